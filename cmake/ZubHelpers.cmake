@@ -1,0 +1,46 @@
+# zub_add_gtest(name SOURCES ... LIBS ...)
+# One GoogleTest executable, registered with CTest test by test. Tests run with the
+# program directory at hand (ZUB_PROGRAM_DIR) and headless for Qt.
+function(zub_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"
+    ZUB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${name} zub_data)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
+endfunction()
+
+# zub_add_benchmark(name SOURCES ... LIBS ...)
+# A Google Benchmark program; CTest runs it once, briefly, so it keeps compiling and running.
+function(zub_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE
+    ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"
+    ZUB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  add_dependencies(${name} zub_data)
+  if(ZUB_TESTS)
+    add_test(NAME ${name}.once COMMAND ${name} --benchmark_min_time=0.001)
+    set_tests_properties(${name}.once PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
+  endif()
+endfunction()
+
+# zub_hidden_library(target): a shared library that shows only what it marks for export.
+function(zub_hidden_library target)
+  set_target_properties(${target} PROPERTIES
+    C_VISIBILITY_PRESET hidden
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+  if(NOT ZUB_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()

@@ -1,0 +1,172 @@
+#include "files.h"
+
+#include "numtext.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace zub {
+
+std::string normalizeDir(std::string_view dir)
+{
+    std::string s(trim(dir));
+    for (char& c : s)
+        if (c == '\\')
+            c = '/';
+    return s;
+}
+
+std::string joinPath(std::string_view dir, std::string_view name)
+{
+    std::string d = normalizeDir(dir);
+    if (d.empty())
+        return std::string(name);
+    if (d.back() != '/')
+        d += '/';
+    return d + std::string(name);
+}
+
+namespace {
+
+// Every entry of dir whose name matches `name` without regard to case.
+std::vector<fs::path> caseVariants(std::string_view dir, std::string_view name)
+{
+    std::vector<fs::path> found;
+    std::string d = normalizeDir(dir);
+    if (d.empty())
+        d = ".";
+    std::error_code ec;
+    fs::directory_iterator it(d, ec);
+    if (ec)
+        return found;
+    for (const auto& entry : it) {
+        if (equalsNoCase(entry.path().filename().string(), name))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string findFileNoCase(std::string_view dir, std::string_view name)
+{
+    const std::string exact = joinPath(dir, name);
+    std::error_code ec;
+    if (fs::is_regular_file(exact, ec))
+        return exact;
+    for (const auto& p : caseVariants(dir, name)) {
+        if (fs::is_regular_file(p, ec))
+            return joinPath(dir, p.filename().string());
+    }
+    return exact;
+}
+
+bool fileExistsNoCase(std::string_view dir, std::string_view name)
+{
+    std::error_code ec;
+    return fs::is_regular_file(findFileNoCase(dir, name), ec);
+}
+
+void removeFileNoCase(std::string_view dir, std::string_view name)
+{
+    std::error_code ec;
+    for (const auto& p : caseVariants(dir, name))
+        if (fs::is_regular_file(p, ec))
+            fs::remove(p, ec);
+}
+
+std::string pathForNewFile(std::string_view dir, std::string_view name)
+{
+    removeFileNoCase(dir, name);
+    return joinPath(dir, name);
+}
+
+std::string parentDir(std::string_view path)
+{
+    std::string p(path);
+    for (char& c : p)
+        if (c == '\\')
+            c = '/';
+    const auto slash = p.find_last_of('/');
+    if (slash == std::string::npos)
+        return {};
+    if (slash == 0)
+        return "/";
+    return p.substr(0, slash);
+}
+
+bool readFileBytes(const std::string& path, std::string& bytes)
+{
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::vector<std::string> splitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        const bool last = end == std::string_view::npos;
+        if (last)
+            end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool writeFileAtomic(const std::string& path, std::string_view bytes)
+{
+    std::string dir = parentDir(path);
+    if (dir.empty())
+        dir = ".";
+    std::string tmpl = joinPath(dir, ".zubtmp-XXXXXX");
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    const std::string tmp(name.data());
+    size_t done = 0;
+    bool ok = true;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    // mkstemp creates the file readable by its owner only; a user's file keeps the
+    // usual permissions.
+    ::fchmod(fd, 0644);
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        std::remove(tmp.c_str());
+    return ok;
+}
+
+}  // namespace zub

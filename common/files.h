@@ -1,0 +1,50 @@
+// Files in the working and program directories.
+//
+// The system's files carry fixed names that its parts spell in different cases
+// ("PROTOCOL.OUT", "protocol.out"); on a case-sensitive file system they must still
+// be one file. Every reader and writer goes through these helpers.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zub {
+
+/// A directory as read from a file or command line: "\" becomes "/", surrounding
+/// blanks are dropped, nothing else changes (no upper-casing, no cutting).
+std::string normalizeDir(std::string_view dir);
+
+/// `dir` and `name` joined with exactly one "/" between them; an empty dir gives name.
+std::string joinPath(std::string_view dir, std::string_view name);
+
+/// The existing file in `dir` whose name equals `name` without regard to case (an exact
+/// match first); when none exists, the path with `name` spelled as given.
+std::string findFileNoCase(std::string_view dir, std::string_view name);
+
+/// True when `findFileNoCase` finds an existing regular file.
+bool fileExistsNoCase(std::string_view dir, std::string_view name);
+
+/// Removes every file in `dir` whose name equals `name` without regard to case.
+void removeFileNoCase(std::string_view dir, std::string_view name);
+
+/// Prepares `dir`/`name` for writing anew: removes every case variant of the name and
+/// returns the path with the given (canonical) spelling.
+std::string pathForNewFile(std::string_view dir, std::string_view name);
+
+/// The folder part of a path ("" when it has none), without the trailing "/".
+std::string parentDir(std::string_view path);
+
+/// Reads a whole file as bytes. False when it cannot be opened.
+bool readFileBytes(const std::string& path, std::string& bytes);
+
+/// Splits text into lines; CR LF and LF both end a line, a lone trailing CR is
+/// dropped, and the last line need not end in a line break.
+std::vector<std::string> splitLines(std::string_view bytes);
+
+/// Writes `bytes` into `path` whole or not at all: a temporary file in the same
+/// folder, flushed, then renamed over the old file. False on any failure, in which
+/// case the old file is unchanged.
+bool writeFileAtomic(const std::string& path, std::string_view bytes);
+
+}  // namespace zub

@@ -1,0 +1,81 @@
+// INI texts of the system: simple interface file, project file, settings, language
+// files, colour profiles.
+//
+// Section and key names match without regard to case; a value is the text after the
+// first "=" with the blanks around it removed, and everything inside it ("=", ",",
+// "#", ";", blanks) is kept. Comment lines (";" first) and the header comment are kept
+// when the file is written back. A section that occurs twice is one section; a key
+// that occurs twice reads as its first occurrence, as the Windows profile functions do.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zub {
+
+class IniFile {
+public:
+    IniFile() = default;
+
+    /// Reads the file; false when it cannot be read (the object is then empty).
+    bool load(const std::string& path);
+    /// Parses INI text (CR LF or LF line ends).
+    void parse(std::string_view text);
+
+    bool hasSection(std::string_view section) const;
+    bool hasKey(std::string_view section, std::string_view key) const;
+
+    /// The value, or nothing when the section or key is missing.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    /// The value, or `fallback` when the key is missing.
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view fallback = {}) const;
+    /// The value read as a real ("," or "."), `fallback` when missing or unreadable.
+    double readReal(std::string_view section, std::string_view key, double fallback = 0.0) const;
+    /// The value read as an integer, `fallback` when missing or unreadable.
+    long long readInteger(std::string_view section, std::string_view key,
+                          long long fallback = 0) const;
+
+    /// Section names in file order (first spelling seen).
+    std::vector<std::string> sections() const;
+    /// Key names of a section in file order (first spelling seen, no duplicates).
+    std::vector<std::string> keys(std::string_view section) const;
+
+    /// Sets a value, adding the section and the key when they are missing.
+    void setValue(std::string_view section, std::string_view key, std::string_view value);
+    void setReal(std::string_view section, std::string_view key, double value, int decimals);
+    void setInteger(std::string_view section, std::string_view key, long long value);
+    void eraseKey(std::string_view section, std::string_view key);
+    void eraseSection(std::string_view section);
+
+    /// Comment lines before the first section (each with its ";").
+    const std::vector<std::string>& header() const { return header_; }
+    void setHeader(std::vector<std::string> lines) { header_ = std::move(lines); }
+
+    /// The INI text, LF line ends.
+    std::string text() const;
+    /// Writes the text whole or not at all (temporary file, then rename).
+    bool save(const std::string& path) const;
+
+private:
+    struct Line {
+        bool comment = false;  // a comment or other line kept as it stands
+        std::string key;       // key as spelled, or the whole raw line for comments
+        std::string value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Line> lines;
+    };
+
+    Section* findSection(std::string_view name);
+    const Section* findSection(std::string_view name) const;
+    const Line* findKey(const Section& s, std::string_view key) const;
+
+    std::vector<std::string> header_;
+    std::vector<Section> sections_;
+};
+
+}  // namespace zub

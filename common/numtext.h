@@ -1,0 +1,40 @@
+// Numbers as text in the system's files: read with "," or "." as the decimal
+// separator, written with "." whatever the locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zub {
+
+/// Parses a real number from text; leading and trailing blanks are ignored and a
+/// "," counts as the decimal point. Returns nothing when the text is empty or is not
+/// a number as a whole (trailing garbage included).
+std::optional<double> parseReal(std::string_view text);
+
+/// Parses a whole number (optional sign, digits); blanks around it are ignored.
+std::optional<long long> parseInteger(std::string_view text);
+
+/// The number with `decimals` decimals and "." as separator ("%.*f" in the C locale).
+std::string formatFixed(double value, int decimals);
+
+/// The shortest text that reads back to the same value, "." as separator.
+std::string formatShortest(double value);
+
+/// `formatFixed` right-aligned in a field of `width` characters; a value that does not
+/// fit fills the field with asterisks, as fixed-column files do.
+std::string formatField(double value, int width, int decimals);
+
+/// A whole number right-aligned in `width` characters, asterisks when it does not fit.
+std::string formatIntField(long long value, int width);
+
+/// Text with blanks (space, tab, CR, LF) removed at both ends.
+std::string_view trim(std::string_view text);
+
+/// ASCII upper / lower case; bytes above 127 (Windows-1252 letters) are kept.
+std::string toUpperAscii(std::string_view text);
+std::string toLowerAscii(std::string_view text);
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+}  // namespace zub

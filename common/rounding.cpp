@@ -1,0 +1,26 @@
+#include "rounding.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace zub {
+
+double RoundHalfEven(double value)
+{
+    // nearbyint follows the current rounding mode; the default mode is
+    // round-to-nearest-even, and nobody in this program changes it, but say so.
+    const int saved = std::fegetround();
+    if (saved != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(value);
+    if (saved != FE_TONEAREST)
+        std::fesetround(saved);
+    return r;
+}
+
+}  // namespace zub
+
+double RoundToMultiple(double Value, double Step)
+{
+    return Step * zub::RoundHalfEven(Value / Step);
+}

@@ -1,0 +1,130 @@
+#include "common/files.h"
+#include "common/ini.h"
+#include "common/numtext.h"
+#include "common/rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace zub;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir()
+    {
+        path = fs::temp_directory_path() / ("zubcommon-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(counter++));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string str() const { return path.string(); }
+    static inline int counter = 0;
+};
+
+void writeFile(const fs::path& p, const std::string& s)
+{
+    std::ofstream(p, std::ios::binary) << s;
+}
+
+}  // namespace
+
+TEST(Rounding, HalfToEvenAndMultiples)
+{
+    struct Case { double value, step, expected; };
+    const Case cases[] = {
+        {7.5, 5, 10},      // 1.5 -> 2
+        {12.5, 5, 10},     // 2.5 -> 2
+        {-12.5, 5, -10},
+        {3.14159, 0.01, 3.14},
+        {4.2426 / 0.7 * 0.7 / 0.7, 0.1, 6.1},  // aw / 0.7 rounded to 0.1 mm: 6.0609 -> 6.1
+        {0.0, 0.1, 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(RoundToMultiple(c.value, c.step), c.expected, 1e-9) << c.value << " / " << c.step;
+    EXPECT_EQ(RoundHalfEven(2.5), 2.0);
+    EXPECT_EQ(RoundHalfEven(3.5), 4.0);
+    EXPECT_EQ(RoundHalfEven(-0.5), -0.0);
+}
+
+TEST(NumberText, ReadsBothSeparatorsAndRejectsGarbage)
+{
+    EXPECT_DOUBLE_EQ(*parseReal("3,25"), 3.25);
+    EXPECT_DOUBLE_EQ(*parseReal(" 3.25 "), 3.25);
+    EXPECT_DOUBLE_EQ(*parseReal("-1e3"), -1000.0);
+    EXPECT_DOUBLE_EQ(*parseReal("+7"), 7.0);
+    EXPECT_FALSE(parseReal(""));
+    EXPECT_FALSE(parseReal("12abc"));
+    EXPECT_FALSE(parseReal("abc"));
+    EXPECT_FALSE(parseReal("1e999"));
+    EXPECT_EQ(*parseInteger(" 42 "), 42);
+    EXPECT_FALSE(parseInteger("4.2"));
+}
+
+TEST(NumberText, WritesDotAndFixedFields)
+{
+    EXPECT_EQ(formatFixed(1234.5678, 2), "1234.57");
+    EXPECT_EQ(formatFixed(-0.001, 2), "0.00");
+    EXPECT_EQ(formatField(3.14159, 8, 3), "   3.142");
+    EXPECT_EQ(formatField(123456.0, 5, 1), "*****");
+    EXPECT_EQ(formatIntField(42, 4), "  42");
+    EXPECT_EQ(formatIntField(12345, 3), "***");
+}
+
+TEST(Files, FindsNamesWithoutRegardToCaseAndReplacesVariants)
+{
+    TempDir d;
+    writeFile(d.path / "Protocol.Out", "old");
+    EXPECT_TRUE(fileExistsNoCase(d.str(), "PROTOCOL.OUT"));
+    EXPECT_EQ(fs::path(findFileNoCase(d.str() + "\\", "protocol.out")).filename(), "Protocol.Out");
+    const std::string fresh = pathForNewFile(d.str(), "PROTOCOL.OUT");
+    EXPECT_FALSE(fs::exists(d.path / "Protocol.Out"));
+    EXPECT_EQ(fs::path(fresh).filename(), "PROTOCOL.OUT");
+    EXPECT_EQ(normalizeDir(" C:\\work\\dir\\ "), "C:/work/dir/");
+    EXPECT_EQ(joinPath("a/b/", "c"), "a/b/c");
+    EXPECT_EQ(joinPath("a\\b", "c"), "a/b/c");
+    EXPECT_EQ(parentDir("/x/y/z.dat"), "/x/y");
+}
+
+TEST(Files, AtomicWriteKeepsOldFileOnFailure)
+{
+    TempDir d;
+    const std::string p = (d.path / "settings.ini").string();
+    ASSERT_TRUE(writeFileAtomic(p, "one"));
+    std::string got;
+    ASSERT_TRUE(readFileBytes(p, got));
+    EXPECT_EQ(got, "one");
+    EXPECT_FALSE(writeFileAtomic((d.path / "missing" / "x.ini").string(), "two"));
+    EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)
+{
+    IniFile ini;
+    ini.parse("; Zub Interface2 (for simple joints)\r\n"
+              "[Project]\r\n"
+              "Caption = Hall 3, frame A = B ; #1 \r\n"
+              "GammaM0=1,1\n"
+              "; a comment\n"
+              "[project]\n"
+              "Client=Smith\n"
+              "Caption=second\n");
+    EXPECT_EQ(ini.header(), std::vector<std::string>{"; Zub Interface2 (for simple joints)"});
+    EXPECT_EQ(ini.readString("PROJECT", "caption"), "Hall 3, frame A = B ; #1");
+    EXPECT_DOUBLE_EQ(ini.readReal("Project", "GammaM0"), 1.1);
+    EXPECT_EQ(ini.readString("Project", "Client"), "Smith");
+    EXPECT_EQ(ini.readString("Project", "Missing", "dflt"), "dflt");
+    EXPECT_EQ(ini.sections().size(), 1u);
+
+    ini.setValue("New", "Key", "1.5");
+    IniFile again;
+    again.parse(ini.text());
+    EXPECT_EQ(again.header(), ini.header());
+    EXPECT_EQ(again.readString("new", "key"), "1.5");
+    EXPECT_EQ(again.readString("Project", "Caption"), "Hall 3, frame A = B ; #1");
+}
