@@ -1,0 +1,822 @@
+#include "table.h"
+
+#include "common/numtext.h"
+#include "common/rounding.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+// Every file of this layer holds its records in one table of this name and carries
+// this application id in its header ("ZUBT"), by which it is recognised.
+constexpr const char* kTableName = "joints";
+constexpr int kApplicationId = 0x5A554254;
+constexpr int kBusyTimeoutMs = 10000;
+
+std::string quotedName(std::string_view name) {
+    std::string q = "\"";
+    for (char ch : name) {
+        if (ch == '"') q += '"';
+        q += ch;
+    }
+    q += '"';
+    return q;
+}
+
+std::string declaredType(const TFieldDef& def) {
+    switch (def.DataType) {
+        case TFieldType::String: return "VARCHAR(" + std::to_string(def.Size) + ")";
+        case TFieldType::Word: return "UNSIGNED SMALLINT";
+        case TFieldType::SmallInt: return "SMALLINT";
+        case TFieldType::Boolean: return "BOOLEAN";
+        case TFieldType::Float: return "DOUBLE";
+    }
+    return "DOUBLE";
+}
+
+TFieldDef defFromDeclared(std::string name, std::string_view declared) {
+    const std::string type = zub::toUpperAscii(zub::trim(declared));
+    TFieldDef def{std::move(name), TFieldType::Float, 0};
+    if (type.rfind("VARCHAR", 0) == 0 || type.find("CHAR") != std::string::npos ||
+        type.find("TEXT") != std::string::npos || type.find("CLOB") != std::string::npos) {
+        def.DataType = TFieldType::String;
+        const auto open = type.find('(');
+        const auto close = type.find(')');
+        if (open != std::string::npos && close != std::string::npos && close > open) {
+            if (auto n = zub::parseInteger(std::string_view(type).substr(open + 1, close - open - 1)))
+                def.Size = static_cast<int>(*n);
+        }
+    } else if (type == "UNSIGNED SMALLINT") {
+        def.DataType = TFieldType::Word;
+    } else if (type.find("INT") != std::string::npos) {
+        def.DataType = TFieldType::SmallInt;
+    } else if (type.find("BOOL") != std::string::npos) {
+        def.DataType = TFieldType::Boolean;
+    }
+    return def;
+}
+
+bool hasSqliteHeader(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char header[16] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return std::memcmp(header, "SQLite format 3", 16) == 0;  // 15 letters and a zero byte
+}
+
+// A connection of its own that only answers questions about a file.
+struct Probe {
+    sqlite3* db = nullptr;
+    explicit Probe(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        } else {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        }
+    }
+    ~Probe() { sqlite3_close(db); }
+    long long scalar(const char* sql, bool* ok) const {
+        *ok = false;
+        if (!db) return 0;
+        sqlite3_stmt* stmt = nullptr;
+        long long value = 0;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW) {
+            value = sqlite3_column_int64(stmt, 0);
+            *ok = true;
+        }
+        sqlite3_finalize(stmt);
+        return value;
+    }
+};
+
+bool isOurTable(const Probe& probe) {
+    bool ok = false;
+    if (probe.scalar("PRAGMA application_id", &ok) != kApplicationId || !ok) return false;
+    const std::string sql =
+        std::string("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='") +
+        kTableName + "'";
+    return probe.scalar(sql.c_str(), &ok) == 1 && ok;
+}
+
+std::optional<bool> parseBoolean(std::string_view text) {
+    const std::string t = zub::toUpperAscii(zub::trim(text));
+    if (t.empty() || t == "FALSE" || t == "F" || t == "0" || t == "N" || t == "NO") return false;
+    if (t == "TRUE" || t == "T" || t == "1" || t == "Y" || t == "YES") return true;
+    return std::nullopt;
+}
+
+void removeSidecars(const std::string& path) {
+    std::error_code ec;
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        std::filesystem::remove(path + suffix, ec);
+}
+
+}  // namespace
+
+bool operator==(const TFieldDef& a, const TFieldDef& b) {
+    return zub::equalsNoCase(a.Name, b.Name) && a.DataType == b.DataType && a.Size == b.Size;
+}
+
+// ---------------------------------------------------------------------------- TField
+
+TField::TField(TTable& table, TFieldDef def) : table_(table), def_(std::move(def)) {}
+
+void TField::refuse(const std::string& what) const {
+    throw EDatabaseError(what + " (field '" + def_.Name + "')");
+}
+
+std::string TField::AsString() const {
+    switch (kind_) {
+        case Kind::Null: return {};
+        case Kind::Integer:
+            if (def_.DataType == TFieldType::Boolean) return int_ != 0 ? "True" : "False";
+            return std::to_string(int_);
+        case Kind::Real: return zub::formatShortest(real_);
+        case Kind::Text: return text_;
+    }
+    return {};
+}
+
+double TField::AsFloat() const {
+    switch (kind_) {
+        case Kind::Null: return 0.0;
+        case Kind::Integer: return static_cast<double>(int_);
+        case Kind::Real: return real_;
+        case Kind::Text:
+            if (zub::trim(text_).empty()) return 0.0;
+            if (auto v = zub::parseReal(text_)) return *v;
+            refuse("'" + text_ + "' is not a valid number");
+    }
+    return 0.0;
+}
+
+long long TField::AsInteger() const {
+    switch (kind_) {
+        case Kind::Null: return 0;
+        case Kind::Integer: return int_;
+        case Kind::Real:
+            if (!std::isfinite(real_) || std::fabs(real_) > 9.0e18) refuse("real out of integer range");
+            return static_cast<long long>(zub::RoundHalfEven(real_));
+        case Kind::Text: {
+            if (zub::trim(text_).empty()) return 0;
+            if (auto v = zub::parseInteger(text_)) return *v;
+            if (auto r = zub::parseReal(text_); r && std::isfinite(*r) && std::fabs(*r) < 9.0e18)
+                return static_cast<long long>(zub::RoundHalfEven(*r));
+            refuse("'" + text_ + "' is not a valid integer");
+        }
+    }
+    return 0;
+}
+
+bool TField::AsBoolean() const {
+    switch (kind_) {
+        case Kind::Null: return false;
+        case Kind::Integer: return int_ != 0;
+        case Kind::Real: return real_ != 0.0;
+        case Kind::Text:
+            if (auto b = parseBoolean(text_)) return *b;
+            refuse("'" + text_ + "' is not a valid Boolean value");
+    }
+    return false;
+}
+
+void TField::checkWritable() const {
+    if (table_.state_ != TTableState::Edit && table_.state_ != TTableState::Insert)
+        refuse("table is not in edit or insert mode");
+}
+
+void TField::setInteger(long long value) {
+    kind_ = Kind::Integer;
+    int_ = value;
+    modified_ = true;
+}
+
+void TField::setReal(double value) {
+    kind_ = Kind::Real;
+    real_ = value;
+    modified_ = true;
+}
+
+void TField::setText(std::string value) {
+    kind_ = Kind::Text;
+    text_ = std::move(value);
+    modified_ = true;
+}
+
+void TField::SetAsInteger(long long value) {
+    checkWritable();
+    switch (def_.DataType) {
+        case TFieldType::String: setText(std::to_string(value)); break;
+        case TFieldType::Word:
+            if (value < 0 || value > 65535) refuse(std::to_string(value) + " out of range 0..65535");
+            setInteger(value);
+            break;
+        case TFieldType::SmallInt:
+            if (value < -32768 || value > 32767)
+                refuse(std::to_string(value) + " out of range -32768..32767");
+            setInteger(value);
+            break;
+        case TFieldType::Boolean: setInteger(value != 0 ? 1 : 0); break;
+        case TFieldType::Float: setReal(static_cast<double>(value)); break;
+    }
+}
+
+void TField::SetAsFloat(double value) {
+    checkWritable();
+    if (std::isnan(value)) refuse("not a number");
+    switch (def_.DataType) {
+        case TFieldType::String: setText(zub::formatShortest(value)); break;
+        case TFieldType::Word:
+        case TFieldType::SmallInt:
+            if (!std::isfinite(value) || std::fabs(value) > 1.0e9)
+                refuse(zub::formatShortest(value) + " out of integer range");
+            SetAsInteger(static_cast<long long>(zub::RoundHalfEven(value)));
+            break;
+        case TFieldType::Boolean: setInteger(value != 0.0 ? 1 : 0); break;
+        case TFieldType::Float: setReal(value); break;
+    }
+}
+
+void TField::SetAsBoolean(bool value) {
+    checkWritable();
+    switch (def_.DataType) {
+        case TFieldType::String: setText(value ? "True" : "False"); break;
+        case TFieldType::Float: setReal(value ? 1.0 : 0.0); break;
+        default: setInteger(value ? 1 : 0); break;
+    }
+}
+
+void TField::SetAsString(std::string_view value) {
+    checkWritable();
+    if (def_.DataType == TFieldType::String) {
+        setText(std::string(value));
+        return;
+    }
+    if (zub::trim(value).empty()) {
+        Clear();
+        return;
+    }
+    switch (def_.DataType) {
+        case TFieldType::Boolean:
+            if (auto b = parseBoolean(value)) SetAsBoolean(*b);
+            else refuse("'" + std::string(value) + "' is not a valid Boolean value");
+            break;
+        case TFieldType::Word:
+        case TFieldType::SmallInt:
+            if (auto i = zub::parseInteger(value)) SetAsInteger(*i);
+            else if (auto r = zub::parseReal(value)) SetAsFloat(*r);
+            else refuse("'" + std::string(value) + "' is not a valid integer");
+            break;
+        default:
+            if (auto r = zub::parseReal(value)) SetAsFloat(*r);
+            else refuse("'" + std::string(value) + "' is not a valid number");
+            break;
+    }
+}
+
+void TField::Clear() {
+    checkWritable();
+    kind_ = Kind::Null;
+    text_.clear();
+    modified_ = true;
+}
+
+void TField::Assign(const TField& source) {
+    if (source.IsNull()) {
+        Clear();
+        return;
+    }
+    switch (source.DataType()) {
+        case TFieldType::String: SetAsString(source.AsString()); break;
+        case TFieldType::Word:
+        case TFieldType::SmallInt: SetAsInteger(source.AsInteger()); break;
+        case TFieldType::Boolean: SetAsBoolean(source.AsBoolean()); break;
+        case TFieldType::Float: SetAsFloat(source.AsFloat()); break;
+    }
+}
+
+// ---------------------------------------------------------------------------- TTable
+
+namespace {
+enum Slot { kFirst, kLast, kNext, kPrior, kByRowid, kByOffset, kCount, kRecNo, kInsert, kDelete,
+            kSlotCount };
+}
+
+TTable::TTable() = default;
+
+TTable::~TTable() {
+    try {
+        Close();
+    } catch (...) {
+        // nothing sensible to do while being destroyed
+    }
+}
+
+void TTable::SetFileName(std::string path) {
+    if (path == path_) return;
+    Close();
+    path_ = std::move(path);
+}
+
+bool TTable::IsTableFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || !hasSqliteHeader(path)) return false;
+    Probe probe(path);
+    return isOurTable(probe);
+}
+
+void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& defs,
+                         bool replaceExisting) {
+    if (defs.empty()) throw EDatabaseError("No field definitions for " + path);
+    std::unordered_map<std::string, int> seen;
+    for (const auto& def : defs) {
+        if (zub::trim(def.Name).empty()) throw EDatabaseError("Empty field name for " + path);
+        if (!seen.emplace(zub::toUpperAscii(def.Name), 0).second)
+            throw EDatabaseError("Duplicate field name '" + def.Name + "' for " + path);
+    }
+
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !replaceExisting) {
+        bool empty = false;
+        if (IsTableFile(path)) {
+            Probe probe(path);
+            bool ok = false;
+            const std::string sql = std::string("SELECT count(*) FROM ") + kTableName;
+            empty = probe.scalar(sql.c_str(), &ok) == 0 && ok;
+        }
+        if (!empty)
+            throw EDatabaseError("The file " + path +
+                                 " exists and holds records or other data; it is not replaced");
+    }
+
+    // Built beside the old file and renamed over it, so the old file stays whole until
+    // the new one is complete.
+    const std::string temp = path + ".creating";
+    std::filesystem::remove(temp, ec);
+    removeSidecars(temp);
+    sqlite3* db = nullptr;
+    auto failCreate = [&](const std::string& what) {
+        std::string message = what + " " + path;
+        if (db) message += ": " + std::string(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        std::error_code ignore;
+        std::filesystem::remove(temp, ignore);
+        throw EDatabaseError(message);
+    };
+    if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
+        failCreate("Cannot create");
+    std::string sql = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
+    sql += std::string("CREATE TABLE ") + kTableName + " (";
+    for (size_t i = 0; i < defs.size(); ++i) {
+        if (i) sql += ", ";
+        sql += quotedName(defs[i].Name) + " " + declaredType(defs[i]);
+    }
+    sql += ");";
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        sqlite3_free(error);
+        failCreate("Cannot create the table in");
+    }
+    if (sqlite3_close(db) != SQLITE_OK) {
+        db = nullptr;
+        failCreate("Cannot close");
+    }
+    db = nullptr;
+    removeSidecars(path);
+    std::filesystem::rename(temp, path, ec);
+    if (ec) failCreate("Cannot move the new table to");
+}
+
+void TTable::Open() {
+    if (db_) return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec))
+        throw EDatabaseError("Table not found: " + path_);
+    if (!hasSqliteHeader(path_))
+        throw EDatabaseError("Not a joint table: " + path_);
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw EDatabaseError("Cannot open " + path_ + ": " + message);
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    statements_.assign(kSlotCount, nullptr);
+
+    try {
+        sqlite3_stmt* stmt = prepare("PRAGMA application_id");
+        int id = 0;
+        if (sqlite3_step(stmt) == SQLITE_ROW) id = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        if (id != kApplicationId) throw EDatabaseError("Not a joint table: " + path_);
+
+        stmt = prepare(std::string("PRAGMA table_info(") + kTableName + ")");
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+            defs_.push_back(defFromDeclared(name ? name : "", type ? type : ""));
+        }
+        sqlite3_finalize(stmt);
+        if (defs_.empty()) throw EDatabaseError("Not a joint table: " + path_);
+
+        columnList_.clear();
+        for (size_t i = 0; i < defs_.size(); ++i) {
+            fields_.push_back(std::make_unique<TField>(*this, defs_[i]));
+            byName_.emplace(zub::toUpperAscii(defs_[i].Name), static_cast<int>(i));
+            if (i) columnList_ += ',';
+            columnList_ += quotedName(defs_[i].Name);
+        }
+        state_ = TTableState::Browse;
+        First();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void TTable::Close() {
+    if (!db_) return;
+    if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+    for (auto* stmt : statements_) sqlite3_finalize(stmt);
+    statements_.clear();
+    sqlite3_close(db_);
+    db_ = nullptr;
+    fields_.clear();
+    defs_.clear();
+    byName_.clear();
+    columnList_.clear();
+    state_ = TTableState::Inactive;
+    rowid_ = 0;
+    eof_ = bof_ = true;
+}
+
+void TTable::requireActive() const {
+    if (!db_) throw EDatabaseError("Table is not open: " + path_);
+}
+
+void TTable::requireBrowse(const char* operation) const {
+    requireActive();
+    if (state_ != TTableState::Browse)
+        throw EDatabaseError(std::string(operation) + " needs the table in browse mode: " + path_);
+}
+
+void TTable::fail(const std::string& what) const {
+    throw EDatabaseError(what + ": " + (db_ ? sqlite3_errmsg(db_) : "table closed") + " (" +
+                         path_ + ")");
+}
+
+void TTable::exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(sql);
+}
+
+sqlite3_stmt* TTable::prepare(const std::string& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) !=
+        SQLITE_OK)
+        fail("Cannot prepare a statement");
+    return stmt;
+}
+
+sqlite3_stmt* TTable::cached(int slot, const std::string& sql) {
+    if (!statements_[slot]) statements_[slot] = prepare(sql);
+    sqlite3_reset(statements_[slot]);
+    sqlite3_clear_bindings(statements_[slot]);
+    return statements_[slot];
+}
+
+TField& TTable::Fields(int index) {
+    requireActive();
+    if (index < 0 || index >= FieldCount())
+        throw EDatabaseError("Field index " + std::to_string(index) + " out of range: " + path_);
+    return *fields_[index];
+}
+
+TField* TTable::FindField(std::string_view name) {
+    const auto it = byName_.find(zub::toUpperAscii(name));
+    return it == byName_.end() ? nullptr : fields_[it->second].get();
+}
+
+TField& TTable::FieldByName(std::string_view name) {
+    if (TField* field = FindField(name)) return *field;
+    throw EDatabaseError("Field '" + std::string(name) + "' not found: " + path_);
+}
+
+void TTable::clearBuffer() {
+    for (auto& field : fields_) {
+        field->kind_ = TField::Kind::Null;
+        field->text_.clear();
+        field->modified_ = false;
+    }
+}
+
+bool TTable::fetch(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(stmt);
+        return false;
+    }
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(stmt);
+        fail("Cannot read a record");
+    }
+    rowid_ = sqlite3_column_int64(stmt, 0);
+    for (int i = 0; i < FieldCount(); ++i) {
+        TField& field = *fields_[i];
+        field.modified_ = false;
+        switch (sqlite3_column_type(stmt, i + 1)) {
+            case SQLITE_NULL:
+                field.kind_ = TField::Kind::Null;
+                field.text_.clear();
+                break;
+            case SQLITE_INTEGER:
+                field.kind_ = TField::Kind::Integer;
+                field.int_ = sqlite3_column_int64(stmt, i + 1);
+                break;
+            case SQLITE_FLOAT:
+                field.kind_ = TField::Kind::Real;
+                field.real_ = sqlite3_column_double(stmt, i + 1);
+                break;
+            default: {
+                const auto* text = sqlite3_column_text(stmt, i + 1);
+                const int bytes = sqlite3_column_bytes(stmt, i + 1);
+                field.kind_ = TField::Kind::Text;
+                field.text_.assign(reinterpret_cast<const char*>(text), text ? bytes : 0);
+                break;
+            }
+        }
+    }
+    sqlite3_reset(stmt);
+    return true;
+}
+
+namespace {
+std::string selectFrom(const std::string& columns) {
+    return "SELECT rowid," + columns + " FROM " + kTableName + " ";
+}
+}  // namespace
+
+bool TTable::loadByRowid(long long rowid) {
+    sqlite3_stmt* stmt = cached(kByRowid, selectFrom(columnList_) + "WHERE rowid=?");
+    sqlite3_bind_int64(stmt, 1, rowid);
+    return fetch(stmt);
+}
+
+int TTable::RecordCount() {
+    requireActive();
+    sqlite3_stmt* stmt = cached(kCount, std::string("SELECT count(*) FROM ") + kTableName);
+    int count = 0;
+    if (sqlite3_step(stmt) == SQLITE_ROW) count = sqlite3_column_int(stmt, 0);
+    else fail("Cannot count the records");
+    sqlite3_reset(stmt);
+    return count;
+}
+
+int TTable::RecNo() {
+    requireActive();
+    if (state_ == TTableState::Insert || rowid_ == 0) return 0;
+    sqlite3_stmt* stmt =
+        cached(kRecNo, std::string("SELECT count(*) FROM ") + kTableName + " WHERE rowid<=?");
+    sqlite3_bind_int64(stmt, 1, rowid_);
+    int n = 0;
+    if (sqlite3_step(stmt) == SQLITE_ROW) n = sqlite3_column_int(stmt, 0);
+    else fail("Cannot number the record");
+    sqlite3_reset(stmt);
+    return n;
+}
+
+void TTable::First() {
+    requireBrowse("First");
+    if (fetch(cached(kFirst, selectFrom(columnList_) + "ORDER BY rowid LIMIT 1"))) {
+        bof_ = true;
+        eof_ = false;
+    } else {
+        rowid_ = 0;
+        clearBuffer();
+        bof_ = eof_ = true;
+    }
+}
+
+void TTable::Last() {
+    requireBrowse("Last");
+    if (fetch(cached(kLast, selectFrom(columnList_) + "ORDER BY rowid DESC LIMIT 1"))) {
+        bof_ = false;
+        eof_ = true;
+    } else {
+        rowid_ = 0;
+        clearBuffer();
+        bof_ = eof_ = true;
+    }
+}
+
+void TTable::Next() {
+    requireBrowse("Next");
+    sqlite3_stmt* stmt = cached(kNext, selectFrom(columnList_) + "WHERE rowid>? ORDER BY rowid LIMIT 1");
+    sqlite3_bind_int64(stmt, 1, rowid_);
+    if (rowid_ != 0 && fetch(stmt)) {
+        bof_ = eof_ = false;
+    } else {
+        eof_ = true;
+    }
+}
+
+void TTable::Prior() {
+    requireBrowse("Prior");
+    sqlite3_stmt* stmt =
+        cached(kPrior, selectFrom(columnList_) + "WHERE rowid<? ORDER BY rowid DESC LIMIT 1");
+    sqlite3_bind_int64(stmt, 1, rowid_);
+    if (rowid_ != 0 && fetch(stmt)) {
+        bof_ = eof_ = false;
+    } else {
+        bof_ = true;
+    }
+}
+
+bool TTable::MoveTo(int recNo) {
+    requireBrowse("MoveTo");
+    if (recNo < 1) return false;
+    sqlite3_stmt* stmt =
+        cached(kByOffset, selectFrom(columnList_) + "ORDER BY rowid LIMIT 1 OFFSET ?");
+    sqlite3_bind_int64(stmt, 1, recNo - 1);
+    if (!fetch(stmt)) return false;  // a miss leaves the current record as it was
+    bof_ = eof_ = false;
+    return true;
+}
+
+bool TTable::Locate(std::string_view fieldName, std::string_view value) {
+    requireBrowse("Locate");
+    const TField& field = FieldByName(fieldName);
+    if (field.DataType() != TFieldType::String) {
+        const auto number = zub::trim(value).empty() ? std::optional<double>(0.0)
+                                                     : zub::parseReal(value);
+        return number ? Locate(fieldName, *number) : false;
+    }
+    sqlite3_stmt* stmt = prepare(selectFrom(columnList_) + "WHERE " + quotedName(field.FieldName()) +
+                                 "=? COLLATE NOCASE ORDER BY rowid LIMIT 1");
+    sqlite3_bind_text(stmt, 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    bool found = false;
+    try {
+        found = fetch(stmt);
+    } catch (...) {
+        sqlite3_finalize(stmt);
+        throw;
+    }
+    sqlite3_finalize(stmt);
+    if (found) bof_ = eof_ = false;
+    return found;
+}
+
+bool TTable::Locate(std::string_view fieldName, double value) {
+    requireBrowse("Locate");
+    const TField& field = FieldByName(fieldName);
+    sqlite3_stmt* stmt = prepare(selectFrom(columnList_) + "WHERE " + quotedName(field.FieldName()) +
+                                 "=? ORDER BY rowid LIMIT 1");
+    sqlite3_bind_double(stmt, 1, value);
+    bool found = false;
+    try {
+        found = fetch(stmt);
+    } catch (...) {
+        sqlite3_finalize(stmt);
+        throw;
+    }
+    sqlite3_finalize(stmt);
+    if (found) bof_ = eof_ = false;
+    return found;
+}
+
+void TTable::Refresh() {
+    requireBrowse("Refresh");
+    if (rowid_ == 0) {
+        First();
+        return;
+    }
+    if (loadByRowid(rowid_)) return;
+    // Deleted meanwhile: the following record, else the last one, else none.
+    sqlite3_stmt* stmt = cached(kNext, selectFrom(columnList_) + "WHERE rowid>? ORDER BY rowid LIMIT 1");
+    sqlite3_bind_int64(stmt, 1, rowid_);
+    if (fetch(stmt)) {
+        bof_ = eof_ = false;
+        return;
+    }
+    Last();
+}
+
+void TTable::Edit() {
+    requireActive();
+    if (state_ == TTableState::Edit || state_ == TTableState::Insert) return;
+    if (rowid_ == 0) throw EDatabaseError("No record to edit: " + path_);
+    state_ = TTableState::Edit;
+}
+
+void TTable::Append() {
+    requireBrowse("Append");
+    clearBuffer();
+    state_ = TTableState::Insert;
+}
+
+void TTable::Post() {
+    requireActive();
+    if (state_ == TTableState::Browse) return;
+    auto bind = [](sqlite3_stmt* stmt, int index, const TField& field) {
+        switch (field.kind_) {
+            case TField::Kind::Null: sqlite3_bind_null(stmt, index); break;
+            case TField::Kind::Integer: sqlite3_bind_int64(stmt, index, field.int_); break;
+            case TField::Kind::Real: sqlite3_bind_double(stmt, index, field.real_); break;
+            case TField::Kind::Text:
+                sqlite3_bind_text(stmt, index, field.text_.data(),
+                                  static_cast<int>(field.text_.size()), SQLITE_STATIC);
+                break;
+        }
+    };
+
+    if (state_ == TTableState::Insert) {
+        std::string placeholders;
+        for (int i = 0; i < FieldCount(); ++i) placeholders += i ? ",?" : "?";
+        sqlite3_stmt* stmt = cached(kInsert, std::string("INSERT INTO ") + kTableName + " (" +
+                                                 columnList_ + ") VALUES (" + placeholders + ")");
+        for (int i = 0; i < FieldCount(); ++i) bind(stmt, i + 1, *fields_[i]);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (rc != SQLITE_DONE) fail("Cannot append the record");
+        rowid_ = sqlite3_last_insert_rowid(db_);
+        bof_ = eof_ = false;
+    } else {
+        std::string sql;
+        std::vector<int> changed;
+        for (int i = 0; i < FieldCount(); ++i) {
+            if (!fields_[i]->modified_) continue;
+            sql += changed.empty() ? "" : ",";
+            sql += quotedName(defs_[i].Name) + "=?";
+            changed.push_back(i);
+        }
+        if (!changed.empty()) {
+            sqlite3_stmt* stmt =
+                prepare(std::string("UPDATE ") + kTableName + " SET " + sql + " WHERE rowid=?");
+            for (size_t k = 0; k < changed.size(); ++k)
+                bind(stmt, static_cast<int>(k) + 1, *fields_[changed[k]]);
+            sqlite3_bind_int64(stmt, static_cast<int>(changed.size()) + 1, rowid_);
+            const int rc = sqlite3_step(stmt);
+            sqlite3_finalize(stmt);
+            if (rc != SQLITE_DONE) fail("Cannot write the record");
+            if (sqlite3_changes(db_) != 1)
+                throw EDatabaseError("The record was deleted meanwhile: " + path_);
+        }
+    }
+    for (auto& field : fields_) field->modified_ = false;
+    state_ = TTableState::Browse;
+}
+
+void TTable::Cancel() {
+    requireActive();
+    if (state_ == TTableState::Browse) return;
+    state_ = TTableState::Browse;
+    if (rowid_ == 0) {
+        First();
+        return;
+    }
+    Refresh();
+}
+
+void TTable::Delete() {
+    requireBrowse("Delete");
+    if (rowid_ == 0) throw EDatabaseError("No record to delete: " + path_);
+    sqlite3_stmt* stmt = cached(kDelete, std::string("DELETE FROM ") + kTableName + " WHERE rowid=?");
+    sqlite3_bind_int64(stmt, 1, rowid_);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) fail("Cannot delete the record");
+    Refresh();
+}
+
+void TTable::StartTransaction() {
+    requireActive();
+    if (inTransaction_) throw EDatabaseError("A transaction is already open: " + path_);
+    exec("BEGIN IMMEDIATE");
+    inTransaction_ = true;
+}
+
+void TTable::Commit() {
+    requireActive();
+    if (!inTransaction_) throw EDatabaseError("No transaction is open: " + path_);
+    exec("COMMIT");
+    inTransaction_ = false;
+}
+
+void TTable::Rollback() {
+    requireActive();
+    if (!inTransaction_) throw EDatabaseError("No transaction is open: " + path_);
+    if (state_ != TTableState::Browse) state_ = TTableState::Browse;
+    exec("ROLLBACK");
+    inTransaction_ = false;
+    Refresh();
+}
