@@ -1,0 +1,95 @@
+#include "checkdata.h"
+
+#include "mylib.h"
+
+namespace {
+const char* const Tabs = "#SetTabs,TL=10,TL=35,TL=50,TL=60&";
+}
+
+TCheckData::TCheckData(TJointData* joint, int designCode) : Joint(joint), DesignCode(designCode)
+{
+    NotSelected = CheckText("NotSelected");
+    NotComplete = CheckText("NotComplete");
+    NotGiven = CheckText("NotGiven");
+    Error = CheckText("Error");
+    Errors = CheckText("Errors");
+    Warning = CheckText("Warning");
+    Warnings = CheckText("Warnings");
+    Required = CheckText("Required");
+    See = CheckText("See");
+    AddLine(1, "#h1&" + CheckText("Title"));
+}
+
+std::string TCheckData::CheckText(const std::string& key) const { return LangText("CheckData", key); }
+
+void TCheckData::AddLine(int level, const std::string& text)
+{
+    Lines.push_back(std::to_string(level) + text);
+}
+
+void TCheckData::AddSheetLine(int level, const std::string& text)
+{
+    if (SheetLines)
+        SheetLines->push_back(std::to_string(level) + text);
+}
+
+void TCheckData::addToSheetOrLines(int level, const std::string& text)
+{
+    if (SheetLines)
+        AddSheetLine(level, text);
+    else
+        AddLine(level, text);
+}
+
+void TCheckData::AddError(const std::string& text)
+{
+    addToSheetOrLines(2, std::string(Tabs) + "#t#red&" + Error + "#black&#t" + text);
+    ++ErrorCount;
+    ++SheetErrorCount;
+}
+
+void TCheckData::AddNotComplete(const std::string& name)
+{
+    // 0xA3 is the less-or-equal sign of the Symbol font.
+    AddError(NotComplete + " (" + name + " #S" + '\xA3' + " 0)");
+}
+
+void TCheckData::AddWarning(const std::string& text)
+{
+    addToSheetOrLines(3, std::string(Tabs) + "#t#blue&" + Warning + "#black&#t" + text);
+    ++WarningCount;
+    ++SheetWarningCount;
+}
+
+void TCheckData::AddRequired(const std::string& text)
+{
+    addToSheetOrLines(2, std::string(Tabs) + "#t#t#green&" + Required + "#black&#t#b1&" + text + "#b0&");
+}
+
+bool TCheckData::BeginSheet(const std::string& name)
+{
+    if (Filter != "all" && Filter != name)
+        return false;
+    SheetLines.emplace();
+    SheetErrorCount = 0;
+    SheetWarningCount = 0;
+    return true;
+}
+
+void TCheckData::EndSheet(const std::string& title)
+{
+    if (!SheetLines)
+        return;
+    std::vector<std::string> sheet = std::move(*SheetLines);
+    SheetLines.reset();
+    if (!sheet.empty()) {
+        AddLine(1, "#h2&" + title + "...");
+        Lines.insert(Lines.end(), sheet.begin(), sheet.end());
+        AddLine(2, "");
+        AddLine(1, "#t" + std::to_string(SheetErrorCount) + " " + Errors + ", " +
+                       std::to_string(SheetWarningCount) + " " + Warnings + ".");
+    } else {
+        AddLine(1, "");
+        AddLine(1, title + "... OK.");
+    }
+}

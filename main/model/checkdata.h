@@ -1,0 +1,56 @@
+// Collector of input-check lines: every component's Check writes its errors, warnings
+// and hints into it, sheet by sheet (one sheet per page of the input form), as report
+// lines in the "&" dialect of the report markup. A report line is the output level
+// digit followed by its text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TJointData;
+
+class TCheckData {
+public:
+    /// Reads the texts of section [CheckData] and writes the title line.
+    TCheckData(TJointData* joint, int designCode);
+
+    std::vector<std::string> Lines;                      //!< all report lines, in order
+    std::optional<std::vector<std::string>> SheetLines;  //!< the open sheet's lines
+    std::string Filter = "all";  //!< "all" or the one sheet to examine (compared exactly)
+    TJointData* Joint = nullptr;
+    int DesignCode = 0;          //!< 1 Eurocode 3, 2 DIN 18800, 3 BS 5950-1
+    bool Corrosive = false;
+
+    // Texts of [CheckData], read once at creation.
+    std::string NotSelected, NotComplete, NotGiven, Error, Errors, Warning, Warnings,
+        Required, See;
+
+    int ErrorCount = 0;
+    int WarningCount = 0;
+    int SheetErrorCount = 0;
+    int SheetWarningCount = 0;
+
+    void AddLine(int level, const std::string& text);
+    /// Into the open sheet; nothing when no sheet is open.
+    void AddSheetLine(int level, const std::string& text);
+    void AddError(const std::string& text);
+    /// An error "not complete (name <= 0)".
+    void AddNotComplete(const std::string& name);
+    void AddWarning(const std::string& text);
+    /// A hint; counts nothing.
+    void AddRequired(const std::string& text);
+    /// Opens a sheet unless the filter excludes it.
+    bool BeginSheet(const std::string& name);
+    /// Closes the open sheet with its heading and totals (or "... OK." when empty).
+    void EndSheet(const std::string& title);
+    /// `LangText`("CheckData", key).
+    std::string CheckText(const std::string& key) const;
+
+    bool SheetOpen() const { return SheetLines.has_value(); }
+    /// No error and no warning in the whole collector.
+    bool Clean() const { return ErrorCount == 0 && WarningCount == 0; }
+
+private:
+    void addToSheetOrLines(int level, const std::string& text);
+};
