@@ -1,0 +1,10 @@
+#include "headerpl.h"
+
+namespace simple {
+
+bool CheckHeaderPlate(TJoint& /*Joint*/)
+{
+    return false;  // checks of this kind come with the Eurocode 3 / DIN 18800 work
+}
+
+}  // namespace simple

@@ -1,0 +1,21 @@
+// The open calculation note of the joint being written, "calcnote<n>.out".
+//
+// A line is the output level digit followed by text in the report markup. The note is
+// kept in memory while the joint is written and goes to disk when it is closed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace simple {
+
+/// Starts an empty note that `CloseNote` writes to `path`.
+void OpenNote(const std::string& path);
+/// Appends one line: the level digit, then `text`.
+void NoteLine(int level, std::string_view text);
+/// Writes the note; false when the file cannot be written.
+bool CloseNote();
+/// The lines written since `OpenNote` (for the writers' tests).
+const std::string& NoteText();
+
+}  // namespace simple

@@ -1,0 +1,28 @@
+// Texts of the output-language file.
+//
+// Every caption, heading and explanation that the library writes into a note or a
+// results file comes from "<language folder><code>.olf". A missing key shows the
+// file's [Error] text, or "error in<code>olf" when even that is missing, so a text
+// still to be written is easy to find in an output.
+#pragma once
+
+#include "common/ini.h"
+
+#include <string>
+#include <string_view>
+
+namespace simple {
+
+/// The output-language file of `language` in `languageFolder` (found without regard to
+/// case), parsed once and kept while the file is unchanged. A missing file gives a
+/// file without keys.
+const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std::string& language);
+
+/// Text of the output language by section and key; empty for an empty key.
+std::string OlfText(std::string_view Section, std::string_view Key);
+
+/// The same for texts shown on screen by the main program; falls back to a text of
+/// its own.
+std::string OlfScreenText(std::string_view Section, std::string_view Key);
+
+}  // namespace simple

@@ -1,0 +1,16 @@
+// The protocol of a call: "protocol.out" in the working folder, emptied at the start of
+// every call. Each line is a severity digit (1 error) followed by the message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace simple {
+
+/// Creates the protocol file empty in `workFolder`; false when it cannot be created.
+bool OpenProtocol(const std::string& workFolder);
+/// Appends `level` and `message` as one line; a message's line breaks become blanks.
+void ProtocolLine(int level, std::string_view message);
+void CloseProtocol();
+
+}  // namespace simple

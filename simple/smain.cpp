@@ -1,0 +1,222 @@
+#include "smain.h"
+
+#include "bs5950/bstcontainer.h"
+#include "dbcleat.h"
+#include "finpl.h"
+#include "headerpl.h"
+#include "notefile.h"
+#include "olftext.h"
+#include "protocol.h"
+#include "readdat.h"
+#include "variables.h"
+#include "writecalcnote.h"
+
+#include "common/files.h"
+#include "common/ini.h"
+#include "common/numtext.h"
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace simple {
+
+namespace {
+
+constexpr double N_per_kN = 1000.0;
+
+double kN(double forceN)
+{
+    return forceN / N_per_kN;
+}
+
+std::string oneDecimal(double value)
+{
+    return zub::formatFixed(value, 1);
+}
+
+/// Why a joint runs no check, or empty when it does.
+std::string reasonNotCalculated(const TJoint& joint)
+{
+    if (DesignCode < CodeEurocode3 || DesignCode > CodeBS5950)
+        return "the design code is not Eurocode 3, DIN 18800 or BS 5950-1";
+    if (joint.Kind < KindHeaderPlate || joint.Kind > KindFinPlate)
+        return "connection type " + std::to_string(joint.Kind + 10) +
+               " is not a header plate, double web cleats or a fin plate";
+    return {};
+}
+
+/// Results of a design-code-3 joint: shear resistance against VSd1 and the tying
+/// resistance against F_Tie_Sd, when asked for.
+void writeBStResults(zub::IniFile& results, const TJoint& joint, const TBStContainer& container)
+{
+    const double Fv = kN(container.ShearFail.Value);  // shear resistance [kN]
+    std::string vrd = "F#Tv#t = " + oneDecimal(Fv) + " kN";
+    if (joint.IsForces) {
+        vrd += Fv >= joint.VSd1 ? "  >=   F#Tv,Sd#t = " + oneDecimal(joint.VSd1) + " kN" + OkText
+                                : "  <   F#Tv,Sd#t = " + oneDecimal(joint.VSd1) + " kN" + NokText;
+    }
+    results.setValue("Results", "Vrd", vrd);
+    results.setValue("Results", "FailureMode",
+                     OlfScreenText("Bst_Results", container.ShearFail.Key));
+    if (joint.IsStructuralIntegrity) {
+        const double Ftie = kN(container.TieFail.Value);  // tying resistance [kN]
+        std::string tie = "F#TTie#t = " + oneDecimal(Ftie) + " kN";
+        tie += Ftie >= joint.F_Tie_Sd
+                   ? "  >=   F#TTie,Sd#t = " + oneDecimal(joint.F_Tie_Sd) + " kN" + OkText
+                   : "  <   F#TTie,Sd#t = " + oneDecimal(joint.F_Tie_Sd) + " kN" + NokText;
+        results.setValue("Results", "F_Tie", tie);
+        results.setValue("Results", "SIFailure",
+                         "Failure mode: " + OlfScreenText("Bst_Results", container.TieFail.Key));
+    } else {
+        results.setValue("Results", "F_Tie",
+                         OlfScreenText("BSt", "StructuralIntegrityNotChecked"));
+        results.setValue("Results", "SIFailure", "");
+    }
+}
+
+/// Results of a joint that ran no check: said so, with no resistance of another joint.
+void writeNotCalculatedResults(zub::IniFile& results)
+{
+    const std::string symbol = DesignCode == CodeBS5950 ? "F#Tv#t" : "V#Tj,Rd#t";
+    results.setValue("Results", "Vrd", symbol + " = -");
+    results.setValue("Results", "FailureMode", OlfScreenText("MainResults", "NotCalculated"));
+    if (DesignCode == CodeBS5950) {
+        results.setValue("Results", "F_Tie", "");
+        results.setValue("Results", "SIFailure", "");
+    }
+}
+
+/// Calculates joint `i`; true when it ran its checks. Throws std::runtime_error when a
+/// file of the joint cannot be written.
+bool calculateJoint(int i, const std::string& languageFolder, const std::string& workFolder)
+{
+    TJoint& joint = Joints[static_cast<size_t>(i)];
+    const std::string n = std::to_string(i + 1);
+
+    // Nothing of the joint before may show in this one.
+    GoverningResistance = NoResistance;
+    GoverningCheck.clear();
+
+    const std::string firstResultsName = "firstresults" + n + ".out";
+    zub::removeFileNoCase(workFolder, firstResultsName);
+    zub::IniFile firstResults;
+    joint.FirstResults = &firstResults;
+    struct ReleaseFirstResults {
+        TJoint& j;
+        ~ReleaseFirstResults() { j.FirstResults = nullptr; }
+    } release{joint};
+
+    const std::string resultsName = "results" + n + ".out";
+    zub::IniFile results;
+    results.load(zub::findFileNoCase(workFolder, resultsName));
+
+    OutputTexts = LoadOutputTexts(languageFolder, OutputLanguage);
+    OkText = "  " + OlfText("BST", "OK");
+    NokText = "  " + OlfText("BST", "NOK");
+
+    std::string reason = reasonNotCalculated(joint);
+    bool calculated = false;
+    std::unique_ptr<TBStContainer> container;
+    if (reason.empty() && DesignCode == CodeBS5950) {
+        container = std::make_unique<TBStContainer>(joint);
+        RResFail governing;
+        container->Run(governing);
+        calculated = !container->ShearFail.Key.empty();
+        if (!calculated)
+            reason = "no BS 5950-1 check applies to it";
+    } else if (reason.empty()) {
+        switch (joint.Kind) {
+        case KindHeaderPlate: calculated = CheckHeaderPlate(joint); break;
+        case KindDoubleCleat: calculated = CheckDoubleCleat(joint); break;
+        case KindFinPlate: calculated = CheckFinPlate(joint); break;
+        }
+        if (!calculated)
+            reason = "its configuration is not checked for this connection type";
+    }
+
+    results.eraseSection("Results");
+    if (!calculated) {
+        ProtocolLine(1, "Joint " + n + " (" + joint.Name + ") was not calculated: " + reason);
+        writeNotCalculatedResults(results);
+    } else if (DesignCode == CodeBS5950) {
+        writeBStResults(results, joint, *container);
+    } else {
+        results.setValue("Results", "Vrd",
+                         "V#Tj,Rd#t = " + oneDecimal(kN(GoverningResistance)) + " kN");
+        results.setValue("Results", "FailureMode", OlfScreenText("MainResults", GoverningCheck));
+    }
+    const std::string resultsPath = zub::pathForNewFile(workFolder, resultsName);
+    if (!results.save(resultsPath))
+        throw std::runtime_error("cannot write " + resultsPath);
+
+    OpenNote(zub::pathForNewFile(workFolder, "calcnote" + n + ".out"));
+    NoteLine(1, "#h0&#c&#blue&#b1&" + OlfText("Output", "3"));
+    if (DesignCode >= CodeEurocode3 && DesignCode <= CodeBS5950)
+        NoteLine(1, "#h0&#c&#blue&" + OlfText("General", "4_" + std::to_string(DesignCode)));
+    if (!calculated)
+        NoteLine(1, "#t" + OlfText("MainResults", "NotCalculated"));
+    else if (DesignCode == CodeBS5950)
+        container->WriteCalcNote();
+    else
+        WriteCalcNote(joint);
+    if (!CloseNote())
+        throw std::runtime_error("cannot write calcnote" + n + ".out in " + workFolder);
+
+    const std::string firstResultsPath = zub::pathForNewFile(workFolder, firstResultsName);
+    if (!firstResults.save(firstResultsPath))
+        throw std::runtime_error("cannot write " + firstResultsPath);
+    OutputTexts = nullptr;
+    return calculated;
+}
+
+bool calcSimpleJoint(const std::string& languageFolder, const std::string& workFolder,
+                     const std::string& dataFile)
+{
+    if (!OpenProtocol(workFolder))
+        return false;  // no working folder to report into
+    bool result = false;
+    try {
+        if (ReadDataFile(dataFile)) {
+            for (int i = 0; i < JointCount; ++i)
+                result = calculateJoint(i, languageFolder, workFolder) || result;
+        }
+    } catch (const std::exception& e) {
+        ProtocolLine(1, std::string("Calculation stopped: ") + e.what());
+        result = false;
+    }
+    OutputTexts = nullptr;
+    CloseProtocol();
+    return result;
+}
+
+std::atomic<bool> busy{false};
+
+}  // namespace
+
+}  // namespace simple
+
+const char* CalcSimpleVersion(void)
+{
+    return simple::SimpleLibraryVersion;
+}
+
+bool CalcSimpleJoint(const char* languageFolder, const char* workFolder, const char* dataFile)
+{
+    if (!languageFolder || !workFolder || !dataFile)
+        return false;
+    bool expected = false;
+    if (!simple::busy.compare_exchange_strong(expected, true))
+        return false;  // one call at a time
+    bool result = false;
+    try {
+        result = simple::calcSimpleJoint(zub::normalizeDir(languageFolder),
+                                         zub::normalizeDir(workFolder), dataFile);
+    } catch (...) {
+        result = false;
+    }
+    simple::busy = false;
+    return result;
+}

@@ -1,0 +1,170 @@
+// The library through its exported entry points, loaded at run time from the program
+// directory as the main program loads it.
+#include "simple_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using namespace simpletest;
+
+namespace {
+
+struct SimpleLibrary {
+    void* handle = nullptr;
+    const char* (*version)() = nullptr;
+    bool (*calc)(const char*, const char*, const char*) = nullptr;
+
+    SimpleLibrary()
+    {
+        handle = dlopen((programDir() + "libsimple.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return;
+        version = reinterpret_cast<const char* (*)()>(dlsym(handle, "CalcSimpleVersion"));
+        calc = reinterpret_cast<bool (*)(const char*, const char*, const char*)>(
+            dlsym(handle, "CalcSimpleJoint"));
+    }
+    ~SimpleLibrary()
+    {
+        if (handle)
+            dlclose(handle);
+    }
+    /// Calculates `text` as "Input.dat" in `dir` with the delivered language files.
+    bool run(const TempDir& dir, const std::string& text) const
+    {
+        dir.write("Input.dat", text);
+        return calc(programDir().c_str(), dir.folder().c_str(), dir.file("Input.dat").c_str());
+    }
+};
+
+const SimpleLibrary& library()
+{
+    static SimpleLibrary lib;
+    return lib;
+}
+
+}  // namespace
+
+TEST(SimpleEntry, ExportsOnlyItsEntryPointsAndNamesItsVersion)
+{
+    const auto& lib = library();
+    ASSERT_NE(lib.handle, nullptr) << dlerror();
+    ASSERT_NE(lib.version, nullptr);
+    ASSERT_NE(lib.calc, nullptr);
+    EXPECT_STREQ(lib.version(), "3.3.0");
+    EXPECT_EQ(dlsym(lib.handle, "_ZN6simple12ReadDataFileERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"),
+              nullptr);
+}
+
+TEST(SimpleEntry, TwoJointsGiveTheirFilesAndTheNoteHead)
+{
+    std::string text = withValue(OneJointFile, "Joints", "Count", "2");
+    text = withValue(text, "Joints", "2", "Joint1,3,11");
+    TempDir dir;
+    dir.write("results2.out", "[Earlier]\nKept=yes\n[Results]\nStale=old\n");
+    library().run(dir, text);
+    EXPECT_TRUE(dir.exists("protocol.out"));
+    for (const char* n : {"1", "2"}) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(dir.exists(std::string("firstresults") + n + ".out"));
+        zub::IniFile results;
+        ASSERT_TRUE(results.load(dir.file(std::string("results") + n + ".out")));
+        EXPECT_TRUE(results.hasKey("Results", "Vrd"));
+        EXPECT_TRUE(results.hasKey("Results", "FailureMode"));
+        const auto note = zub::splitLines(dir.read(std::string("calcnote") + n + ".out"));
+        ASSERT_GE(note.size(), 2u);
+        EXPECT_EQ(note[0], "1#h0&#c&#blue&#b1&CALCULATION NOTE");
+        EXPECT_EQ(note[1], "1#h0&#c&#blue&Design code: Eurocode 3 (ENV 1993-1-1)");
+    }
+    // A results file of an earlier call keeps its other sections; [Results] is new.
+    zub::IniFile again;
+    ASSERT_TRUE(again.load(dir.file("results2.out")));
+    EXPECT_EQ(again.readString("Earlier", "Kept"), "yes");
+    EXPECT_FALSE(again.hasKey("Results", "Stale"));
+}
+
+TEST(SimpleEntry, DataErrorsStopTheCallBeforeAnyJointFile)
+{
+    struct Case {
+        const char* code;
+        const char* key;
+        const char* value;
+        const char* protocol;
+    };
+    const Case cases[] = {
+        {"1", "GammaM0", "0", "1Data error: GammaM0 <= 0\n"},
+        {"1", "GammaMb", "-1.25", "1Data error: GammaMb <= 0\n"},
+        {"2", "GammaMDIN", "0", "1Data error: GammaMDIN <= 0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        TempDir dir;
+        std::string text = withValue(OneJointFile, "Project", "DesignCode", c.code);
+        text = withValue(text, "Project", c.key, c.value);
+        EXPECT_FALSE(library().run(dir, text));
+        EXPECT_EQ(dir.read("protocol.out"), c.protocol);
+        EXPECT_FALSE(dir.exists("firstresults1.out"));
+        EXPECT_FALSE(dir.exists("results1.out"));
+        EXPECT_FALSE(dir.exists("calcnote1.out"));
+    }
+}
+
+TEST(SimpleEntry, BadInputFailsWithAReasonAndNeverCrashes)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* inProtocol;
+    };
+    const Case cases[] = {
+        {"Joints", "Count", "-5", "Count = -5 is negative"},
+        {"Joints", "Count", "99999999999", "is larger than the entries listed"},
+        {"Joints", "1", "NoSuchJoint,3,11", "joint section [NoSuchJoint]"},
+        {"Joints", "1", ",,", "joint section []"},
+        {"Joint1", "Count", "3", "[Joint1] has no entry 2"},
+        {"Plate", "n1", "-2", "n1 = -2 is outside"},
+        {"Plate", "n2", "2147483648", "n2 = 2147483648 is outside"},
+        {"Plate", "p2", "a,b,c", "Section=Plate, Key=p2"},
+        {"Plate", "Bolts", "M99", "section [M99] named by [Plate] Bolts is missing"},
+        {"M20", "d0", "22mm", "Section=M20, Key=d0"},
+        {"Forces", "VSd1", "1..5", "Section=Forces, Key=VSd1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inProtocol);
+        TempDir dir;
+        EXPECT_FALSE(library().run(dir, withValue(OneJointFile, c.section, c.key, c.value)));
+        const std::string protocol = dir.read("protocol.out");
+        EXPECT_EQ(protocol.rfind("1", 0), 0u) << protocol;
+        EXPECT_NE(protocol.find(c.inProtocol), std::string::npos) << protocol;
+        EXPECT_FALSE(dir.exists("results1.out"));
+    }
+}
+
+TEST(SimpleEntry, AJointNotCalculatedShowsNoResistanceOfAnother)
+{
+    std::string text = withValue(OneJointFile, "Joints", "Count", "2");
+    text = withValue(text, "Joints", "2", "Joint1,3,15");  // type 15: no such connection
+    TempDir dir;
+    library().run(dir, text);
+    zub::IniFile results;
+    ASSERT_TRUE(results.load(dir.file("results2.out")));
+    EXPECT_EQ(results.readString("Results", "Vrd"), "V#Tj,Rd#t = -");
+    EXPECT_EQ(results.readString("Results", "FailureMode"), "Joint not calculated (see the protocol)");
+    EXPECT_NE(dir.read("protocol.out")
+                  .find("1Joint 2 (J1) was not calculated: connection type 15 is not a header "
+                        "plate, double web cleats or a fin plate"),
+              std::string::npos);
+    const auto note = zub::splitLines(dir.read("calcnote2.out"));
+    ASSERT_EQ(note.size(), 3u);
+    EXPECT_EQ(note[2], "1#tJoint not calculated (see the protocol)");
+}
+
+TEST(SimpleEntry, MissingWorkingFolderFails)
+{
+    TempDir dir;
+    const std::string missing = dir.folder() + "no/such/folder/";
+    dir.write("Input.dat", OneJointFile);
+    EXPECT_FALSE(library().calc(programDir().c_str(), missing.c_str(), dir.file("Input.dat").c_str()));
+    EXPECT_FALSE(library().calc(nullptr, dir.folder().c_str(), dir.file("Input.dat").c_str()));
+}

@@ -1,0 +1,9 @@
+#include "writecalcnote.h"
+
+namespace simple {
+
+void WriteCalcNote(TJoint& /*Joint*/)
+{
+}
+
+}  // namespace simple
