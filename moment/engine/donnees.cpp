@@ -1,0 +1,614 @@
+#include "engine/donnees.h"
+
+#include "common/files.h"
+#include "common/numtext.h"
+#include "engine/langtexts.h"
+#include "engine/protocol.h"
+#include "engine/records.h"
+#include "engine/steps.h"
+#include "engine/trace.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include <dlfcn.h>
+
+namespace zub::moment {
+
+namespace {
+
+constexpr std::size_t kLineWidth = 800;
+constexpr std::string_view kFirstLine = "*ZUB INTERFACE1";  // upper-case copy of the first line
+constexpr double kNmmPerkNm = 1.0e6;  // kNm -> N mm
+constexpr double kNperkN = 1.0e3;     // kN -> N
+constexpr double kRadPerDegree = 3.14159265358979323846 / 180.0;
+
+// Columns a..b (1-based, inclusive) of a blank-filled line.
+std::string_view cols(std::string_view line, int a, int b)
+{
+    return line.substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a + 1));
+}
+
+// A one-column integer: a digit, or a blank for 0.
+std::optional<std::int32_t> oneColumn(std::string_view line, int col)
+{
+    const char c = line[static_cast<std::size_t>(col - 1)];
+    if (c == ' ')
+        return 0;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    return std::nullopt;
+}
+
+// What a line of the data file failed on.
+struct BadLine {
+    long number = 0;
+    std::string text;
+};
+
+// A line shown in a protocol line: printable characters only, cut.
+std::string shown(std::string_view s, std::size_t width)
+{
+    std::string out;
+    for (char c : s.substr(0, width)) {
+        const auto u = static_cast<unsigned char>(c);
+        out += (u >= 32 && u != 127) ? c : '?';
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+// The folder of the loaded library: the program directory when the data file names none.
+std::string libraryFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&libraryFolder), &info) && info.dli_fname)
+        return parentDir(info.dli_fname);
+    return {};
+}
+
+// The directory of "*APPDIR=" / "*WORKDIR=": the rest of the line as written.
+std::string directoryFrom(std::string_view asRead, int firstColumn)
+{
+    return normalizeDir(asRead.substr(static_cast<std::size_t>(firstColumn - 1)));
+}
+
+// Header line: sets its field. False when a one-column integer is not a digit.
+bool headerLine(std::string_view asRead, std::string_view up, std::string& appdir, std::string& workdir)
+{
+    auto is = [&](std::string_view key) { return up.substr(0, key.size()) == key; };
+    auto digit = [&](int col, std::int32_t& field) {
+        const auto v = oneColumn(up, col);
+        if (!v)
+            return false;
+        field = *v;
+        return true;
+    };
+    if (is("*AL_TSTUB="))
+        return digit(11, logique(22));
+    if (is("*DESIGNPROC="))
+        return digit(13, general[gen::designProc]);
+    if (is("*WELDDESIGN="))
+        return digit(13, general[gen::weldDesign]);
+    if (is("*BEAM="))
+        charact.setText(1, 25, cols(up, 7, 31));
+    else if (is("*COLUMN="))
+        charact.setText(26, 50, cols(up, 9, 33));
+    else if (is("*ENDPLATE="))
+        general.setText(409, 433, cols(up, 11, 35));
+    else if (is("*HAUNCH="))
+        general.setText(434, 458, cols(up, 9, 33));
+    else if (is("*BACKINGPLATES="))
+        general.setText(484, 508, cols(up, 16, 40));
+    else if (is("*SUPWEBPLATE="))
+        general.setText(459, 483, cols(up, 14, 38));
+    else if (is("*STIFFENERS="))
+        general.setText(509, 533, cols(up, 13, 37));
+    else if (is("*OUTPUTLANGUAGE="))
+        charact.setText(53, 54, cols(up, 17, 18));
+    else if (is("*SCREENLANGUAGE="))
+        charact.setText(51, 52, cols(up, 17, 18));
+    else if (is("*TITLE="))
+        charact.setText(55, 114, cols(up, 8, 67));
+    else if (is("*PROJECT1="))
+        charact.setText(115, 194, cols(asRead, 11, 70));
+    else if (is("*PROJECT2="))
+        general.setText(9, 88, cols(asRead, 11, 70));
+    else if (is("*JOINT="))
+        general.setText(89, 168, cols(asRead, 8, 67));
+    else if (is("*JOINT_ID="))
+        general.setText(169, 248, cols(asRead, 11, 70));
+    else if (is("*ENGINEER="))
+        general.setText(249, 328, cols(asRead, 11, 70));
+    else if (is("*DATE="))
+        general.setText(329, 408, cols(asRead, 7, 66));
+    else if (is("*CORRENV="))
+        return digit(10, general[gen::corrEnv]);
+    else if (is("*APPDIR="))
+        appdir = directoryFrom(asRead, 9);  // kept as written: paths are case-sensitive here
+    else if (is("*WORKDIR="))
+        workdir = directoryFrom(asRead, 10);
+    else if (is("*MOMENTSIGN="))
+        return digit(13, general[gen::momentSign]);
+    else if (is("*MNINTER="))
+        return digit(10, general[gen::mnInter]);
+    else if (is("*MODEL=")) {
+        const std::string_view m = cols(up, 8, 10);
+        if (m == "EC3")
+            param(5) = 1;
+        else if (m == "SIM")
+            param(5) = 2;
+        else if (m == "DIN")
+            param(5) = 3;
+    }
+    return true;
+}
+
+// Value line: stores its two values. False when a field is not a number.
+bool valueLine(std::string_view line)
+{
+    const auto n = numberField(cols(line, 1, 4));
+    const auto first = numberField(cols(line, 6, 14));
+    const auto second = numberField(cols(line, 16, 24));
+    if (!n || !first || !second || *n != std::trunc(*n))
+        return false;
+    if (*n >= 1 && *n <= 300) {
+        const int k = static_cast<int>(*n);
+        input(k) = *first;
+        input(300 + k) = *second;
+    }
+    return true;
+}
+
+// Step 1 of a read: what every read starts from.
+void resetForRead()
+{
+    input.clear();
+    charact.setText(51, 52, "UK");
+    charact.setText(53, 54, "UK");
+    logique(22) = 0;
+    param(5) = 1;
+    param(2) = 0;
+    param(4) = 0;
+    param(6) = 0;
+    param(7) = 0;
+    logique.clear(1, 21);
+    ec3.fill(1, 21, kNotComputed);
+    sprint.fill(1, 21, kNotComputed);
+    sprint.clear(22, 42);
+    biece.clear(39, 57);
+    general(97) = kContinuousColumn;
+    general(123) = kContinuousColumn;
+    gamma(1) = 1.1;
+    gamma(2) = 1.1;
+    gamma(3) = 1.25;
+    gamma(4) = 1.25;
+    raid2.clear(1, 4);
+}
+
+// Step 4: the codes, from the first values.
+void convertCodes()
+{
+    param(1) = codeOf(2);
+    for (int k = 1; k <= 9; ++k)
+        codes(k) = codeOf(k + 2);  // records 3..11
+    general[gen::boltsTension] = codeOf(12);
+    general[gen::boltsShear] = codeOf(13);
+    general[gen::givenForces] = codeOf(14);
+    general[gen::haunchCode] = codeOf(15);
+    general[gen::springVariant] = codeOf(17);
+    general[gen::iterative] = codeOf(16);
+    general[gen::flag18] = codeOf(18);
+    general[gen::rowVariant] = codeOf(174);
+    general[gen::bracing] = codeOf(177);
+    general[gen::extraStiffeners] = codeOf(181);
+    general[gen::endPlateGiven] = codeOf(5);
+    general[gen::weldedPanel] = codeOf(221);
+    general[gen::columnAxis] = codeOf(220);
+}
+
+void readWelds()
+{
+    soudure(2) = rdat(120);
+    soudure(1) = soudure(2);
+    soudure(3) = rdat(209);
+    soudure(4) = rdat(121);
+}
+
+void readBeam()
+{
+    general(87) = rdat(19);
+    poutre(1) = rdat(20);
+    general(92) = rdat(270);
+    poutre(3) = rdat(21);
+    poutre(2) = poutre(3);
+    poutre(4) = rdat(204);
+    poutre(6) = rdat(22);
+    poutre(5) = poutre(6);
+    poutre(7) = rdat(205);
+    poutre(8) = rdat(23);
+    poutre(9) = rdat(24);
+    general(89) = rdat(25);
+    poutre(10) = general(89);
+    general(90) = rdat(206);
+    general(79) = rdat(30);
+    general(80) = rdat(31);
+    general(82) = rdat(32);
+    general(81) = general(82);
+    general(83) = rdat(207);
+    general(85) = rdat(33);
+    general(84) = general(85);
+    general(86) = rdat(208);
+    general(91) = rdat(56) * kRadPerDegree;  // inclination alpha [rad]
+}
+
+void readColumn()
+{
+    for (int k = 1; k <= 6; ++k)
+        colonne(k) = rdat(33 + k);  // records 34..39
+    general(93) = rdat(44);
+    general(94) = rdat(45);
+    general(95) = rdat(46);
+    general(96) = rdat(47);
+    const double toEnd = rdat(48);
+    general(97) = (toEnd > 0.0 || std::abs(param(1)) >= 3) ? toEnd : kContinuousColumn;
+}
+
+void readHaunch()
+{
+    const int rec[8] = {162, 163, 164, 165, 166, 167, 169, 170};
+    for (int k = 1; k <= 8; ++k)
+        jaret(k) = rdat(rec[k - 1]);
+    param(4) = codeOf(179);
+}
+
+void readEndPlate()
+{
+    pdabout(1) = rdat(49);
+    pdabout(2) = rdat(50);
+    pdabout(3) = rdat(51);
+    pdabout(8) = rdat(52);
+    pdabout(4) = rdat(53);
+    pdabout(5) = rdat(54);
+    pdabout(6) = rdat(55);
+    pdabout(7) = pdabout(2) - 2.0 * pdabout(6);
+    general(102) = rdat(57);
+    for (int i = 1; i <= 9; ++i)
+        general(102 + i) = rdat(57 + i);  // records 58..66
+}
+
+void readTopCleat()
+{
+    const int rec[9] = {68, 69, 72, 70, 71, 73, 74, 77, 78};
+    for (int k = 1; k <= 9; ++k)
+        corn_s(k) = rdat(rec[k - 1]);
+    general(147) = rdat(75);
+    general(148) = rdat(76);
+    for (int k = 0; k <= 13; ++k)
+        general(124 + k) = rdat(79 + k);  // records 79..92
+}
+
+void readBottomCleat()
+{
+    const int rec[9] = {94, 95, 98, 96, 97, 99, 100, 101, 102};
+    for (int k = 1; k <= 9; ++k)
+        corn_i(k) = rdat(rec[k - 1]);
+    for (int k = 0; k <= 13; ++k)
+        general(149 + k) = rdat(103 + k);  // records 103..116
+    general(172) = rdat(118);
+    general(173) = rdat(119);
+}
+
+void readBackingPlates()
+{
+    if (codes(7) == 1) {
+        general(98) = rdat(122);
+        general(99) = rdat(123);
+        general(100) = rdat(178);
+        general(101) = rdat(268);
+    } else {
+        general(98) = 0.0;
+    }
+}
+
+void readStiffeners()
+{
+    raid1(5) = rdat(127);
+    raid1(4) = rdat(128);
+    raid1(3) = rdat(129);
+    raid1(6) = rdat(130);
+}
+
+void readBoltsInTension()
+{
+    boulons(1) = rdat(131);
+    boulons(2) = rdat(132);
+    boulons(3) = rdat(133);
+    boulons(5) = rdat(134);
+    boulons(6) = rdat(135);
+    general(174) = rdat(136);
+    general(175) = rdat(140);
+    boulons(7) = rdat(141);
+    general(178) = rdat(142);
+    general(177) = rdat(143);
+    general[gen::shearPlane] = codeOf(271);
+}
+
+void readBoltsInShear()
+{
+    soudure(9) = rdat(145);
+    soudure(5) = rdat(146);
+    soudure(6) = rdat(147);
+    soudure(7) = rdat(148);
+    soudure(8) = rdat(149);
+}
+
+// Design forces: converted into N mm and N, the beams' axial forces with reversed sign,
+// the second beam's axial force before its shear force; copies as read in kNm and kN.
+void readForces()
+{
+    const double Mc1 = rdat(150), Vc1 = rdat(151), Nc1 = rdat(152);
+    const double Mc2 = rdat(153), Vc2 = rdat(154), Nc2 = rdat(155);
+    const double Mb1 = rdat(156), Vb1 = rdat(157), Nb1 = rdat(158);
+    const double Mb2 = rdat(159), Vb2 = rdat(160), Nb2 = rdat(161);
+    force(1) = Mc1 * kNmmPerkNm;
+    force(2) = Vc1 * kNperkN;
+    force(3) = Nc1 * kNperkN;
+    force(4) = Mc2 * kNmmPerkNm;
+    force(5) = Vc2 * kNperkN;
+    force(6) = Nc2 * kNperkN;
+    force(7) = Mb1 * kNmmPerkNm;
+    force(8) = Vb1 * kNperkN;
+    force(9) = -Nb1 * kNperkN;
+    force(10) = Mb2 * kNmmPerkNm;
+    force(11) = -Nb2 * kNperkN;
+    force(12) = Vb2 * kNperkN;
+    force(13) = Mc1;
+    force(14) = Vc1;
+    force(15) = Nc1;
+    force(16) = Mc2;
+    force(17) = Vc2;
+    force(18) = Nc2;
+    general(179) = Mb1;
+    general(180) = Vb1;
+    general(181) = Nb1;
+    general(182) = Mb2;
+    general(183) = Nb2;
+    general(184) = Vb2;
+    for (int k = 1; k <= 6; ++k)
+        nforce(k) = rdat(249 + k);  // records 250..255
+    for (int k = 0; k <= 3; ++k)
+        general(185 + k) = rdat(256 + k);  // records 256..259
+    general(190) = rdat(260);
+    general(189) = rdat(261);
+}
+
+void readPartialFactors()
+{
+    const int rec[4] = {171, 269, 172, 173};
+    for (int k = 1; k <= 4; ++k)
+        if (rdat(rec[k - 1]) > 0.0)
+            gamma(k) = rdat(rec[k - 1]);
+}
+
+void readFurtherValues()
+{
+    epst(1) = rdat(175);
+    epst(2) = rdat(210);
+    epst(3) = rdat(176);
+    increm(1) = rdat(180);
+    ist_c(1) = rdat(182);
+    ist_c(2) = rdat(183);
+    ist_c(3) = rdat(184);
+    for (int k = 4; k <= 11; ++k)
+        ist_c(k) = rdat(181 + k);  // records 185..192
+    for (int k = 1; k <= 11; ++k)
+        ist_b(k) = rdat(192 + k);  // records 193..203
+}
+
+void readWeldedPanel()
+{
+    for (int k = 1; k <= 7; ++k)
+        wp96(k) = rdat(221 + k);  // records 222..228
+}
+
+// Opens the protocol of this call, unless an earlier read of the call did. When the
+// working directory cannot be written, the protocol goes beside the data file so that
+// the reason is not lost.
+bool openProtocol(const std::string& workdir, const std::string& dataFolder)
+{
+    if (protocol::isOpen())
+        return true;
+    if (!workdir.empty() && protocol::create(workdir))
+        return true;
+    if (protocol::create(dataFolder)) {
+        protocol::lineOwn(kLevelError, workdir.empty()
+                                           ? "The data file names no working directory (*WORKDIR=)."
+                                           : "The working directory cannot be written: " + workdir);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string upper(std::string_view source)
+{
+    std::string s(source);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::optional<double> numberField(std::string_view field)
+{
+    std::string s;
+    for (char c : field)
+        if (c != ' ')
+            s += c;
+    if (s.empty())
+        return 0.0;
+    // Only what a number can hold: no "inf", "nan" or hexadecimal forms.
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == 'e'
+              || c == 'E'))
+            return std::nullopt;
+    return parseReal(s);
+}
+
+double rdat(int n)
+{
+    const double second = input(300 + n);
+    return second > 0.0 ? second : input(n);
+}
+
+std::int32_t codeOf(int n)
+{
+    const double v = std::trunc(input(n));
+    if (v > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (v < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(v);
+}
+
+void donnees(const std::string& path, std::string& appdir, std::string& workdir, std::int32_t& flag)
+{
+    resetForRead();
+
+    // The data file, found without regard to the case of its name.
+    const std::string dataFolder = parentDir(path).empty() ? std::string(".") : parentDir(path);
+    std::string file = path;
+    {
+        std::error_code ec;
+        const auto slash = path.find_last_of("/\\");
+        const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (!std::filesystem::exists(path, ec) && !base.empty())
+            file = findFileNoCase(dataFolder, base);
+    }
+
+    std::optional<BadLine> bad;
+    bool interfaceLine = false;  // the first line names the format
+    long lineNo = 0;
+    const bool opened = forEachCutLine(file, kLineWidth, [&](std::string& asRead) {
+        ++lineNo;
+        asRead.resize(kLineWidth, ' ');
+        const std::string up = upper(asRead);
+        if (lineNo == 1)
+            interfaceLine = up.starts_with(kFirstLine);
+        const bool ok = asRead.front() == '*' ? headerLine(asRead, up, appdir, workdir)
+                                               : valueLine(asRead);
+        if (!ok)
+            bad = BadLine{lineNo, shown(asRead, 40)};
+        return ok;
+    });
+    if (!opened && lineNo == 0) {
+        // Nothing could be read. A later read of the call reports into the open
+        // protocol; the first one leaves a protocol beside the data file, so that an
+        // older protocol is never taken for this call's.
+        if (!protocol::isOpen())
+            protocol::create(dataFolder);
+        protocol::lineOwn(kLevelError, "The data file cannot be opened: " + path);
+        flag = 1;
+        return;
+    }
+    if (opened && lineNo == 0) {
+        if (!protocol::isOpen())
+            protocol::create(dataFolder);
+        protocol::lineOwn(kLevelError, "The data file is empty: " + path);
+        flag = 1;
+        return;
+    }
+    if (!opened && !bad)
+        bad = BadLine{lineNo + 1, "(read error)"};
+
+    if (appdir.empty())
+        appdir = libraryFolder();
+    trace::setFolder(workdir);
+
+    // Language texts, then the protocol.
+    const auto missing = loadtexts(appdir);
+    if (!openProtocol(workdir, dataFolder)) {
+        flag = 1;
+        return;
+    }
+    if (!interfaceLine) {
+        protocol::lineOwn(kLevelError, "The data file does not begin with \"*Zub Interface1\": " + path);
+        flag = 1;
+    }
+    if (bad) {
+        protocol::lineOwn(kLevelError, "Line " + std::to_string(bad->number)
+                                           + " of the data file cannot be read: " + bad->text);
+        flag = 1;
+    }
+    for (const auto& m : missing)
+        protocol::lineOwn(kLevelError, "Language file missing: " + m);
+    if (!missing.empty())
+        flag = 1;
+    if (bad || !missing.empty() || !interfaceLine)
+        return;
+
+    // Codes and their checks.
+    convertCodes();
+    if (!checkcodes(flag))
+        return;
+
+    // The groups, each under its condition.
+    if (codes(6) == 1) {
+        readWelds();
+        derivewelds();
+    }
+    if (codes(1) != 0) {
+        readBeam();
+        derivebeam();
+    }
+    if (codes(2) != 0) {
+        readColumn();
+        if (!checkcolumn(flag))
+            return;
+    }
+    if (general[gen::haunchCode] != 0) {
+        readHaunch();
+        derivehaunch();
+    }
+    if (codes(3) != 0) {
+        readEndPlate();
+        deriveendplate();
+    }
+    if (codes(4) != 0)
+        readTopCleat();
+    if (codes(5) != 0)
+        readBottomCleat();
+    derivecleats();
+    readBackingPlates();
+    if (codes(8) != 0) {
+        renfort(1) = rdat(124);
+        renfort(2) = rdat(125);
+    }
+    if (codes(9) != 0) {
+        readStiffeners();
+        stiffenerflags();
+    }
+    if (general[gen::boltsTension] == 1)
+        readBoltsInTension();
+    if (general[gen::boltsShear] != 0)
+        readBoltsInShear();
+    readForces();
+    if (!deriveforces(flag))
+        return;
+    readPartialFactors();
+    readFurtherValues();
+    stiffenerlists();
+    if (general[gen::weldedPanel] == 1) {
+        readWeldedPanel();
+        if (!checkweldedpanel(flag))
+            return;
+    }
+    componentswitches();
+
+    protocol::lineA(kLevelInfo, 543);
+}
+
+}  // namespace zub::moment

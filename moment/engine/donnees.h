@@ -1,0 +1,37 @@
+// The reader of the moment interface file.
+//
+// Lines of the file: header lines begin with "*" ("*KEY=value" at fixed columns, keys
+// without regard to case); value lines carry a record number in columns 1-4, a first
+// value in columns 6-14 and a second value in columns 16-24. Records 1..300 are kept in
+// `input`; the reader then transfers them into the working records, checking and
+// deriving on the way, loads the language texts and opens the protocol.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zub::moment {
+
+/// Reads the data file `path`. `appdir` and `workdir` receive the directories of
+/// "*APPDIR=" and "*WORKDIR=" (kept as written, "\" taken as "/"). Sets `flag` to 1 on
+/// any failure, after writing a level-1 protocol line where one can be written.
+void donnees(const std::string& path, std::string& appdir, std::string& workdir, std::int32_t& flag);
+
+/// The value of record n (1..300): the second value when it is greater than 0, else
+/// the first.
+double rdat(int n);
+
+/// `source` with the letters a-z replaced by A-Z, every other byte unchanged.
+std::string upper(std::string_view source);
+
+/// A number field of a value line: blanks are ignored, an all-blank field is 0, sign,
+/// decimal point ("." or ",") and exponent optional. Nothing when it is not a number.
+std::optional<double> numberField(std::string_view field);
+
+/// A code: the first value of record n truncated toward zero; values beyond the
+/// 32-bit range become the nearest 32-bit limit (so that every range check fails).
+std::int32_t codeOf(int n);
+
+}  // namespace zub::moment

@@ -1,0 +1,404 @@
+// The driver: reset, read, section properties, note head, then one pass per moment
+// sign (stiffness and resistance stages, welds, shear, classification, rotation
+// capacity, curve, failure mode, note sections and results file), the negative pass
+// on mirrored data, the interaction pass on the spring model, and the end of the note.
+#include "engine/driver.h"
+
+#include "common/files.h"
+#include "engine/donnees.h"
+#include "engine/outfiles.h"
+#include "engine/protocol.h"
+#include "engine/records.h"
+#include "engine/steps.h"
+#include "engine/trace.h"
+#include "note/notewriters.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zub::moment {
+
+namespace {
+
+constexpr double kNmmPerkNm = 1.0e6;  // kNm -> N mm
+constexpr double kNperkN = 1.0e3;     // kN -> N
+constexpr double kWeldSettled = 0.01;  // throats settled within 1 %
+constexpr double kStartThroat = 2.0;   // throat of the first weld-design pass [mm]
+
+// The state of one call. Everything the driver keeps is set afresh here on every call:
+// nothing of the previous joint (lever arm, web-panel parameter, curve exponent,
+// failure mode, rotation capacity, throats) can leak into this one.
+struct Call {
+    std::string path;
+    std::string appdir;
+    std::string workdir;
+    std::int32_t flag = 0;
+    double beta = 0.0;   //!< beta, web-panel transformation parameter
+    double z = 0.0;      //!< z, lever arm [mm]
+    double psi = 0.0;    //!< psi, exponent of the non-linear curve
+    double phiCd = 0.0;  //!< phi_Cd, rotation capacity [rad]
+    std::int32_t m = 0;  //!< governing component (failure mode)
+    std::int32_t classResult = 0;
+    double previousThroat[3] = {0.0, 0.0, 0.0};  //!< throats of the last weld-design pass [mm]
+    double keptThroat[3] = {0.0, 0.0, 0.0};      //!< throats kept over both signs [mm]
+};
+
+std::int32_t& momentSign() { return general[gen::momentSign]; }
+std::int32_t& interaction() { return general[gen::mnInter]; }
+std::int32_t& weldDesign() { return general[gen::weldDesign]; }
+std::int32_t& weldSignState() { return general[gen::weldSignState]; }
+std::int32_t iterative() { return general[gen::iterative]; }
+
+// Step 3: the beam section, its area and second moment of area, its axial resistances.
+void beamSection(Call& c)
+{
+    double h = 0.0, t1 = 0.0, t2 = 0.0;  // height and flange thicknesses square to the axis [mm]
+    talphab(general(92), poutre(6), poutre(7), general(91), h, t1, t2);
+    double MRd = 0.0, I = 0.0, A = 0.0;
+    profil(h, poutre(3), poutre(4), t1, t2, poutre(8), general(82), general(83), general(79),
+           poutre(9), general(89), general(90), codes(1), gamma(1), c.flag, MRd, I, A);
+    poutre(10) = A;
+    axres(h, poutre(3), poutre(4), t1, t2, poutre(8), general(82), general(83), general(79),
+          poutre(9), general(89), general(90), codes(1), gamma(1), profileresults(1),
+          profileresults(2));
+    if (c.flag)
+        return;
+    sorties(2281) = A;
+    sorties(2283) = I;
+}
+
+// Step 5: the column section and its shear area Avc.
+void columnSection(Call& c)
+{
+    double MRd = 0.0, I = 0.0, A = 0.0;
+    profil(colonne(1), colonne(2), colonne(2), colonne(3), colonne(3), colonne(4), general(95),
+           general(95), general(93), colonne(5), colonne(6), colonne(6), codes(2), gamma(1),
+           c.flag, MRd, I, A);
+    if (c.flag)
+        return;
+    sorties(2282) = A;
+    sorties(2284) = I;
+
+    const double h = colonne(1), b = colonne(2), tf = colonne(3), tw = colonne(4), r = colonne(5);
+    // Avc = (h - 2 tf) tw without root radius, else A - 2 b tf + (tw + 2 r) tf  [mm2]
+    double Avc = r == 0.0 ? (h - 2.0 * tf) * tw : A - 2.0 * b * tf + (tw + 2.0 * r) * tf;
+    if (codes(8) > 0)
+        Avc += tw * renfort(2);  // supplementary web plate
+    colonne(8) = Avc;
+    if (Avc > 0.0) {
+        sorties(1) = Avc;
+        sorties(2401) = Avc;
+    }
+}
+
+// Step 10.2: with the iterative method, are the stiffeners at the beam flanges?
+void stiffenersAtFlanges()
+{
+    raid2(5) = 0;
+    if (iterative() != 1)
+        return;
+    const double hb = poutre(1), t1 = poutre(6), t2 = poutre(7);
+    double zf = hb - (t1 + t2) / 2.0;  // distance between the flange centres [mm]
+    if (general[gen::haunchCode] != 0) {
+        const double hh = jaret(1), th = jaret(4), theta = jaret(9);
+        zf = hb + hh - th / (2.0 * std::cos(theta)) - t2 / 2.0;
+    }
+    const double ds = raid1(5), ts = raid1(6);
+    if (zf - ts < ds && ds < zf + ts)
+        raid2(5) = 1;
+}
+
+// Step 11: the pass's resistances and forces, as load case 1 (positive) or 2.
+void storePass()
+{
+    if (momentSign() == 1 || momentSign() == 3) {
+        mjresults(1) = courbes(6);
+        vjresults(1) = courbes(9);
+        givenforces(1) = general(179) * kNmmPerkNm;
+        givenforces(99 + 1) = general(181) * kNperkN;
+        givenforces(198 + 1) = general(180) * kNperkN;
+    } else {
+        mjresults(2) = courbes(6);
+        vjresults(2) = courbes(9);
+        givenforces(2) = -general(179) * kNmmPerkNm;
+        givenforces(99 + 2) = general(181) * kNperkN;
+        givenforces(198 + 2) = -general(180) * kNperkN;
+    }
+}
+
+void closeFiles()
+{
+    resultsFile.close();
+    noteFile.close();
+    iterTrace.close();
+    protocol::close();
+}
+
+// What a pass body ends with.
+enum class PassEnd { Stored, Restart, EndSteps, Failed };
+
+// Step 10: the body of a pass, repeated while the weld throats are designed.
+PassEnd passBody(Call& c)
+{
+    for (int repetition = 0;; ++repetition) {
+        if (repetition > kMaxWeldRepetitions) {
+            protocol::lineOwn(kLevelError, "The weld throats did not settle within "
+                                               + std::to_string(kMaxWeldRepetitions)
+                                               + " repetitions of the weld design.");
+            c.flag = 1;
+            return PassEnd::Failed;
+        }
+        // 10.1 trace of the iterative method
+        if (iterative() != 0 && interaction() == 0 && trace::enabled() && !iterTrace.isOpen())
+            iterTrace.create(c.workdir, "iter.out");
+        // 10.2
+        stiffenersAtFlanges();
+        // 10.3 / 10.4
+        const int model = param(5);
+        if (model == 1 || model == 3) {
+            if (iterative() == 0) {
+                stiffnessstage(c.beta, c.z, c.psi, c.flag);
+                if (c.flag)
+                    return PassEnd::Failed;
+                protocol::lineC(kLevelInfo, 544);
+                resistancestage(c.beta, c.z, c.m, c.flag);
+                if (c.flag)
+                    return PassEnd::Failed;
+                protocol::lineB(kLevelInfo, 545);
+                const char* name = momentSign() == 2 ? "RESULTS2.OUT" : "RESULTS1.OUT";
+                if (!resultsFile.create(c.workdir, name)) {
+                    protocol::lineOwn(kLevelError, std::string("The results file cannot be written: ")
+                                                       + joinPath(c.workdir, name));
+                    c.flag = 1;
+                    return PassEnd::Failed;
+                }
+            } else {
+                preiteration(c.flag);
+                if (!c.flag) {
+                    if (interaction() == 0) {
+                        iteration(c.flag);
+                    } else if (interaction() == 2) {
+                        mncalculation(c.flag);
+                        protocol::lineB(kLevelInfo, 546);
+                    }
+                }
+                if (c.flag)
+                    return PassEnd::Failed;
+            }
+        } else {
+            // The simplified model: its stiffness stage only; its calculation is not
+            // offered, so the call ends with 0 here at the latest.
+            logique(23) = 1;
+            logique(24) = 0;
+            brasdelevier(c.z);
+            if (logique(1)) comp1(c.beta, c.z, c.flag);
+            if (logique(2)) comp2(c.beta, c.z, c.flag);
+            if (logique(3)) comp3(c.beta);
+            if (logique(6)) comp6();
+            if (logique(4)) comp4(c.z, c.flag);
+            if (logique(5)) comp5();
+            if (logique(7)) comp7(c.flag);
+            if (logique(8)) comp8();
+            if (logique(9)) comp9();
+            if (logique(10)) comp10(c.flag);
+            if (logique(11)) comp11();
+            if (logique(12)) comp12(c.flag);
+            c.flag = 1;
+            return PassEnd::Failed;
+        }
+        // 10.5
+        if (iterative() != 0)
+            return PassEnd::EndSteps;
+        // 10.6 welds
+        if (codes(6) != 0) {
+            weldsflange(c.z, c.flag);
+            if (c.flag)
+                return PassEnd::Failed;
+            protocol::lineB(kLevelInfo, 538);
+        } else {
+            courbes(10) = courbes(6);
+        }
+        // 10.7
+        backingplates(general(103), boulons(3), param(2), sorties);
+        // 10.8
+        shear(c.flag);
+        if (c.flag)
+            return PassEnd::Failed;
+        protocol::lineB(kLevelInfo, 534);
+        // 10.9 weld-design repetition
+        if (weldDesign() == 2) {
+            bool settled = true;
+            for (int k = 0; k < 3; ++k) {
+                const double a = soudure(2 + k);
+                if (std::abs(a - c.previousThroat[k]) > kWeldSettled * a)
+                    settled = false;
+            }
+            if (settled)
+                weldDesign() = 1;
+            else
+                for (int k = 0; k < 3; ++k)
+                    c.previousThroat[k] = soudure(2 + k);
+            continue;
+        }
+        // 10.10 first cycle of a weld design over both signs
+        if (weldSignState() == 3) {
+            if (momentSign() == 3) {
+                for (int k = 0; k < 3; ++k)
+                    c.keptThroat[k] = soudure(2 + k);
+                return PassEnd::Stored;
+            }
+            if (momentSign() == 2) {
+                for (int k = 0; k < 3; ++k)
+                    c.keptThroat[k] = std::max(c.keptThroat[k], soudure(2 + k));
+                momentSign() = 3;
+                weldSignState() = 1;
+                return PassEnd::Restart;
+            }
+        }
+        // 10.11 final steps
+        c.classResult = 0;
+        classification(c.classResult, c.flag);
+        if (c.flag)
+            return PassEnd::Failed;
+        protocol::lineB(kLevelInfo, 535);
+        rotationcapacity(c.m, c.classResult, c.phiCd, c.flag);
+        protocol::lineB(kLevelInfo, 536);
+        curves(c.psi, c.phiCd, c.flag);
+        if (c.flag)
+            return PassEnd::Failed;
+        protocol::lineB(kLevelInfo, 537);
+        rec_mode(c.m);
+        ecritureoutdes();
+        out_result1(c.flag);
+        if (c.flag)
+            return PassEnd::Failed;
+        out_result2();
+        out_assembl();
+        return PassEnd::Stored;
+    }
+}
+
+// Re-reads a data file of the working directory ("negM.dat", "MN.dat").
+void reread(Call& c, const char* name)
+{
+    donnees(findFileNoCase(c.workdir, name), c.appdir, c.workdir, c.flag);
+}
+
+std::int32_t run(Call& c)
+{
+    // 1
+    crsss(1) = kTolerance;
+    iniinc();
+    // 2
+    donnees(c.path, c.appdir, c.workdir, c.flag);
+    if (c.flag)
+        return 0;
+    // 3
+    if (codes(1) > 0) {
+        beamSection(c);
+        if (c.flag)
+            return 0;
+    }
+    // 4 root radius or weld leg of the column
+    colonne(9) = colonne(5) != 0.0 ? colonne(5) : std::sqrt(2.0) * colonne(6);
+    // 5
+    if (codes(2) > 0) {
+        columnSection(c);
+        if (c.flag)
+            return 0;
+    }
+    // 6, 7 (the flag that the note head may set ends the call at the next test)
+    outdata(c.appdir, c.workdir, c.flag);
+    refvector();
+    // 8 weld-design set-up
+    if (weldDesign() == 2) {
+        const int s = momentSign();
+        weldSignState() = (s >= 1 && s <= 3) ? s : 0;
+        for (double& a : c.previousThroat)
+            a = kStartThroat;
+    } else {
+        weldSignState() = 0;
+    }
+
+    for (int pass = 0;; ++pass) {
+        if (pass >= kMaxPasses) {
+            protocol::lineOwn(kLevelError, "The calculation passes did not come to an end.");
+            c.flag = 1;
+            return 0;
+        }
+        // 9 start of a pass
+        if (iterative() == 0) {
+            if (momentSign() == 2) {
+                sorties.clear(2, 2400);  // Avc at position 1 stays
+                revdata();
+                newdata(c.path, c.workdir, c.flag);
+                if (!c.flag)
+                    reread(c, "negM.dat");
+                if (c.flag)
+                    return 0;
+            }
+            if (momentSign() == 3 && weldSignState() == 1) {
+                donnees(c.path, c.appdir, c.workdir, c.flag);
+                if (c.flag)
+                    return 0;
+            }
+            if (weldSignState() == 1 && (momentSign() == 2 || momentSign() == 3)) {
+                weldDesign() = 1;
+                for (int k = 0; k < 3; ++k)
+                    soudure(2 + k) = c.keptThroat[k];
+            }
+        }
+        // 10
+        const PassEnd end = passBody(c);
+        if (end == PassEnd::Failed)
+            return 0;
+        if (end == PassEnd::Restart)
+            continue;
+        if (end == PassEnd::Stored) {
+            // 11
+            storePass();
+            if (momentSign() == 3) {
+                momentSign() = 2;
+                continue;
+            }
+        }
+        // 12 end steps
+        if (interaction() == 1) {
+            mndata(c.path, c.workdir, c.flag);
+            if (!c.flag)
+                reread(c, "MN.dat");
+            if (c.flag)
+                return 0;
+            interaction() = 2;
+            continue;
+        }
+        if (interaction() == 2) {
+            check(c.workdir, c.flag);
+            writemnresistance();
+        }
+        references();
+        protocol::lineB(kLevelInfo, 539);
+        protocol::lineB(kLevelInfo, 540);
+        return 1;
+    }
+}
+
+}  // namespace
+
+std::int32_t calculateJoint(const std::string& path)
+{
+    Call c;
+    c.path = path;
+    std::int32_t result = 0;
+    try {
+        result = run(c);
+    } catch (...) {
+        // Nothing may cross the library's C boundary; the call fails in order.
+        protocol::lineOwn(kLevelError, "Internal error: the calculation was stopped.");
+        result = 0;
+    }
+    closeFiles();
+    return result;
+}
+
+}  // namespace zub::moment

@@ -1,0 +1,25 @@
+// The calculation driver: one call of the library from the reset to the result files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zub::moment {
+
+/// Version of the library: 5, 1, 2.
+inline constexpr std::int32_t kVersionMajor = 5;
+inline constexpr std::int32_t kVersionMinor = 1;
+inline constexpr std::int32_t kVersionRelease = 2;
+
+/// Upper bound of the weld-design repetitions of one pass: throats that have not
+/// settled within 1 % by then never will.
+inline constexpr int kMaxWeldRepetitions = 50;
+/// Upper bound of the passes of one call (positive, negative, the weld-design cycles
+/// over both signs and the interaction need at most seven).
+inline constexpr int kMaxPasses = 16;
+
+/// Calculates the joint of the data file `path`: 1 when the calculation ran to its
+/// end, 0 when a step stopped it (the reasons are in "PROTOCOL.OUT").
+std::int32_t calculateJoint(const std::string& path);
+
+}  // namespace zub::moment

@@ -1,0 +1,129 @@
+#include "engine/langtexts.h"
+
+#include "common/files.h"
+#include "engine/records.h"
+
+#include <cstdio>
+
+namespace zub::moment {
+
+namespace {
+
+// " Error in <code><what> n°" and the number in three columns ("***" for 1000).
+std::string defaultText(std::string_view code, std::string_view what, int i)
+{
+    std::string s = " Error in " + std::string(code) + std::string(what) + " n\xB0";
+    s += i < 1000 ? formatIntField(i, 3) : std::string("***");
+    return s;
+}
+
+bool sensibleCode(std::string_view code)
+{
+    for (char c : code)
+        if (c == '/' || c == '\\' || c == '\0' || c == '.')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string defaultOutText(std::string_view code, int i) { return defaultText(code, ".OLF", i); }
+std::string defaultProtText(std::string_view code, int i)
+{
+    return defaultText(code, ".PLF in section [OutputProtocol]", i);
+}
+std::string defaultCurvText(std::string_view code, int i)
+{
+    return defaultText(code, ".PLF in section [OutputCurves]", i);
+}
+
+std::string languageCode(std::string_view twoChars)
+{
+    std::string code(twoChars);
+    for (char& c : code)
+        if (c == '\0')
+            c = ' ';
+    if (trim(code).empty())
+        return "UK";
+    return code;
+}
+
+bool forEachCutLine(const std::string& path, std::size_t width,
+                    const std::function<bool(std::string&)>& each)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    std::string line;
+    bool pending = false;  // a last line without a line end
+    bool go = true;
+    auto deliver = [&]() {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > width)
+            line.resize(width);
+        go = each(line);
+        line.clear();
+        pending = false;
+    };
+    for (int ch; go && (ch = std::getc(f)) != EOF;) {
+        if (ch == '\n') {
+            deliver();
+            continue;
+        }
+        pending = true;
+        // Characters beyond the width are not read; one more is kept for a CR.
+        if (line.size() <= width)
+            line.push_back(static_cast<char>(ch));
+    }
+    const bool error = std::ferror(f) != 0;
+    std::fclose(f);
+    if (go && pending)
+        deliver();
+    return !error;
+}
+
+bool readCutLines(const std::string& path, std::vector<std::string>& lines, std::size_t width)
+{
+    lines.clear();
+    return forEachCutLine(path, width, [&](std::string& l) {
+        lines.push_back(std::move(l));
+        return true;
+    });
+}
+
+std::vector<std::string> loadtexts(const std::string& appdir)
+{
+    std::vector<std::string> missing;
+    std::vector<std::string> lines;
+
+    // Output language: the note texts.
+    const std::string outCode = languageCode(charact.text(53, 54));
+    for (int i = 1; i <= TexteRecord::kEntries; ++i)
+        texte.setOut(i, defaultOutText(outCode, i));
+    const std::string olf = outCode + ".OLF";
+    if (sensibleCode(outCode) && readCutLines(findFileNoCase(appdir, olf), lines))
+        readLanguageSection(lines, "[Output]", TexteRecord::kOutLen,
+                            [](int i, const std::string& t) { texte.setOut(i, t); });
+    else
+        missing.push_back(joinPath(appdir, olf));
+
+    // Screen language: the protocol and the curve texts.
+    const std::string scrCode = languageCode(charact.text(51, 52));
+    for (int i = 1; i <= TexteRecord::kEntries; ++i) {
+        texte.setProt(i, defaultProtText(scrCode, i));
+        texte.setCurv(i, defaultCurvText(scrCode, i));
+    }
+    const std::string plf = scrCode + ".PLF";
+    if (sensibleCode(scrCode) && readCutLines(findFileNoCase(appdir, plf), lines)) {
+        readLanguageSection(lines, "[OutputProtocol]", TexteRecord::kShortLen,
+                            [](int i, const std::string& t) { texte.setProt(i, t); });
+        readLanguageSection(lines, "[OutputCurves]", TexteRecord::kShortLen,
+                            [](int i, const std::string& t) { texte.setCurv(i, t); });
+    } else {
+        missing.push_back(joinPath(appdir, plf));
+    }
+    return missing;
+}
+
+}  // namespace zub::moment

@@ -1,0 +1,43 @@
+// Text files that stay open across several routines of one call: the results file
+// of a pass ("RESULTS1.OUT" / "RESULTS2.OUT", created by the driver and written by
+// the curve, rotation-capacity and note routines) and the calculation note
+// ("CALCNOTE1.OUT", created by the note head and written by every note writer).
+// The driver closes both at the end of the call.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace zub::moment {
+
+class OutFile {
+public:
+    OutFile() = default;
+    OutFile(const OutFile&) = delete;
+    OutFile& operator=(const OutFile&) = delete;
+    ~OutFile() { close(); }
+
+    /// Creates `name` in `dir` anew, replacing any case variant. False on failure.
+    bool create(const std::string& dir, std::string_view name);
+    bool isOpen() const { return f_ != nullptr; }
+    /// Writes `text` and a line end (LF).
+    void line(std::string_view text);
+    /// Writes `text` as it stands.
+    void write(std::string_view text);
+    void close();
+    const std::string& path() const { return path_; }
+
+private:
+    std::FILE* f_ = nullptr;
+    std::string path_;
+};
+
+/// The results file of the current pass.
+extern OutFile resultsFile;
+/// The calculation note.
+extern OutFile noteFile;
+/// Trace of the iterative method ("iter.out"), open only when traces are switched on.
+extern OutFile iterTrace;
+
+}  // namespace zub::moment

@@ -1,0 +1,87 @@
+#include "engine/protocol.h"
+
+#include "common/numtext.h"
+#include "engine/outfiles.h"
+#include "engine/records.h"
+
+namespace zub::moment::protocol {
+
+namespace {
+
+OutFile file;
+std::string dirOfFile;
+
+// The first `width` characters of protocol text `n` (blank-filled, as loaded).
+std::string textOf(int n, std::size_t width)
+{
+    std::string s;
+    if (n >= 1 && n <= TexteRecord::kEntries)
+        s = std::string(texte.prottexts(n));
+    else
+        s = "protocol text " + std::to_string(n);
+    s.resize(width, ' ');
+    return s;
+}
+
+char levelDigit(int level)
+{
+    return level >= 1 && level <= 9 ? static_cast<char>('0' + level) : '?';
+}
+
+std::string rtrim(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
+        s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+bool create(const std::string& dir)
+{
+    dirOfFile = dir;
+    return file.create(dir, "PROTOCOL.OUT");
+}
+
+bool isOpen() { return file.isOpen(); }
+const std::string& folder() { return dirOfFile; }
+void close() { file.close(); }
+
+std::string format(char layout, int level, int text, double value)
+{
+    const char L = levelDigit(level);
+    switch (layout) {
+    case 'A': return std::string(" ") + L + "   " + textOf(text, 60);
+    case 'B': return std::string(1, L) + "   " + textOf(text, 60);
+    case 'C': return std::string(" ") + L + "  " + rtrim(textOf(text, 80));
+    case 'D': return std::string(1, L) + textOf(text, 80);
+    case 'E': return std::string(1, L) + textOf(text, 60);
+    case 'F': return std::string(" ") + L + "   " + textOf(text, 80);
+    case 'G':
+        return std::string(" ") + L + "   " + textOf(text, 15) + formatField(value, 6, 2) + " mm";
+    case 'H':
+        return std::string(" ") + L + "   " + textOf(text, 25)
+               + formatIntField(static_cast<long long>(value), 3);
+    case 'I':
+        return std::string(1, L) + "   " + textOf(text, 52)
+               + formatIntField(static_cast<long long>(value), 3);
+    default: return std::string(" ") + L + "   " + textOf(text, 60);
+    }
+}
+
+void lineA(int level, int text) { file.line(format('A', level, text)); }
+void lineB(int level, int text) { file.line(format('B', level, text)); }
+void lineC(int level, int text) { file.line(format('C', level, text)); }
+void lineD(int level, int text) { file.line(format('D', level, text)); }
+void lineE(int level, int text) { file.line(format('E', level, text)); }
+void lineF(int level, int text) { file.line(format('F', level, text)); }
+void lineG(int level, int text, double value) { file.line(format('G', level, text, value)); }
+void lineH(int level, int text, int value) { file.line(format('H', level, text, value)); }
+void lineI(int level, int text, int value) { file.line(format('I', level, text, value)); }
+
+void lineOwn(int level, std::string_view message)
+{
+    file.line(std::string(" ") + levelDigit(level) + "   " + std::string(message));
+}
+
+}  // namespace zub::moment::protocol

@@ -1,0 +1,74 @@
+// Steps not built yet: empty bodies, so that the driver runs its whole sequence.
+// Building a step means removing its stub here and adding its own file.
+#include "engine/steps.h"
+
+namespace zub::moment {
+
+bool checkcodes(std::int32_t&) { return true; }
+void derivewelds() {}
+void derivebeam() {}
+bool checkcolumn(std::int32_t&) { return true; }
+void derivehaunch() {}
+void deriveendplate() {}
+void derivecleats() {}
+void stiffenerflags() {}
+bool deriveforces(std::int32_t&) { return true; }
+void stiffenerlists() {}
+bool checkweldedpanel(std::int32_t&) { return true; }
+void componentswitches() {}
+
+void talphab(double&, double&, double&, double&, double&, double&, double&) {}
+void profil(double&, double&, double&, double&, double&, double&, double&, double&, double&,
+            double&, double&, double&, std::int32_t&, double&, std::int32_t&, double&, double&,
+            double&)
+{
+}
+void axres(double&, double&, double&, double&, double&, double&, double&, double&, double&,
+           double&, double&, double&, std::int32_t&, double&, double&, double&)
+{
+}
+
+void brasdelevier(double&) {}
+void effortpanneau(double&, double&) {}
+
+void revdata() {}
+void newdata(const std::string&, const std::string&, std::int32_t&) {}
+void mndata(const std::string&, const std::string&, std::int32_t&) {}
+
+void stiffnessstage(double&, double&, double&, std::int32_t&) {}
+void resistancestage(double&, double&, std::int32_t&, std::int32_t&) {}
+
+void comp1(double&, double&, std::int32_t&) {}
+void comp2(double&, double&, std::int32_t&) {}
+void comp3(double&) {}
+void comp4(double&, std::int32_t&) {}
+void comp5() {}
+void comp6() {}
+void comp7(std::int32_t&) {}
+void comp8() {}
+void comp9() {}
+void comp10(std::int32_t&) {}
+void comp11() {}
+void comp12(std::int32_t&) {}
+void comp13(std::int32_t&) {}
+void comp14() {}
+void comp15(std::int32_t&) {}
+void comp16() {}
+void comp17() {}
+void comp20(std::int32_t&) {}
+
+void preiteration(std::int32_t&) {}
+void iteration(std::int32_t&) {}
+void mncalculation(std::int32_t&) {}
+
+void weldsflange(double&, std::int32_t&) {}
+void backingplates(double&, double&, std::int32_t&, Reals<3403>&) {}
+void shear(std::int32_t&) {}
+void classification(std::int32_t&, std::int32_t&) {}
+void rotationcapacity(std::int32_t&, std::int32_t&, double&, std::int32_t&) {}
+void curves(double&, double&, std::int32_t&) {}
+void rec_mode(std::int32_t&) {}
+
+void check(const std::string&, std::int32_t&) {}
+
+}  // namespace zub::moment

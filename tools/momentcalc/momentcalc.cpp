@@ -1,0 +1,135 @@
+// momentcalc <datafile> <workdir>
+//
+// Calculates one moment joint the way the main program does: the data file is copied
+// into the working directory as "Input.dat" with "*APPDIR=" set to the program
+// directory (where the library and the language files sit) and "*WORKDIR=" set to the
+// working directory; the library "moment" is loaded at run time and called; the
+// protocol and the result files it wrote are printed. Exit status 0 when the
+// calculation ran to its end, 1 when it stopped (see the protocol), 2 on usage errors.
+#include "common/files.h"
+#include "common/numtext.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using VersionFn = std::int32_t (*)(std::int32_t*, std::int32_t*, std::int32_t*);
+using JointFn = std::int32_t (*)(const char*, std::int32_t);
+
+std::string programDir()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+// The data file with its directory lines pointing at this machine's folders.
+std::string withDirectories(const std::vector<std::string>& lines, const std::string& appdir,
+                            const std::string& workdir)
+{
+    std::string out;
+    bool app = false, work = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string up = zub::toUpperAscii(lines[i]);
+        if (up.starts_with("*APPDIR=")) {
+            out += "*APPDIR=" + appdir + "\n";
+            app = true;
+        } else if (up.starts_with("*WORKDIR=")) {
+            out += "*WORKDIR=" + workdir + "\n";
+            work = true;
+        } else {
+            out += lines[i] + "\n";
+        }
+        if (i == 0) {
+            // Directories missing from the file go right after its first line.
+            bool hasApp = false, hasWork = false;
+            for (const auto& l : lines) {
+                const std::string u = zub::toUpperAscii(l);
+                hasApp = hasApp || u.starts_with("*APPDIR=");
+                hasWork = hasWork || u.starts_with("*WORKDIR=");
+            }
+            if (!hasApp) {
+                out += "*APPDIR=" + appdir + "\n";
+                app = true;
+            }
+            if (!hasWork) {
+                out += "*WORKDIR=" + workdir + "\n";
+                work = true;
+            }
+        }
+    }
+    if (!app)
+        out += "*APPDIR=" + appdir + "\n";
+    if (!work)
+        out += "*WORKDIR=" + workdir + "\n";
+    return out;
+}
+
+void show(const std::string& dir, const char* name)
+{
+    if (!zub::fileExistsNoCase(dir, name))
+        return;
+    std::string bytes;
+    if (!zub::readFileBytes(zub::findFileNoCase(dir, name), bytes))
+        return;
+    std::cout << "==== " << name << " ====\n" << bytes;
+    if (!bytes.empty() && bytes.back() != '\n')
+        std::cout << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: momentcalc <datafile> <workdir>\n";
+        return 2;
+    }
+    const std::string data = argv[1];
+    std::error_code ec;
+    fs::create_directories(argv[2], ec);
+    const std::string workdir = fs::absolute(argv[2], ec).string();
+    const std::string appdir = programDir();
+
+    std::string bytes;
+    if (!zub::readFileBytes(data, bytes)) {
+        std::cerr << "momentcalc: cannot read " << data << "\n";
+        return 2;
+    }
+    const std::string input = zub::pathForNewFile(workdir, "Input.dat");
+    if (!zub::writeFileAtomic(input, withDirectories(zub::splitLines(bytes), appdir + "/", workdir + "/"))) {
+        std::cerr << "momentcalc: cannot write " << input << "\n";
+        return 2;
+    }
+
+    const std::string lib = zub::joinPath(appdir, "libmoment.so");
+    void* handle = dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::cerr << "momentcalc: cannot load " << lib << ": " << dlerror() << "\n";
+        return 2;
+    }
+    auto version = reinterpret_cast<VersionFn>(dlsym(handle, "CalcMomentVersion"));
+    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
+    if (!version || !joint) {
+        std::cerr << "momentcalc: " << lib << " lacks its entry points\n";
+        return 2;
+    }
+    std::int32_t major = 0, minor = 0, release = 0;
+    version(&major, &minor, &release);
+    std::cout << "moment library " << major << "." << minor << "." << release << ": " << data << "\n";
+
+    const std::int32_t result = joint(input.data(), static_cast<std::int32_t>(input.size()));
+    std::cout << (result == 1 ? "Calculation finished.\n" : "Calculation stopped; see the protocol.\n");
+    for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"})
+        show(workdir, name);
+    return result == 1 ? 0 : 1;
+}
