@@ -1,0 +1,220 @@
+// Line builders of the calculation note: see linegen.h.
+#include "note/linegen.h"
+
+#include "note/notefile.h"
+
+#include "common/numtext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace moment {
+
+namespace {
+
+int trimmedLength(std::string_view text)
+{
+    return static_cast<int>(trimRight(text).size());
+}
+
+/// The first k characters of the text (fewer when it is shorter; none for k < 1).
+std::string_view head(std::string_view text, int k)
+{
+    if (k < 1)
+        return {};
+    return text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(k)));
+}
+
+/// `indent` blanks in front of the built text, the whole kept within a note line.
+std::string indented(std::string built, int indent)
+{
+    if (indent > 0)
+        built.insert(0, static_cast<size_t>(indent), ' ');
+    if (built.size() > static_cast<size_t>(kNoteLineMax))
+        built.resize(kNoteLineMax);
+    return built;
+}
+
+/// Text, fill of `fill` characters, mark at column n (the rule shared by the colon of a
+/// dot leader and the "=" of a symbol).
+std::string leaderTo(std::string_view text, int n, int indent, char fill, char mark)
+{
+    const int L = trimmedLength(text);
+    std::string s;
+    if (L >= n - 1) {
+        s = head(text, n - 1);
+        s += mark;
+    } else if (L == n - 2) {
+        s = trimRight(text);
+        s += ' ';
+        s += mark;
+    } else {
+        s = trimRight(text);
+        s += ' ';
+        s.append(static_cast<size_t>(n - L - 2), fill);
+        s += mark;
+    }
+    return indented(std::move(s), indent);
+}
+
+}  // namespace
+
+std::string_view trimRight(std::string_view text)
+{
+    const size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+std::string lgenText(std::initializer_list<std::string_view> pieces)
+{
+    std::string line;
+    bool first = true;
+    for (std::string_view piece : pieces) {
+        if (first) {
+            line = trimRight(piece);
+            first = false;
+        } else {
+            line.resize(trimRight(line).size());
+            line += ' ';
+            line += trimRight(piece);
+        }
+        if (line.size() > static_cast<size_t>(kNoteLineMax))
+            line.resize(kNoteLineMax);
+    }
+    line = elim(trimRight(line), kFieldEnd);
+    line.resize(trimRight(line).size());
+    return line;
+}
+
+void lgen(NoteFile& note, int level, std::initializer_list<std::string_view> pieces)
+{
+    if (!note.isOpen())
+        return;
+    const int digit = std::clamp(level, 0, 9);
+    std::string line(1, static_cast<char>('0' + digit));
+    line += lgenText(pieces);
+    note.writeLine(line);
+}
+
+std::string textdot(std::string_view text, int n, int indent)
+{
+    return leaderTo(text, n, indent, '.', ':');
+}
+
+std::string textequ(std::string_view text, int n, int indent)
+{
+    return leaderTo(text, n, indent, ' ', '=');
+}
+
+std::string textdottext(std::string_view text1, std::string_view text2, int n, int indent)
+{
+    const int L1 = trimmedLength(text1);
+    const int L2 = trimmedLength(text2);
+    const int S = L1 + L2;
+    std::string s;
+    if (L2 > n - 2) {
+        // No room for the label at all: the reference alone, its first character given up.
+        s = trimRight(text2).substr(L2 > 0 ? 1 : 0);
+        s += " :";
+    } else if (S >= n - 3) {
+        s = head(text1, n - L2 - 3);
+        s += ' ';
+        s += trimRight(text2);
+        s += " :";
+    } else {
+        s = trimRight(text1);
+        s += ' ';
+        s.append(static_cast<size_t>(n - S - 4), '.');
+        s += ' ';
+        s += trimRight(text2);
+        s += " :";
+    }
+    return indented(std::move(s), indent);
+}
+
+std::string ltext(std::string_view text, int w, int indent)
+{
+    const int L = trimmedLength(text);
+    std::string s;
+    if (L > w) {
+        s = head(text, w);
+    } else {
+        s = trimRight(text);
+        s.append(static_cast<size_t>(w - L), ' ');
+        s += kFieldEnd;
+    }
+    return indented(std::move(s), indent);
+}
+
+std::string rtext(std::string_view text, int w, int indent)
+{
+    const int L = trimmedLength(text);
+    std::string s;
+    if (L > w) {
+        s = head(text, w);
+    } else {
+        s.assign(static_cast<size_t>(w - L), ' ');
+        s += trimRight(text);
+    }
+    return indented(std::move(s), indent);
+}
+
+std::string ctext(std::string_view text, int w, int indent)
+{
+    const int L = trimmedLength(text);
+    std::string s;
+    if (L > w) {
+        s = head(text, w);
+    } else {
+        const int g = w - L;
+        const int left = (g + 1) / 2;
+        s.assign(static_cast<size_t>(left), ' ');
+        s += trimRight(text);
+        s.append(static_cast<size_t>(g - left), ' ');
+        s += kFieldEnd;
+    }
+    return indented(std::move(s), indent);
+}
+
+std::string realtotext(double value, int w, int d)
+{
+    if (w < 1)
+        return {};
+    if (!std::isfinite(value))
+        return std::string(static_cast<size_t>(w), '*');
+    // formatFixed rounds to d decimals and gives no sign to a value that rounds to zero.
+    std::string s = zub::formatFixed(value, std::max(d, 0));
+    if (static_cast<int>(s.size()) > w) {
+        // A magnitude below 1 may give up its leading "0" to fit: ".50", "-.50".
+        const size_t zero = s[0] == '-' ? 1 : 0;
+        if (s.compare(zero, 2, "0.") == 0)
+            s.erase(zero, 1);
+    }
+    if (static_cast<int>(s.size()) > w)
+        return std::string(static_cast<size_t>(w), '*');
+    return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+}
+
+std::string inttotext(long long value, int w)
+{
+    if (w <= 0)
+        return std::to_string(value);
+    return zub::formatIntField(value, w);
+}
+
+std::string elim(std::string_view text, char c)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (char ch : text)
+        if (ch != c)
+            s += ch;
+    return s;
+}
+
+std::string uppercase(std::string_view text)
+{
+    return zub::toUpperAscii(text);
+}
+
+}  // namespace moment

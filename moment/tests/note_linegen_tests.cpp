@@ -1,0 +1,128 @@
+// Line builders of the calculation note: the exact strings are the contract, since the
+// note's columns and the main program's reading of it rely on them.
+#include "note/linegen.h"
+#include "note/notefile.h"
+
+#include "common/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+#include <string>
+
+using namespace moment;
+
+namespace {
+
+struct BuilderCase {
+    const char* what;
+    std::string got;
+    std::string expected;
+};
+
+}  // namespace
+
+TEST(NoteLineBuilders, ExactStrings)
+{
+    const std::string fill1998(1998, 'x');
+    const BuilderCase cases[] = {
+        // lgen: one blank between trimmed pieces, "$" removed, no trailing blanks.
+        {"lgen tag and text", lgenText({"#h2", "Title"}), "#h2 Title"},
+        {"lgen first piece absent", lgenText({"", "T"}), " T"},
+        {"lgen blank piece between", lgenText({"A", "    ", "B"}), "A B"},
+        {"lgen all blank", lgenText({"  ", ""}), ""},
+        {"lgen no pieces", lgenText({}), ""},
+        {"lgen keeps leading blanks", lgenText({"A", "   1.00"}), "A    1.00"},
+        {"lgen fill kept by mark", lgenText({"ab   $", "c"}), "ab    c"},
+        {"lgen last fill disappears", lgenText({"c", "ab   $"}), "c ab"},
+        {"lgen mark inside a text", lgenText({"a$b"}), "ab"},
+        {"lgen cut at 2000", lgenText({fill1998, "yyy"}), fill1998 + " y"},
+        // textdot: colon at column n.
+        {"textdot short", textdot("Abcd", 10), "Abcd ....:"},
+        {"textdot n-2", textdot("Abcdefgh", 10), "Abcdefgh :"},
+        {"textdot n-1", textdot("Abcdefghi", 10), "Abcdefghi:"},
+        {"textdot too long", textdot("Abcdefghij", 10), "Abcdefghi:"},
+        {"textdot trailing blanks", textdot("Ab      ", 6), "Ab ..:"},
+        {"textdot indent", textdot("Ab", 6, 3), "   Ab ..:"},
+        {"textdot leading blank counts", textdot(" Ab", 6), " Ab .:"},
+        // textequ: blanks and "=".
+        {"textequ one letter", textequ("z", 8, 0), "z      ="},
+        {"textequ n-2", textequ("abcdef", 8), "abcdef ="},
+        {"textequ too long", textequ("abcdefghij", 8), "abcdefg="},
+        // textdottext: label, dots, reference, " :" at column n.
+        {"textdottext dots", textdottext("Label", "( Fig. J.35 )", 30),
+         "Label ........ ( Fig. J.35 ) :"},
+        {"textdottext no dots", textdottext("Ab", "Cd", 8), "Ab  Cd :"},
+        {"textdottext label cut", textdottext("Abcdef", "Cd", 8), "Abc Cd :"},
+        {"textdottext label gone", textdottext("Abcdef", "Cdefg", 8), " Cdefg :"},
+        {"textdottext ref too long", textdottext("Ab", "Cdefghi", 8), "defghi :"},
+        {"textdottext indent", textdottext("Ab", "Cd", 9, 2), "  Ab . Cd :"},
+        // ltext / rtext / ctext.
+        {"ltext fill", ltext("ab", 5), "ab   $"},
+        {"ltext exact", ltext("abcde", 5), "abcde$"},
+        {"ltext cut", ltext("abcdefg", 5), "abcde"},
+        {"ltext indent", ltext("ab", 2, 3), "   ab$"},
+        {"rtext fill", rtext("abc", 5), "  abc"},
+        {"rtext cut", rtext("abcdef", 4), "abcd"},
+        {"ctext odd blank left", ctext("ab", 5), "  ab $"},
+        {"ctext even", ctext("ab", 6), "  ab  $"},
+        {"ctext cut", ctext("abc", 2), "ab"},
+        {"ctext number field", ctext(realtotext(1.5, 11, 2), 15), "         1.50  $"},
+        // realtotext: fixed-width numbers.
+        {"real below one", realtotext(0.5, 11, 2), "       0.50"},
+        {"real rounds to zero", realtotext(-0.001, 11, 2), "       0.00"},
+        {"real negative", realtotext(-12.345, 11, 2), "     -12.35"},
+        {"real 12 digits", realtotext(123456789012.0, 11, 2), "***********"},
+        {"real exactly fits", realtotext(12345678.0, 11, 2), "12345678.00"},
+        {"real drops leading zero", realtotext(0.5, 3, 2), ".50"},
+        {"real negative drops zero", realtotext(-0.5, 4, 2), "-.50"},
+        {"real negative too wide", realtotext(-0.5, 3, 2), "***"},
+        {"real one decimal", realtotext(5.4, 11, 1), "        5.4"},
+        {"real 8/3", realtotext(0.9876, 8, 3), "   0.988"},
+        {"real 12/2", realtotext(-1234.5, 12, 2), "    -1234.50"},
+        {"real not a number", realtotext(std::nan(""), 5, 2), "*****"},
+        // inttotext.
+        {"int field", inttotext(3, 4), "   3"},
+        {"int negative", inttotext(-12, 4), " -12"},
+        {"int overflow", inttotext(12345, 4), "****"},
+        {"int narrowest", inttotext(-7, 0), "-7"},
+        // elim / uppercase.
+        {"elim", elim("a$b$$c", '$'), "abc"},
+        {"uppercase ascii only", uppercase("ab z1 .\xe9\xb0"), "AB Z1 .\xe9\xb0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
+}
+
+TEST(NoteLineBuilders, LabelledValueLinesAlignTheirDigits)
+{
+    // A value line of the results chapters: label up to the colon at column 56, then the
+    // 11-character number field; the last digit of every value stands at column 68.
+    for (double v : {0.0, 1.25, -300.0, 123456.78}) {
+        const std::string line = lgenText({textdot("Resistance", 53, 3), realtotext(v, 11, 2), "kN"});
+        EXPECT_EQ(line.find(':'), 55u) << v;
+        EXPECT_EQ(line.rfind(" kN"), 68u) << v;
+    }
+}
+
+TEST(NoteLineBuilders, LgenWritesLevelDigitOnlyOnAnOpenNote)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zub-note-lgen-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    NoteFile note;
+    lgen(note, 1, {"closed"});  // nothing happens, nothing crashes
+    ASSERT_TRUE(note.create(dir.string() + "/   "));
+    lgen(note, 1, {"#h2", "T"});
+    lgen(note, 3, {"", "T"});
+    lgen(note, 2, {"   ", ""});
+    note.close();
+    lgen(note, 1, {"after close"});
+    std::string bytes;
+    ASSERT_TRUE(zub::readFileBytes((dir / "CALCNOTE1.OUT").string(), bytes));
+    EXPECT_EQ(bytes, "1#h2 T\n3 T\n2\n");
+    fs::remove_all(dir);
+}
