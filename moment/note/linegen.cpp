@@ -1,14 +1,14 @@
 // Line builders of the calculation note: see linegen.h.
 #include "note/linegen.h"
 
-#include "note/notefile.h"
+#include "engine/outfiles.h"
 
 #include "common/numtext.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace moment {
+namespace zub::moment {
 
 namespace {
 
@@ -86,14 +86,14 @@ std::string lgenText(std::initializer_list<std::string_view> pieces)
     return line;
 }
 
-void lgen(NoteFile& note, int level, std::initializer_list<std::string_view> pieces)
+void lgen(OutFile& note, int level, std::initializer_list<std::string_view> pieces)
 {
     if (!note.isOpen())
         return;
     const int digit = std::clamp(level, 0, 9);
     std::string line(1, static_cast<char>('0' + digit));
     line += lgenText(pieces);
-    note.writeLine(line);
+    note.line(line);
 }
 
 std::string textdot(std::string_view text, int n, int indent)
@@ -217,4 +217,4 @@ std::string uppercase(std::string_view text)
     return zub::toUpperAscii(text);
 }
 
-}  // namespace moment
+}  // namespace zub::moment

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <initializer_list>
 
-namespace moment {
+namespace zub::moment {
 
-class NoteFile;
+class OutFile;  // engine/outfiles.h
 
 /// Longest text of a note line and of a builder result [characters].
 inline constexpr int kNoteLineMax = 2000;
@@ -38,7 +38,7 @@ std::string lgenText(std::initializer_list<std::string_view> pieces);
 
 /// Writes one note line, the level digit followed by `lgenText(pieces)`, on the open
 /// note file; nothing when the file is not open.
-void lgen(NoteFile& note, int level, std::initializer_list<std::string_view> pieces);
+void lgen(OutFile& note, int level, std::initializer_list<std::string_view> pieces);
 
 /// Label, blank, dot leader, ":" at column n; then `indent` blanks in front.
 std::string textdot(std::string_view text, int n, int indent = 0);
@@ -73,4 +73,4 @@ std::string elim(std::string_view text, char c);
 /// The letters a to z made capital; every other byte unchanged.
 std::string uppercase(std::string_view text);
 
-}  // namespace moment
+}  // namespace zub::moment

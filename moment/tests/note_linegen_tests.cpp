@@ -1,7 +1,7 @@
 // Line builders of the calculation note: the exact strings are the contract, since the
 // note's columns and the main program's reading of it rely on them.
 #include "note/linegen.h"
-#include "note/notefile.h"
+#include "engine/outfiles.h"
 
 #include "common/files.h"
 
@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <string>
 
-using namespace moment;
+using namespace zub::moment;
 
 namespace {
 
@@ -113,9 +113,9 @@ TEST(NoteLineBuilders, LgenWritesLevelDigitOnlyOnAnOpenNote)
     const fs::path dir = fs::temp_directory_path() / ("zub-note-lgen-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    NoteFile note;
+    OutFile note;
     lgen(note, 1, {"closed"});  // nothing happens, nothing crashes
-    ASSERT_TRUE(note.create(dir.string() + "/   "));
+    ASSERT_TRUE(note.create(dir.string(), "CALCNOTE1.OUT"));
     lgen(note, 1, {"#h2", "T"});
     lgen(note, 3, {"", "T"});
     lgen(note, 2, {"   ", ""});

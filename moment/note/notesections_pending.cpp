@@ -1,0 +1,16 @@
+// Note sections still to be written: each writes nothing yet. A section's own file
+// replaces its body here.
+#include "note/notesections.h"
+
+namespace zub::moment {
+
+void outdataMaterials() {}
+void outdataMembers(std::int32_t&) {}
+void outdataPlates() {}
+void outdataBoltsForces() {}
+
+void outresultPanelCompression() {}
+void outresultColumnFlange(std::int32_t&) {}
+void outresultWebTension() {}
+
+}  // namespace zub::moment

@@ -1,0 +1,561 @@
+// Calculation note: head and joint description, column-side chapter frame, reference
+// numbering and bibliography, written from working records set by hand.
+//
+// Every output text n reads "T<n>", so a parsed note line tells which texts it prints;
+// the expected order of texts below is read off the note's layout tables, and every
+// value is checked against the record that it prints.
+#include "note/notewriters.h"
+
+#include "engine/outfiles.h"
+#include "engine/protocol.h"
+#include "engine/records.h"
+#include "note/linegen.h"
+#include "note/references.h"
+#include "note/rowgroupflags.h"
+
+#include "common/files.h"
+#include "common/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace zub;
+using namespace zub::moment;
+
+namespace {
+
+/// One note line taken apart: level digit, the numbers of the texts it prints, the
+/// value after the colon (or "=") and the unit after the value.
+struct ParsedLine {
+    std::string raw;
+    int level = -1;
+    std::vector<int> texts;
+    std::optional<double> value;
+    std::string unit;
+};
+
+ParsedLine parseLine(const std::string& raw)
+{
+    ParsedLine p;
+    p.raw = raw;
+    if (!raw.empty() && raw[0] >= '0' && raw[0] <= '9')
+        p.level = raw[0] - '0';
+    // Text references: "T" and digits, not preceded by a letter or digit.
+    for (size_t i = 1; i + 1 < raw.size(); ++i) {
+        const bool start = i == 1 || !std::isalnum(static_cast<unsigned char>(raw[i - 1]));
+        if (raw[i] != 'T' || !start || !std::isdigit(static_cast<unsigned char>(raw[i + 1])))
+            continue;
+        size_t j = i + 1;
+        while (j < raw.size() && std::isdigit(static_cast<unsigned char>(raw[j])))
+            ++j;
+        p.texts.push_back(std::stoi(raw.substr(i + 1, j - i - 1)));
+        i = j - 1;
+    }
+    // A value line: the last colon (or "="), a number, one unit word.
+    size_t colon = raw.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        colon = raw.rfind('=');
+    if (colon != std::string::npos) {
+        std::istringstream rest(raw.substr(colon + 1));
+        std::string number, unit, more;
+        if (rest >> number) {
+            rest >> unit;
+            const auto v = parseReal(number);
+            if (!(rest >> more) && number.find('.') != std::string::npos && v) {
+                p.value = v;
+                p.unit = unit;
+            }
+        }
+    }
+    return p;
+}
+
+std::vector<ParsedLine> readNote(const std::string& path)
+{
+    std::string bytes;
+    std::vector<ParsedLine> lines;
+    if (!readFileBytes(path, bytes))
+        return lines;
+    for (const auto& l : splitLines(bytes))
+        lines.push_back(parseLine(l));
+    return lines;
+}
+
+/// The rules every note line keeps: a level digit 1 to 4, at most 2000 characters of
+/// text, no trailing blank, no field-end mark, no missing-text default.
+void expectLineRules(const std::vector<ParsedLine>& lines)
+{
+    for (const auto& l : lines) {
+        if (l.raw.rfind(" 9*******", 0) == 0)
+            continue;  // marker line, skipped by the reader
+        EXPECT_GE(l.level, 1) << l.raw;
+        EXPECT_LE(l.level, 4) << l.raw;
+        EXPECT_LE(l.raw.size(), 2001u) << l.raw;
+        EXPECT_TRUE(l.raw.empty() || l.raw.back() != ' ') << "trailing blank: [" << l.raw << "]";
+        EXPECT_EQ(l.raw.find('$'), std::string::npos) << l.raw;
+        EXPECT_EQ(l.raw.find("Error in"), std::string::npos) << l.raw;
+    }
+}
+
+/// The first text number of each line, 0 for a line that prints none.
+std::vector<int> firstTexts(const std::vector<ParsedLine>& lines, size_t from = 0, size_t to = SIZE_MAX)
+{
+    std::vector<int> v;
+    for (size_t i = from; i < lines.size() && i < to; ++i)
+        v.push_back(lines[i].texts.empty() ? 0 : lines[i].texts.front());
+    return v;
+}
+
+class NoteFixture : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("zub-note-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (int n = 1; n <= TexteRecord::kEntries; ++n) {
+            texte.setOut(n, "T" + std::to_string(n));
+            texte.setProt(n, "P" + std::to_string(n));
+        }
+        iniinc();
+        charact.setText(1, 194, "");
+        // An EC3 extended end-plate joint between a rolled beam and a welded column.
+        param(5) = 1;
+        param(2) = 3;
+        param(3) = 3;
+        codes(1) = 1;
+        codes(2) = 2;
+        codes(3) = 1;
+        general[gen::boltsTension] = 1;
+        general[gen::designProc] = 2;
+        general[gen::corrEnv] = 1;
+        general[gen::bracing] = 2;
+        general[gen::momentSign] = 1;
+        charact.setText(1, 25, "IPE 400");
+        charact.setText(26, 50, "HEB 300");
+        charact.setText(115, 194, "Hall 4, frame B");
+        general.setText(gen::project2, gen::project2 + 79, "Second line");
+        general.setText(gen::jointName, gen::jointName + 79, "J1");
+        general.setText(gen::jointId, gen::jointId + 79, "ID-7");
+        general.setText(gen::engineer, gen::engineer + 79, "A. Engineer");
+        general.setText(gen::date, gen::date + 79, "12.12.2026");
+        general.setText(gen::endPlateText, gen::endPlateText + 24, "EP 20");
+        ASSERT_TRUE(protocol::create(dir.string()));
+    }
+
+    void TearDown() override
+    {
+        noteFile.close();
+        protocol::close();
+        fs::remove_all(dir);
+    }
+
+    std::string notePath() const { return (dir / "CALCNOTE1.OUT").string(); }
+
+    std::vector<ParsedLine> finishedNote()
+    {
+        noteFile.close();
+        return readNote(notePath());
+    }
+};
+
+// ---------------------------------------------------------------------------------
+
+TEST_F(NoteFixture, HeadAndJointDescriptionInOrder)
+{
+    codes(7) = 1;  // backing plates
+    general.setText(gen::backingText, gen::backingText + 24, "BP 10");
+    sorties(2281) = 8446.0;     // mm2
+    sorties(2282) = 14910.0;    // mm2
+    sorties(2283) = 231.3e6;    // mm4
+    sorties(2284) = 251.7e6;    // mm4
+    std::int32_t flag = 0;
+    outdata("/app/", dir.string() + "/", flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(noteFile.isOpen());
+
+    // Section values are held in cm2 and cm4 from here on.
+    EXPECT_NEAR(sorties(2281), 84.46, 1e-9);
+    EXPECT_NEAR(sorties(2282), 149.10, 1e-9);
+    EXPECT_NEAR(sorties(2283), 23130.0, 1e-6);
+    EXPECT_NEAR(sorties(2284), 25170.0, 1e-6);
+
+    const auto lines = finishedNote();
+    expectLineRules(lines);
+    // Title block, project block (design procedure 2 prints text 492, corrosive
+    // environment 1 text 489, unbraced frame text 527), joint description.
+    const std::vector<int> expected = {
+        3, 4, 0, 1, 478, 1, 1, 479, 1,
+        480, 481, 482, 483, 484, 485, 1, 490, 1, 486, 525, 1, 487, 1,
+        40, 41, 42, 1, 52, 1};
+    ASSERT_EQ(firstTexts(lines), expected);
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].level, i + 1 == lines.size() ? 2 : 1) << lines[i].raw;
+
+    EXPECT_EQ(lines[0].raw, "1#h0 #c #blue #b1 T3");
+    EXPECT_EQ(lines[2].raw, "1#0 #black #b0");
+    EXPECT_EQ(lines[4].raw, "1#h1 T478");
+    // Project block: the colon of every label at column 30 + 3 of its piece, the value
+    // after the tab.
+    const std::string tabs = "1#SetTabs,FI=-72,LI=72,TL=72 ";
+    const struct { size_t line; const char* label; const char* value; bool tabs; } project[] = {
+        {9, "T480", "Hall 4, frame B", true},   {10, "T481", "Second line", true},
+        {11, "T482", "J1", true},               {12, "T483", "ID-7", true},
+        {13, "T484", "A. Engineer", true},      {14, "T485", "12.12.2026", true},
+        {16, "T490", "T492", true},             {18, "T486", "T489", false},
+        {19, "T525", "T527", false},
+    };
+    for (const auto& p : project) {
+        const std::string head = p.tabs ? tabs : std::string("1 ");
+        const std::string label = textdot(p.label, 30, 3);
+        ASSERT_EQ(label.size(), 33u);
+        EXPECT_EQ(lines[p.line].raw, head + label + " #t " + p.value);
+        EXPECT_EQ(lines[p.line].raw.find(':'), head.size() + 32) << lines[p.line].raw;
+    }
+    // Joint description: 25-character label fields indented by 3.
+    EXPECT_EQ(lines[23].raw, "1   T40                       IPE 400");
+    EXPECT_EQ(lines[24].raw, "1   T41                       T39");
+    EXPECT_EQ(lines[25].raw, "1   T42                       EP 20");
+    EXPECT_EQ(lines[27].raw, "1   T52                       BP 10");
+    EXPECT_EQ(lines[28].raw, "2T1");
+}
+
+TEST_F(NoteFixture, JointDescriptionVariants)
+{
+    struct Case {
+        const char* what;
+        int beam, column, plate, rowVariant, topCleat, bottomCleat, boltsTension, backing, webPlates;
+        std::vector<int> description;  // first texts after the heading's spacer
+    };
+    const Case cases[] = {
+        {"welded beam, rolled column, flush plate", 2, 1, 3, 0, 0, 0, 1, 0, 0, {40, 41, 43, 1}},
+        {"plate code 2 is flush", 1, 1, 2, 0, 0, 0, 1, 0, 0, {40, 41, 43, 1}},
+        {"stiffened extension", 1, 1, 1, 1, 0, 0, 1, 0, 0, {40, 41, 42, 1}},
+        {"welded joint", 1, 1, 0, 0, 0, 0, 0, 0, 0, {40, 41, 46, 1}},
+        {"flange cleats with bolts in tension", 1, 1, 0, 0, 1, 1, 1, 0, 0, {40, 41, 45, 1}},
+        {"flange cleats, no bolts in tension", 1, 1, 0, 0, 1, 2, 0, 0, 0, {40, 41, 45, 46, 1}},
+        {"both cleats of code 3", 1, 1, 0, 0, 3, 3, 0, 0, 0, {40, 41, 45, 1}},
+        {"web plates only", 1, 1, 1, 0, 0, 0, 1, 0, 1, {40, 41, 42, 1, 53, 1}},
+        {"no plates, no level-2 spacer", 1, 1, 1, 0, 0, 0, 1, 0, 0, {40, 41, 42, 1}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        codes(1) = c.beam;
+        codes(2) = c.column;
+        codes(3) = c.plate;
+        general[gen::rowVariant] = c.rowVariant;
+        codes(4) = c.topCleat;
+        codes(5) = c.bottomCleat;
+        general[gen::boltsTension] = c.boltsTension;
+        codes(7) = c.backing;
+        codes(8) = c.webPlates;
+        std::int32_t flag = 0;
+        outdata("", dir.string(), flag);
+        const auto lines = finishedNote();
+        expectLineRules(lines);
+        ASSERT_GE(lines.size(), 23u) << c.what;
+        EXPECT_EQ(firstTexts(lines, 23), c.description) << c.what;
+        const bool plates = c.backing != 0 || c.webPlates != 0;
+        EXPECT_EQ(lines.back().level, plates ? 2 : 1) << c.what;
+        if (c.rowVariant != 0) {
+            EXPECT_EQ(lines[25].raw, "1   T42                       EP 20 + T51") << c.what;
+        }
+        if (c.beam == 2) {
+            EXPECT_EQ(lines[23].texts, (std::vector<int>{40, 39})) << c.what;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(NoteFixture, TitleFollowsTheModel)
+{
+    param(5) = 3;  // DIN
+    std::int32_t flag = 0;
+    outdata("", dir.string(), flag);
+    const auto lines = finishedNote();
+    EXPECT_EQ(lines[1].raw, "1#h0 #c #blue #b1 T494");
+}
+
+TEST_F(NoteFixture, SimplifiedModelWritesOneLineAndStops)
+{
+    param(5) = 2;
+    sorties(2281) = 100.0;
+    std::int32_t flag = 0;
+    outdata("", dir.string(), flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_FALSE(noteFile.isOpen());
+    EXPECT_EQ(sorties(2281), 100.0);  // nothing converted
+    std::string bytes;
+    ASSERT_TRUE(readFileBytes(notePath(), bytes));
+    EXPECT_EQ(bytes, "1T10\n");
+}
+
+TEST_F(NoteFixture, NoteThatCannotBeCreatedFailsWithAProtocolLine)
+{
+    // A folder in the note's place: the file cannot be created.
+    fs::create_directories(dir / "CALCNOTE1.OUT");
+    std::int32_t flag = 0;
+    outdata("", dir.string(), flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_FALSE(noteFile.isOpen());
+    // The later writers find no open note and write nothing anywhere.
+    refvector();
+    out_result1(flag);
+    references();
+    EXPECT_TRUE(fs::is_directory(dir / "CALCNOTE1.OUT"));
+    EXPECT_TRUE(fs::is_empty(dir / "CALCNOTE1.OUT"));
+    protocol::close();
+    std::string bytes;
+    ASSERT_TRUE(readFileBytes(findFileNoCase(dir.string(), "PROTOCOL.OUT"), bytes));
+    std::string expected = "1P981";
+    expected.resize(81, ' ');
+    EXPECT_EQ(bytes, expected + "\n");
+}
+
+TEST_F(NoteFixture, WorkingDirectoryWithTrailingBlanksAndBackslash)
+{
+    std::int32_t flag = 0;
+    outdata("", dir.string() + "\\   ", flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(fs::exists(notePath()));
+}
+
+// ---------------------------------------------------------------------------------
+// Column-side chapter frame.
+
+TEST_F(NoteFixture, ReportValuesConvertedOncePerPass)
+{
+    struct Entry { int k; double factor; };
+    // An end-plate joint: forces to kN, moments to kN m or N m; lengths, stresses and
+    // stiffness coefficients stay.
+    const Entry endPlate[] = {
+        {4, 0.001}, {5, 0.001}, {3, 0.001}, {12, 0.001}, {22, 0.001}, {69, 0.001},
+        {110, 1e-6}, {111, 1e-6}, {1441, 1e-6},
+        {181, 0.001}, {237, 0.001}, {545, 0.001}, {841, 0.001}, {960 + 11, 0.001},
+        {1501, 0.001}, {1557, 0.001}, {1741, 0.001}, {1760, 0.001}, {1796, 0.001}, {1798, 0.001},
+        {1702, 0.001}, {1689, 0.001},
+        {8, 1.0}, {70, 1.0}, {238, 1.0}, {1558, 1.0}, {1797, 1.0}, {1806, 1.0}, {2281, 1.0},
+    };
+    for (const auto& e : endPlate)
+        sorties(e.k) = 123456.7;
+    results(1) = 5000.0;
+    results(1501) = 7000.0;
+    results(1502) = 9000.0;
+    noteFile.create(dir.string(), "CALCNOTE1.OUT");
+    std::int32_t flag = 0;
+    out_result1(flag);
+    for (const auto& e : endPlate)
+        EXPECT_NEAR(sorties(e.k), 123456.7 * e.factor, 1e-9) << "sorties(" << e.k << ")";
+    EXPECT_DOUBLE_EQ(results(1), 5.0);
+    EXPECT_DOUBLE_EQ(results(1501), 7.0);
+    EXPECT_DOUBLE_EQ(results(1502), 9000.0);
+
+    // Without an end plate the row entries stay, the cleat-joint flange values convert;
+    // under DIN the bearing resistances of the rows convert too.
+    iniinc();
+    param(5) = 3;
+    codes(3) = 0;
+    for (int k : {181, 196, 188, 194, 195, 1741, 1806, 1825})
+        sorties(k) = 2000.0;
+    out_result1(flag);
+    EXPECT_DOUBLE_EQ(sorties(181), 2000.0);
+    EXPECT_DOUBLE_EQ(sorties(1741), 2000.0);
+    EXPECT_DOUBLE_EQ(sorties(195), 2000.0);
+    for (int k : {196, 188, 194, 1806, 1825})
+        EXPECT_DOUBLE_EQ(sorties(k), 2.0) << k;
+}
+
+TEST_F(NoteFixture, RowGroupFlagsOnlyForGroupsInUse)
+{
+    for (int p = 1; p <= 57; ++p) {
+        sorties(180 + p) = 1.0;
+        sorties(840 + p) = 1.0;
+        sorties(960 + p) = 1.0;
+        sorties(1500 + p) = 1.0;
+    }
+    sorties(960 + 19) = 1.0;     // (1,10): outside nt
+    sorties(1500 + 12) = -1.0;   // (1,3) beam web: not computed
+    sorties(180 + 20) = 0.0;     // (2,3) column flange: no resistance
+    param(3) = 3;
+    noteFile.create(dir.string(), "CALCNOTE1.OUT");
+    std::int32_t flag = 0;
+    out_result1(flag);
+    const GroupFlagTable* tables[] = {&rowgroupflags.flange, &rowgroupflags.web,
+                                      &rowgroupflags.plate, &rowgroupflags.beamweb};
+    for (int t = 0; t < 4; ++t)
+        for (int i = 1; i <= 10; ++i)
+            for (int j = 1; j <= 10; ++j) {
+                int expected = (i < j && j <= 3) ? 1 : 0;
+                if ((t == 3 && i == 1 && j == 3) || (t == 0 && i == 2 && j == 3))
+                    expected = 0;
+                EXPECT_EQ((*tables[t])(i, j), expected) << "table " << t << " (" << i << "," << j << ")";
+            }
+    EXPECT_EQ(rowGroupNumber(1, 2), 11);
+    EXPECT_EQ(rowGroupNumber(1, 10), 19);
+    EXPECT_EQ(rowGroupNumber(2, 3), 20);
+    EXPECT_EQ(rowGroupNumber(9, 10), 55);
+}
+
+TEST_F(NoteFixture, ChapterFramePerMomentSignWithWeldBlockOnce)
+{
+    // Both signs with the weld throats designed for both: the final positive pass runs
+    // with state 1 and sign 3, then the negative pass with sign 2.
+    general[gen::momentSign] = 3;
+    general[gen::weldSignState] = 1;
+    general[gen::givenForces] = 1;
+    soudure(2) = 5.36;  // prints 5.4
+    soudure(4) = 5.25;  // halves away from zero: 5.3
+    std::int32_t flag = 0;
+    outdata("", dir.string(), flag);
+    out_result1(flag);
+    general[gen::momentSign] = 2;
+    out_result1(flag);
+    EXPECT_EQ(flag, 0);
+    const auto lines = finishedNote();
+    expectLineRules(lines);
+    // The head ends with the joint description's spacer; the weld block follows.
+    size_t headEnd = 0;
+    while (headEnd + 1 < lines.size() && lines[headEnd + 1].texts != std::vector<int>{668})
+        ++headEnd;
+
+    const std::vector<int> weldBlock = {1, 668, 1, 665, 667, 1, 661, 664, 1};
+    const std::vector<int> positive = {1, 1, 33, 1, 7, 1, 1};
+    const std::vector<int> negative = {1, 1, 34, 1, 7, 1, 1};
+    std::vector<int> expected = weldBlock;
+    expected.insert(expected.end(), positive.begin(), positive.end());
+    expected.insert(expected.end(), negative.begin(), negative.end());
+    EXPECT_EQ(firstTexts(lines, headEnd), expected);
+
+    const std::vector<int> levels = {1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3, 1, 1, 1, 3, 3, 3, 3};
+    ASSERT_EQ(lines.size(), headEnd + levels.size());
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(lines[headEnd + i].level, levels[i]) << lines[headEnd + i].raw;
+
+    // Throats rounded to 0.1 mm, colon at column 62 + 3, one decimal in 11 characters.
+    const ParsedLine& af = lines[headEnd + 6];
+    const ParsedLine& aw = lines[headEnd + 7];
+    EXPECT_EQ(af.value, 5.4);
+    EXPECT_EQ(aw.value, 5.3);
+    EXPECT_EQ(af.unit, "mm");
+    EXPECT_EQ(af.raw.find(':'), 1u + 64u) << af.raw;
+    EXPECT_EQ(af.raw.substr(af.raw.size() - 14), "        5.4 mm");
+    EXPECT_EQ(lines[headEnd + 11].raw, "1#h1 T33");
+    EXPECT_EQ(lines[headEnd + 13].raw, "3#h2 T7");
+    EXPECT_EQ(lines[headEnd + 3].raw, "3   T665");
+}
+
+TEST_F(NoteFixture, WeldBlockOnlyInThePassThatDesignedTheWelds)
+{
+    struct Case { int state, sign; bool block; };
+    const Case cases[] = {
+        {0, 1, false}, {0, 3, false}, {1, 1, true}, {2, 2, true}, {2, 1, false}, {1, 2, false},
+        {1, 3, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        general[gen::weldSignState] = c.state;
+        general[gen::momentSign] = c.sign;
+        general[gen::givenForces] = 0;
+        noteFile.create(dir.string(), "CALCNOTE1.OUT");
+        std::int32_t flag = 0;
+        out_result1(flag);
+        const auto lines = finishedNote();
+        const auto texts = firstTexts(lines);
+        const bool block = std::find(texts.begin(), texts.end(), 668) != texts.end();
+        EXPECT_EQ(block, c.block) << "state " << c.state << " sign " << c.sign;
+        if (block) {  // no given forces: the resistance wording
+            EXPECT_EQ(lines[4].texts.front(), 666);
+        }
+        TearDown();
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// References.
+
+TEST_F(NoteFixture, ReferenceNumbersAndBibliography)
+{
+    struct Case {
+        const char* what;
+        int model, haunch, mninter;
+        int numbers[5];
+        std::vector<int> listed;  // entry numbers as printed, in order
+    };
+    const Case cases[] = {
+        {"EC3 only", 1, 0, 0, {1, 0, 2, 0, 0}, {1, 2}},
+        {"DIN", 3, 0, 0, {0, 1, 2, 0, 0}, {1, 2}},
+        {"EC3 haunch", 1, 2, 0, {1, 0, 2, 3, 0}, {1, 2, 3}},
+        {"EC3 interaction", 1, 0, 1, {1, 0, 2, 0, 3}, {1, 2, 3}},
+        {"DIN haunch and interaction", 3, 1, 1, {0, 1, 2, 3, 4}, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        param(5) = c.model;
+        general[gen::haunchCode] = c.haunch;
+        general[gen::mnInter] = c.mninter;
+        refvector();
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(referenceNumber(k), c.numbers[k - 1]) << c.what << " entry " << k;
+        noteFile.create(dir.string(), "CALCNOTE1.OUT");
+        references();
+        const auto lines = finishedNote();
+        expectLineRules(lines);
+        EXPECT_EQ(lines[1].raw, "2#h1 T530") << c.what;
+        std::vector<int> listed;
+        for (const auto& l : lines) {
+            EXPECT_TRUE(l.level == 2 || l.level == 3) << l.raw;
+            if (l.raw.size() > 5 && l.raw.compare(1, 3, "   ") == 0 && std::isdigit(static_cast<unsigned char>(l.raw[4])))
+                listed.push_back(l.raw[4] - '0');
+        }
+        EXPECT_EQ(listed, c.listed) << c.what;
+        const bool din = c.model == 3;
+        EXPECT_EQ(lines[3].raw, din ? "2   1  DIN 18800 (10.90)"
+                                    : "2   1 ENV 1993-1-1 : 1992,Eurocode 3: Design of steel structures.")
+            << c.what;
+        // The introductions of the theses stand at level 3, indented by four blanks.
+        auto has = [&](const char* raw) {
+            for (const auto& l : lines)
+                if (l.raw == raw)
+                    return true;
+            return false;
+        };
+        EXPECT_EQ(has("3    T531"), c.haunch != 0) << c.what;
+        EXPECT_EQ(has("3    T532"), c.mninter != 0) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(NoteFixture, SimplifiedModelKeepsTheStandardsNumbers)
+{
+    param(5) = 2;
+    setReferenceNumber(1, 0);
+    setReferenceNumber(2, 0);
+    refvector();
+    EXPECT_EQ(referenceNumber(1), 0);
+    EXPECT_EQ(referenceNumber(2), 0);
+    EXPECT_EQ(referenceNumber(3), 2);
+}
+
+TEST_F(NoteFixture, BracingCodeOutsideTheTextsPrintsNoValue)
+{
+    general[gen::bracing] = 900;  // record 177 is read without a range check
+    std::int32_t flag = 0;
+    outdata("", dir.string(), flag);
+    const auto lines = finishedNote();
+    EXPECT_EQ(lines[19].raw, "1 " + textdot("T525", 30, 3) + " #t");
+}
+
+}  // namespace
