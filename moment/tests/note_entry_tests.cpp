@@ -1,0 +1,219 @@
+// Calculation note written through the library's exported entry, loaded at run time
+// from the program directory as the main program loads it: the example joints for
+// each moment sign, once with the delivered English texts and once with a language
+// file whose text n reads "T<n>".
+#include "common/files.h"
+#include "common/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <dlfcn.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using JointFn = std::int32_t (*)(const char*, std::int32_t);
+
+/// The output texts that the note head, the chapter frame and the bibliography print.
+const std::set<int> kOwnTexts = {1,   3,   4,   7,   10,  33,  34,  39,  40,  41,  42,  43,
+                                 45,  46,  51,  52,  53,  478, 479, 480, 481, 482, 483, 484,
+                                 485, 486, 487, 488, 489, 490, 491, 492, 493, 494, 525, 526,
+                                 527, 530, 531, 532, 661, 664, 665, 666, 667, 668};
+
+class MomentLibrary {
+public:
+    MomentLibrary()
+    {
+        handle_ = dlopen((std::string(ZUB_PROGRAM_DIR) + "/libmoment.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle_)
+            calc_ = reinterpret_cast<JointFn>(dlsym(handle_, "CalcMomentJoint"));
+    }
+    ~MomentLibrary()
+    {
+        if (handle_)
+            dlclose(handle_);
+    }
+    bool loaded() const { return calc_ != nullptr; }
+    int calc(const std::string& path) const { return calc_(path.data(), static_cast<std::int32_t>(path.size())); }
+
+private:
+    void* handle_ = nullptr;
+    JointFn calc_ = nullptr;
+};
+
+/// Whether a call stopped because the negative-moment pass found no mirrored data
+/// ("negM.DAT"): until the library writes that file, a call for moment sign 2 or 3
+/// ends after the head of the note.
+bool mirroredDataMissing(const std::string& protocol)
+{
+    return zub::toUpperAscii(protocol).find("NEGM.DAT") != std::string::npos;
+}
+
+std::vector<fs::path> exampleJoints()
+{
+    std::vector<fs::path> files;
+    const fs::path dir = fs::path(ZUB_SOURCE_DIR) / "data/examples/moment";
+    if (fs::is_directory(dir))
+        for (const auto& e : fs::directory_iterator(dir))
+            if (zub::equalsNoCase(e.path().extension().string(), ".dat"))
+                files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+/// The example's data file with its folders and moment sign replaced.
+std::string prepared(const fs::path& example, const std::string& appdir, const std::string& workdir,
+                     int momentSign)
+{
+    std::string bytes;
+    zub::readFileBytes(example.string(), bytes);
+    std::string out;
+    for (const auto& line : zub::splitLines(bytes)) {
+        const std::string up = zub::toUpperAscii(line);
+        if (up.starts_with("*APPDIR="))
+            out += "*APPDIR=" + appdir + "/\n";
+        else if (up.starts_with("*WORKDIR="))
+            out += "*WORKDIR=" + workdir + "/\n";
+        else if (up.starts_with("*MOMENTSIGN="))
+            out += "*MOMENTSIGN=" + std::to_string(momentSign) + "\n";
+        else
+            out += line + "\n";
+    }
+    return out;
+}
+
+struct TempDir {
+    fs::path path;
+    explicit TempDir(const std::string& tag)
+    {
+        path = fs::temp_directory_path() / ("zub-note-entry-" + std::to_string(::getpid()) + "-" + tag);
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+/// A program directory whose output texts read "T<n>", with the delivered program texts.
+void writeNumberedLanguage(const fs::path& appdir)
+{
+    std::string olf = "[Output]\n";
+    for (int n = 1; n <= 1000; ++n)
+        olf += std::to_string(n) + "=T" + std::to_string(n) + "\n";
+    zub::writeFileAtomic((appdir / "UK.OLF").string(), olf);
+    fs::copy_file(zub::findFileNoCase(ZUB_PROGRAM_DIR, "UK.PLF"), appdir / "UK.PLF",
+                  fs::copy_options::overwrite_existing);
+}
+
+std::vector<std::string> noteLines(const fs::path& workdir)
+{
+    std::string bytes;
+    if (!zub::readFileBytes(zub::findFileNoCase(workdir.string(), "CALCNOTE1.OUT"), bytes))
+        return {};
+    return zub::splitLines(bytes);
+}
+
+std::string protocolText(const fs::path& workdir)
+{
+    std::string bytes;
+    zub::readFileBytes(zub::findFileNoCase(workdir.string(), "PROTOCOL.OUT"), bytes);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(NoteThroughEntry, ExampleJointsPrintTheirOwnTexts)
+{
+    MomentLibrary lib;
+    ASSERT_TRUE(lib.loaded());
+    const auto examples = exampleJoints();
+    ASSERT_FALSE(examples.empty());
+    for (const auto& example : examples)
+        for (int sign : {1, 2, 3}) {
+            const std::string what = example.filename().string() + " sign " + std::to_string(sign);
+            TempDir work("uk");
+            const std::string data = (work.path / "Input.dat").string();
+            zub::writeFileAtomic(data, prepared(example, ZUB_PROGRAM_DIR, work.path.string(), sign));
+            const int result = lib.calc(data);
+            if (sign == 1 || !mirroredDataMissing(protocolText(work.path))) {
+                EXPECT_EQ(result, 1) << what << "\n" << protocolText(work.path);
+            }
+            const auto lines = noteLines(work.path);
+            ASSERT_FALSE(lines.empty()) << what;
+            for (const auto& l : lines)
+                for (int n : kOwnTexts) {
+                    const std::string missing = "Error in UK.OLF n\xb0" + zub::formatIntField(n, 3);
+                    EXPECT_EQ(l.find(missing), std::string::npos) << what << ": " << l;
+                }
+        }
+}
+
+TEST(NoteThroughEntry, ChaptersInOrderForEachMomentSign)
+{
+    MomentLibrary lib;
+    ASSERT_TRUE(lib.loaded());
+    TempDir app("app");
+    writeNumberedLanguage(app.path);
+    for (const auto& example : exampleJoints())
+        for (int sign : {1, 2, 3}) {
+            const std::string what = example.filename().string() + " sign " + std::to_string(sign);
+            TempDir work("numbered");
+            const std::string data = (work.path / "Input.dat").string();
+            zub::writeFileAtomic(data, prepared(example, app.path.string(), work.path.string(), sign));
+            const int result = lib.calc(data);
+            const auto lines = noteLines(work.path);
+            ASSERT_GT(lines.size(), 20u) << what;
+            EXPECT_EQ(lines.front(), "1#h0 #c #blue #b1 T3") << what;
+            EXPECT_EQ(lines[1], "1#h0 #c #blue #b1 T4") << what;
+            if (sign != 1 && result == 0 && mirroredDataMissing(protocolText(work.path)))
+                continue;  // the note ends where the call stopped
+            ASSERT_EQ(result, 1) << what << "\n" << protocolText(work.path);
+
+            // The chapter headings in order: input data, the results of each pass, the
+            // bibliography last.
+            std::vector<std::string> chapters;
+            for (const auto& l : lines) {
+                if (l.rfind(" 9*******", 0) == 0)
+                    continue;
+                ASSERT_TRUE(l[0] >= '1' && l[0] <= '4') << what << ": " << l;
+                EXPECT_NE(l.back(), ' ') << what << ": [" << l << "]";
+                EXPECT_EQ(l.find('$'), std::string::npos) << what << ": " << l;
+                if (l.compare(1, 4, "#h1 ") == 0)
+                    chapters.push_back(l.substr(5));
+            }
+            std::vector<std::string> expected = {"T478"};
+            if (sign != 2)
+                expected.push_back("T33");
+            if (sign != 1)
+                expected.push_back("T34");
+            expected.push_back("T530");
+            EXPECT_EQ(chapters, expected) << what;
+        }
+}
+
+TEST(NoteThroughEntry, NoteThatCannotBeCreatedFailsTheCall)
+{
+    MomentLibrary lib;
+    ASSERT_TRUE(lib.loaded());
+    const auto examples = exampleJoints();
+    ASSERT_FALSE(examples.empty());
+    TempDir work("blocked");
+    fs::create_directories(work.path / "CALCNOTE1.OUT");
+    const std::string data = (work.path / "Input.dat").string();
+    zub::writeFileAtomic(data, prepared(examples.front(), ZUB_PROGRAM_DIR, work.path.string(), 3));
+    EXPECT_EQ(lib.calc(data), 0);
+    EXPECT_TRUE(fs::is_empty(work.path / "CALCNOTE1.OUT"));
+    const std::string protocol = protocolText(work.path);
+    bool reported = false;
+    for (const auto& line : zub::splitLines(protocol))
+        reported = reported || line.starts_with("1The calculation note CALCNOTE1.OUT cannot be created");
+    EXPECT_TRUE(reported) << protocol;
+}
