@@ -217,3 +217,35 @@ TEST(NoteThroughEntry, NoteThatCannotBeCreatedFailsTheCall)
         reported = reported || line.starts_with("1The calculation note CALCNOTE1.OUT cannot be created");
     EXPECT_TRUE(reported) << protocol;
 }
+
+TEST(NoteThroughEntry, DeliveredTextsFitTheirFields)
+{
+    // Labels that stand before a dot leader must leave room for it; name labels fill a
+    // field of 25 characters.
+    std::string bytes;
+    ASSERT_TRUE(zub::readFileBytes(zub::findFileNoCase(ZUB_PROGRAM_DIR, "UK.OLF"), bytes));
+    std::vector<std::string> texts(1001);
+    bool inOutput = false;
+    for (const auto& line : zub::splitLines(bytes)) {
+        if (!line.empty() && line[0] == '[') {
+            inOutput = line == "[Output]";
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (!inOutput || eq == std::string::npos)
+            continue;
+        if (const auto n = zub::parseInteger(line.substr(0, eq)); n && *n >= 1 && *n <= 1000)
+            texts[static_cast<size_t>(*n)] = line.substr(eq + 1);
+    }
+    struct Field { int first, last, width; };
+    const Field fields[] = {
+        {480, 486, 28}, {490, 490, 28}, {525, 525, 28},  // labels, colon at column 30
+        {39, 43, 25}, {52, 53, 25},                       // names and labels of 25 characters
+        {661, 661, 60}, {664, 664, 60},                   // labels, colon at column 62
+    };
+    for (const auto& f : fields)
+        for (int n = f.first; n <= f.last; ++n) {
+            EXPECT_FALSE(texts[static_cast<size_t>(n)].empty() && n != 1) << "text " << n;
+            EXPECT_LE(texts[static_cast<size_t>(n)].size(), static_cast<size_t>(f.width)) << "text " << n;
+        }
+}
