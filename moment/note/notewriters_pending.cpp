@@ -4,12 +4,8 @@
 
 namespace zub::moment {
 
-void outdata(const std::string&, const std::string&, std::int32_t&) {}
-void refvector() {}
-void out_result1(std::int32_t&) {}
 void out_result2() {}
 void out_assembl() {}
 void writemnresistance() {}
-void references() {}
 
 }  // namespace zub::moment
