@@ -91,6 +91,19 @@ std::string prepared(const fs::path& example, const std::string& appdir, const s
     return out;
 }
 
+/// The value of a star key of the example's data file, upper case, blanks trimmed.
+std::string starKey(const fs::path& example, const std::string& key)
+{
+    std::string bytes;
+    zub::readFileBytes(example.string(), bytes);
+    for (const auto& line : zub::splitLines(bytes)) {
+        const std::string up = zub::toUpperAscii(line);
+        if (up.starts_with(key))
+            return std::string(zub::trim(up.substr(key.size())));
+    }
+    return {};
+}
+
 struct TempDir {
     fs::path path;
     explicit TempDir(const std::string& tag)
@@ -143,7 +156,8 @@ TEST(NoteThroughEntry, ExampleJointsPrintTheirOwnTexts)
             const std::string data = (work.path / "Input.dat").string();
             zub::writeFileAtomic(data, prepared(example, ZUB_PROGRAM_DIR, work.path.string(), sign));
             const int result = lib.calc(data);
-            if (sign == 1 || !mirroredDataMissing(protocolText(work.path))) {
+            const bool simplified = starKey(example, "*MODEL=") == "SIM";  // no note to finish
+            if (!simplified && (sign == 1 || !mirroredDataMissing(protocolText(work.path)))) {
                 EXPECT_EQ(result, 1) << what << "\n" << protocolText(work.path);
             }
             const auto lines = noteLines(work.path);
@@ -170,15 +184,23 @@ TEST(NoteThroughEntry, ChaptersInOrderForEachMomentSign)
             zub::writeFileAtomic(data, prepared(example, app.path.string(), work.path.string(), sign));
             const int result = lib.calc(data);
             const auto lines = noteLines(work.path);
+            const std::string model = starKey(example, "*MODEL=");
+            if (model == "SIM") {
+                // The simplified model has no note: its notice alone, and the call fails.
+                EXPECT_EQ(result, 0) << what;
+                EXPECT_EQ(lines, std::vector<std::string>{"1T10"}) << what;
+                continue;
+            }
             ASSERT_GT(lines.size(), 20u) << what;
             EXPECT_EQ(lines.front(), "1#h0 #c #blue #b1 T3") << what;
-            EXPECT_EQ(lines[1], "1#h0 #c #blue #b1 T4") << what;
+            EXPECT_EQ(lines[1], model == "DIN" ? "1#h0 #c #blue #b1 T494" : "1#h0 #c #blue #b1 T4") << what;
             if (sign != 1 && result == 0 && mirroredDataMissing(protocolText(work.path)))
                 continue;  // the note ends where the call stopped
             ASSERT_EQ(result, 1) << what << "\n" << protocolText(work.path);
 
             // The chapter headings in order: input data, the results of each pass, the
             // bibliography last.
+            const std::set<std::string> ownChapters = {"T478", "T33", "T34", "T530"};
             std::vector<std::string> chapters;
             for (const auto& l : lines) {
                 if (l.rfind(" 9*******", 0) == 0)
@@ -186,7 +208,9 @@ TEST(NoteThroughEntry, ChaptersInOrderForEachMomentSign)
                 ASSERT_TRUE(l[0] >= '1' && l[0] <= '4') << what << ": " << l;
                 EXPECT_NE(l.back(), ' ') << what << ": [" << l << "]";
                 EXPECT_EQ(l.find('$'), std::string::npos) << what << ": " << l;
-                if (l.compare(1, 4, "#h1 ") == 0)
+                // Chapters of the head, the passes and the bibliography (the interaction
+                // chapter has titles of its own).
+                if (l.compare(1, 4, "#h1 ") == 0 && ownChapters.count(l.substr(5)) != 0)
                     chapters.push_back(l.substr(5));
             }
             std::vector<std::string> expected = {"T478"};
