@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zub::moment {
 namespace {
 
 constexpr double alphaMax = 8.0;
@@ -57,7 +58,10 @@ double curve445(double lambda2) {
 
 }  // namespace alfchart
 
-void alf(double& lambda1, double& lambda2, double& alpha) {
+void alf(double& lambda1, double& lambda2_in, double& alpha) {
+  // A stiffener weld reaching over the bolt axis gives lambda2 below 0, where the
+  // chart has no curve (a real power of a negative base): read it at its edge.
+  const double lambda2 = std::max(lambda2_in, 0.0);
   const double lambda1_8 = alfchart::curve8(lambda2);
   const double lambda1_445 = alfchart::curve445(lambda2);
   if (lambda1 < lambda1_8) {
@@ -98,3 +102,5 @@ void alf(double& lambda1, double& lambda2, double& alpha) {
   }
   alpha = kept(last);
 }
+
+}  // namespace zub::moment

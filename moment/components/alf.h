@@ -2,6 +2,8 @@
 // equivalent T-stub, alpha between 4.45 and 8).
 #pragma once
 
+namespace zub::moment {
+
 /// alpha from lambda1 = m1/(m1 + e) and lambda2 = m2/(m1 + e) as the caller forms them.
 void alf(double& lambda1, double& lambda2, double& alpha);
 
@@ -17,3 +19,5 @@ double curve445(double lambda2);
 constexpr int maxIterations = 100;
 
 }  // namespace alfchart
+
+}  // namespace zub::moment

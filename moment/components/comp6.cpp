@@ -10,8 +10,12 @@
 //   component resistance: 4·B_t,Rd for an extended end plate, else 2·B_t,Rd [N]
 #include "components/comp6.h"
 
+#include "engine/records.h"
+
 #include <algorithm>
 #include <numbers>
+
+namespace zub::moment {
 
 double boltElongationLength(double grip, double twAll, double tn, double th) {
   return grip + twAll + (tn + th) / 2.0;
@@ -27,3 +31,44 @@ double boltTensionResistance(int model, double As, double d, double fub, double 
   }
   return 0.9 * fub * As / gammaMb;
 }
+
+
+void comp6() {
+  const double tp = pdabout(3), tfc = colonne(3), ta = corn_s(4), tbp = general(98);
+  const int columnCode = codes(2), endPlateCode = codes(3), cleatCode = codes(4);
+  // The grip: what the bolt clamps between head and nut.
+  double grip = 0.0;  // a splice without end plate or cleat of code 1 clamps nothing known
+  if (columnCode == 0) {
+    if (endPlateCode >= 1)
+      grip = 2.0 * tp;
+    else if (cleatCode == 1)
+      grip = 2.0 * ta;
+  } else {
+    grip = cleatCode == 1 ? tfc + ta + tbp : tfc + tp + tbp;
+  }
+  const double Lb = boltElongationLength(grip, general(175), boulons(5), general(174));
+  sorties(83) = Lb;
+  sorties(2501) = Lb;
+
+  const int model = param(5);
+  if (model != 1 && model != 3) return;
+  if (logique(23) == 1) {
+    // Without any length the bolt would be infinitely stiff: it then adds no flexibility.
+    if (Lb > 0.0) {
+      ec3(6) = boltStiffness(boulons(1), Lb);
+      sorties(84) = ec3(6);
+    }
+    ecritureoutdes();
+  }
+  if (logique(24) == 1) {
+    const double Bt =
+        boltTensionResistance(model, boulons(1), boulons(3), general(177), general(178), gamma(3));
+    sprint(43) = Bt;
+    sorties(22) = Bt;
+    sprint(27) = endPlateCode == 1 ? 4.0 * Bt : 2.0 * Bt;
+    zut(6, 6, 1) = 2.0 * Bt;
+    ecritureoutdes();
+  }
+}
+
+}  // namespace zub::moment

@@ -2,6 +2,8 @@
 // a bolt row.
 #pragma once
 
+namespace zub::moment {
+
 /// Elongation length L_b = grip + t_w,all + (t_n + t_h)/2 [mm].
 double boltElongationLength(double grip, double twAll, double tn, double th);
 
@@ -15,3 +17,5 @@ double boltTensionResistance(int model, double As, double d, double fub, double 
 
 /// The component as the driver calls it, on the working records.
 void comp6();
+
+}  // namespace zub::moment

@@ -16,7 +16,11 @@
 // give a negative resistance, so the standard formula, which needs no ew, is used there.
 #include "components/moderuine.h"
 
+#include "engine/records.h"
+
 #include <algorithm>
+
+namespace zub::moment {
 
 double TStubModes::least() const { return std::min({FT1, FT2, FT3}); }
 
@@ -37,3 +41,33 @@ TStubModes tstubModes(const TStubData& T) {
   r.FT3 = 2.0 * T.rows * T.BtRd;
   return r;
 }
+
+void moderuine(int& component, double& Mpl1, double& Mpl2, double& Mbp) {
+  TStubData T;
+  T.sumLeff1 = mod_ruine(1);
+  T.sumLeff2 = mod_ruine(2);
+  T.t = mod_ruine(3);
+  T.fy = mod_ruine(4);
+  T.rows = mod_ruine(5);
+  T.m = mod_ruine(9);
+  T.n = mod_ruine(10);
+  T.k = mod_ruine(11);
+  const double dw = boulons(7), ap = boulons(6);
+  T.ew = dw != 0.0 ? dw / 4.0 : ap / 4.0;
+  T.gammaM0 = gamma(1);
+  T.BtRd = sprint(43);
+  T.backing = codes(7) != 0 && component != 5;
+  T.tbp = general(98);
+  T.fybp = general(99);
+  T.alternative = logique(22) == 1;
+  const TStubModes r = tstubModes(T);
+  mod_ruine(6) = r.FT1;
+  mod_ruine(7) = r.FT2;
+  mod_ruine(8) = r.FT3;
+  mod_ruine(12) = T.ew;
+  Mpl1 = r.Mpl1;
+  Mpl2 = r.Mpl2;
+  Mbp = r.Mbp;
+}
+
+}  // namespace zub::moment

@@ -2,6 +2,8 @@
 // the bolts fail with yielding of the flange (mode 2), the bolts fail (mode 3).
 #pragma once
 
+namespace zub::moment {
+
 /// One T-stub as the failure modes see it (N, mm, N/mm²).
 struct TStubData {
   double sumLeff1 = 0;  //!< Σleff,1, effective lengths for mode 1 [mm]
@@ -38,3 +40,5 @@ TStubModes tstubModes(const TStubData& T);
 /// and k there, writes F_T,1..3,Rd and e_w back; component 4 is the column flange (with
 /// backing plates when the joint has them), 5 the end plate (never with them).
 void moderuine(int& component, double& Mpl1, double& Mpl2, double& Mbp);
+
+}  // namespace zub::moment

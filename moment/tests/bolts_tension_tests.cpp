@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace zub::moment;
+
 // gamma_Mb = 1.25. Stress areas: M20 245 mm², M24 353 mm².
 //   Eurocode 3:  Bt = 0.9 fub As / 1.25
 //   DIN 18800:   Bt = min(0.8 As fub, pi (d/2)² fyb / 1.1) / 1.25

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace zub::moment;
+
 double alphaOf(double lambda1, double lambda2) {
   double alpha = -1.0;
   alf(lambda1, lambda2, alpha);
