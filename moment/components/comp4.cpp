@@ -349,9 +349,8 @@ bool refuse(int text, int valueText, double value, std::int32_t& flag) {
 
 bool lengthsHaveMeaning(const Flange& f, std::int32_t& flag) {
   if (!(f.m > 0.0)) return refuse(kTextBadM, kTextBadMValue, f.m, flag);
-  // The hole of the first row must lie within the column.
-  const double holeRadius = boulons(2) / 2.0;
-  if (!(f.e1c > holeRadius) && !(f.e1c > 0.0 && holeRadius == 0.0))
+  // The hole of the first row of an end plate must lie within the column.
+  if (f.kind == Kind::EndPlate && f.P >= 1 && !(f.e1c > boulons(2) / 2.0))
     return refuse(kTextBeyondEnd, kTextBeyondEndValue, f.e1c, flag);
   if (f.twoTStubs && !(f.m2 > 0.0)) return refuse(kTextBadM, kTextBadMValue, f.m2, flag);
   auto bad = [](double leff) { return !(leff > 0.0); };
