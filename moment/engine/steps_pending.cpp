@@ -41,9 +41,7 @@ void resistancestage(double&, double&, std::int32_t&, std::int32_t&) {}
 void comp1(double&, double&, std::int32_t&) {}
 void comp2(double&, double&, std::int32_t&) {}
 void comp3(double&) {}
-void comp4(double&, std::int32_t&) {}
 void comp5() {}
-void comp6() {}
 void comp7(std::int32_t&) {}
 void comp8() {}
 void comp9() {}
