@@ -99,6 +99,7 @@ std::vector<std::string> loadtexts(const std::string& appdir)
 
     // Output language: the note texts.
     const std::string outCode = languageCode(charact.text(53, 54));
+    charact.setText(53, 54, outCode);
     for (int i = 1; i <= TexteRecord::kEntries; ++i)
         texte.setOut(i, defaultOutText(outCode, i));
     const std::string olf = outCode + ".OLF";
@@ -110,6 +111,7 @@ std::vector<std::string> loadtexts(const std::string& appdir)
 
     // Screen language: the protocol and the curve texts.
     const std::string scrCode = languageCode(charact.text(51, 52));
+    charact.setText(51, 52, scrCode);
     for (int i = 1; i <= TexteRecord::kEntries; ++i) {
         texte.setProt(i, defaultProtText(scrCode, i));
         texte.setCurv(i, defaultCurvText(scrCode, i));

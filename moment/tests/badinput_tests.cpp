@@ -1,0 +1,179 @@
+// Bad data files fed through the exported entry point, as the main program calls it:
+// each gets a protocol line and the result 0 (or, where the file is only odd, the
+// calculation goes on), never a crash, a hang or an out-of-range read.
+#include "momentfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include <dlfcn.h>
+
+namespace zub::moment::test {
+namespace {
+
+using JointFn = std::int32_t (*)(const char*, std::int32_t);
+
+// The folders of one case: the data file's folder and the working directory in it.
+struct Folders {
+    ScratchDir data{"bad"};
+    std::string work = data.file("work") + "/";
+    std::string app = ZUB_PROGRAM_DIR "/";
+    std::string path = data.file("Input.dat");
+};
+
+// The example joint with the case's folders.
+std::vector<std::string> example(const Folders& s)
+{
+    std::vector<std::string> lines;
+    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat")) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.starts_with("*APPDIR="))
+            l = "*APPDIR=" + s.app;
+        if (l.starts_with("*WORKDIR="))
+            l = "*WORKDIR=" + s.work;
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+std::string garbage(std::size_t n)
+{
+    std::mt19937 random(20261212);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+struct BadInput {
+    const char* name;
+    std::function<void(Folders&)> make;
+    std::int32_t result;
+    bool besideDataFile;  // the protocol is in the data file's folder, not the working directory
+    const char* expect;   // part of the protocol
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
+class BadInputFile : public ::testing::TestWithParam<BadInput> {
+protected:
+    static void SetUpTestSuite()
+    {
+        handle = dlopen(ZUB_PROGRAM_DIR "/libmoment.so", RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle, nullptr) << dlerror();
+        joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
+    }
+    static void TearDownTestSuite() { dlclose(handle); }
+    static inline void* handle = nullptr;
+    static inline JointFn joint = nullptr;
+};
+
+TEST_P(BadInputFile, EndsInOrderWithAProtocolLine)
+{
+    const BadInput& c = GetParam();
+    Folders s;
+    std::filesystem::create_directories(s.work);
+    c.make(s);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), c.result);
+    const std::string where = c.besideDataFile ? s.data.dir() : s.work;
+    const std::string protocol = readAll(where + "PROTOCOL.OUT");
+    EXPECT_NE(protocol.find(c.expect), std::string::npos) << "protocol in " << where << ":\n" << protocol;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputFile,
+    ::testing::Values(
+        BadInput{"MissingFile", [](Folders&) {}, 0, true, " 1   The data file cannot be opened: "},
+        BadInput{"EmptyFile", [](Folders& s) { writeBytes(s.path, ""); }, 0, true,
+                 " 1   The data file is empty: "},
+        BadInput{"NoFirstLine",
+                 [](Folders& s) {
+                     auto l = example(s);
+                     l.erase(l.begin());
+                     writeLines(s.path, l);
+                 },
+                 0, false, " 1   The data file does not begin with \"*Zub Interface1\""},
+        BadInput{"CutInItsHeader", [](Folders& s) { writeBytes(s.path, "*Zub Interface1\r\n*APPD"); }, 0,
+                 true, " 1   The data file names no working directory"},
+        BadInput{"CutInsideANumber",
+                 [](Folders& s) {
+                     auto l = example(s);
+                     l.push_back("  51      1.5E+");
+                     writeLines(s.path, l, "\n");
+                 },
+                 0, false, "of the data file cannot be read:   51      1.5E+"},
+        BadInput{"TextForANumber",
+                 [](Folders& s) {
+                     auto l = example(s);
+                     l.insert(l.begin() + 30, "  20    twenty");
+                     writeLines(s.path, l);
+                 },
+                 0, false, " 1   Line 31 of the data file cannot be read:   20    twenty"},
+        BadInput{"RecordNumbersOutOfRange",
+                 [](Folders& s) {
+                     auto l = example(s);
+                     for (const char* extra : {"9999      1.00", " -12      1.00", "   0      5.00", " 301      1.00"})
+                         l.push_back(extra);
+                     writeLines(s.path, l);
+                 },
+                 1, false, " 3   Data file read."},
+        BadInput{"OverlongLines",
+                 [](Folders& s) {
+                     auto l = example(s);
+                     l.back() += std::string(5000, 'c');
+                     l.insert(l.begin() + 1, "*TITLE=" + std::string(3000, 't'));
+                     writeLines(s.path, l);
+                 },
+                 1, false, " 3   Data file read."},
+        BadInput{"OverlongWorkingDirectory",
+                 [](Folders& s) {
+                     s.work = s.data.dir() + std::string(3000, 'w') + "/";
+                     writeLines(s.path, example(s));
+                 },
+                 0, true, " 1   The working directory cannot be written: "},
+        BadInput{"BinaryGarbage", [](Folders& s) { writeBytes(s.path, garbage(4096)); }, 0, true,
+                 " 1   The data file names no working directory"},
+        BadInput{"GarbageAfterTheHeader",
+                 [](Folders& s) {
+                     std::string text = "*Zub Interface1\n*APPDIR=" + s.app + "\n*WORKDIR=" + s.work + "\n";
+                     writeBytes(s.path, text + garbage(4096));
+                 },
+                 0, false, " 1   Line 4 of the data file cannot be read: "},
+        BadInput{"MissingLanguageFiles",
+                 [](Folders& s) {
+                     s.app = s.data.dir();
+                     writeLines(s.path, example(s));
+                 },
+                 0, false, " 1   Language file missing: "},
+        BadInput{"BrokenLanguageFiles",
+                 [](Folders& s) {
+                     s.app = s.data.dir();
+                     writeBytes(s.data.file("UK.PLF"), garbage(2000));
+                     writeBytes(s.data.file("UK.OLF"), "[Output]\n=\n==\n99999999999999999999=x\n");
+                     writeLines(s.path, example(s));
+                 },
+                 // The texts fall back to defaults that name the entry; reading goes on.
+                 1, false, " 3    Error in UK.PLF in section [OutputProtocol] n\xB0" "543"},
+        BadInput{"UnwritableWorkingDirectory",
+                 [](Folders& s) {
+                     // A file where the folder should be: nothing can be created in it,
+                     // whatever the rights of the user running the test.
+                     writeBytes(s.data.file("notadir"), "x");
+                     s.work = s.data.file("notadir") + "/";
+                     writeLines(s.path, example(s));
+                 },
+                 0, true, " 1   The working directory cannot be written: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zub::moment::test

@@ -1,0 +1,295 @@
+// The reader of the moment interface file: header keys, value records and their
+// conversions, the rule that picks a record's value, and its refusals.
+#include "engine/donnees.h"
+#include "engine/protocol.h"
+#include "engine/records.h"
+#include "momentfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zub::moment::test {
+namespace {
+
+// Reads `lines` as a data file through the reader, as the driver's first read does.
+struct Read {
+    std::string appdir, workdir;
+    std::int32_t flag = 0;
+};
+
+Read readFile(const std::string& path)
+{
+    Read r;
+    crsss(1) = kTolerance;
+    iniinc();
+    donnees(path, r.appdir, r.workdir, r.flag);
+    protocol::close();
+    return r;
+}
+
+// An extended end-plate beam-to-column joint, Eurocode 3, positive moment, written as
+// the main program writes it, with a few lines that exercise the reader's rules.
+std::vector<std::string> endPlateJoint(const ScratchDir& work)
+{
+    return {
+        "*Zub Interface1",
+        "* Legend: record, value, comment",
+        "*Project=Hall",                               // the main program's, not a key
+        "*BackingPlate=yes",                           // not "*BACKINGPLATES=": sets nothing
+        "*project1=Halle \xE9tage, Achse B",           // lower-case key, value as read
+        "*PROJECT2=Eaves",
+        "*title=Extended end plate",                   // stored upper-case
+        "*JOINT=Joint 1",
+        "*BEAM=IPE 360",
+        "*COLUMN=HEB 300",
+        "*ENDPLATE=P 490x200x20",
+        "*SCREENLANGUAGE=  ",                          // blank: "UK"
+        "*model=din",                                  // lower case: DIN
+        "*MODEL=XYZ",                                  // not a model: leaves DIN
+        "*DESIGNPROC=1",
+        "*WELDDESIGN=2",
+        "*MOMENTSIGN=3",
+        "*MNINTER=1",
+        "*CORRENV=1",
+        "*AL_TSTUB=1",
+        "*APPDIR=" ZUB_PROGRAM_DIR "\\",
+        "*WORKDIR=" + work.dir(),
+        record(2, 1), record(3, 1), record(4, 1), record2(5, 1.9, 3.0),
+        record(8, 1), record(12, 1), record(220, 1),
+        record(20, 360), record(270, 360), record(21, 170), record(22, 12.7), record(23, 8),
+        record(24, 18), record(30, 235), record(32, 235), record(56, 0),
+        record(34, 300), record(35, 300), record(36, 19), record(37, 11), record(38, 27),
+        record(44, 235), record(48, 0),
+        record(49, 490), record(50, 200), record2(51, 12, 15), record(52, 100), record(53, 235),
+        record(55, 50), record(57, 50), record(58, 100), record(59, 90),
+        record(120, 8), record(209, 8), record(121, 5),
+        record(131, 245), record(142, 900), record(143, 1000), record(271, 2),
+        record(156, 150), record(157, 100), record(158, 20),
+        record(160, 12.5), record(161, -30),
+        record(171, 1.0), record(172, 0),
+        "  23      9.00           a record given twice: the later line wins",
+        " 999      2.00           connection code: not a record of the library",
+        "   0      5.00",
+        "",
+        "  25        25           digits without a decimal point",
+    };
+}
+
+TEST(Reader, HeaderKeysOfAnEndPlateJoint)
+{
+    ScratchDir work("reader");
+    writeLines(work.file("Input.dat"), endPlateJoint(work));
+    const Read r = readFile(work.file("Input.dat"));
+    ASSERT_EQ(r.flag, 0);
+
+    EXPECT_EQ(r.appdir, ZUB_PROGRAM_DIR "/");  // "\" taken as "/", nothing upper-cased
+    EXPECT_EQ(r.workdir, work.dir());
+    EXPECT_EQ(charact.text(1, 25), "IPE 360                  ");
+    EXPECT_EQ(charact.text(26, 32), "HEB 300");
+    EXPECT_EQ(charact.text(51, 54), "UKUK");
+    EXPECT_EQ(charact.text(55, 78), "EXTENDED END PLATE      ");
+    EXPECT_EQ(charact.text(115, 140), "Halle \xE9tage, Achse B      ");
+    EXPECT_EQ(charact.text(194, 194), " ");  // 60 characters into 80
+    EXPECT_EQ(general.text(9, 13), "Eaves");
+    EXPECT_EQ(general.text(89, 95), "Joint 1");
+    EXPECT_EQ(general.text(409, 420), "P 490X200X20");
+    EXPECT_EQ(general.text(484, 484), std::string_view("\0", 1));  // no backing-plate key
+    EXPECT_EQ(param(5), 3);
+    EXPECT_EQ(general[gen::designProc], 1);
+    EXPECT_EQ(general[gen::weldDesign], 2);
+    EXPECT_EQ(general[gen::momentSign], 3);
+    EXPECT_EQ(general[gen::mnInter], 1);
+    EXPECT_EQ(general[gen::corrEnv], 1);
+    EXPECT_EQ(logique(22), 1);
+}
+
+TEST(Reader, RecordsAfterTheirConversions)
+{
+    ScratchDir work("reader");
+    writeLines(work.file("Input.dat"), endPlateJoint(work));
+    const Read r = readFile(work.file("Input.dat"));
+    ASSERT_EQ(r.flag, 0);
+
+    // Codes: first value, truncated (record 5: 1.9 -> 1, its second value 3 not used).
+    EXPECT_EQ(param(1), 1);
+    EXPECT_EQ(codes(3), 1);
+    EXPECT_EQ(general[gen::endPlateGiven], 1);
+    EXPECT_EQ(general[gen::columnAxis], 1);
+    // Beam: IPE 360, flange 1 copied into both of its fields.
+    EXPECT_EQ(poutre(1), 360.0);
+    EXPECT_EQ(poutre(2), 170.0);
+    EXPECT_EQ(poutre(5), 12.7);
+    EXPECT_EQ(poutre(8), 9.0);     // record 23 given twice: 9, not 8
+    EXPECT_EQ(general(89), 25.0);  // "25" without a decimal point is 25
+    // Column: HEB 300, continuous (record 48 = 0 with configuration 1 -> 1e10 mm).
+    EXPECT_EQ(colonne(3), 19.0);
+    EXPECT_EQ(general(97), 1.0e10);
+    // End plate: record 51 has first value 12 and second value 15 > 0 -> 15 mm;
+    // width less both edge distances: 200 - 2 x 50 = 100 mm.
+    EXPECT_EQ(pdabout(3), 15.0);
+    EXPECT_EQ(pdabout(7), 100.0);
+    EXPECT_EQ(general(102), 50.0);
+    EXPECT_EQ(general(104), 90.0);
+    // Bolts M20 10.9.
+    EXPECT_EQ(boulons(1), 245.0);
+    EXPECT_EQ(general(177), 1000.0);
+    EXPECT_EQ(general(178), 900.0);
+    EXPECT_EQ(general[gen::shearPlane], 2);
+    // Forces: Mb1 = 150 kNm = 150 x 10^6 N mm; Vb1 = 100 kN = 100 000 N;
+    // Nb1 = 20 kN turns sign: -20 000 N; the second beam's N before its V:
+    // Vb2 = 12.5 kN -> force(12) = 12 500 N, Nb2 = -30 kN -> force(11) = +30 000 N.
+    EXPECT_EQ(force(7), 1.5e8);
+    EXPECT_EQ(force(8), 1.0e5);
+    EXPECT_EQ(force(9), -2.0e4);
+    EXPECT_EQ(force(12), 12500.0);
+    EXPECT_EQ(force(11), 30000.0);
+    EXPECT_EQ(general(179), 150.0);
+    EXPECT_EQ(general(184), 12.5);
+    EXPECT_EQ(general(183), -30.0);
+    // Partial factors: record 171 = 1.0 replaces 1.1; 172 = 0 keeps 1.25; 269 absent.
+    EXPECT_EQ(gamma(1), 1.0);
+    EXPECT_EQ(gamma(2), 1.1);
+    EXPECT_EQ(gamma(3), 1.25);
+    // Record 999 and record 0 are ignored.
+    EXPECT_EQ(input(5), 1.9);
+    EXPECT_EQ(input(305), 3.0);
+    // Stiffness coefficients start as "not computed".
+    EXPECT_FALSE(computed(ec3(1)));
+    EXPECT_FALSE(computed(sprint(21)));
+    // The read ended well.
+    const auto protocol = readLinesOf(work.file("PROTOCOL.OUT"));
+    ASSERT_EQ(protocol.size(), 1u);
+    EXPECT_EQ(protocol[0].substr(0, 20), " 3   Data file read.");
+}
+
+TEST(Reader, InclinationInRadians)
+{
+    ScratchDir work("reader");
+    writeLines(work.file("Input.dat"),
+               {"*Zub Interface1", "*APPDIR=" ZUB_PROGRAM_DIR "/", "*WORKDIR=" + work.dir(),
+                record(3, 1), record(56, 5)});
+    ASSERT_EQ(readFile(work.file("Input.dat")).flag, 0);
+    EXPECT_NEAR(general(91), 5.0 * 3.14159265358979 / 180.0, 1e-12);  // 0.0872665 rad
+}
+
+TEST(Reader, ValueRuleAndNumberFields)
+{
+    input.clear();
+    input(51) = 12.0;
+    input(351) = 15.0;
+    EXPECT_EQ(rdat(51), 15.0);
+    input(351) = 0.0;
+    EXPECT_EQ(rdat(51), 12.0);
+    input(351) = -3.0;
+    EXPECT_EQ(rdat(51), 12.0);
+
+    struct Case {
+        const char* field;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"         ", 0.0},  {"   25    ", 25.0},   {" 1 2.5 0 ", 12.5}, {"  -3.50  ", -3.5},
+        {"  +.5    ", 0.5},  {"  1.5E+3 ", 1500.0}, {"  2,25   ", 2.25}, {"  abc    ", std::nullopt},
+        {"  1.5E+  ", std::nullopt}, {"   inf   ", std::nullopt}, {"  1-2    ", std::nullopt},
+        {" 0x10    ", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberField(c.field), c.value) << "field '" << c.field << "'";
+    EXPECT_EQ(upper("a\xE9z*Dir/x"), "A\xE9Z*DIR/X");
+}
+
+// A refusal of the reader: what the file holds, and what the protocol must say.
+struct Refusal {
+    const char* name;
+    std::vector<std::string> lines;  // "{W}" stands for the working directory
+    const char* protocolLine;        // beginning of the level-1 line
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+class ReaderRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ReaderRefusal, WritesItsReasonAndSetsTheFlag)
+{
+    const Refusal& c = GetParam();
+    ScratchDir work("refusal");
+    std::vector<std::string> lines;
+    for (auto l : c.lines) {
+        if (const auto at = l.find("{W}"); at != std::string::npos)
+            l.replace(at, 3, work.dir());
+        lines.push_back(l);
+    }
+    writeLines(work.file("Input.dat"), lines);
+    const Read r = readFile(work.file("Input.dat"));
+    EXPECT_EQ(r.flag, 1);
+    const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+    EXPECT_NE(protocol.find(c.protocolLine), std::string::npos) << protocol;
+    EXPECT_EQ(protocol.find("Data file read."), std::string::npos);
+    // Nothing was converted after the refusal.
+    EXPECT_EQ(codes(1), 0);
+}
+
+const std::string app = "*APPDIR=" ZUB_PROGRAM_DIR "/";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReaderRefusal,
+    ::testing::Values(
+        Refusal{"TextForANumber", {"*Zub Interface1", app, "*WORKDIR={W}", record(3, 1), "  20    abc"},
+                " 1   Line 5 of the data file cannot be read:   20    abc"},
+        Refusal{"BlankBeforeTheStar", {"*Zub Interface1", app, "*WORKDIR={W}", record(3, 1), " *MODEL=EC3"},
+                " 1   Line 5 of the data file cannot be read:  *MODEL=EC3"},
+        Refusal{"OneColumnKeyNotADigit", {"*Zub Interface1", app, "*WORKDIR={W}", record(3, 1), "*MomentSign=x"},
+                " 1   Line 5 of the data file cannot be read: *MomentSign=x"},
+        Refusal{"NoFirstLine", {app, "*WORKDIR={W}", record(3, 1)},
+                " 1   The data file does not begin with \"*Zub Interface1\""},
+        Refusal{"NoLanguageFiles", {"*Zub Interface1", "*APPDIR={W}", "*WORKDIR={W}", record(3, 1)},
+                " 1   Language file missing: "},
+        Refusal{"NoWorkingDirectory", {"*Zub Interface1", app, record(3, 1)},
+                " 1   The data file names no working directory (*WORKDIR=)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Reader, DataFileThatCannotBeOpenedLeavesAProtocolBesideIt)
+{
+    ScratchDir work("refusal");
+    writeLines(work.file("PROTOCOL.OUT"), {" 3   an old protocol of another joint"});
+    const Read r = readFile(work.file("Missing.dat"));
+    EXPECT_EQ(r.flag, 1);
+    const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+    EXPECT_EQ(protocol.find("an old protocol"), std::string::npos);
+    EXPECT_NE(protocol.find(" 1   The data file cannot be opened: " + work.file("Missing.dat")),
+              std::string::npos);
+}
+
+TEST(Reader, FixedNamesAreFoundWithoutRegardToCase)
+{
+    ScratchDir work("case");
+    // A protocol of any spelling is replaced by the one new "PROTOCOL.OUT".
+    writeLines(work.file("protocol.out"), {"old"});
+    writeLines(work.file("input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + work.dir(), record(3, 1)});
+    const Read r = readFile(work.file("INPUT.DAT"));
+    EXPECT_EQ(r.flag, 0);
+    EXPECT_FALSE(std::filesystem::exists(work.file("protocol.out")));
+    EXPECT_NE(readAll(work.file("PROTOCOL.OUT")).find("Data file read."), std::string::npos);
+}
+
+TEST(Reader, LongMixedCaseWorkingDirectoryIsKeptWhole)
+{
+    ScratchDir base("long");
+    // More than 80 characters, mixed case, written with "\" separators and without the
+    // closing separator.
+    const std::string sub = "Work Folder With A Rather Long Name/That Goes Well Beyond Eighty Characters Of Text";
+    std::filesystem::create_directories(base.file(sub));
+    std::string written = base.file(sub);
+    for (char& ch : written)
+        if (ch == '/')
+            ch = '\\';
+    writeLines(base.file("Input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + written, record(3, 1)});
+    const Read r = readFile(base.file("Input.dat"));
+    EXPECT_EQ(r.flag, 0);
+    EXPECT_EQ(r.workdir, base.file(sub));
+    EXPECT_TRUE(std::filesystem::exists(base.file(sub) + "/PROTOCOL.OUT"));
+}
+
+}  // namespace
+}  // namespace zub::moment::test
