@@ -3,34 +3,22 @@
 #pragma once
 
 #include "mylib.h"
+#include "tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace modeltest {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir()
-    {
-        static int counter = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("zubmodel-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::string dir() const { return path.string() + "/"; }
-    void write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(path / name, std::ios::binary) << text;
-    }
-};
+/// Writes a file whole.
+inline void writeText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 /// Records every message box and answers with `answer` (default: the default button).
 struct MessageRecorder {
@@ -55,8 +43,8 @@ struct TestLanguage {
     std::string savedAppDir = AppDir;
     explicit TestLanguage(const std::string& plfText, const std::string& code = "UK")
     {
-        folder.write(code + ".PLF", plfText);
-        AppDir = folder.dir();
+        writeText(folder.file(code + ".PLF"), plfText);
+        AppDir = folder.path() + "/";
         SetProgramLanguage(code);
     }
     ~TestLanguage()
@@ -65,5 +53,17 @@ struct TestLanguage {
         SetProgramLanguage("none-open");
     }
 };
+
+}  // namespace modeltest
+
+#include "datmodul.h"
+
+namespace modeltest {
+
+/// The delivered library tables of the program directory, opened in the data module.
+inline void OpenDeliveredTables()
+{
+    ASSERT_TRUE(DM().OpenLibraryTables(ZUB_PROGRAM_DIR));
+}
 
 }  // namespace modeltest

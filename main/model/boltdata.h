@@ -1,0 +1,93 @@
+// A rectangular group of bolts on a plate or on one leg of an angle: the bolt size
+// (from the Bolts library table), its grade, washers and options, the counts in two
+// directions and per direction the list of edge distances and pitches.
+#pragma once
+
+#include "jointcomponent.h"
+#include "material.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class TTable;
+
+/// One bolt size with its options.
+struct TBolt {
+    std::string name;               //!< bolt size as listed in the Bolts table ("M20")
+    double d = 0.0;                 //!< d, nominal diameter [mm]
+    double d0 = 0.0;                //!< d_0, hole diameter = d + clearance [mm]
+    double a = 0.0;                 //!< A, shank area [mm²]
+    double As = 0.0;                //!< A_s, tensile stress area [mm²]
+    double NutHeight = 0.0;         //!< m, nut height [mm]
+    double HeadHeight = 0.0;        //!< k, head height [mm]
+    double WidthAcrossCorners = 0.0;//!< e, width across corners [mm]
+    double WasherDiameter = 0.0;    //!< washer outer diameter [mm]
+    double WasherThickness = 0.0;   //!< washer thickness [mm]
+    int Washers = 0;                //!< number of washers
+    TMetal* grade = nullptr;        //!< the group's grade (material kind 1), owned by the group
+    bool Prestressed = false;       //!< preloaded bolts
+    bool ShearInThread = false;     //!< the shear plane passes through the thread
+};
+
+/// Looks the bolt's size up in the Bolts table (blanks removed, case kept). A size the
+/// table does not hold is reported; the dimensions then keep their values. Nothing
+/// happens for an empty name. True when found.
+bool LookupBolt(TBolt& bolt);
+
+class TBoltData : public TJointComponent {
+public:
+    /// Bolts per direction: a spacing list holds 12 entries, the edge distance before
+    /// the first bolt, n - 1 pitches and the edge distance after the last.
+    static constexpr int MaxBolts = 11;
+
+    /// kind 1 cleat leg, 2 fin plate, 3 end or header plate.
+    explicit TBoltData(int kind = 3, bool side = false);
+
+    int n1 = 0;                  //!< bolts in direction 1
+    int n2 = 0;                  //!< bolts in direction 2
+    double Extent1 = 0.0;        //!< dimension of the plate or leg in direction 1 [mm]
+    double Extent2 = 0.0;        //!< dimension of the plate or leg in direction 2 [mm]
+    bool Side = false;           //!< fin plate's group, or the beam leg of a cleat
+    int Kind = 3;                //!< 1 cleat leg, 2 fin plate, 3 end or header plate
+    TBolt Bolt;
+    std::array<double, 12> p1{}; //!< edge distance, pitches, edge distance in direction 1 [mm]
+    std::array<double, 12> p2{}; //!< the same in direction 2 [mm]
+    bool AxesSwapped = false;    //!< direction 1 is that of the Eurocode end-distance rules
+    bool ColumnsPaired = false;
+    bool RowsPaired = false;
+    bool RowsEditable = true;
+    bool ColumnsEditable = true;
+    bool ShownInFrame = false;   //!< the angle leg shown in the cleat frame; not stored
+    int MinColumns = 1, MinRows = 1;
+    int MaxColumns = MaxBolts, MaxRows = MaxBolts;
+
+    void Assign(const TJointComponent& source) override;
+
+    void SetExtent1(double value);
+    void SetExtent2(double value);
+    /// n1, kept within 0 .. MaxBolts.
+    void SetRows(int value);
+    /// n2, kept within 0 .. MaxBolts.
+    void SetColumns(int value);
+
+    /// Bolt columns carry the bolt suffix (bo1 .. bo6); count and pitch columns
+    /// "n1" + infix + "_" + plate suffix, "p1" + ..., "n2" ..., "p2" ...
+    void LoadFromTable(TTable& table, const std::string& plateSuffix,
+                       const std::string& boltSuffix, const std::string& infix);
+    void SaveToTable(TTable& table, const std::string& plateSuffix,
+                     const std::string& boltSuffix, const std::string& infix) const;
+    /// The bolt's size looked up; OnRedraw follows a successful look-up.
+    bool LookupBolt();
+
+    bool ReadInterface(const zub::IniFile& ini, const std::string& section) override;
+    bool Check(TCheckData& data) override;
+    void Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data) override;
+
+    /// The grade (material kind 1) owned by this group.
+    TMetal& Grade() { return *grade_; }
+    const TMetal& Grade() const { return *grade_; }
+
+private:
+    std::unique_ptr<TMetal> grade_;
+};

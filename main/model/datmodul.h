@@ -1,0 +1,30 @@
+// The data module: the open tables of the program. The library tables come from the
+// program directory; the joint table and the two work tables are pointed at their files
+// by the project code.
+#pragma once
+
+#include "libtable.h"
+#include "table.h"
+
+#include <string>
+
+class TDM {
+public:
+    TDM();
+
+    TLibraryTable Profile;   //!< sections; indexes IndexList, Type, Seek1, Seek2
+    TLibraryTable Material;  //!< steel and bolt grades; indexes Seek1, Seek2
+    TLibraryTable Bolts;     //!< bolt sizes; indexes Seek1, IndexList
+    TTable Joint;            //!< joint table of the current project
+    TTable NewJoint;         //!< work table for creating and converting joint tables
+    TTable TmpJoints;        //!< work table for copying and converting
+
+    /// Opens "Profile.dbf", "Material.dbf" and "Bolts.dbf" of `dir`, each in turn. A
+    /// table that cannot be opened is reported through the message sink and stays
+    /// closed: its look-ups then find nothing. True when all three opened.
+    bool OpenLibraryTables(const std::string& dir);
+    void CloseLibraryTables();
+};
+
+/// The program's one data module.
+TDM& DM();

@@ -1,0 +1,260 @@
+#include "libtable.h"
+
+#include "common/files.h"
+#include "common/numtext.h"
+
+#include <shapefil.h>
+
+#include <algorithm>
+#include <functional>
+
+TLibraryTable::TLibraryTable(std::vector<std::string> indexColumns)
+    : indexColumns_(std::move(indexColumns))
+{
+}
+
+bool TLibraryTable::Open(const std::string& path)
+{
+    Close();
+    const std::string dir = zub::parentDir(path);
+    path_ = zub::findFileNoCase(dir, dir.empty() ? path : path.substr(dir.size() + 1));
+    DBFHandle dbf = DBFOpen(path_.c_str(), "rb");
+    if (!dbf)
+        return false;
+    const int fields = DBFGetFieldCount(dbf);
+    const int records = DBFGetRecordCount(dbf);
+    std::vector<char> types(static_cast<size_t>(fields));
+    for (int f = 0; f < fields; ++f) {
+        char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+        DBFGetFieldInfo(dbf, f, name, nullptr, nullptr);
+        names_.emplace_back(name);
+        types[static_cast<size_t>(f)] = DBFGetNativeFieldType(dbf, f);
+    }
+    for (int r = 0; r < records; ++r) {
+        if (DBFIsRecordDeleted(dbf, r))
+            continue;
+        std::vector<Value> row(static_cast<size_t>(fields));
+        for (int f = 0; f < fields; ++f) {
+            if (DBFIsAttributeNULL(dbf, r, f))
+                continue;
+            switch (types[static_cast<size_t>(f)]) {
+            case 'N':
+            case 'F':
+                row[static_cast<size_t>(f)] = DBFReadDoubleAttribute(dbf, r, f);
+                break;
+            case 'L': {
+                const char* v = DBFReadLogicalAttribute(dbf, r, f);
+                const char c = v ? v[0] : 'F';
+                row[static_cast<size_t>(f)] = (c == 'T' || c == 't' || c == 'Y' || c == 'y');
+                break;
+            }
+            default: {
+                const char* v = DBFReadStringAttribute(dbf, r, f);
+                std::string s = v ? v : "";
+                while (!s.empty() && s.back() == ' ')
+                    s.pop_back();
+                row[static_cast<size_t>(f)] = std::move(s);
+            }
+            }
+        }
+        rows_.push_back(std::move(row));
+    }
+    DBFClose(dbf);
+    active_ = true;
+    fileOrder_.resize(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i)
+        fileOrder_[i] = static_cast<int>(i);
+    for (const auto& c : indexColumns_)
+        AddIndex(c);
+    position_ = 0;
+    return true;
+}
+
+void TLibraryTable::Close()
+{
+    active_ = false;
+    names_.clear();
+    rows_.clear();
+    indexes_.clear();
+    fileOrder_.clear();
+    index_.clear();
+    position_ = 0;
+}
+
+int TLibraryTable::column(std::string_view name) const
+{
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (zub::equalsNoCase(names_[i], name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool TLibraryTable::HasField(std::string_view name) const { return column(name) >= 0; }
+
+bool TLibraryTable::SetIndexName(const std::string& name)
+{
+    if (!name.empty() && indexes_.count(zub::toUpperAscii(name)) == 0)
+        return false;
+    index_ = name;
+    position_ = 0;
+    return true;
+}
+
+std::vector<std::string> TLibraryTable::IndexNames() const
+{
+    std::vector<std::string> out;
+    for (const auto& c : indexColumns_)
+        if (indexes_.count(zub::toUpperAscii(c)))
+            out.push_back(c);
+    for (const auto& [name, rows] : indexes_) {
+        (void)rows;
+        bool listed = false;
+        for (const auto& c : out)
+            listed = listed || zub::equalsNoCase(c, name);
+        if (!listed)
+            out.push_back(name);
+    }
+    return out;
+}
+
+void TLibraryTable::DeleteIndex(const std::string& name)
+{
+    indexes_.erase(zub::toUpperAscii(name));
+    if (zub::equalsNoCase(index_, name))
+        index_.clear();
+}
+
+bool TLibraryTable::AddIndex(const std::string& columnName)
+{
+    const int c = column(columnName);
+    if (c < 0)
+        return false;
+    std::vector<int> order = fileOrder_;
+    auto key = [&](int row) -> std::string {
+        const Value& v = rows_[static_cast<size_t>(row)][static_cast<size_t>(c)];
+        if (auto s = std::get_if<std::string>(&v))
+            return *s;
+        return {};
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+    indexes_[zub::toUpperAscii(columnName)] = std::move(order);
+    return true;
+}
+
+void TLibraryTable::RebuildIndexes()
+{
+    index_.clear();
+    const std::vector<std::string> existing = IndexNames();
+    for (auto it = existing.rbegin(); it != existing.rend(); ++it)
+        DeleteIndex(*it);
+    for (const auto& c : indexColumns_)
+        AddIndex(c);
+}
+
+const std::vector<int>& TLibraryTable::order() const
+{
+    if (!index_.empty()) {
+        const auto it = indexes_.find(zub::toUpperAscii(index_));
+        if (it != indexes_.end())
+            return it->second;
+    }
+    return fileOrder_;
+}
+
+// Position of the first row in the active order whose key is not below `key`.
+static int lowerBound(const std::vector<int>& order, const std::function<std::string(int)>& keyOf,
+                      const std::string& key)
+{
+    const auto it = std::lower_bound(order.begin(), order.end(), key,
+                                     [&](int row, const std::string& k) { return keyOf(row) < k; });
+    return static_cast<int>(it - order.begin());
+}
+
+bool TLibraryTable::FindKey(const std::string& key)
+{
+    if (!active_ || index_.empty())
+        return false;
+    const int c = column(index_);
+    auto keyOf = [&](int row) {
+        const auto s = std::get_if<std::string>(&rows_[static_cast<size_t>(row)][static_cast<size_t>(c)]);
+        return s ? *s : std::string();
+    };
+    const auto& o = order();
+    const int at = lowerBound(o, keyOf, key);
+    if (at >= static_cast<int>(o.size()) || keyOf(o[static_cast<size_t>(at)]) != key)
+        return false;
+    position_ = at;
+    return true;
+}
+
+void TLibraryTable::FindNearest(const std::string& key)
+{
+    if (!active_ || index_.empty())
+        return;
+    const int c = column(index_);
+    auto keyOf = [&](int row) {
+        const auto s = std::get_if<std::string>(&rows_[static_cast<size_t>(row)][static_cast<size_t>(c)]);
+        return s ? *s : std::string();
+    };
+    position_ = lowerBound(order(), keyOf, key);
+}
+
+void TLibraryTable::First() { position_ = 0; }
+
+void TLibraryTable::Next()
+{
+    if (position_ < static_cast<int>(order().size()))
+        ++position_;
+}
+
+bool TLibraryTable::Eof() const { return position_ >= static_cast<int>(order().size()); }
+
+const TLibraryTable::Value* TLibraryTable::current(std::string_view name) const
+{
+    if (!active_ || Eof())
+        return nullptr;
+    const int c = column(name);
+    if (c < 0)
+        return nullptr;
+    return &rows_[static_cast<size_t>(order()[static_cast<size_t>(position_)])][static_cast<size_t>(c)];
+}
+
+std::string TLibraryTable::FieldText(std::string_view name) const
+{
+    const Value* v = current(name);
+    if (!v)
+        return {};
+    if (auto s = std::get_if<std::string>(v))
+        return *s;
+    if (auto d = std::get_if<double>(v))
+        return zub::formatShortest(*d);
+    if (auto b = std::get_if<bool>(v))
+        return *b ? "True" : "False";
+    return {};
+}
+
+double TLibraryTable::FieldFloat(std::string_view name) const
+{
+    const Value* v = current(name);
+    if (!v)
+        return 0.0;
+    if (auto d = std::get_if<double>(v))
+        return *d;
+    if (auto s = std::get_if<std::string>(v))
+        return zub::parseReal(*s).value_or(0.0);
+    if (auto b = std::get_if<bool>(v))
+        return *b ? 1.0 : 0.0;
+    return 0.0;
+}
+
+bool TLibraryTable::FieldBool(std::string_view name) const
+{
+    const Value* v = current(name);
+    if (!v)
+        return false;
+    if (auto b = std::get_if<bool>(v))
+        return *b;
+    if (auto d = std::get_if<double>(v))
+        return *d != 0.0;
+    return false;
+}

@@ -1,0 +1,192 @@
+#include "material.h"
+
+#include "checkdata.h"
+#include "datmodul.h"
+#include "mylib.h"
+
+#include "common/files.h"
+#include "common/ini.h"
+#include "common/numtext.h"
+
+TMetal::TMetal(int kind) : MaterialKind(kind) {}
+
+void TMetal::Assign(const TJointComponent& source)
+{
+    const auto* s = dynamic_cast<const TMetal*>(&source);
+    if (!s) {
+        TJointComponent::Assign(source);
+        return;
+    }
+    TableFy = s->TableFy;
+    TableFu = s->TableFu;
+    UsedFy = s->UsedFy;
+    UsedFu = s->UsedFu;
+    PartNames = s->PartNames;
+    IsUserMaterial = s->IsUserMaterial;
+    IsUserStrength = s->IsUserStrength;
+    IsWeldedSection = s->IsWeldedSection;
+    UserName = s->UserName;
+    MaterialKind = s->MaterialKind;
+}
+
+void TMetal::SetMaterialName(int part, const std::string& name)
+{
+    if (!validPart(part) || PartNames[part] == name)
+        return;
+    PartNames[part] = name;
+    TableFy[part] = 0.0;
+    TableFu[part] = 0.0;
+    const std::string key = zub::toUpperAscii(RemoveBlanks(name));
+    TLibraryTable& table = DM().Material;
+    table.SetIndexName("Seek1");
+    for (table.First(); !table.Eof(); table.Next()) {
+        if (table.FieldText("Seek1") == key) {
+            TableFy[part] = table.FieldFloat("fy_1");
+            TableFu[part] = table.FieldFloat("fu_1");
+            break;
+        }
+    }
+    if (UsedFy[part] == 0.0)
+        UsedFy[part] = TableFy[part];
+    if (UsedFu[part] == 0.0)
+        UsedFu[part] = TableFu[part];
+}
+
+std::string TMetal::GetMaterialName(int part) const
+{
+    if (IsUserMaterial)
+        return UserName;
+    return validPart(part) ? PartNames[part] : std::string();
+}
+
+std::string TMetal::GetOutputName(const std::string& languageCode) const
+{
+    std::string name = GetMaterialName(0);
+    if (IsUserMaterial) {
+        zub::IniFile olf;
+        olf.load(zub::findFileNoCase(AppDir, languageCode + ".olf"));
+        name += " (" + LangTextToPlain(olf.readString("Material", "UserDefMaterial",
+                                                      "User defined material")) + ")";
+    }
+    return name;
+}
+
+double TMetal::GetFy(int part) const
+{
+    if (!validPart(part))
+        return 0.0;
+    return IsUserMaterial ? UsedFy[part] : TableFy[part];
+}
+
+double TMetal::GetFu(int part) const
+{
+    if (!validPart(part))
+        return 0.0;
+    return IsUserMaterial ? UsedFu[part] : TableFu[part];
+}
+
+double TMetal::strengthForThickness(int part, double t, const char* column) const
+{
+    double result = -1.0;
+    const std::string key = zub::toUpperAscii(RemoveBlanks(GetMaterialName(part)));
+    TLibraryTable& table = DM().Material;
+    table.SetIndexName("Seek1");
+    for (table.First(); !table.Eof(); table.Next()) {
+        if (table.FieldText("Seek1") != key)
+            continue;
+        for (int k = 1; k <= 9; ++k) {
+            // The limits are nominal thicknesses; 0.01 mm absorbs rounding of the input.
+            if (t < table.FieldFloat("T_" + std::to_string(k)) + 0.01) {
+                result = table.FieldFloat(column + std::to_string(k));
+                break;
+            }
+        }
+        break;
+    }
+    if (!(result >= 0.0)) {
+        ShowFixedMessage("Internal in MATERIAL.DBF (238) - No strength specified for t=" +
+                             FloatToDotStr(t) + "mm.",
+                         TMsgDlgType::mtError);
+        return -1.0;
+    }
+    return result;
+}
+
+double TMetal::GetFyForThickness(int part, double t) const
+{
+    if (t < 0)
+        return GetFy(part);
+    return strengthForThickness(part, t, "fy_");
+}
+
+double TMetal::GetFuForThickness(int part, double t) const
+{
+    if (t < 0)
+        return GetFu(part);
+    return strengthForThickness(part, t, "fu_");
+}
+
+std::string TMetal::MaterialText(int highestPart) const
+{
+    std::string text = IsUserMaterial ? "1" : "0";
+    text += '\t';
+    text += IsUserStrength ? "1" : "0";
+    text += '\t' + UserName;
+    for (int i = 0; i <= highestPart && validPart(i); ++i)
+        text += '\t' + PartNames[i] + '\t' + FloatToDotStr(UsedFy[i]) + '\t' + FloatToDotStr(UsedFu[i]);
+    text += '\t';
+    return text;
+}
+
+void TMetal::SetMaterialText(const std::string& text, int highestPart)
+{
+    size_t pos = 0;
+    // The text before the next TAB; empty when no TAB is left.
+    auto field = [&]() -> std::string {
+        const auto tab = text.find('\t', pos);
+        if (tab == std::string::npos) {
+            pos = text.size();
+            return {};
+        }
+        std::string f = text.substr(pos, tab - pos);
+        pos = tab + 1;
+        return f;
+    };
+    IsUserMaterial = StrToIntSafe(field()) != 0;
+    IsUserStrength = StrToIntSafe(field()) != 0;
+    UserName = field();
+    for (int i = 0; i <= highestPart && validPart(i); ++i) {
+        SetMaterialName(i, field());
+        UsedFy[i] = StrToFloatSafe(field());
+        UsedFu[i] = StrToFloatSafe(field());
+    }
+}
+
+void TMetal::LoadFromTable(TTable& table, const std::string& suffix, int highestPart)
+{
+    SetMaterialText(table.FieldByName("Mat_" + suffix).AsString(), highestPart);
+}
+
+void TMetal::SaveToTable(TTable& table, const std::string& suffix, int highestPart) const
+{
+    // Stored whole: a long name (three parts, user names) must come back as it was.
+    table.FieldByName("Mat_" + suffix).SetAsString(MaterialText(highestPart));
+}
+
+bool TMetal::ReadInterface(const zub::IniFile& ini, const std::string& section, int part)
+{
+    if (!section.empty()) {
+        IsUserMaterial = false;
+        SetMaterialName(part, ini.readString(section, "Caption"));
+    }
+    return true;
+}
+
+bool TMetal::ReadInterface(const zub::IniFile& ini, const std::string& section)
+{
+    return ReadInterface(ini, section, 0);
+}
+
+bool TMetal::Check(TCheckData& data) { return data.Clean(); }
+
+void TMetal::Notify(const std::string&, TJointComponent*, TNtcContainer*) {}

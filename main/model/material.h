@@ -1,0 +1,65 @@
+// The material of one component: the steel grade of each part of a member (upper
+// flange, web, lower flange), of a plate, angle, haunch or stiffener, or the grade of a
+// bolt group. A name is a row of the Material library table, which gives the strengths
+// by thickness; a user-defined material gives one name and its own strengths.
+#pragma once
+
+#include "jointcomponent.h"
+
+#include <array>
+#include <string>
+
+class TTable;
+
+inline constexpr const char* MaterialNotDefined = "<Material not defined>";
+
+class TMetal : public TJointComponent {
+public:
+    /// kind 1 for a bolt grade, 0 for steel.
+    explicit TMetal(int kind = 0);
+
+    std::array<double, 3> TableFy{};  //!< f_y of each part from the Material table (fy_1) [N/mm²]
+    std::array<double, 3> TableFu{};  //!< f_u of each part from the Material table (fu_1) [N/mm²]
+    std::array<double, 3> UsedFy{};   //!< f_y of a user-defined material [N/mm²]
+    std::array<double, 3> UsedFu{};   //!< f_u of a user-defined material [N/mm²]
+    std::array<std::string, 3> PartNames{MaterialNotDefined, MaterialNotDefined, MaterialNotDefined};
+    bool IsUserMaterial = false;   //!< the user-defined material applies
+    bool IsUserStrength = false;   //!< user-strength option of the material dialog
+    bool IsWeldedSection = false;  //!< set by a member for welded sections
+    std::string UserName;          //!< name of the user-defined material
+    int MaterialKind = 0;          //!< 1 bolt grade, 0 steel
+
+    /// Names a part's material and takes its strengths from the table (once per change).
+    void SetMaterialName(int part, const std::string& name);
+    /// `UserName` for a user-defined material, else the part's name.
+    std::string GetMaterialName(int part) const;
+    /// The name for reports; a user-defined material says so in the output language.
+    std::string GetOutputName(const std::string& languageCode) const;
+    double GetFy(int part) const;
+    double GetFu(int part) const;
+    /// Strength of the thickness range holding t [mm]; t < 0 gives GetFy / GetFu. A
+    /// thickness beyond the table's ranges is reported and gives -1.
+    double GetFyForThickness(int part, double t) const;
+    double GetFuForThickness(int part, double t) const;
+
+    /// Reads / writes the material text of column "Mat_" + suffix for parts 0..highestPart.
+    void LoadFromTable(TTable& table, const std::string& suffix, int highestPart);
+    void SaveToTable(TTable& table, const std::string& suffix, int highestPart) const;
+    /// The material text: "0|1" TAB "0|1" TAB user name, then per part TAB name TAB fy
+    /// TAB fu, and a closing TAB.
+    std::string MaterialText(int highestPart) const;
+    void SetMaterialText(const std::string& text, int highestPart);
+
+    /// Names part `part` after the caption of an interface-file material section.
+    bool ReadInterface(const zub::IniFile& ini, const std::string& section, int part);
+    /// Part 0.
+    bool ReadInterface(const zub::IniFile& ini, const std::string& section) override;
+    bool Check(TCheckData& data) override;
+    void Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data) override;
+
+    void Assign(const TJointComponent& source) override;
+
+private:
+    static bool validPart(int part) { return part >= 0 && part < 3; }
+    double strengthForThickness(int part, double t, const char* column) const;
+};
