@@ -5,8 +5,7 @@
 #include "common/numtext.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 namespace simple {
 
@@ -14,11 +13,22 @@ std::string CheckNumber(double Value)
 {
     if (!std::isfinite(Value))
         return std::isnan(Value) ? "NAN" : (Value > 0 ? "INF" : "-INF");
+    // Locale-free conversions: a host program may have switched the C locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7E", Value);  // 8 significant digits
-    if (std::fabs(Value) >= 1e8)
-        return buf;
-    return zub::formatFixed(std::strtod(buf, nullptr), 2);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, Value,
+                                         std::chars_format::scientific, 7);  // 8 digits
+    if (ec != std::errc())
+        return "*";
+    std::string eight(buf, end);
+    if (std::fabs(Value) >= 1e8) {
+        for (char& c : eight)
+            if (c == 'e')
+                c = 'E';
+        return eight;
+    }
+    double rounded = Value;
+    std::from_chars(eight.data(), eight.data() + eight.size(), rounded);
+    return zub::formatFixed(rounded, 2);
 }
 
 void WriteCheckText(std::string_view Key, std::string_view Text, zub::IniFile& Ini)

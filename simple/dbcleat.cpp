@@ -1,10 +1,326 @@
 #include "dbcleat.h"
 
+#include "calculation.h"
+#include "checkhelpers.h"
+#include "checkrecord.h"
+#include "notefile.h"
+#include "notewriter.h"
+#include "prepar.h"
+#include "profil.h"
+#include "units.h"
+
 namespace simple {
 
-bool CheckDoubleCleat(TJoint& /*Joint*/)
+namespace {
+
+/// One leg of the cleat pair as a plate record.
+TPlateRec legAsPlate(const TCleatRec& c, bool onBeam)
 {
-    return false;  // checks of this kind come with the Eurocode 3 / DIN 18800 work
+    TPlateRec p;
+    p.h = c.l;
+    p.b = onBeam ? c.br2 : c.bl2;
+    p.t = c.t;
+    p.n1 = onBeam ? c.nr1 : c.nl1;
+    p.n2 = onBeam ? c.nr2 : c.nl2;
+    p.p1 = onBeam ? c.pr1 : c.pl1;
+    p.p2 = onBeam ? c.pr2 : c.pl2;
+    p.Mat = c.Mat;
+    p.Bolts = onBeam ? c.Boltsr : c.Boltsl;
+    return p;
+}
+
+/// Buckling stress of a cleat leg with its bolt line a from the heel:
+/// f_b = 19035 (t / (a - t - r))² [N/mm²].
+double cleatBucklingStress(double t, double a, double r)
+{
+    const double free = a - t - r;
+    return 19035.0 * (t / free) * (t / free);
+}
+
+}  // namespace
+
+// Two angle cleats, one each side of the supported beam's web. The legs on the beam
+// share their bolts (double shear, eccentric to the supporting face); the legs on the
+// supporting member have their own bolts in single shear.
+bool CheckDoubleCleat(TJoint& Joint)
+{
+    const TConnection* c = FirstConnection(Joint, 2);
+    if (!c || !Joint.FirstResults)
+        return false;
+    zub::IniFile& Ini = *Joint.FirstResults;
+    const TCleatRec& cleat = c->Cleat;
+    const TPlateRec R = legAsPlate(cleat, true);   // leg on the supported beam
+    const TPlateRec L = legAsPlate(cleat, false);  // leg on the supporting member
+    const TMemberRec& beam = Joint.Members[1];
+    const TProfile& B = beam.Profile;
+    const TProfile& S = Joint.Members[0].Profile;
+    const int nr1 = R.n1, nr2 = R.n2, nl1 = L.n1, nl2 = L.n2;
+    const double x = c->x, z = c->z;
+    const double e_b = Entry(R.p2, 0) + x;  // beam's end to the first bolt column [mm]
+    const double rBolts = static_cast<double>(nr1) * nr2;
+    const int n = nl1 * nl2;  // bolts of one leg on the supporting member
+    const double fy = cleat.Mat.fy, fu = cleat.Mat.fu;
+    double F = 0.0;
+
+    // Legs on the supported beam.
+    BeginCheck("RightMaxStressCoef", Ini);
+    const double fstar = BoltGroupStressCoefficient(R.p1, R.p2, Ini, 0, 0, true);
+
+    BeginCheck("RightBoltsShear", Ini);
+    GoverningCheck = "RightBoltsShear";
+    GoverningResistance = PerStressCoefficient(2 * BoltShearResistance(cleat.Boltsr, Ini), fstar);
+    WriteCheckValue("FvRdtotal", "F#DV,Rd total#d = 2 * F#DV,Rd#d / f#D#St#d", Unit_kN, Ini,
+                    GoverningResistance / N_per_kN);
+    WriteCheckValue("n or fto", "f#D#St#d", "", Ini, fstar);
+
+    double BV_C = 0.0, BH_C = 0.0;  // one bolt in a cleat, vertical and horizontal force [N]
+    BeginCheck("RightCleatVerticalBearing", Ini);
+    {
+        const TPlateRec G = BuildBoltGroup(R, cleat.Mat, beam, true, Entry(R.p1, nr1),
+                                           Entry(R.p2, nr2), NoEdge, R.t, nr2);
+        BV_C = BearingResistance(G, Ini) / rBolts;
+        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, BV_C / N_per_kN);
+    }
+    BeginCheck("RightCleatHorizontalBearing", Ini);
+    {
+        const TPlateRec G = BuildBoltGroup(TransposePlate(R), cleat.Mat, beam, false,
+                                           Entry(R.p2, nr2), Entry(R.p1, nr1), Entry(R.p1, 0),
+                                           R.t, nr1);
+        BH_C = BearingResistance(G, Ini) / rBolts;
+        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, BH_C / N_per_kN);
+    }
+    BeginCheck("RightCleatBearing", Ini);
+    F = 2 * BoltGroupStressCoefficient(R.p1, R.p2, Ini, BV_C, BH_C, true);
+    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = 2 x F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    double BV_B = 0.0, BH_B = 0.0;  // one bolt in the beam's web [N]
+    const double e_t = NotchEdgeDistance(B, false, z, R.h, Entry(R.p1, 0));
+    BeginCheck("SupportedBeamVerticalBearing", Ini);
+    {
+        const TPlateRec G = BuildBoltGroup(R, B.Matw, beam, false, e_t, NoEdge, e_b, B.tw, nr2);
+        BV_B = BearingResistance(G, Ini) / rBolts;
+        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, BV_B / N_per_kN);
+    }
+    BeginCheck("SupportedBeamHorizontalBearing", Ini);
+    {
+        const double e_bt = NotchEdgeDistance(B, true, z, R.h, Entry(R.p1, nr1));
+        const TPlateRec G = BuildBoltGroup(TransposePlate(R), B.Matw, beam, true, e_b, e_bt, e_t,
+                                           B.tw, nr1);
+        BH_B = BearingResistance(G, Ini) / rBolts;
+        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, BH_B / N_per_kN);
+    }
+    BeginCheck("SupportedBeamBearing", Ini);
+    F = BoltGroupStressCoefficient(R.p1, R.p2, Ini, BV_B, BH_B, true);
+    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("RightCleatGrossSectionShear", Ini);
+    F = 2 * GrossShearResistance(true, Ini, R.h, R.t, fy);
+    WriteCheckValue("FShearGrossRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("RightCleatNetSectionShear", Ini);
+    F = 2 * NetShearResistance(nr1, Ini, R.h, R.t, fu, cleat.Boltsr.d0);
+    WriteCheckValue("FShearNetRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    if (DesignCode == CodeEurocode3) {
+        BeginCheck("RightCleatBlock", Ini);
+        F = 2 * BlockShearResistance(nr1, nr2, Ini, Entry(R.p1, nr1), R.b - Entry(R.p2, 0),
+                                     Entry(R.p1, 0), R.h - Entry(R.p1, nr1) - Entry(R.p1, 0), R.t,
+                                     cleat.Boltsr.d, cleat.Boltsr.d0, fy, fu);
+        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        KeepGoverningCheck(F);
+    }
+
+    BeginCheck("RightCleatBending", Ini);
+    F = 2 * PlateBendingResistance(Ini, R.h, R.t, Entry(R.p2, 0), fy);
+    WriteCheckValue("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("RightCleatBuckling", Ini);
+    F = 2 * PlateBendingResistance(Ini, R.h, R.t, Entry(R.p2, 0),
+                                   cleatBucklingStress(R.t, Entry(R.p2, 0), cleat.r));
+    WriteCheckValue("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    if (DesignCode == CodeEurocode3) {
+        BeginCheck("BeamShearBlock", Ini);
+        double e1t = 0, e2 = 0, e1b = 0, Lv = 0;
+        BeamWebBoltDistances(B, R, e1t, R.b / 2 + x, z, e2, e1b, Lv);
+        F = BlockShearResistance(nr1, nr2, Ini, e1t, e2, e1b, Lv, B.tw, cleat.Boltsr.d,
+                                 cleat.Boltsr.d0, B.Matw.fy, B.Matw.fu);
+        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        KeepGoverningCheck(F);
+    }
+
+    if (B.Notch.NotchType != 0) {
+        BeginCheck("NotchedSection", Ini);
+        F = NotchedSectionResistance(B, Ini, -x);
+        WriteCheckValue("FTShearBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        KeepGoverningCheck(F);
+    }
+
+    const double Av = GrossSectionProperties(B).Av;  // shear area of the beam [mm²]
+    BeginCheck("BeamWebGrossSectionShear", Ini);
+    F = GrossShearResistance(false, Ini, Av / B.tw, B.tw, B.Matw.fy);
+    WriteCheckValue("FShearGrossRd", "F#Db,Rd total#d = F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("BeamWebNetSectionShear", Ini);
+    F = NetShearResistance(nr1, Ini, Av / B.tw, B.tw, B.Matw.fu, cleat.Boltsr.d0);
+    WriteCheckValue("FShearNetRd", "F#Db,Rd total#d = F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    // Legs on the supporting member.
+    BeginCheck("LeftBoltsShear", Ini);
+    F = 2 * n * BoltShearResistance(cleat.Boltsl, Ini);
+    WriteCheckValue("FvRdtotal", "F#DV,Rd total#d = 2 n  x F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    WriteCheckInt("n or fto", "n", n, Ini);
+    KeepGoverningCheck(F);
+
+    BeginCheck("LeftCleatBearing", Ini);
+    {
+        const TPlateRec G = BuildBoltGroup(L, cleat.Mat, beam, false, Entry(L.p1, 0), NoEdge,
+                                           Entry(L.p2, 0), L.t, nl2);
+        F = 2 * BearingResistance(G, Ini);
+    }
+    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = 2 n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    WriteCheckInt("n or fto", "n", n, Ini);
+    KeepGoverningCheck(F);
+
+    BeginCheck("SupportingMemberBearing", Ini);
+    switch (Joint.Config) {
+    case 3: {  // column flange: the two legs either side of the beam's web
+        const double E2First = (S.b2 - (2 * L.b + B.tw)) / 2 + Entry(L.p2, 0);
+        const TPlateRec G = BuildBoltGroup(L, S.Mat2, beam, true, NoEdge, NoEdge, E2First, S.t2, nl2);
+        F = 2 * BearingResistance(G, Ini);
+        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = 2 n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        WriteCheckInt("n or fto", "n", n, Ini);
+        break;
+    }
+    case 2:
+    case 4: {  // web of the supporting beam or column: both legs form one group
+        const TPlateRec G = BuildBoltGroup(L, S.Matw, beam, true, NoEdge, NoEdge, NoEdge, S.tw,
+                                           2 * nl2);
+        F = BearingResistance(G, Ini);
+        if (Joint.DoubleSided) {
+            F = F / 2;  // the web carries the joints of both sides
+            WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d / 2", Unit_kN, Ini, F / N_per_kN);
+        } else {
+            WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        }
+        WriteCheckInt("n or fto", "n", 2 * n, Ini);
+        break;
+    }
+    default:
+        F = -1.0;  // a beam splice has no supporting member to bear on
+        break;
+    }
+    KeepGoverningCheck(F);
+
+    BeginCheck("LeftCleatGrossSectionShear", Ini);
+    F = 2 * GrossShearResistance(true, Ini, L.h, L.t, fy);
+    WriteCheckValue("FShearGrossRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("LeftCleatNetSectionShear", Ini);
+    F = 2 * NetShearResistance(nl1, Ini, L.h, L.t, fu, cleat.Boltsl.d0);
+    WriteCheckValue("FShearNetRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    if (DesignCode == CodeEurocode3) {
+        BeginCheck("LeftCleatBlock", Ini);
+        F = 2 * BlockShearResistance(nl1, nl2, Ini, Entry(L.p1, 0), L.b - Entry(L.p2, nl2),
+                                     Entry(L.p1, nl1), L.h - Entry(L.p1, 0) - Entry(L.p1, nl1), L.t,
+                                     cleat.Boltsl.d, cleat.Boltsl.d0, fy, fu);
+        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        KeepGoverningCheck(F);
+    }
+
+    BeginCheck("LeftCleatBending", Ini);
+    const double zl = BoltGroupCentroid(L.p2, Ini, L.b);  // bolt centroid to the heel [mm]
+    F = 2 * PlateBendingResistance(Ini, L.h, L.t, zl, fy);
+    WriteCheckValue("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("LeftCleatBuckling", Ini);
+    F = 2 * PlateBendingResistance(Ini, L.h, L.t, zl, cleatBucklingStress(L.t, zl, cleat.r));
+    WriteCheckValue("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    WriteMainResults(Ini);
+    return true;
+}
+
+void WriteDbcleatNote(const TJoint& Joint)
+{
+    if (!Joint.FirstResults || Joint.Connections.empty())
+        return;
+    const zub::IniFile& Ini = *Joint.FirstResults;
+    const TCleatRec& c = Joint.Connections.front().Cleat;
+    auto heading = [&](const char* section, const char* key) {
+        CurrentSection = section;
+        if (key)
+            WriteHeading(2, HeadingBase + 1, key);
+    };
+    heading("RightMaxStressCoef", " SupportedBeamStressCoef");
+    WriteBoltGroupDetails(Ini);
+    heading("RightBoltsShear", "BoltsInShearSupportedBeam");
+    WriteBoltShearDetails(Ini);
+    heading("RightCleatBearing", "CleatInBearingSupportedBeam");
+    WriteBoltGroupDetails(Ini);
+    heading("RightCleatVerticalBearing", nullptr);
+    WriteBearingDetails(c.nr1, c.nr2, Ini);
+    heading("RightCleatHorizontalBearing", nullptr);
+    WriteBearingDetails(c.nr1, c.nr2, Ini);
+    heading("SupportedBeamBearing", "SupportedBeamInBearing");
+    WriteBoltGroupDetails(Ini);
+    heading("SupportedBeamVerticalBearing", nullptr);
+    WriteBearingDetails(c.nr1, c.nr2, Ini);
+    heading("SupportedBeamHorizontalBearing", nullptr);
+    WriteBearingDetails(c.nr1, c.nr2, Ini);
+    heading("RightCleatGrossSectionShear", "GrCleatInShearSupportedBeam");
+    WriteGrossShearDetails(Ini);
+    heading("RightCleatNetSectionShear", "NetCleatInShearSupportedBeam");
+    WriteNetShearDetails(Ini);
+    heading("RightCleatBlock", "BlockCleatSupportedBeam");
+    WriteBlockShearDetails(Ini);
+    heading("RightCleatBending", "CleatInBendingSupportedBeam");
+    WriteBendingDetails(Ini);
+    heading("RightCleatBuckling", "BucklingCleatSupportedBeam");
+    WriteBendingDetails(Ini);
+    heading("BeamShearBlock", "BlockWebSupportedBeam");
+    WriteBlockShearDetails(Ini);
+    if (Joint.Members[1].Profile.Notch.NotchType != 0) {
+        heading("NotchedSection", "NotchInBendingAndShear");
+        WriteNotchedSectionDetails(Ini);
+    }
+    heading("BeamWebGrossSectionShear", "GrWebInShearSupportedBeam");
+    WriteGrossShearDetails(Ini);
+    heading("BeamWebNetSectionShear", "NetWebInShearSupportedBeam");
+    WriteNetShearDetails(Ini);
+    heading("LeftBoltsShear", "BoltsInShearSupportingMember");
+    WriteBoltShearDetails(Ini);
+    heading("LeftCleatBearing", "CleatInBearingSupportingMember");
+    WriteBearingDetails(c.nl1, c.nl2, Ini);
+    static const char* const supportKeys[] = {"FlangeInBearingSupportingBeam",
+                                              "FlangeColInBearing", "WebColInBearing"};
+    if (Joint.Config >= 2 && Joint.Config <= 4) {
+        heading("SupportingMemberBearing", supportKeys[Joint.Config - 2]);
+        WriteBearingDetails(c.nl1, c.nl2, Ini);
+    }
+    heading("LeftCleatGrossSectionShear", "GrCleatInShearSupportingMember");
+    WriteGrossShearDetails(Ini);
+    heading("LeftCleatNetSectionShear", "NetCleatInShearSupportingMember");
+    WriteNetShearDetails(Ini);
+    heading("LeftCleatBlock", "BlockCleatSupportingMember");
+    WriteBlockShearDetails(Ini);
+    heading("LeftCleatBending", "CleatInBendingSupportingMember");
+    WriteBendingDetails(Ini);
+    heading("LeftCleatBuckling", "BucklingCleatSupportingMember");
+    WriteBendingDetails(Ini);
 }
 
 }  // namespace simple

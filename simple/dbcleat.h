@@ -9,4 +9,7 @@ namespace simple {
 /// check that gave it in `GoverningCheck`. False when the joint was not checked.
 bool CheckDoubleCleat(TJoint& Joint);
 
+/// Appends the double-cleat checks to the open calculation note.
+void WriteDbcleatNote(const TJoint& Joint);
+
 }  // namespace simple

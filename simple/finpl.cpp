@@ -1,10 +1,246 @@
 #include "finpl.h"
 
+#include "calculation.h"
+#include "checkhelpers.h"
+#include "checkrecord.h"
+#include "notefile.h"
+#include "notewriter.h"
+#include "prepar.h"
+#include "profil.h"
+#include "units.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace simple {
 
-bool CheckFinPlate(TJoint& /*Joint*/)
+namespace {
+/// Buckling stress of a fin plate of thickness t with its first bolt column a from the
+/// weld: f_b = 19035 (t / a)² [N/mm²].
+double finBucklingStress(double t, double a)
 {
-    return false;  // checks of this kind come with the Eurocode 3 / DIN 18800 work
+    return 19035.0 * (t / a) * (t / a);
+}
+}  // namespace
+
+// A fin plate is welded to the supporting member and bolted through the supported
+// beam's web. The bolt group sits away from the weld, so the shear acts eccentrically
+// on it: bolt resistances become group resistances through the stress coefficient.
+bool CheckFinPlate(TJoint& Joint)
+{
+    if (Joint.Config == 1) {
+        NotCheckedReason = "a fin plate in a beam splice is not checked";
+        return false;
+    }
+    const TConnection* c = FirstConnection(Joint, 1);
+    if (!c || !Joint.FirstResults)
+        return false;
+    zub::IniFile& Ini = *Joint.FirstResults;
+    const TPlateRec P = c->Plate;                   // private copy
+    const TMemberRec& beam = Joint.Members[1];
+    const TProfile& B = beam.Profile;               // supported beam
+    const TProfile& S = Joint.Members[0].Profile;   // supporting member
+    const int n1 = P.n1, n2 = P.n2;
+    const auto& p1 = P.p1;
+    const auto& p2 = P.p2;
+    const double x = c->x, z = c->z;
+    const double e_b = Entry(p2, 0) + x - P.b / 2;  // beam's end to the first bolt column [mm]
+    const double bolts = static_cast<double>(n1) * n2;
+    double F = 0.0;
+
+    BeginCheck("RightMaxStressCoef", Ini);
+    const double fstar = BoltGroupStressCoefficient(p1, p2, Ini, 0, 0, true);
+
+    BeginCheck("BoltsShear", Ini);
+    GoverningCheck = "BoltsShear";
+    GoverningResistance = PerStressCoefficient(BoltShearResistance(P.Bolts, Ini), fstar);
+    WriteCheckValue("FvRdtotal", "F#DV,Rd total#d = F#DV,Rd#d / f#D#St#d", Unit_kN, Ini,
+                    GoverningResistance / N_per_kN);
+    WriteCheckValue("n or fto", "f#D#St#d", "", Ini, fstar);
+
+    BeginCheck("RightPlateVerticalBearing", Ini);
+    double BV_P = 0.0, BH_P = 0.0;  // one bolt in the plate, vertical and horizontal force [N]
+    {
+        const TPlateRec G = BuildBoltGroup(P, P.Mat, beam, true, Entry(p1, n1), Entry(p2, n2),
+                                           NoEdge, P.t, n2);
+        BV_P = BearingResistance(G, Ini) / bolts;
+        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, BV_P / N_per_kN);
+    }
+    BeginCheck("RightPlateHorizontalBearing", Ini);
+    {
+        const TPlateRec G = BuildBoltGroup(TransposePlate(P), P.Mat, beam, false, Entry(p2, n2),
+                                           Entry(p1, n1), Entry(p1, 0), P.t, n1);
+        BH_P = BearingResistance(G, Ini) / bolts;
+        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, BH_P / N_per_kN);
+    }
+    BeginCheck("PlateBearing", Ini);
+    F = BoltGroupStressCoefficient(p1, p2, Ini, BV_P, BH_P, true);
+    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("SupportedBeamVerticalBearing", Ini);
+    double BV_B = 0.0, BH_B = 0.0;  // one bolt in the beam's web [N]
+    const double e_t = NotchEdgeDistance(B, false, z, P.h, Entry(p1, 0));
+    {
+        const TPlateRec G = BuildBoltGroup(P, B.Matw, beam, false, e_t, NoEdge, e_b, B.tw, n2);
+        BV_B = BearingResistance(G, Ini) / bolts;
+        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, BV_B / N_per_kN);
+    }
+    BeginCheck("SupportedBeamHorizontalBearing", Ini);
+    {
+        const double e_bt = NotchEdgeDistance(B, true, z, P.h, Entry(p1, n1));
+        const TPlateRec G = BuildBoltGroup(TransposePlate(P), B.Matw, beam, true, e_b, e_bt, e_t,
+                                           B.tw, n1);
+        BH_B = BearingResistance(G, Ini) / bolts;
+        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, BH_B / N_per_kN);
+    }
+    BeginCheck("SupportedBeamBearing", Ini);
+    F = BoltGroupStressCoefficient(p1, p2, Ini, BV_B, BH_B, true);
+    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("PlateGrossSectionShear", Ini);
+    F = GrossShearResistance(true, Ini, P.h, P.t, P.Mat.fy);
+    WriteCheckValue("FShearGrossRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("PlateNetSectionShear", Ini);
+    F = NetShearResistance(n1, Ini, P.h, P.t, P.Mat.fu, P.Bolts.d0);
+    WriteCheckValue("FShearNetRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    if (DesignCode == CodeEurocode3) {
+        BeginCheck("PlateShearBlock", Ini);
+        F = BlockShearResistance(n1, n2, Ini, Entry(p1, n1), P.b - Entry(p2, 0), Entry(p1, 0),
+                                 P.h - Entry(p1, n1) - Entry(p1, 0), P.t, P.Bolts.d, P.Bolts.d0,
+                                 P.Mat.fy, P.Mat.fu);
+        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        KeepGoverningCheck(F);
+    }
+
+    BeginCheck("PlateBending", Ini);
+    F = PlateBendingResistance(Ini, P.h, P.t, Entry(p2, 0), P.Mat.fy);
+    WriteCheckValue("FBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("PlateBuckling", Ini);
+    F = PlateBendingResistance(Ini, P.h, P.t, Entry(p2, 0), finBucklingStress(P.t, Entry(p2, 0)));
+    WriteCheckValue("FBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    if (DesignCode == CodeEurocode3) {
+        BeginCheck("BeamShearBlock", Ini);
+        double e1t = 0, e2 = 0, e1b = 0, Lv = 0;
+        BeamWebBoltDistances(B, P, e1t, x, z, e2, e1b, Lv);
+        F = BlockShearResistance(n1, n2, Ini, e1t, e2, e1b, Lv, B.tw, P.Bolts.d, P.Bolts.d0,
+                                 B.Matw.fy, B.Matw.fu);
+        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        KeepGoverningCheck(F);
+    }
+
+    if (B.Notch.NotchType != 0) {
+        BeginCheck("NotchedSection", Ini);
+        F = NotchedSectionResistance(B, Ini, P.b / 2 - x);
+        WriteCheckValue("FTShearBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        KeepGoverningCheck(F);
+    }
+
+    const double Av = GrossSectionProperties(B).Av;  // shear area of the beam [mm²]
+    BeginCheck("BeamWebGrossSectionShear", Ini);
+    F = GrossShearResistance(false, Ini, Av / B.tw, B.tw, B.Matw.fy);
+    WriteCheckValue("FShearGrossRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("BeamWebNetSectionShear", Ini);
+    F = NetShearResistance(n1, Ini, Av / B.tw, B.tw, B.Matw.fu, P.Bolts.d0);
+    WriteCheckValue("FShearNetRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("Weld", Ini);
+    {
+        const double f = DesignCode == CodeEurocode3 ? std::min(S.Mat2.fu, P.Mat.fu)
+                                                     : std::min(S.Mat2.fy, P.Mat.fy);
+        F = 2 * WeldResistance(Ini, P.Welds.aw, P.Welds.lw, f);
+    }
+    WriteCheckValue("FWeldRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    WriteMainResults(Ini);
+    return true;
+}
+
+void WriteFinplNote(const TJoint& Joint)
+{
+    if (!Joint.FirstResults || Joint.Connections.empty())
+        return;
+    const zub::IniFile& Ini = *Joint.FirstResults;
+    const TPlateRec& P = Joint.Connections.front().Plate;
+    auto heading = [&](const char* section, const char* key) {
+        CurrentSection = section;
+        WriteHeading(2, HeadingBase + 1, key);
+    };
+    auto subHeading = [&](const char* text) {
+        NoteLine(3, "#h" + std::to_string(HeadingBase + 2) + "&" + text);
+    };
+    auto bearingBlock = [&](const char* section, const char* key, const char* vertical,
+                            const char* horizontal) {
+        heading(section, key);
+        subHeading("F#DV,Rd total#d");
+        WriteBoltGroupDetails(Ini);
+        subHeading("B#DRd V#d");
+        CurrentSection = vertical;
+        WriteBearingDetails(P.n1, P.n2, Ini);
+        subHeading("B#DRd H#d");
+        CurrentSection = horizontal;
+        WriteBearingDetails(P.n1, P.n2, Ini);
+    };
+    heading("RightMaxStressCoef", "SupportedBeamStressCoef");
+    WriteBoltGroupDetails(Ini);
+    heading("BoltsShear", "BoltsInShear");
+    WriteBoltShearDetails(Ini);
+    bearingBlock("PlateBearing", "FinInBearing", "RightPlateVerticalBearing",
+                 "RightPlateHorizontalBearing");
+    bearingBlock("SupportedBeamBearing", "SupportedBeamInBearing", "SupportedBeamVerticalBearing",
+                 "SupportedBeamHorizontalBearing");
+    heading("PlateGrossSectionShear", "GrFinInShear");
+    WriteGrossShearDetails(Ini);
+    heading("PlateNetSectionShear", "NetFinInShear");
+    WriteNetShearDetails(Ini);
+    heading("PlateShearBlock", "ShearBlockFin");
+    WriteBlockShearDetails(Ini);
+    heading("PlateBending", "FinInBending");
+    WriteBendingDetails(Ini);
+    heading("PlateBuckling", "BucklingFin");
+    WriteBendingDetails(Ini);
+    heading("BeamShearBlock", "BlockWebSupportedBeam");
+    WriteBlockShearDetails(Ini);
+    if (Joint.Members[1].Profile.Notch.NotchType != 0) {
+        heading("NotchedSection", "NotchInBendingAndShear");
+        WriteNotchedSectionDetails(Ini);
+    }
+    heading("BeamWebGrossSectionShear", "GrWebInShearSupportedBeam");
+    WriteGrossShearDetails(Ini);
+    heading("BeamWebNetSectionShear", "NetWebInShearSupportedBeam");
+    WriteNetShearDetails(Ini);
+    if (Joint.Config != 1) {
+        heading("Weld", "WeldInShear");
+        WriteWeldDetails(Ini);
+        return;
+    }
+    heading("LeftMaxStressCoef", "StressCoefSupportingMemberSide");
+    WriteBoltGroupDetails(Ini);
+    heading("LeftPlateBearing", "FinInBearingSupportingMember");
+    WriteBoltGroupDetails(Ini);
+    CurrentSection = "LeftPlateVerticalBearing";
+    WriteBearingDetails(P.n1, P.n2, Ini);
+    CurrentSection = "LeftPlateHorizontalBearing";
+    WriteBearingDetails(P.n1, P.n2, Ini);
+    heading("SupportingMemberBearing", "BeamWebInBearing");
+    WriteBoltGroupDetails(Ini);
+    CurrentSection = "SupportingBeamVerticalBearing";
+    WriteBearingDetails(P.n1, P.n2, Ini);
+    CurrentSection = "SupportingBeamHorizontalBearing";
+    WriteBearingDetails(P.n1, P.n2, Ini);
 }
 
 }  // namespace simple

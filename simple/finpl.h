@@ -9,4 +9,7 @@ namespace simple {
 /// check that gave it in `GoverningCheck`. False when the joint was not checked.
 bool CheckFinPlate(TJoint& Joint);
 
+/// Appends the fin-plate checks to the open calculation note.
+void WriteFinplNote(const TJoint& Joint);
+
 }  // namespace simple

@@ -1,10 +1,182 @@
 #include "headerpl.h"
 
+#include "calculation.h"
+#include "checkhelpers.h"
+#include "checkrecord.h"
+#include "notefile.h"
+#include "notewriter.h"
+#include "prepar.h"
+#include "units.h"
+
+#include <algorithm>
+
 namespace simple {
 
-bool CheckHeaderPlate(TJoint& /*Joint*/)
+// A header plate is welded across the end of the supported beam's web and bolted to
+// the supporting member with n2 / 2 bolt columns on each side of the web; every bolt is
+// in single shear. The joint's resistance is the smallest of the checks below.
+bool CheckHeaderPlate(TJoint& Joint)
 {
-    return false;  // checks of this kind come with the Eurocode 3 / DIN 18800 work
+    const TConnection* c = FirstConnection(Joint, 1);
+    if (!c || !Joint.FirstResults)
+        return false;
+    zub::IniFile& Ini = *Joint.FirstResults;
+    const TPlateRec& P = c->Plate;
+    const TProfile& B = Joint.Members[1].Profile;  // supported beam
+    const TProfile& S = Joint.Members[0].Profile;  // supporting member
+    const int n1 = P.n1, n2 = P.n2;
+    const int n = n1 * n2;  // number of bolts
+    const int m = n2 / 2;   // bolt columns on one side of the web
+    const auto& p1 = P.p1;
+    const auto& p2 = P.p2;
+    const double lw = P.Welds.lw;  // weld length along the web [mm]
+    double F = 0.0;                // resistance of the check [N]
+
+    BeginCheck("BoltsShear", Ini);
+    F = n * BoltShearResistance(P.Bolts, Ini);
+    GoverningResistance = F;
+    GoverningCheck = "BoltsShear";
+    WriteCheckValue("FvRdtotal", "F#DV,Rd total#d = n * F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    WriteCheckInt("n or fto", "n", n, Ini);
+
+    BeginCheck("PlateBearing", Ini);
+    {
+        const TPlateRec G = BuildBoltGroup(P, P.Mat, Joint.Members[1], false, Entry(p1, 0), NoEdge,
+                                           Entry(p2, 0), P.t, m);
+        F = 2 * BearingResistance(G, Ini);
+    }
+    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    WriteCheckInt("n or fto", "n", n, Ini);
+    KeepGoverningCheck(F);
+
+    BeginCheck("PlateGrossSectionShear", Ini);
+    F = 2 * GrossShearResistance(true, Ini, P.h, P.t, P.Mat.fy);
+    WriteCheckValue("FShearGrossRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("PlateNetSectionShear", Ini);
+    F = 2 * NetShearResistance(n1, Ini, P.h, P.t, P.Mat.fu, P.Bolts.d0);
+    WriteCheckValue("FShearNetRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    if (DesignCode == CodeEurocode3) {
+        BeginCheck("PlateShearBlock", Ini);
+        F = 2 * BlockShearResistance(n1, m, Ini, Entry(p1, 0), SumEntries(p2, 0, m - 1),
+                                     Entry(p1, n1), SumEntries(p1, 1, n1 - 1), P.t, P.Bolts.d,
+                                     P.Bolts.d0, P.Mat.fy, P.Mat.fu);
+        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        KeepGoverningCheck(F);
+    }
+
+    BeginCheck("PlateBending", Ini);
+    {
+        const TPlateRec G = BuildBoltGroup(P, P.Mat, Joint.Members[1], false, Entry(p1, 0),
+                                           Entry(p2, m), Entry(p2, 0), P.t, m);
+        // lever arm from the half group's centroid to the face of the beam's web
+        const double z = BoltGroupCentroid(G.p2, Ini, P.b / 2 - B.tw / 2);
+        F = 2 * PlateBendingResistance(Ini, P.h, P.t, z, P.Mat.fy);
+    }
+    WriteCheckValue("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("Weld", Ini);
+    {
+        const double f = DesignCode == CodeEurocode3 ? std::min(B.Matw.fu, P.Mat.fu)
+                                                     : std::min(B.Matw.fy, P.Mat.fy);
+        F = 2 * WeldResistance(Ini, P.Welds.aw, lw, f);
+    }
+    WriteCheckValue("FWeldRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    BeginCheck("BeamWebShear", Ini);
+    F = GrossShearResistance(false, Ini, lw, B.tw, B.Matw.fy);
+    WriteCheckValue("FShearGrossRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+
+    if (B.Notch.NotchType != 0) {
+        BeginCheck("NotchedSection", Ini);
+        F = NotchedSectionResistance(B, Ini, -2 * c->x);
+        WriteCheckValue("FTShearBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        KeepGoverningCheck(F);
+    }
+
+    BeginCheck("SupportingMemberBearing", Ini);
+    switch (Joint.Config) {
+    case 1: {  // beam splice: the opposite header plate
+        const TPlateRec G = BuildBoltGroup(P, P.Mat, Joint.Members[1], true, Entry(p1, n1), NoEdge,
+                                           Entry(p2, 0), P.t, m);
+        F = 2 * BearingResistance(G, Ini);
+        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        break;
+    }
+    case 2:
+    case 4: {  // web of the supporting beam or column
+        const TPlateRec G = BuildBoltGroup(P, S.Matw, Joint.Members[1], true, NoEdge, NoEdge,
+                                           NoEdge, S.tw, n2);
+        F = BearingResistance(G, Ini);
+        if (Joint.DoubleSided) {
+            F = F / 2;  // the web carries the joints of both sides
+            WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d / 2", Unit_kN, Ini, F / N_per_kN);
+        } else {
+            WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        }
+        break;
+    }
+    case 3: {  // column flange, the plate centred on it
+        const double E2First = (S.b2 - P.b) / 2 + Entry(p2, 0);
+        const TPlateRec G = BuildBoltGroup(P, S.Mat2, Joint.Members[1], true, NoEdge, NoEdge,
+                                           E2First, S.t2, m);
+        F = 2 * BearingResistance(G, Ini);
+        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        break;
+    }
+    default:
+        F = -1.0;
+        break;
+    }
+    KeepGoverningCheck(F);
+    WriteCheckInt("n or fto", "n", n, Ini);
+
+    WriteMainResults(Ini);
+    return true;
+}
+
+void WriteHeaderplNote(const TJoint& Joint)
+{
+    if (!Joint.FirstResults || Joint.Connections.empty())
+        return;
+    const zub::IniFile& Ini = *Joint.FirstResults;
+    const TPlateRec& P = Joint.Connections.front().Plate;
+    auto heading = [&](const char* section, const char* key) {
+        CurrentSection = section;
+        WriteHeading(2, HeadingBase + 1, key);
+    };
+    heading("BoltsShear", "BoltsInShear");
+    WriteBoltShearDetails(Ini);
+    heading("PlateBearing", "HeaderInBearing");
+    WriteBearingDetails(P.n1, P.n2, Ini);
+    heading("PlateGrossSectionShear", "GrHeaderInShear");
+    WriteGrossShearDetails(Ini);
+    heading("PlateNetSectionShear", "NetHeaderInShear");
+    WriteNetShearDetails(Ini);
+    heading("PlateShearBlock", "ShearBlockHeader");
+    WriteBlockShearDetails(Ini);
+    heading("PlateBending", "HeaderInBending");
+    WriteBendingDetails(Ini);
+    heading("Weld", "WeldInShear");
+    WriteWeldDetails(Ini);
+    heading("BeamWebShear", "BeamWebInShear");
+    WriteGrossShearDetails(Ini);
+    if (Joint.Members[1].Profile.Notch.NotchType != 0) {
+        heading("NotchedSection", "NotchInBendingAndShear");
+        WriteNotchedSectionDetails(Ini);
+    }
+    CurrentSection = "SupportingMemberBearing";
+    static const char* const keys[] = {"OppositeHeaderInBearing", "BeamWebInBearing",
+                                       "FlangeColInBearing", "WebColInBearing"};
+    if (Joint.Config >= 1 && Joint.Config <= 4)
+        WriteHeading(2, HeadingBase + 1, keys[Joint.Config - 1]);
+    WriteBearingDetails(P.n1, P.n2, Ini);
 }
 
 }  // namespace simple

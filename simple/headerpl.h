@@ -9,4 +9,7 @@ namespace simple {
 /// check that gave it in `GoverningCheck`. False when the joint was not checked.
 bool CheckHeaderPlate(TJoint& Joint);
 
+/// Appends the header-plate checks to the open calculation note.
+void WriteHeaderplNote(const TJoint& Joint);
+
 }  // namespace simple

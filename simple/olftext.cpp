@@ -3,6 +3,7 @@
 #include "variables.h"
 
 #include "common/files.h"
+#include "common/numtext.h"
 
 #include <filesystem>
 #include <map>
@@ -22,6 +23,9 @@ std::string lookup(std::string_view Section, std::string_view Key, std::string_v
 {
     if (Key.empty())
         return {};
+    // Keys in the file carry no blanks around them; a caller's key with a blank still
+    // finds its text.
+    Key = zub::trim(Key);
     const std::string missing(fallbackKey);
     std::string text = OutputTexts ? OutputTexts->readString(Section, Key, missing) : missing;
     if (text == missing) {

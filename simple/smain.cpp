@@ -1,6 +1,7 @@
 #include "smain.h"
 
 #include "bs5950/bstcontainer.h"
+#include "checkhelpers.h"
 #include "dbcleat.h"
 #include "finpl.h"
 #include "headerpl.h"
@@ -134,7 +135,7 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
         case KindFinPlate: calculated = CheckFinPlate(joint); break;
         }
         if (!calculated)
-            reason = "its configuration is not checked for this connection type";
+            reason = NotCheckedReason;
     }
 
     results.eraseSection("Results");

@@ -1,0 +1,245 @@
+#include "notewriter.h"
+
+#include "notefile.h"
+#include "olftext.h"
+#include "units.h"
+
+#include "common/numtext.h"
+
+#include <utility>
+
+namespace simple {
+
+std::array<std::string, 21> LinePrefix;
+std::array<std::string, 5> HeadingTag;
+int IndentLevel = 0;
+int HeadingBase = 1;
+
+namespace {
+
+/// Keeps `CurrentSection` for the length of a block.
+struct SectionScope {
+    std::string saved;
+    explicit SectionScope(std::string_view section) : saved(CurrentSection)
+    {
+        CurrentSection = std::string(section);
+    }
+    ~SectionScope() { CurrentSection = std::move(saved); }
+};
+
+struct Stored {
+    const char* key;
+    int level;
+};
+
+void writeStored(const zub::IniFile& results, std::initializer_list<Stored> keys)
+{
+    for (const auto& k : keys)
+        WriteResultLine(k.level, k.key, "", results);
+}
+
+constexpr const char* DetailTabs = "#SetTabs,TL=10,TL=16,TL=26,TL=36,TL=46,TL=56&";
+constexpr const char* PartTabs = "#SetTabs,TL=10,TL=80,TL=87,TD=102,TL=112&";
+
+}  // namespace
+
+void InitNoteWriter()
+{
+    for (size_t k = 0; k < LinePrefix.size(); ++k) {
+        LinePrefix[k].clear();
+        for (size_t i = 0; i < k; ++i)
+            LinePrefix[k] += "#T";
+    }
+    HeadingTag = {"", "#h1&", "#h2&", "#h3&", "#h4&"};
+    IndentLevel = 0;
+    HeadingBase = 1;
+}
+
+std::string NoteNumber(double value)
+{
+    std::string s = zub::formatFixed(value, 2);
+    if (s.size() < 8)
+        s.insert(0, 8 - s.size(), ' ');
+    return s;
+}
+
+void WriteHeading(int level, int n, std::string_view key)
+{
+    NoteLine(level, "#h" + std::to_string(n) + "&" + OlfText(CurrentSection, key));
+}
+
+void WriteValueLine(int level, std::string_view key, std::string_view symbol,
+                    std::string_view unit, double value)
+{
+    std::string line = "#t" + OlfText(CurrentSection, key) + "#t" + std::string(symbol);
+    if (value != -1.0)
+        line += "#t=#t" + NoteNumber(value) + "#t" + std::string(unit);
+    NoteLine(level, line);
+}
+
+void WriteResultLine(int level, std::string_view key, std::string_view captionKey,
+                     const zub::IniFile& results)
+{
+    const std::string text = results.readString(CurrentSection, key, "error");
+    if (text == "error")
+        return;
+    std::string line = "#t" + OlfText(CurrentSection, captionKey);
+    for (int i = 1; i <= level && i <= 9; ++i)
+        line += "#t";
+    NoteLine(level < 4 ? level : 4, line + text);
+}
+
+void WriteMaterialBlock(const TMetalRec& metal, std::string_view s)
+{
+    SectionScope scope("Material");
+    const std::string suffix(s);
+    WriteValueLine(3, "Yield", "f#Dy" + suffix + "#d", Unit_N_mm2, metal.fy);
+    WriteValueLine(3, "Ultimate", "f#Du" + suffix + "#d", Unit_N_mm2, metal.fu);
+}
+
+void WriteHolesBlock(const std::vector<double>& p, int n, std::string_view s)
+{
+    SectionScope scope("Holes");
+    const std::string suffix(s);
+    auto at = [&](int i) { return i >= 0 && static_cast<size_t>(i) < p.size() ? p[static_cast<size_t>(i)] : 0.0; };
+    const bool along = suffix == "1" || suffix == "r1" || suffix == "l1";
+    const int indent = std::min(IndentLevel + 1, 20);
+    NoteLine(3, LinePrefix[static_cast<size_t>(indent)] + "#b1&" +
+                    OlfText("Holes", along ? "LoadTransferDirection"
+                                           : "PerpendicularToLoadTransferDirection") +
+                    " (" + suffix + ")" + "#b0&");
+    NoteLine(3, "#t" + OlfText("Holes", "BoltRowsNumber") + "#t" + "n#D" + suffix + "#d#t=" +
+                    "#t" + std::to_string(n));
+    WriteValueLine(3, "EdgeToFirstBoltRowDistance", "e#D" + suffix + "1#d", Unit_mm, at(0));
+    for (int i = 1; i <= n - 1; ++i) {
+        NoteLine(3, "#t" + OlfText("Holes", "PitchBetweenBoltRow") + " " + std::to_string(i) +
+                        " " + OlfText("Holes", "And") + " " + std::to_string(i + 1) + "#t" +
+                        "p#D" + suffix + "[" + std::to_string(i) + "]#d#t=#t" +
+                        NoteNumber(at(i)) + "#t" + Unit_mm);
+    }
+    WriteValueLine(3, "LastBoltRowToEdgeDistance ", "e#D" + suffix + "n#d", Unit_mm, at(n));
+}
+
+void WriteBoltsBlock(const TBolts& bolts)
+{
+    SectionScope scope("Bolts");
+    NoteLine(3, PartTabs);
+    NoteLine(3, LinePrefix[static_cast<size_t>(std::min(IndentLevel + 1, 20))] + "#b1&" +
+                    OlfText("Bolts", "bolts") + "#b0&");
+    WriteValueLine(3, "ResistantArea", "A#Dsb#d", Unit_mm2, bolts.Asb);
+    WriteValueLine(3, "ShankDiameter", "d#Db#d", Unit_mm, bolts.d);
+    WriteValueLine(3, "HoleDiameter", "d#D0b#d", Unit_mm, bolts.d0);
+    WriteMaterialBlock(bolts.Mat, "b");
+    NoteLine(3, "");
+}
+
+void WriteWeldsBlock(const TWelds& welds)
+{
+    SectionScope scope("Welds");
+    NoteLine(3, PartTabs);
+    NoteLine(3, LinePrefix[static_cast<size_t>(std::min(IndentLevel + 1, 20))] + "#b1&" +
+                    OlfText("Welds", "Welds") + "#b0&");
+    WriteValueLine(3, "ThroatThickness", "a#Dw#d", Unit_mm, welds.aw);
+    WriteValueLine(3, "Length", "l#Dw#d", Unit_mm, welds.lw);
+    NoteLine(3, "");
+}
+
+void WriteBoltShearDetails(const zub::IniFile& results)
+{
+    NoteLine(3, DetailTabs);
+    WriteResultLine(2, "FvRdtotal", "", results);
+    WriteResultLine(4, "n or fto", "", results);
+    WriteResultLine(2, "FvRd", "", results);
+    WriteResultLine(4, "Ab", "", results);
+    WriteResultLine(4, "Asb", "", results);
+    if (DesignCode == CodeDIN18800)
+        WriteResultLine(4, "alpha", "", results);
+    WriteResultLine(4, "fub", "", results);
+}
+
+void WriteBearingDetails(int rows, int columns, const zub::IniFile& results)
+{
+    NoteLine(2, DetailTabs);
+    if (DesignCode == CodeEurocode3) {
+        writeStored(results, {{"FbRdtotal", 3}, {"n or fto", 5}, {"FbRd", 3}, {"Interpolation", 4},
+                              {"ex", 5}, {"1.5d0", 5}, {"alpha", 4}, {"alpha1", 5}, {"alpha2", 5},
+                              {"alpha3", 5}, {"d", 5}, {"t", 5}, {"fub", 5}, {"fu", 5}});
+    } else if (DesignCode == CodeDIN18800) {
+        const std::string base = CurrentSection;
+        for (int i = 1; i <= rows; ++i) {
+            for (int j = 1; j <= columns; ++j) {
+                CurrentSection = base + " " + std::to_string(i) + " " + std::to_string(j);
+                if (results.hasKey(CurrentSection, "FbRd")) {
+                    NoteLine(3, LinePrefix[4] + OlfText("SupportingMemberBearing", "BoltRow") +
+                                    ": " + std::to_string(i) + "  -  " +
+                                    OlfText("SupportingMemberBearing", "BoltCol") + ": " +
+                                    std::to_string(j));
+                }
+                writeStored(results, {{"FbRd", 3}, {"d", 4}, {"t", 4}, {"fy", 4}, {"alpha", 4},
+                                      {"alphai", 4}, {"alphaf", 4}, {"e", 4}, {"d0", 4},
+                                      {"e1", 4}, {"Interpolation", 4}, {"ex", 4},
+                                      {"1.5d0", 4}});
+                NoteLine(3, "");
+            }
+        }
+        CurrentSection = base;
+        WriteResultLine(2, "FbRdtotal", "", results);
+    }
+}
+
+void WriteGrossShearDetails(const zub::IniFile& results)
+{
+    NoteLine(3, DetailTabs);
+    writeStored(results, {{"FShearGrossRd", 2}, {"FVRd", 2}, {"Av", 3}, {"fy", 3}});
+}
+
+void WriteNetShearDetails(const zub::IniFile& results)
+{
+    NoteLine(3, DetailTabs);
+    writeStored(results, {{"FShearNetRd", 2}, {"FVRd", 2}, {"Avnet", 3}, {"Av", 4}, {"n1", 4},
+                          {"d0", 4}, {"t", 4}, {"fu", 3}});
+}
+
+void WriteBlockShearDetails(const zub::IniFile& results)
+{
+    NoteLine(3, DetailTabs);
+    writeStored(results, {{"FBlockRd", 2}, {"FVRd", 2}, {"t", 4}, {"fy", 4}, {"Lveff", 3},
+                          {"Lv", 3}, {"L1", 3}, {"a1", 4}, {"d", 4}, {"L2", 3}, {"a2", 4},
+                          {"k", 4}, {"d0", 4}, {"fu", 4}, {"L3", 3}, {"a3", 4}, {"n1", 4}});
+}
+
+void WriteBendingDetails(const zub::IniFile& results)
+{
+    NoteLine(3, DetailTabs);
+    writeStored(results, {{"FBendRd", 2}, {"FVRd", 2}, {"Wel", 3}, {"t", 4}, {"h", 4}, {"fy", 3}});
+    WriteCentroidDetails(results);
+}
+
+void WriteCentroidDetails(const zub::IniFile& results)
+{
+    writeStored(results, {{"z", 3}, {"xg", 4}, {"n", 4}});
+}
+
+void WriteWeldDetails(const zub::IniFile& results)
+{
+    NoteLine(3, DetailTabs);
+    writeStored(results, {{"FWeldRd", 2}, {"FWRd", 2}, {"a", 3}, {"l", 3}, {"f", 3}, {"coef", 3}});
+}
+
+void WriteBoltGroupDetails(const zub::IniFile& results)
+{
+    NoteLine(3, DetailTabs);
+    writeStored(results, {{"FbRdtotal", 2}, {"FbRd", 2}, {"fto", 2}, {"n1", 3}, {"n2", 3},
+                          {"z", 3}, {"rx0", 3}, {"e21", 4}, {"rxn2", 3}, {"b2", 4}, {"e2n", 4},
+                          {"ry0", 3}, {"e11", 4}, {"ryn1", 3}, {"b1", 4}, {"e1n", 4}, {"xg", 3},
+                          {"yg", 3}, {"Ir", 3}});
+}
+
+void WriteNotchedSectionDetails(const zub::IniFile& results)
+{
+    NoteLine(3, DetailTabs);
+    writeStored(results, {{"FTShearBendRd", 2}, {"FVRd", 2}, {"MRd", 3}, {"VRd", 3}, {"z", 3},
+                          {"gap", 4}, {"l", 4}, {"r", 4}, {"Av", 3}, {"fy", 3}});
+}
+
+}  // namespace simple

@@ -1,0 +1,56 @@
+// Primitives of the calculation notes: headings, value lines, lines that copy a
+// check's stored result from the first-results file, and fixed blocks for materials,
+// bolt distances, bolts, welds and the stored details of each kind of check.
+#pragma once
+
+#include "variables.h"
+
+#include "common/ini.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace simple {
+
+extern std::array<std::string, 21> LinePrefix;  //!< entry k: "#T" k times
+extern std::array<std::string, 5> HeadingTag;   //!< entries 1 to 4: "#h1&" ... "#h4&"
+extern int IndentLevel;
+extern int HeadingBase;
+
+/// Sets LinePrefix, HeadingTag, IndentLevel 0 and HeadingBase 1; every note writer
+/// calls it first.
+void InitNoteWriter();
+
+/// A note number: "%8.2f" with "." whatever the locale.
+std::string NoteNumber(double value);
+
+/// level "#h" n "&" caption.
+void WriteHeading(int level, int n, std::string_view key);
+/// level "#t" caption "#t" symbol, and unless value is exactly -1: "#t=#t" number "#t" unit.
+void WriteValueLine(int level, std::string_view key, std::string_view symbol,
+                    std::string_view unit, double value);
+/// Copies a stored result of the current section, indented by its level; a missing
+/// result writes nothing.
+void WriteResultLine(int level, std::string_view key, std::string_view captionKey,
+                     const zub::IniFile& results);
+
+void WriteMaterialBlock(const TMetalRec& metal, std::string_view s);
+void WriteHolesBlock(const std::vector<double>& p, int n, std::string_view s);
+void WriteBoltsBlock(const TBolts& bolts);
+void WriteWeldsBlock(const TWelds& welds);
+
+// Stored details of the checks, read from the current section of `results`.
+void WriteBoltShearDetails(const zub::IniFile& results);
+void WriteBearingDetails(int rows, int columns, const zub::IniFile& results);
+void WriteGrossShearDetails(const zub::IniFile& results);
+void WriteNetShearDetails(const zub::IniFile& results);
+void WriteBlockShearDetails(const zub::IniFile& results);
+void WriteBendingDetails(const zub::IniFile& results);
+void WriteCentroidDetails(const zub::IniFile& results);
+void WriteWeldDetails(const zub::IniFile& results);
+void WriteBoltGroupDetails(const zub::IniFile& results);
+void WriteNotchedSectionDetails(const zub::IniFile& results);
+
+}  // namespace simple
