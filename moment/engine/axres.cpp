@@ -1,12 +1,13 @@
 // Axial resistances of an I section in tension and in compression.
 #include "engine/section.h"
+#include "engine/steps.h"
 
 #include <algorithm>
 #include <numbers>
 
 namespace zub::moment {
 
-bool sectionAxial(const ISection& s, SectionAxial& out, const char** why)
+bool sectionAxial(const ISection& s, SectionAxial& out, std::string* why)
 {
     out = SectionAxial{};
     if (!sectionIsComputable(s, why)) return false;
@@ -43,9 +44,11 @@ bool sectionAxial(const ISection& s, SectionAxial& out, const char** why)
 
 namespace zub::moment {
 
-void axres(double h, double b1, double b2, double t1, double t2, double tw, double fy1,
-           double fy2, double fyw, double r, double a1, double a2, int32_t code,
-           double /*gammaM0*/, double& Nt, double& Nc)
+// Nt and Nc of a section; γM0 is taken and not applied. A section that cannot be
+// computed gives 0 for both (its `profil` call has already reported it).
+void axres(double& h, double& b1, double& b2, double& t1, double& t2, double& tw, double& fy1,
+           double& fy2, double& fyw, double& r, double& a1, double& a2, std::int32_t& code,
+           double& /*gammaM0*/, double& Nt, double& Nc)
 {
     const ISection s{h, b1, b2, t1, t2, tw, fy1, fy2, fyw, r, a1, a2, code};
     SectionAxial axial;

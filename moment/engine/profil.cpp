@@ -2,9 +2,16 @@
 // moment of area and area (ENV 1993-1-1 5.3, 5.4.5; effective section of class 4).
 #include "engine/section.h"
 
+#include "common/numtext.h"
+#include "engine/protocol.h"
+#include "engine/steps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+using zub::formatFixed;
 
 namespace zub::moment {
 
@@ -45,12 +52,12 @@ bool kSigmaWeb(double psi, double& ksigma)
     return false;
 }
 
-bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, const char** why)
+bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std::string* why)
 {
     out = SectionBending{};
     if (!sectionIsComputable(s, why)) return false;
     if (!(gammaM0 > 0.0)) {
-        if (why) *why = "gamma M0";
+        if (why) *why = "gamma M0 = " + formatFixed(gammaM0, 2);
         return false;
     }
     const double h = s.h, b1 = s.b1, t1 = s.t1, t2 = s.t2, tw = s.tw, fyw = s.fyw;
@@ -82,13 +89,13 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, cons
         // Compression zone of the web s_c and stress ratio ψ = −(d − s_c)/s_c.
         const double sc = zc - t1 - e1;
         if (!(sc > 0.0)) {
-            if (why) *why = "web compression zone";
+            if (why) *why = "web compression zone s = " + formatFixed(sc, 2);
             return false;
         }
         const double psi = -(d - sc) / sc;
         double ksigma = 0.0;
         if (!kSigmaWeb(psi, ksigma)) {
-            if (why) *why = "web stress ratio psi";
+            if (why) *why = "web stress ratio psi = " + formatFixed(psi, 3);
             return false;
         }
         // Effective compression zone b_e = ρw·s_c: 0.4·b_e next to flange 1,
@@ -123,7 +130,7 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, cons
         out.zpl = zpl;
         if (zpl < t1 || zpl > h - t2) {
             out.neutralAxisInWeb = false;
-            if (why) *why = "plastic neutral axis in a flange";
+            if (why) *why = "plastic neutral axis in a flange, zpl = " + formatFixed(zpl, 2);
             return false;
         }
         // The web split at z_pl into part 3 (tension side) and part 4 (compression side).
@@ -152,20 +159,23 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, cons
 
 namespace zub::moment {
 
-void profil(double h, double b1, double b2, double t1, double t2, double tw, double fy1,
-            double fy2, double fyw, double r, double a1, double a2, int32_t code,
-            double gammaM0, int32_t& error, double& MRd, double& I, double& A)
+// MRd, I and A of a section, by reference as the callers pass them. A section that
+// cannot be computed sets the caller's flag and says why in the protocol; a plastic
+// neutral axis in a flange still leaves the gross A and I.
+void profil(double& h, double& b1, double& b2, double& t1, double& t2, double& tw, double& fy1,
+            double& fy2, double& fyw, double& r, double& a1, double& a2, std::int32_t& code,
+            double& gammaM0, std::int32_t& flag, double& MRd, double& I, double& A)
 {
     MRd = I = A = 0.0;
     const ISection s{h, b1, b2, t1, t2, tw, fy1, fy2, fyw, r, a1, a2, code};
     SectionBending bending;
-    const char* why = "";
+    std::string why;
     const bool ok = sectionBending(s, gammaM0, bending, &why);
-    // A plastic neutral axis in a flange still leaves the gross A and I.
     I = bending.I;
     A = bending.A;
     if (!ok) {
-        error = 1;
+        protocol::lineOwn(kLevelError, "profil: section cannot be computed, " + why);
+        flag = 1;
         return;
     }
     MRd = bending.MRd;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zub::moment {
 
@@ -70,8 +71,8 @@ struct SectionAxial {
 
 /// True when every plate value, strength and the clear web depth d are positive
 /// (r, a1, a2 not negative) and the code is 1 or 2; else `why` names the first
-/// value that is not.
-bool sectionIsComputable(const ISection& s, const char** why);
+/// value that is not and gives it ("tw = 0.00").
+bool sectionIsComputable(const ISection& s, std::string* why);
 
 /// Fills the parts of the section and the clear web depth d; parts 5 to 8 are
 /// filled for rolled sections only.
@@ -94,27 +95,14 @@ bool kSigmaWeb(double psi, double& ksigma);
 
 /// Bending of the section about its strong axis: class, MRd, I, A.
 /// False when the section cannot be computed (dimensions or strengths not positive,
-/// unknown code, plastic neutral axis outside the web); `why` then names the value.
-bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, const char** why);
+/// unknown code, plastic neutral axis outside the web, web buckling factor undefined);
+/// `why` then names the value and gives it.
+bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std::string* why);
 
 /// Axial resistances of the section.
-bool sectionAxial(const ISection& s, SectionAxial& out, const char** why);
+bool sectionAxial(const ISection& s, SectionAxial& out, std::string* why);
 
-/// The moment resistance, second moment of area and area of a section. Sets `error`
-/// to 1 on failure (never clears it) and writes a protocol line naming the value.
-void profil(double h, double b1, double b2, double t1, double t2, double tw, double fy1,
-            double fy2, double fyw, double r, double a1, double a2, int32_t code,
-            double gammaM0, int32_t& error, double& MRd, double& I, double& A);
-
-/// The axial resistances of a section in tension and in compression; γM0 is taken
-/// and not applied. A section that cannot be computed gives Nt = Nc = 0.
-void axres(double h, double b1, double b2, double t1, double t2, double tw, double fy1,
-           double fy2, double fyw, double r, double a1, double a2, int32_t code,
-           double gammaM0, double& Nt, double& Nc);
-
-/// Projects three vertical dimensions onto the axis of a beam inclined by α [rad]:
-/// o_k = l_k · cos α.
-void talphab(double l1, double l2, double l3, double alpha, double& o1, double& o2,
-             double& o3);
+// The routines that take the thirteen values one by one, as the driver and the
+// components call them, are `profil`, `axres` and `talphab` of engine/steps.h.
 
 }  // namespace zub::moment

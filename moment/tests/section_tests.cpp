@@ -1,6 +1,7 @@
 // Section properties of rolled and welded I sections, checked against the public
 // section tables and against hand calculations written out below.
 #include "engine/section.h"
+#include "engine/steps.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,19 @@ ISection welded(double h, double b1, double t1, double b2, double t2, double tw,
                 double fy)
 {
     return ISection{h, b1, b2, t1, t2, tw, fy, fy, fy, 0.0, a, a, kWeldedSection};
+}
+
+// The record-level routines, called as the driver calls them.
+void callProfil(ISection s, double gammaM0, int32_t& flag, double& MRd, double& I, double& A)
+{
+    profil(s.h, s.b1, s.b2, s.t1, s.t2, s.tw, s.fy1, s.fy2, s.fyw, s.r, s.a1, s.a2, s.code,
+           gammaM0, flag, MRd, I, A);
+}
+
+void callAxres(ISection s, double gammaM0, double& Nt, double& Nc)
+{
+    axres(s.h, s.b1, s.b2, s.t1, s.t2, s.tw, s.fy1, s.fy2, s.fyw, s.r, s.a1, s.a2, s.code,
+          gammaM0, Nt, Nc);
 }
 
 // Public section tables (EN 10365 dimensions), values given there to 4 digits:
@@ -49,8 +63,8 @@ TEST(SectionProperties, RolledSectionsMatchThePublicTables)
         const double fy = 235.0;
         double MRd = 0.0, I = 0.0, A = 0.0;
         int32_t error = 0;
-        profil(row.h, row.b, row.b, row.tf, row.tf, row.tw, fy, fy, fy, row.r, 0.0, 0.0,
-               kRolledSection, kGammaM0, error, MRd, I, A);
+        const ISection s = rolled(row.h, row.b, row.tw, row.tf, row.r, fy);
+        callProfil(s, kGammaM0, error, MRd, I, A);
         EXPECT_EQ(error, 0);
         EXPECT_NEAR(A / 1e2, row.A_cm2, row.A_tol);
         EXPECT_NEAR(I / 1e4, row.Iy_cm4, row.Iy_tol);
@@ -58,8 +72,7 @@ TEST(SectionProperties, RolledSectionsMatchThePublicTables)
 
         // Equal strengths: Nt = Nc = A·fy.
         double Nt = 0.0, Nc = 0.0;
-        axres(row.h, row.b, row.b, row.tf, row.tf, row.tw, fy, fy, fy, row.r, 0.0, 0.0,
-              kRolledSection, kGammaM0, Nt, Nc);
+        callAxres(s, kGammaM0, Nt, Nc);
         EXPECT_NEAR(Nt, A * fy, 1e-6 * Nt);
         EXPECT_NEAR(Nc, Nt, 1e-9 * Nt);
     }
@@ -199,8 +212,7 @@ TEST(SectionProperties, NeutralAxisInAFlangeFailsButKeepsAreaAndInertia)
     //   A = 9000 + 1000 + 360·6 = 12 160 mm²
     double MRd = -1, I = -1, A = -1;
     int32_t error = 0;
-    profil(400, 300, 100, 30, 10, 6, 235, 235, 235, 0, 4, 4, kWeldedSection, kGammaM0, error,
-           MRd, I, A);
+    callProfil(welded(400, 300, 30, 100, 10, 6, 4, 235), kGammaM0, error, MRd, I, A);
     EXPECT_EQ(error, 1);
     EXPECT_EQ(MRd, 0.0);
     EXPECT_DOUBLE_EQ(A, 12160.0);
@@ -215,25 +227,23 @@ TEST(SectionProperties, SectionsThatCannotBeComputedFailInTheOpen)
         const char* why;
     };
     const Case cases[] = {
-        {"no web", rolled(200, 200, 0, 15, 18, 235), "tw"},
-        {"flanges fill the depth", rolled(30, 200, 9, 15, 0, 235), "d"},
-        {"no strength", rolled(200, 200, 9, 15, 18, 0), "fy1"},
-        {"hollow section code", ISection{200, 100, 100, 8, 8, 8, 235, 235, 235, 0, 0, 0, 3}, "section code"},
+        {"no web", rolled(200, 200, 0, 15, 18, 235), "tw = 0.00"},
+        {"flanges fill the depth", rolled(30, 200, 9, 15, 0, 235), "clear web depth d = 0.00"},
+        {"no strength", rolled(200, 200, 9, 15, 18, 0), "fy1 = 0.00"},
+        {"hollow section code", ISection{200, 100, 100, 8, 8, 8, 235, 235, 235, 0, 0, 0, 3}, "section code = 3.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SectionBending out;
-        const char* why = "";
+        std::string why;
         EXPECT_FALSE(sectionBending(c.s, kGammaM0, out, &why));
-        EXPECT_STREQ(why, c.why);
+        EXPECT_EQ(why, c.why);
         int32_t error = 0;
         double MRd = -1, I = -1, A = -1, Nt = -1, Nc = -1;
-        profil(c.s.h, c.s.b1, c.s.b2, c.s.t1, c.s.t2, c.s.tw, c.s.fy1, c.s.fy2, c.s.fyw, c.s.r,
-               c.s.a1, c.s.a2, c.s.code, kGammaM0, error, MRd, I, A);
+        callProfil(c.s, kGammaM0, error, MRd, I, A);
         EXPECT_EQ(error, 1);
         EXPECT_EQ(MRd, 0.0);
-        axres(c.s.h, c.s.b1, c.s.b2, c.s.t1, c.s.t2, c.s.tw, c.s.fy1, c.s.fy2, c.s.fyw, c.s.r,
-              c.s.a1, c.s.a2, c.s.code, kGammaM0, Nt, Nc);
+        callAxres(c.s, kGammaM0, Nt, Nc);
         EXPECT_EQ(Nt, 0.0);
         EXPECT_EQ(Nc, 0.0);
     }
@@ -275,11 +285,12 @@ TEST(SectionProperties, PlateHelpers)
     EXPECT_FALSE(kSigmaWeb(-2.0, ks));
 
     // talphab: o = l·cos α.
-    double o1, o2, o3;
-    talphab(300.0, 10.7, 12.0, 0.0, o1, o2, o3);
+    double l1 = 300.0, l2 = 10.0, l3 = 12.0, alpha = 0.0, o1, o2, o3;
+    talphab(l1, l2, l3, alpha, o1, o2, o3);
     EXPECT_EQ(o1, 300.0);
     EXPECT_EQ(o3, 12.0);
-    talphab(300.0, 10.0, 12.0, std::numbers::pi / 3.0, o1, o2, o3);
+    alpha = std::numbers::pi / 3.0;
+    talphab(l1, l2, l3, alpha, o1, o2, o3);
     EXPECT_NEAR(o1, 150.0, 1e-9);
     EXPECT_NEAR(o2, 5.0, 1e-12);
 }
