@@ -1,0 +1,154 @@
+// Data files the library refuses, one per input check, through its exported entry
+// point as the main program calls it: the result 0 and the protocol lines.
+#include "common/ini.h"
+#include "jointfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <dlfcn.h>
+
+namespace zub::moment::test {
+namespace {
+
+using JointFn = std::int32_t (*)(const char*, std::int32_t);
+
+struct Line {
+    int level;
+    int text;
+};
+
+struct Refused {
+    const char* what;
+    void (*change)(JointFile&);
+    std::vector<Line> lines;  // the protocol's first lines
+};
+
+// The protocol texts delivered with the program.
+std::string protocolText(int n)
+{
+    static zub::IniFile plf;
+    static bool loaded = plf.load(ZUB_PROGRAM_DIR "/UK.PLF");
+    EXPECT_TRUE(loaded);
+    return plf.readString("OutputProtocol", std::to_string(n), "");
+}
+
+std::string rtrim(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+// Layout of the reader's lines: a blank, the level, three blanks, 60 characters.
+std::string layoutA(const Line& l)
+{
+    return rtrim(" " + std::to_string(l.level) + "   " + protocolText(l.text).substr(0, 60));
+}
+
+class RefusedDataFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        handle = dlopen(ZUB_PROGRAM_DIR "/libmoment.so", RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle, nullptr) << dlerror();
+        joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
+        ASSERT_NE(joint, nullptr);
+    }
+    void TearDown() override
+    {
+        if (handle) dlclose(handle);
+    }
+    void* handle = nullptr;
+    JointFn joint = nullptr;
+};
+
+// Each failing code: its text at level 1, then text 601 at level 3.
+std::vector<Line> code(int text) { return {{1, text}, {3, 601}}; }
+
+const Refused kRefused[] = {
+    {"configuration 6", [](JointFile& j) { j.set(2, 6); }, code(603)},
+    {"configuration -6", [](JointFile& j) { j.set(2, -6); }, code(603)},
+    {"beam code 3", [](JointFile& j) { j.set(3, 3); }, code(604)},
+    {"column code -1", [](JointFile& j) { j.set(4, -1); }, code(605)},
+    {"end-plate code 6", [](JointFile& j) { j.set(5, 6); }, code(606)},
+    {"top cleat kind 2", [](JointFile& j) { j.set(6, 2); }, code(607)},
+    {"bottom cleat 4", [](JointFile& j) { j.set(7, 4); }, code(608)},
+    {"weld code 2", [](JointFile& j) { j.set(8, 2); }, code(609)},
+    {"backing plates 2", [](JointFile& j) { j.set(9, 2); }, code(610)},
+    {"web plates 5", [](JointFile& j) { j.set(10, 5); }, code(611)},
+    {"stiffener code 28", [](JointFile& j) { j.set(11, 28); }, code(612)},
+    {"bolts in tension 2", [](JointFile& j) { j.set(12, 2); }, code(613)},
+    {"bolts in shear 4", [](JointFile& j) { j.set(13, 4); }, code(614)},
+    {"given forces 3", [](JointFile& j) { j.set(14, 3); }, code(615)},
+    {"haunch 3", [](JointFile& j) { j.set(15, 3); }, code(616)},
+    {"iterative 2", [](JointFile& j) { j.set(16, 2); }, code(617)},
+    {"spring variant 3", [](JointFile& j) { j.set(17, 3); }, code(618)},
+    {"record 18 = 2", [](JointFile& j) { j.set(18, 2); }, code(619)},
+    {"row variant 3", [](JointFile& j) { j.set(174, 3); }, code(620)},
+    {"additional stiffeners 4", [](JointFile& j) { j.set(181, 4); }, code(621)},
+    {"design procedure 4", [](JointFile& j) { j.key("*DESIGNPROC=", "4"); }, code(622)},
+    {"weld design 3", [](JointFile& j) { j.key("*WELDDESIGN=", "3"); }, code(623)},
+    {"moment sign 5", [](JointFile& j) { j.key("*MOMENTSIGN=", "5"); }, code(624)},
+    // Several codes out of range: each one, in the order of the checks.
+    {"three codes",
+     [](JointFile& j) { j.set(3, 7).set(13, 9).key("*WELDDESIGN=", "0"); },
+     {{1, 604}, {3, 601}, {1, 614}, {3, 601}, {1, 623}, {3, 601}}},
+    // Column web 300 − 2(19 + 27) = 208 mm over 2 mm: 104 > 69.
+    {"column web too slender", [](JointFile& j) { j.set(37, 2); },
+     {{1, 531}, {1, 532}, {1, 8}, {3, 601}}},
+    {"negative beam moment", [](JointFile& j) { j.set(156, -150); }, {{1, 670}, {1, 671}}},
+    {"no moment with all forces given", [](JointFile& j) { j.set(14, 2).set(156, 0).set(157, 0); },
+     {{1, 676}, {1, 677}}},
+    // Configuration 1, beam forces given, Nb1 = 20 kN: R_V = Vc2 = 10 kN.
+    {"forces out of equilibrium", [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20); },
+     {{1, 602}, {1, 626}}},
+    {"forces out of equilibrium, negative moment",
+     [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20).key("*MOMENTSIGN=", "2"); },
+     {{1, 602}, {1, 627}}},
+    // A welded web panel needs a welded column.
+    {"welded web panel on a rolled column", [](JointFile& j) { j.set(11, 5).set(221, 1); },
+     {{3, 8}}},
+};
+
+TEST_F(RefusedDataFiles, EachCheckWithItsTextsAndLevels)
+{
+    for (const Refused& r : kRefused) {
+        SCOPED_TRACE(r.what);
+        ScratchDir work("refused");
+        JointFile j;
+        r.change(j);
+        const std::string path = j.write(work);
+        EXPECT_EQ(joint(path.data(), static_cast<std::int32_t>(path.size())), 0);
+        const auto lines = readLinesOf(work.file("PROTOCOL.OUT"));
+        // The checks that let the read go on may be followed by the reader's closing line.
+        ASSERT_GE(lines.size(), r.lines.size());
+        for (std::size_t k = 0; k < r.lines.size(); ++k) {
+            EXPECT_FALSE(protocolText(r.lines[k].text).empty()) << r.lines[k].text;
+            EXPECT_EQ(rtrim(lines[k]), layoutA(r.lines[k]));
+        }
+    }
+}
+
+TEST_F(RefusedDataFiles, TheSameJointWithoutTheFaultIsRead)
+{
+    // The plain joint, a welded web panel on a stiffened welded column, and a single-sided
+    // joint with beam forces and no axial force pass every check.
+    const std::vector<void (*)(JointFile&)> accepted = {
+        [](JointFile&) {},
+        [](JointFile& j) { j.set(4, 2).set(38, 0).set(39, 5).set(11, 5).set(221, 1); },
+        [](JointFile& j) { j.set(14, 1).set(156, 100); },
+    };
+    for (const auto& change : accepted) {
+        ScratchDir work("accepted");
+        JointFile j;
+        change(j);
+        const std::string path = j.write(work);
+        joint(path.data(), static_cast<std::int32_t>(path.size()));
+        const auto lines = readLinesOf(work.file("PROTOCOL.OUT"));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(rtrim(lines.front()), layoutA({3, 543}));
+    }
+}
+
+}  // namespace
+}  // namespace zub::moment::test
