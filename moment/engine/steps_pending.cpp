@@ -4,33 +4,6 @@
 
 namespace zub::moment {
 
-bool checkcodes(std::int32_t&) { return true; }
-void derivewelds() {}
-void derivebeam() {}
-bool checkcolumn(std::int32_t&) { return true; }
-void derivehaunch() {}
-void deriveendplate() {}
-void derivecleats() {}
-void stiffenerflags() {}
-bool deriveforces(std::int32_t&) { return true; }
-void stiffenerlists() {}
-bool checkweldedpanel(std::int32_t&) { return true; }
-void componentswitches() {}
-
-void talphab(double&, double&, double&, double&, double&, double&, double&) {}
-void profil(double&, double&, double&, double&, double&, double&, double&, double&, double&,
-            double&, double&, double&, std::int32_t&, double&, std::int32_t&, double&, double&,
-            double&)
-{
-}
-void axres(double&, double&, double&, double&, double&, double&, double&, double&, double&,
-           double&, double&, double&, std::int32_t&, double&, double&, double&)
-{
-}
-
-void brasdelevier(double&) {}
-void effortpanneau(double&, double&) {}
-
 void revdata() {}
 void newdata(const std::string&, const std::string&, std::int32_t&) {}
 void mndata(const std::string&, const std::string&, std::int32_t&) {}
