@@ -168,7 +168,7 @@ TEST(Reader, InclinationInRadians)
     ScratchDir work("reader");
     writeLines(work.file("Input.dat"),
                {"*Zub Interface1", "*APPDIR=" ZUB_PROGRAM_DIR "/", "*WORKDIR=" + work.dir(),
-                record(3, 1), record(56, 5)});
+                "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 1), record(56, 5)});
     ASSERT_EQ(readFile(work.file("Input.dat")).flag, 0);
     EXPECT_NEAR(general(91), 5.0 * 3.14159265358979 / 180.0, 1e-12);  // 0.0872665 rad
 }
@@ -266,7 +266,7 @@ TEST(Reader, FixedNamesAreFoundWithoutRegardToCase)
     ScratchDir work("case");
     // A protocol of any spelling is replaced by the one new "PROTOCOL.OUT".
     writeLines(work.file("protocol.out"), {"old"});
-    writeLines(work.file("input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + work.dir(), record(3, 1)});
+    writeLines(work.file("input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + work.dir(), "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 1)});
     const Read r = readFile(work.file("INPUT.DAT"));
     EXPECT_EQ(r.flag, 0);
     EXPECT_FALSE(std::filesystem::exists(work.file("protocol.out")));
@@ -284,7 +284,7 @@ TEST(Reader, LongMixedCaseWorkingDirectoryIsKeptWhole)
     for (char& ch : written)
         if (ch == '/')
             ch = '\\';
-    writeLines(base.file("Input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + written, record(3, 1)});
+    writeLines(base.file("Input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + written, "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 1)});
     const Read r = readFile(base.file("Input.dat"));
     EXPECT_EQ(r.flag, 0);
     EXPECT_EQ(r.workdir, base.file(sub));
