@@ -277,7 +277,7 @@ inline constexpr int mergedDistBeam = 221;  // (221)..(239) merged distances, (2
 /// `param`: 7 integers (counts and model), then the real pi.
 struct ParamRecord {
     Ints<7> i;
-    double pi = 3.1415927;
+    double pi = 3.1415927410125732;  // π as the single-precision constant the components use
     std::int32_t& operator()(int n) { return i(n); }
     std::int32_t operator()(int n) const { return i(n); }
 };

@@ -18,7 +18,7 @@ namespace {
 
 using namespace zub::moment;
 
-constexpr double pi = 3.1415927;  // the library's constant
+constexpr double pi = 3.1415927410125732;  // the library's constant, single-precision π
 
 // The joint of every case: rolled column 300 x 300, tfc = 19, twc = 11, r = 27,
 // fy = 235; extended end plate 220 wide, bolts 50 from its edges (w = 120), reaching

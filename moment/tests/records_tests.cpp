@@ -69,7 +69,7 @@ TEST(Records, ResetClearsTheJointButKeepsTextsAndDescriptions)
     EXPECT_EQ(mjresults(1), 0.0);
     EXPECT_EQ(givenforces(1), 0.0);
     EXPECT_EQ(param(3), 0);
-    EXPECT_DOUBLE_EQ(param.pi, 3.1415927);
+    EXPECT_EQ(param.pi, static_cast<double>(3.14159265f));  // single-precision π, 3.1415927410125732
     EXPECT_EQ(charact.text(1, 7), "IPE 360");  // a file without "*BEAM=" keeps it
     EXPECT_EQ(texte.prottexts(543).substr(0, 15), "Data file read.");
 }
