@@ -15,7 +15,8 @@ using JointFn = std::int32_t (*)(const char*, std::int32_t);
 
 struct Line {
     int level;
-    int text;
+    int text;                   // protocol text, or 0 for the library's own wording
+    const char* own = nullptr;  // that wording
 };
 
 struct Refused {
@@ -42,7 +43,8 @@ std::string rtrim(std::string s)
 // Layout of the reader's lines: a blank, the level, three blanks, 60 characters.
 std::string layoutA(const Line& l)
 {
-    return rtrim(" " + std::to_string(l.level) + "   " + protocolText(l.text).substr(0, 60));
+    const std::string text = l.own ? std::string(l.own) : protocolText(l.text).substr(0, 60);
+    return rtrim(" " + std::to_string(l.level) + "   " + text);
 }
 
 class RefusedDataFiles : public ::testing::Test {
@@ -108,6 +110,17 @@ const Refused kRefused[] = {
     // A welded web panel needs a welded column.
     {"welded web panel on a rolled column", [](JointFile& j) { j.set(11, 5).set(221, 1); },
      {{3, 8}}},
+    // Sections that the section routines cannot compute: read, then refused by name.
+    {"beam without web", [](JointFile& j) { j.set(23, 0); },
+     {{3, 543}, {1, 0, "profil: section cannot be computed, tw = 0.00"}}},
+    // Welded beam, flange 1 300 x 30, flange 2 100 x 10, web 6, h = 400, a = 4, S235,
+    // class 1: zpl = (400 + 30 − 10)/2 + (1000 − 9000)/(2·6) = 210 − 666.67 = −456.67.
+    {"plastic neutral axis in a flange",
+     [](JointFile& j) {
+         j.set(3, 2).set(20, 400).set(270, 400).set(21, 300).set(22, 30).set(204, 100);
+         j.set(205, 10).set(23, 6).set(25, 4).set(24, 0);
+     },
+     {{3, 543}, {1, 0, "profil: section cannot be computed, plastic neutral axis in a flange, zpl = -456.67"}}},
 };
 
 TEST_F(RefusedDataFiles, EachCheckWithItsTextsAndLevels)
@@ -123,7 +136,9 @@ TEST_F(RefusedDataFiles, EachCheckWithItsTextsAndLevels)
         // The checks that let the read go on may be followed by the reader's closing line.
         ASSERT_GE(lines.size(), r.lines.size());
         for (std::size_t k = 0; k < r.lines.size(); ++k) {
-            EXPECT_FALSE(protocolText(r.lines[k].text).empty()) << r.lines[k].text;
+            if (!r.lines[k].own) {
+                EXPECT_FALSE(protocolText(r.lines[k].text).empty()) << r.lines[k].text;
+            }
             EXPECT_EQ(rtrim(lines[k]), layoutA(r.lines[k]));
         }
     }
