@@ -3,6 +3,8 @@
 
 #include "common/numtext.h"
 
+#include <string>
+
 using zub::formatFixed;
 
 namespace zub::moment {
@@ -15,7 +17,10 @@ bool sectionIsComputable(const ISection& s, std::string* why)
         if (why) *why = std::string(name) + " = " + formatFixed(value, 2);
         return false;
     };
-    if (s.code != kRolledSection && s.code != kWeldedSection) return fail("section code", s.code);
+    if (s.code != kRolledSection && s.code != kWeldedSection) {
+        if (why) *why = "section code = " + std::to_string(s.code);
+        return false;
+    }
     if (!(s.h > 0.0)) return fail("h", s.h);
     if (!(s.b1 > 0.0)) return fail("b1", s.b1);
     if (!(s.b2 > 0.0)) return fail("b2", s.b2);

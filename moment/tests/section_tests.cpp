@@ -230,7 +230,7 @@ TEST(SectionProperties, SectionsThatCannotBeComputedFailInTheOpen)
         {"no web", rolled(200, 200, 0, 15, 18, 235), "tw = 0.00"},
         {"flanges fill the depth", rolled(30, 200, 9, 15, 0, 235), "clear web depth d = 0.00"},
         {"no strength", rolled(200, 200, 9, 15, 18, 0), "fy1 = 0.00"},
-        {"hollow section code", ISection{200, 100, 100, 8, 8, 8, 235, 235, 235, 0, 0, 0, 3}, "section code = 3.00"},
+        {"hollow section code", ISection{200, 100, 100, 8, 8, 8, 235, 235, 235, 0, 0, 0, 3}, "section code = 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
