@@ -39,14 +39,18 @@ void combine(const SectionParts& p, int32_t code, double& zc, double& A, double&
 
 // Buckling factor of a web in bending with the stress ratio ψ (ENV 1993-1-1 Table 5.3.2):
 // kσ = 7.81 − 6.29ψ + 9.78ψ² for −1 < ψ ≤ 0, kσ = 5.98·(1 − ψ)² for −2 < ψ ≤ −1.
+// A compression zone of a third of the web or less (ψ ≤ −2) takes the factor at
+// ψ = −2, 53.82: it grows as the zone shrinks, so the bound is on the safe side.
+// A web in compression throughout (ψ > 0) has no factor here.
 bool kSigmaWeb(double psi, double& ksigma)
 {
     if (psi > -1.0 && psi <= 0.0) {
         ksigma = 7.81 - 6.29 * psi + 9.78 * psi * psi;
         return true;
     }
-    if (psi > -2.0 && psi <= -1.0) {
-        ksigma = 5.98 * (1.0 - psi) * (1.0 - psi);
+    if (psi <= -1.0) {
+        const double psiBounded = std::max(psi, -2.0);
+        ksigma = 5.98 * (1.0 - psiBounded) * (1.0 - psiBounded);
         return true;
     }
     return false;

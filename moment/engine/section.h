@@ -89,8 +89,8 @@ int32_t clas(double c, double t, double fy, int32_t k1, int32_t k2, int32_t k3);
 /// factor kσ.
 double rho(double b, double t, double fy, double ksigma);
 
-/// Buckling factor kσ of a web in bending with the stress ratio ψ; false outside
-/// −2 < ψ ≤ 0, where the factor is not defined.
+/// Buckling factor kσ of a web in bending with the stress ratio ψ; ψ ≤ −2 takes the
+/// value at −2; false for ψ > 0 (no tension zone), where the factor is not defined.
 bool kSigmaWeb(double psi, double& ksigma);
 
 /// Bending of the section about its strong axis: class, MRd, I, A.

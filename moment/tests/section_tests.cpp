@@ -282,7 +282,11 @@ TEST(SectionProperties, PlateHelpers)
     EXPECT_TRUE(kSigmaWeb(-0.5, ks));
     EXPECT_DOUBLE_EQ(ks, 7.81 + 3.145 + 2.445);
     EXPECT_FALSE(kSigmaWeb(0.1, ks));
-    EXPECT_FALSE(kSigmaWeb(-2.0, ks));
+    // ψ ≤ −2: the factor at −2, 5.98·3² = 53.82 (lower than the formula's, so safer).
+    EXPECT_TRUE(kSigmaWeb(-2.0, ks));
+    EXPECT_DOUBLE_EQ(ks, 53.82);
+    EXPECT_TRUE(kSigmaWeb(-3.5, ks));
+    EXPECT_DOUBLE_EQ(ks, 53.82);
 
     // talphab: o = l·cos α.
     double l1 = 300.0, l2 = 10.0, l3 = 12.0, alpha = 0.0, o1, o2, o3;
