@@ -19,7 +19,7 @@ bool sectionAxial(const ISection& s, SectionAxial& out, std::string* why)
     const double d = p.d;
 
     // N_t = Σ fy(i)·A(i) over the gross parts.
-    for (int i = 1; i <= last; ++i) out.Nt += p.fy[i] * p.A[i];
+    for (int i = 1; i <= last; ++i) out.Nt += p.fy(i) * p.A(i);
 
     // Classes in uniform compression: flanges as outstands (c = b/2), the web 33, 38, 42.
     const int32_t k1 = rolled ? 10 : 9, k2 = rolled ? 11 : 10, k3 = rolled ? 15 : 14;
@@ -30,13 +30,13 @@ bool sectionAxial(const ISection& s, SectionAxial& out, std::string* why)
 
     if (out.sectionClass == 4) {
         // Effective areas: flanges ρ(b/2, t, fy, 0.43)·b·t, web (ρ(d, tw, fyw, 4)·d + root zones)·tw.
-        p.A[1] = rho(s.b2 / 2.0, s.t2, s.fy2, 0.43) * s.b2 * s.t2;
-        p.A[2] = rho(s.b1 / 2.0, s.t1, s.fy1, 0.43) * s.b1 * s.t1;
+        p.A(1) = rho(s.b2 / 2.0, s.t2, s.fy2, 0.43) * s.b2 * s.t2;
+        p.A(2) = rho(s.b1 / 2.0, s.t1, s.fy1, 0.43) * s.b1 * s.t1;
         const double rootZones = rolled ? 2.0 * s.r : std::numbers::sqrt2 * (s.a1 + s.a2);
-        p.A[3] = (rho(d, s.tw, s.fyw, 4.0) * d + rootZones) * s.tw;
+        p.A(3) = (rho(d, s.tw, s.fyw, 4.0) * d + rootZones) * s.tw;
     }
     // N_c = Σ fy(i)·A(i), with the effective areas of class 4.
-    for (int i = 1; i <= last; ++i) out.Nc += p.fy[i] * p.A[i];
+    for (int i = 1; i <= last; ++i) out.Nc += p.fy(i) * p.A(i);
     return true;
 }
 

@@ -32,7 +32,7 @@ void combine(const SectionParts& p, int32_t code, double& zc, double& A, double&
 {
     zc = A = I = 0.0;
     const int last = code == kRolledSection ? 6 : 4;
-    for (int i = 1; i <= last; ++i) sectio(p.z[i], p.A[i], p.I[i], zc, A, I);
+    for (int i = 1; i <= last; ++i) sectio(p.z(i), p.A(i), p.I(i), zc, A, I);
 }
 
 }  // namespace
@@ -82,8 +82,8 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std:
     if (out.sectionClass == 4) {
         // Effective flange 1: A(2) = ρf·b1·t1, I(2) = ρf·b1·t1³/12 (outstand, kσ = 0.43).
         const double rhof = rho(b1 / 2.0, t1, s.fy1, 0.43);
-        p.A[2] = rhof * b1 * t1;
-        p.I[2] = rhof * b1 * t1 * t1 * t1 / 12.0;
+        p.A(2) = rhof * b1 * t1;
+        p.I(2) = rhof * b1 * t1 * t1 * t1 / 12.0;
         combine(p, s.code, zc, A, I);
 
         // Root zones next to the flanges: r, or the weld legs √2·a.
@@ -108,12 +108,12 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std:
         const double be = rhow * sc;
         const double L3 = (d - sc) + e2 + 0.6 * be;
         const double L4 = e1 + 0.4 * be;
-        p.A[3] = L3 * tw;
-        p.z[3] = h - t2 - L3 / 2.0;
-        p.I[3] = L3 * L3 * L3 * tw / 12.0;
-        p.A[4] = L4 * tw;
-        p.z[4] = t1 + L4 / 2.0;
-        p.I[4] = L4 * L4 * L4 * tw / 12.0;
+        p.A(3) = L3 * tw;
+        p.z(3) = h - t2 - L3 / 2.0;
+        p.I(3) = L3 * L3 * L3 * tw / 12.0;
+        p.A(4) = L4 * tw;
+        p.z(4) = t1 + L4 / 2.0;
+        p.I(4) = L4 * L4 * L4 * tw / 12.0;
     }
 
     // Gross section (classes 1 to 3) or effective section (class 4).
@@ -128,8 +128,8 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std:
         //   z_pl = (h + t1 − t2)/2 + ΔF/(2·fyw·tw),
         //   ΔF = fy(1)·A(1) − fy(2)·A(2) [+ fy(7)·A(7) − fy(8)·A(8) rolled];
         // the fillets 5 and 6 balance each other.
-        double dF = p.fy[1] * p.A[1] - p.fy[2] * p.A[2];
-        if (rolled) dF += p.fy[7] * p.A[7] - p.fy[8] * p.A[8];
+        double dF = p.fy(1) * p.A(1) - p.fy(2) * p.A(2);
+        if (rolled) dF += p.fy(7) * p.A(7) - p.fy(8) * p.A(8);
         const double zpl = (h + t1 - t2) / 2.0 + dF / (2.0 * fyw * tw);
         out.zpl = zpl;
         if (zpl < t1 || zpl > h - t2) {
@@ -138,13 +138,13 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std:
             return false;
         }
         // The web split at z_pl into part 3 (tension side) and part 4 (compression side).
-        p.A[3] = (h - t2 - zpl) * tw;
-        p.z[3] = zpl + (h - t2 - zpl) / 2.0;
-        p.A[4] = (zpl - t1) * tw;
-        p.z[4] = t1 + (zpl - t1) / 2.0;
+        p.A(3) = (h - t2 - zpl) * tw;
+        p.z(3) = zpl + (h - t2 - zpl) / 2.0;
+        p.A(4) = (zpl - t1) * tw;
+        p.z(4) = t1 + (zpl - t1) / 2.0;
         // M_pl = Σ |z_pl − z(i)|·A(i)·fy(i)
         const int last = rolled ? 8 : 4;
-        for (int i = 1; i <= last; ++i) M += std::fabs(zpl - p.z[i]) * p.A[i] * p.fy[i];
+        for (int i = 1; i <= last; ++i) M += std::fabs(zpl - p.z(i)) * p.A(i) * p.fy(i);
     } else {
         // Elastic moment, the least of the extreme fibres of flanges and web:
         //   I·fy2/(h − zc), I·fy1/zc, and I·fyw at the web's ends, which for a rolled
@@ -152,7 +152,7 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std:
         //   the inner half of the flange there).
         const double webTop = rolled ? h - t2 / 2.0 : h - t2;
         const double webBottom = rolled ? t1 / 2.0 : t1;
-        M = std::min({I * p.fy[1] / (h - zc), I * p.fy[2] / zc, I * fyw / (webTop - zc),
+        M = std::min({I * p.fy(1) / (h - zc), I * p.fy(2) / zc, I * fyw / (webTop - zc),
                       I * fyw / (zc - webBottom)});
     }
     out.MRd = M / gammaM0;

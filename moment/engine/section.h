@@ -12,6 +12,8 @@
 // Classes and effective widths follow ENV 1993-1-1 5.3 (Table 5.3.1, 5.3.5).
 #pragma once
 
+#include "engine/records.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,18 +39,18 @@ struct ISection {
     int32_t code = 0;  //!< 1 rolled, 2 welded
 };
 
-/// The eight parts of a section, numbered 1 to 8 (index 0 unused):
+/// The eight parts of a section, numbered 1 to 8:
 ///   1 flange 2, 2 flange 1, 3 web, 4 second web strip (empty until split),
 ///   5 / 6 the two root fillets at flange 2 / flange 1 (rolled only),
 ///   7 / 8 inner half of flange 2 / flange 1 over web and fillets carrying fyw − fy
 ///         (rolled only; plastic and axial resistances only).
 struct SectionParts {
     static constexpr int kParts = 8;
-    double A[kParts + 1] = {};   //!< A(i), area of part i [mm²]
-    double z[kParts + 1] = {};   //!< z(i), centroid of part i from the face of flange 1 [mm]
-    double fy[kParts + 1] = {};  //!< fy(i), strength of part i [N/mm²]
-    double I[kParts + 1] = {};   //!< I(i), own second moment of area of part i [mm⁴]
-    double d = 0.0;              //!< d, clear depth of the web between fillets or welds [mm]
+    Reals<kParts> A;   //!< A(i), area of part i [mm²]
+    Reals<kParts> z;   //!< z(i), centroid of part i from the face of flange 1 [mm]
+    Reals<kParts> fy;  //!< fy(i), strength of part i [N/mm²]
+    Reals<kParts> I;   //!< I(i), own second moment of area of part i [mm⁴]
+    double d = 0.0;    //!< d, clear depth of the web between fillets or welds [mm]
 };
 
 /// What `profil` finds for a section, the class included.
