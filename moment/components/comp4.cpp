@@ -69,7 +69,27 @@ struct Flange {
   double cp1 = 0, nc1 = 0, cp2 = 0, nc2 = 0;       // the two T-stubs of the first row
   double L = 0;  // one T-stub of flange cleats or of the simplified model [mm]
   bool formed[kRows + 1][kRows + 1] = {};  // groups (i, j) formed inside a zone
+  // Tension-zone stiffeners cut the rows into zones; a row just above one has the alpha
+  // above(i), a row just below one below(i) (0 where there is none).
+  bool separated = false;  // any tension-zone stiffener
+  bool listed = false;     // the stiffeners come as a list
+  double above[kRows + 1] = {}, below[kRows + 1] = {};
+  int zoneFirst[kRows + 1] = {}, zoneLast[kRows + 1] = {};
 };
+
+// Zones between the separators, given as the numbers of rows above each (ascending).
+void setZones(Flange& f, const int* counts, int nCounts) {
+  for (int i = 1; i <= kRows; ++i) {
+    int first = 1, last = f.P;
+    for (int k = 0; k < nCounts; ++k) {
+      const int c = counts[k];
+      if (c < i) first = std::max(first, c + 1);
+      if (c >= i) last = std::min(last, c);
+    }
+    f.zoneFirst[i] = first;
+    f.zoneLast[i] = last;
+  }
+}
 
 double& sumA(int i, int j) { return leffec(i + 19 * (j - 1)); }
 double& sumB(int i, int j) { return leffec(361 + i + 19 * (j - 1)); }
@@ -198,6 +218,13 @@ void alphas(Flange& f) {
   }
   raid1(1) = f.alphaA;
   raid1(2) = f.alphaB;
+  if (f.tensionStiffener) {
+    f.separated = true;
+    if (f.r >= 1 && f.r <= kRows) f.above[f.r] = f.alphaA;
+    if (f.r + 1 <= kRows) f.below[f.r + 1] = f.alphaB;
+  }
+  const int counts[] = {f.r};
+  setZones(f, counts, f.tensionStiffener ? 1 : 0);
 }
 
 // --- Rows alone (end plates) ----------------------------------------------------------
@@ -279,26 +306,18 @@ void rowLengths(Flange& f) {
 
 // The zone of row i: rows first..last that may fail together with it.
 void zoneOf(const Flange& f, int i, int& first, int& last) {
-  first = 1;
-  last = f.P;
-  if (f.tensionStiffener) {
-    if (i <= f.r) {
-      last = std::min(f.r, f.P);
-    } else {
-      first = f.r + 1;
-    }
-  }
+  first = f.zoneFirst[i];
+  last = f.zoneLast[i];
 }
 
 // Alpha of an end row of a group that lies next to a stiffener, 0 when it does not.
 double groupEndAlpha(const Flange& f, int row, bool lastRowOfGroup) {
   if (lastRowOfGroup) {
-    if (f.tensionStiffener && row == f.r) return f.alphaA;
+    if (f.above[row] > 0) return f.above[row];
     if (f.compressionStiffener && row == f.R) return f.alphaC;
-  } else if (f.tensionStiffener && row == f.r + 1) {
-    return f.alphaB;
+    return 0.0;
   }
-  return 0.0;
+  return f.below[row];
 }
 
 void groupLengths(Flange& f) {
@@ -389,7 +408,7 @@ void endPlateStiffness(const Flange& f) {
     if (i == 1 && f.twoTStubs) {
       E = std::min({f.cp1, f.nc1, f.cp2, f.nc2});
       k4 = std::min(k4of(std::min(f.cp1, f.nc1), tfc, m), k4of(std::min(f.cp2, f.nc2), tfc, f.m2));
-    } else if (!f.tensionStiffener && i == f.P && f.P >= 2 && f.P == f.R &&
+    } else if (!f.separated && i == f.P && f.P >= 2 && f.P == f.R &&
                f.compressionStiffener) {
       const double pp = f.p[f.P - 1];
       E = std::min({pi * m + pp, f.alphaC * m - endRow + pp / 2, f.alphaC * m, 2 * pi * m});
@@ -397,7 +416,7 @@ void endPlateStiffness(const Flange& f) {
     } else {
       int first = 0, last = 0;
       zoneOf(f, i, first, last);
-      if (!f.tensionStiffener) {
+      if (!f.separated) {
         E = std::min(2 * pi * m, 4 * m + 1.25 * e);
         if (i == 1 && f.P > 1) E = std::min({E, endRow + e1c, pi * m + 2 * e1c});
       } else {
