@@ -26,6 +26,7 @@
 #include "engine/protocol.h"
 #include "engine/records.h"
 #include "engine/steps.h"
+#include "engine/stifflists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,7 +185,7 @@ void alphas(Flange& f) {
     sorties(first + 3) = l2;
     sorties(first + 4) = alpha;
   };
-  if (f.tensionStiffener) {
+  if (f.tensionStiffener && !f.listed) {
     if (f.r >= 1 && f.r <= f.R) {
       f.m2 = f.h[f.r] - ds - weldToe;
       if (f.r == 1 && f.configuration >= 3) {
@@ -218,6 +219,7 @@ void alphas(Flange& f) {
   }
   raid1(1) = f.alphaA;
   raid1(2) = f.alphaB;
+  if (f.listed) return;
   if (f.tensionStiffener) {
     f.separated = true;
     if (f.r >= 1 && f.r <= kRows) f.above[f.r] = f.alphaA;
@@ -225,6 +227,74 @@ void alphas(Flange& f) {
   }
   const int counts[] = {f.r};
   setZones(f, counts, f.tensionStiffener ? 1 : 0);
+}
+
+// --- Several tension-zone stiffeners given as a list -------------------------------------
+
+// The separators from the tension side down: the listed stiffeners of the column, with
+// the tension-zone stiffener merged in where there is one. A listed stiffener between
+// the same rows as the tension-zone stiffener is that stiffener.
+void listedSeparators(Flange& f) {
+  const bool merged = f.tensionStiffener;
+  const int K = std::clamp<int>(merged ? ist_c[istpos::mergedCount] : ist_c[istpos::count], 0,
+                                istpos::maxEntries);
+  int counts[istpos::maxEntries] = {};
+  double D = merged ? general(210) : ist_c(3);
+  int nextGap = 4;  // ist_c(4).. the gaps of an unmerged list, positive ones only
+  const double m = f.m, ep = f.eprime;
+  for (int k = 0; k < K; ++k) {
+    const int c = std::clamp<int>(
+        merged ? ist_c[istpos::mergedRows + k] : ist_c[istpos::rowCounts + k], 0, f.R);
+    counts[k] = c;
+    if (k > 0) {
+      if (merged) {
+        D -= general(190 + k);
+      } else {
+        while (nextGap <= 11 && !(ist_c(nextGap) > 0)) ++nextGap;
+        if (nextGap <= 11) D -= ist_c(nextGap++);
+      }
+    }
+    double t = ist_c(1), a = ist_c(2), d = D;
+    if (merged && c == f.r) {
+      t = raid1(6);
+      a = raid1(3);
+      d = raid1(5);
+    }
+    const double weldToe = t / 2.0 + 0.8 * std::sqrt(2.0) * a;
+    if (c >= 1) f.above[c] = callAlf(m / (m + ep), (f.h[c] - d - weldToe) / (m + ep));
+    if (c + 1 <= f.R) f.below[c + 1] = callAlf(m / (m + ep), (d - f.h[c + 1] - weldToe) / (m + ep));
+  }
+  std::sort(counts, counts + K);
+  setZones(f, counts, K);
+}
+
+// Rows alone between listed stiffeners: the rules of one stiffener, zone by zone.
+void listedRowLengths(Flange& f) {
+  const double m = f.m, e = f.e, e1c = f.e1c, pi = f.pi;
+  const double innerNc = 4 * m + 1.25 * e, endRow = 2 * m + 0.625 * e;
+  const double endCp = std::min(pi * m + 2 * e1c, 2 * pi * m);
+  for (int i = 1; i <= f.P; ++i) {
+    const double up = f.above[i], down = f.below[i];
+    const bool nextToCompression = i == f.R && f.compressionStiffener;
+    double cp = 2 * pi * m, nc = innerNc;
+    if (up > 0 && down > 0) {
+      nc = (down + up) * m - innerNc;
+    } else if (up > 0 && i == 1) {
+      cp = endCp;
+      nc = std::min(up * m, e1c + up * m - endRow);
+    } else if (up > 0) {
+      nc = up * m;
+    } else if (down > 0) {
+      nc = nextToCompression ? (down + f.alphaC) * m - innerNc : down * m;
+    } else if (nextToCompression) {
+      nc = f.alphaC * m;
+    } else if (i == 1) {
+      cp = endCp;
+      nc = std::min(innerNc, endRow + e1c);
+    }
+    f.cp[i] = cp;
+    f.nc[i] = nc;
+  }
 }
 
 // --- Rows alone (end plates) ----------------------------------------------------------
@@ -742,8 +812,16 @@ void comp4(double& z, std::int32_t& flag) {
   const bool stiffnessStage = logique(23) == 1, resistanceStage = logique(24) == 1;
 
   if (full && f.kind == Kind::EndPlate) {
+    const int list = general[gen::extraStiffeners];
+    f.listed = list == 1 || list == 2;
     alphas(f);
-    rowLengths(f);
+    if (f.listed) {
+      f.separated = true;
+      listedSeparators(f);
+      listedRowLengths(f);
+    } else {
+      rowLengths(f);
+    }
     groupLengths(f);
   } else if (full && f.kind == Kind::Cleats) {
     const double m = f.m, e = f.e, e1c = f.e1c, pi = f.pi;

@@ -2,6 +2,7 @@
 // stiffness coefficients and resistances, against values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/protocol.h"
 #include "engine/records.h"
 #include "engine/steps.h"
+#include "engine/stifflists.h"
 
 namespace {
 
@@ -256,6 +258,36 @@ TEST_F(ColumnFlange, WeakWeldedColumnFlange) {
   resistance();
   EXPECT_EQ(sprint(25), kResistanceUnset);
   EXPECT_NEAR(sorties(196), beff * 15 * 355 / 1.1, 1e-6);
+}
+
+// One stiffener of the column's list (no tension-zone stiffener of its own) 260 from the
+// centre of compression, between rows 2 (h2 = 333.25) and 3 (h3 = 243.25), 10 thick, a = 5:
+//   row 2 just above: m2 = 333.25 − 260 − 5 − 0.8·√2·5 = 62.593146, λ2 = 0.509301
+//   row 3 just below: m2 = 260 − 243.25 − 10.656854 = 6.093146,   λ2 = 0.049578, and the
+//     α = 8 curve there lies above λ1 = 0.267697, so α = 8: leff,nc = 8m = 263.2
+//   zones {1, 2} and {3, 4}: (1,2) ΣB = (122.05 + 50) + (50 + α2·m − 122.05) = α2·m + 100
+//   (3,4) ΣB = (45 + 263.2 − 122.05) + (122.05 + 45) = 353.2; (2,3) is not formed
+TEST_F(ColumnFlange, ListedStiffenerCutsTheRowsIntoZones) {
+  general[gen::extraStiffeners] = 1;
+  ist_c[istpos::count] = 1;
+  ist_c[istpos::rowCounts] = 2;
+  ist_c(1) = 10;
+  ist_c(2) = 5;
+  ist_c(3) = 260;
+  stiffness();
+  ASSERT_EQ(flag, 0);
+  EXPECT_GT(alfchart::curve8(6.093146 / 122.9), 32.9 / 122.9);
+  double l1 = 32.9 / 122.9, l2 = 62.593146 / 122.9, alpha2 = 0;
+  alf(l1, l2, alpha2);
+  EXPECT_NEAR(leffecB(1, 2), alpha2 * m + 100, 1e-6);
+  EXPECT_NEAR(leffecA(1, 2), twoPiM + 200, 1e-9);
+  EXPECT_NEAR(leffecB(3, 4), 353.2, 1e-9);
+  EXPECT_EQ(leffecB(2, 3), 0.0);
+  // Row 3 next to the stiffener: min(2π·m, 8m, π·m + 90, 45 + 8m − 122.05 = 186.15)
+  EXPECT_NEAR(general.tstubleff(3, 0), 186.15, 1e-9);
+  // Row 2: min(2π·m, α2·m, π·m + 100, 50 + α2·m − 122.05, towards row 1 only)
+  EXPECT_NEAR(general.tstubleff(2, 0),
+              std::min({twoPiM, alpha2 * m, piM + 100, 50 + alpha2 * m - endRow}), 1e-9);
 }
 
 std::string readAll(const std::filesystem::path& p) {
