@@ -202,6 +202,38 @@ TEST_F(ColumnFlange, StiffenedLengthsNextToStiffeners) {
   EXPECT_EQ(raid2(1), 1);
 }
 
+// The same stiffened flange at the column end (configuration 3, e1c = 60): the first row
+// lies next to the stiffener and next to the column end and becomes two T-stubs.
+//   T-stub 1 (m, e): α1 = αa = 8; leff,cp1 = min(π·m + 120, 2π·m) = 206.7168
+//                    leff,nc1 = min(8m = 263.2, 60 + 263.2 − 122.05 = 201.15) = 201.15
+//   T-stub 2 (m2 = 33.961775, e1c): λ1 = m2/(m2 + 60) = 0.361442, λ2 = m/(m2 + 60) = 0.350142
+//                    leff,cp2 = min(2π·m2, π·m2 + 180) = 213.3881
+//                    leff,nc2 = min(90 + α2·m2 − (2·m2 + 37.5), α2·m2)
+//   E(1) = min of the four; k4(1) = min(0.85·min(cp1, nc1)·tfc³/m³, 0.85·min(cp2, nc2)·tfc³/m2³)
+TEST_F(ColumnFlange, FirstRowAtColumnEndAndStiffenerIsTwoTStubs) {
+  stiffen();
+  param(1) = 3;
+  general(123) = 60;
+  stiffness();
+  ASSERT_EQ(flag, 0);
+  const double m2 = 33.961775;
+  double l1 = m2 / (m2 + 60), l2 = m / (m2 + 60), alpha2 = 0;
+  alf(l1, l2, alpha2);
+  EXPECT_NEAR(sorties(156), 0.361442, 1e-6);
+  EXPECT_NEAR(sorties(157), 0.350142, 1e-6);
+  EXPECT_NEAR(sorties(158), alpha2, 1e-9);
+  const double cp1 = twoPiM, nc1 = 201.15;
+  const double cp2 = 2 * pi * m2, nc2 = std::min(90 + alpha2 * m2 - (2 * m2 + 37.5), alpha2 * m2);
+  EXPECT_NEAR(cp2, 213.3881, 1e-4);
+  EXPECT_NEAR(sorties(241), 8 * m, 1e-9);
+  EXPECT_NEAR(sorties(242), nc1, 1e-9);
+  EXPECT_NEAR(sorties(255), std::min(nc1, nc2), 1e-6);
+  EXPECT_NEAR(general.tstubleff(1, 0), std::min({cp1, nc1, cp2, nc2}), 1e-6);
+  const double k4 = std::min(0.85 * std::min(cp1, nc1) * 6859 / (m * m * m),
+                             0.85 * std::min(cp2, nc2) * 6859 / (m2 * m2 * m2));
+  EXPECT_NEAR(biece(20), k4, 1e-6);
+}
+
 // Resistance of the inner row 3 alone (forces not given, single-sided: the stress in the
 // flange is negative and taken as 0, so k = 1):
 //   Mpl,1 = 0.25·206.7168·19²·235/1.1 = 3985641.4   FT1 = 4·Mpl,1/32.9 = 484576.9
