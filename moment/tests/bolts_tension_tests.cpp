@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "components/comp6.h"
+#include "engine/records.h"
+#include "engine/steps.h"
 
 namespace {
 
@@ -43,6 +45,68 @@ TEST(BoltsInTension, ElongationLengthAndStiffness) {
   EXPECT_NEAR(boltStiffness(245, 51.5), 7.611650, 1e-6);
   EXPECT_DOUBLE_EQ(boltElongationLength(16 + 20, 8, 13, 10), 55.5);
   EXPECT_NEAR(boltStiffness(353, 55.5), 10.176577, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zub::moment;
+
+// The grip by the joint's codes, on the records: end plate 20, column flange 19, cleat
+// leg 12, backing plate 8, washers 6, nut 16, head 12.5: Lb = grip + 6 + 14.25.
+TEST(BoltsInTension, GripByTheJointsCodes) {
+  struct Case { const char* what; int column, endPlate, cleat; double grip; };
+  const Case cases[] = {
+      {"splice with end plate", 0, 1, 0, 2 * 20},
+      {"splice with flange cleats", 0, 0, 1, 2 * 12},
+      {"column and end plate", 1, 2, 0, 19 + 20 + 8},
+      {"column and flange cleats", 1, 1, 1, 19 + 12 + 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    iniinc();
+    codes(2) = c.column;
+    codes(3) = c.endPlate;
+    codes(4) = c.cleat;
+    pdabout(3) = 20;
+    colonne(3) = 19;
+    corn_s(4) = 12;
+    general(98) = 8;
+    general(175) = 6;
+    boulons(5) = 16;
+    general(174) = 12.5;
+    param(5) = 1;
+    logique(23) = 0;
+    logique(24) = 0;
+    comp6();
+    EXPECT_DOUBLE_EQ(sorties(83), c.grip + 6 + 14.25);
+    EXPECT_DOUBLE_EQ(sorties(2501), c.grip + 6 + 14.25);
+  }
+}
+
+// The resistance stage of an extended end plate: 4 Bt,Rd for the component, 2 Bt,Rd for
+// the bolt row of the spring model; Bt,Rd = 0.9·800·353/1.25 = 203328 (M24 8.8).
+TEST(BoltsInTension, ResistanceStageOnTheRecords) {
+  iniinc();
+  codes(2) = 1;
+  codes(3) = 1;
+  boulons(1) = 353;
+  boulons(3) = 24;
+  general(177) = 800;
+  general(178) = 640;
+  zub::moment::gamma(3) = 1.25;
+  param(5) = 1;
+  logique(23) = 0;
+  logique(24) = 1;
+  comp6();
+  EXPECT_DOUBLE_EQ(sprint(43), 203328.0);
+  EXPECT_DOUBLE_EQ(sorties(22), 203328.0);
+  EXPECT_DOUBLE_EQ(sprint(27), 4 * 203328.0);
+  EXPECT_DOUBLE_EQ(zut(6, 6, 1), 2 * 203328.0);
+  codes(3) = 2;  // flush end plate
+  comp6();
+  EXPECT_DOUBLE_EQ(sprint(27), 2 * 203328.0);
 }
 
 }  // namespace
