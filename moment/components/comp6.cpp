@@ -13,7 +13,6 @@
 #include "engine/records.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace zub::moment {
 
@@ -24,9 +23,9 @@ double boltElongationLength(double grip, double twAll, double tn, double th) {
 double boltStiffness(double As, double Lb) { return 1.6 * As / Lb; }
 
 double boltTensionResistance(int model, double As, double d, double fub, double fyb,
-                             double gammaMb) {
+                             double gammaMb, double pi) {
   if (model == 3) {
-    const double shank = std::numbers::pi * (d / 2.0) * (d / 2.0) * fyb / 1.1;
+    const double shank = pi * (d / 2.0) * (d / 2.0) * fyb / 1.1;
     return std::min(0.8 * As * fub, shank) / gammaMb;
   }
   return 0.9 * fub * As / gammaMb;
@@ -62,7 +61,8 @@ void comp6() {
   }
   if (logique(24) == 1) {
     const double Bt =
-        boltTensionResistance(model, boulons(1), boulons(3), general(177), general(178), gamma(3));
+        boltTensionResistance(model, boulons(1), boulons(3), general(177), general(178), gamma(3),
+                              param.pi);
     sprint(43) = Bt;
     sorties(22) = Bt;
     sprint(27) = endPlateCode == 1 ? 4.0 * Bt : 2.0 * Bt;

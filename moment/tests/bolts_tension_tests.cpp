@@ -33,7 +33,7 @@ TEST(BoltsInTension, ResistanceForTwoSizesAndTwoGrades) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_NEAR(boltTensionResistance(c.model, c.As, c.d, c.fub, c.fyb, 1.25), c.Bt, 1e-6);
+    EXPECT_NEAR(boltTensionResistance(c.model, c.As, c.d, c.fub, c.fyb, 1.25, pi), c.Bt, 1e-6);
   }
 }
 

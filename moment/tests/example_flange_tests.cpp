@@ -29,7 +29,8 @@ namespace {
 //              FT3 = 352800: the bolts govern every row
 //   groups: Mpl = 0.25·ΣB·361·235/1.1 (ΣB < ΣA), mode 2 governs each:
 //              FT2 = (2·Mpl + 2·28.625·rows·176400)/51.525
-constexpr double pi = 3.1415927, m = 22.9, n = 28.625;
+constexpr double pi = 3.1415927410125732;  // the library's constant, single-precision π
+constexpr double m = 22.9, n = 28.625;
 
 double mpl(double leff) { return 0.25 * leff * 19 * 19 * 235 / 1.1; }
 double mode2(double leff, int rows) { return (2 * mpl(leff) + 2 * n * rows * 176400.0) / (m + n); }
