@@ -332,3 +332,17 @@ TEST(ComponentSwitches, StiffenerFlags)
         EXPECT_EQ(on, c.flags);
     }
 }
+
+TEST(ReaderDerivations, HaunchAngle)
+{
+    // θ = arctan((d_h + l_h·sin α)/(l_h·cos α)); d_h = 300, l_h = 1200:
+    //   α = 0: arctan(0.25) = 0.2449787 rad;
+    //   α = 5°: arctan((300 + 104.587)/1195.434) = arctan(0.338444) = 0.3263427 rad.
+    JointFile j;
+    j.set(15, 1).set(162, 300).set(163, 1200).set(164, 8).set(165, 12.7).set(166, 170).set(49, 790);
+    ASSERT_EQ(readJoint(j), 0);
+    EXPECT_NEAR(jaret(9), 0.2449787, 1e-7);
+    j.set(56, 5);
+    ASSERT_EQ(readJoint(j), 0);
+    EXPECT_NEAR(jaret(9), 0.3263427, 1e-7);
+}
