@@ -263,6 +263,26 @@ TEST_F(ColumnFlange, RowAndGroupResistances) {
   EXPECT_EQ(zut(4, 2, 4), general.flangegroup(2, 3));
 }
 
+// Given forces with an axial force in the column far beyond its yield load: the stress in
+// the flange is held at fy,fc = 235 and the flange terms are halved (k = 0.5):
+//   FT1 = 4·0.5·Mpl,1/m = 242288.5   FT2 = (0.5·2·Mpl,2 + 2·41.125·141120)/74.025 = 220378.2
+//   FT3 = 282240: mode 2 governs row 3 now, with its length 244.1
+TEST_F(ColumnFlange, StressAtYieldHalvesTheFlange) {
+  stiffen();
+  general[gen::givenForces] = 1;
+  force(6) = 1e8;  // Nc2 [N]
+  force(7) = 100e6;  // Mb1 [N mm]
+  resistance();
+  ASSERT_EQ(flag, 0);
+  const double Mpl1 = 0.25 * twoPiM * 361 * 235 / 1.1;
+  const double Mpl2 = 0.25 * innerNc * 361 * 235 / 1.1;
+  EXPECT_EQ(sorties(423), 235.0);
+  EXPECT_EQ(sorties(483), 0.5);
+  EXPECT_NEAR(sorties(663), 2 * Mpl1 / m, 1e-6);
+  EXPECT_NEAR(general.flangerow(3), (Mpl2 + 2 * 41.125 * 141120) / (m + 41.125), 1e-6);
+  EXPECT_NEAR(general.tstubleff(3, 0), innerNc, 1e-9);
+}
+
 // A welded joint whose column flange is too weak for the beam flange:
 //   tfc = 10, twc = 7, s = 15, fy,fc = 235; beam flange 200 x 15, fy,b = 355, γM0 = 1.1
 //   kw = min(1, 10·235/(15·355)) = 2350/5325 = 0.441315
