@@ -791,6 +791,7 @@ bool simplifiedResistance(const Flange& f, double z, std::int32_t& flag) {
   sorties(2475) = FT2;
   sorties(2476) = F4;
   sprint(25) = F4;
+  ec3(386) = F4;
   return true;
 }
 
