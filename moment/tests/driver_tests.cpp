@@ -1,0 +1,74 @@
+// The driver's own rules: what a call starts from, the simplified model, traces.
+#include "engine/driver.h"
+#include "engine/protocol.h"
+#include "engine/records.h"
+#include "engine/trace.h"
+#include "momentfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace zub::moment::test {
+namespace {
+
+std::vector<std::string> joint(const ScratchDir& work, std::vector<std::string> extra)
+{
+    std::vector<std::string> lines = {"*Zub Interface1", "*APPDIR=" ZUB_PROGRAM_DIR "/",
+                                      "*WORKDIR=" + work.dir(), record(3, 0), record(4, 0)};
+    lines.insert(lines.end(), extra.begin(), extra.end());
+    return lines;
+}
+
+TEST(Driver, TheSimplifiedModelIsNotOffered)
+{
+    ScratchDir work("driver");
+    writeLines(work.file("Input.dat"), joint(work, {"*MODEL=SIM"}));
+    EXPECT_EQ(calculateJoint(work.file("Input.dat")), 0);
+    EXPECT_FALSE(std::filesystem::exists(work.file("RESULTS1.OUT")));
+}
+
+TEST(Driver, ASecondCallStartsFromTheResetAndKeepsOnlyTheDescriptions)
+{
+    ScratchDir work("driver");
+    writeLines(work.file("Input.dat"), joint(work, {"*BEAM=IPE 360", "*ENDPLATE=P 20", record(156, 150)}));
+    calculateJoint(work.file("Input.dat"));
+    EXPECT_EQ(general(179), 150.0);
+    sorties(3000) = 1.0;  // a report value the first joint left
+    mnresults(1) = 5.0;   // an interaction result the first joint left
+
+    writeLines(work.file("Input.dat"), joint(work, {}));
+    calculateJoint(work.file("Input.dat"));
+    EXPECT_EQ(general(179), 0.0);
+    EXPECT_EQ(sorties(3000), 0.0);
+    EXPECT_EQ(mnresults(1), 0.0);
+    EXPECT_EQ(param(5), 1);                         // EC3 without "*MODEL="
+    EXPECT_EQ(charact.text(1, 7), "IPE 360");       // no "*BEAM=": the description stays
+    EXPECT_EQ(general.text(409, 409), std::string_view("\0", 1));  // texts of `general` are cleared
+}
+
+TEST(Driver, TraceFilesOnlyWhenSwitchedOnAndOnlyInTheWorkingDirectory)
+{
+    ScratchDir work("trace");
+    trace::setFolder(work.dir());
+    sorties(1) = 1234.5;
+    sorties(61) = 7.0;  // i = 1 of group 2, also i = 61 of group 1
+
+    ::unsetenv("ZUB_MOMENT_TRACE");
+    ecritureoutdes();
+    EXPECT_FALSE(std::filesystem::exists(work.file("OutDes.OUT")));
+
+    ::setenv("ZUB_MOMENT_TRACE", "1", 1);
+    ecritureoutdes();
+    ::unsetenv("ZUB_MOMENT_TRACE");
+    const auto lines = readLinesOf(work.file("OutDes.OUT"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " OutDes( 1; 1) =     1234.50");
+    EXPECT_EQ(lines[1], " OutDes(61; 1) =        7.00");
+    EXPECT_EQ(lines[2], std::string(34, '-'));
+    EXPECT_EQ(lines[3], " OutDes( 1; 2) =        7.00");
+    EXPECT_EQ(lines.size(), 30u + 3u);  // three values and 30 separators
+}
+
+}  // namespace
+}  // namespace zub::moment::test
