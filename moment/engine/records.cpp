@@ -1,5 +1,7 @@
 #include "engine/records.h"
 
+#include "engine/assembly.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -136,6 +138,7 @@ void iniinc()
     vjresults.clear();
     profileresults.clear();
     ranboul.clear();
+    boltrows = BoltRowValues{};  // lever arms and stiffnesses of the bolt rows
 
     // Kept from call to call: `charact` (descriptions, title and first project line
     // that the next file may not repeat; the language codes are preset by the reader),

@@ -8,8 +8,6 @@ void revdata() {}
 void newdata(const std::string&, const std::string&, std::int32_t&) {}
 void mndata(const std::string&, const std::string&, std::int32_t&) {}
 
-void stiffnessstage(double&, double&, double&, std::int32_t&) {}
-void resistancestage(double&, double&, std::int32_t&, std::int32_t&) {}
 
 void comp1(double&, double&, std::int32_t&) {}
 void comp2(double&, double&, std::int32_t&) {}
