@@ -15,7 +15,8 @@ namespace {
 std::vector<std::string> joint(const ScratchDir& work, std::vector<std::string> extra)
 {
     std::vector<std::string> lines = {"*Zub Interface1", "*APPDIR=" ZUB_PROGRAM_DIR "/",
-                                      "*WORKDIR=" + work.dir(), record(3, 0), record(4, 0)};
+                                      "*WORKDIR=" + work.dir(), "*DESIGNPROC=1", "*WELDDESIGN=1",
+                                      "*MOMENTSIGN=1", record(3, 0), record(4, 0)};
     lines.insert(lines.end(), extra.begin(), extra.end());
     return lines;
 }
