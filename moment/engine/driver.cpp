@@ -227,13 +227,8 @@ PassEnd passBody(Call& c)
         protocol::lineB(kLevelInfo, 534);
         // 10.9 weld-design repetition
         if (weldDesign() == 2) {
-            bool settled = true;
-            for (int k = 0; k < 3; ++k) {
-                const double a = soudure(2 + k);
-                if (std::abs(a - c.previousThroat[k]) > kWeldSettled * a)
-                    settled = false;
-            }
-            if (settled)
+            const double current[3] = {soudure(2), soudure(3), soudure(4)};
+            if (weldThroatsSettled(c.previousThroat, current))
                 weldDesign() = 1;
             else
                 for (int k = 0; k < 3; ++k)
@@ -384,6 +379,14 @@ std::int32_t run(Call& c)
 }
 
 }  // namespace
+
+bool weldThroatsSettled(const double previous[3], const double current[3])
+{
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(current[k] - previous[k]) > kWeldSettled * current[k])
+            return false;
+    return true;
+}
 
 std::int32_t calculateJoint(const std::string& path)
 {

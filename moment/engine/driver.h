@@ -18,6 +18,10 @@ inline constexpr int kMaxWeldRepetitions = 50;
 /// over both signs and the interaction need at most seven).
 inline constexpr int kMaxPasses = 16;
 
+/// True when every designed throat a lies within 1 % of the throat of the pass before:
+/// |a - a_prev| <= 0.01 a, for the welds of flange 1, flange 2 and the web.
+bool weldThroatsSettled(const double previous[3], const double current[3]);
+
 /// Calculates the joint of the data file `path`: 1 when the calculation ran to its
 /// end, 0 when a step stopped it (the reasons are in "PROTOCOL.OUT").
 std::int32_t calculateJoint(const std::string& path);

@@ -48,6 +48,25 @@ TEST(Driver, ASecondCallStartsFromTheResetAndKeepsOnlyTheDescriptions)
     EXPECT_EQ(general.text(409, 409), std::string_view("\0", 1));  // texts of `general` are cleared
 }
 
+TEST(Driver, WeldThroatsSettleWithinOnePercent)
+{
+    struct Case {
+        double previous[3];
+        double current[3];
+        bool settled;
+    };
+    const Case cases[] = {
+        {{8.0, 8.0, 5.0}, {8.08, 8.0, 5.0}, true},   // |8.08 - 8| = 0.08 <= 0.0808
+        {{8.0, 8.0, 5.0}, {8.09, 8.0, 5.0}, false},  // 0.09 > 0.0809
+        {{9.9, 6.0, 4.0}, {10.0, 6.0, 4.0}, true},   // exactly 1 % of the new throat
+        {{2.0, 2.0, 2.0}, {8.0, 8.0, 5.0}, false},   // the start of a design
+        {{8.0, 8.0, 5.0}, {8.0, 8.0, 4.9}, false},   // the web weld still moves: 0.1 > 0.049
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(weldThroatsSettled(c.previous, c.current), c.settled)
+            << c.previous[0] << " -> " << c.current[0];
+}
+
 TEST(Driver, TraceFilesOnlyWhenSwitchedOnAndOnlyInTheWorkingDirectory)
 {
     ScratchDir work("trace");
