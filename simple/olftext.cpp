@@ -43,8 +43,15 @@ const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std
     // The language file can be large; a call writes several joints and a caller may
     // calculate many times, so the parsed file is kept until it changes on disk.
     static std::map<std::string, CachedFile> cache;
-    const std::string path = zub::findFileNoCase(languageFolder, language + ".olf");
+    // The folder is searched for the name's spelling once; the spelling found is kept
+    // while that file exists.
+    static std::map<std::string, std::string> spelling;
+    const std::string wanted = zub::joinPath(languageFolder, language + ".olf");
     std::error_code ec;
+    auto known = spelling.find(wanted);
+    if (known == spelling.end() || !std::filesystem::is_regular_file(known->second, ec))
+        known = spelling.insert_or_assign(wanted, zub::findFileNoCase(languageFolder, language + ".olf")).first;
+    const std::string& path = known->second;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
         static const zub::IniFile empty;

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,16 @@ double kN(double forceN)
 std::string oneDecimal(double value)
 {
     return zub::formatFixed(value, 1);
+}
+
+/// Writes a result file of the working folder. These are rewritten by every calculation
+/// and need no flush to disk of their own.
+bool writeResultFile(const std::string& path, const zub::IniFile& ini)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << ini.text();
+    out.close();
+    return static_cast<bool>(out);
 }
 
 /// Why a joint runs no check, or empty when it does.
@@ -150,7 +161,7 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
         results.setValue("Results", "FailureMode", OlfScreenText("MainResults", GoverningCheck));
     }
     const std::string resultsPath = zub::pathForNewFile(workFolder, resultsName);
-    if (!results.save(resultsPath))
+    if (!writeResultFile(resultsPath, results))
         throw std::runtime_error("cannot write " + resultsPath);
 
     OpenNote(zub::pathForNewFile(workFolder, "calcnote" + n + ".out"));
@@ -167,7 +178,7 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
         throw std::runtime_error("cannot write calcnote" + n + ".out in " + workFolder);
 
     const std::string firstResultsPath = zub::pathForNewFile(workFolder, firstResultsName);
-    if (!firstResults.save(firstResultsPath))
+    if (!writeResultFile(firstResultsPath, firstResults))
         throw std::runtime_error("cannot write " + firstResultsPath);
     OutputTexts = nullptr;
     return calculated;

@@ -4,46 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 
 using namespace simpletest;
 
-namespace {
-
-struct SimpleLibrary {
-    void* handle = nullptr;
-    const char* (*version)() = nullptr;
-    bool (*calc)(const char*, const char*, const char*) = nullptr;
-
-    SimpleLibrary()
-    {
-        handle = dlopen((programDir() + "libsimple.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return;
-        version = reinterpret_cast<const char* (*)()>(dlsym(handle, "CalcSimpleVersion"));
-        calc = reinterpret_cast<bool (*)(const char*, const char*, const char*)>(
-            dlsym(handle, "CalcSimpleJoint"));
-    }
-    ~SimpleLibrary()
-    {
-        if (handle)
-            dlclose(handle);
-    }
-    /// Calculates `text` as "Input.dat" in `dir` with the delivered language files.
-    bool run(const TempDir& dir, const std::string& text) const
-    {
-        dir.write("Input.dat", text);
-        return calc(programDir().c_str(), dir.folder().c_str(), dir.file("Input.dat").c_str());
-    }
-};
-
-const SimpleLibrary& library()
-{
-    static SimpleLibrary lib;
-    return lib;
-}
-
-}  // namespace
 
 TEST(SimpleEntry, ExportsOnlyItsEntryPointsAndNamesItsVersion)
 {
@@ -62,7 +25,8 @@ TEST(SimpleEntry, TwoJointsGiveTheirFilesAndTheNoteHead)
     text = withValue(text, "Joints", "2", "Joint1,3,11");
     TempDir dir;
     dir.write("results2.out", "[Earlier]\nKept=yes\n[Results]\nStale=old\n");
-    library().run(dir, text);
+    EXPECT_TRUE(library().run(dir, text));
+    EXPECT_EQ(dir.read("protocol.out"), "");
     EXPECT_TRUE(dir.exists("protocol.out"));
     for (const char* n : {"1", "2"}) {
         SCOPED_TRACE(n);

@@ -5,6 +5,8 @@
 #include "common/files.h"
 #include "common/ini.h"
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -149,6 +151,43 @@ inline std::string withValue(std::string text, const char* section, const char* 
 inline std::string programDir()
 {
     return std::string(ZUB_PROGRAM_DIR) + "/";
+}
+
+/// The library as the main program loads it: from the program directory, at run time.
+struct SimpleLibrary {
+    void* handle = nullptr;
+    const char* (*version)() = nullptr;
+    bool (*calc)(const char*, const char*, const char*) = nullptr;
+
+    SimpleLibrary()
+    {
+        handle = dlopen((programDir() + "libsimple.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return;
+        version = reinterpret_cast<const char* (*)()>(dlsym(handle, "CalcSimpleVersion"));
+        calc = reinterpret_cast<bool (*)(const char*, const char*, const char*)>(
+            dlsym(handle, "CalcSimpleJoint"));
+    }
+    ~SimpleLibrary()
+    {
+        if (handle)
+            dlclose(handle);
+    }
+    SimpleLibrary(const SimpleLibrary&) = delete;
+    SimpleLibrary& operator=(const SimpleLibrary&) = delete;
+
+    /// Calculates `text` as "Input.dat" in `dir` with the delivered language files.
+    bool run(const TempDir& dir, const std::string& text) const
+    {
+        dir.write("Input.dat", text);
+        return calc(programDir().c_str(), dir.folder().c_str(), dir.file("Input.dat").c_str());
+    }
+};
+
+inline const SimpleLibrary& library()
+{
+    static SimpleLibrary lib;
+    return lib;
 }
 
 }  // namespace simpletest

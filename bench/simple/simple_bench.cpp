@@ -1,0 +1,30 @@
+// One fin-plate joint from its data file to all its result files: protocol, first
+// results, results and the whole calculation note, with the delivered language file.
+#include "smain.h"
+
+#include "common/files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+static void FinPlateJoint(benchmark::State& state)
+{
+    const fs::path work = fs::temp_directory_path() / ("zubsimplebench-" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    const std::string data = (work / "Input.dat").string();
+    fs::copy_file(std::string(ZUB_SOURCE_DIR) + "/data/examples/simple/finplate-ec3.ini", data,
+                  fs::copy_options::overwrite_existing);
+    const std::string languageFolder = std::string(ZUB_PROGRAM_DIR) + "/";
+    const std::string workFolder = work.string() + "/";
+    for (auto _ : state) {
+        if (!CalcSimpleJoint(languageFolder.c_str(), workFolder.c_str(), data.c_str()))
+            state.SkipWithError("the joint was not calculated");
+    }
+    fs::remove_all(work);
+}
+BENCHMARK(FinPlateJoint)->Unit(benchmark::kMillisecond);

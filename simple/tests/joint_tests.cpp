@@ -1,0 +1,248 @@
+// Whole joints through the exported entry: each connection kind under Eurocode 3 and
+// DIN 18800, the checks they record, their governing result and their notes.
+#include "simple_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <set>
+
+using namespace simpletest;
+
+namespace {
+
+const double sqrt3 = std::sqrt(3.0);
+
+/// The fixture joint as a fin plate: 200 x 100 x 10, 3 rows at 60 mm, one column 50 mm
+/// from the weld, centred 40 mm from the beam's end (the weld 10 mm before it).
+std::string finPlateJoint(const char* code)
+{
+    std::string t = withValue(OneJointFile, "Joints", "1", "Joint1,3,13");
+    t = withValue(t, "Joint1", "1", "Plate,1,40,0,0");
+    t = withValue(t, "Plate", "b", "100");
+    t = withValue(t, "Plate", "n1", "3");
+    t = withValue(t, "Plate", "p1", "40,60,60,40");
+    t = withValue(t, "Plate", "n2", "1");
+    t = withValue(t, "Plate", "p2", "50,50");
+    t = withValue(t, "Project", "DesignCode", code);
+    return withValue(t, "Project", "GammaMDIN", "1.1");
+}
+
+/// The fixture joint with double web cleats 8 mm thick, 200 long: 2 rows at 100 mm and
+/// one column on each leg, legs 90 wide.
+std::string cleatJoint(const char* code)
+{
+    std::string t = withValue(OneJointFile, "Joints", "1", "Joint1,3,12");
+    t = withValue(t, "Joint1", "1", "Cleats,2,10,0,0");
+    for (auto [k, v] : {std::pair{"Caption", "L 90 x 8"}, {"t", "8"}, {"r", "11"}, {"l", "200"},
+                        {"nl1", "2"}, {"pl1", "50,100,50"}, {"bl2", "90"}, {"nl2", "1"},
+                        {"pl2", "40,50"}, {"nr1", "2"}, {"pr1", "50,100,50"}, {"br2", "90"},
+                        {"nr2", "1"}, {"pr2", "50,40"}, {"Mat", "S235"}, {"Boltsl", "M20"},
+                        {"Boltsr", "M20"}})
+        t = withValue(t, "Cleats", k, v);
+    t = withValue(t, "Project", "DesignCode", code);
+    return withValue(t, "Project", "GammaMDIN", "1.1");
+}
+
+std::string headerPlateJoint(const char* code)
+{
+    std::string t = withValue(OneJointFile, "Project", "DesignCode", code);
+    return withValue(t, "Project", "GammaMDIN", "1.1");
+}
+
+/// Sections of the first-results file, without the per-bolt ones ("Name 1 2").
+std::set<std::string> checkSections(const zub::IniFile& ini, int& perBolt)
+{
+    static const std::regex bolt(".* [0-9]+ [0-9]+");
+    std::set<std::string> names;
+    perBolt = 0;
+    for (const auto& s : ini.sections()) {
+        if (std::regex_match(s, bolt))
+            ++perBolt;
+        else
+            names.insert(s);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(SimpleJoints, EachKindUnderEachCodeRecordsItsChecks)
+{
+    const std::set<std::string> header = {
+        "BoltsShear", "PlateBearing", "PlateGrossSectionShear", "PlateNetSectionShear",
+        "PlateShearBlock", "PlateBending", "Weld", "BeamWebShear", "SupportingMemberBearing",
+        "MainResults"};
+    const std::set<std::string> fin = {
+        "RightMaxStressCoef", "BoltsShear", "RightPlateVerticalBearing",
+        "RightPlateHorizontalBearing", "PlateBearing", "SupportedBeamVerticalBearing",
+        "SupportedBeamHorizontalBearing", "SupportedBeamBearing", "PlateGrossSectionShear",
+        "PlateNetSectionShear", "PlateShearBlock", "PlateBending", "PlateBuckling",
+        "BeamShearBlock", "BeamWebGrossSectionShear", "BeamWebNetSectionShear", "Weld",
+        "MainResults"};
+    const std::set<std::string> cleat = {
+        "RightMaxStressCoef", "RightBoltsShear", "RightCleatVerticalBearing",
+        "RightCleatHorizontalBearing", "RightCleatBearing", "SupportedBeamVerticalBearing",
+        "SupportedBeamHorizontalBearing", "SupportedBeamBearing", "RightCleatGrossSectionShear",
+        "RightCleatNetSectionShear", "RightCleatBlock", "RightCleatBending", "RightCleatBuckling",
+        "BeamShearBlock", "BeamWebGrossSectionShear", "BeamWebNetSectionShear", "LeftBoltsShear",
+        "LeftCleatBearing", "SupportingMemberBearing", "LeftCleatGrossSectionShear",
+        "LeftCleatNetSectionShear", "LeftCleatBlock", "LeftCleatBending", "LeftCleatBuckling",
+        "MainResults"};
+    auto without = [](std::set<std::string> s, std::initializer_list<const char*> gone) {
+        for (const char* g : gone)
+            s.erase(g);
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::string file;
+        std::set<std::string> sections;
+        bool perBoltSections;
+    };
+    const Case cases[] = {
+        {"header plate, EC3", headerPlateJoint("1"), header, false},
+        {"header plate, DIN", headerPlateJoint("2"), without(header, {"PlateShearBlock"}), true},
+        {"fin plate, EC3", finPlateJoint("1"), fin, false},
+        {"fin plate, DIN", finPlateJoint("2"), without(fin, {"PlateShearBlock", "BeamShearBlock"}), true},
+        {"web cleats, EC3", cleatJoint("1"), cleat, false},
+        {"web cleats, DIN", cleatJoint("2"),
+         without(cleat, {"RightCleatBlock", "BeamShearBlock", "LeftCleatBlock"}), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_TRUE(library().run(dir, c.file)) << dir.read("protocol.out");
+        zub::IniFile first;
+        ASSERT_TRUE(first.load(dir.file("firstresults1.out")));
+        int perBolt = 0;
+        EXPECT_EQ(checkSections(first, perBolt), c.sections);
+        EXPECT_EQ(perBolt > 0, c.perBoltSections);
+
+        // The results file reports the governing check that [MainResults] names.
+        zub::IniFile results;
+        ASSERT_TRUE(results.load(dir.file("results1.out")));
+        const std::string governing = first.readString("MainResults", "FailureMode");
+        EXPECT_EQ(c.sections.count(governing), 1u) << governing;
+        auto number = [](const std::string& text) {  // "V#DRd#d = 175.14 kN"
+            return std::stod(text.substr(text.find("= ") + 2));
+        };
+        const double kN = number(first.readString("MainResults", "VRd"));
+        const std::string vrd = results.readString("Results", "Vrd");
+        EXPECT_EQ(vrd.rfind("V#Tj,Rd#t = ", 0), 0u);
+        EXPECT_NEAR(number(vrd), kN, 0.05 + 1e-9);
+        EXPECT_GT(kN, 0.0);
+
+        // Every note line: a level digit, then text whose tags are closed with "&"; no
+        // text is missing from the language file.
+        const auto note = zub::splitLines(dir.read("calcnote1.out"));
+        ASSERT_GT(note.size(), 40u);
+        static const std::regex tag("#(h[0-9]|b[01]|c|blue|SetTabs[^&#]*|DefaultTabs[0-9]+)");
+        for (const auto& line : note) {
+            ASSERT_FALSE(line.empty());
+            EXPECT_TRUE(line[0] >= '0' && line[0] <= '5') << line;
+            EXPECT_EQ(line.find("text missing"), std::string::npos) << line;
+            EXPECT_EQ(line.find("error in"), std::string::npos) << line;
+            for (std::sregex_iterator it(line.begin(), line.end(), tag), end; it != end; ++it) {
+                const auto after = static_cast<size_t>(it->position() + it->length());
+                EXPECT_TRUE(after < line.size() && line[after] == '&') << line;
+            }
+        }
+    }
+}
+
+TEST(SimpleJoints, HeaderPlateGovernedByTheBeamWebByHand)
+{
+    TempDir dir;
+    ASSERT_TRUE(library().run(dir, headerPlateJoint("1")));
+    zub::IniFile first, results;
+    ASSERT_TRUE(first.load(dir.file("firstresults1.out")));
+    ASSERT_TRUE(results.load(dir.file("results1.out")));
+    // Weld length on the IPE 300 web: the 200 mm plate lies within the web's clear depth
+    // (+-124.3 about mid-depth), so l_w = 200. The beam web over it:
+    // V = l_w t_w f_y / (sqrt3 gamma_M0) = 200 * 7.1 * 235 / (sqrt3 * 1.1) = 175.15 kN,
+    // below the bolts: 4 * 0.6 * 245 * 800 / 1.25 = 376.32 kN.
+    const double V = 200 * 7.1 * 235 / (sqrt3 * 1.1) / 1000;
+    EXPECT_NEAR(V, 175.148, 0.001);
+    EXPECT_EQ(first.readString("MainResults", "FailureMode"), "BeamWebShear");
+    EXPECT_EQ(results.readString("Results", "Vrd"), "V#Tj,Rd#t = 175.1 kN");
+    EXPECT_EQ(results.readString("Results", "FailureMode"), "Supported beam web in shear");
+    EXPECT_EQ(first.readString("BoltsShear", "FvRdtotal"),
+              "F#DV,Rd total#d = n * F#DV,Rd#d = 376.32 kN");
+    // The column flange, one column each side of the web: the plate centred on the flange,
+    // e2 = (200 - 150)/2 + 35 = 60 = e_x >= 1.5 d0 = 33; rows read bottom up with no end
+    // distance: alpha = min(1, 100/66 - 1/4, 800/360, 1) = 1;
+    // F = 2 sides * n1 * 2.5 d t_f f_u / gamma_Mb = 2 * 2 * 2.5 * 20 * 15 * 360 / 1.25 = 864 kN.
+    EXPECT_EQ(first.readString("SupportingMemberBearing", "FbRdtotal"),
+              "F#Db,Rd total#d = n * F#Db,Rd#d = 864.00 kN");
+    const auto note = dir.read("calcnote1.out");
+    EXPECT_NE(note.find("2#h2&Header plate in bearing\n"), std::string::npos);
+    EXPECT_NE(note.find("2#h2&Column flange in bearing\n"), std::string::npos);
+    EXPECT_NE(note.find("1#tShear resistance of the joint#tV#DRd#d = 175.15 kN\n"), std::string::npos);
+}
+
+TEST(SimpleJoints, FinPlateBoltsThroughTheStressCoefficientByHand)
+{
+    TempDir dir;
+    ASSERT_TRUE(library().run(dir, finPlateJoint("1")));
+    zub::IniFile first;
+    ASSERT_TRUE(first.load(dir.file("firstresults1.out")));
+    // One column 50 mm from the weld, rows at 40, 100, 160: x_g = 50 = z, y_g = 100,
+    // I_r = 2 * 60² = 7200; v = 1/3, h = 50 * 60 / 7200 at the end bolts:
+    // f* = sqrt((1/3)² + (50*60/7200)²) = 0.5417; F = 0.6 * 245 * 800 / 1.25 / f*
+    const double fstar = std::sqrt(1.0 / 9 + std::pow(50.0 * 60 / 7200, 2));
+    char text[96];
+    std::snprintf(text, sizeof text, "F#DV,Rd total#d = F#DV,Rd#d / f#D#St#d = %.2f kN",
+                  0.6 * 245 * 800 / 1.25 / fstar / 1000);
+    EXPECT_EQ(first.readString("BoltsShear", "FvRdtotal"), text);
+    // The plate's buckling stress 19035 (t / p2[0])² = 19035 * 0.04 = 761.4 N/mm².
+    EXPECT_EQ(first.readString("PlateBuckling", "fy"), "f#Dy#d = 761.40 N/mm\xB2");
+    // A fin plate in a beam splice is not checked and says so.
+    TempDir splice;
+    EXPECT_FALSE(library().run(splice, withValue(finPlateJoint("1"), "Joints", "1", "Joint1,1,13")));
+    EXPECT_NE(splice.read("protocol.out").find("a fin plate in a beam splice is not checked"),
+              std::string::npos);
+}
+
+TEST(SimpleJoints, WebCleatsByHand)
+{
+    TempDir dir;
+    ASSERT_TRUE(library().run(dir, cleatJoint("1")));
+    zub::IniFile first;
+    ASSERT_TRUE(first.load(dir.file("firstresults1.out")));
+    // Beam-side bolts in double shear, 50 mm from the heel: x_g = z = 50, rows 100 apart:
+    // I_r = 2 * 50² = 5000, f* = sqrt((1/2)² + (50*50/5000)²) = 0.7071;
+    // F = 2 * 0.6 * 245 * 800 / 1.25 / f*
+    const double fstar = std::sqrt(0.25 + 0.25);
+    char text[96];
+    std::snprintf(text, sizeof text, "F#DV,Rd total#d = 2 * F#DV,Rd#d / f#D#St#d = %.2f kN",
+                  2 * 0.6 * 245 * 800 / 1.25 / fstar / 1000);
+    EXPECT_EQ(first.readString("RightBoltsShear", "FvRdtotal"), text);
+    // Supporting-side bolts: 2 legs * 2 bolts * 94.08 kN.
+    EXPECT_EQ(first.readString("LeftBoltsShear", "FvRdtotal"),
+              "F#DV,Rd total#d = 2 n  x F#DV,Rd#d = 376.32 kN");
+    // Leg bending on the supporting side: the leg's list 40, 50 is held from the tip to the
+    // heel as 50, 40, so x_g = 50 and z = b - x_g = 90 - 50 = 40;
+    // F = 2 * (8 * 200² / 6) * 235 / (40 * 1.1)
+    char bend[96];
+    std::snprintf(bend, sizeof bend, "F#DV,Rd total#d = 2 F#DV,Rd#d = %.2f kN",
+                  2 * (8 * 40000.0 / 6) * 235 / (40 * 1.1) / 1000);
+    EXPECT_EQ(first.readString("LeftCleatBending", "FBendRd"), bend);
+}
+
+TEST(SimpleJoints, DinNoteHasOneSafetyFactorAndBlockShearHeadingsWithoutValues)
+{
+    TempDir dir;
+    ASSERT_TRUE(library().run(dir, headerPlateJoint("2")));
+    const std::string note = dir.read("calcnote1.out");
+    EXPECT_NE(note.find("3#t#t#Sg#DMDIN#d#t=#t    1.10#t\n"), std::string::npos);
+    EXPECT_EQ(note.find("3#t#t#Sg#DM0#d"), std::string::npos);
+    const auto at = note.find("2#h2&Header plate block shear\n");
+    ASSERT_NE(at, std::string::npos);
+    // Only the tab line follows before the next heading.
+    const auto next = note.find("\n", note.find("\n", at) + 1);
+    EXPECT_EQ(note.substr(note.find("\n", at) + 1, next - note.find("\n", at) - 1),
+              "3#SetTabs,TL=10,TL=16,TL=26,TL=36,TL=46,TL=56&");
+    EXPECT_NE(note.find("3#T#T#T#TBolt row: 1  -  Bolt column: 1\n"), std::string::npos);
+}

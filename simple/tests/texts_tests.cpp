@@ -1,0 +1,81 @@
+// Output-language texts and the note primitives, inside the library.
+#include "simple_fixture.h"
+
+#include "notefile.h"
+#include "notewriter.h"
+#include "olftext.h"
+#include "variables.h"
+
+#include <gtest/gtest.h>
+
+using namespace simple;
+using namespace simpletest;
+
+namespace {
+
+/// Uses `text` as the output-language file "uk.olf".
+struct LanguageFile {
+    TempDir dir;
+    explicit LanguageFile(const std::string& text)
+    {
+        dir.write("uk.olf", text);
+        OutputLanguage = "uk";
+        OutputTexts = LoadOutputTexts(dir.folder(), "uk");
+    }
+    ~LanguageFile() { OutputTexts = nullptr; }
+};
+
+}  // namespace
+
+TEST(OutputTexts, FallbacksAndExactValues)
+{
+    {
+        LanguageFile lang("[BST]\nOK=  OK   \n[Error]\nOlfErrorText=missing\nOlfScreenErrorText=missing on screen\n[S]\n=empty key\n");
+        // The INI layer trims a value; its inner blanks stay.
+        EXPECT_EQ(OlfText("bst", "ok"), "OK");
+        EXPECT_EQ(OlfText("BST", "Nothing"), "missing");
+        EXPECT_EQ(OlfScreenText("BST", "Nothing"), "missing on screen");
+        EXPECT_EQ(OlfText("S", ""), "");
+    }
+    {
+        LanguageFile lang("[BST]\nOK=OK\n");
+        EXPECT_EQ(OlfText("BST", "Nothing"), "error inukolf");
+        EXPECT_EQ(OlfScreenText("BST", "Nothing"), "error inukolf");
+    }
+    OutputTexts = LoadOutputTexts("/no/such/folder/", "uk");
+    EXPECT_EQ(OlfText("BST", "OK"), "error inukolf");
+    OutputTexts = nullptr;
+}
+
+TEST(NoteWriter, LinesOfTheNote)
+{
+    LanguageFile lang("[Profiles]\nDepth=Depth\n[Holes]\nLoadTransferDirection=Along\nBoltRowsNumber=Rows\n"
+                      "EdgeToFirstBoltRowDistance=First\nLastBoltRowToEdgeDistance=Last\n"
+                      "PitchBetweenBoltRow=Pitch\nAnd=and\n");
+    InitNoteWriter();
+    TempDir dir;
+    OpenNote(dir.file("note.out"));
+    CurrentSection = "Profiles";
+    WriteValueLine(3, "Depth", "h", "mm", 300);
+    WriteValueLine(3, "Depth", "h", "mm", -1);
+    WriteValueLine(3, "Depth", "h", "mm", -1.0001);
+    zub::IniFile results;
+    results.setValue("Check", "FvRd", "F = 1.00 kN");
+    CurrentSection = "Check";
+    WriteResultLine(2, "FvRd", "", results);
+    WriteResultLine(5, "FvRd", "", results);
+    WriteResultLine(2, "Missing", "", results);
+    WriteHolesBlock({40, 40}, 1, "1");
+    EXPECT_EQ(CurrentSection, "Check");
+    ASSERT_TRUE(CloseNote());
+    EXPECT_EQ(dir.read("note.out"),
+              "3#tDepth#th#t=#t  300.00#tmm\n"
+              "3#tDepth#th\n"
+              "3#tDepth#th#t=#t   -1.00#tmm\n"
+              "2#t#t#tF = 1.00 kN\n"
+              "4#t#t#t#t#t#tF = 1.00 kN\n"
+              "3#T#b1&Along (1)#b0&\n"
+              "3#tRows#tn#D1#d#t=#t1\n"
+              "3#tFirst#te#D11#d#t=#t   40.00#tmm\n"
+              "3#tLast#te#D1n#d#t=#t   40.00#tmm\n");
+}
