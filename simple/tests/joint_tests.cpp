@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
-#include <regex>
+#include <string_view>
 #include <set>
 
 using namespace simpletest;
@@ -51,14 +52,55 @@ std::string headerPlateJoint(const char* code)
     return withValue(t, "Project", "GammaMDIN", "1.1");
 }
 
+/// True for the per-bolt sections of a bearing check: the check's name, a blank, the
+/// row, a blank and the column.
+bool isPerBoltSection(const std::string& name)
+{
+    const auto last = name.rfind(' ');
+    if (last == std::string::npos || last == 0)
+        return false;
+    const auto before = name.rfind(' ', last - 1);
+    auto digits = [](std::string_view t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return before != std::string::npos &&
+           digits(std::string_view(name).substr(last + 1)) &&
+           digits(std::string_view(name).substr(before + 1, last - before - 1));
+}
+
+/// The tags of a note line that must be closed with "&" ("#h2&", "#b1&", "#c&",
+/// "#blue&", "#SetTabs,...&", "#DefaultTabs5&") are closed.
+bool tagsClosed(const std::string& line)
+{
+    for (size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+        const std::string_view rest = std::string_view(line).substr(at + 1);
+        size_t length = 0;
+        if (rest.size() >= 2 && rest[0] == 'h' && std::isdigit(static_cast<unsigned char>(rest[1])))
+            length = 2;
+        else if (rest.starts_with("blue"))
+            length = 4;
+        else if (rest.size() >= 2 && rest[0] == 'b' && (rest[1] == '0' || rest[1] == '1'))
+            length = 2;
+        else if (rest.starts_with("c") && !rest.starts_with("cl"))
+            length = 1;
+        else if (rest.starts_with("SetTabs") || rest.starts_with("DefaultTabs"))
+            length = rest.find_first_of("&#") == std::string_view::npos ? rest.size()
+                                                                          : rest.find_first_of("&#");
+        else
+            continue;
+        if (length >= rest.size() || rest[length] != '&')
+            return false;
+    }
+    return true;
+}
+
 /// Sections of the first-results file, without the per-bolt ones ("Name 1 2").
 std::set<std::string> checkSections(const zub::IniFile& ini, int& perBolt)
 {
-    static const std::regex bolt(".* [0-9]+ [0-9]+");
     std::set<std::string> names;
     perBolt = 0;
     for (const auto& s : ini.sections()) {
-        if (std::regex_match(s, bolt))
+        if (isPerBoltSection(s))
             ++perBolt;
         else
             names.insert(s);
@@ -70,6 +112,11 @@ std::set<std::string> checkSections(const zub::IniFile& ini, int& perBolt)
 
 TEST(SimpleJoints, EachKindUnderEachCodeRecordsItsChecks)
 {
+    ASSERT_TRUE(tagsClosed("1#h2&Head#b1&x#b0&#SetTabs,TL=10&#t#Dv#d"));
+    ASSERT_FALSE(tagsClosed("1#h2Head"));
+    ASSERT_FALSE(tagsClosed("3#SetTabs,TL=10#t"));
+    ASSERT_TRUE(isPerBoltSection("PlateBearing 2 1"));
+    ASSERT_FALSE(isPerBoltSection("PlateBearing"));
     const std::set<std::string> header = {
         "BoltsShear", "PlateBearing", "PlateGrossSectionShear", "PlateNetSectionShear",
         "PlateShearBlock", "PlateBending", "Weld", "BeamWebShear", "SupportingMemberBearing",
@@ -138,16 +185,12 @@ TEST(SimpleJoints, EachKindUnderEachCodeRecordsItsChecks)
         // text is missing from the language file.
         const auto note = zub::splitLines(dir.read("calcnote1.out"));
         ASSERT_GT(note.size(), 40u);
-        static const std::regex tag("#(h[0-9]|b[01]|c|blue|SetTabs[^&#]*|DefaultTabs[0-9]+)");
         for (const auto& line : note) {
             ASSERT_FALSE(line.empty());
             EXPECT_TRUE(line[0] >= '0' && line[0] <= '5') << line;
             EXPECT_EQ(line.find("text missing"), std::string::npos) << line;
             EXPECT_EQ(line.find("error in"), std::string::npos) << line;
-            for (std::sregex_iterator it(line.begin(), line.end(), tag), end; it != end; ++it) {
-                const auto after = static_cast<size_t>(it->position() + it->length());
-                EXPECT_TRUE(after < line.size() && line[after] == '&') << line;
-            }
+            EXPECT_TRUE(tagsClosed(line)) << line;
         }
     }
 }
