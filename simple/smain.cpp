@@ -101,8 +101,8 @@ void writeNotCalculatedResults(zub::IniFile& results)
     }
 }
 
-/// Calculates joint `i`; true when it ran its checks. Throws std::runtime_error when a
-/// file of the joint cannot be written.
+/// Calculates joint `i`; true when it ran its checks and they gave a resistance.
+/// Throws std::runtime_error when a file of the joint cannot be written.
 bool calculateJoint(int i, const std::string& languageFolder, const std::string& workFolder)
 {
     TJoint& joint = Joints[static_cast<size_t>(i)];
@@ -150,11 +150,21 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
     }
 
     results.eraseSection("Results");
+    bool failed = false;
     if (!calculated) {
         ProtocolLine(1, "Joint " + n + " (" + joint.Name + ") was not calculated: " + reason);
         writeNotCalculatedResults(results);
     } else if (DesignCode == CodeBS5950) {
         writeBStResults(results, joint, *container);
+    } else if (GoverningResistance < 0.0) {
+        // A check that met a calculation error governs with -1: a failure, not a
+        // resistance of -0.0 kN.
+        failed = true;
+        ProtocolLine(1, "Joint " + n + " (" + joint.Name + "): check " + GoverningCheck +
+                            " could not be calculated");
+        results.setValue("Results", "Vrd",
+                         "V#Tj,Rd#t: " + OlfScreenText("MainResults", "CalculationFailed"));
+        results.setValue("Results", "FailureMode", OlfScreenText("MainResults", GoverningCheck));
     } else {
         results.setValue("Results", "Vrd",
                          "V#Tj,Rd#t = " + oneDecimal(kN(GoverningResistance)) + " kN");
@@ -181,7 +191,7 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
     if (!writeResultFile(firstResultsPath, firstResults))
         throw std::runtime_error("cannot write " + firstResultsPath);
     OutputTexts = nullptr;
-    return calculated;
+    return calculated && !failed;
 }
 
 bool calcSimpleJoint(const std::string& languageFolder, const std::string& workFolder,

@@ -289,3 +289,34 @@ TEST(SimpleJoints, DinNoteHasOneSafetyFactorAndBlockShearHeadingsWithoutValues)
               "3#SetTabs,TL=10,TL=16,TL=26,TL=36,TL=46,TL=56&");
     EXPECT_NE(note.find("3#T#T#T#TBolt row: 1  -  Bolt column: 1\n"), std::string::npos);
 }
+
+TEST(SimpleJoints, AFailingCheckIsReportedAsAFailure)
+{
+    // A fin plate with a single bolt cannot carry the eccentric shear's moment: the bolt
+    // group's coefficient fails, and so does the joint, with a reason.
+    std::string t = withValue(finPlateJoint("1"), "Plate", "n1", "1");
+    t = withValue(t, "Plate", "p1", "100,100");
+    TempDir dir;
+    EXPECT_FALSE(library().run(dir, t));
+    zub::IniFile results;
+    ASSERT_TRUE(results.load(dir.file("results1.out")));
+    EXPECT_EQ(results.readString("Results", "Vrd"), "V#Tj,Rd#t: calculation failed (see the protocol)");
+    EXPECT_EQ(dir.read("protocol.out"), "1Joint 1 (J1): check BoltsShear could not be calculated\n");
+}
+
+TEST(SimpleJoints, AConfigurationOutsideTheKnownOnesStillEndsEveryNoteLine)
+{
+    // Configuration 7: the supporting member's bearing is undefined (-1) and governs.
+    TempDir dir;
+    EXPECT_FALSE(library().run(dir, withValue(headerPlateJoint("1"), "Joints", "1", "Joint1,7,11")));
+    const auto note = zub::splitLines(dir.read("calcnote1.out"));
+    bool configurationLine = false;
+    for (const auto& line : note) {
+        ASSERT_FALSE(line.empty());
+        EXPECT_TRUE(line[0] >= '0' && line[0] <= '5') << line;
+        configurationLine = configurationLine || line == "1#TConfiguration: #t-";
+    }
+    EXPECT_TRUE(configurationLine);
+    EXPECT_NE(dir.read("protocol.out").find("check SupportingMemberBearing could not be calculated"),
+              std::string::npos);
+}
