@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <string_view>
+#include <vector>
 #include <set>
 
 using namespace simpletest;
@@ -319,4 +320,43 @@ TEST(SimpleJoints, AConfigurationOutsideTheKnownOnesStillEndsEveryNoteLine)
     EXPECT_TRUE(configurationLine);
     EXPECT_NE(dir.read("protocol.out").find("check SupportingMemberBearing could not be calculated"),
               std::string::npos);
+}
+
+TEST(SimpleJoints, NoteDescribesMembersAndTheConnectingElement)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::string> present, absent;
+    };
+    // A beam rising 100 mm over 1000 mm: arctan(-100 / 1000) = -5.71 degrees.
+    std::string rising = withValue(headerPlateJoint("1"), "Joint1", "SupportedMember", "Beam,0,0,0,1000,0,100");
+    std::string welded = withValue(headerPlateJoint("1"), "Beam", "Profiletype", "2");
+    welded = withValue(welded, "Beam", "a1", "5");
+    welded = withValue(welded, "Beam", "a2", "5");
+    const Case cases[] = {
+        {"inclined beam", rising, {"3#tInclination#t#Sa#t=#t   -5.71#t\xB0"}, {}},
+        {"level beam", headerPlateJoint("1"), {"3#tFlange width#tb#Df#d#t=#t  150.00#tmm"}, {"Inclination"}},
+        {"welded beam", welded,
+         {"3#tThroat of the upper web weld#ta#Duf#d#t=#t    5.00#tmm", "3#T#TLower flange",
+          "3#tYield strength#tf#Dylf#d#t=#t  235.00#tN/mm\xB2", "3#tYield strength#tf#Dyuf#d#t=#t  235.00#tN/mm\xB2"},
+         {}},
+        {"header plate: vertical gap only", headerPlateJoint("1"),
+         {"3#tVertical gap#tg#Dv#d#t=#t   50.00#tmm", "1#TConfiguration: #tBeam to column flange, single-sided"},
+         {"Horizontal gap"}},
+        // Fin plate centred 40 mm from the beam's end, 100 wide: g_h = 100/2 - 40 = 10.
+        {"fin plate: both gaps", finPlateJoint("1"), {"3#tHorizontal gap#tg#Dh#d#t=#t   10.00#tmm"}, {}},
+        {"double-sided on a column web", withValue(headerPlateJoint("1"), "Joints", "1", "Joint1,-4,11"),
+         {"1#TConfiguration: #tBeam to column web, double-sided", "1#tColumn#tHEB 200 S 235"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_TRUE(library().run(dir, c.file)) << dir.read("protocol.out");
+        const std::string note = dir.read("calcnote1.out");
+        for (const auto& p : c.present)
+            EXPECT_NE(note.find(p + "\n"), std::string::npos) << p;
+        for (const auto& a : c.absent)
+            EXPECT_EQ(note.find(a), std::string::npos) << a;
+    }
 }
