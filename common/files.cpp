@@ -40,9 +40,8 @@ namespace {
 std::vector<fs::path> caseVariants(std::string_view dir, std::string_view name)
 {
     std::vector<fs::path> found;
-    std::string d = normalizeDir(dir);
-    if (d.empty())
-        d = ".";
+    const std::string normalized = normalizeDir(dir);
+    const fs::path d = normalized.empty() ? fs::path(".") : fs::path(normalized);
     std::error_code ec;
     fs::directory_iterator it(d, ec);
     if (ec)
@@ -135,9 +134,8 @@ std::vector<std::string> splitLines(std::string_view bytes)
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes)
 {
-    std::string dir = parentDir(path);
-    if (dir.empty())
-        dir = ".";
+    const std::string parent = parentDir(path);
+    const std::string dir = parent.empty() ? std::string(".") : parent;
     std::string tmpl = joinPath(dir, ".zubtmp-XXXXXX");
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
