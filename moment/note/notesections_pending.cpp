@@ -4,11 +4,6 @@
 
 namespace zub::moment {
 
-void outdataMaterials() {}
-void outdataMembers(std::int32_t&) {}
-void outdataPlates() {}
-void outdataBoltsForces() {}
-
 void outresultPanelCompression() {}
 void outresultColumnFlange(std::int32_t&) {}
 void outresultWebTension() {}

@@ -9,6 +9,7 @@
 
 #include "engine/protocol.h"
 #include "engine/records.h"
+#include "note/echolines.h"
 #include "note/linegen.h"
 #include "engine/outfiles.h"
 #include "note/notesections.h"
@@ -32,18 +33,6 @@ constexpr double mm4_to_cm4 = 1.0e-4; // second moment of area
 constexpr const char* kTitleStyle = "#h0 #c #blue #b1";
 constexpr const char* kTitleEnd = "#0 #black #b0";
 constexpr const char* kProjectTabs = "#SetTabs,FI=-72,LI=72,TL=72";
-
-/// A text field of the data file as stored, fit for a note line: bytes that the
-/// reader never filled (zero) read as blanks, trailing blanks go.
-std::string field(std::string_view stored)
-{
-    std::string s(stored);
-    for (char& c : s)
-        if (c == '\0')
-            c = ' ';
-    s.resize(trimRight(s).size());
-    return s;
-}
 
 void spacer(OutFile& note, int level = 1)
 {
@@ -75,12 +64,12 @@ void projectLine(OutFile& note, bool tabs, int label, std::string_view value)
 
 void writeProjectBlock(OutFile& note)
 {
-    projectLine(note, true, 480, field(charact.text(115, 194)));
-    projectLine(note, true, 481, field(general.text(gen::project2, gen::project2 + 79)));
-    projectLine(note, true, 482, field(general.text(gen::jointName, gen::jointName + 79)));
-    projectLine(note, true, 483, field(general.text(gen::jointId, gen::jointId + 79)));
-    projectLine(note, true, 484, field(general.text(gen::engineer, gen::engineer + 79)));
-    projectLine(note, true, 485, field(general.text(gen::date, gen::date + 79)));
+    projectLine(note, true, 480, storedText(charact.text(115, 194)));
+    projectLine(note, true, 481, storedText(general.text(gen::project2, gen::project2 + 79)));
+    projectLine(note, true, 482, storedText(general.text(gen::jointName, gen::jointName + 79)));
+    projectLine(note, true, 483, storedText(general.text(gen::jointId, gen::jointId + 79)));
+    projectLine(note, true, 484, storedText(general.text(gen::engineer, gen::engineer + 79)));
+    projectLine(note, true, 485, storedText(general.text(gen::date, gen::date + 79)));
     spacer(note);
     projectLine(note, true, 490, outtext(490 + general[gen::designProc]));
     spacer(note);
@@ -94,9 +83,9 @@ void writeProjectBlock(OutFile& note)
 
 void writeJointDescription(OutFile& note)
 {
-    const std::string beamName = field(charact.text(1, 25));
-    const std::string columnName = field(charact.text(26, 50));
-    const std::string plateName = field(general.text(gen::endPlateText, gen::endPlateText + 24));
+    const std::string beamName = storedText(charact.text(1, 25));
+    const std::string columnName = storedText(charact.text(26, 50));
+    const std::string plateName = storedText(general.text(gen::endPlateText, gen::endPlateText + 24));
 
     if (codes(1) == 1)
         lgen(note, 1, {ltext(outtext(40), 25, 3), beamName});
@@ -125,12 +114,12 @@ void writeJointDescription(OutFile& note)
     bool platesWritten = false;
     if (codes(7) != 0) {
         lgen(note, 1, {ltext(outtext(52), 25, 3),
-                       field(general.text(gen::backingText, gen::backingText + 24))});
+                       storedText(general.text(gen::backingText, gen::backingText + 24))});
         platesWritten = true;
     }
     if (codes(8) != 0) {
         lgen(note, 1, {ltext(outtext(53), 25, 3),
-                       field(general.text(gen::webPlateText, gen::webPlateText + 24))});
+                       storedText(general.text(gen::webPlateText, gen::webPlateText + 24))});
         platesWritten = true;
     }
     if (platesWritten)
