@@ -2,6 +2,8 @@
 // from the program directory as the main program loads it: the example joints for
 // each moment sign, once with the delivered English texts and once with a language
 // file whose text n reads "T<n>".
+#include "notetestkit.h"
+
 #include "common/files.h"
 #include "common/numtext.h"
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -23,11 +26,19 @@ namespace {
 
 using JointFn = std::int32_t (*)(const char*, std::int32_t);
 
-/// The output texts that the note head, the chapter frame and the bibliography print.
-const std::set<int> kOwnTexts = {1,   3,   4,   7,   10,  33,  34,  39,  40,  41,  42,  43,
-                                 45,  46,  51,  52,  53,  478, 479, 480, 481, 482, 483, 484,
-                                 485, 486, 487, 488, 489, 490, 491, 492, 493, 494, 525, 526,
-                                 527, 530, 531, 532, 661, 664, 665, 666, 667, 668};
+/// The output texts that the note head, the echo of the input, the chapter frame and
+/// the bibliography print.
+const std::set<int> kOwnTexts = {
+    1,   3,   4,   5,   6,   7,   10,  16,  33,  34,  39,  40,  41,  42,  43,  45,  46,  47,
+    48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  60,  61,  62,  63,  64,  65,  68,
+    69,  79,  81,  82,  83,  88,  89,  90,  91,  92,  93,  94,  95,  96,  99,  100, 101, 103,
+    104, 105, 106, 108, 110, 114, 115, 116, 117, 118, 119, 120, 121, 122, 130, 131, 132, 135,
+    136, 137, 138, 139, 148, 149, 150, 154, 155, 156, 158, 159, 160, 161, 162, 163, 164, 165,
+    166, 167, 168, 169, 170, 171, 172, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184,
+    185, 186, 187, 188, 192, 195, 197, 198, 200, 201, 203, 209, 210, 211, 212, 213, 358, 359,
+    478, 479, 480, 481, 482, 483, 484, 485, 486, 487, 488, 489, 490, 491, 492, 493, 494, 495,
+    496, 497, 498, 499, 500, 501, 502, 503, 504, 525, 526, 527, 530, 531, 532, 660, 661, 662,
+    663, 664, 665, 666, 667, 668, 680, 681, 682};
 
 class MomentLibrary {
 public:
@@ -223,6 +234,73 @@ TEST(NoteThroughEntry, ChaptersInOrderForEachMomentSign)
         }
 }
 
+/// The values of the example's value lines by record number.
+std::map<int, double> exampleRecords(const fs::path& example)
+{
+    std::map<int, double> records;
+    std::string bytes;
+    zub::readFileBytes(example.string(), bytes);
+    for (const auto& line : zub::splitLines(bytes)) {
+        if (line.empty() || line[0] == '*' || line.size() < 14)
+            continue;
+        const auto n = zub::parseInteger(zub::trim(line.substr(0, 4)));
+        const auto v = zub::parseReal(zub::trim(line.substr(5, 9)));
+        if (n && v)
+            records[static_cast<int>(*n)] = *v;
+    }
+    return records;
+}
+
+TEST(NoteThroughEntry, ExampleJointsEchoTheirData)
+{
+    using zub::moment::test::ParsedLine;
+    MomentLibrary lib;
+    ASSERT_TRUE(lib.loaded());
+    TempDir app("echo-app");
+    writeNumberedLanguage(app.path);
+    for (const auto& example : exampleJoints()) {
+        if (starKey(example, "*MODEL=") == "SIM")
+            continue;
+        const std::string what = example.filename().string();
+        const auto r = exampleRecords(example);
+        auto rec = [&](int n) { return r.count(n) ? r.at(n) : 0.0; };
+        TempDir work("echo");
+        const std::string data = (work.path / "Input.dat").string();
+        zub::writeFileAtomic(data, prepared(example, app.path.string(), work.path.string(), 1));
+        lib.calc(data);
+        const auto lines =
+            zub::moment::test::readNote(zub::findFileNoCase(work.path.string(), "CALCNOTE1.OUT"));
+        zub::moment::test::expectLineRules(lines);
+        auto at = [&](const std::string& start) {
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].raw == start || lines[i].raw.rfind(start + " ", 0) == 0)
+                    return i;
+            return lines.size();
+        };
+        // Materials: the beam's web first, yield and ultimate strength as read.
+        const size_t materials = at("3#h2 T5");
+        ASSERT_LT(materials + 5, lines.size()) << what;
+        const std::string webRow = lines[materials + 5].raw;
+        EXPECT_EQ(lines[materials + 5].texts, std::vector<int>{60}) << what;
+        EXPECT_NE(webRow.find(" " + zub::formatFixed(rec(30), 2)), std::string::npos) << webRow;
+        EXPECT_NE(webRow.find(" " + zub::formatFixed(rec(31), 2)), std::string::npos) << webRow;
+        // Beam block: the dimensions of the data file, in their order.
+        const size_t beam = at("3#h3 T40");
+        ASSERT_LT(beam + 2, lines.size()) << what;
+        const int rolled = rec(3) == 1.0;
+        const std::vector<std::pair<int, double>> expected =
+            rolled ? std::vector<std::pair<int, double>>{{90, rec(20)}, {91, rec(21)}, {92, rec(22)},
+                                                         {93, rec(23)}, {94, rec(24)}}
+                   : std::vector<std::pair<int, double>>{{90, rec(20)}};
+        for (size_t k = 0; k < expected.size(); ++k) {
+            const ParsedLine& l = lines[beam + 2 + k];
+            EXPECT_EQ(l.texts, std::vector<int>{expected[k].first}) << l.raw;
+            EXPECT_EQ(l.value, expected[k].second) << l.raw;
+            EXPECT_EQ(l.unit, "mm") << l.raw;
+        }
+    }
+}
+
 TEST(NoteThroughEntry, NoteThatCannotBeCreatedFailsTheCall)
 {
     MomentLibrary lib;
@@ -265,7 +343,20 @@ TEST(NoteThroughEntry, DeliveredTextsFitTheirFields)
     const Field fields[] = {
         {480, 486, 28}, {490, 490, 28}, {525, 525, 28},  // labels, colon at column 30
         {39, 43, 25}, {52, 53, 25},                       // names and labels of 25 characters
-        {661, 661, 60}, {664, 664, 60},                   // labels, colon at column 62
+        {661, 664, 60},                                   // labels, colon at column 62
+        // The echo of the input: materials labels (colon at column 23), the heads of
+        // the strength columns, value labels (colon at column 62), the second parts of
+        // split labels (colon at column 59), force labels and member-end labels.
+        {60, 65, 21}, {47, 48, 21}, {68, 69, 21}, {16, 16, 21}, {56, 57, 21}, {82, 83, 21},
+        {88, 88, 20}, {89, 89, 25},
+        {90, 96, 60}, {101, 101, 60}, {103, 106, 60}, {118, 118, 60}, {121, 122, 40},
+        {130, 132, 60}, {135, 136, 60}, {139, 139, 50}, {154, 156, 60}, {159, 163, 60}, {174, 174, 60},
+        {177, 178, 60}, {181, 188, 60}, {192, 192, 60}, {198, 198, 60}, {200, 201, 60},
+        {203, 203, 60}, {209, 213, 60},
+        {79, 79, 57}, {100, 100, 57}, {110, 110, 57}, {115, 115, 57}, {117, 117, 57},
+        {120, 120, 57}, {138, 138, 57}, {149, 149, 57}, {172, 172, 57}, {176, 176, 57},
+        {180, 180, 57},
+        {502, 504, 60}, {498, 501, 40},
     };
     for (const auto& f : fields)
         for (int n = f.first; n <= f.last; ++n) {
