@@ -1,0 +1,577 @@
+#include "jointdata.h"
+
+#include "boltdata.h"
+#include "checkdata.h"
+#include "cleat.h"
+#include "haunch.h"
+#include "material.h"
+#include "member.h"
+#include "mylib.h"
+#include "notch.h"
+#include "plate.h"
+#include "table.h"
+#include "table.h"
+
+#include "common/ini.h"
+#include "common/numtext.h"
+#include "common/rounding.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+TJointData::TJointData()
+    : b(std::make_unique<TMember>()),
+      c(std::make_unique<TMember>()),
+      ep(std::make_unique<TPlate>(TPlate::kEndPlate)),
+      fp(std::make_unique<TPlate>(TPlate::kFinPlate)),
+      cl1(std::make_unique<TCleat>(TCleat::kFlangeCleats)),
+      cl2(std::make_unique<TCleat>(TCleat::kWebCleats)),
+      MatBp(std::make_unique<TMetal>()),
+      MatWp(std::make_unique<TMetal>()),
+      MatSt(std::make_unique<TMetal>()),
+      hb(std::make_unique<THaunch>())
+{
+    auto toJoint = [this](const std::string& request, TJointComponent* sender,
+                          TNtcContainer* data) { Notify(request, sender, data); };
+    b->OnNotify = toJoint;
+    c->OnNotify = toJoint;
+    ep->Bolts->Side = false;
+    ep->Bolts->Kind = 3;
+    fp->Bolts->Side = true;
+    fp->Bolts->Kind = 2;
+    for (TMetal* m : {MatBp.get(), MatWp.get(), MatSt.get()})
+        m->MaterialKind = 0;
+}
+
+TJointData::~TJointData() = default;
+
+void TJointData::changed()
+{
+    Modified = true;
+    FireChange();
+}
+
+void TJointData::SetFraming(int value)
+{
+    if (value == Framing)
+        return;
+    Framing = value;
+    changed();
+}
+
+void TJointData::SetCodCfg(int value)
+{
+    if (value == Cod_Cfg)
+        return;
+    Cod_Cfg = value;
+    changed();
+}
+
+void TJointData::SetAlterTStub(bool value)
+{
+    if (value == AlterTStub)
+        return;
+    AlterTStub = value;
+    changed();
+}
+
+void TJointData::SetCodConn(int value)
+{
+    if (value == Cod_Conn)
+        return;
+    Cod_Conn = value;
+    ep->CodConn = value;
+    fp->CodConn = value;
+    // A welded moment joint has no interaction calculation.
+    if (Framing == 2 && value == 1 && MomentSign == 4)
+        MomentSign = 3;
+    if (value == 12) {
+        TBoltData& column = *cl2->ColumnBolts;
+        column.MinRows = 1;
+        column.MaxRows = 3;
+        column.MinColumns = 1;
+        column.MaxColumns = 1;
+        column.RowsEditable = true;
+        column.ColumnsEditable = false;
+        column.SetRows(1);
+        TBoltData& beam = *cl2->BeamBolts;
+        beam.MinRows = 1;
+        beam.MaxRows = 3;
+        beam.MinColumns = 1;
+        beam.MaxColumns = 2;
+        beam.RowsEditable = true;
+        beam.ColumnsEditable = true;
+    }
+    changed();
+}
+
+// A beam splice derives beam 2 from beam 1; its stored values are not taken.
+void TJointData::SetMb2(double value)
+{
+    if (Cod_Cfg != 5)
+        Mb2 = value;
+}
+void TJointData::SetVb2(double value)
+{
+    if (Cod_Cfg != 5)
+        Vb2 = value;
+}
+void TJointData::SetNb2(double value)
+{
+    if (Cod_Cfg != 5)
+        Nb2 = value;
+}
+void TJointData::SetMb2neg(double value)
+{
+    if (Cod_Cfg != 5)
+        Mb2neg = value;
+}
+void TJointData::SetVb2neg(double value)
+{
+    if (Cod_Cfg != 5)
+        Vb2neg = value;
+}
+void TJointData::SetNb2neg(double value)
+{
+    if (Cod_Cfg != 5)
+        Nb2neg = value;
+}
+
+bool TJointData::HasWelds() const
+{
+    return Cod_Conn == 1 || Cod_Conn == 2 || Cod_Conn == 3 || Cod_Conn == 11 || Cod_Conn == 13;
+}
+
+// ------------------------------------------------------------------ derived forces
+
+TJointData::Forces TJointData::positive() const
+{
+    return {Mb1, Vb1, Nb1, Mc2, Vc2, Nc2, Mb2, Vb2, Nb2};
+}
+
+TJointData::Forces TJointData::negative() const
+{
+    return {Mb1neg, Vb1neg, Nb1neg, Mc2neg, Vc2neg, Nc2neg, Mb2neg, Vb2neg, Nb2neg};
+}
+
+// Beam 2 of a splice continues beam 1 through the node turned by 2a, a the
+// inclination of beam 1:
+//   M_b2 = M_b1,  V_b2 = -N_b1 sin 2a - V_b1 cos 2a,
+//   N_b2 = N_b1 for sin a <= 0.001, else N_b1 cos 2a - V_b1 sin 2a.
+double TJointData::mb2(const Forces& f) const
+{
+    return Cod_Cfg == 5 ? f.Mb1 : f.Mb2;
+}
+
+double TJointData::vb2(const Forces& f) const
+{
+    if (Cod_Cfg != 5)
+        return f.Vb2;
+    const double a = b->al_deg * std::numbers::pi / 180.0;
+    return -f.Nb1 * std::sin(2.0 * a) - f.Vb1 * std::cos(2.0 * a);
+}
+
+double TJointData::nb2(const Forces& f) const
+{
+    if (Cod_Cfg != 5)
+        return f.Nb2;
+    const double a = b->al_deg * std::numbers::pi / 180.0;
+    if (std::sin(a) <= 0.001)
+        return f.Nb1;
+    return f.Nb1 * std::cos(2.0 * a) - f.Vb1 * std::sin(2.0 * a);
+}
+
+// Column below the node (1) from beam 1, column above (2) and beam 2 (configurations
+// 1 to 4), with s = sin a and co = cos a of beam 1's inclination:
+//   M_c1 = M_b1 [+ M_c2] [- M_b2]
+//   V_c1 = co N_b1 - s V_b1 [- V_c2] [- co N_b2 + s V_b2]
+//   N_c1 = co V_b1 + s N_b1 [+ N_c2] [+ co V_b2 + s N_b2]
+// The column above is there in configurations 1 and 2, beam 2 in 2 and 4.
+double TJointData::mc1(const Forces& f) const
+{
+    switch (Cod_Cfg) {
+        case 1: return f.Mb1 + f.Mc2;
+        case 2: return f.Mb1 + f.Mc2 - mb2(f);
+        case 3: return f.Mb1;
+        case 4: return f.Mb1 - mb2(f);
+        default: return 0.0;
+    }
+}
+
+double TJointData::vc1(const Forces& f) const
+{
+    const double a = b->al_deg * std::numbers::pi / 180.0;
+    const double s = std::sin(a), co = std::cos(a);
+    const double beam1 = co * f.Nb1 - s * f.Vb1;
+    const double beam2 = -co * nb2(f) + s * vb2(f);
+    switch (Cod_Cfg) {
+        case 1: return beam1 - f.Vc2;
+        case 2: return beam1 - f.Vc2 + beam2;
+        case 3: return beam1;
+        case 4: return beam1 + beam2;
+        default: return 0.0;
+    }
+}
+
+double TJointData::nc1(const Forces& f) const
+{
+    const double a = b->al_deg * std::numbers::pi / 180.0;
+    const double s = std::sin(a), co = std::cos(a);
+    const double beam1 = co * f.Vb1 + s * f.Nb1;
+    const double beam2 = co * vb2(f) + s * nb2(f);
+    switch (Cod_Cfg) {
+        case 1: return beam1 + f.Nc2;
+        case 2: return beam1 + f.Nc2 + beam2;
+        case 3: return beam1;
+        case 4: return beam1 + beam2;
+        default: return 0.0;
+    }
+}
+
+double TJointData::GetMc1() const { return mc1(positive()); }
+double TJointData::GetVc1() const { return vc1(positive()); }
+double TJointData::GetNc1() const { return nc1(positive()); }
+double TJointData::GetMb2() const { return mb2(positive()); }
+double TJointData::GetVb2() const { return vb2(positive()); }
+double TJointData::GetNb2() const { return nb2(positive()); }
+double TJointData::GetMc1neg() const { return mc1(negative()); }
+double TJointData::GetVc1neg() const { return vc1(negative()); }
+double TJointData::GetNc1neg() const { return nc1(negative()); }
+double TJointData::GetMb2neg() const { return mb2(negative()); }
+double TJointData::GetVb2neg() const { return vb2(negative()); }
+double TJointData::GetNb2neg() const { return nb2(negative()); }
+
+// ------------------------------------------------------------------ requests
+
+void TJointData::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)
+{
+    if (data) {
+        if (request == NtcGetJoint) {
+            data->Joint = this;
+            return;
+        }
+        if (request == NtcGetCod_Cfg) {
+            data->Value = Cod_Cfg;
+            return;
+        }
+        if (request == NtcGetCalcMod) {
+            data->Value = Framing;
+            return;
+        }
+    }
+    if (OnNotify)
+        OnNotify(request, sender, data);
+}
+
+bool TJointData::Check(TCheckData& data)
+{
+    return data.Clean();
+}
+
+// ------------------------------------------------------------------ table
+
+void TJointData::LoadFromTable(TTable& table)
+{
+    Loaded = true;
+    Joint_Nam = table.FieldByName("Joint_Nam").AsString();
+    Joint_ID = table.FieldByName("Joint_ID").AsString();
+    Framing = table.FieldByName("Framing").AsInteger();
+    Cod_Cfg = table.FieldByName("Cod_Cfg").AsInteger();
+    SetCodConn(table.FieldByName("Cod_Conn").AsInteger());
+    Braced = table.FieldByName("Braced").AsInteger();
+    DesignProc = table.FieldByName("DesignProc").AsInteger();
+    Cod_forces = table.FieldByName("Cod_Forces").AsInteger();
+    AlterTStub = table.FieldByName("AlterTStub").AsBoolean();
+    CompareTst = table.FieldByName("CompareTst").AsBoolean();
+    if (Framing == 1) {
+        // One column holds V_1 of a simple joint and V_b1 of a moment joint.
+        VB1 = table.FieldByName("VB1").AsFloat();
+        VB2 = table.FieldByName("VB2").AsFloat();
+    } else {
+        Mb1 = table.FieldByName("Mb1").AsFloat();
+        Vb1 = table.FieldByName("Vb1").AsFloat();
+        Nb1 = table.FieldByName("Nb1").AsFloat();
+        Mb2 = table.FieldByName("Mb2").AsFloat();
+        Vb2 = table.FieldByName("Vb2").AsFloat();
+        Nb2 = table.FieldByName("Nb2").AsFloat();
+        Mc2 = table.FieldByName("Mc2").AsFloat();
+        Vc2 = table.FieldByName("Vc2").AsFloat();
+        Nc2 = table.FieldByName("Nc2").AsFloat();
+        Mb1neg = table.FieldByName("Mb1neg").AsFloat();
+        Vb1neg = table.FieldByName("Vb1neg").AsFloat();
+        Nb1neg = table.FieldByName("Nb1neg").AsFloat();
+        Mb2neg = table.FieldByName("Mb2neg").AsFloat();
+        Vb2neg = table.FieldByName("Vb2neg").AsFloat();
+        Nb2neg = table.FieldByName("Nb2neg").AsFloat();
+        Mc2neg = table.FieldByName("Mc2neg").AsFloat();
+        Vc2neg = table.FieldByName("Vc2neg").AsFloat();
+        Nc2neg = table.FieldByName("Nc2neg").AsFloat();
+    }
+    Alpha_BS = table.FieldByName("Alpha_BS").AsFloat();
+    if (Alpha_BS == 0.0)
+        Alpha_BS = 1.0;
+    Beta_BS = table.FieldByName("Beta_BS").AsFloat();
+    if (Beta_BS == 0.0)
+        Beta_BS = 1.0;
+    IsStrucInt = table.FieldByName("IsStrucInt").AsBoolean();
+    F_Tie = table.FieldByName("F_Tie").AsFloat();
+    if (F_Tie < 75.0)
+        F_Tie = 75.0;  // the smallest tying force kept [kN]
+    ep->afb_w = table.FieldByName("Afb_w").AsFloat();
+    ep->awb_w = table.FieldByName("Awb_w").AsFloat();
+    ep->afb_w_opt = table.FieldByName("Afb_w_opt").AsFloat();
+    ep->awb_w_opt = table.FieldByName("Awb_w_opt").AsFloat();
+    ep->LoadFromTable(table, "ep", "bo5");
+    cl1->LoadFromTable(table, "cl1", "bo2", "bo1");
+    cl2->LoadFromTable(table, "cl2", "bo4", "bo3");
+    hb->LoadFromTable(table, "hb");
+    MatSt->LoadFromTable(table, "st", 0);
+    MatWp->LoadFromTable(table, "wp", 0);
+    MatBp->LoadFromTable(table, "bp", 0);
+    FireChange();
+    Modified = false;
+}
+
+void TJointData::SaveToTable(TTable& table)
+{
+    table.FieldByName("Joint_Nam").SetAsString(Joint_Nam);
+    table.FieldByName("Joint_ID").SetAsString(Joint_ID);
+    table.FieldByName("Framing").SetAsInteger(Framing);
+    table.FieldByName("Cod_Cfg").SetAsInteger(Cod_Cfg);
+    table.FieldByName("Cod_Conn").SetAsInteger(Cod_Conn);
+    table.FieldByName("Braced").SetAsInteger(Braced);
+    table.FieldByName("DesignProc").SetAsInteger(DesignProc);
+    table.FieldByName("Cod_Forces").SetAsInteger(Cod_forces);
+    table.FieldByName("AlterTStub").SetAsBoolean(AlterTStub);
+    table.FieldByName("CompareTst").SetAsBoolean(CompareTst);
+    if (Framing == 1) {
+        table.FieldByName("VB1").SetAsFloat(VB1);
+        table.FieldByName("VB2").SetAsFloat(VB2);
+    } else {
+        table.FieldByName("Mb1").SetAsFloat(Mb1);
+        table.FieldByName("Vb1").SetAsFloat(Vb1);
+        table.FieldByName("Nb1").SetAsFloat(Nb1);
+        table.FieldByName("Mb2").SetAsFloat(Mb2);
+        table.FieldByName("Vb2").SetAsFloat(GetVb2());
+        table.FieldByName("Nb2").SetAsFloat(GetNb2());
+        table.FieldByName("Mc1").SetAsFloat(GetMc1());
+        table.FieldByName("Vc1").SetAsFloat(GetVc1());
+        table.FieldByName("Nc1").SetAsFloat(GetNc1());
+        table.FieldByName("Mc2").SetAsFloat(Mc2);
+        table.FieldByName("Vc2").SetAsFloat(Vc2);
+        table.FieldByName("Nc2").SetAsFloat(Nc2);
+        table.FieldByName("Mb1neg").SetAsFloat(Mb1neg);
+        table.FieldByName("Vb1neg").SetAsFloat(Vb1neg);
+        table.FieldByName("Nb1neg").SetAsFloat(Nb1neg);
+        table.FieldByName("Mb2neg").SetAsFloat(Mb2neg);
+        table.FieldByName("Vb2neg").SetAsFloat(GetVb2neg());
+        table.FieldByName("Nb2neg").SetAsFloat(GetNb2neg());
+        table.FieldByName("Mc1neg").SetAsFloat(GetMc1neg());
+        table.FieldByName("Vc1neg").SetAsFloat(GetVc1neg());
+        table.FieldByName("Nc1neg").SetAsFloat(GetNc1neg());
+        table.FieldByName("Mc2neg").SetAsFloat(Mc2neg);
+        table.FieldByName("Vc2neg").SetAsFloat(Vc2neg);
+        table.FieldByName("Nc2neg").SetAsFloat(Nc2neg);
+    }
+    table.FieldByName("Alpha_BS").SetAsFloat(Alpha_BS);
+    table.FieldByName("Beta_BS").SetAsFloat(Beta_BS);
+    table.FieldByName("IsStrucInt").SetAsBoolean(IsStrucInt);
+    table.FieldByName("F_Tie").SetAsFloat(F_Tie);
+    b->SaveToTable(table, "b");
+    b->Notch->SaveToTable(table, "nb");
+    c->SaveToTable(table, "c");
+    ep->SaveToTable(table, "ep", "bo5");
+    cl1->SaveToTable(table, "cl1", "bo2", "bo1");
+    cl2->SaveToTable(table, "cl2", "bo4", "bo3");
+    fp->SaveToTable(table, "fp", "bo6");
+    hb->SaveToTable(table, "hb");
+    MatSt->SaveToTable(table, "st", 0);
+    MatWp->SaveToTable(table, "wp", 0);
+    MatBp->SaveToTable(table, "bp", 0);
+    table.FieldByName("Afb_w").SetAsFloat(ep->afb_w);
+    table.FieldByName("Awb_w").SetAsFloat(ep->awb_w);
+    table.FieldByName("Afb_w_opt").SetAsFloat(ep->afb_w_opt);
+    table.FieldByName("Awb_w_opt").SetAsFloat(ep->awb_w_opt);
+    table.FieldByName("WeldUFl").SetAsBoolean((WeldFlags & WeldUFl) != 0);
+    table.FieldByName("WeldWeb").SetAsBoolean((WeldFlags & WeldWeb) != 0);
+    table.FieldByName("WeldLFl").SetAsBoolean((WeldFlags & WeldLFl) != 0);
+    Modified = false;
+}
+
+void TJointData::SaveInputColumns(TTable& table) const
+{
+    table.FieldByName("MomentSign").SetAsInteger(MomentSign);
+    table.FieldByName("WeldOptim").SetAsBoolean(WeldOptim);
+    table.FieldByName("flag_bp").SetAsBoolean(flag_bp);
+    table.FieldByName("t_bp").SetAsFloat(t_bp);
+    table.FieldByName("h_bp").SetAsFloat(h_bp);
+    table.FieldByName("b_bp").SetAsFloat(b_bp);
+    table.FieldByName("e1_bp").SetAsFloat(e1_bp);
+    table.FieldByName("e2_bp").SetAsFloat(e2_bp);
+    table.FieldByName("flag_wp").SetAsBoolean(flag_wp);
+    table.FieldByName("t_wp").SetAsFloat(t_wp);
+    table.FieldByName("b_wp").SetAsFloat(b_wp);
+    table.FieldByName("h_wp").SetAsFloat(h_wp);
+    table.FieldByName("e_wp").SetAsFloat(e_wp);
+    table.FieldByName("a_wp").SetAsFloat(a_wp);
+    table.FieldByName("flag_st").SetAsBoolean(flag_st);
+    table.FieldByName("d_s").SetAsFloat(d_s);
+    table.FieldByName("b_s").SetAsFloat(b_s);
+    table.FieldByName("a_s").SetAsFloat(a_s);
+    table.FieldByName("t_s").SetAsFloat(t_s);
+    table.FieldByName("l_s").SetAsFloat(l_s);
+    table.FieldByName("cod_w").SetAsInteger(Cod_w);
+    table.FieldByName("cod_bp").SetAsInteger(Cod_bp);
+    table.FieldByName("cod_wp").SetAsInteger(Cod_wp);
+    table.FieldByName("cod_s").SetAsInteger(Cod_s);
+    table.FieldByName("cod_bt").SetAsInteger(Cod_bt);
+    table.FieldByName("cod_hb").SetAsInteger(Cod_hb);
+    table.FieldByName("l_b").SetAsFloat(b->L);
+}
+
+// ------------------------------------------------------------------ captions
+
+namespace {
+
+std::string weldCaption(const TJointData& joint, const char* name, double a, double aOpt)
+{
+    if (!joint.HasWelds())
+        return {};
+    std::string caption;
+    if (joint.WeldOptim) {
+        if (a > 0.0)
+            caption = std::string(name) + " = ??";
+        if (aOpt > 0.0)
+            caption = std::string(name) + " = " + FloatToDotStr(aOpt) + " mm";
+    } else if (a > 0.0) {
+        caption = std::string(name) + " = " + FloatToDotStr(a) + " mm";
+    }
+    return caption;
+}
+
+std::string dimensions(double x, double y, double z)
+{
+    return FloatToDotStr(x) + "/" + FloatToDotStr(y) + "/" + FloatToDotStr(z);
+}
+
+}  // namespace
+
+void TJointData::BuildCaptions()
+{
+    AfCaption = weldCaption(*this, "af", ep->afb_w, ep->afb_w_opt);
+    AwCaption = weldCaption(*this, "aw", ep->awb_w, ep->awb_w_opt);
+    HbCaption = (hb->l > 0.0 && hb->h > 0.0 && hb->tw > 0.0)
+                    ? "l=" + FloatToDotStr(hb->l) + ", h=" + FloatToDotStr(hb->h)
+                    : "";
+    StCaption.clear();
+    if (t_s > 0.0 && b_s > 0.0) {
+        // Stiffeners of their own length, or fitted between the column's flanges.
+        const double length = (Cod_s == 12 || Cod_s == 13 || Cod_s == 14)
+                                  ? l_s
+                                  : RoundToMultiple(c->GetH() - 2.0 * c->GetTf(), 0.01);
+        StCaption = dimensions(length, b_s, t_s);
+    }
+    WpCaption = (b_wp > 0.0 && h_wp > 0.0 && t_wp > 0.0) ? dimensions(b_wp, h_wp, t_wp) : "";
+    BpCaption = (b_bp > 0.0 && h_bp > 0.0 && t_bp > 0.0) ? dimensions(b_bp, h_bp, t_bp) : "";
+}
+
+// ------------------------------------------------------------------ interface file
+
+namespace {
+
+/// A value of the simple interface file without its "!" comment.
+std::string interfaceValue(const zub::IniFile& ini, const std::string& section,
+                           const std::string& key)
+{
+    std::string text = ini.readString(section, key);
+    const auto bang = text.find('!');
+    if (bang != std::string::npos)
+        text.erase(bang);
+    return text;
+}
+
+/// "name, x1, y1, z1, x2, y2, z2, alpha": the name before the first comma (empty when
+/// there is none) and the seven numbers after it.
+std::string splitMember(const std::string& value, std::array<double, 7>& numbers)
+{
+    numbers.fill(0.0);
+    const auto comma = value.find(',');
+    if (comma == std::string::npos)
+        return {};
+    CommaStrToFloatArray(std::string_view(value).substr(comma + 1), numbers.data(),
+                         numbers.size());
+    return std::string(zub::trim(std::string_view(value).substr(0, comma)));
+}
+
+}  // namespace
+
+bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& section)
+{
+    if (section.empty())
+        return true;
+    Joint_ID = interfaceValue(ini, section, "Name");
+    Joint_Nam = interfaceValue(ini, section, "Caption");
+
+    std::array<double, 7> position{};
+    const std::string supporting =
+        splitMember(interfaceValue(ini, section, "SupportingMember"), position);
+    if (!supporting.empty()) {
+        c->IsBeam = false;
+        c->ReadInterface(ini, supporting);
+    }
+    const std::string supported =
+        splitMember(interfaceValue(ini, section, "SupportedMember"), position);
+    if (!supported.empty()) {
+        b->IsBeam = true;
+        b->ReadInterface(ini, supported);
+        // x1 is measured from the supporting member's axis to the beam's end.
+        const double x1 = position[0];
+        const double halfDepth = (c->strong ? c->GetH() : c->GetTw()) / 2.0;
+        b->gap = x1 - halfDepth;
+        b->al_deg = position[6];
+    }
+    return true;
+}
+
+bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, TTable* table)
+{
+    zub::IniFile ini;
+    if (!ini.load(fileName))
+        return false;
+    const long long count = ini.readInteger("Joints", "Count", 0);
+    for (long long i = 1; i <= count; ++i) {
+        const std::string entry = interfaceValue(ini, "Joints", std::to_string(i));
+        const auto comma = entry.find(',');
+        const std::string section =
+            comma == std::string::npos ? std::string() : std::string(zub::trim(entry.substr(0, comma)));
+        int codes[3] = {0, 0, 0};  // configuration, connection, column-end flag
+        if (comma != std::string::npos)
+            CommaStrToIntArray(std::string_view(entry).substr(comma + 1), codes, 3);
+        const int config = codes[0], conn = codes[1], colEnd = codes[2];
+
+        joint.SetCodConn(conn);
+        joint.IfColumnEnd = colEnd;
+        joint.IfDoubleSided = config < 0;
+        joint.IfConfig = std::abs(config);
+        switch (joint.IfConfig) {
+            case 1: joint.SetCodCfg(5); break;
+            case 2: joint.SetCodCfg(joint.IfDoubleSided ? 7 : 6); break;
+            case 3:
+            case 4:
+                if (colEnd != 0)
+                    joint.SetCodCfg(joint.IfDoubleSided ? 4 : 3);
+                else
+                    joint.SetCodCfg(joint.IfDoubleSided ? 2 : 1);
+                break;
+            default: break;
+        }
+        joint.c->strong = joint.IfConfig != 2 && joint.IfConfig != 4;
+        joint.ReadInterface(ini, section);
+    }
+    if (table) {
+        table->Edit();
+        joint.SaveToTable(*table);
+    }
+    return true;
+}

@@ -1,0 +1,113 @@
+#include "jointtable.h"
+
+#include "common/files.h"
+
+namespace {
+
+constexpr auto S = TFieldType::String;
+constexpr auto W = TFieldType::Word;
+constexpr auto SI = TFieldType::SmallInt;
+constexpr auto B = TFieldType::Boolean;
+constexpr auto F = TFieldType::Float;
+
+struct Column {
+    const char* stem;
+    TFieldType type;
+    int size;
+};
+
+void add(std::vector<TFieldDef>& defs, std::initializer_list<Column> columns,
+         const std::string& suffix = {}) {
+    for (const auto& c : columns) defs.push_back({c.stem + suffix, c.type, c.size});
+}
+
+void addMember(std::vector<TFieldDef>& defs, const std::string& x) {
+    add(defs,
+        {{"flag_", B, 0}, {"Userdef_", B, 0}, {"proftyp_", SI, 0}, {"symm_", B, 0},
+         {"type_", S, 20}, {"size_", S, 20}, {"strong_", B, 0}, {"al_deg_", F, 0},
+         {"gap_", F, 0}, {"e_", F, 0}, {"l_", F, 0}, {"b1_", F, 0}, {"t1_", F, 0},
+         {"a1_", F, 0}, {"b2_", F, 0}, {"t2_", F, 0}, {"a2_", F, 0}, {"h_", F, 0},
+         {"tw_", F, 0}, {"Mat_", S, 100}, {"flag_e", B, 0}},
+        x);
+}
+
+void addNotch(std::vector<TFieldDef>& defs, const std::string& x) {
+    add(defs,
+        {{"flag_", B, 0}, {"typ_", SI, 0}, {"l_", F, 0}, {"h_", F, 0}, {"r_", F, 0},
+         {"ResLTB_", B, 0}, {"Lb_", F, 0}, {"Lopp_", F, 0}, {"Hopp_", F, 0}},
+        x);
+}
+
+void addPlate(std::vector<TFieldDef>& defs, const std::string& x) {
+    add(defs,
+        {{"flag_", B, 0}, {"cod_", F, 0}, {"h_", F, 0}, {"b_", F, 0}, {"t_", F, 0},
+         {"e_", F, 0}, {"Elect_", SI, 0}, {"n1_", SI, 0}, {"p1_", S, 100}, {"n2_", SI, 0},
+         {"p2_", S, 100}, {"Eqpich_", B, 0}, {"Mat_", S, 100}},
+        x);
+}
+
+void addCleat(std::vector<TFieldDef>& defs, const std::string& x) {
+    add(defs,
+        {{"flag_", B, 0}, {"size_", S, 20}, {"e_", F, 0}, {"L_", F, 0}, {"n1c_", SI, 0},
+         {"p1c_", S, 100}, {"n2c_", SI, 0}, {"p2c_", S, 100}, {"n1b_", SI, 0},
+         {"p1b_", S, 100}, {"n2b_", SI, 0}, {"p2b_", S, 100}, {"Eqpich_", B, 0},
+         {"Mat_", S, 100}},
+        x);
+}
+
+void addBolts(std::vector<TFieldDef>& defs, const std::string& x) {
+    add(defs,
+        {{"name_", S, 20}, {"n_wash_", F, 0}, {"prestr_", B, 0}, {"threat_", B, 0},
+         {"d0_", F, 0}, {"Mat_", S, 100}},
+        x);
+}
+
+std::vector<TFieldDef> buildJointTableFields() {
+    std::vector<TFieldDef> d;
+    add(d, {{"version", S, 40}, {"joint_nam", S, 80}, {"joint_id", S, 80}, {"braced", W, 0},
+            {"framing", W, 0}, {"designproc", SI, 0}, {"corrosive", B, 0}, {"cod_cfg", F, 0},
+            {"cod_conn", F, 0}, {"AlterTStub", B, 0}, {"M_N_Inter", SI, 0},
+            {"MomentSign", SI, 0}, {"cod_bp", F, 0}, {"cod_wp", F, 0}, {"cod_s", F, 0},
+            {"cod_bt", F, 0}, {"cod_bs", F, 0}, {"cod_forces", SI, 0}, {"cod_hb", F, 0},
+            {"CompareTst", B, 0}, {"IsStrucInt", B, 0}});
+    addMember(d, "b");
+    addNotch(d, "nb");
+    addMember(d, "c");
+    addPlate(d, "ep");
+    addCleat(d, "cl1");
+    addCleat(d, "cl2");
+    addCleat(d, "cl3");
+    addPlate(d, "fp");
+    add(d, {{"cod_w", W, 0}, {"WeldOptim", B, 0}, {"WeldUFl", B, 0}, {"WeldLFl", B, 0},
+            {"WeldWeb", B, 0}, {"afb_w", F, 0}, {"awb_w", F, 0}, {"afb_w_opt", F, 0},
+            {"awb_w_opt", F, 0}, {"flag_bp", B, 0}, {"t_bp", F, 0}, {"h_bp", F, 0},
+            {"b_bp", F, 0}, {"e1_bp", F, 0}, {"e2_bp", F, 0}, {"Mat_bp", S, 100},
+            {"flag_wp", B, 0}, {"t_wp", F, 0}, {"b_wp", F, 0}, {"h_wp", F, 0}, {"e_wp", F, 0},
+            {"a_wp", F, 0}, {"Mat_wp", S, 100}, {"flag_st", B, 0}, {"d_s", F, 0},
+            {"b_s", F, 0}, {"a_s", F, 0}, {"t_s", F, 0}, {"l_s", F, 0}, {"Mat_st", S, 100}});
+    for (int i = 1; i <= 6; ++i) addBolts(d, "bo" + std::to_string(i));
+    add(d, {{"flag_force", B, 0}});
+    for (const char* suffix : {"", "neg"})
+        add(d,
+            {{"mc1", F, 0}, {"vc1", F, 0}, {"nc1", F, 0}, {"mc2", F, 0}, {"vc2", F, 0},
+             {"nc2", F, 0}, {"mb1", F, 0}, {"vb1", F, 0}, {"nb1", F, 0}, {"mb2", F, 0},
+             {"vb2", F, 0}, {"nb2", F, 0}},
+            suffix);
+    add(d, {{"Alpha_BS", F, 0}, {"Beta_BS", F, 0}, {"F_Tie", F, 0}, {"flag_hb", B, 0},
+            {"h_hb", F, 0}, {"l_hb", F, 0}, {"tw_hb", F, 0}, {"b_hb", F, 0}, {"tf_hb", F, 0},
+            {"Mat_hb", S, 100}});
+    return d;
+}
+
+}  // namespace
+
+const std::vector<TFieldDef>& JointTableFields() {
+    static const std::vector<TFieldDef> fields = buildJointTableFields();
+    return fields;
+}
+
+void CreateJointTable(const std::string& directory, const std::string& name,
+                      bool replaceExisting) {
+    TTable::CreateTable(zub::joinPath(zub::normalizeDir(directory), name), JointTableFields(),
+                        replaceExisting);
+}

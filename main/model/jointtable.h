@@ -1,0 +1,40 @@
+// The joint table of a project ("<project>.zdf"): one record per joint. Its column list,
+// its creation, the reader that turns the current record into a joint with all its
+// components, and the copying of a record into another table.
+#pragma once
+
+#include "table.h"
+
+#include <string>
+#include <vector>
+
+class TJointData;
+
+/// The columns of a joint table, in order, with their types and sizes.
+const std::vector<TFieldDef>& JointTableFields();
+
+/// Creates an empty joint table directory/name. A file of that name that holds joints
+/// (or anything that is not an empty joint table) is kept, and EDatabaseError raised,
+/// unless `replaceExisting` is set.
+void CreateJointTable(const std::string& directory, const std::string& name,
+                      bool replaceExisting = false);
+
+/// Makes `table` the reader's table and reads its current record into the joint.
+void LoadJointFromTable(TTable& table, TJointData& joint);
+/// Reads the current record of the reader's table into the joint. With no reader's
+/// table, or a closed one, the joint's `Loaded` stays false and nothing is read.
+void ReadJointRecord(TJointData& joint);
+
+/// Copies record `recNo` (from 1) of `source` into `destination`: appended when
+/// `position` <= 0 or not below the destination's record count, else written over the
+/// record at that position. Both tables are closed afterwards. A missing record gives
+/// the box "Zub internal error (1256)..." and writes nothing; columns whose names
+/// differ at one position give "Zub internal error (1257)..." and the copy goes on
+/// with the next column. Returns true when the copy was complete.
+bool CopyJointRecord(TTable& source, int recNo, TTable& destination, int position);
+
+/// Saves the joint into the current record of `table` as one step: the record is
+/// edited (or appended when `append` is set), written by the joint and posted inside
+/// one transaction; on any failure nothing of it reaches the file and the failure is
+/// raised again.
+void SaveJointToTable(TTable& table, TJointData& joint, bool append);

@@ -1,0 +1,43 @@
+// The notch of the supported beam: the cut-out of its flanges where it meets the
+// supporting member.
+#pragma once
+
+#include "jointcomponent.h"
+
+#include <string>
+
+class TTable;
+
+class TNotch : public TJointComponent {
+public:
+    bool Present = false;  //!< the beam is notched (column flag_)
+    std::string Caption;   //!< "Notch" or empty
+    int typ = 0;           //!< notch type 0..6: 1 to 4 cut the top flange, 3 to 6 the bottom
+    double l = 0.0;        //!< l, notch length [mm]
+    double h = 0.0;        //!< h, notch depth [mm]
+    double r = 0.0;        //!< r, corner radius [mm]
+    bool ResLTB = false;   //!< BS option of the notched-beam check; false: Lb, Lopp, Hopp given
+    double Lb = 0.0;       //!< L_b, beam length for that check [mm]
+    double Lopp = 0.0;     //!< notch length at the beam's other end [mm]
+    double Hopp = 0.0;     //!< notch depth at the beam's other end [mm]
+
+    void SetPresent(bool value);
+    void SetType(int value);
+    void SetL(double value);
+    void SetH(double value);
+    void SetR(double value);
+    void UpdateCaption();
+
+    void LoadFromTable(TTable& table, const std::string& suffix);
+    void SaveToTable(TTable& table, const std::string& suffix) const;
+
+    /// Recommended notch length [mm]: l - d + clearance with
+    /// d = round(l + t - (B - tw) / 2), t the end plate's thickness (the beam's gap when
+    /// there is no end plate), B and tw the supporting member's flange width and web
+    /// thickness; l + clearance without a joint.
+    double OptimalLength(const TJointData* joint, double clearance) const;
+
+    bool ReadInterface(const zub::IniFile&, const std::string&) override { return true; }
+    bool Check(TCheckData& data) override;
+    void Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data) override;
+};

@@ -1,0 +1,145 @@
+#include "plate.h"
+
+#include "boltdata.h"
+#include "checkdata.h"
+#include "material.h"
+#include "mylib.h"
+#include "redrawswitch.h"
+#include "table.h"
+
+TPlate::TPlate(int plateKind)
+    : Kind(plateKind), Material(std::make_unique<TMetal>()), Bolts(std::make_unique<TBoltData>())
+{
+    Material->MaterialKind = 0;
+}
+
+TPlate::~TPlate() = default;
+
+void TPlate::Assign(const TJointComponent& source)
+{
+    const auto* plate = dynamic_cast<const TPlate*>(&source);
+    if (!plate) {
+        TJointComponent::Assign(source);
+        return;
+    }
+    Bolts->Assign(*plate->Bolts);
+    Material->SetMaterialName(0, plate->Material->GetMaterialName(0));
+    afb_w = plate->afb_w;
+    awb_w = plate->awb_w;
+    t = plate->t;
+    e = plate->e;
+    SetH(plate->h);
+    SetB(plate->b);
+}
+
+void TPlate::SetPresent(bool value)
+{
+    if (value == Present)
+        return;
+    Present = value;
+    UpdateCaption();
+}
+
+// The bolt group's direction 1 runs along the plate's height on an end plate and along
+// its width on a fin plate.
+void TPlate::SetH(double value)
+{
+    if (value == h)
+        return;
+    h = value;
+    if (Kind == kFinPlate)
+        Bolts->SetExtent2(h);
+    else
+        Bolts->SetExtent1(h);
+    UpdateCaption();
+}
+
+void TPlate::SetB(double value)
+{
+    if (value == b)
+        return;
+    b = value;
+    if (Kind == kFinPlate)
+        Bolts->SetExtent1(b);
+    else
+        Bolts->SetExtent2(b);
+    UpdateCaption();
+}
+
+void TPlate::SetT(double value)
+{
+    if (value == t)
+        return;
+    t = value;
+    UpdateCaption();
+}
+
+void TPlate::SetE(double value)
+{
+    if (value == e)
+        return;
+    e = value;
+    FireRedraw();
+}
+
+void TPlate::SetEqualPitches(bool value)
+{
+    if (value == Eqpich)
+        return;
+    Eqpich = value;
+    FireRefresh();
+}
+
+void TPlate::UpdateCaption()
+{
+    Caption = (Present && h > 0.0 && b > 0.0 && t > 0.0)
+                  ? FloatToDotStr(h) + "/" + FloatToDotStr(b) + "/" + FloatToDotStr(t)
+                  : "";
+    FireRefresh();
+    FireRedraw();
+}
+
+void TPlate::LoadFromTable(TTable& table, const std::string& x,
+                           const std::string& boltSuffix)
+{
+    DrawingEnabled = false;
+    Present = table.FieldByName("flag_" + x).AsBoolean();
+    cod = table.FieldByName("cod_" + x).AsInteger();
+    SetH(table.FieldByName("h_" + x).AsFloat());
+    SetB(table.FieldByName("b_" + x).AsFloat());
+    t = table.FieldByName("t_" + x).AsFloat();
+    SetE(table.FieldByName("e_" + x).AsFloat());
+    Elect = table.FieldByName("Elect_" + x).AsInteger();
+    if (Elect < 35)
+        Elect = 35;
+    Eqpich = table.FieldByName("Eqpich_" + x).AsBoolean();
+    Material->LoadFromTable(table, x, 0);
+    Bolts->LoadFromTable(table, x, boltSuffix, "");
+    DrawingEnabled = true;
+    UpdateCaption();
+}
+
+void TPlate::SaveToTable(TTable& table, const std::string& x,
+                         const std::string& boltSuffix) const
+{
+    table.FieldByName("flag_" + x).SetAsBoolean(Present);
+    table.FieldByName("cod_" + x).SetAsInteger(cod);
+    table.FieldByName("h_" + x).SetAsFloat(h);
+    table.FieldByName("b_" + x).SetAsFloat(b);
+    table.FieldByName("t_" + x).SetAsFloat(t);
+    table.FieldByName("e_" + x).SetAsFloat(e);
+    table.FieldByName("Eqpich_" + x).SetAsBoolean(Eqpich);
+    table.FieldByName("Elect_" + x).SetAsInteger(Elect);
+    Material->SaveToTable(table, x, 0);
+    Bolts->SaveToTable(table, x, boltSuffix, "");
+}
+
+bool TPlate::Check(TCheckData& data)
+{
+    return data.Clean();
+}
+
+void TPlate::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)
+{
+    PassRequest(request, sender, data);
+}

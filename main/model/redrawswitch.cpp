@@ -1,0 +1,3 @@
+#include "redrawswitch.h"
+
+bool DrawingEnabled = true;
