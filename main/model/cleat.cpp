@@ -11,10 +11,7 @@
 
 // ---------------------------------------------------------------------------- TLProf
 
-TLProf::TLProf() : Material(std::make_unique<TMetal>())
-{
-    Material->MaterialKind = 0;
-}
+TLProf::TLProf() : Material(std::make_unique<TMetal>(0)) {}
 
 TLProf::~TLProf() = default;
 
@@ -64,14 +61,10 @@ void TLProf::LookupLProfile()
 TCleat::TCleat(int cleatKind)
     : Kind(cleatKind),
       Angle(std::make_unique<TLProf>()),
-      BeamBolts(std::make_unique<TBoltData>()),
-      ColumnBolts(std::make_unique<TBoltData>())
+      BeamBolts(std::make_unique<TBoltData>(1, true)),
+      ColumnBolts(std::make_unique<TBoltData>(1, false))
 {
     Angle->OnChange = [this](TLProf*) { ProfileChanged(); };
-    BeamBolts->Side = true;
-    BeamBolts->Kind = 1;
-    ColumnBolts->Side = false;
-    ColumnBolts->Kind = 1;
 }
 
 TCleat::~TCleat() = default;

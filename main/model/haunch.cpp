@@ -4,10 +4,7 @@
 #include "material.h"
 #include "table.h"
 
-THaunch::THaunch() : Material(std::make_unique<TMetal>())
-{
-    Material->MaterialKind = 0;
-}
+THaunch::THaunch() : Material(std::make_unique<TMetal>(0)) {}
 
 THaunch::~THaunch() = default;
 

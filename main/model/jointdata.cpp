@@ -40,8 +40,6 @@ TJointData::TJointData()
     ep->Bolts->Kind = 3;
     fp->Bolts->Side = true;
     fp->Bolts->Kind = 2;
-    for (TMetal* m : {MatBp.get(), MatWp.get(), MatSt.get()})
-        m->MaterialKind = 0;
 }
 
 TJointData::~TJointData() = default;

@@ -1,6 +1,15 @@
 #include "jointtable.h"
 
+#include "jointdata.h"
+#include "member.h"
+#include "mylib.h"
+#include "notch.h"
+#include "plate.h"
+#include "redrawswitch.h"
+
 #include "common/files.h"
+#include "common/numtext.h"
+#include "common/rounding.h"
 
 namespace {
 
@@ -110,4 +119,184 @@ void CreateJointTable(const std::string& directory, const std::string& name,
                       bool replaceExisting) {
     TTable::CreateTable(zub::joinPath(zub::normalizeDir(directory), name), JointTableFields(),
                         replaceExisting);
+}
+
+// ------------------------------------------------------------------ reading a joint
+
+namespace {
+
+TTable* readerTable = nullptr;  // set by LoadJointFromTable, stays set
+
+/// Holds the redraw switch off while a joint is read and gives back its old value,
+/// also when the read fails.
+class RedrawHold {
+public:
+    RedrawHold() : saved_(DrawingEnabled) { DrawingEnabled = false; }
+    ~RedrawHold() { DrawingEnabled = saved_; }
+    RedrawHold(const RedrawHold&) = delete;
+    RedrawHold& operator=(const RedrawHold&) = delete;
+
+private:
+    bool saved_;
+};
+
+int code(TTable& table, const char* column)
+{
+    return static_cast<int>(zub::RoundHalfEven(table.FieldByName(column).AsFloat()));
+}
+
+}  // namespace
+
+void LoadJointFromTable(TTable& table, TJointData& joint)
+{
+    readerTable = &table;
+    ReadJointRecord(joint);
+}
+
+void ReadJointRecord(TJointData& joint)
+{
+    RedrawHold hold;
+    joint.Loaded = false;
+    if (!readerTable || !readerTable->Active())
+        return;
+    TTable& table = *readerTable;
+    // Another program may have written the record since it was read last.
+    if (table.State() == TTableState::Browse)
+        table.Refresh();
+
+    joint.LoadFromTable(table);
+    joint.Joint_Nam = table.FieldByName("Joint_Nam").AsString();
+    joint.Joint_ID = table.FieldByName("Joint_ID").AsString();
+    joint.SetCodConn(code(table, "Cod_conn"));
+    joint.DesignProc = table.FieldByName("DesignProc").AsInteger();
+    joint.MomentSign = table.FieldByName("MomentSign").AsInteger();
+
+    joint.b->LoadFromTable(table, "b");
+    joint.b->Notch->LoadFromTable(table, "nb");
+    joint.b->IsBeam = true;
+    joint.b->L = table.FieldByName("L_b").AsFloat();
+    joint.b->al_deg = table.FieldByName("al_deg_b").AsFloat();
+    joint.b->gap = table.FieldByName("gap_b").AsFloat();
+
+    joint.c->LoadFromTable(table, "c");
+    joint.c->IsBeam = false;
+    joint.c->e = table.FieldByName("e_c").AsFloat();
+
+    joint.ep->afb_w = table.FieldByName("afb_w").AsFloat();
+    joint.ep->awb_w = table.FieldByName("awb_w").AsFloat();
+    joint.WeldOptim = table.FieldByName("WeldOptim").AsBoolean();
+    joint.WeldFlags = 0;
+    if (table.FieldByName("WeldUFl").AsBoolean())
+        joint.WeldFlags += TJointData::WeldUFl;
+    if (table.FieldByName("WeldWeb").AsBoolean())
+        joint.WeldFlags += TJointData::WeldWeb;
+    if (table.FieldByName("WeldLFl").AsBoolean())
+        joint.WeldFlags += TJointData::WeldLFl;
+
+    joint.fp->LoadFromTable(table, "fp", "bo6");
+    joint.fp->cod = code(table, "Cod_fp");
+    joint.fp->awb_w = joint.ep->awb_w;
+
+    joint.flag_bp = table.FieldByName("flag_bp").AsBoolean();
+    joint.Cod_bp = code(table, "Cod_bp");
+    joint.t_bp = table.FieldByName("t_bp").AsFloat();
+    joint.h_bp = table.FieldByName("h_bp").AsFloat();
+    joint.b_bp = table.FieldByName("b_bp").AsFloat();
+    joint.e1_bp = table.FieldByName("e1_bp").AsFloat();
+    joint.e2_bp = table.FieldByName("e2_bp").AsFloat();
+    joint.flag_wp = table.FieldByName("flag_wp").AsBoolean();
+    joint.Cod_wp = code(table, "Cod_wp");
+    joint.t_wp = table.FieldByName("t_wp").AsFloat();
+    joint.b_wp = table.FieldByName("b_wp").AsFloat();
+    joint.h_wp = table.FieldByName("h_wp").AsFloat();
+    joint.e_wp = table.FieldByName("e_wp").AsFloat();
+    joint.a_wp = table.FieldByName("a_wp").AsFloat();
+    joint.flag_st = table.FieldByName("flag_st").AsBoolean();
+    joint.Cod_s = code(table, "Cod_s");
+    joint.d_s = table.FieldByName("d_s").AsFloat();
+    joint.b_s = table.FieldByName("b_s").AsFloat();
+    joint.a_s = table.FieldByName("a_s").AsFloat();
+    joint.t_s = table.FieldByName("t_s").AsFloat();
+    joint.l_s = table.FieldByName("l_s").AsFloat();
+    joint.Cod_hb = code(table, "Cod_hb");
+    joint.BuildCaptions();
+
+    joint.WeldThroats = {joint.ep->awb_w, 5.0, joint.ep->afb_w, joint.ep->awb_w};
+}
+
+// ------------------------------------------------------------------ copying a record
+
+bool CopyJointRecord(TTable& source, int recNo, TTable& destination, int position)
+{
+    source.Open();
+    if (!source.MoveTo(recNo)) {
+        ShowPlainMessage(
+            "Zub internal error (1256).\r\nCopying joint not complete.\r\nPlease contact your "
+            "Zub distributor");
+        source.Close();
+        destination.Close();
+        return false;
+    }
+    bool complete = true;
+    try {
+        destination.Open();
+        destination.StartTransaction();
+        if (position > 0 && position < destination.RecordCount()) {
+            if (!destination.MoveTo(position))
+                destination.Last();
+            destination.Edit();
+        } else {
+            destination.Append();
+        }
+        // By position: both tables must have the same columns in the same order.
+        for (int i = 0; i < source.FieldCount(); ++i) {
+            if (i >= destination.FieldCount() ||
+                !zub::equalsNoCase(source.Fields(i).FieldName(),
+                                   destination.Fields(i).FieldName())) {
+                complete = false;
+                continue;
+            }
+            destination.Fields(i).Assign(source.Fields(i));
+        }
+        source.Close();
+        destination.Post();
+        destination.Commit();
+    } catch (...) {
+        if (destination.InTransaction()) {
+            destination.Cancel();
+            destination.Rollback();
+        }
+        source.Close();
+        destination.Close();
+        throw;
+    }
+    destination.Close();
+    if (!complete)
+        ShowPlainMessage(
+            "Zub internal error (1257).\r\nCopying joint not complete.\r\nPlease contact your "
+            "Zub distributor");
+    return complete;
+}
+
+// ------------------------------------------------------------------ saving a joint
+
+void SaveJointToTable(TTable& table, TJointData& joint, bool append)
+{
+    const bool modified = joint.Modified;
+    table.StartTransaction();
+    try {
+        if (append)
+            table.Append();
+        else
+            table.Edit();
+        joint.SaveToTable(table);
+        joint.SaveInputColumns(table);
+        table.Post();
+        table.Commit();
+    } catch (...) {
+        joint.Modified = modified;
+        table.Cancel();
+        table.Rollback();
+        throw;
+    }
 }

@@ -31,9 +31,8 @@ std::string interfaceText(const zub::IniFile& ini, const std::string& section,
 
 }  // namespace
 
-TMember::TMember() : Notch(std::make_unique<TNotch>()), Material(std::make_unique<TMetal>())
+TMember::TMember() : Notch(std::make_unique<TNotch>()), Material(std::make_unique<TMetal>(0))
 {
-    Material->MaterialKind = 0;
     Notch->OnNotify = [this](const std::string& request, TJointComponent* sender,
                              TNtcContainer* data) { Notify(request, sender, data); };
 }

@@ -2,6 +2,8 @@
 
 #include "checkdata.h"
 #include "jointdata.h"
+#include "member.h"
+#include "plate.h"
 #include "table.h"
 
 #include "common/rounding.h"

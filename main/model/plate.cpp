@@ -8,9 +8,10 @@
 #include "table.h"
 
 TPlate::TPlate(int plateKind)
-    : Kind(plateKind), Material(std::make_unique<TMetal>()), Bolts(std::make_unique<TBoltData>())
+    : Kind(plateKind),
+      Material(std::make_unique<TMetal>(0)),
+      Bolts(std::make_unique<TBoltData>(plateKind == kFinPlate ? 2 : 3, plateKind == kFinPlate))
 {
-    Material->MaterialKind = 0;
 }
 
 TPlate::~TPlate() = default;
