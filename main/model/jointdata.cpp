@@ -478,17 +478,6 @@ void TJointData::BuildCaptions()
 
 namespace {
 
-/// A value of the simple interface file without its "!" comment.
-std::string interfaceValue(const zub::IniFile& ini, const std::string& section,
-                           const std::string& key)
-{
-    std::string text = ini.readString(section, key);
-    const auto bang = text.find('!');
-    if (bang != std::string::npos)
-        text.erase(bang);
-    return text;
-}
-
 /// "name, x1, y1, z1, x2, y2, z2, alpha": the name before the first comma (empty when
 /// there is none) and the seven numbers after it.
 std::string splitMember(const std::string& value, std::array<double, 7>& numbers)
@@ -508,18 +497,18 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
 {
     if (section.empty())
         return true;
-    Joint_ID = interfaceValue(ini, section, "Name");
-    Joint_Nam = interfaceValue(ini, section, "Caption");
+    Joint_ID = ReadIniText(ini, section, "Name");
+    Joint_Nam = ReadIniText(ini, section, "Caption");
 
     std::array<double, 7> position{};
     const std::string supporting =
-        splitMember(interfaceValue(ini, section, "SupportingMember"), position);
+        splitMember(ReadIniText(ini, section, "SupportingMember"), position);
     if (!supporting.empty()) {
         c->IsBeam = false;
         c->ReadInterface(ini, supporting);
     }
     const std::string supported =
-        splitMember(interfaceValue(ini, section, "SupportedMember"), position);
+        splitMember(ReadIniText(ini, section, "SupportedMember"), position);
     if (!supported.empty()) {
         b->IsBeam = true;
         b->ReadInterface(ini, supported);
@@ -539,7 +528,7 @@ bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, T
         return false;
     const long long count = ini.readInteger("Joints", "Count", 0);
     for (long long i = 1; i <= count; ++i) {
-        const std::string entry = interfaceValue(ini, "Joints", std::to_string(i));
+        const std::string entry = ReadIniText(ini, "Joints", std::to_string(i));
         const auto comma = entry.find(',');
         const std::string section =
             comma == std::string::npos ? std::string() : std::string(zub::trim(entry.substr(0, comma)));

@@ -219,6 +219,10 @@ void ReadJointRecord(TJointData& joint)
     joint.t_s = table.FieldByName("t_s").AsFloat();
     joint.l_s = table.FieldByName("l_s").AsFloat();
     joint.Cod_hb = code(table, "Cod_hb");
+    // The input form writes these two beside the others; a reused joint object must
+    // not keep the previous joint's values.
+    joint.Cod_w = code(table, "Cod_w");
+    joint.Cod_bt = code(table, "Cod_bt");
     joint.BuildCaptions();
 
     joint.WeldThroats = {joint.ep->awb_w, 5.0, joint.ep->afb_w, joint.ep->awb_w};

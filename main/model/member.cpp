@@ -15,12 +15,8 @@
 
 std::string UserSectionEntry;
 
-namespace {
-
-/// A text of the simple interface file: the part before a "!" comment, blanks around
-/// it removed.
-std::string interfaceText(const zub::IniFile& ini, const std::string& section,
-                          const std::string& key)
+std::string ReadIniText(const zub::IniFile& ini, const std::string& section,
+                        const std::string& key)
 {
     std::string text = ini.readString(section, key);
     const auto bang = text.find('!');
@@ -28,8 +24,6 @@ std::string interfaceText(const zub::IniFile& ini, const std::string& section,
         text.erase(bang);
     return std::string(zub::trim(text));
 }
-
-}  // namespace
 
 TMember::TMember() : Notch(std::make_unique<TNotch>()), Material(std::make_unique<TMetal>(0))
 {
@@ -222,14 +216,14 @@ bool TMember::ReadInterface(const zub::IniFile& ini, const std::string& section)
     if (section.empty())
         return true;
     SetPresent(true);
-    SetSectionType(interfaceText(ini, section, "Type"));
-    SetSectionSize(interfaceText(ini, section, "Size"));
+    SetSectionType(ReadIniText(ini, section, "Type"));
+    SetSectionSize(ReadIniText(ini, section, "Size"));
     proftyp = kRolled;
     e = ReadIniFloat(ini, section, "e", 0.0);
     L = ReadIniFloat(ini, section, "L", 0.0);
     const char* materialKeys[] = {"Mat1", "Matw", "Mat2"};
     for (int part = 0; part < 3; ++part)
-        Material->ReadInterface(ini, interfaceText(ini, section, materialKeys[part]), part);
+        Material->ReadInterface(ini, ReadIniText(ini, section, materialKeys[part]), part);
     return true;
 }
 

@@ -16,6 +16,11 @@ class TTable;
 /// Userdef + ">"), set by the input form when it is first shown.
 extern std::string UserSectionEntry;
 
+/// A text of the simple interface file: the value without its "!" comment and the
+/// blanks around it; empty when the key is missing.
+std::string ReadIniText(const zub::IniFile& ini, const std::string& section,
+                        const std::string& key);
+
 class TMember : public TJointComponent {
 public:
     /// Section kinds (`proftyp`).

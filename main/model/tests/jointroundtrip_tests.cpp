@@ -1,0 +1,147 @@
+// Joints of every kind saved into a joint table, the table closed and opened again (in
+// this process or another one), and the joints read back equal, field by field.
+#include "jointsamples.h"
+#include "jointtable.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using jointsamples::Kind;
+
+std::string kindName(const ::testing::TestParamInfo<Kind>& info)
+{
+    const char* names[] = {"MomentEndPlate", "HeaderPlate", "FinPlate", "DoubleCleatsNotched"};
+    return names[static_cast<int>(info.param)];
+}
+
+class JointRoundTrip : public ::testing::TestWithParam<Kind> {
+protected:
+    TempDir dir;
+    std::string path = dir.file("Project.zdf");
+
+    void SetUp() override
+    {
+        modeltest::OpenDeliveredTables();
+        CreateJointTable(dir.path(), "Project.zdf");
+    }
+};
+
+TEST_P(JointRoundTrip, SavedClosedReopenedAndLoadedEqual)
+{
+    TJointData original;
+    jointsamples::fill(original, GetParam());
+    {
+        TTable table;
+        table.SetFileName(path);
+        table.Open();
+        SaveJointToTable(table, original, /*append=*/true);
+        EXPECT_FALSE(original.Modified);
+    }
+    TTable table;
+    table.SetFileName(path);
+    table.Open();
+    ASSERT_EQ(table.RecordCount(), 1);
+    TJointData loaded;
+    LoadJointFromTable(table, loaded);
+    EXPECT_TRUE(loaded.Loaded);
+    EXPECT_FALSE(loaded.Modified);
+    jointsamples::expectSame(original, loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, JointRoundTrip,
+                         ::testing::Values(Kind::MomentEndPlate, Kind::HeaderPlate,
+                                           Kind::FinPlate, Kind::DoubleCleatsNotched),
+                         kindName);
+
+TEST_F(JointRoundTrip, ReaderBuildsCaptionsAndDrawingThroatsOfAMomentJoint)
+{
+    TJointData original;
+    jointsamples::fill(original, Kind::MomentEndPlate);
+    TTable table;
+    table.SetFileName(path);
+    table.Open();
+    SaveJointToTable(table, original, true);
+    TJointData loaded;
+    LoadJointFromTable(table, loaded);
+    EXPECT_EQ(loaded.AfCaption, "af = 7 mm");   // optimised throat given
+    EXPECT_EQ(loaded.AwCaption, "aw = 4.5 mm");
+    EXPECT_EQ(loaded.StCaption, "262/140/15");  // own length l_s (code 13)
+    EXPECT_EQ(loaded.WpCaption, "200/262/10");
+    EXPECT_EQ(loaded.BpCaption, "100/200/15");
+    EXPECT_EQ(loaded.HbCaption, "l=600, h=250");
+    EXPECT_EQ(loaded.WeldThroats, (std::array<double, 4>{5.0, 5.0, 8.0, 5.0}));
+    // Derived forces are stored beside the given ones (cfg 2, alpha 5 degrees).
+    EXPECT_DOUBLE_EQ(table.FieldByName("mc1").AsFloat(), original.GetMc1());
+    EXPECT_DOUBLE_EQ(table.FieldByName("nc1neg").AsFloat(), original.GetNc1neg());
+}
+
+TEST_F(JointRoundTrip, AFailedSaveWritesNothing)
+{
+    TJointData first;
+    jointsamples::fill(first, Kind::FinPlate, 1);
+    TTable table;
+    table.SetFileName(path);
+    table.Open();
+    SaveJointToTable(table, first, true);
+
+    TJointData second;
+    jointsamples::fill(second, Kind::MomentEndPlate, 2);
+    second.ep->Elect = 70000;  // beyond the column's range: the save fails part-way
+    EXPECT_THROW(SaveJointToTable(table, second, false), EDatabaseError);
+    EXPECT_THROW(SaveJointToTable(table, second, true), EDatabaseError);
+    EXPECT_TRUE(second.Modified);
+
+    TTable again;
+    again.SetFileName(path);
+    again.Open();
+    EXPECT_EQ(again.RecordCount(), 1);
+    TJointData loaded;
+    LoadJointFromTable(again, loaded);
+    jointsamples::expectSame(first, loaded);
+}
+
+TEST_F(JointRoundTrip, JointWrittenByOneProcessIsReadByAnother)
+{
+    TTable reader;
+    reader.SetFileName(path);
+    reader.Open();  // open before the other process writes: nothing may be cached
+    EXPECT_EQ(reader.RecordCount(), 0);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int status = 1;
+        try {
+            TJointData joint;
+            jointsamples::fill(joint, Kind::DoubleCleatsNotched, 7);
+            TTable writer;
+            writer.SetFileName(path);
+            writer.Open();
+            SaveJointToTable(writer, joint, true);
+            TJointData other;
+            jointsamples::fill(other, Kind::HeaderPlate, 8);
+            SaveJointToTable(writer, other, true);
+            status = 0;
+        } catch (...) {
+        }
+        _exit(status);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    ASSERT_EQ(reader.RecordCount(), 2);
+    ASSERT_TRUE(reader.MoveTo(2));
+    TJointData loaded, expected;
+    jointsamples::fill(expected, Kind::HeaderPlate, 8);
+    LoadJointFromTable(reader, loaded);
+    jointsamples::expectSame(expected, loaded);
+}
+
+}  // namespace
