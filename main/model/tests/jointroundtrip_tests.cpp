@@ -1,6 +1,6 @@
 // Joints of every kind saved into a joint table, the table closed and opened again (in
 // this process or another one), and the joints read back equal, field by field.
-#include "jointsamples.h"
+#include "jointcompare.h"
 #include "jointtable.h"
 #include "testsupport.h"
 
