@@ -1,5 +1,6 @@
-// A project of 1,000 joints in one joint table: saving them, opening the project
-// (counting and listing its joints, reading the current one) and loading one joint.
+// A project of 1,000 joints in one joint table: saving a joint into it, opening the
+// project (counting and listing its joints, reading the current one), loading one joint
+// and loading all of them.
 // Targets: a joint loads in under 0.2 ms, a project of 1,000 joints opens in under 0.5 s.
 #include "datmodul.h"
 #include "jointsamples.h"
@@ -33,38 +34,48 @@ jointsamples::Kind kindOf(int i)
     return static_cast<jointsamples::Kind>(i % 4);
 }
 
-/// Fills the project table once; each joint saved in its own transaction.
-void saveProject(const std::string& name)
-{
-    CreateJointTable(scratchFolder(), name, /*replaceExisting=*/true);
-    TTable table;
-    table.SetFileName(scratchFolder() + "/" + name);
-    table.Open();
-    for (int i = 0; i < kJoints; ++i) {
-        TJointData joint;
-        jointsamples::fill(joint, kindOf(i), i + 1);
-        SaveJointToTable(table, joint, /*append=*/true);
-    }
-}
-
+/// The project of 1,000 joints, written once in one transaction.
 const std::string& project()
 {
     static const std::string name = [] {
-        saveProject("Project.zdf");
-        return std::string("Project.zdf");
+        const std::string file = "Project.zdf";
+        CreateJointTable(scratchFolder(), file, /*replaceExisting=*/true);
+        TTable table;
+        table.SetFileName(scratchFolder() + "/" + file);
+        table.Open();
+        table.StartTransaction();
+        for (int i = 0; i < kJoints; ++i) {
+            TJointData joint;
+            jointsamples::fill(joint, kindOf(i), i + 1);
+            table.Append();
+            joint.SaveToTable(table);
+            joint.SaveInputColumns(table);
+            table.Post();
+        }
+        table.Commit();
+        return file;
     }();
     return name;
 }
 
-void BM_SaveProjectOf1000Joints(benchmark::State& state)
+/// Saving the joint of the input form over its record, one transaction per save (the
+/// file is synchronised at every commit).
+void BM_SaveJointInProjectOf1000(benchmark::State& state)
 {
-    for (auto _ : state)
-        saveProject("Saved.zdf");
-    state.counters["per joint"] =
-        benchmark::Counter(kJoints, benchmark::Counter::kIsIterationInvariantRate |
-                                        benchmark::Counter::kInvert);
+    TTable table;
+    table.SetFileName(scratchFolder() + "/" + project());
+    table.Open();
+    TJointData joints[4];
+    for (int k = 0; k < 4; ++k)
+        jointsamples::fill(joints[k], kindOf(k), k + 1);
+    int recNo = 0;
+    for (auto _ : state) {
+        recNo = recNo * 7 % kJoints + 1;
+        table.MoveTo(recNo);
+        SaveJointToTable(table, joints[(recNo - 1) % 4], /*append=*/false);
+    }
 }
-BENCHMARK(BM_SaveProjectOf1000Joints)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveJointInProjectOf1000)->Unit(benchmark::kMillisecond);
 
 void BM_OpenProjectOf1000Joints(benchmark::State& state)
 {

@@ -1,7 +1,6 @@
 #include "cleat.h"
 
 #include "boltdata.h"
-#include "checkdata.h"
 #include "material.h"
 #include "mylib.h"
 #include "profilelookup.h"
@@ -140,11 +139,6 @@ void TCleat::SaveToTable(TTable& table, const std::string& x,
     Angle->Material->SaveToTable(table, x, 1);
     ColumnBolts->SaveToTable(table, x, columnBoltSuffix, "c");
     BeamBolts->SaveToTable(table, x, beamBoltSuffix, "b");
-}
-
-bool TCleat::Check(TCheckData& data)
-{
-    return data.Clean();
 }
 
 void TCleat::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)

@@ -1,6 +1,5 @@
 #include "haunch.h"
 
-#include "checkdata.h"
 #include "material.h"
 #include "table.h"
 
@@ -62,11 +61,6 @@ void THaunch::SaveToTable(TTable& table, const std::string& x) const
     table.FieldByName("tw_" + x).SetAsFloat(tw);
     table.FieldByName("tf_" + x).SetAsFloat(tf);
     Material->SaveToTable(table, x, 0);
-}
-
-bool THaunch::Check(TCheckData& data)
-{
-    return data.Clean();
 }
 
 void THaunch::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)

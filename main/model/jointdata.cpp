@@ -1,7 +1,6 @@
 #include "jointdata.h"
 
 #include "boltdata.h"
-#include "checkdata.h"
 #include "cleat.h"
 #include "haunch.h"
 #include "material.h"
@@ -260,11 +259,6 @@ void TJointData::Notify(const std::string& request, TJointComponent* sender, TNt
     }
     if (OnNotify)
         OnNotify(request, sender, data);
-}
-
-bool TJointData::Check(TCheckData& data)
-{
-    return data.Clean();
 }
 
 // ------------------------------------------------------------------ table

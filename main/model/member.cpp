@@ -1,6 +1,5 @@
 #include "member.h"
 
-#include "checkdata.h"
 #include "material.h"
 #include "mylib.h"
 #include "notch.h"
@@ -225,11 +224,6 @@ bool TMember::ReadInterface(const zub::IniFile& ini, const std::string& section)
     for (int part = 0; part < 3; ++part)
         Material->ReadInterface(ini, ReadIniText(ini, section, materialKeys[part]), part);
     return true;
-}
-
-bool TMember::Check(TCheckData& data)
-{
-    return data.Clean();
 }
 
 void TMember::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)

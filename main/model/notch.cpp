@@ -1,6 +1,5 @@
 #include "notch.h"
 
-#include "checkdata.h"
 #include "jointdata.h"
 #include "member.h"
 #include "plate.h"
@@ -94,11 +93,6 @@ double TNotch::OptimalLength(const TJointData* joint, double clearance) const
     const double tw = joint->c->GetTw();                                  // [mm]
     const double d = zub::RoundHalfEven(l + t - (B - tw) / 2.0);
     return l - d + clearance;
-}
-
-bool TNotch::Check(TCheckData& data)
-{
-    return data.Clean();
 }
 
 void TNotch::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)

@@ -1,7 +1,6 @@
 #include "plate.h"
 
 #include "boltdata.h"
-#include "checkdata.h"
 #include "material.h"
 #include "mylib.h"
 #include "redrawswitch.h"
@@ -133,11 +132,6 @@ void TPlate::SaveToTable(TTable& table, const std::string& x,
     table.FieldByName("Elect_" + x).SetAsInteger(Elect);
     Material->SaveToTable(table, x, 0);
     Bolts->SaveToTable(table, x, boltSuffix, "");
-}
-
-bool TPlate::Check(TCheckData& data)
-{
-    return data.Clean();
 }
 
 void TPlate::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)
