@@ -3,6 +3,8 @@
 #include "files.h"
 #include "numtext.h"
 
+#include <algorithm>
+
 namespace zub {
 
 bool IniFile::load(const std::string& path)
@@ -43,11 +45,14 @@ void IniFile::parse(std::string_view text)
         const auto eq = line.find('=');
         if (line.empty() || line.front() == ';' || eq == std::string_view::npos) {
             if (!line.empty())
-                current->lines.push_back(Line{true, std::string(line), {}});
+                current->lines.push_back(Line{true, std::string(line), {}, {}});
             continue;
         }
-        current->lines.push_back(
-            Line{false, std::string(trim(line.substr(0, eq))), std::string(trim(line.substr(eq + 1)))});
+        // The raw line keeps blanks after the value; only its line end is gone.
+        std::string_view rawValue = std::string_view(raw).substr(raw.find('=') + 1);
+        rawValue.remove_prefix(std::min(rawValue.find_first_not_of(" \t"), rawValue.size()));
+        current->lines.push_back(Line{false, std::string(trim(line.substr(0, eq))),
+                                      std::string(trim(line.substr(eq + 1))), std::string(rawValue)});
     }
 }
 
@@ -104,6 +109,14 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
     return v ? *v : std::string(fallback);
 }
 
+std::string IniFile::readTextKeepingTrailingBlanks(std::string_view section, std::string_view key,
+                                                   std::string_view fallback) const
+{
+    const Section* s = findSection(section);
+    const Line* l = s ? findKey(*s, key) : nullptr;
+    return l ? l->untrimmedTail : std::string(fallback);
+}
+
 double IniFile::readReal(std::string_view section, std::string_view key, double fallback) const
 {
     auto v = value(section, key);
@@ -157,9 +170,10 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
     for (auto& l : s->lines)
         if (!l.comment && equalsNoCase(l.key, key)) {
             l.value = std::string(value);
+            l.untrimmedTail = l.value;
             return;
         }
-    s->lines.push_back(Line{false, std::string(key), std::string(value)});
+    s->lines.push_back(Line{false, std::string(key), std::string(value), std::string(value)});
 }
 
 void IniFile::setReal(std::string_view section, std::string_view key, double value, int decimals)

@@ -32,6 +32,10 @@ public:
     /// The value, or `fallback` when the key is missing.
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view fallback = {}) const;
+    /// The value with the blanks after it kept (texts of language files whose layout
+    /// counts on them), or `fallback` when the key is missing.
+    std::string readTextKeepingTrailingBlanks(std::string_view section, std::string_view key,
+                                              std::string_view fallback = {}) const;
     /// The value read as a real ("," or "."), `fallback` when missing or unreadable.
     double readReal(std::string_view section, std::string_view key, double fallback = 0.0) const;
     /// The value read as an integer, `fallback` when missing or unreadable.
@@ -64,6 +68,7 @@ private:
         bool comment = false;  // a comment or other line kept as it stands
         std::string key;       // key as spelled, or the whole raw line for comments
         std::string value;
+        std::string untrimmedTail;  // value as written, blanks after it included
     };
     struct Section {
         std::string name;

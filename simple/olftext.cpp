@@ -27,7 +27,9 @@ std::string lookup(std::string_view Section, std::string_view Key, std::string_v
     // finds its text.
     Key = zub::trim(Key);
     const std::string missing(fallbackKey);
-    std::string text = OutputTexts ? OutputTexts->readString(Section, Key, missing) : missing;
+    // Texts keep their trailing blanks: note lines are laid out with them.
+    std::string text =
+        OutputTexts ? OutputTexts->readTextKeepingTrailingBlanks(Section, Key, missing) : missing;
     if (text == missing) {
         const std::string builtDefault = "error in" + OutputLanguage + "olf";
         text = OutputTexts ? OutputTexts->readString("Error", fallbackKey, builtDefault)

@@ -120,6 +120,7 @@ TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)
     EXPECT_EQ(ini.readString("Project", "Client"), "Smith");
     EXPECT_EQ(ini.readString("Project", "Missing", "dflt"), "dflt");
     EXPECT_EQ(ini.sections().size(), 1u);
+    EXPECT_EQ(ini.readTextKeepingTrailingBlanks("Project", "Caption"), "Hall 3, frame A = B ; #1 ");
 
     ini.setValue("New", "Key", "1.5");
     IniFile again;

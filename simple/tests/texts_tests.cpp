@@ -31,8 +31,8 @@ TEST(OutputTexts, FallbacksAndExactValues)
 {
     {
         LanguageFile lang("[BST]\nOK=  OK   \n[Error]\nOlfErrorText=missing\nOlfScreenErrorText=missing on screen\n[S]\n=empty key\n");
-        // The INI layer trims a value; its inner blanks stay.
-        EXPECT_EQ(OlfText("bst", "ok"), "OK");
+        // Blanks before the text go, its inner and trailing blanks stay.
+        EXPECT_EQ(OlfText("bst", "ok"), "OK   ");
         EXPECT_EQ(OlfText("BST", "Nothing"), "missing");
         EXPECT_EQ(OlfScreenText("BST", "Nothing"), "missing on screen");
         EXPECT_EQ(OlfText("S", ""), "");
