@@ -9,9 +9,6 @@ void newdata(const std::string&, const std::string&, std::int32_t&) {}
 void mndata(const std::string&, const std::string&, std::int32_t&) {}
 
 
-void comp1(double&, double&, std::int32_t&) {}
-void comp2(double&, double&, std::int32_t&) {}
-void comp3(double&) {}
 void comp5() {}
 void comp7(std::int32_t&) {}
 void comp8() {}
