@@ -372,6 +372,40 @@ TEST(ColumnWeb, CompressionIterationIsBounded)
     EXPECT_NE(text.str().find(protocol::format('H', 2, 201, 2)), std::string::npos) << text.str();
 }
 
+TEST(ColumnWeb, CompressionAtTheSecondFlangeForTheSpringModel)
+{
+    // Welded joint: the width of the first flange, beff = 265.327; without column stress
+    // kwc = 0.5(1.25 + kwc) runs up past 1, so F = ω1·fy·twc·beff/γM0 (slenderness aside);
+    // k18 = 0.7·beff·twc/dwc.  A stiffener at the second flange: k18 = -1.0, F = 1e10.
+    // End plate (tp = 20, flange 2 of 12.7 with a = 8, continuous column, ec = 1e10):
+    //   b1 = 12.7 + 2√2·8 + 2·20 + 5(19 + 27) governs b2 = 12.7 + √2·8 + ec + 20 + 2.5(19 + 27)
+    struct Case { bool endPlate, stiffened; double width; };
+    const double b1 = 12.7 + 2 * std::sqrt(2.0) * 8 + 40 + 230;
+    for (const Case c : {Case{false, false, beff}, Case{false, true, beff}, Case{true, false, b1}}) {
+        SCOPED_TRACE(testing::Message() << "end plate " << c.endPlate << " stiffened " << c.stiffened);
+        weldedJoint();
+        general(97) = kContinuousColumn;
+        if (c.endPlate) {
+            codes(3) = 1;
+            pdabout(3) = 20;
+        }
+        raid2(5) = c.stiffened;
+        double beta = 1, z = 347.3;
+        std::int32_t flag = 0;
+        logique(23) = logique(24) = 1;
+        comp18(beta, z, flag);
+        ASSERT_EQ(flag, 0);
+        EXPECT_NEAR(ec3(18), c.stiffened ? -1.0 : 0.7 * c.width * tw / dwc, 1e-9);
+        // λp = 0.93·√(beff·dwc·fy/(E·twc²)): 0.664 for the welded flange, 0.713 > 0.673 for
+        // the end plate, whose force is reduced by ρ = (λp − 0.22)/λp² (without kwc)
+        const double lambdaP = 0.93 * std::sqrt(c.width * dwc * fy / (210000 * tw * tw));
+        const double rho = lambdaP > 0.673 ? (lambdaP - 0.22) / (lambdaP * lambdaP) : 1.0;
+        const double F = c.stiffened ? 1e10 : omega1(c.width) * rho * fy * tw * c.width / gM0;
+        EXPECT_NEAR(sprint(39), F, 1e-6);
+        EXPECT_NEAR(zut(18, 18, 1), F, 1e-6);
+    }
+}
+
 // --- Web in transverse tension -----------------------------------------------------------
 
 TEST(ColumnWeb, TensionOfAWeldedJoint)
