@@ -28,12 +28,7 @@ void iteration(std::int32_t&) {}
 void mncalculation(std::int32_t&) {}
 
 void weldsflange(double&, std::int32_t&) {}
-void backingplates(double&, double&, std::int32_t&, Reals<3403>&) {}
 void shear(std::int32_t&) {}
-void classification(std::int32_t&, std::int32_t&) {}
-void rotationcapacity(std::int32_t&, std::int32_t&, double&, std::int32_t&) {}
-void curves(double&, double&, std::int32_t&) {}
-void rec_mode(std::int32_t&) {}
 
 void check(const std::string&, std::int32_t&) {}
 

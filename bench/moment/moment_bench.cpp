@@ -1,0 +1,72 @@
+// One extended end-plate joint (the delivered example) calculated through the moment
+// library's entry point, loaded at run time from the program directory as the main
+// program loads it: reset, reading of the data file and of both language files,
+// section properties, both stages, assembly, classification, curve, calculation note
+// and the results file, all inside each timed call.
+#include "common/files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using JointFn = std::int32_t (*)(const char*, std::int32_t);
+
+std::string programDir()
+{
+    const char* env = std::getenv("ZUB_PROGRAM_DIR");
+    return env && *env ? env : ZUB_PROGRAM_DIR;
+}
+
+// The example joint with this machine's folders, written into `work`.
+std::string prepare(const fs::path& work)
+{
+    std::string bytes;
+    zub::readFileBytes(zub::joinPath(programDir(), "examples/moment/extended_endplate_ec3.dat"), bytes);
+    std::string out;
+    for (const auto& line : zub::splitLines(bytes)) {
+        if (line.starts_with("*APPDIR="))
+            out += "*APPDIR=" + programDir() + "/\n";
+        else if (line.starts_with("*WORKDIR="))
+            out += "*WORKDIR=" + work.string() + "/\n";
+        else
+            out += line + "\n";
+    }
+    const std::string path = (work / "Input.dat").string();
+    zub::writeFileAtomic(path, out);
+    return path;
+}
+
+void ExtendedEndPlateJoint(benchmark::State& state)
+{
+    void* handle = dlopen((programDir() + "/libmoment.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        state.SkipWithError(dlerror());
+        return;
+    }
+    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
+    const fs::path work = fs::temp_directory_path() / ("zub-moment-bench-" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    const std::string path = prepare(work);
+    std::int32_t result = 0;
+    for (auto _ : state) {
+        result = joint(path.data(), static_cast<std::int32_t>(path.size()));
+        benchmark::DoNotOptimize(result);
+    }
+    if (result != 1)
+        state.SkipWithError("the example joint did not calculate to its end");
+    dlclose(handle);
+    std::error_code ec;
+    fs::remove_all(work, ec);
+}
+BENCHMARK(ExtendedEndPlateJoint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

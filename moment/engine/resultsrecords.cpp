@@ -1,0 +1,77 @@
+#include "engine/resultsrecords.h"
+
+#include "common/numtext.h"
+
+#include <cmath>
+
+namespace zub::moment {
+
+namespace {
+
+constexpr double kSame = 1.0e-5;  // resistance and action count as equal within this
+
+std::string tagged(char tag, int blanks) { return std::string(1, tag) + std::string(blanks, ' '); }
+
+// " =", " >" or " <" and the key: the resistance R against the action S.
+struct Comparison {
+    char sign;
+    int key;
+};
+Comparison compare(double R, double S)
+{
+    if (std::abs(R - S) < kSame)
+        return {'=', curvetext::resistanceEnough};
+    if (R > S)
+        return {'>', curvetext::resistanceEnough};
+    return {'<', curvetext::resistanceShort};
+}
+
+}  // namespace
+
+std::string pointRecord(char tag, double phi, double M)
+{
+    return tagged(tag, 2) + formatField(phi, 12, 8) + ' ' + formatField(M, 10, 4);
+}
+
+std::string classRecord(char tag, int number) { return tagged(tag, 2) + formatIntField(number, 3); }
+
+std::string capacityRecord(int number) { return tagged('C', 3) + formatIntField(number, 3); }
+
+std::string limitedRotationRecord(double phiCd) { return tagged('P', 3) + formatField(phiCd, 6, 4); }
+
+std::string momentRecord(double MjRd, double MSd)
+{
+    std::string s = tagged('5', 2) + formatField(MjRd, 7, 1) + " kNm";
+    if (MSd <= 0.0)
+        return s;
+    const Comparison c = compare(MjRd, MSd);
+    return s + ' ' + c.sign + formatField(MSd, 7, 1) + " kNm $" + std::to_string(c.key);
+}
+
+std::string shearRecord(double VjRd, double VSd)
+{
+    std::string s = tagged('6', 2) + formatField(VjRd, 7, 1) + " kN";
+    if (VSd == 0.0)
+        return s;
+    const double V = std::abs(VSd);
+    const Comparison c = compare(VjRd, V);
+    return s + ' ' + c.sign + formatField(V, 7, 1) + " kN $" + std::to_string(c.key);
+}
+
+std::string stiffnessRecord(char tag, double S)
+{
+    constexpr int width = 8;
+    // A whole number of more than eight digits, or none at all, fills the field.
+    const bool fits = std::isfinite(S) && std::abs(S) < 1.0e8;
+    const std::string field = fits ? formatIntField(static_cast<long long>(std::trunc(S)), width)
+                                   : std::string(width, '*');
+    return tagged(tag, tag == '7' ? 2 : 3) + field + " kNm/rad ";
+}
+
+std::string throatRecord(char tag, double a)
+{
+    const double a01 = std::round(a * 10.0) / 10.0;  // std::round: half away from zero
+    return tagged(tag, 2) + formatField(a01, 5, 2);
+}
+
+}  // namespace zub::moment
