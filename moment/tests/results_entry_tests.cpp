@@ -50,7 +50,7 @@ struct Record {
 // The assembled values of the joint, as the library left them.
 struct Assembled {
     double SjIni, SjEta, M5, M10, VjRd, SjRig, SjPin, phiCd;
-    int stiffnessClass;
+    int stiffnessClass, bracing;
 };
 
 class ExampleResults : public ::testing::Test {
@@ -61,7 +61,8 @@ protected:
         static ScratchDir inner("results-inner");
         innerResult = calculateJoint(exampleIn(inner));
         a = {courbes(1), courbes(2), courbes(5) * 1e-6, courbes(10) * 1e-6, courbes(9) * 1e-3,
-             sorties(2661), sorties(2662), sorties(1450), int(sorties(2663))};
+             sorties(2661), sorties(2662), sorties(1450), int(sorties(2663)),
+             general[gen::bracing]};
 
         // Through the entry point of the built library.
         static ScratchDir outer("results-entry");
@@ -134,12 +135,14 @@ TEST_F(ExampleResults, RecordsInTheirOrder)
 
 TEST_F(ExampleResults, ClassesAgainstTheBoundariesOfTheBeam)
 {
-    // IPE 360: Ib = 16 270 cm4 (tabulated), Lb = 6000 mm; the example names no bracing,
-    // so the unbraced frame's rigid boundary holds:
-    //   Sj,rig = 25 E Ib / Lb = 25 210000 162.7e6 / 6000 1e-6 = 142 362.5 kNm/rad
+    // IPE 360: Ib = 16 270 cm4 (tabulated), Lb = 6000 mm, E Ib / Lb = 5694.5 kNm/rad:
+    //   Sj,rig = 8 E Ib / Lb = 45 556 kNm/rad for a braced frame (record 177 = 1),
+    //            25 E Ib / Lb = 142 362.5 kNm/rad otherwise (unbraced, or not given)
     //   Sj,pin = 0.5 E Ib / Lb = 2847.25 kNm/rad
-    EXPECT_NEAR(a.SjRig, 142362.5, 0.01 * 142362.5);
-    EXPECT_NEAR(a.SjPin, 2847.25, 0.01 * 2847.25);
+    const double EIL = 210000.0 * 162.7e6 / 6000.0 * 1e-6;
+    const double rigid = (a.bracing == 1 ? 8.0 : 25.0) * EIL;
+    EXPECT_NEAR(a.SjRig, rigid, 0.01 * rigid);
+    EXPECT_NEAR(a.SjPin, 0.5 * EIL, 0.01 * 0.5 * EIL);
     const int want = a.SjIni >= a.SjRig ? 490 : a.SjIni > a.SjPin ? 491 : 492;
     EXPECT_EQ(int(first('B').field(4, 6)), want);
     EXPECT_EQ(a.stiffnessClass, want - 490);
