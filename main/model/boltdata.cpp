@@ -142,8 +142,6 @@ void TBoltData::SaveToTable(TTable& table, const std::string& plateSuffix,
 
 bool TBoltData::ReadInterface(const zub::IniFile&, const std::string&) { return true; }
 
-bool TBoltData::Check(TCheckData& data) { return data.Clean(); }
-
 void TBoltData::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)
 {
     PassRequest(request, sender, data);

@@ -1,39 +1,463 @@
-// Input checks of the joint and its components. The rules are still to come; until
-// then no component adds lines, and each answers whether the collector is clean.
+// Input checks of the joint and its components: each component writes its sheet of the
+// check report (incomplete input as errors, questionable values as warnings, the value
+// that satisfies a rule as a "required" hint). Simple joints to BS 5950-1 get the
+// detailing rules of that code for simple connections; the bolt groups' rules are in
+// boltcheck.cpp.
+#include "boltdata.h"
 #include "checkdata.h"
+#include "checktext.h"
 #include "cleat.h"
 #include "haunch.h"
 #include "jointdata.h"
+#include "material.h"
 #include "member.h"
+#include "mylib.h"
 #include "notch.h"
 #include "plate.h"
 
+#include "common/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace checktext;
+
+namespace {
+
+/// Framing 1 (simple joint) checked to BS 5950-1.
+bool SimpleBS(const TCheckData& data)
+{
+    return data.Joint && data.Joint->Framing == 1 && data.DesignCode == 3;
+}
+
+bool IsUsed(const std::unique_ptr<TPlate>& p) { return p && p->Present; }
+bool IsUsed(const std::unique_ptr<TCleat>& c) { return c && c->Present; }
+
+std::string NotSelected(const TCheckData& data, const std::string& what)
+{
+    return what + " " + data.NotSelected;
+}
+
+/// The greater-or-equal hint of a length: "H >= 12 mm".
+std::string AtLeast(const std::string& symbol, double value)
+{
+    return symbol + " " + Symbol(GreaterEqual) + " " + Ceil(value) + " mm";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// The joint
+
 bool TJointData::Check(TCheckData& data)
 {
+    data.AddLine(1, "#SetTabs,TL=45,TL=60,TL=80&" + LangText("Project", "JointID") + ":#t" + Joint_ID);
+    data.AddLine(1, "#SetTabs,TL=45,TL=60,TL=80&" + LangText("Project", "JointName") + ":#t" + Joint_Nam);
+
+    if (data.BeginSheet("TabSheetGeneral")) {
+        if (Framing == 0)
+            data.AddError(NotSelected(data, LangText("MainInput", "Framing")));
+        if (Framing == 2 && Braced == 0)
+            data.AddError(NotSelected(data, LangText("MainInput", "Bracing")));
+        if (Cod_Cfg == 0)
+            data.AddError(NotSelected(data, LangText("MainInput", "Configuration")));
+        data.EndSheet(LangText("MainInput", "General"));
+    }
+
+    if (b)
+        b->Check(data);
+    if (c)
+        c->Check(data);
+
+    if (data.BeginSheet("TabSheetConnection")) {
+        if (Cod_Conn == 0)
+            data.AddError(NotSelected(data, LangText("MainInput", "Connection")));
+        data.EndSheet(LangText("MainInput", "Conn"));
+    }
+
+    for (TJointComponent* part : {static_cast<TJointComponent*>(ep.get()), static_cast<TJointComponent*>(fp.get()),
+                                  static_cast<TJointComponent*>(cl1.get()), static_cast<TJointComponent*>(cl2.get()),
+                                  static_cast<TJointComponent*>(hb.get())})
+        if (part)
+            part->Check(data);
+
+    if (HasWelds() && ep && data.BeginSheet("SheetWelds")) {
+        if (!WeldOptim) {
+            if (Cod_Conn >= 1 && Cod_Conn <= 3 && !(ep->afb_w > 0))
+                data.AddNotComplete("a" + Sub("f"));
+            if (!(ep->awb_w > 0))
+                data.AddNotComplete("a" + Sub("w"));
+        }
+        data.EndSheet(LangText("ComponentInput", "Welds"));
+    }
+
+    // A flange weld at the column end must fit above the column: e_c >= a_f sqrt(2).
+    if (data.BeginSheet("TabSheetMembers")) {
+        if (c && c->Present && ep && ep->afb_w > 0 && !ep->Present && (Cod_Cfg == 3 || Cod_Cfg == 4) &&
+            ep->afb_w * 1.4142 > c->e) {
+            data.AddError("e" + Sub("c") + " < a" + Sub("f") + Symbol(SquareRoot) + "2");
+            data.AddRequired("e" + Sub("c") + " #S" + GreaterEqual + " " + Ceil(ep->afb_w * 1.4142) + " mm");
+        }
+        data.EndSheet(LangText("MainInput", "Joint"));
+    }
     return data.Clean();
 }
+
+// ---------------------------------------------------------------------------------
+// Members
 
 bool TMember::Check(TCheckData& data)
 {
+    if (!Present)
+        return true;
+    const std::string name = LangText("MainInput", IsBeam ? "Beam" : "Column");
+    const TJointData* joint = data.Joint;
+    if (data.BeginSheet("TabSheetMembers")) {
+        if (Userdef) {
+            if (GetH() <= 0) data.AddNotComplete("h");
+            if (GetB() <= 0) data.AddNotComplete("b");
+            if (GetTf() <= 0) data.AddNotComplete("t#Df#d");
+            if (GetTw() <= 0) data.AddNotComplete("t#Dw#d");
+            if (proftyp == kWelded) {
+                if (GetA1() <= 0) data.AddNotComplete("a#D#d");
+            } else if (GetR1() <= 0) {
+                data.AddNotComplete("r#D#d");
+            }
+        } else {
+            if (SectionType.empty())
+                data.AddError(name + ": " + NotSelected(data, LangText("MainInput", "SectionType")));
+            if (SectionSize.empty())
+                data.AddError(name + ": " + NotSelected(data, LangText("MainInput", "SectionSize")));
+            else if (!SectionType.empty() && SectionNotFound)
+                data.AddError(name + ": " + SectionType + " " + SectionSize + " " +
+                              data.CheckText("SectionNotFound"));
+        }
+        if (Material)
+            Material->Check(data);
+        if (IsBeam) {
+            if (al_deg > 45)
+                data.AddError(LangText("Beam Data", "BoxInclination") + " > 45\xB0");
+            if (al_deg < -45)
+                data.AddError(LangText("Beam Data", "BoxInclination") + " < -45\xB0");
+            if (Request(NtcGetCalcMod).Value == 2 && std::fabs(L) <= 0.1)
+                data.AddWarning("L#Db#d " + data.NotGiven + " (" + data.CheckText("W1") + ")");
+        }
+        data.EndSheet(name);
+    }
+
+    // BS 5950-1: the beam of a simple joint without end plate.
+    if (IsBeam && data.SheetErrorCount == 0 && SimpleBS(data) && !IsUsed(joint->ep)) {
+        const double H = GetH();
+        if (H > 610 && IsUsed(joint->fp)) {
+            if (zub::RoundHalfEven(L / 20) > H) {
+                data.AddError(LangText("Member", "Chk_BS_Simple2"));
+                data.AddRequired("h = " + Dec0(L / 20) + " mm");
+            }
+            if (gap < 20) {
+                data.AddError(LangText("Member", "Chk_BS_Simple3"));
+                data.AddRequired("gap >= 20 mm");
+            }
+            const TBoltData& g = *joint->fp->Bolts;
+            if (zub::RoundHalfEven(g.p2[1] * (g.n2 - 1)) > 530)
+                data.AddError(LangText("Member", "Chk_BS_Simple4"));
+        } else if (gap < 10) {
+            data.AddError(LangText("Member", "Chk_BS_Simple1"));
+            data.AddRequired("gap >=  10 mm");
+        }
+    }
+
+    if (Notch)
+        Notch->Check(data);
     return data.Clean();
 }
+
+// ---------------------------------------------------------------------------------
+// Notch of the supported beam
 
 bool TNotch::Check(TCheckData& data)
 {
+    if (!Present)
+        return true;
+    if (!data.BeginSheet("SheetNotch"))
+        return data.Clean();
+    if (typ > 0) {
+        if (l <= 0) data.AddNotComplete("L");
+        if (h <= 0) data.AddNotComplete("H");
+        if (r <= 0) data.AddNotComplete("R");
+    } else {
+        data.AddError(LangText("Notch", "Configuration"));
+    }
+
+    const TJointData* joint = data.Joint;
+    const TMember* b = joint ? joint->b.get() : nullptr;
+    const TMember* c = joint ? joint->c.get() : nullptr;
+    if (data.SheetErrorCount == 0 && joint && joint->Framing == 1 && b && c) {
+        const double base = c->GetTf() + c->GetR1();  // flange and root of the supporting member
+        const bool top = typ >= 1 && typ <= 4;        // the top flange is cut
+        const bool bottom = typ >= 3 && typ <= 6;     // the bottom flange is cut
+        if (data.DesignCode == 1 || data.DesignCode == 2) {
+            // The notch clears the supporting member's flange and root, at the top ...
+            const double needL = (c->GetB() - c->GetTw()) / 2 - b->gap + 5;
+            if (base > c->e) {
+                const double need = base - c->e;
+                if (h < need) {
+                    data.AddError(LangText("Checkdata", "Notch1"));
+                    data.AddRequired(AtLeast("H", need));
+                }
+                if (l < needL) {
+                    data.AddError(LangText("Checkdata", "Notch1"));
+                    data.AddRequired(AtLeast("L", needL));
+                }
+            }
+            // ... and at the bottom.
+            const double X = b->GetH() + c->e;
+            const double Y = c->GetH() - c->GetTf() - c->GetR1();
+            if (X > Y) {
+                if (h < X - Y) {
+                    data.AddError(LangText("Checkdata", "Notch2"));
+                    data.AddRequired(AtLeast("H", X - Y));
+                }
+                if (l < needL) {
+                    data.AddError(LangText("Checkdata", "Notch1"));
+                    data.AddRequired(AtLeast("L", needL));
+                }
+            }
+        } else if (data.DesignCode == 3 && (joint->Cod_Cfg == 6 || joint->Cod_Cfg == 7)) {
+            const double needL = OptimalLength(joint, 10);
+            if (l < needL) {
+                data.AddWarning(LangText("Notch", "Chk_BS_Simple1"));
+                data.AddRequired("L ( Notch ) >= " + Dec1(needL) + " mm");
+            }
+            const std::string hHint = "H " + Symbol(GreaterEqual) + " ";
+            if (top && h < base - c->e) {
+                data.AddWarning(LangText("Notch", "Chk_BS_Simple2"));
+                data.AddRequired(hHint + Dec1(base - c->e) + " mm");
+            }
+            const double needBottom = b->GetH() - c->GetH() + base + c->e;
+            if (bottom && h < needBottom) {
+                data.AddWarning(LangText("Notch", "Chk_BS_Simple5"));
+                data.AddRequired(hHint + Dec1(needBottom) + " mm");
+            }
+            // Edge distances of the beam web's bolts from the notch.
+            const bool fin = IsUsed(joint->fp);
+            if (!IsUsed(joint->ep) && (fin || IsUsed(joint->cl2))) {
+                const double topEdge = fin ? joint->fp->e : joint->cl2->e;
+                const double len = fin ? joint->fp->h : joint->cl2->Angle->L;
+                const TBoltData& G = fin ? *joint->fp->Bolts : *joint->cl2->BeamBolts;
+                const int n = std::clamp(G.n2, 0, TBoltData::MaxBolts);
+                const double dTop = topEdge + G.p2[0] - h;
+                const double dBot = b->GetH() - topEdge - len + G.p2[static_cast<size_t>(n)] - h;
+                const double fy = b->Material ? b->Material->GetFy(0) : 0.0;
+                // 11 t sqrt(275 / py); without a strength the material check has spoken.
+                if (fy > 0) {
+                    double lim = zub::RoundHalfEven(11 * b->GetTw() / std::sqrt(275 / fy));
+                    if (data.Corrosive)
+                        lim = zub::RoundHalfEven(std::min(4 * b->GetTw() + 40, lim));
+                    if (top && dTop > lim) {
+                        data.AddWarning(LangText("Notch", "Chk_BS_Simple3"));
+                        data.AddRequired(Dec1(lim) + " mm");
+                    }
+                    if (bottom && dBot > lim) {
+                        data.AddWarning(LangText("Notch", "Chk_BS_Simple4"));
+                        data.AddRequired(Dec1(lim) + " mm");
+                    }
+                }
+                const double d0 = G.Bolt.d > 24 ? G.Bolt.d + 3 : G.Bolt.d + 2;
+                const double minEdge = 1.25 * d0;
+                if (top && dTop < minEdge) {
+                    data.AddError(LangText("Notch", "Chk_BS_Simple6"));
+                    data.AddRequired(Dec1(minEdge) + " mm");
+                }
+                if (bottom && dBot < minEdge) {
+                    data.AddError(LangText("Notch", "Chk_BS_Simple7"));
+                    data.AddRequired(Dec1(minEdge) + " mm");
+                }
+            }
+        }
+    }
+    data.EndSheet(LangText("ComponentInput", "Notch"));
     return data.Clean();
 }
+
+// ---------------------------------------------------------------------------------
+// Plates
+
+namespace {
+
+/// BS 5950-1 ductility of a fin plate: the limit of a part's thickness is 0.5 d for
+/// S 275 and 0.42 d for S 355; 0 for other grades (the rule does not apply).
+double FinPlateLimit(const std::string& grade, double d)
+{
+    if (grade == "S 275")
+        return 0.5 * d;
+    if (grade == "S 355")
+        return 0.42 * d;
+    return 0.0;
+}
+
+}  // namespace
 
 bool TPlate::Check(TCheckData& data)
 {
+    if (!Present)
+        return true;
+    const bool fin = Kind == kFinPlate;
+    const TJointData* joint = data.Joint;
+    const int codConn = joint ? joint->Cod_Conn : CodConn;
+    const std::string title = LangText("ComponentInput", fin ? "FinPlate" : codConn == 11 ? "HeaderPlate" : "EndPlate");
+    if (data.BeginSheet(fin ? "SheetFinPlate" : "SheetEndPlate")) {
+        if (h <= 0) data.AddNotComplete("h");
+        if (b <= 0) data.AddNotComplete("b");
+        if (t <= 0) data.AddNotComplete("t");
+        if (Material)
+            Material->Check(data);
+        if (Bolts)
+            Bolts->Check(data);
+        data.EndSheet(title);
+        if (!fin && Bolts && Bolts->n2 > 2)
+            data.AddError(LangText("Plate", "BoltColumns"));
+    }
+
+    if (data.SheetErrorCount == 0 && SimpleBS(data) && joint->b) {
+        const TMember& beam = *joint->b;
+        if (h + 1e-10 < 0.6 * beam.GetH()) {
+            data.AddWarning(LangText("Plate", "Chk_BS_Simple1"));
+            data.AddRequired("l " + Symbol(GreaterEqual) + " 0.6* D_supported_beam =  " + Dec1(0.6 * beam.GetH()) + " mm");
+        }
+        if (fin) {
+            const double d = Bolts ? Bolts->Bolt.d : 0.0;
+            const double twmax = beam.Material ? FinPlateLimit(beam.Material->PartNames[0], d) : 0.0;
+            const double tpmax = Material ? FinPlateLimit(Material->PartNames[0], d) : 0.0;
+            if (twmax > 0 && tpmax > 0 && beam.GetTw() > twmax && t > tpmax) {
+                data.AddWarning(LangText("Plate", "Chk_BS_Simple2"));
+                data.AddRequired("tp " + Symbol(LessEqual) + " " + Dec1(tpmax) + " mm   or   tw " +
+                                 Symbol(LessEqual) + " " + Dec1(twmax) + " mm");
+            }
+            // The welds develop the plate: a_w >= 0.8 t x 0.7 (throat of the leg).
+            if (0.8 * t > awb_w / 0.7) {
+                data.AddError(LangText("Plate", "Chk_BS_Simple3"));
+                data.AddRequired("aw " + Symbol(GreaterEqual) + " " +
+                                 Dec1((std::trunc(0.8 * t * 0.7 * 10) + 1) / 10) + " mm");
+            }
+        } else if (t < 8 || t > 10) {
+            data.AddWarning(LangText("Plate", "Chk_BS_Simple4"));
+        }
+    }
     return data.Clean();
 }
+
+// ---------------------------------------------------------------------------------
+// Cleats
 
 bool TCleat::Check(TCheckData& data)
 {
+    if (!Present)
+        return true;
+    const bool web = Kind == kWebCleats;
+    if (data.BeginSheet(web ? "SheetCleat2" : "SheetCleat1")) {
+        if (Angle->size.empty())
+            data.AddError(NotSelected(data, LangText("Cleat", "Size")));
+        else if (Angle->SizeNotFound)
+            data.AddError(LangText("Cleat", "Size") + " L " + Angle->size + " " + data.CheckText("SectionNotFound"));
+        if (Angle->L <= 0)
+            data.AddNotComplete(LangText("Cleat", "Length") + " L");
+        if (Angle->Material)
+            Angle->Material->Check(data);
+        if (ColumnBolts)
+            ColumnBolts->Check(data);
+        if (BeamBolts)
+            BeamBolts->Check(data);
+        data.EndSheet(LangText("ComponentInput", web ? "WebCleat" : "FlangeCleat"));
+    }
+
+    const TJointData* joint = data.Joint;
+    if (web && data.SheetErrorCount == 0 && SimpleBS(data) && joint->b && ColumnBolts && BeamBolts) {
+        const TMember& beam = *joint->b;
+        if (Angle->tf > 10)
+            data.AddWarning(LangText("Cleat", "Chk_BS_Simple1"));
+        if (0.6 * beam.GetH() > Angle->L) {
+            data.AddWarning(LangText("Cleat", "Chk_BS_Simple2"));
+            data.AddRequired("l " + Symbol(GreaterEqual) + " 0.6* D_supported_beam =  " + Dec1(0.6 * beam.GetH()) + " mm");
+        }
+        if (ColumnBolts->n1 > 1)
+            data.AddError(LangText("Cleat", "Chk_BS_Simple3"));
+        if (BeamBolts->n1 > 2)
+            data.AddError(LangText("Cleat", "Chk_BS_Simple4"));
+        if (BeamBolts->n1 == 2 && 2.5 * BeamBolts->Bolt.d > BeamBolts->p1[1]) {
+            data.AddError(LangText("Cleat", "Chk_BS_Simple5"));
+            data.AddRequired("p1 = " + Dec1(2.5 * BeamBolts->Bolt.d) + " mm");
+        }
+        // Cross-centres of the bolts in the supporting member.
+        const double g = 2 * ColumnBolts->p1[0] + beam.GetTw();
+        if (g > 140) {
+            data.AddWarning(LangText("Cleat", "Chk_BS_Simple6"));
+            data.AddRequired("g " + Symbol(LessEqual) + " 140 mm");
+        }
+        if (g < 90) {
+            data.AddWarning(LangText("Cleat", "Chk_BS_Simple7"));
+            data.AddRequired("g " + Symbol(GreaterEqual) + " 90 mm");
+        }
+    }
     return data.Clean();
 }
 
+// ---------------------------------------------------------------------------------
+// Haunch
+
 bool THaunch::Check(TCheckData& data)
 {
+    if (!Present)
+        return true;
+    if (!data.BeginSheet("SheetHaunch"))
+        return data.Clean();
+    if (l <= 0) data.AddNotComplete("l");
+    if (h <= 0) data.AddNotComplete("h");
+    if (b <= 0) data.AddNotComplete("b");
+    if (tw <= 0) data.AddNotComplete("t#Dw#d");
+    if (tf <= 0) data.AddNotComplete("t#Df#d");
+    if (Material)
+        Material->Check(data);
+    if (data.SheetErrorCount == 0) {
+        if (3 * tf > b)
+            data.AddWarning(LangText("Checkdata", "Haunch1"));
+        // No bolt row within 30 mm of the haunch flange.
+        const TJointData* joint = data.Joint;
+        if (joint && IsUsed(joint->ep) && joint->b) {
+            const TBoltData& g = *joint->ep->Bolts;
+            const double y0 = joint->b->GetH() - joint->ep->e + h;
+            double y = 0.0;
+            const int rows = std::clamp(g.n1, 0, TBoltData::MaxBolts);
+            for (int i = 1; i <= rows; ++i) {
+                y += g.p1[static_cast<size_t>(i - 1)];
+                if (std::fabs(y - y0) < 30)
+                    data.AddError(LangFormat("Checkdata", "Haunch2", {static_cast<long long>(i)}));
+            }
+        }
+    }
+    data.EndSheet(LangText("ComponentInput", "Haunch"));
+    return data.Clean();
+}
+
+// ---------------------------------------------------------------------------------
+// Material, inside the owner's sheet
+
+bool TMetal::Check(TCheckData& data)
+{
+    if (IsUserMaterial) {
+        if (UserName.empty())
+            data.AddWarning(LangText("MainInput", "Material") + " " + data.NotGiven);
+        if (GetFy(0) <= 0)
+            data.AddNotComplete(LangText("MainInput", "Material") + ": f#Dy#d");
+    } else if (PartNames[0].empty()) {
+        if (MaterialKind == 1)
+            data.AddError(LangText("ComponentInput", "Bolts") + ": " + NotSelected(data, LangText("EndPlate", "Grade")));
+        else
+            data.AddError(NotSelected(data, LangText("MainInput", "Material")));
+    }
+    if (data.SheetErrorCount == 0 && SimpleBS(data) && MaterialKind == 0) {
+        const std::string grade = RemoveBlanks(GetMaterialName(0));
+        if (grade != "S275" && grade != "S355")
+            data.AddError(LangText("Material", "Chk_BS_Simple1"));
+    }
     return data.Clean();
 }

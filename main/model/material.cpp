@@ -187,6 +187,4 @@ bool TMetal::ReadInterface(const zub::IniFile& ini, const std::string& section)
     return ReadInterface(ini, section, 0);
 }
 
-bool TMetal::Check(TCheckData& data) { return data.Clean(); }
-
 void TMetal::Notify(const std::string&, TJointComponent*, TNtcContainer*) {}

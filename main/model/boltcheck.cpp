@@ -1,0 +1,291 @@
+// Input checks of one bolt group, inside the sheet of its owner (end or header plate,
+// fin plate, cleat leg):
+// - completeness of bolt, grade, washers, edge distances, pitches and counts;
+// - Eurocode 3 (ENV 1993-1-1 6.5.1) in the load direction A, for moment joints and for
+//   simple joints to Eurocode 3 or DIN 18800:
+//     end distance e1 >= 1.2 d0, pitch p1 >= 2.2 d0;
+// - BS 5950-1 simple joints: bolt grade; the 2d end distances and 2.5d pitch of fin
+//   plates; largest edge distance 11 t sqrt(275 / py) (corrosive: 40 + 4t);
+//   smallest edge distance 1.25 D with the hole D = d + 2 (d + 3 above M24);
+//   pitch between 2.5 d and 14 t (corrosive: min(200, 16 t)).
+#include "boltdata.h"
+
+#include "checkdata.h"
+#include "checktext.h"
+#include "cleat.h"
+#include "jointdata.h"
+#include "member.h"
+#include "mylib.h"
+#include "plate.h"
+
+#include "common/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace checktext;
+
+namespace {
+
+std::string BoltText(const char* key) { return LangText("BoltGroup", key); }
+
+}  // namespace
+
+bool TBoltData::Check(TCheckData& data)
+{
+    // A count beyond the spacing lists cannot index them.
+    const int c1 = std::clamp(n1, -1, MaxBolts);
+    const int c2 = std::clamp(n2, -1, MaxBolts);
+    const auto& spacing1 = p1;
+    const auto& spacing2 = p2;
+    // Direction A is the load direction of the Eurocode rules.
+    const int nA = AxesSwapped ? c1 : c2;
+    const int nB = AxesSwapped ? c2 : c1;
+    const auto& pA = AxesSwapped ? spacing1 : spacing2;
+    const auto& pB = AxesSwapped ? spacing2 : spacing1;
+    auto at = [](const std::array<double, 12>& p, int i) { return p[static_cast<size_t>(std::clamp(i, 0, 11))]; };
+
+    // Completeness.
+    if (Bolt.name.empty())
+        data.AddError(LangText("ComponentInput", "Bolts") + ": " + LangText("Endplate", "Size") + " " +
+                      data.NotSelected);
+    Grade().Check(data);
+    if (Bolt.Washers < 0)
+        data.AddNotComplete(LangText("Endplate", "Washers"));
+    if (!(pA[0] > 0))
+        data.AddNotComplete("e" + Sub("1"));
+    if (!(pB[0] > 0))
+        data.AddNotComplete("e" + Sub("2"));
+    if (nA > 0) {
+        for (int i = 1; i <= nA - 1; ++i)
+            if (!(at(pA, i) > 0))
+                data.AddNotComplete("p#D1" + std::to_string(i) + "#d");
+    } else {
+        data.AddNotComplete(LangText("Endplate", "Rows"));
+    }
+    if (nB > 0) {
+        for (int i = 1; i <= nB - 1; ++i)
+            if (!(at(pB, i) > 0))
+                data.AddNotComplete("p#D2" + std::to_string(i) + "#d");
+    } else {
+        data.AddNotComplete(LangText("Endplate", "Rows"));
+    }
+
+    if (data.SheetErrorCount != 0)
+        return data.Clean();
+
+    const TJointData* joint = data.Joint;
+    const bool simpleBS = joint && joint->Framing == 1 && data.DesignCode == 3;
+
+    if (!simpleBS) {
+        // Eurocode 3, direction A only.
+        const double d0 = Bolt.d0;
+        const std::string e1Hint = Symbol(GreaterEqual) + " " + Ceil(1.2 * d0) + " mm";
+        if (pA[0] < 1.2 * d0) {
+            data.AddError("e#D1#d < 1,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
+            data.AddRequired("e#D1#d " + e1Hint);
+        }
+        for (int i = 1; i <= nA - 1; ++i) {
+            if (at(pA, i) < 2.2 * d0) {
+                const std::string p = "p#D1" + std::to_string(i) + "#d";
+                data.AddError(p + " < 2,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.5(1)"));
+                data.AddRequired(p + " " + Symbol(GreaterEqual) + " " + Ceil(2.2 * d0) + " mm");
+            }
+        }
+        if (at(pA, nA) < 1.2 * d0) {
+            data.AddError("e#D1n#d < 1,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
+            data.AddRequired("e#D1n#d " + e1Hint);
+        }
+        return data.Clean();
+    }
+
+    // BS 5950-1, simple joints.
+    const TMember* b = joint->b.get();
+    const TMember* c = joint->c.get();
+    const double d = Bolt.d;
+    const double gap = b ? b->gap : 0.0;
+    const double fyOfBeam = b && b->Material ? b->Material->GetFy(0) : 0.0;
+
+    if ((Kind == 2 || (Kind == 1 && Side)) && c2 == 1)
+        data.AddError(BoltText("Chk_BS_Simple34"));
+
+    // 1. Bolt grade.
+    const std::string g = RemoveBlanks(Grade().PartNames[0]);
+    if (Kind == 1 || Kind == 3) {
+        if (joint->IsStrucInt) {
+            if (g != "4.6" && g != "8.8")
+                data.AddError(BoltText("Chk_BS_Simple33"));
+        } else if (g != "4.6" && g != "8.8" && g != "10.9") {
+            data.AddError(BoltText("Chk_BS_Simple5"));
+        }
+    } else if (Kind == 2 && g != "8.8") {
+        data.AddError(BoltText("Chk_BS_Simple6"));
+    }
+
+    // 2. The connected parts: thickness tc and strength fyc of the plate or angle,
+    //    tb and fyb of the beam web on the beam side.
+    double tc = 0.0, fyc = 0.0, tb = 0.0, fyb = 0.0;
+    bool beamSide = false;
+    if (Kind == 1) {
+        // The web cleats' angle serves every cleat group.
+        if (joint->cl2 && joint->cl2->Angle) {
+            tc = joint->cl2->Angle->tf;
+            fyc = joint->cl2->Angle->Material ? joint->cl2->Angle->Material->GetFy(0) : 0.0;
+        }
+        if (Side) {
+            tb = b ? b->GetTw() : 0.0;
+            fyb = fyOfBeam;
+            beamSide = true;
+        }
+    } else if (Kind == 2) {
+        if (2 * d > at(p1, c1) - gap) {
+            data.AddError(BoltText("Chk_BS_Simple7"));
+            data.AddRequired("e2n = " + Dec1(2 * d + gap) + " mm");
+        }
+        if (2 * d > p1[0]) {
+            data.AddError(BoltText("Chk_BS_Simple8"));
+            data.AddRequired("e2 = " + Dec1(2 * d) + " mm");
+        }
+        if (2 * d > p2[0]) {
+            data.AddError(BoltText("Chk_BS_Simple9"));
+            data.AddRequired("e1 = " + Dec1(2 * d) + " mm");
+        }
+        if (2 * d > at(p2, c2)) {
+            data.AddError(BoltText("Chk_BS_Simple37"));
+            data.AddRequired("e1n = " + Dec1(2 * d) + " mm");
+        }
+        if (c1 == 2 && 2.5 * d > p1[1]) {
+            data.AddError(BoltText("Chk_BS_Simple10"));
+            data.AddRequired("p1 = " + Dec1(2.5 * d) + " mm");
+        }
+        if (joint->fp) {
+            tc = joint->fp->t;
+            fyc = joint->fp->Material ? joint->fp->Material->GetFy(0) : 0.0;
+        }
+        tb = b ? b->GetTw() : 0.0;
+        fyb = fyOfBeam;
+        beamSide = true;
+    } else if (Kind == 3) {
+        const double pp = p2[1];
+        if (pp > 140) {
+            data.AddWarning(BoltText("Chk_BS_Simple11"));
+            data.AddRequired("p1 " + Symbol(LessEqual) + " 140 mm");
+        }
+        if (pp < 90) {
+            data.AddWarning(BoltText("Chk_BS_Simple12"));
+            data.AddRequired("p1 " + Symbol(GreaterEqual) + " 90 mm");
+        }
+        if (joint->ep) {
+            tc = joint->ep->t;
+            fyc = joint->ep->Material ? joint->ep->Material->GetFy(0) : 0.0;
+        }
+    }
+
+    // 3. Largest edge distance 11 t sqrt(275 / py), rounded; 40 + 4t in a corrosive
+    //    environment. Without a strength the root is undefined: the material check has
+    //    reported it, and these rules wait for it.
+    auto largestEdge = [&](double t, double fy) {
+        double G = zub::RoundHalfEven(11 * t / std::sqrt(275 / fy));
+        if (data.Corrosive)
+            G = zub::RoundHalfEven(std::min(4 * t + 40, G));
+        return G;
+    };
+    const bool haveG = fyc > 0;
+    const double G = haveG ? largestEdge(tc, fyc) : 0.0;
+
+    // 4. The beam web's end distance.
+    if (beamSide && fyb > 0) {
+        const double Gb = largestEdge(tb, fyb);
+        if (at(p1, c1) - gap > Gb) {
+            data.AddWarning(BoltText("Chk_BS_Simple13"));
+            data.AddRequired("e2n = " + Dec1(Gb + gap) + " mm");
+        }
+    }
+
+    // 5. Edge distances against G.
+    auto tooLarge = [&](double e, const char* key, const std::string& hint) {
+        if (haveG && e > G) {
+            data.AddWarning(BoltText(key));
+            data.AddRequired(hint + Dec1(G) + " mm");
+        }
+    };
+    if (Kind == 1)
+        tooLarge(at(p1, c1), Side ? "Chk_BS_Simple17" : "Chk_BS_Simple14", "e2n = ");
+    if (Kind == 2)
+        tooLarge(p1[0], Side ? "Chk_BS_Simple18" : "Chk_BS_Simple15", "e2 = ");
+    if (Kind == 1 || Kind == 2) {
+        tooLarge(p2[0], Side ? "Chk_BS_Simple19" : "Chk_BS_Simple16", "e1 = ");
+        tooLarge(at(p2, c2), Side ? "Chk_BS_Simple38" : "Chk_BS_Simple39", "e1n= ");
+    }
+    if (Kind == 3) {
+        tooLarge(p2[0], "Chk_BS_Simple15", "e2 = ");
+        tooLarge(p1[0], "Chk_BS_Simple16", "e1 = ");
+        tooLarge(at(p1, c1), "Chk_BS_Simple39", "e1n = ");
+    }
+
+    // 6. Smallest edge distance 1.25 D, D the hole.
+    const double D = d > 24 ? d + 3 : d + 2;
+    const double K = 1.25 * D;
+    auto tooSmall = [&](double e, const char* key, const std::string& hint) {
+        if (e < K) {
+            data.AddError(BoltText(key));
+            data.AddRequired(hint + Dec1(K) + " mm");
+        }
+    };
+    if (Kind == 1) {
+        if (beamSide && p1[0] - gap < K) {
+            data.AddError(BoltText("Chk_BS_Simple20"));
+            data.AddRequired("e2 = " + Dec1(K + gap) + " mm");
+        }
+        tooSmall(p1[0], Side ? "Chk_BS_Simple24" : "Chk_BS_Simple21", "e2 = ");
+        tooSmall(at(p1, c1), Side ? "Chk_BS_Simple25" : "Chk_BS_Simple22", "e2n = ");
+        tooSmall(p2[0], Side ? "Chk_BS_Simple26" : "Chk_BS_Simple23", "e1 = ");
+        tooSmall(at(p2, c2), Side ? "Chk_BS_Simple35" : "Chk_BS_Simple36", "e1n = ");
+    } else if (Kind == 3) {
+        tooSmall(p2[0], "Chk_BS_Simple22", "e2 = ");
+        tooSmall(p1[0], "Chk_BS_Simple23", "e1 = ");
+        tooSmall(at(p1, c1), "Chk_BS_Simple36", "e1n = ");
+    }
+
+    // 7. Pitches between 2.5 d and 14 t (corrosive: min(200, 16 t)).
+    const int m = Kind == 3 ? c1 : c2;
+    const auto& pm = Kind == 3 ? p1 : p2;
+    if (m > 1) {
+        const double M = 2.5 * d;
+        const char* smallKey = (Side && Kind != 3) ? "Chk_BS_Simple27" : "Chk_BS_Simple28";
+        for (int i = 1; i <= m - 1; ++i) {
+            if (at(pm, i) < M) {
+                data.AddError(LangFormat("BoltGroup", smallKey, {i * 1LL, i * 1LL, i + 1LL}));
+                data.AddRequired("p" + std::to_string(i) + " = " + Dec1(M) + " mm");
+            }
+        }
+        double tref;
+        if (beamSide)
+            tref = tb;
+        else if (c && (joint->Cod_Cfg == 1 || joint->Cod_Cfg == 4) && c->strong)
+            tref = c->GetTf();
+        else
+            tref = c ? c->GetTw() : 0.0;
+        const double t = std::min(tref, tc);
+        const double Mx = data.Corrosive ? std::min(200.0, 16 * t) : 14 * t;
+        const char* largeKey = (Side && Kind != 3) ? "Chk_BS_Simple29" : "Chk_BS_Simple31";
+        for (int i = 1; i <= m - 1; ++i) {
+            if (at(pm, i) > Mx) {
+                data.AddError(LangFormat("BoltGroup", largeKey, {i * 1LL, i * 1LL, i + 1LL}));
+                data.AddRequired("p" + std::to_string(i) + " = " + Dec1(Mx) + " mm");
+            }
+        }
+        if (data.Corrosive) {
+            const char* otherKey = nullptr;
+            if ((Kind == 1 || Kind == 2) && c1 > 1 && p1[1] > Mx)
+                otherKey = Side ? "Chk_BS_Simple30" : "Chk_BS_Simple32";
+            else if (Kind == 3 && c2 > 1 && p2[1] > Mx)
+                otherKey = "Chk_BS_Simple32";
+            if (otherKey) {
+                data.AddWarning(BoltText(otherKey));
+                data.AddRequired("p = " + Dec1(Mx) + " mm");
+            }
+        }
+    }
+    return data.Clean();
+}

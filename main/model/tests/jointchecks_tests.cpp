@@ -1,0 +1,430 @@
+// Input checks of the joint, its components and bolt groups: clean joints of each kind
+// report nothing; each fixture that breaks one rule reports exactly that rule.
+#include "boltdata.h"
+#include "checkdata.h"
+#include "cleat.h"
+#include "haunch.h"
+#include "jointdata.h"
+#include "material.h"
+#include "member.h"
+#include "notch.h"
+#include "plate.h"
+
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace modeltest;
+
+namespace {
+
+// The delivered English texts, so that a key without its text shows up as a default.
+struct DeliveredLanguage {
+    std::string savedAppDir = AppDir;
+    DeliveredLanguage()
+    {
+        AppDir = ZUB_PROGRAM_DIR "/";
+        SetProgramLanguage("UK");
+    }
+    ~DeliveredLanguage()
+    {
+        AppDir = savedAppDir;
+        SetProgramLanguage("none-open");
+    }
+};
+
+void Bolts(TBoltData& g, const std::string& size, const std::string& grade, int n1,
+           std::vector<double> p1, int n2, std::vector<double> p2)
+{
+    g.Bolt.name = size;
+    ASSERT_TRUE(g.LookupBolt());
+    g.Grade().SetMaterialName(0, grade);
+    g.n1 = n1;
+    g.n2 = n2;
+    g.p1.fill(0);
+    g.p2.fill(0);
+    std::copy(p1.begin(), p1.end(), g.p1.begin());
+    std::copy(p2.begin(), p2.end(), g.p2.begin());
+}
+
+void Member(TMember& m, bool beam, const std::string& series, const std::string& size, const std::string& grade)
+{
+    m.IsBeam = beam;
+    m.SetPresent(true);
+    m.SetSectionType(series);
+    m.SetSectionSize(size);
+    for (int p = 0; p < 3; ++p)
+        m.Material->SetMaterialName(p, grade);
+}
+
+// Simple joint to BS 5950-1: UB 457x191x67 (h 453.4, tw 8.5) on the flange of
+// UC 254x254x73 (tw 8.6), S 275. Largest edge distance 11 t sqrt(275 / 275): 110 for
+// the 10 mm plate or angle, Round(93.5) = 94 for the beam web; smallest 1.25 (20 + 2)
+// = 27.5 for M20; pitches from 2.5 x 20 = 50 up to 14 x 8.5 = 119.
+void SimpleBS(TJointData& j, int connection)
+{
+    j.SetFraming(1);
+    j.SetCodCfg(3);
+    j.SetCodConn(connection);
+    Member(*j.b, true, "UB", "457x191x67", "S 275");
+    j.b->L = 6000;
+    j.b->gap = 10;
+    Member(*j.c, false, "UC", "254x254x73", "S 275");
+    j.c->strong = true;
+    j.ep->awb_w = 6;  // the web weld's throat serves the fin plate as well
+    j.fp->awb_w = 6;
+}
+
+void FinPlateBS(TJointData& j)
+{
+    SimpleBS(j, 13);
+    TPlate& fp = *j.fp;
+    fp.SetPresent(true);
+    fp.SetH(300);  // >= 0.6 x 453.4 = 272
+    fp.SetB(100);
+    fp.SetT(10);
+    fp.Material->SetMaterialName(0, "S 275");
+    // One vertical line of three M20: e2 50, e2n 50 (40 beyond the 10 mm gap, = 2d);
+    // e1 60, pitches 70, e1n 100.
+    Bolts(*fp.Bolts, "M20", "8.8", 1, {50, 50}, 3, {60, 70, 70, 100});
+}
+
+void WebCleatsBS(TJointData& j)
+{
+    SimpleBS(j, 12);
+    TCleat& cl = *j.cl2;
+    cl.SetPresent(true);
+    cl.Angle->SetSize("90x90x10");
+    cl.Angle->SetL(280);  // >= 272
+    for (int p = 0; p < 2; ++p)
+        cl.Angle->Material->SetMaterialName(p, "S 275");
+    // Cross-centres g = 2 x 45 + 8.5 = 98.5 within 90 .. 140.
+    Bolts(*cl.ColumnBolts, "M20", "8.8", 1, {45, 45}, 3, {50, 90, 90, 50});
+    Bolts(*cl.BeamBolts, "M20", "8.8", 1, {45, 45}, 3, {50, 90, 90, 50});
+}
+
+// Moment joint to Eurocode 3: IPE 300 on HEB 200, S 235, extended end plate 400 x 200
+// x 20 with three rows of two M20 (d0 22): e1 >= 1.2 x 22 = 26.4, p1 >= 2.2 x 22 = 48.4.
+void MomentEC3(TJointData& j)
+{
+    j.SetFraming(2);
+    j.Braced = 1;
+    j.SetCodCfg(1);
+    j.SetCodConn(2);
+    Member(*j.b, true, "IPE", "300", "S 235");
+    j.b->L = 6000;
+    Member(*j.c, false, "HEB", "200", "S 235");
+    TPlate& ep = *j.ep;
+    ep.SetPresent(true);
+    ep.SetH(400);
+    ep.SetB(200);
+    ep.SetT(20);
+    ep.SetE(0);
+    ep.Material->SetMaterialName(0, "S 235");
+    ep.Bolts->AxesSwapped = true;  // rows are direction 1
+    Bolts(*ep.Bolts, "M20", "8.8", 3, {50, 100, 150, 100}, 2, {50, 100, 50});
+    ep.afb_w = 8;
+    ep.awb_w = 5;
+    // Haunch flange at 300 - 0 + 200 = 500 mm from the plate's top, rows at 50, 150, 300.
+    THaunch& hb = *j.hb;
+    hb.SetPresent(true);
+    hb.SetL(500);
+    hb.SetH(200);
+    hb.b = 150;
+    hb.tw = 10;
+    hb.tf = 15;
+    hb.Material->SetMaterialName(0, "S 235");
+}
+
+// Welded moment joint at a column end: e_c >= a_f sqrt(2) = 8 x 1.4142 = 11.3.
+void WeldedEC3(TJointData& j)
+{
+    j.SetFraming(2);
+    j.Braced = 1;
+    j.SetCodCfg(3);
+    j.SetCodConn(1);
+    Member(*j.b, true, "IPE", "300", "S 235");
+    j.b->L = 6000;
+    Member(*j.c, false, "HEB", "200", "S 235");
+    j.c->e = 12;
+    j.ep->afb_w = 8;
+    j.ep->awb_w = 5;
+}
+
+// Simple header-plate joint to Eurocode 3, IPE 300 notched at the top into IPE 600
+// (tf 19, r 24, b 220, tw 12): the notch clears 19 + 24 = 43 mm and
+// (220 - 12) / 2 - 10 + 5 = 99 mm.
+void NotchedEC3(TJointData& j)
+{
+    j.SetFraming(1);
+    j.SetCodCfg(6);
+    j.SetCodConn(11);
+    Member(*j.b, true, "IPE", "300", "S 235");
+    j.b->gap = 10;
+    Member(*j.c, false, "IPE", "600", "S 235");
+    TNotch& notch = *j.b->Notch;
+    notch.SetPresent(true);
+    notch.SetType(1);
+    notch.SetL(120);
+    notch.SetH(50);
+    notch.SetR(10);
+    TPlate& ep = *j.ep;
+    ep.SetPresent(true);
+    ep.SetH(200);
+    ep.SetB(150);
+    ep.SetT(10);
+    ep.Material->SetMaterialName(0, "S 235");
+    ep.Bolts->AxesSwapped = true;
+    Bolts(*ep.Bolts, "M20", "8.8", 2, {50, 100, 50}, 2, {40, 70, 40});
+    ep.awb_w = 5;
+}
+
+struct Report {
+    int errors = 0, warnings = 0;
+    std::vector<std::string> lines;
+    bool has(const std::string& text) const
+    {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+Report RunCheck(TJointData& j, int designCode, const std::string& filter = "all", bool corrosive = false)
+{
+    TCheckData data(&j, designCode);
+    data.Filter = filter;
+    data.Corrosive = corrosive;
+    const bool clean = j.Check(data);
+    EXPECT_EQ(clean, data.Clean());
+    return {data.ErrorCount, data.WarningCount, data.Lines};
+}
+
+std::string Text(const char* section, const char* key) { return LangText(section, key); }
+
+class JointChecks : public ::testing::Test {
+protected:
+    void SetUp() override { OpenDeliveredTables(); }
+    DeliveredLanguage language;
+    MessageRecorder messages;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(TJointData&)> build;
+    int designCode;
+    std::function<void(TJointData&)> breakIt;
+    bool error;              // else a warning
+    std::string text;        // in the error or warning line
+    std::string required;    // in a "required" line, when the rule gives one
+};
+
+}  // namespace
+
+TEST_F(JointChecks, CleanJointsReportNothing)
+{
+    struct Clean { const char* name; std::function<void(TJointData&)> build; int designCode; };
+    const Clean cases[] = {
+        {"fin plate BS", FinPlateBS, 3},
+        {"web cleats BS", WebCleatsBS, 3},
+        {"moment end plate EC3", MomentEC3, 1},
+        {"moment end plate DIN", MomentEC3, 2},
+        {"welded at a column end", WeldedEC3, 1},
+        {"notched beam, header plate EC3", NotchedEC3, 1},
+    };
+    for (const auto& c : cases) {
+        TJointData j;
+        c.build(j);
+        const Report r = RunCheck(j, c.designCode);
+        EXPECT_EQ(r.errors, 0) << c.name;
+        EXPECT_EQ(r.warnings, 0) << c.name;
+        EXPECT_FALSE(r.has("ERROR in ")) << c.name;  // every text the check read exists
+        if (r.errors + r.warnings > 0)
+            for (const auto& l : r.lines)
+                ADD_FAILURE() << c.name << ": " << l;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
+{
+    const std::string lessEq = std::string(" #S") + '\xA3' + " 0)";
+    const std::vector<Case> cases = {
+        // Joint
+        {"moment joint without bracing", MomentEC3, 1, [](TJointData& j) { j.Braced = 0; }, true,
+         Text("MainInput", "Bracing") + " not selected", ""},
+        {"no configuration", FinPlateBS, 3, [](TJointData& j) { j.SetCodCfg(0); }, true,
+         Text("MainInput", "Configuration") + " not selected", ""},
+        {"flange throat missing", MomentEC3, 1, [](TJointData& j) { j.ep->afb_w = 0; }, true,
+         "(a#Df#d" + lessEq, ""},
+        {"flange weld beyond the column end", WeldedEC3, 1, [](TJointData& j) { j.c->e = 10; }, true,
+         std::string("e#Dc#d < a#Df#d\\f3 ") + '\xD6' + "\\f0 2", std::string("e#Dc#d #S") + '\xB3' + " 12 mm"},
+        // Members
+        {"beam inclined upwards", MomentEC3, 1, [](TJointData& j) { j.b->al_deg = 50; }, true,
+         Text("Beam Data", "BoxInclination") + " > 45\xB0", ""},
+        {"beam inclined downwards", MomentEC3, 1, [](TJointData& j) { j.b->al_deg = -50; }, true,
+         Text("Beam Data", "BoxInclination") + " < -45\xB0", ""},
+        {"moment beam without length", MomentEC3, 1, [](TJointData& j) { j.b->L = 0; }, false,
+         "L#Db#d not given (" + Text("CheckData", "W1") + ")", ""},
+        {"no column size", MomentEC3, 1, [](TJointData& j) { j.c->SectionSize.clear(); }, true,
+         Text("MainInput", "Column") + ": " + Text("MainInput", "SectionSize") + " not selected", ""},
+        {"BS gap below 10 mm", FinPlateBS, 3, [](TJointData& j) { j.b->gap = 8; }, true,
+         Text("Member", "Chk_BS_Simple1"), "gap >=  10 mm"},
+        // Materials
+        {"BS steel grade", FinPlateBS, 3, [](TJointData& j) { j.fp->Material->SetMaterialName(0, "S 235"); }, true,
+         Text("Material", "Chk_BS_Simple1"), ""},
+        {"user material without a name", MomentEC3, 1,
+         [](TJointData& j) { j.ep->Material->IsUserMaterial = true; j.ep->Material->UsedFy[0] = 235; }, false,
+         Text("MainInput", "Material") + " not given", ""},
+        // Plates
+        {"plate without thickness", FinPlateBS, 3, [](TJointData& j) { j.fp->SetT(0); }, true,
+         "(t" + lessEq, ""},
+        {"BS fin plate too short", FinPlateBS, 3, [](TJointData& j) { j.fp->SetH(250); }, false,
+         Text("Plate", "Chk_BS_Simple1"), "0.6* D_supported_beam =  272.0 mm"},
+        {"BS fin plate weld too small", FinPlateBS, 3, [](TJointData& j) { j.fp->awb_w = 5; }, true,
+         Text("Plate", "Chk_BS_Simple3"), "5.7 mm"},
+        {"three bolt columns in an end plate", MomentEC3, 1,
+         [](TJointData& j) { j.ep->Bolts->n2 = 3; j.ep->Bolts->p2 = {50, 50, 50, 50}; }, true,
+         Text("Plate", "BoltColumns"), ""},
+        // Cleats
+        {"BS cleat too thick", WebCleatsBS, 3, [](TJointData& j) { j.cl2->Angle->SetSize("100x100x12"); }, false,
+         Text("Cleat", "Chk_BS_Simple1"), ""},
+        {"BS two bolt lines in the column leg", WebCleatsBS, 3,
+         [](TJointData& j) { j.cl2->ColumnBolts->n1 = 2; j.cl2->ColumnBolts->p1 = {45, 60, 45}; }, true,
+         Text("Cleat", "Chk_BS_Simple3"), ""},
+        {"BS cross-centres below 90", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p1 = {35, 45}; }, false,
+         Text("Cleat", "Chk_BS_Simple7"), std::string("g \\f3 ") + '\xB3' + "\\f0  90 mm"},
+        {"cleat without length", WebCleatsBS, 3, [](TJointData& j) { j.cl2->Angle->SetL(0); }, true,
+         "(" + Text("Cleat", "Length") + " L" + lessEq, ""},
+        // Notch
+        {"notch too shallow", NotchedEC3, 1, [](TJointData& j) { j.b->Notch->SetH(40); }, true,
+         Text("CheckData", "Notch1"), std::string("H \\f3 ") + '\xB3' + "\\f0  43 mm"},
+        {"notch without type", NotchedEC3, 1, [](TJointData& j) { j.b->Notch->SetType(0); }, true,
+         Text("Notch", "Configuration"), ""},
+        // Haunch: flange level 500 -> 329, 29 mm from row 3 at 300.
+        {"haunch flange near a bolt row", MomentEC3, 1, [](TJointData& j) { j.hb->SetH(29); }, true,
+         "Bolt row 3 lies less than 30 mm", ""},
+        {"haunch flange too narrow", MomentEC3, 1, [](TJointData& j) { j.hb->b = 44; }, false,
+         Text("CheckData", "Haunch1"), ""},
+        // Bolt groups, Eurocode 3
+        {"EC3 end distance", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->p1 = {26, 100, 150, 124}; }, true,
+         "e#D1#d < 1,2d#D0#d", std::string("e#D1#d \\f3 ") + '\xB3' + "\\f0  27 mm"},
+        {"EC3 pitch", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->p1 = {50, 48, 202, 100}; }, true,
+         "p#D11#d < 2,2d#D0#d", std::string("p#D11#d \\f3 ") + '\xB3' + "\\f0  49 mm"},
+        {"bolt size missing", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->Bolt.name.clear(); }, true,
+         Text("ComponentInput", "Bolts") + ": " + Text("Endplate", "Size") + " not selected", ""},
+        {"bolt grade missing", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->Grade().SetMaterialName(0, ""); }, true,
+         Text("ComponentInput", "Bolts") + ": " + Text("EndPlate", "Grade") + " not selected", ""},
+        {"no bolt rows", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->n1 = 0; }, true,
+         "(" + Text("Endplate", "Rows") + lessEq, ""},
+        // Bolt groups, BS 5950-1
+        {"BS fin plate bolt grade", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->Grade().SetMaterialName(0, "10.9"); }, true,
+         Text("BoltGroup", "Chk_BS_Simple6"), ""},
+        {"BS fin plate end distance below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2[0] = 35; }, true,
+         Text("BoltGroup", "Chk_BS_Simple9"), "e1 = 40.0 mm"},
+        {"BS fin plate pitch below 2.5d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2 = {60, 45, 95, 100}; }, true,
+         "Beam side: pitch p1 between bolts 1 and 2 less than 2.5 d", "p1 = 50.0 mm"},
+        {"BS fin plate single bolt", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->n2 = 1; j.fp->Bolts->p2 = {60, 100}; }, true,
+         Text("BoltGroup", "Chk_BS_Simple34"), ""},
+        {"BS integrity bolt grade", WebCleatsBS, 3,
+         [](TJointData& j) { j.IsStrucInt = true; j.cl2->ColumnBolts->Grade().SetMaterialName(0, "10.9"); }, true,
+         Text("BoltGroup", "Chk_BS_Simple33"), ""},
+        {"BS cleat edge below 1.25 D", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p2[0] = 27; }, true,
+         Text("BoltGroup", "Chk_BS_Simple23"), "e1 = 27.5 mm"},
+        {"BS cleat pitch above 14 t", WebCleatsBS, 3,
+         [](TJointData& j) { j.cl2->ColumnBolts->p2 = {30, 121, 90, 39}; }, true,
+         "Pitch p1 between bolts 1 and 2 greater than the largest pitch", "p1 = 120.4 mm"},
+        {"BS cleat edge beyond the largest", WebCleatsBS, 3,
+         [](TJointData& j) { j.cl2->Angle->SetL(400); j.cl2->ColumnBolts->p2 = {50, 90, 90, 170}; }, false,
+         Text("BoltGroup", "Chk_BS_Simple39"), "e1n= 110.0 mm"},
+    };
+    for (const auto& c : cases) {
+        TJointData j;
+        c.build(j);
+        c.breakIt(j);
+        const Report r = RunCheck(j, c.designCode);
+        EXPECT_EQ(r.errors, c.error ? 1 : 0) << c.name;
+        EXPECT_EQ(r.warnings, c.error ? 0 : 1) << c.name;
+        EXPECT_TRUE(r.has(c.text)) << c.name << ": " << c.text;
+        if (!c.required.empty()) {
+            EXPECT_TRUE(r.has(c.required)) << c.name << ": " << c.required;
+        }
+        EXPECT_FALSE(r.has("ERROR in ")) << c.name;
+        if (r.errors + r.warnings != 1)
+            for (const auto& l : r.lines)
+                ADD_FAILURE() << c.name << ": " << l;
+    }
+}
+
+TEST_F(JointChecks, CodeDependentRules)
+{
+    // A simple joint needs no bracing; a moment joint does.
+    TJointData simple;
+    FinPlateBS(simple);
+    simple.Braced = 0;
+    EXPECT_EQ(RunCheck(simple, 3).errors, 0);
+
+    // The BS rules do not apply under Eurocode 3: a 10.9 fin plate passes there.
+    simple.fp->Bolts->Grade().SetMaterialName(0, "10.9");
+    EXPECT_EQ(RunCheck(simple, 1).errors, 0);
+
+    // With optimised welds no throat is required.
+    TJointData welded;
+    WeldedEC3(welded);
+    welded.ep->afb_w = welded.ep->awb_w = 0;
+    welded.WeldOptim = true;
+    EXPECT_EQ(RunCheck(welded, 1).errors, 0);
+
+    // Haunch flange 30 mm from row 3: on the limit, no error.
+    TJointData moment;
+    MomentEC3(moment);
+    moment.hb->SetH(30);
+    EXPECT_EQ(RunCheck(moment, 1).errors, 0);
+
+    // A deep beam on a fin plate: span 15000 needs h >= 15000 / 20 = 750 > 677.9.
+    TJointData deep;
+    FinPlateBS(deep);
+    Member(*deep.b, true, "UB", "686x254x125", "S 275");
+    deep.b->gap = 20;
+    deep.fp->SetH(420);  // >= 0.6 x 677.9 = 406.7
+    Bolts(*deep.fp->Bolts, "M20", "8.8", 1, {50, 60}, 5, {60, 70, 70, 70, 70, 80});
+    deep.b->L = 12000;
+    EXPECT_EQ(RunCheck(deep, 3).errors, 0);
+    deep.b->L = 15000;
+    const Report r = RunCheck(deep, 3);
+    EXPECT_EQ(r.errors, 1);
+    EXPECT_TRUE(r.has(Text("Member", "Chk_BS_Simple2")));
+    EXPECT_TRUE(r.has("h = 750 mm"));
+
+    // Corrosive environment: largest edge distance 40 + 4 x 10 = 80 instead of 110, and
+    // in the column leg the largest pitch min(200, 16 x 8.6) = 137.6 instead of 14 x 8.6
+    // = 120.4.
+    TJointData cleats;
+    WebCleatsBS(cleats);
+    cleats.cl2->ColumnBolts->p2 = {50, 125, 55, 50};
+    EXPECT_EQ(RunCheck(cleats, 3).errors, 1);                 // 125 > 120.4
+    const Report corrosive = RunCheck(cleats, 3, "all", true);
+    EXPECT_EQ(corrosive.errors, 0);                      // 125 <= 137.6
+    EXPECT_EQ(corrosive.warnings, 0);
+    cleats.cl2->ColumnBolts->p2 = {50, 90, 90, 85};
+    const Report edge = RunCheck(cleats, 3, "all", true);
+    EXPECT_EQ(edge.warnings, 1);                         // 85 > 80
+    EXPECT_TRUE(edge.has("e1n= 80.0 mm"));
+}
+
+TEST_F(JointChecks, FilterReportsOneSheet)
+{
+    TJointData j;
+    NotchedEC3(j);
+    j.b->Notch->SetH(40);
+    const Report r = RunCheck(j, 1, "SheetNotch");
+    int headings = 0;
+    for (const auto& l : r.lines)
+        headings += l.rfind("1#h2&", 0) == 0;
+    EXPECT_EQ(headings, 1);
+    EXPECT_TRUE(r.has("1#h2&" + Text("ComponentInput", "Notch") + "..."));
+    EXPECT_EQ(r.errors, 1);
+}
