@@ -2,6 +2,7 @@
 
 #include "boltdata.h"
 #include "cleat.h"
+#include "datmodul.h"
 #include "haunch.h"
 #include "material.h"
 #include "member.h"
@@ -555,4 +556,10 @@ bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, T
         joint.SaveToTable(*table);
     }
     return true;
+}
+
+bool TJointData::ImportSimpleInterfaceFile(const std::string& fileName)
+{
+    TTable& joints = DM().Joint;
+    return ::ImportSimpleInterfaceFile(*this, fileName, joints.Active() ? &joints : nullptr);
 }

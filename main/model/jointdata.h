@@ -124,6 +124,10 @@ public:
     void BuildCaptions();
 
     bool ReadInterface(const zub::IniFile& ini, const std::string& section) override;
+    /// Imports the joints of a simple interface file and writes the joint into the
+    /// current record of the data module's joint table, put into edit mode (the caller
+    /// posts); see the free function below.
+    bool ImportSimpleInterfaceFile(const std::string& fileName);
     bool Check(TCheckData& data) override;
     void Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data) override;
 

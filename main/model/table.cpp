@@ -20,17 +20,20 @@ constexpr const char* kTableName = "joints";
 constexpr int kApplicationId = 0x5A554254;
 constexpr int kBusyTimeoutMs = 10000;
 
-std::string quotedName(std::string_view name) {
+std::string quotedName(std::string_view name)
+{
     std::string q = "\"";
     for (char ch : name) {
-        if (ch == '"') q += '"';
+        if (ch == '"')
+            q += '"';
         q += ch;
     }
     q += '"';
     return q;
 }
 
-std::string declaredType(const TFieldDef& def) {
+std::string declaredType(const TFieldDef& def)
+{
     switch (def.DataType) {
         case TFieldType::String: return "VARCHAR(" + std::to_string(def.Size) + ")";
         case TFieldType::Word: return "UNSIGNED SMALLINT";
@@ -41,7 +44,8 @@ std::string declaredType(const TFieldDef& def) {
     return "DOUBLE";
 }
 
-TFieldDef defFromDeclared(std::string name, std::string_view declared) {
+TFieldDef defFromDeclared(std::string name, std::string_view declared)
+{
     const std::string type = zub::toUpperAscii(zub::trim(declared));
     TFieldDef def{std::move(name), TFieldType::Float, 0};
     if (type.rfind("VARCHAR", 0) == 0 || type.find("CHAR") != std::string::npos ||
@@ -50,7 +54,8 @@ TFieldDef defFromDeclared(std::string name, std::string_view declared) {
         const auto open = type.find('(');
         const auto close = type.find(')');
         if (open != std::string::npos && close != std::string::npos && close > open) {
-            if (auto n = zub::parseInteger(std::string_view(type).substr(open + 1, close - open - 1)))
+            if (auto n =
+                    zub::parseInteger(std::string_view(type).substr(open + 1, close - open - 1)))
                 def.Size = static_cast<int>(*n);
         }
     } else if (type == "UNSIGNED SMALLINT") {
@@ -63,17 +68,20 @@ TFieldDef defFromDeclared(std::string name, std::string_view declared) {
     return def;
 }
 
-bool hasSqliteHeader(const std::string& path) {
+bool hasSqliteHeader(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     char header[16] = {};
-    if (!in.read(header, sizeof header)) return false;
+    if (!in.read(header, sizeof header))
+        return false;
     return std::memcmp(header, "SQLite format 3", 16) == 0;  // 15 letters and a zero byte
 }
 
 // A connection of its own that only answers questions about a file.
 struct Probe {
     sqlite3* db = nullptr;
-    explicit Probe(const std::string& path) {
+    explicit Probe(const std::string& path)
+    {
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close(db);
             db = nullptr;
@@ -82,9 +90,11 @@ struct Probe {
         }
     }
     ~Probe() { sqlite3_close(db); }
-    long long scalar(const char* sql, bool* ok) const {
+    long long scalar(const char* sql, bool* ok) const
+    {
         *ok = false;
-        if (!db) return 0;
+        if (!db)
+            return 0;
         sqlite3_stmt* stmt = nullptr;
         long long value = 0;
         if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
@@ -97,23 +107,29 @@ struct Probe {
     }
 };
 
-bool isOurTable(const Probe& probe) {
+bool isOurTable(const Probe& probe)
+{
     bool ok = false;
-    if (probe.scalar("PRAGMA application_id", &ok) != kApplicationId || !ok) return false;
+    if (probe.scalar("PRAGMA application_id", &ok) != kApplicationId || !ok)
+        return false;
     const std::string sql =
         std::string("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='") +
         kTableName + "'";
     return probe.scalar(sql.c_str(), &ok) == 1 && ok;
 }
 
-std::optional<bool> parseBoolean(std::string_view text) {
+std::optional<bool> parseBoolean(std::string_view text)
+{
     const std::string t = zub::toUpperAscii(zub::trim(text));
-    if (t.empty() || t == "FALSE" || t == "F" || t == "0" || t == "N" || t == "NO") return false;
-    if (t == "TRUE" || t == "T" || t == "1" || t == "Y" || t == "YES") return true;
+    if (t.empty() || t == "FALSE" || t == "F" || t == "0" || t == "N" || t == "NO")
+        return false;
+    if (t == "TRUE" || t == "T" || t == "1" || t == "Y" || t == "YES")
+        return true;
     return std::nullopt;
 }
 
-void removeSidecars(const std::string& path) {
+void removeSidecars(const std::string& path)
+{
     std::error_code ec;
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         std::filesystem::remove(path + suffix, ec);
@@ -121,7 +137,8 @@ void removeSidecars(const std::string& path) {
 
 }  // namespace
 
-bool operator==(const TFieldDef& a, const TFieldDef& b) {
+bool operator==(const TFieldDef& a, const TFieldDef& b)
+{
     return zub::equalsNoCase(a.Name, b.Name) && a.DataType == b.DataType && a.Size == b.Size;
 }
 
@@ -129,15 +146,18 @@ bool operator==(const TFieldDef& a, const TFieldDef& b) {
 
 TField::TField(TTable& table, TFieldDef def) : table_(table), def_(std::move(def)) {}
 
-void TField::refuse(const std::string& what) const {
+void TField::refuse(const std::string& what) const
+{
     throw EDatabaseError(what + " (field '" + def_.Name + "')");
 }
 
-std::string TField::AsString() const {
+std::string TField::AsString() const
+{
     switch (kind_) {
         case Kind::Null: return {};
         case Kind::Integer:
-            if (def_.DataType == TFieldType::Boolean) return int_ != 0 ? "True" : "False";
+            if (def_.DataType == TFieldType::Boolean)
+                return int_ != 0 ? "True" : "False";
             return std::to_string(int_);
         case Kind::Real: return zub::formatShortest(real_);
         case Kind::Text: return text_;
@@ -145,29 +165,36 @@ std::string TField::AsString() const {
     return {};
 }
 
-double TField::AsFloat() const {
+double TField::AsFloat() const
+{
     switch (kind_) {
         case Kind::Null: return 0.0;
         case Kind::Integer: return static_cast<double>(int_);
         case Kind::Real: return real_;
         case Kind::Text:
-            if (zub::trim(text_).empty()) return 0.0;
-            if (auto v = zub::parseReal(text_)) return *v;
+            if (zub::trim(text_).empty())
+                return 0.0;
+            if (auto v = zub::parseReal(text_))
+                return *v;
             refuse("'" + text_ + "' is not a valid number");
     }
     return 0.0;
 }
 
-long long TField::AsInteger() const {
+long long TField::AsInteger() const
+{
     switch (kind_) {
         case Kind::Null: return 0;
         case Kind::Integer: return int_;
         case Kind::Real:
-            if (!std::isfinite(real_) || std::fabs(real_) > 9.0e18) refuse("real out of integer range");
+            if (!std::isfinite(real_) || std::fabs(real_) > 9.0e18)
+                refuse("real out of integer range");
             return static_cast<long long>(zub::RoundHalfEven(real_));
         case Kind::Text: {
-            if (zub::trim(text_).empty()) return 0;
-            if (auto v = zub::parseInteger(text_)) return *v;
+            if (zub::trim(text_).empty())
+                return 0;
+            if (auto v = zub::parseInteger(text_))
+                return *v;
             if (auto r = zub::parseReal(text_); r && std::isfinite(*r) && std::fabs(*r) < 9.0e18)
                 return static_cast<long long>(zub::RoundHalfEven(*r));
             refuse("'" + text_ + "' is not a valid integer");
@@ -176,47 +203,55 @@ long long TField::AsInteger() const {
     return 0;
 }
 
-bool TField::AsBoolean() const {
+bool TField::AsBoolean() const
+{
     switch (kind_) {
         case Kind::Null: return false;
         case Kind::Integer: return int_ != 0;
         case Kind::Real: return real_ != 0.0;
         case Kind::Text:
-            if (auto b = parseBoolean(text_)) return *b;
+            if (auto b = parseBoolean(text_))
+                return *b;
             refuse("'" + text_ + "' is not a valid Boolean value");
     }
     return false;
 }
 
-void TField::checkWritable() const {
+void TField::checkWritable() const
+{
     if (table_.state_ != TTableState::Edit && table_.state_ != TTableState::Insert)
         refuse("table is not in edit or insert mode");
 }
 
-void TField::setInteger(long long value) {
+void TField::setInteger(long long value)
+{
     kind_ = Kind::Integer;
     int_ = value;
     modified_ = true;
 }
 
-void TField::setReal(double value) {
+void TField::setReal(double value)
+{
     kind_ = Kind::Real;
     real_ = value;
     modified_ = true;
 }
 
-void TField::setText(std::string value) {
+void TField::setText(std::string value)
+{
     kind_ = Kind::Text;
     text_ = std::move(value);
     modified_ = true;
 }
 
-void TField::SetAsInteger(long long value) {
+void TField::SetAsInteger(long long value)
+{
     checkWritable();
     switch (def_.DataType) {
         case TFieldType::String: setText(std::to_string(value)); break;
         case TFieldType::Word:
-            if (value < 0 || value > 65535) refuse(std::to_string(value) + " out of range 0..65535");
+            if (value < 0 || value > 65535)
+                refuse(std::to_string(value) + " out of range 0..65535");
             setInteger(value);
             break;
         case TFieldType::SmallInt:
@@ -229,9 +264,11 @@ void TField::SetAsInteger(long long value) {
     }
 }
 
-void TField::SetAsFloat(double value) {
+void TField::SetAsFloat(double value)
+{
     checkWritable();
-    if (std::isnan(value)) refuse("not a number");
+    if (std::isnan(value))
+        refuse("not a number");
     switch (def_.DataType) {
         case TFieldType::String: setText(zub::formatShortest(value)); break;
         case TFieldType::Word:
@@ -245,7 +282,8 @@ void TField::SetAsFloat(double value) {
     }
 }
 
-void TField::SetAsBoolean(bool value) {
+void TField::SetAsBoolean(bool value)
+{
     checkWritable();
     switch (def_.DataType) {
         case TFieldType::String: setText(value ? "True" : "False"); break;
@@ -254,7 +292,8 @@ void TField::SetAsBoolean(bool value) {
     }
 }
 
-void TField::SetAsString(std::string_view value) {
+void TField::SetAsString(std::string_view value)
+{
     checkWritable();
     if (def_.DataType == TFieldType::String) {
         setText(std::string(value));
@@ -266,30 +305,39 @@ void TField::SetAsString(std::string_view value) {
     }
     switch (def_.DataType) {
         case TFieldType::Boolean:
-            if (auto b = parseBoolean(value)) SetAsBoolean(*b);
-            else refuse("'" + std::string(value) + "' is not a valid Boolean value");
+            if (auto b = parseBoolean(value))
+                SetAsBoolean(*b);
+            else
+                refuse("'" + std::string(value) + "' is not a valid Boolean value");
             break;
         case TFieldType::Word:
         case TFieldType::SmallInt:
-            if (auto i = zub::parseInteger(value)) SetAsInteger(*i);
-            else if (auto r = zub::parseReal(value)) SetAsFloat(*r);
-            else refuse("'" + std::string(value) + "' is not a valid integer");
+            if (auto i = zub::parseInteger(value))
+                SetAsInteger(*i);
+            else if (auto r = zub::parseReal(value))
+                SetAsFloat(*r);
+            else
+                refuse("'" + std::string(value) + "' is not a valid integer");
             break;
         default:
-            if (auto r = zub::parseReal(value)) SetAsFloat(*r);
-            else refuse("'" + std::string(value) + "' is not a valid number");
+            if (auto r = zub::parseReal(value))
+                SetAsFloat(*r);
+            else
+                refuse("'" + std::string(value) + "' is not a valid number");
             break;
     }
 }
 
-void TField::Clear() {
+void TField::Clear()
+{
     checkWritable();
     kind_ = Kind::Null;
     text_.clear();
     modified_ = true;
 }
 
-void TField::Assign(const TField& source) {
+void TField::Assign(const TField& source)
+{
     if (source.IsNull()) {
         Clear();
         return;
@@ -306,13 +354,25 @@ void TField::Assign(const TField& source) {
 // ---------------------------------------------------------------------------- TTable
 
 namespace {
-enum Slot { kFirst, kLast, kNext, kPrior, kByRowid, kByOffset, kCount, kRecNo, kInsert, kDelete,
-            kSlotCount };
+enum Slot {
+    kFirst,
+    kLast,
+    kNext,
+    kPrior,
+    kByRowid,
+    kByOffset,
+    kCount,
+    kRecNo,
+    kInsert,
+    kDelete,
+    kSlotCount
+};
 }
 
 TTable::TTable() = default;
 
-TTable::~TTable() {
+TTable::~TTable()
+{
     try {
         Close();
     } catch (...) {
@@ -320,25 +380,32 @@ TTable::~TTable() {
     }
 }
 
-void TTable::SetFileName(std::string path) {
-    if (path == path_) return;
+void TTable::SetFileName(std::string path)
+{
+    if (path == path_)
+        return;
     Close();
     path_ = std::move(path);
 }
 
-bool TTable::IsTableFile(const std::string& path) {
+bool TTable::IsTableFile(const std::string& path)
+{
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || !hasSqliteHeader(path)) return false;
+    if (!std::filesystem::is_regular_file(path, ec) || !hasSqliteHeader(path))
+        return false;
     Probe probe(path);
     return isOurTable(probe);
 }
 
 void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& defs,
-                         bool replaceExisting) {
-    if (defs.empty()) throw EDatabaseError("No field definitions for " + path);
+                         bool replaceExisting)
+{
+    if (defs.empty())
+        throw EDatabaseError("No field definitions for " + path);
     std::unordered_map<std::string, int> seen;
     for (const auto& def : defs) {
-        if (zub::trim(def.Name).empty()) throw EDatabaseError("Empty field name for " + path);
+        if (zub::trim(def.Name).empty())
+            throw EDatabaseError("Empty field name for " + path);
         if (!seen.emplace(zub::toUpperAscii(def.Name), 0).second)
             throw EDatabaseError("Duplicate field name '" + def.Name + "' for " + path);
     }
@@ -365,7 +432,8 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
     sqlite3* db = nullptr;
     auto failCreate = [&](const std::string& what) {
         std::string message = what + " " + path;
-        if (db) message += ": " + std::string(sqlite3_errmsg(db));
+        if (db)
+            message += ": " + std::string(sqlite3_errmsg(db));
         sqlite3_close(db);
         std::error_code ignore;
         std::filesystem::remove(temp, ignore);
@@ -377,7 +445,8 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
     std::string sql = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
     sql += std::string("CREATE TABLE ") + kTableName + " (";
     for (size_t i = 0; i < defs.size(); ++i) {
-        if (i) sql += ", ";
+        if (i)
+            sql += ", ";
         sql += quotedName(defs[i].Name) + " " + declaredType(defs[i]);
     }
     sql += ");";
@@ -393,11 +462,14 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
     db = nullptr;
     removeSidecars(path);
     std::filesystem::rename(temp, path, ec);
-    if (ec) failCreate("Cannot move the new table to");
+    if (ec)
+        failCreate("Cannot move the new table to");
 }
 
-void TTable::Open() {
-    if (db_) return;
+void TTable::Open()
+{
+    if (db_)
+        return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path_, ec))
         throw EDatabaseError("Table not found: " + path_);
@@ -415,9 +487,11 @@ void TTable::Open() {
     try {
         sqlite3_stmt* stmt = prepare("PRAGMA application_id");
         int id = 0;
-        if (sqlite3_step(stmt) == SQLITE_ROW) id = sqlite3_column_int(stmt, 0);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            id = sqlite3_column_int(stmt, 0);
         sqlite3_finalize(stmt);
-        if (id != kApplicationId) throw EDatabaseError("Not a joint table: " + path_);
+        if (id != kApplicationId)
+            throw EDatabaseError("Not a joint table: " + path_);
 
         stmt = prepare(std::string("PRAGMA table_info(") + kTableName + ")");
         while (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -426,13 +500,15 @@ void TTable::Open() {
             defs_.push_back(defFromDeclared(name ? name : "", type ? type : ""));
         }
         sqlite3_finalize(stmt);
-        if (defs_.empty()) throw EDatabaseError("Not a joint table: " + path_);
+        if (defs_.empty())
+            throw EDatabaseError("Not a joint table: " + path_);
 
         columnList_.clear();
         for (size_t i = 0; i < defs_.size(); ++i) {
             fields_.push_back(std::make_unique<TField>(*this, defs_[i]));
             byName_.emplace(zub::toUpperAscii(defs_[i].Name), static_cast<int>(i));
-            if (i) columnList_ += ',';
+            if (i)
+                columnList_ += ',';
             columnList_ += quotedName(defs_[i].Name);
         }
         state_ = TTableState::Browse;
@@ -443,11 +519,15 @@ void TTable::Open() {
     }
 }
 
-void TTable::Close() {
-    if (!db_) return;
-    if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+void TTable::Close()
+{
+    if (!db_)
+        return;
+    if (inTransaction_)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTransaction_ = false;
-    for (auto* stmt : statements_) sqlite3_finalize(stmt);
+    for (auto* stmt : statements_)
+        sqlite3_finalize(stmt);
     statements_.clear();
     sqlite3_close(db_);
     db_ = nullptr;
@@ -460,26 +540,33 @@ void TTable::Close() {
     eof_ = bof_ = true;
 }
 
-void TTable::requireActive() const {
-    if (!db_) throw EDatabaseError("Table is not open: " + path_);
+void TTable::requireActive() const
+{
+    if (!db_)
+        throw EDatabaseError("Table is not open: " + path_);
 }
 
-void TTable::requireBrowse(const char* operation) const {
+void TTable::requireBrowse(const char* operation) const
+{
     requireActive();
     if (state_ != TTableState::Browse)
         throw EDatabaseError(std::string(operation) + " needs the table in browse mode: " + path_);
 }
 
-void TTable::fail(const std::string& what) const {
-    throw EDatabaseError(what + ": " + (db_ ? sqlite3_errmsg(db_) : "table closed") + " (" +
-                         path_ + ")");
+void TTable::fail(const std::string& what) const
+{
+    throw EDatabaseError(what + ": " + (db_ ? sqlite3_errmsg(db_) : "table closed") + " (" + path_ +
+                         ")");
 }
 
-void TTable::exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(sql);
+void TTable::exec(const char* sql)
+{
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(sql);
 }
 
-sqlite3_stmt* TTable::prepare(const std::string& sql) {
+sqlite3_stmt* TTable::prepare(const std::string& sql)
+{
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) !=
         SQLITE_OK)
@@ -487,31 +574,38 @@ sqlite3_stmt* TTable::prepare(const std::string& sql) {
     return stmt;
 }
 
-sqlite3_stmt* TTable::cached(int slot, const std::string& sql) {
-    if (!statements_[slot]) statements_[slot] = prepare(sql);
+sqlite3_stmt* TTable::cached(int slot, const std::string& sql)
+{
+    if (!statements_[slot])
+        statements_[slot] = prepare(sql);
     sqlite3_reset(statements_[slot]);
     sqlite3_clear_bindings(statements_[slot]);
     return statements_[slot];
 }
 
-TField& TTable::Fields(int index) {
+TField& TTable::Fields(int index)
+{
     requireActive();
     if (index < 0 || index >= FieldCount())
         throw EDatabaseError("Field index " + std::to_string(index) + " out of range: " + path_);
     return *fields_[index];
 }
 
-TField* TTable::FindField(std::string_view name) {
+TField* TTable::FindField(std::string_view name)
+{
     const auto it = byName_.find(zub::toUpperAscii(name));
     return it == byName_.end() ? nullptr : fields_[it->second].get();
 }
 
-TField& TTable::FieldByName(std::string_view name) {
-    if (TField* field = FindField(name)) return *field;
+TField& TTable::FieldByName(std::string_view name)
+{
+    if (TField* field = FindField(name))
+        return *field;
     throw EDatabaseError("Field '" + std::string(name) + "' not found: " + path_);
 }
 
-void TTable::clearBuffer() {
+void TTable::clearBuffer()
+{
     for (auto& field : fields_) {
         field->kind_ = TField::Kind::Null;
         field->text_.clear();
@@ -519,7 +613,8 @@ void TTable::clearBuffer() {
     }
 }
 
-bool TTable::fetch(sqlite3_stmt* stmt) {
+bool TTable::fetch(sqlite3_stmt* stmt)
+{
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE) {
         sqlite3_reset(stmt);
@@ -560,41 +655,51 @@ bool TTable::fetch(sqlite3_stmt* stmt) {
 }
 
 namespace {
-std::string selectFrom(const std::string& columns) {
+std::string selectFrom(const std::string& columns)
+{
     return "SELECT rowid," + columns + " FROM " + kTableName + " ";
 }
 }  // namespace
 
-bool TTable::loadByRowid(long long rowid) {
+bool TTable::loadByRowid(long long rowid)
+{
     sqlite3_stmt* stmt = cached(kByRowid, selectFrom(columnList_) + "WHERE rowid=?");
     sqlite3_bind_int64(stmt, 1, rowid);
     return fetch(stmt);
 }
 
-int TTable::RecordCount() {
+int TTable::RecordCount()
+{
     requireActive();
     sqlite3_stmt* stmt = cached(kCount, std::string("SELECT count(*) FROM ") + kTableName);
     int count = 0;
-    if (sqlite3_step(stmt) == SQLITE_ROW) count = sqlite3_column_int(stmt, 0);
-    else fail("Cannot count the records");
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        count = sqlite3_column_int(stmt, 0);
+    else
+        fail("Cannot count the records");
     sqlite3_reset(stmt);
     return count;
 }
 
-int TTable::RecNo() {
+int TTable::RecNo()
+{
     requireActive();
-    if (state_ == TTableState::Insert || rowid_ == 0) return 0;
+    if (state_ == TTableState::Insert || rowid_ == 0)
+        return 0;
     sqlite3_stmt* stmt =
         cached(kRecNo, std::string("SELECT count(*) FROM ") + kTableName + " WHERE rowid<=?");
     sqlite3_bind_int64(stmt, 1, rowid_);
     int n = 0;
-    if (sqlite3_step(stmt) == SQLITE_ROW) n = sqlite3_column_int(stmt, 0);
-    else fail("Cannot number the record");
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        n = sqlite3_column_int(stmt, 0);
+    else
+        fail("Cannot number the record");
     sqlite3_reset(stmt);
     return n;
 }
 
-void TTable::First() {
+void TTable::First()
+{
     requireBrowse("First");
     if (fetch(cached(kFirst, selectFrom(columnList_) + "ORDER BY rowid LIMIT 1"))) {
         bof_ = true;
@@ -606,7 +711,8 @@ void TTable::First() {
     }
 }
 
-void TTable::Last() {
+void TTable::Last()
+{
     requireBrowse("Last");
     if (fetch(cached(kLast, selectFrom(columnList_) + "ORDER BY rowid DESC LIMIT 1"))) {
         bof_ = false;
@@ -618,9 +724,11 @@ void TTable::Last() {
     }
 }
 
-void TTable::Next() {
+void TTable::Next()
+{
     requireBrowse("Next");
-    sqlite3_stmt* stmt = cached(kNext, selectFrom(columnList_) + "WHERE rowid>? ORDER BY rowid LIMIT 1");
+    sqlite3_stmt* stmt =
+        cached(kNext, selectFrom(columnList_) + "WHERE rowid>? ORDER BY rowid LIMIT 1");
     sqlite3_bind_int64(stmt, 1, rowid_);
     if (rowid_ != 0 && fetch(stmt)) {
         bof_ = eof_ = false;
@@ -629,7 +737,8 @@ void TTable::Next() {
     }
 }
 
-void TTable::Prior() {
+void TTable::Prior()
+{
     requireBrowse("Prior");
     sqlite3_stmt* stmt =
         cached(kPrior, selectFrom(columnList_) + "WHERE rowid<? ORDER BY rowid DESC LIMIT 1");
@@ -641,27 +750,32 @@ void TTable::Prior() {
     }
 }
 
-bool TTable::MoveTo(int recNo) {
+bool TTable::MoveTo(int recNo)
+{
     requireBrowse("MoveTo");
-    if (recNo < 1) return false;
+    if (recNo < 1)
+        return false;
     sqlite3_stmt* stmt =
         cached(kByOffset, selectFrom(columnList_) + "ORDER BY rowid LIMIT 1 OFFSET ?");
     sqlite3_bind_int64(stmt, 1, recNo - 1);
-    if (!fetch(stmt)) return false;  // a miss leaves the current record as it was
+    if (!fetch(stmt))
+        return false;  // a miss leaves the current record as it was
     bof_ = eof_ = false;
     return true;
 }
 
-bool TTable::Locate(std::string_view fieldName, std::string_view value) {
+bool TTable::Locate(std::string_view fieldName, std::string_view value)
+{
     requireBrowse("Locate");
     const TField& field = FieldByName(fieldName);
     if (field.DataType() != TFieldType::String) {
-        const auto number = zub::trim(value).empty() ? std::optional<double>(0.0)
-                                                     : zub::parseReal(value);
+        const auto number =
+            zub::trim(value).empty() ? std::optional<double>(0.0) : zub::parseReal(value);
         return number ? Locate(fieldName, *number) : false;
     }
-    sqlite3_stmt* stmt = prepare(selectFrom(columnList_) + "WHERE " + quotedName(field.FieldName()) +
-                                 "=? COLLATE NOCASE ORDER BY rowid LIMIT 1");
+    sqlite3_stmt* stmt =
+        prepare(selectFrom(columnList_) + "WHERE " + quotedName(field.FieldName()) +
+                "=? COLLATE NOCASE ORDER BY rowid LIMIT 1");
     sqlite3_bind_text(stmt, 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     bool found = false;
     try {
@@ -671,15 +785,17 @@ bool TTable::Locate(std::string_view fieldName, std::string_view value) {
         throw;
     }
     sqlite3_finalize(stmt);
-    if (found) bof_ = eof_ = false;
+    if (found)
+        bof_ = eof_ = false;
     return found;
 }
 
-bool TTable::Locate(std::string_view fieldName, double value) {
+bool TTable::Locate(std::string_view fieldName, double value)
+{
     requireBrowse("Locate");
     const TField& field = FieldByName(fieldName);
-    sqlite3_stmt* stmt = prepare(selectFrom(columnList_) + "WHERE " + quotedName(field.FieldName()) +
-                                 "=? ORDER BY rowid LIMIT 1");
+    sqlite3_stmt* stmt = prepare(selectFrom(columnList_) + "WHERE " +
+                                 quotedName(field.FieldName()) + "=? ORDER BY rowid LIMIT 1");
     sqlite3_bind_double(stmt, 1, value);
     bool found = false;
     try {
@@ -689,19 +805,23 @@ bool TTable::Locate(std::string_view fieldName, double value) {
         throw;
     }
     sqlite3_finalize(stmt);
-    if (found) bof_ = eof_ = false;
+    if (found)
+        bof_ = eof_ = false;
     return found;
 }
 
-void TTable::Refresh() {
+void TTable::Refresh()
+{
     requireBrowse("Refresh");
     if (rowid_ == 0) {
         First();
         return;
     }
-    if (loadByRowid(rowid_)) return;
+    if (loadByRowid(rowid_))
+        return;
     // Deleted meanwhile: the following record, else the last one, else none.
-    sqlite3_stmt* stmt = cached(kNext, selectFrom(columnList_) + "WHERE rowid>? ORDER BY rowid LIMIT 1");
+    sqlite3_stmt* stmt =
+        cached(kNext, selectFrom(columnList_) + "WHERE rowid>? ORDER BY rowid LIMIT 1");
     sqlite3_bind_int64(stmt, 1, rowid_);
     if (fetch(stmt)) {
         bof_ = eof_ = false;
@@ -710,22 +830,28 @@ void TTable::Refresh() {
     Last();
 }
 
-void TTable::Edit() {
+void TTable::Edit()
+{
     requireActive();
-    if (state_ == TTableState::Edit || state_ == TTableState::Insert) return;
-    if (rowid_ == 0) throw EDatabaseError("No record to edit: " + path_);
+    if (state_ == TTableState::Edit || state_ == TTableState::Insert)
+        return;
+    if (rowid_ == 0)
+        throw EDatabaseError("No record to edit: " + path_);
     state_ = TTableState::Edit;
 }
 
-void TTable::Append() {
+void TTable::Append()
+{
     requireBrowse("Append");
     clearBuffer();
     state_ = TTableState::Insert;
 }
 
-void TTable::Post() {
+void TTable::Post()
+{
     requireActive();
-    if (state_ == TTableState::Browse) return;
+    if (state_ == TTableState::Browse)
+        return;
     auto bind = [](sqlite3_stmt* stmt, int index, const TField& field) {
         switch (field.kind_) {
             case TField::Kind::Null: sqlite3_bind_null(stmt, index); break;
@@ -740,21 +866,25 @@ void TTable::Post() {
 
     if (state_ == TTableState::Insert) {
         std::string placeholders;
-        for (int i = 0; i < FieldCount(); ++i) placeholders += i ? ",?" : "?";
+        for (int i = 0; i < FieldCount(); ++i)
+            placeholders += i ? ",?" : "?";
         sqlite3_stmt* stmt = cached(kInsert, std::string("INSERT INTO ") + kTableName + " (" +
                                                  columnList_ + ") VALUES (" + placeholders + ")");
-        for (int i = 0; i < FieldCount(); ++i) bind(stmt, i + 1, *fields_[i]);
+        for (int i = 0; i < FieldCount(); ++i)
+            bind(stmt, i + 1, *fields_[i]);
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        if (rc != SQLITE_DONE) fail("Cannot append the record");
+        if (rc != SQLITE_DONE)
+            fail("Cannot append the record");
         rowid_ = sqlite3_last_insert_rowid(db_);
         bof_ = eof_ = false;
     } else {
         std::string sql;
         std::vector<int> changed;
         for (int i = 0; i < FieldCount(); ++i) {
-            if (!fields_[i]->modified_) continue;
+            if (!fields_[i]->modified_)
+                continue;
             sql += changed.empty() ? "" : ",";
             sql += quotedName(defs_[i].Name) + "=?";
             changed.push_back(i);
@@ -767,18 +897,22 @@ void TTable::Post() {
             sqlite3_bind_int64(stmt, static_cast<int>(changed.size()) + 1, rowid_);
             const int rc = sqlite3_step(stmt);
             sqlite3_finalize(stmt);
-            if (rc != SQLITE_DONE) fail("Cannot write the record");
+            if (rc != SQLITE_DONE)
+                fail("Cannot write the record");
             if (sqlite3_changes(db_) != 1)
                 throw EDatabaseError("The record was deleted meanwhile: " + path_);
         }
     }
-    for (auto& field : fields_) field->modified_ = false;
+    for (auto& field : fields_)
+        field->modified_ = false;
     state_ = TTableState::Browse;
 }
 
-void TTable::Cancel() {
+void TTable::Cancel()
+{
     requireActive();
-    if (state_ == TTableState::Browse) return;
+    if (state_ == TTableState::Browse)
+        return;
     state_ = TTableState::Browse;
     if (rowid_ == 0) {
         First();
@@ -787,35 +921,46 @@ void TTable::Cancel() {
     Refresh();
 }
 
-void TTable::Delete() {
+void TTable::Delete()
+{
     requireBrowse("Delete");
-    if (rowid_ == 0) throw EDatabaseError("No record to delete: " + path_);
-    sqlite3_stmt* stmt = cached(kDelete, std::string("DELETE FROM ") + kTableName + " WHERE rowid=?");
+    if (rowid_ == 0)
+        throw EDatabaseError("No record to delete: " + path_);
+    sqlite3_stmt* stmt =
+        cached(kDelete, std::string("DELETE FROM ") + kTableName + " WHERE rowid=?");
     sqlite3_bind_int64(stmt, 1, rowid_);
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
-    if (rc != SQLITE_DONE) fail("Cannot delete the record");
+    if (rc != SQLITE_DONE)
+        fail("Cannot delete the record");
     Refresh();
 }
 
-void TTable::StartTransaction() {
+void TTable::StartTransaction()
+{
     requireActive();
-    if (inTransaction_) throw EDatabaseError("A transaction is already open: " + path_);
+    if (inTransaction_)
+        throw EDatabaseError("A transaction is already open: " + path_);
     exec("BEGIN IMMEDIATE");
     inTransaction_ = true;
 }
 
-void TTable::Commit() {
+void TTable::Commit()
+{
     requireActive();
-    if (!inTransaction_) throw EDatabaseError("No transaction is open: " + path_);
+    if (!inTransaction_)
+        throw EDatabaseError("No transaction is open: " + path_);
     exec("COMMIT");
     inTransaction_ = false;
 }
 
-void TTable::Rollback() {
+void TTable::Rollback()
+{
     requireActive();
-    if (!inTransaction_) throw EDatabaseError("No transaction is open: " + path_);
-    if (state_ != TTableState::Browse) state_ = TTableState::Browse;
+    if (!inTransaction_)
+        throw EDatabaseError("No transaction is open: " + path_);
+    if (state_ != TTableState::Browse)
+        state_ = TTableState::Browse;
     exec("ROLLBACK");
     inTransaction_ = false;
     Refresh();

@@ -12,7 +12,7 @@
 namespace {
 
 const std::vector<TFieldDef> kDefs = {
-    {"Name", TFieldType::String, 20}, {"Count", TFieldType::Word, 0},
+    {"Name", TFieldType::String, 20},    {"Count", TFieldType::Word, 0},
     {"Offset", TFieldType::SmallInt, 0}, {"Flag", TFieldType::Boolean, 0},
     {"Value", TFieldType::Float, 0},
 };
@@ -24,7 +24,8 @@ protected:
 
     void SetUp() override { TTable::CreateTable(path, kDefs); }
 
-    void appendRow(TTable& t, const std::string& name, double value) {
+    void appendRow(TTable& t, const std::string& name, double value)
+    {
         t.Append();
         t.FieldByName("name").SetAsString(name);
         t.FieldByName("VALUE").SetAsFloat(value);
@@ -32,7 +33,8 @@ protected:
     }
 };
 
-TEST_F(TableTest, CreatedTableKeepsColumnsTypesAndSizesInOrder) {
+TEST_F(TableTest, CreatedTableKeepsColumnsTypesAndSizesInOrder)
+{
     TTable t;
     t.SetFileName(path);
     t.Open();
@@ -45,7 +47,8 @@ TEST_F(TableTest, CreatedTableKeepsColumnsTypesAndSizesInOrder) {
     EXPECT_THROW(t.FieldByName("Name").SetAsString("x"), EDatabaseError);  // not editing
 }
 
-TEST_F(TableTest, FileIsRecognisedByContentNotName) {
+TEST_F(TableTest, FileIsRecognisedByContentNotName)
+{
     const std::string other = dir.file("joints.txt");
     std::filesystem::copy_file(path, other);
     EXPECT_TRUE(TTable::IsTableFile(other));
@@ -60,7 +63,8 @@ TEST_F(TableTest, FileIsRecognisedByContentNotName) {
     EXPECT_THROW(t.Open(), EDatabaseError);
 }
 
-TEST_F(TableTest, CreatingOverRecordsIsRefusedUnlessAsked) {
+TEST_F(TableTest, CreatingOverRecordsIsRefusedUnlessAsked)
+{
     {
         TTable t;
         t.SetFileName(path);
@@ -85,11 +89,13 @@ TEST_F(TableTest, CreatingOverRecordsIsRefusedUnlessAsked) {
     EXPECT_THROW(TTable::CreateTable(foreign, kDefs), EDatabaseError);
 }
 
-TEST_F(TableTest, RecordsAreNumberedFromOneAndFoundByKey) {
+TEST_F(TableTest, RecordsAreNumberedFromOneAndFoundByKey)
+{
     TTable t;
     t.SetFileName(path);
     t.Open();
-    for (int i = 1; i <= 4; ++i) appendRow(t, "J" + std::to_string(i), i * 1.5);
+    for (int i = 1; i <= 4; ++i)
+        appendRow(t, "J" + std::to_string(i), i * 1.5);
     EXPECT_EQ(t.RecordCount(), 4);
 
     ASSERT_TRUE(t.MoveTo(3));
@@ -128,14 +134,21 @@ struct ConversionCase {
     const char* readBack;
 };
 
-TEST_F(TableTest, ValuesAreConvertedOrRefusedByColumnType) {
+TEST_F(TableTest, ValuesAreConvertedOrRefusedByColumnType)
+{
     const ConversionCase cases[] = {
-        {"Count", "65535", true, "65535"},   {"Count", "-1", false, ""},
-        {"Count", "65536", false, ""},       {"Count", "2.5", true, "2"},  // halves to even
-        {"Offset", "-32768", true, "-32768"}, {"Offset", "32768", false, ""},
-        {"Flag", "True", true, "True"},      {"Flag", "0", true, "False"},
-        {"Flag", "maybe", false, ""},        {"Value", "1,5", true, "1.5"},
-        {"Value", "abc", false, ""},         {"Value", "", true, ""},
+        {"Count", "65535", true, "65535"},
+        {"Count", "-1", false, ""},
+        {"Count", "65536", false, ""},
+        {"Count", "2.5", true, "2"},  // halves to even
+        {"Offset", "-32768", true, "-32768"},
+        {"Offset", "32768", false, ""},
+        {"Flag", "True", true, "True"},
+        {"Flag", "0", true, "False"},
+        {"Flag", "maybe", false, ""},
+        {"Value", "1,5", true, "1.5"},
+        {"Value", "abc", false, ""},
+        {"Value", "", true, ""},
         {"Name", "a text longer than twenty characters", true,
          "a text longer than twenty characters"},
     };
@@ -157,7 +170,8 @@ TEST_F(TableTest, ValuesAreConvertedOrRefusedByColumnType) {
     }
 }
 
-TEST_F(TableTest, PostWritesOnlyTheChangedFieldsOfTheRecord) {
+TEST_F(TableTest, PostWritesOnlyTheChangedFieldsOfTheRecord)
+{
     TTable a, b;
     a.SetFileName(path);
     b.SetFileName(path);
@@ -178,7 +192,8 @@ TEST_F(TableTest, PostWritesOnlyTheChangedFieldsOfTheRecord) {
     EXPECT_EQ(b.FieldByName("value").AsFloat(), 2.0);
 }
 
-TEST_F(TableTest, RollbackLeavesTheTableAsBefore) {
+TEST_F(TableTest, RollbackLeavesTheTableAsBefore)
+{
     TTable t;
     t.SetFileName(path);
     t.Open();
@@ -195,7 +210,8 @@ TEST_F(TableTest, RollbackLeavesTheTableAsBefore) {
     EXPECT_EQ(t.FieldByName("value").AsFloat(), 1.0);
 }
 
-TEST_F(TableTest, ACrashInsideATransactionLosesNothingThatWasCommitted) {
+TEST_F(TableTest, ACrashInsideATransactionLosesNothingThatWasCommitted)
+{
     {
         TTable t;
         t.SetFileName(path);

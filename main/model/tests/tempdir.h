@@ -7,14 +7,18 @@
 
 class TempDir {
 public:
-    TempDir() {
+    TempDir()
+    {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "zub-model-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
+        if (mkdtemp(pattern.data()))
+            path_ = pattern;
     }
-    ~TempDir() {
+    ~TempDir()
+    {
         std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ec);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
