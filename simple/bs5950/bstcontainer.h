@@ -1,33 +1,81 @@
-// The BS 5950-1 checks of one joint (design code 3).
-//
-// The joint loop creates one container per joint after the joint's first-results file
-// is open, calls Run once, writes the note's head and calls WriteCalcNote, then frees
-// the container. It reads ShearFail and TieFail afterwards; a ShearFail without a key
-// means that no check applied, and the joint is reported as not calculated.
+// The BS 5950-1 checks of one simple joint: builds the joint's elements and the checks
+// that apply to its kind, notch and integrity request, runs them, keeps the governing
+// shear and tying results and writes the joint's summary into the first-results file.
 #pragma once
 
-#include "variables.h"
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bs5950/failuremode.h"
 
 namespace simple {
 
+/// A check that could not be calculated, for the protocol.
+struct TBStCheckError {
+    std::string Code;
+    std::string Reason;
+};
+
 class TBStContainer {
 public:
+    /// Check codes in running order: FM01..FM16, G001..G003, SI01..SI10.
+    static constexpr int CheckCount = 29;
+    static const char* CodeOf(int index);
+
+    /// Builds the joint's elements and the checks that apply; the record's first-results
+    /// file takes the checks' records. A record whose elements cannot be built (no
+    /// connection, a bolt list shorter than its count) gets no check and a BuildError.
     explicit TBStContainer(const TJoint& Data);
+    /// The same for elements built already; `results` may be none.
+    TBStContainer(std::unique_ptr<TBStJoint> joint, zub::IniFile* results);
+    ~TBStContainer();
     TBStContainer(const TBStContainer&) = delete;
     TBStContainer& operator=(const TBStContainer&) = delete;
-    ~TBStContainer();
 
-    /// Runs the checks, keeps the governing shear and tying results and copies the
-    /// shear result into `governing`.
+    /// Runs the checks, writes the summary and copies the governing shear result into
+    /// `governing`.
     void Run(RResFail& governing);
-    /// Appends the joint's note to the open note file; after Run.
+    /// Appends the check blocks to the open note; after Run.
     void WriteCalcNote();
 
-    RResFail ShearFail;  //!< governing shear check
-    RResFail TieFail;    //!< governing tying check
+    /// The check of a code ("FM07"), or none when it does not apply.
+    TFailureMode* Check(std::string_view code) const;
+    /// Codes of the checks built, in running order.
+    std::vector<std::string> BuiltCodes() const;
+    /// Checks that met a calculation error in the last Run.
+    const std::vector<TBStCheckError>& Errors() const { return errors_; }
+    /// True when the governing shear check could not be calculated.
+    bool ShearFailed() const;
+    bool TieFailed() const;
+
+    const std::string Section = "Bst_Results";
+    zub::IniFile* Results = nullptr;
+    std::string BuildError;  //!< why the elements could not be built, or empty
+    std::unique_ptr<TBStJoint> Joint;
+    RResFail ShearFail;
+    RResFail TieFail;
+    std::string NumberFormat = "%8.1f";
 
 private:
-    TJoint Data_;
+    void KeepGoverningMode(RResFail& governing, TFailureMode& check);
+    void Build(int index, std::unique_ptr<TFailureMode> check);
+
+    std::array<std::unique_ptr<TFailureMode>, CheckCount> checks_;
+    std::vector<TBStCheckError> errors_;
 };
+
+/// Codes of the checks that apply to a joint by its kind, notch, integrity request and
+/// configuration, in running order.
+std::vector<std::string> ApplicableChecks(const TBStJoint& joint);
+/// The check object of a code, or none for a code without one.
+std::unique_ptr<TFailureMode> MakeBStCheck(std::string_view code, TBStJoint* joint,
+                                           zub::IniFile* results);
+
+/// Resistance against action, the summary text of the results: "%0.1f kN" of the
+/// resistance [N], then " #GE <symbol> = %0.1f kN" and OK or " < ..." and NOK.
+std::string BstComparison(double resistanceN, double actionkN, std::string_view symbol,
+                          std::string_view okText, std::string_view nokText);
 
 }  // namespace simple
