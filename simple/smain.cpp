@@ -65,8 +65,12 @@ std::string reasonNotCalculated(const TJoint& joint)
 void writeBStResults(zub::IniFile& results, const TJoint& joint, const TBStContainer& container)
 {
     const double Fv = kN(container.ShearFail.Value);  // shear resistance [kN]
+    // A check that could not be calculated is a failure, not a resistance of -1 N.
+    const std::string failed = OlfScreenText("BSt", "CalculationFailed");
     std::string vrd = "F#Tv#t = " + oneDecimal(Fv) + " kN";
-    if (joint.IsForces) {
+    if (container.ShearFailed()) {
+        vrd = "F#Tv#t: " + failed + NokText;
+    } else if (joint.IsForces) {
         vrd += Fv >= joint.VSd1 ? "  >=   F#Tv,Sd#t = " + oneDecimal(joint.VSd1) + " kN" + OkText
                                 : "  <   F#Tv,Sd#t = " + oneDecimal(joint.VSd1) + " kN" + NokText;
     }
@@ -76,7 +80,10 @@ void writeBStResults(zub::IniFile& results, const TJoint& joint, const TBStConta
     if (joint.IsStructuralIntegrity) {
         const double Ftie = kN(container.TieFail.Value);  // tying resistance [kN]
         std::string tie = "F#TTie#t = " + oneDecimal(Ftie) + " kN";
-        tie += Ftie >= joint.F_Tie_Sd
+        if (container.TieFailed())
+            tie = "F#TTie#t: " + failed + NokText;
+        else
+            tie += Ftie >= joint.F_Tie_Sd
                    ? "  >=   F#TTie,Sd#t = " + oneDecimal(joint.F_Tie_Sd) + " kN" + OkText
                    : "  <   F#TTie,Sd#t = " + oneDecimal(joint.F_Tie_Sd) + " kN" + NokText;
         results.setValue("Results", "F_Tie", tie);
@@ -137,7 +144,12 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
         RResFail governing;
         container->Run(governing);
         calculated = !container->ShearFail.Key.empty();
-        if (!calculated)
+        for (const TBStCheckError& err : container->Errors())
+            ProtocolLine(1, "Joint " + n + " (" + joint.Name + "): check " + err.Code +
+                                " could not be calculated: " + err.Reason);
+        if (!container->BuildError.empty())
+            reason = "its BS 5950-1 elements cannot be built: " + container->BuildError;
+        else if (!calculated)
             reason = "no BS 5950-1 check applies to it";
     } else if (reason.empty()) {
         switch (joint.Kind) {

@@ -252,4 +252,13 @@ void TBStContainer::Run(RResFail& governing)
     WriteCheckString("SIMode", "", "", *Results, OlfText("Bst_Results", TieFail.Key));
 }
 
+void TBStContainer::WriteCalcNote()
+{
+    TBStNote note;
+    note.Results = Results;
+    for (const auto& check : checks_)
+        if (check)
+            check->WriteNote(note);
+}
+
 }  // namespace simple

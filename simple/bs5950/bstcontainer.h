@@ -58,8 +58,11 @@ public:
     RResFail TieFail;
     std::string NumberFormat = "%8.1f";
 
-private:
+    /// Runs `check` and keeps its result when it is strictly below the governing one,
+    /// so that of equal results the check that ran first (the lower code) governs.
     void KeepGoverningMode(RResFail& governing, TFailureMode& check);
+
+private:
     void Build(int index, std::unique_ptr<TFailureMode> check);
 
     std::array<std::unique_ptr<TFailureMode>, CheckCount> checks_;

@@ -1,0 +1,88 @@
+// A BS 5950-1 joint through the library's exported entry point, loaded at run time from
+// the program directory as the main program loads it.
+#include "simple_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using namespace simpletest;
+
+namespace {
+
+using CalcFn = bool (*)(const char*, const char*, const char*);
+
+struct Library {
+    void* handle = dlopen((programDir() + "libsimple.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    CalcFn calc = handle ? reinterpret_cast<CalcFn>(dlsym(handle, "CalcSimpleJoint")) : nullptr;
+    ~Library()
+    {
+        if (handle)
+            dlclose(handle);
+    }
+};
+
+std::string exampleFile()
+{
+    std::string text;
+    zub::readFileBytes(programDir() + "examples/simple/finplate-bs5950.ini", text);
+    return text;
+}
+
+bool run(const Library& lib, const TempDir& dir, const std::string& text)
+{
+    dir.write("Input.dat", text);
+    return lib.calc(programDir().c_str(), dir.folder().c_str(), dir.file("Input.dat").c_str());
+}
+
+}  // namespace
+
+TEST(BStEntry, FinPlateJointGivesItsGoverningShearResult)
+{
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    const std::string text = exampleFile();
+    ASSERT_FALSE(text.empty());
+    TempDir dir;
+    ASSERT_TRUE(run(lib, dir, text));
+    EXPECT_EQ(dir.read("protocol.out"), "");
+
+    // Fin plate bolts govern: per bolt min(P_s = 91.9 ; bearing on the 7.7 mm web
+    // 20 x 7.7 x 460 = 70.84) kN over K = ((1/3)² + (50/140)²)^0.5 = 0.48853: 145.0 kN.
+    zub::IniFile results;
+    ASSERT_TRUE(results.load(dir.file("results1.out")));
+    EXPECT_EQ(results.readString("Results", "Vrd"),
+              "F#Tv#t = 145.0 kN  >=   F#Tv,Sd#t = 100.0 kN  OK");
+    EXPECT_EQ(results.readString("Results", "FailureMode"),
+              "Bolt group of the fin plate: shear and bearing");
+
+    zub::IniFile first;
+    ASSERT_TRUE(first.load(dir.file("firstresults1.out")));
+    for (const char* code : {"FM04", "FM11", "FM12", "FM13", "FM14", "FM15", "FM16"})
+        EXPECT_TRUE(first.hasSection(code)) << code;
+    EXPECT_EQ(first.readString("Bst_Results", "Fv_All"),
+              "F#Dv#d = 145.0 kN #GE F#Dv,Sd#d = 100.0 kN  OK");
+
+    // Every text the checks and their note blocks use is delivered.
+    const std::string all = dir.read("firstresults1.out") + dir.read("calcnote1.out");
+    EXPECT_EQ(all.find("text missing"), std::string::npos);
+    EXPECT_NE(dir.read("calcnote1.out").find("&Bolt group of the fin plate"), std::string::npos);
+}
+
+TEST(BStEntry, ACheckThatCannotBeCalculatedIsReportedAsAFailure)
+{
+    // One bolt in one line, 50 mm from the support: no lever arm for the eccentricity.
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    std::string text = withValue(exampleFile(), "Fin", "n1", "1");
+    text = withValue(text, "Fin", "p1", "115,115");
+    TempDir dir;
+    run(lib, dir, text);
+    const std::string protocol = dir.read("protocol.out");
+    EXPECT_NE(protocol.find("1Joint 1 (B1): check FM11 could not be calculated"),
+              std::string::npos) << protocol;
+    zub::IniFile results;
+    ASSERT_TRUE(results.load(dir.file("results1.out")));
+    EXPECT_EQ(results.readString("Results", "Vrd"),
+              "F#Tv#t: calculation failed (see the protocol)  NOT OK");
+}
