@@ -41,14 +41,14 @@ std::string BstFormat(std::string_view pattern, std::initializer_list<double> va
             ++i;
             continue;
         }
-        const std::string spec(pattern.substr(i, j - i + 1));
+        const std::string conv(pattern.substr(i, j - i + 1));
         const double v = next != values.end() ? *next++ : 0.0;
         char buf[128];
         if (pattern[j] == 'f') {
-            std::snprintf(buf, sizeof buf, spec.c_str(), v);
+            std::snprintf(buf, sizeof buf, conv.c_str(), v);
         } else {
-            std::string ispec = spec.substr(0, spec.size() - 1) + "lld";
-            std::snprintf(buf, sizeof buf, ispec.c_str(), static_cast<long long>(std::llround(v)));
+            std::string iconv = conv.substr(0, conv.size() - 1) + "lld";
+            std::snprintf(buf, sizeof buf, iconv.c_str(), static_cast<long long>(std::llround(v)));
         }
         out += buf;
         i = j + 1;
