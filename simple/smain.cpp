@@ -168,6 +168,8 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
         writeNotCalculatedResults(results);
     } else if (DesignCode == CodeBS5950) {
         writeBStResults(results, joint, *container);
+        // A governing check that met a calculation error fails the joint, as below.
+        failed = container->ShearFailed() || (joint.IsStructuralIntegrity && container->TieFailed());
     } else if (GoverningResistance < 0.0) {
         // A check that met a calculation error governs with -1: a failure, not a
         // resistance of -0.0 kN.

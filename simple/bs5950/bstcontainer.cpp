@@ -7,6 +7,8 @@
 #include "olftext.h"
 
 #include "bs5950/failuremodes.h"
+#include "bs5950/generalchecks.h"
+#include "bs5950/tyingchecks.h"
 
 namespace simple {
 
@@ -123,7 +125,33 @@ std::unique_ptr<TFailureMode> MakeBStCheck(std::string_view code, TBStJoint* J,
         return std::make_unique<TFailureMode15>(J, results);
     if (code == "FM16")
         return std::make_unique<TFailureMode16>(J, results);
-    return nullptr;  // general and tying checks are not built yet
+    if (code == "G001")
+        return std::make_unique<TCheck_G1>(J, results);
+    if (code == "G002")
+        return std::make_unique<TCheck_G2>(J, results);
+    if (code == "G003")
+        return std::make_unique<TCheck_G3>(J, results);
+    if (code == "SI01")
+        return std::make_unique<TStructInteg1>(J, results);
+    if (code == "SI02")
+        return std::make_unique<TStructInteg2>(J, results);
+    if (code == "SI03")
+        return std::make_unique<TStructInteg3>(J, results);
+    if (code == "SI04")
+        return std::make_unique<TStructInteg4>(J, results);
+    if (code == "SI05")
+        return std::make_unique<TStructInteg5>(J, results);
+    if (code == "SI06")
+        return std::make_unique<TStructInteg6>(J, results);
+    if (code == "SI07")
+        return std::make_unique<TStructInteg7>(J, results);
+    if (code == "SI08")
+        return std::make_unique<TStructInteg8>(J, results);
+    if (code == "SI09")
+        return std::make_unique<TStructInteg9>(J, results);
+    if (code == "SI10")
+        return std::make_unique<TStructInteg10>(J, results);
+    return nullptr;
 }
 
 TBStContainer::TBStContainer(const TJoint& Data) : Results(Data.FirstResults)
@@ -252,13 +280,5 @@ void TBStContainer::Run(RResFail& governing)
     WriteCheckString("SIMode", "", "", *Results, OlfText("Bst_Results", TieFail.Key));
 }
 
-void TBStContainer::WriteCalcNote()
-{
-    TBStNote note;
-    note.Results = Results;
-    for (const auto& check : checks_)
-        if (check)
-            check->WriteNote(note);
-}
 
 }  // namespace simple

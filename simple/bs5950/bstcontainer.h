@@ -37,8 +37,10 @@ public:
     /// Runs the checks, writes the summary and copies the governing shear result into
     /// `governing`.
     void Run(RResFail& governing);
-    /// Appends the check blocks to the open note; after Run.
+    /// Appends the joint's calculation note to the open note file; after Run.
     void WriteCalcNote();
+    /// The check chapter of the note: the block of every check that exists.
+    void WriteCheckBlocks();
 
     /// The check of a code ("FM07"), or none when it does not apply.
     TFailureMode* Check(std::string_view code) const;
@@ -75,6 +77,11 @@ std::vector<std::string> ApplicableChecks(const TBStJoint& joint);
 /// The check object of a code, or none for a code without one.
 std::unique_ptr<TFailureMode> MakeBStCheck(std::string_view code, TBStJoint* joint,
                                            zub::IniFile* results);
+
+/// Note lines of a bolt group: the rows with their pitches and end distances, and the
+/// group's centroid, inertia and modulus.
+void WriteBoltRows(const TBStPlateWithBoltGroup& group);
+void WriteBoltGroupInertia(const TBStPlateWithBoltGroup& group);
 
 /// Resistance against action, the summary text of the results: "%0.1f kN" of the
 /// resistance [N], then " #GE <symbol> = %0.1f kN" and OK or " < ..." and NOK.

@@ -73,26 +73,30 @@ TEST(BStContainer, ChecksForKindNotchAndIntegrity)
 TEST(BStContainer, BuildsTheFailureModesOfTheJoint)
 {
     const TBStContainer A(JointA());
-    EXPECT_EQ(Join(A.BuiltCodes()), "FM01 FM02 FM03 FM05 FM06 FM07");
+    EXPECT_EQ(Join(A.BuiltCodes()), "FM01 FM02 FM03 FM05 FM06 FM07 SI01 SI02 SI03");
     const TBStContainer B(JointB());
-    EXPECT_EQ(Join(B.BuiltCodes()), "FM04 FM11 FM12 FM13 FM14 FM15 FM16");
+    EXPECT_EQ(Join(B.BuiltCodes()), "FM04 FM11 FM12 FM13 FM14 FM15 FM16 G002 G003");
     const TBStContainer C(JointC());
-    EXPECT_EQ(Join(C.BuiltCodes()), "FM05 FM06 FM07 FM08 FM09 FM10");
+    EXPECT_EQ(Join(C.BuiltCodes()), "FM05 FM06 FM07 FM08 FM09 FM10 G002 SI03");
 }
 
 TEST(BStContainer, GoverningShearCheckOfEachFixture)
 {
-    // Hand-calculated governing checks (see the modes' tests): A the web bearing FM03,
-    // B the fin plate bolts FM11 (both 70.84 kN / K per bolt), C the web shear FM09.
+    // Hand-calculated governing checks (see the modes' and tying tests): A the web
+    // bearing FM03 and the web's bearing in tension SI02 (0.5 n e3 t_w p_bs), B the fin
+    // plate bolts FM11 (both 70.84 kN / K per bolt) and no tying check without the
+    // request, C the web shear FM09 and the bolts in tension SI03, which always run.
     struct Row {
         TJoint (*joint)();
         const char* key;
         double value;
+        const char* tieKey;
+        double tie;
     };
     const double K = std::sqrt(1.0 / 9 + (50.0 / 140) * (50.0 / 140));
-    const Row rows[] = {{JointA, "FM03", 20 * 7.7 * 460 / K},
-                        {JointB, "FM11", 20 * 7.7 * 460 / K},
-                        {JointC, "FM09", 0.6 * 275 * 0.9 * 230 * 7.7}};
+    const Row rows[] = {{JointA, "FM03", 20 * 7.7 * 460 / K, "SI02", 0.5 * 3 * 40 * 7.7 * 460},
+                        {JointB, "FM11", 20 * 7.7 * 460 / K, "", 1e20},
+                        {JointC, "FM09", 0.6 * 275 * 0.9 * 230 * 7.7, "SI03", 2 * 3 * 245 * 300.0}};
     for (const Row& r : rows) {
         zub::IniFile results;
         TJoint rec = r.joint();
@@ -103,7 +107,8 @@ TEST(BStContainer, GoverningShearCheckOfEachFixture)
         EXPECT_EQ(governing.Key, r.key);
         EXPECT_NEAR(governing.Value, r.value, 1e-9 * r.value);
         EXPECT_TRUE(c.Errors().empty());
-        EXPECT_EQ(c.TieFail.Value, 1e20);  // no tying check yet
+        EXPECT_EQ(c.TieFail.Key, r.tieKey);
+        EXPECT_NEAR(c.TieFail.Value, r.tie, 1e-9 * r.tie);
     }
 }
 

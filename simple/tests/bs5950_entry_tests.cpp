@@ -77,7 +77,7 @@ TEST(BStEntry, ACheckThatCannotBeCalculatedIsReportedAsAFailure)
     std::string text = withValue(exampleFile(), "Fin", "n1", "1");
     text = withValue(text, "Fin", "p1", "115,115");
     TempDir dir;
-    run(lib, dir, text);
+    EXPECT_FALSE(run(lib, dir, text));  // the joint failed: the caller shows the protocol
     const std::string protocol = dir.read("protocol.out");
     EXPECT_NE(protocol.find("1Joint 1 (B1): check FM11 could not be calculated"),
               std::string::npos) << protocol;

@@ -1,0 +1,111 @@
+// BS 5950-1 structural-integrity (tying) checks: the axial tension each part of a simple
+// joint carries when the frame is tied together [N]. The connection parts: SI01 web
+// cleats, SI03 bolts, SI05 header plate in bending, SI07 header-plate welds, SI08 fin
+// plate; the member webs: SI02, SI06, SI09 the supported beam's web, SI04 and SI10 the
+// supporting web in bending.
+#pragma once
+
+#include "bs5950/failuremode.h"
+
+namespace simple {
+
+/// Common part of the tying checks: the effective length over the bolt rows.
+class TStructInteg : public TFailureMode {
+public:
+    using TFailureMode::TFailureMode;
+    double FTie = 0.0;  //!< tying resistance [N]
+
+protected:
+    /// Sum over the pitches of min(p_i ; limit), each term recorded as "<key><i>" with
+    /// `formula` (its two "%d" take i).
+    double PitchSum(const std::string& key, const std::string& formula, double limit);
+    /// The note lines "<key>1" ... "<key>n" at `level` (a missing key prints nothing).
+    void PitchLines(TBStNote& note, int level, const std::string& key) const;
+    void Line(TBStNote& note, int level, const char* key) const;
+};
+
+/// SI01: web cleats in tension.
+class TStructInteg1 : public TStructInteg {
+public:
+    TStructInteg1(TBStJoint* joint, zub::IniFile* results);
+    double Calculate() override;
+    void WriteNote(TBStNote& note) const override;
+};
+
+/// SI02: supported beam web at double web cleats.
+class TStructInteg2 : public TStructInteg {
+public:
+    TStructInteg2(TBStJoint* joint, zub::IniFile* results);
+    double Calculate() override;
+    void WriteNote(TBStNote& note) const override;
+};
+
+/// SI03: bolts in tension.
+class TStructInteg3 : public TStructInteg {
+public:
+    TStructInteg3(TBStJoint* joint, zub::IniFile* results);
+    double Calculate() override;
+    void WriteNote(TBStNote& note) const override;
+};
+
+/// SI04: supporting web bent by the tie (header plate or cleats).
+class TStructInteg4 : public TStructInteg {
+public:
+    TStructInteg4(TBStJoint* joint, zub::IniFile* results);
+    double Calculate() override;
+    void WriteNote(TBStNote& note) const override;
+};
+
+/// SI05: header plate in bending.
+class TStructInteg5 : public TStructInteg {
+public:
+    TStructInteg5(TBStJoint* joint, zub::IniFile* results);
+    double Calculate() override;
+    void WriteNote(TBStNote& note) const override;
+};
+
+/// SI06: supported beam web at a header plate.
+class TStructInteg6 : public TStructInteg {
+public:
+    TStructInteg6(TBStJoint* joint, zub::IniFile* results);
+    double Calculate() override;
+    void WriteNote(TBStNote& note) const override;
+};
+
+/// SI07: header-plate welds.
+class TStructInteg7 : public TStructInteg {
+public:
+    TStructInteg7(TBStJoint* joint, zub::IniFile* results);
+    double Calculate() override;
+    void WriteNote(TBStNote& note) const override;
+};
+
+/// SI08: fin plate in tension and bearing.
+class TStructInteg8 : public TStructInteg {
+public:
+    TStructInteg8(TBStJoint* joint, zub::IniFile* results);
+    double Calculate() override;
+    void WriteNote(TBStNote& note) const override;
+};
+
+/// SI09: supported beam web at a fin plate.
+class TStructInteg9 : public TStructInteg {
+public:
+    TStructInteg9(TBStJoint* joint, zub::IniFile* results);
+    double Calculate() override;
+    void WriteNote(TBStNote& note) const override;
+};
+
+/// SI10: column web at a fin plate.
+class TStructInteg10 : public TStructInteg {
+public:
+    TStructInteg10(TBStJoint* joint, zub::IniFile* results);
+    double Calculate() override;
+    void WriteNote(TBStNote& note) const override;
+};
+
+
+/// Tying strength p_tr of a bolt grade [N/mm²]: "4.6" 130, "8.8" 300, else none (0).
+double BoltTyingStrength(std::string_view grade);
+
+}  // namespace simple
