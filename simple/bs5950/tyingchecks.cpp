@@ -216,7 +216,9 @@ struct WebYield {
     double pu = 0.0;     //!< reduced ultimate strength [N/mm²]
     double dc = 0.0;     //!< clear web depth [mm]
     double Mu = 0.0;     //!< ultimate moment per length [N mm / mm]
-    std::string bText, puText, gradeText;
+    const char* bText = "";   //!< symbol of b
+    const char* puText = "";  //!< symbol of p_u
+    std::string gradeText;
 };
 
 WebYield SupportingWeb(const TBStMember& S)
@@ -270,11 +272,11 @@ double TStructInteg4::Calculate()
         Entry("FTie",
               "F#DTie#d= 8M#Du#d / ( 1- #Sb#D1#d ) * ( #Sh#D1#d + 1.5 ( 1- #Sb#D1#d )#U 0.5#d* ( 1- #Sg#D1#d )#U 0.5#d )",
               "%0.1f kN", {FTie / kN});
-        Entry("Mu", "M#Du#d= " + w.puText + " * t#Dw#d#U2#u /  4", "%0.3f kNmm / mm", {w.Mu / 1000.0});
+        Entry("Mu", std::string("M#Du#d= ") + w.puText + " * t#Dw#d#U2#u /  4", "%0.3f kNmm / mm", {w.Mu / 1000.0});
         Entry("pv", w.puText, "%0.0f N/mm#U2#u ( Grade: " + w.gradeText + " )", {w.pu});
         Entry("eta1", "#Sh#D1#d= ( ( l - e#D1t#d - e#D1b#d ) - n / 2 * D#Dh#d ) / d#Dc#d", "%0.3f",
               {eta1});
-        Entry("dc", "d#Dc#d= D - 2 ( t#Df#d + " + w.bText + " )", "%0.1f mm", {w.dc});
+        Entry("dc", std::string("d#Dc#d= D - 2 ( t#Df#d + ") + w.bText + " )", "%0.1f mm", {w.dc});
         Entry("beta1", "#Sb#D1#d= g / d#Dc#d", "%0.3f", {beta1});
         Entry("gamma1", "#Sg#D1#d= D#Dh#d / d#Dc#d", "%0.3f", {gamma1});
         return FTie;
@@ -312,10 +314,10 @@ double TStructInteg10::Calculate()
         Entry("FTie",
               "F#DTie#d= 8M#Du#d / ( 1- #Sb#D1#d ) * ( #Sh#D1#d + 1.5 ( 1- #Sb#D1#d )#U 0.5#d )",
               "%0.1f kN", {FTie / kN});
-        Entry("Mu", "M#Du#d= " + w.puText + "  * t#Dw#d#U2#u /  4", "%0.2f kNmm / mm", {w.Mu / 1000.0});
+        Entry("Mu", std::string("M#Du#d= ") + w.puText + "  * t#Dw#d#U2#u /  4", "%0.2f kNmm / mm", {w.Mu / 1000.0});
         Entry("pv", w.puText, "%0.0f N/mm#U2#u ( Grade: " + w.gradeText + " )", {w.pu});
         Entry("eta1", "#Sh#D1#d= l / d#Dc#d", "%0.3f", {eta1});
-        Entry("dc", "d#Dc#d= D - 2 ( t#Df#d + " + w.bText + " )", "%0.1f mm", {w.dc});
+        Entry("dc", std::string("d#Dc#d= D - 2 ( t#Df#d + ") + w.bText + " )", "%0.1f mm", {w.dc});
         Entry("beta1", "#Sb#D1#d= ( t#Dp#d + 2* a#Dw#d / 0.7 ) / d#Dc#d", "%0.3f", {beta1});
         return FTie;
     });
