@@ -196,7 +196,7 @@ PassEnd passBody(Call& c)
             if (logique(3)) comp3(c.beta);
             if (logique(6)) comp6();
             if (logique(4)) comp4(c.z, c.flag);
-            if (logique(5)) comp5();
+            if (logique(5)) comp5(c.flag);
             if (logique(7)) comp7(c.flag);
             if (logique(8)) comp8();
             if (logique(9)) comp9();

@@ -57,7 +57,7 @@ void resistancestage(double& beta, double& z, std::int32_t& m, std::int32_t& fla
             }
             if (on(4)) comp4(z, flag);
             if (on(3)) comp3(beta);
-            if (on(5)) comp5();
+            if (on(5)) comp5(flag);
             if (on(8)) comp8();
             if (flag)
                 return;

@@ -76,7 +76,7 @@ void comp1(double& beta, double& z, std::int32_t& flag);
 void comp2(double& beta, double& z, std::int32_t& flag);
 void comp3(double& beta);
 void comp4(double& z, std::int32_t& flag);
-void comp5();
+void comp5(std::int32_t& flag);
 void comp6();
 void comp7(std::int32_t& flag);
 void comp8();

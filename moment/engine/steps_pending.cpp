@@ -9,9 +9,6 @@ void newdata(const std::string&, const std::string&, std::int32_t&) {}
 void mndata(const std::string&, const std::string&, std::int32_t&) {}
 
 
-void comp5() {}
-void comp7(std::int32_t&) {}
-void comp8() {}
 void comp9() {}
 void comp10(std::int32_t&) {}
 void comp11() {}
@@ -19,8 +16,6 @@ void comp12(std::int32_t&) {}
 void comp13(std::int32_t&) {}
 void comp14() {}
 void comp15(std::int32_t&) {}
-void comp16() {}
-void comp17() {}
 void comp20(std::int32_t&) {}
 
 void preiteration(std::int32_t&) {}

@@ -37,7 +37,7 @@ void stiffnessstage(double& beta, double& z, double& psi, std::int32_t& flag)
     if (on(6)) comp6();
     if (on(4)) comp4(z, flag);
     if (on(3)) comp3(beta);
-    if (on(5)) comp5();
+    if (on(5)) comp5(flag);
     if (on(7)) comp7(flag);
     if (on(8)) comp8();
     if (on(9)) comp9();

@@ -71,6 +71,7 @@ TEST(Driver, TraceFilesOnlyWhenSwitchedOnAndOnlyInTheWorkingDirectory)
 {
     ScratchDir work("trace");
     trace::setFolder(work.dir());
+    sorties.clear();  // earlier calculations of this process leave their report values
     sorties(1) = 1234.5;
     sorties(61) = 7.0;  // i = 1 of group 2, also i = 61 of group 1
 
