@@ -22,8 +22,6 @@ void preiteration(std::int32_t&) {}
 void iteration(std::int32_t&) {}
 void mncalculation(std::int32_t&) {}
 
-void weldsflange(double&, std::int32_t&) {}
-void shear(std::int32_t&) {}
 
 void check(const std::string&, std::int32_t&) {}
 

@@ -1,0 +1,144 @@
+// Welds of the beam flanges to the end plate (or to the column flange of a welded
+// joint): checked against the joint's moment, or their throat designed.
+//
+//   zf = h − (tf1 + tf2)/2   (with a haunch h + hh − tfh/(2 cos θ) − tf2/2)      [mm]
+//   b_i = min(bp, b_i) (min(bc, b_i) welded to the column); fu_i, fy_i the weaker part
+//   Eurocode 3: Mw,Rd = 2·a·zf·min(b_i·fu_i/βw_i) / (√3·γMw)
+//               C     = √3·γMw·max(βw_i/(b_i·fu_i)) / (2·zf)     throat per N mm [mm/(N mm)]
+//   DIN 18800:  Mw,Rd = 2·a·zf·min(b_i·αw_i·fy_i) / γMw
+//               C     = γMw·max(1/(b_i·αw_i·fy_i)) / (2·zf)
+//   design procedure 1: MjRd = min(2/3·MjRd,0, Mw,Rd); 2: MjRd = min(MjRd,0, Mw,Rd);
+//   3: MjRd = MjRd,0 and the welds must carry min(K·MjRd,0, Mc,Rd): a_req = C·M ≥ 3 mm,
+//      K = 1.4 braced, 1.7 unbraced (over-strength of the joint).
+//   Designing: a = max(C·M, 3 mm) for both flanges.
+#include "components/weldsflange.h"
+
+#include "engine/protocol.h"
+#include "engine/records.h"
+#include "engine/steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zub::moment {
+namespace {
+
+constexpr double kMinimumThroat = 3.0;  // [mm]
+constexpr double kNmmPerkNm = 1.0e6;    // kNm -> N mm (design moment as read)
+constexpr int kTextTooSmall = 530;
+constexpr int kTextRequired = 625;
+
+// Kept from one call to the next; recomputed before use on every road.
+double K = 1.4;  // over-strength factor
+double zf = 0;   // lever arm between the flange centres [mm]
+double C = 0;    // throat per N mm of moment [mm/(N mm)]
+
+}  // namespace
+
+double betaw(double& fu) {
+  if (fu <= 390.0) return 0.80;
+  if (fu <= 430.0) return 0.80 + 0.05 * (fu - 390.0) / 40.0;
+  if (fu <= 490.0) return 0.85 + 0.05 * (fu - 430.0) / 60.0;
+  if (fu <= 510.0) return 0.90;
+  return 0.90 + 0.05 * (fu - 510.0) / 60.0;
+}
+
+double alphaw(double& fy) {
+  if (fy <= 240.0) return 0.95;
+  if (fy <= 275.0) return 0.95 - 0.0155 * (fy - 240.0) / 35.0;
+  if (fy <= 355.0) return 0.9345 - 0.1345 * (fy - 275.0) / 80.0;
+  if (fy <= 360.0) return 0.80;
+  return 0.80 - 0.1345 * (fy - 360.0) / 80.0;
+}
+
+void weldsflange(double& /*z*/, std::int32_t& flag) {
+  const int bracing = general[gen::bracing];
+  if (bracing == 1) K = 1.4;
+  if (bracing == 2) K = 1.7;
+
+  const double h = poutre(1), tf1 = poutre(6), tf2 = poutre(7);
+  const int haunchCode = general[gen::haunchCode];
+  zf = (haunchCode == 1 || haunchCode == 2)
+           ? h + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9))) - tf2 / 2.0
+           : h - (tf1 + tf2) / 2.0;
+
+  const bool endPlate = codes(3) != 0;
+  const bool ec3model = param(5) == 1;
+  const double bOther = endPlate ? pdabout(2) : colonne(2);  // plate or column flange width
+  const double b[2] = {std::min(bOther, poutre(3)), std::min(bOther, poutre(4))};
+  double strength[2], factor[2];  // fu_i and βw_i (EC3), fy_i and αw_i (DIN)
+  for (int i = 0; i < 2; ++i) {
+    if (ec3model) {
+      strength[i] = std::min(endPlate ? pdabout(5) : general(96), general(85 + i));
+      factor[i] = betaw(strength[i]);
+    } else {
+      strength[i] = std::min(endPlate ? pdabout(4) : general(95), general(82 + i));
+      factor[i] = alphaw(strength[i]);
+    }
+  }
+  const double gMw = gamma(4);
+  if (ec3model)
+    C = std::sqrt(3.0) * gMw *
+        std::max(factor[0] / (b[0] * strength[0]), factor[1] / (b[1] * strength[1])) / (2.0 * zf);
+  else
+    C = gMw *
+        std::max(1.0 / (b[0] * factor[0] * strength[0]), 1.0 / (b[1] * factor[1] * strength[1])) /
+        (2.0 * zf);
+
+  // The beam's own moment resistance bounds what the welds must carry.
+  double hs = 0, t1 = 0, t2 = 0, McRd = 0, I = 0, A = 0;
+  talphab(general(92), poutre(6), poutre(7), general(91), hs, t1, t2);
+  profil(hs, poutre(3), poutre(4), t1, t2, poutre(8), general(82), general(83), general(79),
+         poutre(9), general(89), general(90), codes(1), gamma(1), flag, McRd, I, A);
+
+  const double MjRd0 = courbes(6);  // [N mm]
+  const int procedure = general[gen::designProc];
+  const double Mcarry = std::min(K * MjRd0, McRd);
+  if (general[gen::weldDesign] == 1) {
+    const double a = soudure(2);
+    const double Mw =
+        ec3model ? 2.0 * a * zf * std::min(b[0] * strength[0] / factor[0], b[1] * strength[1] / factor[1]) /
+                       (std::sqrt(3.0) * gMw)
+                 : 2.0 * a * zf * std::min(b[0] * factor[0] * strength[0], b[1] * factor[1] * strength[1]) / gMw;
+    courbes(11) = Mw;
+    double MjRd = MjRd0;
+    if (procedure == 1) {
+      MjRd = std::min(2.0 / 3.0 * MjRd0, Mw);
+      courbes(5) = MjRd;
+    } else if (procedure == 2) {
+      MjRd = std::min(MjRd0, Mw);
+      courbes(5) = std::min(2.0 / 3.0 * MjRd0, Mw);
+    } else if (procedure == 3) {
+      courbes(5) = 2.0 / 3.0 * MjRd0;
+      const double areq = std::max(C * Mcarry, kMinimumThroat);
+      sorties(1461) = areq;
+      const double amin = std::min(soudure(2), soudure(3));
+      // Short by 0.1 mm or more (tenths cut toward zero).
+      if (std::trunc(10.0 * (amin - areq)) < 0.0) {
+        protocol::lineF(kLevelError, kTextTooSmall);
+        protocol::lineG(kLevelError, kTextRequired, areq);
+        flag = 1;
+      }
+    }
+    courbes(10) = MjRd;
+  } else if (general[gen::weldDesign] == 2) {
+    const int given = general[gen::givenForces];
+    double M = 0.0;  // the moment the welds are designed for [N mm]
+    if (given == 0) {
+      if (procedure == 1) {
+        M = 2.0 / 3.0 * MjRd0;
+        courbes(5) = M;
+      } else if (procedure == 2) {
+        M = MjRd0;
+      } else {
+        M = Mcarry;
+      }
+    } else if (given > 0) {
+      M = procedure == 3 ? Mcarry : std::max(general(179) * kNmmPerkNm, force(7));
+    }
+    if (given >= 0) soudure(2) = std::max(C * M, kMinimumThroat);
+    soudure(3) = soudure(2);
+  }
+}
+
+}  // namespace zub::moment
