@@ -321,7 +321,9 @@ std::int32_t run(Call& c)
             c.flag = 1;
             return 0;
         }
-        // 9 start of a pass
+        // 9 start of a pass. Only the mirrored pass knows the haunch as part of a
+        // deeper beam; every other pass starts without that mark.
+        general[gen::savedHaunch] = 0;
         if (iterative() == 0) {
             if (momentSign() == 2) {
                 sorties.clear(2, 2400);  // Avc at position 1 stays

@@ -4,10 +4,6 @@
 
 namespace zub::moment {
 
-void revdata() {}
-void newdata(const std::string&, const std::string&, std::int32_t&) {}
-void mndata(const std::string&, const std::string&, std::int32_t&) {}
-
 
 void comp9() {}
 void comp10(std::int32_t&) {}

@@ -1,0 +1,136 @@
+#include "engine/datacopy.h"
+
+#include "common/files.h"
+#include "common/numtext.h"
+#include "engine/donnees.h"
+#include "engine/protocol.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace zub::moment {
+
+namespace {
+
+constexpr std::size_t kNumberedWidth = 80;  // a numbered line is read up to column 80
+constexpr std::size_t kCommentKept = 50;    // characters of the comment written back
+
+// Columns a..b (1-based, inclusive) of `line`, blanks beyond its end.
+std::string columns(std::string_view line, std::size_t a, std::size_t b)
+{
+    std::string s(line.substr(0, std::min(line.size(), kNumberedWidth)));
+    s.resize(std::max(s.size(), b), ' ');
+    return s.substr(a - 1, b - a + 1);
+}
+
+std::string withoutTrailingBlanks(std::string s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// Printable characters of a line for a protocol line.
+std::string shown(std::string_view s)
+{
+    std::string out;
+    for (char c : s.substr(0, 40)) {
+        const auto u = static_cast<unsigned char>(c);
+        out += (u >= 32 && u != 127) ? c : '?';
+    }
+    return withoutTrailingBlanks(out);
+}
+
+}  // namespace
+
+std::optional<NumberedLine> parseNumberedLine(std::string_view line)
+{
+    const auto n = numberField(columns(line, 1, 4));
+    const auto first = numberField(columns(line, 6, 14));
+    const auto second = numberField(columns(line, 16, 24));
+    if (!n || !first || !second || *n != std::trunc(*n) || std::abs(*n) > 9999.0)
+        return std::nullopt;
+    NumberedLine l;
+    l.record = static_cast<int>(*n);
+    l.first = *first;
+    l.second = *second;
+    l.comment = withoutTrailingBlanks(columns(line, 26, kNumberedWidth));
+    return l;
+}
+
+std::string rewrittenLine(int record, double first, double second, std::string_view comment)
+{
+    std::string s = formatIntField(record, 4) + " " + formatField(first, 9, 2) + " "
+                    + formatField(second, 9, 2) + "   ";
+    s += comment.substr(0, std::min(comment.size(), kCommentKept));
+    return withoutTrailingBlanks(s);
+}
+
+std::string valueLine(int record, double value)
+{
+    return formatIntField(record, 4) + " " + formatField(value, 9, 2);
+}
+
+bool isMomentSignLine(std::string_view line)
+{
+    constexpr std::string_view key = "*MOMENTSIGN=";
+    return line.size() >= key.size() && equalsNoCase(line.substr(0, key.size()), key);
+}
+
+std::string withMomentSign(std::string_view line, int sign)
+{
+    std::string s(line);
+    if (s.size() < 13)
+        s.resize(13, ' ');
+    s[12] = static_cast<char>('0' + sign);
+    return s;
+}
+
+bool readSourceLines(const std::string& path, std::vector<std::string>& lines, std::int32_t& flag)
+{
+    // The data file is found as the reader found it for the first pass.
+    std::string file = path;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        const auto slash = path.find_last_of("/\\");
+        const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+        const std::string folder = parentDir(path).empty() ? std::string(".") : parentDir(path);
+        if (!base.empty())
+            file = findFileNoCase(folder, base);
+    }
+    std::string bytes;
+    if (!readFileBytes(file, bytes)) {
+        protocol::lineOwn(kLevelError, "The data file cannot be read again for the next pass: " + path);
+        flag = 1;
+        return false;
+    }
+    lines = splitLines(bytes);
+    return true;
+}
+
+bool writeCopy(const std::string& workdir, std::string_view name,
+               const std::vector<std::string>& lines, std::int32_t& flag)
+{
+    std::string bytes;
+    for (const auto& l : lines) {
+        bytes += l;
+        bytes += '\n';
+    }
+    const std::string path = pathForNewFile(workdir, name);
+    if (!writeFileAtomic(path, bytes)) {
+        protocol::lineOwn(kLevelError, "The data file of the next pass cannot be written: " + path);
+        flag = 1;
+        return false;
+    }
+    return true;
+}
+
+void badSourceLine(const std::string& path, std::size_t lineNumber, std::string_view line,
+                   std::int32_t& flag)
+{
+    protocol::lineOwn(kLevelError, "Line " + std::to_string(lineNumber) + " of the data file "
+                                       + path + " cannot be read: " + shown(line));
+    flag = 1;
+}
+
+}  // namespace zub::moment

@@ -1,0 +1,61 @@
+// Both moment signs through the exported entry point, the library loaded at run time
+// from the program directory as the main program loads it.
+#include "momentfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <dlfcn.h>
+
+namespace zub::moment::test {
+namespace {
+
+using JointFn = std::int32_t (*)(const char*, std::int32_t);
+
+// The example joint with this machine's folders, as "Input.dat" in `work`.
+std::string exampleIn(const ScratchDir& work, const char* example)
+{
+    std::vector<std::string> lines;
+    for (auto l : readLinesOf(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example)) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.starts_with("*APPDIR="))
+            l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
+        if (l.starts_with("*WORKDIR="))
+            l = "*WORKDIR=" + work.dir();
+        lines.push_back(l);
+    }
+    writeLines(work.file("Input.dat"), lines);
+    return work.file("Input.dat");
+}
+
+int count(const std::vector<std::string>& lines, std::string_view text)
+{
+    int n = 0;
+    for (const auto& l : lines)
+        n += l.find(text) != std::string::npos;
+    return n;
+}
+
+TEST(MirrorEntry, TheBothSignsExampleGivesBothResultsFiles)
+{
+    void* handle = dlopen(ZUB_PROGRAM_DIR "/libmoment.so", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
+    ASSERT_NE(joint, nullptr);
+
+    ScratchDir work("mirror-entry");
+    const std::string path = exampleIn(work, "both_signs_ec3.dat");
+    EXPECT_EQ(joint(path.c_str(), static_cast<std::int32_t>(path.size())), 1)
+        << readAll(work.file("PROTOCOL.OUT"));
+    EXPECT_TRUE(std::filesystem::exists(work.file("RESULTS1.OUT")));
+    EXPECT_TRUE(std::filesystem::exists(work.file("RESULTS2.OUT")));
+    EXPECT_TRUE(std::filesystem::exists(work.file("negM.DAT")));
+    const auto protocol = readLinesOf(work.file("PROTOCOL.OUT"));
+    EXPECT_EQ(count(protocol, "Data file read."), 2);              // the file and "negM.DAT"
+    EXPECT_EQ(count(protocol, "Moment resistance assembled."), 2);  // one per sign
+    dlclose(handle);
+}
+
+}  // namespace
+}  // namespace zub::moment::test
