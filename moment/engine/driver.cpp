@@ -199,7 +199,7 @@ PassEnd passBody(Call& c)
             if (logique(5)) comp5(c.flag);
             if (logique(7)) comp7(c.flag);
             if (logique(8)) comp8();
-            if (logique(9)) comp9();
+            if (logique(9)) comp9(c.flag);
             if (logique(10)) comp10(c.flag);
             if (logique(11)) comp11();
             if (logique(12)) comp12(c.flag);

@@ -29,7 +29,7 @@ void resistancestage(double& beta, double& z, std::int32_t& m, std::int32_t& fla
         if (on(3)) comp3(beta);
         if (on(7)) comp7(flag);
         if (on(8)) comp8();
-        if (on(9)) comp9();
+        if (on(9)) comp9(flag);
         if (on(10)) comp10(flag);
         if (on(11)) comp11();
         if (on(12)) comp12(flag);

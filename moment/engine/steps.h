@@ -80,7 +80,7 @@ void comp5(std::int32_t& flag);
 void comp6();
 void comp7(std::int32_t& flag);
 void comp8();
-void comp9();
+void comp9(std::int32_t& flag);
 void comp10(std::int32_t& flag);
 void comp11();
 void comp12(std::int32_t& flag);

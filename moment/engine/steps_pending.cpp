@@ -5,13 +5,6 @@
 namespace zub::moment {
 
 
-void comp9() {}
-void comp10(std::int32_t&) {}
-void comp11() {}
-void comp12(std::int32_t&) {}
-void comp13(std::int32_t&) {}
-void comp14() {}
-void comp15(std::int32_t&) {}
 void comp20(std::int32_t&) {}
 
 void preiteration(std::int32_t&) {}

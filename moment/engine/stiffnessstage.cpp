@@ -40,7 +40,7 @@ void stiffnessstage(double& beta, double& z, double& psi, std::int32_t& flag)
     if (on(5)) comp5(flag);
     if (on(7)) comp7(flag);
     if (on(8)) comp8();
-    if (on(9)) comp9();
+    if (on(9)) comp9(flag);
     if (on(10)) comp10(flag);
     if (on(11)) comp11();
     if (on(12)) comp12(flag);
