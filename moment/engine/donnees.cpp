@@ -24,6 +24,9 @@ constexpr double kNmmPerkNm = 1.0e6;  // kNm -> N mm
 constexpr double kNperkN = 1.0e3;     // kN -> N
 constexpr double kRadPerDegree = 3.14159265358979323846 / 180.0;
 
+// The program directory of the current call (tables that the components read).
+std::string programDirectory;
+
 // Columns a..b (1-based, inclusive) of a blank-filled line.
 std::string_view cols(std::string_view line, int a, int b)
 {
@@ -433,6 +436,8 @@ bool openProtocol(const std::string& workdir, const std::string& dataFolder)
 
 }  // namespace
 
+const std::string& applicationDirectory() { return programDirectory; }
+
 std::string upper(std::string_view source)
 {
     std::string s(source);
@@ -526,6 +531,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
 
     if (appdir.empty())
         appdir = libraryFolder();
+    programDirectory = appdir;
     trace::setFolder(workdir);
 
     // Language texts, then the protocol.

@@ -19,6 +19,10 @@ namespace zub::moment {
 /// any failure, after writing a level-1 protocol line where one can be written.
 void donnees(const std::string& path, std::string& appdir, std::string& workdir, std::int32_t& flag);
 
+/// The program directory of the current call, as the last read returned it: the
+/// "*APPDIR=" of the data file, or the folder of the library when the file names none.
+const std::string& applicationDirectory();
+
 /// The value of record n (1..300): the second value when it is greater than 0, else
 /// the first.
 double rdat(int n);

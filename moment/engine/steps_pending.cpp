@@ -5,7 +5,6 @@
 namespace zub::moment {
 
 
-void comp20(std::int32_t&) {}
 
 void preiteration(std::int32_t&) {}
 void iteration(std::int32_t&) {}
