@@ -149,7 +149,7 @@ TEST(WeakAxisCall, AJointTheTableDoesNotHoldIsRefusedThroughTheEntryPoint)
     const Case cases[] = {
         {"101", 1, " 3   Data file read."},
         {"102", 0, " 1   Column on its weak axis: joint not in the table"},
-        {"A12", 0, " 1   Column on its weak axis: joint ID does not begin with a number"},
+        {"A12", 0, " 1   Column on its weak axis: joint ID is not a number"},
     };
     for (const auto& c : cases) {
         ScratchDir work("weak-entry");
