@@ -119,8 +119,11 @@ void comp20(std::int32_t& flag)
             flag = 1;
             return;
         }
+        // The table is delivered beside the library; a program directory of the data
+        // file may hold a table of its own.
         std::string text;
-        if (!readFileBytes(findFileNoCase(applicationDirectory(), kWeakAxisTable), text)) {
+        if (!readFileBytes(findFileNoCase(applicationDirectory(), kWeakAxisTable), text)
+            && !readFileBytes(findFileNoCase(libraryFolder(), kWeakAxisTable), text)) {
             protocol::lineA(kLevelError, kTextNoTable);
             flag = 1;
             return;

@@ -63,15 +63,6 @@ std::string shown(std::string_view s, std::size_t width)
     return out;
 }
 
-// The folder of the loaded library: the program directory when the data file names none.
-std::string libraryFolder()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&libraryFolder), &info) && info.dli_fname)
-        return parentDir(info.dli_fname);
-    return {};
-}
-
 // The directory of "*APPDIR=" / "*WORKDIR=": the rest of the line as written.
 std::string directoryFrom(std::string_view asRead, int firstColumn)
 {
@@ -437,6 +428,14 @@ bool openProtocol(const std::string& workdir, const std::string& dataFolder)
 }  // namespace
 
 const std::string& applicationDirectory() { return programDirectory; }
+
+std::string libraryFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&libraryFolder), &info) && info.dli_fname)
+        return parentDir(info.dli_fname);
+    return {};
+}
 
 std::string upper(std::string_view source)
 {

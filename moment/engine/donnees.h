@@ -23,6 +23,10 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
 /// "*APPDIR=" of the data file, or the folder of the library when the file names none.
 const std::string& applicationDirectory();
 
+/// The folder of the loaded library: the program directory when the data file names
+/// none, and where the tables delivered with the library lie.
+std::string libraryFolder();
+
 /// The value of record n (1..300): the second value when it is greater than 0, else
 /// the first.
 double rdat(int n);
