@@ -12,8 +12,16 @@ namespace {
 // " Error in <code><what> n°" and the number in three columns ("***" for 1000).
 std::string defaultText(std::string_view code, std::string_view what, int i)
 {
-    std::string s = " Error in " + std::string(code) + std::string(what) + " n\xB0";
-    s += i < 1000 ? formatIntField(i, 3) : std::string("***");
+    std::string s;
+    s.reserve(16 + code.size() + what.size());
+    s.append(" Error in ").append(code).append(what).append(" n\xB0");
+    if (i < 1000) {
+        char number[12];
+        std::snprintf(number, sizeof number, "%3d", i);
+        s.append(number, 3);
+    } else {
+        s.append("***");
+    }
     return s;
 }
 

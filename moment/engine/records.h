@@ -391,8 +391,11 @@ private:
     {
         ZUB_CHECK_INDEX("language text", i, 1, kEntries);
         auto& r = t[static_cast<std::size_t>(i - 1)];
-        for (int k = 0; k < len; ++k)
-            r[static_cast<std::size_t>(k)] = static_cast<std::size_t>(k) < s.size() ? s[static_cast<std::size_t>(k)] : ' ';
+        // Every read of a data file sets all 3000 texts: copy and pad in bulk.
+        const std::size_t width = static_cast<std::size_t>(len);
+        const std::size_t n = std::min(s.size(), width);
+        std::memcpy(r.data(), s.data(), n);
+        std::memset(r.data() + n, ' ', width - n);
     }
     std::array<std::array<char, kOutLen>, kEntries> out_{};
     std::array<std::array<char, kShortLen>, kEntries> prot_{};

@@ -10,7 +10,12 @@ namespace {
 
 constexpr double kSame = 1.0e-5;  // resistance and action count as equal within this
 
-std::string tagged(char tag, int blanks) { return std::string(1, tag) + std::string(blanks, ' '); }
+std::string tagged(char tag, int blanks)
+{
+    std::string s(static_cast<std::size_t>(blanks) + 1, ' ');
+    s[0] = tag;
+    return s;
+}
 
 // " =", " >" or " <" and the key: the resistance R against the action S.
 struct Comparison {
