@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "common/numtext.h"
 #include "olftext.h"
@@ -394,28 +393,31 @@ void TStructInteg5::WriteNote(TBStNote& note) const
     Line(note, 3, "L");
 }
 
-namespace {
-
-/// Effective length of the beam web behind a header plate, shared by its tying check
-/// and that of the plate's welds:
-///   c = 0.5 (g - t_w - 2 a_w / 0.7),  L_e = min(c + D_h/2 ; e_1t) + min(c + D_h/2 ; e_1b)
-///   + sum min(p_i ; 2c + D_h), with no hole deduction.
-struct WebBehindPlate {
-    double c, eet, eeb, Le;
-};
-
-WebBehindPlate PlateWebLength(double g, double tw, double aw, double Dh, double e1t, double e1b,
-                              const std::function<double(double)>& pitchSum)
+TStructInteg::WebBehindPlate TStructInteg::HeaderPlateWeb(double tw, double aw)
 {
     WebBehindPlate w{};
     w.c = 0.5 * (g - tw - 2.0 * aw / 0.7);
     w.eet = std::min(w.c + Dh / 2.0, e1t);
     w.eeb = std::min(w.c + Dh / 2.0, e1b);
-    w.Le = w.eet + w.eeb + pitchSum(2.0 * w.c + Dh);
+    w.Le = w.eet + w.eeb + PitchSum("pe", "p#De%d#d= min( p#D%d#d  ; 2 c + D#Dh#d  )", 2.0 * w.c + Dh);
     return w;
 }
 
-}  // namespace
+void TStructInteg::HeaderPlateWebEntries(const WebBehindPlate& w)
+{
+    Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#Dei#d )", "%0.1f mm", {w.Le});
+    Entry("eet", "e#Det#d= min( e#D1t#d  ;  c + D#Dh#d / 2 )", "min( %0.1f  ;  %0.1f ) = %0.1f mm",
+          {e1t, w.c + Dh / 2.0, w.eet});
+    Entry("eeb", "e#Deb#d= min( e#D1b#d  ;  c + D#Dh#d / 2 )", "min( %0.1f  ;  %0.1f ) = %0.1f mm",
+          {e1b, w.c + Dh / 2.0, w.eeb});
+    Entry("c", "c#D#d= 0.5 ( g - t#Dw#d - 2 a#Dw#d / 0.7 )", "%0.1f mm", {w.c});
+}
+
+void TStructInteg::HeaderPlateWebNote(TBStNote& note) const
+{
+    WriteStoredLines(note, {{2, "FTie"}, {3, "Le"}, {5, "eet"}, {5, "eeb"}, {6, "c"}});
+    PitchLines(note, 5, "pe");
+}
 
 TStructInteg6::TStructInteg6(TBStJoint* joint, zub::IniFile* results)
     : TStructInteg("SI06", results, joint)
@@ -433,26 +435,17 @@ double TStructInteg6::Calculate()
         // F_Tie = L_e t_w p_y with p_y of the header plate's steel.
         const double twB = Joint->Supported.tw;
         py = Joint->EndPlate->Mat.py;
-        const WebBehindPlate w = PlateWebLength(
-            g, twB, Joint->EndPlate->aw, Dh, e1t, e1b, [&](double limit) {
-                return PitchSum("pe", "p#De%d#d= min( p#D%d#d  ; 2 c + D#Dh#d  )", limit);
-            });
+        const WebBehindPlate w = HeaderPlateWeb(twB, Joint->EndPlate->aw);
         FTie = w.Le * twB * py;
         Entry("FTie", "F#DTie#d= L#De#d * t#Dw#d* p#Dy#d", "%0.1f kN", {FTie / kN});
-        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#Dei#d )", "%0.1f mm", {w.Le});
-        Entry("eet", "e#Det#d= min( e#D1t#d  ;  c + D#Dh#d / 2 )", "min( %0.1f  ;  %0.1f ) = %0.1f mm",
-              {e1t, w.c + Dh / 2.0, w.eet});
-        Entry("eeb", "e#Deb#d= min( e#D1b#d  ;  c + D#Dh#d / 2 )", "min( %0.1f  ;  %0.1f ) = %0.1f mm",
-              {e1b, w.c + Dh / 2.0, w.eeb});
-        Entry("c", "c#D#d= 0.5 ( g - t#Dw#d - 2 a#Dw#d / 0.7 )", "%0.1f mm", {w.c});
+        HeaderPlateWebEntries(w);
         return FTie;
     });
 }
 
 void TStructInteg6::WriteNote(TBStNote& note) const
 {
-    WriteStoredLines(note, {{2, "FTie"}, {3, "Le"}, {5, "eet"}, {5, "eeb"}, {6, "c"}});
-    PitchLines(note, 5, "pe");
+    HeaderPlateWebNote(note);
 }
 
 TStructInteg7::TStructInteg7(TBStJoint* joint, zub::IniFile* results)
@@ -472,27 +465,18 @@ double TStructInteg7::Calculate()
         const double twB = Joint->Supported.tw;
         const double awP = Joint->EndPlate->aw;
         const double pwP = Joint->EndPlate->pw;
-        const WebBehindPlate w =
-            PlateWebLength(g, twB, awP, Dh, e1t, e1b, [&](double limit) {
-                return PitchSum("pe", "p#De%d#d= min( p#D%d#d  ; 2 c + D#Dh#d  )", limit);
-            });
+        const WebBehindPlate w = HeaderPlateWeb(twB, awP);
         FTie = 2.0 * (1.25 * pwP * awP * (w.Le - 2.0 * awP / 0.7));
         Entry("FTie", "F#DTie#d=  2 ( 1.25 p#Dw#d * a#Dw#d ( L#De#d - 2 a#Dw#d / 0.7 ) )", "%0.1f kN",
               {FTie / kN});
-        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#Dei#d )", "%0.1f mm", {w.Le});
-        Entry("eet", "e#Det#d= min( e#D1t#d  ;  c + D#Dh#d / 2 )", "min( %0.1f  ;  %0.1f ) = %0.1f mm",
-              {e1t, w.c + Dh / 2.0, w.eet});
-        Entry("eeb", "e#Deb#d= min( e#D1b#d  ;  c + D#Dh#d / 2 )", "min( %0.1f  ;  %0.1f ) = %0.1f mm",
-              {e1b, w.c + Dh / 2.0, w.eeb});
-        Entry("c", "c#D#d= 0.5 ( g - t#Dw#d - 2 a#Dw#d / 0.7 )", "%0.1f mm", {w.c});
+        HeaderPlateWebEntries(w);
         return FTie;
     });
 }
 
 void TStructInteg7::WriteNote(TBStNote& note) const
 {
-    WriteStoredLines(note, {{2, "FTie"}, {3, "Le"}, {5, "eet"}, {5, "eeb"}, {6, "c"}});
-    PitchLines(note, 5, "pe");
+    HeaderPlateWebNote(note);
 }
 
 // SI08, SI09: the fin plate and the beam web at its bolts -------------------------------

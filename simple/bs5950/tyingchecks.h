@@ -22,6 +22,21 @@ protected:
     /// The note lines "<key>1" ... "<key>n" at `level` (a missing key prints nothing).
     void PitchLines(TBStNote& note, int level, const std::string& key) const;
     void Line(TBStNote& note, int level, const char* key) const;
+
+    /// Effective length of the beam web behind a header plate, shared by its tying check
+    /// and that of the plate's welds:
+    ///   c = 0.5 (g - t_w - 2 a_w / 0.7),  L_e = min(c + D_h/2 ; e_1t) + min(c + D_h/2 ; e_1b)
+    ///   + sum min(p_i ; 2c + D_h), with no hole deduction.
+    struct WebBehindPlate {
+        double c, eet, eeb, Le;
+    };
+    /// The web length for a web of thickness `tw` welded with throat `aw`; the pitch
+    /// terms are recorded as "pe<i>".
+    WebBehindPlate HeaderPlateWeb(double tw, double aw);
+    /// Records L_e, e_et, e_eb and c of that length.
+    void HeaderPlateWebEntries(const WebBehindPlate& w);
+    /// The note of a check on that length: F_Tie, then the length's lines.
+    void HeaderPlateWebNote(TBStNote& note) const;
 };
 
 /// SI01: web cleats in tension.
