@@ -27,10 +27,10 @@ std::string programDir()
 }
 
 // The example joint with this machine's folders, written into `work`.
-std::string prepare(const fs::path& work)
+std::string prepare(const fs::path& work, const char* example = "extended_endplate_ec3.dat")
 {
     std::string bytes;
-    zub::readFileBytes(zub::joinPath(programDir(), "examples/moment/extended_endplate_ec3.dat"), bytes);
+    zub::readFileBytes(zub::joinPath(programDir(), std::string("examples/moment/") + example), bytes);
     std::string out;
     for (const auto& line : zub::splitLines(bytes)) {
         if (line.starts_with("*APPDIR="))
@@ -68,5 +68,33 @@ void ExtendedEndPlateJoint(benchmark::State& state)
     fs::remove_all(work, ec);
 }
 BENCHMARK(ExtendedEndPlateJoint)->Unit(benchmark::kMicrosecond);
+
+// The same joint under both moment signs with the moment–axial force interaction: the
+// positive pass, the negative pass on the mirrored data, the interaction pass on the
+// spring model and the load-case checks; every result file of the library
+// ("PROTOCOL.OUT", "CALCNOTE1.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT").
+void InteractionJoint(benchmark::State& state)
+{
+    void* handle = dlopen((programDir() + "/libmoment.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        state.SkipWithError(dlerror());
+        return;
+    }
+    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
+    const fs::path work = fs::temp_directory_path() / ("zub-moment-bench-mn-" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    const std::string path = prepare(work, "interaction_ec3.dat");
+    std::int32_t result = 0;
+    for (auto _ : state) {
+        result = joint(path.data(), static_cast<std::int32_t>(path.size()));
+        benchmark::DoNotOptimize(result);
+    }
+    if (result != 1 || !fs::exists(work / "MN.OUT"))
+        state.SkipWithError("the interaction example did not calculate to its end");
+    dlclose(handle);
+    std::error_code ec;
+    fs::remove_all(work, ec);
+}
+BENCHMARK(InteractionJoint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

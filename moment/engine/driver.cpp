@@ -108,17 +108,20 @@ void stiffenersAtFlanges()
         raid2(5) = 1;
 }
 
-// Step 11: the pass's resistances and forces, as load case 1 (positive) or 2.
+// Step 11: the pass's resistances and forces, as load case 1 (positive) or 2. The
+// moment resistance kept for the load-case checks is the joint's design resistance,
+// the one its results file reports: after the weld check, which can lower the value of
+// the assembly (without welds to check both are the same).
 void storePass()
 {
     if (momentSign() == 1 || momentSign() == 3) {
-        mjresults(1) = courbes(6);
+        mjresults(1) = courbes(10);
         vjresults(1) = courbes(9);
         givenforces(1) = general(179) * kNmmPerkNm;
         givenforces(99 + 1) = general(181) * kNperkN;
         givenforces(198 + 1) = general(180) * kNperkN;
     } else {
-        mjresults(2) = courbes(6);
+        mjresults(2) = courbes(10);
         vjresults(2) = courbes(9);
         givenforces(2) = -general(179) * kNmmPerkNm;
         givenforces(99 + 2) = general(181) * kNperkN;
@@ -286,6 +289,10 @@ std::int32_t run(Call& c)
     iniinc();
     // 2
     donnees(c.path, c.appdir, c.workdir, c.flag);
+    // The interaction chart of an earlier joint must not pass for this one's: only a
+    // call that runs the interaction to its end leaves "MN.OUT".
+    if (!c.workdir.empty())
+        removeFileNoCase(c.workdir, "MN.OUT");
     if (c.flag)
         return 0;
     // 3

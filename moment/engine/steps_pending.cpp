@@ -8,9 +8,7 @@ namespace zub::moment {
 
 void preiteration(std::int32_t&) {}
 void iteration(std::int32_t&) {}
-void mncalculation(std::int32_t&) {}
 
 
-void check(const std::string&, std::int32_t&) {}
 
 }  // namespace zub::moment
