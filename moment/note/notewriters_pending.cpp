@@ -4,7 +4,6 @@
 
 namespace zub::moment {
 
-void out_result2() {}
 void out_assembl() {}
 void writemnresistance() {}
 
