@@ -843,6 +843,22 @@ TEST_F(BeamSideLayout, CleatBoltsByRowsAndCode)
     }
 }
 
+TEST_F(BeamSideLayout, CleatTStubSymbolsInOneColumn)
+{
+    // m, emin and n of the cleat's T-stub stand in one column whatever the length of
+    // the label above the underline.
+    logique(9) = 1;
+    texte.setOut(255, "Distances of the equivalent T-stub");
+    const auto lines = chapter();
+    std::vector<size_t> columns;
+    for (const auto& l : lines)
+        for (const char* symbol : {" m ", " emin ", " n "})
+            if (const size_t at = l.raw.find(symbol); at != std::string::npos && l.raw.find('=') != std::string::npos)
+                columns.push_back(at);
+    EXPECT_EQ(columns, (std::vector<size_t>{columns.empty() ? 0 : columns[0], columns.empty() ? 0 : columns[0],
+                                            columns.empty() ? 0 : columns[0]}));
+}
+
 TEST_F(BeamSideLayout, NothingWithoutComponents)
 {
     const auto lines = chapter();
