@@ -473,6 +473,9 @@ struct JointCase {
     const char* name;
     std::function<std::vector<std::string>()> data;
     std::vector<std::string> headings;  // the sections of the components the joint has
+    // Those of the negative pass, when its mirrored data differ: they carry no flange
+    // cleats, and a haunch becomes part of a deeper beam.
+    std::vector<std::string> negative = {};
 };
 
 const std::vector<JointCase>& jointCases()
@@ -484,8 +487,10 @@ const std::vector<JointCase>& jointCases()
         {"weak axis", [] { return example("weak_axis_ec3.dat"); },
          {"#h3 T15", "#h4 T16", "#h3 T17", "#h3 T70", "#h3 T18"}},
         {"flange cleats", [] { return example("flange_cleats_ec3.dat"); },
-         {"#h4 T16", "#h3 T17", "#h3 T19", "#h3 T20", "#h3 T21", "#h3 T22", "#h3 T23", "#h3 T24", "#h3 T25"}},
-        {"haunch", [] { return joint(haunchedJoint()); }, {"#h3 T15", "#h4 T16", "#h3 T18", "#h3 T26", "#h3 T27"}},
+         {"#h4 T16", "#h3 T17", "#h3 T19", "#h3 T20", "#h3 T21", "#h3 T22", "#h3 T23", "#h3 T24", "#h3 T25"},
+         {"#h4 T16", "#h3 T17"}},
+        {"haunch", [] { return joint(haunchedJoint()); }, {"#h3 T15", "#h4 T16", "#h3 T18", "#h3 T26", "#h3 T27"},
+         {"#h3 T15", "#h4 T16", "#h3 T17", "#h3 T18"}},
     };
     return cases;
 }
@@ -498,9 +503,14 @@ struct Calculated {
     std::string protocol;
 };
 
-Calculated calculate(const std::vector<std::string>& data, const ScratchDir& work, const fs::path& app)
+Calculated calculate(const std::vector<std::string>& data, const ScratchDir& work, const fs::path& app,
+                     int momentSign = 1)
 {
-    writeLines(work.file("Input.dat"), withFolders(data, app.string() + "/", work.dir()));
+    std::vector<std::string> lines = withFolders(data, app.string() + "/", work.dir());
+    for (auto& l : lines)
+        if (toUpperAscii(l).starts_with("*MOMENTSIGN="))
+            l = "*MOMENTSIGN=" + std::to_string(momentSign);
+    writeLines(work.file("Input.dat"), lines);
     const std::string path = work.file("Input.dat");
     Calculated c;
     c.result = CalcMomentJoint(path.c_str(), static_cast<std::int32_t>(path.size()));
@@ -508,6 +518,16 @@ Calculated calculate(const std::vector<std::string>& data, const ScratchDir& wor
     c.protocol = readAll(findFileNoCase(work.str(), "PROTOCOL.OUT"));
     c.chapter = chapterFromRecords(work.str());
     return c;
+}
+
+/// A section title of this chapter: the end plate, the bolts, the beam, the column on its
+/// weak axis, the flange cleats and their bolts, the haunch.
+bool isBeamSideHeading(const std::string& h)
+{
+    static const std::set<std::string> titles = {
+        "#h3 T15", "#h4 T16", "#h3 T17", "#h3 T18", "#h3 T19", "#h3 T20", "#h3 T21", "#h3 T22", "#h3 T23",
+        "#h3 T24", "#h3 T25", "#h3 T26", "#h3 T27", "#h3 T28", "#h3 T29", "#h3 T70"};
+    return titles.count(h) != 0;
 }
 
 class BeamSideJoints : public ::testing::Test {
@@ -518,16 +538,32 @@ protected:
 
 TEST_F(BeamSideJoints, SectionsOfTheComponentsAndEveryValueItsRecord)
 {
-    for (const auto& jc : jointCases()) {
-        SCOPED_TRACE(jc.name);
-        ScratchDir work("beamside");
-        const Calculated c = calculate(jc.data(), work, app.str());
-        ASSERT_EQ(c.result, 1) << c.protocol;
-        EXPECT_EQ(sectionHeadings(c.chapter), jc.headings);
-        expectLineRules(c.chapter);
-        EXPECT_TRUE(containsBlock(c.note, c.chapter)) << "the chapter is not one block of the note";
-        EXPECT_GT(expectValuesEqualRecords(c.chapter), 40);
-    }
+    // With both moment signs the records are those of the negative pass, whose chapter
+    // follows that of the positive pass.
+    for (const int sign : {1, 3})
+        for (const auto& jc : jointCases()) {
+            SCOPED_TRACE(std::string(jc.name) + ", moment sign " + std::to_string(sign));
+            ScratchDir work("beamside");
+            const Calculated c = calculate(jc.data(), work, app.str(), sign);
+            ASSERT_EQ(c.result, 1) << c.protocol;
+            const auto& negative = jc.negative.empty() ? jc.headings : jc.negative;
+            EXPECT_EQ(sectionHeadings(c.chapter), sign == 1 ? jc.headings : negative);
+            expectLineRules(c.chapter);
+            EXPECT_TRUE(containsBlock(c.note, c.chapter)) << "the chapter is not one block of the note";
+            EXPECT_GT(expectValuesEqualRecords(c.chapter), 4);
+            std::vector<std::string> passes = jc.headings;
+            if (sign == 3)
+                passes.insert(passes.end(), negative.begin(), negative.end());
+            // The beam-side sections among the results of the passes.
+            const auto results = std::find_if(c.note.begin(), c.note.end(), [](const ParsedLine& l) {
+                return l.raw == "1#h1 T33" || l.raw == "1#h1 T34";
+            });
+            std::vector<std::string> inNote;
+            for (const auto& h : sectionHeadings({results, c.note.end()}))
+                if (isBeamSideHeading(h))
+                    inNote.push_back(h);
+            EXPECT_EQ(inNote, passes);
+        }
 }
 
 /// The value of the line that holds `symbol =`.
@@ -942,9 +978,10 @@ TEST(BeamSideThroughEntry, ExampleJointsHaveTheirSectionsAndNoMissingText)
             if (app != ZUB_PROGRAM_DIR) {
                 // The beam-side sections among the note's sections, in order.
                 std::vector<std::string> headings;
-                const std::set<std::string> own(jc.headings.begin(), jc.headings.end());
-                for (const auto& h : sectionHeadings(note))
-                    if (own.count(h))
+                const auto results = std::find_if(note.begin(), note.end(),
+                                                  [](const ParsedLine& l) { return l.raw == "1#h1 T33"; });
+                for (const auto& h : sectionHeadings({results, note.end()}))
+                    if (isBeamSideHeading(h))
                         headings.push_back(h);
                 EXPECT_EQ(headings, jc.headings);
             }
