@@ -838,6 +838,30 @@ TEST_F(BeamSideLayout, BoltsBeamAndWeakAxis)
               0);
 }
 
+TEST_F(BeamSideLayout, BoltResistanceByModel)
+{
+    // The simplified model states no bolt resistance; the others cite their rule.
+    const std::pair<int, const char*> models[] = {{1, "( Table 6.5.3 ) : BtRd"}, {2, nullptr},
+                                                  {3, "( DIN 18800-1 (809)) : BtRd"}};
+    for (const auto& [model, reference] : models) {
+        SCOPED_TRACE(model);
+        TearDown();
+        SetUp();
+        logique(6) = 1;
+        param(5) = model;
+        sorties(22) = 176400.0;  // N
+        const auto lines = chapter();
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [](const ParsedLine& l) { return l.raw.find("BtRd") != std::string::npos; });
+        ASSERT_EQ(it != lines.end(), reference != nullptr);
+        if (reference) {
+            EXPECT_NE(it->raw.find(reference), std::string::npos) << it->raw;
+            EXPECT_EQ(valueOf(lines, "BtRd"), 176.40);
+            EXPECT_EQ(it->level, 3);
+        }
+    }
+}
+
 TEST_F(BeamSideLayout, CleatBoltsByRowsAndCode)
 {
     struct Case {
