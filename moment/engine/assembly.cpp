@@ -287,7 +287,11 @@ bool rowResistance(int r, RowLimit& limit)
         }
     }
 
-    if (Fr > 0.0) {
+    // A row left with no more than the tolerance is no row in tension: what the rows
+    // above took from the compression side comes back from the subtraction with a
+    // rounding rest of either sign, and that rest must not decide whether the row's
+    // bolts count as tension bolts in the joint's shear resistance.
+    if (Fr > crsss(1)) {
         sorties(1740 + r) = Fr;
         return true;
     }

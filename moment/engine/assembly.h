@@ -59,7 +59,7 @@ struct RowLimit {
 };
 
 /// End-plate joint: candidates and force F_r of bolt row r (after the components ran
-/// for it). False when F_r is not positive: the rows end before r.
+/// for it). False when F_r is not above the tolerance crsss: the rows end before r.
 bool rowResistance(int r, RowLimit& limit);
 
 /// Presets of the row loop: every candidate and row force 1e10.
