@@ -1,0 +1,490 @@
+#include "oldtable.h"
+
+#include "mylib.h"
+#include "table.h"
+
+#include "common/numtext.h"
+
+// pxlib's header declares its functions without C linkage for C++.
+extern "C" {
+#include <paradox.h>
+}
+#include <shapefil.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+// ------------------------------------------------------------------ old records
+
+void TOldRecord::Set(std::string_view name, TOldValue value)
+{
+    values_.emplace(zub::toUpperAscii(name), std::move(value));
+}
+
+const TOldValue& TOldRecord::Get(std::string_view name) const
+{
+    static const TOldValue none;
+    const auto it = values_.find(zub::toUpperAscii(name));
+    return it == values_.end() ? none : it->second;
+}
+
+bool TOldRecord::Has(std::string_view name) const
+{
+    return values_.count(zub::toUpperAscii(name)) != 0;
+}
+
+bool TOldRecord::AsBoolean(std::string_view name) const
+{
+    const TOldValue& v = Get(name);
+    if (const auto* b = std::get_if<bool>(&v))
+        return *b;
+    if (const auto* r = std::get_if<double>(&v))
+        return *r != 0.0;
+    if (const auto* i = std::get_if<long long>(&v))
+        return *i != 0;
+    if (const auto* s = std::get_if<std::string>(&v)) {
+        const std::string t = zub::toUpperAscii(zub::trim(*s));
+        return t == "T" || t == "Y" || t == "1" || t == "TRUE" || t == "YES";
+    }
+    return false;
+}
+
+double TOldRecord::AsFloat(std::string_view name) const
+{
+    const TOldValue& v = Get(name);
+    if (const auto* r = std::get_if<double>(&v))
+        return *r;
+    if (const auto* i = std::get_if<long long>(&v))
+        return static_cast<double>(*i);
+    if (const auto* b = std::get_if<bool>(&v))
+        return *b ? 1.0 : 0.0;
+    if (const auto* s = std::get_if<std::string>(&v))
+        return StrToFloatSafe(*s);
+    return 0.0;
+}
+
+std::string TOldRecord::AsString(std::string_view name) const
+{
+    const TOldValue& v = Get(name);
+    if (const auto* s = std::get_if<std::string>(&v))
+        return *s;
+    if (const auto* r = std::get_if<double>(&v))
+        return FloatToDotStr(*r);
+    if (const auto* i = std::get_if<long long>(&v))
+        return std::to_string(*i);
+    if (const auto* b = std::get_if<bool>(&v))
+        return *b ? "True" : "False";
+    return {};
+}
+
+// ------------------------------------------------------------------ telling the kind
+
+namespace {
+
+bool readHead(const std::string& path, unsigned char* head, size_t size, std::uintmax_t* fileSize)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
+    *fileSize = std::filesystem::file_size(path, ec);
+    if (ec || *fileSize < size)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(head), static_cast<std::streamsize>(size)));
+}
+
+unsigned word(const unsigned char* p) { return p[0] | (p[1] << 8u); }
+
+// A Paradox table file: record size, header size in whole 2 KiB blocks, file type 0
+// (keyed) or 2 (not keyed).
+bool looksLikeParadox(const std::string& path)
+{
+    unsigned char head[0x58] = {};
+    std::uintmax_t size = 0;
+    if (!readHead(path, head, sizeof head, &size))
+        return false;
+    const unsigned recordSize = word(head);
+    const unsigned headerSize = word(head + 2);
+    return recordSize > 0 && headerSize > 0 && headerSize % 0x800 == 0 && headerSize <= size &&
+           (head[4] == 0 || head[4] == 2);
+}
+
+// A dBase table file: a known version byte, a header of at least one field descriptor
+// and its terminator, and a record length.
+bool looksLikeDBase(const std::string& path)
+{
+    unsigned char head[32] = {};
+    std::uintmax_t size = 0;
+    if (!readHead(path, head, sizeof head, &size))
+        return false;
+    static const unsigned char versions[] = {0x02, 0x03, 0x04, 0x05, 0x30, 0x31, 0x43,
+                                             0x63, 0x83, 0x8B, 0xCB, 0xF5, 0xFB};
+    if (std::memchr(versions, head[0], sizeof versions) == nullptr)
+        return false;
+    const unsigned headerSize = word(head + 8);
+    const unsigned recordSize = word(head + 10);
+    return headerSize >= 65 && headerSize <= size && recordSize > 0;
+}
+
+// shapelib reports through a hook without user data; the last report is kept here.
+thread_local std::string dbfError;
+void noteDbfError(const char* message) { dbfError = message ? message : ""; }
+
+// shapelib opens the name with its extension replaced by ".dbf" (and looks for a code
+// page file ".cpg"); an old joint table is named ".zdb", so the file that it asks for is
+// the one we were given.
+thread_local const std::string* dbfPath = nullptr;
+SAFile (*defaultOpen)(const char*, const char*) = nullptr;
+
+bool endsWithNoCase(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && zub::equalsNoCase(text.substr(text.size() - end.size()), end);
+}
+
+SAFile openGivenFile(const char* filename, const char* access)
+{
+    if (dbfPath && endsWithNoCase(filename, ".dbf"))
+        return defaultOpen(dbfPath->c_str(), access);
+    if (dbfPath && endsWithNoCase(filename, ".cpg"))
+        return nullptr;  // texts are kept as the bytes they are
+    return defaultOpen(filename, access);
+}
+
+DBFHandle openDbf(const std::string& path)
+{
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    defaultOpen = hooks.FOpen;
+    hooks.FOpen = openGivenFile;
+    hooks.Error = noteDbfError;
+    dbfError.clear();
+    dbfPath = &path;
+    DBFHandle handle = DBFOpenLL(path.c_str(), "rb", &hooks);
+    dbfPath = nullptr;
+    return handle;
+}
+
+struct PxErrors {
+    std::string last;
+};
+
+void noteParadoxError(pxdoc_t*, int, const char* message, void* data)
+{
+    static_cast<PxErrors*>(data)->last = message ? message : "";
+}
+void* pxMalloc(pxdoc_t*, size_t size, const char*) { return std::malloc(size); }
+void* pxRealloc(pxdoc_t*, void* mem, size_t size, const char*) { return std::realloc(mem, size); }
+void pxFree(pxdoc_t*, void* mem) { std::free(mem); }
+
+// A Paradox document of pxlib, closed and freed with its owner.
+struct ParadoxDoc {
+    PxErrors errors;
+    pxdoc_t* doc = nullptr;
+    bool open = false;
+    ParadoxDoc()
+    {
+        static const bool booted = [] {
+            PX_boot();
+            return true;
+        }();
+        (void)booted;
+        doc = PX_new3(noteParadoxError, pxMalloc, pxRealloc, pxFree, &errors);
+    }
+    ~ParadoxDoc()
+    {
+        if (doc) {
+            if (open)
+                PX_close(doc);
+            PX_delete(doc);
+        }
+    }
+    ParadoxDoc(const ParadoxDoc&) = delete;
+    ParadoxDoc& operator=(const ParadoxDoc&) = delete;
+    bool Open(const std::string& path)
+    {
+        open = doc && PX_open_file(doc, path.c_str()) >= 0;
+        return open;
+    }
+};
+
+}  // namespace
+
+TOldTableKind DetectOldTableKind(const std::string& path)
+{
+    if (TTable::IsTableFile(path))
+        return TOldTableKind::Current;
+    if (looksLikeParadox(path)) {
+        ParadoxDoc px;
+        if (px.Open(path) && PX_get_num_fields(px.doc) > 0)
+            return TOldTableKind::Paradox;
+    }
+    if (looksLikeDBase(path)) {
+        DBFHandle dbf = openDbf(path);
+        if (dbf) {
+            const bool fields = DBFGetFieldCount(dbf) > 0;
+            DBFClose(dbf);
+            if (fields)
+                return TOldTableKind::DBase;
+        }
+    }
+    return TOldTableKind::None;
+}
+
+// ------------------------------------------------------------------ the readers
+
+namespace {
+
+std::string recordText(int index, const std::string& path)
+{
+    return "Record " + std::to_string(index + 1) + " of " + path;
+}
+
+class DBaseReader : public TOldTableReader {
+public:
+    explicit DBaseReader(std::string path) : path_(std::move(path))
+    {
+        dbf_ = openDbf(path_);
+        if (!dbf_)
+            throw EDatabaseError("Cannot open the dBase table " + path_ +
+                                 (dbfError.empty() ? "" : ": " + dbfError));
+        // Field data follow the deletion mark one after the other.
+        int offset = 1;
+        for (int f = 0; f < DBFGetFieldCount(dbf_); ++f) {
+            char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+            int width = 0;
+            DBFGetFieldInfo(dbf_, f, name, &width, nullptr);
+            fields_.push_back({name, DBFGetNativeFieldType(dbf_, f), offset, width});
+            offset += width;
+        }
+        recordLength_ = offset;
+    }
+    ~DBaseReader() override { DBFClose(dbf_); }
+
+    TOldTableKind Kind() const override { return TOldTableKind::DBase; }
+    int RecordCount() const override { return DBFGetRecordCount(dbf_); }
+
+    bool Read(int index, TOldRecord& record) override
+    {
+        record.Clear();
+        dbfError.clear();
+        const char* tuple = index < RecordCount() ? DBFReadTuple(dbf_, index) : nullptr;
+        if (!tuple)
+            throw EDatabaseError(recordText(index, path_) + " cannot be read" +
+                                 (dbfError.empty() ? "" : ": " + dbfError));
+        if (tuple[0] == '*')
+            return false;
+        for (const Field& f : fields_) {
+            if (f.offset + f.width > recordLength_)
+                break;
+            std::string raw(tuple + f.offset, static_cast<size_t>(f.width));
+            if (const auto nul = raw.find('\0'); nul != std::string::npos)
+                raw.erase(nul);
+            record.Set(f.name, value(f, raw, index));
+        }
+        return true;
+    }
+
+private:
+    struct Field {
+        std::string name;
+        char type;
+        int offset;
+        int width;
+    };
+
+    TOldValue value(const Field& f, const std::string& raw, int index) const
+    {
+        const std::string_view text = zub::trim(raw);
+        auto refuse = [&](const char* what) -> EDatabaseError {
+            return EDatabaseError(recordText(index, path_) + ", column " + f.name + ": '" +
+                                  std::string(text) + "' is not " + what);
+        };
+        switch (f.type) {
+            case 'N':
+            case 'F':
+                if (text.empty())
+                    return std::monostate{};
+                if (auto v = zub::parseReal(text))
+                    return *v;
+                throw refuse("a number");
+            case 'L':
+                if (text.empty() || text == "?")
+                    return std::monostate{};
+                switch (text.front()) {
+                    case 'T': case 't': case 'Y': case 'y': return true;
+                    case 'F': case 'f': case 'N': case 'n': return false;
+                    default: throw refuse("a logical value");
+                }
+            default: {
+                // Texts are padded with blanks to the column width.
+                std::string s = raw;
+                while (!s.empty() && s.back() == ' ')
+                    s.pop_back();
+                return s;
+            }
+        }
+    }
+
+    std::string path_;
+    DBFHandle dbf_ = nullptr;
+    std::vector<Field> fields_;
+    int recordLength_ = 0;
+};
+
+class ParadoxReader : public TOldTableReader {
+public:
+    explicit ParadoxReader(std::string path) : path_(std::move(path))
+    {
+        if (!px_.Open(path_))
+            throw EDatabaseError("Cannot open the Paradox table " + path_ +
+                                 (px_.errors.last.empty() ? "" : ": " + px_.errors.last));
+        const pxfield_t* fields = PX_get_fields(px_.doc);
+        int offset = 0;
+        for (int f = 0; f < PX_get_num_fields(px_.doc); ++f) {
+            fields_.push_back({fields[f].px_fname ? fields[f].px_fname : "", fields[f].px_ftype,
+                               offset, fields[f].px_flen});
+            offset += fields[f].px_flen;
+        }
+        const int recordSize = PX_get_recordsize(px_.doc);
+        if (recordSize < offset || recordSize <= 0)
+            throw EDatabaseError("The Paradox table " + path_ + " has a damaged header");
+        buffer_.assign(static_cast<size_t>(recordSize), '\0');
+    }
+
+    TOldTableKind Kind() const override { return TOldTableKind::Paradox; }
+    int RecordCount() const override { return PX_get_num_records(px_.doc); }
+
+    bool Read(int index, TOldRecord& record) override
+    {
+        record.Clear();
+        px_.errors.last.clear();
+        if (!PX_get_record(px_.doc, index, buffer_.data()))
+            throw EDatabaseError(recordText(index, path_) + " cannot be read" +
+                                 (px_.errors.last.empty() ? "" : ": " + px_.errors.last));
+        for (const Field& f : fields_)
+            record.Set(f.name, value(f));
+        return true;
+    }
+
+private:
+    struct Field {
+        std::string name;
+        char type;
+        int offset;
+        int width;
+    };
+
+    TOldValue value(const Field& f)
+    {
+        char* data = buffer_.data() + f.offset;
+        switch (f.type) {
+            case pxfAlpha: {
+                char* text = nullptr;
+                const int rc = PX_get_data_alpha(px_.doc, data, f.width, &text);
+                std::string s = rc > 0 && text ? std::string(text) : std::string();
+                std::free(text);
+                return s;
+            }
+            case pxfShort: {
+                short v = 0;
+                if (PX_get_data_short(px_.doc, data, f.width, &v) <= 0)
+                    return std::monostate{};
+                return static_cast<long long>(v);
+            }
+            case pxfLong:
+            case pxfAutoInc: {
+                long v = 0;
+                if (PX_get_data_long(px_.doc, data, f.width, &v) <= 0)
+                    return std::monostate{};
+                return static_cast<long long>(v);
+            }
+            case pxfNumber:
+            case pxfCurrency: {
+                double v = 0.0;
+                if (PX_get_data_double(px_.doc, data, f.width, &v) <= 0)
+                    return std::monostate{};
+                return v;
+            }
+            case pxfLogical: {
+                char v = 0;
+                if (PX_get_data_byte(px_.doc, data, f.width, &v) <= 0)
+                    return std::monostate{};
+                return v != 0;
+            }
+            default:
+                return std::monostate{};  // no joint column has another type
+        }
+    }
+
+    std::string path_;
+    ParadoxDoc px_;
+    std::vector<Field> fields_;
+    std::vector<char> buffer_;
+};
+
+class CurrentReader : public TOldTableReader {
+public:
+    CurrentReader(const std::string& path, TTable& table) : table_(table)
+    {
+        table_.SetFileName(path);
+        table_.Open();
+    }
+
+    TOldTableKind Kind() const override { return TOldTableKind::Current; }
+    int RecordCount() const override { return table_.RecordCount(); }
+
+    bool Read(int index, TOldRecord& record) override
+    {
+        record.Clear();
+        if (index == 0)
+            table_.First();
+        else
+            table_.Next();
+        if (table_.Eof() && (index > 0 || table_.RecNo() == 0))
+            throw EDatabaseError(recordText(index, table_.FileName()) + " cannot be read");
+        for (int i = 0; i < table_.FieldCount(); ++i) {
+            const TField& f = table_.Fields(i);
+            try {
+                record.Set(f.FieldName(), value(f));
+            } catch (const EDatabaseError& e) {
+                throw EDatabaseError(recordText(index, table_.FileName()) + ": " + e.what());
+            }
+        }
+        return true;
+    }
+
+private:
+    static TOldValue value(const TField& f)
+    {
+        if (f.IsNull())
+            return std::monostate{};
+        switch (f.DataType()) {
+            case TFieldType::String: return f.AsString();
+            case TFieldType::Word:
+            case TFieldType::SmallInt: return f.AsInteger();
+            case TFieldType::Boolean: return f.AsBoolean();
+            case TFieldType::Float: return f.AsFloat();
+        }
+        return std::monostate{};
+    }
+
+    TTable& table_;
+};
+
+}  // namespace
+
+std::unique_ptr<TOldTableReader> OpenOldTable(const std::string& path, TOldTableKind kind,
+                                              TTable& ownTable)
+{
+    switch (kind) {
+        case TOldTableKind::Current: return std::make_unique<CurrentReader>(path, ownTable);
+        case TOldTableKind::Paradox: return std::make_unique<ParadoxReader>(path);
+        case TOldTableKind::DBase: return std::make_unique<DBaseReader>(path);
+        case TOldTableKind::None: break;
+    }
+    throw EDatabaseError("Not a joint table: " + path);
+}

@@ -1,0 +1,343 @@
+#include "tableconvert.h"
+
+#include "datmodul.h"
+#include "jointtable.h"
+#include "mylib.h"
+#include "oldtable.h"
+
+#include "common/files.h"
+#include "common/numtext.h"
+
+#include <filesystem>
+
+#ifndef ZUB_VERSION_TEXT
+#define ZUB_VERSION_TEXT "0.0.0"
+#endif
+
+std::string ProgramVersionText() { return ZUB_VERSION_TEXT; }
+
+// ------------------------------------------------------------------ the material text
+
+std::string BuildOldMaterialString(const TOldRecord& record, const std::string& suffix,
+                                   const std::vector<std::string>& partLabels)
+{
+    constexpr char TAB = '\t';
+    std::string text;
+    text += record.AsBoolean("flMat_" + suffix) ? "1" : "0";
+    text += TAB;
+    text += record.AsBoolean("flStr_" + suffix) ? "1" : "0";
+    text += TAB;
+    text += record.AsString("UsrMat_" + suffix);
+    const std::vector<std::string> single{""};
+    for (const std::string& p : partLabels.empty() ? single : partLabels) {
+        text += TAB;
+        text += record.AsString("Mat" + p + "_" + suffix);
+        text += TAB;
+        text += FloatToDotStr(record.AsFloat("fy" + p + "_" + suffix));
+        text += TAB;
+        text += FloatToDotStr(record.AsFloat("fu" + p + "_" + suffix));
+    }
+    text += TAB;
+    return text;
+}
+
+namespace {
+
+// The components whose materials an old dBase table kept in several columns, with the
+// labels of their parts.
+struct OldMaterial {
+    const char* suffix;
+    std::vector<std::string> parts;
+};
+
+const std::vector<OldMaterial>& oldMaterials()
+{
+    static const std::vector<OldMaterial> list = {
+        {"b", {"1", "w", "2"}}, {"c", {"1", "w", "2"}}, {"ep", {}},     {"cl1", {"1", "2"}},
+        {"cl2", {"1", "2"}},    {"cl3", {"1", "2"}},    {"hb", {}},     {"wp", {}},
+        {"st", {}},             {"fp", {}},             {"bp", {}},     {"bo1", {}},
+        {"bo2", {}},            {"bo3", {}},            {"bo4", {}},    {"bo5", {}},
+        {"bo6", {}},
+    };
+    return list;
+}
+
+// ------------------------------------------------------------------ progress window
+
+TConvertProgressFactory& progressFactory()
+{
+    static TConvertProgressFactory factory;
+    return factory;
+}
+
+struct Cancelled {};
+
+// ------------------------------------------------------------------ files
+
+// The name of the converted table: the whole stem of the old name with ".zdf". A name
+// that already ends in ".zdf" (in any case) stays as it is, so the table keeps its file.
+std::string convertedName(const std::string& name)
+{
+    const auto dot = name.rfind('.');
+    if (dot != std::string::npos && zub::equalsNoCase(name.substr(dot), ".zdf"))
+        return name;
+    return (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + ".zdf";
+}
+
+void removeQuietly(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
+// SQLite's journal files of a table: a journal left beside a file that is replaced
+// would be played into the new file.
+void removeSidecars(const std::string& path)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        removeQuietly(path + suffix);
+}
+
+void removeTableFile(const std::string& path)
+{
+    removeQuietly(path);
+    removeSidecars(path);
+    removeQuietly(path + ".creating");
+    removeSidecars(path + ".creating");
+}
+
+bool samePath(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return a == b || std::filesystem::equivalent(a, b, ec);
+}
+
+// A table that may be replaced by the conversion: none, or one without records.
+bool mayReplace(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return true;
+    if (!TTable::IsTableFile(path))
+        return false;
+    TTable probe;
+    probe.SetFileName(path);
+    try {
+        probe.Open();
+        return probe.RecordCount() == 0;
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+}
+
+// Closes the data module's joint table for the time of a conversion and opens it again
+// afterwards when it was open, on every road. The work tables are closed and their
+// names cleared.
+class JointTableHold {
+public:
+    JointTableHold() : wasOpen_(DM().Joint.Active()) { DM().Joint.Close(); }
+    ~JointTableHold()
+    {
+        releaseWorkTables();
+        if (wasOpen_ && !reopened_) {
+            try {
+                DM().Joint.Open();
+            } catch (...) {
+                // Leaving by a failure: that failure is the one to report.
+            }
+        }
+    }
+    JointTableHold(const JointTableHold&) = delete;
+    JointTableHold& operator=(const JointTableHold&) = delete;
+
+    /// On the road of success a joint table that cannot be opened again is reported.
+    void Reopen()
+    {
+        releaseWorkTables();
+        reopened_ = true;
+        if (wasOpen_)
+            DM().Joint.Open();
+    }
+
+    static void releaseWorkTables()
+    {
+        for (TTable* t : {&DM().NewJoint, &DM().TmpJoints}) {
+            t->Close();
+            t->SetFileName({});
+        }
+    }
+
+private:
+    bool wasOpen_;
+    bool reopened_ = false;
+};
+
+// Mode 1 on a table of our own format: what it needs.
+enum class Need { Nothing, Recreate, Convert };
+
+Need needOfCurrentTable(const std::string& path)
+{
+    TTable& table = DM().NewJoint;
+    table.SetFileName(path);
+    table.Open();
+    Need need = Need::Convert;
+    if (table.RecordCount() == 0) {
+        need = Need::Recreate;
+    } else {
+        table.First();
+        const TField* version = table.FindField("version");
+        if (version && version->AsString() == ProgramVersionText())
+            need = Need::Nothing;
+    }
+    table.Close();
+    table.SetFileName({});
+    return need;
+}
+
+void assignOldValue(TField& field, const TOldValue& value)
+{
+    if (const auto* s = std::get_if<std::string>(&value))
+        field.SetAsString(*s);
+    else if (const auto* r = std::get_if<double>(&value))
+        field.SetAsFloat(*r);
+    else if (const auto* i = std::get_if<long long>(&value))
+        field.SetAsInteger(*i);
+    else if (const auto* b = std::get_if<bool>(&value))
+        field.SetAsBoolean(*b);
+}
+
+// Copies every record of the old table into `table` (open, in a transaction).
+void copyRecords(TOldTableReader& reader, TTable& table, const std::string& source,
+                 TConvertProgress* progress)
+{
+    const bool dBase = reader.Kind() == TOldTableKind::DBase;
+    const int count = reader.RecordCount();
+    TOldRecord old;
+    std::vector<std::pair<std::string, std::string>> materials;
+    for (int i = 0; i < count; ++i) {
+        if (progress && !progress->Record(i + 1, count))
+            throw Cancelled{};
+        if (!reader.Read(i, old))
+            continue;
+        materials.clear();
+        if (dBase) {
+            for (const OldMaterial& m : oldMaterials())
+                materials.emplace_back("Mat_" + std::string(m.suffix),
+                                       BuildOldMaterialString(old, m.suffix, m.parts));
+        }
+        table.Append();
+        try {
+            for (int f = 0; f < table.FieldCount(); ++f) {
+                TField& field = table.Fields(f);
+                assignOldValue(field, old.Get(field.FieldName()));
+            }
+            table.FieldByName("version").SetAsString(ProgramVersionText());
+            for (const auto& [column, text] : materials)
+                table.FieldByName(column).SetAsString(text);
+        } catch (const EDatabaseError& e) {
+            throw EDatabaseError("Record " + std::to_string(i + 1) + " of " + source + ": " +
+                                 e.what());
+        }
+        table.Post();
+    }
+}
+
+}  // namespace
+
+TConvertProgressFactory SetConvertProgressFactory(TConvertProgressFactory factory)
+{
+    TConvertProgressFactory previous = std::move(progressFactory());
+    progressFactory() = std::move(factory);
+    return previous;
+}
+
+TConvertResult ConvertJointDatabase(const std::string& directory, const std::string& name,
+                                    int mode)
+{
+    const std::string dir = zub::normalizeDir(directory);
+    if (!zub::fileExistsNoCase(dir, name))
+        return TConvertResult::NoFile;
+    const std::string source = zub::findFileNoCase(dir, name);
+    const std::string sourceName = std::filesystem::path(source).filename().string();
+    const TOldTableKind kind = DetectOldTableKind(source);
+    if (kind == TOldTableKind::None)
+        throw EDatabaseError("Not a joint table: " + source);
+
+    Need need = Need::Convert;
+    if (mode == 1 && kind == TOldTableKind::Current) {
+        JointTableHold::releaseWorkTables();
+        try {
+            need = needOfCurrentTable(source);
+        } catch (...) {
+            JointTableHold::releaseWorkTables();
+            throw;
+        }
+    }
+    if (need == Need::Nothing)
+        return TConvertResult::LeftAlone;
+
+    JointTableHold hold;
+    if (need == Need::Recreate) {
+        CreateJointTable(dir, sourceName, /*replaceExisting=*/true);
+        hold.Reopen();
+        return TConvertResult::Recreated;
+    }
+
+    const std::string newName = convertedName(sourceName);
+    const std::string target = zub::findFileNoCase(dir, newName);
+    const bool replacesSource = samePath(target, source);
+    if (!replacesSource && !mayReplace(target))
+        throw EDatabaseError("The converted table of " + source + " would replace " + target +
+                             ", which holds joints or other data; nothing was converted");
+
+    std::unique_ptr<TConvertProgress> progress;
+    if (progressFactory())
+        progress = progressFactory()();
+
+    const std::string temp = zub::joinPath(dir, newName + ".converting");
+    removeTableFile(temp);
+    TTable& table = DM().NewJoint;
+    try {
+        auto reader = OpenOldTable(source, kind, DM().TmpJoints);
+        if (progress)
+            progress->Started(dir, sourceName, reader->RecordCount());
+        TTable::CreateTable(temp, JointTableFields(), /*replaceExisting=*/true);
+        table.SetFileName(temp);
+        table.Open();
+        table.StartTransaction();
+        copyRecords(*reader, table, source, progress.get());
+        table.Commit();
+        reader.reset();
+        JointTableHold::releaseWorkTables();
+
+        removeSidecars(target);
+        std::error_code ec;
+        std::filesystem::rename(temp, target, ec);
+        if (ec)
+            throw EDatabaseError("Cannot move the converted table to " + target + ": " +
+                                 ec.message());
+    } catch (const Cancelled&) {
+        JointTableHold::releaseWorkTables();
+        removeTableFile(temp);
+        return TConvertResult::Cancelled;
+    } catch (...) {
+        JointTableHold::releaseWorkTables();
+        removeTableFile(temp);
+        throw;
+    }
+
+    // The new table is in place: only now may a dBase original go.
+    std::string leftOver;
+    if (kind == TOldTableKind::DBase && !replacesSource) {
+        std::error_code ec;
+        std::filesystem::remove(source, ec);
+        if (ec)
+            leftOver = source;
+    }
+    progress.reset();
+    hold.Reopen();
+    if (!leftOver.empty())
+        throw EDatabaseError("The table was converted to " + target +
+                             ", but the old file " + leftOver + " could not be deleted");
+    return TConvertResult::Converted;
+}
