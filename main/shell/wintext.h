@@ -1,0 +1,11 @@
+// Texts of the files (language files, tables) are Windows-1252 bytes; the windows show
+// them as Qt strings, decoded here at the edge.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+/// The Windows-1252 bytes as a Qt string (bytes that code page leaves undefined keep
+/// their value as a code point).
+QString FromWin1252(std::string_view bytes);
