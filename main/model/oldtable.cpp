@@ -353,6 +353,8 @@ public:
         if (recordSize < offset || recordSize <= 0)
             throw EDatabaseError("The Paradox table " + path_ + " has a damaged header");
         buffer_.assign(static_cast<size_t>(recordSize), '\0');
+        std::error_code ec;
+        fileSize_ = std::filesystem::file_size(path_, ec);
     }
 
     TOldTableKind Kind() const override { return TOldTableKind::Paradox; }
@@ -362,9 +364,16 @@ public:
     {
         record.Clear();
         px_.errors.last.clear();
-        if (!PX_get_record(px_.doc, index, buffer_.data()))
+        int deleted = 0;
+        pxdatablockinfo_t block{};
+        if (!PX_get_record2(px_.doc, index, buffer_.data(), &deleted, &block))
             throw EDatabaseError(recordText(index, path_) + " cannot be read" +
                                  (px_.errors.last.empty() ? "" : ": " + px_.errors.last));
+        // pxlib reads past the end of a cut file without a word; the record's place says.
+        if (block.recordpos < 0 ||
+            static_cast<std::uintmax_t>(block.recordpos) + buffer_.size() > fileSize_)
+            throw EDatabaseError(recordText(index, path_) +
+                                 " cannot be read: the file ends inside it");
         for (const Field& f : fields_)
             record.Set(f.name, value(f));
         return true;
@@ -424,6 +433,7 @@ private:
     ParadoxDoc px_;
     std::vector<Field> fields_;
     std::vector<char> buffer_;
+    std::uintmax_t fileSize_ = 0;
 };
 
 class CurrentReader : public TOldTableReader {

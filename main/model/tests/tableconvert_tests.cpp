@@ -515,6 +515,25 @@ TEST(TableConvert, UnreadableRecordLeavesTheOriginalAndSaysWhere)
     }
 }
 
+TEST(TableConvert, ParadoxTableCutShortLeavesTheOriginal)
+{
+    TempDir dir;
+    const std::string path = dir.file("cut.zdf");
+    ASSERT_TRUE(writeParadox(path));
+    // Header of 2 KiB, the data block's 6-byte head, then records of 241 bytes: the
+    // file ends 10 bytes into the second record.
+    fs::resize_file(path, 2048 + 6 + 241 + 10);
+    const std::string before = readAll(path);
+    try {
+        ConvertJointDatabase(dir.path(), "cut.zdf", 1);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("Record 2 of"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"cut.zdf"});
+}
+
 TEST(TableConvert, JointTableKeepsItsOpenStateOnEveryRoad)
 {
     enum Road { Success, Failure, Cancel, LeftAlone };
