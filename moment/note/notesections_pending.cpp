@@ -4,8 +4,4 @@
 
 namespace zub::moment {
 
-void outresultPanelCompression() {}
-void outresultColumnFlange(std::int32_t&) {}
-void outresultWebTension() {}
-
 }  // namespace zub::moment

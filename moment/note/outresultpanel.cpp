@@ -1,0 +1,106 @@
+// outresultPanelCompression: the column web panel in shear and the column web in
+// transverse compression, the first two sections of the column-side chapter.
+//
+// The panel: shear area Avc, transformation parameter beta, shear resistance VwpRd,
+// its equivalent at the beam flange FwpRd = VwpRd / beta and the stiffness coefficient
+// k1. The web in compression: the effective width (two candidates and the smaller for
+// an end plate), the reductions for web shear (rho) and longitudinal stress (kwc), the
+// plate buckling check (slenderness, resistance before the reduction), FcwcRd and k2.
+// Every value was computed by the components; forces are already in kN.
+#include "note/notesections.h"
+
+#include "engine/records.h"
+#include "note/colside.h"
+#include "note/notetexts.h"
+#include "note/out_result1.h"
+
+namespace zub::moment {
+
+namespace {
+
+using namespace colside;
+
+constexpr double mm2_to_cm2 = 0.01;
+
+void webPanelInShear(OutFile& note)
+{
+    const double Avc = sorties(1);   // [mm2]
+    const double beta = sorties(2);  // [-]
+    const double MplfcRd = sorties(3), VwpRd = sorties(4), FwpRd = sorties(5), k1 = sorties(6);
+
+    lgen(note, 3, {"#h3", outtext(11)});
+    spacer(note, 3);
+    lgen(note, 3, {textdot(outtext(221), 53, 3), textequ("Avc", 8), value(mm2_to_cm2 * Avc), kCm2});
+    lgen(note, 3, {textdottext(outtext(222), "( J.2.6.3 )", 53, 3), textequ("BETA", 8), value(beta)});
+    if (general[gen::givenForces] != 0) {
+        // How beta follows from the design forces given.
+        lgen(note, 4, {wholeText(227, 3)});
+        for (int n = 228; n <= 232; ++n)
+            lgen(note, 4, {wholeText(n, 6)});
+    }
+    if (codes(9) == 5 || codes(9) == 27)
+        lgen(note, 4, {textdot(outtext(224), 53, 3), textequ("MplfcRd", 8), value(MplfcRd), kPlasticMoment});
+    lgen(note, 3, {textdot(outtext(225), 53, 3), textequ("VwpRd", 8), value(VwpRd), kForce});
+    lgen(note, 3, {ltext("( J.3.5.1)", 20, 6)});
+    lgen(note, 3, {textdot(outtext(226), 53, 3), textequ("FwpRd", 8), value(FwpRd), kForce});
+    spacer(note, 3);
+    lgen(note, 3, {textdottext(outtext(220), "( Form. J.39 )", 53, 3), textequ("k1", 8), value(k1), kMm});
+    spacer(note, 3);
+}
+
+void webInCompression(OutFile& note)
+{
+    const double l1 = sorties(61), l2 = sorties(62), beff = sorties(21);
+    const double rho = sorties(63), sigma = sorties(64), kwc = sorties(65), lambda = sorties(66);
+    const double Fc2 = sorties(68), FcwcRd = sorties(69), k2 = sorties(70);
+
+    lgen(note, 3, {"#h3", outtext(12)});
+    spacer(note, 3);
+    switch (compressionSideConnection()) {
+    case CompressionSideConnection::EndPlate:
+        lgen(note, 3, {textdottext(outtext(240), "( Form. J.20 )", 53, 3), textequ("l1", 8), value(l1), kMm});
+        lgen(note, 3, {textequ("l2", 8, 57), value(l2), kMm});
+        lgen(note, 3, {rtext("=>", 56), textequ("beff", 8), value(beff), kMm});
+        break;
+    case CompressionSideConnection::FlangeCleat:
+        lgen(note, 3, {textdottext(outtext(240), "( Form. J.21 )", 53, 3), textequ("beff", 8), value(l1), kMm});
+        break;
+    case CompressionSideConnection::Welded:
+    case CompressionSideConnection::BottomCleat3:
+        lgen(note, 3, {textdottext(outtext(240), "( Form. J.17 )", 53, 3), textequ("beff", 8), value(l1), kMm});
+        break;
+    }
+    spacer(note, 3);
+    lgen(note, 4, {textdottext(outtext(241), "( Table J.5 )", 53, 3), textequ("RHO", 8), value(rho)});
+    lgen(note, 4, {ltext(outtext(243), 70, 3)});
+    if (codes(2) == 1)
+        lgen(note, 4, {textdot(outtext(244), 50, 6), textequ("Sigma", 8), value(sigma), kStress});
+    else if (codes(2) == 2)
+        lgen(note, 4, {textdot(outtext(245), 50, 6), textequ("Sigma", 8), value(sigma), kStress});
+    lgen(note, 4, {textdottext(outtext(242), "( Form. J.22 )", 53, 3), textequ("kwc", 8), value(kwc)});
+    spacer(note, 4);
+    lgen(note, 4, {wholeText(36, 3), ":", "( Form. J.17 )"});
+    lgen(note, 4, {ltext("*", 1, 6), outtext(247), ":"});
+    lgen(note, 4, {textdot(outtext(249), 48, 8), textequ("LAMBDA", 8), value(lambda)});
+    lgen(note, 4, {textdot(outtext(36), 48, 8), textequ("Fc2", 8), value(Fc2), kForce});
+    spacer(note, 4);
+    lgen(note, 3, {textdot(outtext(36), 53, 3), textequ("FcwcRd", 8), value(FcwcRd), kForce});
+    spacer(note, 3);
+    lgen(note, 3, {textdottext(outtext(220), "( Form. J.40 )", 53, 3), textequ("k2", 8), value(k2), kMm});
+    spacer(note, 3);
+}
+
+}  // namespace
+
+void outresultPanelCompression()
+{
+    OutFile& note = noteFile;
+    // A panel stiffened against shear, or one whose beta is not known, has no section.
+    if (sorties(2) != 0.0 && logique(1) == 1 && raid2(3) != 1)
+        webPanelInShear(note);
+    // Read before the column flange section changes the flag.
+    if (logique(2) == 1 && raid2(1) != 1)
+        webInCompression(note);
+}
+
+}  // namespace zub::moment
