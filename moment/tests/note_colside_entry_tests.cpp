@@ -168,12 +168,22 @@ std::optional<double> valueOf(const std::vector<ParsedLine>& lines, const std::s
     return std::nullopt;
 }
 
-/// The lines of the pass's column-side chapter: from its heading to the next chapter.
+/// Whether a line opens a component section that is not of the column side.
+bool otherComponent(const std::string& raw)
+{
+    if (raw.rfind("3#h3 T", 0) != 0)
+        return false;
+    const auto n = zub::parseInteger(raw.substr(6));
+    return !n || *n < 11 || *n > 14;
+}
+
+/// The lines of the pass's column-side chapter: from the heading of the pass to the
+/// first section of another component or the next chapter.
 std::vector<ParsedLine> chapterOf(const std::vector<ParsedLine>& lines, const std::string& title)
 {
     const size_t from = find(lines, "1#h1 " + title);
     size_t to = from + 1;
-    while (to < lines.size() && lines[to].raw.compare(1, 4, "#h1 ") != 0)
+    while (to < lines.size() && lines[to].raw.compare(1, 4, "#h1 ") != 0 && !otherComponent(lines[to].raw))
         ++to;
     if (from >= lines.size())
         return {};
@@ -286,6 +296,25 @@ TEST(ColumnSideThroughEntry, WeldedJointAndItsTooWeakColumnFlange)
                                                   "1Stiffen the column web at the beam flanges."}));
 }
 
+TEST(ColumnSideThroughEntry, FlangeCleatsOnTheColumnFlange)
+{
+    MomentLibrary lib;
+    ASSERT_TRUE(lib.loaded());
+    const JointRun r = calculate(lib, example("flange_cleats_ec3.dat"));
+    ASSERT_EQ(r.result, 1);
+    const auto ch = chapterOf(r.note, "T33");
+    zub::moment::test::expectLineRules(ch);
+    EXPECT_LT(find(ch, "3" + zub::moment::textdottext("T240", "( Form. J.21 )", 53, 3)), ch.size());
+    // The T-stub of the cleat's bolt row, its stiffness, the web with the flange's length.
+    const double BtRd = 0.9 * fub * As / gammaMb / 1000.0;
+    EXPECT_NEAR(valueOf(ch, "BtRd").value_or(-1), BtRd, kPrinted);
+    EXPECT_NEAR(valueOf(ch, "F3Rd").value_or(-1), 2 * BtRd, kPrinted);
+    EXPECT_TRUE(valueOf(ch, "k3").has_value());
+    EXPECT_LT(find(ch, "3   => T312"), ch.size());
+    EXPECT_TRUE(valueOf(ch, "k4").has_value());
+    EXPECT_EQ(find(ch, "3   1) T257"), ch.size()) << "no bolt rows of an end plate";
+}
+
 TEST(ColumnSideThroughEntry, WeakAxisJointHasNoColumnSideComponents)
 {
     MomentLibrary lib;
@@ -348,6 +377,7 @@ TEST(ColumnSideThroughEntry, DeliveredTextsLeaveNoDefaultInTheChapter)
         {example("both_signs_ec3.dat"), {}},
         {example("welded_ec3.dat"), {}},
         {example("welded_ec3.dat"), {{36, 8.0}}},
+        {example("flange_cleats_ec3.dat"), {}},
         {example("weak_axis_ec3.dat"), {{220, 1}, {11, 5}, {127, 347.3}, {128, 140}, {129, 6}, {130, 15}}},
     };
     for (const auto& [file, records] : joints) {
