@@ -1,0 +1,51 @@
+// Sections of the assembly chapter of the calculation note, written in turn by
+// `out_assembl` for each moment-sign pass: how the component resistances and
+// stiffnesses combine into the joint's moment resistance, stiffness, shear resistance,
+// failure mode and rotation capacity.
+//
+// By the time the chapter runs, the column-side chapter has converted the report
+// values in place (forces kN, moments kNm); the curve values `courbes` stay in N mm.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zub::moment {
+
+class OutFile;
+
+/// How the joint meets the column on its tension side, as the chapter tells it.
+enum class AssemblyKind {
+    EndPlate = 0,     //!< end-plate code set
+    Welded = 1,       //!< no end plate; cleats other than code 1 on top
+    FlangeCleat = 2,  //!< no end plate, top flange cleat of code 1
+};
+
+AssemblyKind assemblyKind();
+
+/// A share of the joint's deformation as the note prints it: the nearest whole
+/// percentage, halves away from zero.
+long long sharePercent(double share);
+
+/// Components and their shares of a joint without end plate, then its stiffness and
+/// moment resistance.
+void assemblyComponents(OutFile& note);
+/// Bolt rows of an end-plate joint: each row's components and groups, the rows'
+/// effective resistances and the moment resistance.
+void assemblyRows(OutFile& note);
+/// Stiffness of an end-plate joint: rows, equivalent lever arm, shares, stiffnesses.
+void assemblyStiffness(OutFile& note);
+/// Shear: welds, bolts in shear and bearing, the joint's shear resistance.
+void assemblyShear(OutFile& note);
+/// Failure mode (with the failure records of the results file), warnings and
+/// rotation capacity.
+void assemblyFailure(OutFile& note, OutFile& results);
+/// Summary of the design values of the chosen design procedure.
+void assemblySummary(OutFile& note);
+
+/// The curve-text numbers of the failure records of this pass, in the order they are
+/// written: the joint's governing component (400 + its code, 418 / 419 for the cleats
+/// of code 3), after 397 when the bolt-row forces were limited.
+std::vector<int> failureRecordNumbers();
+
+}  // namespace zub::moment

@@ -1,0 +1,103 @@
+// The rotational stiffness of an end-plate joint in the assembly chapter.
+//
+// Each bolt row i with its effective stiffness coefficient and lever arm,
+//   1 / keff,i = sum over the row's tension components 1 / k,   (mm)
+// the equivalent lever arm and stiffness of the tension zone,
+//   z = sum keff,i h(i)^2 / sum keff,i h(i),   keq = sum keff,i h(i) / z,
+// the web-panel parameter beta when forces were given, each zone's, row's and
+// component's share of the deformation, and the stiffnesses
+//   Sj,ini = E z^2 / sum 1/k,  Sj = Sj,ini / eta,  Sj,s = Sj,ini / mu   (kNm/rad).
+#include "engine/assembly.h"
+#include "engine/outfiles.h"
+#include "engine/records.h"
+#include "note/assembly.h"
+#include "note/linegen.h"
+#include "note/notetexts.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zub::moment {
+
+namespace {
+
+constexpr int kLevelAll = 1;
+constexpr int kLevelDetail = 2;
+constexpr int kLevelSecant = 4;
+
+std::string F(double value) { return realtotext(value, 11, 2); }
+std::string rowNumber(int i) { return inttotext(i, 0); }
+
+void rowShares(OutFile& note, int i)
+{
+    auto percent2 = [](double share) { return inttotext(sharePercent(share), 2); };
+    lgen(note, kLevelDetail, {ltext("*", 1, 6), ltext(std::string(outtext(260)) + " " + rowNumber(i), 30),
+                              ltext(percent2(biece(456 + i)), 2, 10), "%"});
+    for (int k = 3; k <= 6; ++k)
+        if (ec3(k) > 0.0 && logique(k))
+            lgen(note, kLevelDetail, {ltext(outtext(10 + k), 40, 11),
+                                      ltext(percent2(biece(95 + 19 * (k - 3) + i)), 2, 16), "%"});
+    if (ec3(20) > 0.0 && logique(20))
+        lgen(note, kLevelDetail, {ltext(outtext(66), 40, 11), ltext(percent2(biece(418 + i)), 2, 16), "%"});
+}
+
+}  // namespace
+
+void assemblyStiffness(OutFile& note)
+{
+    const int rows = std::clamp<int>(param(2), 0, kMaxBoltRows);
+    auto spacer = [&] { lgen(note, kLevelDetail, {outtext(1)}); };
+
+    lgen(note, kLevelDetail, {"#h3", outtext(37)});
+    spacer();
+    lgen(note, kLevelDetail, {"#h4", outtext(380)});
+    spacer();
+    lgen(note, kLevelDetail, {ctext(outtext(383), outtextLength(383), 25)});
+    const std::string leverArm = std::string(outtext(384)) + " (mm)";
+    lgen(note, kLevelDetail, {ctext(leverArm, static_cast<int>(leverArm.size()), 25),
+                              ctext(outtext(381), outtextLength(381), 10)});
+    lgen(note, kLevelDetail, {ctext("( Form. J.36 )", 14, 25)});
+    spacer();
+    for (int i = 1; i <= rows; ++i) {
+        const std::string field = inttotext(i, 2);
+        const std::string keffLabel = std::string(outtext(260)) + " " + field + " : keff," + rowNumber(i) + " = ";
+        const std::string hLabel = "h" + field + " = ";
+        const std::string_view k = trimRight(keffLabel), h = trimRight(hLabel);
+        lgen(note, kLevelDetail, {ltext(k, static_cast<int>(k.size()), 3), F(sorties(94 + i)),
+                                  ltext(h, static_cast<int>(h.size()), 15), F(sorties(84 + i))});
+    }
+    spacer();
+    lgen(note, kLevelDetail, {textdottext(outtext(381), "( Form. J.38 )", 53, 3), textequ("z", 8), F(sorties(105)), "mm"});
+    lgen(note, kLevelDetail, {textdottext(outtext(382), "( Form. J.36 )", 53, 3), textequ("keq", 8), F(sorties(106)), "mm"});
+    spacer();
+    if (general[gen::givenForces] >= 1) {
+        lgen(note, kLevelDetail, {ltext(outtext(223), outtextLength(223), 3)});
+        lgen(note, kLevelDetail, {textdot("( Form. J.2 )", 50, 6), textequ("BETA", 8), F(sorties(2))});
+    }
+    spacer();
+
+    lgen(note, kLevelDetail, {"#h4", outtext(520)});
+    spacer();
+    lgen(note, kLevelDetail, {ltext(outtext(521), outtextLength(521), 3)});
+    lgen(note, kLevelDetail, {ltext(outtext(522), outtextLength(522), 3)});
+    spacer();
+    auto percent4 = [](double share) { return inttotext(sharePercent(share), 4); };
+    if (logique(1) && raid2(3) == 0 && param(1) != 2 && param(1) != 4)
+        lgen(note, kLevelDetail, {ltext(outtext(170), 35, 3), percent4(biece(476)), "%"});
+    if ((logique(2) || logique(20)) && raid2(1) == 0)
+        lgen(note, kLevelDetail, {ltext(outtext(168), 35, 3), percent4(biece(477)), "%"});
+    lgen(note, kLevelDetail, {ltext(outtext(169), 35, 3), percent4(biece(478)), "%"});
+    for (int i = 1; i <= rows; ++i)
+        rowShares(note, i);
+    spacer();
+
+    lgen(note, kLevelDetail, {"#h4", outtext(9)});
+    spacer();
+    lgen(note, kLevelAll, {textdottext(outtext(385), "( Form. J.34 )", 53, 3), textequ("Sji", 8), F(sorties(107)), "kNm/rad"});
+    lgen(note, kLevelAll,
+         {textdottext(outtext(386), "( J.2.1.2 - J.2.1.4 - T.J.3 )", 53, 3), textequ("Sjn", 8), F(sorties(108)), "kNm/rad"});
+    lgen(note, kLevelSecant, {textdottext(outtext(387), "( Form. J.34 )", 53, 3), textequ("Sjs", 8), F(sorties(109)), "kNm/rad"});
+    lgen(note, kLevelAll, {outtext(1)});
+}
+
+}  // namespace zub::moment

@@ -1,0 +1,180 @@
+// out_assembl: the assembly chapter of one moment-sign pass.
+//
+// Opening, then for a joint without end plate the table of its components with their
+// shares of the deformation and the joint's stiffness and moment resistance, for an
+// end-plate joint the bolt rows and the stiffness; then for every joint the shear, the
+// failure mode with its records in the results file, the warnings, the rotation
+// capacity and the summary.
+#include "note/notewriters.h"
+
+#include "engine/outfiles.h"
+#include "engine/records.h"
+#include "note/assembly.h"
+#include "note/linegen.h"
+#include "note/notetexts.h"
+
+#include <cmath>
+#include <string>
+
+namespace zub::moment {
+
+namespace {
+
+constexpr int kLevelAll = 1;
+constexpr int kLevelDetail = 2;
+constexpr int kLevelSecant = 4;
+
+std::string F(double value) { return realtotext(value, 11, 2); }
+
+bool webPanelShown()
+{
+    return logique(1) != 0 && raid2(3) == 0 && param(1) != 2 && param(1) != 4;
+}
+
+bool webCompressionShown() { return logique(2) != 0 && raid2(1) == 0; }
+
+// A component row: label, distance value [mm], resistance [kN] in the column of the
+// one-value rows.
+void componentRow(OutFile& note, int label, double distance, double resistance)
+{
+    lgen(note, kLevelDetail, {textdot(outtext(label), 40, 3), F(distance), ltext(F(resistance), 11, 10)});
+}
+
+void componentRow(OutFile& note, int label, double resistance)
+{
+    lgen(note, kLevelDetail, {textdot(outtext(label), 40, 3), ltext(F(resistance), 11, 22)});
+}
+
+void componentTable(OutFile& note, AssemblyKind kind)
+{
+    lgen(note, kLevelDetail, {ltext(outtext(37), outtextLength(37), 48), ltext(outtext(36), outtextLength(36), 12)});
+    lgen(note, kLevelDetail, {ltext("(mm)                 (kN)", 25, 51)});
+    lgen(note, kLevelDetail, {outtext(1)});
+
+    if (webPanelShown())
+        componentRow(note, 11, sorties(6), sorties(5));
+    if (webCompressionShown())
+        componentRow(note, 12, sorties(70), sorties(69));
+    if (logique(4) && kind == AssemblyKind::Welded && raid2(2) != 1)
+        componentRow(note, 14, sorties(194));
+    if (logique(4) && kind == AssemblyKind::FlangeCleat)
+        componentRow(note, 14, sorties(195), sorties(194));
+    if (logique(3) && !(kind == AssemblyKind::Welded && raid2(2) == 1))
+        componentRow(note, 13, sorties(73), sorties(72));
+    if (logique(6))
+        componentRow(note, 16, sorties(84), sorties(12));
+    if (logique(7))
+        componentRow(note, 17, sorties(1442));
+    if (logique(8))
+        componentRow(note, 18, sorties(1501));
+    if (logique(9))
+        componentRow(note, 19, sorties(1569), sorties(1568));
+    if (logique(10))
+        componentRow(note, codes(4) == 3 ? 28 : 20, sorties(1627), sorties(1632));
+    if (logique(11))
+        componentRow(note, 21, sorties(17), sorties(18));
+    if (logique(12))
+        componentRow(note, 22, sorties(1648), sorties(1653));
+    if (logique(13))
+        componentRow(note, codes(5) == 3 ? 29 : 23, sorties(1638), sorties(1642));
+    if (logique(14))
+        componentRow(note, 24, sorties(19), sorties(20));
+    if (logique(15))
+        componentRow(note, 25, sorties(1658), sorties(1662));
+    if (logique(16))
+        componentRow(note, 26, sorties(1687));
+    if (logique(17))
+        componentRow(note, 27, sorties(1689));
+
+    lgen(note, kLevelDetail, {ltext("---------", 9, 68)});
+    lgen(note, kLevelDetail, {textequ(outtext(360), 15, 50), F(sorties(1702)), "kN"});
+    lgen(note, kLevelDetail, {outtext(1)});
+    lgen(note, kLevelDetail, {textdottext(outtext(381), "( Fig. J.35 )", 53, 3), textequ("z", 8), F(sorties(105)), "mm"});
+    lgen(note, kLevelDetail, {outtext(1)});
+}
+
+// Each component's part of the joint's deformation: the inverse of its stiffness
+// coefficient over the sum of the inverses.
+void shareBlock(OutFile& note)
+{
+    auto percent = [](double share) { return inttotext(sharePercent(share), 4); };
+    lgen(note, kLevelDetail, {"#h4", outtext(520)});
+    lgen(note, kLevelDetail, {outtext(1)});
+    if (webPanelShown())
+        lgen(note, kLevelDetail, {ltext(outtext(170), 40, 3), percent(biece(476)), "%"});
+    if (webCompressionShown())
+        lgen(note, kLevelDetail, {ltext(outtext(168), 40, 3), percent(biece(477)), "%"});
+    if (biece(478) <= 1.0) {
+        lgen(note, kLevelDetail, {ltext(outtext(169), 40, 3), percent(biece(478)), "%"});
+        for (int k : {3, 4, 5, 6, 8, 9, 10, 11, 12})
+            if (ec3(k) > 0.0 && logique(k))
+                lgen(note, kLevelDetail,
+                     {ltext(outtext(10 + k), 40, 6), ltext(percent(biece(96 + 19 * (k - 3))), 4, 10), "%"});
+    } else {
+        // No tension component deforms: the tension zone is rigid.
+        lgen(note, kLevelDetail, {outtext(523)});
+    }
+}
+
+void stiffnessAndMoment(OutFile& note)
+{
+    lgen(note, kLevelDetail, {outtext(1)});
+    lgen(note, kLevelDetail, {"#h4", outtext(9)});
+    lgen(note, kLevelDetail, {outtext(1)});
+    lgen(note, kLevelAll, {textdottext(outtext(385), "( Form. J.34 )", 53, 3), textequ("Sji", 8), F(sorties(107)), "kNm/rad"});
+    lgen(note, kLevelAll,
+         {textdottext(outtext(386), "( J.2.1.2 - J.2.1.4 - T.J.3 )", 53, 3), textequ("Sjn", 8), F(sorties(108)), "kNm/rad"});
+    lgen(note, kLevelSecant, {textdottext(outtext(387), "( Form. J.34 )", 53, 3), textequ("Sjs", 8), F(sorties(109)), "kNm/rad"});
+    lgen(note, kLevelAll, {outtext(1)});
+    lgen(note, kLevelAll, {textdottext(outtext(388), "( J.3.6 )", 53, 3), textequ("MRd", 8), F(sorties(110)), "kNm"});
+    lgen(note, kLevelAll, {outtext(1)});
+    lgen(note, kLevelAll, {textdottext(outtext(389), "( J.2.1.2 )", 53, 3), textequ("Me", 8), F(sorties(111)), "kNm"});
+    lgen(note, kLevelAll, {outtext(1)});
+}
+
+}  // namespace
+
+AssemblyKind assemblyKind()
+{
+    if (codes(3) != 0)
+        return AssemblyKind::EndPlate;
+    if (codes(4) == 1)
+        return AssemblyKind::FlangeCleat;
+    return AssemblyKind::Welded;
+}
+
+long long sharePercent(double share)
+{
+    if (!std::isfinite(share) || std::abs(share) > 1.0e12)
+        return 0;  // no share was worked out
+    return std::llround(100.0 * share);  // halves away from zero
+}
+
+void assemblyComponents(OutFile& note)
+{
+    const AssemblyKind kind = assemblyKind();
+    componentTable(note, kind);
+    shareBlock(note);
+    stiffnessAndMoment(note);
+}
+
+void out_assembl()
+{
+    OutFile& note = noteFile;
+    lgen(note, kLevelAll, {outtext(1)});
+    lgen(note, kLevelAll, {outtext(1)});
+    lgen(note, kLevelAll, {"#h2", uppercase(outtext(35))});
+    lgen(note, kLevelAll, {outtext(1)});
+
+    if (assemblyKind() == AssemblyKind::EndPlate) {
+        assemblyRows(note);
+        assemblyStiffness(note);
+    } else {
+        assemblyComponents(note);
+    }
+    assemblyShear(note);
+    assemblyFailure(note, resultsFile);
+    assemblySummary(note);
+}
+
+}  // namespace zub::moment
