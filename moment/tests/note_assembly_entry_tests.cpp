@@ -336,5 +336,56 @@ TEST(AssemblyThroughEntry, WholeNoteOfEveryExampleKeepsTheLineRules)
     }
 }
 
+TEST(AssemblyThroughEntry, DeliveredTextsFitTheirFields)
+{
+    // A label before a dot leader shows whole when it leaves room for " :" (and for
+    // its reference): at most n - 2 characters before a colon at column n, n - 4 - L
+    // beside a reference of L characters; a name in a field of w characters at most w.
+    std::string bytes;
+    ASSERT_TRUE(zub::readFileBytes(zub::findFileNoCase(ZUB_PROGRAM_DIR, "UK.OLF"), bytes));
+    std::vector<std::string> texts(1001);
+    bool inOutput = false;
+    for (const auto& line : zub::splitLines(bytes)) {
+        if (!line.empty() && line[0] == '[') {
+            inOutput = line == "[Output]";
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (!inOutput || eq == std::string::npos)
+            continue;
+        if (const auto n = zub::parseInteger(line.substr(0, eq)); n && *n >= 1 && *n <= 1000 && texts[*n].empty())
+            texts[static_cast<size_t>(*n)] = std::string(zub::trim(line.substr(eq + 1)));
+    }
+    struct Limit {
+        std::vector<int> numbers;
+        size_t longest;
+        const char* where;
+    } limits[] = {
+        {{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}, 38, "component table, colon at 40"},
+        {{66, 67}, 57, "row groups, colon at 59"},
+        {{168, 169, 170}, 35, "shares of the zones, 35 characters"},
+        {{360}, 13, "governing force, '=' at 15"},
+        {{385, 387}, 35, "beside ( Form. J.34 ), colon at 53"},
+        {{386}, 20, "beside ( J.2.1.2 - J.2.1.4 - T.J.3 ), colon at 53"},
+        {{388}, 40, "beside ( J.3.6 )"},
+        {{389}, 38, "beside ( J.2.1.2 )"},
+        {{381, 382}, 35, "beside ( Form. J.38 ), colon at 53"},
+        {{450}, 27, "beside (DIN 18800 Tab. 21), colon at 50"},
+        {{452}, 31, "beside ( 6.6.5.3.(4) ), colon at 50"},
+        {{453}, 32, "beside (DIN 18800-1 (804)), colon at 55"},
+        {{371, 469, 473}, 48, "with a row number, colon at 53"},
+        {{379, 393, 394, 464, 471, 472, 296, 297}, 51, "colon at 53"},
+        {{337, 431, 451, 454}, 48, "colon at 50"},
+        {{517}, 53, "colon at 55"},
+    };
+    for (const auto& l : limits)
+        for (int n : l.numbers) {
+            EXPECT_FALSE(texts[n].empty()) << n;
+            EXPECT_LE(texts[n].size(), l.longest) << n << " " << l.where << ": " << texts[n];
+        }
+    for (auto [first, second] : {std::pair{471, 512}, {471, 513}, {524, 528}, {524, 529}})
+        EXPECT_LE(texts[first].size() + 1 + texts[second].size(), 53u) << first << " " << second;
+}
+
 }  // namespace
 }  // namespace zub::moment::test

@@ -1,0 +1,426 @@
+// The assembly and moment-axial force chapters written from records set by hand, with
+// output texts that read "T<n>": the failure records of each kind of joint, the lines
+// that depend on a condition, and the interaction chapter's resistances and checks.
+#include "note/assembly.h"
+#include "note/notewriters.h"
+#include "note/references.h"
+#include "note/rowgroupflags.h"
+#include "momentfiles.h"
+#include "notetestkit.h"
+
+#include "engine/outfiles.h"
+#include "engine/records.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace zub::moment::test {
+namespace {
+
+class AssemblyNote : public NoteFixture {
+protected:
+    void SetUp() override
+    {
+        NoteFixture::SetUp();
+        ASSERT_TRUE(noteFile.create(dir.string(), "CALCNOTE1.OUT"));
+        ASSERT_TRUE(resultsFile.create(dir.string(), "RESULTS1.OUT"));
+    }
+    void TearDown() override
+    {
+        resultsFile.close();
+        NoteFixture::TearDown();
+    }
+    std::vector<std::string> records()
+    {
+        resultsFile.close();
+        return readLinesOf((dir / "RESULTS1.OUT").string());
+    }
+    std::vector<std::string> rawNote()
+    {
+        std::vector<std::string> v;
+        for (const auto& l : finishedNote())
+            v.push_back(l.raw);
+        return v;
+    }
+    static bool contains(const std::vector<std::string>& lines, const std::string& line)
+    {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+};
+
+// One joint as the engine leaves its failure mode: the codes of the rows (end-plate
+// joints) or of the joint, the limiting row, the weld code and the two moments.
+struct FailureCase {
+    const char* name;
+    int endPlate, topCleat, bottomCleat, weldCode;
+    double MjRd, MRdw;                 //!< courbes(10), courbes(11) [N mm]
+    double jointCode;                  //!< sorties(1451)
+    std::vector<double> rowCodes;      //!< sorties(1451..), end-plate joints
+    double limitingRow;                //!< sorties(1761)
+    double phiCd;                      //!< sorties(1450), the rotation capacity
+    std::vector<std::string> records;  //!< expected "D" records
+    std::vector<std::string> lines;    //!< expected lines after the heading and spacer
+};
+
+TEST_F(AssemblyNote, FailureRecordsCarryAFailureModeNumber)
+{
+    const FailureCase cases[] = {
+        // The welds govern when their moment lies within 1 % of MjRd; code 21 gives
+        // curve text 421, the welds' own (400 + code, as for every component).
+        {"welds", 0, 0, 0, 1, 100e6, 100.05e6, 21, {}, 0, 0, {"D  421"}, {"1T38 : T31"}},
+        {"welds within 1 % of an end plate's row 1", 1, 0, 0, 1, 100e6, 100.5e6, 5, {5, 1}, 0, 0,
+         {"D  405"}, {"1T38 : T15"}},
+        {"welds 2 % above: the rows", 1, 0, 0, 1, 100e6, 102e6, 5, {5, 1}, 0, 0, {"D  401"},
+         {"1   T260 1 : T15", "1   T260 2 : T11"}},
+        {"welded joint, column web in tension", 0, 0, 0, 0, 100e6, 0, 3, {}, 0, 0, {"D  403"}, {"1T38 : T13"}},
+        {"top cleat of code 3", 0, 3, 0, 0, 100e6, 0, 10, {}, 0, 0, {"D  418"}, {"1T38 : T28"}},
+        {"bottom cleat of code 3", 0, 1, 3, 0, 100e6, 0, 13, {}, 0, 0, {"D  419"}, {"1T38 : T29"}},
+        {"top cleat of code 1, bearing", 0, 1, 1, 0, 100e6, 0, 10, {}, 0, 0, {"D  410"}, {"1T38 : T20"}},
+        {"nothing matched", 0, 0, 0, 0, 100e6, 0, 0, {}, 0, 0, {"D  400"}, {"1T38 : T395"}},
+        {"end plate, bolts govern the last row", 1, 0, 0, 0, 100e6, 0, 5, {5, 6}, 0, 0, {"D  406"},
+         {"1   T260 1 : T15", "1   T260 2 : T16"}},
+        {"rows limited from row 1", 1, 0, 0, 0, 100e6, 0, 5, {5, 20}, 1, 0, {"D  397", "D  420"},
+         {"1   T397", "1T1", "1   T260 1 : T15", "1   T260 2 : T30"}},
+        {"last row without a code of its own: the limiting row", 1, 0, 0, 0, 100e6, 0, 4, {4, 5, 106}, 2, 0,
+         {"D  397", "D  405"}, {"1   T397", "1T1", "1   T260 1 : T14", "1   T260 2 : T15", "1   T260 3 : T116"}},
+        // No row and no limiting row to take a code from: "not determined", never the
+        // rotation capacity that lies next to the row codes.
+        {"no code anywhere, sufficient rotation capacity", 1, 0, 0, 0, 100e6, 0, 0, {0, 0}, 0, 1000,
+         {"D  400"}, {"1   T260 1 : T395", "1   T260 2 : T395"}},
+        {"no row in use", 1, 0, 0, 0, 100e6, 0, 0, {}, 0, 0.015, {"D  400"}, {"1T1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        codes(3) = c.endPlate;
+        codes(4) = c.topCleat;
+        codes(5) = c.bottomCleat;
+        codes(6) = c.weldCode;
+        courbes(10) = c.MjRd;
+        courbes(11) = c.MRdw;
+        sorties.clear(1450, 1461);
+        sorties(1450) = c.phiCd;
+        sorties(1451) = c.jointCode;
+        for (size_t i = 0; i < c.rowCodes.size(); ++i)
+            sorties(1451 + static_cast<int>(i)) = c.rowCodes[i];
+        sorties(1761) = c.limitingRow;
+        param(3) = c.endPlate ? static_cast<int>(c.rowCodes.size()) : 0;
+        general[gen::designProc] = 1;
+
+        ASSERT_TRUE(noteFile.create(dir.string(), "CALCNOTE1.OUT"));
+        ASSERT_TRUE(resultsFile.create(dir.string(), "RESULTS1.OUT"));
+        assemblyFailure(noteFile, resultsFile);
+        EXPECT_EQ(records(), c.records);
+        const auto note = rawNote();
+        ASSERT_GE(note.size(), 2 + c.lines.size());
+        EXPECT_EQ(note[0], "1#h3 T38");
+        EXPECT_EQ(std::vector<std::string>(note.begin() + 2, note.begin() + 2 + static_cast<long>(c.lines.size())), c.lines);
+    }
+}
+
+TEST_F(AssemblyNote, RotationCapacityLinesOfDesignProcedure3)
+{
+    struct Case {
+        double phiCd, undetermined;
+        std::string line;
+    } cases[] = {
+        {0.0, 1.0, "1   T374"},
+        {0.0, 0.0, "1   T378"},
+        {1000.0, 0.0, "1   T377"},
+        {0.0214, 0.0, "1   T379 ...............................................: PHIcd  =        0.02 Rad"},
+    };
+    general[gen::designProc] = 3;
+    codes(3) = 0;
+    sorties(1451) = 2;
+    for (const auto& c : cases) {
+        sorties(1450) = c.phiCd;
+        sorties(1461) = c.undetermined;
+        ASSERT_TRUE(noteFile.create(dir.string(), "CALCNOTE1.OUT"));
+        assemblyFailure(noteFile, resultsFile);
+        const auto note = rawNote();
+        ASSERT_GE(note.size(), 6u);
+        EXPECT_EQ(note[4], c.line) << c.phiCd;
+    }
+}
+
+TEST_F(AssemblyNote, WarningsQuoteOnlyLimitsThatWereWorkedOut)
+{
+    // The backing-plate length over the rows l = sum p + 4 d is the engine's; the
+    // required flange throat is worked out by no step, so its warning never shows.
+    struct Case {
+        const char* name;
+        int endPlate, rows;
+        double l, lbp, aRequired, af;
+        std::vector<std::string> warning;
+    } cases[] = {
+        {"plates longer than l", 1, 3, 270, 400, 0, 8,
+         {"1T399", "1T430 ( J.3.2.3.(3) )", "      T431 ............................................: l      =      270.00 mm", "1T1"}},
+        {"plates exactly l", 1, 3, 270, 270, 0, 8, {}},
+        {"no end plate: no l", 0, 0, 80, 400, 0, 8, {}},
+        {"l not worked out", 1, 3, 0, 400, 0, 8, {}},
+        {"required throat not worked out", 0, 0, 0, 0, 0, 3, {}},
+        {"required throat larger", 0, 0, 0, 0, 5, 3, {"1T399", "1T398        5.00 mm", "1T1"}},
+    };
+    general[gen::designProc] = 1;
+    sorties(1451) = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        codes(3) = c.endPlate;
+        param(2) = c.rows;
+        param(3) = c.rows;
+        sorties(1448) = c.l;
+        general(100) = c.lbp;
+        sorties(1464) = c.aRequired;
+        soudure(1) = c.af;
+        ASSERT_TRUE(noteFile.create(dir.string(), "CALCNOTE1.OUT"));
+        assemblyFailure(noteFile, resultsFile);
+        auto note = rawNote();
+        for (auto& l : note)
+            if (l.size() > 1 && l[0] == '1' && l.compare(1, 6, "      ") == 0)
+                l = l.substr(1);  // compare the indented line without its level
+        const auto from = std::find(note.begin(), note.end(), "1T399");
+        EXPECT_EQ(std::vector<std::string>(from, note.end()), c.warning);
+    }
+}
+
+TEST_F(AssemblyNote, ComponentTableAndSharesOfAJointWithoutEndPlate)
+{
+    // A welded joint: web panel, web in compression and in tension, column flange.
+    codes(3) = 0;
+    param(1) = 1;
+    for (int k : {1, 2, 3, 4})
+        logique(k) = 1;
+    ec3(1) = 5.0;
+    ec3(3) = 10.0;
+    ec3(4) = -1.0;  // rigid: no share
+    sorties(5) = 526.49;
+    sorties(6) = 5.19;
+    sorties(194) = 461.24;
+    sorties(1702) = 461.24;
+    // Shares: 1/k over the sum, halves away from zero: 0.125 -> 13 %, 0.625 -> 63 %.
+    biece(476) = 0.125;
+    biece(477) = 0.25;
+    biece(478) = 0.625;
+    biece(96) = 1.0;  // component 3 takes the whole tension zone
+    assemblyComponents(noteFile);
+    const auto note = rawNote();
+    EXPECT_TRUE(contains(note, "2   T11 ...................................:        5.19                526.49"));
+    EXPECT_TRUE(contains(note, "2   T14 ...................................:                            461.24"));
+    EXPECT_TRUE(contains(note, "2                                                  T360          =      461.24 kN"));
+    EXPECT_TRUE(contains(note, "2   T170                                       13 %"));
+    EXPECT_TRUE(contains(note, "2   T168                                       25 %"));
+    EXPECT_TRUE(contains(note, "2   T169                                       63 %"));
+    EXPECT_TRUE(contains(note, "2      T13                                                 100 %"));
+    EXPECT_FALSE(contains(note, "2      T14                                                   0 %"));
+}
+
+TEST_F(AssemblyNote, ConfigurationWithoutWebPanelAndARigidTensionZone)
+{
+    codes(3) = 0;
+    param(1) = 2;  // beam-to-beam: no column web panel
+    logique(1) = 1;
+    logique(3) = 1;
+    ec3(1) = 5.0;
+    ec3(3) = 10.0;
+    biece(476) = 0.5;
+    biece(478) = kRigidShare;
+    assemblyComponents(noteFile);
+    const auto note = rawNote();
+    for (const auto& l : note) {
+        EXPECT_EQ(l.find("T11 "), std::string::npos) << l;
+        EXPECT_EQ(l.find("T170"), std::string::npos) << l;
+        EXPECT_EQ(l.find("T169"), std::string::npos) << l;
+    }
+    EXPECT_TRUE(contains(note, "2T523"));
+}
+
+TEST_F(AssemblyNote, BoltRowsOfAnEndPlateJoint)
+{
+    codes(3) = 1;
+    codes(6) = 1;
+    param(2) = 3;
+    param(3) = 3;
+    logique(5) = 1;
+    for (int i = 1; i <= 3; ++i) {
+        results(19 * 4 + i) = 100.0 * i;  // end plate, row i alone [kN]
+        sorties(1740 + i) = 10.0 * i;
+        sorties(1750 + i) = 5.0 * i;
+    }
+    rowgroupflags = RowGroupFlags{};
+    rowgroupflags.plate(1, 3) = 1;
+    results(19 * (4 * 1 + 10 - 1) + 3) = 250.0;  // end plate, rows 1 to 3 [kN]
+    sorties(1761) = 2;
+    courbes(6) = 180.0e6;
+    courbes(11) = 170.0e6;
+    courbes(5) = 120.0e6;
+    assemblyRows(noteFile);
+    const auto note = rawNote();
+    // Row 1: no footnote of the rows above, no groups; row 3: the group 1 to 3 only.
+    const auto row2 = std::find(note.begin(), note.end(), "2#h4 T260 2");
+    ASSERT_NE(row2, note.end());
+    EXPECT_EQ(std::count(note.begin(), row2, "2#h5 1) T257"), 0);
+    EXPECT_EQ(std::count(note.begin(), note.end(), "2#h5 1) T257"), 2);
+    EXPECT_EQ(std::count(note.begin(), note.end(), "2#h5 2) T258"), 1);
+    EXPECT_TRUE(contains(note, "2   T262 1 T263 3"));
+    EXPECT_FALSE(contains(note, "2   T262 2 T263 3"));
+    EXPECT_TRUE(contains(note, "2      T15 ......................................................:      250.00"));
+    EXPECT_TRUE(contains(note, "2   T15 .........................................................:      300.00"));
+    // Each row shows its own effective resistance, the list the limited ones.
+    EXPECT_TRUE(contains(note, "2   T371  3 ............................................: Frd(3) =       30.00 kN"));
+    EXPECT_TRUE(contains(note, "1   T371  3 ............................................: FRd(3) =       15.00 kN"));
+    EXPECT_TRUE(contains(note, "2#b1    T376 2 #b0"));
+    // MRd = min(MRdj, MRdw) = 170 kNm, in the column of the values above.
+    EXPECT_TRUE(contains(note, "1   T388 .................................... ( J.3.6 ) :               170.00 kNm"));
+}
+
+TEST_F(AssemblyNote, ShearSectionOfEachKindOfJoint)
+{
+    // The first text of each line after the heading and its spacer.
+    struct Case {
+        const char* name;
+        int endPlate, column, topCleat, bottomCleat, model;
+        double cleatFlag;  //!< sorties(1797): 1 when the cleats' geometry rules the bolt check out
+        std::vector<int> texts;
+    } cases[] = {
+        {"welded", 0, 1, 0, 0, 1, 0, {450, 451, 452, 1, 464, 1}},
+        {"end plate, simplified model", 1, 1, 0, 0, 2, 0, {}},
+        {"cleats ruled out", 0, 1, 1, 1, 1, 1, {467, 466, 1, 464, 1}},
+        {"cleats without a column", 0, 0, 1, 3, 1, 0, {468}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        codes(3) = c.endPlate;
+        codes(2) = c.column;
+        codes(4) = c.topCleat;
+        codes(5) = c.bottomCleat;
+        param(5) = c.model;
+        sorties(1797) = c.cleatFlag;
+        ASSERT_TRUE(noteFile.create(dir.string(), "CALCNOTE1.OUT"));
+        assemblyShear(noteFile);
+        const auto note = finishedNote();
+        ASSERT_GE(note.size(), 2u);
+        EXPECT_EQ(note[0].raw, "2#h3 T32");
+        EXPECT_EQ(firstTexts(note, 2), c.texts);
+    }
+}
+
+// Interaction chapter: the resistances of both signs, floored at a tenth of the beam's.
+class InteractionNote : public AssemblyNote {
+protected:
+    void SetUp() override
+    {
+        AssemblyNote::SetUp();
+        mjresults(1) = 200.0e6;       // MjRd+ [N mm]
+        mjresults(2) = 150.0e6;       // MjRd-
+        vjresults(1) = 300.0e3;       // VjRd+ [N]
+        vjresults(2) = 250.0e3;
+        mnresults(1) = 400.0e3;       // NjRd,t [N]
+        mnresults(2) = -500.0e3;      // NjRd,c
+        profileresults(1) = 1000.0e3;  // Npl,Rd
+        profileresults(2) = 800.0e3;   // Nc,Rd
+        setReferenceNumber(1, 1);
+        setReferenceNumber(3, 2);
+        setReferenceNumber(5, 3);
+    }
+    std::string lineWith(const std::vector<std::string>& note, const std::string& part)
+    {
+        for (const auto& l : note)
+            if (l.find(part) != std::string::npos)
+                return l;
+        ADD_FAILURE() << "no line with " << part;
+        return {};
+    }
+};
+
+TEST_F(InteractionNote, ResistancesAndCitations)
+{
+    general[gen::givenForces] = 0;
+    writemnresistance();
+    const auto note = rawNote();
+    // NRd+ = max(0.1 * 800, 500) = 500 kN; NRd- = max(0.1 * 1000, 400) = 400 kN.
+    EXPECT_EQ(lineWith(note, "NRd+"), "1#SetTabs,FI=-7,LI=7,TL=7 #t T524 T528 ............................................: NRd+   =      500.00 kN");
+    EXPECT_NE(lineWith(note, "NRd-").find("=      400.00 kN"), std::string::npos);
+    EXPECT_NE(lineWith(note, "MRd+   =").find("=      200.00 kNm"), std::string::npos);
+    EXPECT_NE(lineWith(note, "MRd-   =").find("=      150.00 kNm"), std::string::npos);
+    EXPECT_NE(lineWith(note, "NplRd  =").find("=     1000.00 kN"), std::string::npos);
+    EXPECT_EQ(lineWith(note, "Revised Annex J"),
+              "3#SetTabs,FI=-7,LI=7,TL=7 #t ENV 1993 Part 1-1 (Eurocode 3) [1] T122 Revised Annex J [2] T476");
+    EXPECT_EQ(lineWith(note, "T539"), "3#SetTabs,FI=-12,LI=12,TL=7,TL=12 #t  #t T539 [3]");
+    EXPECT_EQ(lineWith(note, "NSd-:  MSd-"),
+              "1#SetTabs,FI=-12,LI=12,TL=7,TL=12 #t  #t         T1 T534 MSd- T122 NSd-:  MSd-/MRd- + NSd-/NRd- = 1.0");
+    EXPECT_EQ(note.back(), "1T1");
+    for (const auto& l : note)
+        EXPECT_EQ(l.find("T535"), std::string::npos) << "no load-case checks without forces: " << l;
+}
+
+TEST_F(InteractionNote, FloorsOfTheAxialResistances)
+{
+    mnresults(1) = 50.0e3;    // below 0.1 Npl,Rd = 100 kN
+    mnresults(2) = -60.0e3;   // below 0.1 Nc,Rd = 80 kN
+    writemnresistance();
+    const auto note = rawNote();
+    EXPECT_NE(lineWith(note, "NRd+   =").find("=       80.00 kN"), std::string::npos);
+    EXPECT_NE(lineWith(note, "NRd-   =").find("=      100.00 kN"), std::string::npos);
+}
+
+TEST_F(InteractionNote, DinModelCitesNoNumberOutsideTheBibliography)
+{
+    setReferenceNumber(1, 0);  // the DIN model lists the DIN standard, not Eurocode 3
+    setReferenceNumber(2, 1);
+    writemnresistance();
+    const auto note = rawNote();
+    EXPECT_EQ(lineWith(note, "Revised Annex J"),
+              "3#SetTabs,FI=-7,LI=7,TL=7 #t ENV 1993 Part 1-1 (Eurocode 3) T122 Revised Annex J [2] T476");
+    for (const auto& l : note)
+        EXPECT_EQ(l.find("[0]"), std::string::npos) << l;
+}
+
+TEST_F(InteractionNote, LoadCaseChecks)
+{
+    // Load case 1: M = 150 kNm, N = 20 kN (compression), V = 60 kN: |N/Npl| = 0.02
+    //   NSd/NjRd = 20 / min(-100, -500) -> 0.040, MSd/MjRd = 150/200 = 0.750,
+    //   VSd/VRd = 60/300 = 0.200: separate checks.
+    // Load case 2: M = -150 kNm, N = -200 kN (tension), V = -60 kN: |N/Npl| = 0.2
+    //   |N/NRd| + |M/MjRd| = 200/400 + 150/150 = 1.500 > 1 (not fulfilled),
+    //   VSd/VRd = 60/250 = 0.240.
+    general[gen::givenForces] = 2;
+    givenforces(1) = 150.0e6;
+    givenforces(100) = 20.0e3;
+    givenforces(199) = 60.0e3;
+    givenforces(2) = -150.0e6;
+    givenforces(101) = -200.0e3;
+    givenforces(200) = -60.0e3;
+    writemnresistance();
+    const auto note = rawNote();
+    const std::string C = "1#SetTabs,FI=-7,LI=7,TL=7,TL=15 #t";
+    EXPECT_TRUE(contains(note, C + " NSd/NplRd=    0.020 < 0.1"));
+    EXPECT_TRUE(contains(note, C + "  #t NSd/NjRd =    0.040      T535 T391"));
+    EXPECT_TRUE(contains(note, C + "  #t MSd/MjRd =    0.750      T535 T391"));
+    EXPECT_TRUE(contains(note, C + "  #t VSd/VRd  =    0.200      T535 T391"));
+    EXPECT_TRUE(contains(note, C + " NSd/NplRd=    0.200 > 0.1"));
+    EXPECT_TRUE(contains(note, C + "  #t NSd, NRd, MSd, MjRd:      -200.00       400.00      -150.00       150.00"));
+    EXPECT_TRUE(contains(note, C + "  #t NSd/NRd+MSd/MjRd =    1.500      T535 T392"));
+    EXPECT_TRUE(contains(note, C + "  #t VSd/VRd          =    0.240      T535 T391"));
+    EXPECT_TRUE(contains(note, "1#h1 T535"));
+    EXPECT_TRUE(contains(note, "3#h2 T536 T512"));
+    EXPECT_TRUE(contains(note, "3#h2 T536 T513"));
+}
+
+TEST_F(InteractionNote, AxialForceOfExactlyATenthIsNeglectedAndARatioOfOneFulfils)
+{
+    general[gen::givenForces] = 2;
+    givenforces(1) = 200.0e6;    // MSd/MjRd = 1.000
+    givenforces(100) = 100.0e3;  // |N/Npl| = 0.1
+    givenforces(199) = 0.0;      // zero shear takes VjRd-
+    writemnresistance();
+    const auto note = rawNote();
+    const std::string C = "1#SetTabs,FI=-7,LI=7,TL=7,TL=15 #t";
+    EXPECT_TRUE(contains(note, C + " NSd/NplRd=    0.100 < 0.1"));
+    EXPECT_TRUE(contains(note, C + "  #t MSd/MjRd =    1.000      T535 T391"));
+    EXPECT_TRUE(contains(note, C + "  #t VSd/VRd  =    0.000      T535 T391"));
+}
+
+}  // namespace
+}  // namespace zub::moment::test
