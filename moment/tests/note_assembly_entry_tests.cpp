@@ -3,6 +3,7 @@
 // joints built so that one component clearly governs, for each moment sign, and the
 // example joints with the delivered English texts.
 #include "jointfile.h"
+#include "mnfile.h"
 #include "momentfiles.h"
 #include "notetestkit.h"
 
@@ -142,10 +143,11 @@ TEST(AssemblyThroughEntry, FailureRecordsNameTheGoverningComponent)
         ScratchDir work("governing");
         ASSERT_EQ(lib.calc(c.joint.write(work)), 1) << c.name << "\n" << readAll(work.file("PROTOCOL.OUT"));
         EXPECT_EQ(failureRecords(work.file("RESULTS1.OUT")), c.positive) << c.name;
-        if (!c.negative.empty())
+        if (!c.negative.empty()) {
             EXPECT_EQ(failureRecords(work.file("RESULTS2.OUT")), c.negative) << c.name;
-        else
+        } else {
             EXPECT_FALSE(fs::exists(work.file("RESULTS2.OUT"))) << c.name;
+        }
         // The records are the last of their file.
         const auto r1 = lines(work.file("RESULTS1.OUT"));
         ASSERT_FALSE(r1.empty());
@@ -242,12 +244,14 @@ TEST(AssemblyThroughEntry, SummaryMomentResistanceIsTheAssemblys)
         for (const auto& p : passes) {
             const double designed = c.procedure == 1 ? p.elastic : p.assembly;
             EXPECT_NEAR(p.summary, designed, 0.005) << c.name;
-            if (!std::isnan(c.hand))
+            if (!std::isnan(c.hand)) {
                 EXPECT_NEAR(p.summary, c.hand, 0.005) << c.name;
+            }
         }
         for (const auto& l : lines(work.file("RESULTS1.OUT")))
-            if (!l.empty() && l[0] == '5')
+            if (!l.empty() && l[0] == '5') {
                 EXPECT_NEAR(std::atof(l.substr(3, 7).c_str()), passes.front().summary, 0.05 + 1e-9) << c.name;
+            }
     }
 }
 
@@ -333,6 +337,58 @@ TEST(AssemblyThroughEntry, WholeNoteOfEveryExampleKeepsTheLineRules)
         }
         EXPECT_EQ(chapters, results);
         EXPECT_GE(chapters, 1);
+    }
+}
+
+TEST(AssemblyThroughEntry, InteractionChapterCarriesTheResistancesOfMnOut)
+{
+    // The example with both signs and the interaction: the chapter prints the joint's
+    // resistances that "MN.OUT" reports (which writes MjRd- and the tension values
+    // negated), the axial ones kept at no less than a tenth of the beam's:
+    //   NRd+ = max(0.1 NbRdComp, NjRdComp),  NRd- = max(0.1 |NbRdTens|, |NjRdTens|).
+    Library lib;
+    ASSERT_TRUE(lib.loaded());
+    ScratchDir work("interaction");
+    const std::string data = work.file("Input.dat");
+    zub::writeFileAtomic(data, prepared(fs::path(ZUB_SOURCE_DIR) / "data/examples/moment/interaction_ec3.dat", work.str()));
+    ASSERT_EQ(lib.calc(data), 1) << readAll(work.file("PROTOCOL.OUT"));
+    const MnFile mn = readMnFile(work.file("MN.OUT"));
+    ASSERT_TRUE(mn.errors.empty()) << mn.errors.front();
+    auto r = [&](const char* key) {
+        EXPECT_EQ(mn.resistances.count(key), 1u) << key;
+        return mn.resistances.count(key) ? mn.resistances.at(key) : std::nan("");
+    };
+
+    const auto note = lines(work.file("CALCNOTE1.OUT"));
+    auto printed = [&](const std::string& symbol) {
+        for (const auto& l : note)
+            if (has(l, ": " + symbol + " ") && has(l, "#SetTabs"))
+                return valueOf(l);
+        ADD_FAILURE() << "no line of " << symbol;
+        return std::nan("");
+    };
+    EXPECT_NEAR(printed("MRd+"), r("MjRdpos"), 0.006);
+    EXPECT_NEAR(printed("MRd-"), -r("MjRdneg"), 0.006);
+    EXPECT_NEAR(printed("NplRd"), -r("NbRdTens"), 0.006);
+    EXPECT_NEAR(printed("NRd+"), std::max(0.1 * r("NbRdComp"), r("NjRdComp")), 0.006);
+    EXPECT_NEAR(printed("NRd-"), std::max(0.1 * -r("NbRdTens"), -r("NjRdTens")), 0.006);
+
+    // Both load cases are checked in the note, as in the file; a moment ratio of the
+    // note is the file's |M| / MjRd of its load case.
+    ASSERT_EQ(mn.loadCases.size(), 2u);
+    EXPECT_EQ(std::count_if(note.begin(), note.end(), [](const std::string& l) { return has(l, "NSd/NplRd="); }), 2);
+    for (size_t lc = 0; lc < 2; ++lc) {
+        const auto& v = mn.loadCases[lc];
+        ASSERT_GE(v.size(), 7u);
+        const double M = v[0], MjRd = M > 0 ? r("MjRdpos") : -r("MjRdneg");
+        const double expected = std::abs(M) / MjRd;
+        bool found = false;
+        for (const auto& l : note)
+            if (has(l, "MSd/MjRd =") && std::abs(valueOf(l) - expected) < 0.0015)
+                found = true;
+        if (v[3] <= 0.1) {  // the axial force neglected: the moment on its own line
+            EXPECT_TRUE(found) << "load case " << lc + 1 << ": " << expected;
+        }
     }
 }
 
