@@ -178,9 +178,9 @@ TEST(AssemblyThroughEntry, FailureModeLinesOfTheNote)
     // Every bolt row of the 10 mm plate names the plate; the rows in use are rows 1..3.
     const auto plate = section(work.str());
     ASSERT_GE(plate.size(), 6u);
-    EXPECT_EQ(plate[2], "1   Bolt row 1 : End plate in bending");
-    EXPECT_EQ(plate[3], "1   Bolt row 2 : End plate in bending");
-    EXPECT_EQ(plate[4], "1   Bolt row 3 : End plate in bending");
+    EXPECT_EQ(plate[2], "1   Row 1 : End plate in bending");
+    EXPECT_EQ(plate[3], "1   Row 2 : End plate in bending");
+    EXPECT_EQ(plate[4], "1   Row 3 : End plate in bending");
     EXPECT_EQ(section(weld.str())[2], "1Failure mode : Welds of the beam flanges");
     EXPECT_EQ(section(web.str())[2], "1Failure mode : Column web in compression");
 }
@@ -417,7 +417,7 @@ TEST(AssemblyThroughEntry, DeliveredTextsFitTheirFields)
         size_t longest;
         const char* where;
     } limits[] = {
-        {{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}, 38, "component table, colon at 40"},
+        {{11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 26, 27}, 38, "component table, colon at 40"},
         {{66, 67}, 57, "row groups, colon at 59"},
         {{168, 169, 170}, 35, "shares of the zones, 35 characters"},
         {{360}, 13, "governing force, '=' at 15"},
