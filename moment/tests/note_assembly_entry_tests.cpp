@@ -182,7 +182,7 @@ TEST(AssemblyThroughEntry, FailureModeLinesOfTheNote)
     EXPECT_EQ(plate[3], "1   Row 2 : End plate in bending");
     EXPECT_EQ(plate[4], "1   Row 3 : End plate in bending");
     EXPECT_EQ(section(weld.str())[2], "1Failure mode : Welds of the beam flanges");
-    EXPECT_EQ(section(web.str())[2], "1Failure mode : Column web in compression");
+    EXPECT_EQ(section(web.str())[2], "1Failure mode : Column web in transverse compression");
 }
 
 /// The assembly's design moment resistances of each pass: the summary's MRd, the
