@@ -1,6 +1,8 @@
 // Shear in the assembly chapter: how the joint carries the vertical shear force.
 //
-// Welded joint: the beam web welds, FwRd = beta-factored throat resistance (EC3 6.6.5.3).
+// Welded joint: the beam web welds of length lw on both sides of the web,
+//   FwRd = 2 lw a fu / (sqrt(3) beta_w gamma_Mw)   (EC3 6.6.5.3; alpha_w under DIN),
+// printed with lw, which the shear step keeps beside the weld factor.
 // End-plate joint: the shear resistance of one bolt FvRd, the bearing resistances on the
 // column flange and on the plate FbRd = 2.5 alpha fu d t / gammaMb with
 //   alpha = min(e1 / (3 d0), p1 / (3 d0) - 0.25, fub / fu, 1),

@@ -340,6 +340,29 @@ TEST(AssemblyThroughEntry, WholeNoteOfEveryExampleKeepsTheLineRules)
     }
 }
 
+TEST(AssemblyThroughEntry, WholeNoteOfDinJointsKeepsTheLineRules)
+{
+    // The DIN 18800 branches of the note (bearing per bolt row on both sides, weld
+    // factor alpha_w) with the delivered texts.
+    Library lib;
+    ASSERT_TRUE(lib.loaded());
+    const std::pair<const char*, JointFile> joints[] = {
+        {"end plate", JointFile().key("*MODEL=", "DIN").key("*MOMENTSIGN=", "3")},
+        {"welded", welded().key("*MODEL=", "DIN")},
+    };
+    for (const auto& [name, joint] : joints) {
+        ScratchDir work("din");
+        ASSERT_EQ(lib.calc(joint.write(work)), 1) << name << "\n" << readAll(work.file("PROTOCOL.OUT"));
+        SCOPED_TRACE(name);
+        const auto note = readNote(work.file("CALCNOTE1.OUT"));
+        expectLineRules(note);
+        bool weldFactor = false;
+        for (const auto& l : note)
+            weldFactor = weldFactor || has(l.raw, "(DIN 18800 Tab. 21)") || has(l.raw, ": BETA ");
+        EXPECT_TRUE(weldFactor);
+    }
+}
+
 TEST(AssemblyThroughEntry, InteractionChapterCarriesTheResistancesOfMnOut)
 {
     // The example with both signs and the interaction: the chapter prints the joint's
