@@ -178,9 +178,9 @@ TEST(AssemblyThroughEntry, FailureModeLinesOfTheNote)
     // Every bolt row of the 10 mm plate names the plate; the rows in use are rows 1..3.
     const auto plate = section(work.str());
     ASSERT_GE(plate.size(), 6u);
-    EXPECT_EQ(plate[2], "1   Row 1 : End plate in bending");
-    EXPECT_EQ(plate[3], "1   Row 2 : End plate in bending");
-    EXPECT_EQ(plate[4], "1   Row 3 : End plate in bending");
+    EXPECT_EQ(plate[2], "1   Bolt row 1 : End plate in bending");
+    EXPECT_EQ(plate[3], "1   Bolt row 2 : End plate in bending");
+    EXPECT_EQ(plate[4], "1   Bolt row 3 : End plate in bending");
     EXPECT_EQ(section(weld.str())[2], "1Failure mode : Welds of the beam flanges");
     EXPECT_EQ(section(web.str())[2], "1Failure mode : Column web in transverse compression");
 }
