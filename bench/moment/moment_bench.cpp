@@ -4,6 +4,8 @@
 // section properties, both stages, assembly, classification, curve, calculation note
 // and the results file, all inside each timed call.
 #include "common/files.h"
+#include "engine/driver.h"
+#include "engine/springmodel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,8 +28,10 @@ std::string programDir()
     return env && *env ? env : ZUB_PROGRAM_DIR;
 }
 
-// The example joint with this machine's folders, written into `work`.
-std::string prepare(const fs::path& work, const char* example = "extended_endplate_ec3.dat")
+// The example joint with this machine's folders, written into `work`; `iterative`
+// selects the spring model (record 16) with curved laws (17) in steps of 0.1 (180).
+std::string prepare(const fs::path& work, const char* example = "extended_endplate_ec3.dat",
+                    bool iterative = false)
 {
     std::string bytes;
     zub::readFileBytes(zub::joinPath(programDir(), std::string("examples/moment/") + example), bytes);
@@ -37,9 +41,11 @@ std::string prepare(const fs::path& work, const char* example = "extended_endpla
             out += "*APPDIR=" + programDir() + "/\n";
         else if (line.starts_with("*WORKDIR="))
             out += "*WORKDIR=" + work.string() + "/\n";
-        else
+        else if (!(iterative && line.starts_with("  16 ")))
             out += line + "\n";
     }
+    if (iterative)
+        out += "  16      1.00\n  17      1.00\n 180      0.10\n";
     const std::string path = (work / "Input.dat").string();
     zub::writeFileAtomic(path, out);
     return path;
@@ -68,6 +74,41 @@ void ExtendedEndPlateJoint(benchmark::State& state)
     fs::remove_all(work, ec);
 }
 BENCHMARK(ExtendedEndPlateJoint)->Unit(benchmark::kMicrosecond);
+
+// The same joint on the iterative spring model: the set-up of the springs and the
+// load steps to collapse, inside the whole call through the loaded library. The load
+// steps and equilibrium iterations of one analysis are reported as counters.
+void IterativeExampleJoint(benchmark::State& state)
+{
+    void* handle = dlopen((programDir() + "/libmoment.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        state.SkipWithError(dlerror());
+        return;
+    }
+    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
+    const fs::path work = fs::temp_directory_path() / ("zub-moment-bench-it-" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    const std::string path = prepare(work, "extended_endplate_ec3.dat", true);
+    std::int32_t result = 0;
+    for (auto _ : state) {
+        result = joint(path.data(), static_cast<std::int32_t>(path.size()));
+        benchmark::DoNotOptimize(result);
+    }
+    // One more call on the library's own code for the counts of the analysis.
+    if (result != 1 || zub::moment::calculateJoint(path) != 1) {
+        state.SkipWithError("the iterative example did not calculate to its end");
+    } else {
+        const auto& summary = zub::moment::iterationSummary;
+        state.counters["load_steps"] = summary.loadSteps;
+        state.counters["accepted_steps"] = summary.acceptedSteps;
+        state.counters["iterations"] = summary.iterations;
+        state.counters["M_kNm"] = summary.M / 1.0e6;
+    }
+    dlclose(handle);
+    std::error_code ec;
+    fs::remove_all(work, ec);
+}
+BENCHMARK(IterativeExampleJoint)->Unit(benchmark::kMicrosecond);
 
 // The same joint under both moment signs with the moment–axial force interaction: the
 // positive pass, the negative pass on the mirrored data, the interaction pass on the

@@ -89,6 +89,8 @@ void comp14();
 void comp15(std::int32_t& flag);
 void comp16();
 void comp17();
+void comp18(double& beta, double& z, std::int32_t& flag);
+void comp19(std::int32_t& flag);
 void comp20(std::int32_t& flag);
 
 // --- Iterative spring model and interaction.

@@ -6,8 +6,6 @@ namespace zub::moment {
 
 
 
-void preiteration(std::int32_t&) {}
-void iteration(std::int32_t&) {}
 
 
 
