@@ -102,6 +102,64 @@ TEST_F(SmallJoint, LoadStepsReachTheCollapseMoment)
     EXPECT_NEAR(courbes(2), iterationSummary.M / iterationSummary.phit, 1e-6 * courbes(2));
 }
 
+// The same joint with its column web panel (component 1 of a rolled column, S235,
+// Avc = 3000 mm2, gamma_M0 = 1.1): k1 = 0.38 Avc = 1140 mm2,
+// Vwp = 0.9 * 235 * 3000 / (sqrt(3) * 1.1). The panel's shear force V = M / Hp with
+// the lever arm of the row forces about the compression spring:
+//   Hp = (230 * 350 + 130 * 250) / 360 = 313.888...   (forces in units of M/113000)
+//   gamma = V / (E k1),  Sj,ini = M / (phi + gamma)
+class SmallJointWithPanel : public SmallJoint {
+protected:
+    void SetUp() override
+    {
+        SmallJoint::SetUp();
+        general[gen::iterative] = 1;
+        logique(1) = 1;
+        colonne(1) = 300.0;
+        colonne(3) = 19.0;
+        colonne(4) = 11.0;
+        colonne(5) = 27.0;
+        colonne(8) = 3000.0;
+        general(93) = 235.0;
+        gamma(1) = 1.1;
+        zut(1, 1, 1) = Vwp;
+        dimpan(4) = 350.0;
+    }
+    const double Vwp = 0.9 * 235.0 * 3000.0 / (std::sqrt(3.0) * 1.1);
+};
+
+TEST_F(SmallJointWithPanel, PanelShearAddsItsRotation)
+{
+    increm(1) = 0.3;
+    iteration(flag);
+    ASSERT_EQ(flag, 0);
+    const double M = 3.0e7, K = E * 1.0;
+    const double Hp = (230.0 * 350.0 + 130.0 * 250.0) / 360.0;
+    const double phi = M / (113000.0 * K), gammaPanel = M / Hp / (E * 1140.0);
+    EXPECT_NEAR(courbes(1), M / (phi + gammaPanel), 1e-6 * courbes(1));
+    // At collapse both rows carry 100000 N: Hp = (350 + 250)/2, and the panel its share
+    // V = Mu / Hp of the collapse moment.
+    EXPECT_NEAR(dimpan(4), 300.0, 1e-6);
+    EXPECT_NEAR(iterationSummary.FressLast(5), 6.0e7 / 300.0, 1.0);
+}
+
+TEST_F(SmallJointWithPanel, RigidPanelStaysStiff)
+{
+    // A panel with a diagonal stiffener: component 1 leaves k1 = -1 and Vwp = 1e10. The
+    // panel law takes the stiff coefficient of 1000 mm2 of the set-up, so that its
+    // deformation has the sign of its force.
+    raid2(3) = 1;
+    zut(1, 1, 1) = kResistanceUnset;
+    Fpla(1) = kResistanceUnset;
+    general[gen::springVariant] = 2;
+    pann(flag);
+    ASSERT_EQ(flag, 0);
+    EXPECT_EQ(ec3(1), 1000.0);
+    const double A = 2.0 / 3.0 * kResistanceUnset;
+    EXPECT_DOUBLE_EQ(couress.F(5, 13), A);
+    EXPECT_DOUBLE_EQ(couress.d(5, 13), A / (E * 1000.0));
+}
+
 TEST_F(SmallJoint, FirstStepBeyondTheElasticRangeFails)
 {
     increm(1) = 0.35;  // row 1: 230 * 3.5e7 / 113000 = 71239 N > 66667 N
