@@ -279,6 +279,38 @@ double elasticSpringStiffness()
     return 1.0 / (1.0 / (E * Sx) + 1.0 / (E * k1 * Hp));
 }
 
+// Heights of the springs of the extended end-plate joint of the test file: IPE 360
+// (h_b = 360, t1 = t2 = 12.7), plate 100 above the beam, first row 50 below its top,
+// pitches 100 and 90:
+//   levier(1) = (360 - 12.7)/2 = 173.65, levier(2) = -173.65
+//   levier(3) = 180 + 100 - 50 = 230, levier(4) = 130, levier(5) = 40
+//   h_1 = 360 - 12.7/2 + 100 - 50 = 403.65 = levier(3) - levier(2), h_2 = 303.65, h_3 = 213.65
+// With record 174 = 1 and record 210 = 30 the upper spring moves to the plate:
+//   levier(1) = 180 + 0.8 min(30, 100) = 204
+TEST(ExampleSpringModel, SpringHeightsAndRowLeverArms)
+{
+    struct Case {
+        double variant, upper;
+    } cases[] = {{0, 173.65}, {1, 204.0}};
+    for (const Case& c : cases) {
+        ScratchDir work("spring-heights");
+        JointFile joint;
+        joint.set(16, 1).set(17, 2).set(180, 0.1).set(174, c.variant).set(210, 30);
+        ASSERT_EQ(calculateJoint(joint.write(work)), 1);
+        EXPECT_EQ(ranboul(1), 5);
+        EXPECT_NEAR(levier(1), c.upper, 1e-9);
+        const double expected[] = {-173.65, 230.0, 130.0, 40.0};
+        for (int i = 2; i <= 5; ++i)
+            EXPECT_NEAR(levier(i), expected[i - 2], 1e-9) << i;
+        const double h[] = {403.65, 303.65, 213.65};
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_NEAR(sorties(84 + i), h[i - 1], 1e-9) << i;
+        EXPECT_EQ(sorties(88), 0.0);  // ten rows reported, the rows that are not there 0
+        EXPECT_EQ(sorties(98), 0.0);
+        EXPECT_NEAR(ec3(1), 0.38 * colonne(8), 1e-9);  // the panel of the spring model
+    }
+}
+
 TEST(ExampleSpringModel, AtOrBelowTheDirectResistanceWithItsInitialStiffness)
 {
     const JointRun direct = runExample(false, 0);
