@@ -132,6 +132,15 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
+bool writeFileBytes(const std::string& path, std::string_view bytes)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
+}
+
 bool writeFileAtomic(const std::string& path, std::string_view bytes)
 {
     const std::string parent = parentDir(path);

@@ -42,6 +42,11 @@ bool readFileBytes(const std::string& path, std::string& bytes);
 /// dropped, and the last line need not end in a line break.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+/// Writes `bytes` into `path` (replacing it) without flushing it to the disk: for the
+/// scratch files that a calculation writes and reads back at once. False when the file
+/// cannot be written whole.
+bool writeFileBytes(const std::string& path, std::string_view bytes);
+
 /// Writes `bytes` into `path` whole or not at all: a temporary file in the same
 /// folder, flushed, then renamed over the old file. False on any failure, in which
 /// case the old file is unchanged.

@@ -100,6 +100,11 @@ TEST(Files, AtomicWriteKeepsOldFileOnFailure)
     ASSERT_TRUE(readFileBytes(p, got));
     EXPECT_EQ(got, "one");
     EXPECT_FALSE(writeFileAtomic((d.path / "missing" / "x.ini").string(), "two"));
+    // the plain write replaces the whole file and reports a folder that is missing
+    ASSERT_TRUE(writeFileBytes(p, "three\n"));
+    ASSERT_TRUE(readFileBytes(p, got));
+    EXPECT_EQ(got, "three\n");
+    EXPECT_FALSE(writeFileBytes((d.path / "missing" / "x.dat").string(), "four"));
     EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
 }
 

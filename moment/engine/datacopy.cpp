@@ -117,7 +117,8 @@ bool writeCopy(const std::string& workdir, std::string_view name,
         bytes += '\n';
     }
     const std::string path = pathForNewFile(workdir, name);
-    if (!writeFileAtomic(path, bytes)) {
+    // A scratch file of this call, read back at once: no need to wait for the disk.
+    if (!writeFileBytes(path, bytes)) {
         protocol::lineOwn(kLevelError, "The data file of the next pass cannot be written: " + path);
         flag = 1;
         return false;
