@@ -141,16 +141,26 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
     std::unique_ptr<TBStContainer> container;
     if (reason.empty() && DesignCode == CodeBS5950) {
         container = std::make_unique<TBStContainer>(joint);
-        RResFail governing;
-        container->Run(governing);
-        calculated = !container->ShearFail.Key.empty();
-        for (const TBStCheckError& err : container->Errors())
-            ProtocolLine(1, "Joint " + n + " (" + joint.Name + "): check " + err.Code +
-                                " could not be calculated: " + err.Reason);
-        if (!container->BuildError.empty())
-            reason = "its BS 5950-1 elements cannot be built: " + container->BuildError;
-        else if (!calculated)
-            reason = "no BS 5950-1 check applies to it";
+        // A grade without design strengths would make every check compute with a
+        // placeholder strength: the joint is not calculated at all.
+        const std::string gradeError =
+            container->Joint ? UnknownSteelGrade(*container->Joint) : std::string();
+        if (!gradeError.empty()) {
+            ProtocolLine(1, "Data error: joint " + n + " (" + joint.Name + "): " + gradeError +
+                                " has no BS 5950-1 design strength (S 275 or S 355 only)");
+            reason = "a steel grade has no BS 5950-1 design strength";
+        } else {
+            RResFail governing;
+            container->Run(governing);
+            calculated = !container->ShearFail.Key.empty();
+            for (const TBStCheckError& err : container->Errors())
+                ProtocolLine(1, "Joint " + n + " (" + joint.Name + "): check " + err.Code +
+                                    " could not be calculated: " + err.Reason);
+            if (!container->BuildError.empty())
+                reason = "its BS 5950-1 elements cannot be built: " + container->BuildError;
+            else if (!calculated)
+                reason = "no BS 5950-1 check applies to it";
+        }
     } else if (reason.empty()) {
         switch (joint.Kind) {
         case KindHeaderPlate: calculated = CheckHeaderPlate(joint); break;

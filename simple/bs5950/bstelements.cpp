@@ -380,6 +380,31 @@ TBStJoint::TBStJoint(const TJoint& rec) : Data(rec)
     Beta_BS = rec.Beta_BS;
 }
 
+std::string UnknownSteelGrade(const TBStJoint& J)
+{
+    struct Part {
+        const TBStMaterial* mat;
+        const char* what;
+    };
+    const TBStMaterial* element = J.EndPlate   ? &J.EndPlate->Mat
+                                  : J.Cleat    ? &J.Cleat->Mat
+                                  : J.FinPlate ? &J.FinPlate->Mat
+                                               : nullptr;
+    const Part parts[] = {
+        {&J.Supporting.Mat1, "the supporting member's top flange"},
+        {&J.Supporting.Matw, "the supporting member's web"},
+        {&J.Supporting.Mat2, "the supporting member's bottom flange"},
+        {&J.Supported.Mat1, "the supported beam's top flange"},
+        {&J.Supported.Matw, "the supported beam's web"},
+        {&J.Supported.Mat2, "the supported beam's bottom flange"},
+        {element, "the connecting element"},
+    };
+    for (const Part& part : parts)
+        if (part.mat && part.mat->Grade == 0)
+            return "steel grade \"" + part.mat->Name + "\" of " + part.what;
+    return {};
+}
+
 double NotchedTeeModulus(const TBStMember& M, double x)
 {
     // Tee of the bottom flange and the web left below a cut of depth x:

@@ -249,6 +249,10 @@ public:
     double Beta_BS = 1.0;    //!< n'/n or l'/l, adjacent side over this side
 };
 
+/// The first part of the joint whose steel grade has no design strengths (neither S 275
+/// nor S 355), as "<grade> of <part>", or empty when every part has its strengths.
+std::string UnknownSteelGrade(const TBStJoint& J);
+
 /// Section modulus of the tee left when depth x is cut from the top of M [mm³].
 double NotchedTeeModulus(const TBStMember& M, double x);
 /// NotchedTeeModulus at the notch depth; -999 when M is not notched.

@@ -86,3 +86,25 @@ TEST(BStEntry, ACheckThatCannotBeCalculatedIsReportedAsAFailure)
     EXPECT_EQ(results.readString("Results", "Vrd"),
               "F#Tv#t: calculation failed (see the protocol)  NOT OK");
 }
+
+TEST(BStEntry, ASteelGradeWithoutDesignStrengthIsADataError)
+{
+    // Design strengths exist for S 275 and S 355 only: an S 235 web of the supported beam
+    // must stop the joint, not compute with a placeholder strength.
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    const std::string text = withValue(exampleFile(), "Beam", "Matw", "S235");
+    TempDir dir;
+    const std::string withGrade = text + "[S235]\nCaption=S 235\nfy=235\nfu=360\n";
+    EXPECT_FALSE(run(lib, dir, withGrade));
+    const std::string protocol = dir.read("protocol.out");
+    EXPECT_NE(protocol.find("1Data error: joint 1 (B1): steel grade \"S 235\" of the supported "
+                            "beam's web has no BS 5950-1 design strength"),
+              std::string::npos) << protocol;
+    EXPECT_NE(protocol.find("1Joint 1 (B1) was not calculated"), std::string::npos) << protocol;
+    EXPECT_EQ(protocol.find("-999"), std::string::npos) << protocol;
+    zub::IniFile results;
+    ASSERT_TRUE(results.load(dir.file("results1.out")));
+    EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = -");
+    EXPECT_EQ(dir.read("firstresults1.out").find("-999"), std::string::npos);
+}
