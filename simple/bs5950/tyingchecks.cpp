@@ -37,6 +37,43 @@ double TStructInteg::PitchSum(const std::string& key, const std::string& formula
     return sum;
 }
 
+void TStructInteg::Begin(Side side)
+{
+    TFailureMode::Calculate();
+    BeginSection();
+    if (side == Side::Supporting)
+        LoadSupportingSide();
+    else
+        LoadSupportedSide();
+}
+
+TStructInteg::TieLength TStructInteg::EffectiveLength(double e, double eTop, double eBottom,
+                                                      const std::string& key,
+                                                      const std::string& formula,
+                                                      bool deductHoles)
+{
+    TieLength L{};
+    L.eet = std::min(e, eTop);
+    L.eeb = std::min(e, eBottom);
+    const double sum = PitchSum(key, formula, 2.0 * e);
+    L.Le = deductHoles ? L.eet + L.eeb - n * Dh + sum : L.eet + L.eeb + sum;
+    return L;
+}
+
+TStructInteg::TieBearing TStructInteg::BearingOnPart(double t, double e) const
+{
+    TieBearing B{};
+    if (SingleLine) {
+        B.F1 = 1.5 * n * d * t * pbs;
+        B.F2 = 0.5 * n * e * t * pbs;
+    } else {
+        B.F1 = 3.0 * n * d * t * pbs;
+        B.F2 = n * t * pbs * (1.5 * d + 0.5 * e);
+    }
+    B.FBear = std::min(B.F1, B.F2);
+    return B;
+}
+
 void TStructInteg::PitchLines(TBStNote& note, int level, const std::string& key) const
 {
     for (int i = 1; i <= n; ++i)
@@ -57,9 +94,7 @@ TStructInteg1::TStructInteg1(TBStJoint* joint, zub::IniFile* results)
 
 double TStructInteg1::Calculate()
 {
-    TFailureMode::Calculate();
-    BeginSection();
-    LoadSupportingSide();
+    Begin(Side::Supporting);
     if (Joint->Cleat) {
         Grade = Joint->Cleat->Mat.Grade;
         py = Joint->Cleat->Mat.py;
@@ -76,8 +111,6 @@ double TStructInteg1::Calculate()
         // Both cleats in tension along their bolt line, holes deducted:
         //   L_e = min(e_2 ; e_1t) + min(e_2 ; e_1b) - n D_h + sum min(2 e_2 ; p_i)
         //   F_Tie = k L_e t p_y  (k 0.6 for S 275, 0.5 for S 355)
-        const double eet = std::min(e2, e1t);
-        const double eeb = std::min(e2, e1b);
         double k = 0.0;
         std::string kText, gradeText;
         if (Grade == 275) {
@@ -92,14 +125,14 @@ double TStructInteg1::Calculate()
             TextEntry("Err", BST("ChecksNotValidForSteelGrade") + " S " + std::to_string(Grade));
             return 0.0;
         }
-        const double sum = PitchSum("pe", "p#De%d#d= min( p#D%d#d  ; 2* e#D2#d )", 2.0 * e2);
-        const double Le = eet + eeb - n * Dh + sum;
-        FTie = k * Le * t * py;
+        const TieLength L =
+            EffectiveLength(e2, e1t, e1b, "pe", "p#De%d#d= min( p#D%d#d  ; 2* e#D2#d )", true);
+        FTie = k * L.Le * t * py;
         Entry("FTie", "F#DTie#d= " + kText + "* L#De#d* t#Dp#d* p#Dy#d",
               "%0.1f kN ( " + gradeText + " )", {FTie / kN});
-        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#De i#d ) - n*D#Dh#d", "%0.1f mm", {Le});
-        Entry("eet", "e#Det#d= min( e#D1t#d ; e#D2#d )", "%0.1f mm", {eet});
-        Entry("eeb", "e#Deb#d= min( e#D1b#d ; e#D2#d )", "%0.1f mm", {eeb});
+        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#De i#d ) - n*D#Dh#d", "%0.1f mm", {L.Le});
+        Entry("eet", "e#Det#d= min( e#D1t#d ; e#D2#d )", "%0.1f mm", {L.eet});
+        Entry("eeb", "e#Deb#d= min( e#D1b#d ; e#D2#d )", "%0.1f mm", {L.eeb});
         return FTie;
     });
 }
@@ -119,9 +152,7 @@ TStructInteg2::TStructInteg2(TBStJoint* joint, zub::IniFile* results)
 
 double TStructInteg2::Calculate()
 {
-    TFailureMode::Calculate();
-    BeginSection();
-    LoadSupportedSide();
+    Begin(Side::Supported);
     py = Joint->Supported.Matw.py;
     pbs = Joint->Supported.Matw.pbs;
     return Guarded([&] {
@@ -133,36 +164,26 @@ double TStructInteg2::Calculate()
         const double eEnd = SingleLine ? e3 : e3 + gb - Dh;
         const std::string eText = SingleLine ? "e#D3#d" : "e#D3#d + g#Db#d - D#Dh#d";
         const std::string e2Text = SingleLine ? "2* e#D3#d" : "2* ( e#D3#d + g#Db#d - D#Dh#d )";
-        const double eet = std::min(eEnd, e1t);
-        const double eeb = std::min(eEnd, e1b);
-        const double sum = PitchSum("pe", "p#De%d#d= min( p#D%d#d  ; " + e2Text + " )", 2.0 * eEnd);
-        const double Le = eet + eeb - n * Dh + sum;
-        const double FTen = Le * tw * py;
-        double F1, F2;
-        if (SingleLine) {
-            F1 = 1.5 * n * d * tw * pbs;
-            F2 = 0.5 * n * e3 * tw * pbs;
-        } else {
-            F1 = 3.0 * n * d * tw * pbs;
-            F2 = n * (1.5 * d * tw * pbs + 0.5 * e3 * tw * pbs);
-        }
-        const double FBear = std::min(F2, F1);
-        FTie = std::min(FBear, FTen);
+        const TieLength L = EffectiveLength(
+            eEnd, e1t, e1b, "pe", "p#De%d#d= min( p#D%d#d  ; " + e2Text + " )", true);
+        const double FTen = L.Le * tw * py;
+        const TieBearing B = BearingOnPart(tw, e3);
+        FTie = std::min(B.FBear, FTen);
         const std::string lineText = (SingleLine ? TextSingleLine : TextDoubleLine) + " =>";
         Entry("FTie", "F#DTie#d= min( F#DTen#d  ; F#DBear#d )", "%0.1f kN", {FTie / kN});
         Entry("FTen", "F#DTen#d= L#De#d* t#Dw#d* p#Dy#d", "%0.1f kN", {FTen / kN});
-        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#De i#d ) - n*D#Dh#d", "%0.1f mm", {Le});
+        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#De i#d ) - n*D#Dh#d", "%0.1f mm", {L.Le});
         TextEntry("Com1", lineText);
-        Entry("eet", "e#Det#d= min( e#D1t#d ; " + eText + " )", "%0.1f mm", {eet});
-        Entry("eeb", "e#Deb#d= min( e#D1b#d ; " + eText + " )", "%0.1f mm", {eeb});
+        Entry("eet", "e#Det#d= min( e#D1t#d ; " + eText + " )", "%0.1f mm", {L.eet});
+        Entry("eeb", "e#Deb#d= min( e#D1b#d ; " + eText + " )", "%0.1f mm", {L.eeb});
         TextEntry("Com2", lineText);
         if (SingleLine)
             Entry("FBear", "F#DBear#d= min( 1.5n* d* t#Dw#d* p#Dbs#d  ; 0.5n* e#D3#d* t#Dw#d* p#Dbs#d )",
-                  "min( %0.1f  ;  %0.1f )= %0.1f kN", {F1 / kN, F2 / kN, FBear / kN});
+                  "min( %0.1f  ;  %0.1f )= %0.1f kN", {B.F1 / kN, B.F2 / kN, B.FBear / kN});
         else
             Entry("FBear",
                   "F#DBear#d= min( 3.0n* d* t#Dw#d* p#Dbs#d  ; n ( 1.5d* t#Dw#d* p#Dbs#d + 0.5e#D3#d* t#Dw#d * p#Dbs#d ) )",
-                  "min( %0.1f  ;  %0.1f ) = %0.1f kN", {F1 / kN, F2 / kN, FBear / kN});
+                  "min( %0.1f  ;  %0.1f ) = %0.1f kN", {B.F1 / kN, B.F2 / kN, B.FBear / kN});
         return FTie;
     });
 }
@@ -185,9 +206,7 @@ TStructInteg3::TStructInteg3(TBStJoint* joint, zub::IniFile* results)
 
 double TStructInteg3::Calculate()
 {
-    TFailureMode::Calculate();
-    BeginSection();
-    LoadSupportingSide();
+    Begin(Side::Supporting);
     return Guarded([&] {
         // Both bolts of each row in tension:  F_Tie = 2 n A_s p_tr
         const double ptr = BoltTyingStrength(BoltGrade);
@@ -249,9 +268,7 @@ TStructInteg4::TStructInteg4(TBStJoint* joint, zub::IniFile* results)
 
 double TStructInteg4::Calculate()
 {
-    TFailureMode::Calculate();
-    BeginSection();
-    LoadSupportingSide();
+    Begin(Side::Supporting);
     return Guarded([&] {
         FTie = 0.0;
         if (Joint->Config == 2) {
@@ -295,9 +312,7 @@ TStructInteg10::TStructInteg10(TBStJoint* joint, zub::IniFile* results)
 
 double TStructInteg10::Calculate()
 {
-    TFailureMode::Calculate();
-    BeginSection();
-    LoadSupportingSide();
+    Begin(Side::Supporting);
     return Guarded([&] {
         if (!Joint->FinPlate)
             throw TBStCalcError("SI10 needs a fin plate");
@@ -337,9 +352,7 @@ TStructInteg5::TStructInteg5(TBStJoint* joint, zub::IniFile* results)
 
 double TStructInteg5::Calculate()
 {
-    TFailureMode::Calculate();
-    BeginSection();
-    LoadSupportingSide();
+    Begin(Side::Supporting);
     return Guarded([&] {
         if (!Joint->EndPlate)
             throw TBStCalcError("SI05 needs a header plate");
@@ -352,29 +365,24 @@ double TStructInteg5::Calculate()
         //   L_eA = min(e_2 ; e_1t) + min(e_2 ; e_1b) + sum min(p_i ; 2 e_2)
         //   L_eB = min(e_1t ; c_1 + D_h/2) + min(e_1b ; c_1 + D_h/2) + sum min(p_i ; 2 c_1 + D_h)
         //   M_u = t_p² p_u L_e / 4,  F_Tie = 2 (M_uA + M_uB) / L
-        const double eetA = std::min(e2, e1t);
-        const double eebA = std::min(e2, e1b);
         const double c1 = 0.5 * (g - twB - 2.0 * awP / 0.7);
-        const double eetB = std::min(e1t, c1 + Dh / 2.0);
-        const double eebB = std::min(e1b, c1 + Dh / 2.0);
-        const double sumA = PitchSum("peA", "p#DeA%d#d= min( p#D%d#d  ; 2* e#D2#d )", 2.0 * e2);
-        const double sumB =
-            PitchSum("peB", "p#DeB%d#d= min( p#D%d#d  ; 2 c#D1#d + D#Dh#d )", 2.0 * c1 + Dh);
-        const double LeA = eetA + eebA + sumA;
-        const double LeB = eetB + eebB + sumB;
-        const double MuA = tp * tp * pu * LeA / 4.0;
-        const double MuB = tp * tp * pu * LeB / 4.0;
+        const TieLength A =
+            EffectiveLength(e2, e1t, e1b, "peA", "p#DeA%d#d= min( p#D%d#d  ; 2* e#D2#d )", false);
+        const TieLength B = EffectiveLength(c1 + Dh / 2.0, e1t, e1b, "peB",
+                                            "p#DeB%d#d= min( p#D%d#d  ; 2 c#D1#d + D#Dh#d )", false);
+        const double MuA = tp * tp * pu * A.Le / 4.0;
+        const double MuB = tp * tp * pu * B.Le / 4.0;
         const double L = c1 - Dh / 2.0;
         FTie = Quot(2.0 * (MuA + MuB), L, "L = c1 - Dh / 2 of the header plate");
         Entry("FTie", "F#DTie#d= 2 ( M#DuA#d + M#DuB#d ) / L", "%0.1f kN", {FTie / kN});
         Entry("MuA", "M#DuA#d= p#Du#d* L#DeA#d* t#Dp#d#U2#u / 4", "%0.0f kNmm", {MuA / 1000.0});
-        Entry("LeA", "L#DeA#d= e#DetA#d + e#DebA#d + sum( p#DeA i#d )", "%0.1f mm", {LeA});
-        Entry("eetA", "e#DetA#d= min( e#D1t#d ; e#D2#d )", "%0.1f mm", {eetA});
-        Entry("eebA", "e#DebA#d= min( e#D1b#d ; e#D2#d )", "%0.1f mm", {eebA});
+        Entry("LeA", "L#DeA#d= e#DetA#d + e#DebA#d + sum( p#DeA i#d )", "%0.1f mm", {A.Le});
+        Entry("eetA", "e#DetA#d= min( e#D1t#d ; e#D2#d )", "%0.1f mm", {A.eet});
+        Entry("eebA", "e#DebA#d= min( e#D1b#d ; e#D2#d )", "%0.1f mm", {A.eeb});
         Entry("MuB", "M#DuB#d= p#Du#d* L#DeB#d* t#Dp#d#U2#u / 4", "%0.0f kNmm", {MuB / 1000.0});
-        Entry("LeB", "L#DeB#d= e#DetB#d + e#DebB#d + sum( p#DeB i#d )", "%0.1f mm", {LeB});
-        Entry("eetB", "e#DetB#d= min( e#D1t#d  ,  c#D1#d + D#Dh#d / 2 )", "%0.1f mm", {eetB});
-        Entry("eebB", "e#DebB#d= min( e#D1b#d  ,  c#D1#d + D#Dh#d / 2 )", "%0.1f mm", {eebB});
+        Entry("LeB", "L#DeB#d= e#DetB#d + e#DebB#d + sum( p#DeB i#d )", "%0.1f mm", {B.Le});
+        Entry("eetB", "e#DetB#d= min( e#D1t#d  ,  c#D1#d + D#Dh#d / 2 )", "%0.1f mm", {B.eet});
+        Entry("eebB", "e#DebB#d= min( e#D1b#d  ,  c#D1#d + D#Dh#d / 2 )", "%0.1f mm", {B.eeb});
         Entry("c1", "c#D1#d= 0.5 ( g - t#Dw#d - 2 a#Dw#d / 0.7 )", "%0.1f mm", {c1});
         Entry("L", "L= c#D1#d - D#Dh#d / 2", "%0.1f mm", {L});
         return FTie;
@@ -395,12 +403,10 @@ void TStructInteg5::WriteNote(TBStNote& note) const
 
 TStructInteg::WebBehindPlate TStructInteg::HeaderPlateWeb(double tw, double aw)
 {
-    WebBehindPlate w{};
-    w.c = 0.5 * (g - tw - 2.0 * aw / 0.7);
-    w.eet = std::min(w.c + Dh / 2.0, e1t);
-    w.eeb = std::min(w.c + Dh / 2.0, e1b);
-    w.Le = w.eet + w.eeb + PitchSum("pe", "p#De%d#d= min( p#D%d#d  ; 2 c + D#Dh#d  )", 2.0 * w.c + Dh);
-    return w;
+    const double c = 0.5 * (g - tw - 2.0 * aw / 0.7);
+    const TieLength L = EffectiveLength(c + Dh / 2.0, e1t, e1b, "pe",
+                                        "p#De%d#d= min( p#D%d#d  ; 2 c + D#Dh#d  )", false);
+    return {c, L.eet, L.eeb, L.Le};
 }
 
 void TStructInteg::HeaderPlateWebEntries(const WebBehindPlate& w)
@@ -426,9 +432,7 @@ TStructInteg6::TStructInteg6(TBStJoint* joint, zub::IniFile* results)
 
 double TStructInteg6::Calculate()
 {
-    TFailureMode::Calculate();
-    BeginSection();
-    LoadSupportingSide();
+    Begin(Side::Supporting);
     return Guarded([&] {
         if (!Joint->EndPlate)
             throw TBStCalcError("SI06 needs a header plate");
@@ -455,9 +459,7 @@ TStructInteg7::TStructInteg7(TBStJoint* joint, zub::IniFile* results)
 
 double TStructInteg7::Calculate()
 {
-    TFailureMode::Calculate();
-    BeginSection();
-    LoadSupportingSide();
+    Begin(Side::Supporting);
     return Guarded([&] {
         if (!Joint->EndPlate)
             throw TBStCalcError("SI07 needs a header plate");
@@ -488,9 +490,7 @@ TStructInteg8::TStructInteg8(TBStJoint* joint, zub::IniFile* results)
 
 double TStructInteg8::Calculate()
 {
-    TFailureMode::Calculate();
-    BeginSection();
-    LoadSupportedSide();
+    Begin(Side::Supported);
     if (Joint->FinPlate) {
         Grade = Joint->FinPlate->Mat.Grade;
         py = Joint->FinPlate->Mat.py;
@@ -506,16 +506,8 @@ double TStructInteg8::Calculate()
         const double Anet = A - n * Dh * tp;
         const double Ke = NetAreaFactor(Grade);
         const double FTen = std::min(py * A, Ke * py * Anet);
-        double F1, F2;
-        if (SingleLine) {
-            F1 = 1.5 * n * d * tp * pbs;
-            F2 = 0.5 * n * e2 * tp * pbs;
-        } else {
-            F1 = 3.0 * n * d * tp * pbs;
-            F2 = n * tp * pbs * (1.5 * d + 0.5 * e2);
-        }
-        const double FBear = std::min(F1, F2);
-        FTie = std::min(FBear, FTen);
+        const TieBearing B = BearingOnPart(tp, e2);
+        FTie = std::min(B.FBear, FTen);
         Entry("FTie", "F#DTie#d= min( F#DTen#d  ; F#DBear#d )", "%0.1f kN", {FTie / kN});
         Entry("FTen", "F#DTen#d= min( p#Dy#d * A  ;  K#De#d* p#Dy#d* A#Dnet#d )",
               "min( %0.1f  ;  %0.1f ) = %0.1f kN", {py * A / kN, Ke * py * Anet / kN, FTen / kN});
@@ -527,7 +519,7 @@ double TStructInteg8::Calculate()
               SingleLine
                   ? "F#DBear#d= min( 1.5 n* d* t#Dp#d* p#Dbs#d  ; 0.5 n* e#D2#d* t#Dp#d* p#Dbs#d )"
                   : "F#DBear#d= min( 3.0 n* d* t#Dp#d* p#Dbs#d  ; n* t#Dp#d* p#Dbs#d ( 1.5 d + 0.5 e#D2#d ) )",
-              "min( %0.1f  ;  %0.1f ) = %0.1f kN", {F1 / kN, F2 / kN, FBear / kN});
+              "min( %0.1f  ;  %0.1f ) = %0.1f kN", {B.F1 / kN, B.F2 / kN, B.FBear / kN});
         return FTie;
     });
 }
@@ -545,9 +537,7 @@ TStructInteg9::TStructInteg9(TBStJoint* joint, zub::IniFile* results)
 
 double TStructInteg9::Calculate()
 {
-    TFailureMode::Calculate();
-    BeginSection();
-    LoadSupportedSide();
+    Begin(Side::Supported);
     py = Joint->Supported.Matw.py;
     pbs = Joint->Supported.Matw.pbs;
     return Guarded([&] {
@@ -555,43 +545,32 @@ double TStructInteg9::Calculate()
         //   e = e_3 (one line) or e_3 + g_b - D_h (two lines)
         //   L_e = min(e ; e_t) + min(e ; e_b) - n D_h + sum min(2e ; p_i),  F_Ten = L_e t_w p_y
         const double eEnd = SingleLine ? e3 : e3 + gb - Dh;
-        const double eet = std::min(eEnd, et);
-        const double eeb = std::min(eEnd, eb);
-        const double sum = PitchSum(
-            "pe",
+        const TieLength L = EffectiveLength(
+            eEnd, et, eb, "pe",
             SingleLine ? "p#De%d#d= min( p#D%d#d  ; 2* e#D3#d )"
                        : "p#De%d#d= min( p#D%d#d  ; 2* ( e#D3#d+ g#Db#d- D#Dh#d ) )",
-            2.0 * eEnd);
-        const double Le = eet + eeb - n * Dh + sum;
-        const double FTen = Le * tw * py;
-        double F1, F2;
-        if (SingleLine) {
-            F1 = 1.5 * n * d * tw * pbs;
-            F2 = 0.5 * n * e3 * tw * pbs;
-        } else {
-            F1 = 3.0 * n * d * tw * pbs;
-            F2 = n * (1.5 * d * tw * pbs + 0.5 * e3 * tw * pbs);
-        }
-        const double FBear = std::min(F2, F1);
-        FTie = std::min(FBear, FTen);
+            true);
+        const double FTen = L.Le * tw * py;
+        const TieBearing B = BearingOnPart(tw, e3);
+        FTie = std::min(B.FBear, FTen);
         Entry("FTie", "F#DTie#d= min( F#DTen#d  ; F#DBear#d )", "%0.1f kN", {FTie / kN});
         Entry("FTen", "F#DTen#d= L#De#d* t#Dw#d* p#Dy#d", "%0.1f kN", {FTen / kN});
-        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#Dei#d ) - n* D#Dh#d", "%0.1f mm", {Le});
+        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#Dei#d ) - n* D#Dh#d", "%0.1f mm", {L.Le});
         TextEntry("Com1", (SingleLine ? TextSingleLine : TextDoubleLine) + " =>");
         Entry("eet",
               SingleLine ? "e#Det#d= min( _e#D3#d ;  e#Dt#d )"
                          : "e#Det#d= min( e#D3#d+ g#Db#d- D#Dh#d ;  e#Dt#d )",
-              "min( %0.1f  ;  %0.1f ) = %0.1f mm", {eEnd, et, eet});
+              "min( %0.1f  ;  %0.1f ) = %0.1f mm", {eEnd, et, L.eet});
         Entry("eeb",
               SingleLine ? "e#Deb#d= min( _e#D3#d ;  e#Db#d )"
                          : "e#Deb#d= min( e#D3#d+ g#Db#d- D#Dh#d ;  e#Db#d )",
-              "min( %0.1f  ;  %0.1f ) = %0.1f mm", {eEnd, eb, eeb});
+              "min( %0.1f  ;  %0.1f ) = %0.1f mm", {eEnd, eb, L.eeb});
         Entry("e3", "e#D3#d", "%0.1f mm", {e3});
         Entry("FBear",
               SingleLine
                   ? "F#DBear#d= min( 1.5 n* d* t#Dw#d* p#Dbs#d  ; 0.5 n* e#D3#d* t#Dw#d* p#Dbs#d )"
                   : "F#DBear#d= min( 3.0 n* d* t#Dw#d* p#Dbs#d  ; n* t#Dw#d* p#Dbs#d ( 1.5 d + 0.5 e#D3#d ) )",
-              "min( %0.1f  ;  %0.1f ) = %0.1f kN", {F1 / kN, F2 / kN, FBear / kN});
+              "min( %0.1f  ;  %0.1f ) = %0.1f kN", {B.F1 / kN, B.F2 / kN, B.FBear / kN});
         return FTie;
     });
 }

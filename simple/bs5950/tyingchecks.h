@@ -16,9 +16,32 @@ public:
     double FTie = 0.0;  //!< tying resistance [N]
 
 protected:
+    enum class Side { Supporting, Supported };
+    /// Starts a calculation: clears the verdict, empties the check's section and loads
+    /// the bolt geometry of one side of the joint.
+    void Begin(Side side);
+
     /// Sum over the pitches of min(p_i ; limit), each term recorded as "<key><i>" with
     /// `formula` (its two "%d" take i).
     double PitchSum(const std::string& key, const std::string& formula, double limit);
+
+    /// Effective length of a part along its bolt rows, with the distance e across them:
+    ///   e_et = min(e ; e_top),  e_eb = min(e ; e_bottom)
+    ///   L_e = e_et + e_eb + sum min(p_i ; 2e)  (- n D_h where the holes are deducted)
+    /// The pitch terms are recorded as PitchSum records them.
+    struct TieLength {
+        double eet, eeb, Le;
+    };
+    TieLength EffectiveLength(double e, double eTop, double eBottom, const std::string& key,
+                              const std::string& formula, bool deductHoles);
+
+    /// Bearing of the bolts on a part of thickness t [mm] with the end distance e [mm]:
+    ///   one line:  min(1.5 n d t p_bs ; 0.5 n e t p_bs)
+    ///   two lines: min(3.0 n d t p_bs ; n t p_bs (1.5 d + 0.5 e))
+    struct TieBearing {
+        double F1, F2, FBear;
+    };
+    TieBearing BearingOnPart(double t, double e) const;
     /// The note lines "<key>1" ... "<key>n" at `level` (a missing key prints nothing).
     void PitchLines(TBStNote& note, int level, const std::string& key) const;
     void Line(TBStNote& note, int level, const char* key) const;
