@@ -77,9 +77,11 @@ void MaterialLines(const TBStMaterial& M)
     CurrentSection = saved;
 }
 
+/// An underlined sub-heading of the element's data, with the tabs of its value lines.
 void Underlined(std::string_view key)
 {
     LabelLine(3, "#UL1&" + OlfText("Bst", key) + "#UL0&", "", "", NoValue);
+    NoteLine(3, T12);
 }
 
 void BoltLines(const TBStPlateWithBoltGroup& G)
@@ -107,9 +109,38 @@ void BoltLineGeometry(const TBStPlateWithBoltGroup& G)
     KeyLine(3, "EndDistance_Horizontal", "e#D2#d", "mm", G.e2);
 }
 
-void SideLine(const std::string& name, const std::string& caption)
+/// The heading of the connecting element, its position on the supported beam and its
+/// thickness; `section` holds the element's texts.
+void ElementHeading(const char* section, std::string_view key, const std::string& caption,
+                    std::string_view positionKey, double e, double t)
 {
+    CurrentSection = section;
+    NoteLine(3, "#h3&" + Text(key) + "#T#T" + caption);
+    NoteLine(3, T12);
+    CurrentSection = "Bst_Position";
+    KeyLine(3, positionKey, "e", "mm", e);
+    CurrentSection = section;
+    KeyLine(3, "Thickness", "t#Dp#d", "mm", t);
+}
+
+/// The heading of the element's side at one member; the lines below take the texts of
+/// section [Bst].
+void SideHeading(const char* section, const std::string& name, const std::string& caption)
+{
+    CurrentSection = section;
+    NoteLine(3, T25);
     NoteLine(3, "#b1&#T" + name + "#T" + caption + "#T" + Text("side") + "#b0&");
+    CurrentSection = "Bst";
+    NoteLine(3, T10);
+}
+
+/// The fillet welds of a plate: throat a_w and leg s [mm].
+void WeldLines(double aw, double s)
+{
+    Spacer();
+    Underlined("FilletWelds");
+    KeyLine(3, "EffectiveThroatSizeOfTheWelds", "a#Dw#d", "mm", aw);
+    KeyLine(3, "LegLengthOfTheWelds", "s", "mm", s);
 }
 
 }  // namespace
@@ -301,42 +332,24 @@ void TBStContainer::WriteCalcNote()
     if (J.Kind == 1 && J.EndPlate) {
         const TBStEndPlate& P = *J.EndPlate;
         const TBStPlateWithBoltGroup& G = P.BoltGroup;
-        CurrentSection = "Plate";
-        NoteLine(3, "#h3&" + Text("EndPlate") + "#T#T" + P.Caption);
-        NoteLine(3, T12);
-        CurrentSection = "Bst_Position";
-        KeyLine(3, "DistanceTopOfSuportedBeamToTopOfEndPlate", "e", "mm", P.e);
-        CurrentSection = "Plate";
-        KeyLine(3, "Thickness", "t#Dp#d", "mm", P.t);
+        ElementHeading("Plate", "EndPlate", P.Caption, "DistanceTopOfSuportedBeamToTopOfEndPlate",
+                       P.e, P.t);
         KeyLine(3, "Depth", "l", "mm", P.h);
         KeyLine(3, "Width", "b", "mm", P.b);
         MaterialLines(P.Mat);
-        NoteLine(3, T25);
-        SideLine(names[0], captions[0]);
-        CurrentSection = "Bst";
-        NoteLine(3, T10);
+        SideHeading("Plate", names[0], captions[0]);
         Underlined("PerpendicularToLoadTransferDirection");
-        NoteLine(3, T12);
         KeyLine(3, "NumberOfBoltLines", "n#Dl#d", "", G.n2, "%0.0f");
         KeyLine(3, "PitchBetweenBoltLines", "g", "mm", P.g);
         KeyLine(3, "EndDistance_Horizontal", "e#D2#d", "mm", G.e2);
         NoteLine(3, T10);
         Underlined("LoadTransferDirection");
-        NoteLine(3, T12);
         WriteBoltRows(G);
         NoteLine(3, T10);
         Spacer();
         BoltLines(G);
-        CurrentSection = "Plate";
-        NoteLine(3, T25);
-        SideLine(names[1], captions[1]);
-        CurrentSection = "Bst";
-        NoteLine(3, T10);
-        Spacer();
-        Underlined("FilletWelds");
-        NoteLine(3, T12);
-        KeyLine(3, "EffectiveThroatSizeOfTheWelds", "a#Dw#d", "mm", P.aw);
-        KeyLine(3, "LegLengthOfTheWelds", "s", "mm", P.s);
+        SideHeading("Plate", names[1], captions[1]);
+        WeldLines(P.aw, P.s);
         KeyLine(3, "LengthOfOneWeld", "l#Dw#d", "mm", P.lw);
         std::string pwKey = "DesignStrengthOfTheWeldsUserDefined";
         if (P.ElClass != 0) {
@@ -347,45 +360,29 @@ void TBStContainer::WriteCalcNote()
         KeyLine(3, pwKey, "p#Dw#d", "N/mm#U2#u", P.pw);
     } else if (J.Kind == 2 && J.Cleat) {
         const TBStCleat& C = *J.Cleat;
-        CurrentSection = "Cleat";
-        NoteLine(3, "#h3&" + Text("Cleat") + "#T#T" + C.Caption);
-        NoteLine(3, T12);
-        CurrentSection = "Bst_Position";
-        KeyLine(3, "DistanceTopOfSuportedBeamToTopOfCleat", "e", "mm", C.e);
-        CurrentSection = "Cleat";
-        KeyLine(3, "Thickness", "t#Dp#d", "mm", C.t);
+        ElementHeading("Cleat", "Cleat", C.Caption, "DistanceTopOfSuportedBeamToTopOfCleat", C.e,
+                       C.t);
         KeyLine(3, "Depth", "l", "mm", C.l);
         MaterialLines(C.Mat);
-        NoteLine(3, T25);
-        SideLine(names[0], captions[0]);
-        CurrentSection = "Bst";
-        NoteLine(3, T10);
+        SideHeading("Cleat", names[0], captions[0]);
         Underlined("PerpendicularToLoadTransferDirection");
-        NoteLine(3, T12);
         KeyLine(3, "Width", "b", "mm", C.Leg2.b);
         KeyLine(3, "NumberOfBoltLines", "n#Dl#d", "", 1, "%0.0f");
         KeyLine(3, "LineOfShearTransferToFirstLineOfBolts", "a", "mm", C.Leg2.a);
         KeyLine(3, "EndDistance_Horizontal", "e#D2#d", "mm", C.Leg2.e2);
         NoteLine(3, T10);
         Underlined("LoadTransferDirection");
-        NoteLine(3, T12);
         WriteBoltRows(C.Leg2);
         NoteLine(3, T10);
         KeyLine(3, "GaugeDistanceBetweenBoltLinesOfBothCleats", "g", "mm", C.g);
         Spacer();
         BoltLines(C.Leg2);
-        CurrentSection = "Cleat";
-        NoteLine(3, T25);
-        SideLine(names[1], captions[1]);
-        CurrentSection = "Bst";
-        NoteLine(3, T10);
+        SideHeading("Cleat", names[1], captions[1]);
         Underlined("PerpendicularToLoadTransferDirection");
-        NoteLine(3, T12);
         KeyLine(3, "Width", "b", "mm", C.Leg1.b);
         BoltLineGeometry(C.Leg1);
         NoteLine(3, T10);
         Underlined("LoadTransferDirection");
-        NoteLine(3, T12);
         WriteBoltRows(C.Leg1);
         WriteBoltGroupInertia(C.Leg1);
         Spacer();
@@ -393,36 +390,18 @@ void TBStContainer::WriteCalcNote()
     } else if (J.Kind == 3 && J.FinPlate) {
         const TBStFinPlate& F = *J.FinPlate;
         const TBStPlateWithBoltGroup& G = F.BoltGroup;
-        CurrentSection = "Plate";
-        NoteLine(3, "#h3&" + Text("FinPlate") + "#T#T" + F.Caption);
-        NoteLine(3, T12);
-        CurrentSection = "Bst_Position";
-        KeyLine(3, "DistanceTopOfSuportedBeamToTopOfFinPlate", "e", "mm", F.e);
-        CurrentSection = "Plate";
-        KeyLine(3, "Thickness", "t#Dp#d", "mm", F.t);
+        ElementHeading("Plate", "FinPlate", F.Caption, "DistanceTopOfSuportedBeamToTopOfFinPlate",
+                       F.e, F.t);
         KeyLine(3, "Depth", "l", "mm", F.h);
         KeyLine(3, "Width", "b", "mm", F.b);
         MaterialLines(F.Mat);
-        NoteLine(3, T25);
-        SideLine(names[0], captions[0]);
-        CurrentSection = "Bst";
-        NoteLine(3, T10);
-        Spacer();
-        Underlined("FilletWelds");
-        NoteLine(3, T12);
-        KeyLine(3, "EffectiveThroatSizeOfTheWelds", "a#Dw#d", "mm", F.aw);
-        KeyLine(3, "LegLengthOfTheWelds", "s", "mm", F.s);
-        CurrentSection = "Plate";
-        NoteLine(3, T25);
-        SideLine(names[1], captions[1]);
-        CurrentSection = "Bst";
-        NoteLine(3, T10);
+        SideHeading("Plate", names[0], captions[0]);
+        WeldLines(F.aw, F.s);
+        SideHeading("Plate", names[1], captions[1]);
         Underlined("PerpendicularToLoadTransferDirection");
-        NoteLine(3, T12);
         BoltLineGeometry(G);
         NoteLine(3, T10);
         Underlined("LoadTransferDirection");
-        NoteLine(3, T12);
         WriteBoltRows(G);
         WriteBoltGroupInertia(G);
         Spacer();
