@@ -239,6 +239,13 @@ void TFailureMode::LoadSupportingSide()
     eS = Joint->eS;
 }
 
+void TFailureMode::LoadStrengths(const TBStMaterial& M)
+{
+    Grade = M.Grade;
+    py = M.py;
+    pbs = M.pbs;
+}
+
 double TFailureMode::BoltGroupFactor(const TBStPlateWithBoltGroup& G)
 {
     const double aEcc = G.a;

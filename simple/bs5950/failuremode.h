@@ -116,6 +116,8 @@ protected:
     void LoadBoltGroup(const TBStPlateWithBoltGroup& G);
     void LoadSupportedSide();
     void LoadSupportingSide();
+    /// The grade, p_y and p_bs of the part checked.
+    void LoadStrengths(const TBStMaterial& M);
     /// K, force on the most loaded bolt per unit of shear of an eccentric group.
     double BoltGroupFactor(const TBStPlateWithBoltGroup& G);
     static double NetAreaFactor(int grade);

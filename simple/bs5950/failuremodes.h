@@ -48,6 +48,12 @@ protected:
     /// Plain, net and block shear of the element [N]; `fixedBlock` takes k = 0.5 and
     /// Lt = e2 whatever the number of bolt lines.
     void ShearOfElement(bool fixedBlock);
+    /// Records A_v, K_e and A_v,Net of the element.
+    void ShearAreaEntries();
+    /// Records the number of bolt lines ("Com1") and L_t of a block that follows them.
+    void TensionLengthEntries();
+    /// The note block: F_v, the shear lines, then the check's own `lines`.
+    void WriteShearNote(TBStNote& note, std::initializer_list<TBStNoteLine> lines) const;
 };
 
 /// FM02: the two cleat legs on the supported beam.

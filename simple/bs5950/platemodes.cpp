@@ -33,6 +33,34 @@ void TPlateShearMode::ShearOfElement(bool fixedBlock)
     PvMin = std::min(Pr, Pv);
 }
 
+void TPlateShearMode::ShearAreaEntries()
+{
+    Entry("Av", "A#Dv#d= 0.9* l* t#Dp#d", "%0.0f mm#U2#u", {Av});
+    Entry("Ke", "K#De#d", "%0.1f", {Ke});
+    Entry("AvNet", "A#Dv,Net#d= A#Dv#d - n* D#Dh#d* t#Dp#d", "%0.0f mm#U2#u", {AvNet});
+}
+
+void TPlateShearMode::TensionLengthEntries()
+{
+    if (SingleLine) {
+        TextEntry("Com1", TextSingleLine + " =>");
+        Entry("Lt", "L#Dt#d= e#D2#d", "%0.0f mm", {Lt});
+    } else {
+        TextEntry("Com1", TextDoubleLine + " =>");
+        Entry("Lt", "L#Dt#d= e#D2#d + g#Db#d", "%0.0f mm", {Lt});
+    }
+}
+
+void TPlateShearMode::WriteShearNote(TBStNote& note,
+                                     std::initializer_list<TBStNoteLine> lines) const
+{
+    WriteStoredLines(note, {{2, "Fv"}, {3, "FvPv"}, {4, "Pv"}, {5, "Av"}, {5, "Ke"},
+                            {5, "AvNet"}, {4, "Pr"}, {5, "Lv"}, {5, "Com1"}, {6, "Lt"},
+                            {6, "k"}});
+    for (const TBStNoteLine& line : lines)
+        note.StoredLine(line.level, Section, line.key);
+}
+
 TFailureMode2::TFailureMode2(TBStJoint* joint, zub::IniFile* results)
     : TPlateShearMode("FM02", results, joint)
 {
@@ -43,11 +71,8 @@ double TFailureMode2::Calculate()
     TFailureMode::Calculate();
     BeginSection();
     LoadSupportedSide();
-    if (Joint->Cleat) {
-        pbs = Joint->Cleat->Mat.pbs;
-        Grade = Joint->Cleat->Mat.Grade;
-        py = Joint->Cleat->Mat.py;
-    }
+    if (Joint->Cleat)
+        LoadStrengths(Joint->Cleat->Mat);
     return Guarded([&] {
         if (!Joint->Cleat)
             throw TBStCalcError("FM02 needs a web cleat");
@@ -71,19 +96,11 @@ double TFailureMode2::Calculate()
         Entry("FvPv", "F#Dv,Pv#d= 2* min( P#Dv#d ; P#Dr#d ) ", "%0.1f kN", {FvPv / kN});
         Entry("Pv", "P#Dv#d= min( 0.6* p#Dy#d* A#Dv#d ; 0.7* p#Dy#d* K#De#d* A#Dv,Net#d )",
               "%0.1f kN", {Pv / kN});
-        Entry("Av", "A#Dv#d= 0.9* l* t#Dp#d", "%0.0f mm#U2#u", {Av});
-        Entry("Ke", "K#De#d", "%0.1f", {Ke});
-        Entry("AvNet", "A#Dv,Net#d= A#Dv#d - n* D#Dh#d* t#Dp#d", "%0.0f mm#U2#u", {AvNet});
+        ShearAreaEntries();
         Entry("Pr", "P#Dr#d= 0.6* p#Dy#d*t#Dp#d ( L#Dv#d + K#De#d ( L#Dt#d - k* D#Dh#d ) )",
               "%0.1f kN", {Pr / kN});
         Entry("Lv", "L#Dv#d= l - max( e#D1t#d ; e#D1b#d )", "%0.0f mm", {Lv});
-        if (SingleLine) {
-            TextEntry("Com1", TextSingleLine + " =>");
-            Entry("Lt", "L#Dt#d= e#D2#d", "%0.0f mm", {Lt});
-        } else {
-            TextEntry("Com1", TextDoubleLine + " =>");
-            Entry("Lt", "L#Dt#d= e#D2#d + g#Db#d", "%0.0f mm", {Lt});
-        }
+        TensionLengthEntries();
         Entry("k", "k", "%0.1f", {k});
         Entry("FvPbs", "F#Dv,Pbs#d= 2 P#Dbs#d / " + KFormula, "%0.1f kN", {FvPbs / kN});
         Entry("Pbs", "P#Dbs#d= min( d* t#Dp#d* p#Dbs#d ; 0.5* e* t#Dp#d* p#Dbs#d)",
@@ -103,10 +120,8 @@ double TFailureMode2::Calculate()
 
 void TFailureMode2::WriteNote(TBStNote& note) const
 {
-    WriteStoredLines(note, {{2, "Fv"}, {3, "FvPv"}, {4, "Pv"}, {5, "Av"}, {5, "Ke"},
-                            {5, "AvNet"}, {4, "Pr"}, {5, "Lv"}, {5, "Com1"}, {6, "Lt"},
-                            {6, "k"}, {3, "FvPbs"}, {4, "Pbs"}, {5, "e"}, {6, "et"},
-                            {6, "eb"}, {7, "e2"}, {7, "Als"}});
+    WriteShearNote(note, {{3, "FvPbs"}, {4, "Pbs"}, {5, "e"}, {6, "et"}, {6, "eb"}, {7, "e2"},
+                          {7, "Als"}});
 }
 
 TFailureMode6::TFailureMode6(TBStJoint* joint, zub::IniFile* results)
@@ -124,13 +139,10 @@ double TFailureMode6::Calculate()
         mat = &Joint->Cleat->Mat;
     else if (Joint->Kind == 1 && Joint->EndPlate)
         mat = &Joint->EndPlate->Mat;
-    if (mat) {
-        pbs = mat->pbs;
-        Grade = mat->Grade;
-        py = mat->py;
-    } else {
+    if (mat)
+        LoadStrengths(*mat);
+    else
         pbs = -1000.0;
-    }
     return Guarded([&] {
         ShearOfElement(true);
         FvPv = 2.0 * PvMin;
@@ -149,9 +161,7 @@ double TFailureMode6::Calculate()
         Entry("FvPv", "F#Dv,Pv#d= 2* min( P#Dv#d ; P#Dr#d ) ", "%0.1f kN", {FvPv / kN});
         Entry("Pv", "P#Dv#d= min( 0.6* p#Dy#d* A#Dv#d ; 0.7* p#Dy#d* K#De#d* A#Dv,Net#d )",
               "%0.1f kN", {Pv / kN});
-        Entry("Av", "A#Dv#d= 0.9* l* t#Dp#d", "%0.0f mm#U2#u", {Av});
-        Entry("Ke", "K#De#d", "%0.1f", {Ke});
-        Entry("AvNet", "A#Dv,Net#d= A#Dv#d - n* D#Dh#d* t#Dp#d", "%0.0f mm#U2#u", {AvNet});
+        ShearAreaEntries();
         Entry("Pr", "P#Dr#d= 0.6* p#Dy#d* t#Dp#d ( L#Dv#d + K#De#d ( L#Dt#d - k* D#Dh#d ) )",
               "%0.1f kN", {Pr / kN});
         Entry("Lv", "L#Dv#d= l - max(e#D1t#d , e#D1b#d )", "%0.0f mm", {Lv});
@@ -172,10 +182,8 @@ double TFailureMode6::Calculate()
 
 void TFailureMode6::WriteNote(TBStNote& note) const
 {
-    WriteStoredLines(note, {{2, "Fv"}, {3, "FvPv"}, {4, "Pv"}, {5, "Av"}, {5, "Ke"},
-                            {5, "AvNet"}, {4, "Pr"}, {5, "Lv"}, {5, "Com1"}, {6, "Lt"},
-                            {6, "k"}, {3, "FvPbs"}, {4, "SumPbs"}, {5, "Pbs"}, {5, "PbsTop"},
-                            {6, "kbs"}});
+    WriteShearNote(note,
+                   {{3, "FvPbs"}, {4, "SumPbs"}, {5, "Pbs"}, {5, "PbsTop"}, {6, "kbs"}});
 }
 
 TFailureMode12::TFailureMode12(TBStJoint* joint, zub::IniFile* results)
@@ -188,11 +196,8 @@ double TFailureMode12::Calculate()
     TFailureMode::Calculate();
     BeginSection();
     LoadSupportedSide();
-    if (Joint->FinPlate) {
-        pbs = Joint->FinPlate->Mat.pbs;
-        Grade = Joint->FinPlate->Mat.Grade;
-        py = Joint->FinPlate->Mat.py;
-    }
+    if (Joint->FinPlate)
+        LoadStrengths(Joint->FinPlate->Mat);
     return Guarded([&] {
         if (!Joint->FinPlate)
             throw TBStCalcError("FM12 needs a fin plate");
@@ -215,19 +220,11 @@ double TFailureMode12::Calculate()
         Entry("Pv",
               "P#Dv#d= min ( 0.6* p#Dy#d* A#Dv#d , 0.7* p#Dy#d* K#De#d* A#DvNet#d )",
               "%0.1f kN", {Pv / kN});
-        Entry("Av", "A#Dv#d= 0.9* l* t#Dp#d", "%0.0f mm#U2#u", {Av});
-        Entry("Ke", "K#De#d", "%0.1f", {Ke});
-        Entry("AvNet", "A#Dv,Net#d= A#Dv#d - n* D#Dh#d* t#Dp#d", "%0.0f mm#U2#u", {AvNet});
+        ShearAreaEntries();
         Entry("Pr", "P#Dr#d= 0.6* p#Dy#d* t#Dp#d ( L#Dv#d + K#De#d ( L#Dt#d - k*D#Dh#d ) )",
               "%0.1f kN", {Pr / kN});
         Entry("Lv", "L#Dv#d= l - max(e#D1t#d , e#D1b#d )", "%0.0f mm", {Lv});
-        if (SingleLine) {
-            TextEntry("Com1", TextSingleLine + " =>");
-            Entry("Lt", "L#Dt#d= e#D2#d", "%0.0f mm", {Lt});
-        } else {
-            TextEntry("Com1", TextDoubleLine + " =>");
-            Entry("Lt", "L#Dt#d= e#D2#d + g#Db#d", "%0.0f mm", {Lt});
-        }
+        TensionLengthEntries();
         Entry("k", "k", "%0.1f", {k});
         if (!highShear) {
             Entry("MC0", "M#DC#d= p#Dy#d* t#Dp#d / 6 * l#U2#u", "%0.0f * 10#U 3#u Nmm ",
@@ -246,9 +243,7 @@ double TFailureMode12::Calculate()
 
 void TFailureMode12::WriteNote(TBStNote& note) const
 {
-    WriteStoredLines(note, {{2, "Fv"}, {3, "FvPv"}, {4, "Pv"}, {5, "Av"}, {5, "Ke"},
-                            {5, "AvNet"}, {4, "Pr"}, {5, "Lv"}, {5, "Com1"}, {6, "Lt"},
-                            {6, "k"}, {3, "FvMc"}, {4, "f"}, {5, "MC0"}});
+    WriteShearNote(note, {{3, "FvMc"}, {4, "f"}, {5, "MC0"}});
 }
 
 }  // namespace simple

@@ -31,16 +31,12 @@ double TFailureMode7::Calculate()
     TwoBeams = false;
     if (config == 1 || config == 3) {
         // The connection bears on the supporting member's flange.
-        pbs = S.Mat1.pbs;
-        Grade = S.Mat1.Grade;
-        py = S.Mat1.py;
+        LoadStrengths(S.Mat1);
         tp = S.t1;
         tSym = "t#Df#d";
     } else if (config == 2 || config == 4) {
         // On its web, shared with a beam on the other side when there is one.
-        pbs = S.Matw.pbs;
-        Grade = S.Matw.Grade;
-        py = S.Matw.py;
+        LoadStrengths(S.Matw);
         TwoBeams = Joint->DoubleSided;
         alpha = Joint->Alpha_BS;
         beta = Joint->Beta_BS;

@@ -491,11 +491,8 @@ TStructInteg8::TStructInteg8(TBStJoint* joint, zub::IniFile* results)
 double TStructInteg8::Calculate()
 {
     Begin(Side::Supported);
-    if (Joint->FinPlate) {
-        Grade = Joint->FinPlate->Mat.Grade;
-        py = Joint->FinPlate->Mat.py;
-        pbs = Joint->FinPlate->Mat.pbs;
-    }
+    if (Joint->FinPlate)
+        LoadStrengths(Joint->FinPlate->Mat);
     return Guarded([&] {
         if (!Joint->FinPlate)
             throw TBStCalcError("SI08 needs a fin plate");
