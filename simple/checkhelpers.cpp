@@ -1,6 +1,9 @@
 #include "checkhelpers.h"
 
+#include "calculation.h"
 #include "checkrecord.h"
+#include "prepar.h"
+#include "profil.h"
 #include "units.h"
 
 #include <algorithm>
@@ -34,6 +37,108 @@ void BeginCheck(std::string_view name, zub::IniFile& Ini)
 {
     CurrentSection = std::string(name);
     Ini.eraseSection(name);
+}
+
+void RecordResistance(std::string_view Key, std::string_view Formula, zub::IniFile& Ini,
+                      double F)
+{
+    WriteCheckValue(Key, Formula, Unit_kN, Ini, F / N_per_kN);
+    KeepGoverningCheck(F);
+}
+
+TBoltBearing PlateBoltBearing(const char* vertical, const char* horizontal,
+                              const TPlateRec& plate, const TMemberRec& beam, zub::IniFile& Ini)
+{
+    const int n1 = plate.n1, n2 = plate.n2;
+    const auto& p1 = plate.p1;
+    const auto& p2 = plate.p2;
+    const double bolts = static_cast<double>(n1) * n2;
+    TBoltBearing b;
+    BeginCheck(vertical, Ini);
+    {
+        const TPlateRec G = BuildBoltGroup(plate, plate.Mat, beam, true, Entry(p1, n1),
+                                           Entry(p2, n2), NoEdge, plate.t, n2);
+        b.V = BearingResistance(G, Ini) / bolts;
+        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, b.V / N_per_kN);
+    }
+    BeginCheck(horizontal, Ini);
+    {
+        const TPlateRec G = BuildBoltGroup(TransposePlate(plate), plate.Mat, beam, false,
+                                           Entry(p2, n2), Entry(p1, n1), Entry(p1, 0), plate.t, n1);
+        b.H = BearingResistance(G, Ini) / bolts;
+        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, b.H / N_per_kN);
+    }
+    return b;
+}
+
+TBoltBearing BeamWebBoltBearing(const TPlateRec& plate, const TMemberRec& beam, double z,
+                                double e_b, zub::IniFile& Ini)
+{
+    const TProfile& B = beam.Profile;
+    const int n1 = plate.n1, n2 = plate.n2;
+    const double bolts = static_cast<double>(n1) * n2;
+    const double e_t = NotchEdgeDistance(B, false, z, plate.h, Entry(plate.p1, 0));
+    TBoltBearing b;
+    BeginCheck("SupportedBeamVerticalBearing", Ini);
+    {
+        const TPlateRec G = BuildBoltGroup(plate, B.Matw, beam, false, e_t, NoEdge, e_b, B.tw, n2);
+        b.V = BearingResistance(G, Ini) / bolts;
+        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, b.V / N_per_kN);
+    }
+    BeginCheck("SupportedBeamHorizontalBearing", Ini);
+    {
+        const double e_bt = NotchEdgeDistance(B, true, z, plate.h, Entry(plate.p1, n1));
+        const TPlateRec G = BuildBoltGroup(TransposePlate(plate), B.Matw, beam, true, e_b, e_bt,
+                                           e_t, B.tw, n1);
+        b.H = BearingResistance(G, Ini) / bolts;
+        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, b.H / N_per_kN);
+    }
+    return b;
+}
+
+void CheckSupportedBeamWeb(const TProfile& B, const TPlateRec& plate, double xBolts, double z,
+                           double gNotch, const char* shearFormula, zub::IniFile& Ini)
+{
+    double F = 0.0;  // resistance of the check [N]
+    if (DesignCode == CodeEurocode3) {
+        BeginCheck("BeamShearBlock", Ini);
+        double e1t = 0, e2 = 0, e1b = 0, Lv = 0;
+        BeamWebBoltDistances(B, plate, e1t, xBolts, z, e2, e1b, Lv);
+        F = BlockShearResistance(plate.n1, plate.n2, Ini, e1t, e2, e1b, Lv, B.tw, plate.Bolts.d,
+                                 plate.Bolts.d0, B.Matw.fy, B.Matw.fu);
+        RecordResistance("FBlockRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
+    }
+
+    if (B.Notch.NotchType != 0) {
+        BeginCheck("NotchedSection", Ini);
+        F = NotchedSectionResistance(B, Ini, gNotch);
+        RecordResistance("FTShearBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
+    }
+
+    const double Av = GrossSectionProperties(B).Av;  // shear area of the beam [mm²]
+    BeginCheck("BeamWebGrossSectionShear", Ini);
+    F = GrossShearResistance(false, Ini, Av / B.tw, B.tw, B.Matw.fy);
+    RecordResistance("FShearGrossRd", shearFormula, Ini, F);
+
+    BeginCheck("BeamWebNetSectionShear", Ini);
+    F = NetShearResistance(plate.n1, Ini, Av / B.tw, B.tw, B.Matw.fu, plate.Bolts.d0);
+    RecordResistance("FShearNetRd", shearFormula, Ini, F);
+}
+
+double SupportingWebBearing(const TJoint& Joint, const TPlateRec& plate, int columns,
+                            zub::IniFile& Ini)
+{
+    const TProfile& S = Joint.Members[0].Profile;
+    const TPlateRec G = BuildBoltGroup(plate, S.Matw, Joint.Members[1], true, NoEdge, NoEdge,
+                                       NoEdge, S.tw, columns);
+    double F = BearingResistance(G, Ini);
+    if (Joint.DoubleSided) {
+        F = F / 2;  // the web carries the joints of both sides
+        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d / 2", Unit_kN, Ini, F / N_per_kN);
+    } else {
+        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    }
+    return F;
 }
 
 double Entry(const std::vector<double>& list, int i)

@@ -57,7 +57,6 @@ bool CheckDoubleCleat(TJoint& Joint)
     const int nr1 = R.n1, nr2 = R.n2, nl1 = L.n1, nl2 = L.n2;
     const double x = c->x, z = c->z;
     const double e_b = Entry(R.p2, 0) + x;  // beam's end to the first bolt column [mm]
-    const double rBolts = static_cast<double>(nr1) * nr2;
     const int n = nl1 * nl2;  // bolts of one leg on the supporting member
     const double fy = cleat.Mat.fy, fu = cleat.Mat.fu;
     double F = 0.0;
@@ -73,112 +72,50 @@ bool CheckDoubleCleat(TJoint& Joint)
                     GoverningResistance / N_per_kN);
     WriteCheckValue("n or fto", "f#D#St#d", "", Ini, fstar);
 
-    double BV_C = 0.0, BH_C = 0.0;  // one bolt in a cleat, vertical and horizontal force [N]
-    BeginCheck("RightCleatVerticalBearing", Ini);
-    {
-        const TPlateRec G = BuildBoltGroup(R, cleat.Mat, beam, true, Entry(R.p1, nr1),
-                                           Entry(R.p2, nr2), NoEdge, R.t, nr2);
-        BV_C = BearingResistance(G, Ini) / rBolts;
-        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, BV_C / N_per_kN);
-    }
-    BeginCheck("RightCleatHorizontalBearing", Ini);
-    {
-        const TPlateRec G = BuildBoltGroup(TransposePlate(R), cleat.Mat, beam, false,
-                                           Entry(R.p2, nr2), Entry(R.p1, nr1), Entry(R.p1, 0),
-                                           R.t, nr1);
-        BH_C = BearingResistance(G, Ini) / rBolts;
-        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, BH_C / N_per_kN);
-    }
+    // One bolt in a cleat, vertical and horizontal force [N].
+    const TBoltBearing cleatBolt = PlateBoltBearing("RightCleatVerticalBearing",
+                                                    "RightCleatHorizontalBearing", R, beam, Ini);
     BeginCheck("RightCleatBearing", Ini);
-    F = 2 * BoltGroupStressCoefficient(R.p1, R.p2, Ini, BV_C, BH_C, true);
-    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = 2 x F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    F = 2 * BoltGroupStressCoefficient(R.p1, R.p2, Ini, cleatBolt.V, cleatBolt.H, true);
+    RecordResistance("FbRdtotal", "F#Db,Rd total#d = 2 x F#Db,Rd#d", Ini, F);
 
-    double BV_B = 0.0, BH_B = 0.0;  // one bolt in the beam's web [N]
-    const double e_t = NotchEdgeDistance(B, false, z, R.h, Entry(R.p1, 0));
-    BeginCheck("SupportedBeamVerticalBearing", Ini);
-    {
-        const TPlateRec G = BuildBoltGroup(R, B.Matw, beam, false, e_t, NoEdge, e_b, B.tw, nr2);
-        BV_B = BearingResistance(G, Ini) / rBolts;
-        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, BV_B / N_per_kN);
-    }
-    BeginCheck("SupportedBeamHorizontalBearing", Ini);
-    {
-        const double e_bt = NotchEdgeDistance(B, true, z, R.h, Entry(R.p1, nr1));
-        const TPlateRec G = BuildBoltGroup(TransposePlate(R), B.Matw, beam, true, e_b, e_bt, e_t,
-                                           B.tw, nr1);
-        BH_B = BearingResistance(G, Ini) / rBolts;
-        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, BH_B / N_per_kN);
-    }
+    const TBoltBearing webBolt = BeamWebBoltBearing(R, beam, z, e_b, Ini);  // in the beam's web
     BeginCheck("SupportedBeamBearing", Ini);
-    F = BoltGroupStressCoefficient(R.p1, R.p2, Ini, BV_B, BH_B, true);
-    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    F = BoltGroupStressCoefficient(R.p1, R.p2, Ini, webBolt.V, webBolt.H, true);
+    RecordResistance("FbRdtotal", "F#Db,Rd total#d = F#Db,Rd#d", Ini, F);
 
     BeginCheck("RightCleatGrossSectionShear", Ini);
     F = 2 * GrossShearResistance(true, Ini, R.h, R.t, fy);
-    WriteCheckValue("FShearGrossRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FShearGrossRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Ini, F);
 
     BeginCheck("RightCleatNetSectionShear", Ini);
     F = 2 * NetShearResistance(nr1, Ini, R.h, R.t, fu, cleat.Boltsr.d0);
-    WriteCheckValue("FShearNetRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FShearNetRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Ini, F);
 
     if (DesignCode == CodeEurocode3) {
         BeginCheck("RightCleatBlock", Ini);
         F = 2 * BlockShearResistance(nr1, nr2, Ini, Entry(R.p1, nr1), R.b - Entry(R.p2, 0),
                                      Entry(R.p1, 0), R.h - Entry(R.p1, nr1) - Entry(R.p1, 0), R.t,
                                      cleat.Boltsr.d, cleat.Boltsr.d0, fy, fu);
-        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        KeepGoverningCheck(F);
+        RecordResistance("FBlockRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
     }
 
     BeginCheck("RightCleatBending", Ini);
     F = 2 * PlateBendingResistance(Ini, R.h, R.t, Entry(R.p2, 0), fy);
-    WriteCheckValue("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("RightCleatBuckling", Ini);
     F = 2 * PlateBendingResistance(Ini, R.h, R.t, Entry(R.p2, 0),
                                    cleatBucklingStress(R.t, Entry(R.p2, 0), cleat.r));
-    WriteCheckValue("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
-    if (DesignCode == CodeEurocode3) {
-        BeginCheck("BeamShearBlock", Ini);
-        double e1t = 0, e2 = 0, e1b = 0, Lv = 0;
-        BeamWebBoltDistances(B, R, e1t, R.b / 2 + x, z, e2, e1b, Lv);
-        F = BlockShearResistance(nr1, nr2, Ini, e1t, e2, e1b, Lv, B.tw, cleat.Boltsr.d,
-                                 cleat.Boltsr.d0, B.Matw.fy, B.Matw.fu);
-        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        KeepGoverningCheck(F);
-    }
-
-    if (B.Notch.NotchType != 0) {
-        BeginCheck("NotchedSection", Ini);
-        F = NotchedSectionResistance(B, Ini, -x);
-        WriteCheckValue("FTShearBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        KeepGoverningCheck(F);
-    }
-
-    const double Av = GrossSectionProperties(B).Av;  // shear area of the beam [mm²]
-    BeginCheck("BeamWebGrossSectionShear", Ini);
-    F = GrossShearResistance(false, Ini, Av / B.tw, B.tw, B.Matw.fy);
-    WriteCheckValue("FShearGrossRd", "F#Db,Rd total#d = F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
-
-    BeginCheck("BeamWebNetSectionShear", Ini);
-    F = NetShearResistance(nr1, Ini, Av / B.tw, B.tw, B.Matw.fu, cleat.Boltsr.d0);
-    WriteCheckValue("FShearNetRd", "F#Db,Rd total#d = F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    CheckSupportedBeamWeb(B, R, R.b / 2 + x, z, -x, "F#Db,Rd total#d = F#Db,Rd#d", Ini);
 
     // Legs on the supporting member.
     BeginCheck("LeftBoltsShear", Ini);
     F = 2 * n * BoltShearResistance(cleat.Boltsl, Ini);
-    WriteCheckValue("FvRdtotal", "F#DV,Rd total#d = 2 n  x F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    RecordResistance("FvRdtotal", "F#DV,Rd total#d = 2 n  x F#DV,Rd#d", Ini, F);
     WriteCheckInt("n or fto", "n", n, Ini);
-    KeepGoverningCheck(F);
 
     BeginCheck("LeftCleatBearing", Ini);
     {
@@ -186,9 +123,8 @@ bool CheckDoubleCleat(TJoint& Joint)
                                            Entry(L.p2, 0), L.t, nl2);
         F = 2 * BearingResistance(G, Ini);
     }
-    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = 2 n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    RecordResistance("FbRdtotal", "F#Db,Rd total#d = 2 n * F#Db,Rd#d", Ini, F);
     WriteCheckInt("n or fto", "n", n, Ini);
-    KeepGoverningCheck(F);
 
     BeginCheck("SupportingMemberBearing", Ini);
     switch (Joint.Config) {
@@ -202,15 +138,7 @@ bool CheckDoubleCleat(TJoint& Joint)
     }
     case 2:
     case 4: {  // web of the supporting beam or column: both legs form one group
-        const TPlateRec G = BuildBoltGroup(L, S.Matw, beam, true, NoEdge, NoEdge, NoEdge, S.tw,
-                                           2 * nl2);
-        F = BearingResistance(G, Ini);
-        if (Joint.DoubleSided) {
-            F = F / 2;  // the web carries the joints of both sides
-            WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d / 2", Unit_kN, Ini, F / N_per_kN);
-        } else {
-            WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        }
+        F = SupportingWebBearing(Joint, L, 2 * nl2, Ini);
         WriteCheckInt("n or fto", "n", 2 * n, Ini);
         break;
     }
@@ -222,33 +150,28 @@ bool CheckDoubleCleat(TJoint& Joint)
 
     BeginCheck("LeftCleatGrossSectionShear", Ini);
     F = 2 * GrossShearResistance(true, Ini, L.h, L.t, fy);
-    WriteCheckValue("FShearGrossRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FShearGrossRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Ini, F);
 
     BeginCheck("LeftCleatNetSectionShear", Ini);
     F = 2 * NetShearResistance(nl1, Ini, L.h, L.t, fu, cleat.Boltsl.d0);
-    WriteCheckValue("FShearNetRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FShearNetRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Ini, F);
 
     if (DesignCode == CodeEurocode3) {
         BeginCheck("LeftCleatBlock", Ini);
         F = 2 * BlockShearResistance(nl1, nl2, Ini, Entry(L.p1, 0), L.b - Entry(L.p2, nl2),
                                      Entry(L.p1, nl1), L.h - Entry(L.p1, 0) - Entry(L.p1, nl1), L.t,
                                      cleat.Boltsl.d, cleat.Boltsl.d0, fy, fu);
-        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        KeepGoverningCheck(F);
+        RecordResistance("FBlockRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
     }
 
     BeginCheck("LeftCleatBending", Ini);
     const double zl = BoltGroupCentroid(L.p2, Ini, L.b);  // bolt centroid to the heel [mm]
     F = 2 * PlateBendingResistance(Ini, L.h, L.t, zl, fy);
-    WriteCheckValue("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("LeftCleatBuckling", Ini);
     F = 2 * PlateBendingResistance(Ini, L.h, L.t, zl, cleatBucklingStress(L.t, zl, cleat.r));
-    WriteCheckValue("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     WriteMainResults(Ini);
     return true;

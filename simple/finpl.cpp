@@ -45,7 +45,6 @@ bool CheckFinPlate(TJoint& Joint)
     const auto& p2 = P.p2;
     const double x = c->x, z = c->z;
     const double e_b = Entry(p2, 0) + x - P.b / 2;  // beam's end to the first bolt column [mm]
-    const double bolts = static_cast<double>(n1) * n2;
     double F = 0.0;
 
     BeginCheck("RightMaxStressCoef", Ini);
@@ -58,103 +57,43 @@ bool CheckFinPlate(TJoint& Joint)
                     GoverningResistance / N_per_kN);
     WriteCheckValue("n or fto", "f#D#St#d", "", Ini, fstar);
 
-    BeginCheck("RightPlateVerticalBearing", Ini);
-    double BV_P = 0.0, BH_P = 0.0;  // one bolt in the plate, vertical and horizontal force [N]
-    {
-        const TPlateRec G = BuildBoltGroup(P, P.Mat, beam, true, Entry(p1, n1), Entry(p2, n2),
-                                           NoEdge, P.t, n2);
-        BV_P = BearingResistance(G, Ini) / bolts;
-        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, BV_P / N_per_kN);
-    }
-    BeginCheck("RightPlateHorizontalBearing", Ini);
-    {
-        const TPlateRec G = BuildBoltGroup(TransposePlate(P), P.Mat, beam, false, Entry(p2, n2),
-                                           Entry(p1, n1), Entry(p1, 0), P.t, n1);
-        BH_P = BearingResistance(G, Ini) / bolts;
-        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, BH_P / N_per_kN);
-    }
+    // One bolt in the plate, vertical and horizontal force [N].
+    const TBoltBearing plateBolt = PlateBoltBearing("RightPlateVerticalBearing",
+                                                    "RightPlateHorizontalBearing", P, beam, Ini);
     BeginCheck("PlateBearing", Ini);
-    F = BoltGroupStressCoefficient(p1, p2, Ini, BV_P, BH_P, true);
-    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    F = BoltGroupStressCoefficient(p1, p2, Ini, plateBolt.V, plateBolt.H, true);
+    RecordResistance("FbRdtotal", "F#Db,Rd total#d = F#Db,Rd#d", Ini, F);
 
-    BeginCheck("SupportedBeamVerticalBearing", Ini);
-    double BV_B = 0.0, BH_B = 0.0;  // one bolt in the beam's web [N]
-    const double e_t = NotchEdgeDistance(B, false, z, P.h, Entry(p1, 0));
-    {
-        const TPlateRec G = BuildBoltGroup(P, B.Matw, beam, false, e_t, NoEdge, e_b, B.tw, n2);
-        BV_B = BearingResistance(G, Ini) / bolts;
-        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, BV_B / N_per_kN);
-    }
-    BeginCheck("SupportedBeamHorizontalBearing", Ini);
-    {
-        const double e_bt = NotchEdgeDistance(B, true, z, P.h, Entry(p1, n1));
-        const TPlateRec G = BuildBoltGroup(TransposePlate(P), B.Matw, beam, true, e_b, e_bt, e_t,
-                                           B.tw, n1);
-        BH_B = BearingResistance(G, Ini) / bolts;
-        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, BH_B / N_per_kN);
-    }
+    const TBoltBearing webBolt = BeamWebBoltBearing(P, beam, z, e_b, Ini);  // in the beam's web
     BeginCheck("SupportedBeamBearing", Ini);
-    F = BoltGroupStressCoefficient(p1, p2, Ini, BV_B, BH_B, true);
-    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    F = BoltGroupStressCoefficient(p1, p2, Ini, webBolt.V, webBolt.H, true);
+    RecordResistance("FbRdtotal", "F#Db,Rd total#d = F#Db,Rd#d", Ini, F);
 
     BeginCheck("PlateGrossSectionShear", Ini);
     F = GrossShearResistance(true, Ini, P.h, P.t, P.Mat.fy);
-    WriteCheckValue("FShearGrossRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FShearGrossRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
 
     BeginCheck("PlateNetSectionShear", Ini);
     F = NetShearResistance(n1, Ini, P.h, P.t, P.Mat.fu, P.Bolts.d0);
-    WriteCheckValue("FShearNetRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FShearNetRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
 
     if (DesignCode == CodeEurocode3) {
         BeginCheck("PlateShearBlock", Ini);
         F = BlockShearResistance(n1, n2, Ini, Entry(p1, n1), P.b - Entry(p2, 0), Entry(p1, 0),
                                  P.h - Entry(p1, n1) - Entry(p1, 0), P.t, P.Bolts.d, P.Bolts.d0,
                                  P.Mat.fy, P.Mat.fu);
-        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        KeepGoverningCheck(F);
+        RecordResistance("FBlockRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
     }
 
     BeginCheck("PlateBending", Ini);
     F = PlateBendingResistance(Ini, P.h, P.t, Entry(p2, 0), P.Mat.fy);
-    WriteCheckValue("FBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
 
     BeginCheck("PlateBuckling", Ini);
     F = PlateBendingResistance(Ini, P.h, P.t, Entry(p2, 0), finBucklingStress(P.t, Entry(p2, 0)));
-    WriteCheckValue("FBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
 
-    if (DesignCode == CodeEurocode3) {
-        BeginCheck("BeamShearBlock", Ini);
-        double e1t = 0, e2 = 0, e1b = 0, Lv = 0;
-        BeamWebBoltDistances(B, P, e1t, x, z, e2, e1b, Lv);
-        F = BlockShearResistance(n1, n2, Ini, e1t, e2, e1b, Lv, B.tw, P.Bolts.d, P.Bolts.d0,
-                                 B.Matw.fy, B.Matw.fu);
-        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        KeepGoverningCheck(F);
-    }
-
-    if (B.Notch.NotchType != 0) {
-        BeginCheck("NotchedSection", Ini);
-        F = NotchedSectionResistance(B, Ini, P.b / 2 - x);
-        WriteCheckValue("FTShearBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        KeepGoverningCheck(F);
-    }
-
-    const double Av = GrossSectionProperties(B).Av;  // shear area of the beam [mm²]
-    BeginCheck("BeamWebGrossSectionShear", Ini);
-    F = GrossShearResistance(false, Ini, Av / B.tw, B.tw, B.Matw.fy);
-    WriteCheckValue("FShearGrossRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
-
-    BeginCheck("BeamWebNetSectionShear", Ini);
-    F = NetShearResistance(n1, Ini, Av / B.tw, B.tw, B.Matw.fu, P.Bolts.d0);
-    WriteCheckValue("FShearNetRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    CheckSupportedBeamWeb(B, P, x, z, P.b / 2 - x, "F#DV,Rd total#d = F#DV,Rd#d", Ini);
 
     BeginCheck("Weld", Ini);
     {
@@ -162,8 +101,7 @@ bool CheckFinPlate(TJoint& Joint)
                                                      : std::min(S.Mat2.fy, P.Mat.fy);
         F = 2 * WeldResistance(Ini, P.Welds.aw, P.Welds.lw, f);
     }
-    WriteCheckValue("FWeldRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FWeldRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     WriteMainResults(Ini);
     return true;

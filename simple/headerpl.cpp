@@ -45,27 +45,23 @@ bool CheckHeaderPlate(TJoint& Joint)
                                            Entry(p2, 0), P.t, m);
         F = 2 * BearingResistance(G, Ini);
     }
-    WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+    RecordResistance("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Ini, F);
     WriteCheckInt("n or fto", "n", n, Ini);
-    KeepGoverningCheck(F);
 
     BeginCheck("PlateGrossSectionShear", Ini);
     F = 2 * GrossShearResistance(true, Ini, P.h, P.t, P.Mat.fy);
-    WriteCheckValue("FShearGrossRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FShearGrossRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("PlateNetSectionShear", Ini);
     F = 2 * NetShearResistance(n1, Ini, P.h, P.t, P.Mat.fu, P.Bolts.d0);
-    WriteCheckValue("FShearNetRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FShearNetRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     if (DesignCode == CodeEurocode3) {
         BeginCheck("PlateShearBlock", Ini);
         F = 2 * BlockShearResistance(n1, m, Ini, Entry(p1, 0), SumEntries(p2, 0, m - 1),
                                      Entry(p1, n1), SumEntries(p1, 1, n1 - 1), P.t, P.Bolts.d,
                                      P.Bolts.d0, P.Mat.fy, P.Mat.fu);
-        WriteCheckValue("FBlockRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        KeepGoverningCheck(F);
+        RecordResistance("FBlockRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
     }
 
     BeginCheck("PlateBending", Ini);
@@ -76,8 +72,7 @@ bool CheckHeaderPlate(TJoint& Joint)
         const double z = BoltGroupCentroid(G.p2, Ini, P.b / 2 - B.tw / 2);
         F = 2 * PlateBendingResistance(Ini, P.h, P.t, z, P.Mat.fy);
     }
-    WriteCheckValue("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("Weld", Ini);
     {
@@ -85,19 +80,16 @@ bool CheckHeaderPlate(TJoint& Joint)
                                                      : std::min(B.Matw.fy, P.Mat.fy);
         F = 2 * WeldResistance(Ini, P.Welds.aw, lw, f);
     }
-    WriteCheckValue("FWeldRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FWeldRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("BeamWebShear", Ini);
     F = GrossShearResistance(false, Ini, lw, B.tw, B.Matw.fy);
-    WriteCheckValue("FShearGrossRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-    KeepGoverningCheck(F);
+    RecordResistance("FShearGrossRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
 
     if (B.Notch.NotchType != 0) {
         BeginCheck("NotchedSection", Ini);
         F = NotchedSectionResistance(B, Ini, -2 * c->x);
-        WriteCheckValue("FTShearBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        KeepGoverningCheck(F);
+        RecordResistance("FTShearBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
     }
 
     BeginCheck("SupportingMemberBearing", Ini);
@@ -111,15 +103,7 @@ bool CheckHeaderPlate(TJoint& Joint)
     }
     case 2:
     case 4: {  // web of the supporting beam or column
-        const TPlateRec G = BuildBoltGroup(P, S.Matw, Joint.Members[1], true, NoEdge, NoEdge,
-                                           NoEdge, S.tw, n2);
-        F = BearingResistance(G, Ini);
-        if (Joint.DoubleSided) {
-            F = F / 2;  // the web carries the joints of both sides
-            WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d / 2", Unit_kN, Ini, F / N_per_kN);
-        } else {
-            WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
-        }
+        F = SupportingWebBearing(Joint, P, n2, Ini);
         break;
     }
     case 3: {  // column flange, the plate centred on it
