@@ -183,66 +183,61 @@ void WriteDbcleatNote(const TJoint& Joint)
         return;
     const zub::IniFile& Ini = *Joint.FirstResults;
     const TCleatRec& c = Joint.Connections.front().Cleat;
-    auto heading = [&](const char* section, const char* key) {
-        CurrentSection = section;
-        if (key)
-            WriteHeading(2, HeadingBase + 1, key);
-    };
-    heading("RightMaxStressCoef", " SupportedBeamStressCoef");
+    WriteCheckHeading("RightMaxStressCoef", " SupportedBeamStressCoef");
     WriteBoltGroupDetails(Ini);
-    heading("RightBoltsShear", "BoltsInShearSupportedBeam");
+    WriteCheckHeading("RightBoltsShear", "BoltsInShearSupportedBeam");
     WriteBoltShearDetails(Ini);
-    heading("RightCleatBearing", "CleatInBearingSupportedBeam");
+    WriteCheckHeading("RightCleatBearing", "CleatInBearingSupportedBeam");
     WriteBoltGroupDetails(Ini);
-    heading("RightCleatVerticalBearing", nullptr);
+    WriteCheckHeading("RightCleatVerticalBearing", nullptr);
     WriteBearingDetails(c.nr1, c.nr2, Ini);
-    heading("RightCleatHorizontalBearing", nullptr);
+    WriteCheckHeading("RightCleatHorizontalBearing", nullptr);
     WriteBearingDetails(c.nr1, c.nr2, Ini);
-    heading("SupportedBeamBearing", "SupportedBeamInBearing");
+    WriteCheckHeading("SupportedBeamBearing", "SupportedBeamInBearing");
     WriteBoltGroupDetails(Ini);
-    heading("SupportedBeamVerticalBearing", nullptr);
+    WriteCheckHeading("SupportedBeamVerticalBearing", nullptr);
     WriteBearingDetails(c.nr1, c.nr2, Ini);
-    heading("SupportedBeamHorizontalBearing", nullptr);
+    WriteCheckHeading("SupportedBeamHorizontalBearing", nullptr);
     WriteBearingDetails(c.nr1, c.nr2, Ini);
-    heading("RightCleatGrossSectionShear", "GrCleatInShearSupportedBeam");
+    WriteCheckHeading("RightCleatGrossSectionShear", "GrCleatInShearSupportedBeam");
     WriteGrossShearDetails(Ini);
-    heading("RightCleatNetSectionShear", "NetCleatInShearSupportedBeam");
+    WriteCheckHeading("RightCleatNetSectionShear", "NetCleatInShearSupportedBeam");
     WriteNetShearDetails(Ini);
-    heading("RightCleatBlock", "BlockCleatSupportedBeam");
+    WriteCheckHeading("RightCleatBlock", "BlockCleatSupportedBeam");
     WriteBlockShearDetails(Ini);
-    heading("RightCleatBending", "CleatInBendingSupportedBeam");
+    WriteCheckHeading("RightCleatBending", "CleatInBendingSupportedBeam");
     WriteBendingDetails(Ini);
-    heading("RightCleatBuckling", "BucklingCleatSupportedBeam");
+    WriteCheckHeading("RightCleatBuckling", "BucklingCleatSupportedBeam");
     WriteBendingDetails(Ini);
-    heading("BeamShearBlock", "BlockWebSupportedBeam");
+    WriteCheckHeading("BeamShearBlock", "BlockWebSupportedBeam");
     WriteBlockShearDetails(Ini);
     if (Joint.Members[1].Profile.Notch.NotchType != 0) {
-        heading("NotchedSection", "NotchInBendingAndShear");
+        WriteCheckHeading("NotchedSection", "NotchInBendingAndShear");
         WriteNotchedSectionDetails(Ini);
     }
-    heading("BeamWebGrossSectionShear", "GrWebInShearSupportedBeam");
+    WriteCheckHeading("BeamWebGrossSectionShear", "GrWebInShearSupportedBeam");
     WriteGrossShearDetails(Ini);
-    heading("BeamWebNetSectionShear", "NetWebInShearSupportedBeam");
+    WriteCheckHeading("BeamWebNetSectionShear", "NetWebInShearSupportedBeam");
     WriteNetShearDetails(Ini);
-    heading("LeftBoltsShear", "BoltsInShearSupportingMember");
+    WriteCheckHeading("LeftBoltsShear", "BoltsInShearSupportingMember");
     WriteBoltShearDetails(Ini);
-    heading("LeftCleatBearing", "CleatInBearingSupportingMember");
+    WriteCheckHeading("LeftCleatBearing", "CleatInBearingSupportingMember");
     WriteBearingDetails(c.nl1, c.nl2, Ini);
     static const char* const supportKeys[] = {"FlangeInBearingSupportingBeam",
                                               "FlangeColInBearing", "WebColInBearing"};
     if (Joint.Config >= 2 && Joint.Config <= 4) {
-        heading("SupportingMemberBearing", supportKeys[Joint.Config - 2]);
+        WriteCheckHeading("SupportingMemberBearing", supportKeys[Joint.Config - 2]);
         WriteBearingDetails(c.nl1, c.nl2, Ini);
     }
-    heading("LeftCleatGrossSectionShear", "GrCleatInShearSupportingMember");
+    WriteCheckHeading("LeftCleatGrossSectionShear", "GrCleatInShearSupportingMember");
     WriteGrossShearDetails(Ini);
-    heading("LeftCleatNetSectionShear", "NetCleatInShearSupportingMember");
+    WriteCheckHeading("LeftCleatNetSectionShear", "NetCleatInShearSupportingMember");
     WriteNetShearDetails(Ini);
-    heading("LeftCleatBlock", "BlockCleatSupportingMember");
+    WriteCheckHeading("LeftCleatBlock", "BlockCleatSupportingMember");
     WriteBlockShearDetails(Ini);
-    heading("LeftCleatBending", "CleatInBendingSupportingMember");
+    WriteCheckHeading("LeftCleatBending", "CleatInBendingSupportingMember");
     WriteBendingDetails(Ini);
-    heading("LeftCleatBuckling", "BucklingCleatSupportingMember");
+    WriteCheckHeading("LeftCleatBuckling", "BucklingCleatSupportingMember");
     WriteBendingDetails(Ini);
 }
 

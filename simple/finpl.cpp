@@ -113,16 +113,12 @@ void WriteFinplNote(const TJoint& Joint)
         return;
     const zub::IniFile& Ini = *Joint.FirstResults;
     const TPlateRec& P = Joint.Connections.front().Plate;
-    auto heading = [&](const char* section, const char* key) {
-        CurrentSection = section;
-        WriteHeading(2, HeadingBase + 1, key);
-    };
     auto subHeading = [&](const char* text) {
         NoteLine(3, "#h" + std::to_string(HeadingBase + 2) + "&" + text);
     };
     auto bearingBlock = [&](const char* section, const char* key, const char* vertical,
                             const char* horizontal) {
-        heading(section, key);
+        WriteCheckHeading(section, key);
         subHeading("F#DV,Rd total#d");
         WriteBoltGroupDetails(Ini);
         subHeading("B#DRd V#d");
@@ -132,48 +128,48 @@ void WriteFinplNote(const TJoint& Joint)
         CurrentSection = horizontal;
         WriteBearingDetails(P.n1, P.n2, Ini);
     };
-    heading("RightMaxStressCoef", "SupportedBeamStressCoef");
+    WriteCheckHeading("RightMaxStressCoef", "SupportedBeamStressCoef");
     WriteBoltGroupDetails(Ini);
-    heading("BoltsShear", "BoltsInShear");
+    WriteCheckHeading("BoltsShear", "BoltsInShear");
     WriteBoltShearDetails(Ini);
     bearingBlock("PlateBearing", "FinInBearing", "RightPlateVerticalBearing",
                  "RightPlateHorizontalBearing");
     bearingBlock("SupportedBeamBearing", "SupportedBeamInBearing", "SupportedBeamVerticalBearing",
                  "SupportedBeamHorizontalBearing");
-    heading("PlateGrossSectionShear", "GrFinInShear");
+    WriteCheckHeading("PlateGrossSectionShear", "GrFinInShear");
     WriteGrossShearDetails(Ini);
-    heading("PlateNetSectionShear", "NetFinInShear");
+    WriteCheckHeading("PlateNetSectionShear", "NetFinInShear");
     WriteNetShearDetails(Ini);
-    heading("PlateShearBlock", "ShearBlockFin");
+    WriteCheckHeading("PlateShearBlock", "ShearBlockFin");
     WriteBlockShearDetails(Ini);
-    heading("PlateBending", "FinInBending");
+    WriteCheckHeading("PlateBending", "FinInBending");
     WriteBendingDetails(Ini);
-    heading("PlateBuckling", "BucklingFin");
+    WriteCheckHeading("PlateBuckling", "BucklingFin");
     WriteBendingDetails(Ini);
-    heading("BeamShearBlock", "BlockWebSupportedBeam");
+    WriteCheckHeading("BeamShearBlock", "BlockWebSupportedBeam");
     WriteBlockShearDetails(Ini);
     if (Joint.Members[1].Profile.Notch.NotchType != 0) {
-        heading("NotchedSection", "NotchInBendingAndShear");
+        WriteCheckHeading("NotchedSection", "NotchInBendingAndShear");
         WriteNotchedSectionDetails(Ini);
     }
-    heading("BeamWebGrossSectionShear", "GrWebInShearSupportedBeam");
+    WriteCheckHeading("BeamWebGrossSectionShear", "GrWebInShearSupportedBeam");
     WriteGrossShearDetails(Ini);
-    heading("BeamWebNetSectionShear", "NetWebInShearSupportedBeam");
+    WriteCheckHeading("BeamWebNetSectionShear", "NetWebInShearSupportedBeam");
     WriteNetShearDetails(Ini);
     if (Joint.Config != 1) {
-        heading("Weld", "WeldInShear");
+        WriteCheckHeading("Weld", "WeldInShear");
         WriteWeldDetails(Ini);
         return;
     }
-    heading("LeftMaxStressCoef", "StressCoefSupportingMemberSide");
+    WriteCheckHeading("LeftMaxStressCoef", "StressCoefSupportingMemberSide");
     WriteBoltGroupDetails(Ini);
-    heading("LeftPlateBearing", "FinInBearingSupportingMember");
+    WriteCheckHeading("LeftPlateBearing", "FinInBearingSupportingMember");
     WriteBoltGroupDetails(Ini);
     CurrentSection = "LeftPlateVerticalBearing";
     WriteBearingDetails(P.n1, P.n2, Ini);
     CurrentSection = "LeftPlateHorizontalBearing";
     WriteBearingDetails(P.n1, P.n2, Ini);
-    heading("SupportingMemberBearing", "BeamWebInBearing");
+    WriteCheckHeading("SupportingMemberBearing", "BeamWebInBearing");
     WriteBoltGroupDetails(Ini);
     CurrentSection = "SupportingBeamVerticalBearing";
     WriteBearingDetails(P.n1, P.n2, Ini);

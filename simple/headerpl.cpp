@@ -131,28 +131,24 @@ void WriteHeaderplNote(const TJoint& Joint)
         return;
     const zub::IniFile& Ini = *Joint.FirstResults;
     const TPlateRec& P = Joint.Connections.front().Plate;
-    auto heading = [&](const char* section, const char* key) {
-        CurrentSection = section;
-        WriteHeading(2, HeadingBase + 1, key);
-    };
-    heading("BoltsShear", "BoltsInShear");
+    WriteCheckHeading("BoltsShear", "BoltsInShear");
     WriteBoltShearDetails(Ini);
-    heading("PlateBearing", "HeaderInBearing");
+    WriteCheckHeading("PlateBearing", "HeaderInBearing");
     WriteBearingDetails(P.n1, P.n2, Ini);
-    heading("PlateGrossSectionShear", "GrHeaderInShear");
+    WriteCheckHeading("PlateGrossSectionShear", "GrHeaderInShear");
     WriteGrossShearDetails(Ini);
-    heading("PlateNetSectionShear", "NetHeaderInShear");
+    WriteCheckHeading("PlateNetSectionShear", "NetHeaderInShear");
     WriteNetShearDetails(Ini);
-    heading("PlateShearBlock", "ShearBlockHeader");
+    WriteCheckHeading("PlateShearBlock", "ShearBlockHeader");
     WriteBlockShearDetails(Ini);
-    heading("PlateBending", "HeaderInBending");
+    WriteCheckHeading("PlateBending", "HeaderInBending");
     WriteBendingDetails(Ini);
-    heading("Weld", "WeldInShear");
+    WriteCheckHeading("Weld", "WeldInShear");
     WriteWeldDetails(Ini);
-    heading("BeamWebShear", "BeamWebInShear");
+    WriteCheckHeading("BeamWebShear", "BeamWebInShear");
     WriteGrossShearDetails(Ini);
     if (Joint.Members[1].Profile.Notch.NotchType != 0) {
-        heading("NotchedSection", "NotchInBendingAndShear");
+        WriteCheckHeading("NotchedSection", "NotchInBendingAndShear");
         WriteNotchedSectionDetails(Ini);
     }
     CurrentSection = "SupportingMemberBearing";

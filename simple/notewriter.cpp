@@ -68,6 +68,13 @@ void WriteHeading(int level, int n, std::string_view key)
     NoteLine(level, "#h" + std::to_string(n) + "&" + OlfText(CurrentSection, key));
 }
 
+void WriteCheckHeading(const char* section, const char* key)
+{
+    CurrentSection = section;
+    if (key)
+        WriteHeading(2, HeadingBase + 1, key);
+}
+
 void WriteValueLine(int level, std::string_view key, std::string_view symbol,
                     std::string_view unit, double value)
 {

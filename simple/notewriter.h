@@ -28,6 +28,9 @@ std::string NoteNumber(double value);
 
 /// level "#h" n "&" caption.
 void WriteHeading(int level, int n, std::string_view key);
+/// Makes a check's section current for the lines that follow and, unless `key` is null,
+/// writes the check's heading (caption `key` of that section) one below HeadingBase.
+void WriteCheckHeading(const char* section, const char* key);
 /// level "#t" caption "#t" symbol, and unless value is exactly -1: "#t=#t" number "#t" unit.
 void WriteValueLine(int level, std::string_view key, std::string_view symbol,
                     std::string_view unit, double value);
