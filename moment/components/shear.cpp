@@ -30,6 +30,7 @@ namespace {
 
 constexpr double kNoPitch = 10000.0;  // a pitch that does not limit [mm]
 constexpr int kTextCleatShear = 649;
+constexpr int kTextCleatShearData = 658;
 constexpr int kRows = 19;
 
 bool standardGrade(double fyb, double fub) {
@@ -175,7 +176,7 @@ double dinRows(double Fvrow, double A[]) {
   return V;
 }
 
-double cleatRows(double Fvrow, double A[]) {
+double cleatRows(double Fvrow, double A[], std::int32_t& flag) {
   const double d = boulons(3), d0 = boulons(2), fub = general(177), gMb = gamma(3);
   A[1] = 0.0;
   if (!(corn_i(4) > corn_s(9))) {
@@ -184,6 +185,13 @@ double cleatRows(double Fvrow, double A[]) {
     return 0.0;
   }
   const double p = general(173), end = general(172), fucl = general(151), t96 = corn_i(4);
+  // Without the end distance of the bolts or the cleat's strength the cleat's bearing
+  // would come out as 0 and pass for the joint's shear resistance: the run stops instead.
+  if (!(end > 0.0) || !(fucl > 0.0)) {
+    protocol::lineA(kLevelError, kTextCleatShearData);
+    flag = 1;
+    return 0.0;
+  }
   const bool column = codes(2) != 0;
   double FbC = kNoLimit;
   if (column) {
@@ -224,7 +232,7 @@ double fbdin(double& e1, double& e2, double& e3, double& e, double& d, double& d
   return 2.0 * alphal * fy * t * d / gamma;
 }
 
-void shear(std::int32_t& /*flag*/) {
+void shear(std::int32_t& flag) {
   const bool ec3model = param(5) == 1;
   const bool endPlate = codes(3) >= 1;
   const bool boltedCleats = codes(4) == 1 && (codes(5) == 1 || codes(5) == 2);
@@ -235,7 +243,10 @@ void shear(std::int32_t& /*flag*/) {
     sorties(1773) = Fvrow;
   }
   if (endPlate) VjRd = ec3model ? ec3Rows(Fvrow, A) : dinRows(Fvrow, A);
-  if (boltedCleats) VjRd = cleatRows(Fvrow, A);
+  if (boltedCleats) {
+    VjRd = cleatRows(Fvrow, A, flag);
+    if (flag != 0) return;
+  }
 
   const bool welded = !endPlate && general[gen::boltsTension] == 0;
   if (endPlate || welded) {

@@ -27,6 +27,10 @@ AssemblyKind assemblyKind();
 /// percentage, halves away from zero.
 long long sharePercent(double share);
 
+/// A component's resistance (kN) in an 11-character field with two decimals; "-" when
+/// the component sets the row no limit (the engine's 1e15 N stand-in).
+std::string resistanceText(double kN);
+
 /// Components and their shares of a joint without end plate, then its stiffness and
 /// moment resistance.
 void assemblyComponents(OutFile& note);

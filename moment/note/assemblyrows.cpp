@@ -44,7 +44,7 @@ std::string rowForceLabel(int i) { return std::string(outtext(371)) + " " + rowF
 
 void componentLine(OutFile& note, int label, double value)
 {
-    lgen(note, kLevelDetail, {textdot(outtext(label), 62, 3), F(value)});
+    lgen(note, kLevelDetail, {textdot(outtext(label), 62, 3), resistanceText(value)});
 }
 
 void rowComponents(OutFile& note, int i)
@@ -100,7 +100,7 @@ void groupBlock(OutFile& note, int i)
         lgen(note, kLevelDetail, {ltext(label, 80, 3)});
         lgen(note, kLevelDetail, {outtext(1)});
         auto line = [&](int text, int column) {
-            lgen(note, kLevelDetail, {textdot(outtext(text), 59, 6), F(rowTable(i, column))});
+            lgen(note, kLevelDetail, {textdot(outtext(text), 59, 6), resistanceText(rowTable(i, column))});
         };
         if (rowgroupflags.flange(j, i))
             line(14, 4 * j + 9);

@@ -26,6 +26,10 @@ constexpr int kLevelSecant = 4;
 
 std::string F(double value) { return realtotext(value, 11, 2); }
 
+// Resistances of the engine stand at most some 1e7 kN (its 1e10 N "not set" value);
+// 1e15 N, converted to kN, is its "no limit". Anything from 1e11 kN on is taken as that.
+constexpr double kNoLimitKN = 1.0e11;
+
 bool webPanelShown()
 {
     return logique(1) != 0 && raid2(3) == 0 && param(1) != 2 && param(1) != 4;
@@ -37,12 +41,12 @@ bool webCompressionShown() { return logique(2) != 0 && raid2(1) == 0; }
 // one-value rows.
 void componentRow(OutFile& note, int label, double distance, double resistance)
 {
-    lgen(note, kLevelDetail, {textdot(outtext(label), 40, 3), F(distance), ltext(F(resistance), 11, 10)});
+    lgen(note, kLevelDetail, {textdot(outtext(label), 40, 3), F(distance), ltext(resistanceText(resistance), 11, 10)});
 }
 
 void componentRow(OutFile& note, int label, double resistance)
 {
-    lgen(note, kLevelDetail, {textdot(outtext(label), 40, 3), ltext(F(resistance), 11, 22)});
+    lgen(note, kLevelDetail, {textdot(outtext(label), 40, 3), ltext(resistanceText(resistance), 11, 22)});
 }
 
 void componentTable(OutFile& note, AssemblyKind kind)
@@ -141,6 +145,13 @@ AssemblyKind assemblyKind()
     if (codes(4) == 1)
         return AssemblyKind::FlangeCleat;
     return AssemblyKind::Welded;
+}
+
+std::string resistanceText(double kN)
+{
+    if (std::isfinite(kN) && kN < kNoLimitKN)
+        return F(kN);
+    return std::string(10, ' ') + "-";
 }
 
 long long sharePercent(double share)

@@ -275,6 +275,39 @@ TEST_F(AssemblyNote, BoltRowsOfAnEndPlateJoint)
     EXPECT_TRUE(contains(note, "1   T388 .................................... ( J.3.6 ) :               170.00 kNm"));
 }
 
+// The beam web does not carry row 1 of an extended end plate nor a group whose effective
+// length was not worked out: the engine holds 1e15 N there (1e12 kN once converted). Such
+// a component sets no limit and shows "-" instead of an overflowing number; a real
+// resistance beside it keeps its figures.
+TEST_F(AssemblyNote, ComponentThatSetsNoLimitShowsADash)
+{
+    codes(3) = 1;
+    param(2) = 2;
+    param(3) = 2;
+    logique(8) = 1;
+    const double noLimit = 1.0e15 / 1000.0;  // [kN]
+    sorties(1501) = noLimit;
+    sorties(1502) = 150.5;
+    results(19 * 6 + 1) = noLimit;  // beam web in tension, row 1 [kN]
+    results(19 * 6 + 2) = 150.5;    // row 2
+    rowgroupflags = RowGroupFlags{};
+    rowgroupflags.beamweb(1, 2) = 1;
+    results(19 * (4 * 1 + 11 - 1) + 2) = noLimit;  // beam web in tension, rows 1 to 2
+    assemblyRows(noteFile);
+    const auto note = rawNote();
+    std::vector<std::string> beamWeb;
+    for (const auto& l : note) {
+        EXPECT_EQ(l.find('*'), std::string::npos) << l;
+        if (l.find("T18 ") != std::string::npos)
+            beamWeb.push_back(l);
+    }
+    ASSERT_EQ(beamWeb.size(), 3u);
+    const std::string dash = ":           -";  // the joining blank and "-" right-aligned in 11
+    EXPECT_TRUE(beamWeb[0].starts_with("2   T18 ") && beamWeb[0].ends_with(dash)) << beamWeb[0];
+    EXPECT_TRUE(beamWeb[1].starts_with("2   T18 ") && beamWeb[1].ends_with(":      150.50")) << beamWeb[1];
+    EXPECT_TRUE(beamWeb[2].starts_with("2      T18 ") && beamWeb[2].ends_with(dash)) << beamWeb[2];
+}
+
 TEST_F(AssemblyNote, ShearSectionOfEachKindOfJoint)
 {
     // The first text of each line after the heading and its spacer.
