@@ -5,6 +5,7 @@
 
 #include "engine/outfiles.h"
 #include "engine/records.h"
+#include "note/assembly.h"
 #include "note/linegen.h"
 #include "note/notetexts.h"
 #include "note/rowgroupflags.h"
@@ -98,7 +99,7 @@ void beamWebTension(OutFile& note)
     spacer(note, 3);
     for (int i = 1; i <= m; ++i)
         if (sorties(1500 + i) > 0.0)
-            lgen(note, 3, {ctext(inttotext(i, 2), 25, 6), kColon, ctext(F(sorties(1500 + i)), 11, 15)});
+            lgen(note, 3, {ctext(inttotext(i, 2), 25, 6), kColon, ctext(resistanceText(sorties(1500 + i)), 11, 15)});
     spacer(note, 3);
 
     bool groups = false;
@@ -113,7 +114,7 @@ void beamWebTension(OutFile& note)
         for (int j = i + 1; j <= m; ++j)
             if (rowgroupflags.beamweb(i, j) != 0)
                 lgen(note, 3, {ctext(num(i) + " - " + num(j), 25, 6), kColon,
-                               ctext(F(sorties(1500 + rowGroupNumber(i, j))), 11, 15)});
+                               ctext(resistanceText(sorties(1500 + rowGroupNumber(i, j))), 11, 15)});
     spacer(note, 3);
 }
 

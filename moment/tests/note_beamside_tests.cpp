@@ -838,6 +838,26 @@ TEST_F(BeamSideLayout, BoltsBeamAndWeakAxis)
               0);
 }
 
+// Row 1 of an extended end plate is not carried by the beam web: the engine's 1e15 N
+// there sets no limit and shows "-" where an overflowing figure would stand.
+TEST_F(BeamSideLayout, BeamWebRowThatSetsNoLimitShowsADash)
+{
+    logique(8) = 1;
+    codes(3) = 1;
+    param(2) = 2;
+    param(3) = 2;
+    sorties(1501) = 1.0e15;     // N
+    sorties(1502) = 456970.0;
+    std::vector<std::string> rows;
+    for (const auto& l : chapter())
+        if (l.raw.find("       :") != std::string::npos)
+            rows.push_back(l.raw);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].find('*'), std::string::npos) << rows[0];
+    EXPECT_TRUE(rows[0].ends_with(" -")) << rows[0];
+    EXPECT_TRUE(rows[1].ends_with(" 456.97")) << rows[1];
+}
+
 TEST_F(BeamSideLayout, BoltResistanceByModel)
 {
     // The simplified model states no bolt resistance; the others cite their rule.
