@@ -31,6 +31,7 @@ namespace {
 constexpr double kNoPitch = 10000.0;  // a pitch that does not limit [mm]
 constexpr int kTextCleatShear = 649;
 constexpr int kTextCleatShearData = 658;
+constexpr int kTextBoltShearData = 659;
 constexpr int kRows = 19;
 
 bool standardGrade(double fyb, double fub) {
@@ -241,6 +242,13 @@ void shear(std::int32_t& flag) {
   if (endPlate || boltedCleats) {
     Fvrow = boltRowShear(ec3model);
     sorties(1773) = Fvrow;
+    // No shear plane (or no bolt) would give every row 0 and the joint a shear
+    // resistance of 0: the run stops with the reason instead.
+    if (!(Fvrow > 0.0)) {
+      protocol::lineA(kLevelError, kTextBoltShearData);
+      flag = 1;
+      return;
+    }
   }
   if (endPlate) VjRd = ec3model ? ec3Rows(Fvrow, A) : dinRows(Fvrow, A);
   if (boltedCleats) {

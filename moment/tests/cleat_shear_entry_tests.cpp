@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zub::moment::test {
@@ -88,23 +89,27 @@ TEST(CleatShearThroughEntry, BoltShearOrBearingOfTheCleatRowsOnTheColumn)
     dlclose(handle);
 }
 
-// Without the end distance of the bolts (record 118) or the cleat's strength (record 105)
-// the bearing of the cleat would be 0: the run ends as a failure with a protocol line
-// instead of reporting a shear resistance of 0.
-TEST(CleatShearThroughEntry, MissingCleatDataStopsTheRunWithAProtocolLine)
+// Without the end distance of the bolts (record 118), the cleat's strength (record 105)
+// or the shear plane of the bolts (record 271) the joint's shear resistance would come
+// out as 0: the run ends as a failure with a protocol line instead of reporting it.
+TEST(CleatShearThroughEntry, MissingShearDataStopsTheRunWithAProtocolLine)
 {
     void* handle = dlopen(ZUB_PROGRAM_DIR "/libmoment.so", RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle, nullptr) << dlerror();
     auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
     ASSERT_NE(joint, nullptr);
 
-    for (int missing : {118, 105}) {
+    const std::pair<int, const char*> cases[] = {
+        {118, " 1   Flange cleats: no end distance or fu of the cleat for shear"},
+        {105, " 1   Flange cleats: no end distance or fu of the cleat for shear"},
+        {271, " 1   Vertical shear: no shear plane (1 or 2) or strength of bolts"},
+    };
+    for (const auto& [missing, line] : cases) {
         ScratchDir work("cleatshear-missing");
         const std::string path = exampleWith(work, {{missing, -1}});
         EXPECT_EQ(joint(path.c_str(), static_cast<std::int32_t>(path.size())), 0) << missing;
         const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
-        EXPECT_NE(protocol.find(" 1   Flange cleats: no end distance or fu of the cleat for shear"), std::string::npos)
-            << missing << "\n" << protocol;
+        EXPECT_NE(protocol.find(line), std::string::npos) << missing << "\n" << protocol;
         EXPECT_EQ(shearOfResults(work.file("RESULTS1.OUT")), -1) << missing;
     }
     dlclose(handle);
