@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +53,25 @@ TEST_P(JointRoundTrip, SavedClosedReopenedAndLoadedEqual)
     EXPECT_TRUE(loaded.Loaded);
     EXPECT_FALSE(loaded.Modified);
     jointsamples::expectSame(original, loaded);
+}
+
+// The samples lay their bolts out as the checks read them: direction 1 across the plate
+// or leg (extent 1), direction 2 down the plate or along the angle (extent 2), the edge
+// distances and pitches filling both.
+TEST_P(JointRoundTrip, SampleBoltsFillTheirPlateOrLeg)
+{
+    TJointData joint;
+    jointsamples::fill(joint, GetParam());
+    const auto span = [](const std::array<double, 12>& p, int n) {
+        return std::accumulate(p.begin(), p.begin() + n + 1, 0.0);
+    };
+    for (const TBoltData* g : {joint.ep->Bolts.get(), joint.fp->Bolts.get(),
+                               joint.cl2->ColumnBolts.get(), joint.cl2->BeamBolts.get()}) {
+        if (g->Bolt.name.empty())
+            continue;  // a group the sample does not use
+        EXPECT_DOUBLE_EQ(span(g->p1, g->n1), g->Extent1) << g->Kind;
+        EXPECT_DOUBLE_EQ(span(g->p2, g->n2), g->Extent2) << g->Kind;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, JointRoundTrip,

@@ -197,7 +197,8 @@ inline void fill(TJointData& j, Kind kind, int n = 1)
         fp.cod = 2;
         fp.Elect = 35;
         material(*fp.Material, 1, "S 275");
-        bolts(*fp.Bolts, "M20", "8.8", 3, {40, 75, 75, 40}, 1, {50, 60});
+        // Direction 1 runs across the plate (one bolt line), direction 2 down it.
+        bolts(*fp.Bolts, "M20", "8.8", 1, {50, 60}, 3, {40, 75, 75, 40});
         j.ep->awb_w = 6.0;
         j.fp->awb_w = 6.0;
         j.Cod_w = 1;
@@ -213,8 +214,9 @@ inline void fill(TJointData& j, Kind kind, int n = 1)
     cl.SetE(45.0);
     cl.SetEqualPitches(true);
     material(*cl.Angle->Material, 2, "S 275");
-    bolts(*cl.ColumnBolts, "M20", "8.8", 3, {45, 60, 60, 45}, 1, {40, 50});
-    bolts(*cl.BeamBolts, "M20", "8.8", 3, {45, 60, 60, 45}, 2, {30, 60, 30});
+    // Direction 1 runs across the leg, direction 2 along the angle.
+    bolts(*cl.ColumnBolts, "M20", "8.8", 1, {40, 50}, 3, {45, 60, 60, 45});
+    bolts(*cl.BeamBolts, "M20", "8.8", 1, {40, 50}, 2, {45, 120, 45});
     TNotch& notch = *beam.Notch;
     notch.SetPresent(true);
     notch.SetType(1);
