@@ -38,18 +38,16 @@ void TBoltData::Assign(const TJointComponent& source)
 
 void TBoltData::SetExtent1(double value)
 {
-    if (value == Extent1)
+    if (!StoreChanged(Extent1, value))
         return;
-    Extent1 = value;
     FireRefresh();
     FireRedraw();
 }
 
 void TBoltData::SetExtent2(double value)
 {
-    if (value == Extent2)
+    if (!StoreChanged(Extent2, value))
         return;
-    Extent2 = value;
     FireRefresh();
     FireRedraw();
 }
@@ -57,9 +55,8 @@ void TBoltData::SetExtent2(double value)
 void TBoltData::SetRows(int value)
 {
     value = std::clamp(value, 0, MaxBolts);
-    if (value == n1)
+    if (!StoreChanged(n1, value))
         return;
-    n1 = value;
     FireRefresh();
     FireRedraw();
 }
@@ -67,9 +64,8 @@ void TBoltData::SetRows(int value)
 void TBoltData::SetColumns(int value)
 {
     value = std::clamp(value, 0, MaxBolts);
-    if (value == n2)
+    if (!StoreChanged(n2, value))
         return;
-    n2 = value;
     FireRefresh();
     FireRedraw();
 }

@@ -16,9 +16,8 @@ TLProf::~TLProf() = default;
 
 void TLProf::SetSize(const std::string& value)
 {
-    if (value == size)
+    if (!StoreChanged(size, value))
         return;
-    size = value;
     LookupLProfile();
     if (OnChange)
         OnChange(this);
@@ -26,9 +25,8 @@ void TLProf::SetSize(const std::string& value)
 
 void TLProf::SetL(double value)
 {
-    if (value == L)
+    if (!StoreChanged(L, value))
         return;
-    L = value;
     if (OnChange)
         OnChange(this);
 }
@@ -70,25 +68,22 @@ TCleat::~TCleat() = default;
 
 void TCleat::SetPresent(bool value)
 {
-    if (value == Present)
+    if (!StoreChanged(Present, value))
         return;
-    Present = value;
     UpdateCaption();
 }
 
 void TCleat::SetE(double value)
 {
-    if (value == e)
+    if (!StoreChanged(e, value))
         return;
-    e = value;
     FireRedraw();
 }
 
 void TCleat::SetEqualPitches(bool value)
 {
-    if (value == Eqpich)
+    if (!StoreChanged(Eqpich, value))
         return;
-    Eqpich = value;
     FireRefresh();
 }
 

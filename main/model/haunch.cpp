@@ -9,26 +9,23 @@ THaunch::~THaunch() = default;
 
 void THaunch::SetPresent(bool value)
 {
-    if (value == Present)
+    if (!StoreChanged(Present, value))
         return;
-    Present = value;
     UpdateCaption();
     FireChange();
 }
 
 void THaunch::SetL(double value)
 {
-    if (value == l)
+    if (!StoreChanged(l, value))
         return;
-    l = value;
     UpdateCaption();
 }
 
 void THaunch::SetH(double value)
 {
-    if (value == h)
+    if (!StoreChanged(h, value))
         return;
-    h = value;
     UpdateCaption();
 }
 

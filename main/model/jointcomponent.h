@@ -87,6 +87,17 @@ protected:
     std::unique_ptr<TNtcContainer> Container;
 };
 
+/// Stores `value` in `field` when it differs from what the field holds; true when it
+/// did, so that a setter fires its events only for a change.
+template <typename T>
+bool StoreChanged(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 /// A real of the simple interface file: the text before the first "!" read with "," or
 /// "." as decimal separator; a missing key gives `fallback`, an empty, "-" or malformed
 /// text gives 0.

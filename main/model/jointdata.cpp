@@ -52,33 +52,26 @@ void TJointData::changed()
 
 void TJointData::SetFraming(int value)
 {
-    if (value == Framing)
-        return;
-    Framing = value;
-    changed();
+    if (StoreChanged(Framing, value))
+        changed();
 }
 
 void TJointData::SetCodCfg(int value)
 {
-    if (value == Cod_Cfg)
-        return;
-    Cod_Cfg = value;
-    changed();
+    if (StoreChanged(Cod_Cfg, value))
+        changed();
 }
 
 void TJointData::SetAlterTStub(bool value)
 {
-    if (value == AlterTStub)
-        return;
-    AlterTStub = value;
-    changed();
+    if (StoreChanged(AlterTStub, value))
+        changed();
 }
 
 void TJointData::SetCodConn(int value)
 {
-    if (value == Cod_Conn)
+    if (!StoreChanged(Cod_Conn, value))
         return;
-    Cod_Conn = value;
     ep->CodConn = value;
     fp->CodConn = value;
     // A welded moment joint has no interaction calculation.
@@ -105,36 +98,17 @@ void TJointData::SetCodConn(int value)
 }
 
 // A beam splice derives beam 2 from beam 1; its stored values are not taken.
-void TJointData::SetMb2(double value)
+void TJointData::setBeam2(double& stored, double value)
 {
     if (Cod_Cfg != 5)
-        Mb2 = value;
+        stored = value;
 }
-void TJointData::SetVb2(double value)
-{
-    if (Cod_Cfg != 5)
-        Vb2 = value;
-}
-void TJointData::SetNb2(double value)
-{
-    if (Cod_Cfg != 5)
-        Nb2 = value;
-}
-void TJointData::SetMb2neg(double value)
-{
-    if (Cod_Cfg != 5)
-        Mb2neg = value;
-}
-void TJointData::SetVb2neg(double value)
-{
-    if (Cod_Cfg != 5)
-        Vb2neg = value;
-}
-void TJointData::SetNb2neg(double value)
-{
-    if (Cod_Cfg != 5)
-        Nb2neg = value;
-}
+void TJointData::SetMb2(double value) { setBeam2(Mb2, value); }
+void TJointData::SetVb2(double value) { setBeam2(Vb2, value); }
+void TJointData::SetNb2(double value) { setBeam2(Nb2, value); }
+void TJointData::SetMb2neg(double value) { setBeam2(Mb2neg, value); }
+void TJointData::SetVb2neg(double value) { setBeam2(Vb2neg, value); }
+void TJointData::SetNb2neg(double value) { setBeam2(Nb2neg, value); }
 
 bool TJointData::HasWelds() const
 {
@@ -264,6 +238,70 @@ void TJointData::Notify(const std::string& request, TJointComponent* sender, TNt
 
 // ------------------------------------------------------------------ table
 
+namespace {
+
+// The force columns of a moment joint, each for the positive design forces and, with
+// "neg" after the name, for the negative ones. Beam 2's shear and axial force and the
+// forces of the column below the node are written as the node's equilibrium gives them;
+// only the given forces are read back.
+struct ForceColumn {
+    const char* name;
+    double TJointData::*given[2];            // null: a derived column, not read back
+    double (TJointData::*derived[2])() const;  // null: written as given
+};
+
+constexpr ForceColumn kForceColumns[] = {
+    {"Mb1", {&TJointData::Mb1, &TJointData::Mb1neg}, {}},
+    {"Vb1", {&TJointData::Vb1, &TJointData::Vb1neg}, {}},
+    {"Nb1", {&TJointData::Nb1, &TJointData::Nb1neg}, {}},
+    {"Mb2", {&TJointData::Mb2, &TJointData::Mb2neg}, {}},
+    {"Vb2", {&TJointData::Vb2, &TJointData::Vb2neg}, {&TJointData::GetVb2, &TJointData::GetVb2neg}},
+    {"Nb2", {&TJointData::Nb2, &TJointData::Nb2neg}, {&TJointData::GetNb2, &TJointData::GetNb2neg}},
+    {"Mc1", {}, {&TJointData::GetMc1, &TJointData::GetMc1neg}},
+    {"Vc1", {}, {&TJointData::GetVc1, &TJointData::GetVc1neg}},
+    {"Nc1", {}, {&TJointData::GetNc1, &TJointData::GetNc1neg}},
+    {"Mc2", {&TJointData::Mc2, &TJointData::Mc2neg}, {}},
+    {"Vc2", {&TJointData::Vc2, &TJointData::Vc2neg}, {}},
+    {"Nc2", {&TJointData::Nc2, &TJointData::Nc2neg}, {}},
+};
+
+std::string forceColumnName(const ForceColumn& column, int sign)
+{
+    return std::string(column.name) + (sign == 0 ? "" : "neg");
+}
+
+template <typename T>
+struct Column {
+    const char* name;
+    T TJointData::*field;
+};
+
+// Backing plates, web plates and column web stiffeners: present flags and sizes [mm].
+constexpr Column<bool> kPartFlags[] = {
+    {"flag_bp", &TJointData::flag_bp},
+    {"flag_wp", &TJointData::flag_wp},
+    {"flag_st", &TJointData::flag_st},
+};
+
+constexpr Column<double> kPartSizes[] = {
+    {"t_bp", &TJointData::t_bp}, {"h_bp", &TJointData::h_bp}, {"b_bp", &TJointData::b_bp},
+    {"e1_bp", &TJointData::e1_bp}, {"e2_bp", &TJointData::e2_bp},
+    {"t_wp", &TJointData::t_wp}, {"b_wp", &TJointData::b_wp}, {"h_wp", &TJointData::h_wp},
+    {"e_wp", &TJointData::e_wp}, {"a_wp", &TJointData::a_wp},
+    {"d_s", &TJointData::d_s}, {"b_s", &TJointData::b_s}, {"a_s", &TJointData::a_s},
+    {"t_s", &TJointData::t_s}, {"l_s", &TJointData::l_s},
+};
+
+// The component codes that the input form sets.
+constexpr Column<int> kCodes[] = {
+    {"cod_w", &TJointData::Cod_w},   {"cod_bp", &TJointData::Cod_bp},
+    {"cod_wp", &TJointData::Cod_wp}, {"cod_s", &TJointData::Cod_s},
+    {"cod_bt", &TJointData::Cod_bt}, {"cod_hb", &TJointData::Cod_hb},
+};
+
+}  // namespace
+
+
 void TJointData::LoadFromTable(TTable& table)
 {
     Loaded = true;
@@ -282,24 +320,11 @@ void TJointData::LoadFromTable(TTable& table)
         VB1 = table.FieldByName("VB1").AsFloat();
         VB2 = table.FieldByName("VB2").AsFloat();
     } else {
-        Mb1 = table.FieldByName("Mb1").AsFloat();
-        Vb1 = table.FieldByName("Vb1").AsFloat();
-        Nb1 = table.FieldByName("Nb1").AsFloat();
-        Mb2 = table.FieldByName("Mb2").AsFloat();
-        Vb2 = table.FieldByName("Vb2").AsFloat();
-        Nb2 = table.FieldByName("Nb2").AsFloat();
-        Mc2 = table.FieldByName("Mc2").AsFloat();
-        Vc2 = table.FieldByName("Vc2").AsFloat();
-        Nc2 = table.FieldByName("Nc2").AsFloat();
-        Mb1neg = table.FieldByName("Mb1neg").AsFloat();
-        Vb1neg = table.FieldByName("Vb1neg").AsFloat();
-        Nb1neg = table.FieldByName("Nb1neg").AsFloat();
-        Mb2neg = table.FieldByName("Mb2neg").AsFloat();
-        Vb2neg = table.FieldByName("Vb2neg").AsFloat();
-        Nb2neg = table.FieldByName("Nb2neg").AsFloat();
-        Mc2neg = table.FieldByName("Mc2neg").AsFloat();
-        Vc2neg = table.FieldByName("Vc2neg").AsFloat();
-        Nc2neg = table.FieldByName("Nc2neg").AsFloat();
+        for (const ForceColumn& column : kForceColumns)
+            for (int sign = 0; sign < 2; ++sign)
+                if (column.given[sign])
+                    this->*column.given[sign] =
+                        table.FieldByName(forceColumnName(column, sign)).AsFloat();
     }
     Alpha_BS = table.FieldByName("Alpha_BS").AsFloat();
     if (Alpha_BS == 0.0)
@@ -342,30 +367,11 @@ void TJointData::SaveToTable(TTable& table)
         table.FieldByName("VB1").SetAsFloat(VB1);
         table.FieldByName("VB2").SetAsFloat(VB2);
     } else {
-        table.FieldByName("Mb1").SetAsFloat(Mb1);
-        table.FieldByName("Vb1").SetAsFloat(Vb1);
-        table.FieldByName("Nb1").SetAsFloat(Nb1);
-        table.FieldByName("Mb2").SetAsFloat(Mb2);
-        table.FieldByName("Vb2").SetAsFloat(GetVb2());
-        table.FieldByName("Nb2").SetAsFloat(GetNb2());
-        table.FieldByName("Mc1").SetAsFloat(GetMc1());
-        table.FieldByName("Vc1").SetAsFloat(GetVc1());
-        table.FieldByName("Nc1").SetAsFloat(GetNc1());
-        table.FieldByName("Mc2").SetAsFloat(Mc2);
-        table.FieldByName("Vc2").SetAsFloat(Vc2);
-        table.FieldByName("Nc2").SetAsFloat(Nc2);
-        table.FieldByName("Mb1neg").SetAsFloat(Mb1neg);
-        table.FieldByName("Vb1neg").SetAsFloat(Vb1neg);
-        table.FieldByName("Nb1neg").SetAsFloat(Nb1neg);
-        table.FieldByName("Mb2neg").SetAsFloat(Mb2neg);
-        table.FieldByName("Vb2neg").SetAsFloat(GetVb2neg());
-        table.FieldByName("Nb2neg").SetAsFloat(GetNb2neg());
-        table.FieldByName("Mc1neg").SetAsFloat(GetMc1neg());
-        table.FieldByName("Vc1neg").SetAsFloat(GetVc1neg());
-        table.FieldByName("Nc1neg").SetAsFloat(GetNc1neg());
-        table.FieldByName("Mc2neg").SetAsFloat(Mc2neg);
-        table.FieldByName("Vc2neg").SetAsFloat(Vc2neg);
-        table.FieldByName("Nc2neg").SetAsFloat(Nc2neg);
+        for (const ForceColumn& column : kForceColumns)
+            for (int sign = 0; sign < 2; ++sign)
+                table.FieldByName(forceColumnName(column, sign))
+                    .SetAsFloat(column.derived[sign] ? (this->*column.derived[sign])()
+                                                     : this->*column.given[sign]);
     }
     table.FieldByName("Alpha_BS").SetAsFloat(Alpha_BS);
     table.FieldByName("Beta_BS").SetAsFloat(Beta_BS);
@@ -396,31 +402,25 @@ void TJointData::SaveInputColumns(TTable& table) const
 {
     table.FieldByName("MomentSign").SetAsInteger(MomentSign);
     table.FieldByName("WeldOptim").SetAsBoolean(WeldOptim);
-    table.FieldByName("flag_bp").SetAsBoolean(flag_bp);
-    table.FieldByName("t_bp").SetAsFloat(t_bp);
-    table.FieldByName("h_bp").SetAsFloat(h_bp);
-    table.FieldByName("b_bp").SetAsFloat(b_bp);
-    table.FieldByName("e1_bp").SetAsFloat(e1_bp);
-    table.FieldByName("e2_bp").SetAsFloat(e2_bp);
-    table.FieldByName("flag_wp").SetAsBoolean(flag_wp);
-    table.FieldByName("t_wp").SetAsFloat(t_wp);
-    table.FieldByName("b_wp").SetAsFloat(b_wp);
-    table.FieldByName("h_wp").SetAsFloat(h_wp);
-    table.FieldByName("e_wp").SetAsFloat(e_wp);
-    table.FieldByName("a_wp").SetAsFloat(a_wp);
-    table.FieldByName("flag_st").SetAsBoolean(flag_st);
-    table.FieldByName("d_s").SetAsFloat(d_s);
-    table.FieldByName("b_s").SetAsFloat(b_s);
-    table.FieldByName("a_s").SetAsFloat(a_s);
-    table.FieldByName("t_s").SetAsFloat(t_s);
-    table.FieldByName("l_s").SetAsFloat(l_s);
-    table.FieldByName("cod_w").SetAsInteger(Cod_w);
-    table.FieldByName("cod_bp").SetAsInteger(Cod_bp);
-    table.FieldByName("cod_wp").SetAsInteger(Cod_wp);
-    table.FieldByName("cod_s").SetAsInteger(Cod_s);
-    table.FieldByName("cod_bt").SetAsInteger(Cod_bt);
-    table.FieldByName("cod_hb").SetAsInteger(Cod_hb);
+    for (const auto& column : kPartFlags)
+        table.FieldByName(column.name).SetAsBoolean(this->*column.field);
+    for (const auto& column : kPartSizes)
+        table.FieldByName(column.name).SetAsFloat(this->*column.field);
+    for (const auto& column : kCodes)
+        table.FieldByName(column.name).SetAsInteger(this->*column.field);
     table.FieldByName("l_b").SetAsFloat(b->L);
+}
+
+void TJointData::LoadPartColumns(TTable& table)
+{
+    for (const auto& column : kPartFlags)
+        this->*column.field = table.FieldByName(column.name).AsBoolean();
+    for (const auto& column : kPartSizes)
+        this->*column.field = table.FieldByName(column.name).AsFloat();
+    // The code columns are reals.
+    for (const auto& column : kCodes)
+        this->*column.field =
+            static_cast<int>(zub::RoundHalfEven(table.FieldByName(column.name).AsFloat()));
 }
 
 // ------------------------------------------------------------------ captions

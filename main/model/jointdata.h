@@ -119,6 +119,9 @@ public:
     /// backing-plate, web-plate and stiffener values and flags, the component codes and
     /// the beam's length.
     void SaveInputColumns(TTable& table) const;
+    /// Reads the backing-plate, web-plate and stiffener flags and sizes and the component
+    /// codes of those columns back from the current record.
+    void LoadPartColumns(TTable& table);
 
     /// Builds the weld, haunch, stiffener, web-plate and backing-plate captions.
     void BuildCaptions();
@@ -144,6 +147,7 @@ private:
     double vc1(const Forces& f) const;
     double nc1(const Forces& f) const;
     void changed();
+    void setBeam2(double& stored, double value);
 };
 
 /// Imports the joints of a simple interface file into `joint`, entry by entry (values

@@ -197,32 +197,7 @@ void ReadJointRecord(TJointData& joint)
     joint.fp->cod = code(table, "Cod_fp");
     joint.fp->awb_w = joint.ep->awb_w;
 
-    joint.flag_bp = table.FieldByName("flag_bp").AsBoolean();
-    joint.Cod_bp = code(table, "Cod_bp");
-    joint.t_bp = table.FieldByName("t_bp").AsFloat();
-    joint.h_bp = table.FieldByName("h_bp").AsFloat();
-    joint.b_bp = table.FieldByName("b_bp").AsFloat();
-    joint.e1_bp = table.FieldByName("e1_bp").AsFloat();
-    joint.e2_bp = table.FieldByName("e2_bp").AsFloat();
-    joint.flag_wp = table.FieldByName("flag_wp").AsBoolean();
-    joint.Cod_wp = code(table, "Cod_wp");
-    joint.t_wp = table.FieldByName("t_wp").AsFloat();
-    joint.b_wp = table.FieldByName("b_wp").AsFloat();
-    joint.h_wp = table.FieldByName("h_wp").AsFloat();
-    joint.e_wp = table.FieldByName("e_wp").AsFloat();
-    joint.a_wp = table.FieldByName("a_wp").AsFloat();
-    joint.flag_st = table.FieldByName("flag_st").AsBoolean();
-    joint.Cod_s = code(table, "Cod_s");
-    joint.d_s = table.FieldByName("d_s").AsFloat();
-    joint.b_s = table.FieldByName("b_s").AsFloat();
-    joint.a_s = table.FieldByName("a_s").AsFloat();
-    joint.t_s = table.FieldByName("t_s").AsFloat();
-    joint.l_s = table.FieldByName("l_s").AsFloat();
-    joint.Cod_hb = code(table, "Cod_hb");
-    // The input form writes these two beside the others; a reused joint object must
-    // not keep the previous joint's values.
-    joint.Cod_w = code(table, "Cod_w");
-    joint.Cod_bt = code(table, "Cod_bt");
+    joint.LoadPartColumns(table);
     joint.BuildCaptions();
 
     joint.WeldThroats = {joint.ep->awb_w, 5.0, joint.ep->afb_w, joint.ep->awb_w};

@@ -39,9 +39,8 @@ double TMember::GetInclination() const
 
 void TMember::SetPresent(bool value)
 {
-    if (value == Present)
+    if (!StoreChanged(Present, value))
         return;
-    Present = value;
     UpdateCaption();
 }
 
@@ -90,9 +89,8 @@ void TMember::SetSectionSize(const std::string& size)
 
 void TMember::SetSymmetric(bool value)
 {
-    if (value == symm)
+    if (!StoreChanged(symm, value))
         return;
-    symm = value;
     UpdateCaption();
 }
 

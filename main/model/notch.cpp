@@ -9,43 +9,38 @@
 
 void TNotch::SetPresent(bool value)
 {
-    if (value == Present)
+    if (!StoreChanged(Present, value))
         return;
-    Present = value;
     UpdateCaption();
     FireChange();
 }
 
 void TNotch::SetType(int value)
 {
-    if (value == typ)
+    if (!StoreChanged(typ, value))
         return;
-    typ = value;
     FireRefresh();
     FireRedraw();
 }
 
 void TNotch::SetL(double value)
 {
-    if (value == l)
+    if (!StoreChanged(l, value))
         return;
-    l = value;
     UpdateCaption();
 }
 
 void TNotch::SetH(double value)
 {
-    if (value == h)
+    if (!StoreChanged(h, value))
         return;
-    h = value;
     UpdateCaption();
 }
 
 void TNotch::SetR(double value)
 {
-    if (value == r)
+    if (!StoreChanged(r, value))
         return;
-    r = value;
     UpdateCaption();
 }
 

@@ -243,6 +243,15 @@ std::string recordText(int index, const std::string& path)
     return "Record " + std::to_string(index + 1) + " of " + path;
 }
 
+// A column of an old table: its name, its type letter, and where its value lies in a
+// record.
+struct OldField {
+    std::string name;
+    char type;
+    int offset;
+    int width;
+};
+
 class DBaseReader : public TOldTableReader {
 public:
     explicit DBaseReader(std::string path) : path_(std::move(path))
@@ -289,12 +298,7 @@ public:
     }
 
 private:
-    struct Field {
-        std::string name;
-        char type;
-        int offset;
-        int width;
-    };
+    using Field = OldField;
 
     TOldValue value(const Field& f, const std::string& raw, int index) const
     {
@@ -380,12 +384,17 @@ public:
     }
 
 private:
-    struct Field {
-        std::string name;
-        char type;
-        int offset;
-        int width;
-    };
+    using Field = OldField;
+
+    // One value through the library's reader of its type; a null value reads as none.
+    template <typename Stored, typename Raw>
+    TOldValue scalar(int (*read)(pxdoc_t*, char*, int, Raw*), char* data, int width)
+    {
+        Raw v{};
+        if (read(px_.doc, data, width, &v) <= 0)
+            return std::monostate{};
+        return static_cast<Stored>(v);
+    }
 
     TOldValue value(const Field& f)
     {
@@ -398,32 +407,12 @@ private:
                 std::free(text);
                 return s;
             }
-            case pxfShort: {
-                short v = 0;
-                if (PX_get_data_short(px_.doc, data, f.width, &v) <= 0)
-                    return std::monostate{};
-                return static_cast<long long>(v);
-            }
+            case pxfShort: return scalar<long long, short>(PX_get_data_short, data, f.width);
             case pxfLong:
-            case pxfAutoInc: {
-                long v = 0;
-                if (PX_get_data_long(px_.doc, data, f.width, &v) <= 0)
-                    return std::monostate{};
-                return static_cast<long long>(v);
-            }
+            case pxfAutoInc: return scalar<long long, long>(PX_get_data_long, data, f.width);
             case pxfNumber:
-            case pxfCurrency: {
-                double v = 0.0;
-                if (PX_get_data_double(px_.doc, data, f.width, &v) <= 0)
-                    return std::monostate{};
-                return v;
-            }
-            case pxfLogical: {
-                char v = 0;
-                if (PX_get_data_byte(px_.doc, data, f.width, &v) <= 0)
-                    return std::monostate{};
-                return v != 0;
-            }
+            case pxfCurrency: return scalar<double, double>(PX_get_data_double, data, f.width);
+            case pxfLogical: return scalar<bool, char>(PX_get_data_byte, data, f.width);
             default:
                 return std::monostate{};  // no joint column has another type
         }

@@ -34,9 +34,8 @@ void TPlate::Assign(const TJointComponent& source)
 
 void TPlate::SetPresent(bool value)
 {
-    if (value == Present)
+    if (!StoreChanged(Present, value))
         return;
-    Present = value;
     UpdateCaption();
 }
 
@@ -44,9 +43,8 @@ void TPlate::SetPresent(bool value)
 // its width on a fin plate.
 void TPlate::SetH(double value)
 {
-    if (value == h)
+    if (!StoreChanged(h, value))
         return;
-    h = value;
     if (Kind == kFinPlate)
         Bolts->SetExtent2(h);
     else
@@ -56,9 +54,8 @@ void TPlate::SetH(double value)
 
 void TPlate::SetB(double value)
 {
-    if (value == b)
+    if (!StoreChanged(b, value))
         return;
-    b = value;
     if (Kind == kFinPlate)
         Bolts->SetExtent1(b);
     else
@@ -68,25 +65,22 @@ void TPlate::SetB(double value)
 
 void TPlate::SetT(double value)
 {
-    if (value == t)
+    if (!StoreChanged(t, value))
         return;
-    t = value;
     UpdateCaption();
 }
 
 void TPlate::SetE(double value)
 {
-    if (value == e)
+    if (!StoreChanged(e, value))
         return;
-    e = value;
     FireRedraw();
 }
 
 void TPlate::SetEqualPitches(bool value)
 {
-    if (value == Eqpich)
+    if (!StoreChanged(Eqpich, value))
         return;
-    Eqpich = value;
     FireRefresh();
 }
 

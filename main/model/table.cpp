@@ -701,22 +701,37 @@ int TTable::RecNo()
 void TTable::First()
 {
     requireBrowse("First");
-    if (fetch(cached(kFirst, selectFrom(columnList_) + "ORDER BY rowid LIMIT 1"))) {
-        bof_ = true;
-        eof_ = false;
-    } else {
-        rowid_ = 0;
-        clearBuffer();
-        bof_ = eof_ = true;
-    }
+    moveToEnd(false);
 }
 
 void TTable::Last()
 {
     requireBrowse("Last");
-    if (fetch(cached(kLast, selectFrom(columnList_) + "ORDER BY rowid DESC LIMIT 1"))) {
-        bof_ = false;
-        eof_ = true;
+    moveToEnd(true);
+}
+
+void TTable::Next()
+{
+    requireBrowse("Next");
+    step(false);
+}
+
+void TTable::Prior()
+{
+    requireBrowse("Prior");
+    step(true);
+}
+
+// The first record, or the last one; an empty table leaves no current record, both
+// ends reached.
+void TTable::moveToEnd(bool last)
+{
+    sqlite3_stmt* stmt =
+        last ? cached(kLast, selectFrom(columnList_) + "ORDER BY rowid DESC LIMIT 1")
+             : cached(kFirst, selectFrom(columnList_) + "ORDER BY rowid LIMIT 1");
+    if (fetch(stmt)) {
+        bof_ = !last;
+        eof_ = last;
     } else {
         rowid_ = 0;
         clearBuffer();
@@ -724,30 +739,25 @@ void TTable::Last()
     }
 }
 
-void TTable::Next()
+// The statement that fetches the record after (or before) the current one.
+sqlite3_stmt* TTable::neighbour(bool back)
 {
-    requireBrowse("Next");
     sqlite3_stmt* stmt =
-        cached(kNext, selectFrom(columnList_) + "WHERE rowid>? ORDER BY rowid LIMIT 1");
+        back ? cached(kPrior,
+                      selectFrom(columnList_) + "WHERE rowid<? ORDER BY rowid DESC LIMIT 1")
+             : cached(kNext, selectFrom(columnList_) + "WHERE rowid>? ORDER BY rowid LIMIT 1");
     sqlite3_bind_int64(stmt, 1, rowid_);
-    if (rowid_ != 0 && fetch(stmt)) {
-        bof_ = eof_ = false;
-    } else {
-        eof_ = true;
-    }
+    return stmt;
 }
 
-void TTable::Prior()
+// The neighbouring record after (or before) the current one; at the end of the table
+// the current record stays and Eof (Bof) is set.
+void TTable::step(bool back)
 {
-    requireBrowse("Prior");
-    sqlite3_stmt* stmt =
-        cached(kPrior, selectFrom(columnList_) + "WHERE rowid<? ORDER BY rowid DESC LIMIT 1");
-    sqlite3_bind_int64(stmt, 1, rowid_);
-    if (rowid_ != 0 && fetch(stmt)) {
+    if (rowid_ != 0 && fetch(neighbour(back)))
         bof_ = eof_ = false;
-    } else {
-        bof_ = true;
-    }
+    else
+        (back ? bof_ : eof_) = true;
 }
 
 bool TTable::MoveTo(int recNo)
@@ -764,6 +774,23 @@ bool TTable::MoveTo(int recNo)
     return true;
 }
 
+// Fetches with a statement prepared for one look-up, then finalises it; a found record
+// becomes the current one.
+bool TTable::fetchOnce(sqlite3_stmt* stmt)
+{
+    bool found = false;
+    try {
+        found = fetch(stmt);
+    } catch (...) {
+        sqlite3_finalize(stmt);
+        throw;
+    }
+    sqlite3_finalize(stmt);
+    if (found)
+        bof_ = eof_ = false;
+    return found;
+}
+
 bool TTable::Locate(std::string_view fieldName, std::string_view value)
 {
     requireBrowse("Locate");
@@ -777,17 +804,7 @@ bool TTable::Locate(std::string_view fieldName, std::string_view value)
         prepare(selectFrom(columnList_) + "WHERE " + quotedName(field.FieldName()) +
                 "=? COLLATE NOCASE ORDER BY rowid LIMIT 1");
     sqlite3_bind_text(stmt, 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    bool found = false;
-    try {
-        found = fetch(stmt);
-    } catch (...) {
-        sqlite3_finalize(stmt);
-        throw;
-    }
-    sqlite3_finalize(stmt);
-    if (found)
-        bof_ = eof_ = false;
-    return found;
+    return fetchOnce(stmt);
 }
 
 bool TTable::Locate(std::string_view fieldName, double value)
@@ -797,17 +814,7 @@ bool TTable::Locate(std::string_view fieldName, double value)
     sqlite3_stmt* stmt = prepare(selectFrom(columnList_) + "WHERE " +
                                  quotedName(field.FieldName()) + "=? ORDER BY rowid LIMIT 1");
     sqlite3_bind_double(stmt, 1, value);
-    bool found = false;
-    try {
-        found = fetch(stmt);
-    } catch (...) {
-        sqlite3_finalize(stmt);
-        throw;
-    }
-    sqlite3_finalize(stmt);
-    if (found)
-        bof_ = eof_ = false;
-    return found;
+    return fetchOnce(stmt);
 }
 
 void TTable::Refresh()
@@ -820,10 +827,7 @@ void TTable::Refresh()
     if (loadByRowid(rowid_))
         return;
     // Deleted meanwhile: the following record, else the last one, else none.
-    sqlite3_stmt* stmt =
-        cached(kNext, selectFrom(columnList_) + "WHERE rowid>? ORDER BY rowid LIMIT 1");
-    sqlite3_bind_int64(stmt, 1, rowid_);
-    if (fetch(stmt)) {
+    if (fetch(neighbour(false))) {
         bof_ = eof_ = false;
         return;
     }

@@ -172,6 +172,10 @@ private:
     bool fetch(sqlite3_stmt* stmt);
     void clearBuffer();
     bool loadByRowid(long long rowid);
+    bool fetchOnce(sqlite3_stmt* stmt);
+    void moveToEnd(bool last);
+    sqlite3_stmt* neighbour(bool back);
+    void step(bool back);
 
     std::string path_;
     sqlite3* db_ = nullptr;
