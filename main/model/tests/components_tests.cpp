@@ -210,10 +210,8 @@ TEST(JointLoad, ValuesCorrectedWhileReading)
         {"Elect_ep", "42", "Elect", 42.0},  {"Cod_s", "13.4", "Cod_s", 13.0},
     };
     TempDir dir;
-    CreateJointTable(dir.path(), "P.zdf");
     TTable table;
-    table.SetFileName(dir.file("P.zdf"));
-    table.Open();
+    modeltest::OpenNewJointTable(table, dir);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value);
         table.Append();
@@ -236,10 +234,8 @@ TEST(JointLoad, ValuesCorrectedWhileReading)
 TEST(JointLoad, WeldFlagsAndTheSharedShearColumn)
 {
     TempDir dir;
-    CreateJointTable(dir.path(), "P.zdf");
     TTable table;
-    table.SetFileName(dir.file("P.zdf"));
-    table.Open();
+    modeltest::OpenNewJointTable(table, dir);
     table.Append();
     table.FieldByName("WeldUFl").SetAsBoolean(true);
     table.FieldByName("WeldLFl").SetAsBoolean(true);

@@ -13,10 +13,8 @@ TEST(SimpleInterfaceImport, FixtureJointIsReadAndWrittenIntoTheTable)
 {
     modeltest::OpenDeliveredTables();
     TempDir dir;
-    CreateJointTable(dir.path(), "P.zdf");
     TTable table;
-    table.SetFileName(dir.file("P.zdf"));
-    table.Open();
+    modeltest::OpenNewJointTable(table, dir);
     table.Append();
     table.Post();
 

@@ -10,6 +10,7 @@
 #include "notch.h"
 #include "plate.h"
 
+#include "jointsamples.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -36,27 +37,15 @@ struct DeliveredLanguage {
 };
 
 void Bolts(TBoltData& g, const std::string& size, const std::string& grade, int n1,
-           std::vector<double> p1, int n2, std::vector<double> p2)
+           std::initializer_list<double> p1, int n2, std::initializer_list<double> p2)
 {
-    g.Bolt.name = size;
-    ASSERT_TRUE(g.LookupBolt());
-    g.Grade().SetMaterialName(0, grade);
-    g.n1 = n1;
-    g.n2 = n2;
-    g.p1.fill(0);
-    g.p2.fill(0);
-    std::copy(p1.begin(), p1.end(), g.p1.begin());
-    std::copy(p2.begin(), p2.end(), g.p2.begin());
+    ASSERT_TRUE(jointsamples::boltLayout(g, size, grade, n1, p1, n2, p2));
 }
 
 void Member(TMember& m, bool beam, const std::string& series, const std::string& size, const std::string& grade)
 {
     m.IsBeam = beam;
-    m.SetPresent(true);
-    m.SetSectionType(series);
-    m.SetSectionSize(size);
-    for (int p = 0; p < 3; ++p)
-        m.Material->SetMaterialName(p, grade);
+    jointsamples::catalogueMember(m, series, size, grade);
 }
 
 // Simple joint to BS 5950-1: UB 457x191x67 (h 453.4, tw 8.5) on the flange of
@@ -105,17 +94,23 @@ void WebCleatsBS(TJointData& j)
     Bolts(*cl.BeamBolts, "M20", "8.8", 1, {45, 45}, 3, {50, 90, 90, 50});
 }
 
+// Moment joint of a braced frame to Eurocode 3: IPE 300 on HEB 200, S 235.
+void MomentFrameEC3(TJointData& j, int configuration, int connection)
+{
+    j.SetFraming(2);
+    j.Braced = 1;
+    j.SetCodCfg(configuration);
+    j.SetCodConn(connection);
+    Member(*j.b, true, "IPE", "300", "S 235");
+    j.b->L = 6000;
+    Member(*j.c, false, "HEB", "200", "S 235");
+}
+
 // Moment joint to Eurocode 3: IPE 300 on HEB 200, S 235, extended end plate 400 x 200
 // x 20 with three rows of two M20 (d0 22): e1 >= 1.2 x 22 = 26.4, p1 >= 2.2 x 22 = 48.4.
 void MomentEC3(TJointData& j)
 {
-    j.SetFraming(2);
-    j.Braced = 1;
-    j.SetCodCfg(1);
-    j.SetCodConn(2);
-    Member(*j.b, true, "IPE", "300", "S 235");
-    j.b->L = 6000;
-    Member(*j.c, false, "HEB", "200", "S 235");
+    MomentFrameEC3(j, 1, 2);
     TPlate& ep = *j.ep;
     ep.SetPresent(true);
     ep.SetH(400);
@@ -141,13 +136,7 @@ void MomentEC3(TJointData& j)
 // Welded moment joint at a column end: e_c >= a_f sqrt(2) = 8 x 1.4142 = 11.3.
 void WeldedEC3(TJointData& j)
 {
-    j.SetFraming(2);
-    j.Braced = 1;
-    j.SetCodCfg(3);
-    j.SetCodConn(1);
-    Member(*j.b, true, "IPE", "300", "S 235");
-    j.b->L = 6000;
-    Member(*j.c, false, "HEB", "200", "S 235");
+    MomentFrameEC3(j, 3, 1);
     j.c->e = 12;
     j.ep->afb_w = 8;
     j.ep->awb_w = 5;

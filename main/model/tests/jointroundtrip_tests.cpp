@@ -31,6 +31,12 @@ protected:
         modeltest::OpenDeliveredTables();
         CreateJointTable(dir.path(), "Project.zdf");
     }
+
+    void open(TTable& t)
+    {
+        t.SetFileName(path);
+        t.Open();
+    }
 };
 
 TEST_P(JointRoundTrip, SavedClosedReopenedAndLoadedEqual)
@@ -39,14 +45,12 @@ TEST_P(JointRoundTrip, SavedClosedReopenedAndLoadedEqual)
     jointsamples::fill(original, GetParam());
     {
         TTable table;
-        table.SetFileName(path);
-        table.Open();
+        open(table);
         SaveJointToTable(table, original, /*append=*/true);
         EXPECT_FALSE(original.Modified);
     }
     TTable table;
-    table.SetFileName(path);
-    table.Open();
+    open(table);
     ASSERT_EQ(table.RecordCount(), 1);
     TJointData loaded;
     LoadJointFromTable(table, loaded);
@@ -84,8 +88,7 @@ TEST_F(JointRoundTrip, ReaderBuildsCaptionsAndDrawingThroatsOfAMomentJoint)
     TJointData original;
     jointsamples::fill(original, Kind::MomentEndPlate);
     TTable table;
-    table.SetFileName(path);
-    table.Open();
+    open(table);
     SaveJointToTable(table, original, true);
     TJointData loaded;
     LoadJointFromTable(table, loaded);
@@ -106,8 +109,7 @@ TEST_F(JointRoundTrip, AFailedSaveWritesNothing)
     TJointData first;
     jointsamples::fill(first, Kind::FinPlate, 1);
     TTable table;
-    table.SetFileName(path);
-    table.Open();
+    open(table);
     SaveJointToTable(table, first, true);
 
     TJointData second;
@@ -118,8 +120,7 @@ TEST_F(JointRoundTrip, AFailedSaveWritesNothing)
     EXPECT_TRUE(second.Modified);
 
     TTable again;
-    again.SetFileName(path);
-    again.Open();
+    open(again);
     EXPECT_EQ(again.RecordCount(), 1);
     TJointData loaded;
     LoadJointFromTable(again, loaded);
@@ -129,8 +130,7 @@ TEST_F(JointRoundTrip, AFailedSaveWritesNothing)
 TEST_F(JointRoundTrip, JointWrittenByOneProcessIsReadByAnother)
 {
     TTable reader;
-    reader.SetFileName(path);
-    reader.Open();  // open before the other process writes: nothing may be cached
+    open(reader);  // open before the other process writes: nothing may be cached
     EXPECT_EQ(reader.RecordCount(), 0);
 
     const pid_t child = fork();
@@ -141,8 +141,7 @@ TEST_F(JointRoundTrip, JointWrittenByOneProcessIsReadByAnother)
             TJointData joint;
             jointsamples::fill(joint, Kind::DoubleCleatsNotched, 7);
             TTable writer;
-            writer.SetFileName(path);
-            writer.Open();
+            open(writer);
             SaveJointToTable(writer, joint, true);
             TJointData other;
             jointsamples::fill(other, Kind::HeaderPlate, 8);

@@ -34,21 +34,31 @@ inline void material(TMetal& m, int parts, const std::string& grade)
         m.SetMaterialName(p, grade);
 }
 
-inline void bolts(TBoltData& g, const std::string& size, const std::string& grade, int n1,
-                  std::initializer_list<double> p1, int n2, std::initializer_list<double> p2)
+/// A bolt group of `size` and `grade` with its counts and spacing lists (the entries
+/// not given are 0); false when the bolt library has no such size.
+inline bool boltLayout(TBoltData& g, const std::string& size, const std::string& grade, int n1,
+                       std::initializer_list<double> p1, int n2, std::initializer_list<double> p2)
 {
     g.Bolt.name = size;
-    g.LookupBolt();
+    const bool found = g.LookupBolt();
     g.Grade().SetMaterialName(0, grade);
-    g.Bolt.Washers = 2;
-    g.Bolt.Prestressed = size == "M24";
-    g.Bolt.ShearInThread = true;
     g.n1 = n1;
     g.n2 = n2;
     g.p1.fill(0.0);
     g.p2.fill(0.0);
     std::copy(p1.begin(), p1.end(), g.p1.begin());
     std::copy(p2.begin(), p2.end(), g.p2.begin());
+    return found;
+}
+
+/// The same with every bolt option of the group set.
+inline void bolts(TBoltData& g, const std::string& size, const std::string& grade, int n1,
+                  std::initializer_list<double> p1, int n2, std::initializer_list<double> p2)
+{
+    boltLayout(g, size, grade, n1, p1, n2, p2);
+    g.Bolt.Washers = 2;
+    g.Bolt.Prestressed = size == "M24";
+    g.Bolt.ShearInThread = true;
 }
 
 inline void catalogueMember(TMember& m, const std::string& series, const std::string& size,

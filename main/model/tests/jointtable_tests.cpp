@@ -44,10 +44,8 @@ const ColumnCase kColumns[] = {
 TEST(JointTable, NewTableHasExactlyTheColumnsOfTheFormat)
 {
     TempDir dir;
-    CreateJointTable(dir.path(), "P.zdf");
     TTable t;
-    t.SetFileName(dir.file("P.zdf"));
-    t.Open();
+    modeltest::OpenNewJointTable(t, dir);
     ASSERT_EQ(t.FieldCount(), 241);
     for (const auto& c : kColumns) {
         SCOPED_TRACE(c.name);
@@ -61,10 +59,8 @@ TEST(JointTable, NewTableHasExactlyTheColumnsOfTheFormat)
 TEST(JointTable, CreatingOverAProjectWithJointsIsRefusedUnlessAsked)
 {
     TempDir dir;
-    CreateJointTable(dir.path(), "P.zdf");
     TTable t;
-    t.SetFileName(dir.file("P.zdf"));
-    t.Open();
+    modeltest::OpenNewJointTable(t, dir);
     t.Append();
     t.FieldByName("Joint_ID").SetAsString("J1");
     t.Post();

@@ -24,6 +24,12 @@ protected:
 
     void SetUp() override { TTable::CreateTable(path, kDefs); }
 
+    void open(TTable& t)
+    {
+        t.SetFileName(path);
+        t.Open();
+    }
+
     void appendRow(TTable& t, const std::string& name, double value)
     {
         t.Append();
@@ -36,8 +42,7 @@ protected:
 TEST_F(TableTest, CreatedTableKeepsColumnsTypesAndSizesInOrder)
 {
     TTable t;
-    t.SetFileName(path);
-    t.Open();
+    open(t);
     EXPECT_EQ(t.FieldDefs(), kDefs);
     EXPECT_EQ(t.RecordCount(), 0);
     EXPECT_EQ(t.RecNo(), 0);
@@ -67,14 +72,12 @@ TEST_F(TableTest, CreatingOverRecordsIsRefusedUnlessAsked)
 {
     {
         TTable t;
-        t.SetFileName(path);
-        t.Open();
+        open(t);
         appendRow(t, "J1", 1.0);
     }
     EXPECT_THROW(TTable::CreateTable(path, kDefs), EDatabaseError);
     TTable t;
-    t.SetFileName(path);
-    t.Open();
+    open(t);
     EXPECT_EQ(t.RecordCount(), 1);  // untouched
     t.Close();
 
@@ -92,8 +95,7 @@ TEST_F(TableTest, CreatingOverRecordsIsRefusedUnlessAsked)
 TEST_F(TableTest, RecordsAreNumberedFromOneAndFoundByKey)
 {
     TTable t;
-    t.SetFileName(path);
-    t.Open();
+    open(t);
     for (int i = 1; i <= 4; ++i)
         appendRow(t, "J" + std::to_string(i), i * 1.5);
     EXPECT_EQ(t.RecordCount(), 4);
@@ -153,8 +155,7 @@ TEST_F(TableTest, ValuesAreConvertedOrRefusedByColumnType)
          "a text longer than twenty characters"},
     };
     TTable t;
-    t.SetFileName(path);
-    t.Open();
+    open(t);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " <- " + c.text);
         t.Append();
@@ -195,8 +196,7 @@ TEST_F(TableTest, PostWritesOnlyTheChangedFieldsOfTheRecord)
 TEST_F(TableTest, RollbackLeavesTheTableAsBefore)
 {
     TTable t;
-    t.SetFileName(path);
-    t.Open();
+    open(t);
     appendRow(t, "J1", 1.0);
     t.StartTransaction();
     appendRow(t, "J2", 2.0);
@@ -214,16 +214,14 @@ TEST_F(TableTest, ACrashInsideATransactionLosesNothingThatWasCommitted)
 {
     {
         TTable t;
-        t.SetFileName(path);
-        t.Open();
+        open(t);
         appendRow(t, "J1", 1.0);
     }
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         TTable t;
-        t.SetFileName(path);
-        t.Open();
+        open(t);
         t.StartTransaction();
         t.Edit();
         t.FieldByName("value").SetAsFloat(99.0);
@@ -234,8 +232,7 @@ TEST_F(TableTest, ACrashInsideATransactionLosesNothingThatWasCommitted)
     int status = 0;
     waitpid(child, &status, 0);
     TTable t;
-    t.SetFileName(path);
-    t.Open();
+    open(t);
     EXPECT_EQ(t.RecordCount(), 1);
     EXPECT_EQ(t.FieldByName("value").AsFloat(), 1.0);
 }

@@ -57,6 +57,7 @@ struct TestLanguage {
 }  // namespace modeltest
 
 #include "datmodul.h"
+#include "jointtable.h"
 
 namespace modeltest {
 
@@ -64,6 +65,14 @@ namespace modeltest {
 inline void OpenDeliveredTables()
 {
     ASSERT_TRUE(DM().OpenLibraryTables(ZUB_PROGRAM_DIR));
+}
+
+/// Creates an empty joint table `name` in `dir` and opens it in `table`.
+inline void OpenNewJointTable(TTable& table, const TempDir& dir, const std::string& name = "P.zdf")
+{
+    CreateJointTable(dir.path(), name);
+    table.SetFileName(dir.file(name));
+    table.Open();
 }
 
 }  // namespace modeltest
