@@ -56,20 +56,18 @@ bool TBoltData::Check(TCheckData& data)
         data.AddNotComplete("e" + Sub("1"));
     if (!(pB[0] > 0))
         data.AddNotComplete("e" + Sub("2"));
-    if (nA > 0) {
-        for (int i = 1; i <= nA - 1; ++i)
-            if (!(at(pA, i) > 0))
-                data.AddNotComplete("p#D1" + std::to_string(i) + "#d");
-    } else {
-        data.AddNotComplete(LangText("Endplate", "Rows"));
-    }
-    if (nB > 0) {
-        for (int i = 1; i <= nB - 1; ++i)
-            if (!(at(pB, i) > 0))
-                data.AddNotComplete("p#D2" + std::to_string(i) + "#d");
-    } else {
-        data.AddNotComplete(LangText("Endplate", "Rows"));
-    }
+    // Every pitch of a direction given ("p#D1" direction A, "p#D2" B); no bolts, no rows.
+    const auto pitchesGiven = [&](const std::array<double, 12>& p, int n, const std::string& name) {
+        if (n <= 0) {
+            data.AddNotComplete(LangText("Endplate", "Rows"));
+            return;
+        }
+        for (int i = 1; i <= n - 1; ++i)
+            if (!(at(p, i) > 0))
+                data.AddNotComplete(name + std::to_string(i) + "#d");
+    };
+    pitchesGiven(pA, nA, "p#D1");
+    pitchesGiven(pB, nB, "p#D2");
 
     if (data.SheetErrorCount != 0)
         return data.Clean();

@@ -307,6 +307,8 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("ComponentInput", "Bolts") + ": " + Text("Endplate", "Size") + " not selected", ""},
         {"bolt grade missing", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->Grade().SetMaterialName(0, ""); }, true,
          Text("ComponentInput", "Bolts") + ": " + Text("EndPlate", "Grade") + " not selected", ""},
+        {"pitch across the rows missing", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->p2[1] = 0; }, true,
+         "(p#D21#d" + lessEq, ""},
         {"no bolt rows", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->n1 = 0; }, true,
          "(" + Text("Endplate", "Rows") + lessEq, ""},
         // Bolt groups, BS 5950-1
