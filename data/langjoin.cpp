@@ -6,8 +6,15 @@
 // order sections first appear, with every fragment's lines in fragment order. Lines
 // are copied byte for byte (Windows-1252 stays as it is, blanks after "=" too).
 //
+// The readers disagree on which copy of a key wins (the moment library keeps the last,
+// the INI module the first), so a key given twice in one section would show different
+// texts in different places: the join refuses it and names both fragments.
+//
 // usage: langjoin OUT FRAGMENT...
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -21,6 +28,8 @@ int main(int argc, char** argv)
     }
     std::vector<std::string> head;  // lines before any section
     std::vector<std::pair<std::string, std::vector<std::string>>> sections;
+    // (section, key in lower case) -> the fragment that gave it first
+    std::map<std::pair<std::string, std::string>, std::string> given;
     for (int i = 2; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
         if (!in) {
@@ -28,11 +37,13 @@ int main(int argc, char** argv)
             return 1;
         }
         std::vector<std::string>* target = &head;
+        std::string section;
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             if (!line.empty() && line.front() == '[') {
+                section = line;
                 target = nullptr;
                 for (auto& s : sections)
                     if (s.first == line)
@@ -42,6 +53,20 @@ int main(int argc, char** argv)
                     target = &sections.back().second;
                 }
                 continue;
+            }
+            const auto eq = line.find('=');
+            if (target != &head && eq != std::string::npos && line.front() != ';') {
+                std::string key = line.substr(0, eq);
+                key.erase(key.find_last_not_of(" \t") + 1);
+                key.erase(0, key.find_first_not_of(" \t"));
+                std::transform(key.begin(), key.end(), key.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                const auto [at, fresh] = given.try_emplace({section, key}, argv[i]);
+                if (!fresh) {
+                    std::cerr << "langjoin: " << section << " " << key << " is given in "
+                              << at->second << " and again in " << argv[i] << "\n";
+                    return 1;
+                }
             }
             // A comment heading a fragment that has sections of its own stays in the head.
             target->push_back(line);
