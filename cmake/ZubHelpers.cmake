@@ -25,11 +25,19 @@ function(zub_add_benchmark name)
     ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"
     ZUB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  if(ZUB_SANITIZE)
+    # With UBSan at -O2, GCC 12 compiles Google Benchmark's range-for so that it runs no
+    # iteration at all. The benchmark's own loop stays without UBSan; the code it
+    # measures keeps every sanitizer.
+    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
+  endif()
   add_dependencies(${name} zub_data)
   if(ZUB_TESTS)
     add_test(NAME ${name}.once COMMAND ${name} --benchmark_min_time=0.001)
+    # A benchmark that cannot run its case reports an error but still exits 0.
     set_tests_properties(${name}.once PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}"
+      FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
   endif()
 endfunction()
 

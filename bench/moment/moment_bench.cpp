@@ -51,6 +51,21 @@ std::string prepare(const fs::path& work, const char* example = "extended_endpla
     return path;
 }
 
+// Why a call did not come to its end: its result and the first error line of its protocol,
+// so that a broken benchmark says what broke instead of only that it did.
+std::string whyNot(const fs::path& work, std::int32_t result)
+{
+    std::string why = "result " + std::to_string(result);
+    std::string bytes;
+    if (zub::readFileBytes((work / "PROTOCOL.OUT").string(), bytes))
+        for (const auto& line : zub::splitLines(bytes))
+            if (const auto at = line.find_first_not_of(' '); at != std::string::npos && line[at] == '1') {
+                why += ": " + line.substr(at + 1);
+                break;
+            }
+    return why;
+}
+
 void ExtendedEndPlateJoint(benchmark::State& state)
 {
     void* handle = dlopen((programDir() + "/libmoment.so").c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -68,7 +83,7 @@ void ExtendedEndPlateJoint(benchmark::State& state)
         benchmark::DoNotOptimize(result);
     }
     if (result != 1)
-        state.SkipWithError("the example joint did not calculate to its end");
+        state.SkipWithError(("the example joint did not calculate to its end, " + whyNot(work, result)).c_str());
     dlclose(handle);
     std::error_code ec;
     fs::remove_all(work, ec);
@@ -96,7 +111,7 @@ void IterativeExampleJoint(benchmark::State& state)
     }
     // One more call on the library's own code for the counts of the analysis.
     if (result != 1 || zub::moment::calculateJoint(path) != 1) {
-        state.SkipWithError("the iterative example did not calculate to its end");
+        state.SkipWithError(("the iterative example did not calculate to its end, " + whyNot(work, result)).c_str());
     } else {
         const auto& summary = zub::moment::iterationSummary;
         state.counters["load_steps"] = summary.loadSteps;
@@ -131,7 +146,7 @@ void InteractionJoint(benchmark::State& state)
         benchmark::DoNotOptimize(result);
     }
     if (result != 1 || !fs::exists(work / "MN.OUT"))
-        state.SkipWithError("the interaction example did not calculate to its end");
+        state.SkipWithError(("the interaction example did not calculate to its end, " + whyNot(work, result)).c_str());
     dlclose(handle);
     std::error_code ec;
     fs::remove_all(work, ec);
