@@ -86,6 +86,27 @@ void endPlateLeverArm(double& Hp)
         Hp = sumKh2 / sumKh;  // rows without stiffness keep the arm of the flanges
 }
 
+// The components of the rows and of the compression side, in the order both stages of
+// the spring model's set-up run them; the stage is chosen by logique(23) and (24).
+void runRowComponents(double& Hp, std::int32_t& flag)
+{
+    if (on(6)) comp6();
+    if (on(4)) comp4(Hp, flag);
+    if (on(3)) comp3(betaPanel);
+    if (on(5)) comp5(flag);
+    if (on(7)) comp7(flag);
+    if (on(8)) comp8();
+    if (on(9)) comp9(flag);
+    if (on(10)) comp10(flag);
+    if (on(11)) comp11();
+    if (on(12)) comp12(flag);
+    if (on(13)) comp13(flag);
+    if (on(14)) comp14();
+    if (on(15)) comp15(flag);
+    if (on(18)) comp18(betaPanel, Hp, flag);
+    if (on(19)) comp19(flag);
+}
+
 }  // namespace
 
 void preiteration(std::int32_t& flag)
@@ -109,21 +130,7 @@ void preiteration(std::int32_t& flag)
     // Stiffness stage.
     logique(23) = 1;
     logique(24) = 0;
-    if (on(6)) comp6();
-    if (on(4)) comp4(Hp, flag);
-    if (on(3)) comp3(betaPanel);
-    if (on(5)) comp5(flag);
-    if (on(7)) comp7(flag);
-    if (on(8)) comp8();
-    if (on(9)) comp9(flag);
-    if (on(10)) comp10(flag);
-    if (on(11)) comp11();
-    if (on(12)) comp12(flag);
-    if (on(13)) comp13(flag);
-    if (on(14)) comp14();
-    if (on(15)) comp15(flag);
-    if (on(18)) comp18(betaPanel, Hp, flag);
-    if (on(19)) comp19(flag);
+    runRowComponents(Hp, flag);
     if (flag)
         return;
     for (int m : {1, 2, 3, 4, 18})
@@ -145,21 +152,7 @@ void preiteration(std::int32_t& flag)
     logique(24) = 1;
     if (on(1)) comp1(betaPanel, Hp, flag);
     if (on(2)) comp2(betaPanel, Hp, flag);
-    if (on(6)) comp6();
-    if (on(4)) comp4(Hp, flag);
-    if (on(3)) comp3(betaPanel);
-    if (on(5)) comp5(flag);
-    if (on(7)) comp7(flag);
-    if (on(8)) comp8();
-    if (on(9)) comp9(flag);
-    if (on(10)) comp10(flag);
-    if (on(11)) comp11();
-    if (on(12)) comp12(flag);
-    if (on(13)) comp13(flag);
-    if (on(14)) comp14();
-    if (on(15)) comp15(flag);
-    if (on(18)) comp18(betaPanel, Hp, flag);
-    if (on(19)) comp19(flag);
+    runRowComponents(Hp, flag);
     if (flag)
         return;
 
