@@ -1,0 +1,96 @@
+// The open project: a named pair of files in the working directory, the project file
+// "<Name>.zpf" (titles, client, engineer, date, design code, partial safety factors)
+// and the joint table "<Name>.zdf". One object lives as long as the program; the
+// project manager switches it from project to project with `SetName`.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Names of the design codes 0..3, as the project manager lists them and the simple
+/// interface file comments them.
+extern const char* const DesignCodeNames[4];
+extern const char* const DesignCodeShortNames[4];
+
+/// The table name under which the open project's joint table is opened: Name + ".zdf".
+extern std::string JointTableName;
+
+class TProject {
+public:
+    TProject();
+
+    const std::string& Name() const { return name_; }
+    bool Modified() const { return modified_; }
+    const std::string& Title1() const { return title1_; }
+    const std::string& Title2() const { return title2_; }
+    const std::string& Client() const { return client_; }
+    const std::string& Engineer() const { return engineer_; }
+    const std::string& Date() const { return date_; }
+    double GammaMw() const { return gammaMw_; }    //!< γMw, welds
+    double GammaM0() const { return gammaM0_; }    //!< γM0
+    double GammaM1() const { return gammaM1_; }    //!< γM1
+    double GammaM2() const { return gammaM2_; }    //!< γM2
+    double GammaMDIN() const { return gammaMDIN_; }  //!< γM of DIN 18800, shown, never edited
+    double GammaMb() const { return gammaMb_; }    //!< γMb, bolts
+    int ProfileCoding() const { return 0; }        //!< coding of section names; always 0
+    int DesignCode() const { return designCode_; }   //!< 0 not given, 1 EC3, 2 DIN, 3 BS
+    const std::string& ProjectFile() const { return projectFile_; }
+    const std::string& JointTableFile() const { return jointTableFile_; }
+    const std::string& CurrentJoint() const { return currentJoint_; }
+
+    /// Called after `Load` and after a change of `Title1`, `Title2` or the design code.
+    std::function<void()> OnChange;
+
+    /// Switches to the project `name` of the working directory and loads it; the same
+    /// name does nothing (unsaved changes stay). An empty name forgets the project.
+    void SetName(const std::string& name);
+    /// Reads the project file; a missing file gives empty texts, design code 0 and the
+    /// default factors of the settings file. Clears `Modified` after `OnChange`.
+    void Load();
+    /// Writes [Project] and [CalcMod] into the project file, keeping its header line
+    /// and everything else in it. False when the file cannot be written; `Modified`
+    /// then stays set.
+    bool Save();
+
+    void SetTitle1(const std::string& v);
+    void SetTitle2(const std::string& v);
+    void SetClient(const std::string& v);
+    void SetEngineer(const std::string& v);
+    void SetDate(const std::string& v);
+    void SetGammaM0(double v);
+    void SetGammaM1(double v);
+    void SetGammaM2(double v);
+    void SetGammaMb(double v);
+    void SetGammaMw(double v);
+    void SetDesignCode(int code);
+    void SetCurrentJoint(const std::string& jointId);
+
+private:
+    void changed(bool notify);
+
+    std::string name_ = "<Project not specified>";
+    bool modified_ = false;
+    std::string title1_, title2_, client_, engineer_, date_;
+    double gammaMw_ = 0, gammaM0_ = 0, gammaM1_ = 0, gammaM2_ = 0, gammaMDIN_ = 0,
+           gammaMb_ = 0;
+    int designCode_ = 0;
+    std::string projectFile_, jointTableFile_;
+    std::string currentJoint_ = "<Joint not specified>";
+};
+
+/// The program's one project object (owned by the project manager's window once it
+/// exists; until then by the program).
+TProject& Project();
+
+/// The header line of a project file, without its line break.
+std::string ProjectFileHeader();
+/// Creates or empties `<dir><name>.zpf` and writes its header line. False when the
+/// file cannot be written.
+bool CreateProjectFile(const std::string& dir, const std::string& name);
+
+/// Why `name` cannot become part of a file name (a project name or a joint ID), or
+/// empty when it can: not empty, no path separator, no control character and none of
+/// the characters ( ) * < > ? [ \ ] { }.
+std::string FileNameProblem(std::string_view name);
+inline bool IsValidFileNamePart(std::string_view name) { return FileNameProblem(name).empty(); }
