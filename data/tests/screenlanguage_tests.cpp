@@ -1,0 +1,156 @@
+// The screen-language files as the program directory holds them: every translation has
+// exactly the sections and keys of the English file, so that switching the language never
+// shows a missing-text default and no translated text is left that nothing reads; its
+// texts keep the placeholders and markup the program relies on; each file names its
+// language for the language lists.
+//
+// The files are read from the program directory, so a key that any part of the program
+// adds to "UK.PLF" without its translation fails here.
+#include "data/tests/programfiles.h"
+
+#include "common/ini.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zub::data::test {
+namespace {
+
+std::string joined(const std::vector<std::string>& items)
+{
+    std::string s;
+    for (const auto& i : items)
+        s += "\n  " + i;
+    return s;
+}
+
+// The argument kinds a text formats, by argument index: "%" ["index:"] ["-"] [width]
+// ["." precision] type, as the program's checked formatting reads them ("%%" is a
+// percent sign). A translation may reorder its arguments but not change them.
+std::map<int, char> formatArguments(const std::string& text)
+{
+    std::map<int, char> kinds;
+    int next = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%')
+            continue;
+        std::size_t j = i + 1;
+        if (j < text.size() && text[j] == '%') {
+            i = j;
+            continue;
+        }
+        std::size_t digits = j;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+            ++digits;
+        int index = next;
+        if (digits > j && digits < text.size() && text[digits] == ':') {
+            index = std::stoi(text.substr(j, digits - j));
+            j = digits + 1;
+        }
+        while (j < text.size() && (text[j] == '-' || text[j] == '.'
+                                   || std::isdigit(static_cast<unsigned char>(text[j]))))
+            ++j;
+        if (j < text.size()) {
+            kinds[index] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[j])));
+            next = index + 1;
+        }
+        i = j;
+    }
+    return kinds;
+}
+
+std::size_t count(const std::string& text, char c)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
+
+// The sections the moment library reads into its tables of fixed-width texts.
+bool isLibrarySection(const std::string& section)
+{
+    return section == "OutputProtocol" || section == "OutputCurves";
+}
+
+}  // namespace
+
+TEST(ScreenLanguageFiles, GermanIsDelivered)
+{
+    const auto files = screenLanguageFiles();
+    for (const char* wanted : {"UK.PLF", "DE.PLF"})
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(),
+                                [&](const std::string& f) { return isFile(f, wanted); }))
+            << wanted << " not among" << joined(files);
+}
+
+TEST(ScreenLanguageFiles, EveryTranslationHoldsTheEnglishKeysAndNoOther)
+{
+    const IniFile uk = loadProgramFile("UK.PLF");
+    for (const auto& name : screenLanguageFiles()) {
+        if (isFile(name, "UK.PLF"))
+            continue;
+        SCOPED_TRACE(name);
+        const IniFile other = loadProgramFile(name);
+        std::vector<std::string> missing, extra;
+        for (const auto& section : uk.sections())
+            for (const auto& key : uk.keys(section))
+                if (!other.hasKey(section, key))
+                    missing.push_back("[" + section + "] " + key);
+        for (const auto& section : other.sections()) {
+            if (!uk.hasSection(section))
+                extra.push_back("[" + section + "]");
+            else
+                for (const auto& key : other.keys(section))
+                    if (!uk.hasKey(section, key))
+                        extra.push_back("[" + section + "] " + key);
+        }
+        EXPECT_TRUE(missing.empty()) << "keys of UK.PLF missing in " << name << ":" << joined(missing);
+        EXPECT_TRUE(extra.empty()) << "keys of " << name << " that UK.PLF lacks:" << joined(extra);
+    }
+}
+
+TEST(ScreenLanguageFiles, TranslationsKeepPlaceholdersAndMarkup)
+{
+    const IniFile uk = loadProgramFile("UK.PLF");
+    for (const auto& name : screenLanguageFiles()) {
+        if (isFile(name, "UK.PLF"))
+            continue;
+        const IniFile other = loadProgramFile(name);
+        for (const auto& section : uk.sections())
+            for (const auto& key : uk.keys(section)) {
+                if (!other.hasKey(section, key))
+                    continue;  // reported by the test of the keys
+                SCOPED_TRACE(name + " [" + section + "] " + key);
+                const std::string en = uk.readTextKeepingTrailingBlanks(section, key);
+                const std::string tr = other.readTextKeepingTrailingBlanks(section, key);
+                EXPECT_EQ(formatArguments(tr), formatArguments(en)) << tr;
+                EXPECT_EQ(count(tr, '|'), count(en, '|')) << "caption|hint: " << tr;
+                EXPECT_EQ(count(tr, '&') > 0, count(en, '&') > 0) << "accelerator: " << tr;
+                if (!isLibrarySection(section))
+                    continue;
+                // The library keeps 80 characters of a text and prints a label's value
+                // in the column after its "=".
+                EXPECT_LE(tr.size(), 80u) << tr;
+                if (!en.empty() && en.back() == '=') {
+                    EXPECT_EQ(tr.find('='), en.find('=')) << "'" << tr << "'";
+                }
+            }
+    }
+}
+
+TEST(ScreenLanguageFiles, EveryFileNamesItsLanguageAndItsErrorText)
+{
+    for (const auto& name : screenLanguageFiles()) {
+        SCOPED_TRACE(name);
+        const IniFile f = loadProgramFile(name);
+        EXPECT_FALSE(f.readString("Settings", "Language").empty());
+        EXPECT_FALSE(f.readString("Setup", "Language").empty());
+        const std::string error = f.readString("Settings", "PlfError");
+        EXPECT_EQ(formatArguments(error), (std::map<int, char>{{0, 's'}})) << error;
+    }
+}
+
+}  // namespace zub::data::test
