@@ -141,6 +141,31 @@ TEST(ScreenLanguageFiles, TranslationsKeepPlaceholdersAndMarkup)
     }
 }
 
+// The program shows the files' bytes as Windows-1252: a text saved as UTF-8 would show
+// "Ã¤" for "ä". A lead byte followed by its continuation bytes is taken as UTF-8; in
+// German or English Windows-1252 text such pairs ("Ã" or "Â" before a symbol) do not occur.
+TEST(ScreenLanguageFiles, TextsAreWindows1252)
+{
+    for (const auto& name : screenLanguageFiles()) {
+        std::string bytes;
+        ASSERT_TRUE(readFileBytes(findFileNoCase(programDir(), name), bytes)) << name;
+        int line = 1;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            line += b == '\n';
+            const std::size_t follow = b >= 0xF0 && b <= 0xF4 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : 0;
+            if (b > 0xF4 || follow == 0 || i + follow >= bytes.size())
+                continue;
+            bool utf8 = true;
+            for (std::size_t k = 1; k <= follow; ++k)
+                utf8 = utf8 && (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+            EXPECT_FALSE(utf8) << name << " line " << line << " holds UTF-8";
+            if (utf8)
+                break;
+        }
+    }
+}
+
 TEST(ScreenLanguageFiles, EveryFileNamesItsLanguageAndItsErrorText)
 {
     for (const auto& name : screenLanguageFiles()) {
