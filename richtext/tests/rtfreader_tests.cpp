@@ -1,0 +1,256 @@
+// The RTF reader: what the report converters write, and what careless or broken RTF
+// must never do (crash, hang, hide text, show control words).
+#include "rtfreader.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// The document head that the report converters write.
+const std::string kHead =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl\n"
+    "{\\f0\\fswiss\\fcharset0\\fprq2 Arial;}\n"
+    "{\\f1\\froman\\fcharset0\\fprq2 Times New Roman;}\n"
+    "{\\f2\\fmodern\\fcharset0\\fprq1 Courier New;}\n"
+    "{\\f3\\froman\\fcharset2\\fprq2 Symbol;}}\n"
+    "{\\colortbl\\red0\\green0\\blue0;\\red150\\green0\\blue0;\\red0\\green0\\blue150;\\red0\\green100\\blue0;}\n"
+    "\n";
+
+std::string doc(const std::string& body) { return kHead + "\\pard\\plain\\fs20 \n" + body + "\n}\n"; }
+
+QString plainText(const std::string& rtf)
+{
+    QTextDocument d;
+    zub::LoadRtfIntoDocument(d, QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())));
+    return d.toPlainText();
+}
+
+// The format of the first fragment that holds `text`.
+struct Found {
+    bool found = false;
+    QTextCharFormat chr;
+    QTextBlockFormat block;
+};
+
+Found find(const QTextDocument& d, const QString& text)
+{
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.text().contains(text))
+                return {true, f.charFormat(), b.blockFormat()};
+        }
+    }
+    return {};
+}
+
+void load(QTextDocument& d, const std::string& rtf)
+{
+    zub::LoadRtfIntoDocument(d, QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())));
+}
+
+}  // namespace
+
+// Fonts and layout need a GUI application (headless under the offscreen platform).
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "richtext_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance())
+            app_ = new QGuiApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QGuiApplication* app_ = nullptr;
+};
+const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+// Text: what reaches the document, paragraph by paragraph.
+TEST(RtfReader, TextOfTheDocument)
+{
+    struct Case {
+        const char* name;
+        std::string rtf;
+        QString text;
+    };
+    const Case cases[] = {
+        {"paragraphs", doc("One\\par Two\\par "), "One\nTwo"},
+        {"tab", doc("a\\tab b\\par "), "a\tb"},
+        {"escapes", doc("\\\\ \\{ \\} x\\par "), "\\ { } x"},
+        {"Windows-1252 bytes", doc("\\'80 5\\'b0 \xe4\\par "), QString::fromUtf8("€ 5° ä")},
+        {"Symbol font", doc("\\f3 a\\f0 =\\f3 \\'b3\\f0 \\f3 \\'b4\\f0 \\f3 \\'a3\\f0 \\f3 \xd6\\f0 \\par "),
+         QString::fromUtf8("α=≥×≤√")},
+        {"Symbol font ends with its group", doc("{\\f3 b}b\\par "), QString::fromUtf8("βb")},
+        {"unicode with stand-in", doc("\\u8805?x\\uc0\\u945 y\\par "), QString::fromUtf8("≥xαy")},
+        {"unknown control words", doc("\\foo a\\bar12 b\\baz-3 c\\*\\qux d\\par "), "abcd"},
+        {"unknown destination", doc("{\\*\\unknowndest hidden}shown\\par "), "shown"},
+        {"skipped destinations", doc("{\\info{\\title t}}{\\stylesheet{\\s0 Normal;}}x\\par "), "x"},
+        {"line ends of the file", doc("a\nb\r\nc\\par "), "abc"},
+        {"no RTF at all", "plain text", "plain text"},
+        {"empty", "", ""},
+        // Broken braces: nothing after them is lost.
+        {"a brace too many", doc("a}b\\par }c"), "ab\nc"},
+        {"a brace never closed", doc("a{\\b b\\par c"), "ab\nc"},
+        {"an unclosed skipped destination", doc("a{\\*\\unknowndest b\\par c"), "ab\nc"},
+        {"an unclosed font table", "{\\rtf1{\\fonttbl{\\f0 Arial;}x\\par y", "Arial;x\ny"},
+        {"a stray brace before the end", doc("a{b\\par c}d\\par "), "ab\ncd"},
+        {"malformed hex escape", doc("a\\'zq b\\'4\\par "), "azq b"},
+        {"backslash at the end", "{\\rtf1 a\\", "a"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plainText(c.rtf), c.text) << c.name;
+}
+
+// Characters: font, size, weight, slant, underline, colour.
+TEST(RtfReader, CharacterFormats)
+{
+    QTextDocument d;
+    load(d, doc("\\pard\\plain\\sb453\\sa113\\f0\\fs28\\b 1.\\tab Bolts \\par \\pard\\plain\\fs20 "
+                "plain \\b bold\\b0  \\i italic\\i0  \\ul under\\ul0  \\cf1 red\\cf2 blue\\cf0  "
+                "\\f2 courier\\f0  \\f1 times\\f0 \\par "));
+    const Found heading = find(d, "Bolts");
+    ASSERT_TRUE(heading.found);
+    EXPECT_EQ(heading.chr.fontPointSize(), 14.0);
+    EXPECT_EQ(heading.chr.fontWeight(), QFont::Bold);
+    EXPECT_EQ(heading.chr.fontFamilies().toStringList().value(0), "Liberation Sans");
+
+    const Found plain = find(d, "plain");
+    EXPECT_EQ(plain.chr.fontPointSize(), 10.0);
+    EXPECT_EQ(plain.chr.fontWeight(), QFont::Normal);
+    EXPECT_EQ(find(d, "bold").chr.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(find(d, "italic").chr.fontItalic());
+    EXPECT_FALSE(find(d, "bold").chr.fontItalic());
+    EXPECT_TRUE(find(d, "under").chr.fontUnderline());
+    EXPECT_EQ(find(d, "red").chr.foreground().color(), QColor(150, 0, 0));
+    EXPECT_EQ(find(d, "blue").chr.foreground().color(), QColor(0, 0, 150));
+    EXPECT_EQ(find(d, "courier").chr.fontFamilies().toStringList().value(0), "Liberation Mono");
+    EXPECT_EQ(find(d, "times").chr.fontFamilies().toStringList().value(0), "Liberation Serif");
+    EXPECT_EQ(find(d, "courier").chr.fontStyleHint(), QFont::TypeWriter);
+}
+
+// Subscripts and superscripts: the converters' explicit size and offset, and the
+// blank dialect's \super and \sub.
+TEST(RtfReader, SubscriptsAndSuperscripts)
+{
+    QTextDocument d;
+    load(d, doc("\\fs20 M\\fs14\\dn8 j,Rd\\fs20\\dn0  = W\\fs14\\up8 2\\fs20\\up0  x\\super s\\nosupersub "
+                "y\\sub t\\nosupersub z\\par "));
+    const Found sub = find(d, "j,Rd");
+    EXPECT_EQ(sub.chr.fontPointSize(), 7.0);
+    EXPECT_LT(sub.chr.baselineOffset(), 0.0);
+    const Found up = find(d, "2");
+    EXPECT_EQ(up.chr.fontPointSize(), 7.0);
+    EXPECT_GT(up.chr.baselineOffset(), 0.0);
+    EXPECT_EQ(find(d, " = W").chr.baselineOffset(), 0.0);
+    EXPECT_EQ(find(d, "s").chr.verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(find(d, "t").chr.verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(find(d, "z").chr.verticalAlignment(), QTextCharFormat::AlignNormal);
+}
+
+// Paragraphs: tab stops of each kind, indents, spacing and alignment, in twips / 15.
+TEST(RtfReader, ParagraphFormats)
+{
+    QTextDocument d;
+    load(d, doc("\\pard\\tx1500\\tqr\\tx3000\\tqc\\tx4500\\tqdec\\tx6000 tabs\\par "
+                "\\pard\\fi-4081\\li4081\\ri300\\sb453\\sa113\\tx4081 indented\\par "
+                "\\pard\\qc centred\\par \\pard\\qr right\\par after"));
+    const QTextBlockFormat tabs = find(d, "tabs").block;
+    const QList<QTextOption::Tab> t = tabs.tabPositions();
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_EQ(t[0].position, 100.0);
+    EXPECT_EQ(t[0].type, QTextOption::LeftTab);
+    EXPECT_EQ(t[1].position, 200.0);
+    EXPECT_EQ(t[1].type, QTextOption::RightTab);
+    EXPECT_EQ(t[2].type, QTextOption::CenterTab);
+    EXPECT_EQ(t[3].type, QTextOption::DelimiterTab);
+    EXPECT_EQ(t[3].delimiter, QChar('.'));
+
+    const QTextBlockFormat ind = find(d, "indented").block;
+    EXPECT_DOUBLE_EQ(ind.textIndent(), -4081 / 15.0);
+    EXPECT_DOUBLE_EQ(ind.leftMargin(), 4081 / 15.0);
+    EXPECT_DOUBLE_EQ(ind.rightMargin(), 20.0);
+    EXPECT_DOUBLE_EQ(ind.topMargin(), 453 / 15.0);
+    EXPECT_DOUBLE_EQ(ind.bottomMargin(), 113 / 15.0);
+    EXPECT_EQ(ind.tabPositions().size(), 1);
+
+    EXPECT_EQ(find(d, "centred").block.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(find(d, "right").block.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    // "\pard" clears the stops and indents of the paragraph before.
+    EXPECT_TRUE(find(d, "after").block.tabPositions().isEmpty());
+    EXPECT_EQ(find(d, "after").block.leftMargin(), 0.0);
+}
+
+// A paragraph takes the properties in force at its "\par"; the document keeps the
+// default tab width that "\deftab" gives.
+TEST(RtfReader, ParagraphPropertiesAtItsEnd)
+{
+    QTextDocument d;
+    load(d, "{\\rtf1\\deftab567 first \\pard\\tx2000 changed\\par second\\par }");
+    EXPECT_EQ(find(d, "first").block.tabPositions().size(), 1);
+    EXPECT_EQ(d.blockCount(), 2);  // no empty paragraph after the last "\par"
+    EXPECT_DOUBLE_EQ(d.defaultTextOption().tabStopDistance(), 567 / 15.0);
+}
+
+// Nonsense values are clamped, never handed to the layout as they stand.
+TEST(RtfReader, ClampsNonsenseValues)
+{
+    QTextDocument d;
+    load(d, doc("\\fs0 a\\fs99999999999 b\\fs-4 c\\li-99999999 d\\cf99 e\\cf-5 f\\par "));
+    EXPECT_EQ(find(d, "a").chr.fontPointSize(), 10.0);  // 0 keeps the size there is
+    EXPECT_LE(find(d, "b").chr.fontPointSize(), 1638.0);
+    EXPECT_EQ(find(d, "e").chr.foreground().style(), Qt::NoBrush);
+    EXPECT_GE(find(d, "d").block.leftMargin(), -31680 / 15.0);
+    d.documentLayout()->documentSize();  // lays out without trouble
+}
+
+// Fuzzing: mutated and random RTF never crashes or hangs the reader, and deep
+// nesting is no problem. Seeded, so a failure repeats.
+TEST(RtfReader, FuzzedInputIsRead)
+{
+    const std::string seed = doc(
+        "\\pard\\plain\\sb453\\sa113\\f0\\fs28\\b 1.\\tab Bolts \\par \\pard\\plain\\fs20 "
+        "\\pard\\fi-4081\\li4081\\tx4081 F\\fs14\\dn8 t,Rd\\fs20\\dn0 \\tab = 12.3 kN \\f3 \\'b3\\f0 "
+        "{\\*\\x y}\\u945?\\tqdec\\tx5000\\cf2 z\\par ");
+    std::mt19937 rng(20261213);
+    const char alphabet[] = "{}\\'*;abfstx0123456789- \n\xb3";
+    for (int round = 0; round < 3000; ++round) {
+        std::string s = seed;
+        const int edits = 1 + static_cast<int>(rng() % 12);
+        for (int e = 0; e < edits && !s.empty(); ++e) {
+            const std::size_t at = rng() % s.size();
+            switch (rng() % 4) {
+            case 0: s.erase(at, 1 + rng() % 8); break;
+            case 1: s.insert(at, 1, alphabet[rng() % (sizeof alphabet - 1)]); break;
+            case 2: s[at] = static_cast<char>(rng() % 256); break;
+            case 3: s.insert(at, s.substr(rng() % s.size(), rng() % 40)); break;
+            }
+        }
+        QTextDocument d;
+        load(d, s);
+        if (round % 100 == 0)
+            d.documentLayout()->documentSize();
+    }
+    std::string deep(100000, '{');
+    deep += "deep";
+    deep += std::string(100000, '}');
+    deep += "after";
+    EXPECT_EQ(plainText(deep), "deepafter");
+    EXPECT_EQ(plainText(std::string(50000, '}') + "x"), "x");
+    std::string destinations;
+    for (int i = 0; i < 20000; ++i)
+        destinations += "{\\*";
+    EXPECT_EQ(plainText(destinations + "text"), "text");
+}
