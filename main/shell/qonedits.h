@@ -1,0 +1,227 @@
+// The data-entry edits: a numeric edit, a numeric edit with its bound label, and a
+// text edit. They report a value only when the user commits it (Enter, or leaving the
+// edit with a changed text), Escape brings back the value held, and in the
+// common-value mode they show the value of several objects or stay blank when the
+// values differ.
+#pragma once
+
+#include "qoncommon.h"
+#include "qonlanguage.h"
+#include "qonrules.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <string>
+
+class QStatusBar;
+namespace zub { class IniFile; }
+
+/// The base of the edits: events, common state, status-bar range hint, colours, and
+/// the keys and focus changes that every edit handles alike.
+class TCustomEditQon : public QLineEdit {
+public:
+    explicit TCustomEditQon(QWidget* parent = nullptr);
+
+    /// After a user commit of a new value.
+    TNotifyEvent OnValueChanged;
+    /// After a commit, on focus entry and exit and when the mouse comes or goes.
+    TNotifyEvent OnReDraw;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+
+    bool IsCommonValue() const { return state_.common; }
+    /// True starts a new common-value sequence; false shows the edit as not common.
+    void SetIsCommonValue(bool value);
+    bool CheckMinMax() const { return checkMinMax_; }
+    void SetCheckMinMax(bool value);
+
+    /// Where the range hint goes while the edit has the focus (none by default).
+    void SetStatusBar(QStatusBar* statusBar) { statusBar_ = statusBar; }
+    /// The range hint shown in the status bar.
+    const std::string& StatusText() const { return statusText_; }
+    bool HasFocusEntered() const { return focused_; }
+    bool MouseInside() const { return mouseInside_; }
+
+protected:
+    /// The text that shows the held value (for a common edit).
+    virtual QString ShownText() const;
+    /// Takes the text typed as the new value; false when it is refused and the focus
+    /// must stay (only on exit).
+    virtual bool Commit(bool onExit);
+    /// Numeric edits take a number here; false when refused.
+    virtual bool TakeNumber(double value);
+    virtual TQonColors Colors() const;
+    /// After MinValue or MaxValue changed.
+    virtual void RangeChanged() {}
+
+    void Recolor();
+    void FireValueChanged();
+    /// Shows the held value, or nothing when the edit is not common.
+    void ShowHeldValue();
+
+    // The number of the numeric edits (null for the text edit) and its operations.
+    void SetNumberShown(double value);
+    void AddNumber(double value);
+    void SetDigits(int value);
+    void SetPrecision(int value);
+    void SetFormat(TFloatFormat value);
+    void SetMinValue(double value);
+    void SetMaxValue(double value);
+    virtual void SetAsReal(double value) { SetNumberShown(value); }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    TQonCommonState state_;
+    TQonNumber* number_ = nullptr;
+    bool checkMinMax_ = false;
+    std::string statusText_;
+    bool focused_ = false;
+    bool mouseInside_ = false;
+    QPointer<QStatusBar> statusBar_;
+
+private:
+    /// The typed character through the numeric key filter; false when refused.
+    bool FilterNumericKey(QKeyEvent* event);
+};
+
+/// A numeric edit whose value is held within MinValue..MaxValue.
+class TRealEditQon : public TCustomEditQon {
+public:
+    explicit TRealEditQon(QWidget* parent = nullptr);
+
+    double AsReal() const { return value_.AsReal; }
+    /// Shows the value, limited to the range; never reports it.
+    void SetAsReal(double value) override;
+    /// One object after another in the common-value mode.
+    void SetAsRealAdd(double value) { AddNumber(value); }
+    int Digits() const { return value_.Digits; }
+    int Precision() const { return value_.Precision; }
+    TFloatFormat Format() const { return value_.Format; }
+    double MinValue() const { return value_.MinValue; }
+    double MaxValue() const { return value_.MaxValue; }
+    using TCustomEditQon::SetDigits;
+    using TCustomEditQon::SetFormat;
+    using TCustomEditQon::SetMaxValue;
+    using TCustomEditQon::SetMinValue;
+    using TCustomEditQon::SetPrecision;
+
+    /// With a source, a value out of range is reported with [Qon_Components]
+    /// `MinMaxError` from it before it is limited (none by default).
+    void SetRangeMessageSource(const zub::IniFile* source) { rangeMessageSource_ = source; }
+
+private:
+    bool TakeNumber(double value) override;
+
+    TQonNumber value_;
+    const zub::IniFile* rangeMessageSource_ = nullptr;
+};
+
+/// The label bound to a labelled edit: it keeps its size and goes where the edit's
+/// label position puts it.
+class TBoundLabelQon : public QLabel {
+public:
+    explicit TBoundLabelQon(QWidget* parent = nullptr) : QLabel(parent) {}
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+};
+
+/// An edit with a label beside it, captioned from the language binding.
+class TCustomLabeledEditQon : public TCustomEditQon {
+public:
+    explicit TCustomLabeledEditQon(QWidget* parent = nullptr);
+    ~TCustomLabeledEditQon() override;
+
+    TBoundLabelQon* EditLabel() const { return label_; }
+    TLanguageQon& Language() { return language_; }
+
+    TLabelPosition LabelPosition() const { return labelPosition_; }
+    void SetLabelPosition(TLabelPosition value);
+    int LabelSpacing() const { return labelSpacing_; }
+    void SetLabelSpacing(int value);
+    bool ShowLabel() const { return showLabel_; }
+    void SetShowLabel(bool value);
+    /// The unit shown in the caption, "[mm]" (Windows-1252 text).
+    const std::string& SIUnit() const { return siUnit_; }
+    void SetSIUnit(const std::string& value);
+    /// When set, the label is disabled with the edit.
+    bool DisableAll() const { return disableAll_; }
+    void SetDisableAll(bool value);
+
+protected:
+    /// The caption (and the edit's hint) from the language binding.
+    virtual void UpdateCaption();
+    void PlaceLabel();
+    void UpdateLabelState();
+
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TLanguageQon language_;
+
+private:
+    QPointer<TBoundLabelQon> label_;
+    QObject* labelObject_ = nullptr;
+    TLabelPosition labelPosition_ = TLabelPosition::lpLeft;
+    int labelSpacing_ = 5;
+    bool showLabel_ = true;
+    std::string siUnit_;
+    bool disableAll_ = false;
+    QString name_;  // the edit's name, while the label shows it as caption
+};
+
+/// The labelled numeric edit; with CheckMinMax, a value out of range is refused with
+/// the range message and shown red.
+class TLabeledRealEditQon : public TCustomLabeledEditQon {
+public:
+    explicit TLabeledRealEditQon(QWidget* parent = nullptr);
+
+    double AsReal() const { return value_.AsReal; }
+    /// Shows the value as it is (no limit); never reports it.
+    void SetAsReal(double value) override { SetNumberShown(value); }
+    void SetAsRealAdd(double value) { AddNumber(value); }
+    int Digits() const { return value_.Digits; }
+    int Precision() const { return value_.Precision; }
+    TFloatFormat Format() const { return value_.Format; }
+    double MinValue() const { return value_.MinValue; }
+    double MaxValue() const { return value_.MaxValue; }
+    using TCustomEditQon::SetDigits;
+    using TCustomEditQon::SetFormat;
+    using TCustomEditQon::SetMaxValue;
+    using TCustomEditQon::SetMinValue;
+    using TCustomEditQon::SetPrecision;
+
+private:
+    bool TakeNumber(double value) override;
+    TQonColors Colors() const override;
+    void RangeChanged() override;
+
+    TQonNumber value_;
+};
+
+/// The text edit.
+class TStrEditQon : public TCustomEditQon {
+public:
+    explicit TStrEditQon(QWidget* parent = nullptr);
+
+    const QString& AsString() const { return asString_; }
+    /// Shows the text; never reports it.
+    void SetAsString(const QString& value);
+    void SetAsStringAdd(const QString& value);
+
+private:
+    QString ShownText() const override { return asString_; }
+    bool Commit(bool onExit) override;
+
+    QString asString_;
+};
