@@ -240,13 +240,6 @@ void TCustomEditQon::changeEvent(QEvent* event)
 // ---------------------------------------------------------------------------------
 // TRealEditQon
 
-TRealEditQon::TRealEditQon(QWidget* parent) : TCustomEditQon(parent)
-{
-    number_ = &value_;
-    setText(ShownText());
-    Recolor();
-}
-
 void TRealEditQon::SetAsReal(double value)
 {
     if (rangeMessageSource_ && value_.OutOfRange(value))
@@ -345,28 +338,22 @@ void TCustomLabeledEditQon::UpdateLabelState()
     label_->setLayoutDirection(layoutDirection());
 }
 
-void TCustomLabeledEditQon::moveEvent(QMoveEvent* event)
+bool TCustomLabeledEditQon::event(QEvent* event)
 {
-    TCustomEditQon::moveEvent(event);
-    PlaceLabel();
-}
-
-void TCustomLabeledEditQon::resizeEvent(QResizeEvent* event)
-{
-    TCustomEditQon::resizeEvent(event);
-    PlaceLabel();
-}
-
-void TCustomLabeledEditQon::showEvent(QShowEvent* event)
-{
-    TCustomEditQon::showEvent(event);
-    UpdateLabelState();
-}
-
-void TCustomLabeledEditQon::hideEvent(QHideEvent* event)
-{
-    TCustomEditQon::hideEvent(event);
-    UpdateLabelState();
+    const bool handled = TCustomEditQon::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        PlaceLabel();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        UpdateLabelState();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void TCustomLabeledEditQon::changeEvent(QEvent* event)
@@ -398,13 +385,6 @@ bool TCustomLabeledEditQon::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------------------------
 // TLabeledRealEditQon
-
-TLabeledRealEditQon::TLabeledRealEditQon(QWidget* parent) : TCustomLabeledEditQon(parent)
-{
-    number_ = &value_;
-    setText(ShownText());
-    Recolor();
-}
 
 bool TLabeledRealEditQon::TakeNumber(double value)
 {

@@ -91,26 +91,42 @@ private:
     bool FilterNumericKey(QKeyEvent* event);
 };
 
-/// A numeric edit whose value is held within MinValue..MaxValue.
-class TRealEditQon : public TCustomEditQon {
+/// What both numeric edits offer: the number, how it is written and its range.
+template <class Edit>
+class TQonNumericEdit : public Edit {
 public:
-    explicit TRealEditQon(QWidget* parent = nullptr);
+    explicit TQonNumericEdit(QWidget* parent) : Edit(parent)
+    {
+        this->number_ = &value_;
+        this->setText(this->ShownText());
+        this->Recolor();
+    }
 
     double AsReal() const { return value_.AsReal; }
-    /// Shows the value, limited to the range; never reports it.
-    void SetAsReal(double value) override;
     /// One object after another in the common-value mode.
-    void SetAsRealAdd(double value) { AddNumber(value); }
+    void SetAsRealAdd(double value) { this->AddNumber(value); }
     int Digits() const { return value_.Digits; }
     int Precision() const { return value_.Precision; }
     TFloatFormat Format() const { return value_.Format; }
     double MinValue() const { return value_.MinValue; }
     double MaxValue() const { return value_.MaxValue; }
-    using TCustomEditQon::SetDigits;
-    using TCustomEditQon::SetFormat;
-    using TCustomEditQon::SetMaxValue;
-    using TCustomEditQon::SetMinValue;
-    using TCustomEditQon::SetPrecision;
+    using Edit::SetDigits;
+    using Edit::SetFormat;
+    using Edit::SetMaxValue;
+    using Edit::SetMinValue;
+    using Edit::SetPrecision;
+
+protected:
+    TQonNumber value_;
+};
+
+/// A numeric edit whose value is held within MinValue..MaxValue.
+class TRealEditQon : public TQonNumericEdit<TCustomEditQon> {
+public:
+    explicit TRealEditQon(QWidget* parent = nullptr) : TQonNumericEdit(parent) {}
+
+    /// Shows the value, limited to the range; never reports it.
+    void SetAsReal(double value) override;
 
     /// With a source, a value out of range is reported with [Qon_Components]
     /// `MinMaxError` from it before it is limited (none by default).
@@ -119,7 +135,6 @@ public:
 private:
     bool TakeNumber(double value) override;
 
-    TQonNumber value_;
     const zub::IniFile* rangeMessageSource_ = nullptr;
 };
 
@@ -160,10 +175,7 @@ protected:
     void PlaceLabel();
     void UpdateLabelState();
 
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -182,31 +194,17 @@ private:
 
 /// The labelled numeric edit; with CheckMinMax, a value out of range is refused with
 /// the range message and shown red.
-class TLabeledRealEditQon : public TCustomLabeledEditQon {
+class TLabeledRealEditQon : public TQonNumericEdit<TCustomLabeledEditQon> {
 public:
-    explicit TLabeledRealEditQon(QWidget* parent = nullptr);
+    explicit TLabeledRealEditQon(QWidget* parent = nullptr) : TQonNumericEdit(parent) {}
 
-    double AsReal() const { return value_.AsReal; }
     /// Shows the value as it is (no limit); never reports it.
     void SetAsReal(double value) override { SetNumberShown(value); }
-    void SetAsRealAdd(double value) { AddNumber(value); }
-    int Digits() const { return value_.Digits; }
-    int Precision() const { return value_.Precision; }
-    TFloatFormat Format() const { return value_.Format; }
-    double MinValue() const { return value_.MinValue; }
-    double MaxValue() const { return value_.MaxValue; }
-    using TCustomEditQon::SetDigits;
-    using TCustomEditQon::SetFormat;
-    using TCustomEditQon::SetMaxValue;
-    using TCustomEditQon::SetMinValue;
-    using TCustomEditQon::SetPrecision;
 
 private:
     bool TakeNumber(double value) override;
     TQonColors Colors() const override;
     void RangeChanged() override;
-
-    TQonNumber value_;
 };
 
 /// The text edit.

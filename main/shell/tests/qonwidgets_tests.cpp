@@ -4,6 +4,7 @@
 #include "qonedits.h"
 #include "qonlabel.h"
 
+#include "common/ini.h"
 #include "mylib.h"
 
 #include <QApplication>
@@ -266,6 +267,16 @@ TEST_F(QonWidgets, RealEditLimitsToItsRange)
     EXPECT_EQ(edit->AsReal(), 20.0);
     EXPECT_EQ(edit->text(), "10");
     EXPECT_TRUE(messages.empty());
+
+    // With a source for the range message, the value is reported before it is limited.
+    zub::IniFile source;
+    source.parse("[Qon_Components]\nMinMaxError=Valid range between %0.0n and %0.0n.\n");
+    edit->SetRangeMessageSource(&source);
+    edit->SetMinValue(-1000);
+    edit->SetAsReal(1500);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Valid range between -1,000 and 10.");
+    EXPECT_EQ(edit->AsReal(), 10.0);
 }
 
 TEST_F(QonWidgets, LabeledEditRefusesARangeWithItsMessage)
