@@ -83,9 +83,9 @@ void TCustomEditQon::SetNumberShown(double value)
     Recolor();
 }
 
-void TCustomEditQon::AddNumber(double value)
+void TCustomEditQon::AddValue(bool differs, const std::function<void()>& show)
 {
-    switch (QonAddSet(state_, value != number_->AsReal, true)) {
+    switch (QonAddSet(state_, differs, true)) {
     case TQonAddAction::Ignore:
         return;
     case TQonAddAction::Blank:
@@ -93,10 +93,15 @@ void TCustomEditQon::AddNumber(double value)
         Recolor();
         return;
     case TQonAddAction::Show:
-        SetAsReal(value);
+        show();  // a plain set, which starts the sequence anew
         state_.add = true;
         return;
     }
+}
+
+void TCustomEditQon::AddNumber(double value)
+{
+    AddValue(value != number_->AsReal, [&] { SetAsReal(value); });
 }
 
 void TCustomEditQon::SetDigits(int value)
@@ -431,18 +436,7 @@ void TStrEditQon::SetAsString(const QString& value)
 
 void TStrEditQon::SetAsStringAdd(const QString& value)
 {
-    switch (QonAddSet(state_, value != asString_, true)) {
-    case TQonAddAction::Ignore:
-        return;
-    case TQonAddAction::Blank:
-        clear();
-        Recolor();
-        return;
-    case TQonAddAction::Show:
-        SetAsString(value);
-        state_.add = true;
-        return;
-    }
+    AddValue(value != asString_, [&] { SetAsString(value); });
 }
 
 bool TStrEditQon::Commit(bool onExit)

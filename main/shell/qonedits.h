@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <functional>
 #include <string>
 
 class QStatusBar;
@@ -60,6 +61,8 @@ protected:
     void FireValueChanged();
     /// Shows the held value, or nothing when the edit is not common.
     void ShowHeldValue();
+    /// One "add" set: blanks the edit when the value `differs`, else `show`s it.
+    void AddValue(bool differs, const std::function<void()>& show);
 
     // The number of the numeric edits (null for the text edit) and its operations.
     void SetNumberShown(double value);
