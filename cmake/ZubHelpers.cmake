@@ -1,9 +1,12 @@
+# The folder of this file: helpers below refer to sources kept beside it.
+set(ZUB_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # zub_add_gtest(name SOURCES ... LIBS ...)
 # One GoogleTest executable, registered with CTest test by test. Tests run with the
 # program directory at hand (ZUB_PROGRAM_DIR) and headless for Qt.
 function(zub_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${ZUB_CMAKE_DIR}/lsan_suppressions.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"
@@ -19,7 +22,7 @@ endfunction()
 # A Google Benchmark program; CTest runs it once, briefly, so it keeps compiling and running.
 function(zub_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${ZUB_CMAKE_DIR}/lsan_suppressions.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE
     ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"

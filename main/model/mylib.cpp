@@ -74,6 +74,15 @@ bool SetProgramLanguage(const std::string& code)
     return s.programFile != nullptr;
 }
 
+bool OpenProgramLanguageFile(const std::string& path)
+{
+    auto& s = lang();
+    s.programPath = path;
+    s.programDefault = "ERROR in " + path;
+    s.programFile = openIni(path);
+    return s.programFile != nullptr;
+}
+
 void SetOutputLanguage(const std::string& code)
 {
     auto& s = lang();

@@ -30,6 +30,10 @@ extern std::string ApplicationTitle;
 /// (found without regard to case). False when the file cannot be read; texts then
 /// give the default text.
 bool SetProgramLanguage(const std::string& code);
+/// Opens the language file at `path` as the program language (the screen-language
+/// switch names the file itself); the default text becomes "ERROR in " + path. The
+/// code stays. False when the file cannot be read; texts then give the default text.
+bool OpenProgramLanguageFile(const std::string& path);
 /// Sets the output language code, its file path AppDir + code + ".plf" and default
 /// text "ERROR in " + code + ".plf". The file is opened only while a report is made.
 void SetOutputLanguage(const std::string& code);

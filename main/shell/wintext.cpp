@@ -10,3 +10,22 @@ QString FromWin1252(std::string_view bytes)
         text += QChar(zub::Win1252ToUnicode(static_cast<unsigned char>(c)));
     return text;
 }
+
+std::string ToWin1252(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(text.size()));
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes += static_cast<char>(u);
+            continue;
+        }
+        char out = '?';
+        for (int i = 0; i < 32; ++i)
+            if (kHigh[i] == u)
+                out = static_cast<char>(0x80 + i);
+        bytes += out;
+    }
+    return bytes;
+}

@@ -4,8 +4,12 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 /// The Windows-1252 bytes as a Qt string (bytes that code page leaves undefined keep
 /// their value as a code point).
 QString FromWin1252(std::string_view bytes);
+
+/// The text as Windows-1252 bytes; a character that code page cannot hold becomes "?".
+std::string ToWin1252(const QString& text);

@@ -1,0 +1,41 @@
+// The program Zub: reads its settings and language files and shows its windows.
+#include "frmconfig.h"
+#include "globals.h"
+#include "messagebox.h"
+#include "screenlanguage.h"
+#include "settings.h"
+#include "startlanguage.h"
+
+#include "mylib.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zub"));
+    QApplication::setApplicationVersion(QString::fromStdString(VersionText));
+    AppDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+    ApplicationTitle = ProgramTitle;
+    InstallMessageBoxSink();
+
+    ReadSettingsFile();
+    if (Settings().programLanguage.empty()) {
+        // The question itself speaks English until a language is chosen.
+        SetProgramLanguage("UK");
+        const auto code = AskProgramLanguage();
+        if (!code)
+            return 0;
+        if (!WriteChosenLanguage(*code))
+            ShowFixedMessage("The settings file cannot be written.", TMsgDlgType::mtError);
+        ReadSettingsFile();
+        if (Settings().programLanguage.empty())
+            SetProgramLanguage(*code);
+    }
+    ApplyScreenLanguage(ProgramLanguageFilePath());
+
+    // Until the main window exists the program is its configuration window.
+    TFrmConfig config;
+    config.exec();
+    return 0;
+}

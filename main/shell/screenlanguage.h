@@ -1,0 +1,29 @@
+// The screen language: one language file gives every window its captions, menus,
+// buttons and hints. Switching the language opens the new file and asks every window
+// that is there to take its texts again, so the new language shows at once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QObject;
+class QWidget;
+
+/// Opens the language file at `path` as the program language and applies its texts to
+/// every registered window. A missing file makes every control show its default
+/// text ("ERROR in " + path), which shows the gap on screen; nothing is reported.
+void ApplyScreenLanguage(const std::string& path);
+
+/// A window's part in `ApplyScreenLanguage`: `apply` sets its texts. The registration
+/// ends when `window` is destroyed.
+void RegisterScreenLanguage(QObject* window, std::function<void()> apply);
+
+/// The value of [section] key of the program language as it stands (a caption, hint
+/// or title; no "#" or "&" handling), the default text when missing.
+std::string ScreenValue(std::string_view section, std::string_view key);
+
+/// Every top-level window whose object name begins with "Frm" (any case) gets the
+/// "Tag" property 0, so windows that take their captions on their first show take
+/// them again.
+void ResetWindowTags();

@@ -1,0 +1,46 @@
+// The settings file "zub.ini": what start-up reads from it and keeps for the whole
+// program. The file lives in the per-user configuration folder (the program directory
+// is read-only); a missing file reads as all defaults, and a value that is not a
+// number reads as its default, so a damaged file never stops the start.
+#pragma once
+
+#include <array>
+#include <string>
+
+struct TSettingsValues {
+    std::string programLanguage;            //!< [Program] ProgramLanguage, upper case
+    std::string outputLanguage = "UK";      //!< [Program] OutputLanguage
+    std::string selectedProject;            //!< [Program] Project
+    std::string selectedJoint;              //!< [Program] Joint
+    bool ifMode = false;                    //!< [Program] IF-Mode
+    double relWidthLeft = 0.40;             //!< [Desktop] RelWidthLeft / 100
+    double relHeightLeftTop = 0.50;         //!< [Desktop] RelHeightLeftTop / 100
+    int panLeftTop = 1, panRight = 2, panLeftBottom = 3;  //!< pane content codes
+    std::string address;                    //!< [Settings] Address
+    double gammaM0 = 1.1, gammaM1 = 1.1;    //!< default γM0, γM1 of new projects
+    double gammaM2 = 1.25, gammaMb = 1.25, gammaMw = 1.25;  //!< default γM2, γMb, γMw
+    std::string colourProfile = "Zub";      //!< [Desktop] Profile
+    /// Shares of red, green, blue and intensity of the colour classes 0..7.
+    std::array<float, 8> profileR{}, profileG{}, profileB{}, profileI{};
+    double marginL = 15, marginR = 10, marginT = 10, marginB = 10;  //!< print margins [mm]
+    bool highlightComponents = true;        //!< [GraphicOptions] HighlightComponents
+};
+
+/// The values read at start-up, one set for the program.
+TSettingsValues& Settings();
+
+/// Default texts of a colour profile's keys R, G, B and I.
+extern const char* const DefaultProfileR;
+extern const char* const DefaultProfileG;
+extern const char* const DefaultProfileB;
+extern const char* const DefaultProfileI;
+
+/// Reads the settings file into `Settings()`, opens the program-language file of the
+/// code it names and sets the output language and the working directory `WorkDir`.
+/// A working directory that is gone is reported ([WorkDir] Error1) and replaced by the
+/// default working directory.
+void ReadSettingsFile();
+
+/// Writes one value into the settings file (whole or not at all). False when the file
+/// cannot be written.
+bool WriteSetting(const std::string& section, const std::string& key, const std::string& value);

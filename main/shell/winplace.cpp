@@ -1,0 +1,127 @@
+#include "winplace.h"
+
+#include "common/ini.h"
+#include "common/numtext.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <array>
+#include <sstream>
+
+std::optional<TPlacement> ParsePlacement(const std::string& stored)
+{
+    std::string rest = stored + " ";
+    std::array<int, 10> v{};
+    for (size_t i = 0; i < v.size(); ++i) {
+        const auto blank = rest.find(' ');
+        if (blank == std::string::npos) {
+            v[i] = (i == 1) ? 1 : 0;
+            continue;
+        }
+        const std::string number = rest.substr(0, blank);
+        rest.erase(0, blank + 1);
+        const auto n = zub::parseInteger(number);
+        if (!n || *n < INT32_MIN || *n > INT32_MAX)
+            return std::nullopt;
+        v[i] = static_cast<int>(*n);
+    }
+    return TPlacement{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
+}
+
+std::string FormatPlacement(const TPlacement& p)
+{
+    std::ostringstream out;
+    out << p.flags << ' ' << p.showCmd << ' ' << p.minX << ' ' << p.minY << ' ' << p.maxX << ' '
+        << p.maxY << ' ' << p.left << ' ' << p.top << ' ' << p.right << ' ' << p.bottom;
+    return out.str();
+}
+
+QRect FitOntoScreens(const QRect& rect, const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return rect;
+    // Enough of the window must show to grab it: its top strip, 100 px wide, 30 high.
+    const QRect grip(rect.left(), rect.top(), std::min(rect.width(), 100), 30);
+    const QRect* best = &screens.front();
+    long long bestArea = -1;
+    for (const QRect& screen : screens) {
+        if ((screen & grip) == grip)
+            return rect.width() <= screen.width() && rect.height() <= screen.height()
+                       ? rect
+                       : QRect(rect.topLeft(), rect.size().boundedTo(screen.size()));
+        const QRect overlap = screen & rect;
+        const long long area = overlap.isValid() ? 1LL * overlap.width() * overlap.height() : 0;
+        if (area > bestArea) {
+            bestArea = area;
+            best = &screen;
+        }
+    }
+    QRect fitted(rect.topLeft(), rect.size().boundedTo(best->size()));
+    if (fitted.right() > best->right())
+        fitted.moveRight(best->right());
+    if (fitted.bottom() > best->bottom())
+        fitted.moveBottom(best->bottom());
+    if (fitted.left() < best->left())
+        fitted.moveLeft(best->left());
+    if (fitted.top() < best->top())
+        fitted.moveTop(best->top());
+    return fitted;
+}
+
+TWinPlace::TWinPlace(QWidget* owner, const std::string& section, const std::string& identifier)
+    : QObject(owner),
+      Section(section.empty() ? owner->objectName().toStdString() : section),
+      Identifier(identifier.empty() ? owner->objectName().toStdString() : identifier),
+      owner_(owner)
+{
+}
+
+void TWinPlace::RestorePlacement()
+{
+    if (IniFileName.empty())
+        return;
+    TPlacement fallback;
+    fallback.left = DefaultLeft;
+    fallback.top = DefaultTop;
+    fallback.right = DefaultRight;
+    fallback.bottom = DefaultBottom;
+    zub::IniFile ini;
+    ini.load(IniFileName);
+    const auto stored = ini.value(Section, Identifier);
+    // A damaged entry gives the defaults rather than stopping the window.
+    const TPlacement p = stored ? ParsePlacement(*stored).value_or(fallback) : fallback;
+    if (p.left >= p.right)
+        return;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect normal(p.left, p.top, p.right - p.left,
+                       std::max(p.bottom - p.top, 1));
+    owner_->setGeometry(FitOntoScreens(normal, screens));
+    // A window is never brought back minimised: it would open where nobody sees it.
+    if (p.showCmd == 3)
+        owner_->setWindowState(owner_->windowState() | Qt::WindowMaximized);
+}
+
+void TWinPlace::SavePlacement()
+{
+    if (IniFileName.empty())
+        return;
+    TPlacement p;
+    const QRect normal = owner_->isMaximized() || owner_->isMinimized()
+                             ? owner_->normalGeometry()
+                             : owner_->geometry();
+    if (!normal.isValid())
+        return;  // nothing to keep of a window that was never placed
+    p.showCmd = owner_->isMaximized() ? 3 : owner_->isMinimized() ? 2 : 1;
+    p.left = normal.left();
+    p.top = normal.top();
+    p.right = normal.left() + normal.width();
+    p.bottom = normal.top() + normal.height();
+    zub::IniFile ini;
+    ini.load(IniFileName);
+    ini.setValue(Section, Identifier, FormatPlacement(p));
+    ini.save(IniFileName);
+}

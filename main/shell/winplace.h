@@ -1,0 +1,53 @@
+// A window's placement kept in the settings file: ten integers under the window's
+// name (flags, show command, minimised x y, maximised x y, normal left top right
+// bottom). Each window restores its placement when shown and saves it when closed.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QList>
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+struct TPlacement {
+    int flags = 0;
+    int showCmd = 1;           //!< 1 normal, 2 minimised, 3 maximised
+    int minX = -1, minY = -1;  //!< minimised position
+    int maxX = -1, maxY = -1;  //!< maximised position
+    int left = 0, top = 0, right = 0, bottom = 0;  //!< normal position; right, bottom exclusive
+};
+
+/// The ten integers of a stored placement. Missing numbers are 0 (the show command 1);
+/// nothing when one of them is not a number.
+std::optional<TPlacement> ParsePlacement(const std::string& text);
+/// The ten integers separated by single blanks.
+std::string FormatPlacement(const TPlacement& placement);
+/// `rect` brought onto one of the `screens` (available areas): a rectangle of which
+/// too little shows on any screen (saved on a larger screen, or on a monitor that is
+/// gone) is moved onto the screen it overlaps most, else the first, and made no larger
+/// than that screen.
+QRect FitOntoScreens(const QRect& rect, const QList<QRect>& screens);
+
+class TWinPlace : public QObject {
+public:
+    /// Section and identifier default to the owner's object name.
+    explicit TWinPlace(QWidget* owner, const std::string& section = {},
+                       const std::string& identifier = {});
+
+    std::string IniFileName;  //!< empty: do nothing
+    std::string Section;
+    std::string Identifier;
+    int DefaultLeft = 0, DefaultTop = 0, DefaultRight = 0, DefaultBottom = 0;
+
+    /// Applies the stored placement (or the defaults) to the owner when its normal
+    /// position has left < right; the owner otherwise stays where it is.
+    virtual void RestorePlacement();
+    /// Writes the owner's placement.
+    virtual void SavePlacement();
+
+private:
+    QWidget* owner_;
+};
