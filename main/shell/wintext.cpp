@@ -22,9 +22,9 @@ std::string ToWin1252(const QString& text)
             continue;
         }
         char out = '?';
-        for (int i = 0; i < 32; ++i)
-            if (kHigh[i] == u)
-                out = static_cast<char>(0x80 + i);
+        for (int b = 0x80; b < 0xA0; ++b)
+            if (zub::Win1252ToUnicode(static_cast<unsigned char>(b)) == u)
+                out = static_cast<char>(b);
         bytes += out;
     }
     return bytes;
