@@ -54,6 +54,8 @@ TFrmConfig::TFrmConfig(QWidget* parent) : QDialog(parent)
     LbOut = new QLabel;
     CoBoxOutLang = new QComboBox;
     CoBoxOutLang->setObjectName(QStringLiteral("CoBoxOutLang"));
+    CoBoxProgLang->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CoBoxOutLang->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     LbProg->setBuddy(CoBoxProgLang);
     LbOut->setBuddy(CoBoxOutLang);
     auto* langLayout = new QFormLayout(GBoxLang);

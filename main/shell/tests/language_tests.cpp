@@ -170,6 +170,7 @@ TEST(ConfigWindow, OkWritesLanguagesAndFactorsAsTyped)
     EXPECT_EQ(config.EditGm1->text(), "1.10");
     EXPECT_EQ(config.EditGmw->text(), "1.25");
     EXPECT_FALSE(config.RGInputMode->isVisible());  // development mode only
+    EXPECT_EQ(config.CoBoxOutLang->currentText(), "English (UK)");  // the delivered files name themselves
 
     const int de = itemOfCode(config.CoBoxProgLang, "DE");
     config.CoBoxProgLang->setCurrentIndex(de);
