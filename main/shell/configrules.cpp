@@ -9,30 +9,19 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-}  // namespace
-
 std::vector<std::string> LanguageChoices(const std::string& dir, const std::string& ext,
                                          const std::string& nameSection, bool skipDev)
 {
-    const std::string extUpper = upper(ext);
+    const std::string extUpper = zub::toUpperAscii(ext);
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.size() <= ext.size() || !entry.is_regular_file(ec))
             continue;
-        if (upper(name.substr(name.size() - ext.size())) != extUpper)
+        if (zub::toUpperAscii(name.substr(name.size() - ext.size())) != extUpper)
             continue;
-        if (skipDev && upper(name) == "DEV" + extUpper)
+        if (skipDev && zub::toUpperAscii(name) == "DEV" + extUpper)
             continue;
         names.push_back(name);
     }
@@ -41,7 +30,7 @@ std::vector<std::string> LanguageChoices(const std::string& dir, const std::stri
     for (const std::string& name : names) {
         zub::IniFile ini;
         ini.load((fs::path(dir) / name).string());
-        const std::string code = upper(name.substr(0, name.size() - ext.size()));
+        const std::string code = zub::toUpperAscii(name.substr(0, name.size() - ext.size()));
         choices.push_back(ini.readString(nameSection, "Language", "ERROR in " + name) + " (" +
                           code + ")");
     }
@@ -56,13 +45,13 @@ std::string CodeOfChoice(const std::string& choice)
     const auto close = choice.find(')', open);
     if (close == std::string::npos)
         return {};
-    return upper(choice.substr(open + 1, close - open - 1));
+    return zub::toUpperAscii(choice.substr(open + 1, close - open - 1));
 }
 
 int ChoiceOfCode(const std::vector<std::string>& choices, const std::string& code)
 {
     for (size_t i = 0; i < choices.size(); ++i)
-        if (CodeOfChoice(choices[i]) == upper(code))
+        if (CodeOfChoice(choices[i]) == zub::toUpperAscii(code))
             return static_cast<int>(i);
     return -1;
 }

@@ -11,6 +11,7 @@
 
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/numtext.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -214,9 +215,7 @@ void TFrmConfig::CoBoxProgLangChange(int index)
     if (filling_ || index < 0)
         return;
     pendingProgram_ = CodeOfChoice(CoBoxProgLang->itemText(index).toStdString());
-    std::string file = pendingProgram_ + ".plf";
-    for (char& c : file)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string file = zub::toUpperAscii(pendingProgram_ + ".plf");
     ResetWindowTags();
     ApplyScreenLanguage(zub::findFileNoCase(AppDir, file));
     if (RefreshMainWindow)
@@ -287,10 +286,7 @@ void TFrmConfig::reject()
     // Take back a language that was only previewed.
     zub::IniFile ini;
     if (ini.load(SettingsFilePath())) {
-        std::string code = ini.readString("Program", "ProgramLanguage", "UK");
-        for (char& c : code)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        SetProgramLanguage(code);
+        SetProgramLanguage(zub::toUpperAscii(ini.readString("Program", "ProgramLanguage", "UK")));
         ResetWindowTags();
         ApplyScreenLanguage(ProgramLanguageFilePath());
         if (RefreshMainWindow)

@@ -5,6 +5,7 @@
 
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/numtext.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,13 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string formatPath(const std::string& format, const std::string& path)
 {
@@ -50,7 +44,7 @@ void ScanLanguageFiles()
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(AppDir, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() == 6 && upper(name.substr(2)) == ".PLF" && entry.is_regular_file(ec))
+        if (name.size() == 6 && zub::toUpperAscii(name.substr(2)) == ".PLF" && entry.is_regular_file(ec))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -58,7 +52,7 @@ void ScanLanguageFiles()
         zub::IniFile ini;
         ini.load(AppDir + name);
         TLanguageData d;
-        d.Code = upper(name.substr(0, 2));
+        d.Code = zub::toUpperAscii(name.substr(0, 2));
         d.LanguageName = ini.readString("Settings", "Language", "ERROR in " + name);
         d.DisplayName = d.LanguageName + " (" + d.Code + ")";
         d.FileName = AppDir + name;
@@ -100,7 +94,7 @@ void TLanguage::SetLanguage(const std::string& code)
 {
     const auto& list = LanguageList();
     for (const TLanguageData& d : list)
-        if (upper(d.Code) == upper(code))
+        if (zub::toUpperAscii(d.Code) == zub::toUpperAscii(code))
             language_ = d;
     if (list.empty())
         language_ = {"UK", "English", "English (UK)", AppDir + "uk.plf"};

@@ -24,13 +24,6 @@ TSettingsValues& Settings()
 
 namespace {
 
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // An integer key; its default when missing or not a number.
 int readInt(const zub::IniFile& ini, const char* section, const char* key, int fallback)
 {
@@ -89,7 +82,7 @@ void ReadSettingsFile()
     ini.load(SettingsFilePath());
     auto& s = Settings();
 
-    s.programLanguage = upper(ini.readString("Program", "ProgramLanguage", ""));
+    s.programLanguage = zub::toUpperAscii(ini.readString("Program", "ProgramLanguage", ""));
     SetProgramLanguage(s.programLanguage);
 
     s.outputLanguage = ini.readString("Program", "OutputLanguage", "UK");
