@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,19 +104,9 @@ bool isHeading(std::string_view name)
     return name.size() == 2 && name[0] == 'H' && name[1] >= '0' && name[1] <= '9';
 }
 
-// RTF of a long tag of the ampersand dialect (name upper-cased). `heading` is set for
-// H0..H9, `returnFont` follows C1 and C0; a heading's number goes in front of `rest`.
-std::string ampLongTag(const std::string& name, bool& heading, std::string& returnFont,
-                       std::string& rest)
+// Tags that both dialects write alike (name upper-cased).
+std::optional<std::string> sharedTag(const std::string& name)
 {
-    if (name == "C1") {
-        returnFont = "\\f2";
-        return "\\f2 ";
-    }
-    if (name == "C0") {
-        returnFont = "\\f0";
-        return "\\f0 ";
-    }
     if (name == "B1") return "\\b ";
     if (name == "B0") return "\\b0 ";
     if (name == "I1") return "\\i ";
@@ -125,12 +116,36 @@ std::string ampLongTag(const std::string& name, bool& heading, std::string& retu
     if (name == "C") return "\\qc ";
     if (name == "L") return "\\ql ";
     if (name == "R") return "\\qr ";
+    if (name.starts_with("SETTABS"))
+        return SetTabsToRtf(name);
+    if (name == "BLACK") return "\\cf0 ";
+    if (name == "RED") return "\\cf1 ";
+    if (name == "BLUE") return "\\cf2 ";
+    if (name.starts_with("FS"))
+        return fontSizeTag(name);
+    return std::nullopt;
+}
+
+// RTF of a long tag of the ampersand dialect (name upper-cased). `heading` is set for
+// H0..H9, `returnFont` follows C1 and C0; a heading's number is returned in `number`,
+// to go in front of the rest of the line.
+std::string ampLongTag(const std::string& name, bool& heading, std::string& returnFont,
+                       std::string& number)
+{
+    if (name == "C1") {
+        returnFont = "\\f2";
+        return "\\f2 ";
+    }
+    if (name == "C0") {
+        returnFont = "\\f0";
+        return "\\f0 ";
+    }
     if (name.find("DEFAULTTABS") != std::string::npos)
         return DefaultTabsToRtf(name);
     if (name.find("SETALLTABS") != std::string::npos)
         return SetAllTabsToRtf(name);
-    if (name.starts_with("SETTABS"))
-        return SetTabsToRtf(name);
+    if (auto rtf = sharedTag(name))
+        return *rtf;
     if (isHeading(name)) {
         heading = true;
         const int n = name[1] - '0';
@@ -152,15 +167,10 @@ std::string ampLongTag(const std::string& name, bool& heading, std::string& retu
             break;
         }
         // The number is converted with the heading's text: its "#t" becomes a tab.
-        rest = HeadingNumberWithTab(n) + rest;
+        number = HeadingNumberWithTab(n);
         return rtf;
     }
-    if (name == "BLACK") return "\\cf0 ";
-    if (name == "RED") return "\\cf1 ";
-    if (name == "BLUE") return "\\cf2 ";
     if (name == "GREEN") return "\\cf3 ";
-    if (name.starts_with("FS"))
-        return fontSizeTag(name);
     return {};
 }
 
@@ -209,17 +219,8 @@ std::string ampShortTag(std::string_view rest, const std::string& returnFont, st
 
 std::string blankTag(const std::string& name, bool& heading)
 {
-    if (name == "B1") return "\\b ";
-    if (name == "B0") return "\\b0 ";
-    if (name == "I1") return "\\i ";
-    if (name == "I0") return "\\i0 ";
-    if (name == "UL1") return "\\ul ";
-    if (name == "UL0") return "\\ul0 ";
-    if (name == "C") return "\\qc ";
-    if (name == "L") return "\\ql ";
-    if (name == "R") return "\\qr ";
-    if (name.starts_with("SETTABS"))
-        return SetTabsToRtf(name);
+    if (auto rtf = sharedTag(name))
+        return *rtf;
     if (name == "T") return "\\tab ";
     if (isHeading(name)) {
         heading = true;
@@ -232,11 +233,6 @@ std::string blankTag(const std::string& name, bool& heading)
         default: return "\\pard\\plain\\f0\\fs20\\b " + HeadingNumberWithBlanks(n);
         }
     }
-    if (name == "BLACK") return "\\cf0 ";
-    if (name == "RED") return "\\cf1 ";
-    if (name == "BLUE") return "\\cf2 ";
-    if (name.starts_with("FS"))
-        return fontSizeTag(name);
     if (name == "UP") return "\\super ";
     if (name == "DOWN") return "\\sub ";
     if (name == "ENDUP" || name == "ENDDOWN") return "\\nosupersub ";
@@ -310,7 +306,7 @@ bool ConvertReportFile(const std::string& folder, const std::string& fileName, i
         const bool noLevelCharacter = first == '#' || first == '*' || first == '\\';
         const std::string markup = noLevelCharacter ? "1" + line : line;
         const std::string rtf = ampersand ? AmpMarkupToRtf(markup) : BlankMarkupToRtf(markup);
-        out += rtf.substr(1);
+        out.append(rtf, 1);
         out += "\n";
     }
     out += "}\n";
@@ -349,24 +345,29 @@ std::string AmpMarkupToRtf(std::string_view text)
     std::string returnFont = "\\f0";
     bool heading = false;
     std::string out;
+    out.reserve(line.size() * 2);
+    // The line is read from `pos` on; what lies before it is converted.
+    std::size_t pos = 0;
     std::size_t hash;
-    while ((hash = line.find('#')) != std::string::npos) {
-        out.append(line, 0, hash);
-        std::string rest = line.substr(hash + 1);
-        const std::size_t amp = rest.find('&');
-        const std::size_t nextHash = rest.find('#');
+    while ((hash = line.find('#', pos)) != std::string::npos) {
+        out.append(line, pos, hash - pos);
+        pos = hash + 1;
+        const std::size_t amp = line.find('&', pos);
+        const std::size_t nextHash = line.find('#', pos);
         if (amp == std::string::npos || (nextHash != std::string::npos && nextHash < amp)) {
             std::size_t consumed = 0;
-            out += ampShortTag(rest, returnFont, consumed);
-            line = rest.substr(consumed);
+            out += ampShortTag(std::string_view(line).substr(pos), returnFont, consumed);
+            pos += consumed;
         } else {
-            const std::string name = zub::toUpperAscii(std::string_view(rest).substr(0, amp));
-            rest.erase(0, amp + 1);
-            out += ampLongTag(name, heading, returnFont, rest);
-            line = std::move(rest);
+            const std::string name = zub::toUpperAscii(std::string_view(line).substr(pos, amp - pos));
+            pos = amp + 1;
+            std::string number;
+            out += ampLongTag(name, heading, returnFont, number);
+            line.insert(pos, number);  // converted with the heading's text: "#t" is a tab
         }
     }
-    out += line + "\\par ";
+    out.append(line, pos);
+    out += "\\par ";
     if (heading)
         out += afterHeadingAmp();
     return out;
@@ -374,20 +375,23 @@ std::string AmpMarkupToRtf(std::string_view text)
 
 std::string BlankMarkupToRtf(std::string_view text)
 {
-    std::string line = trimRight(text) + " ";
+    const std::string line = trimRight(text) + " ";
     bool heading = false;
     std::string out;
+    out.reserve(line.size() * 2);
+    std::size_t pos = 0;
     std::size_t hash;
-    while ((hash = line.find('#')) != std::string::npos) {
-        out.append(line, 0, hash);
+    while ((hash = line.find('#', pos)) != std::string::npos) {
+        out.append(line, pos, hash - pos);
         const std::size_t blank = line.find(' ', hash + 1);  // the appended blank ends every tag
         const std::size_t end = blank == std::string::npos ? line.size() : blank;
         const std::string name =
             zub::toUpperAscii(std::string_view(line).substr(hash + 1, std::min<std::size_t>(end - hash - 1, 255)));
         out += blankTag(name, heading);
-        line.erase(0, blank == std::string::npos ? line.size() : blank + 1);
+        pos = blank == std::string::npos ? line.size() : blank + 1;
     }
-    out += line + "\\par ";
+    out.append(line, pos);
+    out += "\\par ";
     if (heading)
         out += afterHeadingBlank();
     return out;

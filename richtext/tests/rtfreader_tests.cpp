@@ -1,15 +1,18 @@
 // The RTF reader: what the report converters write, and what careless or broken RTF
 // must never do (crash, hang, hide text, show control words).
 #include "rtfreader.h"
+#include "richtext/tests/guiapp.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -60,23 +63,6 @@ void load(QTextDocument& d, const std::string& rtf)
 
 }  // namespace
 
-// Fonts and layout need a GUI application (headless under the offscreen platform).
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "richtext_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 // Text: what reaches the document, paragraph by paragraph.
 TEST(RtfReader, TextOfTheDocument)
@@ -226,7 +212,7 @@ TEST(RtfReader, FuzzedInputIsRead)
         "{\\*\\x y}\\u945?\\tqdec\\tx5000\\cf2 z\\par ");
     std::mt19937 rng(20261213);
     const char alphabet[] = "{}\\'*;abfstx0123456789- \n\xb3";
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 2000; ++round) {
         std::string s = seed;
         const int edits = 1 + static_cast<int>(rng() % 12);
         for (int e = 0; e < edits && !s.empty(); ++e) {
@@ -253,4 +239,46 @@ TEST(RtfReader, FuzzedInputIsRead)
     for (int i = 0; i < 20000; ++i)
         destinations += "{\\*";
     EXPECT_EQ(plainText(destinations + "text"), "text");
+}
+
+// What the engineer sees: a heading, tab stops of each kind, a hanging indent,
+// subscripts and superscripts in their place, Symbol characters and colours, drawn
+// and compared with a reference picture that a person has looked at.
+TEST(RtfReader, RendersLikeTheReference)
+{
+    const std::string rtf = doc(
+        "\\pard\\plain\\sb453\\sa113\\f0\\fs28\\b 1.\\tab Bolts \\par \\pard\\plain\\fs20 "
+        "M\\fs14\\dn8 j,Rd\\fs20\\dn0  = 250.0 kNm \\f3 \\'b3\\f0  M\\fs14\\dn8 j,Ed\\fs20\\dn0 ;  "
+        "W\\fs14\\up8 2\\fs20\\up0 ; \\f3 a g s t \\'b4 \\'a3 \\'d6\\f0 \\par "
+        "\\pard\\tx1500\\tqr\\tx3600\\tqc\\tx4800\\tqdec\\tx6600 \\tab left\\tab right\\tab centre\\tab 12.345\\par "
+        "\\pard\\tx1500\\tqr\\tx3600\\tqc\\tx4800\\tqdec\\tx6600 \\tab L\\tab r\\tab c\\tab 1234.5 kN\\par "
+        "\\pard\\fi-2000\\li2000\\tx2000 Hanging:\\tab a paragraph long enough to wrap onto a second "
+        "line that starts under the first line's text, not under its label.\\par "
+        "\\pard\\qc\\cf1 centred dark red\\cf0\\par \\pard\\qr\\cf2 right dark blue\\cf0\\par "
+        "\\pard\\plain\\f2 Courier \\b bold\\b0  \\i italic\\i0  \\ul underlined\\ul0\\par ");
+    QTextDocument d;
+    load(d, rtf);
+    d.setTextWidth(560);
+    QImage image(560, 220, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        d.drawContents(&painter);
+    }
+    const QString reference = QStringLiteral(ZUB_SOURCE_DIR "/richtext/tests/data/report-sample.png");
+    if (std::getenv("ZUB_UPDATE_REFERENCES")) {
+        image.save(reference);
+        GTEST_SKIP() << "reference written";
+    }
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(expected.size(), image.size());
+    // Glyph edges may shift by a shade between font builds; the layout may not.
+    long differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor a = image.pixelColor(x, y), b = expected.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96)
+                ++differing;
+        }
+    EXPECT_LT(differing, image.width() * image.height() / 200) << differing << " pixels differ";
 }

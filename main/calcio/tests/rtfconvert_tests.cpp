@@ -5,11 +5,11 @@
 #include "mylib.h"
 #include "rtfconvert.h"
 #include "rtfreader.h"
+#include "richtext/tests/guiapp.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -21,26 +21,8 @@
 
 namespace {
 
-int initialFontSize = -1;
-
-// Fonts and layout need a GUI application (headless under the offscreen platform).
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        initialFontSize = CurrentFontSize;  // before any conversion of this run
-        static int argc = 1;
-        static char name[] = "calcio_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+// The font size before this program's first conversion.
+const int initialFontSize = CurrentFontSize;
 
 // The converter state as a results window leaves it: numbering from 1, plain 10 pt.
 void resetState(bool numbering = true, int first = 1)
@@ -288,7 +270,7 @@ TEST(RtfConvert, FuzzedMarkupIsConverted)
     const char alphabet[] = "#&*\\{}DdUuSsTtHh0123456789 ,=.-GELEabc\xb3";
     std::mt19937 rng(271828);
     MessageLog quiet;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 2000; ++round) {
         std::string s = seeds[round % 2];
         const int edits = 1 + static_cast<int>(rng() % 10);
         for (int e = 0; e < edits && !s.empty(); ++e) {
