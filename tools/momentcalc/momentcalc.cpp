@@ -6,6 +6,7 @@
 // working directory; the library "moment" is loaded at run time and called; the
 // protocol and the result files it wrote are printed. Exit status 0 when the
 // calculation ran to its end, 1 when it stopped (see the protocol), 2 on usage errors.
+#include "common/calclibs.h"
 #include "common/files.h"
 #include "common/numtext.h"
 
@@ -16,21 +17,9 @@
 #include <string>
 #include <vector>
 
-#include <dlfcn.h>
-
 namespace fs = std::filesystem;
 
 namespace {
-
-using VersionFn = std::int32_t (*)(std::int32_t*, std::int32_t*, std::int32_t*);
-using JointFn = std::int32_t (*)(const char*, std::int32_t);
-
-std::string programDir()
-{
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().string();
-}
 
 // The data file with its directory lines pointing at this machine's folders.
 std::string withDirectories(const std::vector<std::string>& lines, const std::string& appdir,
@@ -98,7 +87,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::create_directories(argv[2], ec);
     const std::string workdir = fs::absolute(argv[2], ec).string();
-    const std::string appdir = programDir();
+    const std::string appdir = zub::runningProgramDir();
 
     std::string bytes;
     if (!zub::readFileBytes(data, bytes)) {
@@ -111,23 +100,16 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const std::string lib = zub::joinPath(appdir, "libmoment.so");
-    void* handle = dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        std::cerr << "momentcalc: cannot load " << lib << ": " << dlerror() << "\n";
+    zub::MomentLibrary lib;
+    if (!lib.load(appdir)) {
+        std::cerr << "momentcalc: " << lib.error() << "\n";
         return 2;
     }
-    auto version = reinterpret_cast<VersionFn>(dlsym(handle, "CalcMomentVersion"));
-    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
-    if (!version || !joint) {
-        std::cerr << "momentcalc: " << lib << " lacks its entry points\n";
-        return 2;
-    }
-    std::int32_t major = 0, minor = 0, release = 0;
-    version(&major, &minor, &release);
-    std::cout << "moment library " << major << "." << minor << "." << release << ": " << data << "\n";
+    const auto version = lib.version().value_or(zub::MomentLibrary::Version{});
+    std::cout << "moment library " << version.major << "." << version.minor << "." << version.release
+              << ": " << data << "\n";
 
-    const std::int32_t result = joint(input.data(), static_cast<std::int32_t>(input.size()));
+    const std::int32_t result = lib.calcJoint(input).value_or(0);
     std::cout << (result == 1 ? "Calculation finished.\n" : "Calculation stopped; see the protocol.\n");
     for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"})
         show(workdir, name);

@@ -5,9 +5,8 @@
 // The file is copied into the working folder as "Input.dat"; the output-language
 // files are taken from the program directory. The protocol and each joint's results
 // and calculation note are printed. Exit status 0 when a joint was calculated.
+#include "common/calclibs.h"
 #include "common/files.h"
-
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -37,7 +36,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: simplecalc <interface file> <working folder>\n";
         return 2;
     }
-    const fs::path programDir = fs::canonical("/proc/self/exe").parent_path();
+    const fs::path programDir = zub::runningProgramDir();
     const fs::path workDir = fs::absolute(argv[2]);
     std::error_code ec;
     fs::create_directories(workDir, ec);
@@ -49,25 +48,16 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const std::string libPath = (programDir / "libsimple.so").string();
-    void* lib = dlopen(libPath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::cerr << "simplecalc: " << dlerror() << "\n";
-        return 2;
-    }
-    using VersionFn = const char* (*)();
-    using CalcFn = bool (*)(const char*, const char*, const char*);
-    auto version = reinterpret_cast<VersionFn>(dlsym(lib, "CalcSimpleVersion"));
-    auto calc = reinterpret_cast<CalcFn>(dlsym(lib, "CalcSimpleJoint"));
-    if (!version || !calc) {
-        std::cerr << "simplecalc: the library lacks its entry points\n";
+    zub::SimpleLibrary lib;
+    if (!lib.load(programDir.string())) {
+        std::cerr << "simplecalc: " << lib.error() << "\n";
         return 2;
     }
 
-    std::cout << "Simple-joint library " << version() << ": " << argv[1] << "\n";
+    std::cout << "Simple-joint library " << lib.version().value_or("") << ": " << argv[1] << "\n";
     const std::string languageFolder = programDir.string() + "/";
     const std::string workFolder = workDir.string() + "/";
-    const bool ok = calc(languageFolder.c_str(), workFolder.c_str(), dataFile.string().c_str());
+    const bool ok = lib.calcJoint(languageFolder, workFolder, dataFile.string()).value_or(false);
     std::cout << (ok ? "Calculated." : "Calculation failed.") << "\n";
 
     show(workFolder, "protocol.out");
@@ -75,6 +65,5 @@ int main(int argc, char** argv)
         show(workFolder, "results" + std::to_string(n) + ".out");
         show(workFolder, "calcnote" + std::to_string(n) + ".out");
     }
-    dlclose(lib);
     return ok ? 0 : 1;
 }

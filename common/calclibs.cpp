@@ -1,0 +1,159 @@
+#include "calclibs.h"
+
+#include "files.h"
+
+#include <atomic>
+#include <filesystem>
+
+#include <dlfcn.h>
+
+namespace zub {
+
+namespace {
+
+/// Holds a library's one-call-at-a-time flag for the length of a call.
+class CallGuard {
+public:
+    explicit CallGuard(std::atomic<bool>& busy) : busy_(busy)
+    {
+        bool expected = false;
+        owns_ = busy_.compare_exchange_strong(expected, true);
+    }
+    ~CallGuard()
+    {
+        if (owns_)
+            busy_.store(false);
+    }
+    CallGuard(const CallGuard&) = delete;
+    CallGuard& operator=(const CallGuard&) = delete;
+    bool owns() const { return owns_; }
+
+private:
+    std::atomic<bool>& busy_;
+    bool owns_ = false;
+};
+
+// One flag per library: its working records are process-wide.
+std::atomic<bool> momentBusy{false};
+std::atomic<bool> simpleBusy{false};
+
+template <typename Fn>
+bool bind(const LoadedLibrary& lib, const char* name, Fn& fn, std::string& error)
+{
+    fn = reinterpret_cast<Fn>(lib.symbol(name));
+    if (!fn)
+        error = lib.path() + " lacks its entry point " + name;
+    return fn != nullptr;
+}
+
+}  // namespace
+
+LoadedLibrary::~LoadedLibrary() { close(); }
+
+bool LoadedLibrary::open(const std::string& path)
+{
+    close();
+    path_ = path;
+    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) {
+        const char* why = dlerror();
+        error_ = "Cannot load " + path + (why ? std::string(": ") + why : std::string());
+        return false;
+    }
+    error_.clear();
+    return true;
+}
+
+void LoadedLibrary::close()
+{
+    if (handle_)
+        dlclose(handle_);
+    handle_ = nullptr;
+}
+
+void* LoadedLibrary::symbol(const char* name) const
+{
+    return handle_ ? dlsym(handle_, name) : nullptr;
+}
+
+bool MomentLibrary::load(const std::string& programDir)
+{
+    version_ = nullptr;
+    joint_ = nullptr;
+    if (!lib_.open(joinPath(programDir, FileName))) {
+        error_ = lib_.error();
+        return false;
+    }
+    if (!bind(lib_, "CalcMomentVersion", version_, error_) ||
+        !bind(lib_, "CalcMomentJoint", joint_, error_)) {
+        version_ = nullptr;
+        joint_ = nullptr;
+        return false;
+    }
+    error_.clear();
+    return true;
+}
+
+std::optional<MomentLibrary::Version> MomentLibrary::version() const
+{
+    CallGuard guard(momentBusy);
+    if (!loaded() || !guard.owns())
+        return std::nullopt;
+    Version v;
+    version_(&v.major, &v.minor, &v.release);
+    return v;
+}
+
+std::optional<std::int32_t> MomentLibrary::calcJoint(const std::string& path) const
+{
+    CallGuard guard(momentBusy);
+    if (!loaded() || !guard.owns())
+        return std::nullopt;
+    return joint_(path.data(), static_cast<std::int32_t>(path.size()));
+}
+
+bool SimpleLibrary::load(const std::string& programDir)
+{
+    version_ = nullptr;
+    joint_ = nullptr;
+    if (!lib_.open(joinPath(programDir, FileName))) {
+        error_ = lib_.error();
+        return false;
+    }
+    if (!bind(lib_, "CalcSimpleVersion", version_, error_) ||
+        !bind(lib_, "CalcSimpleJoint", joint_, error_)) {
+        version_ = nullptr;
+        joint_ = nullptr;
+        return false;
+    }
+    error_.clear();
+    return true;
+}
+
+std::optional<std::string> SimpleLibrary::version() const
+{
+    CallGuard guard(simpleBusy);
+    if (!loaded() || !guard.owns())
+        return std::nullopt;
+    const char* text = version_();
+    return std::string(text ? text : "");
+}
+
+std::optional<bool> SimpleLibrary::calcJoint(const std::string& languageFolder,
+                                             const std::string& workFolder,
+                                             const std::string& dataFile) const
+{
+    CallGuard guard(simpleBusy);
+    if (!loaded() || !guard.owns())
+        return std::nullopt;
+    return joint_(languageFolder.c_str(), workFolder.c_str(), dataFile.c_str());
+}
+
+std::string runningProgramDir()
+{
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+}  // namespace zub

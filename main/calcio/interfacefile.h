@@ -1,0 +1,33 @@
+// Writing a joint for its calculation library, and reading a moment joint back.
+#pragma once
+
+#include <string>
+
+class TJointData;
+class TTable;
+
+/// The data file of a calculation: `InterfaceFileName` in the working directory (an
+/// existing file of that name in any case is the file).
+std::string InterfaceFilePath();
+
+/// Writes the interface file of `joint` into `path`: the moment interface file for a
+/// moment joint (framing 2), the simple interface file for every other joint. `table`
+/// is the joint table positioned on the joint's record. The file is replaced whole or
+/// not at all; raises EInterfaceFileError (interfacewriter.h) with the message to show.
+/// The joint's interface configuration (`IfConfig`, `IfDoubleSided`, `IfColumnEnd`) is
+/// set only when the file was written.
+void WriteInterfaceFile(TTable& table, TJointData& joint, const std::string& path);
+
+/// The moment interface file of `joint` into `path`; as `WriteInterfaceFile`.
+void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path);
+
+/// `WriteInterfaceFile`, its failure shown in a message box. False when it failed.
+bool WriteInterfaceFileReported(TTable& table, TJointData& joint, const std::string& path);
+
+/// Takes the identity and main geometry of a moment interface file into `joint`
+/// (configuration, connection, members present, beam inclination, axis of the
+/// supporting member, name, identifier, sections and first-part materials) and saves
+/// the joint into the current record of `table`, which is in edit or insert state (the
+/// caller posts and refreshes the main window). An empty path does nothing. False, with
+/// the joint unchanged, when the file cannot be read.
+bool ImportMomentInterfaceFile(const std::string& path, TJointData& joint, TTable& table);

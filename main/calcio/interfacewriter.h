@@ -1,0 +1,78 @@
+// The lines of an interface file: the data file that the main program writes for a
+// calculation library (the moment joint's fixed-column records, the simple joint's INI
+// text). One writer collects the whole file and puts it on disk at once, so a failed
+// write leaves the old file as it was.
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class TTable;
+
+/// Writing an interface file failed: the file could not be written, or a value does not
+/// fit its fixed columns. The message is the one shown to the user.
+class EInterfaceFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The name of the data file of a calculation, always in the working directory: the
+/// input form's calculate command sets "Input.dat", the data-file window the file
+/// chosen there.
+extern std::string InterfaceFileName;
+/// The program that started Zub in interface mode ("/C-"), empty otherwise.
+extern std::string CallerName;
+
+/// `PitchList`: the first n distances (the first one always, also for n = 0), then the
+/// rest of `total`, the distance from the last bolt to the far edge; joined by ",".
+/// With 2 rows at 50 and 70 in a plate 200 deep: "50,70,80".
+std::string PitchList(int n, const std::array<double, 12>& distances, double total);
+/// The same values in reverse order: the rest first ("80,70,50").
+std::string PitchListReversed(int n, const std::array<double, 12>& distances, double total);
+
+class TInterfaceWriter {
+public:
+    /// `table` is the joint table positioned on the record being written; the column
+    /// writers read it.
+    explicit TInterfaceWriter(TTable* table = nullptr) : table_(table) {}
+
+    /// One line as it stands (line breaks inside it become blanks).
+    void WriteLine(std::string_view text);
+    /// "*" + text.
+    void WriteStarLine(std::string_view text);
+
+    // Records of the moment interface file: number in columns 1-4, value with two
+    // decimals right-aligned in columns 6-14, comment from column 26.
+    void WriteKeyLine(int record, std::string_view comment, double value);
+    void WriteKeyLineIfPositive(int record, std::string_view column, std::string_view comment);
+    void WriteKeyLineIfFlag(int record, std::string_view flagColumn,
+                            std::string_view valueColumn, std::string_view comment);
+    void WriteKeyLineField(int record, std::string_view column, std::string_view comment);
+
+    // Lines of the simple interface file.
+    /// A blank line and "[name]".
+    void WriteSection(std::string_view name);
+    /// key + "=" + value, unchanged.
+    void WriteValue(std::string_view key, std::string_view value);
+    /// key=value padded to 12 characters (at least one blank), " ! ", comment.
+    void WriteIniInteger(std::string_view key, long long value, std::string_view comment);
+    void WriteIniFloat(std::string_view key, std::string_view comment, double value);
+
+    /// Column values of the current record.
+    double Column(std::string_view column) const;
+    bool Flag(std::string_view column) const;
+    std::string ColumnText(std::string_view column) const;
+
+    const std::string& Text() const { return text_; }
+    /// Writes the collected lines into `path` whole or not at all; raises
+    /// EInterfaceFileError when it cannot.
+    void Save(const std::string& path) const;
+
+private:
+    void commentedLine(std::string_view keyValue, std::string_view comment);
+
+    TTable* table_;
+    std::string text_;
+};

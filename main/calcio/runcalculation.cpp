@@ -1,0 +1,122 @@
+#include "runcalculation.h"
+
+#include "interfacefile.h"
+#include "interfacewriter.h"
+
+#include "jointdata.h"
+#include "mylib.h"
+
+#include "common/calclibs.h"
+#include "common/files.h"
+
+namespace {
+
+TCalcDisplay* calcDisplay = nullptr;
+
+/// Shows the window for the length of one call and closes it however the call ends.
+class DisplayHold {
+public:
+    explicit DisplayHold(TCalcDisplay* display) : display_(display)
+    {
+        if (display_)
+            display_->BeginCalculation();
+    }
+    ~DisplayHold()
+    {
+        if (display_)
+            display_->EndCalculation();
+    }
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+    TCalcDisplay* operator->() const { return display_; }
+    explicit operator bool() const { return display_ != nullptr; }
+
+private:
+    TCalcDisplay* display_;
+};
+
+/// Files that an earlier calculation left and that the result readers, the protocol
+/// window and the notes read: gone before a call, so that a call that fails never
+/// shows the results of the one before.
+constexpr const char* kResultFiles[] = {
+    "results1.out", "results2.out", "MN.OUT", "CALCNOTE1.OUT", "firstresults1.out",
+    "protocol.out",
+};
+
+void writeProtocol(const std::string& line)
+{
+    const std::string path = zub::pathForNewFile(WorkDir, "protocol.out");
+    if (!zub::writeFileBytes(path, line + "\n"))
+        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+}
+
+}  // namespace
+
+TCalcDisplay* SetCalcDisplay(TCalcDisplay* display)
+{
+    TCalcDisplay* previous = calcDisplay;
+    calcDisplay = display;
+    return previous;
+}
+
+zub::MomentLibrary& MomentLib()
+{
+    static zub::MomentLibrary lib;
+    return lib;
+}
+
+zub::SimpleLibrary& SimpleLib()
+{
+    static zub::SimpleLibrary lib;
+    return lib;
+}
+
+bool LoadCalculationLibraries(const std::string& programDir, std::string& error)
+{
+    error.clear();
+    if (!MomentLib().load(programDir))
+        error = MomentLib().error();
+    else if (!SimpleLib().load(programDir))
+        error = SimpleLib().error();
+    return error.empty();
+}
+
+bool RunCalculation(const TJointData& joint)
+{
+    DisplayHold display(calcDisplay);
+    for (const char* name : kResultFiles)
+        zub::removeFileNoCase(WorkDir, name);
+
+    const auto momentVersion = MomentLib().version();
+    const std::string path = InterfaceFilePath();
+    if (display)
+        display->ShowDataFile(path);
+
+    if (joint.Framing == 2) {
+        if (display && momentVersion)
+            display->SetCaption("Zub Calculation module V" + std::to_string(momentVersion->major) +
+                                "." + std::to_string(momentVersion->minor) + "." +
+                                std::to_string(momentVersion->release));
+        if (joint.Cod_Conn > 3) {
+            // Flange-cleat connections: the library does not calculate them yet.
+            writeProtocol(NotReleasedProtocolLine);
+            return false;
+        }
+        const auto result = MomentLib().calcJoint(path);
+        if (!result) {
+            writeProtocol("1The moment calculation module is not loaded or still busy.");
+            return false;
+        }
+        return *result != 0;
+    }
+
+    const auto simpleVersion = SimpleLib().version();
+    if (display && simpleVersion)
+        display->SetCaption("Zub Calculation module V" + *simpleVersion);
+    const auto result = SimpleLib().calcJoint(AppDir, WorkDir, path);
+    if (!result) {
+        writeProtocol("1The simple-joint calculation module is not loaded or still busy.");
+        return false;
+    }
+    return *result;
+}

@@ -1,0 +1,50 @@
+// The calculation call: the data file of one joint handed to its calculation library,
+// the libraries loaded once from the program directory, and the window that shows the
+// file being calculated while the library runs.
+#pragma once
+
+#include <string>
+
+class TJointData;
+namespace zub {
+class MomentLibrary;
+class SimpleLibrary;
+}
+
+/// What a calculation window shows while a library runs; the program's window is
+/// `TFrmCalc`.
+class TCalcDisplay {
+public:
+    virtual ~TCalcDisplay() = default;
+    /// Shown (not modal) with the hourglass cursor.
+    virtual void BeginCalculation() = 0;
+    /// The data file's full path, painted at once, before the library blocks.
+    virtual void ShowDataFile(const std::string& path) = 0;
+    /// "Zub Calculation module V" + the version of the library used.
+    virtual void SetCaption(const std::string& caption) = 0;
+    /// Cursor back to normal and the window closed; also after a failure.
+    virtual void EndCalculation() = 0;
+};
+
+/// The window of every calculation (null: none shown). The program installs its
+/// `TFrmCalc` at start-up.
+TCalcDisplay* SetCalcDisplay(TCalcDisplay* display);
+
+/// Loads "libmoment.so" and "libsimple.so" of `programDir`. False, with the text that
+/// names the missing library (or its missing export) in `error`.
+bool LoadCalculationLibraries(const std::string& programDir, std::string& error);
+zub::MomentLibrary& MomentLib();
+zub::SimpleLibrary& SimpleLib();
+
+/// Hands the data file `WorkDir` + `InterfaceFileName` (written by the caller) to the
+/// library of the joint: moment joints (framing 2) with a connection code of 3 or less
+/// to `moment`, other moment joints are refused with a protocol line, every other
+/// joint goes to `simple`. The result files of an earlier calculation are removed
+/// first. True when the library reports a finished calculation; the reasons of a
+/// failure stand in the protocol file of the working directory. Raises
+/// EInterfaceFileError when the protocol file cannot be written.
+bool RunCalculation(const TJointData& joint);
+
+/// The text of the refused moment connections' protocol line.
+inline constexpr const char* NotReleasedProtocolLine =
+    "1Calculation module for this type of connection not yet released";

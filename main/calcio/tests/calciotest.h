@@ -1,0 +1,107 @@
+// Shared set-up of the interface-file and calculation tests: the program directory of
+// the build (libraries, language files, library tables), a scratch working directory
+// with a joint table, a project, and the sample joints stored as the input form
+// stores them.
+#pragma once
+
+#include "interfacefile.h"
+#include "interfacewriter.h"
+#include "project.h"
+#include "tests/jointsamples.h"
+#include "tests/testsupport.h"
+
+#include "common/files.h"
+#include "common/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace calciotest {
+
+/// A record line as the moment format lays it out: number in columns 1-4, a blank, the
+/// value with two decimals in columns 6-14, eleven blanks, the comment.
+inline std::string rec(int record, double value, const std::string& comment)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%4d %9.2f", record, value);
+    return std::string(buf) + std::string(11, ' ') + comment;
+}
+
+inline std::vector<std::string> fileLines(const std::string& path)
+{
+    std::string bytes;
+    zub::readFileBytes(path, bytes);
+    return zub::splitLines(bytes);
+}
+
+/// Program and working directories, languages, library tables, project and an open
+/// joint table; restored afterwards.
+class CalcEnv {
+public:
+    TempDir work;
+    TTable table;
+    modeltest::MessageRecorder messages;
+
+    CalcEnv()
+    {
+        modeltest::OpenDeliveredTables();
+        AppDir = std::string(ZUB_PROGRAM_DIR) + "/";
+        WorkDir = work.path() + "/";
+        SetProgramLanguage("UK");
+        SetOutputLanguage("UK");
+        modeltest::OpenNewJointTable(table, work);
+        TProject& p = Project();
+        p.SetTitle1("Hall");
+        p.SetTitle2("Frame B");
+        p.SetClient("Client");
+        p.SetEngineer("Eng");
+        p.SetDate("13.12.2026");
+        p.SetDesignCode(1);
+        p.SetGammaM0(1.0);
+        p.SetGammaM1(1.1);
+        p.SetGammaM2(1.25);
+        p.SetGammaMb(1.25);
+        p.SetGammaMw(1.3);
+        InterfaceFileName = "Input.dat";
+        CallerName.clear();
+    }
+    ~CalcEnv()
+    {
+        table.Close();
+        AppDir = savedAppDir_;
+        WorkDir = savedWorkDir_;
+        InterfaceFileName = "Input.dat";
+        CallerName.clear();
+    }
+
+    /// Appends the joint as a new record the way the input form commits it: the joint,
+    /// the input form's own columns, and the flags of given forces and corrosion.
+    void store(TJointData& joint, bool forcesGiven = true, bool corrosive = false)
+    {
+        table.Append();
+        joint.SaveToTable(table);
+        joint.SaveInputColumns(table);
+        table.FieldByName("flag_force").SetAsBoolean(forcesGiven);
+        table.FieldByName("corrosive").SetAsBoolean(corrosive);
+        table.Post();
+        table.Last();
+    }
+
+    /// Writes the current record's joint into the working directory's "Input.dat".
+    std::vector<std::string> write(TJointData& joint)
+    {
+        WriteInterfaceFile(table, joint, path());
+        return fileLines(path());
+    }
+
+    std::string path() const { return work.file("Input.dat"); }
+
+private:
+    std::string savedAppDir_ = AppDir;
+    std::string savedWorkDir_ = WorkDir;
+};
+
+}  // namespace calciotest

@@ -1,0 +1,246 @@
+// The calculation call with the real libraries: a joint from the model written and
+// calculated to the results of the hand-written example joints, failures left in the
+// protocol, the refused connections, and what the calculation window is told.
+#include "calciotest.h"
+#include "examplejoints.h"
+#include "runcalculation.h"
+
+#include "common/calclibs.h"
+#include "common/ini.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <map>
+
+using calciotest::CalcEnv;
+using calciotest::fileLines;
+using jointsamples::Kind;
+using calciotest::exampleEndPlateJoint;
+using calciotest::exampleHeaderPlateJoint;
+
+namespace {
+
+/// The libraries of the program directory, loaded once for the whole test program.
+class Libraries : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(LoadCalculationLibraries(ZUB_PROGRAM_DIR, error)) << error;
+    }
+};
+const auto* const libraries = ::testing::AddGlobalTestEnvironment(new Libraries);
+
+/// The first number after the tag of the result line tagged `tag` ("5" MjRd [kNm],
+/// "6" VjRd [kN], "7" Sj,ini [kNm/rad]) in RESULTS1.OUT of `dir`.
+double resultValue(const std::string& dir, char tag)
+{
+    for (const std::string& line : fileLines(zub::findFileNoCase(dir, "RESULTS1.OUT")))
+        if (!line.empty() && line[0] == tag)
+            return std::strtod(line.c_str() + 1, nullptr);
+    ADD_FAILURE() << "no result line " << tag << " in " << dir;
+    return 0.0;
+}
+
+std::map<char, double> momentResults(const std::string& dir)
+{
+    return {{'5', resultValue(dir, '5')}, {'6', resultValue(dir, '6')}, {'7', resultValue(dir, '7')}};
+}
+
+void expectWithinPerMille(const std::map<char, double>& actual, const std::map<char, double>& expected)
+{
+    for (const auto& [tag, value] : expected) {
+        ASSERT_GT(value, 0.0) << tag;
+        EXPECT_NEAR(actual.at(tag), value, 0.001 * value) << "result line " << tag;
+    }
+}
+
+/// The example data file with its directory lines pointing at this machine's folders
+/// and the records in `replace` given the stated values.
+std::string preparedExample(const std::string& name, const std::map<int, double>& replace)
+{
+    std::string text;
+    for (std::string line : fileLines(std::string(ZUB_SOURCE_DIR) + "/data/examples/" + name)) {
+        const std::string upper = zub::toUpperAscii(line);
+        if (upper.rfind("*APPDIR=", 0) == 0)
+            line = "*APPDIR=" + AppDir;
+        else if (upper.rfind("*WORKDIR=", 0) == 0)
+            line = "*WORKDIR=" + WorkDir;
+        else if (!line.empty() && line[0] != '*') {
+            const int record = std::atoi(line.substr(0, 4).c_str());
+            if (const auto it = replace.find(record); it != replace.end())
+                line = calciotest::rec(record, it->second, "aligned with the delivered tables");
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
+TEST(Calculation, MomentJointFromTheModelGivesTheExamplesResults)
+{
+    CalcEnv env;
+    TJointData j;
+    exampleEndPlateJoint(j);
+    env.store(j, /*forcesGiven=*/false);
+    WriteInterfaceFile(env.table, j, InterfaceFilePath());
+    ASSERT_TRUE(RunCalculation(j)) << ::testing::PrintToString(fileLines(env.work.file("PROTOCOL.OUT")));
+    const auto written = momentResults(WorkDir);
+
+    // The example calculated in a folder of its own. Where the example's author took
+    // other values than the delivered tables give, the tables hold: EN 10025-2 gives
+    // S 235 of a 19 mm flange (16 < t <= 40) fy = 225 N/mm2; ISO 4032 gives the nut of
+    // M20 m = 18 mm.
+    TempDir exampleDir;
+    WorkDir = exampleDir.path() + "/";
+    const std::string example = exampleDir.file("Input.dat");
+    ASSERT_TRUE(zub::writeFileAtomic(
+        example, preparedExample("moment/extended_endplate_ec3.dat", {{46, 225.0}, {134, 18.0}})));
+    ASSERT_EQ(MomentLib().calcJoint(example), 1);
+    expectWithinPerMille(written, momentResults(WorkDir));
+}
+
+/// Vj,Rd of the simple joint in results1.out of `dir`: the number after "= ".
+double simpleShearResistance(const std::string& dir)
+{
+    zub::IniFile ini;
+    EXPECT_TRUE(ini.load(zub::findFileNoCase(dir, "results1.out")));
+    const std::string vrd = ini.readString("Results", "Vrd");
+    const auto eq = vrd.find("= ");
+    EXPECT_NE(eq, std::string::npos) << vrd;
+    return eq == std::string::npos ? 0.0 : std::strtod(vrd.c_str() + eq + 2, nullptr);
+}
+
+TEST(Calculation, SimpleJointFromTheModelGivesTheExamplesResult)
+{
+    CalcEnv env;
+    TJointData j;
+    exampleHeaderPlateJoint(j);
+    env.store(j, /*forcesGiven=*/true);
+    WriteInterfaceFile(env.table, j, InterfaceFilePath());
+    ASSERT_TRUE(RunCalculation(j)) << ::testing::PrintToString(fileLines(env.work.file("protocol.out")));
+    const double written = simpleShearResistance(WorkDir);
+
+    TempDir exampleDir;
+    const std::string work = exampleDir.path() + "/";
+    ASSERT_EQ(SimpleLib().calcJoint(AppDir, work,
+                                    std::string(ZUB_SOURCE_DIR) + "/data/examples/simple/headerplate-ec3.ini"),
+              true);
+    const double expected = simpleShearResistance(work);
+    ASSERT_GT(expected, 0.0);
+    EXPECT_NEAR(written, expected, 0.001 * expected);
+}
+
+/// Records what the calculation window is told.
+struct DisplayLog : TCalcDisplay {
+    std::vector<std::string> calls;
+    void BeginCalculation() override { calls.push_back("begin"); }
+    void ShowDataFile(const std::string& path) override { calls.push_back("file " + path); }
+    void SetCaption(const std::string& caption) override { calls.push_back(caption); }
+    void EndCalculation() override { calls.push_back("end"); }
+};
+
+struct DisplayInstalled {
+    DisplayLog log;
+    TCalcDisplay* previous = SetCalcDisplay(&log);
+    ~DisplayInstalled() { SetCalcDisplay(previous); }
+};
+
+TEST(Calculation, FailingMomentCalculationLeavesItsProtocolAndNoOldResults)
+{
+    CalcEnv env;
+    DisplayInstalled display;
+    for (const char* old : {"RESULTS1.OUT", "results2.out", "Mn.out", "calcnote1.out"})
+        modeltest::writeText(env.work.file(old), "left by the calculation before\n");
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    j.ep->SetT(0.0);  // an end plate without thickness: the library stops
+    env.store(j);
+    WriteInterfaceFile(env.table, j, InterfaceFilePath());
+
+    EXPECT_FALSE(RunCalculation(j));
+    const auto protocol = fileLines(zub::findFileNoCase(WorkDir, "PROTOCOL.OUT"));
+    EXPECT_TRUE(std::any_of(protocol.begin(), protocol.end(), [](const std::string& l) {
+        const auto first = l.find_first_not_of(' ');
+        return first != std::string::npos && l[first] == '1';
+    })) << ::testing::PrintToString(protocol);
+    for (const char* old : {"RESULTS1.OUT", "results2.out", "MN.OUT", "CALCNOTE1.OUT"})
+        EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, old)) << old;
+    EXPECT_THAT(display.log.calls,
+                ::testing::ElementsAre("begin", "file " + InterfaceFilePath(),
+                                       "Zub Calculation module V5.1.2", "end"));
+}
+
+TEST(Calculation, FlangeCleatConnectionsAreRefusedWithOneProtocolLine)
+{
+    for (int conn : {4, 5}) {
+        CalcEnv env;
+        modeltest::writeText(env.work.file("RESULTS1.OUT"), "old\n");
+        modeltest::writeText(env.work.file("PROTOCOL.OUT"), "3old protocol\n");
+        TJointData j;
+        jointsamples::fill(j, Kind::MomentEndPlate);
+        j.Cod_Conn = conn;
+        env.store(j);
+        WriteInterfaceFile(env.table, j, InterfaceFilePath());
+        EXPECT_FALSE(RunCalculation(j)) << conn;
+        EXPECT_EQ(fileLines(zub::findFileNoCase(WorkDir, "protocol.out")),
+                  std::vector<std::string>{NotReleasedProtocolLine})
+            << conn;
+        EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "results1.out"));
+        EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "results2.out"));
+    }
+}
+
+TEST(Calculation, ConnectionCodeZeroGoesToTheMomentLibrary)
+{
+    CalcEnv env;
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    j.Cod_Conn = 0;
+    env.store(j);
+    WriteInterfaceFile(env.table, j, InterfaceFilePath());
+    RunCalculation(j);
+    // The library read the file: its protocol says so, whatever it made of code 0.
+    const auto protocol = fileLines(zub::findFileNoCase(WorkDir, "PROTOCOL.OUT"));
+    ASSERT_FALSE(protocol.empty());
+    EXPECT_NE(protocol, std::vector<std::string>{NotReleasedProtocolLine});
+}
+
+TEST(Calculation, SimpleJointShowsTheSimpleLibrarysVersion)
+{
+    CalcEnv env;
+    DisplayInstalled display;
+    TJointData j;
+    exampleHeaderPlateJoint(j);
+    env.store(j);
+    WriteInterfaceFile(env.table, j, InterfaceFilePath());
+    EXPECT_TRUE(RunCalculation(j));
+    EXPECT_THAT(display.log.calls, ::testing::Contains("Zub Calculation module V3.3.0"));
+    EXPECT_EQ(display.log.calls.back(), "end");
+}
+
+TEST(Calculation, UnwritableProtocolRaisesAfterTheWindowIsClosed)
+{
+    CalcEnv env;
+    DisplayInstalled display;
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    j.Cod_Conn = 4;
+    WorkDir = env.work.file("gone") + "/";
+    EXPECT_THROW(RunCalculation(j), EInterfaceFileError);
+    EXPECT_EQ(display.log.calls.back(), "end");
+}
+
+TEST(Calculation, MissingLibraryIsNamed)
+{
+    TempDir empty;
+    zub::MomentLibrary moment;
+    EXPECT_FALSE(moment.load(empty.path()));
+    EXPECT_THAT(moment.error(), ::testing::HasSubstr("libmoment.so"));
+    EXPECT_FALSE(moment.calcJoint("x").has_value());
+    zub::SimpleLibrary simple;
+    EXPECT_FALSE(simple.load(empty.path()));
+    EXPECT_THAT(simple.error(), ::testing::HasSubstr("libsimple.so"));
+}
+
+}  // namespace

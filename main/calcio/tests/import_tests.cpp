@@ -1,0 +1,116 @@
+// A moment interface file taken back into a joint: the round trip through the writer,
+// the records and star lines it reads, and the files it cannot read.
+#include "calciotest.h"
+
+#include "jointtable.h"
+
+#include <gmock/gmock.h>
+
+using calciotest::CalcEnv;
+using jointsamples::Kind;
+
+namespace {
+
+/// Imports `path` into a fresh joint, saved into a new record of the table.
+void importInto(CalcEnv& env, TJointData& joint, const std::string& path)
+{
+    env.table.Append();
+    ASSERT_TRUE(ImportMomentInterfaceFile(path, joint, env.table));
+    env.table.Post();
+    env.table.Last();
+}
+
+TEST(MomentImport, WrittenJointComesBackWithItsIdentityAndGeometry)
+{
+    CalcEnv env;
+    TJointData written;
+    jointsamples::fill(written, Kind::MomentEndPlate);
+    written.SetCodCfg(4);
+    written.c->strong = false;
+    written.b->al_deg = 7.5;
+    env.store(written);
+    WriteInterfaceFile(env.table, written, env.path());
+
+    TJointData imported;
+    imported.SetFraming(2);
+    importInto(env, imported, env.path());
+
+    // The record saved, read back into a third joint.
+    TJointData reread;
+    LoadJointFromTable(env.table, reread);
+    for (const TJointData* j : {&imported, &reread}) {
+        EXPECT_EQ(j->Joint_Nam, written.Joint_Nam);
+        EXPECT_EQ(j->Joint_ID, written.Joint_ID);
+        EXPECT_EQ(j->Cod_Cfg, 4);
+        EXPECT_EQ(j->Cod_Conn, 2);
+        EXPECT_TRUE(j->b->Present);
+        EXPECT_TRUE(j->c->Present);
+        EXPECT_DOUBLE_EQ(j->b->al_deg, 7.5);
+        EXPECT_FALSE(j->c->strong);
+        EXPECT_EQ(j->b->SectionType, "IPE");
+        EXPECT_EQ(j->b->SectionSize, "400");
+        EXPECT_EQ(j->c->SectionType, "HEB");
+        EXPECT_EQ(j->c->SectionSize, "300");
+        EXPECT_EQ(j->b->Material->GetMaterialName(0), "S 355");
+        EXPECT_EQ(j->c->Material->GetMaterialName(0), "S 235");
+        // The section was looked up again.
+        EXPECT_DOUBLE_EQ(j->b->GetH(), 400.0);
+        EXPECT_DOUBLE_EQ(j->c->GetTf(), 19.0);
+    }
+}
+
+TEST(MomentImport, RecordsAreReadFromTheirColumns)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        int cfg;
+        bool beam;
+        bool column;
+        bool strong;
+    } cases[] = {
+        {"rolled beam", {"   3      1.00", "   4      0.00"}, 0, true, false, true},
+        {"welded beam", {"   3      2.00", "   4      4.00"}, 0, true, true, true},
+        {"no beam", {"   3      0.00", "   4      5.00"}, 0, false, false, true},
+        {"configuration 3", {"   2      3.00"}, 3, false, false, true},
+        {"half to even", {"   2      2.50"}, 2, false, false, true},
+        {"later line wins", {"   2      3.00", "   2      1.00"}, 1, false, false, true},
+        {"weak axis", {" 220      2.00"}, 0, false, false, false},
+        {"malformed lines", {"xx 2      3.00", "", "   2", "  2x      3.00"}, 0, false, false, true},
+    };
+    for (const auto& c : cases) {
+        CalcEnv env;
+        std::string text;
+        for (const auto& l : c.lines)
+            text += l + "\n";
+        modeltest::writeText(env.path(), text);
+        TJointData j;
+        j.SetFraming(2);
+        j.c->strong = true;
+        importInto(env, j, env.path());
+        EXPECT_EQ(j.Cod_Cfg, c.cfg) << c.name;
+        EXPECT_EQ(j.b->Present, c.beam) << c.name;
+        EXPECT_EQ(j.c->Present, c.column) << c.name;
+        EXPECT_EQ(j.c->strong, c.strong) << c.name;
+        // Without star lines: no name, no identifier, no sections.
+        EXPECT_EQ(j.Joint_Nam, "") << c.name;
+        EXPECT_EQ(j.Joint_ID, "") << c.name;
+        EXPECT_EQ(j.b->SectionType, "") << c.name;
+    }
+}
+
+TEST(MomentImport, FileThatCannotBeReadChangesNothing)
+{
+    CalcEnv env;
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    env.table.Append();
+    EXPECT_FALSE(ImportMomentInterfaceFile(env.work.file("missing.dat"), j, env.table));
+    EXPECT_TRUE(ImportMomentInterfaceFile("", j, env.table));
+    env.table.Cancel();
+    EXPECT_EQ(j.Joint_ID, "J-1");
+    EXPECT_EQ(j.Cod_Cfg, 2);
+    EXPECT_EQ(env.table.RecordCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,395 @@
+// The moment interface file: the sample moment joint written line by line as the format
+// lays it out, and the writer's edge cases.
+#include "calciotest.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+using calciotest::CalcEnv;
+using calciotest::rec;
+using jointsamples::Kind;
+
+namespace {
+
+TEST(MomentWriter, SampleJointLineByLine)
+{
+    CalcEnv env;
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    env.store(j, /*forcesGiven=*/true, /*corrosive=*/true);
+    const auto lines = env.write(j);
+
+    ASSERT_FALSE(lines.empty());
+    // Title: version, three blanks, date, two blanks, time.
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\*Zub Interface1 Version 5\.1\.2   \S.*  \S.*)")))
+        << lines[0];
+    const std::vector<std::string> expected = {
+        "*Created=Zub",
+        "*AppDir=" + AppDir,
+        "*WorkDir=" + WorkDir,
+        "*ScreenLanguage=UK",
+        "*OutputLanguage=UK",
+        "*Model=EC3",
+        "*Al_TSTUB=1",
+        "*Project=" + Project().Name(),
+        "*Project1=Hall",
+        "*Project2=Frame B",
+        "*Joint=moment joint, extended end plate no. 1",
+        "*Joint_ID=J-1",
+        "*BeamType=IPE",
+        "*BeamSize=400",
+        "*BeamMaterial=S 355",
+        "*ColumnType=HEB",
+        "*ColumnSize=300",
+        "*ColumnMaterial=S 235",
+        "*Client=Client",
+        "*Engineer=Eng",
+        "*Date=13.12.2026",
+        "*CorrEnv=1",
+        "*DesignProc=2",
+        "*MNInter=0",
+        "*MomentSign=3",
+        "*WeldDesign=2",
+        "*",
+        "*Format Version III: (I4,1X,F9.2,1X,F9.2,A)",
+        "*key value          description (comment)",
+        "*---+---------+---------+------------------------------------------",
+        "*General Parameters",
+        "*Joint configuration (1=SingleSidedBeamToCol, 2=DblSidedBeamToCol,",
+        "*   3=SingleSidedBeamToColEnd, 4=DblSidedBeamToColEnd, 5=BeamSplice)",
+        "   2      2.00           Code for joint configuration",
+        " 999      2.00           Code for connection",
+        rec(3, 1, "Code for beam (0=none, 1=rolled, 2=welded, 3=RHS, 4=CHS)"),
+        rec(4, 1, "Code for column (0=none, 1=rolled, 2=welded, 3=RHS, 4=CHS)"),
+        rec(5, 1, "Code for endplate (type of endplate)"),
+        rec(8, 1, "Code for welds"),
+        rec(9, 1, "Code for backing plates (0=N, 1=Y)"),
+        rec(10, 1, "Code for supplementary web plates"),
+        rec(11, 13, "Code for stiffeners"),
+        rec(12, 2, "Code for bolts in tension"),
+        rec(14, 2, "Code for given forces"),
+        rec(15, 1, "Code for haunches"),
+        rec(177, 2, "Code for frame bracing"),
+        // IPE 400 in S 355: h 400, b 180, tw 8.6, tf 13.5, r 21; fy 355, fu 470 up to 16 mm.
+        "*Beam=" + j.b->Caption + ",  S 355",
+        rec(19, 6000, "Length of the beam [mm]"),
+        rec(56, 5, "Inclination of the beam [degree]"),
+        rec(20, 400, "Height of the beam [mm]"),
+        rec(270, 400, "Height of the beam [mm]"),
+        rec(21, 180, "Width of the beam [mm]"),
+        rec(22, 13.5, "Thickness of the flange of the beam [mm]"),
+        rec(23, 8.6, "Thickness of the web of the beam [mm]"),
+        rec(24, 21, "rolling radius of the beam (hot rolled) [mm]"),
+        rec(30, 355, "web:    yield strength fy [N/mm2]"),
+        rec(31, 470, "        ultimate strength fu [N/mm2]"),
+        rec(32, 355, "flange: yield strength fy [N/mm2]"),
+        rec(33, 470, "        ultimate strength fu [N/mm2]"),
+        // HEB 300 in S 235: tw 11 (fy 235 up to 16 mm), tf 19 (fy 225 from 16 to 40 mm).
+        "*Column=" + j.c->Caption + ",  S 235",
+        rec(220, 1, "Code for axis (0=none 1=strong axis 2=weak axis"),
+        rec(34, 300, "Height of the column [mm]"),
+        rec(35, 300, "Width of the column [mm]"),
+        rec(36, 19, "Thickness of the flange of the column [mm]"),
+        rec(37, 11, "Thickness of the web of the column [mm]"),
+        rec(38, 27, "rolling radius of the column (hot rolled) [mm]"),
+        rec(44, 235, "web:    yield strength fy [N/mm2]"),
+        rec(45, 360, "        ultimate strength fu [N/mm2]"),
+        rec(46, 225, "flange: yield strength fy [N/mm2]"),
+        rec(47, 360, "        ultimate strength fu [N/mm2]"),
+        rec(48, 150, "dist. between upper beam flange - end of column"),
+        // End plate 520 x 200 x 20 in S 355, 60 mm above the beam; five rows of M24.
+        "*Endplate=520 x 200 x 20,  S 355",
+        rec(49, 520, "depth of the endplate [mm]"),
+        rec(50, 200, "width of the endplate [mm]"),
+        rec(51, 20, "thickness of the endplate [mm]"),
+        rec(52, 60, "ep [mm] (distance beam flange to top of endpl."),
+        rec(53, 355, "yield strength fy [N/mm2]"),
+        rec(54, 470, "ultimate strength fy [N/mm2]"),
+        rec(55, 50, "horizontal distance bolt - edge of endplate"),
+        rec(57, 50, "vertical pitches of bolts e1"),
+        rec(58, 100, "vertical pitches of bolts p11"),
+        rec(59, 90, "vertical pitches of bolts p12"),
+        rec(60, 90, "vertical pitches of bolts p13"),
+        rec(61, 140, "vertical pitches of bolts p14"),
+        // Optimised welds: no throats. Backing plates of a user-defined steel, fy 300.
+        "*BackingPlate=200 x 100 x 15,  Special plate",
+        rec(122, 15, "thickness of the backing plates [mm]"),
+        rec(123, 300, "yield strength [N/mm2]"),
+        rec(178, 200, "height of the backing plates [mm]"),
+        rec(262, 40, "upper end distance to first bolt row [mm]"),
+        rec(263, 50, "horizontal edge distance (to outer edge of plate) [mm]"),
+        rec(268, 100, "width of the backing plates [mm]"),
+        "*WebPlate=262 x 200 x 10,  S 235",
+        rec(124, 10, "thickness of the supplementary web plate(s)"),
+        rec(125, 200, "width of the supplementary web plate(s)"),
+        rec(126, 262, "height of the supplementary web plate(s)"),
+        rec(264, 5, "distance from top of beam to top of web plate(s)"),
+        rec(265, 6, "throat thickness of the welds of the web plate(s)"),
+        rec(266, 235, "yield strength [N/mm2]"),
+        "*Stiffeners=S 355",
+        rec(127, 10, "dist.betw.centre compression-centre tension stiff."),
+        rec(128, 140, "width of the stiffener [mm]"),
+        rec(129, 6, "throat thickness of the welds [mm]"),
+        rec(130, 15, "thickness [mm]"),
+        rec(139, 262, "length [mm]"),
+        rec(267, 355, "yield strength [N/mm2]"),
+        // M24 10.9: As 353, d0 = 24 + 2, nut 21.5, corners 39.98, head 15, 2 washers of 4,
+        // washer 44; fyb 900, fub 1000; shear plane in the thread.
+        "*BOLTS IN TENSION",
+        rec(131, 353, "stress area [mm2]"),
+        rec(132, 26, "hole diameter (tension) [mm]"),
+        rec(133, 24, "bolt diameter (tension) [mm]"),
+        rec(134, 21.5, "thickness of bolt nut [mm]"),
+        rec(135, 39.98, "across points dimension of bolt head & nut"),
+        rec(136, 15, "thickness of bolt head [mm]"),
+        rec(140, 8, "thickness of ALL washers [mm]"),
+        rec(141, 44, "diameter of washer(s) [mm]"),
+        rec(142, 900, "yield strength fy [N/mm2]"),
+        rec(143, 1000, "ultimate strength fu [N/mm2]"),
+        rec(271, 2, "shear plane in 1=shank 2=threaded part of the bolt"),
+        "*FORCES",
+        "*for positive moment",
+        rec(150, j.GetMc1(), "Mc1"),
+        rec(151, j.GetVc1(), "Vc1"),
+        rec(152, j.GetNc1(), "Nc1"),
+        rec(153, 30.5, "Mc2"),
+        rec(154, 8, "Vc2"),
+        rec(155, -150, "Nc2"),
+        rec(156, 211.5, "Mb1"),
+        rec(157, 95.25, "Vb1"),
+        rec(158, -12.5, "Nb1"),
+        rec(159, j.GetMb2(), "Mb2 [kNm]"),
+        rec(160, j.GetVb2(), "Vb2 [kN]"),
+        rec(161, j.GetNb2(), "Nb2 [kN]"),
+        "*for negative moment",
+        rec(250, j.GetMc1neg(), "Mc1"),
+        rec(251, j.GetVc1neg(), "Vc1"),
+        rec(252, j.GetNc1neg(), "Nc1"),
+        rec(253, -10, "Mc2"),
+        rec(254, 2.5, "Vc2"),
+        rec(255, -140, "Nc2"),
+        rec(256, -120, "Mb1"),
+        rec(257, 60, "Vb1"),
+        rec(258, 4, "Nb1"),
+        rec(259, j.GetMb2neg(), "Mb2_neg [kNm]"),
+        rec(260, j.GetVb2neg(), "Vb2_neg [kN]"),
+        rec(261, j.GetNb2neg(), "Nb2_neg [kN]"),
+        "*Haunch=S 355",
+        rec(162, 250, "depth of the haunch (web) [mm]"),
+        rec(163, 600, "length of the haunch (web) [mm]"),
+        rec(164, 8.6, "thickness of the web [mm]"),
+        rec(165, 13.5, "thickness of the flange [mm]"),
+        rec(166, 180, "width of the flange [mm]"),
+        rec(167, 355, "yield strength fy [N/mm2]"),
+        rec(168, 470, "ultimate strength fy [N/mm2]"),
+        "*SAFETY FACTORS",
+        rec(171, 1.0, "Gamma M0"),
+        rec(269, 1.1, "Gamma M1"),
+        rec(172, 1.25, "Gamma Mb"),
+        rec(173, 1.3, "Gamma Mw"),
+    };
+    EXPECT_THAT(std::vector<std::string>(lines.begin() + 1, lines.end()),
+                ::testing::ElementsAreArray(expected));
+    EXPECT_TRUE(env.messages.shown.empty()) << env.messages.last();
+}
+
+/// The lines of the sample moment joint after `change` was applied before storing it.
+template <typename Change>
+std::vector<std::string> writtenWith(CalcEnv& env, Change change, bool given = true)
+{
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    change(j);
+    env.store(j, given);
+    return env.write(j);
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool hasRecord(const std::vector<std::string>& lines, int record)
+{
+    char key[8];
+    std::snprintf(key, sizeof key, "%4d ", record);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(key, 0) == 0; });
+}
+
+TEST(MomentWriter, JointWithoutSupportingMemberWritesNoColumnGroup)
+{
+    CalcEnv env;
+    const auto lines = writtenWith(env, [](TJointData& j) { j.c->SetPresent(false); });
+    EXPECT_TRUE(has(lines, rec(4, 0, "Code for column (0=N, 1=rolled, 2=welded)")));
+    for (int r : {220, 34, 35, 36, 37, 38, 39, 44, 45, 46, 47, 48})
+        EXPECT_FALSE(hasRecord(lines, r)) << r;
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("*Column=", 0) == 0; }));
+}
+
+TEST(MomentWriter, WeldedBeamWritesItsThroat)
+{
+    CalcEnv env;
+    const auto lines = writtenWith(env, [](TJointData& j) {
+        j.b->Userdef = true;
+        j.b->proftyp = TMember::kWelded;
+        j.b->Usr = {180.0, 13.5, 180.0, 13.5, 400.0, 8.6, 0.0, 0.0, 5.0, 5.0};
+    });
+    EXPECT_TRUE(has(lines, rec(3, 2, "Code for beam (0=none, 1=rolled, 2=welded, 3=RHS, 4=CHS)")));
+    EXPECT_TRUE(has(lines, rec(25, 5, "throat thickness (welded) [mm]")));
+    EXPECT_FALSE(hasRecord(lines, 24));
+}
+
+TEST(MomentWriter, RectangularHollowBeamCountsAsRolledWithAThroatRecord)
+{
+    CalcEnv env;
+    const auto lines = writtenWith(env, [](TJointData& j) { j.b->proftyp = TMember::kRHS; });
+    EXPECT_TRUE(has(lines, rec(3, 1, "Code for beam (0=none, 1=rolled, 2=welded, 3=RHS, 4=CHS)")));
+    EXPECT_TRUE(hasRecord(lines, 25));
+    EXPECT_FALSE(hasRecord(lines, 24));
+}
+
+TEST(MomentWriter, InteractionWritesBothForceGroups)
+{
+    CalcEnv env;
+    const auto lines = writtenWith(env, [](TJointData& j) { j.MomentSign = 4; });
+    EXPECT_TRUE(has(lines, "*MNInter=1"));
+    EXPECT_TRUE(has(lines, "*MomentSign=3"));
+    EXPECT_TRUE(has(lines, "*for positive moment"));
+    EXPECT_TRUE(has(lines, "*for negative moment"));
+}
+
+TEST(MomentWriter, ForcesNotGivenLeaveOnlyTheAxialForcesOfTheColumn)
+{
+    // A double-sided beam-to-column joint (configuration 2) under positive moment.
+    CalcEnv env;
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    j.MomentSign = 1;
+    env.store(j, /*forcesGiven=*/false);
+    const auto lines = env.write(j);
+    const auto forces = std::find(lines.begin(), lines.end(), "*for positive moment");
+    ASSERT_NE(forces, lines.end());
+    EXPECT_THAT(std::vector<std::string>(forces + 1, forces + 4),
+                ::testing::ElementsAre(rec(152, j.GetNc1(), "Nc1"), rec(155, -150, "Nc2"),
+                                       "*Haunch=S 355"));
+    EXPECT_FALSE(has(lines, "*for negative moment"));
+    EXPECT_FALSE(hasRecord(lines, 14));
+}
+
+TEST(MomentWriter, EndPlateRowsGiveOneRecordEachUpToTen)
+{
+    const struct {
+        int rows;
+        int last;
+    } cases[] = {{3, 59}, {11, 66}, {0, 0}};
+    for (const auto& c : cases) {
+        CalcEnv env;
+        const auto lines = writtenWith(env, [&](TJointData& j) {
+            j.ep->Bolts->n1 = c.rows;
+            j.ep->Bolts->p1.fill(20.0);
+        });
+        for (int r = 57; r <= 66; ++r)
+            EXPECT_EQ(hasRecord(lines, r), r <= c.last) << c.rows << " rows, record " << r;
+    }
+}
+
+TEST(MomentWriter, CodesOfZeroWriteNoRecord)
+{
+    CalcEnv env;
+    const auto lines = writtenWith(env, [](TJointData& j) {
+        j.Cod_Cfg = 0;
+        j.Cod_Conn = 0;
+    });
+    EXPECT_FALSE(hasRecord(lines, 2));
+    EXPECT_FALSE(hasRecord(lines, 999));
+}
+
+TEST(MomentWriter, DesignCodesChooseModelAndFactors)
+{
+    CalcEnv env;
+    Project().SetDesignCode(2);
+    auto lines = writtenWith(env, [](TJointData&) {});
+    EXPECT_TRUE(has(lines, "*Model=DIN"));
+    EXPECT_TRUE(has(lines, rec(171, 1.0, "Gamma M0 = 1.1 incl. increase of 10% acc. to DIN 18800 A1")));
+    EXPECT_TRUE(has(lines, rec(269, 1.1, "Gamma M1")));
+    EXPECT_TRUE(has(lines, rec(172, 1.1, "Gamma Mb")));
+    EXPECT_TRUE(has(lines, rec(173, 1.1, "Gamma Mw")));
+
+    Project().SetDesignCode(3);
+    lines = writtenWith(env, [](TJointData&) {});
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("*Model=", 0) == 0; }));
+    EXPECT_TRUE(has(lines, rec(171, 1.0, "Gamma M0")));
+    EXPECT_TRUE(has(lines, rec(173, 1.3, "Gamma Mw")));
+}
+
+TEST(MomentWriter, ValueWiderThanItsColumnsIsRefusedAndTheOldFileStays)
+{
+    CalcEnv env;
+    modeltest::writeText(env.path(), "old file\n");
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    j.b->L = 1234567.5;  // "1234567.50" needs ten columns
+    j.Cod_Cfg = 7;
+    env.store(j);
+    try {
+        WriteInterfaceFile(env.table, j, env.path());
+        FAIL() << "a value of ten characters was written";
+    } catch (const EInterfaceFileError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("1234567.50"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("19"));
+    }
+    EXPECT_EQ(calciotest::fileLines(env.path()), std::vector<std::string>{"old file"});
+    // The joint keeps its interface configuration of before.
+    EXPECT_EQ(j.IfConfig, 0);
+
+    // The reporting form shows the message and says that it failed.
+    EXPECT_FALSE(WriteInterfaceFileReported(env.table, j, env.path()));
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    EXPECT_EQ(env.messages.shown[0].type, TMsgDlgType::mtError);
+    EXPECT_THAT(env.messages.last(), ::testing::HasSubstr("1234567.50"));
+}
+
+TEST(MomentWriter, FileThatCannotBeWrittenIsReported)
+{
+    CalcEnv env;
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    env.store(j);
+    EXPECT_THROW(WriteInterfaceFile(env.table, j, env.work.file("missing/Input.dat")),
+                 EInterfaceFileError);
+    EXPECT_FALSE(WriteInterfaceFileReported(env.table, j, env.work.file("missing/Input.dat")));
+    EXPECT_THAT(env.messages.last(), ::testing::HasSubstr("missing/Input.dat"));
+}
+
+TEST(MomentWriter, UserTextsCannotStartALineOfTheirOwn)
+{
+    CalcEnv env;
+    CallerName = "Frame program";
+    const auto lines = writtenWith(env, [](TJointData& j) { j.Joint_Nam = "A\n   2      9.00"; });
+    EXPECT_TRUE(has(lines, "*Created=Zub for Frame program"));
+    EXPECT_TRUE(has(lines, "*Joint=A    2      9.00"));
+    EXPECT_TRUE(has(lines, "   2      2.00           Code for joint configuration"));
+    EXPECT_FALSE(has(lines, "   2      9.00"));
+}
+
+TEST(MomentWriter, UserDefinedMemberSteelGivesItsOwnStrengths)
+{
+    CalcEnv env;
+    const auto lines = writtenWith(env, [](TJointData& j) {
+        TMetal& m = *j.c->Material;
+        m.IsUserMaterial = true;
+        m.UserName = "Old steel";
+        m.UsedFy = {240.0, 230.0, 240.0};
+        m.UsedFu = {370.0, 360.0, 370.0};
+    });
+    EXPECT_TRUE(has(lines, rec(44, 230, "web:    yield strength fy [N/mm2]")));
+    EXPECT_TRUE(has(lines, rec(46, 240, "flange: yield strength fy [N/mm2]")));
+    EXPECT_TRUE(has(lines, rec(47, 370, "        ultimate strength fu [N/mm2]")));
+    EXPECT_TRUE(env.messages.shown.empty()) << env.messages.last();
+}
+
+}  // namespace

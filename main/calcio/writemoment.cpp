@@ -1,0 +1,354 @@
+// The moment interface file: the title line, the star lines of the project and the
+// joint, then the records of the members, the end plate, welds, plates, stiffeners,
+// bolts, forces, haunch and partial safety factors in the order the library's format
+// lists them. Values in mm, N/mm², kN, kNm and degrees.
+#include "interfacefile.h"
+#include "interfacewriter.h"
+#include "writercommon.h"
+
+#include "boltdata.h"
+#include "haunch.h"
+#include "jointdata.h"
+#include "material.h"
+#include "member.h"
+#include "mylib.h"
+#include "plate.h"
+#include "project.h"
+#include "tableconvert.h"
+
+#include <string>
+
+namespace {
+
+/// Code of a member for records 3 and 4: 1 rolled, RHS or CHS, 2 welded, 0 otherwise.
+int memberCode(const TMember& m)
+{
+    if (!m.Present)
+        return 0;
+    switch (m.proftyp) {
+        case TMember::kRolled:
+        case TMember::kRHS:
+        case TMember::kCHS: return 1;
+        case TMember::kWelded: return 2;
+        default: return 0;
+    }
+}
+
+/// "h x b x t" of three columns, each in its own text form.
+std::string sizeText(const TInterfaceWriter& w, const char* h, const char* b, const char* t)
+{
+    return w.ColumnText(h) + " x " + w.ColumnText(b) + " x " + w.ColumnText(t);
+}
+
+void writeHeader(TInterfaceWriter& w, TJointData& joint)
+{
+    const TProject& project = Project();
+    w.WriteStarLine("Zub Interface1 Version " + ProgramVersionText() + "   " + CurrentDateText() +
+                    "  " + CurrentTimeText());
+    w.WriteStarLine(CreatedText());
+    w.WriteStarLine("AppDir=" + AppDir);
+    w.WriteStarLine("WorkDir=" + WorkDir);
+    w.WriteStarLine("ScreenLanguage=" + ProgramLanguageCode());
+    w.WriteStarLine("OutputLanguage=" + OutputLanguageCode());
+    if (project.DesignCode() == 1)
+        w.WriteStarLine("Model=EC3");
+    else if (project.DesignCode() == 2)
+        w.WriteStarLine("Model=DIN");
+    w.WriteStarLine(w.Flag("AlterTStub") ? "Al_TSTUB=1" : "Al_TSTUB=0");
+    w.WriteStarLine("Project=" + project.Name());
+    w.WriteStarLine("Project1=" + project.Title1());
+    w.WriteStarLine("Project2=" + project.Title2());
+    w.WriteStarLine("Joint=" + w.ColumnText("joint_nam"));
+    w.WriteStarLine("Joint_ID=" + w.ColumnText("joint_id"));
+    w.WriteStarLine("BeamType=" + joint.b->SectionType);
+    w.WriteStarLine("BeamSize=" + joint.b->SectionSize);
+    w.WriteStarLine("BeamMaterial=" + joint.b->Material->GetMaterialName(0));
+    w.WriteStarLine("ColumnType=" + joint.c->SectionType);
+    w.WriteStarLine("ColumnSize=" + joint.c->SectionSize);
+    w.WriteStarLine("ColumnMaterial=" + joint.c->Material->GetMaterialName(0));
+    w.WriteStarLine("Client=" + project.Client());
+    w.WriteStarLine("Engineer=" + project.Engineer());
+    w.WriteStarLine("Date=" + project.Date());
+    w.WriteStarLine(w.Flag("corrosive") ? "CorrEnv=1" : "CorrEnv=0");
+    w.WriteStarLine("DesignProc=" + std::to_string(static_cast<long long>(w.Column("DesignProc"))));
+    const long long momentSign = static_cast<long long>(w.Column("MomentSign"));
+    if (momentSign >= 4) {
+        w.WriteStarLine("MNInter=1");
+        w.WriteStarLine("MomentSign=3");
+    } else {
+        w.WriteStarLine("MNInter=0");
+        w.WriteStarLine("MomentSign=" + std::to_string(momentSign));
+    }
+    w.WriteStarLine(w.Flag("WeldOptim") ? "WeldDesign=2" : "WeldDesign=1");
+    w.WriteStarLine("");
+    w.WriteStarLine("Format Version III: (I4,1X,F9.2,1X,F9.2,A)");
+    w.WriteStarLine("key value          description (comment)");
+    w.WriteStarLine("---+---------+---------+------------------------------------------");
+    w.WriteStarLine("General Parameters");
+    w.WriteStarLine("Joint configuration (1=SingleSidedBeamToCol, 2=DblSidedBeamToCol,");
+    w.WriteStarLine("   3=SingleSidedBeamToColEnd, 4=DblSidedBeamToColEnd, 5=BeamSplice)");
+}
+
+void writeGeneral(TInterfaceWriter& w, const TJointData& joint)
+{
+    w.WriteKeyLineIfPositive(2, "cod_cfg", "Code for joint configuration");
+    w.WriteKeyLineIfPositive(999, "cod_conn", "Code for connection");
+    w.WriteKeyLine(3,
+                   joint.b->Present ? "Code for beam (0=none, 1=rolled, 2=welded, 3=RHS, 4=CHS)"
+                                    : "Code for beam (0=N, 1=rolled, 2=welded)",
+                   memberCode(*joint.b));
+    w.WriteKeyLine(4,
+                   joint.c->Present ? "Code for column (0=none, 1=rolled, 2=welded, 3=RHS, 4=CHS)"
+                                    : "Code for column (0=N, 1=rolled, 2=welded)",
+                   memberCode(*joint.c));
+    w.WriteKeyLineIfPositive(5, "cod_ep", "Code for endplate (type of endplate)");
+    w.WriteKeyLineIfPositive(8, "cod_w", "Code for welds");
+    w.WriteKeyLineIfFlag(9, "flag_bp", "cod_bp", "Code for backing plates (0=N, 1=Y)");
+    w.WriteKeyLineIfFlag(10, "flag_wp", "cod_wp", "Code for supplementary web plates");
+    w.WriteKeyLineIfFlag(11, "flag_st", "cod_s", "Code for stiffeners");
+    w.WriteKeyLineIfPositive(12, "cod_bt", "Code for bolts in tension");
+    w.WriteKeyLineIfPositive(13, "cod_bs", "Code for bolts in shearing");
+    w.WriteKeyLineIfFlag(14, "flag_force", "cod_forces", "Code for given forces");
+    w.WriteKeyLineIfFlag(15, "flag_hb", "cod_hb", "Code for haunches");
+    w.WriteKeyLineIfPositive(177, "braced", "Code for frame bracing");
+}
+
+// Strength comments of the member records.
+constexpr const char* kWebFy = "web:    yield strength fy [N/mm2]";
+constexpr const char* kFu = "        ultimate strength fu [N/mm2]";
+constexpr const char* kFlangeFy = "flange: yield strength fy [N/mm2]";
+
+void writeBeam(TInterfaceWriter& w, const TMember& beam)
+{
+    if (!beam.Present)
+        return;
+    const TMetal& mat = *beam.Material;
+    w.WriteStarLine("Beam=" + beam.Caption + ",  " + mat.GetOutputName(OutputLanguageCode()));
+    if (beam.L > 0.0)
+        w.WriteKeyLine(19, "Length of the beam [mm]", beam.L);
+    w.WriteKeyLineField(56, "al_deg_b", "Inclination of the beam [degree]");
+    w.WriteKeyLine(20, "Height of the beam [mm]", beam.GetH());
+    w.WriteKeyLine(270, "Height of the beam [mm]", beam.GetH());
+    w.WriteKeyLine(21, "Width of the beam [mm]", beam.GetB());
+    w.WriteKeyLine(22, "Thickness of the flange of the beam [mm]", beam.GetTf());
+    w.WriteKeyLine(23, "Thickness of the web of the beam [mm]", beam.GetTw());
+    if (beam.proftyp == TMember::kRolled)
+        w.WriteKeyLine(24, "rolling radius of the beam (hot rolled) [mm]", beam.GetR1());
+    else
+        w.WriteKeyLine(25, "throat thickness (welded) [mm]", beam.GetA1());
+    w.WriteKeyLine(30, kWebFy, PartFy(mat, 1, beam.GetTw()));
+    w.WriteKeyLine(31, kFu, PartFu(mat, 1, beam.GetTw()));
+    w.WriteKeyLine(32, kFlangeFy, PartFy(mat, 0, beam.GetTf()));
+    w.WriteKeyLine(33, kFu, PartFu(mat, 0, beam.GetTf()));
+}
+
+void writeColumn(TInterfaceWriter& w, const TMember& column)
+{
+    if (!column.Present)
+        return;
+    const TMetal& mat = *column.Material;
+    w.WriteStarLine("Column=" + column.Caption + ",  " + mat.GetOutputName(OutputLanguageCode()));
+    w.WriteKeyLine(220, "Code for axis (0=none 1=strong axis 2=weak axis", column.strong ? 1 : 2);
+    w.WriteKeyLine(34, "Height of the column [mm]", column.GetH());
+    w.WriteKeyLine(35, "Width of the column [mm]", column.GetB());
+    w.WriteKeyLine(36, "Thickness of the flange of the column [mm]", column.GetTf());
+    w.WriteKeyLine(37, "Thickness of the web of the column [mm]", column.GetTw());
+    if (column.proftyp == TMember::kRolled)
+        w.WriteKeyLine(38, "rolling radius of the column (hot rolled) [mm]", column.GetR1());
+    else
+        w.WriteKeyLine(39, "throat thickness (welded) [mm]", column.GetA1());
+    w.WriteKeyLine(44, kWebFy, PartFy(mat, 1, column.GetTw()));
+    w.WriteKeyLine(45, kFu, PartFu(mat, 1, column.GetTw()));
+    w.WriteKeyLine(46, kFlangeFy, PartFy(mat, 0, column.GetTf()));
+    w.WriteKeyLine(47, kFu, PartFu(mat, 0, column.GetTf()));
+    w.WriteKeyLineField(48, "e_c", "dist. between upper beam flange - end of column");
+}
+
+void writeEndPlate(TInterfaceWriter& w, const TPlate& ep)
+{
+    if (!(w.Column("cod_ep") > 0.0))
+        return;
+    w.WriteStarLine("Endplate=" + sizeText(w, "h_ep", "b_ep", "t_ep") + ",  " +
+                    ep.Material->GetOutputName(OutputLanguageCode()));
+    w.WriteKeyLineField(49, "h_ep", "depth of the endplate [mm]");
+    w.WriteKeyLineField(50, "b_ep", "width of the endplate [mm]");
+    w.WriteKeyLineField(51, "t_ep", "thickness of the endplate [mm]");
+    w.WriteKeyLine(52, "ep [mm] (distance beam flange to top of endpl.", -ep.e);
+    w.WriteKeyLine(53, "yield strength fy [N/mm2]", ep.Material->GetFy(0));
+    w.WriteKeyLine(54, "ultimate strength fy [N/mm2]", ep.Material->GetFu(0));
+    const TBoltData& bolts = *ep.Bolts;
+    w.WriteKeyLine(55, "horizontal distance bolt - edge of endplate", bolts.p2[0]);
+    // Records 57 to 66: the edge distance e1 and the pitches p11 to p19 of the rows.
+    for (int k = 0; k < bolts.n1 && k < 10; ++k) {
+        const std::string name = k == 0 ? "e1" : "p1" + std::to_string(k);
+        w.WriteKeyLine(57 + k, "vertical pitches of bolts " + name, bolts.p1[k]);
+    }
+}
+
+void writeWelds(TInterfaceWriter& w)
+{
+    if (!(w.Column("cod_w") > 0.0) || w.Flag("WeldOptim"))
+        return;
+    w.WriteStarLine("WELDS");
+    w.WriteKeyLineField(120, "afb_w", "throat thickness of the weld \"flange to endplate\"");
+    w.WriteKeyLineField(121, "awb_w", "throat thickness of the weld \"web to endplate\"");
+}
+
+void writePlatesAndStiffeners(TInterfaceWriter& w, const TJointData& joint)
+{
+    if (w.Flag("flag_bp")) {
+        w.WriteStarLine("BackingPlate=" + sizeText(w, "h_bp", "b_bp", "t_bp") + ",  " +
+                        joint.MatBp->GetMaterialName(0));
+        w.WriteKeyLineField(122, "t_bp", "thickness of the backing plates [mm]");
+        w.WriteKeyLine(123, "yield strength [N/mm2]", joint.MatBp->GetFy(0));
+        w.WriteKeyLineField(178, "h_bp", "height of the backing plates [mm]");
+        w.WriteKeyLineField(262, "e1_bp", "upper end distance to first bolt row [mm]");
+        w.WriteKeyLineField(263, "e2_bp", "horizontal edge distance (to outer edge of plate) [mm]");
+        w.WriteKeyLineField(268, "b_bp", "width of the backing plates [mm]");
+    }
+    if (w.Flag("flag_wp")) {
+        w.WriteStarLine("WebPlate=" + sizeText(w, "h_wp", "b_wp", "t_wp") + ",  " +
+                        joint.MatWp->GetMaterialName(0));
+        w.WriteKeyLineField(124, "t_wp", "thickness of the supplementary web plate(s)");
+        w.WriteKeyLineField(125, "b_wp", "width of the supplementary web plate(s)");
+        w.WriteKeyLineField(126, "h_wp", "height of the supplementary web plate(s)");
+        w.WriteKeyLineField(264, "e_wp", "distance from top of beam to top of web plate(s)");
+        w.WriteKeyLineField(265, "a_wp", "throat thickness of the welds of the web plate(s)");
+        w.WriteKeyLine(266, "yield strength [N/mm2]", joint.MatWp->GetFy(0));
+    }
+    if (w.Flag("flag_st")) {
+        w.WriteStarLine("Stiffeners=" + joint.MatSt->GetMaterialName(0));
+        // Stiffener arrangements with a tension and a compression stiffener at a distance.
+        const int cod = static_cast<int>(w.Column("cod_s"));
+        if ((cod >= 2 && cod <= 11) || cod == 13 || cod == 14 || (cod >= 17 && cod <= 27))
+            w.WriteKeyLineField(127, "d_s", "dist.betw.centre compression-centre tension stiff.");
+        w.WriteKeyLineField(128, "b_s", "width of the stiffener [mm]");
+        w.WriteKeyLineField(129, "a_s", "throat thickness of the welds [mm]");
+        w.WriteKeyLineField(130, "t_s", "thickness [mm]");
+        w.WriteKeyLineField(139, "l_s", "length [mm]");
+        w.WriteKeyLine(267, "yield strength [N/mm2]", joint.MatSt->GetFy(0));
+    }
+}
+
+void writeBoltsInTension(TInterfaceWriter& w, const TPlate& ep)
+{
+    if (!(w.Column("cod_bt") > 0.0))
+        return;
+    const TBoltData& group = *ep.Bolts;
+    const TBolt& bolt = group.Bolt;
+    w.WriteStarLine("BOLTS IN TENSION");
+    w.WriteKeyLine(131, "stress area [mm2]", bolt.As);
+    w.WriteKeyLine(132, "hole diameter (tension) [mm]", bolt.d0);
+    w.WriteKeyLine(133, "bolt diameter (tension) [mm]", bolt.d);
+    w.WriteKeyLine(134, "thickness of bolt nut [mm]", bolt.NutHeight);
+    w.WriteKeyLine(135, "across points dimension of bolt head & nut", bolt.WidthAcrossCorners);
+    w.WriteKeyLine(136, "thickness of bolt head [mm]", bolt.HeadHeight);
+    w.WriteKeyLine(140, "thickness of ALL washers [mm]", bolt.Washers * bolt.WasherThickness);
+    w.WriteKeyLine(141, "diameter of washer(s) [mm]", bolt.WasherDiameter);
+    w.WriteKeyLine(142, "yield strength fy [N/mm2]", group.Grade().GetFy(0));
+    w.WriteKeyLine(143, "ultimate strength fu [N/mm2]", group.Grade().GetFu(0));
+    w.WriteKeyLine(271, "shear plane in 1=shank 2=threaded part of the bolt",
+                   bolt.ShearInThread ? 2 : 1);
+}
+
+/// The forces of one moment sign: records `base` + 0 .. 11 (150 or 250).
+void writeForces(TInterfaceWriter& w, const TJointData& joint, bool negative)
+{
+    const int cfg = static_cast<int>(w.Column("cod_cfg"));
+    const bool given = w.Flag("flag_force");
+    const int base = negative ? 250 : 150;
+    const std::string sfx = negative ? "neg" : "";
+    auto field = [&](int offset, const char* column, const char* comment) {
+        w.WriteKeyLineField(base + offset, std::string(column) + sfx, comment);
+    };
+    const bool column1 = cfg >= 1 && cfg <= 4;
+    const bool column2 = cfg == 1 || cfg == 2;
+    if (column1 && given) {
+        field(0, "mc1", "Mc1");
+        field(1, "vc1", "Vc1");
+    }
+    if (column1)
+        field(2, "nc1", "Nc1");
+    if (column2 && given) {
+        field(3, "mc2", "Mc2");
+        field(4, "vc2", "Vc2");
+    }
+    if (column2)
+        field(5, "nc2", "Nc2");
+    if (cfg >= 1 && cfg <= 5 && given) {
+        field(6, "mb1", "Mb1");
+        field(7, "vb1", "Vb1");
+        field(8, "nb1", "Nb1");
+    }
+    if ((cfg == 2 || cfg == 4 || cfg == 5) && given) {
+        if (negative) {
+            w.WriteKeyLine(259, "Mb2_neg [kNm]", joint.GetMb2neg());
+            w.WriteKeyLine(260, "Vb2_neg [kN]", joint.GetVb2neg());
+            w.WriteKeyLine(261, "Nb2_neg [kN]", joint.GetNb2neg());
+        } else {
+            w.WriteKeyLine(159, "Mb2 [kNm]", joint.GetMb2());
+            w.WriteKeyLine(160, "Vb2 [kN]", joint.GetVb2());
+            w.WriteKeyLine(161, "Nb2 [kN]", joint.GetNb2());
+        }
+    }
+}
+
+void writeHaunch(TInterfaceWriter& w, const THaunch& hb)
+{
+    if (!w.Flag("flag_hb"))
+        return;
+    w.WriteStarLine("Haunch=" + hb.Material->GetMaterialName(0));
+    w.WriteKeyLine(162, "depth of the haunch (web) [mm]", hb.h);
+    w.WriteKeyLine(163, "length of the haunch (web) [mm]", hb.l);
+    w.WriteKeyLine(164, "thickness of the web [mm]", hb.tw);
+    w.WriteKeyLine(165, "thickness of the flange [mm]", hb.tf);
+    w.WriteKeyLine(166, "width of the flange [mm]", hb.b);
+    w.WriteKeyLine(167, "yield strength fy [N/mm2]", hb.Material->GetFy(0));
+    w.WriteKeyLine(168, "ultimate strength fy [N/mm2]", hb.Material->GetFu(0));
+}
+
+void writeSafetyFactors(TInterfaceWriter& w)
+{
+    const TProject& p = Project();
+    w.WriteStarLine("SAFETY FACTORS");
+    if (p.DesignCode() == 2) {
+        // DIN 18800: gamma_M = 1.1 throughout; the increase of 10 % is in gamma_M0.
+        w.WriteKeyLine(171, "Gamma M0 = 1.1 incl. increase of 10% acc. to DIN 18800 A1", 1.0);
+        w.WriteKeyLine(269, "Gamma M1", 1.1);
+        w.WriteKeyLine(172, "Gamma Mb", 1.1);
+        w.WriteKeyLine(173, "Gamma Mw", 1.1);
+    } else {
+        w.WriteKeyLine(171, "Gamma M0", p.GammaM0());
+        w.WriteKeyLine(269, "Gamma M1", p.GammaM1());
+        w.WriteKeyLine(172, "Gamma Mb", p.GammaMb());
+        w.WriteKeyLine(173, "Gamma Mw", p.GammaMw());
+    }
+}
+
+}  // namespace
+
+void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path)
+{
+    TInterfaceWriter w(&table);
+    writeHeader(w, joint);
+    writeGeneral(w, joint);
+    writeBeam(w, *joint.b);
+    writeColumn(w, *joint.c);
+    writeEndPlate(w, *joint.ep);
+    writeWelds(w);
+    writePlatesAndStiffeners(w, joint);
+    writeBoltsInTension(w, *joint.ep);
+    w.WriteStarLine("FORCES");
+    const int sign = static_cast<int>(w.Column("MomentSign"));
+    if (sign == 1 || sign == 3 || sign == 4) {
+        w.WriteStarLine("for positive moment");
+        writeForces(w, joint, false);
+    }
+    if (sign == 2 || sign == 3 || sign == 4) {
+        w.WriteStarLine("for negative moment");
+        writeForces(w, joint, true);
+    }
+    writeHaunch(w, *joint.hb);
+    writeSafetyFactors(w);
+    w.Save(path);
+}

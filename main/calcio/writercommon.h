@@ -1,0 +1,20 @@
+// What the moment and the simple interface files share: the time stamp of their title
+// and the creator line.
+#pragma once
+
+#include <string>
+
+class TMetal;
+
+/// The current date and time in the locale's short formats.
+std::string CurrentDateText();
+std::string CurrentTimeText();
+/// "Created=Zub for " + the caller in interface mode, else "Created=Zub".
+std::string CreatedText();
+
+/// f_y and f_u [N/mm²] of a material's part for the thickness t [mm] (t < 0: the
+/// part's own strengths). A user-defined material has no row in the Material table and
+/// gives its own strengths; a thickness that the table does not cover is reported and
+/// gives -1.
+double PartFy(const TMetal& material, int part, double t);
+double PartFu(const TMetal& material, int part, double t);
