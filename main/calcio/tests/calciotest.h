@@ -30,6 +30,17 @@ inline std::string rec(int record, double value, const std::string& comment)
     return std::string(buf) + std::string(11, ' ') + comment;
 }
 
+/// A title line: `prefix`, then a date and a time separated by two blanks.
+inline bool stampedTitle(const std::string& line, const std::string& prefix)
+{
+    if (line.rfind(prefix, 0) != 0)
+        return false;
+    const std::string stamp = line.substr(prefix.size());
+    const auto gap = stamp.find("  ");
+    return gap != std::string::npos && gap > 0 && stamp.size() > gap + 2 && stamp[0] != ' ' &&
+           stamp[gap + 2] != ' ';
+}
+
 inline std::vector<std::string> fileLines(const std::string& path)
 {
     std::string bytes;

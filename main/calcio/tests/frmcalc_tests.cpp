@@ -18,8 +18,8 @@ QApplication& app()
     static int argc = 1;
     static char name[] = "calcio_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
+    static QApplication instance(argc, argv);
+    return instance;
 }
 
 /// Notes what the window showed at the moment the library was about to run.

@@ -18,6 +18,7 @@ TEST(MomentFileRead, LibraryReadsTheModelsValues)
     TJointData j;
     jointsamples::fill(j, jointsamples::Kind::MomentEndPlate);
     j.WeldOptim = false;
+    j.Cod_bt = 1;  // the only code of bolts in tension that the library takes
     env.store(j);
     WriteInterfaceFile(env.table, j, env.path());
 
@@ -35,7 +36,7 @@ TEST(MomentFileRead, LibraryReadsTheModelsValues)
         int record;
         double value;
     } records[] = {
-        {2, 2}, {3, 1}, {4, 1}, {5, 1}, {8, 1}, {12, 2}, {14, 2}, {15, 1}, {177, 2},
+        {2, 2}, {3, 1}, {4, 1}, {5, 1}, {8, 1}, {12, 1}, {14, 2}, {15, 1}, {177, 2},
         {19, j.b->L}, {20, j.b->GetH()}, {21, j.b->GetB()}, {22, j.b->GetTf()},
         {23, j.b->GetTw()}, {24, j.b->GetR1()}, {56, j.b->al_deg},
         {34, j.c->GetH()}, {36, j.c->GetTf()}, {37, j.c->GetTw()}, {48, j.c->e}, {220, 1},

@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
 
 using calciotest::CalcEnv;
 using calciotest::rec;
@@ -22,8 +21,7 @@ TEST(MomentWriter, SampleJointLineByLine)
 
     ASSERT_FALSE(lines.empty());
     // Title: version, three blanks, date, two blanks, time.
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\*Zub Interface1 Version 5\.1\.2   \S.*  \S.*)")))
-        << lines[0];
+    EXPECT_TRUE(calciotest::stampedTitle(lines[0], "*Zub Interface1 Version 5.1.2   ")) << lines[0];
     const std::vector<std::string> expected = {
         "*Created=Zub",
         "*AppDir=" + AppDir,

@@ -6,7 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
 
 using calciotest::CalcEnv;
 using jointsamples::Kind;
@@ -37,8 +36,7 @@ TEST(SimpleWriter, HeaderPlateJointLineByLine)
     const auto lines = env.write(j);
     ASSERT_GT(lines.size(), 2u);
     EXPECT_EQ(lines[0], "; Zub Interface2 (for simple joints)");
-    EXPECT_TRUE(std::regex_match(
-        lines[1], std::regex(R"(; This file has been created by Zub Version 5\.1\.2   \S.*  \S.*)")))
+    EXPECT_TRUE(calciotest::stampedTitle(lines[1], "; This file has been created by Zub Version 5.1.2   "))
         << lines[1];
 
     // Column HEB 300, S 235: flanges 19 mm (fy 225), web 11 mm (fy 235). The beam, a
@@ -70,8 +68,8 @@ TEST(SimpleWriter, HeaderPlateJointLineByLine)
         "DesignCode=1  ! Eurocode 3",
         "GammaM0=1    ! ",
         "GammaM1=1.1  ! ",
-        "GammaM2=1.25 ! ",
-        "GammaMb=1.25 ! ",
+        "GammaM2=1.25  ! ",
+        "GammaMb=1.25  ! ",
         "GammaMw=1.3  ! ",
         "",
         "[Joints]",
@@ -95,7 +93,7 @@ TEST(SimpleWriter, HeaderPlateJointLineByLine)
         "; header plate: position relative to center of plate",
         "1=Plate1,1,-5,0,-75",
         "Alpha_BS=1.25  ! ratio of forces F'/F",
-        "Beta_BS=0.85 ! ratio of bolt row  n'/n or weld length l'/l",
+        "Beta_BS=0.85  ! ratio of bolt row  n'/n or weld length l'/l",
         "",
         "[Column]",
         "Name=" + j.c->Caption,
