@@ -46,6 +46,27 @@ bool bind(const LoadedLibrary& lib, const char* name, Fn& fn, std::string& error
     return fn != nullptr;
 }
 
+/// Opens the library at `path` and binds its version and joint exports; both stay null
+/// when either fails, with the reason in `error`.
+template <typename VersionFn, typename JointFn>
+bool loadLibrary(LoadedLibrary& lib, const std::string& path, const char* versionName,
+                 VersionFn& version, const char* jointName, JointFn& joint, std::string& error)
+{
+    version = nullptr;
+    joint = nullptr;
+    if (!lib.open(path)) {
+        error = lib.error();
+        return false;
+    }
+    if (!bind(lib, versionName, version, error) || !bind(lib, jointName, joint, error)) {
+        version = nullptr;
+        joint = nullptr;
+        return false;
+    }
+    error.clear();
+    return true;
+}
+
 }  // namespace
 
 LoadedLibrary::~LoadedLibrary() { close(); }
@@ -78,20 +99,8 @@ void* LoadedLibrary::symbol(const char* name) const
 
 bool MomentLibrary::load(const std::string& programDir)
 {
-    version_ = nullptr;
-    joint_ = nullptr;
-    if (!lib_.open(joinPath(programDir, FileName))) {
-        error_ = lib_.error();
-        return false;
-    }
-    if (!bind(lib_, "CalcMomentVersion", version_, error_) ||
-        !bind(lib_, "CalcMomentJoint", joint_, error_)) {
-        version_ = nullptr;
-        joint_ = nullptr;
-        return false;
-    }
-    error_.clear();
-    return true;
+    return loadLibrary(lib_, joinPath(programDir, FileName), "CalcMomentVersion", version_,
+                       "CalcMomentJoint", joint_, error_);
 }
 
 std::optional<MomentLibrary::Version> MomentLibrary::version() const
@@ -114,20 +123,8 @@ std::optional<std::int32_t> MomentLibrary::calcJoint(const std::string& path) co
 
 bool SimpleLibrary::load(const std::string& programDir)
 {
-    version_ = nullptr;
-    joint_ = nullptr;
-    if (!lib_.open(joinPath(programDir, FileName))) {
-        error_ = lib_.error();
-        return false;
-    }
-    if (!bind(lib_, "CalcSimpleVersion", version_, error_) ||
-        !bind(lib_, "CalcSimpleJoint", joint_, error_)) {
-        version_ = nullptr;
-        joint_ = nullptr;
-        return false;
-    }
-    error_.clear();
-    return true;
+    return loadLibrary(lib_, joinPath(programDir, FileName), "CalcSimpleVersion", version_,
+                       "CalcSimpleJoint", joint_, error_);
 }
 
 std::optional<std::string> SimpleLibrary::version() const

@@ -113,54 +113,55 @@ void writeGeneral(TInterfaceWriter& w, const TJointData& joint)
     w.WriteKeyLineIfPositive(177, "braced", "Code for frame bracing");
 }
 
-// Strength comments of the member records.
-constexpr const char* kWebFy = "web:    yield strength fy [N/mm2]";
-constexpr const char* kFu = "        ultimate strength fu [N/mm2]";
-constexpr const char* kFlangeFy = "flange: yield strength fy [N/mm2]";
+/// Record numbers of a member's dimensions and strengths.
+struct MemberRecords {
+    int h, b, tf, tw, radius, throat, fyWeb, fuWeb, fyFlange, fuFlange;
+};
+
+/// The dimensions and the strengths of the web (for tw) and of the first flange (for
+/// tf) of the beam or the column; `extraHeight` repeats the height under a second
+/// record (0: none).
+void writeMemberRecords(TInterfaceWriter& w, const TMember& m, const MemberRecords& r,
+                        const std::string& noun, int extraHeight)
+{
+    const TMetal& mat = *m.Material;
+    w.WriteKeyLine(r.h, "Height of the " + noun + " [mm]", m.GetH());
+    if (extraHeight > 0)
+        w.WriteKeyLine(extraHeight, "Height of the " + noun + " [mm]", m.GetH());
+    w.WriteKeyLine(r.b, "Width of the " + noun + " [mm]", m.GetB());
+    w.WriteKeyLine(r.tf, "Thickness of the flange of the " + noun + " [mm]", m.GetTf());
+    w.WriteKeyLine(r.tw, "Thickness of the web of the " + noun + " [mm]", m.GetTw());
+    if (m.proftyp == TMember::kRolled)
+        w.WriteKeyLine(r.radius, "rolling radius of the " + noun + " (hot rolled) [mm]", m.GetR1());
+    else
+        w.WriteKeyLine(r.throat, "throat thickness (welded) [mm]", m.GetA1());
+    const char* fu = "        ultimate strength fu [N/mm2]";
+    w.WriteKeyLine(r.fyWeb, "web:    yield strength fy [N/mm2]", PartFy(mat, 1, m.GetTw()));
+    w.WriteKeyLine(r.fuWeb, fu, PartFu(mat, 1, m.GetTw()));
+    w.WriteKeyLine(r.fyFlange, "flange: yield strength fy [N/mm2]", PartFy(mat, 0, m.GetTf()));
+    w.WriteKeyLine(r.fuFlange, fu, PartFu(mat, 0, m.GetTf()));
+}
 
 void writeBeam(TInterfaceWriter& w, const TMember& beam)
 {
     if (!beam.Present)
         return;
-    const TMetal& mat = *beam.Material;
-    w.WriteStarLine("Beam=" + beam.Caption + ",  " + mat.GetOutputName(OutputLanguageCode()));
+    w.WriteStarLine("Beam=" + beam.Caption + ",  " +
+                    beam.Material->GetOutputName(OutputLanguageCode()));
     if (beam.L > 0.0)
         w.WriteKeyLine(19, "Length of the beam [mm]", beam.L);
     w.WriteKeyLineField(56, "al_deg_b", "Inclination of the beam [degree]");
-    w.WriteKeyLine(20, "Height of the beam [mm]", beam.GetH());
-    w.WriteKeyLine(270, "Height of the beam [mm]", beam.GetH());
-    w.WriteKeyLine(21, "Width of the beam [mm]", beam.GetB());
-    w.WriteKeyLine(22, "Thickness of the flange of the beam [mm]", beam.GetTf());
-    w.WriteKeyLine(23, "Thickness of the web of the beam [mm]", beam.GetTw());
-    if (beam.proftyp == TMember::kRolled)
-        w.WriteKeyLine(24, "rolling radius of the beam (hot rolled) [mm]", beam.GetR1());
-    else
-        w.WriteKeyLine(25, "throat thickness (welded) [mm]", beam.GetA1());
-    w.WriteKeyLine(30, kWebFy, PartFy(mat, 1, beam.GetTw()));
-    w.WriteKeyLine(31, kFu, PartFu(mat, 1, beam.GetTw()));
-    w.WriteKeyLine(32, kFlangeFy, PartFy(mat, 0, beam.GetTf()));
-    w.WriteKeyLine(33, kFu, PartFu(mat, 0, beam.GetTf()));
+    writeMemberRecords(w, beam, {20, 21, 22, 23, 24, 25, 30, 31, 32, 33}, "beam", 270);
 }
 
 void writeColumn(TInterfaceWriter& w, const TMember& column)
 {
     if (!column.Present)
         return;
-    const TMetal& mat = *column.Material;
-    w.WriteStarLine("Column=" + column.Caption + ",  " + mat.GetOutputName(OutputLanguageCode()));
+    w.WriteStarLine("Column=" + column.Caption + ",  " +
+                    column.Material->GetOutputName(OutputLanguageCode()));
     w.WriteKeyLine(220, "Code for axis (0=none 1=strong axis 2=weak axis", column.strong ? 1 : 2);
-    w.WriteKeyLine(34, "Height of the column [mm]", column.GetH());
-    w.WriteKeyLine(35, "Width of the column [mm]", column.GetB());
-    w.WriteKeyLine(36, "Thickness of the flange of the column [mm]", column.GetTf());
-    w.WriteKeyLine(37, "Thickness of the web of the column [mm]", column.GetTw());
-    if (column.proftyp == TMember::kRolled)
-        w.WriteKeyLine(38, "rolling radius of the column (hot rolled) [mm]", column.GetR1());
-    else
-        w.WriteKeyLine(39, "throat thickness (welded) [mm]", column.GetA1());
-    w.WriteKeyLine(44, kWebFy, PartFy(mat, 1, column.GetTw()));
-    w.WriteKeyLine(45, kFu, PartFu(mat, 1, column.GetTw()));
-    w.WriteKeyLine(46, kFlangeFy, PartFy(mat, 0, column.GetTf()));
-    w.WriteKeyLine(47, kFu, PartFu(mat, 0, column.GetTf()));
+    writeMemberRecords(w, column, {34, 35, 36, 37, 38, 39, 44, 45, 46, 47}, "column", 0);
     w.WriteKeyLineField(48, "e_c", "dist. between upper beam flange - end of column");
 }
 
