@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 std::string InterfaceFileName = "Input.dat";
@@ -144,6 +145,16 @@ std::string TInterfaceWriter::ColumnText(std::string_view column) const
 
 void TInterfaceWriter::Save(const std::string& path) const
 {
-    if (!zub::writeFileAtomic(path, text_))
-        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+    // Written beside the old file and renamed over it: a failed write leaves the old
+    // file whole. Not flushed to the disk: the library reads it at once, and a flush
+    // would cost more than the calculation itself.
+    const std::string temporary = path + ".tmp";
+    std::error_code ec;
+    if (zub::writeFileBytes(temporary, text_)) {
+        std::filesystem::rename(temporary, path, ec);
+        if (!ec)
+            return;
+    }
+    std::filesystem::remove(temporary, ec);
+    throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
 }
