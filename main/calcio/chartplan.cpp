@@ -38,13 +38,13 @@ TChartAxisPlan axisAround(double smallest, double largest)
         a.Min -= 1.0;
         a.Max += 1.0;
     }
-    // A range below 5 is labelled every 0.1 while that gives a few labels; a far
-    // smaller range (a rotation of a few mrad) gets even steps of its own.
+    // Labels in even steps, about five of them, so that they never crowd. A range below
+    // 5 is labelled at least every 0.1 apart; a far smaller range (a rotation of a few
+    // mrad) gets steps of its own, or it would have one label only.
     const double span = a.Max - a.Min;
+    a.TickInterval = NiceAxisRange(a.Min, a.Max).AxisStep;
     if (span < 5.0 && span >= 0.5)
-        a.TickInterval = 0.1;
-    else
-        a.TickInterval = NiceAxisRange(a.Min, a.Max).AxisStep;
+        a.TickInterval = std::max(a.TickInterval, 0.1);
     if (a.Min < 0.0 && a.Max > 0.0)
         a.ZeroPercent = static_cast<int>(-a.Min * 100.0 / span);
     return a;

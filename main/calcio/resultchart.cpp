@@ -112,6 +112,7 @@ QChartView* CreateResultChart(QWidget* parent)
     view->setObjectName(QStringLiteral("MPhiChart1"));
     view->setRenderHint(QPainter::Antialiasing, true);
     view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(Qt::white);
     return view;
 }
 
@@ -123,8 +124,6 @@ void ApplyChartPlan(QChart* chart, const TChartPlan& plan)
         delete old;
     }
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis), delete axis;
 
     chart->setBackgroundBrush(Qt::white);
     chart->setBackgroundRoundness(0);
@@ -136,10 +135,18 @@ void ApplyChartPlan(QChart* chart, const TChartPlan& plan)
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setFont(titleFont());
 
-    auto* bottom = new QValueAxis(chart);
-    auto* left = new QValueAxis(chart);
-    chart->addAxis(bottom, Qt::AlignBottom);
-    chart->addAxis(left, Qt::AlignLeft);
+    // The chart keeps its two axes from one drawing to the next (an axis removed from a
+    // shown chart leaves its grid behind in Qt 6.4).
+    auto axis = [chart](Qt::Orientation orientation, Qt::Alignment alignment) {
+        const auto existing = chart->axes(orientation);
+        if (!existing.isEmpty())
+            return static_cast<QValueAxis*>(existing.first());
+        auto* created = new QValueAxis(chart);
+        chart->addAxis(created, alignment);
+        return created;
+    };
+    QValueAxis* bottom = axis(Qt::Horizontal, Qt::AlignBottom);
+    QValueAxis* left = axis(Qt::Vertical, Qt::AlignLeft);
     applyAxis(bottom, plan.Bottom);
     applyAxis(left, plan.Left);
 
@@ -183,7 +190,8 @@ TChartPlan DrawMNInteraction(QChart* chart, int view, int curveKind)
 
 QString InteractionChartPath()
 {
-    return QString::fromStdString(zub::pathForNewFile(UserCacheDir(), "MN.svg"));
+    // The picture keeps the spelling it has; the new one replaces it whole.
+    return QString::fromStdString(zub::findFileNoCase(UserCacheDir(), "MN.svg"));
 }
 
 bool SaveChartSvg(QChart* chart, const QString& path)

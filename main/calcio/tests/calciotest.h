@@ -26,17 +26,35 @@ namespace calciotest {
 
 namespace fs = std::filesystem;
 
+/// The application object, made on first use and deleted when the tests end, before
+/// the program's static objects go (Qt's input devices must not outlive it).
+class AppEnvironment : public ::testing::Environment {
+public:
+    static QApplication*& instance()
+    {
+        static QApplication* application = nullptr;
+        return application;
+    }
+    void TearDown() override
+    {
+        delete instance();
+        instance() = nullptr;
+    }
+};
+inline const bool appEnvironmentRegistered =
+    (::testing::AddGlobalTestEnvironment(new AppEnvironment), true);
+
 inline QApplication& app()
 {
     static int argc = 1;
     static char name[] = "calcio_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
+    if (!AppEnvironment::instance()) {
         // Settings and cache files of the tests stay in their own folders.
         QStandardPaths::setTestModeEnabled(true);
-        return new QApplication(argc, argv);
-    }();
-    return *application;
+        AppEnvironment::instance() = new QApplication(argc, argv);
+    }
+    return *AppEnvironment::instance();
 }
 
 /// A fresh folder, removed with everything in it afterwards.
@@ -199,15 +217,19 @@ inline ::testing::AssertionResult matchesReference(const QImage& image, const st
     return ::testing::AssertionSuccess();
 }
 
-/// Pixels of exactly this colour in a picture.
-inline int countColour(const QImage& image, QColor colour)
+/// Pixels of about this colour (each channel within `level`) in a picture: the inner
+/// pixels of a smoothed line or letter.
+inline int countColour(const QImage& image, QColor colour, int level = 40)
 {
     const QImage a = image.convertToFormat(QImage::Format_RGB32);
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (QColor(a.pixel(x, y)) == colour)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            if (std::abs(qRed(p) - colour.red()) <= level && std::abs(qGreen(p) - colour.green()) <= level &&
+                std::abs(qBlue(p) - colour.blue()) <= level)
                 ++n;
+        }
     return n;
 }
 
