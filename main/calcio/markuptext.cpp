@@ -2,7 +2,7 @@
 
 #include "pixels.h"
 
-#include "wintext.h"
+#include "common/codepage.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -36,51 +36,15 @@ void walkMarkup(std::string_view text, F&& step)
     }
 }
 
-QString charText(unsigned char c, bool symbol)
+/// The character as shown: a Symbol-font letter (Greek) or a Windows-1252 character;
+/// a code the Symbol font leaves empty shows as its Windows-1252 character.
+QChar shownChar(unsigned char c, bool symbol)
 {
-    if (symbol) {
-        const char32_t u = SymbolChar(c);
-        return QString::fromUcs4(&u, 1);
-    }
-    const char b = static_cast<char>(c);
-    return FromWin1252(std::string_view(&b, 1));
+    const char16_t u = symbol ? zub::SymbolToUnicode(c) : 0;
+    return QChar(u != 0 ? u : zub::Win1252ToUnicode(c));
 }
 
 }  // namespace
-
-char32_t SymbolChar(unsigned char c)
-{
-    // The Symbol font's letters in the order of the Latin alphabet.
-    static const char32_t kLower[26] = {U'α', U'β', U'χ', U'δ', U'ε', U'φ', U'γ', U'η', U'ι',
-                                        U'ϕ', U'κ', U'λ', U'μ', U'ν', U'ο', U'π', U'θ', U'ρ',
-                                        U'σ', U'τ', U'υ', U'ϖ', U'ω', U'ξ', U'ψ', U'ζ'};
-    static const char32_t kUpper[26] = {U'Α', U'Β', U'Χ', U'Δ', U'Ε', U'Φ', U'Γ', U'Η', U'Ι',
-                                        U'ϑ', U'Κ', U'Λ', U'Μ', U'Ν', U'Ο', U'Π', U'Θ', U'Ρ',
-                                        U'Σ', U'Τ', U'ϒ', U'ς', U'Ω', U'Ξ', U'Ψ', U'Ζ'};
-    if (c >= 'a' && c <= 'z')
-        return kLower[c - 'a'];
-    if (c >= 'A' && c <= 'Z')
-        return kUpper[c - 'A'];
-    switch (c) {
-        case 0xA3: return U'≤';
-        case 0xB3: return U'≥';
-        case 0xB0: return U'°';
-        case 0xB1: return U'±';
-        case 0xB4: return U'×';
-        case 0xB8: return U'÷';
-        case 0xB9: return U'≠';
-        case 0xBB: return U'≈';
-        case 0xD6: return U'√';
-        case 0xA5: return U'∞';
-        case 0xB6: return U'∂';
-        case 0xE5: return U'∑';
-        default: {
-            const char b = static_cast<char>(c);
-            const QString s = FromWin1252(std::string_view(&b, 1));
-            return s.isEmpty() ? char32_t(c) : char32_t(s.at(0).unicode());
-        }
-    }
-}
 
 int DrawMarkupText(QPainter& p, int x, int y, const TMyFont& font, std::string_view text,
                    std::optional<QColor> background)
@@ -117,7 +81,7 @@ int DrawMarkupText(QPainter& p, int x, int y, const TMyFont& font, std::string_v
                 break;
             case TStep::None: break;
             case TStep::Char: {
-                const QString ch = charText(s.c, symbol);
+                const QString ch(shownChar(s.c, symbol));
                 const QFontMetrics fm(f);
                 const int w = fm.horizontalAdvance(ch);
                 if (background)
@@ -142,7 +106,7 @@ std::u32string MarkupPlainText(std::string_view text)
         else if (s.kind == TStep::SymbolOff)
             symbol = false;
         else if (s.kind == TStep::Char)
-            out += symbol ? SymbolChar(s.c) : charText(s.c, false).toStdU32String()[0];
+            out += char32_t(shownChar(s.c, symbol).unicode());
     });
     return out;
 }

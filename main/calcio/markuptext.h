@@ -22,10 +22,6 @@ struct TMyFont {
     bool Italic = false;
 };
 
-/// The Unicode character that the Symbol font shows for a byte (Greek letters and the
-/// few signs of engineering texts); other bytes as Windows-1252.
-char32_t SymbolChar(unsigned char c);
-
 /// Draws `text` with its top-left corner at (x, y) in the painter's pen colour and
 /// returns the x after the last character. Subscripts are 0.7 of the size and lowered
 /// by half the size. With `background`, each character stands on a box of that colour.

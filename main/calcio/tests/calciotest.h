@@ -26,35 +26,36 @@ namespace calciotest {
 
 namespace fs = std::filesystem;
 
-/// The application object, made on first use and deleted when the tests end, before
+/// The application object of the test program: made before the first test (unless
+/// another environment of the program made it) and deleted when the tests end, before
 /// the program's static objects go (Qt's input devices must not outlive it).
 class AppEnvironment : public ::testing::Environment {
 public:
-    static QApplication*& instance()
+    void SetUp() override
     {
-        static QApplication* application = nullptr;
-        return application;
+        // Settings and cache files of the tests stay in their own folders.
+        QStandardPaths::setTestModeEnabled(true);
+        static int argc = 1;
+        static char name[] = "calcio_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            app_ = new QApplication(argc, argv);
     }
     void TearDown() override
     {
-        delete instance();
-        instance() = nullptr;
+        delete app_;
+        app_ = nullptr;
     }
+
+private:
+    QApplication* app_ = nullptr;
 };
 inline const bool appEnvironmentRegistered =
     (::testing::AddGlobalTestEnvironment(new AppEnvironment), true);
 
 inline QApplication& app()
 {
-    static int argc = 1;
-    static char name[] = "calcio_tests";
-    static char* argv[] = {name, nullptr};
-    if (!AppEnvironment::instance()) {
-        // Settings and cache files of the tests stay in their own folders.
-        QStandardPaths::setTestModeEnabled(true);
-        AppEnvironment::instance() = new QApplication(argc, argv);
-    }
-    return *AppEnvironment::instance();
+    return *static_cast<QApplication*>(QCoreApplication::instance());
 }
 
 /// A fresh folder, removed with everything in it afterwards.

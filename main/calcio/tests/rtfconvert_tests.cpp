@@ -1,6 +1,8 @@
 // Report markup to RTF: the converters' exact output for each tag, the file
 // conversion with its level filter, and the real libraries' notes of the example
 // joints as the engineer sees them, loaded into a document.
+// The result tests' widget application comes first, so the text tests run on it too.
+#include "calciotest.h"
 #include "calcnotes.h"
 #include "mylib.h"
 #include "rtfconvert.h"
