@@ -88,7 +88,7 @@ TEST_F(ResultBox, MomentJointGroupsFollowTheDesignProcedure)
     t.RotationClassText = "Rotation capacity limited to0.0312";
     t.FailureModeText = "Failure mode: column web panel in shear";
 
-    const std::vector<std::string> allGroups = {"Design procedure", "Resistance - Eurocode 3", "Rotational stiffness",
+    const std::vector<std::string> allGroups = {"Design procedure", "Resistance - Eurocode 3", "Stiffness",
                                                 "Classification", "Failure mode"};
     const std::string sjIni = "S#Tj,ini#t=  51333 kNm/rad";
     const std::string sj = "S#Tj#t=  25666 kNm/rad  (S#Tj#t = S#Tj,ini#t / #Sh#s )";
@@ -125,7 +125,7 @@ TEST_F(ResultBox, MomentJointGroupsFollowTheDesignProcedure)
         EXPECT_EQ(box.Groups[2].Lines[0].ValueColumnOf, 1);
         EXPECT_EQ(box.Groups[3].Lines.size(), c.classLines);
         EXPECT_EQ(box.Groups[3].Lines.back().Label,
-                  c.dp == 3 ? "Rotation capacity: Rotation capacity limited to0.0312" : "Stiffness: Semi-rigid joint");
+                  c.dp == 3 ? "Rotation capacity Rotation capacity limited to0.0312" : "Stiffness Semi-rigid joint");
         EXPECT_EQ(lines(box.Groups[4]), std::vector<std::string>{t.FailureModeText});
     }
 }
