@@ -1,0 +1,116 @@
+#include "chartplan.h"
+
+#include "curveaxes.h"
+#include "resultstate.h"
+
+#include "mylib.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kPurple(128, 0, 128);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+std::vector<TCurvePoint> pointsOf(const TCurveStore& store, int s)
+{
+    std::vector<TCurvePoint> pts;
+    for (int i = 1; i <= store.Count(s); ++i)
+        pts.push_back(store.Point(s, i));
+    return pts;
+}
+
+/// 5 % beyond the data on either side; a positive smallest value moves down and a
+/// negative largest value up, so the axis always holds every point.
+TChartAxisPlan axisAround(double smallest, double largest)
+{
+    TChartAxisPlan a;
+    if (smallest > largest) {  // no data
+        smallest = 0.0;
+        largest = 1.0;
+    }
+    a.Min = smallest < 0 ? 1.05 * smallest : 0.95 * smallest;
+    a.Max = largest > 0 ? 1.05 * largest : 0.95 * largest;
+    if (a.Max - a.Min < 1e-12) {
+        a.Min -= 1.0;
+        a.Max += 1.0;
+    }
+    // Labels in even steps, about five of them, so that they never crowd. A range below
+    // 5 is labelled at least every 0.1 apart; a far smaller range (a rotation of a few
+    // mrad) gets steps of its own, or it would have one label only.
+    const double span = a.Max - a.Min;
+    a.TickInterval = NiceAxisRange(a.Min, a.Max).AxisStep;
+    if (span < 5.0 && span >= 0.5)
+        a.TickInterval = std::max(a.TickInterval, 0.1);
+    if (a.Min < 0.0 && a.Max > 0.0)
+        a.ZeroPercent = static_cast<int>(-a.Min * 100.0 / span);
+    return a;
+}
+
+}  // namespace
+
+TChartPlan BuildChartPlan(int view, int curveKind, const TCurveStore& store,
+                          const std::string& researchJointId)
+{
+    TChartPlan plan;
+    plan.View = view;
+    const bool mn = view == kInteraction;
+    if (mn) {
+        plan.Series.push_back({"M-N interaction", kRed, 2, false, true, pointsOf(store, TCurveStore::kBiLinear)});
+        plan.Series.push_back({"EN 1993", kGreen, 2, false, true, pointsOf(store, TCurveStore::kTriLinear)});
+        plan.Series.push_back({"EN 1993", kPurple, 2, false, true, pointsOf(store, TCurveStore::kNonLinear)});
+        plan.Series.push_back({LangText("Results", "Loading"), kBlue, 0, true, true,
+                               pointsOf(store, TCurveStore::kStiffnessBound1)});
+        plan.FootTitle = "M [kNm]";
+        plan.TopTitle = "N [kN]";
+        plan.LegendTopPercent = 30;
+    } else {
+        const int curve = curveKind == kCurveTriLinear ? TCurveStore::kTriLinear
+                          : curveKind == kCurveNonLinear ? TCurveStore::kNonLinear
+                                                         : TCurveStore::kBiLinear;
+        // The stiffness boundaries go with the design procedure 1 and the tri- and
+        // non-linear curves, the strength boundaries with the others.
+        const bool stiffness = curveKind == 1 || curveKind == kCurveTriLinear ||
+                               curveKind == kCurveNonLinear;
+        plan.Series.push_back({"joint", kGreen, 2, false, true, pointsOf(store, curve)});
+        plan.Series.push_back({"rigid bound", kPurple, 1, false, true,
+                               pointsOf(store, stiffness ? TCurveStore::kStiffnessBound1 : TCurveStore::kStrengthBound1)});
+        plan.Series.push_back({"pinned bound", kRed, 1, false, true,
+                               pointsOf(store, stiffness ? TCurveStore::kStiffnessBound2 : TCurveStore::kStrengthBound2)});
+        plan.FootTitle = "phi [rad]";
+        plan.TopTitle = "M [kNm]";
+        plan.LegendTopPercent = 70;
+    }
+    if (!researchJointId.empty())
+        plan.TopTitle = std::string(55, ' ') + researchJointId + "\n" + plan.TopTitle;
+
+    double minX = 1e10, maxX = -1e10, minY = 1e10, maxY = -1e10;
+    for (const auto& s : plan.Series)
+        for (const TCurvePoint& p : s.Data) {
+            minX = std::min(minX, p.X);
+            maxX = std::max(maxX, p.X);
+            minY = std::min(minY, p.Y);
+            maxY = std::max(maxY, p.Y);
+        }
+    if (mn && maxX >= minX) {
+        plan.Labels.push_back({LangText("Results", "Compression"), 0.2 * maxX, 0.9 * maxY});
+        plan.Labels.push_back({LangText("Results", "Tension"), 0.2 * maxX, 0.9 * minY});
+    }
+    plan.Bottom = axisAround(minX, maxX);
+    plan.Left = axisAround(minY, maxY);
+    if (mn) {
+        plan.Series.push_back({"", Qt::black, 2, false, false, {{plan.Bottom.Min, 0.0}, {plan.Bottom.Max, 0.0}}});
+        plan.Series.push_back({"", Qt::black, 2, false, false, {{0.0, plan.Left.Min}, {0.0, plan.Left.Max}}});
+        // The axis drawn through the origin stands for the axis line at the edge.
+        if (plan.Bottom.ZeroPercent >= 0)
+            plan.Bottom.LineVisible = false;
+        if (plan.Left.ZeroPercent >= 0)
+            plan.Left.LineVisible = false;
+    } else {
+        plan.Bottom.ZeroPercent = plan.Left.ZeroPercent = -1;
+    }
+    return plan;
+}

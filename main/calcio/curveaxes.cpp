@@ -1,0 +1,200 @@
+#include "curveaxes.h"
+
+#include "curvestore.h"
+
+#include "pixels.h"
+
+#include "common/numtext.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+/// Ceil / Floor into an int, clamped so that a wild range cannot overflow.
+int ceilInt(double x)
+{
+    return static_cast<int>(std::clamp(std::ceil(x), double(INT_MIN / 2), double(INT_MAX / 2)));
+}
+int floorInt(double x)
+{
+    return static_cast<int>(std::clamp(std::floor(x), double(INT_MIN / 2), double(INT_MAX / 2)));
+}
+
+}  // namespace
+
+TCurveAxes& CurveAxes()
+{
+    static TCurveAxes axes;
+    return axes;
+}
+
+TAxisRange NiceAxisRange(double min, double max)
+{
+    TAxisRange a;
+    if (!std::isfinite(min) || !std::isfinite(max))
+        min = max = 0.0;
+    if (std::fabs(max - min) < 1e-8) {
+        a.AxisMin = std::trunc(min - 1.0);
+        a.AxisMax = std::trunc(max + 1.0);
+        a.AxisStep = 1.0;
+        return a;
+    }
+    if (max < min)
+        std::swap(min, max);
+    // About five steps: c is the raw step, brought to 1 <= c by a power of ten.
+    double c = (max - min) / 5.1;
+    double scale = 1.0;
+    if (c < 1.0) {
+        scale = std::pow(10.0, std::ceil(std::log10(1.0 / c)));
+        c *= scale;
+    }
+    const double d = std::log10(c);
+    const double e = d - std::floor(d);
+    // 2.000001, not 2: a step of exactly 2 would put a range end just past a multiple.
+    double factor = 10.0;
+    if (e < std::log10(2.0))
+        factor = 2.000001;
+    else if (e < std::log10(2.5))
+        factor = 2.5;
+    else if (e < std::log10(5.0))
+        factor = 5.0;
+    a.AxisStep = std::pow(10.0, std::floor(d)) * factor / scale;
+    a.AxisMax = std::ceil(max / a.AxisStep) * a.AxisStep;
+    a.AxisMin = std::floor(min / a.AxisStep) * a.AxisStep;
+    return a;
+}
+
+void ComputeAxisTicks(TAxisRange& axis)
+{
+    if (!(axis.AxisStep > 0.0) || !std::isfinite(axis.AxisMin) || !std::isfinite(axis.AxisMax)) {
+        axis.MinInSteps = 0.0;
+        axis.FirstTick = 0;
+        axis.TickCount = 0;
+        return;
+    }
+    axis.MinInSteps = axis.AxisMin / axis.AxisStep;
+    const double t = (axis.AxisMax - axis.AxisMin) / axis.AxisStep;
+    axis.FirstTick = ceilInt(axis.MinInSteps);
+    const int F = floorInt(t);
+    axis.TickCount = (axis.FirstTick - axis.MinInSteps <= t - F) ? F + 1 : F;
+    if (axis.TickCount < 0)
+        axis.TickCount = 0;
+}
+
+void PrepareCurveRanges(TCurveAxes& axes)
+{
+    double minX = 1e100, maxX = -1e100, minY = 1e100, maxY = -1e100;
+    const TCurveStore& cs = CurveStore();
+    for (int s = 1; s <= TCurveStore::kSeriesCount; ++s)
+        for (int i = 1; i <= cs.Count(s); ++i) {
+            const TCurvePoint p = cs.Point(s, i);
+            minX = std::min(minX, p.X);
+            maxX = std::max(maxX, p.X);
+            minY = std::min(minY, p.Y);
+            maxY = std::max(maxY, p.Y);
+        }
+    if (minX > maxX) {  // nothing in the store
+        minX = maxX = minY = maxY = 0.0;
+    }
+    axes(1) = NiceAxisRange(minX, maxX);
+    axes(2) = NiceAxisRange(minY, maxY);
+    ComputeAxisTicks(axes(1));
+    ComputeAxisTicks(axes(2));
+}
+
+TBoxRect LayoutCurveBoxes(int outerWidth, int outerHeight, int textWidth, int textHeight)
+{
+    TBoxRect r;
+    r.Left = NearestPixel(1.5 * textWidth);
+    r.Top = 3 * textHeight;
+    r.Width = std::max(0, outerWidth - 2 * r.Left);
+    r.Height = std::max(0, outerHeight - 7 * textHeight);
+    return r;
+}
+
+bool ZoomCurveAxes(TCurveAxes& axes, int x0, int y0, int x1, int y1, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    if (x1 < 0 || x1 >= width || y1 < 0 || y1 >= height)
+        return false;
+    const int left = std::min(x0, x1), top = std::min(y0, y1);
+    int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    if (dx == 0 || dy == 0)
+        return false;
+    // The band takes the box's proportions, so the diagram is not distorted.
+    if (double(dx) / width >= double(dy) / height)
+        dy = NearestPixel(double(dx) * height / width);
+    else
+        dx = NearestPixel(double(dy) * width / height);
+    TAxisRange& r = axes(1);
+    TAxisRange& m = axes(2);
+    const double px = width / (r.AxisMax - r.AxisMin);   // pixels per rad
+    const double py = height / (m.AxisMax - m.AxisMin);  // pixels per kNm
+    if (!std::isfinite(px) || !std::isfinite(py))
+        return false;
+    r.AxisMax = (left + dx) / px + r.AxisMin;
+    r.AxisMin = left / px + r.AxisMin;
+    m.AxisMin = m.AxisMax - (top + dy) / py;
+    m.AxisMax = m.AxisMax - top / py;
+    ComputeAxisTicks(r);
+    ComputeAxisTicks(m);
+    return true;
+}
+
+TScaleResult ApplyCurveScale(TCurveAxes& axes, const TScaleInput& input)
+{
+    TScaleResult result;
+    double v[6];
+    for (int i = 0; i < 6; ++i) {
+        const auto value = zub::parseReal(input.Text[static_cast<size_t>(i)]);
+        if (!value || !std::isfinite(*value)) {
+            result.Field = i;
+            result.Error = "'" + input.Text[static_cast<size_t>(i)] +
+                           "' is not a valid floating point value.";
+            return result;
+        }
+        v[i] = *value;
+    }
+    // The smallest steps the diagram is drawn with.
+    v[2] = v[2] <= 0.001 ? 0.001 : v[2];
+    v[5] = v[5] <= 0.1 ? 0.1 : v[5];
+    for (int a = 0; a < 2; ++a) {
+        const double min = v[3 * a], max = v[3 * a + 1], step = v[3 * a + 2];
+        if (!(max > min)) {
+            result.Field = 3 * a + 1;
+            result.Error = "The maximum must be greater than the minimum.";
+            return result;
+        }
+        if ((max - min) / step > kMaxScaleTicks) {
+            result.Field = 3 * a + 2;
+            result.Error = "The step is too small for this range: at most " +
+                           std::to_string(kMaxScaleTicks) + " steps are drawn.";
+            return result;
+        }
+    }
+    for (int a = 0; a < 2; ++a) {
+        TAxisRange& axis = axes(a + 1);
+        axis.AxisMin = v[3 * a];
+        axis.AxisMax = v[3 * a + 1];
+        axis.AxisStep = v[3 * a + 2];
+        ComputeAxisTicks(axis);
+    }
+    result.Ok = true;
+    return result;
+}
+
+TScaleInput CurveScaleTexts(const TCurveAxes& axes)
+{
+    TScaleInput in;
+    in.Text[0] = zub::formatFixed(axes(1).AxisMin, 3);
+    in.Text[1] = zub::formatFixed(axes(1).AxisMax, 3);
+    in.Text[2] = zub::formatFixed(axes(1).AxisStep, 3);
+    in.Text[3] = zub::formatFixed(axes(2).AxisMin, 1);
+    in.Text[4] = zub::formatFixed(axes(2).AxisMax, 1);
+    in.Text[5] = zub::formatFixed(axes(2).AxisStep, 1);
+    return in;
+}

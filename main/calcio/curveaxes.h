@@ -1,0 +1,72 @@
+// Axis ranges of the moment-rotation diagram: even steps that cover the curves, the
+// ticks that fall on them, the boxes the diagram is laid out in, a zoom to a dragged
+// rectangle and the ranges that the user types into the scale window. Axis 1 is the
+// rotation [rad], axis 2 the moment [kNm].
+#pragma once
+
+#include <array>
+#include <string>
+
+/// One axis: its range and step, and the ticks on the step's multiples in the range.
+struct TAxisRange {
+    double AxisMin = 0.0;
+    double AxisMax = 1.0;
+    double AxisStep = 1.0;
+    double MinInSteps = 0.0;  //!< AxisMin / AxisStep
+    int FirstTick = 0;        //!< Ceil(AxisMin / AxisStep): the first multiple in range
+    int TickCount = 0;        //!< multiples of the step in [AxisMin, AxisMax]
+};
+
+/// Both axes of the diagram, numbered 1 (rotation) and 2 (moment).
+struct TCurveAxes {
+    std::array<TAxisRange, 2> Axis;
+    TAxisRange& operator()(int i) { return Axis[static_cast<size_t>(i == 2 ? 1 : 0)]; }
+    const TAxisRange& operator()(int i) const { return Axis[static_cast<size_t>(i == 2 ? 1 : 0)]; }
+};
+
+/// The program's axis state, shared by the curves window and the main window's pane.
+TCurveAxes& CurveAxes();
+
+/// A range of even steps (1, 2, 2.5 or 5 times a power of ten) that holds [min, max]
+/// in about five steps. Equal ends give the integers around them with step 1.
+TAxisRange NiceAxisRange(double min, double max);
+
+/// `MinInSteps`, `FirstTick` and `TickCount` from the axis' range and step.
+void ComputeAxisTicks(TAxisRange& axis);
+
+/// Both axes from every point of the curve store (an empty store reads as the single
+/// point 0, 0), with their ticks.
+void PrepareCurveRanges(TCurveAxes& axes);
+
+/// Where the inner diagram box sits in the outer box: left N(1.5 w), top 3 h, width
+/// outer width - 2 left, height outer height - 7 h, from the width `w` and height `h`
+/// of the text "XXXX".
+struct TBoxRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+TBoxRect LayoutCurveBoxes(int outerWidth, int outerHeight, int textWidth, int textHeight);
+
+/// The zoom to a dragged band (start and end corner in box pixels, any order) on a box
+/// of `width` x `height`: the band is widened to the box's proportions and its corners
+/// become the new ranges. False, and nothing changed, when the band has no width or
+/// height or the end lies outside the box.
+bool ZoomCurveAxes(TCurveAxes& axes, int x0, int y0, int x1, int y1, int width, int height);
+
+/// The six texts of the scale window: minimum, maximum and step of the rotation, then of
+/// the moment. Steps at or below 0.001 rad / 0.1 kNm become those values. On a text
+/// that is not a number, or a range that is empty or would need more than
+/// `kMaxScaleTicks` steps, nothing changes: `Error` says why and `Field` names the
+/// offending entry (0..5).
+struct TScaleInput {
+    std::array<std::string, 6> Text;
+};
+struct TScaleResult {
+    bool Ok = false;
+    int Field = -1;
+    std::string Error;
+};
+constexpr int kMaxScaleTicks = 1000;
+TScaleResult ApplyCurveScale(TCurveAxes& axes, const TScaleInput& input);
+
+/// The scale window's texts for the current axes: rotation "0.000", moment "0.0".
+TScaleInput CurveScaleTexts(const TCurveAxes& axes);

@@ -1,0 +1,243 @@
+#include "resultchart.h"
+
+#include "resultstate.h"
+
+#include "common/files.h"
+#include "jointdata.h"
+#include "userpaths.h"
+#include "wintext.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QFont>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+namespace {
+
+QFont titleFont()
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(8);
+    return f;
+}
+
+/// Texts placed on the chart at data positions or beside the plot area; they follow
+/// the plot area when the chart is resized.
+class TChartTexts : public QObject {
+public:
+    TChartTexts(QChart* chart, const TChartPlan& plan) : QObject(chart), chart_(chart)
+    {
+        setObjectName(QStringLiteral("chartTexts"));
+        top_ = text(FromWin1252(plan.TopTitle), QStringLiteral("topTitle"));
+        foot_ = text(FromWin1252(plan.FootTitle), QStringLiteral("footTitle"));
+        for (const TChartLabelPlan& l : plan.Labels)
+            labels_.push_back({text(FromWin1252(l.Text), QStringLiteral("label")), QPointF(l.X, l.Y)});
+        connect(chart, &QChart::plotAreaChanged, this, [this] { place(); });
+        place();
+    }
+    /// Takes the texts off the chart (when the chart goes, its items go with it).
+    void removeItems()
+    {
+        delete top_;
+        delete foot_;
+        for (auto& l : labels_)
+            delete l.item;
+        top_ = foot_ = nullptr;
+        labels_.clear();
+    }
+
+private:
+    struct Label {
+        QGraphicsSimpleTextItem* item;
+        QPointF at;
+    };
+
+    QGraphicsSimpleTextItem* text(const QString& s, const QString& name)
+    {
+        auto* item = new QGraphicsSimpleTextItem(s, chart_);
+        item->setFont(titleFont());
+        item->setBrush(Qt::black);
+        item->setData(0, name);
+        item->setZValue(10);
+        return item;
+    }
+
+    void place()
+    {
+        const QRectF plot = chart_->plotArea();
+        top_->setPos(plot.left(), std::max(0.0, plot.top() - top_->boundingRect().height() - 4));
+        foot_->setPos(plot.right() - foot_->boundingRect().width(),
+                      chart_->size().height() - foot_->boundingRect().height() - 4);
+        const auto series = chart_->series();
+        if (series.isEmpty())
+            return;
+        for (auto& l : labels_)
+            l.item->setPos(chart_->mapToPosition(l.at, series.first()));
+    }
+
+    QChart* chart_;
+    QGraphicsSimpleTextItem* top_ = nullptr;
+    QGraphicsSimpleTextItem* foot_ = nullptr;
+    std::vector<Label> labels_;
+};
+
+void applyAxis(QValueAxis* axis, const TChartAxisPlan& a)
+{
+    axis->setRange(a.Min, a.Max);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(a.TickInterval);
+    axis->setLineVisible(a.LineVisible);
+    axis->setLabelsFont(titleFont());
+    axis->setGridLineColor(QColor(224, 224, 224));
+    axis->setLabelFormat(a.TickInterval < 0.01 ? QStringLiteral("%.4g") : QStringLiteral("%.3g"));
+}
+
+}  // namespace
+
+QChartView* CreateResultChart(QWidget* parent)
+{
+    auto* chart = new QChart();
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QStringLiteral("MPhiChart1"));
+    view->setRenderHint(QPainter::Antialiasing, true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(Qt::white);
+    return view;
+}
+
+void ApplyChartPlan(QChart* chart, const TChartPlan& plan)
+{
+    if (auto* old = static_cast<TChartTexts*>(chart->findChild<QObject*>(QStringLiteral("chartTexts"),
+                                                   Qt::FindDirectChildrenOnly))) {
+        old->removeItems();
+        delete old;
+    }
+    chart->removeAllSeries();
+
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->setTitle(QString());
+    chart->setMargins(QMargins(8, 24, 8, 20));
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->setFont(titleFont());
+
+    // The chart keeps its two axes from one drawing to the next (an axis removed from a
+    // shown chart leaves its grid behind in Qt 6.4).
+    auto axis = [chart](Qt::Orientation orientation, Qt::Alignment alignment) {
+        const auto existing = chart->axes(orientation);
+        if (!existing.isEmpty())
+            return static_cast<QValueAxis*>(existing.first());
+        auto* created = new QValueAxis(chart);
+        chart->addAxis(created, alignment);
+        return created;
+    };
+    QValueAxis* bottom = axis(Qt::Horizontal, Qt::AlignBottom);
+    QValueAxis* left = axis(Qt::Vertical, Qt::AlignLeft);
+    applyAxis(bottom, plan.Bottom);
+    applyAxis(left, plan.Left);
+
+    for (const TChartSeriesPlan& s : plan.Series) {
+        QXYSeries* series = nullptr;
+        if (s.Points) {
+            auto* points = new QScatterSeries(chart);
+            points->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+            points->setMarkerSize(7);
+            points->setColor(s.Colour);
+            points->setBorderColor(Qt::transparent);
+            series = points;
+        } else {
+            auto* line = new QLineSeries(chart);
+            line->setPen(QPen(s.Colour, s.Width));
+            series = line;
+        }
+        series->setName(FromWin1252(s.Title));
+        for (const TCurvePoint& p : s.Data)
+            series->append(p.X, p.Y);
+        chart->addSeries(series);
+        series->attachAxis(bottom);
+        series->attachAxis(left);
+        if (!s.InLegend)
+            for (QLegendMarker* m : chart->legend()->markers(series))
+                m->setVisible(false);
+    }
+    new TChartTexts(chart, plan);
+}
+
+TChartPlan DrawMNInteraction(QChart* chart, int view, int curveKind)
+{
+    const TResultSource& src = ResultSource();
+    const std::string id = src.ResearchMode && src.CurrentJoint ? src.CurrentJoint->Joint_ID : std::string();
+    const TChartPlan plan = BuildChartPlan(view, curveKind, CurveStore(), id);
+    ApplyChartPlan(chart, plan);
+    if (view == kInteraction)
+        SaveChartSvg(chart, InteractionChartPath());
+    return plan;
+}
+
+QString InteractionChartPath()
+{
+    // The picture keeps the spelling it has; the new one replaces it whole.
+    return QString::fromStdString(zub::findFileNoCase(UserCacheDir(), "MN.svg"));
+}
+
+bool SaveChartSvg(QChart* chart, const QString& path)
+{
+    QSizeF size = chart->size();
+    const QSizeF saved = size;
+    if (size.width() < 10 || size.height() < 10) {
+        size = QSizeF(600, 400);
+        chart->resize(size);
+    }
+    if (chart->layout())
+        chart->layout()->activate();
+    // The chart renders through a scene; one that is not shown gets a scene for now.
+    QGraphicsScene* scene = chart->scene();
+    std::unique_ptr<QGraphicsScene> own;
+    if (!scene) {
+        own = std::make_unique<QGraphicsScene>();
+        own->addItem(chart);
+        scene = own.get();
+        if (chart->layout())
+            chart->layout()->activate();
+    }
+    const QString temp = path + QStringLiteral(".part");
+    bool ok = false;
+    {
+        QSvgGenerator svg;
+        svg.setFileName(temp);
+        svg.setSize(size.toSize());
+        svg.setViewBox(QRectF(QPointF(0, 0), size));
+        svg.setTitle(QStringLiteral("M-N interaction"));
+        QPainter painter;
+        if (painter.begin(&svg)) {
+            scene->render(&painter, QRectF(QPointF(0, 0), size), chart->sceneBoundingRect());
+            ok = painter.end();
+        }
+    }
+    if (own)
+        own->removeItem(chart);
+    if (saved != size)
+        chart->resize(saved);
+    // Whole or nothing: the picture replaces the old one only when it was written.
+    if (ok) {
+        QFile::remove(path);
+        ok = QFile::rename(temp, path);
+    }
+    if (!ok)
+        QFile::remove(temp);
+    return ok;
+}

@@ -1,0 +1,33 @@
+// The result chart (Qt Charts): the moment-rotation curve of a moment view or the M-N
+// interaction diagram, filled from the curve store by the chart plan. In the
+// interaction view the chart is also saved as "MN.svg" in the per-user cache folder,
+// where the printed reports take it from.
+#pragma once
+
+#include "chartplan.h"
+
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+class QWidget;
+QT_END_NAMESPACE
+
+/// A chart view for the curve pane or the curves window, filling `parent`.
+QChartView* CreateResultChart(QWidget* parent);
+
+/// Fills `chart` for view 0/1/2 and the curve kind from the program's curve store
+/// (replacing what it held) and returns the plan it applied. The interaction view
+/// writes "MN.svg".
+TChartPlan DrawMNInteraction(QChart* chart, int view, int curveKind);
+
+/// Applies a plan to a chart.
+void ApplyChartPlan(QChart* chart, const TChartPlan& plan);
+
+/// Renders the chart into an SVG file of its size (600 x 400 when it has none yet).
+/// False when the file cannot be written.
+bool SaveChartSvg(QChart* chart, const QString& path);
+
+/// The path of the interaction chart's picture for the reports.
+QString InteractionChartPath();

@@ -1,0 +1,273 @@
+// The result box: what it holds for each kind of joint and view, the markup of its
+// texts, and the drawn box against its reference pictures.
+#include "resulttest.h"
+
+#include "markuptext.h"
+#include "resultbox.h"
+#include "resultreader.h"
+
+#include "common/ini.h"
+#include "jointdata.h"
+#include "project.h"
+
+#include <QPainter>
+
+using namespace resulttest;
+
+namespace {
+
+class ResultBox : public ResultFixture {
+protected:
+    void TearDown() override
+    {
+        Project().SetDesignCode(0);
+        ResultFixture::TearDown();
+    }
+    static QFont paintBoxFont()
+    {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPointSize(8);
+        return f;
+    }
+    /// The box drawn on white, cut to the size it reports.
+    QImage drawn(const TJointData& joint)
+    {
+        QImage image(900, 700, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        const QSize size = DrawResultBox(p, paintBoxFont(), joint, QColor(240, 240, 240));
+        p.end();
+        EXPECT_EQ(size, LastResultBoxSize);
+        return image.copy(0, 0, size.width(), size.height());
+    }
+    static std::vector<std::string> captions(const TResultBox& box)
+    {
+        std::vector<std::string> out;
+        for (const auto& g : box.Groups)
+            out.push_back(g.Caption);
+        return out;
+    }
+    static std::vector<std::string> lines(const TResultBoxGroup& g)
+    {
+        std::vector<std::string> out;
+        for (const auto& l : g.Lines)
+            out.push_back(l.Label + l.Value);
+        return out;
+    }
+    /// A moment joint of the design procedure: the joint the result box reads.
+    struct MomentJoint : TJointData {
+        explicit MomentJoint(int designProc)
+        {
+            Framing = 2;
+            DesignProc = designProc;
+        }
+    };
+    TResultBox build(const TJointData& j, int view, int designCode = 1)
+    {
+        zub::IniFile r1, mn;
+        r1.load(work.file("results1.out"));
+        mn.load(work.file("MN.OUT"));
+        return BuildResultBox(j, view, designCode, r1, mn);
+    }
+};
+
+}  // namespace
+
+// A moment joint of each design procedure: the procedure, the resistances of the
+// view's sign, the stiffness lines the procedure and the curve choice call for, the
+// classes and the failure mode.
+TEST_F(ResultBox, MomentJointGroupsFollowTheDesignProcedure)
+{
+    TResultTexts& t = ResultTexts();
+    t.MjRdText = "120.5 kNm";
+    t.VjRdText = "504.0 kN";
+    t.SjIniText = "51333 kNm/rad";
+    t.SjText = "25666 kNm/rad";
+    t.StrengthClassText = "Partial-strength joint";
+    t.StiffnessClassText = "Semi-rigid joint";
+    t.RotationClassText = "Rotation capacity limited to0.0312";
+    t.FailureModeText = "Failure mode: column web panel in shear";
+
+    const std::vector<std::string> allGroups = {"Design procedure", "Resistance - Eurocode 3", "Stiffness",
+                                                "Classification", "Failure mode"};
+    const std::string sjIni = "S#Tj,ini#t=  51333 kNm/rad";
+    const std::string sj = "S#Tj#t=  25666 kNm/rad  (S#Tj#t = S#Tj,ini#t / #Sh#s )";
+    const struct Case {
+        const char* name;
+        int dp;
+        int view;
+        TCurveChoice choice;
+        bool sameStiffness;
+        std::vector<std::string> stiffness;
+        size_t classLines;
+    } cases[] = {
+        {"procedure 1", 1, 0, {}, false, {sjIni}, 1},
+        {"procedure 2, reduced stiffness", 2, 0, {}, false, {sj}, 2},
+        {"procedure 2, equal stiffnesses", 2, 0, {}, true, {sjIni}, 2},
+        {"procedure 3, bi-linear curve", 3, 1, {true, false, false}, false, {sj}, 3},
+        {"procedure 3, tri-linear curve", 3, 0, {false, true, false}, false, {sjIni}, 3},
+        {"procedure 3, all curves", 3, 0, {true, true, true}, false, {sjIni, sj}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurveChoice = c.choice;
+        t.SjText = c.sameStiffness ? t.SjIniText : "25666 kNm/rad";
+        const TResultBox box = build(MomentJoint(c.dp), c.view);
+        ASSERT_EQ(captions(box), allGroups);
+        EXPECT_EQ(lines(box.Groups[0]),
+                  std::vector<std::string>{LangText("MainInput", "DesignProc" + std::to_string(c.dp))});
+        EXPECT_EQ(lines(box.Groups[1]),
+                  (std::vector<std::string>{"M#Tj,Rd#t =  120.5 kNm (" + std::string(c.view ? "negative" : "positive") + " moment)",
+                                            "V#Tj,Rd#t =  504.0 kN"}));
+        EXPECT_EQ(lines(box.Groups[2]), c.stiffness);
+        // The values of the later lines stand in the column of the moment line.
+        EXPECT_EQ(box.Groups[1].Lines[1].ValueColumnOf, 1);
+        EXPECT_EQ(box.Groups[2].Lines[0].ValueColumnOf, 1);
+        EXPECT_EQ(box.Groups[3].Lines.size(), c.classLines);
+        EXPECT_EQ(box.Groups[3].Lines.back().Label,
+                  c.dp == 3 ? "Rotation capacity Rotation capacity limited to0.0312" : "Stiffness Semi-rigid joint");
+        EXPECT_EQ(lines(box.Groups[4]), std::vector<std::string>{t.FailureModeText});
+    }
+}
+
+// Simple joints: the shear text of results1.out, or "0" and an empty failure line
+// without the file; under BS 5950 the structural-integrity group, three steps high.
+TEST_F(ResultBox, SimpleJointGroups)
+{
+    TJointData j;
+    j.Framing = 1;
+    TResultBox box = build(j, 0, 1);
+    ASSERT_EQ(captions(box), (std::vector<std::string>{"Resistance - Eurocode 3", "Failure mode"}));
+    EXPECT_EQ(lines(box.Groups[0]), std::vector<std::string>{"0"});
+    EXPECT_EQ(lines(box.Groups[1]), std::vector<std::string>{""});
+
+    ASSERT_TRUE(calculateSimple("finplate-bs5950.ini"));
+    ReadFailureMode(j);
+    box = build(j, 0, 3);
+    ASSERT_EQ(captions(box), (std::vector<std::string>{"Resistance - BS 5950", "Failure mode", "Structural integrity"}));
+    zub::IniFile r1;
+    r1.load(work.file("results1.out"));
+    EXPECT_EQ(lines(box.Groups[0]), std::vector<std::string>{r1.readString("Results", "Vrd")});
+    EXPECT_EQ(lines(box.Groups[1]), std::vector<std::string>{r1.readString("Results", "FailureMode")});
+    EXPECT_EQ(lines(box.Groups[2]),
+              (std::vector<std::string>{r1.readString("Results", "F_Tie"), r1.readString("Results", "SIFailure")}));
+
+    Project().SetDesignCode(3);
+    const QImage image = drawn(j);
+    EXPECT_TRUE(matchesReference(image, "resultbox-simple-bs5950.png"));
+}
+
+// The interaction view of a moment joint calculated with forces: both resistances of
+// each kind as "MN.OUT" writes them, and each load case with its ratios and marks.
+TEST_F(ResultBox, InteractionViewWithTheLoadCaseChecks)
+{
+    ASSERT_TRUE(calculateMoment("interaction_ec3.dat"));
+    MomentJoint j(1);
+    j.Cod_forces = 2;
+    zub::IniFile mn;
+    mn.load(work.file("MN.OUT"));
+    TResultBox box = build(j, kInteraction);
+    ASSERT_EQ(captions(box), (std::vector<std::string>{"Moment resistances", "Axial resistances", "Design checks"}));
+    EXPECT_EQ(lines(box.Groups[0])[0], "M#Tj,Rd#t =  " + mn.readString("Results", "MjRdpos") + " kNm (positive moment)");
+    EXPECT_EQ(lines(box.Groups[1])[1], "N#Tj,Rd#t =  " + mn.readString("Results", "NjRdTens") + " kN (tension)");
+    const TResultBoxGroup& checks = box.Groups[2];
+    // The plastic line, then per load case: title, N/Npl, two ratios (no interaction
+    // below the limit 0.1), shear ratio.
+    ASSERT_EQ(checks.Lines.size(), 1u + 2 * 5);
+    EXPECT_EQ(checks.ExtraSteps, 1);
+    EXPECT_EQ(checks.Lines[1].Step, TLineStep::OneAndHalf);
+    EXPECT_EQ(checks.Lines[6].Step, TLineStep::OneAndHalfTrunc);
+    EXPECT_EQ(checks.Lines[1].Label.rfind("positive moment: M#TSd#t = 150 kNm, N#TSd#t = 60 kN, V#TSd#t = 100 kN", 0), 0u);
+    EXPECT_EQ(checks.Lines[2].Label, "N#TSd#t / N#Tpl,Rd#t = 0.035 <= 0.1  (no M-N interaction)");
+    // MSd / MjRd = 150 / 120.73 = 1.242 > 1.
+    EXPECT_EQ(checks.Lines[3].Label, "    M#TSd#t / M#Tj,Rd#t = 1.242");
+    EXPECT_DOUBLE_EQ(*checks.Lines[3].Ratio, 1.242);
+    EXPECT_EQ(checks.Lines[5].Label, "    V#TSd#t / V#Tj,Rd#t = 0.198");
+    // Without given forces no checks.
+    j.Cod_forces = 0;
+    EXPECT_EQ(build(j, kInteraction).Groups.size(), 2u);
+
+    j.Cod_forces = 2;
+    MomentView = kInteraction;
+    const QImage image = drawn(j);
+    EXPECT_GT(countColour(image, QColor(255, 0, 0)), 5);  // the " > 1" marks
+    EXPECT_TRUE(matchesReference(image, "resultbox-interaction.png"));
+
+    // An N/Npl above the limit: the combined ratio; a ratio of exactly 1 is black.
+    zub::IniFile edited = mn;
+    edited.setValue("Results", "LCC01", "100\t60\t100\t0.2\t0.1\t1\t0.5");
+    edited.setValue("Results", "LCC02", "100\t60\t100\t0.2\t0.1\t1.0001\t0.5");
+    box = BuildResultBox(j, kInteraction, 1, zub::IniFile(), edited);
+    EXPECT_EQ(box.Groups[2].Lines[2].Label, "N#TSd#t / N#Tpl,Rd#t = 0.2 > 0.1  (M-N interaction)");
+    EXPECT_EQ(box.Groups[2].Lines[3].Label, "    M#TSd#t / M#Tj,Rd#t +  N#TSd#t / N#Tj,Rd#t = 1");
+    EXPECT_EQ(box.Groups[2].Lines.size(), 1u + 2 * 4);
+    QImage marks(900, 600, QImage::Format_RGB32);
+    marks.fill(Qt::white);
+    QPainter p(&marks);
+    TResultBox one;
+    one.Groups.push_back({"", {box.Groups[2].Lines[3]}});
+    PaintResultBox(p, paintBoxFont(), one, Qt::white);
+    p.end();
+    EXPECT_EQ(countColour(marks, QColor(255, 0, 0)), 0);  // exactly 1: " <= 1" in black
+    one.Groups[0].Lines[0] = box.Groups[2].Lines[7];       // 1.0001
+    marks.fill(Qt::white);
+    p.begin(&marks);
+    PaintResultBox(p, paintBoxFont(), one, Qt::white);
+    p.end();
+    EXPECT_GT(countColour(marks, QColor(255, 0, 0)), 3);
+}
+
+// The box of the example joint calculated for both signs, drawn for its positive moment.
+TEST_F(ResultBox, DrawnForAMomentJoint)
+{
+    ASSERT_TRUE(calculateMoment("both_signs_ec3.dat", {{"DESIGNPROC", "3"}, {"WELDDESIGN", "2"}}));
+    ASSERT_TRUE(ReadResultCurves(0, false));
+    Project().SetDesignCode(1);
+    const QImage image = drawn(MomentJoint(3));
+    // Captions blue, frames grey.
+    EXPECT_GT(countColour(image, QColor(0, 0, 255)), 50);
+    EXPECT_GT(countColour(image, QColor(128, 128, 128)), 500);
+    EXPECT_TRUE(matchesReference(image, "resultbox-moment-dp3.png"));
+}
+
+// The markup: "#T"..."#t" subscript, smaller and lower; "#S"..."#s" Symbol letters; any
+// other command dropped; a "#" at the end drawn.
+TEST(MarkupText, SubscriptSymbolAndPlainCharacters)
+{
+    resulttest::app();
+    EXPECT_EQ(MarkupPlainText("V#Tj,Rd#t = 12.5 kN"), U"Vj,Rd = 12.5 kN");
+    EXPECT_EQ(MarkupPlainText("(S#Tj#t = S#Tj,ini#t / #Sh#s )"), U"(Sj = Sj,ini / η )");
+    EXPECT_EQ(MarkupPlainText("a#xb#"), U"ab#");
+    EXPECT_EQ(MarkupPlainText("#Sg#sM0 \xB0"), U"γM0 °");
+
+    QImage image(200, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    const TMyFont font{"Liberation Sans", 0, 20};
+    const int plainEnd = DrawMarkupText(p, 0, 0, font, "XX");
+    const int subEnd = DrawMarkupText(p, 100, 0, font, "X#TX#t");
+    p.end();
+    // The subscript X is narrower (0.7 of the size) after a small gap.
+    EXPECT_LT(subEnd - 100, plainEnd);
+    EXPECT_GT(subEnd - 100, plainEnd * 0.7);
+    // Its ink starts well lower (moved down by half the size, 10 pixels, and shorter)
+    // and ends no higher than the first letter's.
+    auto inkRows = [&](int x0, int x1) {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+        return std::pair{top, bottom};
+    };
+    const int half = plainEnd / 2;
+    EXPECT_EQ(inkRows(0, half), inkRows(half, plainEnd));
+    const auto [bigTop, bigBottom] = inkRows(100, 100 + half);
+    const auto [subTop, subBottom] = inkRows(100 + half + 2, subEnd);
+    EXPECT_GT(subTop, bigTop + 5);
+    EXPECT_GE(subBottom, bigBottom);
+}

@@ -1,0 +1,197 @@
+// The result chart: which store series each view and curve kind shows, the axes
+// around the data, and the Qt chart with its saved interaction picture.
+#include "resulttest.h"
+
+#include "chartplan.h"
+#include "resultchart.h"
+#include "resultreader.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QSvgRenderer>
+#include <QValueAxis>
+
+using namespace resulttest;
+
+namespace {
+
+class ResultChart : public ResultFixture {};
+
+/// A store with distinct point counts per series: series s holds s + 1 points.
+TCurveStore numberedStore()
+{
+    TCurveStore store;
+    for (int s = 1; s <= 7; ++s)
+        for (int i = 0; i <= s; ++i)
+            store.Add(s, {0.001 * i, 10.0 * i * s});
+    return store;
+}
+
+}  // namespace
+
+// Moment views: the joint's curve of the curve kind, and the stiffness boundaries
+// (series 4, 5) for procedure 1 and the tri- and non-linear curves, else the strength
+// boundaries (6, 7).
+TEST_F(ResultChart, MomentViewSeriesByCurveKind)
+{
+    const TCurveStore store = numberedStore();
+    const struct Case {
+        int kind;
+        int curve, rigid, pinned;
+    } cases[] = {{1, 1, 4, 5}, {2, 1, 6, 7}, {3, 1, 6, 7}, {4, 2, 4, 5}, {5, 3, 4, 5}, {0, 1, 6, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const TChartPlan plan = BuildChartPlan(kPositiveMoment, c.kind, store, "");
+        ASSERT_EQ(plan.Series.size(), 3u);
+        EXPECT_EQ(plan.Series[0].Title, "joint");
+        EXPECT_EQ(plan.Series[0].Colour, QColor(0, 128, 0));
+        EXPECT_EQ(plan.Series[0].Width, 2);
+        EXPECT_EQ(plan.Series[0].Data.size(), size_t(c.curve + 1));
+        EXPECT_EQ(plan.Series[1].Title, "rigid bound");
+        EXPECT_EQ(plan.Series[1].Colour, QColor(128, 0, 128));
+        EXPECT_EQ(plan.Series[1].Data.size(), size_t(c.rigid + 1));
+        EXPECT_EQ(plan.Series[2].Title, "pinned bound");
+        EXPECT_EQ(plan.Series[2].Colour, QColor(255, 0, 0));
+        EXPECT_EQ(plan.Series[2].Data.size(), size_t(c.pinned + 1));
+        EXPECT_EQ(plan.FootTitle, "phi [rad]");
+        EXPECT_EQ(plan.TopTitle, "M [kNm]");
+        EXPECT_TRUE(plan.Labels.empty());
+    }
+    EXPECT_EQ(BuildChartPlan(kNegativeMoment, 1, store, "J 7").TopTitle, std::string(55, ' ') + "J 7\nM [kNm]");
+}
+
+// Axes 5 % beyond the data: curves from the origin start at 0; a range below 5 is
+// labelled every 0.1 while that gives labels, a rotation range of a few mrad gets
+// steps of its own; an axis that spans 0 in the interaction view is crossed there.
+TEST_F(ResultChart, AxesAroundTheData)
+{
+    TCurveStore store;
+    store.Add(1, {0.0, 0.0});
+    store.Add(1, {0.004, 120.0});
+    TChartPlan plan = BuildChartPlan(kPositiveMoment, 1, store, "");
+    EXPECT_EQ(plan.Bottom.Min, 0.0);
+    EXPECT_DOUBLE_EQ(plan.Bottom.Max, 1.05 * 0.004);
+    EXPECT_EQ(plan.Left.Min, 0.0);
+    EXPECT_DOUBLE_EQ(plan.Left.Max, 126.0);
+    EXPECT_DOUBLE_EQ(plan.Bottom.TickInterval, 0.001);  // 0..0.0042 in even steps
+    EXPECT_EQ(plan.Bottom.ZeroPercent, -1);
+    EXPECT_TRUE(plan.Bottom.LineVisible);
+
+    // A positive smallest value: the axis starts 5 % below it, not above.
+    store.ClearAll();
+    store.Add(1, {0.5, 100.0});
+    store.Add(1, {2.0, 200.0});
+    plan = BuildChartPlan(kPositiveMoment, 1, store, "");
+    EXPECT_DOUBLE_EQ(plan.Bottom.Min, 0.475);
+    // Range 1.625: about five steps of 0.5 (c = 1.625 / 5.1 = 0.319, x 10 = 3.19, factor 5).
+    EXPECT_DOUBLE_EQ(plan.Bottom.TickInterval, 0.5);
+    EXPECT_DOUBLE_EQ(plan.Left.Min, 95.0);
+
+    // Interaction: moments -300..300 put the left axis through the middle (50 %).
+    store.ClearAll();
+    store.Add(2, {-300.0, -1.0});
+    store.Add(3, {300.0, 0.5});
+    plan = BuildChartPlan(kInteraction, 0, store, "");
+    EXPECT_EQ(plan.Bottom.ZeroPercent, 50);
+    EXPECT_FALSE(plan.Bottom.LineVisible);
+    // N from -1.05 to 0.525: 0 at 1.05 / 1.575 = 66 %.
+    EXPECT_EQ(plan.Left.ZeroPercent, 66);
+    ASSERT_EQ(plan.Series.size(), 6u);
+    EXPECT_FALSE(plan.Series[4].InLegend);
+    EXPECT_EQ(plan.Series[4].Data.front().X, plan.Bottom.Min);
+    EXPECT_EQ(plan.Series[4].Data.back().X, plan.Bottom.Max);
+    EXPECT_EQ(plan.Series[5].Data.front().Y, plan.Left.Min);
+    EXPECT_EQ(plan.Series[5].Data.back().Y, plan.Left.Max);
+    // The labels of the two halves at 0.9 of the extreme forces, 0.2 of the largest moment.
+    ASSERT_EQ(plan.Labels.size(), 2u);
+    EXPECT_EQ(plan.Labels[0].Text, "Compression");
+    EXPECT_DOUBLE_EQ(plan.Labels[0].Y, 0.45);
+    EXPECT_DOUBLE_EQ(plan.Labels[1].Y, -0.9);
+    EXPECT_DOUBLE_EQ(plan.Labels[1].X, 60.0);
+
+    // Nothing to show: a plain 0..1 range instead of +-1e10.
+    plan = BuildChartPlan(kPositiveMoment, 1, TCurveStore(), "");
+    EXPECT_EQ(plan.Bottom.Min, 0.0);
+    EXPECT_DOUBLE_EQ(plan.Bottom.Max, 1.05);
+}
+
+// The interaction of the example joint in a chart: its series, colours, legend and
+// axes as the plan says, the picture saved as "MN.svg", and the chart as drawn.
+TEST_F(ResultChart, InteractionChartOfTheExample)
+{
+    ASSERT_TRUE(calculateMoment("interaction_ec3.dat"));
+    ResultSource().ResearchMode = true;  // the interaction diagram itself is shown too
+    ASSERT_TRUE(ReadResultCurves(kInteraction, false));
+    QFile::remove(InteractionChartPath());
+
+    QWidget parent;
+    parent.resize(640, 420);
+    QChartView* view = CreateResultChart(&parent);
+    view->resize(640, 420);
+    parent.show();
+    QApplication::processEvents();
+    const TChartPlan plan = DrawMNInteraction(view->chart(), kInteraction, 0);
+    QChart* chart = view->chart();
+
+    const auto series = chart->series();
+    ASSERT_EQ(series.size(), 6);
+    const char* names[] = {"M-N interaction", "EN 1993", "EN 1993", "Load cases", "", ""};
+    const QColor colours[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(128, 0, 128), QColor(0, 0, 255),
+                              Qt::black, Qt::black};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        auto* xy = static_cast<QXYSeries*>(series[i]);
+        EXPECT_EQ(xy->name().toStdString(), names[i]);
+        EXPECT_EQ(xy->color(), colours[i]);
+        EXPECT_EQ(xy->count(), static_cast<int>(plan.Series[static_cast<size_t>(i)].Data.size()));
+        EXPECT_EQ(chart->legend()->markers(xy).at(0)->isVisible(), i < 4);
+    }
+    EXPECT_EQ(series[3]->type(), QAbstractSeries::SeriesTypeScatter);
+    EXPECT_EQ(static_cast<QXYSeries*>(series[3])->count(), CurveStore().Count(4));
+    EXPECT_EQ(static_cast<QXYSeries*>(series[0])->count(), CurveStore().Count(1));
+    auto* bottom = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).at(0));
+    auto* left = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).at(0));
+    EXPECT_DOUBLE_EQ(bottom->min(), plan.Bottom.Min);
+    EXPECT_DOUBLE_EQ(bottom->max(), plan.Bottom.Max);
+    EXPECT_DOUBLE_EQ(left->max(), plan.Left.Max);
+    EXPECT_DOUBLE_EQ(bottom->tickInterval(), plan.Bottom.TickInterval);
+    EXPECT_GE(plan.Bottom.TickInterval, 0.1);
+    EXPECT_FALSE(bottom->isLineVisible());
+
+    // The saved picture is a valid SVG of the chart's size.
+    QSvgRenderer svg(InteractionChartPath());
+    ASSERT_TRUE(svg.isValid()) << InteractionChartPath().toStdString();
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 640, 420));
+
+    QApplication::processEvents();
+    EXPECT_TRUE(matchesReference(view->grab().toImage(), "chart-interaction.png", 0.02));
+
+    // Drawn again for a moment view it holds three series and writes no picture.
+    QFile::remove(InteractionChartPath());
+    ASSERT_TRUE(calculateMoment("both_signs_ec3.dat"));
+    ASSERT_TRUE(ReadResultCurves(kNegativeMoment, false));
+    ResultSource().ResearchMode = false;
+    DrawMNInteraction(chart, kNegativeMoment, 1);
+    EXPECT_EQ(chart->series().size(), 3);
+    EXPECT_EQ(chart->axes().size(), 2);
+    EXPECT_FALSE(QFile::exists(InteractionChartPath()));
+    QApplication::processEvents();
+    EXPECT_TRUE(matchesReference(view->grab().toImage(), "chart-moment.png", 0.02));
+}
+
+// A chart that is not shown is saved at a default size.
+TEST_F(ResultChart, SavedWithoutAView)
+{
+    QChart chart;
+    ApplyChartPlan(&chart, BuildChartPlan(kInteraction, 0, numberedStore(), ""));
+    const QString path = QString::fromStdString(work.file("MN.svg"));
+    ASSERT_TRUE(SaveChartSvg(&chart, path));
+    QSvgRenderer svg(path);
+    EXPECT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 600, 400));
+    EXPECT_FALSE(SaveChartSvg(&chart, QString::fromStdString(work.file("no-folder/MN.svg"))));
+}
