@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace pdfcheck {
 
 namespace {
@@ -52,6 +54,25 @@ std::vector<Word> Document::onPage(int page) const
         if (w.page == page)
             found.push_back(w);
     return found;
+}
+
+std::vector<Word> InLines(std::vector<Word> words)
+{
+    // Words of one line share their baseline (the bottom of their box, near enough).
+    std::stable_sort(words.begin(), words.end(),
+                     [](const Word& a, const Word& b) { return a.bottom < b.bottom; });
+    std::vector<Word> ordered;
+    for (size_t i = 0; i < words.size();) {
+        size_t j = i;
+        while (j < words.size() && words[j].bottom - words[i].bottom < 1.0)
+            ++j;
+        std::vector<Word> line(words.begin() + i, words.begin() + j);
+        std::stable_sort(line.begin(), line.end(),
+                         [](const Word& a, const Word& b) { return a.left < b.left; });
+        ordered.insert(ordered.end(), line.begin(), line.end());
+        i = j;
+    }
+    return ordered;
 }
 
 Document Read(const std::string& pdf)

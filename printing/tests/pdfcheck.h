@@ -32,6 +32,10 @@ struct Document {
     std::vector<Word> onPage(int page) const;
 };
 
+/// Words in the order of their lines (top to bottom) and, within a line, left to
+/// right: tabbed columns read as they were written, not as pdftotext groups them.
+std::vector<Word> InLines(std::vector<Word> words);
+
 /// The words of every page; empty when pdftotext fails.
 Document Read(const std::string& pdf);
 /// The plain text of the PDF, in its layout order.
