@@ -3,8 +3,10 @@
 // the drawings through a rendered page), the rules of the sheet's optional parts,
 // the preview, and what the shared library shows.
 #include "frmprint.h"
+#include "frmreprt.h"
 #include "zubprn.h"
 
+#include "core/printjob.h"
 #include "core/printpreview.h"
 #include "pdfcheck.h"
 #include "printtest.h"
@@ -442,4 +444,42 @@ TEST(Library, ShowsItsThreeEntryPointsOnly)
                              "_ZN3zub25LoadRtfFileIntoDocumentER13QTextDocumentRK7QString"})
         EXPECT_EQ(dlsym(lib, name), nullptr) << name;
     dlclose(lib);
+}
+
+// Copies go to the printer's own count and collation; a printer that does not make
+// copies itself (a PDF) gets each page painted again, in the order asked for.
+TEST(PrintJob, CopiesCollatedOrPageByPage)
+{
+    App();
+    Folder f;
+    std::string body;
+    for (int i = 1; i <= 90; ++i)
+        body += "L" + std::to_string(100 + i) + " line\\par ";
+    f.write("two.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fmodern Courier New;}}\\f0\\fs18 " + body + "}");
+    zubprint::TReportTexts texts;
+    texts.pageLabel = "Page";
+    zubprint::TFrmReprt form(texts);
+    ASSERT_TRUE(form.load(f.file("two.rtf")));
+    ASSERT_EQ(form.pageCount(), 2);
+    struct Case {
+        bool collate;
+        std::vector<QString> pages;
+    };
+    const Case cases[] = {{true, {"1", "2", "1", "2"}}, {false, {"1", "1", "2", "2"}}};
+    for (const Case& c : cases) {
+        const std::string pdf = f.file(c.collate ? "collated.pdf" : "uncollated.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        zubprint::SetUpA4(printer);
+        printer.setCopyCount(2);
+        printer.setCollateCopies(c.collate);
+        ASSERT_TRUE(zubprint::PrintPages(printer, 1, 2, [&form](QPainter& p, int page) {
+            form.paintPage(p, page);
+        }));
+        const auto doc = pdfcheck::Read(pdf);
+        ASSERT_EQ(doc.pages, 4);
+        for (int sheet = 1; sheet <= 4; ++sheet)
+            EXPECT_EQ(doc.after("Page", sheet).text, c.pages[sheet - 1]) << c.collate;
+    }
 }
