@@ -38,6 +38,26 @@ QString Text(const char* bytes)
     return text;
 }
 
+// The header and footer texts that both reports print, copied.
+zubprint::TReportTexts Texts(const char* projectLabel, const char* projectText,
+                             const char* jointLabel, const char* jointText,
+                             const char* pageLabel, const char* versionText,
+                             const char* userName1, const char* userName2,
+                             const char* reportTitle)
+{
+    zubprint::TReportTexts texts;
+    texts.projectLabel = Text(projectLabel);
+    texts.projectText = Text(projectText);
+    texts.jointLabel = Text(jointLabel);
+    texts.jointText = Text(jointText);
+    texts.pageLabel = Text(pageLabel);
+    texts.versionText = Text(versionText);
+    texts.userName1 = Text(userName1);
+    texts.userName2 = Text(userName2);
+    texts.reportTitle = Text(reportTitle);
+    return texts;
+}
+
 std::string Path(const char* bytes)
 {
     return bytes ? std::string(bytes) : std::string();
@@ -55,16 +75,9 @@ ZUB_EXPORT bool DoPrint(const char* Folder, const char* ProjectLabel, const char
     const TCallGuard guard;
     if (!guard.entered)
         return false;
-    zubprint::TReportTexts texts;
-    texts.projectLabel = Text(ProjectLabel);
-    texts.projectText = Text(ProjectText);
-    texts.jointLabel = Text(JointLabel);
-    texts.jointText = Text(JointText);
-    texts.pageLabel = Text(PageLabel);
-    texts.versionText = Text(VersionText);
-    texts.userName1 = Text(UserName1);
-    texts.userName2 = Text(UserName2);
-    texts.reportTitle = Text(ReportTitle);
+    const zubprint::TReportTexts texts =
+        Texts(ProjectLabel, ProjectText, JointLabel, JointText, PageLabel, VersionText,
+              UserName1, UserName2, ReportTitle);
     zubprint::TSummaryLabels labels{Text(ElevationLabel), Text(SectionLabel),
                                     Text(DetailLabel), Text(ResultsLabel)};
     zubprint::TFrmPrint form(texts, labels);
@@ -83,16 +96,9 @@ ZUB_EXPORT bool PrintReportOld(const char* RtfFile, const char* ProjectLabel,
     const TCallGuard guard;
     if (!guard.entered)
         return false;
-    zubprint::TReportTexts texts;
-    texts.projectLabel = Text(ProjectLabel);
-    texts.projectText = Text(ProjectText);
-    texts.jointLabel = Text(JointLabel);
-    texts.jointText = Text(JointText);
-    texts.pageLabel = Text(PageLabel);
-    texts.versionText = Text(VersionText);
-    texts.userName1 = Text(UserName1);
-    texts.userName2 = Text(UserName2);
-    texts.reportTitle = Text(ReportTitle);
+    const zubprint::TReportTexts texts =
+        Texts(ProjectLabel, ProjectText, JointLabel, JointText, PageLabel, VersionText,
+              UserName1, UserName2, ReportTitle);
     zubprint::TFrmReprt form(texts);
     if (!form.load(Path(RtfFile)))
         return false;
