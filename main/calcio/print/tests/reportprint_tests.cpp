@@ -241,8 +241,9 @@ TEST(NotePrint, ExampleJointOverPagesWithHeaderFooterAndTheSettingsMargins)
         }
         for (const auto& w : pdfcheck::InLines(body))
             printed << w.text;
-        if (page == 1)
+        if (page == 1) {
             EXPECT_NEAR(firstTop, bodyTop, Tol);
+        }
     }
     // Every word of the note, in order: no line lost at a page break, none twice.
     const QStringList expected = Words(tx.Body().toPlainText());
