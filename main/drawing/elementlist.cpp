@@ -344,8 +344,10 @@ void NotchedBeam(TElementBuilder& g, double length, int typ)
         StBeschR* n = g.Add("Notche", notch.Caption);
         if (!n)
             return;
-        n->Origin = {sign * (g.gap + g.c.tw / 2), 0, -b.tw / 2};
-        n->Axis = {0, 0, b.tw};
+        // The outline lies in the x-y plane: the second side's copy is extruded the
+        // other way through the web, which mirrors it in x.
+        n->Origin = {sign * (g.gap + g.c.tw / 2), 0, -sign * b.tw / 2};
+        n->Axis = {0, 0, sign * b.tw};
         n->d[1] = length;
         n->d[2] = b.h - 2 * (b.t1 + b.r);
         n->d[3] = notch.h - (b.t1 + b.r + notch.r);
