@@ -11,6 +11,7 @@ packages=(
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   fonts-liberation xvfb xauth
+  poppler-utils
 )
 
 missing=()

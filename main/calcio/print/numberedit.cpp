@@ -1,0 +1,42 @@
+#include "numberedit.h"
+
+#include "mylib.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+class TUnsignedFloatKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!edit || text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() > 126)
+            return false;  // editing keys, control keys and the like pass
+        // The separator already typed counts only outside the selection it replaces.
+        QString rest = edit->text();
+        if (edit->hasSelectedText())
+            rest.remove(edit->selectionStart(), edit->selectedText().size());
+        const char typed = static_cast<char>(text[0].unicode());
+        const char filtered = UnsignedFloatKeyFilter(rest.toStdString(), typed);
+        if (filtered == typed)
+            return false;
+        if (filtered != 0)
+            edit->insert(QString(QChar(filtered)));
+        return true;
+    }
+};
+
+}  // namespace
+
+void FilterUnsignedFloatKeys(QLineEdit* edit)
+{
+    edit->installEventFilter(new TUnsignedFloatKeys(edit));
+}

@@ -1,0 +1,101 @@
+#include "reportprint.h"
+
+#include "common/ini.h"
+#include "jointtable.h"
+#include "datmodul.h"
+#include "project.h"
+#include "userpaths.h"
+#include "wintext.h"
+
+#include "core/printjob.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+// The header and footer stand this far from the text [mm].
+constexpr double HeaderFooterRoom = 20.0;
+}  // namespace
+
+std::string UserNameText()
+{
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name)
+        return pw->pw_name;
+    const QByteArray user = qgetenv("USER");
+    return user.toStdString();
+}
+
+std::string AddressText()
+{
+    zub::IniFile settings;
+    settings.load(SettingsFilePath());
+    return settings.readString("Settings", "Address");
+}
+
+void SetUpReportPage(TReportDocument& tx, const TPrintMargins& m)
+{
+    tx.PageWidth = MmToTwips(210);
+    tx.PageHeight = MmToTwips(297);
+    tx.PageMarginL = MmToTwips(m.MarginL);
+    tx.PageMarginR = MmToTwips(m.MarginR);
+    tx.PageMarginT = MmToTwips(m.MarginT + HeaderFooterRoom);
+    tx.PageMarginB = MmToTwips(m.MarginB + HeaderFooterRoom);
+    tx.HeaderDistance = MmToTwips(m.MarginT);
+    tx.FooterDistance = MmToTwips(m.MarginB);
+}
+
+void BuildReportHeaderFooter(TReportDocument& tx)
+{
+    THeaderFooter& hf = tx.HeaderFooter;
+    hf.On = true;
+    hf.ProjectCaption = FromWin1252(OutLangText("Title", "Project1") + ":");
+    hf.ProjectText = FromWin1252(Project().Title1());
+    hf.JointCaption = FromWin1252(OutLangText("Title", "JointName") + ":");
+    hf.JointText.clear();
+    if (DM().Joint.Active())
+        if (TField* name = DM().Joint.FindField("Joint_nam"))
+            hf.JointText = FromWin1252(name->AsString());
+    hf.PageText = FromWin1252(OutLangText("Print", "Page"));
+    hf.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    hf.Version = QStringLiteral("Zub Version ") + QStringLiteral(ZUB_VERSION_TEXT);
+    hf.UserName = QString::fromLocal8Bit(UserNameText());
+    hf.Address = FromWin1252(AddressText());
+}
+
+bool PrintReportPages(const TReportDocument& tx, QPrinter& printer, int fromPage, int toPage,
+                      const QString& jobTitle)
+{
+    printer.setDocName(jobTitle);
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+    return zubprint::PrintPages(printer, fromPage, toPage,
+                                [&tx](QPainter& p, int page) { tx.PrintPage(p, page); });
+}
+
+bool PrintReport(const TReportDocument& tx, QWidget* parent, const QString& jobTitle)
+{
+    const int pages = tx.CurrentPages();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setCopyCount(1);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, std::max(1, pages));
+    dialog.setFromTo(1, std::max(1, pages));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    int from = 1, to = pages;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = std::max(1, printer.fromPage());
+        to = std::min(pages, printer.toPage());
+    }
+    if (!PrintReportPages(tx, printer, from, to, jobTitle))
+        ShowFixedMessage("ERROR printing Dokument", TMsgDlgType::mtError);
+    return true;
+}

@@ -1,0 +1,459 @@
+#include "drawing2d.h"
+
+#include "colourprofiles.h"
+#include "drawslots.h"
+#include "elementbuilder.h"
+#include "elementlist.h"
+#include "elementmesh.h"
+
+#include "boltdata.h"
+#include "haunch.h"
+#include "jointdata.h"
+#include "plate.h"
+
+#include "common/rounding.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+TDrawTransform DrawTransform;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+double RoundPixel(double v) { return zub::RoundHalfEven(v); }
+
+QColor ToQColor(TColor c) { return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c)); }
+
+/// Placement of one element: the cross-section point (u, v) at axial position w turned
+/// into a joint point by roll, tilt and turn, then moved to the element's origin.
+class Placement {
+public:
+    explicit Placement(const StBeschR& e) : origin_(e.Origin)
+    {
+        const double dx = e.Axis[0], dy = e.Axis[1], dz = e.Axis[2];
+        length_ = std::sqrt(dx * dx + dy * dy + dz * dz);
+        const double A = -std::atan2(dx, dz);                      // turn about y
+        const double B = std::atan2(dy, std::sqrt(dx * dx + dz * dz));  // tilt about x
+        const double R = e.Roll * pi / 180.0;
+        cA = std::cos(A), sA = std::sin(A), cB = std::cos(B), sB = std::sin(B);
+        cR = std::cos(R), sR = std::sin(R);
+    }
+    double Length() const { return length_; }
+    std::array<double, 3> Point(double u, double v, double w) const
+    {
+        const double u1 = u * cR - v * sR, v1 = u * sR + v * cR;
+        const double v2 = v1 * cB + w * sB, w2 = -v1 * sB + w * cB;
+        const double w3 = w2 * cA + u1 * sA, u3 = -w2 * sA + u1 * cA;
+        return {origin_[0] + u3, origin_[1] + v2, origin_[2] + w3};
+    }
+
+private:
+    std::array<double, 3> origin_;
+    double length_ = 0;
+    double cA = 1, sA = 0, cB = 1, sB = 0, cR = 1, sR = 0;
+};
+
+class Drawing2D {
+public:
+    Drawing2D(QPainter& painter, const TJointData& joint, const QColor& background)
+        : p(painter), j(joint), g(joint, ElementList), background(background)
+    {
+    }
+
+    void Draw(int W, int H);
+
+private:
+    QPainter& p;
+    const TJointData& j;
+    TElementBuilder g;  // the joint's dimensions as drawn
+    QColor background;
+    bool meta = false;
+    int viewKind = 1;
+    std::string viewName;
+    double t = 25;       // text size [drawing mm]
+    double f = 10;       // unit of margins and dimension texts
+    double labelOffset = 0;
+    TMesh mesh;
+
+    QPointF Screen(double u, double v) const { return DrawingToScreen(u, v); }
+    QPointF Project(const std::array<double, 3>& q) const
+    {
+        return Screen(viewKind == 1 ? q[0] : q[2], q[1]);
+    }
+    void ProjectElement(StBeschR& e, int code);
+    void Text(const std::string& text, int align, bool underline, double x, double y, double size);
+    void Label(const std::string& text, double x1, double y1, double x2, double y2);
+    void LabelElement(const StBeschR& e);
+    QColor TextBackground() const { return meta ? QColor(Qt::white) : background; }
+};
+
+void Drawing2D::ProjectElement(StBeschR& e, int code)
+{
+    if (code <= 0 || code > 4)
+        return;
+    if (e.Kind == "PSchr") {
+        const double d = BoltTableSizes(e.d[1]).d;
+        BuildCircleMesh(20, d / 2, true, mesh, &e.OutlineCounts);
+    } else if (!BuildMesh(e, mesh)) {
+        return;
+    }
+    const QColor fill = meta ? QColor(Qt::white) : ToQColor(ColourTable[std::clamp(e.ColourClass, 0, 10)]);
+    p.setBrush(fill);
+    const Placement pl(e);
+    const double s6 = std::tan(e.d[6]), s7 = std::tan(e.d[7]);
+    auto start = [&](int i) {
+        return Project(pl.Point(mesh.OutlineX[i], mesh.OutlineY[i], s6 * mesh.OutlineY[i]));
+    };
+    auto end = [&](int i) {
+        return Project(pl.Point(mesh.OutlineX[i], mesh.OutlineY[i], pl.Length() + s7 * mesh.OutlineY[i]));
+    };
+    if (code == 1) {
+        QPolygonF outline;
+        for (int q = 1; q <= mesh.Side[0]; ++q)
+            outline << start(mesh.Side[q]);
+        p.drawPolygon(outline);
+        return;
+    }
+    const int group = code - 2;
+    const int k = e.OutlineCounts[group];
+    for (int i = 1; i < k; ++i) {
+        const int a = e.OutlineCounts[group + 3 * i], b = e.OutlineCounts[group + 3 * (i + 1)];
+        const QPointF quad[4] = {start(a), start(b), end(b), end(a)};
+        p.drawPolygon(quad, 4);
+    }
+}
+
+void Drawing2D::Text(const std::string& text, int align, bool underline, double x, double y,
+                     double size)
+{
+    QFont font("Arial");
+    font.setPixelSize(std::max(1, int(RoundPixel(size * DrawTransform.scale))));
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    const QString s = QString::fromStdString(text);
+    const double w = fm.horizontalAdvance(s), h = fm.height();
+    const QPointF at = Screen(x, y);
+    QRectF box;
+    if (align == 1)
+        box = QRectF(at.x() - w / 2, at.y() - h / 2, w, h);
+    else if (align == 2)
+        box = QRectF(at.x(), at.y() - h, w, h);
+    else
+        box = QRectF(at.x() - w, at.y() - h, w, h);
+    p.fillRect(box, TextBackground());
+    p.drawText(box, Qt::AlignCenter, s);
+    if (underline) {
+        if (align == 2)
+            p.drawLine(at, at + QPointF(w, 0));
+        else if (align == 3)
+            p.drawLine(at, at - QPointF(w, 0));
+    }
+}
+
+void Drawing2D::Label(const std::string& text, double x1, double y1, double x2, double y2)
+{
+    if (text.empty())
+        return;
+    p.drawLine(Screen(x1, y1), Screen(x2, y2));
+    Text(text, x2 > x1 ? 2 : 3, true, x2, y2, t);
+}
+
+void Drawing2D::LabelElement(const StBeschR& e)
+{
+    const double x0 = e.Origin[0], y0 = e.Origin[1], z0 = e.Origin[2];
+    const double dx = e.Axis[0], dy = e.Axis[1], dz = e.Axis[2];
+    const bool elevation = viewKind == 1;
+    const double h_b = g.b.h, t1_b = g.b.t1, ca = std::cos(g.a), gg = labelOffset;
+    const double top = 1.2 * std::max(h_b / 2 - g.e_ep, h_b / 2);
+    const std::string& k = e.Kind;
+    if (k == "Column") {
+        Label(e.Name, 0, 0.9 * y0, -gg, 0.95 * y0);
+    } else if (k == "Beam") {
+        if (elevation)
+            Text(e.Name, 3, false, x0 + 0.9 * dx, -y0 - dy / 5, t);
+        else
+            Label(e.Name, 0, (t1_b - h_b / 2) / ca, -gg, 0.35 * (t1_b - h_b) / ca);
+    } else if (k == "Platt") {
+        const double to = y0 - g.b_ep / 2 - g.c.h / 2;
+        if (elevation)
+            Label(e.Name, x0 + dx / 2, y0 + 10, gg, to);
+        else
+            Label(e.Name, 0.45 * g.b_ep, y0 + 10, gg, to);
+    } else if (k == "PSchr") {
+        if (elevation)
+            Label(e.Name, x0 + 0.8 * dx, y0 - j.ep->Bolts->Bolt.d0 / 4, gg, top);
+        else
+            Label(e.Name, z0, y0, -gg, h_b / 2 - g.e_ep);
+    } else if (k == "fKehl") {
+        const double a_f = j.ep->afb_w;
+        Label(e.Name, elevation ? x0 + a_f / 2 : z0 + 0.9 * dz, y0 - t1_b - a_f / 2, gg, 0.25 * h_b);
+    } else if (k == "fKehl1" || k == "wKehl") {
+        const double a_w = j.ep->awb_w;
+        Label(e.Name, (elevation ? x0 : z0) + a_w, y0 + dy / 6, gg, 3 * t1_b - h_b / 2);
+    } else if (k == "IVout") {
+        if (elevation)
+            Label(e.Name, x0 + 0.4 * j.hb->l, y0 - 0.3 * j.hb->h, x0 + 0.6 * j.hb->l, y0 - j.hb->h);
+    } else if (k == "Steif1" || k == "Steif2") {
+        if (elevation)
+            Label(e.Name, g.c.h / 2 - g.c.t1 - 0.8 * j.l_s, y0 + dy / 2, -gg, y0 - dy);
+    } else if (k == "Cleat") {
+        if (elevation)
+            Text(e.Name, 1, false, x0 + dx / 5, y0 - dy / 5, t);
+        else
+            Label(e.Name, 0, (h_b - t1_b) / (2 * ca), gg, gg / 2);
+    } else if (k == "Futter") {
+        if (elevation)
+            Label(e.Name, x0, h_b / 2 - g.e_ep - j.ep->Bolts->p1[0] + j.e1_bp, -gg, top);
+    } else if (k == "SPlatt") {
+        if (elevation)
+            Label(e.Name, x0, y0, -gg, 0.1 * h_b);
+    }
+}
+
+/// The pass (0, 1 or 2) in which a kind is painted, -1 when the view skips it.
+int PassOf(const std::string& kind, int s, const std::string& viewName)
+{
+    const bool endPlate = viewName == "Endplate", member = viewName == "Beam";
+    if (kind == "Column")
+        return endPlate || member ? -1 : 0;
+    if (kind == "Beam" || kind == "IStum" || kind == "Notche")
+        return s;
+    if (kind == "Platt")
+        return member ? -1 : 0;
+    if (kind == "PSchr" || kind == "IVout")
+        return member ? -1 : s;
+    if (kind == "fKehl" || kind == "fKehl1" || kind == "wKehl" || kind == "nKehl")
+        return endPlate || member ? -1 : 1 - s;
+    if (kind == "Steif1" || kind == "Steif2" || kind == "Cleat" || kind == "Futter" || kind == "SPlatt")
+        return s;
+    return -1;
+}
+
+/// In the cleat frames: whether a cleat part is shown (1), hidden (0) or not a cleat
+/// part at all (-1).
+int CleatPart(const StBeschR& e)
+{
+    if (e.Kind == "Cleat" && (e.PartCode == 6 || e.PartCode == 7))
+        return e.Leg1Shown || e.Leg2Shown ? 1 : 0;
+    if (e.Kind == "PSchr" && (e.PartCode == 2 || e.PartCode == 4))
+        return e.Leg1Shown ? 1 : 0;
+    if (e.Kind == "PSchr" && (e.PartCode == 3 || e.PartCode == 5))
+        return e.Leg2Shown ? 1 : 0;
+    return -1;
+}
+
+void Drawing2D::Draw(int W, int H)
+{
+    const int slot = std::clamp(ActiveDrawSlot, 0, DrawSlotCount - 1);
+    const TDrawPanel& panel = DrawPanels[slot];
+    const TViewSettings& view = ViewSettings[slot];
+    viewName = panel.ViewName;
+    meta = panel.IsMeta();
+    if (viewName == "Column")
+        return;
+    if (viewName == "Endplate" && j.ep->Caption.empty())
+        return;
+    if (meta) {
+        W = panel.MetaWidth;
+        H = panel.MetaHeight;
+    } else {
+        p.fillRect(QRect(0, 0, W, H), background);
+    }
+    const bool texts = view.Texts;
+    viewKind = view.ViewKind == 1 ? 1 : 2;
+    double scale;
+    if (meta) {
+        scale = view.Zoom2D;
+        t = DrawTransform.metaTextSize;
+        f = DrawTransform.metaTextSize;
+    } else {
+        scale = std::min(W, H) / 500.0 * view.Zoom2D;
+        t = 25;
+        f = 10;
+    }
+    const double panX = viewKind == 1 ? view.ElevPanX : view.SectPanX;
+    double ox = W * panX + W / 2, oy = H * view.PanY + H / 2;
+    if (viewName == "Endplate") {
+        const double bw = std::max(g.b.b1, g.b_ep);
+        const double hh = j.hb->Present ? j.hb->h : 0.0;
+        const double topEdge = std::max(g.hv / 2 - g.e_ep, g.hv / 2);
+        const double bottom = std::min(g.hv / 2 - g.e_ep - g.h_ep, -g.hv / 2 - hh);
+        const double height = topEdge - bottom;
+        scale = std::min((H - 8 * f) / height, (W - 8 * f) / bw);
+        viewKind = 2;
+        ox -= 0.7 * f;
+        oy = ((g.hv - height) / 2 - g.e_ep) * scale + oy - f / 2;
+        f /= scale;
+    } else if (viewName == "Beam") {
+        scale = std::min((H - 4 * f) / g.b.h, (W - 4 * f) / g.b.b1);
+        viewKind = 2;
+        f /= scale;
+    }
+    DrawTransform.scale = scale;
+    DrawTransform.originX = ox;
+    DrawTransform.originY = oy;
+    labelOffset = viewKind == 1 && viewName != "Endplate" ? 0.75 * (g.c.h + g.t_ep)
+                                                          : 0.75 * std::max(g.c.b1, g.b_ep);
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(Qt::black);
+    pen.setWidthF(1.0);
+    p.setPen(pen);
+    const int s = viewKind == 1 ? 0 : 1;
+    bool labelled[32] = {};
+    auto labelSlot = [](const std::string& kind) {
+        static const char* kinds[] = {"Column", "Beam", "Platt", "PSchr", "fKehl", "wKehl",
+                                      "IVout", "Steif1", "Cleat", "Futter", "SPlatt", "IStum",
+                                      "Notche", "nKehl"};
+        const std::string k = kind == "fKehl1" ? "wKehl" : kind == "Steif2" ? "Steif1" : kind;
+        for (int i = 0; i < int(std::size(kinds)); ++i)
+            if (k == kinds[i])
+                return i;
+        return 31;
+    };
+    for (int pass = 0; pass <= 2; ++pass) {
+        if (pass == 2) {
+            pen.setWidthF(1.0);
+            p.setPen(pen);
+        }
+        for (int i = 1; i <= ElementList.Count(); ++i) {
+            StBeschR& e = ElementList(i);
+            if (e.Name.empty())
+                continue;
+            const int code = viewKind == 1 ? e.ElevationCode : e.SectionCode;
+            int elementPass;
+            if (viewName == "Cleat") {
+                const int shown = CleatPart(e);
+                if (shown == 0)
+                    continue;
+                if (shown == 1)
+                    elementPass = s;
+                else if (e.Kind == "Cleat" || e.Kind == "PSchr")
+                    elementPass = PassOf(e.Kind, s, viewName);
+                else
+                    continue;
+            } else {
+                elementPass = PassOf(e.Kind, s, viewName);
+            }
+            if (elementPass < 0)
+                continue;
+            if (elementPass == pass) {
+                ProjectElement(e, code);
+                if (e.Kind == "Platt" && viewName == "Endplate" && code > 0) {
+                    DrawEndPlateDimensions(p, j, -g.b_ep / 2, e.Origin[1], f, TextBackground());
+                    pen.setWidthF(2.0);
+                    p.setPen(pen);
+                }
+            }
+            if (pass == 2 && texts && viewName != "Endplate" && code > 0) {
+                const int k = labelSlot(e.Kind);
+                if (e.Kind == "Column" || !labelled[k]) {
+                    labelled[k] = true;
+                    LabelElement(e);
+                }
+            }
+        }
+    }
+    p.restore();
+}
+
+/// One text drawn for the dimension lines, centred on its point.
+void CentredText(QPainter& p, const std::string& text, double x, double y, double size,
+                 const QColor& textBackground)
+{
+    QFont font("Arial");
+    font.setPixelSize(std::max(1, int(RoundPixel(size * DrawTransform.scale))));
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    const QString s = QString::fromStdString(text);
+    const double w = fm.horizontalAdvance(s), h = fm.height();
+    const QPointF at = DrawingToScreen(x, y);
+    const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
+    p.fillRect(box, textBackground);
+    p.drawText(box, Qt::AlignCenter, s);
+}
+
+}  // namespace
+
+QPointF DrawingToScreen(double u, double v)
+{
+    return QPointF(RoundPixel(DrawTransform.originX + u * DrawTransform.scale),
+                   RoundPixel(DrawTransform.originY - v * DrawTransform.scale));
+}
+
+void DrawJoint2D(QPainter& painter, int width, int height, const QColor& background)
+{
+    if (!DrawnJoint)
+        return;
+    Drawing2D(painter, *DrawnJoint, background).Draw(width, height);
+}
+
+void DrawDimension(QPainter& p, double x1, double y1, double x2, double y2, double offset,
+                   double tick, double size, const QColor& textBackground)
+{
+    QPen pen = p.pen();
+    pen.setWidthF(1.0);
+    p.setPen(pen);
+    const double theta = std::atan2(y2 - y1, x2 - x1);
+    const double ux = std::cos(theta), uy = std::sin(theta);
+    const double nx = -uy, ny = ux;  // to the left of A -> B
+    const double len = std::hypot(x2 - x1, y2 - y1);
+    const double ax = x1 + offset * nx, ay = y1 + offset * ny;
+    const double bx = x2 + offset * nx, by = y2 + offset * ny;
+    auto line = [&](double xa, double ya, double xb, double yb) {
+        p.drawLine(DrawingToScreen(xa, ya), DrawingToScreen(xb, yb));
+    };
+    line(ax - tick * ux, ay - tick * uy, bx + tick * ux, by + tick * uy);
+    const double wx = std::cos(theta + pi / 4), wy = std::sin(theta + pi / 4);
+    for (auto [px, py] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+        line(px - tick * wx, py - tick * wy, px + tick * wx, py + tick * wy);
+        line(px + 2 * tick * nx, py + 2 * tick * ny, px - 2 * tick * nx, py - 2 * tick * ny);
+    }
+    if (len >= 10.0)
+        CentredText(p, std::to_string(int(RoundPixel(len))), (ax + bx) / 2, (ay + by) / 2, size,
+                    textBackground);
+    pen.setWidthF(2.0);
+    p.setPen(pen);
+}
+
+void DrawEndPlateDimensions(QPainter& p, const TJointData& j, double x0, double y0, double f,
+                            const QColor& bg)
+{
+    const TPlate& ep = *j.ep;
+    const TBoltData& bolts = *ep.Bolts;
+    const double b_ep = ep.b, h_ep = ep.h, e_ep = ep.e;
+    const double b1_b = TDrawnSection::Of(*j.b).b1;
+    const double hv = TDrawnSection::Of(*j.b).h / std::cos(TDrawnSection::Of(*j.b).alpha);
+    const double tick = 0.4066666666666667 * f, c = 4.0 / 3.0 * f;
+    auto dim = [&](double xa, double ya, double xb, double yb, double offset) {
+        DrawDimension(p, xa, ya, xb, yb, offset, tick, f, bg);
+    };
+    dim(x0, y0, x0 + b_ep, y0, -3 * f);
+    dim(x0 + (b_ep - b1_b) / 2, y0 + h_ep, x0 + b_ep / 2, y0 + h_ep, c);
+    dim(x0 + b_ep / 2, y0 + h_ep, x0 + (b1_b + b_ep) / 2, y0 + h_ep, c);
+    dim(x0 + b_ep, y0, x0 + b_ep, y0 + h_ep, -3 * f);
+    dim(x0, y0 + h_ep + e_ep, x0, y0 + h_ep, c);
+    dim(x0, y0 + h_ep + e_ep - hv, x0, y0 + h_ep + e_ep, c);
+    dim(x0, y0, x0, y0 + h_ep + e_ep - hv, c);
+    double z = x0;
+    for (int k = 0; k < bolts.n2 && k < 12; ++k) {
+        dim(z, y0, z + bolts.p2[k], y0, -c);
+        z += bolts.p2[k];
+    }
+    dim(z, y0, x0 + b_ep, y0, -c);
+    double v = h_ep;
+    for (int k = 0; k < bolts.n1 && k < 12; ++k) {
+        dim(x0 + b_ep, y0 + v - bolts.p1[k], x0 + b_ep, y0 + v, -c);
+        v -= bolts.p1[k];
+    }
+    dim(x0 + b_ep, y0, x0 + b_ep, y0 + v, -c);
+}

@@ -1,0 +1,41 @@
+// The flat views of a joint: the elevation (looking along z), the section (looking
+// along x), and in the slots that ask for it one part alone (the end plate face-on with
+// its dimension chains, one member's cross-section). Every element is projected with
+// its own placement and its mesh outline, filled with its class colour on screen and
+// as a black line drawing on white in a metafile. One path for every paint device:
+// widget, image, SVG, PDF, printer.
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+
+class QPainter;
+class TJointData;
+
+/// The drawing transform of the last 2D drawing; the dimension lines drawn during it
+/// use it as well.
+struct TDrawTransform {
+    double scale = 1.0;      //!< pixels per mm
+    double originX = 0.0;    //!< screen x of the joint's origin [pixel]
+    double originY = 0.0;    //!< screen y of the joint's origin [pixel]
+    int metaTextSize = 10;   //!< text size of metafile output, set by the metafile writer
+};
+extern TDrawTransform DrawTransform;
+
+/// Draws `DrawnJoint`'s element list into `ActiveDrawSlot` on `painter`, whose drawing
+/// area is width x height pixels (a metafile slot takes its own size). `background` is
+/// the colour behind the drawing and the texts on screen.
+void DrawJoint2D(QPainter& painter, int width, int height, const QColor& background);
+
+/// Screen point of a drawing point (u, v) in mm.
+QPointF DrawingToScreen(double u, double v);
+
+/// One dimension line between A = (x1, y1) and B = (x2, y2) in drawing mm, moved by
+/// `offset` to the left of A -> B, with oblique ticks, extension lines and the rounded
+/// length as text (none below 10 mm).
+void DrawDimension(QPainter& painter, double x1, double y1, double x2, double y2,
+                   double offset, double tick, double size, const QColor& textBackground);
+/// The dimension chains of the end plate whose left edge is at x0 and lower edge at y0
+/// (drawing mm); f is the drawing's unit in mm.
+void DrawEndPlateDimensions(QPainter& painter, const TJointData& joint, double x0, double y0,
+                            double f, const QColor& textBackground);

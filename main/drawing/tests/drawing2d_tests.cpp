@@ -1,0 +1,338 @@
+// The flat drawings: transform, pictures of the fixture joints against references,
+// dimension values, labels, the drawing entry's refusals and the metafiles.
+#include "colourprofiles.h"
+#include "drawing2d.h"
+#include "drawjoint.h"
+#include "drawslots.h"
+#include "elementlist.h"
+#include "metafiles.h"
+
+#include "project.h"
+
+#include "common/ini.h"
+
+#include "common/rounding.h"
+
+#include "drawingfixtures.h"
+#include "tempdir.h"
+#include "testsupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+QGuiApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "drawing_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+const QString ReferenceDir = QStringLiteral(ZUB_SOURCE_DIR "/main/drawing/tests/data/");
+
+/// The SVG text of what `draw` paints on a width x height area.
+QString SvgOf(int width, int height, const std::function<void(QPainter&)>& draw)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(width, height));
+        svg.setViewBox(QRect(0, 0, width, height));
+        QPainter p(&svg);
+        draw(p);
+    }
+    return QString::fromUtf8(bytes);
+}
+
+/// The texts of an SVG, in order.
+QStringList SvgTexts(const QString& svg)
+{
+    QStringList texts;
+    static const QRegularExpression re(">([^<>]+)</text>");
+    for (auto it = re.globalMatch(svg); it.hasNext();)
+        texts << it.next().captured(1).trimmed();
+    return texts;
+}
+
+/// Share of pixels whose colour differs by more than 48 in some channel.
+double DifferentShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    long long differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) > 48 || std::abs(p.green() - q.green()) > 48
+                || std::abs(p.blue() - q.blue()) > 48)
+                ++differ;
+        }
+    return double(differ) / (a.width() * a.height());
+}
+
+class Drawing2DTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App();
+        setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+        setenv("XDG_CACHE_HOME", home.path().c_str(), 1);
+        Project().SetCurrentJoint("J-1");
+        for (TDrawPanel& panel : DrawPanels)
+            panel = TDrawPanel{};
+        for (TViewSettings& view : ViewSettings)
+            view = DefaultViewSettings();
+        DrawPanels[0].ViewName = "All";
+        RebuildGeometry = true;
+        HighlightedComponent = 0;
+        ColourR.fill(0), ColourG.fill(0), ColourB.fill(0), ColourI.fill(0);
+        zub::IniFile none;
+        LoadColourProfile(none, "Zub");
+    }
+    void TearDown() override
+    {
+        Project().SetCurrentJoint("<Joint not specified>");
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_CACHE_HOME");
+    }
+
+    QImage Render(const TJointData& joint, int slot, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        TDrawSurface surface{&p, width, height, QColor(255, 255, 225), {}};
+        EXPECT_TRUE(DrawJoint(slot, joint, surface));
+        return image;
+    }
+
+    TempDir home;
+    drawtest::DeliveredTables tables;
+    modeltest::MessageRecorder messages;
+};
+
+TEST_F(Drawing2DTest, TransformOfABox)
+{
+    TJointData j;
+    drawtest::EndPlateJoint(j, 1, true);
+    j.Loaded = true;
+    ViewSettings[0].ViewKind = 1;
+    Render(j, 0, 500, 500);
+    EXPECT_NEAR(DrawTransform.scale, 0.4, 1e-7);
+    EXPECT_NEAR(DrawTransform.originX, 250, 1e-4);
+    EXPECT_NEAR(DrawTransform.originY, 250, 1e-4);
+    // The elevation's pan moves it; the section keeps its own.
+    ViewSettings[0].ElevPanX = 0.1f;
+    Render(j, 0, 500, 500);
+    EXPECT_NEAR(DrawTransform.originX, 300, 1e-4);
+    ViewSettings[0].ViewKind = 2;
+    Render(j, 0, 500, 500);
+    EXPECT_NEAR(DrawTransform.originX, 250, 1e-4);
+    ViewSettings[0].SectPanX = -0.2f;
+    ViewSettings[0].PanY = 0.1f;
+    Render(j, 0, 500, 500);
+    EXPECT_NEAR(DrawTransform.originX, 150, 1e-4);
+    EXPECT_NEAR(DrawTransform.originY, 300, 1e-4);
+    EXPECT_EQ(DrawingToScreen(100, 50), QPointF(150 + 40, 300 - 20));
+}
+
+TEST_F(Drawing2DTest, NothingToDraw)
+{
+    TJointData j;
+    drawtest::EndPlateJoint(j, 1, true);
+    QImage image(50, 50, QImage::Format_RGB32);
+    QPainter p(&image);
+    TDrawSurface surface{&p, 50, 50, Qt::white, {}};
+    ViewSettings[0].ViewKind = 1;
+    EXPECT_FALSE(DrawJoint(0, j, surface));  // not loaded
+    j.Loaded = true;
+    Project().SetCurrentJoint("<Joint not specified>");
+    EXPECT_FALSE(DrawJoint(0, j, surface));
+    Project().SetCurrentJoint("J-1");
+    EXPECT_TRUE(DrawJoint(0, j, surface));
+    // View kind 0 goes to the 3D view.
+    int drawn3D = -1;
+    surface.draw3D = [&](int slot) { drawn3D = slot; };
+    ViewSettings[0].ViewKind = 0;
+    EXPECT_TRUE(DrawJoint(0, j, surface));
+    EXPECT_EQ(drawn3D, 0);
+}
+
+struct PictureCase {
+    const char* name;
+    std::function<void(TJointData&)> build;
+    int viewKind;
+    const char* viewName;
+};
+
+class Pictures : public Drawing2DTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(Pictures, MatchTheReference)
+{
+    const PictureCase& c = GetParam();
+    TJointData j;
+    c.build(j);
+    j.Loaded = true;
+    ViewSettings[0].ViewKind = c.viewKind;
+    ViewSettings[0].Zoom2D = 0.6f;
+    ViewSettings[0].Texts = true;
+    DrawPanels[0].ViewName = c.viewName;
+    const QImage image = Render(j, 0, 480, 360);
+    const QString file = ReferenceDir + c.name + ".png";
+    if (std::getenv("ZUB_UPDATE_REFERENCES")) {
+        QDir().mkpath(ReferenceDir);
+        ASSERT_TRUE(image.save(file));
+        GTEST_SKIP() << "reference written: " << file.toStdString();
+    }
+    const QImage reference(file);
+    ASSERT_FALSE(reference.isNull()) << file.toStdString();
+    EXPECT_LT(DifferentShare(image.convertToFormat(QImage::Format_RGB32),
+                             reference.convertToFormat(QImage::Format_RGB32)), 0.01);
+}
+
+const PictureCase pictureCases[] = {
+    {"endplate_two_sided_elevation", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::MomentEndPlate); }, 1, "All"},
+    {"endplate_two_sided_section", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::MomentEndPlate); }, 2, "All"},
+    {"endplate_face_on", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::MomentEndPlate); }, 2, "Endplate"},
+    {"weak_axis_elevation", [](TJointData& j) { drawtest::EndPlateJoint(j, 1, false); }, 1, "All"},
+    {"weak_axis_section", [](TJointData& j) { drawtest::EndPlateJoint(j, 1, false); }, 2, "All"},
+    {"fin_plate_elevation", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::FinPlate); }, 1, "All"},
+    {"fin_plate_section", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::FinPlate); }, 2, "All"},
+    {"web_cleats_notched_elevation", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::DoubleCleatsNotched); }, 1, "All"},
+    {"web_cleats_notched_section", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::DoubleCleatsNotched); }, 2, "All"},
+    {"flange_cleats_elevation", [](TJointData& j) { drawtest::FlangeCleatJoint(j); }, 1, "All"},
+    {"flange_cleats_section", [](TJointData& j) { drawtest::FlangeCleatJoint(j); }, 2, "All"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, Pictures, ::testing::ValuesIn(pictureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Drawing2DTest, DimensionValues)
+{
+    DrawTransform = TDrawTransform{1.0, 0.0, 400.0, 10};
+    const QStringList texts = SvgTexts(SvgOf(1200, 400, [](QPainter& p) {
+        DrawDimension(p, 0, 0, 9.6, 0, -20, 4, 10, Qt::white);
+        DrawDimension(p, 0, 0, 10, 0, -20, 4, 10, Qt::white);
+        DrawDimension(p, 0, 0, 999.6, 0, -20, 4, 10, Qt::white);
+    }));
+    EXPECT_EQ(texts, (QStringList{"10", "1000"}));
+}
+
+TEST_F(Drawing2DTest, EndPlateChainsAndLabelsAsText)
+{
+    TJointData j;
+    drawtest::EndPlateJoint(j, 2, true);
+    j.Loaded = true;
+    // End plate face-on: 200 wide, 520 high, bolt columns 50 100 and the rest 50, rows
+    // 50 100 90 90 140 and the rest 520 - 470 = 50; beam 180 wide on the plate, its
+    // top 60 above the plate's top.
+    DrawPanels[0].ViewName = "Endplate";
+    ViewSettings[0].ViewKind = 2;
+    QStringList texts = SvgTexts(SvgOf(400, 400, [&](QPainter& p) {
+        DrawJoint(0, j, TDrawSurface{&p, 400, 400, Qt::white, {}});
+    }));
+    for (const char* value : {"200", "520", "90", "140", "60"})
+        EXPECT_TRUE(texts.contains(value)) << value << " in " << texts.join(' ').toStdString();
+    EXPECT_EQ(texts.count("100"), 2);  // flange halves 90 each; column pitch; row pitch
+
+    // Texts in the elevation: one label for the two beams.
+    DrawPanels[0].ViewName = "All";
+    ViewSettings[0].ViewKind = 1;
+    ViewSettings[0].Texts = true;
+    texts = SvgTexts(SvgOf(600, 500, [&](QPainter& p) {
+        DrawJoint(0, j, TDrawSurface{&p, 600, 500, Qt::white, {}});
+    }));
+    EXPECT_EQ(texts.count(QString::fromStdString(j.b->Caption)), 1);
+    EXPECT_EQ(texts.count(QString::fromStdString(j.ep->Caption)), 1);
+}
+
+TEST_F(Drawing2DTest, MetafilesInTheCacheFolder)
+{
+    TJointData j;
+    drawtest::Sample(j, jointsamples::Kind::MomentEndPlate);
+    j.Loaded = true;
+    ViewSettings[0].ElevPanX = 0.3f;  // the main window's pan does not move the print
+    ASSERT_TRUE(WriteDrawingMetafiles(j));
+    for (int n = 1; n <= 3; ++n) {
+        const std::string path = DrawingMetafilePath(n);
+        EXPECT_EQ(path.rfind(home.path(), 0), 0u) << path;
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    }
+    EXPECT_TRUE(ViewSettings[5].Texts);
+    EXPECT_EQ(ViewSettings[0].ElevPanX, 0.3f);
+    // Black on white whatever the profile.
+    QSvgRenderer svg(QString::fromStdString(DrawingMetafilePath(1)));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 381, 256));
+    QImage image(381, 256, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        svg.render(&p, QRectF(0, 0, 381, 256));
+    }
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            EXPECT_LE(std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}), 2)
+                << x << "," << y;
+            if (c.red() < 128)
+                ++dark;
+            if (HasFailure())
+                return;
+        }
+    EXPECT_GT(dark, 500);  // the drawing is there
+
+    // A welded connection: no end-plate drawing; the old one is gone.
+    j.ep->cod = 0;
+    ASSERT_TRUE(WriteDrawingMetafiles(j));
+    EXPECT_TRUE(std::filesystem::exists(DrawingMetafilePath(2)));
+    EXPECT_FALSE(std::filesystem::exists(DrawingMetafilePath(3)));
+}
+
+TEST_F(Drawing2DTest, ExtentsAndClipboard)
+{
+    TJointData j;
+    drawtest::EndPlateJoint(j, 1, true);
+    j.Loaded = true;
+    const double h_b = 400, h_c = 300, t_ep = 20, h_ep = 520, e_ep = -60;
+    const TDrawingExtents ext = DrawingExtents(j);
+    // Width: both sides of the 1.5 h_b beam and its plate, and the column.
+    EXPECT_DOUBLE_EQ(ext.width, 2 * (1.5 * h_b + t_ep) + h_c);
+    // Above the beam: h_c (more than h_c/2 - e_ep = 210); the column below the beam,
+    // and at least the plate from the column's half depth.
+    const double above = h_c;
+    EXPECT_DOUBLE_EQ(ext.height, std::max(above + h_b + h_c, h_c / 2 + above + h_ep));
+    EXPECT_DOUBLE_EQ(ext.top, above + h_b / 2);
+
+    ViewSettings[0].ViewKind = 1;
+    const TClipboardDrawing clip = RenderClipboardDrawing(0, j);
+    EXPECT_EQ(clip.image.height(), 500);
+    EXPECT_EQ(clip.image.width(), int(zub::RoundHalfEven(500 / (1.05 * ext.height) * ext.width)));
+    EXPECT_TRUE(clip.svg.contains("<svg"));
+
+    // Configuration 0: no supporting member below the beam; above the beam the plate's
+    // reach h_c/2 - e_ep = 210 (more than h_b/4).
+    j.SetCodCfg(0);
+    EXPECT_DOUBLE_EQ(DrawingExtents(j).height, (h_c / 2 - e_ep) + h_b);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "reportform.h"
+
+#include "core/printjob.h"
+#include "core/printpreview.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+namespace zubprint {
+
+void SetUpA4(QPrinter& printer)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+}
+
+namespace {
+
+bool PrintForm(const TReportForm& form, QPrinter& printer, int from, int to)
+{
+    printer.setDocName(form.title());
+    return PrintPages(printer, from, to,
+                      [&form](QPainter& p, int page) { form.paintPage(p, page); });
+}
+
+}  // namespace
+
+bool PreviewOrPrint(const TReportForm& form, bool preview)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;  // no fonts and no printers without a window system
+    const int pages = form.pageCount();
+    if (!preview) {
+        QPrinter printer(QPrinter::HighResolution);
+        const QByteArray file = qgetenv(PrintFileVariable);
+        if (!file.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromLocal8Bit(file));
+        } else if (QPrinterInfo::defaultPrinter().isNull()) {
+            return false;
+        }
+        SetUpA4(printer);
+        return PrintForm(form, printer, 1, pages);
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    QPrinter previewPrinter(QPrinter::HighResolution);
+    SetUpA4(previewPrinter);
+    auto paint = [&form, pages](QPrinter* printer) {
+        PrintPages(*printer, 1, pages,
+                   [&form](QPainter& p, int page) { form.paintPage(p, page); });
+    };
+    TPrintPreview* window = nullptr;
+    auto print = [&form, pages, &window] {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpA4(printer);
+        QPrintDialog dialog(&printer, window);
+        dialog.setMinMax(1, pages);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        int from = 1, to = pages;
+        if (printer.printRange() == QPrinter::PageRange) {
+            from = std::max(1, printer.fromPage());
+            to = std::min(pages, printer.toPage());
+        }
+        PrintForm(form, printer, from, to);
+    };
+    TPrintPreview previewWindow(&previewPrinter, TPreviewTexts{}, paint, print,
+                                QApplication::activeWindow());
+    window = &previewWindow;
+    previewWindow.setWindowTitle(form.title());
+    previewWindow.setWindowState(previewWindow.windowState() | Qt::WindowMaximized);
+    previewWindow.exec();
+    return true;
+}
+
+}  // namespace zubprint
