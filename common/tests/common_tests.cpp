@@ -2,6 +2,7 @@
 #include "common/ini.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
+#include "common/rtftext.h"
 
 #include <gtest/gtest.h>
 
@@ -133,4 +134,11 @@ TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)
     EXPECT_EQ(again.header(), ini.header());
     EXPECT_EQ(again.readString("new", "key"), "1.5");
     EXPECT_EQ(again.readString("Project", "Caption"), "Hall 3, frame A = B ; #1");
+}
+
+TEST(RtfText, EscapesBackslashAndBracesOnly)
+{
+    EXPECT_EQ(zub::rtfEscaped("Hall {B}\\C #t 1"), "Hall \\{B\\}\\\\C #t 1");
+    EXPECT_EQ(zub::rtfEscaped(""), "");
+    EXPECT_EQ(zub::rtfEscaped("\xC4rger"), "\xC4rger");  // Windows-1252 bytes stay
 }
