@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -50,10 +50,19 @@ inline std::vector<std::pair<fs::path, std::string>> outputFiles(const fs::path&
     return files;
 }
 
-/// Mean seconds to write `files` again, each created anew in one piece.
+/// Processor time of this process so far [s], the kernel's work for it included: on a
+/// machine shared with other work it measures what the process itself costs.
+inline double processSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+/// Mean processor seconds to write `files` again, each created anew in one piece.
 inline double rewriteSeconds(const std::vector<std::pair<fs::path, std::string>>& files, int repetitions = 2000)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = processSeconds();
     for (int r = 0; r < repetitions; ++r)
         for (const auto& [path, bytes] : files) {
             std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -62,23 +71,22 @@ inline double rewriteSeconds(const std::vector<std::pair<fs::path, std::string>>
             std::fwrite(bytes.data(), 1, bytes.size(), f);
             std::fclose(f);
         }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / repetitions;
+    return (processSeconds() - start) / repetitions;
 }
 
 /// Times the loop of `state` around `call` and reports, besides the call's own time,
-/// "output_us" (writing the call's output files again) and "x_output" (the call's time
-/// as a multiple of that).
+/// "output_us" (processor time to write the call's output files again) and "x_output"
+/// (the call's processor time as a multiple of that).
 template <class Call>
 void timeAgainstOutput(benchmark::State& state, const fs::path& work, const fs::path& input, Call&& call)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = processSeconds();
     for (auto _ : state)
         call();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const double spent = processSeconds() - start;
     if (state.iterations() == 0)
         return;
-    const double perCall = spent.count() / static_cast<double>(state.iterations());
+    const double perCall = spent / static_cast<double>(state.iterations());
     const auto files = outputFiles(work, input);
     const double output = rewriteSeconds(files, state.iterations() < 100 ? 20 : 2000);
     state.counters["output_us"] = output * 1e6;

@@ -220,6 +220,8 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
 bool calcSimpleJoint(const std::string& languageFolder, const std::string& workFolder,
                      const std::string& dataFile)
 {
+    // The folders are listed once for the whole call, not at every file it looks up.
+    const zub::FolderListingScope listings;
     if (!OpenProtocol(workFolder))
         return false;  // no working folder to report into
     bool result = false;

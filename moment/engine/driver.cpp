@@ -403,6 +403,8 @@ std::int32_t calculateJoint(const std::string& path)
 {
     Call c;
     c.path = path;
+    // The folders are listed once for the whole call, not at every file it looks up.
+    const FolderListingScope listings;
     std::int32_t result = 0;
     try {
         result = run(c);

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace zub::moment {
 
 namespace {
@@ -100,32 +102,57 @@ bool readCutLines(const std::string& path, std::vector<std::string>& lines, std:
     });
 }
 
+namespace {
+
+// A file as the loader saw it: path, file number, size and time of its last change ("-"
+// when it cannot be found), so that a file changed in between is not taken for the same.
+std::string fileStamp(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return path + "|-";
+    return path + "|" + std::to_string(st.st_ino) + "|" + std::to_string(st.st_size) + "|"
+           + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+}  // namespace
+
 std::vector<std::string> loadtexts(const std::string& appdir)
 {
     std::vector<std::string> missing;
     std::vector<std::string> lines;
 
-    // Output language: the note texts.
     const std::string outCode = languageCode(charact.text(53, 54));
     charact.setText(53, 54, outCode);
+    const std::string scrCode = languageCode(charact.text(51, 52));
+    charact.setText(51, 52, scrCode);
+
+    // Both files are read and parsed once and kept while they stay as they are: the
+    // tables still hold what the same files gave the last call.
+    const std::string olfPath = sensibleCode(outCode) ? findFileNoCase(appdir, outCode + ".OLF") : "";
+    const std::string plfPath = sensibleCode(scrCode) ? findFileNoCase(appdir, scrCode + ".PLF") : "";
+    const std::string stamp = outCode + "|" + scrCode + "|" + fileStamp(olfPath) + "|" + fileStamp(plfPath);
+    static std::vector<std::string> missingOfStamp;
+    if (!texte.loadedFrom().empty() && texte.loadedFrom() == stamp)
+        return missingOfStamp;
+
+    // Output language: the note texts.
     for (int i = 1; i <= TexteRecord::kEntries; ++i)
         texte.setOut(i, defaultOutText(outCode, i));
     const std::string olf = outCode + ".OLF";
-    if (sensibleCode(outCode) && readCutLines(findFileNoCase(appdir, olf), lines))
+    if (!olfPath.empty() && readCutLines(olfPath, lines))
         readLanguageSection(lines, "[Output]", TexteRecord::kOutLen,
                             [](int i, const std::string& t) { texte.setOut(i, t); });
     else
         missing.push_back(joinPath(appdir, olf));
 
     // Screen language: the protocol and the curve texts.
-    const std::string scrCode = languageCode(charact.text(51, 52));
-    charact.setText(51, 52, scrCode);
     for (int i = 1; i <= TexteRecord::kEntries; ++i) {
         texte.setProt(i, defaultProtText(scrCode, i));
         texte.setCurv(i, defaultCurvText(scrCode, i));
     }
     const std::string plf = scrCode + ".PLF";
-    if (sensibleCode(scrCode) && readCutLines(findFileNoCase(appdir, plf), lines)) {
+    if (!plfPath.empty() && readCutLines(plfPath, lines)) {
         readLanguageSection(lines, "[OutputProtocol]", TexteRecord::kShortLen,
                             [](int i, const std::string& t) { texte.setProt(i, t); });
         readLanguageSection(lines, "[OutputCurves]", TexteRecord::kShortLen,
@@ -133,6 +160,8 @@ std::vector<std::string> loadtexts(const std::string& appdir)
     } else {
         missing.push_back(joinPath(appdir, plf));
     }
+    texte.setLoadedFrom(stamp);
+    missingOfStamp = missing;
     return missing;
 }
 

@@ -139,5 +139,54 @@ TEST(CleatJoint, ColumnEndsThatCannotBeCalculatedAreRefused)
     EXPECT_EQ(lib.run(cleatJoint(work, {{2, 3}, {48, 80}})), 1) << readAll(work.file("PROTOCOL.OUT"));
 }
 
+// Under negative moment the mirrored joint of the example is the joint itself: IPE 360
+// has equal flanges and both cleats are L 120x150x15, so the negative pass keeps its
+// cleats and gives the positive resistance. The cleat's leg on the column governs:
+//   leff = ba/2 = 250/2 = 125;  gap g = 5 <= 0.4·t = 6: m = L1 − e − t − 0.8·r
+//        = 120 − 55 − 15 − 0.8·16 = 37.2
+//   Mpl,Rd = 0.25·leff·t²·fy/γM0 = 0.25·125·15²·235/1.1 = 1 502 131 N mm
+//   F1 = 4·Mpl,Rd/m = 161 519 N   (mode 2: 231.9 kN, bolts: 352.8 kN)
+//   z = (hb − tf/2) + (L1 − e) + (tf + t_cb)/2 = 353.65 + 65 + 13.85 = 432.5 mm
+//   MjRd = F1·z = 69.86 kNm
+TEST(CleatJoint, NegativeMomentKeepsTheSameCleats)
+{
+    Library lib;
+    ASSERT_NE(lib.joint, nullptr) << dlerror();
+    const double Mpl = 0.25 * 125 * 15 * 15 * 235 / 1.1;
+    const double F1 = 4 * Mpl / 37.2;
+    const double z = (360 - 12.7 / 2) + (120 - 55) + (12.7 + 15) / 2;
+    const double MjRd = F1 * z / 1e6;  // [kNm]
+    for (int sign : {2, 3}) {
+        ScratchDir work("cleat-negative");
+        ASSERT_EQ(lib.run(cleatJoint(work, {}, sign)), 1) << readAll(work.file("PROTOCOL.OUT"));
+        EXPECT_NEAR(resultOf(work.file("RESULTS2.OUT"), "5"), MjRd, 0.05) << sign;
+        // The mirrored data file keeps both cleats and the bolts in shear at both.
+        std::map<int, double> neg;
+        for (const auto& l : readLinesOf(work.file("negM.DAT"))) {
+            int n = 0;
+            double v = 0;
+            if (!l.starts_with("*") && std::sscanf(l.c_str(), "%d %lf", &n, &v) == 2) neg[n] = v;
+        }
+        EXPECT_EQ(neg[6], 1.0);
+        EXPECT_EQ(neg[7], 1.0);
+        EXPECT_EQ(neg[13], 1.0);
+        if (sign == 3) EXPECT_NEAR(resultOf(work.file("RESULTS1.OUT"), "5"), MjRd, 0.05);
+    }
+}
+
+// Cleats that differ at the two flanges cannot be turned upside down by the records:
+// the negative pass is refused with a protocol line, never calculated without them.
+TEST(CleatJoint, NegativeMomentWithDifferentCleatsIsRefused)
+{
+    Library lib;
+    ASSERT_NE(lib.joint, nullptr) << dlerror();
+    ScratchDir work("cleat-negative-differ");
+    EXPECT_EQ(lib.run(cleatJoint(work, {{97, 12}}, 2)), 0);
+    const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+    EXPECT_NE(protocol.find(" 1   Negative moment: the joint's flange cleats differ"), std::string::npos)
+        << protocol;
+    EXPECT_EQ(resultOf(work.file("RESULTS2.OUT"), "5"), -1);
+}
+
 }  // namespace
 }  // namespace zub::moment::test
