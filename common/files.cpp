@@ -158,9 +158,28 @@ void removeFileNoCase(std::string_view dir, std::string_view name)
 
 std::string pathForNewFile(std::string_view dir, std::string_view name)
 {
-    removeFileNoCase(dir, name);
-    if (Listing* listing = listingOf(dir))
-        listing->emplace_back(name);
+    // A file of exactly this name is written over where it stands; only the other
+    // spellings go.
+    std::error_code ec;
+    if (Listing* listing = listingOf(dir)) {
+        bool kept = false;
+        std::erase_if(*listing, [&](const std::string& n) {
+            if (n == name) {
+                kept = true;
+                return false;
+            }
+            if (!equalsNoCase(n, name))
+                return false;
+            fs::remove(fs::path(folderKey(dir)) / n, ec);
+            return true;
+        });
+        if (!kept)
+            listing->emplace_back(name);
+        return joinPath(dir, name);
+    }
+    for (const auto& p : caseVariants(dir, name))
+        if (p.filename() != fs::path(name) && fs::is_regular_file(p, ec))
+            fs::remove(p, ec);
     return joinPath(dir, name);
 }
 

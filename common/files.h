@@ -43,8 +43,9 @@ bool fileExistsNoCase(std::string_view dir, std::string_view name);
 /// Removes every file in `dir` whose name equals `name` without regard to case.
 void removeFileNoCase(std::string_view dir, std::string_view name);
 
-/// Prepares `dir`/`name` for writing anew: removes every case variant of the name and
-/// returns the path with the given (canonical) spelling.
+/// Prepares `dir`/`name` for writing anew: removes every other spelling of the name (a
+/// file of exactly that name stays, for the writer to write over) and returns the path
+/// with the given (canonical) spelling.
 std::string pathForNewFile(std::string_view dir, std::string_view name);
 
 /// The folder part of a path ("" when it has none), without the trailing "/".

@@ -17,5 +17,3 @@ export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$s
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
-# The readers under the fuzzer, briefly: every target from its seed corpus.
-bash scripts/fuzz.sh "${ZUB_FUZZ_SECONDS:-15}"

@@ -92,6 +92,34 @@ TEST(Files, FindsNamesWithoutRegardToCaseAndReplacesVariants)
     EXPECT_EQ(parentDir("/x/y/z.dat"), "/x/y");
 }
 
+TEST(Files, OneListingAScopeKeptCurrentByTheHelpers)
+{
+    TempDir d;
+    writeFile(d.path / "Results1.out", "old");
+    writeFile(d.path / "MN.OUT", "old");
+    {
+        const FolderListingScope scope;
+        EXPECT_EQ(fs::path(findFileNoCase(d.str(), "RESULTS1.OUT")).filename(), "Results1.out");
+        // Created behind the helpers' back after the listing: still found by its name.
+        writeFile(d.path / "late.txt", "x");
+        EXPECT_EQ(fs::path(findFileNoCase(d.str(), "late.txt")).filename(), "late.txt");
+        // Another spelling goes, the exact name stays to be written over.
+        EXPECT_EQ(fs::path(pathForNewFile(d.str(), "RESULTS1.OUT")).filename(), "RESULTS1.OUT");
+        EXPECT_FALSE(fs::exists(d.path / "Results1.out"));
+        EXPECT_EQ(fs::path(pathForNewFile(d.str(), "MN.OUT")).filename(), "MN.OUT");
+        EXPECT_TRUE(fs::exists(d.path / "MN.OUT"));
+        // What the helpers remove is gone from the listing as well.
+        removeFileNoCase(d.str(), "mn.out");
+        EXPECT_FALSE(fileExistsNoCase(d.str(), "MN.OUT"));
+        // A name the helpers prepared is known to the listing.
+        writeFile(d.path / "RESULTS1.OUT", "new");
+        EXPECT_EQ(fs::path(findFileNoCase(d.str(), "results1.out")).filename(), "RESULTS1.OUT");
+    }
+    // Without a scope every look-up reads the folder.
+    writeFile(d.path / "Other.Out", "x");
+    EXPECT_EQ(fs::path(findFileNoCase(d.str(), "OTHER.OUT")).filename(), "Other.Out");
+}
+
 TEST(Files, AtomicWriteKeepsOldFileOnFailure)
 {
     TempDir d;

@@ -19,6 +19,7 @@ namespace zub::moment {
 namespace {
 
 constexpr std::size_t kLineWidth = 800;
+constexpr std::size_t kValueColumns = 24;  // record number and both values
 constexpr std::string_view kFirstLine = "*ZUB INTERFACE1";  // upper-case copy of the first line
 constexpr double kNmmPerkNm = 1.0e6;  // kNm -> N mm
 constexpr double kNperkN = 1.0e3;     // kN -> N
@@ -527,12 +528,19 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     long lineNo = 0;
     const bool opened = forEachCutLine(file, kLineWidth, [&](std::string& asRead) {
         ++lineNo;
-        asRead.resize(kLineWidth, ' ');
-        const std::string up = upper(asRead);
-        if (lineNo == 1)
-            interfaceLine = up.starts_with(kFirstLine);
-        const bool ok = asRead.front() == '*' ? headerLine(asRead, up, appdir, workdir)
-                                               : valueLine(asRead);
+        bool ok = true;
+        if (lineNo == 1 || (!asRead.empty() && asRead.front() == '*')) {
+            asRead.resize(kLineWidth, ' ');
+            const std::string up = upper(asRead);
+            if (lineNo == 1)
+                interfaceLine = up.starts_with(kFirstLine);
+            ok = asRead.front() == '*' ? headerLine(asRead, up, appdir, workdir) : valueLine(asRead);
+        } else {
+            // A value line is read from its first 24 columns; blanks stand for the rest.
+            if (asRead.size() < kValueColumns)
+                asRead.resize(kValueColumns, ' ');
+            ok = valueLine(asRead);
+        }
         if (!ok)
             bad = BadLine{lineNo, shown(asRead, 40)};
         return ok;

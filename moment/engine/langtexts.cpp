@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "engine/records.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <sys/stat.h>
@@ -64,32 +65,28 @@ bool forEachCutLine(const std::string& path, std::size_t width,
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return false;
+    std::string bytes;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+        bytes.append(buffer, n);
+    const bool error = std::ferror(f) != 0;
+    std::fclose(f);
+
+    // A line is cut to `width` characters; one more is looked at for the CR of a CR LF.
     std::string line;
-    bool pending = false;  // a last line without a line end
-    bool go = true;
-    auto deliver = [&]() {
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        line.assign(bytes, start, std::min(end - start, width + 1));
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.size() > width)
             line.resize(width);
-        go = each(line);
-        line.clear();
-        pending = false;
-    };
-    for (int ch; go && (ch = std::getc(f)) != EOF;) {
-        if (ch == '\n') {
-            deliver();
-            continue;
-        }
-        pending = true;
-        // Characters beyond the width are not read; one more is kept for a CR.
-        if (line.size() <= width)
-            line.push_back(static_cast<char>(ch));
+        if (!each(line))
+            break;
+        start = end + 1;
     }
-    const bool error = std::ferror(f) != 0;
-    std::fclose(f);
-    if (go && pending)
-        deliver();
     return !error;
 }
 
