@@ -1,6 +1,8 @@
-// Text of the data files as the calculation notes print it. The notes become rich text
-// (RTF) for showing and printing, so a name that holds "\", "{" or "}" would otherwise
-// turn into control words and groups and print as something else, or not at all.
+// A user's text (a project, joint or material name, a title) made safe to put into the
+// report markup that the calculation notes and the main program's reports are written
+// in: the characters that RTF or the markup would read as commands ("\", "{", "}",
+// "#", "&", "*") become RTF character escapes, and line breaks become blanks, so that
+// the text shows as typed once the report is rich text, and hides nothing after it.
 #pragma once
 
 #include <string>
@@ -8,7 +10,7 @@
 
 namespace zub {
 
-/// The text with "\", "{" and "}" preceded by a backslash, so that it prints as typed.
-std::string rtfEscaped(std::string_view text);
+/// The text with its command characters escaped (see above).
+std::string markupEscaped(std::string_view text);
 
 }  // namespace zub

@@ -164,9 +164,10 @@ TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)
     EXPECT_EQ(again.readString("Project", "Caption"), "Hall 3, frame A = B ; #1");
 }
 
-TEST(RtfText, EscapesBackslashAndBracesOnly)
+TEST(RtfText, EscapesWhatRtfOrTheMarkupWouldReadAsCommands)
 {
-    EXPECT_EQ(zub::rtfEscaped("Hall {B}\\C #t 1"), "Hall \\{B\\}\\\\C #t 1");
-    EXPECT_EQ(zub::rtfEscaped(""), "");
-    EXPECT_EQ(zub::rtfEscaped("\xC4rger"), "\xC4rger");  // Windows-1252 bytes stay
+    EXPECT_EQ(zub::markupEscaped("Hall {B}\\C #t 1 & 2*3\r\n"),
+              "Hall \\'7bB\\'7d\\'5cC \\'23t 1 \\'26 2\\'2a3  ");
+    EXPECT_EQ(zub::markupEscaped(""), "");
+    EXPECT_EQ(zub::markupEscaped("\xC4rger"), "\xC4rger");  // Windows-1252 bytes stay
 }

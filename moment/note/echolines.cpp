@@ -76,7 +76,7 @@ std::string storedText(std::string_view stored)
     std::string s(stored);
     std::replace(s.begin(), s.end(), '\0', ' ');
     s.resize(trimRight(s).size());
-    return zub::rtfEscaped(s);
+    return zub::markupEscaped(s);
 }
 
 long long truncated(double value)

@@ -223,12 +223,12 @@ void TBStContainer::WriteCalcNote()
     CurrentSection = "General";
     NoteLine(1, "#DefaultTabs5&");
     Heading(1, 1, "ProjectData");
-    NoteLine(1, "#SetTabs,TL=10,TL=50&#t" + Text("Project") + ":#t" + zub::rtfEscaped(ProjectCaption));
-    NoteLine(1, "#t" + Text("Joint") + " :#t" + zub::rtfEscaped(D.Caption));
-    NoteLine(1, "#t" + Text("JointID") + " :#t" + zub::rtfEscaped(D.Name));
-    NoteLine(1, "#t" + Text("Client") + " :#t" + zub::rtfEscaped(ProjectClient));
-    NoteLine(1, "#t" + Text("Engineer") + " :#t" + zub::rtfEscaped(ProjectEngineer));
-    NoteLine(1, "#t" + Text("Date") + " :#t" + zub::rtfEscaped(ProjectDate));
+    NoteLine(1, "#SetTabs,TL=10,TL=50&#t" + Text("Project") + ":#t" + zub::markupEscaped(ProjectCaption));
+    NoteLine(1, "#t" + Text("Joint") + " :#t" + zub::markupEscaped(D.Caption));
+    NoteLine(1, "#t" + Text("JointID") + " :#t" + zub::markupEscaped(D.Name));
+    NoteLine(1, "#t" + Text("Client") + " :#t" + zub::markupEscaped(ProjectClient));
+    NoteLine(1, "#t" + Text("Engineer") + " :#t" + zub::markupEscaped(ProjectEngineer));
+    NoteLine(1, "#t" + Text("Date") + " :#t" + zub::markupEscaped(ProjectDate));
     NoteLine(1, "#t" + Text("Environment") + " :#t" + Text(CorrEnv == 1 ? "Corrosive" : "NotCorrosive"));
 
     // Main joint data.

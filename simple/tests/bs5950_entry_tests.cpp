@@ -137,6 +137,6 @@ TEST(BStEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
     TempDir dir;
     ASSERT_TRUE(run(lib, dir, text));
     const std::string note = dir.read("calcnote1.out");
-    for (const char* escaped : {":#tHall \\{B\\}", ":#tB\\\\1"})
+    for (const char* escaped : {":#tHall \\'7bB\\'7d", ":#tB\\'5c1"})
         EXPECT_NE(note.find(escaped), std::string::npos) << escaped << "\n" << note;
 }

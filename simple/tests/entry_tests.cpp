@@ -142,6 +142,6 @@ TEST(SimpleEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
     TempDir dir;
     EXPECT_TRUE(library().run(dir, text));
     const std::string note = dir.read("calcnote1.out");
-    for (const char* escaped : {":#tHall \\{B\\}", ":#tA\\\\B", ":#tBeam \\{1\\}"})
+    for (const char* escaped : {":#tHall \\'7bB\\'7d", ":#tA\\'5cB", ":#tBeam \\'7b1\\'7d"})
         EXPECT_NE(note.find(escaped), std::string::npos) << escaped << "\n" << note;
 }
