@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::size_t kLineWidth = 800;
 constexpr std::size_t kValueColumns = 24;  // record number and both values
+constexpr std::size_t kKeyColumns = 80;    // keys and the values read in capitals
 constexpr std::string_view kFirstLine = "*ZUB INTERFACE1";  // upper-case copy of the first line
 constexpr double kNmmPerkNm = 1.0e6;  // kNm -> N mm
 constexpr double kNperkN = 1.0e3;     // kN -> N
@@ -531,7 +532,8 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         bool ok = true;
         if (lineNo == 1 || (!asRead.empty() && asRead.front() == '*')) {
             asRead.resize(kLineWidth, ' ');
-            const std::string up = upper(asRead);
+            // Keys and the values read in capitals stand within the first 80 columns.
+            const std::string up = upper(std::string_view(asRead).substr(0, kKeyColumns));
             if (lineNo == 1)
                 interfaceLine = up.starts_with(kFirstLine);
             ok = asRead.front() == '*' ? headerLine(asRead, up, appdir, workdir) : valueLine(asRead);
