@@ -107,7 +107,7 @@ TEST(CleatShearThroughEntry, MissingShearDataStopsTheRunWithAProtocolLine)
         {{{105, -1}}, " 1   Flange cleats: no end distance or fu of the cleat for shear"},
         {{{271, -1}}, " 1   Vertical shear: no shear plane (1 or 2) or strength of bolts"},
         // The bottom cleat's leg on the column (96) thinner than the top cleat's (70).
-        {{{96, 12}}, " 1   Flange cleats: the bottom cleat is thinner than the top cleat."},
+        {{{96, 12}}, " 1   Flange cleats: bottom cleat thinner than the top cleat."},
     };
     for (const auto& [records, line] : cases) {
         const int missing = records.begin()->first;
