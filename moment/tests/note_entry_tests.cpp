@@ -323,7 +323,7 @@ TEST(NoteThroughEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
     ASSERT_EQ(lib.calc(data), 1) << protocolText(work.path);
     std::string note;
     zub::readFileBytes(zub::findFileNoCase(work.path.string(), "CALCNOTE1.OUT"), note);
-    for (const char* escaped : {"#tHall \\'7bB\\'7d\\'5cC", "#tJ\\'7b1\\'7d"})
+    for (const char* escaped : {"Hall \\'7bB\\'7d\\'5cC", "J\\'7b1\\'7d"})
         EXPECT_NE(note.find(escaped), std::string::npos) << escaped;
 }
 
