@@ -27,6 +27,7 @@ function(zub_add_benchmark name)
   target_compile_definitions(${name} PRIVATE
     ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"
     ZUB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   if(ZUB_SANITIZE)
     # With UBSan at -O2, GCC 12 compiles Google Benchmark's range-for so that it runs no

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <system_error>
 
 #include <fcntl.h>
@@ -36,12 +37,53 @@ std::string joinPath(std::string_view dir, std::string_view name)
 
 namespace {
 
+// The listings of the live scope: the regular files of each folder by name.
+using Listing = std::vector<std::string>;
+thread_local std::map<std::string, Listing>* listings = nullptr;
+
+std::string folderKey(std::string_view dir)
+{
+    const std::string normalized = normalizeDir(dir);
+    return normalized.empty() ? std::string(".") : normalized;
+}
+
+// The regular files of dir (entries whose type the folder does not tell are asked).
+Listing listFolder(const std::string& dir)
+{
+    Listing names;
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec)
+        return names;
+    for (const auto& entry : it)
+        if (entry.is_regular_file(ec))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// The listing of dir in the live scope, read at its first use.
+Listing* listingOf(std::string_view dir)
+{
+    if (!listings)
+        return nullptr;
+    const std::string key = folderKey(dir);
+    auto it = listings->find(key);
+    if (it == listings->end())
+        it = listings->emplace(key, listFolder(key)).first;
+    return &it->second;
+}
+
 // Every entry of dir whose name matches `name` without regard to case.
 std::vector<fs::path> caseVariants(std::string_view dir, std::string_view name)
 {
     std::vector<fs::path> found;
-    const std::string normalized = normalizeDir(dir);
-    const fs::path d = normalized.empty() ? fs::path(".") : fs::path(normalized);
+    const std::string d = folderKey(dir);
+    if (const Listing* listing = listingOf(dir)) {
+        for (const auto& n : *listing)
+            if (equalsNoCase(n, name))
+                found.push_back(fs::path(d) / n);
+        return found;
+    }
     std::error_code ec;
     fs::directory_iterator it(d, ec);
     if (ec)
@@ -55,10 +97,33 @@ std::vector<fs::path> caseVariants(std::string_view dir, std::string_view name)
 
 }  // namespace
 
+FolderListingScope::FolderListingScope() : outer_(listings == nullptr)
+{
+    if (outer_)
+        listings = new std::map<std::string, Listing>;
+}
+
+FolderListingScope::~FolderListingScope()
+{
+    if (outer_) {
+        delete listings;
+        listings = nullptr;
+    }
+}
+
 std::string findFileNoCase(std::string_view dir, std::string_view name)
 {
     const std::string exact = joinPath(dir, name);
     std::error_code ec;
+    if (const Listing* listing = listingOf(dir)) {
+        for (const auto& n : *listing)
+            if (n == name)
+                return exact;
+        for (const auto& n : *listing)
+            if (equalsNoCase(n, name))
+                return joinPath(dir, n);
+        return exact;
+    }
     if (fs::is_regular_file(exact, ec))
         return exact;
     for (const auto& p : caseVariants(dir, name)) {
@@ -77,6 +142,15 @@ bool fileExistsNoCase(std::string_view dir, std::string_view name)
 void removeFileNoCase(std::string_view dir, std::string_view name)
 {
     std::error_code ec;
+    if (Listing* listing = listingOf(dir)) {
+        std::erase_if(*listing, [&](const std::string& n) {
+            if (!equalsNoCase(n, name))
+                return false;
+            fs::remove(fs::path(folderKey(dir)) / n, ec);
+            return true;
+        });
+        return;
+    }
     for (const auto& p : caseVariants(dir, name))
         if (fs::is_regular_file(p, ec))
             fs::remove(p, ec);
@@ -84,7 +158,28 @@ void removeFileNoCase(std::string_view dir, std::string_view name)
 
 std::string pathForNewFile(std::string_view dir, std::string_view name)
 {
-    removeFileNoCase(dir, name);
+    // A file of exactly this name is written over where it stands; only the other
+    // spellings go.
+    std::error_code ec;
+    if (Listing* listing = listingOf(dir)) {
+        bool kept = false;
+        std::erase_if(*listing, [&](const std::string& n) {
+            if (n == name) {
+                kept = true;
+                return false;
+            }
+            if (!equalsNoCase(n, name))
+                return false;
+            fs::remove(fs::path(folderKey(dir)) / n, ec);
+            return true;
+        });
+        if (!kept)
+            listing->emplace_back(name);
+        return joinPath(dir, name);
+    }
+    for (const auto& p : caseVariants(dir, name))
+        if (p.filename() != fs::path(name) && fs::is_regular_file(p, ec))
+            fs::remove(p, ec);
     return joinPath(dir, name);
 }
 

@@ -15,6 +15,21 @@ namespace zub {
 /// blanks are dropped, nothing else changes (no upper-casing, no cutting).
 std::string normalizeDir(std::string_view dir);
 
+/// While one lives, the look-ups below list each folder once on this thread and keep
+/// that listing as the helpers create (`pathForNewFile`) and remove files, instead of
+/// reading the folder at every look-up. For the span of one calculation, whose folders
+/// nothing else changes meanwhile; scopes may nest (the outer one counts).
+class FolderListingScope {
+public:
+    FolderListingScope();
+    ~FolderListingScope();
+    FolderListingScope(const FolderListingScope&) = delete;
+    FolderListingScope& operator=(const FolderListingScope&) = delete;
+
+private:
+    bool outer_;
+};
+
 /// `dir` and `name` joined with exactly one "/" between them; an empty dir gives name.
 std::string joinPath(std::string_view dir, std::string_view name);
 
@@ -28,8 +43,9 @@ bool fileExistsNoCase(std::string_view dir, std::string_view name);
 /// Removes every file in `dir` whose name equals `name` without regard to case.
 void removeFileNoCase(std::string_view dir, std::string_view name);
 
-/// Prepares `dir`/`name` for writing anew: removes every case variant of the name and
-/// returns the path with the given (canonical) spelling.
+/// Prepares `dir`/`name` for writing anew: removes every other spelling of the name (a
+/// file of exactly that name stays, for the writer to write over) and returns the path
+/// with the given (canonical) spelling.
 std::string pathForNewFile(std::string_view dir, std::string_view name);
 
 /// The folder part of a path ("" when it has none), without the trailing "/".

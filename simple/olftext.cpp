@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 #include <system_error>
 
 namespace simple {
@@ -19,10 +20,42 @@ struct CachedFile {
     zub::IniFile ini;
 };
 
+// Bumped whenever a cached file is read anew, so that texts remembered from it go.
+unsigned long long loadGeneration = 0;
+// The file that `LoadOutputTexts` returned last: texts are remembered only from it.
+const zub::IniFile* lastLoaded = nullptr;
+
+std::string lookupInFile(std::string_view Section, std::string_view Key, std::string_view fallbackKey);
+
 std::string lookup(std::string_view Section, std::string_view Key, std::string_view fallbackKey)
 {
     if (Key.empty())
         return {};
+    if (OutputTexts != lastLoaded || !OutputTexts)
+        return lookupInFile(Section, Key, fallbackKey);
+    // A note asks for the same texts many times: each is looked up in the file once
+    // while the file, its language and its contents stay the same.
+    static const zub::IniFile* memoFile = nullptr;
+    static unsigned long long memoGeneration = 0;
+    static std::string memoLanguage;
+    static std::unordered_map<std::string, std::string> memo;
+    if (memoFile != OutputTexts || memoGeneration != loadGeneration || memoLanguage != OutputLanguage) {
+        memo.clear();
+        memoFile = OutputTexts;
+        memoGeneration = loadGeneration;
+        memoLanguage = OutputLanguage;
+    }
+    std::string id;
+    id.reserve(Section.size() + Key.size() + fallbackKey.size() + 2);
+    id.append(Section).append(1, '\0').append(Key).append(1, '\0').append(fallbackKey);
+    auto it = memo.find(id);
+    if (it == memo.end())
+        it = memo.emplace(std::move(id), lookupInFile(Section, Key, fallbackKey)).first;
+    return it->second;
+}
+
+std::string lookupInFile(std::string_view Section, std::string_view Key, std::string_view fallbackKey)
+{
     // Keys in the file carry no blanks around them; a caller's key with a blank still
     // finds its text.
     Key = zub::trim(Key);
@@ -57,18 +90,20 @@ const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
         static const zub::IniFile empty;
+        lastLoaded = nullptr;
         return &empty;
     }
     const auto time = std::filesystem::last_write_time(path, ec);
     auto it = cache.find(path);
     if (it != cache.end() && it->second.size == size && it->second.time == time)
-        return &it->second.ini;
+        return lastLoaded = &it->second.ini;
     CachedFile& entry = cache[path];
+    ++loadGeneration;
     entry.size = size;
     entry.time = time;
     if (!entry.ini.load(path))
         entry.ini = zub::IniFile();
-    return &entry.ini;
+    return lastLoaded = &entry.ini;
 }
 
 std::string OlfText(std::string_view Section, std::string_view Key)

@@ -141,14 +141,13 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
     std::unique_ptr<TBStContainer> container;
     if (reason.empty() && DesignCode == CodeBS5950) {
         container = std::make_unique<TBStContainer>(joint);
-        // A grade without design strengths would make every check compute with a
-        // placeholder strength: the joint is not calculated at all.
-        const std::string gradeError =
-            container->Joint ? UnknownSteelGrade(*container->Joint) : std::string();
-        if (!gradeError.empty()) {
-            ProtocolLine(1, "Data error: joint " + n + " (" + joint.Name + "): " + gradeError +
-                                " has no BS 5950-1 design strength (S 275 or S 355 only)");
-            reason = "a steel grade has no BS 5950-1 design strength";
+        // A part without design strengths would make every check compute with a
+        // placeholder strength (-999, 0 or -1000): the joint is not calculated at all.
+        const std::string dataError =
+            container->Joint ? JointDataError(*container->Joint) : std::string();
+        if (!dataError.empty()) {
+            ProtocolLine(1, "Data error: joint " + n + " (" + joint.Name + "): " + dataError);
+            reason = "a part has no BS 5950-1 strength";
         } else {
             RResFail governing;
             container->Run(governing);
@@ -221,6 +220,8 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
 bool calcSimpleJoint(const std::string& languageFolder, const std::string& workFolder,
                      const std::string& dataFile)
 {
+    // The folders are listed once for the whole call, not at every file it looks up.
+    const zub::FolderListingScope listings;
     if (!OpenProtocol(workFolder))
         return false;  // no working folder to report into
     bool result = false;

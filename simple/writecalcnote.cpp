@@ -3,6 +3,7 @@
 #include "dbcleat.h"
 #include "finpl.h"
 #include "headerpl.h"
+#include "common/rtftext.h"
 #include "notefile.h"
 #include "notewriter.h"
 #include "olftext.h"
@@ -24,12 +25,12 @@ void projectData(const TJoint& joint)
     NoteLine(1, "#DefaultTabs5&");
     WriteHeading(1, 1, "ProjectData");
     NoteLine(1, std::string("#SetTabs,TL=10,TL=50&") + "#t" + OlfText("General", "Project") +
-                    ":#t" + ProjectCaption);
-    NoteLine(1, "#t" + OlfText("General", "Joint") + " :#t" + joint.Caption);
-    NoteLine(1, "#t" + OlfText("General", "JointID") + " :#t" + joint.Name);
-    NoteLine(1, "#t" + OlfText("General", "Client") + " :#t" + ProjectClient);
-    NoteLine(1, "#t" + OlfText("General", "Engineer") + " :#t" + ProjectEngineer);
-    NoteLine(1, "#t" + OlfText("General", "Date") + " :#t" + ProjectDate);
+                    ":#t" + zub::markupEscaped(ProjectCaption));
+    NoteLine(1, "#t" + OlfText("General", "Joint") + " :#t" + zub::markupEscaped(joint.Caption));
+    NoteLine(1, "#t" + OlfText("General", "JointID") + " :#t" + zub::markupEscaped(joint.Name));
+    NoteLine(1, "#t" + OlfText("General", "Client") + " :#t" + zub::markupEscaped(ProjectClient));
+    NoteLine(1, "#t" + OlfText("General", "Engineer") + " :#t" + zub::markupEscaped(ProjectEngineer));
+    NoteLine(1, "#t" + OlfText("General", "Date") + " :#t" + zub::markupEscaped(ProjectDate));
     NoteLine(1, "#t" + OlfText("General", "Environment") + " :#t" +
                     OlfText("General", CorrEnv == 1 ? "Corrosive" : "NotCorrosive"));
 }

@@ -4,6 +4,7 @@
 // section properties, both stages, assembly, classification, curve, calculation note
 // and the results file, all inside each timed call.
 #include "common/files.h"
+#include "outputcost.h"
 #include "engine/driver.h"
 #include "engine/springmodel.h"
 
@@ -74,14 +75,13 @@ void ExtendedEndPlateJoint(benchmark::State& state)
         return;
     }
     auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
-    const fs::path work = fs::temp_directory_path() / ("zub-moment-bench-" + std::to_string(::getpid()));
-    fs::create_directories(work);
+    const fs::path work = zub::bench::workFolder("zub-moment-bench");
     const std::string path = prepare(work);
     std::int32_t result = 0;
-    for (auto _ : state) {
+    zub::bench::timeAgainstOutput(state, work, path, [&] {
         result = joint(path.data(), static_cast<std::int32_t>(path.size()));
         benchmark::DoNotOptimize(result);
-    }
+    });
     if (result != 1)
         state.SkipWithError(("the example joint did not calculate to its end, " + whyNot(work, result)).c_str());
     dlclose(handle);
@@ -101,8 +101,7 @@ void IterativeExampleJoint(benchmark::State& state)
         return;
     }
     auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
-    const fs::path work = fs::temp_directory_path() / ("zub-moment-bench-it-" + std::to_string(::getpid()));
-    fs::create_directories(work);
+    const fs::path work = zub::bench::workFolder("zub-moment-bench-it");
     const std::string path = prepare(work, "extended_endplate_ec3.dat", true);
     std::int32_t result = 0;
     for (auto _ : state) {
@@ -137,14 +136,13 @@ void InteractionJoint(benchmark::State& state)
         return;
     }
     auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
-    const fs::path work = fs::temp_directory_path() / ("zub-moment-bench-mn-" + std::to_string(::getpid()));
-    fs::create_directories(work);
+    const fs::path work = zub::bench::workFolder("zub-moment-bench-mn");
     const std::string path = prepare(work, "interaction_ec3.dat");
     std::int32_t result = 0;
-    for (auto _ : state) {
+    zub::bench::timeAgainstOutput(state, work, path, [&] {
         result = joint(path.data(), static_cast<std::int32_t>(path.size()));
         benchmark::DoNotOptimize(result);
-    }
+    });
     if (result != 1 || !fs::exists(work / "MN.OUT"))
         state.SkipWithError(("the interaction example did not calculate to its end, " + whyNot(work, result)).c_str());
     dlclose(handle);

@@ -3,6 +3,7 @@
 #include "smain.h"
 
 #include "common/files.h"
+#include "outputcost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,17 +15,18 @@ namespace fs = std::filesystem;
 
 static void FinPlateJoint(benchmark::State& state)
 {
-    const fs::path work = fs::temp_directory_path() / ("zubsimplebench-" + std::to_string(::getpid()));
-    fs::create_directories(work);
+    const fs::path work = zub::bench::workFolder("zubsimplebench");
     const std::string data = (work / "Input.dat").string();
     fs::copy_file(std::string(ZUB_SOURCE_DIR) + "/data/examples/simple/finplate-ec3.ini", data,
                   fs::copy_options::overwrite_existing);
     const std::string languageFolder = std::string(ZUB_PROGRAM_DIR) + "/";
     const std::string workFolder = work.string() + "/";
-    for (auto _ : state) {
-        if (!CalcSimpleJoint(languageFolder.c_str(), workFolder.c_str(), data.c_str()))
-            state.SkipWithError("the joint was not calculated");
-    }
+    bool calculated = true;
+    zub::bench::timeAgainstOutput(state, work, data, [&] {
+        calculated = CalcSimpleJoint(languageFolder.c_str(), workFolder.c_str(), data.c_str()) && calculated;
+    });
+    if (!calculated)
+        state.SkipWithError("the joint was not calculated");
     fs::remove_all(work);
 }
-BENCHMARK(FinPlateJoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinPlateJoint)->Unit(benchmark::kMicrosecond);

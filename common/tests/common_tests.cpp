@@ -2,6 +2,7 @@
 #include "common/ini.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
+#include "common/rtftext.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,34 @@ TEST(Files, FindsNamesWithoutRegardToCaseAndReplacesVariants)
     EXPECT_EQ(parentDir("/x/y/z.dat"), "/x/y");
 }
 
+TEST(Files, OneListingAScopeKeptCurrentByTheHelpers)
+{
+    TempDir d;
+    writeFile(d.path / "Results1.out", "old");
+    writeFile(d.path / "MN.OUT", "old");
+    {
+        const FolderListingScope scope;
+        EXPECT_EQ(fs::path(findFileNoCase(d.str(), "RESULTS1.OUT")).filename(), "Results1.out");
+        // Created behind the helpers' back after the listing: still found by its name.
+        writeFile(d.path / "late.txt", "x");
+        EXPECT_EQ(fs::path(findFileNoCase(d.str(), "late.txt")).filename(), "late.txt");
+        // Another spelling goes, the exact name stays to be written over.
+        EXPECT_EQ(fs::path(pathForNewFile(d.str(), "RESULTS1.OUT")).filename(), "RESULTS1.OUT");
+        EXPECT_FALSE(fs::exists(d.path / "Results1.out"));
+        EXPECT_EQ(fs::path(pathForNewFile(d.str(), "MN.OUT")).filename(), "MN.OUT");
+        EXPECT_TRUE(fs::exists(d.path / "MN.OUT"));
+        // What the helpers remove is gone from the listing as well.
+        removeFileNoCase(d.str(), "mn.out");
+        EXPECT_FALSE(fileExistsNoCase(d.str(), "MN.OUT"));
+        // A name the helpers prepared is known to the listing.
+        writeFile(d.path / "RESULTS1.OUT", "new");
+        EXPECT_EQ(fs::path(findFileNoCase(d.str(), "results1.out")).filename(), "RESULTS1.OUT");
+    }
+    // Without a scope every look-up reads the folder.
+    writeFile(d.path / "Other.Out", "x");
+    EXPECT_EQ(fs::path(findFileNoCase(d.str(), "OTHER.OUT")).filename(), "Other.Out");
+}
+
 TEST(Files, AtomicWriteKeepsOldFileOnFailure)
 {
     TempDir d;
@@ -133,4 +162,12 @@ TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)
     EXPECT_EQ(again.header(), ini.header());
     EXPECT_EQ(again.readString("new", "key"), "1.5");
     EXPECT_EQ(again.readString("Project", "Caption"), "Hall 3, frame A = B ; #1");
+}
+
+TEST(RtfText, EscapesWhatRtfOrTheMarkupWouldReadAsCommands)
+{
+    EXPECT_EQ(zub::markupEscaped("Hall {B}\\C #t 1 & 2*3\r\n"),
+              "Hall \\'7bB\\'7d\\'5cC \\'23t 1 \\'26 2\\'2a3  ");
+    EXPECT_EQ(zub::markupEscaped(""), "");
+    EXPECT_EQ(zub::markupEscaped("\xC4rger"), "\xC4rger");  // Windows-1252 bytes stay
 }

@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
+#include "common/rtftext.h"
 #include "mylib.h"
 
 #include <algorithm>
@@ -474,22 +475,4 @@ std::string MarkupSubscript(std::string_view text) { return "#D" + std::string(t
 std::string RtfSymbolFont(std::string_view text) { return "\\f3 " + std::string(text) + "\\f0 "; }
 std::string MarkupGreaterEqual() { return std::string("#S") + kSymbolGreaterEqual; }
 
-std::string MarkupEscape(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '\\': out += "\\'5c"; break;
-        case '{': out += "\\'7b"; break;
-        case '}': out += "\\'7d"; break;
-        case '#': out += "\\'23"; break;
-        case '&': out += "\\'26"; break;
-        case '*': out += "\\'2a"; break;
-        case '\r':
-        case '\n': out += ' '; break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
+std::string MarkupEscape(std::string_view text) { return zub::markupEscaped(text); }

@@ -438,8 +438,10 @@ bool refuse(int text, int valueText, double value, std::int32_t& flag) {
 
 bool lengthsHaveMeaning(const Flange& f, std::int32_t& flag) {
   if (!(f.m > 0.0)) return refuse(kTextBadM, kTextBadMValue, f.m, flag);
-  // The hole of the first row of an end plate must lie within the column.
-  if (f.kind == Kind::EndPlate && f.P >= 1 && !(f.e1c > boulons(2) / 2.0))
+  // The hole of the first row of an end plate or of the top cleat must lie within the
+  // column.
+  const bool firstRow = f.kind == Kind::Cleats || (f.kind == Kind::EndPlate && f.P >= 1);
+  if (firstRow && !(f.e1c > boulons(2) / 2.0))
     return refuse(kTextBeyondEnd, kTextBeyondEndValue, f.e1c, flag);
   if (f.twoTStubs && !(f.m2 > 0.0)) return refuse(kTextBadM, kTextBadMValue, f.m2, flag);
   auto bad = [](double leff) { return !(leff > 0.0); };

@@ -180,9 +180,13 @@ double dinRows(double Fvrow, double A[]) {
 double cleatRows(double Fvrow, double A[], std::int32_t& flag) {
   const double d = boulons(3), d0 = boulons(2), fub = general(177), gMb = gamma(3);
   A[1] = 0.0;
-  if (!(corn_i(4) > corn_s(9))) {
+  // The bottom cleat's leg on the column (record 96) carries the shear and must be at
+  // least as thick as the top cleat's (record 70). A joint that fails this has no shear
+  // resistance of its cleats: the run stops instead of reporting VjRd = 0.
+  if (corn_i(4) < corn_s(4)) {
     sorties(1797) = 1.0;
     protocol::lineA(kLevelError, kTextCleatShear);
+    flag = 1;
     return 0.0;
   }
   const double p = general(173), end = general(172), fucl = general(151), t96 = corn_i(4);

@@ -19,6 +19,8 @@ namespace zub::moment {
 namespace {
 
 constexpr std::size_t kLineWidth = 800;
+constexpr std::size_t kValueColumns = 24;  // record number and both values
+constexpr std::size_t kKeyColumns = 80;    // keys and the values read in capitals
 constexpr std::string_view kFirstLine = "*ZUB INTERFACE1";  // upper-case copy of the first line
 constexpr double kNmmPerkNm = 1.0e6;  // kNm -> N mm
 constexpr double kNperkN = 1.0e3;     // kN -> N
@@ -478,6 +480,35 @@ std::int32_t codeOf(int n)
     return static_cast<std::int32_t>(v);
 }
 
+namespace {
+
+// The distance from the column end to the top cleat's bolt row on the column,
+// `general(123)`, of a flange-cleat joint at a column end. The cleat's leg on the column
+// stands on the beam's upper flange with its bolt row L1 − e above it (L1 record 68, e
+// record 77 from the row to the end of the leg); record 48 is measured from the same
+// flange:  e1c = record 48 − (L1 − e).
+// With an inclined beam the leg's foot is not on a level line and the data no longer give
+// the distance: such a joint is refused rather than calculated as if the column went on.
+bool cleatColumnEnd(std::int32_t& flag)
+{
+    const bool cleatsOnly = codes(3) == 0 && codes(4) != 0 && codes(2) != 0;
+    if (!cleatsOnly || !(general(97) < kContinuousColumn))
+        return true;
+    const double L1 = corn_s(1), e = corn_s(8);
+    if (general(91) == 0.0 && e > 0.0 && e < L1) {
+        general(123) = general(97) - (L1 - e);
+        return true;
+    }
+    protocol::lineOwn(kLevelError,
+                      "Flange cleats at a column end: the data do not give the distance from "
+                      "the column end to the bolt row of the top cleat (records 48, 68, 77; "
+                      "beam without inclination).");
+    flag = 1;
+    return false;
+}
+
+}  // namespace
+
 void donnees(const std::string& path, std::string& appdir, std::string& workdir, std::int32_t& flag)
 {
     resetForRead();
@@ -498,12 +529,20 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     long lineNo = 0;
     const bool opened = forEachCutLine(file, kLineWidth, [&](std::string& asRead) {
         ++lineNo;
-        asRead.resize(kLineWidth, ' ');
-        const std::string up = upper(asRead);
-        if (lineNo == 1)
-            interfaceLine = up.starts_with(kFirstLine);
-        const bool ok = asRead.front() == '*' ? headerLine(asRead, up, appdir, workdir)
-                                               : valueLine(asRead);
+        bool ok = true;
+        if (lineNo == 1 || (!asRead.empty() && asRead.front() == '*')) {
+            asRead.resize(kLineWidth, ' ');
+            // Keys and the values read in capitals stand within the first 80 columns.
+            const std::string up = upper(std::string_view(asRead).substr(0, kKeyColumns));
+            if (lineNo == 1)
+                interfaceLine = up.starts_with(kFirstLine);
+            ok = asRead.front() == '*' ? headerLine(asRead, up, appdir, workdir) : valueLine(asRead);
+        } else {
+            // A value line is read from its first 24 columns; blanks stand for the rest.
+            if (asRead.size() < kValueColumns)
+                asRead.resize(kValueColumns, ' ');
+            ok = valueLine(asRead);
+        }
         if (!ok)
             bad = BadLine{lineNo, shown(asRead, 40)};
         return ok;
@@ -587,6 +626,8 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     if (codes(5) != 0)
         readBottomCleat();
     derivecleats();
+    if (!cleatColumnEnd(flag))
+        return;
     readBackingPlates();
     if (codes(8) != 0) {
         renfort(1) = rdat(124);

@@ -289,10 +289,12 @@ std::int32_t run(Call& c)
     iniinc();
     // 2
     donnees(c.path, c.appdir, c.workdir, c.flag);
-    // The interaction chart of an earlier joint must not pass for this one's: only a
-    // call that runs the interaction to its end leaves "MN.OUT".
+    // The results of an earlier joint must not pass for this one's: only a call that
+    // runs the interaction to its end leaves "MN.OUT", and only the passes of this call
+    // write the results file of their sign.
     if (!c.workdir.empty())
-        removeFileNoCase(c.workdir, "MN.OUT");
+        for (const char* name : {"MN.OUT", "RESULTS1.OUT", "RESULTS2.OUT"})
+            removeFileNoCase(c.workdir, name);
     if (c.flag)
         return 0;
     // 3
@@ -401,6 +403,8 @@ std::int32_t calculateJoint(const std::string& path)
 {
     Call c;
     c.path = path;
+    // The folders are listed once for the whole call, not at every file it looks up.
+    const FolderListingScope listings;
     std::int32_t result = 0;
     try {
         result = run(c);

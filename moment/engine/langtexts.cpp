@@ -3,7 +3,10 @@
 #include "common/files.h"
 #include "engine/records.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include <sys/stat.h>
 
 namespace zub::moment {
 
@@ -62,32 +65,28 @@ bool forEachCutLine(const std::string& path, std::size_t width,
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return false;
+    std::string bytes;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+        bytes.append(buffer, n);
+    const bool error = std::ferror(f) != 0;
+    std::fclose(f);
+
+    // A line is cut to `width` characters; one more is looked at for the CR of a CR LF.
     std::string line;
-    bool pending = false;  // a last line without a line end
-    bool go = true;
-    auto deliver = [&]() {
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        line.assign(bytes, start, std::min(end - start, width + 1));
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.size() > width)
             line.resize(width);
-        go = each(line);
-        line.clear();
-        pending = false;
-    };
-    for (int ch; go && (ch = std::getc(f)) != EOF;) {
-        if (ch == '\n') {
-            deliver();
-            continue;
-        }
-        pending = true;
-        // Characters beyond the width are not read; one more is kept for a CR.
-        if (line.size() <= width)
-            line.push_back(static_cast<char>(ch));
+        if (!each(line))
+            break;
+        start = end + 1;
     }
-    const bool error = std::ferror(f) != 0;
-    std::fclose(f);
-    if (go && pending)
-        deliver();
     return !error;
 }
 
@@ -100,32 +99,57 @@ bool readCutLines(const std::string& path, std::vector<std::string>& lines, std:
     });
 }
 
+namespace {
+
+// A file as the loader saw it: path, file number, size and time of its last change ("-"
+// when it cannot be found), so that a file changed in between is not taken for the same.
+std::string fileStamp(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return path + "|-";
+    return path + "|" + std::to_string(st.st_ino) + "|" + std::to_string(st.st_size) + "|"
+           + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+}  // namespace
+
 std::vector<std::string> loadtexts(const std::string& appdir)
 {
     std::vector<std::string> missing;
     std::vector<std::string> lines;
 
-    // Output language: the note texts.
     const std::string outCode = languageCode(charact.text(53, 54));
     charact.setText(53, 54, outCode);
+    const std::string scrCode = languageCode(charact.text(51, 52));
+    charact.setText(51, 52, scrCode);
+
+    // Both files are read and parsed once and kept while they stay as they are: the
+    // tables still hold what the same files gave the last call.
+    const std::string olfPath = sensibleCode(outCode) ? findFileNoCase(appdir, outCode + ".OLF") : "";
+    const std::string plfPath = sensibleCode(scrCode) ? findFileNoCase(appdir, scrCode + ".PLF") : "";
+    const std::string stamp = outCode + "|" + scrCode + "|" + fileStamp(olfPath) + "|" + fileStamp(plfPath);
+    static std::vector<std::string> missingOfStamp;
+    if (!texte.loadedFrom().empty() && texte.loadedFrom() == stamp)
+        return missingOfStamp;
+
+    // Output language: the note texts.
     for (int i = 1; i <= TexteRecord::kEntries; ++i)
         texte.setOut(i, defaultOutText(outCode, i));
     const std::string olf = outCode + ".OLF";
-    if (sensibleCode(outCode) && readCutLines(findFileNoCase(appdir, olf), lines))
+    if (!olfPath.empty() && readCutLines(olfPath, lines))
         readLanguageSection(lines, "[Output]", TexteRecord::kOutLen,
                             [](int i, const std::string& t) { texte.setOut(i, t); });
     else
         missing.push_back(joinPath(appdir, olf));
 
     // Screen language: the protocol and the curve texts.
-    const std::string scrCode = languageCode(charact.text(51, 52));
-    charact.setText(51, 52, scrCode);
     for (int i = 1; i <= TexteRecord::kEntries; ++i) {
         texte.setProt(i, defaultProtText(scrCode, i));
         texte.setCurv(i, defaultCurvText(scrCode, i));
     }
     const std::string plf = scrCode + ".PLF";
-    if (sensibleCode(scrCode) && readCutLines(findFileNoCase(appdir, plf), lines)) {
+    if (!plfPath.empty() && readCutLines(plfPath, lines)) {
         readLanguageSection(lines, "[OutputProtocol]", TexteRecord::kShortLen,
                             [](int i, const std::string& t) { texte.setProt(i, t); });
         readLanguageSection(lines, "[OutputCurves]", TexteRecord::kShortLen,
@@ -133,6 +157,8 @@ std::vector<std::string> loadtexts(const std::string& appdir)
     } else {
         missing.push_back(joinPath(appdir, plf));
     }
+    texte.setLoadedFrom(stamp);
+    missingOfStamp = missing;
     return missing;
 }
 

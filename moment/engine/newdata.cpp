@@ -5,12 +5,16 @@
 // Replaced first values: 2 configuration, 5 end-plate code, 11 stiffener code, 20 and
 // 270 beam depth, 52 e_p, 56 inclination (reversed), 57 e_1, 58-66 pitches (reversed);
 // 6, 7, 13, 15-18 and 48 become 0 (no flange cleats, no bolts in shear, no haunch, no
-// iterative method, no column end); 150-161 are dropped, then appended as the forces
+// iterative method, no column end), except that flange cleats the same on both flanges
+// stay (the mirrored joint has the same cleats; bolts in shear at the top cleat only
+// become bolts at the bottom cleat only, and back); flange cleats that differ cannot be
+// turned upside down by the records and refuse the pass; 150-161 are dropped, then appended as the forces
 // of the negative load case when they are given. The two beam flanges change places
 // (the old tension flange is the new compression flange), and a record the file did
 // not carry is appended when its mirrored value is not 0.
 #include "engine/datacopy.h"
 #include "engine/mirror.h"
+#include "engine/protocol.h"
 #include "engine/steps.h"
 
 #include <map>
@@ -22,9 +26,16 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.296;
 
-// The mirrored first value of record r, when `revdata` gives it one.
-std::optional<double> mirroredValue(int r)
+// The mirrored first value of record r, when `revdata` gives it one. `keepCleats`:
+// the joint's two flange cleats are the same and stay in the mirrored joint.
+std::optional<double> mirroredValue(int r, bool keepCleats = false)
 {
+    if (keepCleats && (r == 6 || r == 7))
+        return std::nullopt;
+    if (keepCleats && r == 13) {
+        const int shear = general[gen::boltsShear];
+        return shear == 2 ? 3.0 : shear == 3 ? 2.0 : shear;
+    }
     switch (r) {
     case 2: return param(1);
     case 5: return codes(3);
@@ -50,6 +61,24 @@ double valueOf(const std::map<int, NumberedLine>& read, int r)
     return it->second.second > 0.0 ? it->second.second : it->second.first;
 }
 
+// Records of the top flange cleat and those of the bottom cleat that describe the same
+// part (the gauges 75 and 76 serve both cleats).
+constexpr std::pair<int, int> kCleatRecords[] = {
+    {6, 7},     {68, 94},   {69, 95},   {70, 96},   {71, 97},   {72, 98},   {73, 99},
+    {74, 100},  {77, 101},  {78, 102},  {79, 103},  {80, 104},  {81, 105},  {82, 106},
+    {83, 107},  {84, 108},  {85, 109},  {86, 110},  {87, 111},  {88, 112},  {89, 113},
+    {90, 114},  {91, 115},  {92, 116},
+};
+
+// Whether the data file describes the same cleat on both flanges.
+bool sameCleats(const std::map<int, NumberedLine>& read)
+{
+    for (const auto& [top, bottom] : kCleatRecords)
+        if (valueOf(read, top) != valueOf(read, bottom))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void newdata(const std::string& path, const std::string& workdir, std::int32_t& flag)
@@ -61,6 +90,24 @@ void newdata(const std::string& path, const std::string& workdir, std::int32_t& 
     std::vector<std::string> out;
     std::map<int, NumberedLine> read;  // the last line of each record, as the reader keeps it
     std::set<int> written;
+
+    // Flange cleats: the mirrored joint keeps them only when both are the same.
+    bool keepCleats = false;
+    if (codes(4) != 0 || codes(5) != 0) {
+        std::map<int, NumberedLine> all;
+        for (const std::string& line : source)
+            if (line.empty() || line.front() != '*')
+                if (const auto l = parseNumberedLine(line))
+                    all[l->record] = *l;
+        keepCleats = sameCleats(all);
+        if (!keepCleats) {
+            protocol::lineOwn(kLevelError,
+                              "Negative moment: the joint's flange cleats differ at the two "
+                              "flanges; the mirrored joint cannot be calculated.");
+            flag = 1;
+            return;
+        }
+    }
     for (std::size_t i = 0; i < source.size(); ++i) {
         const std::string& line = source[i];
         if (!line.empty() && line.front() == '*') {
@@ -84,7 +131,7 @@ void newdata(const std::string& path, const std::string& workdir, std::int32_t& 
             written.insert(l->record);
             continue;
         }
-        if (const auto v = mirroredValue(l->record)) {
+        if (const auto v = mirroredValue(l->record, keepCleats)) {
             // The second value would win over the mirrored one when the file is read.
             out.push_back(rewrittenLine(l->record, *v, 0.0, l->comment));
             written.insert(l->record);

@@ -19,23 +19,26 @@ bool OutFile::create(const std::string& dir, std::string_view name)
 void OutFile::write(std::string_view text)
 {
     if (f_)
-        std::fwrite(text.data(), 1, text.size(), f_);
+        text_.append(text);
 }
 
 void OutFile::line(std::string_view text)
 {
     if (!f_)
         return;
-    std::fwrite(text.data(), 1, text.size(), f_);
-    std::fputc('\n', f_);
+    text_.append(text);
+    text_.push_back('\n');
 }
 
 void OutFile::close()
 {
     if (f_) {
+        std::setvbuf(f_, nullptr, _IONBF, 0);
+        std::fwrite(text_.data(), 1, text_.size(), f_);
         std::fclose(f_);
         f_ = nullptr;
     }
+    text_.clear();
 }
 
 }  // namespace zub::moment

@@ -2,7 +2,9 @@
 // of a pass ("RESULTS1.OUT" / "RESULTS2.OUT", created by the driver and written by
 // the curve, rotation-capacity and note routines) and the calculation note
 // ("CALCNOTE1.OUT", created by the note head and written by every note writer).
-// The driver closes both at the end of the call.
+// The driver closes both at the end of the call. A file is created when it is opened,
+// so that a folder that cannot take it is known at once, and receives its text in one
+// piece when it closes.
 #pragma once
 
 #include <cstdio>
@@ -25,12 +27,14 @@ public:
     void line(std::string_view text);
     /// Writes `text` as it stands.
     void write(std::string_view text);
+    /// Writes what the file received and closes it.
     void close();
     const std::string& path() const { return path_; }
 
 private:
     std::FILE* f_ = nullptr;
     std::string path_;
+    std::string text_;  // what the file receives, written in one piece when it closes
 };
 
 /// The results file of the current pass.

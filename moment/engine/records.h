@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace zub::moment {
 
@@ -375,9 +377,18 @@ public:
     std::string_view outtexts(int i) const { return row(out_, i, kOutLen); }
     std::string_view prottexts(int i) const { return row(prot_, i, kShortLen); }
     std::string_view curvtexts(int i) const { return row(curv_, i, kShortLen); }
-    void setOut(int i, std::string_view s) { set(out_, i, kOutLen, s); }
-    void setProt(int i, std::string_view s) { set(prot_, i, kShortLen, s); }
-    void setCurv(int i, std::string_view s) { set(curv_, i, kShortLen, s); }
+    /// The texts without the blanks that pad them to their width.
+    std::string_view outTrimmed(int i) const { return trimmed(out_, outUsed_, i); }
+    std::string_view protTrimmed(int i) const { return trimmed(prot_, protUsed_, i); }
+    void setOut(int i, std::string_view s) { set(out_, outUsed_, i, kOutLen, s); }
+    void setProt(int i, std::string_view s) { set(prot_, protUsed_, i, kShortLen, s); }
+    void setCurv(int i, std::string_view s) { set(curv_, curvUsed_, i, kShortLen, s); }
+
+    /// What the tables were last loaded from, as the loader describes it; any text set
+    /// afterwards makes it empty, so that the next load cannot take the tables for
+    /// those of its files.
+    const std::string& loadedFrom() const { return loadedFrom_; }
+    void setLoadedFrom(std::string what) { loadedFrom_ = std::move(what); }
 
 private:
     template <std::size_t L>
@@ -387,19 +398,37 @@ private:
         return std::string_view(t[static_cast<std::size_t>(i - 1)].data(), static_cast<std::size_t>(len));
     }
     template <std::size_t L>
-    static void set(std::array<std::array<char, L>, kEntries>& t, int i, int len, std::string_view s)
+    static std::string_view trimmed(const std::array<std::array<char, L>, kEntries>& t,
+                                    const std::array<std::uint16_t, kEntries>& used, int i)
     {
         ZUB_CHECK_INDEX("language text", i, 1, kEntries);
-        auto& r = t[static_cast<std::size_t>(i - 1)];
+        const auto k = static_cast<std::size_t>(i - 1);
+        return std::string_view(t[k].data(), used[k]);
+    }
+    template <std::size_t L>
+    void set(std::array<std::array<char, L>, kEntries>& t, std::array<std::uint16_t, kEntries>& used,
+             int i, int len, std::string_view s)
+    {
+        ZUB_CHECK_INDEX("language text", i, 1, kEntries);
+        loadedFrom_.clear();
+        const auto k = static_cast<std::size_t>(i - 1);
+        auto& r = t[k];
         // Every read of a data file sets all 3000 texts: copy and pad in bulk.
         const std::size_t width = static_cast<std::size_t>(len);
-        const std::size_t n = std::min(s.size(), width);
+        std::size_t n = std::min(s.size(), width);
         std::memcpy(r.data(), s.data(), n);
         std::memset(r.data() + n, ' ', width - n);
+        while (n > 0 && r[n - 1] == ' ')
+            --n;
+        used[k] = static_cast<std::uint16_t>(n);
     }
     std::array<std::array<char, kOutLen>, kEntries> out_{};
     std::array<std::array<char, kShortLen>, kEntries> prot_{};
     std::array<std::array<char, kShortLen>, kEntries> curv_{};
+    std::array<std::uint16_t, kEntries> outUsed_{};
+    std::array<std::uint16_t, kEntries> protUsed_{};
+    std::array<std::uint16_t, kEntries> curvUsed_{};
+    std::string loadedFrom_;
 };
 
 // ---------------------------------------------------------------------------------

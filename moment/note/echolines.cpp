@@ -1,6 +1,8 @@
 // Line forms of the input echo: see echolines.h.
 #include "note/echolines.h"
 
+#include "common/rtftext.h"
+
 #include "note/linegen.h"
 #include "note/notetexts.h"
 
@@ -74,7 +76,7 @@ std::string storedText(std::string_view stored)
     std::string s(stored);
     std::replace(s.begin(), s.end(), '\0', ' ');
     s.resize(trimRight(s).size());
-    return s;
+    return zub::markupEscaped(s);
 }
 
 long long truncated(double value)

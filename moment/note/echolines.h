@@ -53,7 +53,8 @@ void echoText(OutFile& note, int text);
 std::string pitchLabel(int first, int second, int i);
 
 /// A text field of the data file as stored, fit for a note line: bytes that the
-/// reader never filled (zero) read as blanks, trailing blanks go.
+/// reader never filled (zero) read as blanks, trailing blanks go, and "\", "{", "}"
+/// are escaped so that the name prints as typed once the note is rich text.
 std::string storedText(std::string_view stored);
 
 /// A value truncated toward zero to a whole number, held within +-1e9 so that a wild

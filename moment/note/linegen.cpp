@@ -206,9 +206,13 @@ std::string elim(std::string_view text, char c)
 {
     std::string s;
     s.reserve(text.size());
-    for (char ch : text)
-        if (ch != c)
-            s += ch;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t next = text.find(c, at);
+        if (next == std::string_view::npos)
+            next = text.size();
+        s.append(text, at, next - at);
+        at = next + 1;
+    }
     return s;
 }
 

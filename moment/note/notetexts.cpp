@@ -11,7 +11,7 @@ std::string_view outtext(int n)
     // A code read without a range check (frame bracing) may point past the table.
     if (n < 1 || n > TexteRecord::kEntries)
         return {};
-    return trimRight(texte.outtexts(n));
+    return texte.outTrimmed(n);
 }
 
 int outtextLength(int n)
@@ -23,7 +23,7 @@ std::string_view prottext(int n)
 {
     if (n < 1 || n > TexteRecord::kEntries)
         return {};
-    return trimRight(texte.prottexts(n));
+    return texte.protTrimmed(n);
 }
 
 }  // namespace zub::moment

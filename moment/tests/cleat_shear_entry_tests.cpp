@@ -78,6 +78,8 @@ TEST(CleatShearThroughEntry, BoltShearOrBearingOfTheCleatRowsOnTheColumn)
         {"as delivered", {}, 2 * 0.5 * 1000 * 245 / 1.25},
         {"short end distance", {{118, 25}}, 5 * aCl25 * 360 * 20 * 15 / 1.25},
         {"two rows", {{119, 70}}, 2 * (2 * 0.5 * 1000 * 245 / 1.25)},
+        // The gap of the top cleat (record 78) has no part in the shear of the bottom one.
+        {"gap 20 mm", {{78, 20}}, 2 * 0.5 * 1000 * 245 / 1.25},
     };
     for (const auto& c : cases) {
         ScratchDir work("cleatshear");
@@ -90,8 +92,9 @@ TEST(CleatShearThroughEntry, BoltShearOrBearingOfTheCleatRowsOnTheColumn)
 }
 
 // Without the end distance of the bolts (record 118), the cleat's strength (record 105)
-// or the shear plane of the bolts (record 271) the joint's shear resistance would come
-// out as 0: the run ends as a failure with a protocol line instead of reporting it.
+// or the shear plane of the bolts (record 271), or with a bottom cleat thinner than the
+// top one, the joint's shear resistance would come out as 0: the run ends as a failure
+// with a protocol line instead of reporting it.
 TEST(CleatShearThroughEntry, MissingShearDataStopsTheRunWithAProtocolLine)
 {
     void* handle = dlopen(ZUB_PROGRAM_DIR "/libmoment.so", RTLD_NOW | RTLD_LOCAL);
@@ -99,14 +102,17 @@ TEST(CleatShearThroughEntry, MissingShearDataStopsTheRunWithAProtocolLine)
     auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
     ASSERT_NE(joint, nullptr);
 
-    const std::pair<int, const char*> cases[] = {
-        {118, " 1   Flange cleats: no end distance or fu of the cleat for shear"},
-        {105, " 1   Flange cleats: no end distance or fu of the cleat for shear"},
-        {271, " 1   Vertical shear: no shear plane (1 or 2) or strength of bolts"},
+    const std::pair<std::map<int, double>, const char*> cases[] = {
+        {{{118, -1}}, " 1   Flange cleats: no end distance or fu of the cleat for shear"},
+        {{{105, -1}}, " 1   Flange cleats: no end distance or fu of the cleat for shear"},
+        {{{271, -1}}, " 1   Vertical shear: no shear plane (1 or 2) or strength of bolts"},
+        // The bottom cleat's leg on the column (96) thinner than the top cleat's (70).
+        {{{96, 12}}, " 1   Flange cleats: bottom cleat thinner than the top cleat."},
     };
-    for (const auto& [missing, line] : cases) {
+    for (const auto& [records, line] : cases) {
+        const int missing = records.begin()->first;
         ScratchDir work("cleatshear-missing");
-        const std::string path = exampleWith(work, {{missing, -1}});
+        const std::string path = exampleWith(work, records);
         EXPECT_EQ(joint(path.c_str(), static_cast<std::int32_t>(path.size())), 0) << missing;
         const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
         EXPECT_NE(protocol.find(line), std::string::npos) << missing << "\n" << protocol;

@@ -225,7 +225,8 @@ TEST(FlangeCleat, ABoltOfNoDiameterOrACleatWithoutLeverFailsInOrder)
     }
 }
 
-// A joint with bolted flange cleats and no end plate, as a data file.
+// A joint with bolted flange cleats and no end plate, as a data file; the bottom cleat's
+// leg on the column (96) is as thick as the top cleat's (70), as the shear check asks.
 JointFile cleatJoint()
 {
     JointFile j;
@@ -233,7 +234,7 @@ JointFile cleatJoint()
     const std::pair<int, double> cleats[] = {
         {68, 120}, {69, 120}, {72, 13}, {70, 12}, {71, 12}, {73, 200}, {74, 200}, {77, 50}, {78, 10},
         {75, 120}, {79, 235}, {80, 235}, {81, 360}, {82, 360}, {83, 60}, {92, 40},
-        {94, 120}, {95, 120}, {98, 13}, {96, 10}, {97, 10}, {99, 200}, {100, 200}, {101, 50}, {102, 10},
+        {94, 120}, {95, 120}, {98, 13}, {96, 12}, {97, 10}, {99, 200}, {100, 200}, {101, 50}, {102, 10},
         {103, 235}, {104, 235}, {105, 360}, {106, 360}, {118, 50},
         {145, 245}, {146, 20}, {147, 22}, {148, 800}, {149, 640},
     };

@@ -473,8 +473,8 @@ struct JointCase {
     const char* name;
     std::function<std::vector<std::string>()> data;
     std::vector<std::string> headings;  // the sections of the components the joint has
-    // Those of the negative pass, when its mirrored data differ: they carry no flange
-    // cleats, and a haunch becomes part of a deeper beam.
+    // Those of the negative pass, when its mirrored data differ: a haunch becomes part
+    // of a deeper beam.
     std::vector<std::string> negative = {};
 };
 
@@ -487,8 +487,8 @@ const std::vector<JointCase>& jointCases()
         {"weak axis", [] { return example("weak_axis_ec3.dat"); },
          {"#h3 T15", "#h4 T16", "#h3 T17", "#h3 T70", "#h3 T18"}},
         {"flange cleats", [] { return example("flange_cleats_ec3.dat"); },
-         {"#h4 T16", "#h3 T17", "#h3 T19", "#h3 T20", "#h3 T21", "#h3 T22", "#h3 T23", "#h3 T24", "#h3 T25"},
-         {"#h4 T16", "#h3 T17"}},
+         // the same cleats on both flanges: the negative pass keeps them
+         {"#h4 T16", "#h3 T17", "#h3 T19", "#h3 T20", "#h3 T21", "#h3 T22", "#h3 T23", "#h3 T24", "#h3 T25"}},
         {"haunch", [] { return joint(haunchedJoint()); }, {"#h3 T15", "#h4 T16", "#h3 T18", "#h3 T26", "#h3 T27"},
          {"#h3 T15", "#h4 T16", "#h3 T17", "#h3 T18"}},
     };

@@ -301,6 +301,32 @@ TEST(NoteThroughEntry, ExampleJointsEchoTheirData)
     }
 }
 
+TEST(NoteThroughEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
+{
+    // The note becomes RTF: a backslash or a brace of a name must come out escaped.
+    MomentLibrary lib;
+    ASSERT_TRUE(lib.loaded());
+    const fs::path example = fs::path(ZUB_SOURCE_DIR) / "data/examples/moment/extended_endplate_ec3.dat";
+    TempDir work("names");
+    std::string text;
+    for (const auto& line : zub::splitLines(prepared(example, ZUB_PROGRAM_DIR, work.path.string(), 1))) {
+        const std::string up = zub::toUpperAscii(line);
+        if (up.starts_with("*PROJECT1="))
+            text += "*PROJECT1=Hall {B}\\C\n";
+        else if (up.starts_with("*JOINT="))
+            text += "*JOINT=J{1}\n";
+        else
+            text += line + "\n";
+    }
+    const std::string data = (work.path / "Input.dat").string();
+    zub::writeFileAtomic(data, text);
+    ASSERT_EQ(lib.calc(data), 1) << protocolText(work.path);
+    std::string note;
+    zub::readFileBytes(zub::findFileNoCase(work.path.string(), "CALCNOTE1.OUT"), note);
+    for (const char* escaped : {"Hall \\'7bB\\'7d\\'5cC", "J\\'7b1\\'7d"})
+        EXPECT_NE(note.find(escaped), std::string::npos) << escaped;
+}
+
 TEST(NoteThroughEntry, NoteThatCannotBeCreatedFailsTheCall)
 {
     MomentLibrary lib;

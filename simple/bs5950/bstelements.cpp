@@ -380,7 +380,7 @@ TBStJoint::TBStJoint(const TJoint& rec) : Data(rec)
     Beta_BS = rec.Beta_BS;
 }
 
-std::string UnknownSteelGrade(const TBStJoint& J)
+std::string JointDataError(const TBStJoint& J)
 {
     struct Part {
         const TBStMaterial* mat;
@@ -401,24 +401,48 @@ std::string UnknownSteelGrade(const TBStJoint& J)
     };
     for (const Part& part : parts)
         if (part.mat && part.mat->Grade == 0)
-            return "steel grade \"" + part.mat->Name + "\" of " + part.what;
+            return "steel grade \"" + part.mat->Name + "\" of " + part.what +
+                   " has no BS 5950-1 design strength (S 275 or S 355 only)";
+    // The strength table ends at 150 mm: a thicker part has no design strength (p_y = 0).
+    for (const Part& part : parts)
+        if (part.mat && part.mat->py == 0.0)
+            return std::string(part.what) +
+                   " is thicker than the BS 5950-1 design strength table (150 mm)";
+    struct Group {
+        const TBStPlateWithBoltGroup* group;
+        const char* what;
+    };
+    const Group groups[] = {
+        {J.EndPlate ? &J.EndPlate->BoltGroup : nullptr, "the end plate's bolts"},
+        {J.Cleat ? &J.Cleat->Leg1 : nullptr, "the bolts in the supported beam's web"},
+        {J.Cleat ? &J.Cleat->Leg2 : nullptr, "the bolts in the supporting member"},
+        {J.FinPlate ? &J.FinPlate->BoltGroup : nullptr, "the fin plate's bolts"},
+    };
+    for (const Group& g : groups)
+        if (g.group && !(g.group->ps > 0.0))
+            return "bolt grade \"" + g.group->BoltGrade + "\" of " + g.what +
+                   " has no BS 5950-1 shear strength (4.6, 8.8 or 10.9 only)";
     return {};
 }
 
 double NotchedTeeModulus(const TBStMember& M, double x)
 {
-    // Tee of the bottom flange and the web left below a cut of depth x:
-    //   g = h - t2 - x, A_f = b2 t2, A_w = g tw, z from the bottom face,
-    //   I = b2 t2³/12 + tw g³/12 + A_f (z - y_f)² + A_w (z - y_w)², Z = I / (g + t2 - z)
-    const double g = M.h - M.t2 - x;
-    const double Af = M.b2 * M.t2;
+    // Tee of the flange and the web left beside a cut of depth x: a bottom notch leaves
+    // the top flange (b1, t1), any other the bottom flange (b2, t2).
+    //   g = h - t - x, A_f = b t, A_w = g tw, z from the outer face of the flange left,
+    //   I = b t³/12 + tw g³/12 + A_f (z - y_f)² + A_w (z - y_w)², Z = I / (g + t - z)
+    const bool topFlangeLeft = M.NotchedBottom && !M.NotchedTop;
+    const double b = topFlangeLeft ? M.b1 : M.b2;
+    const double t = topFlangeLeft ? M.t1 : M.t2;
+    const double g = M.h - t - x;
+    const double Af = b * t;
     const double Aw = g * M.tw;
-    const double yf = M.t2 / 2.0;
-    const double yw = M.t2 + g / 2.0;
+    const double yf = t / 2.0;
+    const double yw = t + g / 2.0;
     const double z = (Af * yf + Aw * yw) / (Af + Aw);
-    const double I = M.b2 * M.t2 * M.t2 * M.t2 / 12.0 + M.tw * g * g * g / 12.0 +
+    const double I = b * t * t * t / 12.0 + M.tw * g * g * g / 12.0 +
                      Af * (z - yf) * (z - yf) + Aw * (z - yw) * (z - yw);
-    return I / (g + M.t2 - z);
+    return I / (g + t - z);
 }
 
 double NotchModulus(const TBStMember& M)

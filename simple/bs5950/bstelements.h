@@ -249,11 +249,14 @@ public:
     double Beta_BS = 1.0;    //!< n'/n or l'/l, adjacent side over this side
 };
 
-/// The first part of the joint whose steel grade has no design strengths (neither S 275
-/// nor S 355), as "<grade> of <part>", or empty when every part has its strengths.
-std::string UnknownSteelGrade(const TBStJoint& J);
+/// The first data error that leaves the joint without BS 5950-1 strengths, as a sentence
+/// without its full stop: a steel grade other than S 275 and S 355, a part thicker than
+/// the design strength table, a bolt grade without a shear strength. Empty when the
+/// joint has every strength its checks need.
+std::string JointDataError(const TBStJoint& J);
 
-/// Section modulus of the tee left when depth x is cut from the top of M [mm³].
+/// Section modulus of the tee left when depth x is cut from M at its notched flange:
+/// the top flange is left by a bottom notch, the bottom flange by any other [mm³].
 double NotchedTeeModulus(const TBStMember& M, double x);
 /// NotchedTeeModulus at the notch depth; -999 when M is not notched.
 double NotchModulus(const TBStMember& M);

@@ -6,6 +6,7 @@
 
 #include "bs5950/bstcontainer.h"
 #include "bs5950/failuremodes.h"
+#include "common/rtftext.h"
 #include "notefile.h"
 #include "olftext.h"
 #include "variables.h"
@@ -222,12 +223,12 @@ void TBStContainer::WriteCalcNote()
     CurrentSection = "General";
     NoteLine(1, "#DefaultTabs5&");
     Heading(1, 1, "ProjectData");
-    NoteLine(1, "#SetTabs,TL=10,TL=50&#t" + Text("Project") + ":#t" + ProjectCaption);
-    NoteLine(1, "#t" + Text("Joint") + " :#t" + D.Caption);
-    NoteLine(1, "#t" + Text("JointID") + " :#t" + D.Name);
-    NoteLine(1, "#t" + Text("Client") + " :#t" + ProjectClient);
-    NoteLine(1, "#t" + Text("Engineer") + " :#t" + ProjectEngineer);
-    NoteLine(1, "#t" + Text("Date") + " :#t" + ProjectDate);
+    NoteLine(1, "#SetTabs,TL=10,TL=50&#t" + Text("Project") + ":#t" + zub::markupEscaped(ProjectCaption));
+    NoteLine(1, "#t" + Text("Joint") + " :#t" + zub::markupEscaped(D.Caption));
+    NoteLine(1, "#t" + Text("JointID") + " :#t" + zub::markupEscaped(D.Name));
+    NoteLine(1, "#t" + Text("Client") + " :#t" + zub::markupEscaped(ProjectClient));
+    NoteLine(1, "#t" + Text("Engineer") + " :#t" + zub::markupEscaped(ProjectEngineer));
+    NoteLine(1, "#t" + Text("Date") + " :#t" + zub::markupEscaped(ProjectDate));
     NoteLine(1, "#t" + Text("Environment") + " :#t" + Text(CorrEnv == 1 ? "Corrosive" : "NotCorrosive"));
 
     // Main joint data.

@@ -53,7 +53,9 @@ double TFailureMode7::Calculate()
         const std::string eb1Sym = TwoBeams ? "e#Db2#d" : "e#Db1#d";
         const std::string hpSym = TwoBeams ? "h#Dp2#d" : "h#Dp#d";
         if (config == 2) {
-            eb1 = S.h - (eS + e + e1b + hp);
+            // The last row stands h_p below the first, which is e_1t below the top of the
+            // plate: e_b1 = H - (e_S + e + e_1t + h_p).
+            eb1 = S.h - (eS + e + e1t + hp);
             if (TwoBeams && beta < 1.0) {
                 nEff = static_cast<int>(zub::RoundHalfEven(beta * n));
                 for (int i = nEff; i <= n - 1; ++i)

@@ -172,3 +172,42 @@ TEST(BStElements, SectionProperties)
     const double A = 2 * 177.7 * 10.9 + (402.6 - 2 * 10.9) * 7.7;
     EXPECT_NEAR(MinorRadius(M), std::sqrt(Iy / A), 1e-9);
 }
+
+TEST(BStElements, NotchedTeeKeepsTheFlangeThatRemains)
+{
+    // Welded section of unequal flanges: top 200 x 20, bottom 150 x 10, web 8, h 500;
+    // a notch 60 deep.
+    TBStMember M;
+    M.ProfileType = 2;
+    M.h = 500.0;
+    M.b1 = 200.0;
+    M.t1 = 20.0;
+    M.b2 = 150.0;
+    M.t2 = 10.0;
+    M.tw = 8.0;
+    // Tee of flange b x t and web g = 500 - t - 60, z from the flange's outer face:
+    //   Z = I / (g + t - z)
+    auto tee = [](double b, double t) {
+        const double g = 500.0 - t - 60.0, Af = b * t, Aw = g * 8.0;
+        const double z = (Af * t / 2 + Aw * (t + g / 2)) / (Af + Aw);
+        const double I = b * t * t * t / 12 + 8.0 * g * g * g / 12 +
+                         Af * (z - t / 2) * (z - t / 2) + Aw * (z - t - g / 2) * (z - t - g / 2);
+        return I / (g + t - z);
+    };
+    // Top notch: the bottom flange 150 x 10 is left.
+    //   g = 430, A_f = 1500, A_w = 3440, z = (1500 x 5 + 3440 x 225) / 4940 = 158.20
+    auto top = std::make_unique<TBStNotch>();
+    top->NotchType = 1;
+    top->h = 60.0;
+    M.Complete("S 275", "S 275", "S 275", std::move(top));
+    EXPECT_NEAR(NotchModulus(M), tee(150.0, 10.0), 1e-6 * tee(150.0, 10.0));
+    // Bottom notch: the top flange 200 x 20 is left.
+    //   g = 420, A_f = 4000, A_w = 3360, z = (4000 x 10 + 3360 x 230) / 7360 = 110.43
+    auto bottom = std::make_unique<TBStNotch>();
+    bottom->NotchType = 5;
+    bottom->h = 60.0;
+    M.Complete("S 275", "S 275", "S 275", std::move(bottom));
+    const double Zbottom = tee(200.0, 20.0);
+    EXPECT_NEAR(NotchModulus(M), Zbottom, 1e-6 * Zbottom);
+    EXPECT_GT(std::abs(Zbottom - tee(150.0, 10.0)), 0.1 * Zbottom);  // the two differ
+}

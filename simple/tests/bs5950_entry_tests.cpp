@@ -87,24 +87,56 @@ TEST(BStEntry, ACheckThatCannotBeCalculatedIsReportedAsAFailure)
               "F#Tv#t: calculation failed (see the protocol)  NOT OK");
 }
 
-TEST(BStEntry, ASteelGradeWithoutDesignStrengthIsADataError)
+TEST(BStEntry, APartWithoutStrengthIsADataError)
 {
-    // Design strengths exist for S 275 and S 355 only: an S 235 web of the supported beam
-    // must stop the joint, not compute with a placeholder strength.
+    // Design strengths exist for S 275 and S 355 up to 150 mm, shear strengths for the
+    // bolt grades 4.6, 8.8 and 10.9 only: any other part must stop the joint, not make
+    // every check compute with a placeholder strength (-999, 0 or -1000).
     Library lib;
     ASSERT_NE(lib.calc, nullptr) << dlerror();
-    const std::string text = withValue(exampleFile(), "Beam", "Matw", "S235");
+    const std::string example = exampleFile();
+    const struct {
+        const char* what;
+        std::string text;
+        const char* line;
+    } cases[] = {
+        {"S 235 web",
+         withValue(example, "Beam", "Matw", "S235") + "[S235]\nCaption=S 235\nfy=235\nfu=360\n",
+         "1Data error: joint 1 (B1): steel grade \"S 235\" of the supported beam's web has no "
+         "BS 5950-1 design strength (S 275 or S 355 only)"},
+        {"fin plate 160 mm thick", withValue(example, "Fin", "t", "160"),
+         "1Data error: joint 1 (B1): the connecting element is thicker than the BS 5950-1 "
+         "design strength table (150 mm)"},
+        {"bolt grade 5.6", withValue(example, "Grade88", "Caption", "5.6"),
+         "1Data error: joint 1 (B1): bolt grade \"5.6\" of the fin plate's bolts has no "
+         "BS 5950-1 shear strength (4.6, 8.8 or 10.9 only)"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        EXPECT_FALSE(run(lib, dir, c.text)) << c.what;
+        const std::string protocol = dir.read("protocol.out");
+        EXPECT_NE(protocol.find(c.line), std::string::npos) << c.what << "\n" << protocol;
+        EXPECT_NE(protocol.find("1Joint 1 (B1) was not calculated"), std::string::npos)
+            << protocol;
+        EXPECT_EQ(protocol.find("-999"), std::string::npos) << protocol;
+        zub::IniFile results;
+        ASSERT_TRUE(results.load(dir.file("results1.out")));
+        EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = -") << c.what;
+        EXPECT_EQ(dir.read("firstresults1.out").find("-999"), std::string::npos) << c.what;
+        EXPECT_EQ(dir.read("firstresults1.out").find("-1000"), std::string::npos) << c.what;
+    }
+}
+
+TEST(BStEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
+{
+    // The note becomes RTF: a backslash or a brace of a name must come out escaped.
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    std::string text = withValue(exampleFile(), "Project", "Caption", "Hall {B}");
+    text = withValue(text, "JointB", "Name", "B\\1");
     TempDir dir;
-    const std::string withGrade = text + "[S235]\nCaption=S 235\nfy=235\nfu=360\n";
-    EXPECT_FALSE(run(lib, dir, withGrade));
-    const std::string protocol = dir.read("protocol.out");
-    EXPECT_NE(protocol.find("1Data error: joint 1 (B1): steel grade \"S 235\" of the supported "
-                            "beam's web has no BS 5950-1 design strength"),
-              std::string::npos) << protocol;
-    EXPECT_NE(protocol.find("1Joint 1 (B1) was not calculated"), std::string::npos) << protocol;
-    EXPECT_EQ(protocol.find("-999"), std::string::npos) << protocol;
-    zub::IniFile results;
-    ASSERT_TRUE(results.load(dir.file("results1.out")));
-    EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = -");
-    EXPECT_EQ(dir.read("firstresults1.out").find("-999"), std::string::npos);
+    ASSERT_TRUE(run(lib, dir, text));
+    const std::string note = dir.read("calcnote1.out");
+    for (const char* escaped : {":#tHall \\'7bB\\'7d", ":#tB\\'5c1"})
+        EXPECT_NE(note.find(escaped), std::string::npos) << escaped << "\n" << note;
 }

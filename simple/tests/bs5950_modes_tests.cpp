@@ -374,3 +374,30 @@ TEST(BStModes, UnknownGradeGivesNegativeNetShear)
     EXPECT_LT(fm.r, 0.0);
     EXPECT_EQ(fm.entry("Ke"), "K#De#d = -999.0");
 }
+
+TEST(BStModes, SupportingWebTakesTheLastRowWhereItStands)
+{
+    // End plate on a supporting web (Config 2), one beam, unequal end distances:
+    // p1 = 30, 70, 70, 60 (l 230, e_1t 30, e_1b 60), e 60, e_S 0, H 254.1, t_w 8.6,
+    // M30 bolts (D_h = 33), g = g_b = 90.
+    //   h_p = 230 - 30 - 60 = 140;  last row at e_S + e + e_1t + h_p = 230
+    //   e_t = min(5 d ; e_S + e + e_1t) = min(150 ; 90) = 90
+    //   e_b1 = H - 230 = 24.1,  e_b = min(24.1 ; 90 / 2 ; 150) = 24.1
+    TJoint j = JointC();
+    j.Config = 2;
+    TPlateRec& p = j.Connections[0].Plate;
+    p.p1 = {30.0, 70.0, 70.0, 60.0};
+    p.Bolts.d = 30.0;
+    p.Bolts.d0 = 33.0;
+    p.Bolts.Asb = 561.0;
+    RunCheck fm(j, "FM07");
+    auto* fm7 = static_cast<TFailureMode7*>(fm.check);
+    EXPECT_NEAR(fm7->eb1, 254.1 - (0 + 60 + 30 + 140), 1e-9);
+    //   A_v = (140 + 24.1 + 90) 8.6,  A_v,net = A_v - 3 x 33 x 8.6
+    //   P_v = min(0.6 p_y A_v ; 0.7 p_y K_e A_v,net), K_e = 1.2
+    //   F_v = min(2 P_v ; 2 n d t_w p_bs) = min(2 P_v ; 2 x 3 x 30 x 8.6 x 460)
+    const double Av = (140 + 24.1 + 90) * 8.6, AvNet = Av - 3 * 33 * 8.6;
+    const double Pv = std::min(0.6 * 275 * Av, 0.7 * 275 * 1.2 * AvNet);
+    EXPECT_LT(2 * Pv, 2 * 3 * 30 * 8.6 * 460.0);  // the web's shear governs
+    EXPECT_NEAR(fm.r, std::min(2 * Pv, 2 * 3 * 30 * 8.6 * 460.0), 1e-6);
+}

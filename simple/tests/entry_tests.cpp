@@ -132,3 +132,16 @@ TEST(SimpleEntry, MissingWorkingFolderFails)
     EXPECT_FALSE(library().calc(programDir().c_str(), missing.c_str(), dir.file("Input.dat").c_str()));
     EXPECT_FALSE(library().calc(nullptr, dir.folder().c_str(), dir.file("Input.dat").c_str()));
 }
+
+TEST(SimpleEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
+{
+    // The note becomes RTF: a backslash or a brace of a name must come out escaped.
+    std::string text = withValue(OneJointFile, "Project", "Caption", "Hall {B}");
+    text = withValue(text, "Project", "Engineer", "A\\B");
+    text = withValue(text, "Joint1", "Caption", "Beam {1}");
+    TempDir dir;
+    EXPECT_TRUE(library().run(dir, text));
+    const std::string note = dir.read("calcnote1.out");
+    for (const char* escaped : {":#tHall \\'7bB\\'7d", ":#tA\\'5cB", ":#tBeam \\'7b1\\'7d"})
+        EXPECT_NE(note.find(escaped), std::string::npos) << escaped << "\n" << note;
+}

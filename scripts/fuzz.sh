@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of the readers (clang, AddressSanitizer and UBSan, a build
+# folder of its own) and runs each from a seed corpus of the delivered files for the
+# given number of seconds (default 15). Any crash, hang, leak or sanitizer report stops
+# the run with exit code 1; the input that caused it is kept under <build>/artifacts.
+#   scripts/fuzz.sh [seconds per target]      (scripts/fuzz-long.sh for a longer run)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-15}
+build=${ZUB_FUZZ_BUILD:-build-fuzz}
+if [ -f /root/.ccache-env ]; then . /root/.ccache-env; fi
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZUB_FUZZ=ON -DZUB_TESTS=OFF -DZUB_BENCH=OFF -DZUB_GUI=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target fuzzers
+
+# Seeds: the files each reader meets in use. The corpus grows in the build folder and
+# is kept between runs; the seeds are copied in afresh every time.
+seed() {  # seed <target> <file>...
+  local target=$1
+  shift
+  mkdir -p "$build/corpus/$target"
+  for f in "$@"; do
+    if [ -f "$f" ]; then cp "$f" "$build/corpus/$target/seed-$(basename "$f")"; fi
+  done
+}
+seed moment_data_fuzz data/examples/moment/*.dat
+seed simple_data_fuzz data/examples/simple/*.ini
+seed ini_fuzz data/examples/simple/*.ini
+seed language_fuzz "$build"/bin/UK.OLF "$build"/bin/UK.PLF
+seed moment_text_fuzz data/moment/WeakAxis.txt
+# The table targets write their own seeds (an old dBase and Paradox table) into their
+# corpus; the joint table's seed is the record of a plain joint, one value a line.
+seed oldtable_fuzz
+seed jointtable_fuzz
+printf '5.1.2\nJ1\nBeam to column\n1\n12\n\n6000\n300\n' >"$build/corpus/jointtable_fuzz/seed-joint"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+status=0
+targets=(moment_data_fuzz simple_data_fuzz ini_fuzz language_fuzz moment_text_fuzz)
+for t in oldtable_fuzz jointtable_fuzz; do
+  if [ -x "$build/fuzz/$t" ]; then targets+=("$t"); fi
+done
+for target in "${targets[@]}"; do
+  mkdir -p "$build/artifacts/$target"
+  log="$build/artifacts/$target.log"
+  echo "== $target: $seconds s"
+  if ! "$build/fuzz/$target" "$build/corpus/$target" -max_total_time="$seconds" -timeout=10 \
+       -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+       -artifact_prefix="$build/artifacts/$target/" >"$log" 2>&1; then
+    echo "FINDING in $target (input and log under $build/artifacts/):"
+    grep -E "ERROR|SUMMARY|Test unit written" "$log" | head -5
+    status=1
+  fi
+  grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$log" | sed "s/^/   /"
+done
+exit $status
