@@ -170,7 +170,9 @@ TEST(CleatJoint, NegativeMomentKeepsTheSameCleats)
         EXPECT_EQ(neg[6], 1.0);
         EXPECT_EQ(neg[7], 1.0);
         EXPECT_EQ(neg[13], 1.0);
-        if (sign == 3) EXPECT_NEAR(resultOf(work.file("RESULTS1.OUT"), "5"), MjRd, 0.05);
+        if (sign == 3) {
+            EXPECT_NEAR(resultOf(work.file("RESULTS1.OUT"), "5"), MjRd, 0.05);
+        }
     }
 }
 
