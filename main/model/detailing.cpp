@@ -1,0 +1,607 @@
+#include "detailing.h"
+
+#include "boltdata.h"
+#include "haunch.h"
+#include "jointdata.h"
+#include "material.h"
+#include "member.h"
+#include "mylib.h"
+#include "plate.h"
+
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double Root2 = 1.4142;
+
+std::string Sub(const std::string& x) { return "#D" + x + "#d"; }
+std::string Italic(const std::string& x) { return "\\i " + x + "\\i0 "; }
+std::string Sym(char c) { return std::string("\\f3 ") + c + "\\f0 "; }
+const std::string GE = Sym('\xB3');
+const std::string LE = Sym('\xA3');
+const std::string ARROW = Sym('\xAE');
+const std::string ROOT = Sym('\xD6');
+const std::string Eps = Sym('e');
+
+std::string Up(double x) { return std::to_string(static_cast<long long>(std::ceil(x))); }
+std::string Down(double x) { return std::to_string(static_cast<long long>(std::trunc(x))); }
+std::string Near(double x) { return std::to_string(static_cast<long long>(std::lround(x))); }
+std::string Int(int i) { return std::to_string(i); }
+
+const char* const Body = "\\pard\\plain\\cf";
+const char* const Indent = "\\fs20\\fi-1500\\li1500\\ri400\\tx300\\tab";
+
+class Rules {
+public:
+    Rules(const TJointData& joint, const std::string& filter, const TDetailingForm& form)
+        : j_(joint), filter_(filter), form_(form)
+    {
+        Error = text("Error");
+        Warning = text("Warning");
+        Errors = text("Errors");
+        Warnings = text("Warnings");
+        NotComplete = text("NotComplete");
+        NotSelected = text("NotSelected");
+        NotGiven = text("NotGiven");
+        NoCod = text("NoCod");
+        See = text("See");
+        Or = text("Or");
+        Required = text("Required");
+        if (!Required.empty() && Required.back() == ':')  // the shared text may carry its colon
+            Required.pop_back();
+        Tip = text("Tip").substr(0, 12);
+    }
+
+    TDetailingResult Run()
+    {
+        if (j_.Framing == 1)
+            return {};
+        quantities();
+        if (j_.ep && j_.ep->Present) {
+            begin(detailingsheet::EndPlate, form_.EndPlateCaption);
+            endPlate();
+            end();
+        }
+        if (j_.flag_bp) {
+            begin(detailingsheet::BackingPlate, form_.BackingPlateCaption);
+            backingPlateSheet();
+            end();
+        }
+        if (j_.flag_wp) {
+            begin(detailingsheet::WebPlate, form_.WebPlateCaption);
+            webPlateSheet();
+            end();
+        }
+        if (j_.flag_st) {
+            begin(detailingsheet::Stiffener, form_.StiffenerCaption);
+            stiffenerSheet();
+            end();
+        }
+        begin(detailingsheet::Forces, form_.ForcesCaption);
+        forces();
+        end();
+        return result_;
+    }
+
+private:
+    const TJointData& j_;
+    std::string filter_;
+    const TDetailingForm& form_;
+    TDetailingResult result_;
+    std::string Error, Warning, Errors, Warnings, NotComplete, NotSelected, NotGiven, NoCod,
+        See, Or, Required, Tip;
+
+    // Sheet state.
+    bool active_ = false, findings_ = false;
+    int sheetErrors_ = 0, sheetWarnings_ = 0;
+
+    // Run quantities [mm].
+    double cosB_ = 1, mc_ = 0, mb_ = 0, w_ = 0, s_ = 0;
+    int n_ = 0;
+    std::vector<double> Z_;  // Z_[0] = 0, Z_[i] row i below the plate's top
+    bool column_ = false;
+
+    static std::string text(const char* key) { return LangText("CheckData", key); }
+
+    void line(const std::string& l)
+    {
+        if (active_)
+            result_.Text += l + "\n";
+    }
+    void finding()
+    {
+        if (active_ && !findings_)
+            result_.Text += "\\par \n";
+        findings_ = true;
+    }
+    void error(const std::string& t)
+    {
+        ++result_.Errors;
+        ++sheetErrors_;
+        finding();
+        line("2" + std::string(Body) + "1" + Indent + " " + Error + "\\tab\\cf0 " + t);
+    }
+    void warning(const std::string& t)
+    {
+        ++result_.Warnings;
+        ++sheetWarnings_;
+        finding();
+        line("3" + std::string(Body) + "2" + Indent + " " + Warning + "\\tab\\cf0 " + t);
+    }
+    void hint(const std::string& t)
+    {
+        finding();
+        std::string upper = Tip;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        line("2" + std::string(Body) + "2" + Indent + " " + upper + "\\tab\\cf0 " + t);
+    }
+    void note(const std::string& t)
+    {
+        line("2" + std::string(Body) + "3" + Indent + "\\tab " + Tip + ":" + "\\tab\\cf0 " + t);
+    }
+    void required(const std::string& t)
+    {
+        line("2" + std::string(Body) + "3" + Indent + "\\tab " + Required + ":" + "\\tab\\cf0\\b " + t);
+    }
+    void missing(const std::string& name, bool mustBeNegative = false)
+    {
+        error(NotComplete + " (" + name + " " + (mustBeNegative ? GE : LE) + " 0)");
+    }
+
+    void begin(const char* name, const std::string& caption)
+    {
+        active_ = filter_ == "all" || filter_ == name;
+        findings_ = false;
+        sheetErrors_ = sheetWarnings_ = 0;
+        line("2\\par ");
+        if (active_)
+            result_.Text += "2\\pard\\plain\\fs20\\b " + caption + "...";
+    }
+    void end()
+    {
+        if (active_) {
+            if (sheetErrors_ == 0 && sheetWarnings_ == 0) {
+                if (findings_)  // hints only: the heading line is already closed
+                    result_.Text += "2\\pard\\plain\\fs20\\fi-4000\\li4000\\ri400\\tab OK\n";
+                else
+                    result_.Text += "OK\n";
+            } else {
+                line("2\\pard\\plain\\fs20\\fi-4000\\li4000\\ri400\\tab " + Int(sheetErrors_) + " " +
+                     Errors + ", " + Int(sheetWarnings_) + " " + Warnings + ".");
+            }
+        }
+        active_ = false;
+    }
+
+    double tfB() const { return j_.b ? j_.b->GetTf() : 0.0; }
+    double hB() const { return j_.b ? j_.b->GetH() : 0.0; }
+    bool haunch() const { return j_.hb && j_.hb->Present; }
+
+    void quantities()
+    {
+        cosB_ = j_.b ? std::cos(j_.b->al_deg * std::numbers::pi / 180.0) : 1.0;
+        if (cosB_ == 0.0)
+            cosB_ = 1.0;
+        column_ = j_.c && j_.c->Present;
+        if (j_.c) {
+            if (j_.c->proftyp == TMember::kRolled)
+                mc_ = j_.c->GetTw() + 2 * j_.c->GetR1();
+            else if (j_.c->proftyp == TMember::kWelded)
+                mc_ = j_.c->GetTw() + 2.8284 * j_.c->GetA1();
+        }
+        if (j_.b && j_.ep)
+            mb_ = j_.b->GetTw() + 2.8284 * j_.ep->awb_w;
+        Z_.assign(1, 0.0);
+        if (j_.ep && j_.ep->Bolts) {
+            const TBoltData& g = *j_.ep->Bolts;
+            w_ = g.p2[1];
+            n_ = std::min(g.n1, TBoltData::MaxBolts);
+            for (int i = 1; i <= n_; ++i)
+                Z_.push_back(Z_[i - 1] + g.p1[i - 1]);
+            s_ = g.Bolt.Washers < 1 ? g.Bolt.WidthAcrossCorners : g.Bolt.WasherDiameter;
+        }
+    }
+
+    // Edge distance x against the largest the plate thickness allows.
+    void spacing(const std::string& label, double x, double t, const std::string& tLabel)
+    {
+        if (!(x > 0 && t > 0))
+            return;
+        if (form_.Corrosive) {
+            if (x > 4 * t + 40) {
+                error(text("Eep7") + ": " + label + " > 40 + 4" + tLabel + " [mm]");
+                required(label + " " + LE + " " + Down(4 * t + 40));
+            }
+        } else if (12 * t < 150 && x > 12 * t) {
+            error(label + " > 12" + tLabel + " [mm]");
+            required(label + " " + LE + " " + Down(12 * t));
+        } else if (x > 150) {
+            error(label + " > 150 [mm]");
+            required(label + " " + LE + " 150");
+        }
+    }
+
+    void pitches(int from, int to, double d0)
+    {
+        for (int i = from; i <= to; ++i)
+            if (s_ > 2.2 * d0 && s_ > Z_[i] - Z_[i - 1]) {
+                error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
+                required("p" + Sub(Int(i - 1)) + " " + GE + " " + Up(s_));
+            }
+    }
+
+    void endPlate()
+    {
+        const TPlate& ep = *j_.ep;
+        const TBoltData& g = *ep.Bolts;
+        const double af = ep.afb_w, tfb = tfB(), hb = hB(), e2 = g.p2[0];
+        const double d = g.Bolt.d, d0 = g.Bolt.d0, bp = ep.b, hp = ep.h;
+        bool rowsGiven = n_ > 0;
+        for (int i = 0; i < n_; ++i)
+            rowsGiven = rowsGiven && g.p1[i] > 0;
+        if (!(bp > 0 && hp > 0 && ep.t > 0 && rowsGiven && d > 0 && af > 0 && tfb > 0 && e2 > 0))
+            return;
+        const TMember* c = column_ ? j_.c.get() : nullptr;
+        if (c && !(c->GetTw() > 0))
+            return;
+        const double pe = -ep.e;
+        const double hh = haunch() ? j_.hb->h : 0.0;
+        const double eLow = hp + ep.e - hb / cosB_ - hh;
+        double t = ep.t;
+        std::string tLabel = "t" + Sub("ep");
+        if (c && c->GetTf() < ep.t) {
+            t = c->GetTf();
+            tLabel = "t" + Sub("fc");
+        }
+        int jRows = 0, kRows = 0;
+        for (int i = 1; i <= n_; ++i) {
+            if (Z_[i] < pe)
+                ++jRows;
+            else if (Z_[i] <= hb / cosB_ + pe)
+                ++kRows;
+        }
+        const int lRows = n_ - jRows - kRows;
+        const int type = ep.cod;
+        const double Z1 = Z_[1];
+        const double v = tfb / cosB_ - 2;
+
+        if (type == 1) {
+            if (jRows == 0) {
+                error("e" + Sub("1") + " " + GE + " e" + Sub("p") + " " + ARROW + " " + text("Eep1"));
+                required("e" + Sub("p") + " " + GE + " " + Up(Root2 * af + Z1 + s_ / 2));
+                return;
+            }
+            if (jRows > 1) {
+                error(text("Eep2"));
+                required("p" + Sub("1") + " " + GE + " " + Up(tfb / cosB_ + Root2 * af + pe + s_ / 2 - Z1));
+                return;
+            }
+            if (s_ / 2 > 1.2 * d0 && s_ / 2 > Z1) {
+                error(text("Eep3"));
+                required("e" + Sub("1") + " " + GE + " " + Up(s_ / 2));
+            }
+            if (Z1 > pe - Root2 * af - s_ / 2) {
+                error("1. " + text("Eep4"));
+                required("e" + Sub("1") + " " + LE + " " + Down(pe - Root2 * af - s_ / 2));
+            }
+        } else if (type == 2) {
+            if (jRows > 0) {
+                error("e" + Sub("1") + " < e" + Sub("p") + " " + ARROW + " " + text("Eep6"));
+                required("e" + Sub("1") + " " + GE + " " + Up(tfb / cosB_ + Root2 * af + pe + s_ / 2));
+                return;
+            }
+            const bool r6 = pe >= 0 && pe < Root2 * af;
+            const bool r7 = pe < 0 && (ep.e > v || ep.e < 1);
+            if (r6)
+                error("e" + Sub("p") + " < a" + Sub("f") + ROOT + "2");
+            if (r7)
+                error(text("Eep20"));
+            if (r6 || r7 || (ep.e > -1 && ep.e < 1))
+                required("e" + Sub("1") + " " + GE + " " + Up(Root2 * af) + "  " + Or + "  " +
+                         Int(-static_cast<int>(std::ceil(v))) + " " + LE + " e" + Sub("1") + " " + LE + " " +
+                         Int(-1));
+        }
+        if (c && (j_.Cod_Cfg == 3 || j_.Cod_Cfg == 4) && c->e < pe) {
+            error("e" + Sub("p") + " > e" + Sub("c"));
+            required("e" + Sub("c") + " " + GE + " " + Up(pe));
+        }
+        spacing("e" + Sub("1"), Z1, t, tLabel);
+        auto gaugeRule = [&](double m, const char* key) {
+            error(text(key));
+            required("e" + Sub("2") + " " + LE + " " + Down((bp - m - s_) / 2) + "  " + Or + "  b " + GE + " " +
+                     Up(2 * e2 + m + s_));
+        };
+        if (kRows > 0 && s_ > w_ - mb_ && mb_ >= mc_)
+            gaugeRule(mb_, "Eep8");
+        if (c && c->strong && s_ > w_ - mc_ && mc_ > mb_)
+            gaugeRule(mc_, "Eep9");
+        if (kRows == 0 && !c && w_ < s_)
+            gaugeRule(0.0, "Eep10");
+        const double bc = c ? c->GetB() : 0.0;
+        if (c && bc < bp)
+            spacing(text("Eep11") + " " + ARROW + " " + text("Eep12"), e2 - (bp - bc) / 2, t, tLabel);
+        else
+            spacing("e" + Sub("2"), e2, t, tLabel);
+        const std::string e2Short = " < 1,2d" + Sub("0") + ", " + See + Italic(" 6.5.1.3(1)");
+        if (s_ / 2 > 1.5 * d0) {
+            if (c && bc >= bp && bp < w_ + s_) {
+                error(text("Eep13"));
+                required("e" + Sub("2") + " " + GE + " " + Up(s_ / 2));
+            } else if (c && bc < bp && bc < w_ + s_) {
+                error(text("Eep14"));
+                required("e" + Sub("2") + " " + GE + " " + Up((bp - bc) / 2 + s_ / 2) + ")");
+            } else if (!c && bp < w_ + s_) {
+                error(text("Eep13"));
+                required("e" + Sub("2") + " " + GE + " " + Up(s_ / 2));
+            }
+        } else if (c && c->strong) {
+            if (bc >= bp && bp - w_ < 2.4 * d0) {
+                error("e" + Sub("2") + e2Short);
+                required("e" + Sub("2") + " " + GE + " " + Up(1.2 * d0));
+            } else if (bc < bp && bc - w_ < 2.4 * d0) {
+                error(text("Eep11") + ARROW + text("Eep12") + e2Short);
+                required("e" + Sub("2") + " " + GE + " " + Up((bp - bc) / 2 + 1.2 * d0));
+            }
+        } else if (bp - w_ < 2.4 * d0) {
+            error("e" + Sub("2") + e2Short);
+            required("e" + Sub("2") + " " + GE + " " + Up(1.2 * d0));
+        }
+
+        auto rowLabel = [&](int pIndex) {
+            if (type == 2)
+                return "e" + Sub("1");
+            if (type == 1)
+                return "p" + Sub(Int(pIndex));
+            return std::string();
+        };
+        if (kRows > 0) {
+            const double K1 = tfb / cosB_ + Root2 * af + pe + s_ / 2;
+            if (Z_[jRows + 1] < K1) {
+                error(Int(jRows + 1) + ". " + text("Eep15"));
+                required(rowLabel(jRows) + " " + GE + " " + Up(K1 - Z_[jRows]));
+            }
+            pitches(jRows + 2, jRows + kRows, d0);
+            if (Z_[jRows + kRows] + s_ / 2 > hb / cosB_ + pe - Root2 * af - tfb / cosB_)
+                error(Int(jRows + kRows) + ". " + text("Eep16"));
+        }
+        if (lRows > 0) {
+            const double K2 = hb / cosB_ + Root2 * af + pe + s_ / 2;
+            if (Z_[jRows + kRows + 1] < K2) {
+                error(Int(jRows + kRows + 1) + ". " + text("Eep17"));
+                required(rowLabel(jRows + kRows) + " " + GE + " " + Up(K2 - Z_[jRows + kRows]));
+            }
+            pitches(jRows + kRows + 2, n_, d0);
+            const double W = Z_[n_] + s_ / 2;
+            if (hp < W) {
+                error(Int(n_) + ". " + text("Eep18"));
+                required("h " + GE + " " + Up(W));
+            }
+        } else {
+            const double H0 = hb / cosB_ + pe + hh;
+            if ((eLow >= 0 && eLow < Root2 * af) || (eLow < 0 && (std::abs(eLow) > v || std::abs(eLow) < 1))) {
+                error(text("Eep19"));
+                required("h " + GE + " " + Up(Root2 * af + H0) + "  " + Or + "  " +
+                         Down(H0 - std::ceil(v)) + " " + LE + " h " + LE + " " + Down(H0 - 1));
+            }
+        }
+    }
+
+    static bool chosen(const std::unique_ptr<TMetal>& m)
+    {
+        return m && !m->GetMaterialName(0).empty();
+    }
+
+    void backingPlateSheet()
+    {
+        if (!chosen(j_.MatBp))
+            error(form_.MatBpLabel + " " + NotSelected);
+        const std::pair<const char*, double> values[] = {
+            {"h", j_.h_bp}, {"b", j_.b_bp}, {"t", j_.t_bp}, {"e1", j_.e1_bp}, {"e2", j_.e2_bp}};
+        for (const auto& [name, value] : values)
+            if (value <= 0)
+                missing(name[1] ? std::string(1, name[0]) + Sub(name + 1) : std::string(name));
+        const TBoltData* g = j_.ep ? j_.ep->Bolts.get() : nullptr;
+        if (!(j_.h_bp > 0 && j_.b_bp > 0 && j_.e1_bp > 0 && j_.e2_bp > 0 && n_ > 0 && Z_[n_] > 0 && g &&
+              g->Bolt.d > 0))
+            return;
+        const double bc = j_.c ? j_.c->GetB() : 0.0, d = g->Bolt.d, d0 = g->Bolt.d0;
+        const std::string clause = ", " + See + Italic(" J.3.2.3(2)");
+        if ((bc - w_) / 2 > j_.e2_bp) {
+            error(text("Ebp1") + clause);
+            required("e" + Sub("2") + " " + GE + " " + Up((bc - w_) / 2));
+        }
+        const double c1 = (w_ - mc_) / 2 + j_.e2_bp - 3, c2 = (w_ - mc_) / 2 + j_.e2_bp + 2;
+        if (j_.b_bp < c1 || j_.b_bp > c2) {
+            error(text("Ebp2") + clause);
+            required(Up(c1) + " " + LE + " b " + LE + " " + Down(c2));
+        }
+        if (j_.e1_bp < 2 * d) {
+            error(text("Ebp3") + ": e" + Sub("1") + " < 2d , " + See + Italic(" J.3.2.3(3)"));
+            required("e" + Sub("1") + " " + GE + " " + Up(2 * d0));
+        }
+        for (int i = 1; i <= n_; ++i) {
+            const double vi = j_.e1_bp + Z_[i] - Z_[1];
+            const bool atEdge = (i == 1 && vi + 2 * d0 > j_.h_bp) ||
+                                (vi - 2 * d0 < j_.h_bp && j_.h_bp < vi + 2 * d0);
+            if (!atEdge)
+                continue;
+            if (i > 1 && vi > j_.h_bp) {
+                error(text("Ebp5") + " < 2d");
+                required("h " + LE + " " + Down(vi - 2 * d0));
+            } else {
+                error(text("Ebp4") + ": e < 2d , " + See + Italic(" J.3.2.3(3)"));
+                required("h " + GE + " " + Up(vi + 2 * d0));
+            }
+            break;
+        }
+    }
+
+    void webPlateSheet()
+    {
+        if (j_.Cod_wp == 0) {
+            error(form_.WebPlateCaption + " " + NoCod);
+        } else {
+            if (!chosen(j_.MatWp))
+                error(form_.MatWpLabel + " " + NotSelected);
+            const std::pair<const char*, double> values[] = {
+                {"h", j_.h_wp}, {"e", j_.e_wp}, {"t", j_.t_wp}, {"a", j_.a_wp}};
+            for (const auto& [name, value] : values)
+                if (value <= 0)
+                    missing(name);
+        }
+        if (!(j_.h_wp > 0 && j_.t_wp > 0 && j_.a_wp > 0 && j_.b_wp > 0) || !j_.MatWp || !j_.c)
+            return;
+        const double fyWp = j_.MatWp->GetFy(0), fyCw = j_.c->Material ? j_.c->Material->GetFy(1) : 0.0;
+        const double twc = j_.c->GetTw(), t = j_.t_wp;
+        if (fyWp > 0 && fyCw > 0 && std::abs(fyWp / fyCw - 1) > 0.1) {
+            error(text("Ewp3") + ", " + See + Italic(" J.3.4(2)"));
+            required("fy = " + Up(fyCw));
+        }
+        if (t < twc) {
+            error(text("Ewp1") + " (t < t" + Sub("wc") + "), " + See + Italic(" J.3.4(5)"));
+            required("t = " + Up(twc));
+        }
+        if (t > twc + 1) {
+            hint(text("Twp1") + ", " + See + Italic(" J.3.4(5)"));
+            required("t = " + Up(twc));
+        }
+        if ((j_.Cod_wp == 1 || j_.Cod_wp == 2) && j_.a_wp < t / Root2) {
+            error(text("Ewp2") + " t/" + ROOT + "2, " + See + Italic(" J.3.4(6)"));
+            required("a " + GE + " " + Up(t / Root2));
+        }
+        if ((j_.Cod_wp == 3 || j_.Cod_wp == 4) && j_.a_wp < t) {
+            error(text("Ewp2") + ", " + See + Italic(" J.3.4(6)"));
+            required("a " + GE + " " + Up(t));
+        }
+        if (fyWp > 0 && j_.b_wp > 40 * std::sqrt(235 / fyWp) * t) {
+            warning(text("Ewp4") + " (b" + Sub("wp") + " > 40 " + Eps + " t" + Sub("wp") + "), " + See +
+                    Italic(" J.3.4(7)"));
+            note(text("Twp2"));
+        }
+    }
+
+    static bool ownLength(int code) { return code >= 12 && code <= 14; }
+    static bool needsDistance(int code)
+    {
+        return (code >= 2 && code <= 11) || code == 13 || code == 14 || (code >= 17 && code <= 26);
+    }
+
+    void stiffenerSheet()
+    {
+        const int code = j_.Cod_s;
+        const bool agrees = !((haunch() && code >= 1 && code <= 14) || (!haunch() && code > 15));
+        if (code == 0) {
+            error(form_.StiffenerCaption + " " + NoCod);
+        } else {
+            if (!agrees)
+                error(text("Est2"));
+            if (!chosen(j_.MatSt))
+                error(form_.MatStLabel + " " + NotSelected);
+            if (j_.b_s <= 0)
+                missing("b");
+            if (j_.t_s <= 0)
+                missing("t");
+            if (j_.a_s <= 0)
+                missing("a");
+            if (ownLength(code) && j_.l_s <= 0)
+                missing("L");
+            if (needsDistance(code) && j_.d_s <= 0)
+                missing("d");
+        }
+        const TMember* c = j_.c.get();
+        if (code == 0 || !agrees || !chosen(j_.MatSt) || !(j_.b_s > 0 && j_.t_s > 0 && j_.a_s > 0) || !c ||
+            !(c->GetTf() > 0 && c->GetTw() > 0) || (ownLength(code) && !(j_.l_s > 0)) ||
+            (needsDistance(code) && !(j_.d_s > 0)))
+            return;
+        const double tfb = tfB(), hb = hB(), bb = j_.b ? j_.b->GetB() : 0.0;
+        const double twc = c->GetTw(), tfc = c->GetTf(), bc = c->GetB(), hc = c->GetH();
+        const double ts = j_.t_s, bs = j_.b_s;
+        const std::string clause = ", " + See + Italic(" J.3.3.2(2)");
+        if (ts < tfb) {
+            error(text("Est1") + clause);
+            required("t " + GE + " " + Up(tfb));
+        }
+        if ((bb - twc) / 2 > bs) {
+            error("b < (b" + Sub("b") + " - t" + Sub("wc") + ")/2" + clause);
+            required("b " + GE + " " + Up((bb - twc) / 2));
+        }
+        if (1.05 * (bc - twc) / 2 < bs) {
+            warning(text("Wst1"));
+            required("b " + LE + " " + Down(1.05 * (bc - twc) / 2));
+        }
+        if (ownLength(code) && hc - 2 * tfc < j_.l_s) {
+            error(text("Est3"));
+            required("L " + LE + " " + Down(hc - 2 * tfc));
+        }
+        if (ownLength(code) && j_.l_s < bs) {
+            error(text("Est4"));
+            required("L " + GE + " " + Up(bs));
+        }
+        if (code == 1) {
+            double lower, upper, target;
+            if (haunch()) {
+                const THaunch& h = *j_.hb;
+                const double cosH = h.h > 0 && h.l > 0 ? std::cos(std::atan(h.h / h.l)) : 1.0;
+                lower = (hb - 0.3 * tfb) / cosB_ + h.h - 0.5 * h.tf / cosH - ts / 2;
+                upper = (hb - 0.7 * tfb) / cosB_ + h.h - 0.5 * h.tf / cosH + ts / 2;
+                target = (hb - tfb / 2) / cosB_ + h.h;
+            } else {
+                lower = (hb - 0.8 * tfb) / cosB_ - ts / 2;
+                upper = (hb - 1.2 * tfb) / cosB_ + ts / 2;
+                target = (hb - tfb) / cosB_;
+            }
+            if (j_.d_s < lower || j_.d_s > upper) {
+                error(text("Est5") + ", " + See + Italic(" J.3.3.2(3)"));
+                required("d = " + Near(target));
+            }
+        }
+    }
+
+    void forces()
+    {
+        if (!form_.ForcesGiven)
+            return;
+        const int sign = j_.MomentSign;
+        const std::string mb = ": M" + Sub("b1"), vb = ": V" + Sub("b1") + " " + NotGiven;
+        if (sign == 1 || sign == 3) {
+            const std::string pos = LangText("Results", "PosMoment");
+            if (j_.Mb1 <= 0)
+                missing(pos + mb);
+            if (std::abs(j_.Vb1) < 0.01)
+                warning(pos + vb);
+        }
+        if (sign == 2 || sign == 3) {
+            const std::string neg = LangText("Results", "NegMoment");
+            if (j_.Mb1neg >= 0)
+                missing(neg + mb, true);
+            if (std::abs(j_.Vb1neg) < 0.01)
+                warning(neg + vb);
+        }
+    }
+};
+
+}  // namespace
+
+TDetailingForm TDetailingForm::FromLanguage()
+{
+    TDetailingForm f;
+    f.EndPlateCaption = LangText("Detailing", "EndPlate");
+    f.BackingPlateCaption = LangText("Detailing", "BackingPlate");
+    f.WebPlateCaption = LangText("Detailing", "WebPlate");
+    f.StiffenerCaption = LangText("Detailing", "Stiffener");
+    f.ForcesCaption = LangText("Detailing", "Forces");
+    f.MatBpLabel = LangText("Detailing", "MatBp");
+    f.MatWpLabel = LangText("Detailing", "MatWp");
+    f.MatStLabel = LangText("Detailing", "MatSt");
+    return f;
+}
+
+TDetailingResult CheckDetailingRules(const TJointData& joint, const std::string& filter,
+                                     const TDetailingForm& form)
+{
+    return Rules(joint, filter, form).Run();
+}

@@ -1,0 +1,41 @@
+// Detailing rules of a moment joint: end plate, backing plates, supplementary web
+// plates and stiffeners against the Eurocode 3 detailing clauses, and the forces the
+// chosen moment sign needs. The findings are rich-text report lines (level digit +
+// text) appended to the check report after the components' own checks.
+#pragma once
+
+#include <string>
+
+class TJointData;
+
+/// What the joint input form supplies besides the joint itself: its sheet and label
+/// captions, the corrosive-environment box and the joint record's "forces given" flag.
+struct TDetailingForm {
+    bool Corrosive = false;
+    bool ForcesGiven = false;  //!< joint-table column flag_force
+    std::string EndPlateCaption, BackingPlateCaption, WebPlateCaption, StiffenerCaption,
+        ForcesCaption;
+    std::string MatBpLabel, MatWpLabel, MatStLabel;
+
+    /// Captions from the screen-language file.
+    static TDetailingForm FromLanguage();
+};
+
+struct TDetailingResult {
+    int Errors = 0;
+    int Warnings = 0;
+    std::string Text;  //!< report text, one report line per line end
+};
+
+/// Sheet names the filter compares with ("all" or one of these).
+namespace detailingsheet {
+inline const char* const EndPlate = "SheetEndPlate";
+inline const char* const BackingPlate = "SheetBackingPlate";
+inline const char* const WebPlate = "SheetWebPlate";
+inline const char* const Stiffener = "SheetStiffener";
+inline const char* const Forces = "TabSheetForces";
+}  // namespace detailingsheet
+
+/// Checks the joint's detailing; a simple joint gives nothing. The joint is not changed.
+TDetailingResult CheckDetailingRules(const TJointData& joint, const std::string& filter,
+                                     const TDetailingForm& form);

@@ -1,0 +1,372 @@
+// Detailing rules of moment joints: one fixture joint meets every rule and gives
+// nothing; each other fixture breaks one rule and gives its finding with the required
+// value worked out by hand.
+#include "boltdata.h"
+#include "detailing.h"
+#include "haunch.h"
+#include "jointdata.h"
+#include "material.h"
+#include "member.h"
+#include "mylib.h"
+#include "plate.h"
+
+#include "jointsamples.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+using namespace modeltest;
+
+namespace {
+
+struct DeliveredLanguage {
+    std::string savedAppDir = AppDir;
+    DeliveredLanguage()
+    {
+        AppDir = ZUB_PROGRAM_DIR "/";
+        SetProgramLanguage("UK");
+    }
+    ~DeliveredLanguage()
+    {
+        AppDir = savedAppDir;
+        SetProgramLanguage("none-open");
+    }
+};
+
+const std::string GE = "\\f3 \xB3\\f0 ";
+const std::string LE = "\\f3 \xA3\\f0 ";
+const std::string ROOT = "\\f3 \xD6\\f0 ";
+
+std::string Check(const char* key) { return LangText("CheckData", key); }
+
+// IPE 300 (h 300, b 150, tw 7.1, tf 10.7) on the flange of HEB 200 (h 200, b 200, tw 9,
+// tf 15, r 18), S 235. Extended end plate 400 x 200 x 20 standing 80 mm above the beam
+// (p_e = 80), three rows of two M20 (d0 22) with washers of 37 mm (s = 37):
+//   a_f sqrt2 = 8 x 1.4142 = 11.31; row 1 at 40 above the flange (j = 1):
+//   40 <= 80 - 11.31 - 18.5 = 50.19; row 2 at 130 >= K1 = 10.7 + 11.31 + 80 + 18.5 =
+//   120.51; row 3 at 220, 220 + 18.5 <= 380 - 11.31 - 10.7 = 357.99; plate bottom
+//   e_low = 400 - 80 - 300 = 20 >= 11.31. Gauge w = 110, e2 = 45 (t = tf_c = 15, limit
+//   150); m_b = 7.1 + 2.8284 x 5 = 21.24, m_c = 9 + 2 x 18 = 45: 37 <= 110 - 45; b_p - w
+//   = 90 >= 2.4 x 22.
+// Backing plates 300 x 77, e1 45, e2 45: (200 - 110)/2 = 45 <= 45; b within
+//   (110 - 45)/2 + 45 - 3 = 74.5 .. 79.5; e1 >= 2 x 20; rows at 45, 135, 225 in the
+//   plate, 225 + 44 < 300.
+// Web plates code 1, t 9 = tw_c, a 7 >= 9 / 1.4142 = 6.36, b 100 <= 40 x 9.
+// Stiffeners code 1, b 90 within (150 - 9)/2 = 70.5 .. 1.05 (200 - 9)/2 = 100.3,
+//   t 12 >= 10.7, d 289 within (300 - 8.56) - 6 = 285.44 .. (300 - 12.84) + 6 = 293.16.
+// Forces of both signs given.
+void Clean(TJointData& j)
+{
+    j.SetFraming(2);
+    j.Braced = 1;
+    j.SetCodCfg(1);
+    j.SetCodConn(2);
+    j.b->IsBeam = true;
+    jointsamples::catalogueMember(*j.b, "IPE", "300", "S 235");
+    jointsamples::catalogueMember(*j.c, "HEB", "200", "S 235");
+    j.c->strong = true;
+    TPlate& ep = *j.ep;
+    ep.SetPresent(true);
+    ep.cod = 1;
+    ep.SetH(400);
+    ep.SetB(200);
+    ep.SetT(20);
+    ep.SetE(-80);
+    ep.Material->SetMaterialName(0, "S 235");
+    ep.afb_w = 8;
+    ep.awb_w = 5;
+    TBoltData& g = *ep.Bolts;
+    g.AxesSwapped = true;
+    ASSERT_TRUE(jointsamples::boltLayout(g, "M20", "8.8", 3, {40, 90, 90, 180}, 2, {45, 110, 45}));
+    g.Bolt.Washers = 2;
+    g.Bolt.WasherDiameter = 37;
+    j.flag_bp = true;
+    j.MatBp->SetMaterialName(0, "S 235");
+    j.h_bp = 300, j.b_bp = 77, j.t_bp = 15, j.e1_bp = 45, j.e2_bp = 45;
+    j.flag_wp = true;
+    j.Cod_wp = 1;
+    j.MatWp->SetMaterialName(0, "S 235");
+    j.h_wp = 150, j.e_wp = 20, j.t_wp = 9, j.a_wp = 7, j.b_wp = 100;
+    j.flag_st = true;
+    j.Cod_s = 1;
+    j.MatSt->SetMaterialName(0, "S 235");
+    j.b_s = 90, j.t_s = 12, j.a_s = 5, j.d_s = 289;
+    j.MomentSign = 3;
+    j.Mb1 = 100, j.Vb1 = 50, j.Mb1neg = -80, j.Vb1neg = 40;
+}
+
+// The same beam with a flush end plate (cod 2) whose top lies `e` below the flange's top
+// (v = 10.7 - 2 = 8.7): rows at 50, 140, 230 within the beam.
+void Flush(TJointData& j, double e, double h)
+{
+    Clean(j);
+    j.ep->cod = 2;
+    j.ep->SetE(e);
+    j.ep->SetH(h);
+    j.ep->Bolts->p1 = {50, 90, 90, 100};
+    j.e1_bp = 45;  // rows at 45, 135, 225 of the backing plate
+}
+
+struct Outcome {
+    TDetailingResult r;
+    std::vector<std::string> lines;
+    bool has(const std::string& part) const
+    {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+Outcome Detail(const TJointData& j, const std::string& filter = "all", bool corrosive = false, bool forces = true)
+{
+    TDetailingForm form = TDetailingForm::FromLanguage();
+    form.Corrosive = corrosive;
+    form.ForcesGiven = forces;
+    Outcome o{CheckDetailingRules(j, filter, form), {}};
+    std::istringstream in(o.r.Text);
+    for (std::string l; std::getline(in, l);)
+        o.lines.push_back(l);
+    return o;
+}
+
+class Detailing : public ::testing::Test {
+protected:
+    void SetUp() override { OpenDeliveredTables(); }
+    DeliveredLanguage language;
+    MessageRecorder messages;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(TJointData&)> breakIt;
+    int errors, warnings;
+    std::string finding;   // in the finding's line
+    std::string required;  // in the requirement line ("" when the rule gives none)
+};
+
+}  // namespace
+
+TEST_F(Detailing, FixtureSectionsAreTheCataloguesOnes)
+{
+    TJointData j;
+    Clean(j);
+    EXPECT_DOUBLE_EQ(j.b->GetH(), 300);
+    EXPECT_DOUBLE_EQ(j.b->GetB(), 150);
+    EXPECT_DOUBLE_EQ(j.b->GetTw(), 7.1);
+    EXPECT_DOUBLE_EQ(j.b->GetTf(), 10.7);
+    EXPECT_DOUBLE_EQ(j.c->GetB(), 200);
+    EXPECT_DOUBLE_EQ(j.c->GetH(), 200);
+    EXPECT_DOUBLE_EQ(j.c->GetTw(), 9);
+    EXPECT_DOUBLE_EQ(j.c->GetTf(), 15);
+    EXPECT_DOUBLE_EQ(j.c->GetR1(), 18);
+    EXPECT_EQ(j.c->proftyp, TMember::kRolled);
+    EXPECT_DOUBLE_EQ(j.ep->Bolts->Bolt.d0, 22);
+    EXPECT_DOUBLE_EQ(j.MatWp->GetFy(0), 235);
+}
+
+TEST_F(Detailing, JointMeetingEveryRuleGivesNothing)
+{
+    TJointData j;
+    Clean(j);
+    const Outcome o = Detail(j);
+    EXPECT_EQ(o.r.Errors, 0);
+    EXPECT_EQ(o.r.Warnings, 0);
+    for (const auto& l : o.lines)
+        if (l.find("\\cf1") != std::string::npos || l.find("\\cf2") != std::string::npos)
+            ADD_FAILURE() << l;
+    // Every sheet is written and closed with OK.
+    int ok = 0;
+    for (const auto& l : o.lines)
+        ok += l.ends_with("...OK");
+    EXPECT_EQ(ok, 5);
+    EXPECT_FALSE(o.has("ERROR in "));  // every text read exists
+
+    // A flush plate 1 mm below the flange's top (e = 1 < v = 8.7): e_low = 310 + 1 - 300.
+    TJointData flush;
+    Flush(flush, 1, 320);
+    const Outcome f = Detail(flush);
+    EXPECT_EQ(f.r.Errors, 0) << f.r.Text;
+}
+
+TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
+{
+    const std::string e1 = "e#D1#d", e2 = "e#D2#d";
+    const std::vector<Case> cases = {
+        // End plate.
+        {"extended plate without a row above the beam", [](TJointData& j) { j.ep->SetE(0); }, 1, 0,
+         e1 + " " + GE + " e#Dp#d", "e#Dp#d " + GE + " 70"},  // 11.31 + 40 + 18.5 = 69.81
+        {"two rows above the beam", [](TJointData& j) { j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 30, 90, 90, 100}; },
+         1, 0, Check("Eep2"), "p#D1#d " + GE + " 81"},  // 10.7 + 11.31 + 80 + 18.5 - 40 = 80.51
+        {"first row too close to the plate's top",
+         [](TJointData& j) { j.ep->Bolts->Bolt.WasherDiameter = 60, j.ep->Bolts->p1 = {25, 110, 85, 180}; }, 1, 0,
+         Check("Eep3"), e1 + " " + GE + " 30"},  // s/2 = 30 > 1.2 x 22 and > 25
+        {"first row too close to the beam flange", [](TJointData& j) { j.ep->Bolts->p1 = {55, 75, 90, 180}; }, 1, 0,
+         "1. " + Check("Eep4"), e1 + " " + LE + " 50"},  // 80 - 11.31 - 18.5 = 50.19
+        {"flush plate with a row above the beam", [](TJointData& j) { j.ep->cod = 2; }, 1, 0, Check("Eep6"),
+         e1 + " " + GE + " 121"},  // K1 = 120.51
+        {"flush plate's top above the flange by less than a_f sqrt2",
+         [](TJointData& j) { Flush(j, -5, 330); }, 1, 0, "e#Dp#d < a#Df#d" + ROOT + "2",
+         e1 + " " + GE + " 12  or  -9 " + LE + " " + e1 + " " + LE + " -1"},
+        {"flush plate's top below the flange (e 9 > v 8.7)", [](TJointData& j) { Flush(j, 9, 310); }, 1, 0,
+         Check("Eep20"), e1 + " " + GE + " 12  or  -9 " + LE + " " + e1 + " " + LE + " -1"},
+        {"plate above a column end", [](TJointData& j) { j.SetCodCfg(3), j.c->e = 50; }, 1, 0, "e#Dp#d > e#Dc#d",
+         "e#Dc#d " + GE + " 80"},
+        {"thin plate's edge distance over 12 t", [](TJointData& j) { j.ep->SetT(3.5); }, 1, 0,
+         e2 + " > 12t#Dep#d [mm]", e2 + " " + LE + " 42"},
+        {"edge distance over 40 + 4 t in a corrosive environment", [](TJointData& j) { j.ep->SetT(1); }, 1, 0,
+         Check("Eep7") + ": " + e2 + " > 40 + 4t#Dep#d [mm]", e2 + " " + LE + " 44"},
+        {"column flange narrower than the plate", [](TJointData& j) {
+             j.ep->SetB(220), j.ep->SetT(3.5), j.ep->Bolts->p2 = {55, 110, 55};
+         }, 1, 0, Check("Eep11") + " \\f3 \xAE\\f0  " + Check("Eep12") + " > 12t#Dep#d", LE + " 42"},
+        {"gauge too small beside the beam web", [](TJointData& j) {
+             j.ep->awb_w = 14, j.ep->Bolts->p2 = {60, 80, 60}, j.e2_bp = 60;
+         }, 1, 0, Check("Eep8"), e2 + " " + LE + " 58  or  b " + GE + " 204"},  // m_b = 46.70
+        {"gauge too small beside the column web", [](TJointData& j) {
+             j.ep->Bolts->p2 = {60, 80, 60}, j.e2_bp = 60;
+         }, 1, 0, Check("Eep9"), e2 + " " + LE + " 59  or  b " + GE + " 202"},  // (200 - 45 - 37)/2
+        {"row too close to the beam's upper flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 80, 90, 190}; },
+         1, 0, "2. " + Check("Eep15"), "p#D1#d " + GE + " 81"},  // 120.51 - 40
+        {"row too close to the beam's lower flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 90, 220, 50}; },
+         1, 0, "3. " + Check("Eep16"), ""},  // 350 + 18.5 > 357.99
+        {"plate's lower edge too close to the flange", [](TJointData& j) { j.ep->SetH(385); }, 1, 0,
+         Check("Eep19"), "h " + GE + " 392  or  371 " + LE + " h " + LE + " 379"},  // H0 = 380
+        // Backing plates.
+        {"backing plate short of the flange edge", [](TJointData& j) { j.e2_bp = 40, j.b_bp = 72; }, 1, 0,
+         Check("Ebp1"), e2 + " " + GE + " 45"},
+        {"backing plate width off the gauge", [](TJointData& j) { j.b_bp = 70; }, 1, 0, Check("Ebp2"),
+         "75 " + LE + " b " + LE + " 79"},
+        {"backing plate end distance under 2d", [](TJointData& j) { j.e1_bp = 35; }, 1, 0, Check("Ebp3"),
+         e1 + " " + GE + " 44"},
+        {"backing plate's edge just below a row", [](TJointData& j) { j.h_bp = 250; }, 1, 0, Check("Ebp4"),
+         "h " + GE + " 269"},  // 225 + 2 x 22
+        {"backing plate's edge just above a row", [](TJointData& j) { j.h_bp = 200; }, 1, 0, Check("Ebp5"),
+         "h " + LE + " 181"},
+        {"backing plate without material", [](TJointData& j) { j.MatBp->SetMaterialName(0, ""); }, 1, 0,
+         LangText("Detailing", "MatBp") + " " + Check("NotSelected"), ""},
+        {"backing plate without height", [](TJointData& j) { j.h_bp = 0; }, 1, 0,
+         Check("NotComplete") + " (h " + LE + " 0)", ""},
+        // Web plates.
+        {"web plate of another grade", [](TJointData& j) { j.MatWp->SetMaterialName(0, "S 355"); }, 1, 0,
+         Check("Ewp3"), "fy = 235"},
+        {"web plate thinner than the column web", [](TJointData& j) { j.t_wp = 8; }, 1, 0, Check("Ewp1"),
+         "t = 9"},
+        {"web plate much thicker than the column web", [](TJointData& j) { j.t_wp = 12, j.a_wp = 9; }, 0, 0,
+         Check("Twp1"), "t = 9"},
+        {"fillet weld of the web plate too thin", [](TJointData& j) { j.a_wp = 6; }, 1, 0,
+         Check("Ewp2") + " t/" + ROOT + "2", "a " + GE + " 7"},
+        {"butt weld of the web plate too thin", [](TJointData& j) { j.Cod_wp = 3; }, 1, 0, Check("Ewp2") + ", ",
+         "a " + GE + " 9"},
+        {"web plate too wide", [](TJointData& j) { j.b_wp = 400; }, 0, 1, Check("Ewp4"), Check("Twp2")},
+        {"web plate without a code", [](TJointData& j) { j.Cod_wp = 0; }, 1, 0,
+         LangText("Detailing", "WebPlate") + " " + Check("NoCod"), ""},
+        // Stiffeners.
+        {"stiffener thinner than the beam flange", [](TJointData& j) { j.t_s = 10; }, 1, 0, Check("Est1"),
+         "t " + GE + " 11"},
+        {"stiffener narrower than the beam's outstand", [](TJointData& j) { j.b_s = 60; }, 1, 0,
+         "b < (b#Db#d - t#Dwc#d)/2", "b " + GE + " 71"},
+        {"stiffener wider than the column's outstand", [](TJointData& j) { j.b_s = 110; }, 0, 1, Check("Wst1"),
+         "b " + LE + " 100"},
+        {"stiffener longer than the column web", [](TJointData& j) { j.Cod_s = 12, j.l_s = 180; }, 1, 0,
+         Check("Est3"), "L " + LE + " 170"},
+        {"stiffener shorter than wide", [](TJointData& j) { j.Cod_s = 12, j.l_s = 80; }, 1, 0, Check("Est4"),
+         "L " + GE + " 90"},
+        {"stiffener off the beam flange", [](TJointData& j) { j.d_s = 280; }, 1, 0, Check("Est5"), "d = 289"},
+        {"stiffener code against the haunch", [](TJointData& j) { j.hb->SetPresent(true); }, 1, 0, Check("Est2"),
+         ""},
+        // Forces.
+        {"positive moment missing", [](TJointData& j) { j.Mb1 = 0; }, 1, 0,
+         LangText("Results", "PosMoment") + ": M#Db1#d " + LE + " 0", ""},
+        {"negative shear missing", [](TJointData& j) { j.Vb1neg = 0; }, 0, 1,
+         LangText("Results", "NegMoment") + ": V#Db1#d " + Check("NotGiven"), ""},
+        {"negative moment not negative", [](TJointData& j) { j.Mb1neg = 5; }, 1, 0,
+         LangText("Results", "NegMoment") + ": M#Db1#d " + GE + " 0", ""},
+    };
+    for (const auto& c : cases) {
+        TJointData j;
+        Clean(j);
+        c.breakIt(j);
+        const bool corrosive = std::string(c.name).find("corrosive") != std::string::npos;
+        const Outcome o = Detail(j, "all", corrosive);
+        EXPECT_EQ(o.r.Errors, c.errors) << c.name << "\n" << o.r.Text;
+        EXPECT_EQ(o.r.Warnings, c.warnings) << c.name << "\n" << o.r.Text;
+        EXPECT_TRUE(o.has(c.finding)) << c.name << "\n" << o.r.Text;
+        if (!c.required.empty()) {
+            EXPECT_TRUE(o.has(c.required)) << c.name << "\n" << o.r.Text;
+        }
+    }
+}
+
+TEST_F(Detailing, ExtendedPlateWithoutTopRowStopsTheEndPlateRules)
+{
+    TJointData j;
+    Clean(j);
+    j.ep->SetE(0);
+    j.ep->SetH(300);  // would break the lower-edge rule as well
+    const Outcome o = Detail(j, "SheetEndPlate");
+    EXPECT_EQ(o.r.Errors, 1);
+    int findings = 0;
+    for (const auto& l : o.lines)
+        findings += l.find("\\cf1") != std::string::npos;
+    EXPECT_EQ(findings, 1);
+}
+
+TEST_F(Detailing, MissingRowDistanceSwitchesTheEndPlateRulesOff)
+{
+    TJointData j;
+    Clean(j);
+    j.ep->SetE(0);               // breaks the first rule ...
+    j.ep->Bolts->p1[1] = 0;      // ... but a row distance is missing
+    EXPECT_EQ(Detail(j).r.Errors, 0);
+}
+
+TEST_F(Detailing, FilterWritesOneSheetButCountsAll)
+{
+    TJointData j;
+    Clean(j);
+    j.ep->SetE(0);   // end-plate error
+    j.t_wp = 8;      // web-plate error
+    const Outcome o = Detail(j, "SheetWebPlate");
+    EXPECT_EQ(o.r.Errors, 2);
+    EXPECT_TRUE(o.has(Check("Ewp1")));
+    EXPECT_FALSE(o.has(Check("Eep1")));
+    EXPECT_FALSE(o.has(LangText("Detailing", "EndPlate") + "..."));
+    EXPECT_TRUE(o.has("1 " + Check("Errors") + ", 0 " + Check("Warnings") + "."));
+}
+
+TEST_F(Detailing, SimpleJointsAndUncheckedForcesGiveNothing)
+{
+    TJointData simple;
+    Clean(simple);
+    simple.SetFraming(1);
+    simple.ep->SetE(0);
+    const Outcome s = Detail(simple);
+    EXPECT_TRUE(s.r.Text.empty());
+    EXPECT_EQ(s.r.Errors + s.r.Warnings, 0);
+
+    TJointData interaction;
+    Clean(interaction);
+    interaction.MomentSign = 4;
+    interaction.Mb1 = interaction.Vb1 = interaction.Mb1neg = interaction.Vb1neg = 0;
+    EXPECT_EQ(Detail(interaction).r.Errors + Detail(interaction).r.Warnings, 0);
+
+    TJointData notGiven;
+    Clean(notGiven);
+    notGiven.Mb1 = 0;
+    EXPECT_EQ(Detail(notGiven, "all", false, false).r.Errors, 0);
+}
+
+TEST_F(Detailing, CheckLeavesTheJointAlone)
+{
+    TJointData j;
+    Clean(j);
+    j.ep->SetE(0);
+    j.Modified = false;
+    Detail(j);
+    EXPECT_FALSE(j.Modified);
+    EXPECT_DOUBLE_EQ(j.ep->e, 0);
+}
