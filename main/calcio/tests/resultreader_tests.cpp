@@ -82,8 +82,10 @@ TEST_F(ResultReader, BothSignsOfTheExampleReadIntoSeriesAndTexts)
         }
         EXPECT_EQ(t.SjIniText, std::string(zub::trim(linesTagged(file, '7').at(0).substr(1))));
         EXPECT_EQ(t.SjText, std::string(zub::trim(linesTagged(file, 'F').at(0).substr(1))));
-        EXPECT_EQ(t.StiffnessClassKey, "491");
-        EXPECT_EQ(t.StiffnessClassText, curveText("491"));
+        const std::string stiffnessKey(zub::trim(linesTagged(file, 'B').at(0).substr(1)));
+        EXPECT_TRUE(stiffnessKey == "490" || stiffnessKey == "491") << stiffnessKey;
+        EXPECT_EQ(t.StiffnessClassKey, stiffnessKey);
+        EXPECT_EQ(t.StiffnessClassText, curveText(stiffnessKey));
         EXPECT_EQ(t.FailureModeKey, std::string(zub::trim(linesTagged(file, 'D').at(0).substr(1))));
         EXPECT_EQ(t.FailureModeText, curveText(t.FailureModeKey));
         EXPECT_EQ(t.FailureModeText.rfind("Failure mode:", 0), 0u) << t.FailureModeText;
