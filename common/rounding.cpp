@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 namespace zub {
 
@@ -23,4 +24,12 @@ double RoundHalfEven(double value)
 double RoundToMultiple(double Value, double Step)
 {
     return Step * zub::RoundHalfEven(Value / Step);
+}
+
+int zub::RoundToCode(double value)
+{
+    const double rounded = RoundHalfEven(value);
+    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
+        return 0;
+    return static_cast<int>(rounded);
 }

@@ -7,6 +7,10 @@ namespace zub {
 /// program has always rounded: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
 double RoundHalfEven(double value);
 
+/// A code stored as a real (joint-table columns): rounded as `RoundHalfEven`; a value
+/// that is no number or lies beyond the range of int is 0, "not set".
+int RoundToCode(double value);
+
 }  // namespace zub
 
 /// Value rounded to a multiple of Step: Step x RoundHalfEven(Value / Step).

@@ -14,22 +14,25 @@
 
 namespace zub::fuzz {
 
-/// The target's scratch folder, made once per process and removed at its end.
+/// The target's scratch folder, made once per process and removed at its end. The
+/// name is never destroyed: the handler that removes the folder runs at exit, after
+/// the static objects of the process are gone.
 inline const std::string& scratch()
 {
-    static const std::string dir = [] {
+    static const std::string* const dir = [] {
         namespace fs = std::filesystem;
         std::error_code ec;
         const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
         const fs::path d = base / ("zub-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(d, ec);
+        auto* name = new std::string(d.string() + "/");
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(scratch(), ignored);
         });
-        return d.string() + "/";
+        return name;
     }();
-    return dir;
+    return *dir;
 }
 
 /// Writes `bytes` as `name` in the scratch folder; returns its path.

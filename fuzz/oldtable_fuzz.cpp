@@ -13,7 +13,10 @@
 #include <filesystem>
 #include <string>
 
+// pxlib's header declares its functions without C linkage for C++.
+extern "C" {
 #include <paradox.h>
+}
 #include <shapefil.h>
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +53,20 @@ TEST(Rounding, HalfToEvenAndMultiples)
     EXPECT_EQ(RoundHalfEven(2.5), 2.0);
     EXPECT_EQ(RoundHalfEven(3.5), 4.0);
     EXPECT_EQ(RoundHalfEven(-0.5), -0.0);
+}
+
+// A code column of a joint table holding a value no int can hold reads as "not set"
+// instead of an undefined conversion (found by fuzzing the joint-table reader).
+TEST(Rounding, CodesOutsideTheRangeOfIntAreNotSet)
+{
+    const struct {
+        double value;
+        int code;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-1.4, -1}, {1e308, 0}, {-1e308, 0},
+                 {std::numeric_limits<double>::quiet_NaN(), 0},
+                 {std::numeric_limits<double>::infinity(), 0}, {2147483647.0, 2147483647}};
+    for (const auto& c : cases)
+        EXPECT_EQ(zub::RoundToCode(c.value), c.code) << c.value;
 }
 
 TEST(NumberText, ReadsBothSeparatorsAndRejectsGarbage)

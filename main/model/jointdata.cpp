@@ -420,7 +420,7 @@ void TJointData::LoadPartColumns(TTable& table)
     // The code columns are reals.
     for (const auto& column : kCodes)
         this->*column.field =
-            static_cast<int>(zub::RoundHalfEven(table.FieldByName(column.name).AsFloat()));
+            zub::RoundToCode(table.FieldByName(column.name).AsFloat());
 }
 
 // ------------------------------------------------------------------ captions

@@ -142,7 +142,7 @@ private:
 
 int code(TTable& table, const char* column)
 {
-    return static_cast<int>(zub::RoundHalfEven(table.FieldByName(column).AsFloat()));
+    return zub::RoundToCode(table.FieldByName(column).AsFloat());
 }
 
 }  // namespace
