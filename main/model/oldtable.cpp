@@ -99,6 +99,31 @@ bool readHead(const std::string& path, unsigned char* head, size_t size, std::ui
 
 unsigned word(const unsigned char* p) { return p[0] | (p[1] << 8u); }
 
+// The chain of data blocks of a Paradox file, followed from its first block, ends
+// within the file: every block lies inside it and none is visited twice. pxlib follows
+// the chain without such a bound, so a damaged file would hold it in an endless loop.
+bool blockChainEnds(const std::string& path, const unsigned char* head, unsigned headerSize,
+                    std::uintmax_t size)
+{
+    const unsigned blockSize = head[5] * 0x400u;  // maxTableSize, in KiB
+    if (blockSize == 0 || head[5] > 32)
+        return false;
+    // A last block cut short still counts: reading it reports the lost records.
+    const std::uintmax_t blocks = (size - headerSize + blockSize - 1) / blockSize;
+    std::ifstream in(path, std::ios::binary);
+    unsigned block = word(head + 0x0E);  // firstBlock
+    for (std::uintmax_t steps = 0; block != 0; ++steps) {
+        if (block > blocks || steps >= blocks)
+            return false;
+        unsigned char next[2] = {};
+        in.seekg(static_cast<std::streamoff>(headerSize + std::uintmax_t(block - 1) * blockSize));
+        if (!in.read(reinterpret_cast<char*>(next), 2))
+            return false;
+        block = word(next);
+    }
+    return true;
+}
+
 // A Paradox table file: record size, header size in whole 2 KiB blocks, file type 0
 // (keyed) or 2 (not keyed).
 bool looksLikeParadox(const std::string& path)
@@ -109,8 +134,10 @@ bool looksLikeParadox(const std::string& path)
         return false;
     const unsigned recordSize = word(head);
     const unsigned headerSize = word(head + 2);
-    return recordSize > 0 && headerSize > 0 && headerSize % 0x800 == 0 && headerSize <= size &&
-           (head[4] == 0 || head[4] == 2);
+    if (!(recordSize > 0 && headerSize > 0 && headerSize % 0x800 == 0 && headerSize <= size &&
+          (head[4] == 0 || head[4] == 2)))
+        return false;
+    return blockChainEnds(path, head, headerSize, size);
 }
 
 // A dBase table file: a known version byte, a header of at least one field descriptor

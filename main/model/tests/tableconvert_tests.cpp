@@ -515,6 +515,22 @@ TEST(TableConvert, UnreadableRecordLeavesTheOriginalAndSaysWhere)
     }
 }
 
+// A data block that names itself as the next one would hold the Paradox library in an
+// endless loop (found by fuzzing): such a file is not taken for a Paradox table.
+TEST(TableConvert, ParadoxBlockChainThatLoopsIsRefused)
+{
+    TempDir dir;
+    const std::string path = dir.file("loop.zdf");
+    ASSERT_TRUE(writeParadox(path));
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(2048);  // block 1 after the 2 KiB header: its next-block word
+        const char next[2] = {1, 0};
+        f.write(next, 2);
+    }
+    EXPECT_NE(DetectOldTableKind(path), TOldTableKind::Paradox);
+}
+
 TEST(TableConvert, ParadoxTableCutShortLeavesTheOriginal)
 {
     TempDir dir;
