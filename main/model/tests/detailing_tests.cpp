@@ -22,20 +22,6 @@ using namespace modeltest;
 
 namespace {
 
-struct DeliveredLanguage {
-    std::string savedAppDir = AppDir;
-    DeliveredLanguage()
-    {
-        AppDir = ZUB_PROGRAM_DIR "/";
-        SetProgramLanguage("UK");
-    }
-    ~DeliveredLanguage()
-    {
-        AppDir = savedAppDir;
-        SetProgramLanguage("none-open");
-    }
-};
-
 const std::string GE = "\\f3 \xB3\\f0 ";
 const std::string LE = "\\f3 \xA3\\f0 ";
 const std::string ROOT = "\\f3 \xD6\\f0 ";

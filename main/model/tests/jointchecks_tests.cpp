@@ -21,21 +21,6 @@ using namespace modeltest;
 
 namespace {
 
-// The delivered English texts, so that a key without its text shows up as a default.
-struct DeliveredLanguage {
-    std::string savedAppDir = AppDir;
-    DeliveredLanguage()
-    {
-        AppDir = ZUB_PROGRAM_DIR "/";
-        SetProgramLanguage("UK");
-    }
-    ~DeliveredLanguage()
-    {
-        AppDir = savedAppDir;
-        SetProgramLanguage("none-open");
-    }
-};
-
 void Bolts(TBoltData& g, const std::string& size, const std::string& grade, int n1,
            std::initializer_list<double> p1, int n2, std::initializer_list<double> p2)
 {

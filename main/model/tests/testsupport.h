@@ -54,6 +54,21 @@ struct TestLanguage {
     }
 };
 
+// The delivered English texts, so that a key without its text shows up as a default.
+struct DeliveredLanguage {
+    std::string savedAppDir = AppDir;
+    DeliveredLanguage()
+    {
+        AppDir = ZUB_PROGRAM_DIR "/";
+        SetProgramLanguage("UK");
+    }
+    ~DeliveredLanguage()
+    {
+        AppDir = savedAppDir;
+        SetProgramLanguage("none-open");
+    }
+};
+
 }  // namespace modeltest
 
 #include "datmodul.h"
