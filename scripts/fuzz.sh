@@ -4,9 +4,17 @@
 # given number of seconds (default 15). Any crash, hang, leak or sanitizer report stops
 # the run with exit code 1; the input that caused it is kept under <build>/artifacts.
 #   scripts/fuzz.sh [seconds per target]      (scripts/fuzz-long.sh for a longer run)
+#   scripts/fuzz.sh --runs N                   (N inputs a target from a fixed random
+#                                               seed: the same run every time, as the
+#                                               test command uses it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-15}
+limit=()
+if [ "${1:-}" = "--runs" ]; then
+  seconds=120  # a cap only: the runs end it
+  limit=(-runs="${2:?number of runs}" -seed=1)
+fi
 build=${ZUB_FUZZ_BUILD:-build-fuzz}
 if [ -f /root/.ccache-env ]; then . /root/.ccache-env; fi
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -44,8 +52,8 @@ done
 for target in "${targets[@]}"; do
   mkdir -p "$build/artifacts/$target"
   log="$build/artifacts/$target.log"
-  echo "== $target: $seconds s"
-  if ! "$build/fuzz/$target" "$build/corpus/$target" -max_total_time="$seconds" -timeout=10 \
+  echo "== $target: ${limit[0]:-$seconds s}"
+  if ! "$build/fuzz/$target" "$build/corpus/$target" -max_total_time="$seconds" "${limit[@]}" -timeout=10 \
        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
        -artifact_prefix="$build/artifacts/$target/" >"$log" 2>&1; then
     echo "FINDING in $target (input and log under $build/artifacts/):"

@@ -17,3 +17,5 @@ export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$s
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
+# The readers of outside files fuzzed briefly, the same inputs every time.
+bash scripts/fuzz.sh --runs 3000

@@ -126,16 +126,35 @@ bool blockChainEnds(const std::string& path, const unsigned char* head, unsigned
 
 // A Paradox table file: record size, header size in whole 2 KiB blocks, file type 0
 // (keyed) or 2 (not keyed).
+unsigned long longWord(const unsigned char* p) { return word(p) | (static_cast<unsigned long>(word(p + 2)) << 16u); }
+
+// A password-protected table is read by pxlib through its decryption, which turns the
+// data blocks' chain of a damaged file into block numbers far outside it; pxlib then
+// follows them without end. Our program never wrote such tables. The key stands at
+// 0x25, or, where that holds the mark 0xFF00FF00, at 0x5C in the data header that
+// versions 4 to 7 (version bytes 5 to 12) have; for any other version pxlib takes the
+// key from a header it never read.
+bool encrypted(const unsigned char* head)
+{
+    const unsigned long key = longWord(head + 0x25);
+    if (key != 0xFF00FF00ul)
+        return key != 0;
+    const unsigned versionId = head[0x39];
+    return versionId < 5 || versionId > 12 || longWord(head + 0x5C) != 0;
+}
+
 bool looksLikeParadox(const std::string& path)
 {
-    unsigned char head[0x58] = {};
+    unsigned char head[0x60] = {};
     std::uintmax_t size = 0;
     if (!readHead(path, head, sizeof head, &size))
         return false;
     const unsigned recordSize = word(head);
     const unsigned headerSize = word(head + 2);
     if (!(recordSize > 0 && headerSize > 0 && headerSize % 0x800 == 0 && headerSize <= size &&
-          (head[4] == 0 || head[4] == 2)))
+          (head[4] == 0 || head[4] == 2) && head[0x39] >= 3 && head[0x39] <= 15))
+        return false;
+    if (encrypted(head))
         return false;
     return blockChainEnds(path, head, headerSize, size);
 }

@@ -13,6 +13,7 @@
 
 // pxlib's header declares its functions without C linkage for C++.
 extern "C" {
+#include <array>
 #include <paradox.h>
 }
 #include <shapefil.h>
@@ -529,6 +530,43 @@ TEST(TableConvert, ParadoxBlockChainThatLoopsIsRefused)
         f.write(next, 2);
     }
     EXPECT_NE(DetectOldTableKind(path), TOldTableKind::Paradox);
+}
+
+// A password-protected table is decrypted by the Paradox library, which turns a damaged
+// block chain into blocks far past the file's end and follows them without end (found
+// by fuzzing). Such a table is not taken for one we can read: the key at 0x25, or the
+// mark 0xFF00FF00 there and the key at 0x5C, or the mark in a version whose header has
+// no place for the key.
+TEST(TableConvert, ParadoxTableWithAPasswordIsRefused)
+{
+    struct Case {
+        const char* name;
+        std::streamoff at;
+        std::array<unsigned char, 4> bytes;
+    };
+    const Case cases[] = {
+        {"key in the first header", 0x25, {0x12, 0x34, 0x56, 0x78}},
+        {"key in the data header", 0x5C, {0x01, 0x00, 0x00, 0x00}},
+        {"mark, and a version without a data header", 0x39, {0x0E, 0x01, 0x00, 0x00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("locked.zdf");
+        ASSERT_TRUE(writeParadox(path));
+        ASSERT_EQ(DetectOldTableKind(path), TOldTableKind::Paradox);
+        {
+            std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+            if (c.at != 0x25) {
+                const unsigned char mark[4] = {0x00, 0xFF, 0x00, 0xFF};
+                f.seekp(0x25);
+                f.write(reinterpret_cast<const char*>(mark), 4);
+            }
+            f.seekp(c.at);
+            f.write(reinterpret_cast<const char*>(c.bytes.data()), 4);
+        }
+        EXPECT_NE(DetectOldTableKind(path), TOldTableKind::Paradox);
+    }
 }
 
 TEST(TableConvert, ParadoxTableCutShortLeavesTheOriginal)
