@@ -30,6 +30,15 @@ void OutFile::line(std::string_view text)
     text_.push_back('\n');
 }
 
+void OutFile::line(char first, std::string_view text)
+{
+    if (!f_)
+        return;
+    text_.push_back(first);
+    text_.append(text);
+    text_.push_back('\n');
+}
+
 void OutFile::close()
 {
     if (f_) {

@@ -25,6 +25,8 @@ public:
     bool isOpen() const { return f_ != nullptr; }
     /// Writes `text` and a line end (LF).
     void line(std::string_view text);
+    /// Writes `first`, `text` and a line end (LF).
+    void line(char first, std::string_view text);
     /// Writes `text` as it stands.
     void write(std::string_view text);
     /// Writes what the file received and closes it.

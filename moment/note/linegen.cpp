@@ -40,21 +40,25 @@ std::string indented(std::string built, int indent)
 std::string leaderTo(std::string_view text, int n, int indent, char fill, char mark)
 {
     const int L = trimmedLength(text);
-    std::string s;
+    // The indent first, so the line is built once in place.
+    std::string s(static_cast<size_t>(std::max(indent, 0)), ' ');
+    s.reserve(s.size() + static_cast<size_t>(std::max(n, L)) + 2);
     if (L >= n - 1) {
-        s = head(text, n - 1);
+        s += head(text, n - 1);
         s += mark;
     } else if (L == n - 2) {
-        s = trimRight(text);
+        s += trimRight(text);
         s += ' ';
         s += mark;
     } else {
-        s = trimRight(text);
+        s += trimRight(text);
         s += ' ';
         s.append(static_cast<size_t>(n - L - 2), fill);
         s += mark;
     }
-    return indented(std::move(s), indent);
+    if (s.size() > static_cast<size_t>(kNoteLineMax))
+        s.resize(kNoteLineMax);
+    return s;
 }
 
 }  // namespace
@@ -65,24 +69,35 @@ std::string_view trimRight(std::string_view text)
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-std::string lgenText(std::initializer_list<std::string_view> pieces)
+namespace {
+
+/// The pieces joined into `line` (emptied first) by the rule of lgenText; the line's
+/// storage is kept between calls, so a note's many lines cost no allocation each.
+void buildLine(std::string& line, std::initializer_list<std::string_view> pieces)
 {
-    std::string line;
+    line.clear();
     bool first = true;
     for (std::string_view piece : pieces) {
-        if (first) {
-            line = trimRight(piece);
-            first = false;
-        } else {
+        if (!first) {
             line.resize(trimRight(line).size());
             line += ' ';
-            line += trimRight(piece);
         }
+        first = false;
+        line += trimRight(piece);
         if (line.size() > static_cast<size_t>(kNoteLineMax))
             line.resize(kNoteLineMax);
     }
-    line = elim(trimRight(line), kFieldEnd);
     line.resize(trimRight(line).size());
+    line.erase(std::remove(line.begin(), line.end(), kFieldEnd), line.end());
+    line.resize(trimRight(line).size());
+}
+
+}  // namespace
+
+std::string lgenText(std::initializer_list<std::string_view> pieces)
+{
+    std::string line;
+    buildLine(line, pieces);
     return line;
 }
 
@@ -90,10 +105,9 @@ void lgen(OutFile& note, int level, std::initializer_list<std::string_view> piec
 {
     if (!note.isOpen())
         return;
-    const int digit = std::clamp(level, 0, 9);
-    std::string line(1, static_cast<char>('0' + digit));
-    line += lgenText(pieces);
-    note.line(line);
+    thread_local std::string line;
+    buildLine(line, pieces);
+    note.line(static_cast<char>('0' + std::clamp(level, 0, 9)), line);
 }
 
 std::string textdot(std::string_view text, int n, int indent)
