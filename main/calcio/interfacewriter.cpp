@@ -145,12 +145,15 @@ std::string TInterfaceWriter::ColumnText(std::string_view column) const
 
 void TInterfaceWriter::Save(const std::string& path) const
 {
-    // Written beside the old file and renamed over it: a failed write leaves the old
-    // file whole. Not flushed to the disk: the library reads it at once, and a flush
-    // would cost more than the calculation itself.
+    // Written beside the old file, which goes only once the new one is whole: a failed
+    // write leaves the old file as it was. Not flushed to the disk: the library reads
+    // it at once, and a flush would cost more than the calculation itself. The old file
+    // is removed before the rename, not replaced by it, since ext4 writes a file renamed
+    // over another out to the disk at once, which cost the writer three times its work.
     const std::string temporary = path + ".tmp";
     std::error_code ec;
     if (zub::writeFileBytes(temporary, text_)) {
+        std::filesystem::remove(path, ec);
         std::filesystem::rename(temporary, path, ec);
         if (!ec)
             return;
