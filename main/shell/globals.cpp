@@ -6,7 +6,6 @@
 
 std::string VersionText = ZUB_VERSION_TEXT;
 std::string ProgramTitle = "Zub";
-std::string CallerName;
 std::string CallerFile;
 bool DevelopmentMode = false;
 bool ResearchMode = false;

@@ -6,7 +6,9 @@
 
 extern std::string VersionText;   //!< file version in three parts
 extern std::string ProgramTitle;  //!< "Zub", or "<caller>-Zub" in interface mode
-extern std::string CallerName;    //!< the calling program in interface mode
+/// The calling program in interface mode; held by the interface writer, which names it
+/// in the files it writes (main/calcio/interfacewriter.cpp).
+extern std::string CallerName;
 extern std::string CallerFile;    //!< the "/F-" interface file in interface mode
 extern bool DevelopmentMode;      //!< "/DEV" or "/RES"
 extern bool ResearchMode;         //!< "/RES"

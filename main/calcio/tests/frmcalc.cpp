@@ -2,6 +2,7 @@
 // calculation runs, with the hourglass, and closes afterwards.
 #include "calciotest.h"
 #include "frmcalc.h"
+#include "shelltest.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -13,13 +14,10 @@ using calciotest::CalcEnv;
 
 namespace {
 
+// The one application object of the window tests.
 QApplication& app()
 {
-    static int argc = 1;
-    static char name[] = "calcio_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+    return shelltest::App();
 }
 
 /// Notes what the window showed at the moment the library was about to run.

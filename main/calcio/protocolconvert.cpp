@@ -1,0 +1,80 @@
+#include "protocolconvert.h"
+
+#include "rtfconvert.h"
+
+#include "common/files.h"
+#include "common/numtext.h"
+
+#include <vector>
+
+int ProtoLevel = 1;
+
+namespace {
+constexpr const char* ProtocolFile = "protocol.out";
+constexpr const char* ProtocolRtf = "protocol.rtf";
+// Characters of a converted line kept after its level digit.
+constexpr std::size_t MaxLineLength = 200;
+constexpr std::string_view ParagraphEnd = "\\par ";
+
+std::string NoMessagesLine(const std::string& text)
+{
+    return "\\pard\\plain\\b " + text + "\n";
+}
+}  // namespace
+
+std::string NoProtocolMessagesText(int level)
+{
+    switch (level) {
+    case 2: return "No errors.";
+    case 3: return "No warnings.";
+    default: return "No messages.";
+    }
+}
+
+std::string ProtocolToRtf(const std::string& bytes, int level)
+{
+    const std::vector<std::string> lines = zub::splitLines(bytes);
+    TabDefinitions.clear();
+    for (const std::string& line : lines)
+        TabDefinitions += CollectTabDefs(line);
+
+    std::string out = RtfDocumentHead(false);
+    out += "\\deff2\\pard\\plain\\fs20\n";
+    int written = 0;
+    for (const std::string& raw : lines) {
+        const std::string_view line = zub::trim(raw);
+        const int lineLevel = !line.empty() && line[0] >= '0' && line[0] <= '9' ? line[0] - '0' : 0;
+        if (lineLevel < 1 || lineLevel > level)
+            continue;
+        std::string rtf = BlankMarkupToRtf(line).substr(1, MaxLineLength);
+        // A message cut short keeps its own paragraph: the next one never runs into it.
+        if (!rtf.ends_with(ParagraphEnd))
+            rtf += std::string(ParagraphEnd);
+        out += rtf + "\n";
+        ++written;
+    }
+    if (written == 0)
+        out += NoMessagesLine(NoProtocolMessagesText(level));
+    out += "}\n";
+    return out;
+}
+
+bool ConvertProtocol(const std::string& folder, int level)
+{
+    std::string out;
+    std::string bytes;
+    if (zub::fileExistsNoCase(folder, ProtocolFile) &&
+        zub::readFileBytes(zub::findFileNoCase(folder, ProtocolFile), bytes)) {
+        out = ProtocolToRtf(bytes, level);
+    } else {
+        // No protocol: the calculation had nothing to report.
+        TabDefinitions.clear();
+        out = RtfDocumentHead(false) + "\\deff2\\pard\\plain\\fs20\n" +
+              NoMessagesLine(NoProtocolMessagesText(1)) + "}\n";
+    }
+    if (!zub::writeFileBytes(zub::pathForNewFile(folder, ProtocolRtf), out)) {
+        zub::removeFileNoCase(folder, ProtocolRtf);
+        return false;
+    }
+    return true;
+}
