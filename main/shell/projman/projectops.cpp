@@ -1,0 +1,378 @@
+#include "projectops.h"
+
+#include "datmodul.h"
+#include "interfacefile.h"
+#include "interfacewriter.h"
+#include "jointdata.h"
+#include "jointtable.h"
+#include "mylib.h"
+#include "project.h"
+#include "table.h"
+#include "tableconvert.h"
+#include "userpaths.h"
+
+#include "common/files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+const char* const NewJointId = "New joint";
+
+namespace {
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool exists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+/// Both paths name one file that exists.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
+std::string nameRefused(const std::string& name, const std::string& problem)
+{
+    return LangFormat("Project", "NameRefused", {name, problem});
+}
+
+std::string fileFailed(const std::string& path, const std::string& what)
+{
+    return LangFormat("Project", "FileFailed", {path, what});
+}
+
+/// Moves `from` to `to`, which must not exist: renamed in place, or copied and deleted
+/// where renaming is not possible (another file system). False, with `from` kept, when
+/// neither works.
+bool moveFile(const std::string& from, const std::string& to, std::string& error)
+{
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (!ec)
+        return true;
+    if (!fs::copy_file(from, to, fs::copy_options::none, ec)) {
+        error = fileFailed(to, ec.message());
+        return false;
+    }
+    if (!fs::remove(from, ec)) {
+        fs::remove(to, ec);
+        error = fileFailed(from, "not removed");
+        return false;
+    }
+    return true;
+}
+
+bool copyFile(const std::string& from, const std::string& to, std::string& error)
+{
+    std::error_code ec;
+    if (!fs::copy_file(from, to, fs::copy_options::none, ec)) {
+        error = fileFailed(to, ec ? ec.message() : "exists");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ProjectFilePath(const std::string& dir, const std::string& name)
+{
+    return dir + name + ".zpf";
+}
+
+std::string JointTablePath(const std::string& dir, const std::string& name)
+{
+    return dir + name + ".zdf";
+}
+
+std::vector<std::string> ProjectNames(const std::string& dir)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() > 4 && lower(file.substr(file.size() - 4)) == ".zpf" &&
+            it->is_regular_file(ec))
+            names.push_back(file.substr(0, file.size() - 4));
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = lower(a), lb = lower(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return names;
+}
+
+std::string NormaliseProjectName(const std::string& typed)
+{
+    const auto first = typed.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    std::string name = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+    name.erase(0, name.find_first_not_of('.') == std::string::npos ? name.size()
+                                                                     : name.find_first_not_of('.'));
+    while (!name.empty() && name.back() == '.')
+        name.pop_back();
+    std::string result;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (!(name[i] == '.' && i + 1 < name.size() && name[i + 1] == '.'))
+            result += name[i];
+    return result;
+}
+
+bool ProjectExists(const std::string& dir, const std::string& name)
+{
+    return exists(ProjectFilePath(dir, name)) || exists(JointTablePath(dir, name));
+}
+
+std::string NewProjectProblem(const std::string& dir, const std::string& name)
+{
+    if (const std::string problem = FileNameProblem(name); !problem.empty())
+        return nameRefused(name, problem);
+    if (ProjectExists(dir, name))
+        return LangText("Project", "MsgProjectExists");
+    return {};
+}
+
+std::string CreateNewProject(TProject& project, const std::string& dir, const std::string& name)
+{
+    if (std::string problem = NewProjectProblem(dir, name); !problem.empty())
+        return problem;
+    if (!CreateProjectFile(dir, name))
+        return fileFailed(ProjectFilePath(dir, name), "not written");
+    project.SetName(name);
+    project.SetDesignCode(1);
+    if (!project.Save())
+        return fileFailed(project.ProjectFile(), "not written");
+    return {};
+}
+
+std::string TransferProject(const std::string& fromDir, const std::string& name,
+                            const std::string& toDir, const std::string& newName, bool copy)
+{
+    if (const std::string problem = FileNameProblem(newName); !problem.empty())
+        return nameRefused(newName, problem);
+    const std::string fromZpf = ProjectFilePath(fromDir, name);
+    const std::string fromZdf = JointTablePath(fromDir, name);
+    const std::string toZpf = ProjectFilePath(toDir, newName);
+    const std::string toZdf = JointTablePath(toDir, newName);
+    if (!exists(fromZpf))
+        return fileFailed(fromZpf, "not found");
+    if (fromZpf == toZpf)
+        return copy ? LangText("Project", "MsgProjectExists") : std::string();
+    const bool hasTable = exists(fromZdf);
+    // Another project's files under the new name are never replaced; a move that only
+    // changes the case of the name finds its own files there.
+    const bool zpfTaken = exists(toZpf) && (copy || !sameFile(toZpf, fromZpf));
+    const bool zdfTaken = exists(toZdf) && (copy || !hasTable || !sameFile(toZdf, fromZdf));
+    if (zpfTaken || zdfTaken)
+        return LangText("Project", "MsgProjectExists");
+
+    std::string error;
+    if (copy) {
+        if (hasTable && !copyFile(fromZdf, toZdf, error))
+            return error;
+        if (!copyFile(fromZpf, toZpf, error)) {
+            std::error_code ec;
+            if (hasTable)
+                fs::remove(toZdf, ec);
+            return error;
+        }
+        return {};
+    }
+    if (hasTable && !moveFile(fromZdf, toZdf, error))
+        return error;
+    if (!moveFile(fromZpf, toZpf, error)) {
+        std::string back;
+        if (hasTable)
+            moveFile(toZdf, fromZdf, back);
+        return error;
+    }
+    return {};
+}
+
+std::string DeleteProjectFiles(const std::string& dir, const std::string& name)
+{
+    std::error_code ec;
+    for (const std::string& path : {ProjectFilePath(dir, name), JointTablePath(dir, name)}) {
+        fs::remove(path, ec);
+        if (ec)
+            return fileFailed(path, ec.message());
+    }
+    return {};
+}
+
+std::string PrepareJointTable(const std::string& dir, const std::string& name)
+{
+    const std::string table = name + ".zdf";
+    try {
+        if (!exists(dir + table)) {
+            const std::string old = zub::findFileNoCase(dir, name + ".zdb");
+            if (!old.empty() && exists(old))
+                ConvertJointDatabase(dir, fs::path(old).filename().string(), 1);
+        }
+        if (exists(dir + table))
+            ConvertJointDatabase(dir, table, 1);
+        else
+            CreateJointTable(dir, table);
+    } catch (const std::exception& e) {
+        return LangFormat("Project", "ConvertFailed", {name, std::string(e.what())});
+    }
+    return {};
+}
+
+std::vector<std::string> ConvertOldDatabases(const std::string& dir)
+{
+    std::vector<std::string> failures;
+    for (const std::string& name : ProjectNames(dir)) {
+        const std::string old = zub::findFileNoCase(dir, name + ".zdb");
+        if (old.empty() || !exists(old))
+            continue;
+        try {
+            ConvertJointDatabase(dir, fs::path(old).filename().string(), 1);
+        } catch (const std::exception& e) {
+            failures.push_back(LangFormat("Project", "ConvertFailed", {name, std::string(e.what())}));
+        }
+    }
+    return failures;
+}
+
+std::vector<std::string> JointIds(const std::string& path)
+{
+    std::vector<std::string> ids;
+    TTable table;
+    try {
+        table.SetFileName(path);
+        table.Open();
+        TField& id = table.FieldByName("Joint_ID");
+        ids.reserve(static_cast<size_t>(table.RecordCount()));
+        for (table.First(); !table.Eof(); table.Next())
+            ids.push_back(id.AsString());
+    } catch (const EDatabaseError&) {
+        ids.clear();
+    }
+    return ids;
+}
+
+void AppendNewJoint(TTable& table)
+{
+    table.Append();
+    table.FieldByName("Joint_ID").SetAsString(NewJointId);
+    table.FieldByName("Version").SetAsString(ProgramVersionText());
+    for (const char* off : {"Flag_St", "Flag_Wp", "Flag_Bp", "Flag_Hb", "Flag_force", "Corrosive",
+                            "WeldOptim"})
+        table.FieldByName(off).SetAsBoolean(false);
+    table.FieldByName("MomentSign").SetAsInteger(1);
+    for (const char* on : {"Strong_c", "Symm_b", "Symm_c", "threat_bo1", "threat_bo2",
+                           "threat_bo3", "threat_bo4", "threat_bo5", "threat_bo6"})
+        table.FieldByName(on).SetAsBoolean(true);
+    table.Post();
+    table.Last();
+}
+
+std::string CopyJointToProject(const std::string& sourcePath, int recNo,
+                               const std::string& targetDir, const std::string& targetProject,
+                               const std::string& newId, bool move, int* newRecNo)
+{
+    if (const std::string problem = FileNameProblem(newId); !problem.empty())
+        return nameRefused(newId, problem);
+    const std::string targetPath = JointTablePath(targetDir, targetProject);
+    const auto failed = [&](const std::string& why) {
+        return LangFormat("Project", "CopyJointFailed", {targetPath, why});
+    };
+    const bool targetIsSource = exists(targetPath) && sameFile(sourcePath, targetPath);
+    if (!targetIsSource) {
+        if (std::string problem = PrepareJointTable(targetDir, targetProject); !problem.empty())
+            return failed(problem);
+    }
+
+    // The joint goes through the scratch table, where it takes its new ID, and reaches
+    // the target whole in one step.
+    TTable source, target;
+    TTable& scratch = DM().TmpJoints;
+    try {
+        const std::string scratchDir = UserCacheDir();
+        CreateJointTable(scratchDir, "TmpJoint.zdf", /*replaceExisting=*/true);
+        scratch.SetFileName(scratchDir + "TmpJoint.zdf");
+        source.SetFileName(sourcePath);
+        if (!CopyJointRecord(source, recNo, scratch, 0))
+            return failed("1256/1257");
+        scratch.Open();
+        scratch.Last();
+        scratch.Edit();
+        scratch.FieldByName("Joint_ID").SetAsString(newId);
+        scratch.Post();
+        scratch.Close();
+
+        target.SetFileName(targetPath);
+        if (!CopyJointRecord(scratch, 1, target, 0))
+            return failed("1256/1257");
+        target.Open();
+        const int copied = target.RecordCount();
+        target.Close();
+
+        if (move) {
+            source.Open();
+            if (!source.MoveTo(recNo)) {
+                ShowFixedMessage(
+                    "Internal error (1258).\r\nMoving joint not complete.\r\nPlease contact your "
+                    "Zub distributor",
+                    TMsgDlgType::mtError);
+                source.Close();
+                // Nothing is added when nothing could be moved.
+                target.Open();
+                if (target.MoveTo(copied))
+                    target.Delete();
+                target.Close();
+                return failed("1258");
+            }
+            source.Delete();
+            source.Close();
+        }
+        if (newRecNo)
+            *newRecNo = targetIsSource && move ? copied - 1 : copied;
+    } catch (const std::exception& e) {
+        scratch.Close();
+        return failed(e.what());
+    }
+    scratch.Close();
+    return {};
+}
+
+std::string DeleteJointRecord(const std::string& path, int recNo)
+{
+    TTable table;
+    try {
+        table.SetFileName(path);
+        table.Open();
+        if (!table.MoveTo(recNo))
+            return fileFailed(path, "record " + std::to_string(recNo) + " not found");
+        table.Delete();
+    } catch (const std::exception& e) {
+        return fileFailed(path, e.what());
+    }
+    return {};
+}
+
+std::string ExportJoint(TTable& table, int recNo, TJointData& joint, const std::string& path)
+{
+    try {
+        if (!table.MoveTo(recNo))
+            return fileFailed(table.FileName(), "record " + std::to_string(recNo) + " not found");
+        LoadJointFromTable(table, joint);
+        WriteInterfaceFile(table, joint, path);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}

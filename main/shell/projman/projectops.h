@@ -1,0 +1,100 @@
+// What the project manager does to the files of the working directory: projects made,
+// renamed or moved, copied and deleted; joints appended, copied or moved between
+// projects, deleted and exported as interface files; old joint tables converted before
+// a project's table is opened. No widgets here: the windows call these and show what
+// they report.
+//
+// Every operation that could lose data does its work in the order that loses nothing
+// when a step fails: a moved joint is deleted from its project only once the target
+// holds it, a renamed project's second file is moved back when the first cannot follow,
+// and nothing ever replaces another project's files.
+//
+// Operations report a failure as the text to show (empty on success).
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TProject;
+class TTable;
+
+/// `<dir><name>.zpf` and `<dir><name>.zdf`.
+std::string ProjectFilePath(const std::string& dir, const std::string& name);
+std::string JointTablePath(const std::string& dir, const std::string& name);
+
+/// The projects of `dir`: every "*.zpf" file's name less its last four characters, in
+/// the order of their names (without regard to case, so the tree is the same on every
+/// machine).
+std::vector<std::string> ProjectNames(const std::string& dir);
+
+/// Blanks around the name and dots at its ends removed, every run of dots made one dot:
+/// "..a...b.." gives "a.b".
+std::string NormaliseProjectName(const std::string& typed);
+
+/// True when `<dir><name>.zpf` or `<dir><name>.zdf` exists.
+bool ProjectExists(const std::string& dir, const std::string& name);
+
+/// Why the project `name` cannot be made in `dir`: the name check of file-name parts,
+/// or an existing project file or joint table of that name. Empty when it can.
+std::string NewProjectProblem(const std::string& dir, const std::string& name);
+
+/// Makes the project `name` in `dir`: its project file with the header line, then the
+/// project object switched to it (the working directory must be `dir`), given design
+/// code 1 (Eurocode 3) and saved. Refused, with nothing written, for the reasons of
+/// `NewProjectProblem`.
+std::string CreateNewProject(TProject& project, const std::string& dir, const std::string& name);
+
+/// Copies, or moves (renames), the project `name` of `fromDir` to `newName` in `toDir`:
+/// the project file, and the joint table when there is one. A move onto itself does
+/// nothing. Refused, with nothing changed, when the new name fails the name check or
+/// another project's file stands under the new name; a move whose second file cannot
+/// follow brings the first one back.
+std::string TransferProject(const std::string& fromDir, const std::string& name,
+                            const std::string& toDir, const std::string& newName, bool copy);
+
+/// Deletes the project file and the joint table of `name` in `dir`.
+std::string DeleteProjectFiles(const std::string& dir, const std::string& name);
+
+/// Makes the joint table of the project `name` in `dir` ready to open: an old dBase
+/// table "<name>.zdb" beside it is converted (when there is no joint table yet), an
+/// existing joint table of another version converted, a missing one created. A failed
+/// conversion keeps the original and is reported; the table is then not ready.
+std::string PrepareJointTable(const std::string& dir, const std::string& name);
+
+/// Converts the old dBase joint table "<base>.zdb" of every project "<base>.zpf" of
+/// `dir`; the failures, one text each (the originals stay).
+std::vector<std::string> ConvertOldDatabases(const std::string& dir);
+
+/// The joint IDs of the joint table at `path`, in table order; nothing when it cannot
+/// be read.
+std::vector<std::string> JointIds(const std::string& path);
+
+/// The ID a new joint gets.
+extern const char* const NewJointId;
+
+/// Appends a new joint to the open `table` with the ID "New joint", the program's
+/// version and the defaults of a new joint (no stiffeners, web or backing plates,
+/// haunch, forces, corrosion or weld optimisation; positive moment; the supporting
+/// member on its strong axis; both members symmetric; bolt threads in the shear
+/// planes), and posts it. The new record is the current one.
+void AppendNewJoint(TTable& table);
+
+/// Copies record `recNo` (from 1) of the joint table `sourcePath` to the end of the
+/// project `targetProject`'s joint table in `targetDir` under the ID `newId`, through
+/// the scratch table "TmpJoint.zdf" of the per-user cache folder; `move` then deletes
+/// the source record. The target table is made ready first (`PrepareJointTable`). The
+/// source record is deleted only once the target holds the copy, so a failure at any
+/// step loses nothing. `newRecNo` receives the copy's record number in the target
+/// (copies may share an ID: the number names the copy).
+std::string CopyJointToProject(const std::string& sourcePath, int recNo,
+                               const std::string& targetDir, const std::string& targetProject,
+                               const std::string& newId, bool move, int* newRecNo = nullptr);
+
+/// Deletes record `recNo` (from 1) of the joint table at `path`.
+std::string DeleteJointRecord(const std::string& path, int recNo);
+
+/// Writes the interface file of record `recNo` of the open `table` into `path`: the
+/// joint is read into `joint` (the working joint), moment joints in the moment form,
+/// the others in the simple form. The file is replaced whole or not at all.
+std::string ExportJoint(TTable& table, int recNo, class TJointData& joint,
+                        const std::string& path);

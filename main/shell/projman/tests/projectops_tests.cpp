@@ -1,0 +1,409 @@
+// The project manager's file work without its window: projects made, renamed, moved,
+// copied and deleted; joints appended, copied and moved between projects (the source
+// kept when the target fails), deleted and exported for the real calculation
+// libraries; old joint tables converted when their project opens; the tree's contents.
+#include "projectops.h"
+#include "projecttree.h"
+#include "shelltest.h"
+
+#include "datmodul.h"
+#include "jointdata.h"
+#include "jointtable.h"
+#include "olddbf.h"
+#include "project.h"
+#include "table.h"
+#include "tableconvert.h"
+#include "testsupport.h"
+#include "jointsamples.h"
+
+// The example joints that the calculation tests check against hand-made examples.
+#include "../../../calcio/tests/examplejoints.h"
+
+#include "runcalculation.h"
+
+#include "common/calclibs.h"
+#include "common/files.h"
+#include "common/ini.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// A working directory of its own with the delivered texts and library tables.
+struct Work {
+    shelltest::UserFolders user;
+    shelltest::TempFolder work;
+    modeltest::DeliveredLanguage language;
+
+    Work()
+    {
+        WorkDir = work.dir();
+        modeltest::OpenDeliveredTables();
+        DM().Joint.Close();
+        Project().SetName("");
+    }
+    ~Work()
+    {
+        DM().Joint.Close();
+        DM().TmpJoints.Close();
+        Project().SetName("");
+    }
+    std::string dir() const { return work.dir(); }
+
+    /// A project with a joint table holding joints with these IDs.
+    void project(const std::string& name, const std::vector<std::string>& ids)
+    {
+        ASSERT_TRUE(CreateProjectFile(dir(), name));
+        CreateJointTable(dir(), name + ".zdf");
+        TTable t;
+        t.SetFileName(JointTablePath(dir(), name));
+        t.Open();
+        for (const std::string& id : ids) {
+            AppendNewJoint(t);
+            t.Edit();
+            t.FieldByName("Joint_ID").SetAsString(id);
+            t.FieldByName("Joint_Nam").SetAsString("name of " + id);
+            t.Post();
+        }
+    }
+    std::vector<std::string> ids(const std::string& name) const
+    {
+        return JointIds(JointTablePath(dir(), name));
+    }
+};
+
+TEST(ProjectOps, NewProjectGetsItsFileWithHeaderAndEurocode)
+{
+    Work w;
+    EXPECT_EQ(CreateNewProject(Project(), w.dir(), "Hall"), "");
+    EXPECT_EQ(Project().Name(), "Hall");
+    const std::string text = readAll(w.work.file("Hall.zpf"));
+    EXPECT_EQ(text.substr(0, text.find('\n')), ProjectFileHeader());
+    zub::IniFile ini;
+    ASSERT_TRUE(ini.load(w.work.file("Hall.zpf")));
+    EXPECT_EQ(ini.readString("Project", "DesignCode"), "1");
+    EXPECT_EQ(ProjectNames(w.dir()), std::vector<std::string>{"Hall"});
+}
+
+TEST(ProjectOps, NewProjectNamesThatAreRefused)
+{
+    Work w;
+    w.project("Taken", {});
+    w.work.write("Orphan.zdf", "a joint table without its project file");
+    const std::string before = readAll(w.work.file("Taken.zpf"));
+    for (const char* name : {"", "Taken", "Orphan", "a/b", "a\\b", "x*y", "why?", "[1]", "..",
+                             "tab\there"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(NewProjectProblem(w.dir(), name), "");
+        EXPECT_NE(CreateNewProject(Project(), w.dir(), name), "");
+    }
+    EXPECT_EQ(readAll(w.work.file("Taken.zpf")), before);
+    EXPECT_EQ(ProjectNames(w.dir()), std::vector<std::string>{"Taken"});
+}
+
+TEST(ProjectOps, NormalisedProjectNames)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"..a...b..", "a.b"}, {"  Hall 2  ", "Hall 2"}, {"proj.", "proj"},
+        {"...", ""},          {"a.b", "a.b"},           {" . x . ", " x "},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(NormaliseProjectName(typed), expected) << typed;
+}
+
+TEST(ProjectOps, ProjectsAreListedByNameWithoutRegardToCase)
+{
+    Work w;
+    for (const char* name : {"beta", "Alpha", "gamma"})
+        w.work.write(std::string(name) + ".zpf", "");
+    w.work.write("notes.txt", "");
+    fs::create_directory(w.work.file("folder.zpf"));
+    EXPECT_EQ(ProjectNames(w.dir()), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+}
+
+TEST(ProjectOps, RenameCopyAndMoveNeverReplaceAnotherProject)
+{
+    Work w;
+    w.project("A", {"J1"});
+    w.project("B", {"K1"});
+    const std::string bTable = readAll(w.work.file("B.zdf"));
+
+    EXPECT_NE(TransferProject(w.dir(), "A", w.dir(), "B", /*copy=*/false), "");
+    EXPECT_NE(TransferProject(w.dir(), "A", w.dir(), "B", /*copy=*/true), "");
+    EXPECT_NE(TransferProject(w.dir(), "A", w.dir(), "A", /*copy=*/true), "");
+    EXPECT_NE(TransferProject(w.dir(), "A", w.dir(), "C*", /*copy=*/true), "");
+    EXPECT_EQ(readAll(w.work.file("B.zdf")), bTable);
+    EXPECT_EQ(w.ids("A"), std::vector<std::string>{"J1"});
+
+    // A joint table left without its project file also blocks the name.
+    w.work.write("D.zdf", "left behind");
+    EXPECT_NE(TransferProject(w.dir(), "A", w.dir(), "D", /*copy=*/false), "");
+    EXPECT_EQ(readAll(w.work.file("D.zdf")), "left behind");
+
+    EXPECT_EQ(TransferProject(w.dir(), "A", w.dir(), "A", /*copy=*/false), "");  // nothing
+    EXPECT_EQ(TransferProject(w.dir(), "A", w.dir(), "Copy", /*copy=*/true), "");
+    EXPECT_EQ(w.ids("Copy"), std::vector<std::string>{"J1"});
+    EXPECT_EQ(w.ids("A"), std::vector<std::string>{"J1"});
+    EXPECT_EQ(TransferProject(w.dir(), "A", w.dir(), "a", /*copy=*/false), "");  // case only
+    EXPECT_EQ(ProjectNames(w.dir()), (std::vector<std::string>{"a", "B", "Copy"}));
+
+    shelltest::TempFolder other;
+    w.project("Elsewhere", {"E1"});
+    other.write("Elsewhere.zpf", "the other folder's own");
+    EXPECT_NE(TransferProject(w.dir(), "Elsewhere", other.dir(), "Elsewhere", false), "");
+    EXPECT_EQ(readAll(other.file("Elsewhere.zpf")), "the other folder's own");
+    EXPECT_EQ(TransferProject(w.dir(), "a", other.dir(), "a", /*copy=*/false), "");
+    EXPECT_EQ(JointIds(JointTablePath(other.dir(), "a")), std::vector<std::string>{"J1"});
+    EXPECT_FALSE(ProjectExists(w.dir(), "a"));
+
+    EXPECT_EQ(DeleteProjectFiles(w.dir(), "Copy"), "");
+    EXPECT_FALSE(ProjectExists(w.dir(), "Copy"));
+}
+
+TEST(ProjectOps, NewJointHasTheDefaultsOfANewJoint)
+{
+    Work w;
+    w.project("P", {});
+    TTable t;
+    t.SetFileName(JointTablePath(w.dir(), "P"));
+    t.Open();
+    AppendNewJoint(t);
+    AppendNewJoint(t);
+    EXPECT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(t.RecNo(), 2);
+    EXPECT_EQ(t.FieldByName("Joint_ID").AsString(), "New joint");
+    EXPECT_EQ(t.FieldByName("Version").AsString(), ProgramVersionText());
+    EXPECT_EQ(t.FieldByName("MomentSign").AsInteger(), 1);
+    for (const char* off : {"Flag_St", "Flag_Wp", "Flag_Bp", "Flag_Hb", "Flag_force",
+                            "Corrosive", "WeldOptim"}) {
+        EXPECT_FALSE(t.FieldByName(off).IsNull()) << off;
+        EXPECT_FALSE(t.FieldByName(off).AsBoolean()) << off;
+    }
+    for (const char* on : {"Strong_c", "Symm_b", "Symm_c", "threat_bo1", "threat_bo6"})
+        EXPECT_TRUE(t.FieldByName(on).AsBoolean()) << on;
+    EXPECT_TRUE(t.FieldByName("Joint_Nam").IsNull());
+    EXPECT_TRUE(t.FieldByName("Framing").IsNull());
+}
+
+TEST(ProjectOps, CopyAndMoveJointsBetweenProjects)
+{
+    Work w;
+    w.project("A", {"J1", "J2", "J3"});
+    w.project("B", {"K1"});
+    int recNo = 0;
+
+    EXPECT_EQ(CopyJointToProject(JointTablePath(w.dir(), "A"), 2, w.dir(), "B", "J2 copy", false,
+                                 &recNo), "");
+    EXPECT_EQ(recNo, 2);
+    EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J1", "J2", "J3"}));
+    EXPECT_EQ(w.ids("B"), (std::vector<std::string>{"K1", "J2 copy"}));
+    TTable b;
+    b.SetFileName(JointTablePath(w.dir(), "B"));
+    b.Open();
+    b.Last();
+    EXPECT_EQ(b.FieldByName("Joint_Nam").AsString(), "name of J2");
+    b.Close();
+
+    EXPECT_EQ(CopyJointToProject(JointTablePath(w.dir(), "A"), 1, w.dir(), "B", "J1", true, &recNo), "");
+    EXPECT_EQ(recNo, 3);
+    EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J2", "J3"}));
+    EXPECT_EQ(w.ids("B"), (std::vector<std::string>{"K1", "J2 copy", "J1"}));
+
+    // A move within the project renames the joint; it goes to the end.
+    EXPECT_EQ(CopyJointToProject(JointTablePath(w.dir(), "A"), 1, w.dir(), "A", "J2b", true, &recNo), "");
+    EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J3", "J2b"}));
+    EXPECT_EQ(recNo, 2);
+
+    // A copy into a project whose joint table does not exist yet makes the table.
+    ASSERT_TRUE(CreateProjectFile(w.dir(), "C"));
+    EXPECT_EQ(CopyJointToProject(JointTablePath(w.dir(), "A"), 1, w.dir(), "C", "J3", false), "");
+    EXPECT_EQ(w.ids("C"), std::vector<std::string>{"J3"});
+
+    // The scratch table lives in the user's cache folder, never in the program directory.
+    EXPECT_TRUE(fs::exists(w.user.home.file("cache") + "/zub/TmpJoint.zdf"));
+    EXPECT_FALSE(zub::fileExistsNoCase(ZUB_PROGRAM_DIR, "TmpJoint.zdf"));
+}
+
+TEST(ProjectOps, MovedJointStaysWhenTheTargetCannotBeWritten)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"target table is not a table",
+         [](const std::string& p) { std::ofstream(p) << "no table, just words of text\n"; }},
+        {"target table is a folder", [](const std::string& p) { fs::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Work w;
+        w.project("A", {"J1", "J2"});
+        ASSERT_TRUE(CreateProjectFile(w.dir(), "B"));
+        c.spoil(JointTablePath(w.dir(), "B"));
+        const std::string source = readAll(w.work.file("A.zdf"));
+        EXPECT_NE(CopyJointToProject(JointTablePath(w.dir(), "A"), 1, w.dir(), "B", "J1", true), "");
+        EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J1", "J2"}));
+        EXPECT_EQ(readAll(w.work.file("A.zdf")), source);
+    }
+}
+
+TEST(ProjectOps, JointIdsThatCannotNameAFileAreRefused)
+{
+    Work w;
+    w.project("A", {"J1"});
+    for (const char* id : {"", "a/b", "x(1)", "<J>", "J?", "{J}"}) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(CopyJointToProject(JointTablePath(w.dir(), "A"), 1, w.dir(), "A", id, true), "");
+    }
+    EXPECT_EQ(w.ids("A"), std::vector<std::string>{"J1"});
+}
+
+TEST(ProjectOps, DeletedJointLeavesTheOthers)
+{
+    Work w;
+    w.project("A", {"J1", "J2", "J3"});
+    EXPECT_EQ(DeleteJointRecord(JointTablePath(w.dir(), "A"), 2), "");
+    EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J1", "J3"}));
+    EXPECT_NE(DeleteJointRecord(JointTablePath(w.dir(), "A"), 5), "");
+    EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J1", "J3"}));
+}
+
+/// The libraries of the program directory, loaded once for the whole test program.
+class Libraries : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(LoadCalculationLibraries(ZUB_PROGRAM_DIR, error)) << error;
+    }
+};
+const auto* const libraries = ::testing::AddGlobalTestEnvironment(new Libraries);
+
+TEST(ProjectOps, ExportedJointsAreCalculatedByTheirLibraries)
+{
+    Work w;
+    ASSERT_EQ(CreateNewProject(Project(), w.dir(), "Hall"), "");
+    CreateJointTable(w.dir(), "Hall.zdf");
+    TTable t;
+    t.SetFileName(JointTablePath(w.dir(), "Hall"));
+    t.Open();
+    Project().SetGammaM0(1.1);
+    Project().SetGammaM1(1.1);
+    Project().SetGammaM2(1.25);
+    Project().SetGammaMb(1.25);
+    Project().SetGammaMw(1.25);
+    for (auto example : {calciotest::exampleEndPlateJoint, calciotest::exampleHeaderPlateJoint}) {
+        TJointData j;
+        example(j);
+        t.Append();
+        j.SaveToTable(t);
+        j.SaveInputColumns(t);
+        t.FieldByName("flag_force").SetAsBoolean(example == calciotest::exampleHeaderPlateJoint);
+        t.Post();
+    }
+
+    TJointData working;
+    const std::string moment = w.work.file("J1.dat");
+    ASSERT_EQ(ExportJoint(t, 1, working, moment), "");
+    EXPECT_EQ(working.Joint_ID, "J1");
+    EXPECT_EQ(MomentLib().calcJoint(moment), 1)
+        << readAll(zub::findFileNoCase(w.dir(), "PROTOCOL.OUT"));
+    ASSERT_TRUE(zub::fileExistsNoCase(w.dir(), "RESULTS1.OUT"));
+
+    const std::string simple = w.work.file("simple.dat");
+    ASSERT_EQ(ExportJoint(t, 2, working, simple), "");
+    EXPECT_EQ(SimpleLib().calcJoint(AppDir, w.dir(), simple), true);
+    zub::IniFile results;
+    ASSERT_TRUE(results.load(zub::findFileNoCase(w.dir(), "results1.out")));
+    EXPECT_NE(results.readString("Results", "Vrd"), "");
+
+    EXPECT_NE(ExportJoint(t, 3, working, w.work.file("none.dat")), "");
+    EXPECT_FALSE(fs::exists(w.work.file("none.dat")));
+}
+
+TEST(ProjectOps, OldDBaseTableIsConvertedWhenItsProjectOpens)
+{
+    Work w;
+    ASSERT_TRUE(CreateProjectFile(w.dir(), "Old"));
+    olddbf::writeDbf(w.work.file("Old.zdb"), olddbf::kOldFields,
+                     {olddbf::oldJoint("J1"), olddbf::oldJoint("J2")});
+    TProjectTree tree;
+    tree.Fill(w.dir());
+    ASSERT_EQ(tree.Count(), 1);
+    EXPECT_EQ(tree.Expand(0), "");
+    EXPECT_EQ(tree.Project(0).joints, (std::vector<std::string>{"J1", "J2"}));
+    EXPECT_FALSE(fs::exists(w.work.file("Old.zdb")));
+    EXPECT_TRUE(fs::exists(w.work.file("Old.zdf")));
+}
+
+TEST(ProjectOps, FailedConversionKeepsTheOriginal)
+{
+    Work w;
+    ASSERT_TRUE(CreateProjectFile(w.dir(), "Bad"));
+    ASSERT_TRUE(CreateProjectFile(w.dir(), "Good"));
+    olddbf::writeDbf(w.work.file("Bad.zdb"), olddbf::kOldFields, {olddbf::oldJoint("J1")});
+    olddbf::writeDbf(w.work.file("Good.zdb"), olddbf::kOldFields, {olddbf::oldJoint("G1")});
+    // A connection code that is no number: the record cannot be read.
+    std::string bytes = readAll(w.work.file("Bad.zdb"));
+    const auto code = bytes.find("12.00");
+    ASSERT_NE(code, std::string::npos);
+    bytes.replace(code, 5, "12x00");
+    std::ofstream(w.work.file("Bad.zdb"), std::ios::binary) << bytes;
+    const std::string before = readAll(w.work.file("Bad.zdb"));
+
+    const std::vector<std::string> failures = ConvertOldDatabases(w.dir());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("Bad"), std::string::npos) << failures[0];
+    EXPECT_EQ(readAll(w.work.file("Bad.zdb")), before);
+    EXPECT_FALSE(fs::exists(w.work.file("Bad.zdf")));
+    EXPECT_EQ(JointIds(JointTablePath(w.dir(), "Good")), std::vector<std::string>{"G1"});
+
+    TProjectTree tree;
+    tree.Fill(w.dir());
+    EXPECT_NE(tree.Expand(tree.Find("Bad")), "");
+    EXPECT_TRUE(tree.Project(tree.Find("Bad")).joints.empty());
+    EXPECT_EQ(readAll(w.work.file("Bad.zdb")), before);
+}
+
+TEST(ProjectTree, ProjectsJointsAndCopiesThatShareAnId)
+{
+    Work w;
+    w.project("A", {"J1", "", "J1"});
+    ASSERT_TRUE(CreateProjectFile(w.dir(), "NoTable"));
+    TProjectTree tree;
+    tree.Fill(w.dir());
+    ASSERT_EQ(tree.Count(), 2);
+    EXPECT_EQ(tree.Find("NoTable"), 1);
+    EXPECT_EQ(tree.Find("nothing"), -1);
+    EXPECT_FALSE(tree.Project(0).expanded);
+
+    EXPECT_EQ(tree.Expand(0), "");
+    EXPECT_EQ(tree.Project(0).joints, (std::vector<std::string>{"J1", "", "J1"}));
+    EXPECT_EQ(TProjectTree::JointCaption(tree.Project(0).joints[1], "<noname>"), "<noname>");
+    EXPECT_EQ(tree.FindJoint(0, "J1"), 0);
+    EXPECT_EQ(tree.FindJoint(0, "J1", 3), 2);  // the copy, not the first of its ID
+    EXPECT_EQ(tree.FindJoint(0, "J1", 2), 0);  // record 2 is another joint
+    EXPECT_EQ(tree.FindJoint(0, "K"), -1);
+
+    // Expanding a project without joint table makes an empty one.
+    EXPECT_EQ(tree.Expand(1), "");
+    EXPECT_TRUE(tree.Project(1).joints.empty());
+    EXPECT_TRUE(TTable::IsTableFile(JointTablePath(w.dir(), "NoTable")));
+}
+
+}  // namespace
