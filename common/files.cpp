@@ -227,9 +227,18 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
+std::FILE* createFileFresh(const std::string& path)
+{
+    // A file truncated and written anew is written out to the disk when it is closed
+    // (ext4 guards replaced data so), which costs a calculation's output many times
+    // its own work; a file made anew is not.
+    ::unlink(path.c_str());
+    return std::fopen(path.c_str(), "wb");
+}
+
 bool writeFileBytes(const std::string& path, std::string_view bytes)
 {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = createFileFresh(path);
     if (!f)
         return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

@@ -5,6 +5,7 @@
 // be one file. Every reader and writer goes through these helpers.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ bool readFileBytes(const std::string& path, std::string& bytes);
 /// Splits text into lines; CR LF and LF both end a line, a lone trailing CR is
 /// dropped, and the last line need not end in a line break.
 std::vector<std::string> splitLines(std::string_view bytes);
+
+/// Opens `path` for writing as a new file ("wb"): an existing file of that name is
+/// removed first rather than truncated.
+std::FILE* createFileFresh(const std::string& path);
 
 /// Writes `bytes` into `path` (replacing it) without flushing it to the disk: for the
 /// scratch files that a calculation writes and reads back at once. False when the file

@@ -12,7 +12,7 @@ bool OutFile::create(const std::string& dir, std::string_view name)
 {
     close();
     path_ = pathForNewFile(dir, name);
-    f_ = std::fopen(path_.c_str(), "wb");
+    f_ = createFileFresh(path_);
     return f_ != nullptr;
 }
 
