@@ -150,6 +150,9 @@ std::string CreateNewProject(TProject& project, const std::string& dir, const st
         return problem;
     if (!CreateProjectFile(dir, name))
         return fileFailed(ProjectFilePath(dir, name), "not written");
+    // A project of the same name in another folder may be the open one: switched
+    // through no name, the project loads the new file.
+    project.SetName("");
     project.SetName(name);
     project.SetDesignCode(1);
     if (!project.Save())

@@ -1,0 +1,1219 @@
+#include "frmproject.h"
+
+#include "frmcopyjoint.h"
+#include "frmeditproject.h"
+#include "namekeyfilter.h"
+#include "projectnames.h"
+#include "projectjoint.h"
+#include "projectops.h"
+#include "projmantext.h"
+#include "workdirchoice.h"
+
+#include "frmdbconvert.h"
+#include "globals.h"
+#include "qonedits.h"
+#include "winplace.h"
+
+#include "datmodul.h"
+#include "drawjoint.h"
+#include "drawslots.h"
+#include "jointtable.h"
+#include "mylib.h"
+#include "project.h"
+#include "redrawswitch.h"
+#include "table.h"
+#include "userpaths.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+/// The key filter of the safety-factor edits: unsigned numbers only.
+class FactorKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* edit = static_cast<QLineEdit*>(watched);
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() >= 127)
+            return QObject::eventFilter(watched, event);
+        const char typed = static_cast<char>(text[0].unicode());
+        const char taken = UnsignedFloatKeyFilter(ToWin1252(edit->selectedText().isEmpty()
+                                                                ? edit->text()
+                                                                : QString()),
+                                                  typed);
+        if (taken == 0) {
+            QApplication::beep();
+            return true;
+        }
+        if (taken != typed) {
+            edit->insert(QString(QChar(taken)));
+            return true;
+        }
+        return false;
+    }
+};
+
+int levelOf(const QTreeWidgetItem* node)
+{
+    int level = 0;
+    for (const QTreeWidgetItem* p = node ? node->parent() : nullptr; p; p = p->parent())
+        ++level;
+    return node ? level : -1;
+}
+
+std::string presetProject, presetJoint;
+bool presetGiven = false;
+
+QPushButton* button(const char* name)
+{
+    auto* b = new QPushButton;
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLineEdit* lineEdit(const char* name)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ preview
+
+TPreviewBox::TPreviewBox(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PBoxDraw"));
+    setMinimumSize(200, 150);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TPreviewBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    TDrawSurface surface;
+    surface.painter = &painter;
+    surface.width = width();
+    surface.height = height();
+    painter.fillRect(rect(), surface.background);
+    if (DrawingEnabled && Joint)
+        DrawJoint(2, *Joint, surface);
+}
+
+// ------------------------------------------------------------------ the window
+
+TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
+    : QDialog(parent), working_(workingJoint)
+{
+    if (!working_) {
+        ownJoint_ = MakeJoint();
+        working_ = ownJoint_.get();
+    }
+    setObjectName(QStringLiteral("FrmProject"));
+    setModal(true);
+    setSizeGripEnabled(true);
+    InstallDbConvertWindow();
+
+    // Top: the working directory.
+    GBoxWorkDir = new QGroupBox(this);
+    LbWorkDir = new QLabel;
+    LbWorkDir->setObjectName(QStringLiteral("LbWorkDir"));
+    LbWorkDir->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    BtnWorkDir = button("BtnWorkDir");
+    auto* workLayout = new QHBoxLayout(GBoxWorkDir);
+    workLayout->addWidget(LbWorkDir, 1);
+    workLayout->addWidget(BtnWorkDir);
+
+    // Left: the tree.
+    GBoxProjects = new QGroupBox;
+    TreeView = new QTreeWidget;
+    TreeView->setObjectName(QStringLiteral("TreeView"));
+    TreeView->setHeaderHidden(true);
+    TreeView->setColumnCount(1);
+    TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView->setMinimumWidth(180);
+    auto* treeLayout = new QVBoxLayout(GBoxProjects);
+    treeLayout->addWidget(TreeView);
+
+    // Right: the project.
+    GBoxProjectManager = new QGroupBox;
+    GBoxProjectManager->setObjectName(QStringLiteral("GBoxProjectManager"));
+    LbProjectName = new QLabel;
+    EditProjectName = lineEdit("EditProjectName");
+    EditProjectName->setReadOnly(true);
+    LbProjectFile = new QLabel;
+    LbZPF = new QLabel;
+    LbDatabaseFile = new QLabel;
+    LbZDB = new QLabel;
+    for (QLabel* path : {LbZPF, LbZDB})
+        path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    BtnNewProject = button("BtnNewProject");
+    BtnRenameProject = button("BtnRenameProject");
+    BtnCopyProject = button("BtnCopyProject");
+    BtnDeleteProject = button("BtnDeleteProject");
+    BtnExportProject = button("BtnExportProject");
+    {
+        auto* form = new QFormLayout;
+        form->addRow(LbProjectName, EditProjectName);
+        form->addRow(LbProjectFile, LbZPF);
+        form->addRow(LbDatabaseFile, LbZDB);
+        auto* buttons = new QHBoxLayout;
+        for (QPushButton* b : {BtnNewProject, BtnRenameProject, BtnCopyProject, BtnDeleteProject,
+                               BtnExportProject})
+            buttons->addWidget(b);
+        buttons->addStretch(1);
+        auto* layout = new QVBoxLayout(GBoxProjectManager);
+        layout->addLayout(form);
+        layout->addStretch(1);
+        layout->addLayout(buttons);
+    }
+
+    // Right: the project's data.
+    GBoxProjectData = new QGroupBox;
+    GBoxProjectData->setObjectName(QStringLiteral("GBoxProjectData"));
+    LbTitle = new QLabel;
+    EditTitle1 = lineEdit("EditTitle1");
+    LbSubTitle = new QLabel;
+    EditTitle2 = lineEdit("EditTitle2");
+    LbClient = new QLabel;
+    EditClient = lineEdit("EditClient");
+    LbEngineer = new QLabel;
+    EditEngineer = lineEdit("EditEngineer");
+    LbDate = new QLabel;
+    EditDate = lineEdit("EditDate");
+    GBoxDesignCode = new QGroupBox;
+    CBoxDesignCode = new QComboBox;
+    CBoxDesignCode->setObjectName(QStringLiteral("CBoxDesignCode"));
+    for (int code = 1; code <= 3; ++code)
+        CBoxDesignCode->addItem(QString::fromLatin1(DesignCodeNames[code]));
+    (new QVBoxLayout(GBoxDesignCode))->addWidget(CBoxDesignCode);
+    GBoxSafetyEC = new QGroupBox;
+    GBoxSafetyEC->setObjectName(QStringLiteral("GBoxSafetyEC"));
+    EditGm0 = lineEdit("EditGm0");
+    EditGm1 = lineEdit("EditGm1");
+    EditGm2 = lineEdit("EditGm2");
+    EditGmb = lineEdit("EditGmb");
+    EditGmw = lineEdit("EditGmw");
+    {
+        auto* form = new QFormLayout(GBoxSafetyEC);
+        const std::pair<const char*, QLineEdit*> factors[] = {
+            {"γM0", EditGm0}, {"γM1", EditGm1}, {"γM2", EditGm2}, {"γMb", EditGmb}, {"γMw", EditGmw}};
+        for (const auto& [label, edit] : factors) {
+            edit->installEventFilter(new FactorKeyFilter(edit));
+            form->addRow(QString::fromUtf8(label), edit);
+        }
+    }
+    GBoxSafetyDIN = new QGroupBox;
+    GBoxSafetyDIN->setObjectName(QStringLiteral("GBoxSafetyDIN"));
+    EditGmDIN = lineEdit("EditGmDIN");
+    EditGmDIN->setReadOnly(true);
+    (new QFormLayout(GBoxSafetyDIN))->addRow(QString::fromUtf8("γM"), EditGmDIN);
+    {
+        auto* form = new QFormLayout;
+        form->addRow(LbTitle, EditTitle1);
+        form->addRow(LbSubTitle, EditTitle2);
+        form->addRow(LbClient, EditClient);
+        form->addRow(LbEngineer, EditEngineer);
+        form->addRow(LbDate, EditDate);
+        auto* codes = new QHBoxLayout;
+        codes->addWidget(GBoxDesignCode, 0, Qt::AlignTop);
+        codes->addWidget(GBoxSafetyEC, 0, Qt::AlignTop);
+        codes->addWidget(GBoxSafetyDIN, 0, Qt::AlignTop);
+        codes->addStretch(1);
+        auto* layout = new QVBoxLayout(GBoxProjectData);
+        layout->addLayout(form);
+        layout->addLayout(codes);
+        layout->addStretch(1);
+    }
+
+    // Right: the joints node.
+    GBoxDefaultJointData = new QGroupBox;
+    GBoxDefaultJointData->setObjectName(QStringLiteral("GBoxDefaultJointData"));
+    BtnNewJoint1 = button("BtnNewJoint1");
+    {
+        // Defaults for new joints are not offered yet: shown, but without function.
+        auto* steel = new QLabel;
+        steel->setObjectName(QStringLiteral("LbSteelGrade"));
+        auto* bolt = new QLabel;
+        bolt->setObjectName(QStringLiteral("LbBoltGrade"));
+        auto* steelList = new QComboBox;
+        auto* boltList = new QComboBox;
+        auto* note = new QLabel;
+        note->setObjectName(QStringLiteral("LbDefaultNote"));
+        auto* missing = new QLabel;
+        missing->setObjectName(QStringLiteral("LbDefaultMissing"));
+        missing->setStyleSheet(QStringLiteral("color: red"));
+        missing->hide();
+        for (QWidget* w : {static_cast<QWidget*>(steel), static_cast<QWidget*>(bolt),
+                           static_cast<QWidget*>(steelList), static_cast<QWidget*>(boltList),
+                           static_cast<QWidget*>(note)})
+            w->setEnabled(false);
+        auto* form = new QFormLayout;
+        form->addRow(steel, steelList);
+        form->addRow(bolt, boltList);
+        auto* layout = new QVBoxLayout(GBoxDefaultJointData);
+        layout->addWidget(BtnNewJoint1, 0, Qt::AlignLeft);
+        layout->addLayout(form);
+        layout->addWidget(note);
+        layout->addWidget(missing);
+        layout->addStretch(1);
+    }
+
+    // Right: the chosen joint.
+    GBoxJointData = new QGroupBox;
+    GBoxJointData->setObjectName(QStringLiteral("GBoxJointData"));
+    LbJointID = new QLabel;
+    EdJointID = new TStrEditQon;
+    EdJointID->setObjectName(QStringLiteral("EdJointID"));
+    TNameKeyFilter::Install(EdJointID);
+    LbJointID->setBuddy(EdJointID);
+    LbJointName = new QLabel;
+    DBEditJointName = lineEdit("DBEditJointName");
+    LbJointName->setBuddy(DBEditJointName);
+    LbTitle1 = new QLabel;
+    LbTitle1Value = new QLabel;
+    LbTitle1Value->setObjectName(QStringLiteral("LbTitle1Value"));
+    LbSubTitle1 = new QLabel;
+    LbSubTitle1Value = new QLabel;
+    LbSubTitle1Value->setObjectName(QStringLiteral("LbSubTitle1Value"));
+    PanDraw = new QWidget;
+    PanDraw->setObjectName(QStringLiteral("PanDraw"));
+    PBoxDraw = new TPreviewBox(PanDraw);
+    PBoxDraw->Joint = working_;
+    (new QVBoxLayout(PanDraw))->addWidget(PBoxDraw);
+    PanDraw->layout()->setContentsMargins(0, 0, 0, 0);
+    BtnEditJoint = button("BtnEditJoint");
+    BtnNewJoint = button("BtnNewJoint");
+    BtnCopyJoint = button("BtnCopyJoint");
+    BtnMoveJoint = button("BtnMoveJoint");
+    BtnDeleteJoint = button("BtnDeleteJoint");
+    BtnExportJoint = button("BtnExportJoint");
+    {
+        auto* form = new QFormLayout;
+        form->addRow(LbJointID, EdJointID);
+        form->addRow(LbJointName, DBEditJointName);
+        form->addRow(LbTitle1, LbTitle1Value);
+        form->addRow(LbSubTitle1, LbSubTitle1Value);
+        auto* buttons = new QHBoxLayout;
+        for (QPushButton* b : {BtnEditJoint, BtnNewJoint, BtnCopyJoint, BtnMoveJoint,
+                               BtnDeleteJoint, BtnExportJoint})
+            buttons->addWidget(b);
+        buttons->addStretch(1);
+        auto* layout = new QVBoxLayout(GBoxJointData);
+        layout->addLayout(form);
+        layout->addWidget(PanDraw, 1);
+        layout->addLayout(buttons);
+    }
+
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox* box : {GBoxProjectManager, GBoxProjectData, GBoxDefaultJointData, GBoxJointData})
+        rightLayout->addWidget(box, 1);
+
+    Splitter = new QSplitter(Qt::Horizontal);
+    Splitter->addWidget(GBoxProjects);
+    Splitter->addWidget(right);
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 2);
+    Splitter->setChildrenCollapsible(false);
+
+    StatusBar = new QStatusBar;
+    StatusBar->setSizeGripEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GBoxWorkDir);
+    layout->addWidget(Splitter, 1);
+    layout->addWidget(StatusBar);
+    resize(860, 560);
+
+    AskExportFile = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(
+            this, ProjectText("ExportJoint"), proposed,
+            ProjectText("ZubInterfaceFile") + QStringLiteral(" (*.dat);;") +
+                ProjectText("AllFiles") + QStringLiteral(" (*)"),
+            nullptr, QFileDialog::DontConfirmOverwrite);
+    };
+
+    // Wiring.
+    connect(TreeView, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* node, QTreeWidgetItem* previous) { TreeViewChange(node, previous); });
+    connect(TreeView, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* node) { TreeViewExpanding(node); });
+    connect(TreeView, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
+        if (levelOf(node) == 2)
+            BtnEditJointClick();
+    });
+    connect(BtnWorkDir, &QPushButton::clicked, this, [this] { BtnWorkDirClick(); });
+    connect(BtnNewProject, &QPushButton::clicked, this, [this] { BtnNewProjectClick(); });
+    connect(BtnRenameProject, &QPushButton::clicked, this, [this] { BtnRenameProjectClick(); });
+    connect(BtnCopyProject, &QPushButton::clicked, this, [this] { BtnCopyProjectClick(); });
+    connect(BtnDeleteProject, &QPushButton::clicked, this, [this] { BtnDeleteProjectClick(); });
+    connect(BtnNewJoint, &QPushButton::clicked, this, [this] { BtnNewJointClick(); });
+    connect(BtnNewJoint1, &QPushButton::clicked, this, [this] { BtnNewJointClick(); });
+    connect(BtnEditJoint, &QPushButton::clicked, this, [this] { BtnEditJointClick(); });
+    connect(BtnCopyJoint, &QPushButton::clicked, this, [this] { CopyOrMoveJoint(false); });
+    connect(BtnMoveJoint, &QPushButton::clicked, this, [this] { CopyOrMoveJoint(true); });
+    connect(BtnDeleteJoint, &QPushButton::clicked, this, [this] { BtnDeleteJointClick(); });
+    connect(BtnExportJoint, &QPushButton::clicked, this, [this] { BtnExportJointClick(); });
+    connect(EditTitle1, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditTitle1, &TProject::SetTitle1); });
+    connect(EditTitle2, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditTitle2, &TProject::SetTitle2); });
+    connect(EditClient, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditClient, &TProject::SetClient); });
+    connect(EditEngineer, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditEngineer, &TProject::SetEngineer); });
+    connect(EditDate, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditDate, &TProject::SetDate); });
+    connect(EditGm0, &QLineEdit::textEdited, this, [this] { saveFactorEdit(EditGm0, &TProject::SetGammaM0); });
+    connect(EditGm1, &QLineEdit::textEdited, this, [this] { saveFactorEdit(EditGm1, &TProject::SetGammaM1); });
+    connect(EditGm2, &QLineEdit::textEdited, this, [this] { saveFactorEdit(EditGm2, &TProject::SetGammaM2); });
+    connect(EditGmb, &QLineEdit::textEdited, this, [this] { saveFactorEdit(EditGmb, &TProject::SetGammaMb); });
+    connect(EditGmw, &QLineEdit::textEdited, this, [this] { saveFactorEdit(EditGmw, &TProject::SetGammaMw); });
+    connect(CBoxDesignCode, &QComboBox::activated, this, [this](int index) {
+        Project().SetDesignCode(index + 1);
+        CBoxDesignCode->setCurrentIndex(Project().DesignCode() - 1);
+    });
+    connect(EdJointID, &QLineEdit::textChanged, this, [this] { EdJointIDChange(); });
+    EdJointID->OnValueChanged = [this](QObject*) { UpdateJointID(); };
+    connect(DBEditJointName, &QLineEdit::textEdited, this, [this] { DBEditJointNameChange(); });
+
+    setTabOrder(TreeView, EdJointID);
+    setTabOrder(EdJointID, DBEditJointName);
+
+    Project().OnChange = [this] { ShowProjectData(); };
+    place_ = new TWinPlace(this, "FrmProject", "FrmProject");
+    place_->IniFileName = SettingsFilePath();
+    RegisterScreenLanguage(this, [this] { applyTexts(); });
+    applyTexts();
+    for (QGroupBox* box : {GBoxProjectManager, GBoxProjectData, GBoxDefaultJointData, GBoxJointData})
+        box->hide();
+    GBoxProjectManager->show();
+}
+
+TFrmProject::~TFrmProject()
+{
+    Project().OnChange = nullptr;
+}
+
+void TFrmProject::applyTexts()
+{
+    setWindowTitle(ProjectText("ProjectControl"));
+    GBoxWorkDir->setTitle(ProjectText("WorkDir"));
+    GBoxProjects->setTitle(ProjectText("BoxProjects"));
+    GBoxProjectManager->setTitle(ProjectText("BoxProjectManager"));
+    GBoxProjectData->setTitle(ProjectText("BoxProjectData"));
+    GBoxDefaultJointData->setTitle(ProjectText("BoxDefaultJointData"));
+    GBoxJointData->setTitle(ProjectText("BoxJointData"));
+    LbProjectName->setText(ProjectLabel("ProjectName"));
+    LbProjectFile->setText(ProjectLabel("ProjectFile"));
+    LbDatabaseFile->setText(ProjectLabel("DatabaseFile"));
+    LbTitle->setText(ProjectLabel("ProjectTitle"));
+    LbTitle1->setText(ProjectLabel("ProjectTitle"));
+    LbSubTitle->setText(ProjectLabel("ProjectSubTitle"));
+    LbSubTitle1->setText(ProjectLabel("ProjectSubTitle"));
+    LbClient->setText(ProjectLabel("Client"));
+    LbEngineer->setText(ProjectLabel("Engineer"));
+    LbDate->setText(ProjectLabel("Date"));
+    EditTitle1->setToolTip(ProjectText("ProjectTitleHint"));
+    EditTitle2->setToolTip(ProjectText("ProjectSubtitleHint"));
+    EditClient->setToolTip(ProjectText("ClientHint"));
+    EditEngineer->setToolTip(ProjectText("EngineerHint"));
+    EditDate->setToolTip(ProjectText("DateHint"));
+    GBoxDesignCode->setTitle(ProjectText("DesignCode"));
+    CBoxDesignCode->setToolTip(ProjectText("DesignCodeHint"));
+    GBoxSafetyEC->setTitle(ScreenText("Config", "Safety") + QStringLiteral(" ") +
+                           QString::fromLatin1(DesignCodeShortNames[1]));
+    GBoxSafetyDIN->setTitle(ScreenText("Config", "Safety") + QStringLiteral(" ") +
+                            QString::fromLatin1(DesignCodeShortNames[2]));
+    LbJointID->setText(ProjectLabel("JointID"));
+    LbJointID->setToolTip(ProjectText("JointIDHint"));
+    LbJointName->setText(ProjectLabel("JointName"));
+    LbJointName->setToolTip(ProjectText("JointNameHint"));
+    BtnWorkDir->setText(ScreenText("Button", "WorkDir") + QStringLiteral("..."));
+    BtnWorkDir->setToolTip(ScreenText("WorkDir", "Title"));
+    const QString dots = QStringLiteral("...");
+    BtnNewProject->setText(ScreenText("Button", "New") + dots);
+    BtnRenameProject->setText(ScreenText("Button", "RenameMove") + dots);
+    BtnCopyProject->setText(ScreenText("Button", "Copy") + dots);
+    BtnDeleteProject->setText(ScreenText("Button", "Delete") + dots);
+    BtnExportProject->setText(ScreenText("Button", "Export") + dots);
+    BtnNewProject->setToolTip(ProjectText("NewProjectHint"));
+    BtnRenameProject->setToolTip(ProjectText("RenameProject"));
+    BtnCopyProject->setToolTip(ProjectText("CopyProject"));
+    BtnDeleteProject->setToolTip(ProjectText("DeleteProject"));
+    BtnNewJoint1->setText(ProjectText("NewJoint"));
+    BtnNewJoint1->setToolTip(ProjectText("NewJointHint"));
+    BtnNewJoint->setText(ScreenText("Button", "New"));
+    BtnNewJoint->setToolTip(ProjectText("NewJointHint"));
+    BtnEditJoint->setText(ScreenText("Button", "Edit") + dots);
+    BtnCopyJoint->setText(ScreenText("Button", "Copy") + dots);
+    BtnMoveJoint->setText(ScreenText("Button", "RenameMove") + dots);
+    BtnDeleteJoint->setText(ScreenText("Button", "Delete") + dots);
+    BtnExportJoint->setText(ScreenText("Button", "Export") + dots);
+    BtnEditJoint->setToolTip(ProjectText("EditJointHint"));
+    BtnCopyJoint->setToolTip(ProjectText("CopyJointHint"));
+    BtnMoveJoint->setToolTip(ProjectText("RenameJointHint"));
+    BtnDeleteJoint->setToolTip(ProjectText("DeleteJointHint"));
+    BtnExportJoint->setToolTip(ProjectText("ExportJointHint"));
+    if (auto* l = GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbSteelGrade")))
+        l->setText(ProjectText("SteelGrade"));
+    if (auto* l = GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbBoltGrade")))
+        l->setText(ProjectText("BoltGrade"));
+    if (auto* l = GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbDefaultNote")))
+        l->setText(ProjectText("DefaultNote"));
+    if (auto* l = GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbDefaultMissing")))
+        l->setText(ProjectText("DefaultMissing"));
+    const QString oldNoname = noname_;
+    noname_ = QStringLiteral("<") + FromWin1252(LangText("Project", "noname")) + QStringLiteral(">");
+    const QString oldDataCaption = projectDataCaption_;
+    projectDataCaption_ = ProjectText("ProjectData");
+    // Nodes already in the tree follow the language.
+    for (int i = 0; i < TreeView->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* project = TreeView->topLevelItem(i);
+        if (project->childCount() > 0)
+            project->child(0)->setText(0, projectDataCaption_);
+        if (QTreeWidgetItem* joints = JointsItem(project)) {
+            joints->setText(0, ProjectText("Joints"));
+            for (int j = 0; j < joints->childCount(); ++j)
+                if (joints->child(j)->text(0) == oldNoname)
+                    joints->child(j)->setText(0, noname_);
+        }
+    }
+    BtnExportProject->setToolTip(ProjectFormat("ExportProject", {static_cast<long long>(JointCount)}));
+}
+
+// ------------------------------------------------------------------ messages
+
+void TFrmProject::showError(const std::string& message)
+{
+    QApplication::beep();
+    LangMessageDlg(ToWin1252(windowTitle()), message, TMsgDlgType::mtError, Buttons({mbOK}), 0,
+                   ProgramLanguageFilePath());
+}
+
+void TFrmProject::setStatus(const QString& text)
+{
+    StatusBar->showMessage(text);
+}
+
+bool TFrmProject::askSaveProject()
+{
+    TProject& project = Project();
+    if (!project.Modified())
+        return true;
+    const int answer = LangMessageDlg(
+        "Zub", LangFormat("Project", "MsgSaveProject", {project.Name(), project.ProjectFile()}),
+        TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}), 0, ProgramLanguageFilePath());
+    if (answer == mrYes && !project.Save())
+        showError(LangFormat("Project", "FileFailed", {project.ProjectFile(), std::string("not written")}));
+    return answer == mrYes;
+}
+
+bool TFrmProject::CheckJointID()
+{
+    if (!changedNode_ || SelectedLevel != 2 || changedNode_->text(0) != noname_)
+        return false;
+    showError(LangText("Project", "JointIDNotGiven"));
+    return true;
+}
+
+bool TFrmProject::CheckDesignCode()
+{
+    if (changedNode_ && Project().DesignCode() == 0) {
+        showError(LangFormat("Project", "DesignCodeNotGiven", {Project().Name()}));
+        return false;
+    }
+    return true;
+}
+
+void TFrmProject::ConvertOldDatabases()
+{
+    for (const std::string& failure : ::ConvertOldDatabases(WorkDir))
+        showError(failure);
+}
+
+// ------------------------------------------------------------------ showing and closing
+
+void TFrmProject::showEvent(QShowEvent* event)
+{
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        place_->RestorePlacement();
+    }
+    CloseReason = 0;
+    savedDrawSlot_ = CurrentDrawSlot;
+    CurrentDrawSlot = 2;
+    ViewSettings[2] = ViewSettings[static_cast<size_t>(std::clamp(savedDrawSlot_, 0, DrawSlotCount - 1))];
+    if (ViewSettings[2].Mouse2D == 0)
+        ViewSettings[2].Mouse2D = 1;
+    // The preview is flat: a 3D view is not built into this window.
+    if (ViewSettings[2].ViewKind != 1 && ViewSettings[2].ViewKind != 2)
+        ViewSettings[2].ViewKind = 1;
+    LbWorkDir->setText(FromWin1252(WorkDir));
+    RefillAllowed = true;
+    TreeEventsEnabled = true;
+    ConvertOldDatabases();
+    if (presetGiven) {
+        presetGiven = false;
+        SelectedProject = presetProject;
+        SelectedJoint = presetJoint;
+        LastWorkDir.clear();
+    }
+    if (WorkDir != LastWorkDir)
+        FillProjectTree();
+    QDialog::showEvent(event);
+}
+
+bool TFrmProject::closeQuery()
+{
+    if (CheckJointID()) {
+        CloseReason = 0;
+        return false;
+    }
+    if (CloseReason != 7)
+        return true;
+    if (SelectedJointIndex < 0 || !CheckDesignCode()) {
+        CloseReason = 0;
+        return false;
+    }
+    DrawingEnabled = false;
+    loadChosenJoint();
+    DrawingEnabled = true;
+    return true;
+}
+
+void TFrmProject::finishClose()
+{
+    askSaveProject();
+    LastWorkDir = WorkDir;
+    RefillAllowed = true;
+    DrawingEnabled = true;
+    ViewSettings[static_cast<size_t>(std::clamp(savedDrawSlot_, 0, DrawSlotCount - 1))] = ViewSettings[2];
+    CurrentDrawSlot = savedDrawSlot_;
+    place_->SavePlacement();
+    if (RefreshMainWindow)
+        RefreshMainWindow();
+}
+
+void TFrmProject::reject()
+{
+    CloseReason = 0;
+    if (!closeQuery())
+        return;
+    finishClose();
+    QDialog::reject();
+}
+
+void TFrmProject::BtnEditJointClick()
+{
+    CloseReason = 7;
+    if (!closeQuery())
+        return;
+    finishClose();
+    QDialog::accept();
+}
+
+// ------------------------------------------------------------------ the project's data
+
+void TFrmProject::ShowProjectData()
+{
+    TProject& p = Project();
+    const auto show = [](QLineEdit* edit, const std::string& value) {
+        const QString text = FromWin1252(value);
+        if (edit->text() != text)
+            edit->setText(text);
+    };
+    show(EditProjectName, p.Name());
+    show(EditTitle1, p.Title1());
+    show(EditTitle2, p.Title2());
+    show(EditClient, p.Client());
+    show(EditEngineer, p.Engineer());
+    if (p.Date().empty())
+        p.SetDate(ToWin1252(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+    show(EditDate, p.Date());
+    CBoxDesignCode->setCurrentIndex(p.DesignCode() - 1);
+    GBoxSafetyEC->setVisible(p.DesignCode() == 1);
+    GBoxSafetyDIN->setVisible(p.DesignCode() == 2);
+    const auto factor = [](QLineEdit* edit, double value) {
+        // The edit being typed into keeps its text: it already says this value.
+        if (edit->hasFocus() && StrToFloatSafe(ToWin1252(edit->text())) == value)
+            return;
+        edit->setText(QLocale().toString(value, 'g', 15));
+    };
+    factor(EditGm0, p.GammaM0());
+    factor(EditGm1, p.GammaM1());
+    factor(EditGm2, p.GammaM2());
+    factor(EditGmb, p.GammaMb());
+    factor(EditGmw, p.GammaMw());
+    factor(EditGmDIN, p.GammaMDIN());
+    LbTitle1Value->setText(FromWin1252(p.Title1()));
+    LbSubTitle1Value->setText(FromWin1252(p.Title2()));
+}
+
+void TFrmProject::saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&))
+{
+    (Project().*setter)(ToWin1252(edit->text()));
+}
+
+void TFrmProject::saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double))
+{
+    (Project().*setter)(StrToFloatSafe(ToWin1252(edit->text())));
+}
+
+// ------------------------------------------------------------------ the tree
+
+QTreeWidgetItem* TFrmProject::ProjectItem(const std::string& name) const
+{
+    const QString caption = FromWin1252(name);
+    for (int i = 0; i < TreeView->topLevelItemCount(); ++i)
+        if (TreeView->topLevelItem(i)->text(0) == caption)
+            return TreeView->topLevelItem(i);
+    return nullptr;
+}
+
+QTreeWidgetItem* TFrmProject::JointsItem(QTreeWidgetItem* project) const
+{
+    return project && project->childCount() > 1 ? project->child(1) : nullptr;
+}
+
+QTreeWidgetItem* TFrmProject::projectNodeOf(QTreeWidgetItem* node) const
+{
+    while (node && node->parent())
+        node = node->parent();
+    return node;
+}
+
+void TFrmProject::selectItem(QTreeWidgetItem* item)
+{
+    TreeView->setCurrentItem(item);
+}
+
+void TFrmProject::FillProjectTree()
+{
+    if (!RefillAllowed)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QGroupBox* box : {GBoxProjectManager, GBoxProjectData, GBoxDefaultJointData, GBoxJointData})
+        box->hide();
+    setStatus(ProjectText("ReadingProject"));
+
+    TreeEventsEnabled = false;
+    TreeView->clear();
+    changedNode_ = nullptr;
+    projectNode_ = nullptr;
+    TreeEventsEnabled = true;
+
+    tree_.Fill(WorkDir);
+    for (int i = 0; i < tree_.Count(); ++i) {
+        auto* project = new QTreeWidgetItem(TreeView, {FromWin1252(tree_.Project(i).name)});
+        new QTreeWidgetItem(project, {projectDataCaption_});
+    }
+    LbZPF->clear();
+    LbZDB->clear();
+
+    TProject& p = Project();
+    if (p.Name() != SelectedProject) {
+        if (SelectedProject.empty())
+            SelectedProject = p.Name();
+        if (QTreeWidgetItem* item = ProjectItem(SelectedProject)) {
+            selectItem(item);
+            LbZPF->setText(FromWin1252(p.ProjectFile()));
+            LbZDB->setText(FromWin1252(p.JointTableFile()));
+        }
+    }
+    if (projectNode_ && p.CurrentJoint() != SelectedJoint) {
+        if (SelectedJoint.empty())
+            SelectedJoint = p.CurrentJoint();
+        projectNode_->setExpanded(true);  // reads its joints
+        const int index = tree_.Find(ToWin1252(projectNode_->text(0)));
+        const int joint = tree_.FindJoint(index, SelectedJoint, SelectedJointRecNo);
+        if (QTreeWidgetItem* joints = JointsItem(projectNode_); joints && joint >= 0)
+            selectItem(joints->child(joint));
+    }
+    SelectedJointRecNo = 0;
+    // Every project node has its project-data child: one project makes two nodes.
+    if (TreeView->topLevelItemCount() == 0)
+        TreeViewChange(nullptr, nullptr);
+    else
+        TreeView->setFocus();
+
+    setStatus(tree_.Count() > 0
+                  ? ProjectFormat("MsgProjectsFound", {static_cast<long long>(tree_.Count())})
+                  : ProjectText("MsgNoProjectsFound"));
+    QApplication::restoreOverrideCursor();
+}
+
+void TFrmProject::refillJoints(QTreeWidgetItem* project)
+{
+    QTreeWidgetItem* joints = JointsItem(project);
+    const int index = tree_.Find(ToWin1252(project->text(0)));
+    if (!joints || index < 0)
+        return;
+    const bool events = TreeEventsEnabled;
+    TreeEventsEnabled = false;
+    if (changedNode_ && changedNode_->parent() == joints)
+        changedNode_ = nullptr;
+    qDeleteAll(joints->takeChildren());
+    if (const std::string problem = tree_.Reload(index); !problem.empty())
+        showError(problem);
+    for (const std::string& id : tree_.Project(index).joints)
+        new QTreeWidgetItem(joints, {FromWin1252(TProjectTree::JointCaption(id, ToWin1252(noname_)))});
+    TreeEventsEnabled = events;
+}
+
+void TFrmProject::TreeViewExpanding(QTreeWidgetItem* node)
+{
+    QTreeWidgetItem* project = projectNodeOf(node);
+    if (!project || project->childCount() > 1)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* joints = new QTreeWidgetItem(project, {ProjectText("Joints")});
+    const int index = tree_.Find(ToWin1252(project->text(0)));
+    RefillAllowed = false;
+    // The table is converted or made here: the open project's table is opened anew.
+    const bool openProject = Project().Name() == ToWin1252(project->text(0));
+    if (openProject)
+        DM().Joint.Close();
+    const std::string problem = index >= 0 ? tree_.Expand(index) : std::string();
+    RefillAllowed = true;
+    if (index >= 0)
+        for (const std::string& id : tree_.Project(index).joints)
+            new QTreeWidgetItem(joints, {FromWin1252(TProjectTree::JointCaption(id, ToWin1252(noname_)))});
+    if (openProject)
+        openJointTable();
+    QApplication::restoreOverrideCursor();
+    if (!problem.empty())
+        showError(problem);
+}
+
+bool TFrmProject::openJointTable()
+{
+    TTable& table = DM().Joint;
+    table.Close();
+    const std::string path = Project().JointTableFile();
+    if (!TTable::IsTableFile(path))
+        return false;
+    try {
+        table.SetFileName(path);
+        table.Open();
+    } catch (const EDatabaseError& e) {
+        table.Close();
+        showError(e.what());
+        return false;
+    }
+    return true;
+}
+
+void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previous)
+{
+    if (!TreeEventsEnabled)
+        return;
+    // A chosen joint without ID holds the selection until it has one.
+    if (node != changedNode_ && CheckJointID()) {
+        TreeEventsEnabled = false;
+        TreeView->setCurrentItem(previous ? previous : changedNode_);
+        TreeEventsEnabled = true;
+        return;
+    }
+    changedNode_ = node;
+    SelectedLevel = levelOf(node);
+    const QString selectedText = node ? node->text(0) : QString();
+    if (QTreeWidgetItem* project = projectNodeOf(node)) {
+        projectNode_ = project;
+        SelectedProject = ToWin1252(project->text(0));
+    }
+
+    TProject& p = Project();
+    if (SelectedProject != p.Name() || (SelectedLevel == 2 && !DM().Joint.Active())) {
+        askSaveProject();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (SelectedProject != p.Name()) {
+            DM().Joint.Close();
+            p.SetName(SelectedProject);
+        }
+        openJointTable();
+        LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(p.ProjectFile()));
+        LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(p.JointTableFile()));
+        QApplication::restoreOverrideCursor();
+    } else if (std::filesystem::exists(p.ProjectFile())) {
+        if (!p.Save())
+            showError(LangFormat("Project", "FileFailed", {p.ProjectFile(), std::string("not written")}));
+    }
+
+    JointCount = DM().Joint.Active() ? DM().Joint.RecordCount() : 0;
+    BtnExportProject->setToolTip(ProjectFormat("ExportProject", {static_cast<long long>(JointCount)}));
+
+    GBoxProjectManager->setVisible(SelectedLevel <= 0);
+    GBoxProjectData->setVisible(SelectedLevel == 1 && selectedText == projectDataCaption_);
+    GBoxDefaultJointData->setVisible(SelectedLevel == 1 && selectedText != projectDataCaption_);
+    GBoxJointData->setVisible(SelectedLevel == 2);
+
+    BtnNewProject->setDefault(selectedText.isEmpty());
+    for (QPushButton* b : {BtnRenameProject, BtnCopyProject, BtnDeleteProject, BtnExportProject})
+        b->setEnabled(SelectedLevel == 0);
+
+    SelectedJointIndex = -1;
+    if (SelectedLevel == 2) {
+        SelectedJointIndex = node->parent()->indexOfChild(node);
+        SelectedJoint = ToWin1252(selectedText);
+        p.SetCurrentJoint(SelectedJoint);
+        DrawingEnabled = false;
+        loadChosenJoint();
+        DrawingEnabled = true;
+        RefreshProjectDrawing();
+    }
+    for (QPushButton* b : {BtnEditJoint, BtnCopyJoint, BtnMoveJoint, BtnDeleteJoint, BtnExportJoint})
+        b->setEnabled(SelectedJointIndex >= 0 && DM().Joint.Active());
+    BtnNewJoint->setEnabled(projectNode_ != nullptr);
+    BtnNewJoint1->setEnabled(projectNode_ != nullptr);
+}
+
+void TFrmProject::loadChosenJoint()
+{
+    TTable& table = DM().Joint;
+    if (!table.Active() || !table.MoveTo(SelectedJointIndex + 1))
+        return;
+    try {
+        LoadJointFromTable(table, *working_);
+    } catch (const std::exception& e) {
+        showError(e.what());
+    }
+    RebuildGeometry = true;
+    EdJointID->SetAsString(FromWin1252(JointIdOf(*working_)));
+    const QString name = FromWin1252(table.FieldByName("Joint_Nam").AsString());
+    if (DBEditJointName->text() != name)
+        DBEditJointName->setText(name);
+}
+
+void TFrmProject::RefreshProjectDrawing()
+{
+    if (DrawingEnabled)
+        PBoxDraw->update();
+}
+
+// ------------------------------------------------------------------ joint ID and name
+
+void TFrmProject::EdJointIDChange()
+{
+    if (SelectedLevel != 2 || !changedNode_)
+        return;
+    const QString id = EdJointID->text().trimmed();
+    changedNode_->setText(0, id.isEmpty() ? noname_ : id);
+}
+
+void TFrmProject::UpdateJointID()
+{
+    TTable& table = DM().Joint;
+    if (!table.Active() || SelectedLevel != 2 || !changedNode_ || !table.MoveTo(SelectedJointIndex + 1))
+        return;
+    const std::string stored = table.FieldByName("Joint_ID").AsString();
+    const std::string id = ToWin1252(EdJointID->AsString().trimmed());
+    // The ID names the joint's files: a name that cannot be one is refused, also when
+    // it was pasted past the key filter.
+    if (const std::string problem = FileNameProblem(id); !problem.empty()) {
+        showError(LangFormat("Project", "NameRefused", {id, problem}));
+        EdJointID->SetAsString(FromWin1252(stored));
+        changedNode_->setText(0, FromWin1252(TProjectTree::JointCaption(stored, ToWin1252(noname_))));
+        return;
+    }
+    try {
+        table.Edit();
+        table.FieldByName("Joint_ID").SetAsString(id);
+        table.Post();
+    } catch (const EDatabaseError& e) {
+        table.Cancel();
+        showError(e.what());
+        return;
+    }
+    SetJointId(*working_, id);
+    Project().SetCurrentJoint(id);
+    SelectedJoint = id;
+    changedNode_->setText(0, FromWin1252(id));
+    if (EdJointID->text() != FromWin1252(id))
+        EdJointID->SetAsString(FromWin1252(id));
+}
+
+void TFrmProject::DBEditJointNameChange()
+{
+    TTable& table = DM().Joint;
+    const QString text = DBEditJointName->text();
+    if (SelectedLevel != 2 || text.endsWith(QLatin1Char(' ')) || !table.Active() ||
+        !table.MoveTo(SelectedJointIndex + 1))
+        return;
+    try {
+        table.Edit();
+        table.FieldByName("Joint_Nam").SetAsString(ToWin1252(text));
+        table.Post();
+        SetJointName(*working_, ToWin1252(text));
+    } catch (const EDatabaseError& e) {
+        table.Cancel();
+        showError(e.what());
+    }
+}
+
+// ------------------------------------------------------------------ commands
+
+void TFrmProject::BtnWorkDirClick()
+{
+    if (CheckJointID())
+        return;
+    const std::string before = WorkDir;
+    ChooseWorkDir(this);
+    LbWorkDir->setText(FromWin1252(WorkDir));
+    if (SameWorkDir(before, WorkDir))
+        return;
+    ConvertOldDatabases();
+    const std::string newDir = WorkDir;
+    WorkDir = before;  // a changed project is saved where it lives
+    askSaveProject();
+    WorkDir = newDir;
+    Project().SetName("");
+    SelectedProject.clear();
+    Project().SetCurrentJoint("");
+    SelectedJoint.clear();
+    DM().Joint.Close();
+    FillProjectTree();
+}
+
+void TFrmProject::BtnNewProjectClick()
+{
+    const std::string before = WorkDir;
+    TFrmEditProject dialog(this);
+    dialog.EditProjectMode = EditModeNewProject;
+    if (dialog.exec() == QDialog::Accepted) {
+        const std::string dir = WorkDir;
+        WorkDir = before;
+        askSaveProject();
+        WorkDir = dir;
+        DM().Joint.Close();
+        if (const std::string problem = CreateNewProject(Project(), WorkDir, dialog.ProjectName());
+            !problem.empty())
+            showError(problem);
+        SelectedProject.clear();
+        Project().SetCurrentJoint("");
+        SelectedJoint.clear();
+        FillProjectTree();
+    } else {
+        WorkDir = before;
+    }
+    LbWorkDir->setText(FromWin1252(WorkDir));
+}
+
+void TFrmProject::transferProject(bool copy)
+{
+    const std::string before = WorkDir;
+    const std::string name = Project().Name();
+    TFrmEditProject dialog(this);
+    dialog.EditProjectMode = copy ? EditModeCopy : EditModeRename;
+    if (dialog.exec() == QDialog::Accepted && dialog.ProjectFile() != Project().ProjectFile()) {
+        const std::string target = WorkDir;
+        WorkDir = before;
+        askSaveProject();
+        DM().Joint.Close();
+        const std::string problem = TransferProject(before, name, target, dialog.ProjectName(), copy);
+        if (problem.empty()) {
+            WorkDir = target;
+            Project().SetName("");
+            SelectedProject = dialog.ProjectName();
+        } else {
+            showError(problem);
+            Project().SetName("");
+            SelectedProject = name;
+        }
+        Project().SetCurrentJoint("");
+        SelectedJoint.clear();
+        LastWorkDir = WorkDir;
+        FillProjectTree();
+    } else {
+        WorkDir = before;
+    }
+    LbWorkDir->setText(FromWin1252(WorkDir));
+}
+
+void TFrmProject::BtnDeleteProjectClick()
+{
+    TProject& p = Project();
+    if (LangMessageDlg(ToWin1252(windowTitle()), LangFormat("Project", "MsgDeleteProject", {p.Name()}),
+                       TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}), 0,
+                       ProgramLanguageFilePath()) != mrYes)
+        return;
+    DM().Joint.Close();
+    if (const std::string problem = DeleteProjectFiles(WorkDir, p.Name()); !problem.empty())
+        showError(problem);
+    p.SetName("");
+    p.SetCurrentJoint("");
+    SelectedProject.clear();
+    SelectedJoint.clear();
+    FillProjectTree();
+}
+
+void TFrmProject::BtnNewJointClick()
+{
+    if (CheckJointID() || !projectNode_)
+        return;
+    TTable& table = DM().Joint;
+    if (!table.Active()) {
+        if (const std::string problem = PrepareJointTable(WorkDir, Project().Name()); !problem.empty()) {
+            showError(problem);
+            return;
+        }
+        if (!openJointTable())
+            return;
+    }
+    try {
+        AppendNewJoint(table);
+    } catch (const EDatabaseError& e) {
+        table.Cancel();
+        showError(e.what());
+        return;
+    }
+    const int recNo = table.RecordCount();
+    SelectedJoint = NewJointId;
+    Project().SetCurrentJoint("");
+    QTreeWidgetItem* project = projectNode_;
+    if (!JointsItem(project))
+        project->setExpanded(true);
+    else
+        refillJoints(project);
+    project->setExpanded(true);
+    if (QTreeWidgetItem* joints = JointsItem(project); joints && recNo <= joints->childCount())
+        selectItem(joints->child(recNo - 1));
+    Project().SetCurrentJoint("");
+    EdJointID->setFocus();
+    EdJointID->selectAll();
+}
+
+void TFrmProject::BtnDeleteJointClick()
+{
+    if (SelectedJointIndex < 0 || !changedNode_)
+        return;
+    if (LangMessageDlg(ToWin1252(windowTitle()),
+                       LangFormat("Project", "MsgDeleteJoint", {ToWin1252(changedNode_->text(0))}),
+                       TMsgDlgType::mtConfirmation, Buttons({mbYes, mbCancel}), 0,
+                       ProgramLanguageFilePath()) != mrYes)
+        return;
+    TTable& table = DM().Joint;
+    try {
+        if (!table.MoveTo(SelectedJointIndex + 1))
+            return;
+        table.Delete();
+    } catch (const EDatabaseError& e) {
+        showError(e.what());
+        return;
+    }
+    QTreeWidgetItem* project = projectNode_;
+    QTreeWidgetItem* joints = JointsItem(project);
+    refillJoints(project);
+    Project().SetCurrentJoint("");
+    changedNode_ = nullptr;
+    SelectedLevel = -1;
+    selectItem(joints && joints->childCount() > 0
+                   ? joints->child(std::min(SelectedJointIndex, joints->childCount() - 1))
+                   : joints);
+}
+
+void TFrmProject::BtnExportJointClick()
+{
+    if (CheckJointID() || SelectedJointIndex < 0)
+        return;
+    const QString proposed = FromWin1252(WorkDir + JointIdOf(*working_) + ".dat");
+    const QString chosen = AskExportFile ? AskExportFile(proposed) : QString();
+    if (chosen.isEmpty())
+        return;
+    const std::string path = ToWin1252(chosen);
+    if (QFileInfo::exists(chosen) &&
+        LangMessageDlg(ToWin1252(windowTitle()), LangFormat("Project", "MsgReplaceFile", {path}),
+                       TMsgDlgType::mtInformation, Buttons({mbYes, mbNo}), 0,
+                       ProgramLanguageFilePath()) != mrYes)
+        return;
+    const std::string problem = ExportJoint(DM().Joint, SelectedJointIndex + 1, *working_, path);
+    EdJointID->SetAsString(FromWin1252(JointIdOf(*working_)));
+    if (!problem.empty())
+        showError(problem);
+}
+
+void TFrmProject::CopyOrMoveJoint(bool move)
+{
+    if (CheckJointID() || SelectedJointIndex < 0)
+        return;
+    const std::string before = WorkDir;
+    TFrmCopyJoint dialog(this);
+    dialog.CopyJointMode = move ? EditModeRename : EditModeCopy;
+    if (dialog.exec() != QDialog::Accepted) {
+        WorkDir = before;
+        LbWorkDir->setText(FromWin1252(WorkDir));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string source = Project().JointTableFile();
+    const int recNo = SelectedJointIndex + 1;
+    DM().Joint.Close();
+    int newRecNo = 0;
+    const std::string problem = CopyJointToProject(source, recNo, WorkDir, dialog.TargetProject(),
+                                                   dialog.NewJointId(), move, &newRecNo);
+    QApplication::restoreOverrideCursor();
+    Project().SetName("");
+    Project().SetCurrentJoint("");
+    if (problem.empty()) {
+        SelectedProject = dialog.TargetProject();
+        SelectedJoint = dialog.NewJointId();
+        SelectedJointRecNo = newRecNo;
+    } else {
+        showError(problem);
+        const std::string project = ToWin1252(projectNode_ ? projectNode_->text(0) : QString());
+        WorkDir = before;
+        SelectedProject = project;
+        SelectedJoint = ToWin1252(changedNode_ ? changedNode_->text(0) : QString());
+        SelectedJointRecNo = recNo;
+    }
+    LastWorkDir = WorkDir;
+    FillProjectTree();
+    LbWorkDir->setText(FromWin1252(WorkDir));
+}
+
+// ------------------------------------------------------------------ entry
+
+namespace {
+QPointer<TFrmProject> projectManager;
+}
+
+bool ShowProjectManager(QWidget* parent, TJointData* workingJoint)
+{
+    if (!projectManager)
+        projectManager = new TFrmProject(parent, workingJoint);
+    return projectManager->exec() == QDialog::Accepted && projectManager->CloseReason == 7;
+}
+
+void PresetProjectSelection(const std::string& project, const std::string& joint)
+{
+    presetProject = project;
+    presetJoint = joint;
+    presetGiven = true;
+}

@@ -1,0 +1,207 @@
+// The project manager: the window in which the engineer chooses the working directory,
+// makes, renames, moves, copies and deletes projects, edits a project's data, and
+// makes, copies, moves, deletes, exports, previews and opens joints.
+//
+// Use: `ShowProjectManager(parent, workingJoint)` shows the one window modally. It
+// returns true when the engineer chose a joint to open (the edit button or a double
+// click on a joint): the working joint then holds that joint, `DM().Joint` is open on
+// its record and `Project().CurrentJoint()` names it; the caller shows the input form.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "projectjoint.h"
+#include "projecttree.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSplitter;
+class QStatusBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TJointData;
+class TProject;
+class TStrEditQon;
+class TWinPlace;
+
+/// The preview of the chosen joint: drawing slot 2 painted through `DrawJoint`.
+class TPreviewBox : public QWidget {
+public:
+    explicit TPreviewBox(QWidget* parent = nullptr);
+    const TJointData* Joint = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class TFrmProject : public QDialog {
+public:
+    /// `workingJoint`: the program's working joint (the window keeps one of its own when
+    /// none is given).
+    explicit TFrmProject(QWidget* parent = nullptr, TJointData* workingJoint = nullptr);
+    ~TFrmProject() override;
+
+    QGroupBox* GBoxWorkDir;
+    QLabel* LbWorkDir;
+    QPushButton* BtnWorkDir;
+    QSplitter* Splitter;
+    QGroupBox* GBoxProjects;
+    QTreeWidget* TreeView;
+
+    QGroupBox* GBoxProjectManager;
+    QLabel* LbProjectName;
+    QLineEdit* EditProjectName;
+    QLabel* LbProjectFile;
+    QLabel* LbZPF;
+    QLabel* LbDatabaseFile;
+    QLabel* LbZDB;
+    QPushButton* BtnNewProject;
+    QPushButton* BtnRenameProject;
+    QPushButton* BtnCopyProject;
+    QPushButton* BtnDeleteProject;
+    QPushButton* BtnExportProject;
+
+    QGroupBox* GBoxProjectData;
+    QLabel* LbTitle;
+    QLineEdit* EditTitle1;
+    QLabel* LbSubTitle;
+    QLineEdit* EditTitle2;
+    QLabel* LbClient;
+    QLineEdit* EditClient;
+    QLabel* LbEngineer;
+    QLineEdit* EditEngineer;
+    QLabel* LbDate;
+    QLineEdit* EditDate;
+    QGroupBox* GBoxDesignCode;
+    QComboBox* CBoxDesignCode;
+    QGroupBox* GBoxSafetyEC;
+    QLineEdit* EditGm0;
+    QLineEdit* EditGm1;
+    QLineEdit* EditGm2;
+    QLineEdit* EditGmb;
+    QLineEdit* EditGmw;
+    QGroupBox* GBoxSafetyDIN;
+    QLineEdit* EditGmDIN;
+
+    QGroupBox* GBoxDefaultJointData;
+    QPushButton* BtnNewJoint1;
+
+    QGroupBox* GBoxJointData;
+    QLabel* LbJointID;
+    TStrEditQon* EdJointID;
+    QLabel* LbJointName;
+    QLineEdit* DBEditJointName;
+    QLabel* LbTitle1;
+    QLabel* LbTitle1Value;
+    QLabel* LbSubTitle1;
+    QLabel* LbSubTitle1Value;
+    QWidget* PanDraw;
+    TPreviewBox* PBoxDraw;
+    QPushButton* BtnEditJoint;
+    QPushButton* BtnNewJoint;
+    QPushButton* BtnCopyJoint;
+    QPushButton* BtnMoveJoint;
+    QPushButton* BtnDeleteJoint;
+    QPushButton* BtnExportJoint;
+
+    QStatusBar* StatusBar;
+
+    /// Asks for the file into which a joint is exported (the save dialog; tests answer
+    /// it themselves). Empty: the user cancelled.
+    std::function<QString(const QString& proposed)> AskExportFile;
+
+    // The window's state.
+    int CloseReason = 0;  //!< 7 when the window closes to open the chosen joint
+    bool TreeEventsEnabled = true;
+    bool RefillAllowed = true;
+    int SelectedLevel = -1;
+    int JointCount = 0;
+    int SelectedJointIndex = -1;
+    std::string LastWorkDir;
+    std::string SelectedProject;
+    std::string SelectedJoint;
+    /// The record (from 1) of the joint to select after a new joint, copy or move: a
+    /// copy may share its ID with other joints of the project, the record tells it.
+    int SelectedJointRecNo = 0;
+
+    TJointData& WorkingJoint() { return *working_; }
+    const TProjectTree& Tree() const { return tree_; }
+    /// The text of a joint node whose ID is empty: "<" + [Project] noname + ">".
+    const QString& NonameText() const { return noname_; }
+
+    void FillProjectTree();
+    void BtnWorkDirClick();
+    void BtnNewProjectClick();
+    void BtnRenameProjectClick() { transferProject(/*copy=*/false); }
+    void BtnCopyProjectClick() { transferProject(/*copy=*/true); }
+    void BtnDeleteProjectClick();
+    void BtnNewJointClick();
+    void BtnDeleteJointClick();
+    void BtnExportJointClick();
+    void BtnEditJointClick();
+    void CopyOrMoveJoint(bool move);
+    /// True (and `JointIDNotGiven` shown) when the chosen joint has no ID: nothing
+    /// else may be chosen or done until it has one.
+    bool CheckJointID();
+    /// False (and `DesignCodeNotGiven` shown) when the project has no design code.
+    bool CheckDesignCode();
+    void ConvertOldDatabases();
+
+    /// The tree item of a project and of its joints node (null when none).
+    QTreeWidgetItem* ProjectItem(const std::string& name) const;
+    QTreeWidgetItem* JointsItem(QTreeWidgetItem* project) const;
+
+    /// Esc, the close button: the window closes unless the chosen joint has no ID.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;  // FormShow
+
+private:
+    void applyTexts();
+    void ShowProjectData();
+    void TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previous);
+    void TreeViewExpanding(QTreeWidgetItem* node);
+    void EdJointIDChange();
+    void UpdateJointID();
+    void DBEditJointNameChange();
+    void RefreshProjectDrawing();
+    void transferProject(bool copy);
+    bool closeQuery();
+    bool askSaveProject();
+    void refillJoints(QTreeWidgetItem* project);
+    void finishClose();
+    bool openJointTable();
+    void showError(const std::string& message);
+    void setStatus(const QString& text);
+    void selectItem(QTreeWidgetItem* item);
+    QTreeWidgetItem* projectNodeOf(QTreeWidgetItem* node) const;
+    void loadChosenJoint();
+    void saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&));
+    void saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double));
+
+    TJointPtr ownJoint_;
+    TJointData* working_;
+    TWinPlace* place_;
+    TProjectTree tree_;
+    QString noname_;
+    QString projectDataCaption_;
+    QTreeWidgetItem* changedNode_ = nullptr;
+    QTreeWidgetItem* projectNode_ = nullptr;
+    int savedDrawSlot_ = 0;
+    bool shownOnce_ = false;
+};
+
+/// Shows the project manager modally (the one window, made on the first call).
+/// True when the engineer chose a joint to open; see the top of this file.
+bool ShowProjectManager(QWidget* parent, TJointData* workingJoint = nullptr);
+/// The project and joint to choose when the window is next filled (start-up: the last
+/// project and joint of the settings file, or the command line's).
+void PresetProjectSelection(const std::string& project, const std::string& joint);

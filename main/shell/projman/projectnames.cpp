@@ -1,0 +1,38 @@
+#include "projectnames.h"
+
+#include "projectops.h"
+
+#include "mylib.h"
+#include "project.h"
+
+#include <string_view>
+
+TProjectNameState EvaluateProjectName(const std::string& dir, const std::string& typed, int mode,
+                                      const std::string& currentName)
+{
+    TProjectNameState state;
+    state.zpfFile = ProjectFilePath(dir, typed);
+    state.zdbFile = JointTablePath(dir, typed);
+    state.projectExists = ProjectExists(dir, typed);
+    if (mode == EditModeRename && typed == currentName)
+        state.projectExists = false;
+    state.okEnabled = !state.projectExists && !typed.empty();
+    return state;
+}
+
+std::string ProjectNameCommitProblem(const std::string& dir, const std::string& name, int mode,
+                                     const std::string& currentName, const std::string& currentDir)
+{
+    if (const std::string problem = FileNameProblem(name); !problem.empty())
+        return LangFormat("Project", "NameRefused", {name, problem});
+    if (mode == EditModeRename && name == currentName && dir == currentDir)
+        return {};
+    if (ProjectExists(dir, name))
+        return LangText("Project", "MsgProjectExists");
+    return {};
+}
+
+bool IsRefusedNameCharacter(char c)
+{
+    return std::string_view("()*<>?[\\]{}").find(c) != std::string_view::npos;
+}

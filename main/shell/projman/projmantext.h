@@ -1,0 +1,29 @@
+// The screen texts of the project manager and its dialogs, decoded for the widgets.
+#pragma once
+
+#include "mylib.h"
+#include "screenlanguage.h"
+#include "wintext.h"
+
+#include <QString>
+
+/// [section] key of the screen language as it stands (captions keep their "&").
+inline QString ScreenText(const char* section, const char* key)
+{
+    return FromWin1252(ScreenValue(section, key));
+}
+inline QString ProjectText(const char* key) { return ScreenText("Project", key); }
+/// A label's caption: [Project] key + ":".
+inline QString ProjectLabel(const char* key) { return ProjectText(key) + QLatin1Char(':'); }
+/// [Project] key formatted with the arguments (line breaks from "#").
+inline QString ProjectFormat(const char* key, const std::vector<TFormatArg>& args)
+{
+    return FromWin1252(LangFormat("Project", key, args));
+}
+
+/// An error box with the window's caption and an OK button.
+inline void ShowProjectError(const QString& caption, const std::string& message)
+{
+    LangMessageDlg(ToWin1252(caption), message, TMsgDlgType::mtError, Buttons({mbOK}), 0,
+                   ProgramLanguageFilePath());
+}

@@ -1,0 +1,485 @@
+// The project manager and its two dialogs driven as the engineer drives them, headless:
+// names typed and pasted, the working directory changed, projects and joints made,
+// copied, moved, renamed, deleted and exported; dialogs answered by a timer, message
+// boxes through the message sink.
+#include "frmcopyjoint.h"
+#include "frmeditproject.h"
+#include "frmproject.h"
+#include "projectnames.h"
+#include "projectjoint.h"
+#include "projectops.h"
+#include "shelltest.h"
+#include "workdirchoice.h"
+
+#include "datmodul.h"
+#include "jointtable.h"
+#include "olddbf.h"
+#include "project.h"
+#include "qonedits.h"
+#include "table.h"
+#include "testsupport.h"
+
+#include "common/ini.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A working directory of its own, the delivered texts and tables, message boxes
+/// recorded (answered with `messages.answer`, else the default button) and the
+/// directory dialog answered with `nextDir`.
+struct Desk {
+    shelltest::UserFolders user;
+    shelltest::TempFolder work;
+    modeltest::DeliveredLanguage language;
+    modeltest::MessageRecorder messages;
+    std::string nextDir;
+    std::function<bool(QWidget*)> savedChooser = ChooseWorkDir;
+
+    Desk()
+    {
+        WorkDir = work.dir();
+        modeltest::OpenDeliveredTables();
+        DM().Joint.Close();
+        Project().SetName("");
+        ChooseWorkDir = [this](QWidget*) {
+            if (nextDir.empty())
+                return false;
+            WorkDir = nextDir;
+            return true;
+        };
+    }
+    ~Desk()
+    {
+        ChooseWorkDir = savedChooser;
+        DM().Joint.Close();
+        DM().TmpJoints.Close();
+        Project().SetName("");
+    }
+    std::string dir() const { return work.dir(); }
+    void project(const std::string& name, const std::vector<std::string>& ids)
+    {
+        ASSERT_TRUE(CreateProjectFile(dir(), name));
+        CreateJointTable(dir(), name + ".zdf");
+        TTable t;
+        t.SetFileName(JointTablePath(dir(), name));
+        t.Open();
+        for (const std::string& id : ids) {
+            AppendNewJoint(t);
+            t.Edit();
+            t.FieldByName("Joint_ID").SetAsString(id);
+            t.Post();
+        }
+    }
+    std::vector<std::string> ids(const std::string& name) const
+    {
+        return JointIds(JointTablePath(dir(), name));
+    }
+};
+
+/// Runs `answer` on the modal dialog of type D as soon as it shows.
+template <class D>
+void whenShown(std::function<void(D&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(*static_cast<D*>(dialog));
+    });
+}
+
+void clickOk(QDialog& d)
+{
+    d.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+}
+
+// ------------------------------------------------------------------ the project-edit dialog
+
+TEST(FrmEditProject, NewProjectNameTypedPastedAndNormalised)
+{
+    Desk desk;
+    desk.project("Hall", {});
+    TFrmEditProject d;
+    d.EditProjectMode = EditModeNewProject;
+    d.show();
+    EXPECT_TRUE(d.EditProjectName1->text().isEmpty());
+    EXPECT_FALSE(d.BtnOK->isEnabled());
+
+    QTest::keyClicks(d.EditProjectName1, "Hall");
+    EXPECT_TRUE(d.ProjectExists);
+    EXPECT_FALSE(d.BtnOK->isEnabled());
+    EXPECT_FALSE(d.LbMessage->text().isEmpty());
+
+    // Refused characters typed never reach the edit.
+    QTest::keyClicks(d.EditProjectName1, "(2)*?");
+    EXPECT_EQ(d.EditProjectName1->text(), "Hall2");
+    EXPECT_TRUE(d.BtnOK->isEnabled());
+    EXPECT_TRUE(d.LbMessage->text().isEmpty());
+
+    // Pasted past the key filter: refused when OK is pressed; the dialog stays.
+    d.EditProjectName1->selectAll();
+    d.EditProjectName1->insert(QStringLiteral("a<b>"));
+    emit d.EditProjectName1->textEdited(d.EditProjectName1->text());
+    ASSERT_TRUE(d.BtnOK->isEnabled());
+    d.BtnOK->click();
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_EQ(desk.messages.shown[0].type, TMsgDlgType::mtError);
+
+    d.EditProjectName1->clear();
+    QTest::keyClicks(d.EditProjectName1, "proj.");
+    EXPECT_EQ(d.LbZPF_File->text().toStdString(), desk.dir() + "proj..zpf");
+    d.BtnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.ProjectName(), "proj");
+    EXPECT_EQ(d.ProjectFile(), desk.dir() + "proj.zpf");
+    EXPECT_EQ(d.EditProjectName1->text(), "proj");
+}
+
+TEST(FrmEditProject, NormalisedNameOfAnExistingProjectIsRefused)
+{
+    Desk desk;
+    desk.project("Hall", {});
+    TFrmEditProject d;
+    d.EditProjectMode = EditModeNewProject;
+    d.show();
+    QTest::keyClicks(d.EditProjectName1, "..Hall..");
+    ASSERT_TRUE(d.BtnOK->isEnabled());  // the typed name names no file
+    d.BtnOK->click();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(desk.messages.shown.size(), 1u);
+}
+
+TEST(FrmEditProject, RenameStartsWithTheOwnNameAndFollowsTheDirectory)
+{
+    Desk desk;
+    desk.project("Hall", {});
+    desk.project("Shed", {});
+    shelltest::TempFolder other;
+    other.write("Hall.zpf", "");
+    Project().SetName("Hall");
+    TFrmEditProject d;
+    d.EditProjectMode = EditModeRename;
+    d.show();
+    EXPECT_EQ(d.EditProjectName1->text(), "Hall");
+    EXPECT_TRUE(d.BtnOK->isEnabled());
+    EXPECT_FALSE(d.windowTitle().isEmpty());
+
+    d.EditProjectName1->selectAll();
+    QTest::keyClicks(d.EditProjectName1, "Shed");
+    EXPECT_FALSE(d.BtnOK->isEnabled());
+    d.EditProjectName1->selectAll();
+    QTest::keyClicks(d.EditProjectName1, "Hall");
+    EXPECT_TRUE(d.BtnOK->isEnabled());
+
+    // In another folder that holds a project of that name: shown as its own name,
+    // but refused when confirmed, so nothing there is replaced.
+    desk.nextDir = other.dir();
+    d.BtnWorkDirClick();
+    EXPECT_EQ(d.LbActWorkDir->text().toStdString(), other.dir());
+    EXPECT_EQ(d.LbZPF_File->text().toStdString(), other.dir() + "Hall.zpf");
+    d.BtnOK->click();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(desk.messages.shown.size(), 1u);
+}
+
+// ------------------------------------------------------------------ the copy/move dialog
+
+TEST(FrmCopyJoint, TargetProjectAndNewIdChecked)
+{
+    Desk desk;
+    desk.project("A", {"J1"});
+    desk.project("B", {});
+    Project().SetName("A");
+    Project().SetCurrentJoint("J1");
+    TFrmCopyJoint d;
+    d.CopyJointMode = EditModeCopy;
+    d.show();
+    EXPECT_EQ(d.EditJointNewName->text(), "J1");
+    EXPECT_EQ(d.CBoxProjects->count(), 2);
+    EXPECT_EQ(d.CBoxProjects->currentText(), "A");
+    EXPECT_TRUE(d.BtnOK->isEnabled());
+    EXPECT_EQ(d.TargetJointTable, desk.dir() + "A.zdf");
+
+    d.CBoxProjects->setCurrentIndex(1);
+    EXPECT_EQ(d.TargetJointTable, desk.dir() + "B.zdf");
+    d.EditJointNewName->clear();
+    QTest::keyClicks(d.EditJointNewName, "J/2");
+    d.BtnOK->click();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(desk.messages.shown.size(), 1u);
+
+    shelltest::TempFolder other;
+    other.write("C.zpf", "");
+    desk.nextDir = other.dir();
+    d.BtnWorkDirClick();
+    EXPECT_EQ(d.CBoxProjects->count(), 1);
+    EXPECT_EQ(d.CBoxProjects->currentIndex(), -1);
+    EXPECT_FALSE(d.BtnOK->isEnabled());
+    d.CBoxProjects->setCurrentIndex(0);
+    d.EditJointNewName->setText(QStringLiteral(" J2 "));
+    emit d.EditJointNewName->textEdited(d.EditJointNewName->text());
+    d.BtnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.TargetProject(), "C");
+    EXPECT_EQ(d.NewJointId(), "J2");
+}
+
+// ------------------------------------------------------------------ the project manager
+
+QTreeWidgetItem* jointNode(TFrmProject& w, const std::string& project, int index)
+{
+    QTreeWidgetItem* p = w.ProjectItem(project);
+    if (!p)
+        return nullptr;
+    p->setExpanded(true);
+    QTreeWidgetItem* joints = w.JointsItem(p);
+    return joints && index < joints->childCount() ? joints->child(index) : nullptr;
+}
+
+TEST(FrmProject, EmptyWorkingDirectoryOffersOnlyANewProject)
+{
+    Desk desk;
+    TFrmProject w;
+    w.show();
+    EXPECT_EQ(w.TreeView->topLevelItemCount(), 0);
+    EXPECT_TRUE(w.GBoxProjectManager->isVisible());
+    EXPECT_FALSE(w.GBoxJointData->isVisible());
+    EXPECT_EQ(w.StatusBar->currentMessage().toStdString(), LangText("Project", "MsgNoProjectsFound"));
+    EXPECT_TRUE(w.BtnNewProject->isEnabled());
+    for (QPushButton* b : {w.BtnRenameProject, w.BtnCopyProject, w.BtnDeleteProject, w.BtnExportProject})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+TEST(FrmProject, NewProjectNewJointAndItsId)
+{
+    Desk desk;
+    TFrmProject w;
+    w.show();
+    whenShown<TFrmEditProject>([](TFrmEditProject& d) {
+        QTest::keyClicks(d.EditProjectName1, "Hall");
+        clickOk(d);
+    });
+    w.BtnNewProjectClick();
+    ASSERT_TRUE(fs::exists(desk.work.file("Hall.zpf")));
+    EXPECT_EQ(Project().Name(), "Hall");
+    EXPECT_EQ(Project().DesignCode(), 1);
+    ASSERT_NE(w.ProjectItem("Hall"), nullptr);
+    EXPECT_EQ(w.TreeView->currentItem(), w.ProjectItem("Hall"));
+    EXPECT_TRUE(w.BtnRenameProject->isEnabled());
+
+    // The project's data: typed, saved when the selection moves within the project.
+    w.TreeView->setCurrentItem(w.ProjectItem("Hall")->child(0));
+    EXPECT_TRUE(w.GBoxProjectData->isVisible());
+    QTest::keyClicks(w.EditTitle1, "Sports hall");
+    EXPECT_TRUE(Project().Modified());
+    w.ProjectItem("Hall")->setExpanded(true);
+    w.TreeView->setCurrentItem(w.JointsItem(w.ProjectItem("Hall")));
+    EXPECT_TRUE(w.GBoxDefaultJointData->isVisible());
+    zub::IniFile ini;
+    ASSERT_TRUE(ini.load(desk.work.file("Hall.zpf")));
+    EXPECT_EQ(ini.readString("Project", "Title1"), "Sports hall");
+
+    w.BtnNewJoint1->click();
+    EXPECT_EQ(desk.ids("Hall"), std::vector<std::string>{"New joint"});
+    ASSERT_NE(w.TreeView->currentItem(), nullptr);
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "New joint");
+    EXPECT_TRUE(w.GBoxJointData->isVisible());
+    EXPECT_EQ(w.SelectedJointIndex, 0);
+    EXPECT_EQ(w.EdJointID->text(), "New joint");
+    EXPECT_TRUE(JointLoaded(w.WorkingJoint()));
+
+    // Typed: the refused characters never arrive; Enter commits.
+    w.EdJointID->setFocus();
+    w.EdJointID->selectAll();
+    QTest::keyClicks(w.EdJointID, "K(1)");
+    EXPECT_EQ(w.EdJointID->text(), "K1");
+    QTest::keyClick(w.EdJointID, Qt::Key_Return);
+    EXPECT_EQ(desk.ids("Hall"), std::vector<std::string>{"K1"});
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "K1");
+    EXPECT_EQ(Project().CurrentJoint(), "K1");
+
+    // Pasted: refused on commit, the stored ID comes back.
+    w.EdJointID->selectAll();
+    w.EdJointID->insert(QStringLiteral("K/2"));
+    QTest::keyClick(w.EdJointID, Qt::Key_Return);
+    EXPECT_EQ(desk.ids("Hall"), std::vector<std::string>{"K1"});
+    EXPECT_EQ(w.EdJointID->text(), "K1");
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "K1");
+    ASSERT_FALSE(desk.messages.shown.empty());
+    EXPECT_EQ(desk.messages.shown.back().type, TMsgDlgType::mtError);
+
+    // The joint's name is stored as typed.
+    QTest::keyClicks(w.DBEditJointName, "Ridge");
+    TTable t;
+    t.SetFileName(JointTablePath(desk.dir(), "Hall"));
+    t.Open();
+    EXPECT_EQ(t.FieldByName("Joint_Nam").AsString(), "Ridge");
+}
+
+TEST(FrmProject, CopyAndMoveSelectTheCopyAmongJointsOfItsId)
+{
+    Desk desk;
+    desk.project("A", {"J1", "J2"});
+    desk.project("B", {"J2", "K"});
+    TFrmProject w;
+    w.show();
+    ASSERT_EQ(w.TreeView->topLevelItemCount(), 2);
+    w.TreeView->setCurrentItem(jointNode(w, "A", 1));
+    ASSERT_EQ(Project().CurrentJoint(), "J2");
+
+    whenShown<TFrmCopyJoint>([](TFrmCopyJoint& d) {
+        d.CBoxProjects->setCurrentIndex(d.CBoxProjects->findText(QStringLiteral("B")));
+        clickOk(d);
+    });
+    w.CopyOrMoveJoint(/*move=*/false);
+    EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"J1", "J2"}));
+    EXPECT_EQ(desk.ids("B"), (std::vector<std::string>{"J2", "K", "J2"}));
+    EXPECT_EQ(Project().Name(), "B");
+    ASSERT_NE(w.TreeView->currentItem(), nullptr);
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "J2");
+    EXPECT_EQ(w.SelectedJointIndex, 2);  // the copy, not the first joint of its ID
+
+    // Moved back into A under a new ID: it leaves B only once A holds it.
+    whenShown<TFrmCopyJoint>([](TFrmCopyJoint& d) {
+        d.CBoxProjects->setCurrentIndex(d.CBoxProjects->findText(QStringLiteral("A")));
+        d.EditJointNewName->setText(QStringLiteral("J3"));
+        emit d.EditJointNewName->textEdited(d.EditJointNewName->text());
+        clickOk(d);
+    });
+    w.CopyOrMoveJoint(/*move=*/true);
+    EXPECT_EQ(desk.ids("B"), (std::vector<std::string>{"J2", "K"}));
+    EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"J1", "J2", "J3"}));
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "J3");
+
+    // Cancelled: nothing changes, the working directory neither.
+    whenShown<TFrmCopyJoint>([](TFrmCopyJoint& d) { d.BtnCancel->click(); });
+    w.CopyOrMoveJoint(/*move=*/true);
+    EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"J1", "J2", "J3"}));
+    EXPECT_EQ(WorkDir, desk.dir());
+}
+
+TEST(FrmProject, MoveIntoATargetThatCannotBeWrittenKeepsTheJoint)
+{
+    Desk desk;
+    desk.project("A", {"J1"});
+    ASSERT_TRUE(CreateProjectFile(desk.dir(), "B"));
+    std::ofstream(desk.work.file("B.zdf")) << "no table, just words\n";
+    TFrmProject w;
+    w.show();
+    w.TreeView->setCurrentItem(jointNode(w, "A", 0));
+    desk.messages.shown.clear();
+    whenShown<TFrmCopyJoint>([](TFrmCopyJoint& d) {
+        d.CBoxProjects->setCurrentIndex(d.CBoxProjects->findText(QStringLiteral("B")));
+        clickOk(d);
+    });
+    w.CopyOrMoveJoint(/*move=*/true);
+    EXPECT_EQ(desk.ids("A"), std::vector<std::string>{"J1"});
+    EXPECT_FALSE(desk.messages.shown.empty());
+    ASSERT_NE(w.TreeView->currentItem(), nullptr);
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "J1");
+}
+
+TEST(FrmProject, ExportAsksBeforeReplacingAndDeleteAsks)
+{
+    Desk desk;
+    desk.project("A", {"J1", "J2"});
+    TFrmProject w;
+    w.show();
+    w.TreeView->setCurrentItem(jointNode(w, "A", 0));
+    QString proposed;
+    const std::string target = desk.work.file("J1.dat");
+    w.AskExportFile = [&](const QString& p) {
+        proposed = p;
+        return QString::fromStdString(target);
+    };
+    w.BtnExportJoint->click();
+    EXPECT_EQ(proposed.toStdString(), desk.dir() + "J1.dat");
+    ASSERT_TRUE(fs::exists(target));
+
+    std::ofstream(target) << "kept";
+    desk.messages.answer = mrNo;
+    w.BtnExportJoint->click();
+    ASSERT_FALSE(desk.messages.shown.empty());
+    EXPECT_EQ(desk.messages.shown.back().type, TMsgDlgType::mtInformation);
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+
+    desk.messages.answer = mrCancel;
+    w.BtnDeleteJoint->click();
+    EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"J1", "J2"}));
+    desk.messages.answer = mrYes;
+    w.BtnDeleteJoint->click();
+    EXPECT_EQ(desk.ids("A"), std::vector<std::string>{"J2"});
+    ASSERT_NE(w.TreeView->currentItem(), nullptr);
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "J2");
+}
+
+TEST(FrmProject, RenameCopyAndDeleteProjects)
+{
+    Desk desk;
+    desk.project("A", {"J1"});
+    desk.project("B", {});
+    TFrmProject w;
+    w.show();
+    w.TreeView->setCurrentItem(w.ProjectItem("A"));
+
+    whenShown<TFrmEditProject>([](TFrmEditProject& d) {
+        d.EditProjectName1->setText(QStringLiteral("B"));
+        emit d.EditProjectName1->textEdited(d.EditProjectName1->text());
+        EXPECT_FALSE(d.BtnOK->isEnabled());
+        d.EditProjectName1->setText(QStringLiteral("C"));
+        emit d.EditProjectName1->textEdited(d.EditProjectName1->text());
+        clickOk(d);
+    });
+    w.BtnRenameProjectClick();
+    EXPECT_EQ(ProjectNames(desk.dir()), (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(desk.ids("C"), std::vector<std::string>{"J1"});
+    EXPECT_EQ(w.TreeView->currentItem(), w.ProjectItem("C"));
+
+    whenShown<TFrmEditProject>([](TFrmEditProject& d) {
+        d.EditProjectName1->setText(QStringLiteral("D"));
+        emit d.EditProjectName1->textEdited(d.EditProjectName1->text());
+        clickOk(d);
+    });
+    w.BtnCopyProjectClick();
+    EXPECT_EQ(ProjectNames(desk.dir()), (std::vector<std::string>{"B", "C", "D"}));
+    EXPECT_EQ(desk.ids("D"), std::vector<std::string>{"J1"});
+
+    desk.messages.answer = mrYes;
+    w.BtnDeleteProjectClick();
+    EXPECT_EQ(ProjectNames(desk.dir()), (std::vector<std::string>{"B", "C"}));
+    EXPECT_FALSE(fs::exists(desk.work.file("D.zdf")));
+}
+
+TEST(FrmProject, OldJointTableOfTheWorkingDirectoryIsConvertedWhenShown)
+{
+    Desk desk;
+    ASSERT_TRUE(CreateProjectFile(desk.dir(), "Old"));
+    olddbf::writeDbf(desk.work.file("Old.zdb"), olddbf::kOldFields, {olddbf::oldJoint("J1")});
+    TFrmProject w;
+    w.show();
+    EXPECT_FALSE(fs::exists(desk.work.file("Old.zdb")));
+    EXPECT_EQ(desk.ids("Old"), std::vector<std::string>{"J1"});
+    ASSERT_NE(jointNode(w, "Old", 0), nullptr);
+    EXPECT_EQ(jointNode(w, "Old", 0)->text(0), "J1");
+}
+
+}  // namespace

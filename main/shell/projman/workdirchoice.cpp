@@ -1,0 +1,41 @@
+#include "workdirchoice.h"
+
+#include "mylib.h"
+#include "screenlanguage.h"
+#include "wintext.h"
+
+#include <QFileDialog>
+
+#include <algorithm>
+
+namespace {
+
+bool showDirectoryDialog(QWidget* parent)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(
+        parent, FromWin1252(ScreenValue("WorkDir", "Title")), FromWin1252(WorkDir));
+    if (chosen.isEmpty())
+        return false;
+    WorkDir = ToWin1252(chosen);
+    if (WorkDir.back() != '/')
+        WorkDir += '/';
+    return true;
+}
+
+std::string folded(std::string dir)
+{
+    while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\'))
+        dir.pop_back();
+    std::transform(dir.begin(), dir.end(), dir.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return dir;
+}
+
+}  // namespace
+
+std::function<bool(QWidget* parent)> ChooseWorkDir = showDirectoryDialog;
+
+bool SameWorkDir(const std::string& a, const std::string& b)
+{
+    return folded(a) == folded(b);
+}
