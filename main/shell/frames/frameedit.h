@@ -1,0 +1,41 @@
+// The numeric edit of the component editors: it lets through only the keys of a
+// number, shows the value it was given and hands a typed value on only when the user
+// commits it (Enter, or leaving the edit with a changed text); Escape brings back the
+// value shown.
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+class TFrameEdit : public QLineEdit {
+public:
+    /// `signedKeys` lets "-" through (a position that may be negative).
+    explicit TFrameEdit(QWidget* parent = nullptr, bool signedKeys = false);
+
+    /// Called with the number typed, once per commit of a changed text.
+    std::function<void(double value)> OnCommit;
+
+    /// Shows the value in the shortest text; it becomes the text Escape brings back.
+    void ShowNumber(double value);
+    /// Shows a text as held (empty for no value).
+    void ShowText(const QString& text);
+    /// The number of the text as it stands (malformed text gives 0).
+    double Number() const;
+    /// The button-face colour when `active` is false, the window colour otherwise.
+    void SetActiveColour(bool active);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void commit();
+
+    bool signedKeys_ = false;
+    QString held_;
+};
+
+/// The shortest text of a number, as the editors show it.
+std::string FrameNumberText(double value);

@@ -1,0 +1,37 @@
+#include "jointpaintbox.h"
+
+#include "drawjoint.h"
+#include "redrawswitch.h"
+
+#include <QPainter>
+
+TJointPaintBox::TJointPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(80, 80);
+}
+
+void TJointPaintBox::Bind(int slot, const TJointData* joint)
+{
+    slot_ = slot;
+    joint_ = joint;
+    update();
+}
+
+void TJointPaintBox::Redraw()
+{
+    ++redraws_;
+    update();
+}
+
+void TJointPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    TDrawSurface surface;
+    painter.fillRect(rect(), surface.background);
+    if (!joint_ || slot_ < 0 || !DrawingEnabled)
+        return;
+    surface.painter = &painter;
+    surface.width = width();
+    surface.height = height();
+    DrawJoint(slot_, *joint_, surface);
+}

@@ -1,0 +1,32 @@
+// The drawing area of a component editor: a plain widget that paints the joint bound
+// to it through the drawing entry, in the drawing slot the input form gives it.
+#pragma once
+
+#include <QWidget>
+
+class TJointData;
+
+class TJointPaintBox : public QWidget {
+public:
+    explicit TJointPaintBox(QWidget* parent = nullptr);
+
+    /// The slot and the joint drawn; a box with no joint paints only its background.
+    void Bind(int slot, const TJointData* joint);
+    void SetJoint(const TJointData* joint) { joint_ = joint; update(); }
+    void SetSlot(int slot) { slot_ = slot; update(); }
+    int Slot() const { return slot_; }
+    const TJointData* Joint() const { return joint_; }
+
+    /// Asks for a repaint (the input form's redraw of the drawings).
+    void Redraw();
+    /// How many redraws were asked since the box was made.
+    int RedrawCount() const { return redraws_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int slot_ = -1;
+    const TJointData* joint_ = nullptr;
+    int redraws_ = 0;
+};

@@ -1,0 +1,103 @@
+#include "materiallist.h"
+
+#include "libtable.h"
+#include "material.h"
+#include "wintext.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace {
+
+bool startsWith(const std::string& text, const std::string& head)
+{
+    return text.compare(0, head.size(), head) == 0;
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+bool steelAllowed(const std::string& name, int designCode, bool dravok, bool grade460)
+{
+    switch (designCode) {
+        case 1:
+            return startsWith(name, "S ") && (dravok || !contains(name, "DR")) &&
+                   (grade460 || !contains(name, "460"));
+        case 2: return startsWith(name, "S");
+        case 3: return startsWith(name, "S ");
+        default: return false;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> MaterialListNames(TLibraryTable& table, int designCode, bool dravok,
+                                           bool grade460, bool boltGrades)
+{
+    std::vector<std::string> names;
+    if (!table.Active())
+        return names;
+    if (boltGrades && table.SetIndexName("Seek2")) {
+        for (table.First(); !table.Eof(); table.Next()) {
+            const std::string name = table.FieldText("Name");
+            if (contains(name, "."))
+                names.push_back(name);
+        }
+    }
+    if (table.SetIndexName("Seek1")) {
+        for (table.FindNearest("S"); !table.Eof() && startsWith(table.FieldText("Seek1"), "S");
+             table.Next()) {
+            const std::string name = table.FieldText("Name");
+            if (steelAllowed(name, designCode, dravok, grade460))
+                names.push_back(name);
+        }
+    }
+    return names;
+}
+
+int MaterialListSelection(const std::vector<std::string>& entries, const TMetal& material,
+                          const std::optional<std::string>& entryText)
+{
+    if (material.IsUserMaterial && !(entryText && *entryText == " "))
+        return static_cast<int>(entries.size()) - 1;
+    const std::string name = material.GetMaterialName(0);
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i] == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void FillMaterialCombo(QComboBox* list, TLibraryTable& materialTable, int designCode,
+                       bool dravok, bool grade460, bool boltGrades, QAbstractButton* button,
+                       TMetal& material, const std::optional<std::string>& entryText)
+{
+    std::vector<std::string> entries =
+        MaterialListNames(materialTable, designCode, dravok, grade460, boltGrades);
+    if (entryText)
+        entries.push_back(*entryText);
+    const int selected = MaterialListSelection(entries, material, entryText);
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const std::string& entry : entries)
+            list->addItem(FromWin1252(entry));
+        list->setCurrentIndex(selected);
+    }
+    if (selected < 0)
+        material.SetMaterialName(0, std::string());
+    if (button)
+        button->setEnabled(material.IsUserMaterial);
+}
+
+void MaterialComboChanged(QComboBox* list, TMetal& material, QAbstractButton* button)
+{
+    material.IsUserMaterial = false;
+    const std::string name = ToWin1252(list->currentText());
+    for (int part = 0; part < 3; ++part)
+        material.SetMaterialName(part, name);
+    if (button)
+        button->setEnabled(false);
+}

@@ -1,0 +1,39 @@
+// The material lists of the component editors and the input form: which grades a
+// list offers for a design code, which entry it selects for a material, and what a
+// choice in it does to the material.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QComboBox;
+class TLibraryTable;
+class TMetal;
+
+/// The grade names the list offers: with `boltGrades` every bolt grade (a name
+/// holding "."), in the order of index Seek2; then the steel grades in the order of
+/// index Seek1 that the design code allows: 1 (Eurocode 3) names beginning with "S "
+/// without "DR" (unless `dravok`) and without "460" (unless `grade460`); 2 (DIN 18800)
+/// names beginning with "S"; 3 (BS 5950) names beginning with "S "; other codes none.
+std::vector<std::string> MaterialListNames(TLibraryTable& materialTable, int designCode,
+                                           bool dravok, bool grade460, bool boltGrades);
+
+/// The entry selected for the material among `entries` (the names, then the entry
+/// text when one was given): the last entry for a user material unless the entry text
+/// is a single blank, else the entry equal to the material's name of part 0; -1 when
+/// none is.
+int MaterialListSelection(const std::vector<std::string>& entries, const TMetal& material,
+                          const std::optional<std::string>& entryText);
+
+/// Fills `list` with the names (and the entry text), selects the material's entry
+/// (clearing the name of part 0 when none fits) and enables the "..." `button`, when
+/// given, exactly for a user material. Filling reports no choice.
+void FillMaterialCombo(QComboBox* list, TLibraryTable& materialTable, int designCode,
+                       bool dravok, bool grade460, bool boltGrades, QAbstractButton* button,
+                       TMetal& material, const std::optional<std::string>& entryText);
+
+/// The user chose an entry: the material is no longer a user material, its three
+/// parts take the name chosen, and the "..." button is disabled.
+void MaterialComboChanged(QComboBox* list, TMetal& material, QAbstractButton* button);

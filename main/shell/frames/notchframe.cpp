@@ -1,0 +1,258 @@
+#include "notchframe.h"
+
+#include "frameedit.h"
+#include "jointdata.h"
+#include "mylib.h"
+#include "notch.h"
+#include "screenlanguage.h"
+#include "wintext.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+#include <cstdio>
+
+TNotchOffer NotchOffer(int framing, int designCode)
+{
+    TNotchOffer offer;
+    if (framing == 1 && designCode == 3) {
+        offer.bsBox = true;
+        offer.typeEnabled = {true, false, true, false, true, false};
+    }
+    return offer;
+}
+
+namespace {
+
+// A sketch of the beam end with its notches: the odd types cut square corners, the
+// even ones show the corner radius.
+class TNotchPicture : public QWidget {
+public:
+    TNotchPicture(bool rounded, QWidget* parent) : QWidget(parent), rounded_(rounded)
+    {
+        setMinimumSize(120, 90);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(10, 10, -10, -10);
+        const double l = r.width() * 0.35, h = r.height() * 0.25;
+        QPainterPath beam;
+        beam.moveTo(r.left() + l, r.top());
+        beam.lineTo(r.right(), r.top());
+        beam.lineTo(r.right(), r.bottom());
+        beam.lineTo(r.left() + l, r.bottom());
+        beam.lineTo(r.left() + l, r.bottom() - h);
+        beam.lineTo(r.left(), r.bottom() - h);
+        beam.lineTo(r.left(), r.top() + h);
+        if (rounded_)
+            beam.quadTo(r.left() + l, r.top() + h, r.left() + l, r.top());
+        else
+            beam.lineTo(r.left() + l, r.top() + h);
+        beam.closeSubpath();
+        p.fillPath(beam, QColor(200, 210, 230));
+        p.drawPath(beam);
+        p.drawText(QRectF(r.left(), r.top(), l, h), Qt::AlignCenter, QStringLiteral("L x H"));
+    }
+
+private:
+    bool rounded_;
+};
+
+}  // namespace
+
+TFrameNotch::TFrameNotch(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("FrameNotch");
+    GBoxType = new QGroupBox(this);
+    auto* types = new QGridLayout(GBoxType);
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QToolButton(GBoxType);
+        b->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
+        b->setText(QString::number(i + 1));
+        b->setCheckable(true);
+        b->setAutoExclusive(false);
+        types->addWidget(b, i / 3, i % 3);
+        SpeedButtons[i] = b;
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            if (notch_)
+                notch_->SetType(i + 1);
+            else
+                SpeedButtons[i]->setChecked(false);
+        });
+    }
+    ImageNotch135 = new TNotchPicture(false, GBoxType);
+    ImageNotch135->setObjectName("ImageNotch135");
+    ImageNotch246 = new TNotchPicture(true, GBoxType);
+    ImageNotch246->setObjectName("ImageNotch246");
+    types->addWidget(ImageNotch135, 2, 0, 1, 3);
+    types->addWidget(ImageNotch246, 2, 0, 1, 3);
+
+    GBoxDimensions = new QGroupBox(this);
+    auto* dims = new QGridLayout(GBoxDimensions);
+    auto dimension = [this, dims](int row, const char* symbol, QLabel*& label, TFrameEdit*& edit,
+                                  const char* name) {
+        label = new QLabel(QString::fromLatin1(symbol), GBoxDimensions);
+        edit = new TFrameEdit(GBoxDimensions);
+        edit->setObjectName(QString::fromLatin1(name));
+        label->setBuddy(edit);
+        dims->addWidget(label, row, 0);
+        dims->addWidget(edit, row, 1);
+        dims->addWidget(new QLabel(QStringLiteral("mm"), GBoxDimensions), row, 2);
+    };
+    dimension(0, "L =", LbL, EditA, "EditA");
+    dimension(1, "H =", LbH, EditE, "EditE");
+    dimension(2, "R =", LbR, EditR, "EditR");
+    EditA->OnCommit = [this](double v) { if (notch_) notch_->SetL(v); };
+    EditE->OnCommit = [this](double v) { if (notch_) notch_->SetH(v); };
+    EditR->OnCommit = [this](double v) { if (notch_) notch_->SetR(v); };
+    EditA->installEventFilter(this);
+
+    GBoxSimpleBS = new QGroupBox(this);
+    auto* bs = new QVBoxLayout(GBoxSimpleBS);
+    ChkBoxResLTB = new QCheckBox(GBoxSimpleBS);
+    ChkBoxResLTB->setObjectName("ChkBoxResLTB");
+    PanAddData = new QWidget(GBoxSimpleBS);
+    auto* add = new QGridLayout(PanAddData);
+    add->setContentsMargins(0, 0, 0, 0);
+    LbLengthBeam = new QLabel(PanAddData);
+    LbOppNotch = new QLabel(PanAddData);
+    EdBeamLength = new TFrameEdit(PanAddData);
+    EdBeamLength->setObjectName("EdBeamLength");
+    EdLopp = new TFrameEdit(PanAddData);
+    EdLopp->setObjectName("EdLopp");
+    EdHopp = new TFrameEdit(PanAddData);
+    EdHopp->setObjectName("EdHopp");
+    add->addWidget(LbLengthBeam, 0, 0);
+    add->addWidget(new QLabel(QStringLiteral("Lb ="), PanAddData), 0, 1);
+    add->addWidget(EdBeamLength, 0, 2);
+    add->addWidget(LbOppNotch, 1, 0, 1, 3);
+    add->addWidget(new QLabel(QStringLiteral("L ="), PanAddData), 2, 1);
+    add->addWidget(EdLopp, 2, 2);
+    add->addWidget(new QLabel(QStringLiteral("H ="), PanAddData), 3, 1);
+    add->addWidget(EdHopp, 3, 2);
+    bs->addWidget(ChkBoxResLTB);
+    bs->addWidget(PanAddData);
+    // These values of the BS check have no setter and draw nothing: they are stored
+    // as typed, once per commit.
+    connect(ChkBoxResLTB, &QCheckBox::clicked, this, [this](bool checked) {
+        if (notch_)
+            notch_->ResLTB = checked;
+        PanAddData->setVisible(!checked);
+    });
+    EdBeamLength->OnCommit = [this](double v) { if (notch_) notch_->Lb = v; };
+    EdLopp->OnCommit = [this](double v) { if (notch_) notch_->Lopp = v; };
+    EdHopp->OnCommit = [this](double v) { if (notch_) notch_->Hopp = v; };
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(GBoxType);
+    auto* right = new QVBoxLayout;
+    right->addWidget(GBoxDimensions);
+    right->addWidget(GBoxSimpleBS);
+    right->addStretch();
+    layout->addLayout(right);
+    RegisterScreenLanguage(this, [this] { applyCaptions(); });
+}
+
+TFrameNotch::~TFrameNotch()
+{
+    if (notch_)
+        notch_->OnRefresh = nullptr;
+}
+
+void TFrameNotch::applyCaptions()
+{
+    auto text = [](const char* key) { return FromWin1252(LangText("Notch", key)); };
+    GBoxType->setTitle(text("Configuration"));
+    GBoxDimensions->setTitle(text("Dimensions"));
+    GBoxSimpleBS->setTitle(text("AddData"));
+    ChkBoxResLTB->setText(text("ResLTB"));
+    LbLengthBeam->setText(text("L_Beam"));
+    LbOppNotch->setText(text("OppNotch"));
+    LbL->setToolTip(text("HintLength"));
+    EditA->setToolTip(text("HintLength"));
+    LbH->setToolTip(text("HintHeight"));
+    EditE->setToolTip(text("HintHeight"));
+    LbR->setToolTip(text("HintRadius"));
+    EditR->setToolTip(text("HintRadius"));
+}
+
+void TFrameNotch::Attach(TNotch* notch)
+{
+    if (notch_ && notch_ != notch)
+        notch_->OnRefresh = nullptr;
+    notch_ = notch;
+    joint_ = nullptr;
+    applyCaptions();
+    if (notch_) {
+        notch_->OnRefresh = [this](TJointComponent*) { Refresh(); };
+        Refresh();
+    }
+}
+
+void TFrameNotch::Refresh()
+{
+    if (!notch_)
+        return;
+    const TNotch& n = *notch_;
+    const int t = n.typ;
+    for (QWidget* w : {static_cast<QWidget*>(LbL), static_cast<QWidget*>(LbH),
+                       static_cast<QWidget*>(LbR)})
+        w->setEnabled(t > 0);
+    for (TFrameEdit* e : {EditA, EditE, EditR}) {
+        e->setEnabled(t > 0);
+        e->SetActiveColour(t > 0);
+    }
+    for (int i = 0; i < 6; ++i)
+        SpeedButtons[i]->setChecked(i + 1 == t);
+    ImageNotch135->setVisible(t == 1 || t == 3 || t == 5);
+    ImageNotch246->setVisible(t == 2 || t == 4 || t == 6);
+    EditA->ShowNumber(n.l);
+    EditE->ShowNumber(n.h);
+    EditR->ShowNumber(n.r);
+    ChkBoxResLTB->setChecked(n.ResLTB);
+    EdBeamLength->ShowNumber(n.Lb);
+    EdLopp->ShowNumber(n.Lopp);
+    EdHopp->ShowNumber(n.Hopp);
+    PanAddData->setVisible(!n.ResLTB);
+
+    TNtcContainer& answer = notch_->Request(NtcGetJoint);
+    if (!answer.Joint)
+        return;
+    joint_ = answer.Joint;
+    const int framing = joint_->Framing;
+    const int designCode = notch_->Request(NtcGetDesignCode).Value;
+    const TNotchOffer offer = NotchOffer(framing, designCode);
+    GBoxSimpleBS->setVisible(offer.bsBox);
+    for (int i = 0; i < 6; ++i)
+        SpeedButtons[i]->setEnabled(offer.typeEnabled[i]);
+}
+
+void TFrameNotch::RefreshLengthHint()
+{
+    if (!notch_)
+        return;
+    const std::string hint = LangText("Notch", "HintLength") + "\r\n" +
+                             LangText("Notch", "OptLength");
+    char optimal[64];
+    std::snprintf(optimal, sizeof optimal, " = %0.0f mm", notch_->OptimalLength(joint_, 10));
+    EditA->setToolTip(FromWin1252(hint + optimal));
+}
+
+bool TFrameNotch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EditA && event->type() == QEvent::ToolTip)
+        RefreshLengthHint();
+    return QWidget::eventFilter(watched, event);
+}
