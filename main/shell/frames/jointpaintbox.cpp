@@ -17,12 +17,6 @@ void TJointPaintBox::Bind(int slot, const TJointData* joint)
     update();
 }
 
-void TJointPaintBox::Redraw()
-{
-    ++redraws_;
-    update();
-}
-
 void TJointPaintBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -30,6 +24,7 @@ void TJointPaintBox::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), surface.background);
     if (!joint_ || slot_ < 0 || !DrawingEnabled)
         return;
+    ++paints_;
     surface.painter = &painter;
     surface.width = width();
     surface.height = height();

@@ -17,10 +17,11 @@ public:
     int Slot() const { return slot_; }
     const TJointData* Joint() const { return joint_; }
 
-    /// Asks for a repaint (the input form's redraw of the drawings).
-    void Redraw();
-    /// How many redraws were asked since the box was made.
-    int RedrawCount() const { return redraws_; }
+    /// Asks for a repaint (the input form's redraw of the drawings); requests that
+    /// come together, as the several events of one change do, give one painting.
+    void Redraw() { update(); }
+    /// How often the joint was painted since the box was made.
+    int PaintCount() const { return paints_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,5 +29,5 @@ protected:
 private:
     int slot_ = -1;
     const TJointData* joint_ = nullptr;
-    int redraws_ = 0;
+    int paints_ = 0;
 };

@@ -74,8 +74,11 @@ TEST(FrameMember, DrawingAreaRedrawsOncePerMemberChange)
     joint->b->OnRedraw = [&](TJointComponent*) { frame.PBoxProfile->Redraw(); };
     frame.Attach(joint->b.get(), 1);
     frame.show();
+    QCoreApplication::processEvents();
+    const int before = frame.PBoxProfile->PaintCount();
     joint->b->SetSymmetric(true);
-    EXPECT_EQ(frame.PBoxProfile->RedrawCount(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.PBoxProfile->PaintCount(), before + 1);
     QImage image(frame.PBoxProfile->size(), QImage::Format_RGB32);
     frame.PBoxProfile->render(&image);  // paints through the drawing entry without fault
 }

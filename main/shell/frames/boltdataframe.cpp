@@ -1,0 +1,283 @@
+#include "boltdataframe.h"
+
+#include "boltdata.h"
+#include "datmodul.h"
+#include "frameedit.h"
+#include "materiallist.h"
+#include "mylib.h"
+#include "screenlanguage.h"
+#include "userdialogs.h"
+#include "wintext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+QTableWidget* makeGrid(QWidget* parent, const char* name)
+{
+    auto* g = new QTableWidget(0, 2, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    g->setTabKeyNavigation(true);
+    g->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    return g;
+}
+
+}  // namespace
+
+TFrameBoltData::TFrameBoltData(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("FrameBoltData");
+    LbBoltSize = new QLabel(this);
+    CBoxBoltSize = new QComboBox(this);
+    CBoxBoltSize->setObjectName("CBoxBoltSize");
+    LbBoltSize->setBuddy(CBoxBoltSize);
+    LbBoltGrade = new QLabel(this);
+    CBoxMatBolt = new QComboBox(this);
+    CBoxMatBolt->setObjectName("CBoxMatBolt");
+    LbBoltGrade->setBuddy(CBoxMatBolt);
+    BtnUserMatBolt = new QPushButton(QStringLiteral("..."), this);
+    BtnUserMatBolt->setObjectName("BtnUserMatBolt");
+    ChkBoxShearInThreat = new QCheckBox(this);
+    ChkBoxShearInThreat->setObjectName("ChkBoxShearInThreat");
+    ChkBoxPrestressed = new QCheckBox(this);
+    ChkBoxPrestressed->setObjectName("ChkBoxPrestressed");
+    LbNwash = new QLabel(this);
+    EditNwash = new QSpinBox(this);
+    EditNwash->setObjectName("EditNwash");
+    EditNwash->setRange(0, 10);
+    LbNwash->setBuddy(EditNwash);
+
+    GBoxBolts = new QGroupBox(this);
+    auto* counts = new QGridLayout(GBoxBolts);
+    LbCols = new QLabel(GBoxBolts);
+    LbRows = new QLabel(GBoxBolts);
+    EditCols = new QSpinBox(GBoxBolts);
+    EditCols->setObjectName("EditCols");
+    EditRows = new QSpinBox(GBoxBolts);
+    EditRows->setObjectName("EditRows");
+    LbCols->setBuddy(EditCols);
+    LbRows->setBuddy(EditRows);
+    counts->addWidget(LbCols, 0, 0);
+    counts->addWidget(EditCols, 0, 1);
+    counts->addWidget(LbRows, 1, 0);
+    counts->addWidget(EditRows, 1, 1);
+
+    GBoxCoord = new QGroupBox(this);
+    auto* coord = new QGridLayout(GBoxCoord);
+    LbHoriz = new QLabel(GBoxCoord);
+    LbVert = new QLabel(GBoxCoord);
+    StringGrid1 = makeGrid(GBoxCoord, "StringGrid1");
+    StringGrid2 = makeGrid(GBoxCoord, "StringGrid2");
+    coord->addWidget(LbHoriz, 0, 0);
+    coord->addWidget(LbVert, 0, 1);
+    coord->addWidget(StringGrid1, 1, 0);
+    coord->addWidget(StringGrid2, 1, 1);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(LbBoltSize, 0, 0);
+    layout->addWidget(CBoxBoltSize, 0, 1);
+    layout->addWidget(LbBoltGrade, 1, 0);
+    layout->addWidget(CBoxMatBolt, 1, 1);
+    layout->addWidget(BtnUserMatBolt, 1, 2);
+    layout->addWidget(ChkBoxShearInThreat, 2, 0, 1, 3);
+    layout->addWidget(ChkBoxPrestressed, 3, 0, 1, 3);
+    layout->addWidget(LbNwash, 4, 0);
+    layout->addWidget(EditNwash, 4, 1);
+    layout->addWidget(GBoxBolts, 5, 0, 1, 3);
+    layout->addWidget(GBoxCoord, 6, 0, 1, 3);
+    layout->setRowStretch(6, 1);
+
+    connect(CBoxBoltSize, &QComboBox::activated, this, [this] {
+        if (TBoltData* g = Group()) {
+            g->Bolt.name = ToWin1252(CBoxBoltSize->currentText());
+            g->LookupBolt();
+        }
+    });
+    connect(CBoxMatBolt, &QComboBox::activated, this, [this] {
+        if (TBoltData* g = Group())
+            MaterialComboChanged(CBoxMatBolt, g->Grade(), BtnUserMatBolt);
+    });
+    connect(BtnUserMatBolt, &QPushButton::clicked, this, [this] {
+        if (TBoltData* g = Group()) {
+            EditUserMaterial(g->Grade(), {LangText("ComponentInput", "Bolts")}, -1, this);
+            Refresh();
+        }
+    });
+    connect(ChkBoxShearInThreat, &QCheckBox::clicked, this, [this](bool checked) {
+        if (TBoltData* g = Group())
+            g->Bolt.ShearInThread = checked;
+    });
+    connect(ChkBoxPrestressed, &QCheckBox::clicked, this, [this](bool checked) {
+        if (TBoltData* g = Group())
+            g->Bolt.Prestressed = checked;
+    });
+    connect(EditNwash, &QSpinBox::valueChanged, this, [this](int value) {
+        TBoltData* g = Group();
+        if (!g || refreshing_ || g->Bolt.Washers == value)
+            return;
+        g->Bolt.Washers = value;
+        redrawJoint();
+    });
+    connect(EditCols, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!refreshing_)
+            CountChanged(gridHorizontal, value);
+    });
+    connect(EditRows, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!refreshing_)
+            CountChanged(gridVertical, value);
+    });
+    connect(StringGrid1, &QTableWidget::cellChanged, this,
+            [this](int row, int column) { cellTyped(gridHorizontal, row, column); });
+    connect(StringGrid2, &QTableWidget::cellChanged, this,
+            [this](int row, int column) { cellTyped(gridVertical, row, column); });
+    RegisterScreenLanguage(this, [this] { applyCaptions(); });
+}
+
+TFrameBoltData::~TFrameBoltData()
+{
+    if (Group())
+        Group()->OnRefresh = nullptr;
+}
+
+void TFrameBoltData::applyCaptions()
+{
+    auto text = [](const char* key) { return FromWin1252(LangText("Endplate", key)); };
+    if (equalPitches_) {
+        equalPitches_->setText(text("EqualPitches"));
+        equalPitches_->setToolTip(text("EqualPitchesHint"));
+    }
+    LbBoltSize->setText(text("Size"));
+    LbBoltGrade->setText(text("Grade"));
+    ChkBoxShearInThreat->setText(text("ShearInThread"));
+    ChkBoxPrestressed->setText(text("Prestress"));
+    ChkBoxPrestressed->setToolTip(text("HintPrestress"));
+    LbNwash->setText(text("Washers"));
+    EditNwash->setToolTip(text("HintWash"));
+    GBoxBolts->setTitle(text("Bolts"));
+    GBoxCoord->setTitle(text("Coord"));
+    LbHoriz->setText(text("Horiz"));
+    LbVert->setText(text("Verti"));
+    LbCols->setText(text("Columns"));
+    LbRows->setText(text("Rows"));
+    if (Group())
+        Refresh();
+}
+
+void TFrameBoltData::Attach(TBoltData* group, QCheckBox* equalPitches)
+{
+    if (Group() && Group() != group)
+        Group()->OnRefresh = nullptr;
+    grid_.Attach(group);
+    equalPitches_ = equalPitches;
+    {
+        const QSignalBlocker quiet(CBoxBoltSize);
+        CBoxBoltSize->clear();
+        TLibraryTable& bolts = DM().Bolts;
+        if (bolts.Active() && bolts.SetIndexName("IndexList"))
+            for (bolts.First(); !bolts.Eof(); bolts.Next())
+                CBoxBoltSize->addItem(FromWin1252(bolts.FieldText("Name")));
+    }
+    applyCaptions();
+    if (group)
+        group->OnRefresh = [this](TJointComponent*) { Refresh(); };
+}
+
+void TFrameBoltData::Refresh()
+{
+    TBoltData* g = Group();
+    if (!g || refreshing_)
+        return;
+    refreshing_ = true;
+    CBoxBoltSize->setCurrentIndex(CBoxBoltSize->findText(FromWin1252(g->Bolt.name)));
+    FillMaterialCombo(CBoxMatBolt, DM().Material, 0, false, false, true, BtnUserMatBolt,
+                      g->Grade(), std::nullopt);
+    ChkBoxShearInThreat->setChecked(g->Bolt.ShearInThread);
+    ChkBoxPrestressed->setChecked(g->Bolt.Prestressed);
+    EditCols->setRange(grid_.MinCount(gridHorizontal), grid_.MaxCount(gridHorizontal));
+    EditRows->setRange(grid_.MinCount(gridVertical), grid_.MaxCount(gridVertical));
+    grid_.Complete();
+    EditNwash->setValue(g->Bolt.Washers);
+    for (auto [edit, grid] : {std::pair{EditCols, gridHorizontal}, std::pair{EditRows, gridVertical}}) {
+        const bool editable = grid_.CountEditable(grid);
+        edit->setEnabled(editable);
+        edit->setValue(grid_.Count(grid));
+        fillGrid(grid);
+    }
+    grid_.ClearEdited();
+    refreshing_ = false;
+}
+
+void TFrameBoltData::fillGrid(int grid)
+{
+    QTableWidget* table = Grid(grid);
+    const std::vector<TBoltGrid::Row> rows = grid_.Rows(grid, LangText("Endplate", "Pitch"));
+    filling_ = true;
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        auto fixed = [](const std::string& text) {
+            auto* item = new QTableWidgetItem(FromWin1252(text));
+            item->setFlags(Qt::ItemIsEnabled);
+            return item;
+        };
+        table->setItem(r, 0, fixed(rows[r].label));
+        if (r == 0) {
+            table->setItem(r, 1, fixed(rows[r].value));
+            continue;
+        }
+        // The cell being typed in keeps the user's text.
+        if (grid_.EditedGrid() == grid && grid_.EditedRow() == r && table->item(r, 1))
+            continue;
+        auto* value = new QTableWidgetItem(QString::fromStdString(rows[r].value));
+        value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        table->setItem(r, 1, value);
+    }
+    filling_ = false;
+}
+
+void TFrameBoltData::cellTyped(int grid, int row, int column)
+{
+    if (filling_ || refreshing_ || column != 1 || !Group())
+        return;
+    const QTableWidgetItem* item = Grid(grid)->item(row, column);
+    if (!item)
+        return;
+    if (!grid_.TypeEntry(grid, row, StrToFloatSafe(ToWin1252(item->text()))))
+        return;
+    Refresh();
+    redrawJoint();
+}
+
+void TFrameBoltData::CountChanged(int grid, int count)
+{
+    if (!Group())
+        return;
+    if (OnStatusText)
+        OnStatusText(std::string());
+    if (const auto refused = grid_.ChangeCount(grid, count)) {
+        if (OnStatusText)
+            OnStatusText(*refused);
+        Refresh();
+        return;
+    }
+    Refresh();
+    redrawJoint();
+}
+
+void TFrameBoltData::redrawJoint()
+{
+    if (OnRedrawJoint)
+        OnRedrawJoint();
+}

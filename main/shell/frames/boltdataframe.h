@@ -1,0 +1,64 @@
+// The bolt-group frame: bolt size, grade, options and washers, the bolt counts of the
+// two directions and a grid of edge distances and pitches for each.
+#pragma once
+
+#include "boltgrid.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class TBoltData;
+
+class TFrameBoltData : public QWidget {
+public:
+    explicit TFrameBoltData(QWidget* parent = nullptr);
+    ~TFrameBoltData() override;
+
+    /// Binds the frame to a group; `equalPitches` is the owning frame's check box,
+    /// captioned here. The saved spacing lists are cleared.
+    void Attach(TBoltData* group, QCheckBox* equalPitches);
+    void Refresh();
+
+    /// Redraws the joint's drawings after a change written straight into the group
+    /// (counts, spacing, washers); the input form's redraw.
+    std::function<void()> OnRedrawJoint;
+    /// The input form's status text (a refused count).
+    std::function<void(const std::string&)> OnStatusText;
+
+    TBoltData* Group() const { return grid_.Group(); }
+    const TBoltGrid& Rules() const { return grid_; }
+    /// The grid of a direction (gridHorizontal or gridVertical).
+    QTableWidget* Grid(int grid) const { return grid == gridHorizontal ? StringGrid1 : StringGrid2; }
+    /// A new count typed for the grid's direction, as the count edit reports it.
+    void CountChanged(int grid, int count);
+
+    QLabel *LbBoltSize = nullptr, *LbBoltGrade = nullptr, *LbNwash = nullptr;
+    QComboBox *CBoxBoltSize = nullptr, *CBoxMatBolt = nullptr;
+    QPushButton* BtnUserMatBolt = nullptr;
+    QCheckBox *ChkBoxShearInThreat = nullptr, *ChkBoxPrestressed = nullptr;
+    QSpinBox* EditNwash = nullptr;
+    QGroupBox *GBoxBolts = nullptr, *GBoxCoord = nullptr;
+    QLabel *LbCols = nullptr, *LbRows = nullptr, *LbHoriz = nullptr, *LbVert = nullptr;
+    QSpinBox *EditCols = nullptr, *EditRows = nullptr;
+    QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr;
+
+private:
+    void applyCaptions();
+    void fillGrid(int grid);
+    void cellTyped(int grid, int row, int column);
+    void redrawJoint();
+
+    TBoltGrid grid_;
+    QCheckBox* equalPitches_ = nullptr;
+    bool filling_ = false;
+    bool refreshing_ = false;
+};

@@ -1,0 +1,209 @@
+#include "cleatframe.h"
+
+#include "boltdata.h"
+#include "boltdataframe.h"
+#include "cleat.h"
+#include "datmodul.h"
+#include "frameedit.h"
+#include "jointpaintbox.h"
+#include "material.h"
+#include "materiallist.h"
+#include "member.h"
+#include "mylib.h"
+#include "screenlanguage.h"
+#include "userdialogs.h"
+#include "wintext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+TFrameCleat::TFrameCleat(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("FrameCleat");
+    GBoxCL = new QGroupBox(this);
+    auto* size = new QGridLayout(GBoxCL);
+    LbSizeCl = new QLabel(GBoxCL);
+    CoBoxSizeCl = new QComboBox(GBoxCL);
+    CoBoxSizeCl->setObjectName("CoBoxSizeCl");
+    LbSizeCl->setBuddy(CoBoxSizeCl);
+    LbMatCl = new QLabel(GBoxCL);
+    CBoxMatCl = new QComboBox(GBoxCL);
+    CBoxMatCl->setObjectName("CBoxMatCl");
+    LbMatCl->setBuddy(CBoxMatCl);
+    BtnUserMatCl = new QPushButton(QStringLiteral("..."), GBoxCL);
+    BtnUserMatCl->setObjectName("BtnUserMatCl");
+    LbLCl = new QLabel(GBoxCL);
+    EditLCl = new TFrameEdit(GBoxCL);
+    EditLCl->setObjectName("EditLCl");
+    LbLCl->setBuddy(EditLCl);
+    size->addWidget(LbSizeCl, 0, 0);
+    size->addWidget(CoBoxSizeCl, 0, 1);
+    size->addWidget(LbMatCl, 1, 0);
+    size->addWidget(CBoxMatCl, 1, 1);
+    size->addWidget(BtnUserMatCl, 1, 2);
+    size->addWidget(LbLCl, 2, 0);
+    size->addWidget(EditLCl, 2, 1);
+    size->addWidget(new QLabel(QStringLiteral("mm"), GBoxCL), 2, 2);
+
+    GBoxPosition = new QGroupBox(this);
+    auto* position = new QHBoxLayout(GBoxPosition);
+    LbE = new QLabel(QStringLiteral("e ="), GBoxPosition);
+    EditE = new TFrameEdit(GBoxPosition);
+    EditE->setObjectName("EditE");
+    LbE->setBuddy(EditE);
+    LbEUnit = new QLabel(QStringLiteral("mm"), GBoxPosition);
+    position->addWidget(LbE);
+    position->addWidget(EditE);
+    position->addWidget(LbEUnit);
+
+    ChkBoxConstPitches = new QCheckBox(this);
+    ChkBoxConstPitches->setObjectName("ChkBoxConstPitches");
+    TabCtrl = new QTabBar(this);
+    TabCtrl->setObjectName("TabCtrl");
+    TabCtrl->addTab(QString());
+    TabCtrl->addTab(QString());
+    FrameBoltData1 = new TFrameBoltData(this);
+    PBoxCleat = new TJointPaintBox(this);
+    PBoxCleat->setObjectName("PBoxCleat");
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(GBoxCL);
+    left->addWidget(GBoxPosition);
+    left->addWidget(ChkBoxConstPitches);
+    left->addWidget(TabCtrl);
+    left->addWidget(FrameBoltData1, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(left);
+    layout->addWidget(PBoxCleat, 1);
+
+    connect(CoBoxSizeCl, &QComboBox::activated, this, [this] {
+        if (cleat_)
+            cleat_->Angle->SetSize(ToWin1252(CoBoxSizeCl->currentText()));
+    });
+    connect(CBoxMatCl, &QComboBox::activated, this, [this] {
+        if (cleat_)
+            MaterialComboChanged(CBoxMatCl, *cleat_->Angle->Material, BtnUserMatCl);
+    });
+    connect(BtnUserMatCl, &QPushButton::clicked, this, [this] {
+        if (cleat_) {
+            EditUserMaterial(*cleat_->Angle->Material, {LangText("Cleat", "Cleat")}, designCode_, this);
+            Refresh();
+        }
+    });
+    EditLCl->OnCommit = [this](double v) {
+        if (!cleat_)
+            return;
+        cleat_->Angle->SetL(v);
+        // A web cleat without a position is centred on the beam's height.
+        if (EditE->text().isEmpty() && webCleat() && beam_) {
+            cleat_->SetE(beam_->GetH() / 2 - cleat_->Angle->L / 2);
+            EditE->ShowNumber(cleat_->e);
+        }
+    };
+    EditE->OnCommit = [this](double v) { if (cleat_) cleat_->SetE(v); };
+    connect(ChkBoxConstPitches, &QCheckBox::clicked, this, [this](bool checked) {
+        if (cleat_)
+            cleat_->SetEqualPitches(checked);
+    });
+    connect(TabCtrl, &QTabBar::currentChanged, this, [this] { TabChanged(); });
+    RegisterScreenLanguage(this, [this] { applyCaptions(); });
+}
+
+TFrameCleat::~TFrameCleat()
+{
+    if (cleat_)
+        cleat_->OnRefresh = nullptr;
+}
+
+bool TFrameCleat::webCleat() const
+{
+    return cleat_ && cleat_->Kind == TCleat::kWebCleats;
+}
+
+void TFrameCleat::applyCaptions()
+{
+    auto text = [](const char* section, const char* key) { return FromWin1252(LangText(section, key)); };
+    GBoxCL->setTitle(text("Cleat", "Cleat"));
+    LbSizeCl->setText(text("Cleat", "Size"));
+    LbMatCl->setText(text("Material", "Material"));
+    LbLCl->setText(text("Cleat", "Length"));
+    GBoxPosition->setTitle(text("Cleat", "BoxPosition"));
+    CoBoxSizeCl->setToolTip(text("Cleat", "HintSizeCl"));
+    CBoxMatCl->setToolTip(text("Cleat", "HintMatCl"));
+    TabCtrl->setTabText(0, text("Cleat", "Leg1"));
+    TabCtrl->setTabText(1, text("Cleat", "Leg2"));
+}
+
+void TFrameCleat::Attach(TCleat* cleat, int designCode, TMember* beam)
+{
+    if (cleat_ && cleat_ != cleat)
+        cleat_->OnRefresh = nullptr;
+    cleat_ = cleat;
+    designCode_ = designCode;
+    beam_ = beam;
+    applyCaptions();
+    {
+        const QSignalBlocker quiet(CoBoxSizeCl);
+        CoBoxSizeCl->clear();
+        TLibraryTable& profiles = DM().Profile;
+        if (profiles.Active() && profiles.SetIndexName("Type") && profiles.FindKey("L"))
+            for (; !profiles.Eof() && profiles.FieldText("Type") == "L"; profiles.Next())
+                CoBoxSizeCl->addItem(FromWin1252(profiles.FieldText("Size")));
+    }
+    if (!cleat_)
+        return;
+    cleat_->OnRefresh = [this](TJointComponent*) { Refresh(); };
+    if (TabCtrl->currentIndex() < 0)
+        TabCtrl->setCurrentIndex(0);
+    TabChanged();
+    // Equal pitches are not offered yet: every pitch is given on its own.
+    ChkBoxConstPitches->setEnabled(false);
+    cleat_->SetEqualPitches(false);
+}
+
+void TFrameCleat::TabChanged()
+{
+    if (!cleat_)
+        return;
+    const bool beamLeg = TabCtrl->currentIndex() == 1;
+    TBoltData* shown = beamLeg ? cleat_->BeamBolts.get() : cleat_->ColumnBolts.get();
+    TBoltData* other = beamLeg ? cleat_->ColumnBolts.get() : cleat_->BeamBolts.get();
+    // The other leg's group no longer refreshes this frame.
+    other->OnRefresh = nullptr;
+    FrameBoltData1->Attach(shown, ChkBoxConstPitches);
+    shown->ShownInFrame = true;
+    other->ShownInFrame = false;
+    FrameBoltData1->Refresh();
+}
+
+void TFrameCleat::Refresh()
+{
+    if (!cleat_ || !cleat_->Present)
+        return;
+    const TCleat& c = *cleat_;
+    EditLCl->ShowNumber(c.Angle->L);
+    const bool web = webCleat();
+    EditE->setEnabled(web);
+    LbEUnit->setEnabled(web);
+    EditE->SetActiveColour(web);
+    if (web) {
+        EditE->ShowNumber(c.e);
+    } else {
+        // Flange cleats sit on the flanges: they have no position of their own.
+        EditE->ShowText(QString());
+        cleat_->SetE(0.0);
+    }
+    CoBoxSizeCl->setCurrentIndex(CoBoxSizeCl->findText(FromWin1252(c.Angle->size)));
+    if (c.Angle->Material)
+        FillMaterialCombo(CBoxMatCl, DM().Material, designCode_, false, false, false, BtnUserMatCl,
+                          *c.Angle->Material, std::nullopt);
+}

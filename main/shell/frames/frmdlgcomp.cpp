@@ -1,0 +1,50 @@
+#include "frmdlgcomp.h"
+
+#include "mylib.h"
+#include "userdialogs.h"
+#include "wintext.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TFrmDlgComp::TFrmDlgComp(const std::string& caption, const std::string& title, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("FrmDlgComp");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(FromWin1252(caption));
+    RGrpDlgComp = new QGroupBox(FromWin1252(title), this);
+    RGrpDlgComp->setObjectName("RGrpDlgComp");
+    auto* items = new QVBoxLayout(RGrpDlgComp);
+    Item1 = new QRadioButton(FromWin1252(LangText("DlgComp", "Item1")), RGrpDlgComp);
+    Item2 = new QRadioButton(FromWin1252(LangText("DlgComp", "Item2")), RGrpDlgComp);
+    items->addWidget(Item1);
+    items->addWidget(Item2);
+    Item1->setChecked(true);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(FromWin1252(LangText("Button", "OK")), QDialogButtonBox::AcceptRole);
+    ok->setObjectName("BtnOk");
+    ok->setDefault(true);
+    buttons->addButton(FromWin1252(LangText("Button", "Cancel")), QDialogButtonBox::RejectRole)
+        ->setObjectName("BtnCancel");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RGrpDlgComp);
+    layout->addWidget(buttons);
+}
+
+int TFrmDlgComp::Choice() const
+{
+    return Item2->isChecked() ? 2 : 1;
+}
+
+int AskComponentData(const std::string& caption, const std::string& title, QWidget* parent)
+{
+    TFrmDlgComp dialog(caption, title, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.Choice() : 0;
+}

@@ -1,0 +1,162 @@
+#include "plateframe.h"
+
+#include "boltdataframe.h"
+#include "datmodul.h"
+#include "frameedit.h"
+#include "jointpaintbox.h"
+#include "material.h"
+#include "materiallist.h"
+#include "mylib.h"
+#include "plate.h"
+#include "screenlanguage.h"
+#include "userdialogs.h"
+#include "wintext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TFrameEdit* addEdit(QGridLayout* grid, QWidget* parent, int row, QLabel*& label, const char* name,
+                    bool signedKeys = false)
+{
+    label = new QLabel(parent);
+    auto* edit = new TFrameEdit(parent, signedKeys);
+    edit->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(edit);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("mm"), parent), row, 2);
+    return edit;
+}
+
+}  // namespace
+
+TFramePlate::TFramePlate(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("FramePlate");
+    GBoxCL = new QGroupBox(this);
+    auto* size = new QGridLayout(GBoxCL);
+    EditH = addEdit(size, GBoxCL, 0, LbHeight, "EditH");
+    EditB = addEdit(size, GBoxCL, 1, LbWidth, "EditB");
+    EditT = addEdit(size, GBoxCL, 2, LbThickness, "EditT");
+    LbMatCl = new QLabel(GBoxCL);
+    CBoxMatCl = new QComboBox(GBoxCL);
+    CBoxMatCl->setObjectName("CBoxMatCl");
+    LbMatCl->setBuddy(CBoxMatCl);
+    BtnUserMatCl = new QPushButton(QStringLiteral("..."), GBoxCL);
+    BtnUserMatCl->setObjectName("BtnUserMatCl");
+    size->addWidget(LbMatCl, 3, 0);
+    size->addWidget(CBoxMatCl, 3, 1);
+    size->addWidget(BtnUserMatCl, 3, 2);
+
+    GBoxPosition = new QGroupBox(this);
+    auto* position = new QGridLayout(GBoxPosition);
+    QLabel* lbE = nullptr;
+    // The plate may stand above the beam's top edge: a negative position is allowed.
+    EditE = addEdit(position, GBoxPosition, 0, lbE, "EditE", true);
+    lbE->setText(QStringLiteral("e ="));
+
+    ChkBoxConstPitches = new QCheckBox(this);
+    ChkBoxConstPitches->setObjectName("ChkBoxConstPitches");
+    SpeedButton1 = new QPushButton(this);
+    SpeedButton1->setObjectName("SpeedButton1");
+    SpeedButton1->setVisible(false);
+    SpeedButton2 = new QPushButton(this);
+    SpeedButton2->setObjectName("SpeedButton2");
+    SpeedButton2->setVisible(false);
+    SpeedButton2->setEnabled(false);
+    FrameBoltData1 = new TFrameBoltData(this);
+    PBoxPlate = new TJointPaintBox(this);
+    PBoxPlate->setObjectName("PBoxPlate");
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(GBoxCL);
+    left->addWidget(GBoxPosition);
+    left->addWidget(ChkBoxConstPitches);
+    left->addWidget(SpeedButton1);
+    left->addWidget(SpeedButton2);
+    left->addWidget(FrameBoltData1, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(left);
+    layout->addWidget(PBoxPlate, 1);
+
+    EditH->OnCommit = [this](double v) { if (plate_) plate_->SetH(v); };
+    EditB->OnCommit = [this](double v) { if (plate_) plate_->SetB(v); };
+    EditT->OnCommit = [this](double v) { if (plate_) plate_->SetT(v); };
+    EditE->OnCommit = [this](double v) { if (plate_) plate_->SetE(v); };
+    connect(CBoxMatCl, &QComboBox::activated, this, [this] {
+        if (plate_ && plate_->Material)
+            MaterialComboChanged(CBoxMatCl, *plate_->Material, BtnUserMatCl);
+    });
+    connect(BtnUserMatCl, &QPushButton::clicked, this, [this] {
+        if (plate_ && plate_->Material) {
+            EditUserMaterial(*plate_->Material, {LangText("Plate", "Plate")}, designCode_, this);
+            Refresh();
+        }
+    });
+    connect(ChkBoxConstPitches, &QCheckBox::clicked, this, [this](bool checked) {
+        if (plate_)
+            plate_->SetEqualPitches(checked);
+    });
+    RegisterScreenLanguage(this, [this] { applyCaptions(); });
+}
+
+TFramePlate::~TFramePlate()
+{
+    if (plate_)
+        plate_->OnRefresh = nullptr;
+}
+
+void TFramePlate::applyCaptions()
+{
+    auto text = [](const char* section, const char* key) { return FromWin1252(LangText(section, key)); };
+    GBoxCL->setTitle(text("Plate", "Plate"));
+    LbHeight->setText(text("Plate", "Height"));
+    LbWidth->setText(text("Plate", "Width"));
+    LbThickness->setText(text("Plate", "Thickness"));
+    LbMatCl->setText(text("Material", "Material"));
+    GBoxPosition->setTitle(text("Plate", "BoxPosition"));
+    CBoxMatCl->setToolTip(text("Plate", "HintMatCl"));
+    SpeedButton1->setText(text("Plate", "LoadStandard"));
+    SpeedButton2->setText(text("Plate", "SaveStandard"));
+}
+
+void TFramePlate::Attach(TPlate* plate, int designCode)
+{
+    if (plate_ && plate_ != plate)
+        plate_->OnRefresh = nullptr;
+    plate_ = plate;
+    designCode_ = designCode;
+    applyCaptions();
+    if (!plate_)
+        return;
+    plate_->OnRefresh = [this](TJointComponent*) { Refresh(); };
+    FrameBoltData1->Attach(plate_->Bolts.get(), ChkBoxConstPitches);
+    // Equal pitches are not offered yet: every pitch is given on its own.
+    ChkBoxConstPitches->setEnabled(false);
+    plate_->SetEqualPitches(false);
+}
+
+void TFramePlate::Refresh()
+{
+    if (!plate_ || !plate_->Present)
+        return;
+    const TPlate& p = *plate_;
+    EditH->ShowNumber(p.h);
+    EditB->ShowNumber(p.b);
+    EditT->ShowNumber(p.t);
+    EditE->ShowNumber(p.e);
+    ChkBoxConstPitches->setChecked(p.Eqpich);
+    if (p.Material)
+        FillMaterialCombo(CBoxMatCl, DM().Material, designCode_, false, false, false, BtnUserMatCl,
+                          *p.Material, std::nullopt);
+    FrameBoltData1->Refresh();
+}

@@ -1,0 +1,156 @@
+// The bolt-group grid's rules as a table: what typing an entry and changing a count do
+// to the spacing lists. Each case gives one direction shown in the horizontal grid
+// (direction 1 of the group) and the expected list; the sums are worked in the
+// comments: the entries of n bolts add up to the extent E.
+#include "boltgrid.h"
+
+#include "boltdata.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct GridCase {
+    const char* name;
+    double E;
+    bool paired;
+    int n;
+    std::vector<double> before;
+    std::function<void(TBoltGrid&)> act;
+    std::vector<double> expected;
+    int expectedCount;
+};
+
+std::vector<double> entries(const TBoltData& g, int n)
+{
+    return std::vector<double>(g.p1.begin(), g.p1.begin() + n + 1);
+}
+
+const GridCase gridCases[] = {
+    {"free: typed pitch, last edge takes the rest (200 - 40 - 60 - 60)", 200, false, 3,
+     {40, 60, 0, 0}, [](TBoltGrid& r) { r.TypeEntry(gridHorizontal, 3, 60); }, {40, 60, 60, 40}, 3},
+    {"free: typed last edge, first edge follows (200 - 60 - 60 - 50)", 200, false, 3,
+     {40, 60, 60, 40}, [](TBoltGrid& r) { r.TypeEntry(gridHorizontal, 4, 50); }, {30, 60, 60, 50}, 3},
+    {"paired: typed middle entry, edges share the rest ((150 - 90) / 2)", 150, true, 2,
+     {40, 70, 40}, [](TBoltGrid& r) { r.TypeEntry(gridHorizontal, 2, 90); }, {30, 90, 30}, 2},
+    {"paired: typed first edge mirrored, pitch 150 - 2 x 35", 150, true, 2,
+     {40, 70, 40}, [](TBoltGrid& r) { r.TypeEntry(gridHorizontal, 1, 35); }, {35, 80, 35}, 2},
+    {"paired: typed entry of the lower half mirrored up, middle 300 - 2 (45 + 75)", 300, true, 4,
+     {40, 70, 0, 75, 45}, [](TBoltGrid& r) { r.TypeEntry(gridHorizontal, 4, 75); },
+     {45, 75, 60, 75, 45}, 4},
+    {"paired: one bolt stands on the axis (100 / 2)", 100, true, 1,
+     {30, 80}, [](TBoltGrid& r) { r.TypeEntry(gridHorizontal, 1, 30); }, {50, 50}, 1},
+    {"count 2 -> 3 repeats the pitch (200 - 40 - 60 - 60)", 200, false, 2,
+     {40, 60, 100}, [](TBoltGrid& r) { r.ChangeCount(gridHorizontal, 3); }, {40, 60, 60, 40}, 3},
+    {"count 4 -> 3 -> 4 gives the fourth position its pitch back (300 - 30 - 70 - 80 - 90)", 300,
+     false, 4, {30, 70, 80, 90, 30},
+     [](TBoltGrid& r) { r.ChangeCount(gridHorizontal, 3); r.ChangeCount(gridHorizontal, 4); },
+     {30, 70, 80, 90, 30}, 4},
+    {"count 3 -> 1 keeps the first edge (100 - 40)", 100, false, 3,
+     {40, 20, 20, 20}, [](TBoltGrid& r) { r.ChangeCount(gridHorizontal, 1); }, {40, 60}, 1},
+    {"count beyond the spacing list is refused", 200, false, 2,
+     {40, 60, 100}, [](TBoltGrid& r) { EXPECT_TRUE(r.ChangeCount(gridHorizontal, 12)); },
+     {40, 60, 100}, 2},
+    {"count 0 is refused", 200, false, 2,
+     {40, 60, 100}, [](TBoltGrid& r) { EXPECT_TRUE(r.ChangeCount(gridHorizontal, 0)); },
+     {40, 60, 100}, 2},
+    {"a row beyond the entries is no entry", 200, false, 2,
+     {40, 60, 100}, [](TBoltGrid& r) { EXPECT_FALSE(r.TypeEntry(gridHorizontal, 4, 10)); },
+     {40, 60, 100}, 2},
+};
+
+TEST(BoltGrid, EntriesAndCounts)
+{
+    for (const GridCase& c : gridCases) {
+        TBoltData g;
+        g.Extent1 = c.E;
+        g.Extent2 = 100;
+        g.n1 = c.n;
+        g.n2 = 1;
+        g.p2 = {50, 50};
+        g.ColumnsPaired = c.paired;
+        g.MaxColumns = 12;  // more than a spacing list holds
+        g.MinColumns = 0;
+        std::copy(c.before.begin(), c.before.end(), g.p1.begin());
+        TBoltGrid rules;
+        rules.Attach(&g);
+        c.act(rules);
+        EXPECT_EQ(g.n1, c.expectedCount) << c.name;
+        EXPECT_EQ(entries(g, g.n1), c.expected) << c.name;
+    }
+}
+
+TEST(BoltGrid, RefusedCountNamesTheLimits)
+{
+    TBoltData g;
+    g.n1 = g.n2 = 2;
+    g.MinColumns = 2;
+    g.MaxColumns = 4;
+    TBoltGrid rules;
+    rules.Attach(&g);
+    EXPECT_EQ(rules.ChangeCount(gridHorizontal, 5).value_or(""),
+              "Data error (OUT OF RANGE): Min=2 , Max=4");
+    EXPECT_FALSE(rules.ChangeCount(gridHorizontal, 3));
+}
+
+TEST(BoltGrid, TypingInOneGridLeavesTheOtherDirectionsFirstEdge)
+{
+    // The vertical list does not add up to its extent (the extent changed): it is
+    // completed at its last edge, whichever row of the other grid was typed.
+    TBoltData g;
+    g.Extent1 = 200, g.Extent2 = 100;
+    g.n1 = 3, g.n2 = 1;
+    g.p1 = {40, 60, 60, 40};
+    g.p2 = {30, 80};
+    TBoltGrid rules;
+    rules.Attach(&g);
+    rules.TypeEntry(gridHorizontal, 2, 60);
+    EXPECT_EQ(g.p2[0], 30.0);
+    EXPECT_EQ(g.p2[1], 70.0);
+}
+
+TEST(BoltGrid, SwappedAxesShowDirectionTwoAcross)
+{
+    TBoltData g;
+    g.AxesSwapped = true;
+    g.Extent1 = 200, g.Extent2 = 120;
+    g.n1 = 3, g.n2 = 2;
+    g.p1 = {40, 60, 60, 40};
+    g.p2 = {30, 60, 30};
+    TBoltGrid rules;
+    rules.Attach(&g);
+    EXPECT_EQ(rules.Direction(gridHorizontal), 2);
+    rules.TypeEntry(gridHorizontal, 1, 20);
+    EXPECT_EQ(g.p2[2], 40.0);  // 120 - 20 - 60
+    const auto rows = rules.Rows(gridHorizontal, "Pitch");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].label, "Pitch");
+    EXPECT_EQ(rows[1].label, "e2");
+    EXPECT_EQ(rows[2].label, "p1");
+    EXPECT_EQ(rows[3].label, "e2n");
+    EXPECT_EQ(rows[3].value, "40");
+    const auto vertical = rules.Rows(gridVertical, "Pitch");
+    EXPECT_EQ(vertical[1].label, "e1");
+    EXPECT_EQ(vertical[3].label, "p2");
+    EXPECT_EQ(vertical[4].label, "e1n");
+}
+
+TEST(BoltGrid, CountsBelowOneBecomeOne)
+{
+    TBoltData g;
+    g.Extent1 = g.Extent2 = 100;
+    int refreshes = 0;
+    g.OnRefresh = [&](TJointComponent*) { ++refreshes; };
+    TBoltGrid rules;
+    rules.Attach(&g);
+    rules.Complete();
+    EXPECT_EQ(g.n1, 1);
+    EXPECT_EQ(g.n2, 1);
+    EXPECT_EQ(refreshes, 2);  // through the group's setters
+    EXPECT_EQ(g.p1[1], 100.0);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The cleat frame bound to the web cleats of a sample joint, and to flange cleats.
+#include "cleatframe.h"
+
+#include "boltdata.h"
+#include "boltdataframe.h"
+#include "cleat.h"
+#include "framestest.h"
+#include "frameedit.h"
+#include "member.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTabBar>
+
+namespace {
+
+using jointsamples::Kind;
+
+TEST(FrameCleat, WebCleatsShowTheAngleAndTheChosenLeg)
+{
+    framestest::Environment env;
+    auto joint = framestest::SampleJoint(Kind::DoubleCleatsNotched);
+    TCleat& cleat = *joint->cl2;  // 90x90x10, L 210, e 45
+    TFrameCleat frame;
+    frame.show();
+    frame.Attach(&cleat, 1, joint->b.get());
+    frame.Refresh();
+    EXPECT_EQ(frame.CoBoxSizeCl->currentText(), "90x90x10");
+    EXPECT_EQ(frame.EditLCl->text(), "210");
+    EXPECT_EQ(frame.EditE->text(), "45");
+    EXPECT_TRUE(frame.EditE->isEnabled());
+    EXPECT_EQ(frame.TabCtrl->currentIndex(), 0);
+    EXPECT_EQ(frame.FrameBoltData1->Group(), cleat.ColumnBolts.get());
+    EXPECT_TRUE(cleat.ColumnBolts->ShownInFrame);
+    EXPECT_EQ(frame.FrameBoltData1->EditRows->value(), 3);
+
+    frame.TabCtrl->setCurrentIndex(1);
+    EXPECT_EQ(frame.FrameBoltData1->Group(), cleat.BeamBolts.get());
+    EXPECT_TRUE(cleat.BeamBolts->ShownInFrame);
+    EXPECT_FALSE(cleat.ColumnBolts->ShownInFrame);
+    EXPECT_EQ(frame.FrameBoltData1->EditRows->value(), 2);
+
+    int redraws = 0;
+    cleat.OnRedraw = [&](TJointComponent*) { ++redraws; };
+    framestest::TypeInto(frame.EditE, "50");
+    EXPECT_DOUBLE_EQ(cleat.e, 50.0);
+    EXPECT_EQ(redraws, 1);
+    framestest::TypeInto(frame.EditE, "70", Qt::Key_Escape);
+    EXPECT_DOUBLE_EQ(cleat.e, 50.0);
+    EXPECT_EQ(frame.EditE->text(), "50");
+}
+
+TEST(FrameCleat, WebCleatWithoutPositionIsCentredOnTheBeam)
+{
+    framestest::Environment env;
+    auto joint = framestest::SampleJoint(Kind::DoubleCleatsNotched);
+    TCleat& cleat = *joint->cl2;
+    TFrameCleat frame;
+    frame.show();
+    frame.Attach(&cleat, 1, joint->b.get());
+    frame.Refresh();
+    frame.EditE->ShowText(QString());
+    framestest::TypeInto(frame.EditLCl, "200");
+    EXPECT_DOUBLE_EQ(cleat.Angle->L, 200.0);
+    // IPE 300: e = 300 / 2 - 200 / 2
+    EXPECT_DOUBLE_EQ(cleat.e, 50.0);
+    EXPECT_EQ(frame.EditE->text(), "50");
+}
+
+TEST(FrameCleat, FlangeCleatsHaveNoPosition)
+{
+    framestest::Environment env;
+    auto joint = framestest::SampleJoint(Kind::DoubleCleatsNotched);
+    TCleat& cleat = *joint->cl1;
+    cleat.SetPresent(true);
+    cleat.Angle->SetSize("90x90x10");
+    cleat.Angle->SetL(150);
+    cleat.SetE(30);
+    TFrameCleat frame;
+    frame.show();
+    frame.Attach(&cleat, 1, joint->b.get());
+    frame.Refresh();
+    EXPECT_EQ(frame.EditE->text(), "");
+    EXPECT_FALSE(frame.EditE->isEnabled());
+    EXPECT_DOUBLE_EQ(cleat.e, 0.0);
+}
+
+TEST(FrameCleat, SizeChoiceTakesTheAngle)
+{
+    framestest::Environment env;
+    auto joint = framestest::SampleJoint(Kind::DoubleCleatsNotched);
+    TCleat& cleat = *joint->cl2;
+    TFrameCleat frame;
+    frame.show();
+    frame.Attach(&cleat, 1, joint->b.get());
+    frame.Refresh();
+    const int index = frame.CoBoxSizeCl->findText("100x100x10");
+    ASSERT_GE(index, 0);
+    frame.CoBoxSizeCl->setCurrentIndex(index);
+    emit frame.CoBoxSizeCl->activated(index);
+    EXPECT_EQ(cleat.Angle->size, "100x100x10");
+    EXPECT_DOUBLE_EQ(cleat.Angle->h, 100.0);
+    EXPECT_DOUBLE_EQ(cleat.ColumnBolts->Extent1, 100.0);
+}
+
+}  // namespace

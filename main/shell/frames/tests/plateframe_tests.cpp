@@ -1,0 +1,134 @@
+// The plate frame and its bolt-group frame bound to the end plate of a sample joint.
+#include "plateframe.h"
+
+#include "boltdataframe.h"
+#include "framestest.h"
+#include "frameedit.h"
+#include "jointpaintbox.h"
+#include "plate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+using jointsamples::Kind;
+
+struct PlateFixture : ::testing::Test {
+    framestest::Environment env;
+    std::unique_ptr<TJointData> joint = framestest::SampleJoint(Kind::HeaderPlate);
+    TPlate& plate = *joint->ep;  // 200 x 150 x 10, e 50, M16 8.8, 3 x 2 bolts
+    TFramePlate frame;
+    std::string status;
+
+    void SetUp() override
+    {
+        // The input form's redraw: every redraw request repaints the drawing area once.
+        auto redraw = [this](TJointComponent*) { frame.PBoxPlate->Redraw(); };
+        plate.OnRedraw = redraw;
+        plate.Bolts->OnRedraw = redraw;
+        frame.FrameBoltData1->OnRedrawJoint = [this] { frame.PBoxPlate->Redraw(); };
+        frame.FrameBoltData1->OnStatusText = [this](const std::string& text) { status = text; };
+        frame.PBoxPlate->Bind(4, joint.get());
+        frame.resize(800, 600);
+        frame.show();
+        frame.Attach(&plate, 1);
+        frame.Refresh();
+    }
+    /// Paintings of the drawing area once the events of the last action are handled.
+    int redraws() const
+    {
+        QCoreApplication::processEvents();
+        return frame.PBoxPlate->PaintCount();
+    }
+};
+
+TEST_F(PlateFixture, ShowsThePlateAndItsBolts)
+{
+    EXPECT_EQ(frame.EditH->text(), "200");
+    EXPECT_EQ(frame.EditE->text(), "50");
+    EXPECT_EQ(frame.CBoxMatCl->currentText(), "S 275");
+    EXPECT_FALSE(frame.ChkBoxConstPitches->isEnabled());
+    TFrameBoltData& bolts = *frame.FrameBoltData1;
+    EXPECT_EQ(bolts.CBoxBoltSize->currentText(), "M16");
+    EXPECT_EQ(bolts.CBoxMatBolt->currentText(), "8.8");
+    EXPECT_EQ(bolts.EditCols->value(), 3);
+    EXPECT_EQ(bolts.EditRows->value(), 2);
+    EXPECT_EQ(bolts.StringGrid1->rowCount(), 5);
+    EXPECT_EQ(bolts.StringGrid1->item(4, 0)->text(), "e2n");
+    EXPECT_EQ(bolts.StringGrid2->item(2, 1)->text(), "80");
+    EXPECT_EQ(bolts.EditNwash->value(), 2);
+}
+
+TEST_F(PlateFixture, CommittedEditReachesThePlateOnceAndEscapeRestores)
+{
+    const int before = redraws();
+    framestest::TypeInto(frame.EditH, "240");
+    EXPECT_DOUBLE_EQ(plate.h, 240.0);
+    EXPECT_EQ(redraws(), before + 1);
+    framestest::TypeInto(frame.EditT, "99", Qt::Key_Escape);
+    EXPECT_EQ(frame.EditT->text(), "10");
+    EXPECT_DOUBLE_EQ(plate.t, 10.0);
+    // The plate's position may lie above the beam's top edge.
+    framestest::TypeInto(frame.EditE, "-15");
+    EXPECT_DOUBLE_EQ(plate.e, -15.0);
+    EXPECT_EQ(redraws(), before + 2);
+}
+
+TEST_F(PlateFixture, GradeChoiceNamesThePlatesMaterial)
+{
+    frame.CBoxMatCl->setCurrentIndex(frame.CBoxMatCl->findText("S 355"));
+    emit frame.CBoxMatCl->activated(frame.CBoxMatCl->currentIndex());
+    EXPECT_EQ(plate.Material->PartNames[0], "S 355");
+    EXPECT_FALSE(frame.BtnUserMatCl->isEnabled());
+}
+
+TEST_F(PlateFixture, TypedPitchCompletesTheListAndRedrawsOnce)
+{
+    TFrameBoltData& bolts = *frame.FrameBoltData1;
+    const int before = redraws();
+    // Direction 1 runs along the end plate's height: 40, 60, 60, 40 on 200.
+    QTableWidget* grid = bolts.StringGrid1;
+    grid->item(2, 1)->setText("70");  // p1 typed and committed
+    EXPECT_DOUBLE_EQ(plate.Bolts->p1[1], 70.0);
+    EXPECT_DOUBLE_EQ(plate.Bolts->p1[3], 30.0);  // 200 - 40 - 70 - 60
+    EXPECT_EQ(grid->item(4, 1)->text(), "30");
+    EXPECT_EQ(redraws(), before + 1);
+    EXPECT_EQ(bolts.Rules().EditedRow(), 0);
+}
+
+TEST_F(PlateFixture, CountChangeRepeatsThePitch)
+{
+    TFrameBoltData& bolts = *frame.FrameBoltData1;
+    const int before = redraws();
+    bolts.EditRows->stepUp();  // 2 -> 3 bolts across the width: 35, 80, 80
+    EXPECT_EQ(plate.Bolts->n2, 3);
+    EXPECT_DOUBLE_EQ(plate.Bolts->p2[2], 80.0);
+    EXPECT_EQ(bolts.StringGrid2->rowCount(), 5);
+    EXPECT_EQ(redraws(), before + 1);
+    EXPECT_EQ(status, "");
+    // A count beyond the limits is refused with the status text.
+    bolts.CountChanged(gridVertical, 12);
+    EXPECT_EQ(status, "Data error (OUT OF RANGE): Min=1 , Max=11");
+    EXPECT_EQ(plate.Bolts->n2, 3);
+    EXPECT_EQ(bolts.EditRows->value(), 3);
+}
+
+TEST_F(PlateFixture, BoltOptionsAndWashers)
+{
+    TFrameBoltData& bolts = *frame.FrameBoltData1;
+    bolts.ChkBoxPrestressed->click();
+    EXPECT_TRUE(plate.Bolts->Bolt.Prestressed);
+    const int before = redraws();
+    bolts.EditNwash->setValue(1);
+    EXPECT_EQ(plate.Bolts->Bolt.Washers, 1);
+    EXPECT_EQ(redraws(), before + 1);
+    bolts.CBoxBoltSize->setCurrentIndex(bolts.CBoxBoltSize->findText("M20"));
+    emit bolts.CBoxBoltSize->activated(bolts.CBoxBoltSize->currentIndex());
+    EXPECT_EQ(plate.Bolts->Bolt.name, "M20");
+    EXPECT_DOUBLE_EQ(plate.Bolts->Bolt.d, 20.0);
+}
+
+}  // namespace
