@@ -1,6 +1,6 @@
-// Writes the library tables "Profile.dbf", "Material.dbf" and "Bolts.dbf" from the CSV
-// files beside this source: the rows as authored, the look-up keys and list orders
-// derived here so that they always follow the names.
+// Writes the library tables "Profile.dbf", "Material.dbf", "Bolts.dbf" and the standard
+// plates "DSTV.dbf" from the CSV files beside this source: the rows as authored, the
+// look-up keys and list orders derived here so that they always follow the names.
 //
 // usage: libtables CSVDIR OUTDIR
 #include <shapefil.h>
@@ -234,6 +234,49 @@ bool bolts(const std::string& csvDir, const std::string& out)
     return writeDbf(out + "/Bolts.dbf", fields, rows);
 }
 
+// The standard plates: the rows as authored, "|" in a material text standing for its
+// TAB. Column types follow the joint table: flags logical, counts and codes numbers.
+bool standardPlates(const std::string& csvDir, const std::string& out)
+{
+    std::vector<Row> rows;
+    if (!readCsv(csvDir + "/dstv.csv", rows))
+        return false;
+    for (Row& row : rows)
+        for (auto& [column, value] : row)
+            if (column.rfind("Mat_", 0) == 0)
+                for (char& c : value)
+                    if (c == '|')
+                        c = '\t';
+    std::vector<Field> fields = {{"JOINT_ID", 'C', 20, 0}, {"JOINT_NAM", 'C', 60, 0},
+                                 {"Cod_Conn", 'N', 4, 0},  {"Type_b", 'C', 10, 0},
+                                 {"Size_b", 'C', 10, 0},   {"Type_c", 'C', 10, 0},
+                                 {"Size_c", 'C', 10, 0},   {"flag_b", 'L', 1, 0},
+                                 {"flag_c", 'L', 1, 0}};
+    for (const std::string x : {"ep", "fp"}) {
+        const std::string bolts = x == "ep" ? "bo5" : "bo6";
+        for (Field f : std::vector<Field>{{"flag_", 'L', 1, 0},   {"cod_", 'N', 4, 0},
+                                          {"h_", 'N', 8, 1},      {"b_", 'N', 8, 1},
+                                          {"t_", 'N', 8, 1},      {"e_", 'N', 8, 1},
+                                          {"Elect_", 'N', 4, 0},  {"Eqpich_", 'L', 1, 0},
+                                          {"Mat_", 'C', 100, 0}}) {
+            f.name += x;
+            fields.push_back(f);
+        }
+        for (Field f : std::vector<Field>{{"name_", 'C', 10, 0}, {"Mat_", 'C', 100, 0},
+                                          {"n_wash_", 'N', 4, 0}, {"prestr_", 'L', 1, 0},
+                                          {"threat_", 'L', 1, 0}}) {
+            f.name += bolts;
+            fields.push_back(f);
+        }
+        for (Field f : std::vector<Field>{{"n1_", 'N', 4, 0}, {"p1_", 'C', 80, 0},
+                                          {"n2_", 'N', 4, 0}, {"p2_", 'C', 80, 0}}) {
+            f.name += x;
+            fields.push_back(f);
+        }
+    }
+    return writeDbf(out + "/DSTV.dbf", fields, rows);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -244,5 +287,8 @@ int main(int argc, char** argv)
     }
     const std::string csvDir = argv[1], out = argv[2];
     std::filesystem::create_directories(out);
-    return profiles(csvDir, out) && materials(csvDir, out) && bolts(csvDir, out) ? 0 : 1;
+    return profiles(csvDir, out) && materials(csvDir, out) && bolts(csvDir, out) &&
+                   standardPlates(csvDir, out)
+               ? 0
+               : 1;
 }

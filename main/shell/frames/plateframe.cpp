@@ -2,6 +2,7 @@
 
 #include "boltdataframe.h"
 #include "datmodul.h"
+#include "frmload.h"
 #include "frameedit.h"
 #include "jointpaintbox.h"
 #include "material.h"
@@ -105,6 +106,10 @@ TFramePlate::TFramePlate(QWidget* parent) : QWidget(parent)
     connect(ChkBoxConstPitches, &QCheckBox::clicked, this, [this](bool checked) {
         if (plate_)
             plate_->SetEqualPitches(checked);
+    });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] {
+        if (plate_ && LoadStandardPlate(*plate_, StandardPlateBeam, this))
+            Refresh();
     });
     RegisterScreenLanguage(this, [this] { applyCaptions(); });
 }

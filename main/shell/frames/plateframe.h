@@ -14,6 +14,7 @@ class QPushButton;
 class TFrameBoltData;
 class TFrameEdit;
 class TJointPaintBox;
+class TMember;
 class TPlate;
 
 class TFramePlate : public QWidget {
@@ -35,6 +36,8 @@ public:
     /// "Load standard plate" and "Save plate as standard plate": hidden, as delivered.
     QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
     TFrameBoltData* FrameBoltData1 = nullptr;
+    /// The beam whose standard plates "Load standard plate" offers (set by the form).
+    const TMember* StandardPlateBeam = nullptr;
     /// The drawing area (slot 4 of the input form for the end plate).
     TJointPaintBox* PBoxPlate = nullptr;
 
