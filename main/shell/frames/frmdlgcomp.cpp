@@ -1,5 +1,6 @@
 #include "frmdlgcomp.h"
 
+#include "framelayout.h"
 #include "mylib.h"
 #include "userdialogs.h"
 #include "wintext.h"
@@ -25,14 +26,7 @@ TFrmDlgComp::TFrmDlgComp(const std::string& caption, const std::string& title, Q
     items->addWidget(Item2);
     Item1->setChecked(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(FromWin1252(LangText("Button", "OK")), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("BtnOk");
-    ok->setDefault(true);
-    buttons->addButton(FromWin1252(LangText("Button", "Cancel")), QDialogButtonBox::RejectRole)
-        ->setObjectName("BtnCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = AddOkCancel(this, "BtnOk");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RGrpDlgComp);
     layout->addWidget(buttons);

@@ -1,6 +1,7 @@
 #include "frmload.h"
 
 #include "drawslots.h"
+#include "framelayout.h"
 #include "jointdata.h"
 #include "jointpaintbox.h"
 #include "jointtable.h"
@@ -77,14 +78,8 @@ TFrmLoad::TFrmLoad(int connection, const std::string& series, const std::string&
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
 
-    auto* buttons = new QDialogButtonBox(this);
-    BtnLoad = buttons->addButton(FromWin1252(LangText("Button", "OK")), QDialogButtonBox::AcceptRole);
-    BtnLoad->setObjectName("BtnLoad");
-    BtnLoad->setDefault(true);
-    BtnCancel = buttons->addButton(FromWin1252(LangText("Button", "Cancel")), QDialogButtonBox::RejectRole);
-    BtnCancel->setObjectName("BtnCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = AddOkCancel(this, "BtnLoad", &BtnLoad);
+    BtnCancel = buttons->findChild<QPushButton*>("BtnCancel");
 
     auto* body = new QHBoxLayout;
     body->addWidget(DBGrid, 1);

@@ -4,6 +4,7 @@
 #include "frameedit.h"
 #include "material.h"
 #include "materiallist.h"
+#include "framelayout.h"
 #include "mylib.h"
 #include "screenlanguage.h"
 #include "userdialogs.h"
@@ -71,14 +72,7 @@ TFrmMaterial::TFrmMaterial(TMetal& material, const std::vector<std::string>& tab
     midLayout->addWidget(PanMeasured, 2, 0, 1, 2);
     midLayout->addWidget(PanNominal, 3, 0, 1, 2);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(FromWin1252(LangText("Button", "OK")), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("BtnOK");
-    ok->setDefault(true);
-    buttons->addButton(FromWin1252(LangText("Button", "Cancel")), QDialogButtonBox::RejectRole)
-        ->setObjectName("BtnCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = AddOkCancel(this, "BtnOK");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PanTop);

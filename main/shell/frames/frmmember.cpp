@@ -4,6 +4,7 @@
 #include "jointdata.h"
 #include "jointpaintbox.h"
 #include "member.h"
+#include "framelayout.h"
 #include "mylib.h"
 #include "userdialogs.h"
 #include "wintext.h"
@@ -49,14 +50,7 @@ TFrmMember::TFrmMember(TMember& member, const std::string& caption, QWidget* par
     PBoxProfile->setObjectName("PBoxProfile");
     PBoxProfile->Bind(6, member.Request(NtcGetJoint).Joint);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(FromWin1252(LangText("Button", "OK")), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("BtnOK");
-    ok->setDefault(true);
-    buttons->addButton(FromWin1252(LangText("Button", "Cancel")), QDialogButtonBox::RejectRole)
-        ->setObjectName("BtnCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = AddOkCancel(this, "BtnOK");
 
     auto* type = new QHBoxLayout;
     type->addWidget(LbType);

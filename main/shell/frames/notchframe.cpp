@@ -1,6 +1,7 @@
 #include "notchframe.h"
 
 #include "frameedit.h"
+#include "framelayout.h"
 #include "jointdata.h"
 #include "mylib.h"
 #include "notch.h"
@@ -103,12 +104,7 @@ TFrameNotch::TFrameNotch(QWidget* parent) : QWidget(parent)
     auto dimension = [this, dims](int row, const char* symbol, QLabel*& label, TFrameEdit*& edit,
                                   const char* name) {
         label = new QLabel(QString::fromLatin1(symbol), GBoxDimensions);
-        edit = new TFrameEdit(GBoxDimensions);
-        edit->setObjectName(QString::fromLatin1(name));
-        label->setBuddy(edit);
-        dims->addWidget(label, row, 0);
-        dims->addWidget(edit, row, 1);
-        dims->addWidget(new QLabel(QStringLiteral("mm"), GBoxDimensions), row, 2);
+        edit = AddMmRow(dims, GBoxDimensions, row, label, name);
     };
     dimension(0, "L =", LbL, EditA, "EditA");
     dimension(1, "H =", LbH, EditE, "EditE");

@@ -4,6 +4,7 @@
 #include "datmodul.h"
 #include "frmload.h"
 #include "frameedit.h"
+#include "framelayout.h"
 #include "jointpaintbox.h"
 #include "material.h"
 #include "materiallist.h"
@@ -22,31 +23,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-TFrameEdit* addEdit(QGridLayout* grid, QWidget* parent, int row, QLabel*& label, const char* name,
-                    bool signedKeys = false)
-{
-    label = new QLabel(parent);
-    auto* edit = new TFrameEdit(parent, signedKeys);
-    edit->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(edit);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("mm"), parent), row, 2);
-    return edit;
-}
-
-}  // namespace
-
 TFramePlate::TFramePlate(QWidget* parent) : QWidget(parent)
 {
     setObjectName("FramePlate");
     GBoxCL = new QGroupBox(this);
     auto* size = new QGridLayout(GBoxCL);
-    EditH = addEdit(size, GBoxCL, 0, LbHeight, "EditH");
-    EditB = addEdit(size, GBoxCL, 1, LbWidth, "EditB");
-    EditT = addEdit(size, GBoxCL, 2, LbThickness, "EditT");
+    EditH = AddMmRow(size, GBoxCL, 0, LbHeight, "EditH");
+    EditB = AddMmRow(size, GBoxCL, 1, LbWidth, "EditB");
+    EditT = AddMmRow(size, GBoxCL, 2, LbThickness, "EditT");
     LbMatCl = new QLabel(GBoxCL);
     CBoxMatCl = new QComboBox(GBoxCL);
     CBoxMatCl->setObjectName("CBoxMatCl");
@@ -61,7 +45,7 @@ TFramePlate::TFramePlate(QWidget* parent) : QWidget(parent)
     auto* position = new QGridLayout(GBoxPosition);
     QLabel* lbE = nullptr;
     // The plate may stand above the beam's top edge: a negative position is allowed.
-    EditE = addEdit(position, GBoxPosition, 0, lbE, "EditE", true);
+    EditE = AddMmRow(position, GBoxPosition, 0, lbE, "EditE", true);
     lbE->setText(QStringLiteral("e ="));
 
     ChkBoxConstPitches = new QCheckBox(this);

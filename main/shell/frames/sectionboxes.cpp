@@ -1,6 +1,7 @@
 #include "sectionboxes.h"
 
 #include "frameedit.h"
+#include "framelayout.h"
 #include "member.h"
 #include "mylib.h"
 #include "wintext.h"
@@ -39,13 +40,8 @@ namespace {
 TFrameEdit* addRow(QGridLayout* grid, QWidget* box, int row, const QString& symbol,
                    QLabel** label = nullptr)
 {
-    auto* lb = new QLabel(symbol, box);
-    auto* edit = new TFrameEdit(box);
-    edit->setObjectName(QStringLiteral("Edit") + symbol.left(symbol.indexOf(' ')));
-    lb->setBuddy(edit);
-    grid->addWidget(lb, row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("mm"), box), row, 2);
+    QLabel* lb = new QLabel(symbol, box);
+    TFrameEdit* edit = AddMmRow(grid, box, row, lb, "");
     if (label)
         *label = lb;
     return edit;
