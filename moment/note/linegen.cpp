@@ -105,7 +105,7 @@ void lgen(OutFile& note, int level, std::initializer_list<std::string_view> piec
 {
     if (!note.isOpen())
         return;
-    thread_local std::string line;
+    static std::string line;  // calls of the library never run side by side
     buildLine(line, pieces);
     note.line(static_cast<char>('0' + std::clamp(level, 0, 9)), line);
 }
