@@ -1,5 +1,6 @@
 #include "frmdatfile.h"
 
+#include "calcwintexts.h"
 #include "datfile.h"
 #include "frmprotocol.h"
 #include "protocolconvert.h"
@@ -43,17 +44,6 @@
 
 namespace {
 
-QString Caption(const char* section, const char* key)
-{
-    const std::string value = ScreenValue(section, key);
-    return FromWin1252(value.substr(0, value.find('|')));
-}
-
-QString Plain(const char* section, const char* key)
-{
-    return FromWin1252(LangText(section, key));
-}
-
 bool CalculationMode()
 {
     return DevelopmentMode || ResearchMode;
@@ -61,8 +51,8 @@ bool CalculationMode()
 
 QString FileFilter()
 {
-    return Plain("DatFile", "DatFiles") + QStringLiteral(" (*.dat *.DAT);;") +
-           Plain("DatFile", "AllFiles") + QStringLiteral(" (*)");
+    return ScreenText("DatFile", "DatFiles") + QStringLiteral(" (*.dat *.DAT);;") +
+           ScreenText("DatFile", "AllFiles") + QStringLiteral(" (*)");
 }
 
 std::string WithSlash(std::string dir)
@@ -155,12 +145,7 @@ TFrmDatFile::TFrmDatFile(QWidget* parent) : QDialog(parent)
     MemoDatFile->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoDatFile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoDatFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette navy = MemoDatFile->palette();
-    navy.setColor(QPalette::Text, QColor(0, 0, 128));
-    MemoDatFile->setPalette(navy);
-    QFont courier(QStringLiteral("Liberation Mono"));
-    courier.setStyleHint(QFont::TypeWriter);
-    MemoDatFile->setFont(courier);
+    SetCourierNavy(MemoDatFile);
     for (QAction* a : {Cut1, Copy1, Paste1, Selectall1})
         MemoDatFile->addAction(a);
 
@@ -221,7 +206,7 @@ TFrmDatFile::TFrmDatFile(QWidget* parent) : QDialog(parent)
     connect(Selectall1, &QAction::triggered, MemoDatFile, &QPlainTextEdit::selectAll);
     connect(MemoDatFile, &QPlainTextEdit::textChanged, this, [this] {
         if (MemoDatFile->document()->isModified())
-            StatusModified->setText(Plain("DatFile", "Msg3"));
+            StatusModified->setText(ScreenText("DatFile", "Msg3"));
     });
     connect(MemoDatFile, &QPlainTextEdit::selectionChanged, this, &TFrmDatFile::selectionChanged);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TFrmDatFile::selectionChanged);
@@ -234,29 +219,29 @@ TFrmDatFile::TFrmDatFile(QWidget* parent) : QDialog(parent)
 
 void TFrmDatFile::applyTexts()
 {
-    setWindowTitle(QStringLiteral("Zub - ") + Plain("DatFile", "InterfaceFile"));
+    setWindowTitle(QStringLiteral("Zub - ") + ScreenText("DatFile", "InterfaceFile"));
     if (auto* file = MainMenu1->findChild<QMenu*>(QStringLiteral("File1")))
-        file->setTitle(Caption("Menu", "File"));
+        file->setTitle(ScreenCaption("Menu", "File"));
     if (auto* edit = MainMenu1->findChild<QMenu*>(QStringLiteral("Edit1")))
-        edit->setTitle(Caption("Menu", "Edit"));
-    Open1->setText(Caption("Menu", "Open"));
-    Save1->setText(Caption("Menu", "Save"));
-    Saveas1->setText(Caption("Menu", "SaveAs"));
-    Print1->setText(Caption("Menu", "Print"));
-    Close1->setText(Caption("Menu", "Close"));
-    Cut1->setText(Caption("Menu", "Cut"));
-    Copy1->setText(Caption("Menu", "Copy"));
-    Paste1->setText(Caption("Menu", "Paste"));
-    Delete1->setText(Caption("Menu", "Delete"));
-    Selectall1->setText(Caption("Menu", "SelAll"));
-    SpeedBtnSave->setToolTip(Plain("DatFile", "Save"));
-    SpeedBtnPrint->setToolTip(Plain("DatFile", "Print"));
-    SpeedBtnOpen->setToolTip(Plain("DatFile", "Open"));
-    CBoxDatFiles->setToolTip(Plain("DatFile", "OpenBox"));
-    BtnOk->setText(Caption("Button", "OK"));
-    BtnOk->setToolTip(Plain("DatFile", "BtnOk"));
-    BtnCancel->setText(Caption("Button", "Cancel"));
-    BtnCancel->setToolTip(Plain("DatFile", "BtnCancel"));
+        edit->setTitle(ScreenCaption("Menu", "Edit"));
+    Open1->setText(ScreenCaption("Menu", "Open"));
+    Save1->setText(ScreenCaption("Menu", "Save"));
+    Saveas1->setText(ScreenCaption("Menu", "SaveAs"));
+    Print1->setText(ScreenCaption("Menu", "Print"));
+    Close1->setText(ScreenCaption("Menu", "Close"));
+    Cut1->setText(ScreenCaption("Menu", "Cut"));
+    Copy1->setText(ScreenCaption("Menu", "Copy"));
+    Paste1->setText(ScreenCaption("Menu", "Paste"));
+    Delete1->setText(ScreenCaption("Menu", "Delete"));
+    Selectall1->setText(ScreenCaption("Menu", "SelAll"));
+    SpeedBtnSave->setToolTip(ScreenText("DatFile", "Save"));
+    SpeedBtnPrint->setToolTip(ScreenText("DatFile", "Print"));
+    SpeedBtnOpen->setToolTip(ScreenText("DatFile", "Open"));
+    CBoxDatFiles->setToolTip(ScreenText("DatFile", "OpenBox"));
+    BtnOk->setText(ScreenCaption("Button", "OK"));
+    BtnOk->setToolTip(ScreenText("DatFile", "BtnOk"));
+    BtnCancel->setText(ScreenCaption("Button", "Cancel"));
+    BtnCancel->setToolTip(ScreenText("DatFile", "BtnCancel"));
 }
 
 void TFrmDatFile::enableFileCommands(bool loaded)

@@ -1,5 +1,6 @@
 #include "frmprotocol.h"
 
+#include "calcwintexts.h"
 #include "printlibrary.h"
 #include "protocolconvert.h"
 #include "reportprint.h"
@@ -33,18 +34,6 @@
 #include <functional>
 
 namespace {
-
-// The caption part of a screen-language value ("caption|hint").
-QString Caption(const char* section, const char* key)
-{
-    const std::string value = ScreenValue(section, key);
-    return FromWin1252(value.substr(0, value.find('|')));
-}
-
-QString Plain(const char* section, const char* key)
-{
-    return FromWin1252(LangText(section, key));
-}
 
 bool AskPrinter(QWidget* parent)
 {
@@ -106,12 +95,7 @@ TFrmProtocol::TFrmProtocol(QWidget* parent) : QDialog(parent)
     MemoProtocol->setLineWrapMode(QTextEdit::NoWrap);
     MemoProtocol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoProtocol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette navy = MemoProtocol->palette();
-    navy.setColor(QPalette::Text, QColor(0, 0, 128));
-    MemoProtocol->setPalette(navy);
-    QFont courier(QStringLiteral("Liberation Mono"));
-    courier.setStyleHint(QFont::TypeWriter);
-    MemoProtocol->setFont(courier);
+    SetCourierNavy(MemoProtocol);
 
     Panel1 = new QWidget(this);
     BtnClose = new QPushButton(Panel1);
@@ -163,23 +147,23 @@ TFrmProtocol::TFrmProtocol(QWidget* parent) : QDialog(parent)
 
 void TFrmProtocol::applyTexts()
 {
-    title_ = Plain("Protocol", "Title");
-    File1->setTitle(Caption("Menu", "File"));
-    Print1->setText(Caption("Menu", "Print"));
-    Exit1->setText(Caption("Menu", "Close"));
-    Level->setTitle(Caption("Menu", "ProtLevel"));
-    Level1->setText(Caption("Menu", "ProtLevel1"));
-    Level2->setText(Caption("Menu", "ProtLevel2"));
-    Level3->setText(Caption("Menu", "ProtLevel3"));
-    Window1->setTitle(Caption("Menu", "Window"));
-    Mphicurve1->setText(Caption("Menu", "M-phi-curve"));
-    Drawing1->setText(Caption("Menu", "Drawing"));
-    SpBtnPrint->setText(Plain("Protocol", "Print"));
-    SpBtnPrint->setToolTip(Plain("Protocol", "Print"));
-    SpBtnLevel1->setToolTip(Plain("Protocol", "Level1"));
-    SpBtnLevel2->setToolTip(Plain("Protocol", "Level2"));
-    SpBtnLevel3->setToolTip(Plain("Protocol", "Level3"));
-    BtnClose->setText(Caption("Button", "Close"));
+    title_ = ScreenText("Protocol", "Title");
+    File1->setTitle(ScreenCaption("Menu", "File"));
+    Print1->setText(ScreenCaption("Menu", "Print"));
+    Exit1->setText(ScreenCaption("Menu", "Close"));
+    Level->setTitle(ScreenCaption("Menu", "ProtLevel"));
+    Level1->setText(ScreenCaption("Menu", "ProtLevel1"));
+    Level2->setText(ScreenCaption("Menu", "ProtLevel2"));
+    Level3->setText(ScreenCaption("Menu", "ProtLevel3"));
+    Window1->setTitle(ScreenCaption("Menu", "Window"));
+    Mphicurve1->setText(ScreenCaption("Menu", "M-phi-curve"));
+    Drawing1->setText(ScreenCaption("Menu", "Drawing"));
+    SpBtnPrint->setText(ScreenText("Protocol", "Print"));
+    SpBtnPrint->setToolTip(ScreenText("Protocol", "Print"));
+    SpBtnLevel1->setToolTip(ScreenText("Protocol", "Level1"));
+    SpBtnLevel2->setToolTip(ScreenText("Protocol", "Level2"));
+    SpBtnLevel3->setToolTip(ScreenText("Protocol", "Level3"));
+    BtnClose->setText(ScreenCaption("Button", "Close"));
     updateCaption();
 }
 
@@ -200,7 +184,7 @@ void TFrmProtocol::updateCaption()
 {
     const char* keys[] = {"Level1", "Level2", "Level3"};
     setWindowTitle(title_ + QStringLiteral(" - ") +
-                   Plain("Protocol", keys[std::clamp(ProtoLevel, 1, 3) - 1]));
+                   ScreenText("Protocol", keys[std::clamp(ProtoLevel, 1, 3) - 1]));
 }
 
 void TFrmProtocol::SpBtnLevelClick()

@@ -1,5 +1,6 @@
 #include "frmresults.h"
 
+#include "calcwintexts.h"
 #include "frmprintctrl.h"
 #include "loadreport.h"
 #include "metafiles.h"
@@ -37,11 +38,6 @@ namespace {
 
 constexpr const char* NoteFile = "calcnote1.out";
 constexpr const char* NoteRtf = "calcnote1.rtf";
-
-QString Lang(const char* section, const char* key)
-{
-    return FromWin1252(LangText(section, key));
-}
 
 // The note is in the dialect of the library that wrote it: that of the current joint.
 int CurrentFraming()
@@ -117,17 +113,17 @@ TFrmResults::TFrmResults(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void TFrmResults::applyTexts()
 {
-    baseCaption_ = QStringLiteral("Zub ") + Lang("Results", "Results");
+    baseCaption_ = QStringLiteral("Zub ") + ScreenText("Results", "Results");
     const char* keys[] = {"Level1", "Level2", "Level3", "Level4"};
     QAction* actions[] = {OutputLevel1, OutputLevel2, OutputLevel3, OutputLevel4};
     for (int i = 0; i < 4; ++i) {
-        levelTexts_[i] = Lang("Results", keys[i]);
+        levelTexts_[i] = ScreenText("Results", keys[i]);
         actions[i]->setToolTip(levelTexts_[i]);
     }
-    Print1->setToolTip(Lang("Menu", "Print"));
-    Print1->setText(Lang("Menu", "Print"));
-    PreView1->setToolTip(Lang("Results", "PreviewHint"));
-    PreView1->setText(Lang("Results", "PreviewHint"));
+    Print1->setToolTip(ScreenText("Menu", "Print"));
+    Print1->setText(ScreenText("Menu", "Print"));
+    PreView1->setToolTip(ScreenText("Results", "PreviewHint"));
+    PreView1->setText(ScreenText("Results", "PreviewHint"));
     setWindowTitle(baseCaption_);
 }
 

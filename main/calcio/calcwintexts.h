@@ -1,0 +1,39 @@
+// What the calculation interface's windows share: their texts from the screen
+// language and the look of their plain-text views.
+#pragma once
+
+#include "screenlanguage.h"
+
+#include "mylib.h"
+#include "wintext.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+/// The caption part of a screen-language value ("caption|hint"), "&" kept as the
+/// accelerator mark.
+inline QString ScreenCaption(const char* section, const char* key)
+{
+    const std::string value = ScreenValue(section, key);
+    return FromWin1252(value.substr(0, value.find('|')));
+}
+
+/// A program-language text as shown ("#" a line break, "&" dropped).
+inline QString ScreenText(const char* section, const char* key)
+{
+    return FromWin1252(LangText(section, key));
+}
+
+/// The protocol's and data files' view: Courier (Liberation Mono) in navy.
+inline void SetCourierNavy(QWidget* view)
+{
+    QPalette navy = view->palette();
+    navy.setColor(QPalette::Text, QColor(0, 0, 128));
+    view->setPalette(navy);
+    QFont courier(QStringLiteral("Liberation Mono"));
+    courier.setStyleHint(QFont::TypeWriter);
+    view->setFont(courier);
+}
