@@ -1,0 +1,214 @@
+#include "drawview.h"
+
+#include "colourprofiles.h"
+#include "drawjoint.h"
+#include "drawslots.h"
+#include "drawing2d.h"
+#include "mouse2d.h"
+#include "view3d.h"
+
+#include "mylib.h"
+#include "screenlanguage.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPainter>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+std::function<void(QWidget*, const QPoint&)>& PopupHandler()
+{
+    static std::function<void(QWidget*, const QPoint&)> handler;
+    return handler;
+}
+
+QColor ToQColor(TColor c)
+{
+    return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c));
+}
+
+/// The left button alone, no modifier key and no other button.
+bool LeftOnly(const QMouseEvent& e)
+{
+    return e.button() == Qt::LeftButton && e.buttons() == Qt::LeftButton
+        && (e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+}  // namespace
+
+TDrawView::TDrawView(int slot, QWidget* parent)
+    : QWidget(parent), slot_(std::clamp(slot, 0, DrawSlotCount - 1))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(40, 40);
+}
+
+void TDrawView::SetJoint(const TJointData* joint)
+{
+    joint_ = joint;
+    update();
+}
+
+void TDrawView::SetSlot(int slot)
+{
+    slot_ = std::clamp(slot, 0, DrawSlotCount - 1);
+    update();
+}
+
+void TDrawView::Redraw()
+{
+    repaint();
+}
+
+void TDrawView::SetNotice(const QString& notice)
+{
+    notice_ = notice;
+    update();
+}
+
+void TDrawView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    MixColourTable();
+    const QColor background = ToQColor(ColourTable[0]);
+    painter.fillRect(rect(), background);
+    if (joint_) {
+        TDrawSurface surface;
+        surface.painter = &painter;
+        surface.width = width();
+        surface.height = height();
+        surface.background = background;
+        if (!notice_.isEmpty()) {
+            // Standing in for a 3D view: its view kinds are shown as the elevation.
+            surface.draw3D = [&](int slot) {
+                TViewSettings& view = ViewSettings[slot];
+                const int kind = view.ViewKind;
+                view.ViewKind = 1;
+                DrawJoint2D(painter, width(), height(), background);
+                view.ViewKind = kind;
+            };
+        }
+        DrawJoint(slot_, *joint_, surface);
+    }
+    if (!notice_.isEmpty()) {
+        const QRect line(4, 2, width() - 8, fontMetrics().height() + 2);
+        painter.setPen(background.lightness() < 128 ? Qt::white : Qt::black);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         fontMetrics().elidedText(notice_, Qt::ElideRight, line.width()));
+    }
+}
+
+void TDrawView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (Mouse2D().Down(slot_, LeftOnly(*event), at.x(), at.y()))
+        event->accept();
+    else
+        event->ignore();  // the pane around the drawing takes it (drag and drop)
+}
+
+void TDrawView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!Mouse2D().Dragging() || Mouse2D().Slot() != slot_) {
+        event->ignore();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (Mouse2D().Move(at.x(), at.y(), width(), height())) {
+        repaint();
+        emit viewChanged();
+    }
+}
+
+void TDrawView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!Mouse2D().Dragging() || Mouse2D().Slot() != slot_) {
+        event->ignore();
+        return;
+    }
+    Mouse2D().Up();
+}
+
+void TDrawView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Never a drag: the second press of a double click only reports the double click.
+    event->accept();
+    emit doubleClicked();
+}
+
+void TDrawView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!ShowDrawPopup(this, event->globalPos()))
+        event->ignore();
+}
+
+bool OpenGLAvailable()
+{
+    static std::optional<bool> available;
+    if (available)
+        return *available;
+    available = false;
+    // The offscreen and minimal platforms have no windows to host an OpenGL view.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
+    if (QOpenGLContext::openGLModuleType() != QOpenGLContext::LibGL)
+        return false;
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return false;
+    context.doneCurrent();
+    available = true;
+    return true;
+}
+
+QWidget* CreateJointView3D(int slot, QWidget* parent)
+{
+    if (OpenGLAvailable())
+        return new TView3D(slot, parent);
+    auto* view = new TDrawView(slot, parent);
+    auto notice = [view] { view->SetNotice(QString::fromStdString(LangText("Drawing", "No3D"))); };
+    notice();
+    RegisterScreenLanguage(view, notice);
+    return view;
+}
+
+void SetViewJoint(QWidget* view, const TJointData* joint)
+{
+    if (auto* flat = qobject_cast<TDrawView*>(view))
+        flat->SetJoint(joint);
+    else if (auto* solid = qobject_cast<TView3D*>(view))
+        solid->SetJoint(joint);
+}
+
+void RedrawView(QWidget* view)
+{
+    if (auto* flat = qobject_cast<TDrawView*>(view))
+        flat->Redraw();
+    else if (auto* solid = qobject_cast<TView3D*>(view))
+        solid->Redraw();
+}
+
+bool ShowDrawPopup(QWidget* view, const QPoint& globalPos)
+{
+    if (!PopupHandler())
+        return false;
+    PopupHandler()(view, globalPos);
+    return true;
+}
+
+void SetDrawPopupHandler(std::function<void(QWidget*, const QPoint&)> handler)
+{
+    PopupHandler() = std::move(handler);
+}
