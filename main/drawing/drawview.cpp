@@ -16,11 +16,25 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
+
+struct TSlotBinding {
+    QPointer<QWidget> container;
+    QPointer<TDrawView> view2D;
+    QPointer<QWidget> view3D;
+};
+
+std::array<TSlotBinding, DrawSlotCount>& SlotBindings()
+{
+    static std::array<TSlotBinding, DrawSlotCount> bindings;
+    return bindings;
+}
 
 std::function<void(QWidget*, const QPoint&)>& PopupHandler()
 {
@@ -211,4 +225,42 @@ bool ShowDrawPopup(QWidget* view, const QPoint& globalPos)
 void SetDrawPopupHandler(std::function<void(QWidget*, const QPoint&)> handler)
 {
     PopupHandler() = std::move(handler);
+}
+
+void BindDrawSlot(int slot, QWidget* container, TDrawView* view2D, QWidget* view3D)
+{
+    TSlotBinding& b = SlotBindings()[std::clamp(slot, 0, DrawSlotCount - 1)];
+    b.container = container;
+    b.view2D = view2D;
+    b.view3D = view3D;
+}
+
+TSlotWidgets DrawSlotWidgets(int slot)
+{
+    const TSlotBinding& b = SlotBindings()[std::clamp(slot, 0, DrawSlotCount - 1)];
+    return {b.container.data(), b.view2D.data(), b.view3D.data()};
+}
+
+void ShowSlotViewKind(int slot)
+{
+    slot = std::clamp(slot, 0, DrawSlotCount - 1);
+    const TSlotWidgets w = DrawSlotWidgets(slot);
+    const int kind = ViewSettings[slot].ViewKind;
+    const bool flat = kind == 1 || kind == 2 || !w.view3D;
+    if (w.view3D)
+        w.view3D->setVisible(!flat);
+    if (w.view2D)
+        w.view2D->setVisible(flat);
+    RepaintDrawSlot(slot);
+}
+
+void RepaintDrawSlot(int slot)
+{
+    const TSlotWidgets w = DrawSlotWidgets(slot);
+    if (w.view3D && w.view3D->isVisible())
+        RedrawView(w.view3D);
+    if (w.view2D && w.view2D->isVisible())
+        w.view2D->update();
+    if (w.container)
+        w.container->update();
 }

@@ -68,6 +68,22 @@ void SetViewJoint(QWidget* view, const TJointData* joint);
 /// Repaints such a view.
 void RedrawView(QWidget* view);
 
+/// The widgets through which one slot shows its drawing: the container (the pane the
+/// popup belongs to), the flat view and the 3D view. The window that owns the slot
+/// binds them; the drawing popup reaches any slot through them.
+struct TSlotWidgets {
+    QWidget* container = nullptr;
+    TDrawView* view2D = nullptr;
+    QWidget* view3D = nullptr;
+};
+void BindDrawSlot(int slot, QWidget* container, TDrawView* view2D, QWidget* view3D);
+TSlotWidgets DrawSlotWidgets(int slot);
+/// Shows the flat or the 3D view of the slot as its view kind asks (elevation and
+/// section flat, anything else 3D) and repaints it.
+void ShowSlotViewKind(int slot);
+/// Repaints the slot's visible view.
+void RepaintDrawSlot(int slot);
+
 /// The drawing popup menu: who shows it when a drawing view is clicked with the right
 /// button (the drawing window registers it). Without one, the click goes on to the
 /// view's parent.

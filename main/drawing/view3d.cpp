@@ -87,6 +87,7 @@ TView3D::~TView3D()
 
 void TView3D::releaseList()
 {
+    QObject::disconnect(contextGone_);
     if (!list_ || !context())
         return;
     makeCurrent();
@@ -121,7 +122,8 @@ void TView3D::initializeGL()
     compiled_ = false;
     // The list goes with the context: a new context (the view moved to another
     // window) makes a new one.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+    QObject::disconnect(contextGone_);
+    contextGone_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();
         if (list_)
             glDeleteLists(list_, 1);

@@ -50,4 +50,5 @@ private:
     unsigned list_ = 0;       //!< this context's display list
     bool compiled_ = false;   //!< the list holds a scene
     TMouse3D mouse_;
+    QMetaObject::Connection contextGone_;
 };

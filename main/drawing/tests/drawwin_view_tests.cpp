@@ -12,6 +12,7 @@
 
 #include "drawingfixtures.h"
 #include "shelltest.h"
+#include "viewpictures.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -56,16 +57,7 @@ protected:
     TJointData joint;
 };
 
-/// Share of the pixels that differ from the background.
-double DrawnShare(const QImage& image)
-{
-    const QRgb back = image.pixel(image.width() - 1, image.height() - 1);
-    long long drawn = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            drawn += image.pixel(x, y) != back;
-    return double(drawn) / (image.width() * image.height());
-}
+using viewtest::DrawnShare;
 
 TEST_F(DrawViewTest, ZoomAndPanDragsChangeTheViewAndThePicture)
 {

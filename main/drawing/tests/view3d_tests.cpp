@@ -1,0 +1,149 @@
+// The OpenGL 3D view on a display (the test runs under xvfb-run): every fixture joint
+// drawn, turned with the mouse, and two views that keep their own scenes.
+#include "colourprofiles.h"
+#include "drawslots.h"
+#include "drawview.h"
+#include "view3d.h"
+
+#include "project.h"
+
+#include "common/ini.h"
+
+#include "drawingfixtures.h"
+#include "shelltest.h"
+#include "viewpictures.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+using viewtest::DifferentShare;
+using viewtest::DrawnShare;
+
+class View3DTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Mesa's shader cache would go into the test's own cache folder.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        shelltest::App();
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !OpenGLAvailable())
+            GTEST_SKIP() << "no display with OpenGL: run under xvfb-run -a -s \"-screen 0 "
+                            "1280x1024x24\" (platform "
+                         << QGuiApplication::platformName().toStdString() << ")";
+        Project().SetCurrentJoint("J-1");
+        for (TDrawPanel& panel : DrawPanels)
+            panel = TDrawPanel{};
+        for (TViewSettings& view : ViewSettings) {
+            view = DefaultViewSettings();
+            view.ViewKind = 3;
+        }
+        RebuildGeometry = true;
+        HighlightedComponent = 0;
+        zub::IniFile none;
+        LoadColourProfile(none, "Zub");
+    }
+    void TearDown() override { Project().SetCurrentJoint("<Joint not specified>"); }
+
+    /// A left-button drag in the view, through mouse events.
+    static void Drag(QWidget& w, QPoint from, QPoint to)
+    {
+        QTest::mousePress(&w, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), w.mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &move);
+        QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
+    }
+
+    shelltest::UserFolders user;
+    drawtest::DeliveredTables tables;
+};
+
+struct Fixture {
+    const char* name;
+    std::function<void(TJointData&)> build;
+};
+
+const Fixture fixtures[] = {
+    {"endplate_two_sided", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::MomentEndPlate); }},
+    {"endplate_one_sided", [](TJointData& j) { drawtest::EndPlateJoint(j, 1, true); }},
+    {"weak_axis", [](TJointData& j) { drawtest::EndPlateJoint(j, 1, false); }},
+    {"header_plate", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::HeaderPlate); }},
+    {"fin_plate", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::FinPlate); }},
+    {"web_cleats_notched", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::DoubleCleatsNotched); }},
+    {"flange_cleats", [](TJointData& j) { drawtest::FlangeCleatJoint(j); }},
+};
+
+TEST_F(View3DTest, EveryFixtureDrawnAndTurnedWithTheMouse)
+{
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        TJointData joint;
+        f.build(joint);
+        joint.Loaded = true;
+        std::unique_ptr<QWidget> w(CreateJointView3D(0, nullptr));
+        auto* view = qobject_cast<TView3D*>(w.get());
+        ASSERT_NE(view, nullptr);
+        view->SetJoint(&joint);
+        view->resize(320, 240);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+        const QImage first = view->grabFramebuffer();
+        EXPECT_GT(DrawnShare(first), 0.03);
+        viewtest::ExpectLikeReference(first, QStringLiteral("view3d_%1").arg(f.name), 0.02);
+
+        Drag(*view, {160, 120}, {220, 100});   // 60 degrees about the vertical axis
+        EXPECT_NEAR(ViewSettings[0].Angle2, -0.4 + 60 * std::numbers::pi / 180, 1e-5);
+        const QImage turned = view->grabFramebuffer();
+        EXPECT_GT(DrawnShare(turned), 0.03);
+        EXPECT_GT(DifferentShare(first, turned), 0.02);
+        viewtest::ExpectLikeReference(turned, QStringLiteral("view3d_%1_turned").arg(f.name), 0.02);
+    }
+}
+
+TEST_F(View3DTest, TwoViewsKeepTheirOwnScenes)
+{
+    TJointData endPlate, finPlate;
+    drawtest::EndPlateJoint(endPlate, 2, true);
+    drawtest::Sample(finPlate, jointsamples::Kind::FinPlate);
+    endPlate.Loaded = finPlate.Loaded = true;
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* a = qobject_cast<TView3D*>(CreateJointView3D(0, &window));
+    auto* b = qobject_cast<TView3D*>(CreateJointView3D(3, &window));
+    ASSERT_TRUE(a && b);
+    layout->addWidget(a);
+    layout->addWidget(b);
+    a->SetJoint(&endPlate);
+    b->SetJoint(&finPlate);
+    window.resize(660, 260);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage aBefore = a->grabFramebuffer();
+    b->Redraw();   // b compiles its scene last
+    ASSERT_GT(DifferentShare(aBefore, b->grabFramebuffer().scaled(aBefore.size())), 0.01);
+
+    // Turning a replays a's own list, a's joint and not b's, and turns a's own slot
+    // even while the drawing window's slot is the current one.
+    CurrentDrawSlot = 3;
+    const TViewSettings slot3 = ViewSettings[3];
+    Drag(*a, {100, 100}, {130, 100});
+    const QImage aTurned = a->grabFramebuffer();
+    EXPECT_GT(DifferentShare(aBefore, aTurned), 0.01);
+    EXPECT_EQ(ViewSettings[3], slot3);
+    EXPECT_NEAR(ViewSettings[0].Angle2, -0.4 + 30 * std::numbers::pi / 180, 1e-5);
+    a->Redraw();   // compiled anew: the same picture
+    EXPECT_LT(DifferentShare(aTurned, a->grabFramebuffer()), 0.002);
+    CurrentDrawSlot = 0;
+}
+
+}  // namespace

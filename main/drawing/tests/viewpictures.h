@@ -1,0 +1,62 @@
+// Picture checks of the view tests: how much of a picture is drawn, how far two
+// pictures differ, and the reference pictures kept beside the tests.
+#pragma once
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace viewtest {
+
+/// Share of the pixels that differ from the colour of the lower right corner.
+inline double DrawnShare(const QImage& image)
+{
+    const QRgb back = image.pixel(image.width() - 1, image.height() - 1);
+    long long drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != back;
+    return double(drawn) / (double(image.width()) * image.height());
+}
+
+/// Share of the pixels whose colour differs by more than 48 in some channel.
+inline double DifferentShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    long long differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            differ += std::abs(p.red() - q.red()) > 48 || std::abs(p.green() - q.green()) > 48
+                   || std::abs(p.blue() - q.blue()) > 48;
+        }
+    return double(differ) / (double(a.width()) * a.height());
+}
+
+/// Compares `image` with the reference `name`.png within `tolerance`; with
+/// ZUB_UPDATE_REFERENCES set, writes the reference instead (to be looked at before it
+/// is kept).
+inline void ExpectLikeReference(const QImage& image, const QString& name, double tolerance)
+{
+    const QString dir = QStringLiteral(ZUB_SOURCE_DIR "/main/drawing/tests/data/");
+    const QString file = dir + name + ".png";
+    if (std::getenv("ZUB_UPDATE_REFERENCES")) {
+        QDir().mkpath(dir);
+        ASSERT_TRUE(image.save(file));
+        return;
+    }
+    const QImage reference(file);
+    ASSERT_FALSE(reference.isNull()) << file.toStdString();
+    EXPECT_LT(DifferentShare(image.convertToFormat(QImage::Format_RGB32),
+                             reference.convertToFormat(QImage::Format_RGB32)),
+              tolerance)
+        << file.toStdString();
+}
+
+}  // namespace viewtest
