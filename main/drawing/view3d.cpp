@@ -156,17 +156,29 @@ void TView3D::paintGL()
     surface.width = w;
     surface.height = h;
     // A drag repaints with the list it has, but only the list of this view's own
-    // scene; a view drawn for the first time compiles it whatever the flag says.
+    // scene; a view whose list holds nothing yet builds it whatever the flag says.
     const bool rebuild = RebuildGeometry;
+    if (!compiled_)
+        RebuildGeometry = true;
+    bool drawn = false;
     surface.draw3D = [&](int slot) {
-        if (!compiled_)
-            RebuildGeometry = true;
         DrawScene3D(gl, slot, w, h);
-        compiled_ = true;
+        compiled_ = drawn = true;
     };
     DrawJoint(slot_, *joint_, surface);
     RebuildGeometry = rebuild;
     glDisable(GL_CULL_FACE);
+    if (drawn) {
+        // The coordinate cross at the joint's origin: x red, y green, z blue.
+        glBegin(GL_LINES);
+        const float axes[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        for (const auto& a : axes) {
+            glColor3f(a[0], a[1], a[2]);
+            glVertex3d(0, 0, 0);
+            glVertex3d(AxisLength * a[0], AxisLength * a[1], AxisLength * a[2]);
+        }
+        glEnd();
+    }
 }
 
 void TView3D::mousePressEvent(QMouseEvent* event)

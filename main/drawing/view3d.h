@@ -27,6 +27,8 @@ public:
     /// The perspective of the view's camera: field of view [degrees] and the near and
     /// far planes [mm].
     static constexpr double FieldOfView = 10.0, NearPlane = 200.0, FarPlane = 60000.0;
+    /// Length of the coordinate cross [mm].
+    static constexpr double AxisLength = 1000.0;
 
 signals:
     void doubleClicked();
