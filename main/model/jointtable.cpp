@@ -127,19 +127,6 @@ namespace {
 
 TTable* readerTable = nullptr;  // set by LoadJointFromTable, stays set
 
-/// Holds the redraw switch off while a joint is read and gives back its old value,
-/// also when the read fails.
-class RedrawHold {
-public:
-    RedrawHold() : saved_(DrawingEnabled) { DrawingEnabled = false; }
-    ~RedrawHold() { DrawingEnabled = saved_; }
-    RedrawHold(const RedrawHold&) = delete;
-    RedrawHold& operator=(const RedrawHold&) = delete;
-
-private:
-    bool saved_;
-};
-
 int code(TTable& table, const char* column)
 {
     return zub::RoundToCode(table.FieldByName(column).AsFloat());
@@ -155,7 +142,7 @@ void LoadJointFromTable(TTable& table, TJointData& joint)
 
 void ReadJointRecord(TJointData& joint)
 {
-    RedrawHold hold;
+    TRedrawHold hold;
     joint.Loaded = false;
     if (!readerTable || !readerTable->Active())
         return;

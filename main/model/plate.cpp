@@ -96,20 +96,22 @@ void TPlate::UpdateCaption()
 void TPlate::LoadFromTable(TTable& table, const std::string& x,
                            const std::string& boltSuffix)
 {
-    DrawingEnabled = false;
-    Present = table.FieldByName("flag_" + x).AsBoolean();
-    cod = table.FieldByName("cod_" + x).AsInteger();
-    SetH(table.FieldByName("h_" + x).AsFloat());
-    SetB(table.FieldByName("b_" + x).AsFloat());
-    t = table.FieldByName("t_" + x).AsFloat();
-    SetE(table.FieldByName("e_" + x).AsFloat());
-    Elect = table.FieldByName("Elect_" + x).AsInteger();
-    if (Elect < 35)
-        Elect = 35;
-    Eqpich = table.FieldByName("Eqpich_" + x).AsBoolean();
-    Material->LoadFromTable(table, x, 0);
-    Bolts->LoadFromTable(table, x, boltSuffix, "");
-    DrawingEnabled = true;
+    {
+        // Inside a joint's load the switch must stay off until the whole joint is read.
+        TRedrawHold hold;
+        Present = table.FieldByName("flag_" + x).AsBoolean();
+        cod = table.FieldByName("cod_" + x).AsInteger();
+        SetH(table.FieldByName("h_" + x).AsFloat());
+        SetB(table.FieldByName("b_" + x).AsFloat());
+        t = table.FieldByName("t_" + x).AsFloat();
+        SetE(table.FieldByName("e_" + x).AsFloat());
+        Elect = table.FieldByName("Elect_" + x).AsInteger();
+        if (Elect < 35)
+            Elect = 35;
+        Eqpich = table.FieldByName("Eqpich_" + x).AsBoolean();
+        Material->LoadFromTable(table, x, 0);
+        Bolts->LoadFromTable(table, x, boltSuffix, "");
+    }
     UpdateCaption();
 }
 

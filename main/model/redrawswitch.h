@@ -3,3 +3,16 @@
 #pragma once
 
 extern bool DrawingEnabled;
+
+/// Holds the switch off for its lifetime and gives back the value it found, also when
+/// the work in between fails; nested holds keep it off until the outermost one ends.
+class TRedrawHold {
+public:
+    TRedrawHold() : saved_(DrawingEnabled) { DrawingEnabled = false; }
+    ~TRedrawHold() { DrawingEnabled = saved_; }
+    TRedrawHold(const TRedrawHold&) = delete;
+    TRedrawHold& operator=(const TRedrawHold&) = delete;
+
+private:
+    bool saved_;
+};

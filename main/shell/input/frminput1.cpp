@@ -1,0 +1,1263 @@
+#include "frminput1.h"
+
+#include "inputmodel.h"  // first: the model under its own event name
+
+#include "datmodul.h"
+#include "drawjoint.h"
+#include "drawslots.h"
+#include "globals.h"
+#include "inputsummary.h"
+#include "mylib.h"
+#include "project.h"
+#include "qonchoices.h"
+#include "qonedits.h"
+#include "redrawswitch.h"
+#include "screenlanguage.h"
+#include "table.h"
+#include "userpaths.h"
+#include "winplace.h"
+#include "wintext.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+int InputCloseMode = 0;
+int SavedDrawSlot = 0;
+bool AskOnComponentSwitch = false;
+
+TJointData& WorkingJoint()
+{
+    static TJointData joint;
+    return joint;
+}
+
+namespace {
+
+QString Lang(const char* section, const char* key)
+{
+    return FromWin1252(LangText(section, key));
+}
+
+QString Hint(const char* section, const char* key)
+{
+    return FromWin1252(LangTextToPlain(LangText(section, key)));
+}
+
+/// The paint box of the form's drawing: slot 1 of the working joint.
+class TJointPaintBox : public QWidget {
+public:
+    TJointPaintBox(TFrmInput1* form, TJointData& joint, QWidget* parent)
+        : QWidget(parent), form_(form), joint_(joint)
+    {
+        setObjectName("PBoxDraw");
+        setAutoFillBackground(false);
+        setMinimumSize(200, 200);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        TDrawSurface surface;
+        surface.painter = &painter;
+        surface.width = width();
+        surface.height = height();
+        painter.fillRect(rect(), surface.background);
+        form_->CountPaint();
+        DrawJoint(1, joint_, surface);
+    }
+
+private:
+    TFrmInput1* form_;
+    TJointData& joint_;
+};
+
+void setEditEnabled(QLineEdit* edit, bool enabled)
+{
+    edit->setEnabled(enabled);  // the palette greys a disabled edit as the button face
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ creation
+
+TFrmInput1::TFrmInput1(TJointData& joint, TTable& table, QWidget* parent)
+    : QDialog(parent), joint_(joint), table_(table), binding_(&table)
+{
+    setObjectName("FrmInput1");
+    setModal(true);
+    context_.joint = &joint_;
+    context_.jointTable = &table_;
+    context_.redraw = [this] { RedrawJoint(); };
+    context_.refreshPages = [this] { JointChanged(); };
+    createControls();
+    bindColumns();
+    WinPlaceInput1 = new TWinPlace(this, "Desktop", "FrmInput1");
+    RegisterScreenLanguage(this, [this] {
+        if (!shownOnce_)
+            return;
+        applyLanguage();
+        RGrpBrace->SetListIndex(joint_.Braced >= 1 && joint_.Braced <= 2 ? joint_.Braced - 1 : -1);
+        JointChanged();
+        showMember(true);
+        showMember(false);
+    });
+}
+
+TFrmInput1::~TFrmInput1()
+{
+    Unhook();
+}
+
+void TFrmInput1::createControls()
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+
+    PanLeft = new QWidget(this);
+    PanLeft->setObjectName("PanLeft");
+    PanLeft->setFixedWidth(440);
+    auto* left = new QVBoxLayout(PanLeft);
+    left->setContentsMargins(0, 0, 0, 0);
+    PageCtrl = new QTabWidget(PanLeft);
+    PageCtrl->setObjectName("PageCtrl");
+    left->addWidget(PageCtrl);
+
+    TabSheetGeneral = createGeneralPage();
+    TabSheetMembers = createMembersPage();
+    TabSheetConnection = createConnectionPage();
+    TabSheetComponents = new QWidget;
+    TabSheetComponents->setObjectName("TabSheetComponents");
+    PgCtrlComp = new QTabWidget(TabSheetComponents);
+    PgCtrlComp->setObjectName("PgCtrlComp");
+    (new QVBoxLayout(TabSheetComponents))->addWidget(PgCtrlComp);
+    const std::pair<QWidget**, const char*> sheets[] = {
+        {&SheetEndPlate, "SheetEndPlate"},   {&SheetFinPlate, "SheetFinPlate"},
+        {&SheetWelds, "SheetWelds"},         {&SheetHaunch, "SheetHaunch"},
+        {&SheetStiffener, "SheetStiffener"}, {&SheetWebPlate, "SheetWebPlate"},
+        {&SheetBackingPlate, "SheetBackingPlate"}, {&SheetCleat1, "SheetCleat1"},
+        {&SheetCleat2, "SheetCleat2"},       {&SheetNotch, "SheetNotch"}};
+    for (const auto& [sheet, name] : sheets) {
+        *sheet = new QWidget;
+        (*sheet)->setObjectName(name);
+        PgCtrlComp->addTab(*sheet, name);
+    }
+    // Every sub-page starts hidden; the joint's components show theirs.
+    for (int i = 0; i < PgCtrlComp->count(); ++i)
+        PgCtrlComp->setTabVisible(i, false);
+    TabSheetForces = new QWidget;
+    TabSheetForces->setObjectName("TabSheetForces");
+    TSForcesS = new QWidget;
+    TSForcesS->setObjectName("TSForcesS");
+    for (QWidget* page : {TabSheetGeneral, TabSheetMembers, TabSheetConnection,
+                          TabSheetComponents, TabSheetForces, TSForcesS})
+        PageCtrl->addTab(page, page->objectName());
+    connect(PageCtrl, &QTabWidget::currentChanged, this, [this](int i) { pageShown(i); });
+    body->addWidget(PanLeft);
+
+    PanRight = new QWidget(this);
+    PanRight->setObjectName("PanRight");
+    auto* right = new QVBoxLayout(PanRight);
+    right->setContentsMargins(0, 0, 0, 0);
+    PanRightTop = new QWidget(PanRight);
+    PanRightTop->setObjectName("PanRightTop");
+    auto* top = new QVBoxLayout(PanRightTop);
+    top->setContentsMargins(0, 0, 0, 0);
+    GBoxJoint = new QGroupBox(PanRightTop);
+    GBoxJoint->setObjectName("GBoxJoint");
+    auto* summary = new QGridLayout(GBoxJoint);
+    QLabel** captions[] = {&LbCfg1, &LbType1, &LbB1, &LbC1};
+    QLabel** values[] = {&LbCfg2, &LBType2, &LbB2, &LbC2};
+    for (int row = 0; row < 4; ++row) {
+        *captions[row] = new QLabel(GBoxJoint);
+        *values[row] = new QLabel(GBoxJoint);
+        summary->addWidget(*captions[row], row, 0);
+        summary->addWidget(*values[row], row, 1);
+    }
+    summary->setColumnStretch(1, 1);
+    top->addWidget(GBoxJoint);
+    right->addWidget(PanRightTop);
+    auto* scroll = new QScrollArea(PanRight);
+    scroll->setWidgetResizable(true);
+    PanDraw = scroll;
+    PanDraw->setObjectName("PanDraw");
+    PBoxDraw = new TJointPaintBox(this, joint_, scroll);
+    scroll->setWidget(PBoxDraw);
+    right->addWidget(PanDraw, 1);
+    body->addWidget(PanRight, 1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    auto* buttons = new QHBoxLayout(Panel1);
+    const std::pair<QPushButton**, const char*> bs[] = {
+        {&BtnCalc, "BtnCalc"}, {&BtnClose, "BtnClose"}, {&BtnCancel, "BtnCancel"},
+        {&BtnCheckData, "BtnCheckData"}, {&BtnCheckAllData, "BtnCheckAllData"},
+        {&BtnHelp, "BtnHelp"}};
+    for (const auto& [button, name] : bs) {
+        *button = new QPushButton(Panel1);
+        (*button)->setObjectName(name);
+        buttons->addWidget(*button);
+    }
+    buttons->addStretch(1);
+    // The calculation, the input checks and the help pages are reached through the
+    // closing road; until it is connected these commands stay disabled.
+    for (QPushButton* b : {BtnCalc, BtnCheckData, BtnCheckAllData, BtnHelp})
+        b->setEnabled(false);
+    // Enter commits the value of the control that has the focus; it never closes the
+    // form, so no button is the default one.
+    for (QPushButton* b : {BtnCalc, BtnClose, BtnCancel, BtnCheckData, BtnCheckAllData, BtnHelp})
+        b->setAutoDefault(false);
+    connect(BtnClose, &QPushButton::clicked, this, [this] {
+        InputCloseMode = 1;
+        if (Commit())
+            accept();
+    });
+    connect(BtnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    outer->addWidget(Panel1);
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName("StatusBar");
+    outer->addWidget(StatusBar);
+    resize(980, 640);
+}
+
+QWidget* TFrmInput1::createGeneralPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("TabSheetGeneral");
+    auto* v = new QVBoxLayout(page);
+
+    GBoxFrame = new QGroupBox(page);
+    GBoxFrame->setObjectName("GBoxFrame");
+    auto* frame = new QVBoxLayout(GBoxFrame);
+    ChBoxCorr = new TCheckBoxQon(GBoxFrame);
+    ChBoxCorr->setObjectName("ChBoxCorr");
+    frame->addWidget(ChBoxCorr);
+    RGrpBrace = new TRadioGroupQon(GBoxFrame);
+    RGrpBrace->setObjectName("RGrpBrace");
+    RGrpBrace->SetItems({"Braced", "Unbraced"});
+    RGrpBrace->OnValueChanged = [this](QObject*) {
+        joint_.Braced = RGrpBrace->ListIndex() + 1;
+        joint_.Modified = true;
+    };
+    frame->addWidget(RGrpBrace);
+    GBoxFraming = new QGroupBox(GBoxFrame);
+    GBoxFraming->setObjectName("GBoxFraming");
+    auto* framing = new QHBoxLayout(GBoxFraming);
+    RBtnSimple = new QRadioButton(GBoxFraming);
+    RBtnSimple->setObjectName("RBtnSimple");
+    RBtnMoment = new QRadioButton(GBoxFraming);
+    RBtnMoment->setObjectName("RBtnMoment");
+    framing->addWidget(RBtnSimple);
+    framing->addWidget(RBtnMoment);
+    connect(RBtnSimple, &QRadioButton::clicked, this, [this] { FramingClick(1); });
+    connect(RBtnMoment, &QRadioButton::clicked, this, [this] { FramingClick(2); });
+    frame->addWidget(GBoxFraming);
+    v->addWidget(GBoxFrame);
+
+    GBoxDesignProc = new QGroupBox(page);
+    GBoxDesignProc->setObjectName("GBoxDesignProc");
+    auto* proc = new QVBoxLayout(GBoxDesignProc);
+    CBoxDesignProc = new TComboBoxQon(GBoxDesignProc);
+    CBoxDesignProc->setObjectName("CBoxDesignProc");
+    CBoxDesignProc->addItems({"1", "2", "3"});
+    CBoxDesignProc->OnValueChanged = [this](QObject*) {
+        joint_.DesignProc = CBoxDesignProc->currentIndex() + 1;
+        joint_.Modified = true;
+    };
+    ChkBoxAlternativeTStub = new TCheckBoxQon(GBoxDesignProc);
+    ChkBoxAlternativeTStub->setObjectName("ChkBoxAlternativeTStub");
+    ChkBoxAlternativeTStub->OnValueChanged = [this](QObject*) {
+        joint_.SetAlterTStub(ChkBoxAlternativeTStub->AsChecked());
+    };
+    proc->addWidget(CBoxDesignProc);
+    proc->addWidget(ChkBoxAlternativeTStub);
+    RBtnLowN = new QRadioButton(GBoxDesignProc);
+    RBtnAllN = new QRadioButton(GBoxDesignProc);
+    RBtnLowN->setVisible(false);  // never offered
+    RBtnAllN->setVisible(false);
+    v->addWidget(GBoxDesignProc);
+
+    GBoxBS_Beta = new QGroupBox(page);
+    GBoxBS_Beta->setObjectName("GBoxBS_Beta");
+    auto* beta = new QGridLayout(GBoxBS_Beta);
+    LbBS_Beta = new QLabel(GBoxBS_Beta);
+    LbBS_Beta1 = new QLabel(GBoxBS_Beta);
+    LbBS_Beta2 = new QLabel(GBoxBS_Beta);
+    EdBeta_BS = new TRealEditQon(GBoxBS_Beta);
+    EdBeta_BS->setObjectName("EdBeta_BS");
+    EdBeta_BS->SetMinValue(-1e9);
+    EdBeta_BS->SetMaxValue(1e9);
+    EdBeta_BS->SetDigits(3);
+    EdBeta_BS->OnValueChanged = [this](QObject*) {
+        joint_.Beta_BS = EdBeta_BS->AsReal();
+        joint_.Modified = true;
+    };
+    beta->addWidget(LbBS_Beta, 0, 0);
+    beta->addWidget(EdBeta_BS, 0, 1);
+    beta->addWidget(LbBS_Beta1, 1, 0, 1, 2);
+    beta->addWidget(LbBS_Beta2, 2, 0, 1, 2);
+    v->addWidget(GBoxBS_Beta);
+
+    GBoxConfig = new QGroupBox(page);
+    GBoxConfig->setObjectName("GBoxConfig");
+    auto* cfg = new QGridLayout(GBoxConfig);
+    CoBoxConfig = new TComboBoxQon(GBoxConfig);
+    CoBoxConfig->setObjectName("CoBoxConfig");
+    CoBoxConfig->OnValueChanged = [this](QObject*) {
+        CoBoxConfigChange(CoBoxConfig->currentIndex());
+    };
+    cfg->addWidget(CoBoxConfig, 0, 0, 1, 4);
+    RBtnStrongAxis = new QRadioButton(GBoxConfig);
+    RBtnStrongAxis->setObjectName("RBtnStrongAxis");
+    RBtnWeakAxis = new QRadioButton(GBoxConfig);
+    RBtnWeakAxis->setObjectName("RBtnWeakAxis");
+    connect(RBtnStrongAxis, &QRadioButton::clicked, this, [this] { RBtnStrongAxisClick(); });
+    connect(RBtnWeakAxis, &QRadioButton::clicked, this, [this] { RBtnStrongAxisClick(); });
+    cfg->addWidget(RBtnStrongAxis, 1, 0, 1, 2);
+    cfg->addWidget(RBtnWeakAxis, 1, 2, 1, 2);
+    LbEc = new QLabel(GBoxConfig);
+    LbEc1 = new QLabel("ec =", GBoxConfig);
+    EditEc = new QLineEdit(GBoxConfig);
+    EditEc->setObjectName("EditEc");
+    LbUnitEc = new QLabel("mm", GBoxConfig);
+    cfg->addWidget(LbEc, 2, 0);
+    cfg->addWidget(LbEc1, 2, 1);
+    cfg->addWidget(EditEc, 2, 2);
+    cfg->addWidget(LbUnitEc, 2, 3);
+    LbNoteCfg = new QLabel(GBoxConfig);
+    LbNoteCfg1 = new QLabel(GBoxConfig);
+    LbNoteCfg1->setWordWrap(true);
+    cfg->addWidget(LbNoteCfg, 3, 0);
+    cfg->addWidget(LbNoteCfg1, 3, 1, 1, 3);
+    v->addWidget(GBoxConfig);
+
+    ChkBoxCompareToTest = new TCheckBoxQon(page);
+    ChkBoxCompareToTest->setObjectName("ChkBoxCompareToTest");
+    ChkBoxCompareToTest->setText("Compare to test");
+    ChkBoxCompareToTest->OnValueChanged = [this](QObject*) {
+        joint_.CompareTst = ChkBoxCompareToTest->AsChecked();
+        joint_.Modified = true;
+    };
+    v->addWidget(ChkBoxCompareToTest);
+    v->addStretch(1);
+    return page;
+}
+
+QWidget* TFrmInput1::createMembersPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("TabSheetMembers");
+    auto* v = new QVBoxLayout(page);
+    GBoxMembers = new QGroupBox(page);
+    GBoxMembers->setObjectName("GBoxMembers");
+    auto* g = new QGridLayout(GBoxMembers);
+    LbSectionType = new QLabel(GBoxMembers);
+    LbSize = new QLabel(GBoxMembers);
+    LbMaterial = new QLabel(GBoxMembers);
+    g->addWidget(LbSectionType, 0, 1);
+    g->addWidget(LbSize, 0, 2);
+    g->addWidget(LbMaterial, 0, 3);
+    LbBeam = new QLabel(GBoxMembers);
+    LbColumn = new QLabel(GBoxMembers);
+    g->addWidget(LbBeam, 1, 0);
+    g->addWidget(LbColumn, 3, 0);
+
+    const auto makeCombo = [&](const char* name) {
+        auto* c = new TComboBoxQon(GBoxMembers);
+        c->setObjectName(name);
+        return c;
+    };
+    CBoxSection1 = makeCombo("CBoxSection1");
+    CBoxSection2 = makeCombo("CBoxSection2");
+    CBoxSize1 = makeCombo("CBoxSize1");
+    CBoxSize2 = makeCombo("CBoxSize2");
+    CBoxMat1 = makeCombo("CBoxMat1");
+    CBoxMat2 = makeCombo("CBoxMat2");
+    BtnUserMember1 = new QPushButton("...", GBoxMembers);
+    BtnUserMember2 = new QPushButton("...", GBoxMembers);
+    BtnUserMat1 = new QPushButton("...", GBoxMembers);
+    BtnUserMat2 = new QPushButton("...", GBoxMembers);
+    // The section and material dialogs belong to the component editors; until they are
+    // connected, their buttons stay disabled.
+    for (QPushButton* b : {BtnUserMember1, BtnUserMember2, BtnUserMat1, BtnUserMat2}) {
+        b->setEnabled(false);
+        b->setVisible(false);
+    }
+    g->addWidget(CBoxSection1, 1, 1);
+    g->addWidget(CBoxSize1, 1, 2);
+    g->addWidget(BtnUserMember1, 1, 2);
+    g->addWidget(CBoxMat1, 1, 3);
+    g->addWidget(BtnUserMat1, 1, 4);
+    g->addWidget(CBoxSection2, 3, 1);
+    g->addWidget(CBoxSize2, 3, 2);
+    g->addWidget(BtnUserMember2, 3, 2);
+    g->addWidget(CBoxMat2, 3, 3);
+    g->addWidget(BtnUserMat2, 3, 4);
+    LbNoteGradeBeam = new QLabel(GBoxMembers);
+    LbNoteGradeBeam1 = new QLabel(GBoxMembers);
+    LbNoteGradeColumn = new QLabel(GBoxMembers);
+    LbNoteGradeColumn1 = new QLabel(GBoxMembers);
+    g->addWidget(LbNoteGradeBeam, 2, 0);
+    g->addWidget(LbNoteGradeBeam1, 2, 1, 1, 3);
+    g->addWidget(LbNoteGradeColumn, 4, 0);
+    g->addWidget(LbNoteGradeColumn1, 4, 1, 1, 3);
+    for (QLabel* l : {LbNoteGradeBeam, LbNoteGradeBeam1, LbNoteGradeColumn, LbNoteGradeColumn1})
+        l->setVisible(false);
+    v->addWidget(GBoxMembers);
+
+    CBoxSection1->OnValueChanged = [this](QObject*) { SectionChange(CBoxSection1, CBoxSize1, *joint_.b); };
+    CBoxSection2->OnValueChanged = [this](QObject*) { SectionChange(CBoxSection2, CBoxSize2, *joint_.c); };
+    CBoxSize1->OnValueChanged = [this](QObject*) { SizeChange(true); };
+    CBoxSize2->OnValueChanged = [this](QObject*) { SizeChange(false); };
+    CBoxMat1->OnValueChanged = [this](QObject*) { MaterialChange(true); };
+    CBoxMat2->OnValueChanged = [this](QObject*) { MaterialChange(false); };
+    for (TComboBoxQon* c : {CBoxSection1, CBoxSection2, CBoxSize1, CBoxSize2, CBoxMat1, CBoxMat2})
+        c->installEventFilter(this);
+
+    auto* row = new QHBoxLayout;
+    GBoxStiffClass = new QGroupBox(page);
+    GBoxStiffClass->setObjectName("GBoxStiffClass");
+    auto* lb = new QHBoxLayout(GBoxStiffClass);
+    lb->addWidget(new QLabel("Lb =", GBoxStiffClass));
+    EditLb = new QLineEdit(GBoxStiffClass);
+    EditLb->setObjectName("EditLb");
+    lb->addWidget(EditLb);
+    lb->addWidget(new QLabel("mm", GBoxStiffClass));
+    row->addWidget(GBoxStiffClass);
+    GBoxInclin = new QGroupBox(page);
+    GBoxInclin->setObjectName("GBoxInclin");
+    auto* al = new QHBoxLayout(GBoxInclin);
+    al->addWidget(new QLabel(QString::fromUtf8("\u03b1b ="), GBoxInclin));
+    EdAlpha_b_deg = new TRealEditQon(GBoxInclin);
+    EdAlpha_b_deg->setObjectName("EdAlpha_b_deg");
+    // Any value is taken; the beam keeps it within -60..60 degrees.
+    EdAlpha_b_deg->SetMinValue(-1e9);
+    EdAlpha_b_deg->SetMaxValue(1e9);
+    EdAlpha_b_deg->OnValueChanged = [this](QObject*) {
+        joint_.b->al_deg = std::clamp(EdAlpha_b_deg->AsReal(), -60.0, 60.0);
+        joint_.Modified = true;
+        RedrawJoint();
+    };
+    al->addWidget(EdAlpha_b_deg);
+    al->addWidget(new QLabel(QString::fromUtf8("\u00b0"), GBoxInclin));
+    row->addWidget(GBoxInclin);
+    v->addLayout(row);
+
+    GBoxCrossSection = new QGroupBox(page);
+    GBoxCrossSection->setObjectName("GBoxCrossSection");
+    auto* cs = new QVBoxLayout(GBoxCrossSection);
+    TabCtrlCrossSection = new QTabBar(GBoxCrossSection);
+    TabCtrlCrossSection->setObjectName("TabCtrlCrossSection");
+    TabCtrlCrossSection->addTab("Beam");
+    TabCtrlCrossSection->addTab("Column");
+    connect(TabCtrlCrossSection, &QTabBar::currentChanged, this,
+            [this](int) { TabCtrlMemberSectionChange(); });
+    cs->addWidget(TabCtrlCrossSection);
+    // The member frame shows the section of the member chosen by the tab.
+    auto* frame = new QLabel(GBoxCrossSection);
+    frame->setObjectName("FrameMember1");
+    frame->setTextFormat(Qt::PlainText);
+    frame->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    FrameMember1 = frame;
+    cs->addWidget(FrameMember1, 1);
+    v->addWidget(GBoxCrossSection, 1);
+    return page;
+}
+
+QWidget* TFrmInput1::createConnectionPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("TabSheetConnection");
+    auto* v = new QVBoxLayout(page);
+    GBoxConnectionType = new QGroupBox(page);
+    GBoxConnectionType->setObjectName("GBoxConnectionType");
+    auto* ct = new QGridLayout(GBoxConnectionType);
+    CoBoxConnec = new TComboBoxQon(GBoxConnectionType);
+    CoBoxConnec->setObjectName("CoBoxConnec");
+    CoBoxConnec->OnValueChanged = [this](QObject*) {
+        CoBoxConnecChange(CoBoxConnec->currentIndex());
+    };
+    ct->addWidget(CoBoxConnec, 0, 0, 1, 4);
+    LbGap = new QLabel(GBoxConnectionType);
+    LbG = new QLabel("g =", GBoxConnectionType);
+    EditGap = new QLineEdit(GBoxConnectionType);
+    EditGap->setObjectName("EditGap");
+    LbUnitGap = new QLabel("mm", GBoxConnectionType);
+    ct->addWidget(LbGap, 1, 0);
+    ct->addWidget(LbG, 1, 1);
+    ct->addWidget(EditGap, 1, 2);
+    ct->addWidget(LbUnitGap, 1, 3);
+    v->addWidget(GBoxConnectionType);
+
+    GBoxCompMoment = new QGroupBox(page);
+    GBoxCompMoment->setObjectName("GBoxCompMoment");
+    auto* cm = new QVBoxLayout(GBoxCompMoment);
+    const std::pair<TCheckBoxQon**, const char*> boxes[] = {
+        {&ChBoxSt, "ChBoxSt"}, {&ChBoxWp, "ChBoxWp"}, {&ChBoxBp, "ChBoxBp"}};
+    for (const auto& [box, name] : boxes) {
+        *box = new TCheckBoxQon(GBoxCompMoment);
+        (*box)->setObjectName(name);
+        TCheckBoxQon* b = *box;
+        b->OnValueChanged = [this, b](QObject*) { componentSwitched(b); };
+        cm->addWidget(b);
+    }
+    v->addWidget(GBoxCompMoment);
+    GBoxAddCompMoment = new QGroupBox(page);
+    GBoxAddCompMoment->setObjectName("GBoxAddCompMoment");
+    ChBoxHb = new TCheckBoxQon(GBoxAddCompMoment);
+    ChBoxHb->setObjectName("ChBoxHb");
+    ChBoxHb->OnValueChanged = [this](QObject*) { componentSwitched(ChBoxHb); };
+    (new QVBoxLayout(GBoxAddCompMoment))->addWidget(ChBoxHb);
+    GBoxAddCompMoment->setVisible(false);  // the haunch follows its stored flag only
+    v->addWidget(GBoxAddCompMoment);
+
+    GBoxCompSimple = new QGroupBox(page);
+    GBoxCompSimple->setObjectName("GBoxCompSimple");
+    ChkBoxNotchedBeam = new TCheckBoxQon(GBoxCompSimple);
+    ChkBoxNotchedBeam->setObjectName("ChkBoxNotchedBeam");
+    ChkBoxNotchedBeam->OnValueChanged = [this](QObject*) {
+        joint_.b->Notch->SetPresent(ChkBoxNotchedBeam->AsChecked());
+        RedrawJoint();
+    };
+    (new QVBoxLayout(GBoxCompSimple))->addWidget(ChkBoxNotchedBeam);
+    v->addWidget(GBoxCompSimple);
+    v->addStretch(1);
+    return page;
+}
+
+void TFrmInput1::bindColumns()
+{
+    binding_.Bind(ChBoxCorr, "CORROSIVE");
+    binding_.Bind(EditEc, "E_C", [this] {
+        joint_.c->flag_e = !EditEc->text().trimmed().isEmpty();
+        joint_.c->e = StrToFloatSafe(ToWin1252(EditEc->text()));
+        joint_.Modified = true;
+        RedrawJoint();
+    });
+    binding_.Bind(EditLb, "L_B", [this] {
+        // The joint writes the beam's length back when it is saved: keep it equal.
+        joint_.b->L = StrToFloatSafe(ToWin1252(EditLb->text()));
+        joint_.Modified = true;
+    });
+    binding_.Bind(EditGap, "GAP_B", [this] {
+        joint_.b->gap = StrToFloatSafe(ToWin1252(EditGap->text()));
+        joint_.Modified = true;
+        RedrawJoint();
+    });
+    binding_.Bind(ChBoxSt, "FLAG_ST");
+    binding_.Bind(ChBoxWp, "FLAG_WP");
+    binding_.Bind(ChBoxBp, "FLAG_BP");
+    binding_.Bind(ChBoxHb, "FLAG_HB");
+    for (QLineEdit* e : {EditEc, EditLb, EditGap})
+        e->installEventFilter(this);
+}
+
+// ------------------------------------------------------------------ captions
+
+void TFrmInput1::applyLanguage()
+{
+    BtnCalc->setText(Lang("Button", "Calc"));
+    BtnClose->setText(Lang("Button", "Close"));
+    BtnCancel->setText(Lang("Button", "Cancel"));
+    BtnCheckData->setText(Lang("Button", "CheckData"));
+    BtnCheckAllData->setText(Lang("Button", "CheckAllData"));
+    BtnHelp->setText(Lang("Button", "Help"));
+
+    LbCfg1->setText(Lang("ComponentInput", "Configuration") + ":");
+    LbType1->setText(Lang("ComponentInput", "Connection") + ":");
+    LbB1->setText(Lang("ComponentInput", "Beam") + ":");
+    LbC1->setText(Lang("ComponentInput", "Column") + ":");
+    GBoxCompMoment->setTitle(Lang("ComponentInput", "Components"));
+    GBoxCompSimple->setTitle(Lang("ComponentInput", "Components"));
+    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetComponents), Lang("ComponentInput", "Components"));
+    const std::pair<QWidget*, const char*> sheets[] = {
+        {SheetWelds, "Welds"},         {SheetBackingPlate, "BackingPlate"},
+        {SheetStiffener, "Stiffener"}, {SheetHaunch, "Haunch"},
+        {SheetWebPlate, "WebPlate"},   {SheetCleat1, "FlangeCleat"},
+        {SheetCleat2, "WebCleat"},     {SheetFinPlate, "Finplate"},
+        {SheetNotch, "Notch"}};
+    for (const auto& [sheet, key] : sheets)
+        PgCtrlComp->setTabText(PgCtrlComp->indexOf(sheet), Lang("ComponentInput", key));
+
+    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetGeneral), Lang("MainInput", "General"));
+    GBoxFrame->setTitle(Lang("MainInput", "Frame"));
+    RGrpBrace->setTitle(Lang("MainInput", "Bracing"));
+    RGrpBrace->setToolTip(Hint("MainInput", "BracingHint"));
+    RGrpBrace->SetItems({Lang("MainInput", "Braced"), Lang("MainInput", "Unbraced")});
+    GBoxFraming->setTitle(Lang("MainInput", "Framing"));
+    GBoxFraming->setToolTip(Hint("MainInput", "FramingHint"));
+    RBtnSimple->setText(Lang("MainInput", "Simple"));
+    RBtnMoment->setText(Lang("MainInput", "Continuous"));
+    ChBoxCorr->setText(Lang("MainInput", "Corrosive"));
+    ChBoxCorr->setToolTip(Hint("MainInput", "CorrosiveHint"));
+    GBoxDesignProc->setTitle(Lang("MainInput", "DesignProc"));
+    CBoxDesignProc->setToolTip(Hint("MainInput", "DesignProcHint"));
+    for (int i = 0; i < 3; ++i) {
+        const std::string key = "DesignProc" + std::to_string(i + 1);
+        CBoxDesignProc->setItemText(i, Lang("MainInput", key.c_str()));
+    }
+    ChkBoxAlternativeTStub->setText(Lang("MainInput", "AlternativeTStub"));
+    RBtnLowN->setText(Lang("MainInput", "CalcProcA"));
+    RBtnAllN->setText(Lang("MainInput", "CalcProcB"));
+    LbNoteCfg1->setText(Lang("MainInput", "NoteCfg"));
+    LbNoteCfg->setText(Lang("Key", "Note"));
+    GBoxBS_Beta->setTitle(Lang("MainInput", "BoxBetaBS"));
+    LbBS_Beta->setText(Lang("MainInput", "LbBetaBS"));
+    LbBS_Beta1->setText(Lang("MainInput", "LbBetaBSn"));
+    LbBS_Beta2->setText(Lang("MainInput", "LbBetaBSl"));
+    GBoxConfig->setTitle(Lang("MainInput", "Configuration"));
+    CoBoxConfig->setToolTip(Hint("MainInput", "HintConfig"));
+    RBtnStrongAxis->setText(Lang("MainInput", "ColumnStrongAxis"));
+    RBtnWeakAxis->setText(Lang("MainInput", "ColumnWeakAxis"));
+
+    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetMembers), Lang("MainInput", "Members"));
+    GBoxMembers->setTitle(Lang("MainInput", "ConnectedMembers"));
+    LbSectionType->setText(Lang("MainInput", "SectionType"));
+    CBoxSection1->setToolTip(Hint("MainInput", "HintSection1"));
+    CBoxSection2->setToolTip(Hint("MainInput", "HintSection2"));
+    LbSize->setText(Lang("MainInput", "SectionSize"));
+    CBoxSize1->setToolTip(Hint("MainInput", "HintSize1"));
+    CBoxSize2->setToolTip(Hint("MainInput", "HintSize2"));
+    LbMaterial->setText(Lang("MainInput", "Material"));
+    CBoxMat1->setToolTip(Hint("MainInput", "HintMat1"));
+    CBoxMat2->setToolTip(Hint("MainInput", "HintMat2"));
+    GBoxCrossSection->setTitle(Lang("MainInput", "CrossSection"));
+    const bool moment = joint_.Framing == 2;
+    GBoxStiffClass->setTitle(moment ? Lang("Beam data", "BoxStiffClass") : Lang("Beam data", "BeamSpan"));
+    EditLb->setToolTip(Hint("Beam data", "HintLb"));
+    GBoxInclin->setTitle(Lang("Beam data", "BoxInclination"));
+    EdAlpha_b_deg->setToolTip(Hint("Beam data", "HintAl"));
+    LbNoteGradeBeam->setText(Lang("General", "Note"));
+    LbNoteGradeColumn->setText(Lang("General", "Note"));
+
+    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetConnection), Lang("MainInput", "Conn"));
+    GBoxConnectionType->setTitle(Lang("MainInput", "Connection"));
+    CoBoxConnec->setToolTip(Hint("MainInput", "HintConnec"));
+    ChBoxSt->setText(Lang("MainInput", "CompSt"));
+    ChBoxWp->setText(Lang("MainInput", "CompWp"));
+    ChBoxBp->setText(Lang("MainInput", "CompBp"));
+    ChBoxHb->setText(Lang("MainInput", "CompHb"));
+    GBoxAddCompMoment->setTitle(Lang("MainInput", "AddComp"));
+    ChkBoxNotchedBeam->setText(Lang("Notch", "NotchedBeam"));
+    LbGap->setText(Lang("Connection", "Gap"));
+    EditGap->setToolTip(Hint("Connection", "HintGap"));
+    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetForces), Lang("MainInput", "Loading"));
+    PageCtrl->setTabText(PageCtrl->indexOf(TSForcesS), Lang("MainInput", "Loading"));
+
+    UserSectionEntry = "<" + LangText("Material", "Userdef") + ">";
+    for (auto* list : {CBoxSection1, CBoxSection2}) {
+        list->clear();
+        for (const std::string& s : SectionSeries())
+            list->addItem(FromWin1252(s));
+        list->addItem(FromWin1252(UserSectionEntry));
+    }
+}
+
+// ------------------------------------------------------------------ showing
+
+bool TFrmInput1::Load()
+{
+    {
+        TRedrawHold hold;  // given back on every road out of the load
+        if (!shownOnce_) {
+            applyLanguage();
+            shownOnce_ = true;
+        }
+        InputCloseMode = 1;
+        AskOnComponentSwitch = false;
+        context_.designCode = Project().DesignCode();
+        try {
+            if (table_.Active() && table_.State() == TTableState::Browse)
+                table_.Edit();
+            bindDrawSlots();
+            hookJoint();
+            LoadJointFromTable(table_, joint_);
+            JointChanged();  // also when the record's codes equal the joint's earlier ones
+            setWindowTitle(Lang("MainInput", "Title") + " [" + FromWin1252(joint_.Joint_ID) + "]");
+            joint_.BuildCaptions();
+            ChkBoxCompareToTest->setVisible(ResearchMode);
+            ChkBoxCompareToTest->SetAsChecked(joint_.CompareTst);
+            RBtnSimple->setEnabled(true);
+            RBtnMoment->setEnabled(true);
+            if (joint_.Loaded)
+                readFormColumns();
+            binding_.Load();
+            for (TCheckBoxQon* box : {ChBoxSt, ChBoxWp, ChBoxHb, ChBoxBp})
+                componentSwitched(box);
+        } catch (const EDatabaseError& error) {
+            ShowPlainMessage(error.what());
+            return false;
+        }
+        AskOnComponentSwitch = true;
+        showMember(true);
+        showMember(false);
+        UpdateJointSummary();
+        WinPlaceInput1->DefaultLeft = x();
+        WinPlaceInput1->DefaultTop = y();
+        WinPlaceInput1->DefaultRight = x() + width();
+        WinPlaceInput1->DefaultBottom = y() + height();
+        WinPlaceInput1->IniFileName = SettingsFilePath();
+        WinPlaceInput1->RestorePlacement();
+        if (PageCtrl->isTabVisible(PageCtrl->indexOf(TabSheetConnection)))
+            PageCtrl->setCurrentWidget(TabSheetConnection);
+        if (PageCtrl->isTabVisible(PageCtrl->indexOf(TabSheetComponents)))
+            PageCtrl->setCurrentWidget(TabSheetComponents);
+        if (PageCtrl->currentWidget() == TabSheetGeneral || !PageCtrl->isTabVisible(PageCtrl->currentIndex()))
+            PageCtrl->setCurrentWidget(TabSheetGeneral);
+    }
+    DrawingEnabled = true;
+    RedrawJoint();
+    return true;
+}
+
+void TFrmInput1::readFormColumns()
+{
+    auto column = [this](const char* name) -> TField& { return table_.FieldByName(name); };
+    const int braced = static_cast<int>(column("Braced").AsInteger());
+    RGrpBrace->SetListIndex(braced >= 1 && braced <= 2 ? braced - 1 : -1);
+    const int proc = static_cast<int>(column("DesignProc").AsInteger());
+    CBoxDesignProc->SetListIndex(proc >= 1 && proc <= 3 ? proc - 1 : -1);
+    const bool strong = column("Strong_c").AsBoolean();
+    RBtnStrongAxis->setChecked(strong);
+    RBtnWeakAxis->setChecked(!strong);
+    const long long mn = column("M_N_Inter").AsInteger();
+    RBtnLowN->setChecked(mn == 1);
+    RBtnAllN->setChecked(mn == 2);
+    joint_.MomentSign = static_cast<int>(column("MomentSign").AsInteger());
+    joint_.Cod_w = static_cast<int>(column("Cod_W").AsInteger());
+    if (joint_.Cod_w == 2)
+        joint_.Cod_w = 1;
+    joint_.WeldOptim = column("WeldOptim").AsBoolean();
+}
+
+void TFrmInput1::bindDrawSlots()
+{
+    if (CurrentDrawSlot != 1)
+        SavedDrawSlot = CurrentDrawSlot;
+    CurrentDrawSlot = 1;
+    struct SlotBinding {
+        int slot;
+        const char* name;
+        int kind;  // view kind set on show, 0 keeps the copied one
+    };
+    const SlotBinding bindings[] = {
+        {1, "All", 0}, {4, "Endplate", 2}, {6, "Beam", 3}, {7, "Cleat", 2}, {8, "Cleat", 2}};
+    for (const auto& s : bindings) {
+        DrawPanels[s.slot].ViewName = s.name;
+        ViewSettings[s.slot] = ViewSettings[SavedDrawSlot];
+        if (s.kind != 0)
+            ViewSettings[s.slot].ViewKind = s.kind;
+    }
+    if (ViewSettings[1].Mouse2D == 0)
+        ViewSettings[1].Mouse2D = 1;
+}
+
+void TFrmInput1::hookJoint()
+{
+    hooked_ = true;
+    const auto redraw = [this](TJointComponent*) { RedrawJoint(); };
+    joint_.OnChange = [this](TJointComponent*) { JointChanged(); };
+    for (TMember* m : {joint_.b.get(), joint_.c.get()}) {
+        m->OnChange = [this](TJointComponent* sender) { MemberChanged(sender); };
+        m->OnRedraw = redraw;
+    }
+    joint_.b->Notch->OnChange = [this](TJointComponent*) { NotchChanged(); };
+    joint_.b->Notch->OnRedraw = redraw;
+
+    // Bolt-group presets of the plates and cleats.
+    TBoltData& ep = *joint_.ep->Bolts;
+    ep.AxesSwapped = true, ep.ColumnsPaired = true, ep.RowsPaired = false, ep.MaxRows = -1;
+    TBoltData& fp = *joint_.fp->Bolts;
+    fp.AxesSwapped = false, fp.ColumnsPaired = false, fp.RowsPaired = false;
+    fp.MaxColumns = 2, fp.MaxRows = -1;
+    for (TBoltData* g : {joint_.cl1->ColumnBolts.get(), joint_.cl1->BeamBolts.get()})
+        g->AxesSwapped = true, g->ColumnsPaired = true, g->RowsPaired = false;
+    for (TBoltData* g : {joint_.cl2->ColumnBolts.get(), joint_.cl2->BeamBolts.get()})
+        g->AxesSwapped = false, g->ColumnsPaired = false, g->RowsPaired = false;
+    for (TJointComponent* c : std::initializer_list<TJointComponent*>{
+             joint_.ep.get(), joint_.fp.get(), joint_.cl1.get(), joint_.cl2.get(), &ep, &fp,
+             joint_.cl1->ColumnBolts.get(), joint_.cl1->BeamBolts.get(),
+             joint_.cl2->ColumnBolts.get(), joint_.cl2->BeamBolts.get()})
+        c->OnRedraw = redraw;
+}
+
+void TFrmInput1::Unhook()
+{
+    if (!hooked_)
+        return;
+    hooked_ = false;
+    joint_.OnChange = nullptr;
+    for (TMember* m : {joint_.b.get(), joint_.c.get()})
+        m->OnChange = nullptr, m->OnRedraw = nullptr;
+    joint_.b->Notch->OnChange = nullptr;
+    joint_.b->Notch->OnRedraw = nullptr;
+    for (TJointComponent* c : std::initializer_list<TJointComponent*>{
+             joint_.ep.get(), joint_.fp.get(), joint_.cl1.get(), joint_.cl2.get(),
+             joint_.ep->Bolts.get(), joint_.fp->Bolts.get(), joint_.cl1->ColumnBolts.get(),
+             joint_.cl1->BeamBolts.get(), joint_.cl2->ColumnBolts.get(),
+             joint_.cl2->BeamBolts.get()})
+        c->OnRedraw = nullptr;
+    if (CurrentDrawSlot == 1)
+        CurrentDrawSlot = SavedDrawSlot;
+}
+
+// ------------------------------------------------------------------ closing seam
+
+bool TFrmInput1::Commit()
+{
+    try {
+        TRedrawHold hold;
+        SaveJointToTable(table_, joint_, /*append=*/false);
+    } catch (const EDatabaseError& error) {
+        ShowPlainMessage(error.what());
+        if (table_.Active() && table_.State() == TTableState::Browse)
+            table_.Edit();
+        return false;
+    }
+    Unhook();
+    return true;
+}
+
+void TFrmInput1::reject()
+{
+    // Cancel, Escape and the window's close box all discard the changes.
+    InputCloseMode = 0;
+    Cancel();
+    QDialog::reject();
+}
+
+void TFrmInput1::Cancel()
+{
+    AskOnComponentSwitch = false;
+    if (table_.Active()) {
+        if (table_.State() != TTableState::Browse)
+            table_.Cancel();
+        LoadJointFromTable(table_, joint_);
+    }
+    Unhook();
+}
+
+// ------------------------------------------------------------------ drawing and summary
+
+void TFrmInput1::RedrawJoint()
+{
+    if (!DrawingEnabled || (CurrentDrawSlot != 1 && CurrentDrawSlot != 4 && CurrentDrawSlot != 6))
+        return;
+    ++repaintRequests_;
+    PBoxDraw->update();
+}
+
+void TFrmInput1::UpdateJointSummary()
+{
+    GBoxJoint->setTitle(FromWin1252(
+        JointSummaryCaption(joint_.Framing, context_.designCode)));
+    const int room = PanRightTop->width() - LbCfg2->x() - 10;
+    const QFontMetrics metrics(LbCfg2->font());
+    const auto fit = [&](QLabel* label, const QString& text) {
+        label->setText(FromWin1252(ShortenToFit(ToWin1252(text), room, [&](const std::string& t) {
+            return metrics.horizontalAdvance(FromWin1252(t));
+        })));
+    };
+    fit(LbCfg2, CoBoxConfig->currentText());
+    fit(LBType2, CoBoxConnec->currentText());
+    LbB2->setText(FromWin1252(MemberSummary(*joint_.b, ProgramLanguageCode())));
+    const bool splice = CoBoxConfig->currentText() == Lang("MainInput", "Config5");
+    LbC2->setText(splice ? QString() : FromWin1252(MemberSummary(*joint_.c, ProgramLanguageCode())));
+}
+
+void TFrmInput1::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const QSize want(std::max(width(), PanLeft->width() + 250), std::max(height(), 565));
+    if (want != size())
+        resize(want);
+    RedrawJoint();
+    UpdateJointSummary();
+}
+
+// ------------------------------------------------------------------ joint type
+
+bool TFrmInput1::confirmKindChange(const TJointKind& next)
+{
+    if (!AskOnComponentSwitch)
+        return true;
+    const std::vector<std::string> dropped = DroppedComponents(joint_, next);
+    if (dropped.empty())
+        return true;
+    std::string names;
+    for (const std::string& key : dropped)
+        names += "\n  " + LangText("ComponentInput", key);
+    const int answer = LangMessageDlg(LangText("MainInput", "Title"),
+                                      LangText("MainInput", "DropComponents") + names,
+                                      TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}), 0,
+                                      ProgramLanguageFilePath());
+    return answer == mrYes;
+}
+
+void TFrmInput1::FramingClick(int framing)
+{
+    TJointKind next = TJointKind::Of(joint_, context_.designCode, ResearchMode);
+    next.framing = framing;
+    if (framing != joint_.Framing && !confirmKindChange(next)) {
+        JointChanged();  // the controls show the joint as it stays
+        return;
+    }
+    joint_.SetFraming(framing);
+    RBtnSimple->setChecked(joint_.Framing == 1);
+    RBtnMoment->setChecked(joint_.Framing == 2);
+    if (TabSheetGeneral->isVisible()) {
+        if (joint_.Framing == 1)
+            RBtnSimple->setFocus();
+        else if (joint_.Framing == 2)
+            RBtnMoment->setFocus();
+        else
+            BtnClose->setFocus();
+    }
+    if (joint_.Framing == 2) {
+        RBtnStrongAxis->setChecked(true);
+        joint_.c->strong = true;
+    }
+}
+
+void TFrmInput1::CoBoxConfigChange(int index)
+{
+    const std::vector<TKindChoice> choices = ConfigChoices(joint_.Framing);
+    if (index < 0 || index >= static_cast<int>(choices.size()) || choices[index].code == 0)
+        return;
+    TJointKind next = TJointKind::Of(joint_, context_.designCode, ResearchMode);
+    next.codCfg = choices[index].code;
+    if (!confirmKindChange(next)) {
+        JointChanged();
+        return;
+    }
+    joint_.SetCodCfg(next.codCfg);
+}
+
+void TFrmInput1::CoBoxConnecChange(int index)
+{
+    const std::vector<TKindChoice> choices = ConnectionChoices(joint_.Framing);
+    if (index < 0 || index >= static_cast<int>(choices.size()))
+        return;
+    TJointKind next = TJointKind::Of(joint_, context_.designCode, ResearchMode);
+    next.codConn = choices[index].code;
+    if (!confirmKindChange(next)) {
+        JointChanged();
+        return;
+    }
+    joint_.SetCodConn(next.codConn);
+}
+
+void TFrmInput1::RBtnStrongAxisClick()
+{
+    joint_.c->strong = RBtnStrongAxis->isChecked();
+    joint_.Modified = true;
+    JointChanged();
+    RedrawJoint();
+}
+
+void TFrmInput1::JointChanged()
+{
+    const TJointKindRules rules = JointKindRules(TJointKind::Of(joint_, context_.designCode, ResearchMode));
+    ++memberGuard_;  // the rules set members present; the lists follow below
+    ApplyJointKindRules(joint_, rules);
+    --memberGuard_;
+    showKind(rules);
+    UpdateJointSummary();
+    RedrawJoint();
+}
+
+void TFrmInput1::fillConfigList()
+{
+    CoBoxConfig->clear();
+    for (const TKindChoice& c : ConfigChoices(joint_.Framing))
+        CoBoxConfig->addItem(Lang("MainInput", c.key.c_str()));
+    CoBoxConfig->SetListIndex(ChoiceIndex(ConfigChoices(joint_.Framing), joint_.Cod_Cfg));
+}
+
+void TFrmInput1::fillConnectionList()
+{
+    CoBoxConnec->clear();
+    for (const TKindChoice& c : ConnectionChoices(joint_.Framing))
+        CoBoxConnec->addItem(Lang("MainInput", c.key.c_str()));
+    CoBoxConnec->SetListIndex(ChoiceIndex(ConnectionChoices(joint_.Framing), joint_.Cod_Conn));
+}
+
+void TFrmInput1::showKind(const TJointKindRules& r)
+{
+    const auto tab = [](QTabWidget* pages, QWidget* page, bool visible) {
+        pages->setTabVisible(pages->indexOf(page), visible);
+    };
+    RBtnSimple->setChecked(joint_.Framing == 1);
+    RBtnMoment->setChecked(joint_.Framing == 2);
+    if (joint_.Framing == 0) {
+        // Neither framing is chosen: no radio button may show as checked.
+        for (QRadioButton* b : {RBtnSimple, RBtnMoment}) {
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+    }
+    RGrpBrace->setVisible(r.bracingVisible);
+    fillConfigList();
+    RBtnStrongAxis->setVisible(r.axisVisible);
+    RBtnWeakAxis->setVisible(r.axisVisible);
+    RBtnStrongAxis->setChecked(joint_.c->strong);
+    RBtnWeakAxis->setChecked(!joint_.c->strong);
+    GBoxDesignProc->setVisible(r.designProcVisible);
+    ChkBoxAlternativeTStub->SetAsChecked(joint_.AlterTStub);
+    for (QWidget* w : std::initializer_list<QWidget*>{LbEc, LbEc1, LbUnitEc})
+        w->setEnabled(r.positionEnabled);
+    setEditEnabled(EditEc, r.positionEnabled);
+    LbEc->setText(Lang("MainInput", "Position"));
+    EditEc->setToolTip(Hint("MainInput", "PositionHint"));
+    LbNoteCfg->setVisible(r.configNoteVisible);
+    LbNoteCfg1->setVisible(r.configNoteVisible);
+    GBoxBS_Beta->setVisible(r.betaBSVisible);
+    tab(PageCtrl, TabSheetMembers, r.membersPage);
+    for (QWidget* w : std::initializer_list<QWidget*>{LbColumn, CBoxSection2, CBoxSize2, CBoxMat2})
+        w->setEnabled(r.columnEnabled);
+    LbBeam->setText(Lang("MainInput", "Beam"));
+    LbColumn->setText(r.supportIsBeam ? Lang("MainInput", "Beam1") : Lang("MainInput", "Column"));
+    TabCtrlCrossSection->setTabText(0, LbBeam->text());
+    TabCtrlCrossSection->setTabText(1, LbColumn->text());
+    TabCtrlCrossSection->setTabVisible(1, r.columnTab);
+    tab(PageCtrl, TabSheetConnection, r.connectionPage);
+    fillConnectionList();
+    CoBoxConnec->setEnabled(r.connectionEnabled);
+    for (QWidget* w : std::initializer_list<QWidget*>{LbGap, LbG, LbUnitGap})
+        w->setEnabled(r.gapEnabled);
+    setEditEnabled(EditGap, r.gapEnabled);
+    GBoxCompMoment->setVisible(r.momentComponentsVisible);
+    ChBoxSt->setEnabled(r.stiffenerEnabled);
+    ChBoxBp->setEnabled(r.backingPlateEnabled);
+    ChBoxWp->setEnabled(r.webPlateEnabled);
+    ChBoxHb->setEnabled(r.haunchEnabled);
+    GBoxCompSimple->setVisible(r.simpleComponentsVisible);
+    ChkBoxNotchedBeam->setEnabled(r.notchEnabled);
+    ChkBoxNotchedBeam->SetAsChecked(joint_.b->Notch->Present);
+    tab(PgCtrlComp, SheetNotch, joint_.b->Notch->Present);
+    tab(PageCtrl, TabSheetComponents, r.componentsPage);
+    PgCtrlComp->setTabText(PgCtrlComp->indexOf(SheetEndPlate),
+                           Lang("ComponentInput", r.headerPlate ? "HeaderPlate" : "EndPlate"));
+    tab(PgCtrlComp, SheetEndPlate, joint_.ep->Present);
+    tab(PgCtrlComp, SheetFinPlate, joint_.fp->Present);
+    tab(PgCtrlComp, SheetCleat1, joint_.cl1->Present);
+    tab(PgCtrlComp, SheetCleat2, joint_.cl2->Present);
+    tab(PgCtrlComp, SheetWelds, r.welds);
+    tab(PageCtrl, TabSheetForces, r.momentForcesPage);
+    tab(PageCtrl, TSForcesS, r.simpleForcesPage);
+    switch (r.activeSheet) {
+        case TComponentSheet::EndPlate: PgCtrlComp->setCurrentWidget(SheetEndPlate); break;
+        case TComponentSheet::FinPlate: PgCtrlComp->setCurrentWidget(SheetFinPlate); break;
+        case TComponentSheet::Cleat1: PgCtrlComp->setCurrentWidget(SheetCleat1); break;
+        case TComponentSheet::Cleat2: PgCtrlComp->setCurrentWidget(SheetCleat2); break;
+        default: break;
+    }
+    for (TCheckBoxQon* box : {ChBoxSt, ChBoxWp, ChBoxBp, ChBoxHb}) {
+        QWidget* sheet = box == ChBoxSt ? SheetStiffener
+                         : box == ChBoxWp ? SheetWebPlate
+                         : box == ChBoxBp ? SheetBackingPlate
+                                          : SheetHaunch;
+        tab(PgCtrlComp, sheet, box->AsChecked() && box->isEnabled());
+    }
+}
+
+void TFrmInput1::componentSwitched(TCheckBoxQon* box)
+{
+    const bool on = box->AsChecked();
+    if (box == ChBoxSt)
+        joint_.flag_st = on;
+    else if (box == ChBoxWp)
+        joint_.flag_wp = on;
+    else if (box == ChBoxBp)
+        joint_.flag_bp = on;
+    else
+        joint_.hb->SetPresent(on);
+    joint_.Modified = true;
+    QWidget* sheet = box == ChBoxSt ? SheetStiffener
+                     : box == ChBoxWp ? SheetWebPlate
+                     : box == ChBoxBp ? SheetBackingPlate
+                                      : SheetHaunch;
+    PgCtrlComp->setTabVisible(PgCtrlComp->indexOf(sheet), on && box->isEnabled());
+    if (AskOnComponentSwitch && OnComponentSwitch)
+        OnComponentSwitch(box);
+    RedrawJoint();
+}
+
+void TFrmInput1::NotchChanged()
+{
+    ChkBoxNotchedBeam->SetAsChecked(joint_.b->Notch->Present);
+    PgCtrlComp->setTabVisible(PgCtrlComp->indexOf(SheetNotch), joint_.b->Notch->Present);
+}
+
+// ------------------------------------------------------------------ members
+
+void TFrmInput1::MemberChanged(TJointComponent* sender)
+{
+    if (memberGuard_ > 0 || !AskOnComponentSwitch)
+        return;
+    UpdateJointSummary();
+    if (sender == joint_.b.get())
+        showMember(true);
+    else if (sender == joint_.c.get())
+        showMember(false);
+}
+
+void TFrmInput1::showMember(bool beam)
+{
+    TMember& m = beam ? *joint_.b : *joint_.c;
+    TComboBoxQon* series = beam ? CBoxSection1 : CBoxSection2;
+    TComboBoxQon* sizes = beam ? CBoxSize1 : CBoxSize2;
+    QPushButton* user = beam ? BtnUserMember1 : BtnUserMember2;
+    ++memberGuard_;
+    series->SetListIndex(m.Userdef ? series->count() - 1
+                                   : series->findText(FromWin1252(m.SectionType)));
+    --memberGuard_;
+    SectionChange(series, sizes, m);
+    user->setVisible(m.Userdef);
+    sizes->setVisible(!m.Userdef);
+    fillMaterials(beam);
+    TabCtrlMemberSectionChange();
+}
+
+void TFrmInput1::SectionChange(TComboBoxQon* series, TComboBoxQon* sizes, TMember& member)
+{
+    ++memberGuard_;
+    const std::string text = ToWin1252(series->currentText());
+    if (series->currentIndex() >= 0 && text != member.SectionType)
+        member.SetSectionType(text);
+    sizes->clear();
+    TLibraryTable& profiles = DM().Profile;
+    std::string key = text;
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    if (!key.empty() && profiles.Active() && profiles.SetIndexName("Type") && profiles.FindKey(key)) {
+        for (; !profiles.Eof() && profiles.FieldText("Type") == key; profiles.Next())
+            sizes->addItem(FromWin1252(profiles.FieldText("Size")));
+    }
+    if (sizes->isEnabled())
+        sizes->SetListIndex(sizes->findText(FromWin1252(member.SectionSize)));
+    if (sizes->currentIndex() < 0 && !member.Userdef && !member.SectionSize.empty())
+        member.SetSectionSize("");
+    --memberGuard_;
+    RedrawJoint();
+}
+
+void TFrmInput1::SizeChange(bool beam)
+{
+    TMember& m = beam ? *joint_.b : *joint_.c;
+    TComboBoxQon* sizes = beam ? CBoxSize1 : CBoxSize2;
+    ++memberGuard_;
+    m.SetSectionSize(ToWin1252(sizes->currentText()));
+    --memberGuard_;
+    fillMaterials(beam);
+    UpdateJointSummary();
+    TabCtrlMemberSectionChange();
+    RedrawJoint();
+}
+
+void TFrmInput1::fillMaterials(bool beam)
+{
+    TMember& m = beam ? *joint_.b : *joint_.c;
+    TComboBoxQon* list = beam ? CBoxMat1 : CBoxMat2;
+    list->clear();
+    for (const std::string& name : SteelGradeNames(context_.designCode, m.IsDravok, m.IsGrade460))
+        list->addItem(FromWin1252(name));
+    list->SetListIndex(list->findText(FromWin1252(m.Material->GetMaterialName(0))));
+    if (list->currentIndex() < 0 && !m.Material->IsUserMaterial)
+        m.Material->SetMaterialName(0, "");
+    (beam ? BtnUserMat1 : BtnUserMat2)->setVisible(m.Material->IsUserMaterial);
+    // Notes on the grades the section cannot have.
+    QLabel* note = beam ? LbNoteGradeBeam1 : LbNoteGradeColumn1;
+    QLabel* noteCaption = beam ? LbNoteGradeBeam : LbNoteGradeColumn;
+    note->setText(list->count() == 4 ? Lang("Extra", "NoDRAVOK") : Lang("Extra", "No460orDRAVOK"));
+    note->setVisible(list->count() < 5);
+    noteCaption->setVisible(list->count() < 5);
+}
+
+void TFrmInput1::MaterialChange(bool beam)
+{
+    TMember& m = beam ? *joint_.b : *joint_.c;
+    TComboBoxQon* list = beam ? CBoxMat1 : CBoxMat2;
+    m.Material->IsUserMaterial = false;
+    const std::string name = ToWin1252(list->currentText());
+    for (int part = 0; part < 3; ++part)
+        m.Material->SetMaterialName(part, name);
+    (beam ? BtnUserMat1 : BtnUserMat2)->setEnabled(false);
+    joint_.Modified = true;
+    TabCtrlMemberSectionChange();
+    UpdateJointSummary();
+    if (!beam)
+        joint_.MatSt->SetMaterialName(0, joint_.c->Material->GetMaterialName(0));
+}
+
+void TFrmInput1::TabCtrlMemberSectionChange()
+{
+    const bool column = TabCtrlCrossSection->currentIndex() == 1;
+    const TMember& m = column ? *joint_.c : *joint_.b;
+    static_cast<QLabel*>(FrameMember1)->setText(FromWin1252(MemberSectionText(m)));
+    HighlightedComponent = column ? 2 : 1;
+    DrawPanels[6].ViewName = "Beam";
+    RedrawJoint();
+}
+
+// ------------------------------------------------------------------ focus and pages
+
+void TFrmInput1::setStatusHint(QWidget* control)
+{
+    // The long part of a hint "short|long" (the whole hint when it has no bar).
+    StatusBar->showMessage(control->toolTip().section('|', -1));
+}
+
+bool TFrmInput1::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control && event->type() == QEvent::FocusIn) {
+        setStatusHint(control);
+        // Entering a beam or column list shows that member in the cross-section frame.
+        const QString name = control->objectName();
+        if (name.startsWith("CBoxSection") || name.startsWith("CBoxSize") ||
+            name.startsWith("CBoxMat")) {
+            const int tab = name.contains('1') ? 0 : 1;
+            if (TabCtrlCrossSection->currentIndex() != tab)
+                TabCtrlCrossSection->setCurrentIndex(tab);
+            else
+                TabCtrlMemberSectionChange();
+        }
+    } else if (control && event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(control)) {
+        StatusBar->clearMessage();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmInput1::pageShown(int index)
+{
+    QWidget* page = PageCtrl->widget(index);
+    if (page == TabSheetGeneral || page == TabSheetConnection) {
+        HighlightedComponent = 0;
+        if (page == TabSheetGeneral)
+            EdBeta_BS->SetAsReal(joint_.Beta_BS);
+    } else if (page == TabSheetMembers) {
+        HighlightedComponent = 1;
+        EdAlpha_b_deg->SetAsReal(joint_.b->al_deg);
+    }
+    RedrawJoint();
+}

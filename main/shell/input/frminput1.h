@@ -1,0 +1,207 @@
+// The joint input form: the modal window in which the user edits one joint of the
+// open project, its type, members, connection, components, welds and forces, with a
+// live drawing of the joint beside the pages. It edits the working joint, loaded from
+// the current record of the project's joint table; the table stays in edit mode on
+// that record while the form is open, and the data-aware controls write their columns
+// straight into it.
+//
+// The main window shows the form with `Load()` followed by `exec()`. Closing it is the
+// calculation road's business: `Commit()` writes the working joint into the record,
+// `Cancel()` discards every change of the record and reloads the joint.
+#pragma once
+
+#include "dbbind.h"
+#include "inputcontext.h"
+#include "jointkindrules.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabBar;
+class QTabWidget;
+class QWidget;
+class TCheckBoxQon;
+class TComboBoxQon;
+class TJointComponent;
+class TJointData;
+class TMember;
+class TRadioGroupQon;
+class TRealEditQon;
+class TTable;
+class TWinPlace;
+
+/// Program-wide values of the input form, read by the calculation road and the
+/// drawing window.
+extern int InputCloseMode;          //!< 0 cancel, 1 close, 2 calculate
+extern int SavedDrawSlot;           //!< the drawing slot of the window underneath
+extern bool AskOnComponentSwitch;   //!< component switches ask keep-or-redefine
+
+/// The working joint: the one the input form edits.
+TJointData& WorkingJoint();
+
+class TFrmInput1 : public QDialog {
+public:
+    /// The form edits `joint`, loaded from the current record of `table`.
+    TFrmInput1(TJointData& joint, TTable& table, QWidget* parent = nullptr);
+    ~TFrmInput1() override;
+
+    /// Shows the current record: captions on the first call, drawing slots, hooks of
+    /// the working joint, the joint read from the record, every page set for it. Redraws
+    /// are held back meanwhile. False, with a message, when the record cannot be read.
+    bool Load();
+    /// Writes the working joint into the current record and posts it with the columns
+    /// the controls wrote. False, with a message and the record left in edit mode, when
+    /// the table refuses.
+    bool Commit();
+    /// Discards every change of the record since `Load` and reads the joint again.
+    void Cancel();
+    /// Unhooks the working joint and gives the drawing slot back.
+    void Unhook();
+
+    void RedrawJoint();
+    void UpdateJointSummary();
+    void JointChanged();
+    void MemberChanged(TJointComponent* sender);
+    void NotchChanged();
+
+    /// Called after a component switch (stiffeners, web plates, backing plates, haunch)
+    /// set its flag, while the user switches (not while loading): the component pages
+    /// ask there whether earlier data are kept.
+    std::function<void(TCheckBoxQon* box)> OnComponentSwitch;
+
+    TInputContext& Context() { return context_; }
+    TDbBinding& Binding() { return binding_; }
+    /// Repaints of the form's drawing since it was created, and the repaints asked for.
+    int PaintCount() const { return paintCount_; }
+    int RepaintRequests() const { return repaintRequests_; }
+    void CountPaint() { ++paintCount_; }
+
+    // Controls (named as the rest of the program refers to them).
+    QWidget* Panel1 = nullptr;
+    QPushButton *BtnCalc = nullptr, *BtnClose = nullptr, *BtnCancel = nullptr,
+                *BtnCheckData = nullptr, *BtnCheckAllData = nullptr, *BtnHelp = nullptr;
+    QWidget* PanLeft = nullptr;
+    QTabWidget* PageCtrl = nullptr;
+    QWidget *TabSheetGeneral = nullptr, *TabSheetMembers = nullptr,
+            *TabSheetConnection = nullptr, *TabSheetComponents = nullptr,
+            *TabSheetForces = nullptr, *TSForcesS = nullptr;
+    QTabWidget* PgCtrlComp = nullptr;
+    QWidget *SheetEndPlate = nullptr, *SheetFinPlate = nullptr, *SheetWelds = nullptr,
+            *SheetHaunch = nullptr, *SheetStiffener = nullptr, *SheetWebPlate = nullptr,
+            *SheetBackingPlate = nullptr, *SheetCleat1 = nullptr, *SheetCleat2 = nullptr,
+            *SheetNotch = nullptr;
+    QWidget* PanRight = nullptr;
+    QWidget* PanRightTop = nullptr;
+    QGroupBox* GBoxJoint = nullptr;
+    QLabel *LbCfg1 = nullptr, *LbType1 = nullptr, *LbB1 = nullptr, *LbC1 = nullptr;
+    QLabel *LbCfg2 = nullptr, *LBType2 = nullptr, *LbB2 = nullptr, *LbC2 = nullptr;
+    QWidget* PanDraw = nullptr;
+    QWidget* PBoxDraw = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    TWinPlace* WinPlaceInput1 = nullptr;
+
+    // General page.
+    QGroupBox* GBoxFrame = nullptr;
+    TCheckBoxQon* ChBoxCorr = nullptr;
+    TRadioGroupQon* RGrpBrace = nullptr;
+    QGroupBox* GBoxFraming = nullptr;
+    QRadioButton *RBtnSimple = nullptr, *RBtnMoment = nullptr;
+    QGroupBox* GBoxDesignProc = nullptr;
+    TComboBoxQon* CBoxDesignProc = nullptr;
+    TCheckBoxQon* ChkBoxAlternativeTStub = nullptr;
+    QGroupBox* GBoxConfig = nullptr;
+    TComboBoxQon* CoBoxConfig = nullptr;
+    QRadioButton *RBtnStrongAxis = nullptr, *RBtnWeakAxis = nullptr;
+    QLabel *LbEc = nullptr, *LbEc1 = nullptr, *LbUnitEc = nullptr;
+    QLineEdit* EditEc = nullptr;
+    QLabel *LbNoteCfg = nullptr, *LbNoteCfg1 = nullptr;
+    QGroupBox* GBoxBS_Beta = nullptr;
+    QLabel *LbBS_Beta = nullptr, *LbBS_Beta1 = nullptr, *LbBS_Beta2 = nullptr;
+    TRealEditQon* EdBeta_BS = nullptr;
+    TCheckBoxQon* ChkBoxCompareToTest = nullptr;
+    QRadioButton *RBtnLowN = nullptr, *RBtnAllN = nullptr;
+
+    // Members page.
+    QGroupBox* GBoxMembers = nullptr;
+    QLabel *LbBeam = nullptr, *LbColumn = nullptr, *LbSectionType = nullptr, *LbSize = nullptr,
+           *LbMaterial = nullptr;
+    TComboBoxQon *CBoxSection1 = nullptr, *CBoxSection2 = nullptr, *CBoxSize1 = nullptr,
+                 *CBoxSize2 = nullptr, *CBoxMat1 = nullptr, *CBoxMat2 = nullptr;
+    QPushButton *BtnUserMember1 = nullptr, *BtnUserMember2 = nullptr, *BtnUserMat1 = nullptr,
+                *BtnUserMat2 = nullptr;
+    QLabel *LbNoteGradeBeam = nullptr, *LbNoteGradeBeam1 = nullptr, *LbNoteGradeColumn = nullptr,
+           *LbNoteGradeColumn1 = nullptr;
+    QGroupBox* GBoxStiffClass = nullptr;
+    QLineEdit* EditLb = nullptr;
+    QGroupBox* GBoxInclin = nullptr;
+    TRealEditQon* EdAlpha_b_deg = nullptr;
+    QGroupBox* GBoxCrossSection = nullptr;
+    QTabBar* TabCtrlCrossSection = nullptr;
+    QWidget* FrameMember1 = nullptr;  //!< the member frame (its placeholder until it is built)
+
+    // Connection page.
+    QGroupBox* GBoxConnectionType = nullptr;
+    TComboBoxQon* CoBoxConnec = nullptr;
+    QLabel *LbGap = nullptr, *LbG = nullptr, *LbUnitGap = nullptr;
+    QLineEdit* EditGap = nullptr;
+    QGroupBox* GBoxCompMoment = nullptr;
+    TCheckBoxQon *ChBoxSt = nullptr, *ChBoxWp = nullptr, *ChBoxBp = nullptr;
+    QGroupBox* GBoxAddCompMoment = nullptr;
+    TCheckBoxQon* ChBoxHb = nullptr;
+    QGroupBox* GBoxCompSimple = nullptr;
+    TCheckBoxQon* ChkBoxNotchedBeam = nullptr;
+
+    // Handlers the controls call (public so that the road and the tests reach them).
+    void FramingClick(int framing);
+    void CoBoxConfigChange(int index);
+    void CoBoxConnecChange(int index);
+    void RBtnStrongAxisClick();
+    void TabCtrlMemberSectionChange();
+    void SectionChange(TComboBoxQon* series, TComboBoxQon* sizes, TMember& member);
+    void SizeChange(bool beam);
+    void MaterialChange(bool beam);
+
+private:
+    void createControls();
+    QWidget* createGeneralPage();
+    QWidget* createMembersPage();
+    QWidget* createConnectionPage();
+    void bindColumns();
+    void applyLanguage();
+    void bindDrawSlots();
+    void hookJoint();
+    void readFormColumns();
+    void showKind(const TJointKindRules& rules);
+    void fillConfigList();
+    void fillConnectionList();
+    void showMember(bool beam);
+    void fillMaterials(bool beam);
+    void componentSwitched(TCheckBoxQon* box);
+    /// Asks before a change of kind drops components; true to go on.
+    bool confirmKindChange(const TJointKind& next);
+    void setStatusHint(QWidget* control);
+    void pageShown(int index);
+    void resizeEvent(QResizeEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TJointData& joint_;
+    TTable& table_;
+    TInputContext context_;
+    TDbBinding binding_;
+    bool shownOnce_ = false;
+    bool hooked_ = false;
+    int memberGuard_ = 0;   // MemberChanged is running
+    int paintCount_ = 0;
+    int repaintRequests_ = 0;
+};

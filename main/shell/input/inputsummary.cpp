@@ -1,0 +1,89 @@
+#include "inputsummary.h"
+
+#include "datmodul.h"
+#include "material.h"
+#include "member.h"
+#include "mylib.h"
+
+#include <algorithm>
+
+std::string JointSummaryCaption(int framing, int designCode)
+{
+    static const char* const kinds[] = {"Joint", "SimpleJoint", "MomentJoint"};
+    static const char* const codes[] = {"nil", "Eurocode 3", "DIN 18800", "BS 5950"};
+    const char* kind = kinds[framing >= 0 && framing <= 2 ? framing : 0];
+    const char* code = codes[designCode >= 0 && designCode <= 3 ? designCode : 0];
+    return " " + LangText("ComponentInput", kind) + "  (" + code + ") ";
+}
+
+std::string ShortenToFit(std::string text, int room,
+                         const std::function<int(const std::string&)>& width)
+{
+    while (text != "..." && width(text) > room) {
+        const bool shortened = text.size() >= 3 && text.compare(text.size() - 3, 3, "...") == 0;
+        std::string body = shortened ? text.substr(0, text.size() - 3) : text;
+        body.resize(body.size() > 4 ? body.size() - 4 : 0);
+        text = body + "...";
+    }
+    return text;
+}
+
+std::string MemberSummary(const TMember& member, const std::string& languageCode)
+{
+    std::string text = member.Caption;
+    const std::string material = member.Material->GetOutputName(languageCode);
+    if (!text.empty() && !material.empty())
+        text += ",  " + material;
+    return text;
+}
+
+std::vector<std::string> SteelGradeNames(int designCode, bool dravokAllowed, bool grade460Allowed)
+{
+    std::vector<std::string> names;
+    TLibraryTable& t = DM().Material;
+    if (!t.Active() || !t.SetIndexName("Seek1"))
+        return names;
+    for (t.FindNearest("S"); !t.Eof() && t.FieldText("Seek1").rfind('S', 0) == 0; t.Next()) {
+        const std::string name = t.FieldText("Name");
+        bool take = false;
+        switch (designCode) {
+            case 1:
+                take = name.rfind("S ", 0) == 0 &&
+                       (dravokAllowed || name.find("DR") == std::string::npos) &&
+                       (grade460Allowed || name.find("460") == std::string::npos);
+                break;
+            case 2: take = name.rfind('S', 0) == 0; break;
+            case 3: take = name.rfind("S ", 0) == 0; break;
+            default: break;
+        }
+        if (take)
+            names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> SectionSeries()
+{
+    std::vector<std::string> series = {"IPE", "IPN", "HE", "HL", "HD", "HP", "UB",
+                                       "UC",  "UBP", "W",  "H",  "J",  "S"};
+    TLibraryTable& t = DM().Profile;
+    if (!t.Active() || !t.SetIndexName("Type"))
+        return series;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const std::string type = t.FieldText("Type");
+        if (type.empty() || type == "L" ||
+            std::find(series.begin(), series.end(), type) != series.end())
+            continue;
+        series.push_back(type);
+    }
+    return series;
+}
+
+std::string MemberSectionText(const TMember& m)
+{
+    if (m.Caption.empty())
+        return {};
+    return m.Caption + "\nh = " + FloatToDotStr(m.GetH()) + " mm\nb = " +
+           FloatToDotStr(m.GetB()) + " mm\ntw = " + FloatToDotStr(m.GetTw()) +
+           " mm\ntf = " + FloatToDotStr(m.GetTf()) + " mm";
+}

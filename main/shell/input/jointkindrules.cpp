@@ -1,0 +1,184 @@
+#include "jointkindrules.h"
+
+#include "boltdata.h"
+#include "cleat.h"
+#include "jointdata.h"
+#include "member.h"
+#include "notch.h"
+#include "plate.h"
+
+namespace {
+
+bool oneOf(int value, std::initializer_list<int> set)
+{
+    for (int v : set)
+        if (v == value)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<TKindChoice> ConfigChoices(int framing)
+{
+    switch (framing) {
+        case 1:
+            return {{"Config1", 1}, {"Config2", 2}, {"Config3", 3},
+                    {"Config4", 4}, {"Config6", 6}, {"Config7", 7}};
+        case 2:
+            return {{"Config1", 1}, {"Config2", 2}, {"Config3", 3}, {"Config4", 4}, {"Config5", 5}};
+        default:
+            // Without a framing the list only shows what there is; a choice stores nothing.
+            return {{"Config1", 0}, {"Config2", 0}, {"Config3", 0}, {"Config4", 0}};
+    }
+}
+
+std::vector<TKindChoice> ConnectionChoices(int framing)
+{
+    switch (framing) {
+        case 1: return {{"Connec12", 12}};
+        case 2: return {{"Connec2", 2}, {"Connec3", 3}};
+        default: return {};
+    }
+}
+
+int ChoiceIndex(const std::vector<TKindChoice>& choices, int code)
+{
+    if (code == 0)
+        return -1;
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].code == code)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TJointKind TJointKind::Of(const TJointData& joint, int designCode, bool researchMode)
+{
+    TJointKind k;
+    k.framing = joint.Framing;
+    k.codCfg = joint.Cod_Cfg;
+    k.codConn = joint.Cod_Conn;
+    k.designCode = designCode;
+    k.columnStrong = joint.c->strong;
+    k.researchMode = researchMode;
+    return k;
+}
+
+TJointKindRules JointKindRules(const TJointKind& k)
+{
+    TJointKindRules r;
+    const int cfg = k.codCfg;
+    const int conn = k.codConn;
+    const bool chosen = k.framing != 0 && cfg > 0;
+
+    r.bracingVisible = k.moment();
+    r.axisVisible = (k.simple() && cfg >= 1 && cfg <= 4) || (k.moment() && (cfg == 2 || cfg == 4)) ||
+                    (k.researchMode && !k.splice());
+    r.designProcVisible = k.moment();
+    r.positionEnabled = oneOf(cfg, {3, 4, 6, 7});
+    r.configNoteVisible = oneOf(cfg, {2, 4, 7});
+    // The BS factor beta belongs to two-sided simple joints; at a column's strong axis
+    // (cfg 2 and 4) the two beams do not meet the same web, so it is not asked.
+    r.betaBSVisible = k.designCode == 3 && k.simple() && oneOf(cfg, {2, 4, 7}) &&
+                      !(oneOf(cfg, {2, 4}) && k.columnStrong);
+
+    r.membersPage = chosen;
+    r.columnEnabled = !k.splice();
+    r.columnPresent = oneOf(cfg, {0, 1, 2, 3, 4, 6, 7});
+    r.supportIsBeam = cfg == 6 || cfg == 7;
+    r.columnTab = (r.columnPresent && !k.splice()) || cfg == 0;
+
+    r.connectionPage = chosen;
+    r.connectionEnabled = k.framing != 0;
+    r.gapEnabled = oneOf(conn, {4, 5, 12, 13});
+    r.momentComponentsVisible = k.moment();
+    r.stiffenerEnabled = k.moment() && !k.splice();
+    r.backingPlateEnabled = k.moment() && !k.splice() && conn != 1;
+    r.webPlateEnabled = k.moment() && !k.splice();
+    r.haunchEnabled = k.moment();
+    r.simpleComponentsVisible = k.simple();
+    r.notchEnabled = k.simple() && (cfg == 6 || cfg == 7);
+    r.keepNotch = r.notchEnabled;  // configurations 0-4 and moment joints drop the notch
+
+    r.componentsPage = oneOf(conn, {1, 2, 3, 4, 5, 11, 12, 13});
+    r.headerPlate = conn == 11;
+    r.endPlate = oneOf(conn, {2, 3, 11});
+    r.endPlateCode = r.endPlate ? (conn == 3 ? 2 : 1) : 0;
+    r.boltsInTension = r.endPlate ? 1 : 0;
+    r.finPlate = conn == 13;
+    r.finPlateCode = r.finPlate ? 1 : 0;
+    r.flangeCleats = conn == 4 || conn == 5;
+    r.webCleats = conn == 5 || conn == 12;
+    r.weldOptimVisible = k.moment();
+    r.welds = oneOf(conn, {1, 2, 3, 11, 13});
+    r.momentForcesPage = k.moment() && conn > 0;
+    r.simpleForcesPage = k.simple() && conn > 0;
+
+    // The last component that applies is the page shown first.
+    if (r.endPlate)
+        r.activeSheet = TComponentSheet::EndPlate;
+    if (r.finPlate)
+        r.activeSheet = TComponentSheet::FinPlate;
+    if (r.webCleats)
+        r.activeSheet = TComponentSheet::Cleat2;
+    if (r.flangeCleats)
+        r.activeSheet = TComponentSheet::Cleat1;
+    return r;
+}
+
+void ApplyJointKindRules(TJointData& joint, const TJointKindRules& r)
+{
+    joint.b->SetPresent(true);
+    joint.c->SetPresent(r.columnPresent);
+    if (!r.keepNotch)
+        joint.b->Notch->SetPresent(false);
+
+    TPlate& ep = *joint.ep;
+    ep.SetPresent(r.endPlate);
+    ep.cod = r.endPlateCode;
+    joint.Cod_bt = r.boltsInTension;
+    ep.Bolts->MaxColumns = 2;
+    TPlate& fp = *joint.fp;
+    fp.SetPresent(r.finPlate);
+    fp.cod = r.finPlateCode;
+    joint.cl1->SetPresent(r.flangeCleats);
+    joint.cl2->SetPresent(r.webCleats);
+    joint.Cod_w = r.welds ? 1 : 0;
+
+    joint.BuildCaptions();
+    if (!r.stiffenerEnabled)
+        joint.StCaption.clear();
+    if (!r.backingPlateEnabled)
+        joint.BpCaption.clear();
+    if (!r.webPlateEnabled)
+        joint.WpCaption.clear();
+}
+
+namespace {
+
+// A component counts as dropped only when it holds something the user entered: an
+// empty one that a rule switched on is no loss.
+bool hasSection(const TMember& m) { return m.Present && (m.Userdef || !m.SectionType.empty()); }
+bool hasSize(const TPlate& p) { return p.Present && (p.h > 0.0 || p.b > 0.0 || p.t > 0.0); }
+bool hasAngle(const TCleat& c) { return c.Present && !c.Angle->size.empty(); }
+
+}  // namespace
+
+std::vector<std::string> DroppedComponents(const TJointData& joint, const TJointKind& next)
+{
+    const TJointKindRules r = JointKindRules(next);
+    std::vector<std::string> dropped;
+    if (hasSection(*joint.c) && !r.columnPresent)
+        dropped.push_back("Column");
+    if (hasSize(*joint.ep) && !r.endPlate)
+        dropped.push_back(joint.Cod_Conn == 11 ? "HeaderPlate" : "EndPlate");
+    if (hasSize(*joint.fp) && !r.finPlate)
+        dropped.push_back("Finplate");
+    if (hasAngle(*joint.cl1) && !r.flangeCleats)
+        dropped.push_back("FlangeCleat");
+    if (hasAngle(*joint.cl2) && !r.webCleats)
+        dropped.push_back("WebCleat");
+    if (joint.b->Notch->Present && !r.keepNotch)
+        dropped.push_back("Notch");
+    return dropped;
+}

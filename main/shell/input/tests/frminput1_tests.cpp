@@ -1,0 +1,430 @@
+// The joint input form driven through its controls: each kind of joint entered from a
+// new record gives the working joint that the model's setters give for the same
+// values; a change of kind that would drop components asks first and, refused, loses
+// nothing; loading holds redraws back and gives the switch back on every road.
+#include "frminput1.h"
+
+#include "inputmodel.h"  // first: the model under its own event name
+
+#include "jointcompare.h"
+#include "jointtable.h"
+#include "mylib.h"
+#include "project.h"
+#include "projectops.h"
+#include "qonchoices.h"
+#include "qonedits.h"
+#include "redrawswitch.h"
+#include "shelltest.h"
+#include "wintext.h"
+#include "common/numtext.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class InputForm : public ::testing::Test {
+protected:
+    shelltest::UserFolders user;
+    modeltest::DeliveredLanguage language;
+    std::vector<TMessageDialog> asked;
+    int answer = mrYes;
+    TMessageSink previousSink;
+    TTable table;
+    TJointData joint;
+    std::unique_ptr<TFrmInput1> form;
+
+    void SetUp() override
+    {
+        modeltest::OpenDeliveredTables();
+        previousSink = SetMessageSink([this](const TMessageDialog& d) {
+            asked.push_back(d);
+            return answer;
+        });
+        Project().SetDesignCode(1);
+        CreateJointTable(user.home.path.string(), "P.zdf");
+        table.SetFileName(user.home.file("P.zdf"));
+        table.Open();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        table.Close();
+        SetMessageSink(previousSink);
+        DrawingEnabled = true;
+    }
+
+    /// A record as the project manager appends a new joint.
+    void NewRecord() { AppendNewJoint(table); }
+    /// A saved joint of the sample kind as the record.
+    void SampleRecord(jointsamples::Kind kind)
+    {
+        TJointData sample;
+        jointsamples::fill(sample, kind);
+        SaveJointToTable(table, sample, /*append=*/true);
+    }
+    void Open()
+    {
+        form = std::make_unique<TFrmInput1>(joint, table);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(form->Load());
+    }
+
+    /// Chooses the entry as the user does.
+    static void Choose(TComboBoxQon* combo, int index)
+    {
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, combo->count());
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    static void Choose(TComboBoxQon* combo, const char* text)
+    {
+        Choose(combo, combo->findText(QString::fromLatin1(text)));
+    }
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    static bool TabShown(QTabWidget* pages, QWidget* page)
+    {
+        return pages->isTabVisible(pages->indexOf(page));
+    }
+};
+
+// ------------------------------------------------------------------ entering joints
+
+struct EntryCase {
+    const char* name;
+    int framing;           // 1 simple, 2 moment
+    int braced;            // 1, 2 (moment joints)
+    int designProc;        // 1..3 (moment joints)
+    int cfg;               // configuration code
+    bool weakAxis;
+    const char* position;  // typed into EditEc, or nullptr
+    const char *beamSeries, *beamSize, *beamGrade;
+    const char *columnSeries, *columnSize, *columnGrade;  // nullptr: no supporting member
+    double length, alpha;
+    int conn;              // connection code
+    const char* gap;       // typed into EditGap, or nullptr
+    bool notched;
+    bool corrosive;
+};
+
+const EntryCase kEntries[] = {
+    {"MomentExtendedEndPlate", 2, 2, 3, 2, false, nullptr, "IPE", "400", "S 355", "HEB", "300",
+     "S 235", 6000, 5, 2, nullptr, false, true},
+    {"MomentFlushAtColumnEndWeakAxis", 2, 1, 1, 4, true, "150", "IPE", "300", "S 275", "HEA",
+     "260", "S 275", 4500, 0, 3, nullptr, false, false},
+    {"MomentSplice", 2, 1, 2, 5, false, nullptr, "IPE", "360", "S 355", nullptr, nullptr,
+     nullptr, 8000, -3, 2, nullptr, false, false},
+    {"SimpleCleatsToColumn", 1, 0, 0, 1, false, nullptr, "UB", "457x191x67", "S 275", "UC",
+     "254x254x73", "S 275", 5000, 0, 12, "10", false, false},
+    {"SimpleCleatsBeamToBeamNotched", 1, 0, 0, 7, false, "25", "IPE", "300", "S 235", "IPE",
+     "500", "S 235", 5200, 0, 12, "12.5", true, true},
+};
+
+class EnteredJoint : public InputForm, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    /// The same joint through the model's setters, from the same new record.
+    void BuildFixture(TJointData& f, const EntryCase& c)
+    {
+        TTable second;
+        second.SetFileName(table.FileName());
+        second.Open();
+        LoadJointFromTable(second, f);
+        f.SetFraming(c.framing);
+        if (c.framing == 2) {
+            f.Braced = c.braced;
+            f.DesignProc = c.designProc;
+            f.c->strong = !c.weakAxis;
+        }
+        f.SetCodCfg(c.cfg);
+        if (c.weakAxis)
+            f.c->strong = false;
+        if (c.position) {
+            f.c->flag_e = true;
+            f.c->e = StrToFloatSafe(c.position);
+        }
+        f.b->SetPresent(true);
+        f.b->SetSectionType(c.beamSeries);
+        f.b->SetSectionSize(c.beamSize);
+        for (int p = 0; p < 3; ++p)
+            f.b->Material->SetMaterialName(p, c.beamGrade);
+        f.c->SetPresent(c.columnSeries != nullptr);
+        if (c.columnSeries) {
+            f.c->SetSectionType(c.columnSeries);
+            f.c->SetSectionSize(c.columnSize);
+            for (int p = 0; p < 3; ++p)
+                f.c->Material->SetMaterialName(p, c.columnGrade);
+            f.MatSt->SetMaterialName(0, c.columnGrade);
+        }
+        f.b->L = c.length;
+        f.b->al_deg = c.alpha;
+        f.SetCodConn(c.conn);
+        if (c.gap)
+            f.b->gap = StrToFloatSafe(c.gap);
+        f.b->Notch->SetPresent(c.notched);
+        // What the connection brings: an end plate for 2 and 3, cleats for 12.
+        const bool endPlate = c.conn == 2 || c.conn == 3;
+        f.ep->SetPresent(endPlate);
+        f.ep->cod = endPlate ? (c.conn == 3 ? 2 : 1) : 0;
+        f.Cod_bt = endPlate ? 1 : 0;
+        f.Cod_w = endPlate ? 1 : 0;
+        f.cl2->SetPresent(c.conn == 12);
+    }
+};
+
+TEST_P(EnteredJoint, EqualsTheJointOfTheModelsSetters)
+{
+    const EntryCase& c = GetParam();
+    NewRecord();
+    Open();
+    TFrmInput1& f = *form;
+
+    (c.framing == 1 ? f.RBtnSimple : f.RBtnMoment)->click();
+    if (c.framing == 2) {
+        f.RGrpBrace->Button(c.braced - 1)->click();
+        Choose(f.CBoxDesignProc, c.designProc - 1);
+    }
+    Choose(f.CoBoxConfig, ChoiceIndex(ConfigChoices(c.framing), c.cfg));
+    if (c.weakAxis) {
+        ASSERT_TRUE(f.RBtnWeakAxis->isVisibleTo(&f));
+        f.RBtnWeakAxis->click();
+    }
+    if (c.position) {
+        ASSERT_TRUE(f.EditEc->isEnabled());
+        Type(f.EditEc, c.position);
+    }
+
+    ASSERT_TRUE(TabShown(f.PageCtrl, f.TabSheetMembers));
+    f.PageCtrl->setCurrentWidget(f.TabSheetMembers);
+    Choose(f.CBoxSection1, c.beamSeries);
+    Choose(f.CBoxSize1, c.beamSize);
+    Choose(f.CBoxMat1, c.beamGrade);
+    EXPECT_EQ(f.CBoxSection2->isEnabled(), c.columnSeries != nullptr);
+    if (c.columnSeries) {
+        Choose(f.CBoxSection2, c.columnSeries);
+        Choose(f.CBoxSize2, c.columnSize);
+        Choose(f.CBoxMat2, c.columnGrade);
+    }
+    Type(f.EditLb, QString::number(c.length));
+    Type(f.EdAlpha_b_deg, QString::number(c.alpha));
+
+    ASSERT_TRUE(TabShown(f.PageCtrl, f.TabSheetConnection));
+    f.PageCtrl->setCurrentWidget(f.TabSheetConnection);
+    Choose(f.CoBoxConnec, ChoiceIndex(ConnectionChoices(c.framing), c.conn));
+    if (c.gap) {
+        ASSERT_TRUE(f.EditGap->isEnabled());
+        Type(f.EditGap, c.gap);
+    }
+    if (c.notched) {
+        ASSERT_TRUE(f.ChkBoxNotchedBeam->isEnabled());
+        f.ChkBoxNotchedBeam->click();
+    }
+    f.PageCtrl->setCurrentWidget(f.TabSheetGeneral);
+    if (c.corrosive)
+        f.ChBoxCorr->click();
+    EXPECT_TRUE(asked.empty()) << "nothing is dropped on the way: " << asked.front().message;
+
+    TJointData fixture;
+    BuildFixture(fixture, c);
+    jointsamples::expectSame(fixture, joint);
+
+    // The record takes the data-aware columns now and the rest on commit.
+    EXPECT_EQ(table.State(), TTableState::Edit);
+    EXPECT_EQ(table.FieldByName("Corrosive").AsBoolean(), c.corrosive);
+    ASSERT_TRUE(f.Commit());
+    TTable check;
+    check.SetFileName(table.FileName());
+    check.Open();
+    TJointData reread;
+    LoadJointFromTable(check, reread);
+    jointsamples::expectSame(fixture, reread);
+    EXPECT_EQ(check.FieldByName("Corrosive").AsBoolean(), c.corrosive);
+    EXPECT_DOUBLE_EQ(check.FieldByName("L_b").AsFloat(), c.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EnteredJoint, ::testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------ what the form shows
+
+TEST_F(InputForm, ShowsWhatTheRulesSayForTheJoint)
+{
+    SampleRecord(jointsamples::Kind::MomentEndPlate);
+    Open();
+    TFrmInput1& f = *form;
+    EXPECT_EQ(f.windowTitle(), "Joint input [J-1]");
+    EXPECT_TRUE(f.RBtnMoment->isChecked());
+    EXPECT_EQ(f.CoBoxConfig->count(), 5);  // a moment joint offers the splice
+    EXPECT_EQ(f.CoBoxConfig->currentIndex(), 1);
+    EXPECT_EQ(f.CoBoxConnec->currentIndex(), 0);
+    EXPECT_TRUE(f.ChBoxSt->isEnabled());
+    EXPECT_TRUE(f.ChBoxSt->AsChecked());  // from the record's FLAG_ST
+    EXPECT_TRUE(TabShown(f.PgCtrlComp, f.SheetEndPlate));
+    EXPECT_TRUE(TabShown(f.PageCtrl, f.TabSheetForces));
+    EXPECT_FALSE(TabShown(f.PageCtrl, f.TSForcesS));
+    EXPECT_EQ(f.GBoxJoint->title(), " Moment joint  (Eurocode 3) ");
+    EXPECT_EQ(f.LbCfg2->text(), FromWin1252(LangText("MainInput", "Config2")));
+    EXPECT_EQ(f.CBoxSection1->currentText(), "IPE");
+    EXPECT_EQ(f.CBoxSize1->currentText(), "400");
+    EXPECT_EQ(f.CBoxMat2->currentText(), "S 235");
+
+    // Switched to a splice: the column goes, its controls and the moment switches are
+    // disabled.
+    Choose(f.CoBoxConfig, 4);
+    ASSERT_EQ(asked.size(), 1u);  // the column is dropped: asked, and answered yes
+    EXPECT_EQ(joint.Cod_Cfg, 5);
+    EXPECT_FALSE(joint.c->Present);
+    EXPECT_FALSE(f.CBoxSection2->isEnabled());
+    EXPECT_FALSE(f.ChBoxSt->isEnabled());
+    EXPECT_FALSE(f.ChBoxBp->isEnabled());
+    EXPECT_FALSE(f.ChBoxWp->isEnabled());
+    EXPECT_TRUE(f.LbC2->text().isEmpty());
+
+    // Entering the column's material list shows the column in the cross-section frame.
+    f.PageCtrl->setCurrentWidget(f.TabSheetMembers);
+    f.CBoxMat2->setEnabled(true);
+    f.CBoxMat2->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(f.TabCtrlCrossSection->currentIndex(), 1);
+}
+
+TEST_F(InputForm, SimpleJointWithFinPlateKeepsItsCodeWithNoEntryChosen)
+{
+    SampleRecord(jointsamples::Kind::FinPlate);
+    Open();
+    EXPECT_EQ(form->CoBoxConnec->currentIndex(), -1);
+    EXPECT_EQ(joint.Cod_Conn, 13);
+    EXPECT_TRUE(TabShown(form->PgCtrlComp, form->SheetFinPlate));
+    EXPECT_TRUE(TabShown(form->PageCtrl, form->TSForcesS));
+    EXPECT_EQ(form->CoBoxConfig->currentIndex(), 4);  // configuration 6
+    EXPECT_EQ(form->LbColumn->text(), "Main beam");
+}
+
+// ------------------------------------------------------------------ refused changes
+
+TEST_F(InputForm, ARefusedChangeOfKindLosesNothing)
+{
+    SampleRecord(jointsamples::Kind::DoubleCleatsNotched);
+    Open();
+    TFrmInput1& f = *form;
+    TJointData before;
+    {
+        TTable second;
+        second.SetFileName(table.FileName());
+        second.Open();
+        LoadJointFromTable(second, before);
+    }
+    jointsamples::expectSame(before, joint);  // the form loaded the record as it is
+    ASSERT_TRUE(joint.b->Notch->Present);
+
+    answer = mrNo;
+    f.RBtnMoment->click();  // a moment joint has no notch
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].message.find("Notch"), std::string::npos);
+    EXPECT_EQ(asked[0].type, TMsgDlgType::mtConfirmation);
+    jointsamples::expectSame(before, joint);
+    EXPECT_TRUE(f.RBtnSimple->isChecked());
+    EXPECT_FALSE(f.RBtnMoment->isChecked());
+
+    Choose(f.CoBoxConfig, 0);  // beam to a column: the notch would go
+    ASSERT_EQ(asked.size(), 2u);
+    jointsamples::expectSame(before, joint);
+    EXPECT_EQ(f.CoBoxConfig->currentIndex(), 5);  // shows configuration 7 again
+    EXPECT_TRUE(f.ChkBoxNotchedBeam->AsChecked());
+
+    // Accepted, the change takes place.
+    answer = mrYes;
+    f.RBtnMoment->click();
+    EXPECT_EQ(joint.Framing, 2);
+    EXPECT_FALSE(joint.b->Notch->Present);
+}
+
+TEST_F(InputForm, ChangingToTheCleatsDropsTheFinPlateOnlyWhenAccepted)
+{
+    SampleRecord(jointsamples::Kind::FinPlate);
+    Open();
+    answer = mrNo;
+    Choose(form->CoBoxConnec, 0);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(joint.Cod_Conn, 13);
+    EXPECT_TRUE(joint.fp->Present);
+    EXPECT_DOUBLE_EQ(joint.fp->h, 230.0);
+    EXPECT_EQ(form->CoBoxConnec->currentIndex(), -1);
+    answer = mrYes;
+    Choose(form->CoBoxConnec, 0);
+    EXPECT_EQ(joint.Cod_Conn, 12);
+    EXPECT_FALSE(joint.fp->Present);
+    EXPECT_TRUE(joint.cl2->Present);
+}
+
+// ------------------------------------------------------------------ redraws
+
+TEST_F(InputForm, LoadingPaintsNothingAndGivesTheSwitchBack)
+{
+    SampleRecord(jointsamples::Kind::MomentEndPlate);
+    form = std::make_unique<TFrmInput1>(joint, table);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    const int painted = form->PaintCount();
+    const int requests = form->RepaintRequests();
+    DrawingEnabled = true;
+    ASSERT_TRUE(form->Load());
+    // Loading fires many change events; none of them repaints: one repaint at the end.
+    EXPECT_EQ(form->RepaintRequests(), requests + 1);
+    EXPECT_TRUE(DrawingEnabled);
+    QApplication::processEvents();
+    EXPECT_GT(form->PaintCount(), painted);
+
+    // A record that cannot be read: reported, and the switch is on again.
+    table.Close();
+    const std::string broken = user.home.file("broken.zdf");
+    std::vector<TFieldDef> defs;
+    for (const TFieldDef& d : JointTableFields())
+        if (!zub::equalsNoCase(d.Name, "L_b"))
+            defs.push_back(d);
+    TTable::CreateTable(broken, defs);
+    table.SetFileName(broken);
+    table.Open();
+    table.Append();
+    table.Post();
+    const size_t messages = user.messages.size() + asked.size();
+    EXPECT_FALSE(form->Load());
+    EXPECT_TRUE(DrawingEnabled);
+    EXPECT_EQ(user.messages.size() + asked.size(), messages + 1);
+}
+
+TEST_F(InputForm, CancelDiscardsTheRecordsChangesAndReloadsTheJoint)
+{
+    SampleRecord(jointsamples::Kind::MomentEndPlate);
+    Open();
+    form->ChBoxCorr->click();
+    Type(form->EditLb, "1234");
+    EXPECT_DOUBLE_EQ(joint.b->L, 1234.0);
+    form->Cancel();
+    EXPECT_EQ(table.State(), TTableState::Browse);
+    EXPECT_FALSE(table.FieldByName("Corrosive").AsBoolean());
+    EXPECT_DOUBLE_EQ(table.FieldByName("L_b").AsFloat(), 6000.0);
+    EXPECT_DOUBLE_EQ(joint.b->L, 6000.0);
+}
+
+}  // namespace
