@@ -1,11 +1,13 @@
 // The program Zub: reads its settings and language files and shows its windows.
-#include "frmconfig.h"
+#include "frmmain.h"
 #include "globals.h"
 #include "messagebox.h"
 #include "screenlanguage.h"
 #include "settings.h"
 #include "startlanguage.h"
 
+#include "datmodul.h"
+#include "jointdata.h"
 #include "mylib.h"
 
 #include <QApplication>
@@ -34,8 +36,15 @@ int main(int argc, char* argv[])
     }
     ApplyScreenLanguage(ProgramLanguageFilePath());
 
-    // Until the main window exists the program is its configuration window.
-    TFrmConfig config;
-    config.exec();
-    return 0;
+    // The library tables; one that cannot be opened has been reported and stays closed.
+    DM().OpenLibraryTables(AppDir);
+
+    // The project's current joint and the input form's working joint live as long as
+    // the program.
+    TJointData currentJoint, workingJoint;
+    TFrmMain main;
+    main.SetJoints(&currentJoint, &workingJoint);
+    main.ClearResultDisplay();
+    main.show();
+    return app.exec();
 }

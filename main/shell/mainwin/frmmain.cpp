@@ -1,0 +1,978 @@
+#include "frmmain.h"
+
+#include "frmconfig.h"
+#include "globals.h"
+#include "helppages.h"
+#include "mouse2d.h"
+#include "screenlanguage.h"
+#include "settings.h"
+#include "winplace.h"
+#include "wintext.h"
+
+#include "datmodul.h"
+#include "drawjoint.h"
+#include "drawslots.h"
+#include "interfacefile.h"
+#include "jointdata.h"
+#include "mylib.h"
+#include "project.h"
+#include "resultbox.h"
+#include "resultchart.h"
+#include "resultreader.h"
+#include "resultstate.h"
+#include "table.h"
+#include "tableconvert.h"
+#include "userpaths.h"
+
+#include "common/files.h"
+#include "common/rounding.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPicture>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+TFrmMain* mainWindow = nullptr;
+
+QString screenText(const char* section, const char* key)
+{
+    return FromWin1252(ScreenValue(section, key));
+}
+
+QString langText(const char* section, const char* key)
+{
+    return FromWin1252(LangText(section, key));
+}
+
+QFont resultBoxFont()
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(8);
+    return f;
+}
+
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+bool interfaceMode()
+{
+    return !CallerFile.empty();
+}
+
+}  // namespace
+
+TFrmMain* FrmMain()
+{
+    return mainWindow;
+}
+
+// ---------------------------------------------------------------------------------
+// Panes.
+
+const char* TPaneBox::MimeType = "application/x-zub-pane";
+
+TPaneBox::TPaneBox(TPane pane, QWidget* parent) : QWidget(parent), pane_(pane)
+{
+    Scroll = new QScrollArea(this);
+    Scroll->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Scroll);
+    setAcceptDrops(true);
+    Scroll->viewport()->installEventFilter(this);
+    installEventFilter(this);
+}
+
+bool TPaneBox::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            pressed_ = false;
+            // In zoom or pan mode a press on the drawing belongs to the drawing.
+            if (dynamic_cast<TJointPaintBox*>(watched) &&
+                ViewSettings[std::clamp(ActiveDrawSlot, 0, DrawSlotCount - 1)].Mouse2D != 0)
+                break;
+            if (e->button() == Qt::LeftButton) {
+                pressed_ = true;
+                pressAt_ = e->globalPosition().toPoint();
+            }
+            break;
+        }
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (!pressed_ || !(e->buttons() & Qt::LeftButton))
+                break;
+            if ((e->globalPosition().toPoint() - pressAt_).manhattanLength() <
+                QApplication::startDragDistance())
+                break;
+            pressed_ = false;
+            auto* drag = new QDrag(this);
+            auto* mime = new QMimeData;
+            mime->setData(MimeType, QByteArray::number(static_cast<int>(pane_)));
+            drag->setMimeData(mime);
+            drag->exec(Qt::MoveAction);
+            Mouse2DRelease();
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            pressed_ = false;
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (OnDoubleClick)
+                OnDoubleClick(pane_);
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPaneBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(MimeType))
+        event->acceptProposedAction();
+}
+
+void TPaneBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasFormat(MimeType))
+        event->acceptProposedAction();
+}
+
+void TPaneBox::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasFormat(MimeType))
+        return;
+    bool ok = false;
+    const int from = event->mimeData()->data(MimeType).toInt(&ok);
+    if (!ok || from < 0 || from > 2)
+        return;
+    event->acceptProposedAction();
+    if (OnPaneDropped)
+        OnPaneDropped(static_cast<TPane>(from), pane_);
+}
+
+TJointPaintBox::TJointPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PBoxDrawing"));
+    setMinimumSize(50, 50);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void TJointPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const TDrawSurface defaults;
+    p.fillRect(rect(), defaults.background);
+    const TJointData* joint = ResultSource().CurrentJoint;
+    if (!joint)
+        return;
+    TDrawSurface surface;
+    surface.painter = &p;
+    surface.width = width();
+    surface.height = height();
+    DrawJoint(0, *joint, surface);
+}
+
+void TJointPaintBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    // How a left drag acts on the drawing: zoom, move it, or drag its pane.
+    QMenu menu(this);
+    TViewSettings& view = ViewSettings[0];
+    const std::pair<const char*, int> modes[] = {{"MouseZoom", 1}, {"MousePan", 2}, {"MousePane", 0}};
+    for (const auto& [key, mode] : modes) {
+        QAction* a = menu.addAction(langText("Main", key));
+        a->setCheckable(true);
+        a->setChecked(view.Mouse2D == mode);
+        connect(a, &QAction::triggered, this, [&view, mode = mode] { view.Mouse2D = mode; });
+    }
+    menu.exec(event->globalPos());
+}
+
+void TJointPaintBox::mousePressEvent(QMouseEvent* event)
+{
+    const bool leftOnly = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
+    if (!Mouse2DPress(0, leftOnly, int(event->position().x()), int(event->position().y())))
+        event->ignore();
+}
+
+void TJointPaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (Mouse2DMove(int(event->position().x()), int(event->position().y()), width(), height()))
+        update();
+    else
+        event->ignore();
+}
+
+void TJointPaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool dragging = Mouse2DDragging();
+    Mouse2DRelease();
+    if (!dragging)
+        event->ignore();
+}
+
+TResultPaintBox::TResultPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PBoxResult"));
+    setAutoFillBackground(true);
+}
+
+void TResultPaintBox::UpdateBoxSize()
+{
+    const TJointData* joint = ResultSource().CurrentJoint;
+    if (!ResultsAvailable || !joint) {
+        resize(10, 10);
+        return;
+    }
+    // The box's size comes from laying it out with the paint box's font.
+    QPicture picture;
+    QPainter p(&picture);
+    const QSize size = DrawResultBox(p, resultBoxFont(), *joint, buttonFace());
+    p.end();
+    resize(size.expandedTo(QSize(10, 10)));
+}
+
+void TResultPaintBox::paintEvent(QPaintEvent*)
+{
+    const TJointData* joint = ResultSource().CurrentJoint;
+    if (!ResultsAvailable || !joint)
+        return;
+    QPainter p(this);
+    DrawResultBox(p, resultBoxFont(), *joint, buttonFace());
+}
+
+// ---------------------------------------------------------------------------------
+// The window.
+
+TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    mainWindow = this;
+    buildActions();
+    buildMenus();
+    buildPanes();
+
+    StatusWorkDir = new QLabel;
+    StatusWorkDir->setMinimumWidth(250);
+    StatusProject = new QLabel;
+    statusBar()->addWidget(StatusWorkDir);
+    statusBar()->addWidget(StatusProject, 1);
+
+    WinPlaceMain = new TWinPlace(this, "Desktop", "FrmMain");
+    WinPlaceMain->DefaultLeft = 40;
+    WinPlaceMain->DefaultTop = 40;
+    WinPlaceMain->DefaultRight = 1040;
+    WinPlaceMain->DefaultBottom = 740;
+    resize(1000, 700);
+
+    const TSettingsValues& s = Settings();
+    panes_ = TPaneLayout(s.panLeftTop, s.panLeftBottom, s.panRight);
+    relWidthLeft_ = std::clamp(s.relWidthLeft, 0.05, 0.95);
+    relHeightLeftTop_ = std::clamp(s.relHeightLeftTop, 0.05, 0.95);
+    TBtnIF->setChecked(s.ifMode);
+
+    SetPanelBoxes();
+    RegisterScreenLanguage(this, [this] { applyTexts(); });
+    applyTexts();
+    ::RefreshMainWindow = [this] { RefreshMainWindow(); };
+}
+
+TFrmMain::~TFrmMain()
+{
+    if (mainWindow == this) {
+        mainWindow = nullptr;
+        ::RefreshMainWindow = nullptr;
+    }
+}
+
+void TFrmMain::buildActions()
+{
+    auto action = [this](const char* name) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    DoProjectControl = action("DoProjectControl");
+    DoProjectControl->setShortcut(QKeySequence(Qt::Key_F2));
+    WorkDir1 = action("WorkDir1");
+    DoPrint = action("DoPrint");
+    DoPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Configuration1 = action("Configuration1");
+    DoExit = action("DoExit");
+    New1 = action("New1");
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Load1 = action("Load1");
+    Load1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1 = action("Save1");
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (QAction* a : {New1, Load1, Save1})
+        a->setVisible(false);  // kept for their states only; there is no such command
+    Inputdata1 = action("Inputdata1");
+    InterfaceFile1 = action("InterfaceFile1");
+    Results1 = action("Results1");
+    Protocol1 = action("Protocol1");
+    Joint1 = action("Joint1");
+    MphiCurve1 = action("MphiCurve1");
+    LineMultipleCurve = action("LineMultipleCurve");
+    LineMultipleCurve->setSeparator(true);
+    MultipleCurve1 = action("MultipleCurve1");
+    MultipleCurve1->setCheckable(true);
+    Profiles1 = action("Profiles1");
+    Bolts1 = action("Bolts1");
+    Material1 = action("Material1");
+    Index1 = action("Index1");
+    mmDbConvrt = action("mmDbConvrt");
+    Content1 = action("Content1");
+    mmWelcome = action("mmWelcome");
+    mmGettingStarted = action("mmGettingStarted");
+    mmAbout = action("mmAbout");
+
+    DoView1 = action("DoView1");
+    DoView2 = action("DoView2");
+    DoView3 = action("DoView3");
+    auto* views = new QActionGroup(this);
+    for (QAction* a : {DoView1, DoView2, DoView3}) {
+        a->setCheckable(true);
+        views->addAction(a);
+    }
+    TBtnMpos = action("TBtnMpos");
+    TBtnMneg = action("TBtnMneg");
+    TBtnMN = action("TBtnMN");
+    auto* moments = new QActionGroup(this);
+    for (QAction* a : {TBtnMpos, TBtnMneg, TBtnMN}) {
+        a->setCheckable(true);
+        moments->addAction(a);
+    }
+    TBtnMpos->setChecked(true);
+    TBtnMN->setVisible(false);
+    TBtnCurveBL = action("TBtnCurveBL");
+    TBtnCurveTL = action("TBtnCurveTL");
+    TBtnCurveNL = action("TBtnCurveNL");
+    auto* curves = new QActionGroup(this);
+    for (QAction* a : {TBtnCurveBL, TBtnCurveTL, TBtnCurveNL}) {
+        a->setCheckable(true);
+        curves->addAction(a);
+    }
+    TBtnCurveBL->setChecked(true);
+    TBtnIF = action("TBtnIF");
+    TBtnIF->setCheckable(true);
+    TBtnIF->setVisible(DevelopmentMode);
+
+    // The windows these open are not part of the program yet.
+    NotBuiltYet = {DoProjectControl, DoPrint, Inputdata1, InterfaceFile1, Results1, Protocol1,
+                   Joint1, MphiCurve1, DoView3, WorkDir1, mmAbout};
+    // Never commands of their own.
+    for (QAction* a : {Profiles1, Bolts1, Material1})
+        a->setEnabled(false);
+
+    connect(Configuration1, &QAction::triggered, this, [this] {
+        TFrmConfig config(this);
+        config.exec();
+        RefreshMainWindow();
+    });
+    connect(DoExit, &QAction::triggered, this, &TFrmMain::DoExitExecute);
+    connect(DoView1, &QAction::triggered, this, &TFrmMain::DoView1Execute);
+    connect(DoView2, &QAction::triggered, this, &TFrmMain::DoView2Execute);
+    connect(DoView3, &QAction::triggered, this, &TFrmMain::DoView3Execute);
+    connect(TBtnMpos, &QAction::triggered, this, &TFrmMain::TBtnMposClick);
+    connect(TBtnMneg, &QAction::triggered, this, &TFrmMain::TBtnMnegClick);
+    connect(TBtnMN, &QAction::triggered, this, &TFrmMain::TBtnMNClick);
+    for (QAction* a : {TBtnCurveBL, TBtnCurveTL, TBtnCurveNL})
+        connect(a, &QAction::triggered, this, &TFrmMain::curveButtonClick);
+    connect(MultipleCurve1, &QAction::triggered, this, &TFrmMain::multipleCurveClick);
+    connect(Index1, &QAction::triggered, this, &TFrmMain::showIndexWindow);
+    connect(mmDbConvrt, &QAction::triggered, this, &TFrmMain::convertJointTable);
+    connect(Content1, &QAction::triggered, this, [] { ShowHelpContext(0); });
+    connect(mmWelcome, &QAction::triggered, this, [] { ShowHelpContext(99); });
+    connect(mmGettingStarted, &QAction::triggered, this, [] { ShowHelpContext(2010); });
+    connect(TBtnIF, &QAction::toggled, this, [](bool down) {
+        Settings().ifMode = down;
+        WriteSetting("Program", "IF-Mode", down ? "1" : "0");
+    });
+}
+
+void TFrmMain::buildMenus()
+{
+    File1 = menuBar()->addMenu(QString());
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->addActions({New1, Load1, Save1, DoProjectControl, WorkDir1});
+    File1->addSeparator();
+    File1->addActions({DoPrint, Configuration1});
+    File1->addSeparator();
+    File1->addAction(DoExit);
+    Edit1 = menuBar()->addMenu(QString());
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->addActions({Inputdata1, InterfaceFile1});
+    Edit1->menuAction()->setVisible(false);
+    mmView = menuBar()->addMenu(QString());
+    mmView->setObjectName(QStringLiteral("mmView"));
+    mmView->addActions({Results1, Protocol1});
+    Graph1 = menuBar()->addMenu(QString());
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    Graph1->addActions({Joint1, MphiCurve1, LineMultipleCurve, MultipleCurve1});
+    Databases1 = menuBar()->addMenu(QString());
+    Databases1->setObjectName(QStringLiteral("Databases1"));
+    Databases1->addActions({Profiles1, Bolts1, Material1, Index1, mmDbConvrt});
+    Databases1->menuAction()->setVisible(DevelopmentMode);
+    Help1 = menuBar()->addMenu(QString());
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help1->addActions({Content1, mmWelcome, mmGettingStarted});
+    Help1->addSeparator();
+    Help1->addAction(mmAbout);
+
+    ToolBar = addToolBar(QString());
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setMovable(false);
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar->addActions({New1, Load1, Save1, DoProjectControl, DoPrint});
+    ToolBar->addSeparator();
+    ToolBar->addActions({DoView1, DoView2, DoView3});
+    ToolBar->addSeparator();
+    ToolBar->addActions({TBtnMpos, TBtnMneg, TBtnMN});
+    ToolBar->addSeparator();
+    ToolBar->addActions({TBtnCurveBL, TBtnCurveTL, TBtnCurveNL});
+    ToolBar->addSeparator();
+    ToolBar->addAction(TBtnIF);
+}
+
+void TFrmMain::buildPanes()
+{
+    VSplitter = new QSplitter(Qt::Horizontal, this);
+    VSplitter->setObjectName(QStringLiteral("VSplitter"));
+    VSplitter->setChildrenCollapsible(false);
+    PanLeftBackground = new QWidget;
+    PanLeftBackground->setObjectName(QStringLiteral("PanLeftBackground"));
+    HSplitter = new QSplitter(Qt::Vertical);
+    HSplitter->setObjectName(QStringLiteral("HSplitter"));
+    HSplitter->setChildrenCollapsible(false);
+    PanLeftTop = new TPaneBox(TPane::LeftTop, HSplitter);
+    PanLeftTop->setObjectName(QStringLiteral("PanLeftTop"));
+    PanLeftBottom = new TPaneBox(TPane::LeftBottom, HSplitter);
+    PanLeftBottom->setObjectName(QStringLiteral("PanLeftBottom"));
+    HSplitter->addWidget(PanLeftTop);
+    HSplitter->addWidget(PanLeftBottom);
+    auto* leftLayout = new QVBoxLayout(PanLeftBackground);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(HSplitter);
+
+    Panel2 = new QWidget;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel3 = new QWidget;
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    LbResearch = new QLabel;
+    LbResearch->setObjectName(QStringLiteral("LbResearch"));
+    LbResearch->setStyleSheet(QStringLiteral("color: red"));
+    LbResearch->setVisible(ResearchMode);
+    BtnInput = new QPushButton;
+    BtnInput->setObjectName(QStringLiteral("BtnInput"));
+    BtnResults = new QPushButton;
+    BtnResults->setObjectName(QStringLiteral("BtnResults"));
+    BtnBackTo = new QPushButton;
+    BtnBackTo->setObjectName(QStringLiteral("BtnBackTo"));
+    connect(BtnBackTo, &QPushButton::clicked, DoExit, &QAction::trigger);
+    auto* strip = new QHBoxLayout(Panel3);
+    strip->setContentsMargins(4, 4, 4, 4);
+    strip->addWidget(LbResearch);
+    strip->addStretch(1);
+    strip->addWidget(BtnInput);
+    strip->addWidget(BtnResults);
+    strip->addWidget(BtnBackTo);
+    PanRight = new TPaneBox(TPane::Right, Panel2);
+    PanRight->setObjectName(QStringLiteral("PanRight"));
+    auto* rightLayout = new QVBoxLayout(Panel2);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(Panel3);
+    rightLayout->addWidget(PanRight, 1);
+
+    VSplitter->addWidget(PanLeftBackground);
+    VSplitter->addWidget(Panel2);
+    setCentralWidget(VSplitter);
+
+    for (TPaneBox* pane : {PanLeftTop, PanLeftBottom, PanRight}) {
+        pane->OnPaneDropped = [this](TPane from, TPane to) { PaneDropped(from, to); };
+        pane->OnDoubleClick = [this](TPane pane) { paneDoubleClick(pane); };
+    }
+    connect(VSplitter, &QSplitter::splitterMoved, this, [this] {
+        const int w = VSplitter->sizes().value(0) + VSplitter->sizes().value(1);
+        if (w > 0)
+            relWidthLeft_ = double(VSplitter->sizes().value(0)) / w;
+    });
+    connect(HSplitter, &QSplitter::splitterMoved, this, [this] {
+        const int h = HSplitter->sizes().value(0) + HSplitter->sizes().value(1);
+        if (h > 0)
+            relHeightLeftTop_ = double(HSplitter->sizes().value(0)) / h;
+    });
+
+    PBoxDrawing = new TJointPaintBox;
+    PBoxResult = new TResultPaintBox;
+    PBoxCurves = new QWidget;
+    PBoxCurves->setObjectName(QStringLiteral("PBoxCurves"));
+    PBoxCurves->setAutoFillBackground(true);
+    QPalette white = PBoxCurves->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    PBoxCurves->setPalette(white);
+    auto* curveLayout = new QVBoxLayout(PBoxCurves);
+    curveLayout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : {static_cast<QWidget*>(PBoxDrawing), static_cast<QWidget*>(PBoxResult), PBoxCurves})
+        w->setParent(this);
+}
+
+TPaneBox* TFrmMain::PaneBox(TPane pane) const
+{
+    switch (pane) {
+        case TPane::LeftTop: return PanLeftTop;
+        case TPane::LeftBottom: return PanLeftBottom;
+        case TPane::Right: return PanRight;
+    }
+    return PanLeftTop;
+}
+
+QWidget* TFrmMain::ContentWidget(int code) const
+{
+    switch (code) {
+        case kPaneDrawing: return PBoxDrawing;
+        case kPaneResultBox: return PBoxResult;
+        default: return PBoxCurves;
+    }
+}
+
+void TFrmMain::SetPanelBoxes()
+{
+    CurrentDrawSlot = 0;
+    // Take the contents out first: a pane gives up its widget before another takes it.
+    for (TPane pane : {TPane::LeftTop, TPane::LeftBottom, TPane::Right}) {
+        QScrollArea* scroll = PaneBox(pane)->Scroll;
+        if (QWidget* w = scroll->takeWidget()) {
+            w->removeEventFilter(PaneBox(pane));
+            w->setParent(this);
+            w->hide();
+        }
+    }
+    for (TPane pane : {TPane::LeftTop, TPane::LeftBottom, TPane::Right}) {
+        TPaneBox* box = PaneBox(pane);
+        const int code = panes_.Code(pane);
+        QWidget* content = ContentWidget(code);
+        QPalette palette = box->Scroll->palette();
+        if (code == kPaneResultBox) {
+            // The result box keeps the size it needs and scrolls.
+            box->Scroll->setWidgetResizable(false);
+            box->Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            box->Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            palette.setColor(QPalette::Window, buttonFace());
+        } else {
+            box->Scroll->setWidgetResizable(true);
+            box->Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            box->Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            palette.setColor(QPalette::Window, code == kPaneCurves ? QColor(Qt::white) : TDrawSurface().background);
+        }
+        box->Scroll->setPalette(palette);
+        box->Scroll->setWidget(content);
+        content->installEventFilter(box);
+        content->show();
+    }
+    DrawPanels[0].ViewName = "All";
+    PBoxResult->UpdateBoxSize();
+}
+
+void TFrmMain::PaneDropped(TPane from, TPane to)
+{
+    Mouse2DRelease();
+    if (from == to)
+        return;
+    panes_.Swap(from, to);
+    SetPanelBoxes();
+    PaneBox(from)->update();
+    PaneBox(to)->update();
+}
+
+void TFrmMain::SetJoints(TJointData* current, TJointData* working)
+{
+    current_ = current;
+    working_ = working;
+    TResultSource& source = ResultSource();
+    source.CurrentJoint = current;
+    source.WorkingJoint = working;
+    source.JointTable = &DM().Joint;
+    source.ResearchMode = ResearchMode;
+    for (TJointData* j : {current, working})
+        if (j)
+            j->OnNotify = &TFrmMain::JointDataNotify;
+}
+
+void TFrmMain::JointDataNotify(const std::string& request, TJointComponent*, TNtcContainer* data)
+{
+    if (request == NtcGetDesignCode && data)
+        data->Value = Project().DesignCode();
+}
+
+void TFrmMain::applyTexts()
+{
+    auto caption = [](QAction* a, const char* section, const char* key, bool dots = false) {
+        QString text = screenText(section, key);
+        if (dots)
+            text += QStringLiteral("...");
+        a->setText(text);
+    };
+    File1->setTitle(screenText("Menu", "File"));
+    Edit1->setTitle(screenText("Menu", "Edit"));
+    mmView->setTitle(screenText("Menu", "View"));
+    Graph1->setTitle(screenText("Menu", "Graph"));
+    Databases1->setTitle(screenText("Menu", "Data"));
+    Help1->setTitle(screenText("Menu", "Help"));
+    caption(DoProjectControl, "Menu", "ProjectControl", true);
+    DoProjectControl->setToolTip(langText("Menu", "ProjectControl") + QStringLiteral("..."));
+    caption(WorkDir1, "Menu", "WorkDir", true);
+    caption(DoPrint, "Menu", "Print", true);
+    DoPrint->setToolTip(langText("Menu", "Print") + QStringLiteral("..."));
+    caption(Configuration1, "Menu", "Config", true);
+    caption(New1, "Menu", "New");
+    caption(Load1, "Menu", "Open");
+    caption(Save1, "Menu", "Save");
+    New1->setToolTip(langText("Main", "HintNew"));
+    Load1->setToolTip(langText("Main", "HintLoad"));
+    Save1->setToolTip(langText("Main", "HintSave"));
+    caption(Inputdata1, "Menu", "Input");
+    caption(InterfaceFile1, "Menu", "Interface");
+    caption(Results1, "Menu", "Results");
+    caption(Protocol1, "Menu", "Protocol");
+    caption(Joint1, "Menu", "JointDraw");
+    caption(MphiCurve1, "Menu", "MphiCurve");
+    caption(MultipleCurve1, "Menu", "MultipleCurve");
+    caption(Profiles1, "Menu", "Profiles");
+    caption(Bolts1, "Menu", "Bolts");
+    caption(Material1, "Menu", "Material");
+    caption(Index1, "Menu", "Index", true);
+    caption(Content1, "Menu", "Content");
+    caption(mmWelcome, "Menu", "Welcome");
+    caption(mmGettingStarted, "Menu", "GettingStarted");
+    caption(mmAbout, "Menu", "About", true);
+    caption(DoView1, "Menu", "Elevation");
+    caption(DoView2, "Menu", "Section");
+    caption(DoView3, "Menu", "3D");
+    DoView1->setToolTip(langText("Drawing", "Elevation"));
+    DoView2->setToolTip(langText("Drawing", "Section"));
+    DoView3->setToolTip(langText("Drawing", "3D"));
+    TBtnMpos->setText(QStringLiteral("+M"));
+    TBtnMneg->setText(QStringLiteral("\u2212M"));
+    TBtnMN->setText(QStringLiteral("M-N"));
+    TBtnMpos->setToolTip(langText("Main", "HintMpos"));
+    TBtnMneg->setToolTip(langText("Main", "HintMneg"));
+    TBtnMN->setToolTip(langText("Main", "HintMN"));
+    TBtnCurveBL->setText(QStringLiteral("BL"));
+    TBtnCurveTL->setText(QStringLiteral("TL"));
+    TBtnCurveNL->setText(QStringLiteral("NL"));
+    TBtnCurveBL->setToolTip(langText("Main", "HintCrvBL"));
+    TBtnCurveTL->setToolTip(langText("Main", "HintCrvTL"));
+    TBtnCurveNL->setToolTip(langText("Main", "HintCrvNL"));
+    TBtnIF->setText(QStringLiteral("IF"));
+    TBtnIF->setToolTip(langText("Config", "InputMode2"));
+    LbResearch->setText(langText("Main", "Research"));
+    BtnInput->setText(screenText("Button", "Input") + QStringLiteral("..."));
+    BtnResults->setText(screenText("Button", "Results") + QStringLiteral("..."));
+    const QString notBuilt = langText("Main", "Disabled");
+    for (QAction* a : NotBuiltYet)
+        a->setStatusTip(notBuilt);
+    RefreshMainWindow();
+}
+
+void TFrmMain::RefreshMainWindow()
+{
+    TMainWindowFacts f;
+    if (current_) {
+        f.framing = current_->Framing;
+        f.momentSign = current_->MomentSign;
+        f.designProc = current_->DesignProc;
+    }
+    f.resultsAvailable = ResultsAvailable;
+    f.calcNoteExists = zub::fileExistsNoCase(WorkDir, "calcnote1.out");
+    f.protocolExists = zub::fileExistsNoCase(WorkDir, "protocol.out");
+    f.jointTableFileExists = !JointTableName.empty() && zub::fileExistsNoCase(WorkDir, JointTableName);
+    f.jointTableOpen = DM().Joint.Active();
+    f.interfaceMode = interfaceMode();
+    f.mnDown = TBtnMN->isChecked();
+    f.viewKind = ViewSettings[0].ViewKind;
+    f.curveChoice = CurveChoice;
+    const TMainCommands c = MainCommandStates(f);
+
+    auto enable = [this](QAction* a, bool on) {
+        const bool built = std::find(NotBuiltYet.begin(), NotBuiltYet.end(), a) == NotBuiltYet.end();
+        a->setEnabled(on && built);
+    };
+    // 1. Files of the working directory.
+    for (QAction* a : {Load1, mmDbConvrt})
+        enable(a, c.load);
+    mmDbConvrt->setText(langText("Index", "Convert") + QStringLiteral("..."));
+    enable(Protocol1, c.protocol);
+    // 2. Caption and title.
+    const TMainCaptions t = MainCaptions(ProgramTitle, Project().Name(), Project().CurrentJoint());
+    setWindowTitle(FromWin1252(t.caption));
+    ApplicationTitle = t.applicationTitle;
+    // 3. Status bar.
+    StatusWorkDir->setText(FromWin1252(StatusText(LangText("Main", "WorkDir"), WorkDir)));
+    StatusProject->setText(FromWin1252(StatusText(LangText("Main", "Project"), Project().Name())));
+    // 4. View buttons.
+    DoView1->setChecked(c.viewDown == 1);
+    DoView2->setChecked(c.viewDown == 2);
+    DoView3->setChecked(c.viewDown == 3);
+    // 5., 6. Input and results.
+    BtnInput->setEnabled(false);  // the input form is not part of the program yet
+    enable(Joint1, c.input);
+    BtnResults->setEnabled(false);  // the results window is not part of the program yet
+    enable(Results1, c.resultsMenu);
+    BtnBackTo->setVisible(c.backToVisible);
+    // 7. Result views.
+    TBtnMpos->setEnabled(c.mpos);
+    TBtnMneg->setEnabled(c.mneg);
+    TBtnMN->setEnabled(c.mn);
+    // 8. Curve buttons.
+    const std::array<QAction*, 3> curveButtons{TBtnCurveBL, TBtnCurveTL, TBtnCurveNL};
+    for (int i = 0; i < 3; ++i) {
+        curveButtons[i]->setVisible(c.curvesVisible);
+        curveButtons[i]->setEnabled(c.curvesEnabled);
+        if (c.curveDown[i]) {
+            QSignalBlocker block(curveButtons[i]);
+            curveButtons[i]->setChecked(*c.curveDown[i]);
+        }
+    }
+    // 9. Curve menu items.
+    enable(MphiCurve1, c.mphiCurve);
+    LineMultipleCurve->setVisible(c.multipleCurveVisible);
+    MultipleCurve1->setVisible(c.multipleCurveVisible);
+    MultipleCurve1->setEnabled(c.multipleCurveEnabled);
+    for (QAction* a : NotBuiltYet)
+        a->setEnabled(false);
+    // 10. Repaint.
+    PBoxResult->UpdateBoxSize();
+    PBoxDrawing->update();
+    PBoxResult->update();
+    PBoxCurves->update();
+}
+
+void TFrmMain::ClearResultDisplay()
+{
+    ResultsAvailable = false;
+    MomentView = kPositiveMoment;
+    ViewSettings[0].ViewKind = 1;
+    ViewSettings[0].Texts = false;
+    RefreshMainWindow();
+}
+
+void TFrmMain::RefreshChart()
+{
+    delete chart_;
+    if (current_ && current_->Framing == 2 && ResultsAvailable) {
+        ReadResultCurves(MomentView, true);
+        chart_ = CreateResultChart(PBoxCurves);
+        PBoxCurves->layout()->addWidget(chart_);
+        DrawMNInteraction(chart_->chart(), MomentView, CurveKind);
+        chart_->installEventFilter(PaneBox(panes_.PaneOf(kPaneCurves)));
+    }
+    RefreshMainWindow();
+}
+
+namespace {
+
+void showView(int slot, int kind)
+{
+    ViewSettings[std::clamp(slot, 0, DrawSlotCount - 1)].ViewKind = kind;
+}
+
+}  // namespace
+
+void TFrmMain::DoView1Execute()
+{
+    showView(CurrentDrawSlot, 1);
+    DoView1->setChecked(true);
+    PBoxDrawing->update();
+}
+
+void TFrmMain::DoView2Execute()
+{
+    showView(CurrentDrawSlot, 2);
+    DoView2->setChecked(true);
+    PBoxDrawing->update();
+}
+
+void TFrmMain::DoView3Execute()
+{
+    // Without a three-dimensional view the drawing stays flat.
+    if (!DoView3->isEnabled())
+        return;
+    showView(CurrentDrawSlot, 3);
+    DoView3->setChecked(true);
+    PBoxDrawing->update();
+}
+
+void TFrmMain::TBtnMposClick()
+{
+    MomentView = kPositiveMoment;
+    TBtnMpos->setChecked(true);
+    CurveKind = current_ ? CurveKindFor(current_->DesignProc, CurveChoice) : kCurveNone;
+    RefreshChart();
+}
+
+void TFrmMain::TBtnMnegClick()
+{
+    MomentView = kNegativeMoment;
+    TBtnMneg->setChecked(true);
+    CurveKind = current_ ? CurveKindFor(current_->DesignProc, CurveChoice) : kCurveNone;
+    RefreshChart();
+}
+
+void TFrmMain::TBtnMNClick()
+{
+    MomentView = kInteraction;
+    TBtnMN->setChecked(true);
+    RefreshChart();
+}
+
+void TFrmMain::curveButtonClick()
+{
+    CurveChoice = {TBtnCurveBL->isChecked(), TBtnCurveTL->isChecked(), TBtnCurveNL->isChecked()};
+    PBoxResult->UpdateBoxSize();
+    PBoxResult->update();
+    CurveKind = current_ && current_->DesignProc == 1 ? 1 : CurveKindFor(3, CurveChoice);
+    RefreshChart();
+}
+
+void TFrmMain::multipleCurveClick()
+{
+    const bool multiple = MultipleCurve1->isChecked();
+    MultipleCurveView = multiple;
+    TBtnCurveBL->actionGroup()->setExclusive(!multiple);
+    if (!multiple) {
+        TBtnCurveBL->setChecked(true);
+        TBtnCurveTL->setChecked(false);
+        TBtnCurveNL->setChecked(false);
+    }
+    curveButtonClick();
+}
+
+void TFrmMain::paneDoubleClick(TPane)
+{
+    // The drawing, results and curves windows that a double click opens are not part
+    // of the program yet.
+}
+
+void TFrmMain::ActionIndexDatabasesExecute()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DM().Profile.RebuildIndexes();
+    QApplication::restoreOverrideCursor();
+}
+
+void TFrmMain::showIndexWindow()
+{
+    ActionIndexDatabasesExecute();
+}
+
+void TFrmMain::convertJointTable()
+{
+    try {
+        ConvertJointDatabase(WorkDir, JointTableName, 0);
+    } catch (const std::exception& e) {
+        ShowFixedMessage(e.what(), TMsgDlgType::mtError);
+    }
+    RefreshMainWindow();
+}
+
+void TFrmMain::showSelectDir() {}
+
+void TFrmMain::showAbout() {}
+
+void TFrmMain::DoExitExecute()
+{
+    if (interfaceMode() && current_ && DM().Joint.Active())
+        WriteInterfaceFileReported(DM().Joint, *current_, CallerFile);
+    close();
+}
+
+void TFrmMain::layoutSplitters()
+{
+    const int w = VSplitter->width() - VSplitter->handleWidth();
+    if (w > 0) {
+        const int minRight = Panel3->sizeHint().width();
+        const int left = std::max(1, std::min(w - minRight, static_cast<int>(zub::RoundHalfEven(w * relWidthLeft_))));
+        VSplitter->setSizes({left, w - left});
+        relWidthLeft_ = double(left) / w;
+    }
+    const int h = HSplitter->height() - HSplitter->handleWidth();
+    if (h > 0) {
+        const int top = static_cast<int>(zub::RoundHalfEven(h * relHeightLeftTop_));
+        HSplitter->setSizes({top, h - top});
+    }
+}
+
+void TFrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!splittersPlaced_) {
+        splittersPlaced_ = true;
+        WinPlaceMain->IniFileName = SettingsFilePath();
+        WinPlaceMain->RestorePlacement();
+        DoView3Execute();
+        layoutSplitters();
+        RefreshMainWindow();
+    }
+}
+
+void TFrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutSplitters();
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event)
+{
+    WinPlaceMain->IniFileName = SettingsFilePath();
+    WinPlaceMain->SavePlacement();
+    TMainWindowSettings s;
+    s.workDir = WorkDir;
+    s.project = Project().Name();
+    s.joint = Project().CurrentJoint();
+    s.relWidthLeft = relWidthLeft_;
+    s.relHeightLeftTop = relHeightLeftTop_;
+    s.panes = panes_;
+    s.highlightComponents = Settings().highlightComponents;
+    if (!WriteMainWindowSettings(SettingsFilePath(), s))
+        ShowFixedMessage("The settings file cannot be written.", TMsgDlgType::mtError);
+    // What was written for printing goes with the window.
+    const std::string cache = UserCacheDir();
+    for (const char* name : {"jd1.svg", "jd2.svg", "jd3.svg"})
+        zub::removeFileNoCase(cache, name);
+    if (!DevelopmentMode) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(cache, ec)) {
+            const std::string name = entry.path().filename().string();
+            QString lower = QString::fromStdString(name).toLower();
+            if (lower.startsWith(QLatin1String("result")) && lower.endsWith(QLatin1String(".rtf")))
+                std::filesystem::remove(entry.path(), ec);
+        }
+    }
+    event->accept();
+}

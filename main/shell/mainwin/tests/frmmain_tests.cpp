@@ -1,0 +1,151 @@
+// The main window's wiring: panes dragged onto each other swap and keep their places
+// across a restart, the commands show what the rules say, the 2D mouse zooms and pans.
+#include "frmmain.h"
+
+#include "mainwintest.h"
+#include "mouse2d.h"
+#include "settings.h"
+
+#include "drawslots.h"
+#include "member.h"
+#include "resultstate.h"
+
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A drag of pane `from` dropped onto pane `to`, as the platform delivers it.
+void dropPane(TFrmMain& w, TPane from, TPane to)
+{
+    TPaneBox* target = w.PaneBox(to);
+    QMimeData mime;
+    mime.setData(TPaneBox::MimeType, QByteArray::number(static_cast<int>(from)));
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+QWidget* shown(TFrmMain& w, TPane pane)
+{
+    return w.PaneBox(pane)->Scroll->widget();
+}
+
+}  // namespace
+
+// Dragging the drawing pane onto the right pane exchanges the drawing and the result
+// box; a new window after the close shows the exchanged layout.
+TEST(FrmMain, PanesSwapByDraggingAndKeepTheirPlacesAcrossARestart)
+{
+    mainwintest::Environment env;
+    {
+        TFrmMain w;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(shown(w, TPane::LeftTop), w.PBoxDrawing);
+        EXPECT_EQ(shown(w, TPane::Right), w.PBoxResult);
+        EXPECT_EQ(shown(w, TPane::LeftBottom), w.PBoxCurves);
+        dropPane(w, TPane::LeftTop, TPane::Right);
+        EXPECT_EQ(shown(w, TPane::LeftTop), w.PBoxResult);
+        EXPECT_EQ(shown(w, TPane::Right), w.PBoxDrawing);
+        // A drop on the pane itself changes nothing.
+        dropPane(w, TPane::Right, TPane::Right);
+        EXPECT_EQ(shown(w, TPane::Right), w.PBoxDrawing);
+        w.close();
+    }
+    ReadSettingsFile();
+    TFrmMain again;
+    again.show();
+    EXPECT_EQ(shown(again, TPane::LeftTop), again.PBoxResult);
+    EXPECT_EQ(shown(again, TPane::Right), again.PBoxDrawing);
+    EXPECT_EQ(shown(again, TPane::LeftBottom), again.PBoxCurves);
+    EXPECT_TRUE(env.messages.empty());
+}
+
+// Commands whose windows are not there are disabled, whatever the joint; the result
+// buttons follow the rules.
+TEST(FrmMain, CommandsFollowTheRulesAndMissingWindowsStayDisabled)
+{
+    mainwintest::Environment env;
+    TJointData current, working;
+    current.Framing = 2;
+    current.MomentSign = 3;
+    current.DesignProc = 3;
+    TFrmMain w;
+    w.SetJoints(&current, &working);
+    ResultsAvailable = true;
+    w.RefreshMainWindow();
+    EXPECT_TRUE(w.TBtnMpos->isEnabled());
+    EXPECT_TRUE(w.TBtnMneg->isEnabled());
+    EXPECT_FALSE(w.TBtnMN->isEnabled());
+    EXPECT_TRUE(w.TBtnCurveBL->isVisible());
+    EXPECT_TRUE(w.MultipleCurve1->isEnabled());
+    for (QAction* a : w.NotBuiltYet)
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(w.Configuration1->isEnabled());
+    EXPECT_TRUE(w.DoExit->isEnabled());
+    EXPECT_FALSE(w.Databases1->menuAction()->isVisible());  // development mode only
+    ResultsAvailable = false;
+    w.RefreshMainWindow();
+    EXPECT_FALSE(w.TBtnMpos->isEnabled());
+    EXPECT_FALSE(w.TBtnCurveBL->isEnabled());
+    // The design-code request of the joints is answered with the project's code.
+    Project().SetDesignCode(3);
+    EXPECT_EQ(current.b->Request(NtcGetDesignCode).Value, 3);
+    Project().SetDesignCode(0);
+}
+
+// Zoom drags scale from the value at the press (100 pixels down: ten times) and stop
+// below the limit; pan drags move the view of the kind shown by the fraction crossed;
+// a press with Shift starts nothing.
+TEST(FrmMain, TwoDimensionalMouseZoomsAndPans)
+{
+    const TViewSettings saved = ViewSettings[0];
+    ActiveDrawSlot = 0;
+    TViewSettings& v = ViewSettings[0];
+    v = DefaultViewSettings();
+    v.Mouse2D = 1;
+    v.Zoom2D = v.Zoom2DBase = 0.5f;
+    EXPECT_TRUE(Mouse2DPress(0, true, 10, 10));
+    EXPECT_TRUE(Mouse2DMove(10, 110, 400, 300));
+    EXPECT_NEAR(v.Zoom2D, 5.0f, 1e-4);
+    Mouse2DRelease();
+    EXPECT_NEAR(v.Zoom2DBase, 5.0f, 1e-4);
+    // From 5 a further 100 pixels would give 50: refused, the zoom stays.
+    Mouse2DPress(0, true, 0, 0);
+    Mouse2DMove(0, 100, 400, 300);
+    EXPECT_NEAR(v.Zoom2D, 5.0f, 1e-4);
+    Mouse2DMove(0, 90, 400, 300);  // 5 x 10^0.9 = 39.7: allowed again
+    EXPECT_NEAR(v.Zoom2D, 5.0f * std::pow(10.0f, 0.9f), 1e-3);
+    Mouse2DRelease();
+
+    v.Mouse2D = 2;
+    v.ViewKind = 1;
+    Mouse2DPress(0, true, 0, 0);
+    Mouse2DMove(400, 30, 400, 300);
+    EXPECT_NEAR(v.ElevPanX, 1.0f, 1e-6);
+    EXPECT_NEAR(v.PanY, 0.1f, 1e-6);
+    Mouse2DRelease();
+    v.ViewKind = 2;
+    Mouse2DPress(0, true, 0, 0);
+    Mouse2DMove(200, 0, 400, 300);
+    EXPECT_NEAR(v.SectPanX, 0.5f, 1e-6);
+    EXPECT_NEAR(v.ElevPanX, 1.0f, 1e-6);
+    Mouse2DRelease();
+
+    // Shift held: the press belongs to the drawing but starts no drag.
+    EXPECT_TRUE(Mouse2DPress(0, false, 0, 0));
+    EXPECT_FALSE(Mouse2DMove(100, 100, 400, 300));
+    // Drag-pane mode: the press is the pane's.
+    v.Mouse2D = 0;
+    EXPECT_FALSE(Mouse2DPress(0, true, 0, 0));
+    ViewSettings[0] = saved;
+}
