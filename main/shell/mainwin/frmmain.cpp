@@ -1,6 +1,9 @@
 #include "frmmain.h"
 
+#include "frmabout.h"
 #include "frmconfig.h"
+#include "frmindex.h"
+#include "frmselectdir.h"
 #include "globals.h"
 #include "helppages.h"
 #include "mouse2d.h"
@@ -385,7 +388,7 @@ void TFrmMain::buildActions()
 
     // The windows these open are not part of the program yet.
     NotBuiltYet = {DoProjectControl, DoPrint, Inputdata1, InterfaceFile1, Results1, Protocol1,
-                   Joint1, MphiCurve1, DoView3, WorkDir1, mmAbout};
+                   Joint1, MphiCurve1, DoView3};
     // Never commands of their own.
     for (QAction* a : {Profiles1, Bolts1, Material1})
         a->setEnabled(false);
@@ -405,6 +408,8 @@ void TFrmMain::buildActions()
     for (QAction* a : {TBtnCurveBL, TBtnCurveTL, TBtnCurveNL})
         connect(a, &QAction::triggered, this, &TFrmMain::curveButtonClick);
     connect(MultipleCurve1, &QAction::triggered, this, &TFrmMain::multipleCurveClick);
+    connect(WorkDir1, &QAction::triggered, this, &TFrmMain::showSelectDir);
+    connect(mmAbout, &QAction::triggered, this, &TFrmMain::showAbout);
     connect(Index1, &QAction::triggered, this, &TFrmMain::showIndexWindow);
     connect(mmDbConvrt, &QAction::triggered, this, &TFrmMain::convertJointTable);
     connect(Content1, &QAction::triggered, this, [] { ShowHelpContext(0); });
@@ -888,7 +893,8 @@ void TFrmMain::ActionIndexDatabasesExecute()
 
 void TFrmMain::showIndexWindow()
 {
-    ActionIndexDatabasesExecute();
+    TFrmIndex window(this);
+    window.exec();
 }
 
 void TFrmMain::convertJointTable()
@@ -901,9 +907,17 @@ void TFrmMain::convertJointTable()
     RefreshMainWindow();
 }
 
-void TFrmMain::showSelectDir() {}
+void TFrmMain::showSelectDir()
+{
+    ShowSelectDir();
+    RefreshMainWindow();
+}
 
-void TFrmMain::showAbout() {}
+void TFrmMain::showAbout()
+{
+    TFrmAbout about(this);
+    about.exec();
+}
 
 void TFrmMain::DoExitExecute()
 {

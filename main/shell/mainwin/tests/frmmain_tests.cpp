@@ -6,10 +6,12 @@
 #include "mouse2d.h"
 #include "settings.h"
 
+#include "drawjoint.h"
 #include "drawslots.h"
 #include "member.h"
 #include "resultstate.h"
 
+#include <QChartView>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -148,4 +150,64 @@ TEST(FrmMain, TwoDimensionalMouseZoomsAndPans)
     v.Mouse2D = 0;
     EXPECT_FALSE(Mouse2DPress(0, true, 0, 0));
     ViewSettings[0] = saved;
+}
+
+namespace {
+
+/// Pixels of `image` inside `rect` that differ from `colour` by more than `level` in a
+/// channel.
+int pixelsOtherThan(const QImage& image, QRect rect, QColor colour, int level = 24)
+{
+    const QImage a = image.convertToFormat(QImage::Format_RGB32);
+    rect &= a.rect();
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            if (std::abs(qRed(p) - colour.red()) > level || std::abs(qGreen(p) - colour.green()) > level ||
+                std::abs(qBlue(p) - colour.blue()) > level)
+                ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+// The window with a joint loaded from its table, calculated by the real library: the
+// drawing, the result box and the moment-rotation chart all show something, and the
+// commands follow the joint (positive moment only).
+TEST(FrmMain, ShowsTheCalculatedJointDrawnWithItsResults)
+{
+    mainwintest::Environment env;
+    mainwintest::CalculatedJoint joint;
+    ASSERT_EQ(joint.error, "");
+    TFrmMain w;
+    w.SetJoints(&joint.current, &joint.working);
+    ResultsAvailable = true;
+    w.resize(1000, 700);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.TBtnMposClick();
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    shot.save(QStringLiteral("mainwin-main-window.png"));
+
+    auto area = [&w](QWidget* content) {
+        QWidget* viewport = content->parentWidget();
+        return QRect(viewport->mapTo(&w, QPoint(0, 0)), viewport->size());
+    };
+    // The drawing: lines on the drawing's background.
+    EXPECT_GT(pixelsOtherThan(shot, area(w.PBoxDrawing), TDrawSurface().background), 2000);
+    // The result box: texts and frames in a box of its own size.
+    EXPECT_GT(w.PBoxResult->width(), 100);
+    EXPECT_GT(w.PBoxResult->height(), 100);
+    EXPECT_GT(pixelsOtherThan(shot, area(w.PBoxResult), QApplication::palette().color(QPalette::Button)), 1000);
+    // The chart of the curve pane.
+    EXPECT_NE(w.PBoxCurves->findChild<QChartView*>(), nullptr);
+    EXPECT_GT(pixelsOtherThan(shot, area(w.PBoxCurves), Qt::white), 1000);
+
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Zub [J1]"));
+    EXPECT_TRUE(w.TBtnMpos->isEnabled());
+    EXPECT_FALSE(w.TBtnMneg->isEnabled());
+    EXPECT_TRUE(env.messages.empty()) << env.messages.front().message;
 }

@@ -11,6 +11,15 @@
 #include "project.h"
 #include "resultstate.h"
 
+#include "datmodul.h"
+#include "interfacefile.h"
+#include "interfacewriter.h"
+#include "jointtable.h"
+#include "runcalculation.h"
+#include "table.h"
+
+#include "main/calcio/tests/examplejoints.h"
+
 #include <sys/stat.h>
 
 namespace mainwintest {
@@ -32,6 +41,50 @@ struct Environment : shelltest::UserFolders {
         ResultsAvailable = false;
         ResultSource() = {};
         SetProgramLanguage("none-open");
+    }
+};
+
+/// The delivered extended end-plate joint (IPE 360 to HEB 300) stored in a fresh joint
+/// table of a scratch working directory, loaded back from it as the current joint and
+/// calculated by the real moment library.
+struct CalculatedJoint {
+    shelltest::TempFolder work;
+    TJointData current, working;
+    std::string error;  //!< empty when the joint was calculated
+
+    CalculatedJoint()
+    {
+        WorkDir = work.dir();
+        SetProgramLanguage("UK");
+        SetOutputLanguage("UK");
+        if (!DM().OpenLibraryTables(AppDir) || !LoadCalculationLibraries(AppDir, error)) {
+            error = "the program directory's tables and libraries cannot be opened " + error;
+            return;
+        }
+        Project().SetDesignCode(1);
+        TJointData stored;
+        calciotest::exampleEndPlateJoint(stored);
+        CreateJointTable(work.path.string(), "P.zdf");
+        TTable& table = DM().Joint;
+        table.SetFileName(work.file("P.zdf"));
+        table.Open();
+        table.Append();
+        stored.SaveToTable(table);
+        stored.SaveInputColumns(table);
+        table.Post();
+        table.Last();
+        LoadJointFromTable(table, current);
+        Project().SetCurrentJoint(current.Joint_ID);
+        InterfaceFileName = "Input.dat";
+        WriteInterfaceFile(table, current, InterfaceFilePath());
+        if (!RunCalculation(current))
+            error = "the joint did not calculate to its end";
+    }
+    ~CalculatedJoint()
+    {
+        DM().Joint.Close();
+        Project().SetCurrentJoint("<Joint not specified>");
+        Project().SetDesignCode(0);
     }
 };
 

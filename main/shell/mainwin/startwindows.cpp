@@ -1,0 +1,346 @@
+#include "startwindows.h"
+
+#include "configrules.h"
+#include "globals.h"
+#include "helppages.h"
+#include "jpegpicture.h"
+#include "language.h"
+#include "settings.h"
+#include "startlanguage.h"
+#include "wintext.h"
+
+#include "mylib.h"
+#include "userpaths.h"
+
+#include "common/files.h"
+#include "common/ini.h"
+#include "common/numtext.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+const char* const NoticeText =
+    "Zub is free software for engineers. Check every result before you build with it.";
+
+namespace {
+
+QLabel* pictureLabel(const char* name, const std::string& file)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    const QImage image = ProgramPicture(file);
+    if (!image.isNull())
+        label->setPixmap(QPixmap::fromImage(image));
+    return label;
+}
+
+QLabel* noticeLabel()
+{
+    auto* label = new QLabel;
+    label->setObjectName(QStringLiteral("LbNotice"));
+    label->setAlignment(Qt::AlignRight);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: grey"));
+    return label;
+}
+
+void centreOnScreen(QWidget* w)
+{
+    if (const QScreen* screen = w->screen()) {
+        QRect r = w->frameGeometry();
+        r.moveCenter(screen->availableGeometry().center());
+        w->move(r.topLeft());
+    }
+}
+
+std::string settingsValue(const char* section, const char* key, const std::string& fallback)
+{
+    zub::IniFile ini;
+    ini.load(SettingsFilePath());
+    return ini.readString(section, key, fallback);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// Splash.
+
+TFrmStartUp::TFrmStartUp(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FrmStartUp"));
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameShape(QFrame::Box);
+    ImageLogo = pictureLabel("ImageLogo", "logo.jpg");
+    LbInfo = new QLabel;
+    LbInfo->setObjectName(QStringLiteral("LbInfo"));
+    LbRelease = new QLabel;
+    LbRelease->setObjectName(QStringLiteral("LbRelease"));
+    LbNotice = noticeLabel();
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(ImageLogo, 0, Qt::AlignCenter);
+    layout->addWidget(LbRelease);
+    layout->addWidget(LbInfo);
+    layout->addWidget(LbNotice);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+}
+
+void TFrmStartUp::showEvent(QShowEvent* event)
+{
+    LbNotice->setText(QString::fromLatin1(NoticeText));
+    QWidget::showEvent(event);
+    centreOnScreen(this);
+}
+
+// ---------------------------------------------------------------------------------
+// Welcome.
+
+TFrmDemoStart::TFrmDemoStart(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmDemoStart"));
+    setModal(true);
+    LbThanks = new QLabel;
+    LbThanks->setObjectName(QStringLiteral("LbThanks"));
+    LbThanks->setWordWrap(true);
+    LbLanguage = new QLabel;
+    LbLanguage->setObjectName(QStringLiteral("LbLanguage"));
+    LbGoNow = new QLabel;
+    LbGoNow->setObjectName(QStringLiteral("LbGoNow"));
+    LbGoNow->setWordWrap(true);
+    LbNotice = noticeLabel();
+    ImageLogo = pictureLabel("ImageLogo", "logo.jpg");
+    CoBoxProgLang = new QComboBox;
+    CoBoxProgLang->setObjectName(QStringLiteral("CoBoxProgLang"));
+    LbLanguage->setBuddy(CoBoxProgLang);
+    BtnYes = new QPushButton;
+    BtnYes->setObjectName(QStringLiteral("BtnYes"));
+    BtnYes->setDefault(true);
+    BtnCancel = new QPushButton;
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    BtnHelp = new QPushButton;
+    BtnHelp->setObjectName(QStringLiteral("BtnHelp"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BtnYes);
+    buttons->addWidget(BtnCancel);
+    buttons->addWidget(BtnHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ImageLogo, 0, Qt::AlignCenter);
+    layout->addWidget(LbThanks);
+    layout->addWidget(LbLanguage);
+    layout->addWidget(CoBoxProgLang);
+    layout->addWidget(LbGoNow);
+    layout->addLayout(buttons);
+    layout->addWidget(LbNotice);
+
+    connect(BtnYes, &QPushButton::clicked, this, &TFrmDemoStart::yesClick);
+    connect(BtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(BtnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(2200); });
+
+    // What the dialog shows is there before it shows, so a test can drive it unshown.
+    LbNotice->setText(QString::fromLatin1(NoticeText));
+    code_ = zub::toUpperAscii(settingsValue("Program", "ProgramLanguage", "UK"));
+    if (code_.empty())
+        code_ = "UK";
+    readTexts();
+    const auto choices = LanguageChoices(AppDir, ".plf", "Setup", false);
+    for (const std::string& c : choices)
+        CoBoxProgLang->addItem(FromWin1252(c));
+    CoBoxProgLang->setCurrentIndex(ChoiceOfCode(choices, code_));
+    connect(CoBoxProgLang, &QComboBox::currentIndexChanged, this, &TFrmDemoStart::languageChosen);
+    BtnYes->setEnabled(!choices.empty());
+}
+
+void TFrmDemoStart::readTexts()
+{
+    // The texts of the language chosen, straight from its file: the program language
+    // is not set until the choice is made.
+    const std::string path = AppDir + code_ + ".plf";
+    const std::string fallback = "ERROR in " + path;
+    zub::IniFile file;
+    file.load(zub::findFileNoCase(AppDir, code_ + ".plf"));
+    auto text = [&](const char* section, const char* key) {
+        return file.readString(section, key, fallback);
+    };
+    auto plain = [&](const char* section, const char* key) {
+        return FromWin1252(LangTextToPlain(text(section, key)));
+    };
+    setWindowTitle(plain("Welcome", "Title"));
+    LbThanks->setText(plain("Welcome", "ThanksFirst"));
+    LbLanguage->setText(plain("Welcome", "Language"));
+    LbGoNow->setText(plain("Welcome", "GoNow"));
+    BtnYes->setText(FromWin1252(text("Button", "Yes")));
+    BtnCancel->setText(FromWin1252(text("Button", "Cancel")));
+    BtnHelp->setText(FromWin1252(text("Button", "Help")));
+}
+
+void TFrmDemoStart::languageChosen(int index)
+{
+    if (index < 0)
+        return;
+    code_ = CodeOfChoice(CoBoxProgLang->itemText(index).toStdString());
+    readTexts();
+}
+
+void TFrmDemoStart::yesClick()
+{
+    if (CoBoxProgLang->currentIndex() < 0)
+        return;
+    if (!WriteChosenLanguage(code_))
+        ShowFixedMessage("The settings file cannot be written.", TMsgDlgType::mtError);
+    done(mrYes);
+}
+
+int ShowWelcomeDialog()
+{
+    TFrmDemoStart dialog;
+    const int result = dialog.exec();
+    return result == mrYes ? mrYes : mrCancel;
+}
+
+// ---------------------------------------------------------------------------------
+// Disclaimer.
+
+namespace {
+
+const char* const tabCodes[3] = {"FR", "UK", "DE"};
+
+}  // namespace
+
+std::string DisclaimerText(const std::string& code)
+{
+    if (code == "FR")
+        return "Zub calcule les assemblages de charpentes métalliques : les assemblages "
+               "rigides selon la méthode des composantes de l'Eurocode 3, les assemblages "
+               "articulés selon l'Eurocode 3, la DIN 18800 et la BS 5950-1.\n\n"
+               "Le programme est un outil pour des ingénieurs qualifiés. Il ne remplace ni "
+               "leur jugement ni la vérification de chaque résultat. Les auteurs ne "
+               "répondent d'aucun dommage résultant de son emploi.\n\n"
+               "En appuyant sur le bouton d'accord, vous acceptez ces conditions.";
+    if (code == "DE")
+        return "Zub berechnet Anschlüsse im Stahlbau: biegesteife Anschlüsse nach der "
+               "Komponentenmethode des Eurocode 3, gelenkige Anschlüsse nach Eurocode 3, "
+               "DIN 18800 und BS 5950-1.\n\n"
+               "Das Programm ist ein Werkzeug für fachkundige Ingenieure. Es ersetzt weder "
+               "deren Urteil noch die Prüfung jedes Ergebnisses. Die Autoren haften für "
+               "keinen Schaden aus seiner Verwendung.\n\n"
+               "Mit dem Knopf der Zustimmung nehmen Sie diese Bedingungen an.";
+    return "Zub designs joints of steel building frames: moment joints by the component "
+           "method of Eurocode 3, simple joints to Eurocode 3, DIN 18800 and BS 5950-1.\n\n"
+           "The program is a tool for qualified engineers. It replaces neither their "
+           "judgement nor the checking of every result. The authors accept no liability "
+           "for any damage that results from its use.\n\n"
+           "By pressing the agree button you accept these conditions.";
+}
+
+TFormStartUpTalveno::TFormStartUpTalveno(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormStartUpTalveno"));
+    setModal(true);
+    LbProgramName = new QLabel(QStringLiteral("Zub"));
+    LbProgramName->setObjectName(QStringLiteral("LbProgramName"));
+    QFont big = LbProgramName->font();
+    big.setPointSize(big.pointSize() * 2);
+    big.setBold(true);
+    LbProgramName->setFont(big);
+    LbVersion = new QLabel;
+    LbVersion->setObjectName(QStringLiteral("LbVersion"));
+    LabelQon2 = new QLabel;
+    LabelQon2->setObjectName(QStringLiteral("LabelQon2"));
+    ImageLogo = pictureLabel("ImageLogo", "logo.jpg");
+    ImageJoint = pictureLabel("ImageJoint", "joint.jpg");
+    ImageJoint->setMaximumSize(100, 100);
+    ImageJoint->setScaledContents(true);
+    auto* header = new QGridLayout;
+    header->addWidget(ImageLogo, 0, 0, 3, 1);
+    header->addWidget(LbProgramName, 0, 1);
+    header->addWidget(LbVersion, 1, 1);
+    header->addWidget(LabelQon2, 2, 1);
+    header->addWidget(ImageJoint, 0, 2, 3, 1);
+
+    TabControl = new QTabBar;
+    TabControl->setObjectName(QStringLiteral("TabControl"));
+    Memo = new QPlainTextEdit;
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setReadOnly(true);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setMinimumSize(480, 200);
+    BtnAgree = new QPushButton;
+    BtnAgree->setObjectName(QStringLiteral("BtnAgree"));
+    BtnAgree->setDefault(true);
+    BtnNotAgree = new QPushButton;
+    BtnNotAgree->setObjectName(QStringLiteral("BtnNotAgree"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BtnAgree);
+    buttons->addWidget(BtnNotAgree);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(TabControl);
+    layout->addWidget(Memo, 1);
+    layout->addLayout(buttons);
+    connect(BtnAgree, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnNotAgree, &QPushButton::clicked, this, &QDialog::reject);
+
+    setWindowTitle(FromWin1252(ProgramTitle));
+    for (const char* name : {"Français", "English", "Deutsch"})
+        TabControl->addTab(QString::fromUtf8(name));
+    const std::string stored = zub::toUpperAscii(settingsValue("Program", "DisclaimerLanguage", "UK"));
+    TabControl->setCurrentIndex(stored == "FR" ? 0 : stored == "DE" ? 2 : 1);
+    tabChanged(TabControl->currentIndex());
+    connect(TabControl, &QTabBar::currentChanged, this, &TFormStartUpTalveno::tabChanged);
+}
+
+void TFormStartUpTalveno::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    TabControl->setFocus();
+}
+
+void TFormStartUpTalveno::tabChanged(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    Memo->setPlainText(QString::fromUtf8(DisclaimerText(tabCodes[index]).c_str()));
+    QTextCursor start = Memo->textCursor();
+    start.movePosition(QTextCursor::Start);
+    Memo->setTextCursor(start);
+    ApplyDisclaimerLanguage(tabCodes[index]);
+}
+
+void TFormStartUpTalveno::ApplyDisclaimerLanguage(const std::string& code)
+{
+    if (zub::fileExistsNoCase(AppDir, code + ".plf")) {
+        ScanLanguageFiles();
+        TLanguage language(code);
+        language.SetQuiet(true);
+        LbVersion->setText(FromWin1252(language.ReadHint("General", "Version") + " " + VersionText));
+        LabelQon2->setText(FromWin1252(language.ReadCaption("Extra", "ProvidedBy") + ":"));
+        language.ApplyToControl(BtnAgree, "IAgree");
+        language.ApplyToControl(BtnNotAgree, "IDontAgree");
+        return;
+    }
+    LbVersion->setText(QString::fromStdString("Version " + VersionText));
+    LabelQon2->setText(QStringLiteral("This software is provided by:"));
+    BtnAgree->setText(QStringLiteral("I &agree"));
+    BtnNotAgree->setText(QStringLiteral("I do &not agree"));
+}
+
+void TFormStartUpTalveno::accept()
+{
+    const int tab = TabControl->currentIndex();
+    WriteSetting("Program", "DisclaimerLanguage", tabCodes[tab >= 0 && tab <= 2 ? tab : 1]);
+    QDialog::accept();
+}

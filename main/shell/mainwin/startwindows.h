@@ -1,0 +1,88 @@
+// The small windows of the start: the splash shown while the program starts, the
+// welcome dialog that asks for the program language on a first start, and the
+// disclaimer that must be accepted before the program runs.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+
+/// The notice shown by the splash, the welcome dialog and the about window.
+extern const char* const NoticeText;
+
+/// The splash.
+class TFrmStartUp : public QWidget {
+public:
+    explicit TFrmStartUp(QWidget* parent = nullptr);
+    QLabel* ImageLogo;
+    QLabel* LbInfo;     //!< progress text, set by the start
+    QLabel* LbRelease;  //!< "Zub " + version
+    QLabel* LbNotice;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+/// The welcome dialog: the program language of the first start.
+class TFrmDemoStart : public QDialog {
+public:
+    explicit TFrmDemoStart(QWidget* parent = nullptr);
+    QLabel* LbThanks;
+    QLabel* LbLanguage;
+    QLabel* LbGoNow;
+    QLabel* LbNotice;
+    QLabel* ImageLogo;
+    QComboBox* CoBoxProgLang;
+    QPushButton* BtnYes;
+    QPushButton* BtnCancel;
+    QPushButton* BtnHelp;
+
+    /// The language chosen (upper-case code).
+    const std::string& Code() const { return code_; }
+
+private:
+    void readTexts();
+    void languageChosen(int index);
+    void yesClick();
+
+    std::string code_;
+};
+
+/// Shows the welcome dialog modally: 6 (Yes) when a language was chosen and written
+/// into the settings, 2 (Cancel) when nothing was written.
+int ShowWelcomeDialog();
+
+/// The disclaimer: French, English and German text; accepting stores its language.
+class TFormStartUpTalveno : public QDialog {
+public:
+    explicit TFormStartUpTalveno(QWidget* parent = nullptr);
+    QTabBar* TabControl;
+    QPlainTextEdit* Memo;
+    QLabel* LbProgramName;
+    QLabel* LbVersion;
+    QLabel* LabelQon2;
+    QLabel* ImageLogo;
+    QLabel* ImageJoint;
+    QPushButton* BtnAgree;
+    QPushButton* BtnNotAgree;
+
+    /// The header texts and buttons in the language `code` ("FR", "UK", "DE").
+    void ApplyDisclaimerLanguage(const std::string& code);
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void tabChanged(int index);
+};
+
+/// The disclaimer text of one language ("FR", "UK", "DE").
+std::string DisclaimerText(const std::string& code);

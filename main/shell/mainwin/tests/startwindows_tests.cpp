@@ -1,0 +1,197 @@
+// The small windows: the welcome dialog writes the language chosen and nothing when
+// cancelled, the disclaimer stores the language it was accepted in, the about window
+// shows the libraries' own versions, the working-directory dialog refuses a folder
+// that cannot be written, the index window, and the delivered pictures.
+#include "frmabout.h"
+#include "frmindex.h"
+#include "frmselectdir.h"
+#include "jpegpicture.h"
+#include "startwindows.h"
+
+#include "mainwintest.h"
+#include "globals.h"
+
+#include "common/calclibs.h"
+#include "datmodul.h"
+#include "common/ini.h"
+#include "runcalculation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string setting(const mainwintest::Environment& env, const char* section, const char* key)
+{
+    zub::IniFile ini;
+    ini.load(env.settingsFile());
+    return ini.readString(section, key, "<none>");
+}
+
+}  // namespace
+
+// The welcome dialog lists the delivered languages by name, preselects UK, speaks the
+// language chosen in the list, and Yes writes it; the reports stay English where there
+// is no report language of that code.
+TEST(StartWindows, WelcomeReturnsAndWritesTheLanguageChosen)
+{
+    mainwintest::Environment env;
+    TFrmDemoStart welcome;
+    QStringList items;
+    for (int i = 0; i < welcome.CoBoxProgLang->count(); ++i)
+        items << welcome.CoBoxProgLang->itemText(i);
+    EXPECT_TRUE(items.contains(QStringLiteral("English (UK)"))) << items.join(", ").toStdString();
+    EXPECT_TRUE(items.contains(QStringLiteral("Deutsch (DE)"))) << items.join(", ").toStdString();
+    EXPECT_EQ(welcome.CoBoxProgLang->currentText(), QStringLiteral("English (UK)"));
+    EXPECT_EQ(welcome.windowTitle(), QStringLiteral("Welcome to Zub"));
+    EXPECT_EQ(welcome.BtnYes->text(), QStringLiteral("&Yes"));
+
+    welcome.CoBoxProgLang->setCurrentIndex(items.indexOf(QStringLiteral("Deutsch (DE)")));
+    EXPECT_EQ(welcome.Code(), "DE");
+    EXPECT_EQ(welcome.windowTitle(), QStringLiteral("Willkommen bei Zub"));
+    EXPECT_FALSE(std::filesystem::exists(env.settingsFile()));
+    welcome.BtnYes->click();
+    EXPECT_EQ(welcome.result(), mrYes);
+    EXPECT_EQ(setting(env, "Program", "ProgramLanguage"), "DE");
+    EXPECT_EQ(setting(env, "Program", "OutputLanguage"), "UK");
+}
+
+TEST(StartWindows, CancelledWelcomeWritesNothing)
+{
+    mainwintest::Environment env;
+    TFrmDemoStart welcome;
+    welcome.CoBoxProgLang->setCurrentIndex(welcome.CoBoxProgLang->count() - 1);
+    welcome.BtnCancel->click();
+    EXPECT_EQ(welcome.result(), mrCancel);
+    EXPECT_FALSE(std::filesystem::exists(env.settingsFile()));
+}
+
+// The stored language opens its tab (in any case); accepting stores the tab's
+// language, refusing stores nothing; the header speaks the tab's language where there
+// is a language file, English otherwise.
+TEST(StartWindows, DisclaimerAcceptedOrRefused)
+{
+    mainwintest::Environment env;
+    env.writeSettings("[Program]\nDisclaimerLanguage=de\n");
+    {
+        TFormStartUpTalveno disclaimer;
+        EXPECT_EQ(disclaimer.TabControl->currentIndex(), 2);
+        EXPECT_TRUE(disclaimer.Memo->toPlainText().startsWith(QStringLiteral("Zub berechnet")));
+        EXPECT_EQ(disclaimer.BtnAgree->text(), QStringLiteral("Ich &stimme zu"));
+        disclaimer.TabControl->setCurrentIndex(0);  // French: no language file of its own
+        EXPECT_EQ(disclaimer.BtnAgree->text(), QStringLiteral("I &agree"));
+        EXPECT_EQ(disclaimer.LabelQon2->text(), QStringLiteral("This software is provided by:"));
+        disclaimer.BtnNotAgree->click();
+        EXPECT_EQ(disclaimer.result(), QDialog::Rejected);
+        EXPECT_EQ(setting(env, "Program", "DisclaimerLanguage"), "de");
+    }
+    TFormStartUpTalveno disclaimer;
+    disclaimer.TabControl->setCurrentIndex(0);
+    disclaimer.BtnAgree->click();
+    EXPECT_EQ(disclaimer.result(), QDialog::Accepted);
+    EXPECT_EQ(setting(env, "Program", "DisclaimerLanguage"), "FR");
+    disclaimer.TabControl->setCurrentIndex(1);
+    EXPECT_EQ(disclaimer.LbVersion->text().toStdString(), "Version " + VersionText);
+}
+
+// The about window shows the versions that the two libraries report.
+TEST(StartWindows, AboutShowsTheLibrariesVersions)
+{
+    mainwintest::Environment env;
+    std::string error;
+    ASSERT_TRUE(LoadCalculationLibraries(AppDir, error)) << error;
+    const auto moment = MomentLib().version();
+    ASSERT_TRUE(moment);
+    const std::string simple = SimpleLib().version().value_or("");
+    ASSERT_FALSE(simple.empty());
+    TFrmAbout about;
+    about.FormShow();
+    const std::string momentLine = about.LbDLLVersion->text().toStdString();
+    EXPECT_EQ(momentLine.rfind("Version:  " + std::to_string(moment->major) + "." +
+                                   std::to_string(moment->minor) + "." + std::to_string(moment->release) + "   (",
+                               0),
+              0u)
+        << momentLine;
+    // The file's date between the brackets.
+    const std::string when = momentLine.substr(momentLine.find('(') + 1);
+    EXPECT_TRUE(when.size() > 1 && when.back() == ')' &&
+                when.find_first_of("0123456789") != std::string::npos)
+        << momentLine;
+    EXPECT_EQ(about.LbSimpleVersion->text().toStdString().rfind("Version:  " + simple + "   (", 0), 0u);
+    EXPECT_EQ(about.LbMomentJoints->text(), QStringLiteral("Moment joints:"));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Zub"));
+    EXPECT_FALSE(about.ImageLogo->pixmap().isNull());
+}
+
+// A folder in which nothing can be written is refused with its reason and the working
+// directory stays; a writable one becomes the working directory, with its "/".
+TEST(StartWindows, WorkingDirectoryDialogRefusesAnUnwritableFolder)
+{
+    mainwintest::Environment env;
+    shelltest::TempFolder chosen;
+    const std::string before = WorkDir;
+    TFrmSelectDir dialog;
+    dialog.FormShow();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Working directory"));
+    dialog.SetCurrentFolder("/proc");
+    ASSERT_EQ(dialog.CurrentFolder(), "/proc");
+    dialog.BtnOk->click();
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].message.rfind("No file can be written in the folder /proc/", 0), 0u)
+        << env.messages[0].message;
+    EXPECT_EQ(WorkDir, before);
+
+    dialog.SetCurrentFolder(chosen.path.string());
+    dialog.BtnOk->click();
+    EXPECT_EQ(WorkDir, chosen.path.string() + "/");
+    EXPECT_EQ(env.messages.size(), 1u);
+}
+
+// The index window names the tables' files and offers the joints box only where there
+// is such a file; rebuilding keeps every look-up working.
+TEST(StartWindows, IndexWindow)
+{
+    mainwintest::Environment env;
+    shelltest::TempFolder work;
+    WorkDir = work.dir();
+    ASSERT_TRUE(DM().OpenLibraryTables(ZUB_PROGRAM_DIR));
+    TFrmIndex window;
+    window.FormShow();
+    EXPECT_EQ(window.CBoxProfile->text().toStdString(), QString::fromStdString(AppDir + "profile.dbf").toLower().toStdString());
+    EXPECT_FALSE(window.CBoxJoints->isEnabled());
+    EXPECT_FALSE(window.CBoxJoints->isChecked());
+    work.write("Joints", "");
+    window.FormShow();
+    EXPECT_TRUE(window.CBoxJoints->isEnabled());
+
+    DM().Profile.SetIndexName("Seek1");
+    ASSERT_TRUE(DM().Profile.FindKey("IPE360"));
+    window.CBoxProfile->setChecked(true);
+    window.CBoxMaterial->setChecked(false);
+    window.BtnIndex->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    DM().Profile.SetIndexName("Seek1");
+    EXPECT_TRUE(DM().Profile.FindKey("IPE360"));
+}
+
+// The delivered pictures decode; a damaged file gives no picture instead of ending the
+// program.
+TEST(StartWindows, PicturesDecodeAndDamagedOnesAreRefused)
+{
+    mainwintest::Environment env;
+    const QImage logo = ProgramPicture("logo.jpg");
+    EXPECT_EQ(logo.size(), QSize(360, 120));
+    EXPECT_EQ(ProgramPicture("joint.jpg").size(), QSize(200, 200));
+    shelltest::TempFolder folder;
+    folder.write("bad.jpg", "\xFF\xD8\xFF\xE0 not a picture at all");
+    EXPECT_TRUE(LoadJpegPicture(folder.file("bad.jpg")).isNull());
+    EXPECT_TRUE(LoadJpegPicture(folder.file("missing.jpg")).isNull());
+}
