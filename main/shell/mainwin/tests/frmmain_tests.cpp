@@ -10,11 +10,20 @@
 #include "drawslots.h"
 #include "member.h"
 #include "resultstate.h"
+#include "userpaths.h"
+
+#include "common/files.h"
+#include "globals.h"
+#include "interfacefile.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <QChartView>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 
@@ -210,4 +219,45 @@ TEST(FrmMain, ShowsTheCalculatedJointDrawnWithItsResults)
     EXPECT_TRUE(w.TBtnMpos->isEnabled());
     EXPECT_FALSE(w.TBtnMneg->isEnabled());
     EXPECT_TRUE(env.messages.empty()) << env.messages.front().message;
+}
+
+// In interface mode the exit command writes the current joint back into the caller's
+// file; closing the window by other means writes nothing. Closing outside development
+// mode removes the printed result files of the cache folder and nothing of the working
+// directory.
+TEST(FrmMain, ExitWritesBackInInterfaceModeAndCloseCleansTheCache)
+{
+    mainwintest::Environment env;
+    mainwintest::CalculatedJoint joint;
+    ASSERT_EQ(joint.error, "");
+    const std::string callerFile = joint.work.file("caller.dat");
+    CallerFile = callerFile;
+    {
+        TFrmMain w;
+        w.SetJoints(&joint.current, &joint.working);
+        w.show();
+        EXPECT_TRUE(w.BtnBackTo->isVisible());
+        w.close();
+        EXPECT_FALSE(std::filesystem::exists(callerFile));
+    }
+    const std::string cache = UserCacheDir();
+    std::ofstream(cache + "result1.rtf") << "{\\rtf1}";
+    std::ofstream(cache + "result4.rtf") << "{\\rtf1}";
+    std::ofstream(joint.work.file("result1.rtf")) << "{\\rtf1}";
+    {
+        TFrmMain w;
+        w.SetJoints(&joint.current, &joint.working);
+        w.show();
+        w.BtnBackTo->click();
+        EXPECT_FALSE(w.isVisible());
+    }
+    CallerFile.clear();
+    std::string written;
+    ASSERT_TRUE(zub::readFileBytes(callerFile, written));
+    std::string calculated;
+    ASSERT_TRUE(zub::readFileBytes(InterfaceFilePath(), calculated));
+    EXPECT_EQ(written.substr(written.find('\n')), calculated.substr(calculated.find('\n')));
+    EXPECT_FALSE(std::filesystem::exists(cache + "result1.rtf"));
+    EXPECT_FALSE(std::filesystem::exists(cache + "result4.rtf"));
+    EXPECT_TRUE(std::filesystem::exists(joint.work.file("result1.rtf")));
 }
