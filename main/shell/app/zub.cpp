@@ -4,7 +4,7 @@
 #include "messagebox.h"
 #include "screenlanguage.h"
 #include "settings.h"
-#include "startlanguage.h"
+#include "startwindows.h"
 
 #include "datmodul.h"
 #include "jointdata.h"
@@ -23,16 +23,12 @@ int main(int argc, char* argv[])
 
     ReadSettingsFile();
     if (Settings().programLanguage.empty()) {
-        // The question itself speaks English until a language is chosen.
+        // The welcome dialog speaks the language chosen in it and writes the choice;
+        // cancelled, the program ends and leaves no settings behind.
         SetProgramLanguage("UK");
-        const auto code = AskProgramLanguage();
-        if (!code)
+        if (ShowWelcomeDialog() != mrYes)
             return 0;
-        if (!WriteChosenLanguage(*code))
-            ShowFixedMessage("The settings file cannot be written.", TMsgDlgType::mtError);
         ReadSettingsFile();
-        if (Settings().programLanguage.empty())
-            SetProgramLanguage(*code);
     }
     ApplyScreenLanguage(ProgramLanguageFilePath());
 
