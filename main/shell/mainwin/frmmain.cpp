@@ -297,7 +297,10 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     panes_ = TPaneLayout(s.panLeftTop, s.panLeftBottom, s.panRight);
     relWidthLeft_ = std::clamp(s.relWidthLeft, 0.05, 0.95);
     relHeightLeftTop_ = std::clamp(s.relHeightLeftTop, 0.05, 0.95);
-    TBtnIF->setChecked(s.ifMode);
+    {
+        QSignalBlocker block(TBtnIF);
+        TBtnIF->setChecked(s.ifMode);
+    }
 
     SetPanelBoxes();
     RegisterScreenLanguage(this, [this] { applyTexts(); });
