@@ -140,7 +140,7 @@ TEST(StartWindows, WorkingDirectoryDialogRefusesAnUnwritableFolder)
     const std::string before = WorkDir;
     TFrmSelectDir dialog;
     dialog.FormShow();
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Working directory"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Choose the working directory"));
     dialog.SetCurrentFolder("/proc");
     ASSERT_EQ(dialog.CurrentFolder(), "/proc");
     dialog.BtnOk->click();
