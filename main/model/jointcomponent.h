@@ -32,8 +32,9 @@ inline constexpr const char* NtcGetCod_Cfg = "NtcGetCod_Cfg";
 inline constexpr const char* NtcGetCalcMod = "NtcGetCalcMod";
 inline constexpr const char* NtcGetDesignCode = "NtcGetDesignCode";
 
-/// Event with its sender: OnChange, OnRefresh, OnRedraw.
-using TNotifyEvent = std::function<void(TJointComponent* sender)>;
+/// Event with its sender: OnChange, OnRefresh, OnRedraw. Named apart from the edit
+/// controls' event so that a window may use both.
+using TComponentEvent = std::function<void(TJointComponent* sender)>;
 /// Where a component passes requests that it does not answer itself.
 using TNotifyRequestEvent =
     std::function<void(const std::string& request, TJointComponent* sender, TNtcContainer* data)>;
@@ -71,9 +72,9 @@ public:
     TNtcContainer& GetContainer() { return *Container; }
 
     TNotifyRequestEvent OnNotify;
-    TNotifyEvent OnChange;
-    TNotifyEvent OnRefresh;
-    TNotifyEvent OnRedraw;
+    TComponentEvent OnChange;
+    TComponentEvent OnRefresh;
+    TComponentEvent OnRedraw;
 
 protected:
     /// Passes a request to OnNotify when assigned, except an empty request with a
