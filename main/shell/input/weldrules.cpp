@@ -4,6 +4,7 @@
 #include "jointdata.h"
 #include "plate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,11 @@ double LegLength(double throat)
 double ThroatFromLeg(double leg)
 {
     return RoundToMultiple(leg / std::numbers::sqrt2, 0.1);
+}
+
+double ThroatFromLegInRange(double leg)
+{
+    return std::clamp(ThroatFromLeg(leg), kMinThroat, kMaxThroat);
 }
 
 TWeldEnabling WeldEnabling(int codConn, bool weldOptim, int weldFlags)

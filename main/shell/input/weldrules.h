@@ -15,6 +15,9 @@ inline constexpr double kMaxThroat = 20.0;
 double LegLength(double throat);
 /// a = s / sqrt(2), to 0.1 mm.
 double ThroatFromLeg(double leg);
+/// The throat of a typed leg length, held within the throats an edit accepts so that
+/// the throat shown is the one stored.
+double ThroatFromLegInRange(double leg);
 
 /// Which weld groups the user gives: the flange welds when the calculation does not
 /// design them for an end-plate connection (1-3), or for a welded simple joint (11)

@@ -1,0 +1,637 @@
+#include "input_components.h"
+
+#include "drawslots.h"
+#include "haunch.h"
+#include "inputcontext.h"
+#include "jointdata.h"
+#include "material.h"
+#include "mylib.h"
+#include "qonchoices.h"
+#include <QStatusBar>  // before the edits, which hold a pointer to one
+#include "qonedits.h"
+#include "screenlanguage.h"
+#include "table.h"
+#include "wintext.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// ---------------------------------------------------------------------------------
+// TComponentPage
+
+TComponentPage::TComponentPage(TInputContext& context, QWidget* parent)
+    : QWidget(parent), ctx_(context), binding_(context.jointTable)
+{
+    binding_.OnWritten = [this](QObject*) { redraw(); };
+}
+
+void TComponentPage::Load()
+{
+    binding_.SetTable(ctx_.jointTable);
+    if (ctx_.jointTable && ctx_.jointTable->Active())
+        binding_.Load();
+    showMaterial();
+}
+
+void TComponentPage::SheetShow()
+{
+    HighlightedComponent = highlight();
+    redraw();
+}
+
+void TComponentPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (ctx_.joint)
+        SheetShow();
+}
+
+void TComponentPage::redraw()
+{
+    if (ctx_.redraw)
+        ctx_.redraw();
+}
+
+QLineEdit* TComponentPage::addSizeEdit(QWidget* parent, const char* name, const char* column)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    TFloatKeyFilter::Install(edit);
+    const std::string editName = name;
+    binding_.Bind(edit, column, [this, edit, editName] {
+        if (!ctx_.joint)
+            return;
+        ApplyPartEdit(*ctx_.joint, ctx_.jointTable, editName,
+                      StrToFloatSafe(ToWin1252(edit->text())));
+        // The web plates' width follows their thickness in the record.
+        if (ctx_.jointTable && ctx_.jointTable->Active())
+            binding_.LoadColumn("b_wp");
+        redraw();
+    });
+    return edit;
+}
+
+void TComponentPage::addMaterial(QWidget* parent, const char* comboName, const char* buttonName,
+                                 TMetal* (*material)(TJointData&))
+{
+    material_ = material;
+    materialLabel_ = new QLabel(parent);
+    materialCombo_ = new TComboBoxQon(parent);
+    materialCombo_->setObjectName(comboName);
+    materialButton_ = new QPushButton("...", parent);
+    materialButton_->setObjectName(buttonName);
+    materialButton_->setFixedWidth(28);
+    // The material list and the user-material dialog belong to the component editors;
+    // until they are here the list shows the component's material and the button stays
+    // disabled.
+    materialButton_->setEnabled(false);
+}
+
+void TComponentPage::showMaterial()
+{
+    if (!materialCombo_ || !ctx_.joint || !material_)
+        return;
+    const TMetal* metal = material_(*ctx_.joint);
+    materialCombo_->clear();
+    materialCombo_->addItem(FromWin1252(metal->GetMaterialName(0)));
+    materialCombo_->setCurrentIndex(0);
+}
+
+// ---------------------------------------------------------------------------------
+// TCodeButtons
+
+TCodeButtons::TCodeButtons(QWidget* parent, const char* namePrefix, TCodePictureKind kind,
+                           int first, int last)
+    : group_(new QButtonGroup(parent))
+{
+    auto* layout = new QGridLayout(parent);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    for (int code = first; code <= last; ++code) {
+        auto* button = new QToolButton(parent);
+        button->setObjectName(QString("%1%2").arg(namePrefix).arg(code));
+        button->setCheckable(true);
+        button->setAutoRaise(false);
+        QPixmap picture(64, 72);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            DrawCodePicture(painter, picture.rect(), kind, code);
+        }
+        button->setIcon(QIcon(picture));
+        button->setIconSize(QSize(40, 45));
+        button->setToolTip(QString::number(code));
+        group_->addButton(button, code);
+        const int index = code - first;
+        layout->addWidget(button, index / 7, index % 7);
+    }
+    group_->setExclusive(true);
+}
+
+int TCodeButtons::Pressed() const
+{
+    const int id = group_->checkedId();
+    return id < 0 ? 0 : id;
+}
+
+void TCodeButtons::Press(int code)
+{
+    if (QAbstractButton* button = group_->button(code))
+        button->setChecked(true);
+}
+
+void TCodeButtons::ReleaseAll()
+{
+    group_->setExclusive(false);
+    for (QAbstractButton* button : group_->buttons())
+        button->setChecked(false);
+    group_->setExclusive(true);
+}
+
+namespace {
+
+/// A row of a size grid: label, edit, unit.
+struct TSizeRow {
+    QLabel* label;
+    QLabel* unit;
+};
+
+TSizeRow addRow(QGridLayout* grid, int row, const QString& caption, QWidget* edit)
+{
+    auto* label = new QLabel(caption, edit->parentWidget());
+    auto* unit = new QLabel("mm", edit->parentWidget());
+    label->setBuddy(edit);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(unit, row, 2);
+    return {label, unit};
+}
+
+QString hint(std::string_view section, std::string_view key)
+{
+    return FromWin1252(LangTextToPlain(ScreenValue(section, key)));
+}
+
+TMetal* stiffenerMaterial(TJointData& joint) { return joint.MatSt.get(); }
+TMetal* webPlateMaterial(TJointData& joint) { return joint.MatWp.get(); }
+TMetal* backingPlateMaterial(TJointData& joint) { return joint.MatBp.get(); }
+TMetal* haunchMaterial(TJointData& joint) { return joint.hb->Material.get(); }
+
+void addMaterialRow(QGridLayout* grid, int row, QLabel* label, QWidget* combo, QWidget* button)
+{
+    grid->addWidget(label, row, 0);
+    auto* line = new QHBoxLayout;
+    line->addWidget(combo, 1);
+    line->addWidget(button);
+    grid->addLayout(line, row, 1, 1, 2);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// TSheetStiffener
+
+TSheetStiffener::TSheetStiffener(TInputContext& context, QWidget* parent)
+    : TComponentPage(context, parent)
+{
+    setObjectName("SheetStiffenerPage");
+    auto* layout = new QVBoxLayout(this);
+
+    GBoxDataSt = new QGroupBox(this);
+    GBoxDataSt->setObjectName("GBoxDataSt");
+    auto* grid = new QGridLayout(GBoxDataSt);
+    QLineEdit* ts = addSizeEdit(GBoxDataSt, "EditTs", "T_S");
+    EditLs = addSizeEdit(GBoxDataSt, "EditLs", "L_S");
+    QLineEdit* bs = addSizeEdit(GBoxDataSt, "EditBs", "B_S");
+    QLineEdit* as = addSizeEdit(GBoxDataSt, "EditAs", "A_S");
+    EditDs = addSizeEdit(GBoxDataSt, "EditDs", "D_S");
+    addRow(grid, 0, "t =", ts);
+    const TSizeRow ls = addRow(grid, 1, "l =", EditLs);
+    addRow(grid, 2, "b =", bs);
+    addRow(grid, 3, "a =", as);
+    const TSizeRow ds = addRow(grid, 4, "d =", EditDs);
+    ls.label->setObjectName("LbLs");
+    ls.unit->setObjectName("LbLsmm");
+    ds.label->setObjectName("LbDs");
+    ds.unit->setObjectName("LbDsmm");
+    lsLabels_ = {ls.label, ls.unit};
+    dsLabels_ = {ds.label, ds.unit};
+    addMaterial(GBoxDataSt, "CoBoxMatSt", "BtnUserMatSt", stiffenerMaterial);
+    materialLabel_->setObjectName("LbMatSt");
+    addMaterialRow(grid, 5, materialLabel_, materialCombo_, materialButton_);
+
+    GBoxCfgSt = new QGroupBox(GBoxDataSt);
+    GBoxCfgSt->setObjectName("GBoxCfgSt");
+    auto* cfg = new QHBoxLayout(GBoxCfgSt);
+    PBoxStif = new TCodePictureBox(TCodePictureKind::Stiffener, GBoxCfgSt);
+    PBoxStif->setObjectName("PBoxStif");
+    BtnChangeCodSt = new QPushButton(GBoxCfgSt);
+    BtnChangeCodSt->setObjectName("BtnChangeCodSt");
+    cfg->addWidget(PBoxStif);
+    cfg->addWidget(BtnChangeCodSt, 0, Qt::AlignBottom);
+    grid->addWidget(GBoxCfgSt, 6, 0, 1, 3);
+    layout->addWidget(GBoxDataSt);
+
+    GBoxCodSt = new QGroupBox(this);
+    GBoxCodSt->setObjectName("GBoxCodSt");
+    auto* codes = new QVBoxLayout(GBoxCodSt);
+    LbCodSt = new QLabel(GBoxCodSt);
+    LbCodSt->setObjectName("LbCodSt");
+    LbCodSt->setWordWrap(true);
+    codes->addWidget(LbCodSt);
+    PanCodStNoHb = new QWidget(GBoxCodSt);
+    PanCodStNoHb->setObjectName("PanCodStNoHb");
+    buttonsNoHb_ = new TCodeButtons(PanCodStNoHb, "SpBtnStif", TCodePictureKind::Stiffener,
+                                    kFirstStiffenerCode, kLastStiffenerCode);
+    PanCodStHb = new QWidget(GBoxCodSt);
+    PanCodStHb->setObjectName("PanCodStHb");
+    buttonsHb_ = new TCodeButtons(PanCodStHb, "SpBtnStif", TCodePictureKind::Stiffener,
+                                  kFirstHaunchStiffenerCode, kLastHaunchStiffenerCode);
+    codes->addWidget(PanCodStNoHb);
+    codes->addWidget(PanCodStHb);
+    auto* okLine = new QHBoxLayout;
+    BtnCodStOk = new QPushButton(GBoxCodSt);
+    BtnCodStOk->setObjectName("BtnCodStOk");
+    BtnCodStCancel = new QPushButton(GBoxCodSt);
+    BtnCodStCancel->setObjectName("BtnCodStCancel");
+    okLine->addStretch(1);
+    okLine->addWidget(BtnCodStOk);
+    okLine->addWidget(BtnCodStCancel);
+    codes->addLayout(okLine);
+    layout->addWidget(GBoxCodSt);
+    layout->addStretch(1);
+
+    for (TCodeButtons* buttons : {buttonsNoHb_, buttonsHb_})
+        QObject::connect(buttons->Group(), &QButtonGroup::idClicked, this,
+                         [this](int) { BtnCodStOk->setEnabled(true); });
+    connect(BtnCodStOk, &QPushButton::clicked, this, [this] { BtnCodStOkClick(); });
+    connect(BtnCodStCancel, &QPushButton::clicked, this, [this] { BtnCodStCancelClick(); });
+    connect(BtnChangeCodSt, &QPushButton::clicked, this, [this] { BtnChangeCodStClick(); });
+
+    AskQuestion = [this](const QString& caption, const QString& title) {
+        return AskKeepOrRedefine(caption, title, this);
+    };
+    RegisterScreenLanguage(this, [this] { RetranslateUi(); });
+    RetranslateUi();
+}
+
+void TSheetStiffener::RetranslateUi()
+{
+    GBoxDataSt->setTitle(PageText("ComponentInput", "CompData"));
+    GBoxCfgSt->setTitle(PageText("ComponentInput", "CompCfg"));
+    GBoxCodSt->setTitle(PageText("ComponentInput", "CompCodes"));
+    LbCodSt->setText(PageText("ComponentInput", "CompSelCodes"));
+    BtnChangeCodSt->setText(PageText("ComponentInput", "CompCfgModify"));
+    BtnCodStOk->setText(PageText("Button", "OK"));
+    BtnCodStCancel->setText(PageText("Button", "Cancel"));
+    materialLabel_->setText(PageText("Material", "Material"));
+    materialCombo_->setToolTip(hint("Endplate", "HintMat"));
+    for (const char* key : {"Ts", "Ls", "Bs", "As", "Ds"})
+        if (auto* edit = findChild<QLineEdit*>(QString("Edit") + key))
+            edit->setToolTip(hint("Stiffener", std::string("Hint") + key));
+}
+
+bool TSheetStiffener::haunch() const
+{
+    return ctx_.joint && ctx_.joint->hb->Present;
+}
+
+void TSheetStiffener::Load()
+{
+    TComponentPage::Load();
+    if (!ctx_.joint)
+        return;
+    const TStiffenerView view = StiffenerView(ctx_.joint->Cod_s, haunch());
+    GBoxDataSt->setVisible(!view.codesShown);
+    GBoxCodSt->setVisible(view.codesShown);
+    PanCodStHb->setVisible(haunch());
+    PanCodStNoHb->setVisible(!haunch());
+    BtnCodStOk->setEnabled(view.okEnabled);
+    BtnCodStCancel->setEnabled(view.okEnabled);
+    if (view.releaseAll)
+        (haunch() ? buttonsHb_ : buttonsNoHb_)->ReleaseAll();
+    setSpBtnSt();
+}
+
+void TSheetStiffener::SheetShow()
+{
+    Load();
+    TComponentPage::SheetShow();
+}
+
+void TSheetStiffener::setSpBtnSt()
+{
+    const int code = ctx_.joint ? ctx_.joint->Cod_s : 0;
+    TCodeButtons* buttons = haunch() ? buttonsHb_ : buttonsNoHb_;
+    if (StiffenerCodeFits(code, haunch()))
+        buttons->Press(code);
+    PBoxStif->SetCode(code);
+    const bool ls = StiffenerLengthShown(code), ds = StiffenerDistanceShown(code);
+    EditLs->setVisible(ls);
+    for (QLabel* label : lsLabels_)
+        label->setVisible(ls);
+    EditDs->setVisible(ds);
+    for (QLabel* label : dsLabels_)
+        label->setVisible(ds);
+}
+
+void TSheetStiffener::BtnCodStOkClick()
+{
+    TCodeButtons* buttons = haunch() ? buttonsHb_ : buttonsNoHb_;
+    const int code = buttons->Pressed();
+    if (code == 0 || !ctx_.joint)
+        return;
+    GBoxCodSt->hide();
+    GBoxDataSt->show();
+    ctx_.joint->Cod_s = code;
+    ctx_.joint->BuildCaptions();
+    setSpBtnSt();
+    redraw();
+}
+
+void TSheetStiffener::BtnCodStCancelClick()
+{
+    GBoxDataSt->show();
+    GBoxCodSt->hide();
+    setSpBtnSt();
+}
+
+void TSheetStiffener::BtnChangeCodStClick()
+{
+    PanCodStHb->setVisible(haunch());
+    PanCodStNoHb->setVisible(!haunch());
+    GBoxCodSt->show();
+    GBoxDataSt->hide();
+    BtnCodStCancel->setEnabled(ctx_.joint && ctx_.joint->Cod_s > 0);
+}
+
+// ---------------------------------------------------------------------------------
+// TSheetWebPlate
+
+TSheetWebPlate::TSheetWebPlate(TInputContext& context, QWidget* parent)
+    : TComponentPage(context, parent)
+{
+    setObjectName("SheetWebPlatePage");
+    auto* layout = new QVBoxLayout(this);
+
+    GBoxDataWp = new QGroupBox(this);
+    GBoxDataWp->setObjectName("GBoxDataWp");
+    auto* grid = new QGridLayout(GBoxDataWp);
+    addRow(grid, 0, "t =", addSizeEdit(GBoxDataWp, "EditTwp", "T_WP"));
+    EditBwp = addSizeEdit(GBoxDataWp, "EditBwp", "B_WP");
+    EditBwp->setEnabled(false);  // follows from the column and the thickness
+    addRow(grid, 1, "b =", EditBwp);
+    addRow(grid, 2, "h =", addSizeEdit(GBoxDataWp, "EditHwp", "H_WP"));
+    addRow(grid, 3, "a =", addSizeEdit(GBoxDataWp, "EditAwp", "A_WP"));
+    addRow(grid, 4, "e =", addSizeEdit(GBoxDataWp, "EditEwp", "E_WP"));
+    addMaterial(GBoxDataWp, "CoBoxMatWp", "BtnUserMatWp", webPlateMaterial);
+    materialLabel_->setObjectName("LbMatWp");
+    addMaterialRow(grid, 5, materialLabel_, materialCombo_, materialButton_);
+
+    GBoxCfgWp = new QGroupBox(GBoxDataWp);
+    GBoxCfgWp->setObjectName("GBoxCfgWp");
+    auto* cfg = new QHBoxLayout(GBoxCfgWp);
+    PBoxWp = new TCodePictureBox(TCodePictureKind::WebPlate, GBoxCfgWp);
+    PBoxWp->setObjectName("PBoxWp");
+    BtnChangeCodWp = new QPushButton(GBoxCfgWp);
+    BtnChangeCodWp->setObjectName("BtnChangeCodWp");
+    cfg->addWidget(PBoxWp);
+    cfg->addWidget(BtnChangeCodWp, 0, Qt::AlignBottom);
+    grid->addWidget(GBoxCfgWp, 6, 0, 1, 3);
+    layout->addWidget(GBoxDataWp);
+
+    GBoxCodWp = new QGroupBox(this);
+    GBoxCodWp->setObjectName("GBoxCodWp");
+    auto* codes = new QVBoxLayout(GBoxCodWp);
+    LbCodWp = new QLabel(GBoxCodWp);
+    LbCodWp->setObjectName("LbCodWp");
+    LbCodWp->setWordWrap(true);
+    codes->addWidget(LbCodWp);
+    auto* panel = new QWidget(GBoxCodWp);
+    buttons_ = new TCodeButtons(panel, "SpBtnWp", TCodePictureKind::WebPlate, 1, kWebPlateCodes);
+    codes->addWidget(panel);
+    auto* okLine = new QHBoxLayout;
+    BtnCodWpOk = new QPushButton(GBoxCodWp);
+    BtnCodWpOk->setObjectName("BtnCodWpOk");
+    BtnCodWpCancel = new QPushButton(GBoxCodWp);
+    BtnCodWpCancel->setObjectName("BtnCodWpCancel");
+    okLine->addStretch(1);
+    okLine->addWidget(BtnCodWpOk);
+    okLine->addWidget(BtnCodWpCancel);
+    codes->addLayout(okLine);
+    layout->addWidget(GBoxCodWp);
+    layout->addStretch(1);
+
+    QObject::connect(buttons_->Group(), &QButtonGroup::idClicked, this,
+                     [this](int) { BtnCodWpOk->setEnabled(true); });
+    connect(BtnCodWpOk, &QPushButton::clicked, this, [this] { BtnCodWpOkClick(); });
+    connect(BtnCodWpCancel, &QPushButton::clicked, this, [this] { BtnCodWpCancelClick(); });
+    connect(BtnChangeCodWp, &QPushButton::clicked, this, [this] { BtnChangeCodWpClick(); });
+
+    AskQuestion = [this](const QString& caption, const QString& title) {
+        return AskKeepOrRedefine(caption, title, this);
+    };
+    RegisterScreenLanguage(this, [this] { RetranslateUi(); });
+    RetranslateUi();
+}
+
+void TSheetWebPlate::RetranslateUi()
+{
+    GBoxDataWp->setTitle(PageText("ComponentInput", "CompData"));
+    GBoxCfgWp->setTitle(PageText("ComponentInput", "CompCfg"));
+    GBoxCodWp->setTitle(PageText("ComponentInput", "CompCodes"));
+    LbCodWp->setText(PageText("ComponentInput", "CompSelCodes"));
+    BtnChangeCodWp->setText(PageText("ComponentInput", "CompCfgModify"));
+    BtnCodWpOk->setText(PageText("Button", "OK"));
+    BtnCodWpCancel->setText(PageText("Button", "Cancel"));
+    materialLabel_->setText(PageText("Material", "Material"));
+    materialCombo_->setToolTip(hint("Endplate", "HintMat"));
+    const std::pair<const char*, const char*> hints[] = {
+        {"EditTwp", "HintTwp"}, {"EditBwp", "HintBwp"}, {"EditHwp", "HintLwp"},
+        {"EditEwp", "HintEwp"}, {"EditAwp", "HintAwp"}};
+    for (const auto& [name, key] : hints)
+        if (auto* edit = findChild<QLineEdit*>(name))
+            edit->setToolTip(hint("WebPlate", key));
+}
+
+void TSheetWebPlate::Load()
+{
+    TComponentPage::Load();
+    const int code = ctx_.joint ? ctx_.joint->Cod_wp : 0;
+    GBoxDataWp->setVisible(code > 0);
+    GBoxCodWp->setVisible(code == 0);
+    BtnCodWpOk->setEnabled(code > 0);
+    BtnCodWpCancel->setEnabled(code > 0);
+    if (code > 0)
+        setSpBtnWp();
+    else
+        buttons_->ReleaseAll();
+    PBoxWp->SetCode(code);
+}
+
+void TSheetWebPlate::setSpBtnWp()
+{
+    const int code = ctx_.joint ? ctx_.joint->Cod_wp : 0;
+    buttons_->Press(code);
+    PBoxWp->SetCode(code);
+}
+
+void TSheetWebPlate::BtnCodWpOkClick()
+{
+    const int code = buttons_->Pressed();
+    if (code == 0 || !ctx_.joint)
+        return;
+    GBoxCodWp->hide();
+    GBoxDataWp->show();
+    ctx_.joint->Cod_wp = code;
+    setSpBtnWp();
+    UpdateWebPlateWidth(*ctx_.joint, ctx_.jointTable);
+    ctx_.joint->BuildCaptions();
+    if (ctx_.jointTable && ctx_.jointTable->Active())
+        binding_.LoadColumn("b_wp");
+    redraw();
+}
+
+void TSheetWebPlate::BtnCodWpCancelClick()
+{
+    GBoxDataWp->show();
+    GBoxCodWp->hide();
+    setSpBtnWp();
+}
+
+void TSheetWebPlate::BtnChangeCodWpClick()
+{
+    GBoxCodWp->show();
+    GBoxDataWp->hide();
+    BtnCodWpCancel->setEnabled(ctx_.joint && ctx_.joint->Cod_wp > 0);
+}
+
+// ---------------------------------------------------------------------------------
+// TSheetBackingPlate
+
+TSheetBackingPlate::TSheetBackingPlate(TInputContext& context, QWidget* parent)
+    : TComponentPage(context, parent)
+{
+    setObjectName("SheetBackingPlatePage");
+    auto* layout = new QVBoxLayout(this);
+    GBoxDataBp = new QGroupBox(this);
+    GBoxDataBp->setObjectName("GBoxDataBp");
+    auto* grid = new QGridLayout(GBoxDataBp);
+    addRow(grid, 0, "t =", addSizeEdit(GBoxDataBp, "EditTbp", "T_BP"));
+    addRow(grid, 1, "l =", addSizeEdit(GBoxDataBp, "EditHbp", "H_BP"));
+    addRow(grid, 2, "b =", addSizeEdit(GBoxDataBp, "EditBbp", "B_BP"));
+    addRow(grid, 3, "e1 =", addSizeEdit(GBoxDataBp, "EditE1bp", "E1_BP"));
+    addRow(grid, 4, "e2 =", addSizeEdit(GBoxDataBp, "EditE2bp", "E2_BP"));
+    addMaterial(GBoxDataBp, "CoBoxMatBp", "BtnUserMatBp", backingPlateMaterial);
+    materialLabel_->setObjectName("LbMatBp");
+    addMaterialRow(grid, 5, materialLabel_, materialCombo_, materialButton_);
+    layout->addWidget(GBoxDataBp);
+    layout->addStretch(1);
+    AskQuestion = [this](const QString& caption, const QString& title) {
+        return AskKeepOrRedefine(caption, title, this);
+    };
+    RegisterScreenLanguage(this, [this] { RetranslateUi(); });
+    RetranslateUi();
+}
+
+void TSheetBackingPlate::RetranslateUi()
+{
+    GBoxDataBp->setTitle(PageText("ComponentInput", "CompData"));
+    materialLabel_->setText(PageText("Material", "Material"));
+    materialCombo_->setToolTip(hint("Endplate", "HintMat"));
+    const std::pair<const char*, const char*> hints[] = {
+        {"EditTbp", "HintTbp"}, {"EditBbp", "HintBbp"}, {"EditHbp", "HintLbp"},
+        {"EditE1bp", "HintE1bp"}, {"EditE2bp", "HintE2bp"}};
+    for (const auto& [name, key] : hints)
+        if (auto* edit = findChild<QLineEdit*>(name))
+            edit->setToolTip(hint("BackingPlate", key));
+}
+
+// ---------------------------------------------------------------------------------
+// TSheetHaunch
+
+TSheetHaunch::TSheetHaunch(TInputContext& context, QWidget* parent)
+    : TComponentPage(context, parent)
+{
+    setObjectName("SheetHaunchPage");
+    auto* layout = new QVBoxLayout(this);
+    GBoxDataHb = new QGroupBox(this);
+    GBoxDataHb->setObjectName("GBoxDataHb");
+    auto* grid = new QGridLayout(GBoxDataHb);
+    const struct {
+        const char* name;
+        const char* caption;
+        THaunchValue value;
+    } edits[] = {{"EditLhb", "l =", THaunchValue::L},   {"EditHhb", "h =", THaunchValue::H},
+                 {"EditTwhb", "tw =", THaunchValue::Tw}, {"EditBhb", "b =", THaunchValue::B},
+                 {"EditTfhb", "tf =", THaunchValue::Tf}};
+    LbWebHb = new QLabel(GBoxDataHb);
+    LbWebHb->setObjectName("LbWebHb");
+    LbFlangeHb = new QLabel(GBoxDataHb);
+    LbFlangeHb->setObjectName("LbFlangeHb");
+    int row = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (i == 2)
+            grid->addWidget(LbWebHb, row++, 0, 1, 3);
+        if (i == 3)
+            grid->addWidget(LbFlangeHb, row++, 0, 1, 3);
+        auto* edit = new TRealEditQon(GBoxDataHb);
+        edit->setObjectName(edits[i].name);
+        edit->SetDigits(2);
+        edit->SetFormat(TFloatFormat::ffGeneral);
+        const THaunchValue value = edits[i].value;
+        edit->OnValueChanged = [this, edit, value](QObject*) {
+            if (!ctx_.joint)
+                return;
+            ApplyHaunchEdit(*ctx_.joint, value, edit->AsReal());
+            redraw();
+        };
+        edits_[i] = edit;
+        addRow(grid, row++, edits[i].caption, edit);
+    }
+    addMaterial(GBoxDataHb, "CoBoxMatHb", "BtnUserMatHb", haunchMaterial);
+    materialLabel_->setObjectName("LbMatHb");
+    addMaterialRow(grid, row, materialLabel_, materialCombo_, materialButton_);
+    layout->addWidget(GBoxDataHb);
+    layout->addStretch(1);
+    RegisterScreenLanguage(this, [this] { RetranslateUi(); });
+    RetranslateUi();
+}
+
+void TSheetHaunch::RetranslateUi()
+{
+    GBoxDataHb->setTitle(PageText("ComponentInput", "CompData"));
+    LbWebHb->setText(PageText("Haunch", "Web"));
+    LbFlangeHb->setText(PageText("Haunch", "Flange"));
+    materialLabel_->setText(PageText("Material", "Material"));
+    materialCombo_->setToolTip(hint("Endplate", "HintMat"));
+    const char* const keys[] = {"HintLhb", "HintHhb", "HintTwhb", "HintBhb", "HintTfhb"};
+    for (int i = 0; i < 5; ++i)
+        edits_[i]->setToolTip(hint("Haunch", keys[i]));
+}
+
+void TSheetHaunch::Load()
+{
+    TComponentPage::Load();
+    if (!ctx_.joint)
+        return;
+    const THaunch& hb = *ctx_.joint->hb;
+    const double values[] = {hb.l, hb.h, hb.tw, hb.b, hb.tf};
+    for (int i = 0; i < 5; ++i)
+        edits_[i]->SetAsReal(values[i]);
+}
+
+bool TSheetHaunch::SetPresent(bool present, bool switchEnabled)
+{
+    if (ctx_.joint)
+        ctx_.joint->hb->SetPresent(present);
+    return ctx_.joint && ctx_.joint->hb->Present && switchEnabled;
+}

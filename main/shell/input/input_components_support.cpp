@@ -1,0 +1,156 @@
+#include "input_components_support.h"
+
+#include "mylib.h"
+#include "wintext.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+QString PageText(std::string_view section, std::string_view key)
+{
+    return FromWin1252(LangText(section, key));
+}
+
+void TFloatKeyFilter::Install(QLineEdit* edit)
+{
+    edit->installEventFilter(new TFloatKeyFilter(edit));
+}
+
+bool TFloatKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString typed = key->text();
+    if (!edit || typed.size() != 1 || typed[0].unicode() < 32 || typed[0].unicode() > 126)
+        return false;  // navigation, editing and control keys pass
+    QString rest = edit->text();
+    if (edit->hasSelectedText())
+        rest.remove(edit->selectionStart(), edit->selectedText().size());
+    const char filtered = FloatKeyFilter(rest.toStdString(), static_cast<char>(typed[0].unicode()));
+    if (filtered == 0)
+        return true;  // refused
+    if (filtered != typed[0].unicode()) {
+        edit->insert(QString(QChar(filtered)));
+        return true;
+    }
+    return false;
+}
+
+TKeepChoice AskKeepOrRedefine(const QString& caption, const QString& title, QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName("FrmDlgComp");
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* group = new QGroupBox(title, &dialog);
+    group->setObjectName("RGrpDlgComp");
+    auto* groupLayout = new QVBoxLayout(group);
+    auto* keep = new QRadioButton(PageText("DlgComp", "Item1"), group);
+    auto* redefine = new QRadioButton(PageText("DlgComp", "Item2"), group);
+    keep->setChecked(true);
+    groupLayout->addWidget(keep);
+    groupLayout->addWidget(redefine);
+    layout->addWidget(group);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(PageText("Button", "OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(PageText("Button", "Cancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return TKeepChoice::Cancel;
+    return redefine->isChecked() ? TKeepChoice::Redefine : TKeepChoice::Keep;
+}
+
+bool SwitchComponent(TJointData& joint, TTable* table, TAddComp comp, bool checked, bool ask,
+                     const TKeepQuestion& question)
+{
+    bool& flag = ComponentFlag(joint, comp);
+    flag = checked;
+    if (!ask || !AsksKeepOrRedefine(checked, ComponentCode(joint, comp)))
+        return flag;
+    static const char* const kKeys[][2] = {{"St", "RGrpSt"}, {"Wp", "RGrpWp"}, {"Bp", "RGrpBp"}};
+    const auto& keys = kKeys[static_cast<int>(comp)];
+    const TKeepChoice choice =
+        question ? question(PageText("DlgComp", keys[0]), PageText("DlgComp", keys[1]))
+                 : TKeepChoice::Keep;
+    ApplyKeepChoice(joint, table, comp, choice);
+    return flag;
+}
+
+// ---------------------------------------------------------------------------------
+// Pictures of the codes: a schematic column section (flanges and web) with the
+// stiffeners or web plates of the code, and its number.
+
+void DrawCodePicture(QPainter& painter, const QRect& area, TCodePictureKind kind, int code)
+{
+    if (code <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF r = QRectF(area).adjusted(4, 4, -4, -16);
+    const double x0 = r.left(), x1 = r.right(), y0 = r.top(), y1 = r.bottom();
+    const double xm = r.center().x();
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(QPointF(x0, y0), QPointF(x1, y0));  // flanges
+    painter.drawLine(QPointF(x0, y1), QPointF(x1, y1));
+    painter.drawLine(QPointF(xm, y0), QPointF(xm, y1));  // web
+    painter.setPen(QPen(QColor(0, 0, 160), 3));
+    if (kind == TCodePictureKind::Stiffener) {
+        // Stiffener pairs at one, two or three levels; codes with a haunch add one.
+        const int local = code >= 15 ? code - 14 : code;
+        const int levels = 1 + (local - 1) % 3;
+        const bool bothSides = local % 2 == 1;
+        for (int i = 1; i <= levels; ++i) {
+            const double y = y0 + (y1 - y0) * i / (levels + 1);
+            painter.drawLine(QPointF(xm, y), QPointF(x1 - 2, y));
+            if (bothSides)
+                painter.drawLine(QPointF(x0 + 2, y), QPointF(xm, y));
+        }
+        if (code >= 15) {
+            painter.setPen(QPen(Qt::darkRed, 2));
+            painter.drawLine(QPointF(x1, y1 - 6), QPointF(area.right() - 1, y1));
+        }
+    } else {
+        // Web plates on one side (odd codes) or both; between the radii (1, 2) or the
+        // flanges (3, 4).
+        const double inset = code <= 2 ? 6 : 2;
+        painter.drawLine(QPointF(xm + 4, y0 + inset), QPointF(xm + 4, y1 - inset));
+        if (code % 2 == 0)
+            painter.drawLine(QPointF(xm - 4, y0 + inset), QPointF(xm - 4, y1 - inset));
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left(), area.bottom() - 14, area.width(), 14), Qt::AlignCenter,
+                     QString::number(code));
+    painter.restore();
+}
+
+TCodePictureBox::TCodePictureBox(TCodePictureKind kind, QWidget* parent)
+    : QWidget(parent), kind_(kind)
+{
+    setMinimumSize(64, 72);
+}
+
+void TCodePictureBox::SetCode(int code)
+{
+    if (code_ == code)
+        return;
+    code_ = code;
+    update();
+}
+
+void TCodePictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawCodePicture(painter, QRect(QPoint(0, 1), QSize(64, 72)), kind_, code_);
+}

@@ -1,0 +1,303 @@
+#include "input_welds.h"
+
+#include "drawslots.h"
+#include "input_components_support.h"
+#include "inputcontext.h"
+#include "jointdata.h"
+#include "mylib.h"
+#include "plate.h"
+#include "qonchoices.h"
+#include <QStatusBar>  // before the edits, which hold a pointer to one
+#include "qonedits.h"
+#include "screenlanguage.h"
+#include "table.h"
+#include "weldrules.h"
+#include "wintext.h"
+
+#include "common/rounding.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+TRealEditQon* weldEdit(QWidget* parent, const char* name, bool limited)
+{
+    auto* edit = new TRealEditQon(parent);
+    edit->setObjectName(name);
+    edit->SetFormat(TFloatFormat::ffFixed);
+    edit->SetDigits(1);
+    if (limited) {
+        edit->SetMinValue(kMinThroat);
+        edit->SetMaxValue(kMaxThroat);
+        edit->SetAsReal(kMinThroat);
+    }
+    return edit;
+}
+
+}  // namespace
+
+TSheetWelds::TSheetWelds(TInputContext& context, QWidget* parent)
+    : QWidget(parent), ctx_(context), binding_(context.jointTable)
+{
+    setObjectName("SheetWeldsPage");
+    auto* layout = new QVBoxLayout(this);
+    GBoxWelds2 = new QGroupBox(this);
+    GBoxWelds2->setObjectName("GBoxWelds2");
+    auto* grid = new QGridLayout(GBoxWelds2);
+
+    LbThroatThickness = new QLabel(GBoxWelds2);
+    LbThroatThickness->setObjectName("LbThroatThickness");
+    LbLegLength = new QLabel(GBoxWelds2);
+    LbLegLength->setObjectName("LbLegLength");
+    LbAf = new QLabel("af =", GBoxWelds2);
+    LbAf->setObjectName("LbAf");
+    EdAf = weldEdit(GBoxWelds2, "EdAf", true);
+    LbAfUnit = new QLabel("mm", GBoxWelds2);
+    LbAfUnit->setObjectName("LbAfUnit");
+    LbWelds5 = new QLabel("aw =", GBoxWelds2);
+    LbWelds5->setObjectName("LbWelds5");
+    EdAw = weldEdit(GBoxWelds2, "EdAw", true);
+    LbWelds6 = new QLabel("mm", GBoxWelds2);
+    LbWelds6->setObjectName("LbWelds6");
+    LbAf->setBuddy(EdAf);
+    LbWelds5->setBuddy(EdAw);
+    grid->addWidget(LbThroatThickness, 0, 0, 1, 3);
+    grid->addWidget(LbAf, 1, 0);
+    grid->addWidget(EdAf, 1, 1);
+    grid->addWidget(LbAfUnit, 1, 2);
+    grid->addWidget(LbWelds5, 2, 0);
+    grid->addWidget(EdAw, 2, 1);
+    grid->addWidget(LbWelds6, 2, 2);
+
+    // The leg lengths, a BS 5950 item.
+    PanLegLength = new QWidget(GBoxWelds2);
+    PanLegLength->setObjectName("PanLegLength");
+    auto* legs = new QGridLayout(PanLegLength);
+    legs->setContentsMargins(0, 0, 0, 0);
+    LbSf = new QLabel("sf =", PanLegLength);
+    LbSf->setObjectName("LbSf");
+    EdSf = weldEdit(PanLegLength, "EdSf", false);
+    LbSfUnit = new QLabel("mm", PanLegLength);
+    LbSfUnit->setObjectName("LbSfUnit");
+    auto* lbSw = new QLabel("sw =", PanLegLength);
+    lbSw->setObjectName("LbSw");
+    EdSw = weldEdit(PanLegLength, "EdSw", false);
+    LbSwUnit = new QLabel("mm", PanLegLength);
+    LbSwUnit->setObjectName("LbSwUnit");
+    LbSf->setBuddy(EdSf);
+    lbSw->setBuddy(EdSw);
+    legs->addWidget(LbLegLength, 0, 0, 1, 3);
+    legs->addWidget(LbSf, 1, 0);
+    legs->addWidget(EdSf, 1, 1);
+    legs->addWidget(LbSfUnit, 1, 2);
+    legs->addWidget(lbSw, 2, 0);
+    legs->addWidget(EdSw, 2, 1);
+    legs->addWidget(LbSwUnit, 2, 2);
+    grid->addWidget(PanLegLength, 0, 3, 3, 1);
+
+    CBoxWeldOptim = new TCheckBoxQon(GBoxWelds2);
+    CBoxWeldOptim->setObjectName("CBoxWeldOptim");
+    grid->addWidget(CBoxWeldOptim, 3, 0, 1, 4);
+    layout->addWidget(GBoxWelds2);
+
+    // The weld positions are kept but not offered: the web is always welded.
+    GBoxWeldPosition = new QGroupBox(this);
+    GBoxWeldPosition->setObjectName("GBoxWeldPosition");
+    auto* positions = new QVBoxLayout(GBoxWeldPosition);
+    ChkBoxWeldsToUpperFlange = new QCheckBox(GBoxWeldPosition);
+    ChkBoxWeldsToUpperFlange->setObjectName("ChkBoxWeldsToUpperFlange");
+    ChkBoxWeldsToWeb = new QCheckBox(GBoxWeldPosition);
+    ChkBoxWeldsToWeb->setObjectName("ChkBoxWeldsToWeb");
+    ChkBoxWeldsToLowerFlange = new QCheckBox(GBoxWeldPosition);
+    ChkBoxWeldsToLowerFlange->setObjectName("ChkBoxWeldsToLowerFlange");
+    positions->addWidget(ChkBoxWeldsToUpperFlange);
+    positions->addWidget(ChkBoxWeldsToWeb);
+    positions->addWidget(ChkBoxWeldsToLowerFlange);
+    GBoxWeldPosition->hide();
+    layout->addWidget(GBoxWeldPosition);
+
+    RGrpElectrode = new TRadioGroupQon(this);
+    RGrpElectrode->setObjectName("RGrpElectrode");
+    RGrpElectrode->SetItems({"35", "42", "50"});
+    layout->addWidget(RGrpElectrode);
+    layout->addStretch(1);
+
+    binding_.Bind(CBoxWeldOptim, "WELDOPTIM", [this] { CBoxWeldOptimClick(); });
+    EdAf->OnValueChanged = [this](QObject*) { EdAfValueChanged(); };
+    EdSf->OnValueChanged = [this](QObject*) { EdSfValueChanged(); };
+    EdAw->OnValueChanged = [this](QObject*) { EdAwValueChanged(); };
+    EdSw->OnValueChanged = [this](QObject*) { EdSwValueChanged(); };
+    connect(ChkBoxWeldsToUpperFlange, &QCheckBox::clicked, this,
+            [this](bool on) { weldPositionClick(TJointData::WeldUFl, on); });
+    connect(ChkBoxWeldsToWeb, &QCheckBox::clicked, this,
+            [this](bool on) { weldPositionClick(TJointData::WeldWeb, on); });
+    connect(ChkBoxWeldsToLowerFlange, &QCheckBox::clicked, this,
+            [this](bool on) { weldPositionClick(TJointData::WeldLFl, on); });
+    RGrpElectrode->OnValueChanged = [this](QObject*) { RGrpElectrodeValueChanged(); };
+
+    setTabOrder(EdAf, EdAw);
+    setTabOrder(EdAw, EdSf);
+    setTabOrder(EdSf, EdSw);
+    setTabOrder(EdSw, CBoxWeldOptim);
+
+    RegisterScreenLanguage(this, [this] { RetranslateUi(); });
+    RetranslateUi();
+}
+
+void TSheetWelds::RetranslateUi()
+{
+    LbThroatThickness->setText(PageText("Welds", "ThroatThickness"));
+    LbLegLength->setText(PageText("Welds", "LegLength"));
+    EdAf->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Welds", "HintAfb"))));
+    EdAw->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Welds", "HintAwb"))));
+    GBoxWelds2->setTitle(PageText("Welds", "Title"));
+    CBoxWeldOptim->setText(PageText("Welds", "Optimisation"));
+    CBoxWeldOptim->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Welds", "HintOptimisation"))));
+    GBoxWeldPosition->setTitle(PageText("Welds", "Position"));
+    ChkBoxWeldsToUpperFlange->setText(PageText("Welds", "WeldsToUpperFlange"));
+    ChkBoxWeldsToLowerFlange->setText(PageText("Welds", "WeldsToLowerFlange"));
+    ChkBoxWeldsToWeb->setText(PageText("Welds", "WeldsToWeb"));
+    RGrpElectrode->setTitle(PageText("Welds", "ElectrodeBS"));
+}
+
+void TSheetWelds::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (ctx_.joint)
+        SheetShow();
+}
+
+void TSheetWelds::redraw()
+{
+    if (ctx_.redraw)
+        ctx_.redraw();
+}
+
+void TSheetWelds::Load()
+{
+    binding_.SetTable(ctx_.jointTable);
+    if (ctx_.jointTable && ctx_.jointTable->Active())
+        binding_.Load();
+    if (ctx_.joint)
+        CBoxWeldOptim->SetAsChecked(ctx_.joint->WeldOptim);
+}
+
+void TSheetWelds::SheetShow()
+{
+    if (!ctx_.joint)
+        return;
+    TJointData& joint = *ctx_.joint;
+    HighlightedComponent = 11;
+    redraw();
+    CBoxWeldOptimClick();
+    // A throat that the user gives but never gave starts at the smallest one, so the
+    // page never shows a throat that the joint does not hold.
+    ApplyWeldDefaults(joint);
+    showThroats();
+    PanLegLength->setVisible(LegLengthsShown(ctx_.designCode));
+
+    joint.WeldFlags = WithWeldFlag(joint.WeldFlags, TJointData::WeldWeb, true);
+    ChkBoxWeldsToUpperFlange->setChecked(joint.WeldFlags & TJointData::WeldUFl);
+    ChkBoxWeldsToWeb->setChecked(true);
+    ChkBoxWeldsToWeb->setEnabled(false);
+    ChkBoxWeldsToLowerFlange->setChecked(joint.WeldFlags & TJointData::WeldLFl);
+
+    if (const TPlate* plate = ElectrodePlate(joint)) {
+        const int index = ElectrodeIndex(plate->Elect);
+        if (index >= 0)
+            RGrpElectrode->SetListIndex(index);
+    }
+    RGrpElectrode->setVisible(ElectrodeShown(ctx_.designCode, joint.Framing, joint.Cod_Conn));
+    SetWebWelds();
+}
+
+void TSheetWelds::showThroats()
+{
+    const TJointData& joint = *ctx_.joint;
+    EdAf->SetAsReal(ShownFlangeThroat(joint));
+    EdAw->SetAsReal(ShownWebThroat(joint));
+    EdSf->SetAsReal(LegLength(EdAf->AsReal()));
+    EdSw->SetAsReal(LegLength(EdAw->AsReal()));
+}
+
+void TSheetWelds::SetWebWelds()
+{
+    if (!ctx_.joint)
+        return;
+    const TJointData& joint = *ctx_.joint;
+    const TWeldEnabling e = WeldEnabling(joint.Cod_Conn, joint.WeldOptim, joint.WeldFlags);
+    for (QWidget* w : std::initializer_list<QWidget*>{LbAf, LbAfUnit, EdAf, LbSf, EdSf, LbSfUnit})
+        w->setEnabled(e.flange);
+    for (QWidget* w : std::initializer_list<QWidget*>{LbWelds5, EdAw, LbWelds6, EdSw, LbSwUnit})
+        w->setEnabled(e.web);
+}
+
+void TSheetWelds::CBoxWeldOptimClick()
+{
+    if (!ctx_.joint)
+        return;
+    SetWeldOptim(*ctx_.joint, CBoxWeldOptim->AsChecked());
+    redraw();
+    SetWebWelds();
+    showThroats();
+}
+
+void TSheetWelds::EdAfValueChanged()
+{
+    SetFlangeThroat(*ctx_.joint, EdAf->AsReal());
+    EdAf->SetAsReal(ctx_.joint->ep->afb_w);
+    EdSf->SetAsReal(LegLength(ctx_.joint->ep->afb_w));
+    redraw();
+}
+
+void TSheetWelds::EdSfValueChanged()
+{
+    const double leg = EdSf->AsReal();
+    SetFlangeThroat(*ctx_.joint, ThroatFromLegInRange(leg));
+    const double throat = ctx_.joint->ep->afb_w;
+    EdAf->SetAsReal(throat);
+    EdSf->SetAsReal(throat == ThroatFromLeg(leg) ? RoundToMultiple(leg, 0.1) : LegLength(throat));
+    redraw();
+}
+
+void TSheetWelds::EdAwValueChanged()
+{
+    SetWebThroat(*ctx_.joint, EdAw->AsReal());
+    EdAw->SetAsReal(ctx_.joint->ep->awb_w);
+    EdSw->SetAsReal(LegLength(ctx_.joint->ep->awb_w));
+    redraw();
+}
+
+void TSheetWelds::EdSwValueChanged()
+{
+    const double leg = EdSw->AsReal();
+    SetWebThroat(*ctx_.joint, ThroatFromLegInRange(leg));
+    const double throat = ctx_.joint->ep->awb_w;
+    EdAw->SetAsReal(throat);
+    EdSw->SetAsReal(throat == ThroatFromLeg(leg) ? RoundToMultiple(leg, 0.1) : LegLength(throat));
+    redraw();
+}
+
+void TSheetWelds::weldPositionClick(int bit, bool on)
+{
+    if (!ctx_.joint)
+        return;
+    ctx_.joint->WeldFlags = WithWeldFlag(ctx_.joint->WeldFlags, bit, on);
+    SetWebWelds();
+    redraw();
+}
+
+void TSheetWelds::RGrpElectrodeValueChanged()
+{
+    if (!ctx_.joint)
+        return;
+    if (TPlate* plate = ElectrodePlate(*ctx_.joint)) {
+        const int electrode = ElectrodeOfIndex(RGrpElectrode->ListIndex());
+        if (electrode > 0)
+            plate->Elect = electrode;
+    }
+}
