@@ -170,33 +170,62 @@ void ApplyKeepChoice(TJointData& joint, TTable* table, TAddComp comp, TKeepChoic
 // ---------------------------------------------------------------------------------
 // Size edits.
 
+namespace {
+
+/// What a size edit does: its field and column, whether the value is taken to a whole
+/// millimetre, and whether it defines the backing plates or renews the web plates' width.
+struct TPartEdit {
+    const char* name;  //!< lower-case control name
+    const char* column;
+    double TJointData::*field;
+    bool whole;
+    bool definesBackingPlates;
+    bool renewsWidth;
+};
+
+constexpr TPartEdit kPartEdits[] = {
+    {"editls", "l_s", &TJointData::l_s, false, false, false},
+    {"editbs", "b_s", &TJointData::b_s, false, false, false},
+    {"editts", "t_s", &TJointData::t_s, false, false, false},
+    {"editas", "a_s", &TJointData::a_s, false, false, false},
+    {"editds", "d_s", &TJointData::d_s, false, false, false},
+    {"edithwp", "h_wp", &TJointData::h_wp, true, false, false},
+    {"editbwp", "b_wp", &TJointData::b_wp, true, false, false},
+    {"edittwp", "t_wp", &TJointData::t_wp, true, false, true},
+    {"editewp", "e_wp", &TJointData::e_wp, true, false, false},
+    {"editawp", "a_wp", &TJointData::a_wp, true, false, false},
+    {"edithbp", "h_bp", &TJointData::h_bp, true, true, false},
+    {"editbbp", "b_bp", &TJointData::b_bp, true, true, false},
+    {"edittbp", "t_bp", &TJointData::t_bp, true, true, false},
+    {"edite1bp", "e1_bp", &TJointData::e1_bp, true, false, false},
+    {"edite2bp", "e2_bp", &TJointData::e2_bp, true, false, false},
+};
+
+}  // namespace
+
 bool ApplyPartEdit(TJointData& joint, TTable* table, std::string_view editName, double v)
 {
     std::string name(editName);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    const double whole = zub::RoundHalfEven(v);
-    if (name == "editls") joint.l_s = v;
-    else if (name == "editbs") joint.b_s = v;
-    else if (name == "editts") joint.t_s = v;
-    else if (name == "editas") joint.a_s = v;
-    else if (name == "editds") joint.d_s = v;
-    else if (name == "edithwp") joint.h_wp = whole;
-    else if (name == "editbwp") joint.b_wp = whole;
-    else if (name == "edittwp") {
-        joint.t_wp = whole;
-        UpdateWebPlateWidth(joint, table);
+    for (const TPartEdit& edit : kPartEdits) {
+        if (name != edit.name)
+            continue;
+        joint.*edit.field = edit.whole ? zub::RoundHalfEven(v) : v;
+        if (edit.definesBackingPlates)
+            joint.Cod_bp = 1;
+        // The record holds what the joint holds, rounded as it is.
+        if (table && table->Active()) {
+            if (table->State() == TTableState::Browse)
+                table->Edit();
+            table->FieldByName(edit.column).SetAsFloat(joint.*edit.field);
+        }
+        if (edit.renewsWidth)
+            UpdateWebPlateWidth(joint, table);
+        joint.BuildCaptions();
+        return true;
     }
-    else if (name == "editewp") joint.e_wp = whole;
-    else if (name == "editawp") joint.a_wp = whole;
-    else if (name == "edithbp") joint.Cod_bp = 1, joint.h_bp = whole;
-    else if (name == "editbbp") joint.Cod_bp = 1, joint.b_bp = whole;
-    else if (name == "edittbp") joint.Cod_bp = 1, joint.t_bp = whole;
-    else if (name == "edite1bp") joint.e1_bp = whole;
-    else if (name == "edite2bp") joint.e2_bp = whole;
-    else return false;
-    joint.BuildCaptions();
-    return true;
+    return false;
 }
 
 void ApplyHaunchEdit(TJointData& joint, THaunchValue which, double v)

@@ -76,7 +76,9 @@ void ApplyKeepChoice(TJointData& joint, TTable* table, TAddComp comp, TKeepChoic
 /// Takes value `v` of a size edit, named by its control name in any case ("EditTs",
 /// "EditHwp", ...): stiffener sizes as typed, web-plate and backing-plate sizes to
 /// whole millimetres (halves to even); a backing-plate size sets its code; the web
-/// plate's thickness renews its width. False for any other name.
+/// plate's thickness renews its width. The edit's column of the record being edited
+/// (when a table is given) takes the value as the joint holds it. False for any other
+/// name.
 bool ApplyPartEdit(TJointData& joint, TTable* table, std::string_view editName, double v);
 
 enum class THaunchValue { L, H, Tw, B, Tf };

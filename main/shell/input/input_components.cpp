@@ -71,9 +71,12 @@ QLineEdit* TComponentPage::addSizeEdit(QWidget* parent, const char* name, const 
             return;
         ApplyPartEdit(*ctx_.joint, ctx_.jointTable, editName,
                       StrToFloatSafe(ToWin1252(edit->text())));
-        // The web plates' width follows their thickness in the record.
-        if (ctx_.jointTable && ctx_.jointTable->Active())
+        // The edit shows the value as held (rounded), and the web plates' width
+        // follows their thickness.
+        if (ctx_.jointTable && ctx_.jointTable->Active()) {
+            binding_.LoadColumn(binding_.ColumnOf(edit));
             binding_.LoadColumn("b_wp");
+        }
         redraw();
     });
     return edit;
@@ -175,11 +178,6 @@ TSizeRow addRow(QGridLayout* grid, int row, const QString& caption, QWidget* edi
     return {label, unit};
 }
 
-QString hint(std::string_view section, std::string_view key)
-{
-    return FromWin1252(LangTextToPlain(ScreenValue(section, key)));
-}
-
 TMetal* stiffenerMaterial(TJointData& joint) { return joint.MatSt.get(); }
 TMetal* webPlateMaterial(TJointData& joint) { return joint.MatWp.get(); }
 TMetal* backingPlateMaterial(TJointData& joint) { return joint.MatBp.get(); }
@@ -249,11 +247,11 @@ TSheetStiffener::TSheetStiffener(TInputContext& context, QWidget* parent)
     codes->addWidget(LbCodSt);
     PanCodStNoHb = new QWidget(GBoxCodSt);
     PanCodStNoHb->setObjectName("PanCodStNoHb");
-    buttonsNoHb_ = new TCodeButtons(PanCodStNoHb, "SpBtnStif", TCodePictureKind::Stiffener,
+    buttonsNoHb_ = std::make_unique<TCodeButtons>(PanCodStNoHb, "SpBtnStif", TCodePictureKind::Stiffener,
                                     kFirstStiffenerCode, kLastStiffenerCode);
     PanCodStHb = new QWidget(GBoxCodSt);
     PanCodStHb->setObjectName("PanCodStHb");
-    buttonsHb_ = new TCodeButtons(PanCodStHb, "SpBtnStif", TCodePictureKind::Stiffener,
+    buttonsHb_ = std::make_unique<TCodeButtons>(PanCodStHb, "SpBtnStif", TCodePictureKind::Stiffener,
                                   kFirstHaunchStiffenerCode, kLastHaunchStiffenerCode);
     codes->addWidget(PanCodStNoHb);
     codes->addWidget(PanCodStHb);
@@ -269,7 +267,7 @@ TSheetStiffener::TSheetStiffener(TInputContext& context, QWidget* parent)
     layout->addWidget(GBoxCodSt);
     layout->addStretch(1);
 
-    for (TCodeButtons* buttons : {buttonsNoHb_, buttonsHb_})
+    for (TCodeButtons* buttons : {buttonsNoHb_.get(), buttonsHb_.get()})
         QObject::connect(buttons->Group(), &QButtonGroup::idClicked, this,
                          [this](int) { BtnCodStOk->setEnabled(true); });
     connect(BtnCodStOk, &QPushButton::clicked, this, [this] { BtnCodStOkClick(); });
@@ -293,10 +291,10 @@ void TSheetStiffener::RetranslateUi()
     BtnCodStOk->setText(PageText("Button", "OK"));
     BtnCodStCancel->setText(PageText("Button", "Cancel"));
     materialLabel_->setText(PageText("Material", "Material"));
-    materialCombo_->setToolTip(hint("Endplate", "HintMat"));
+    SetPageHint(materialCombo_, "Endplate", "HintMat");
     for (const char* key : {"Ts", "Ls", "Bs", "As", "Ds"})
         if (auto* edit = findChild<QLineEdit*>(QString("Edit") + key))
-            edit->setToolTip(hint("Stiffener", std::string("Hint") + key));
+            SetPageHint(edit, "Stiffener", std::string("Hint") + key);
 }
 
 bool TSheetStiffener::haunch() const
@@ -330,7 +328,7 @@ void TSheetStiffener::SheetShow()
 void TSheetStiffener::setSpBtnSt()
 {
     const int code = ctx_.joint ? ctx_.joint->Cod_s : 0;
-    TCodeButtons* buttons = haunch() ? buttonsHb_ : buttonsNoHb_;
+    TCodeButtons* buttons = haunch() ? buttonsHb_.get() : buttonsNoHb_.get();
     if (StiffenerCodeFits(code, haunch()))
         buttons->Press(code);
     PBoxStif->SetCode(code);
@@ -345,7 +343,7 @@ void TSheetStiffener::setSpBtnSt()
 
 void TSheetStiffener::BtnCodStOkClick()
 {
-    TCodeButtons* buttons = haunch() ? buttonsHb_ : buttonsNoHb_;
+    TCodeButtons* buttons = haunch() ? buttonsHb_.get() : buttonsNoHb_.get();
     const int code = buttons->Pressed();
     if (code == 0 || !ctx_.joint)
         return;
@@ -416,7 +414,7 @@ TSheetWebPlate::TSheetWebPlate(TInputContext& context, QWidget* parent)
     LbCodWp->setWordWrap(true);
     codes->addWidget(LbCodWp);
     auto* panel = new QWidget(GBoxCodWp);
-    buttons_ = new TCodeButtons(panel, "SpBtnWp", TCodePictureKind::WebPlate, 1, kWebPlateCodes);
+    buttons_ = std::make_unique<TCodeButtons>(panel, "SpBtnWp", TCodePictureKind::WebPlate, 1, kWebPlateCodes);
     codes->addWidget(panel);
     auto* okLine = new QHBoxLayout;
     BtnCodWpOk = new QPushButton(GBoxCodWp);
@@ -453,13 +451,13 @@ void TSheetWebPlate::RetranslateUi()
     BtnCodWpOk->setText(PageText("Button", "OK"));
     BtnCodWpCancel->setText(PageText("Button", "Cancel"));
     materialLabel_->setText(PageText("Material", "Material"));
-    materialCombo_->setToolTip(hint("Endplate", "HintMat"));
+    SetPageHint(materialCombo_, "Endplate", "HintMat");
     const std::pair<const char*, const char*> hints[] = {
         {"EditTwp", "HintTwp"}, {"EditBwp", "HintBwp"}, {"EditHwp", "HintLwp"},
         {"EditEwp", "HintEwp"}, {"EditAwp", "HintAwp"}};
     for (const auto& [name, key] : hints)
         if (auto* edit = findChild<QLineEdit*>(name))
-            edit->setToolTip(hint("WebPlate", key));
+            SetPageHint(edit, "WebPlate", key);
 }
 
 void TSheetWebPlate::Load()
@@ -546,13 +544,13 @@ void TSheetBackingPlate::RetranslateUi()
 {
     GBoxDataBp->setTitle(PageText("ComponentInput", "CompData"));
     materialLabel_->setText(PageText("Material", "Material"));
-    materialCombo_->setToolTip(hint("Endplate", "HintMat"));
+    SetPageHint(materialCombo_, "Endplate", "HintMat");
     const std::pair<const char*, const char*> hints[] = {
         {"EditTbp", "HintTbp"}, {"EditBbp", "HintBbp"}, {"EditHbp", "HintLbp"},
         {"EditE1bp", "HintE1bp"}, {"EditE2bp", "HintE2bp"}};
     for (const auto& [name, key] : hints)
         if (auto* edit = findChild<QLineEdit*>(name))
-            edit->setToolTip(hint("BackingPlate", key));
+            SetPageHint(edit, "BackingPlate", key);
 }
 
 // ---------------------------------------------------------------------------------
@@ -612,10 +610,10 @@ void TSheetHaunch::RetranslateUi()
     LbWebHb->setText(PageText("Haunch", "Web"));
     LbFlangeHb->setText(PageText("Haunch", "Flange"));
     materialLabel_->setText(PageText("Material", "Material"));
-    materialCombo_->setToolTip(hint("Endplate", "HintMat"));
+    SetPageHint(materialCombo_, "Endplate", "HintMat");
     const char* const keys[] = {"HintLhb", "HintHhb", "HintTwhb", "HintBhb", "HintTfhb"};
     for (int i = 0; i < 5; ++i)
-        edits_[i]->setToolTip(hint("Haunch", keys[i]));
+        SetPageHint(edits_[i], "Haunch", keys[i]);
 }
 
 void TSheetHaunch::Load()

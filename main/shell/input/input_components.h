@@ -25,6 +25,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QAbstractButton;
@@ -118,8 +119,8 @@ private:
     QLineEdit* EditLs;
     QLineEdit* EditDs;
     std::vector<QLabel*> lsLabels_, dsLabels_;
-    TCodeButtons* buttonsNoHb_;
-    TCodeButtons* buttonsHb_;
+    std::unique_ptr<TCodeButtons> buttonsNoHb_;
+    std::unique_ptr<TCodeButtons> buttonsHb_;
 };
 
 /// `SheetWebPlate`.
@@ -146,7 +147,7 @@ private:
     QPushButton* BtnChangeCodWp;
     TCodePictureBox* PBoxWp;
     QLineEdit* EditBwp;
-    TCodeButtons* buttons_;
+    std::unique_ptr<TCodeButtons> buttons_;
 };
 
 /// `SheetBackingPlate`.

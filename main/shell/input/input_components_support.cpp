@@ -1,6 +1,7 @@
 #include "input_components_support.h"
 
 #include "mylib.h"
+#include "screenlanguage.h"
 #include "wintext.h"
 
 #include <QButtonGroup>
@@ -17,6 +18,14 @@
 QString PageText(std::string_view section, std::string_view key)
 {
     return FromWin1252(LangText(section, key));
+}
+
+void SetPageHint(QWidget* control, std::string_view section, std::string_view key)
+{
+    const QString hint = FromWin1252(LangTextToPlain(ScreenValue(section, key)));
+    const qsizetype bar = hint.indexOf('|');
+    control->setToolTip(bar < 0 ? hint : hint.left(bar));
+    control->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
 void TFloatKeyFilter::Install(QLineEdit* edit)

@@ -17,6 +17,10 @@ class QLineEdit;
 /// [section] key of the program language, "#" a line break and "&" dropped.
 QString PageText(std::string_view section, std::string_view key);
 
+/// Puts the hint [section] key on a control: its short part (before "|") as tool tip,
+/// its long part (after it) as status-bar text; a hint without "|" serves as both.
+void SetPageHint(QWidget* control, std::string_view section, std::string_view key);
+
 /// The key filter of plain numeric edits: "," and "." become the decimal separator,
 /// a second separator and every key that cannot be part of a number are refused.
 class TFloatKeyFilter : public QObject {

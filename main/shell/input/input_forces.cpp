@@ -222,10 +222,9 @@ void TForcesMomentPage::RetranslateUi()
     RGrpForces->SetListIndex(index);
     PageCtrlForces->setTabText(0, PageText("Loading", "LoadingMomentPos"));
     PageCtrlForces->setTabText(1, PageText("Loading", "LoadingMomentNeg"));
-    const QString hint = FromWin1252(LangTextToPlain(ScreenValue("Loading", "HintFor")));
     for (TRealEditQon* edit : {Pos.Mb1, Pos.Vb1, Pos.Nb1, Pos.Mb2, Pos.Vb2, Pos.Nb2, Pos.Mc2,
                                Pos.Vc2, Pos.Nc2, Pos.Mc1, Pos.Vc1, Pos.Nc1})
-        edit->setToolTip(hint);
+        SetPageHint(edit, "Loading", "HintFor");
 }
 
 void TForcesMomentPage::showEvent(QShowEvent* event)

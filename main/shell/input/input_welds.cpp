@@ -152,11 +152,11 @@ void TSheetWelds::RetranslateUi()
 {
     LbThroatThickness->setText(PageText("Welds", "ThroatThickness"));
     LbLegLength->setText(PageText("Welds", "LegLength"));
-    EdAf->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Welds", "HintAfb"))));
-    EdAw->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Welds", "HintAwb"))));
+    SetPageHint(EdAf, "Welds", "HintAfb");
+    SetPageHint(EdAw, "Welds", "HintAwb");
     GBoxWelds2->setTitle(PageText("Welds", "Title"));
     CBoxWeldOptim->setText(PageText("Welds", "Optimisation"));
-    CBoxWeldOptim->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Welds", "HintOptimisation"))));
+    SetPageHint(CBoxWeldOptim, "Welds", "HintOptimisation");
     GBoxWeldPosition->setTitle(PageText("Welds", "Position"));
     ChkBoxWeldsToUpperFlange->setText(PageText("Welds", "WeldsToUpperFlange"));
     ChkBoxWeldsToLowerFlange->setText(PageText("Welds", "WeldsToLowerFlange"));

@@ -1,0 +1,191 @@
+// The stiffener, web-plate, backing-plate and haunch sheets: their edits reach the
+// joint and the record, the code buttons, and the keep-or-redefine switch.
+#include "components_fixture.h"
+
+#include "input_components.h"
+
+#include "haunch.h"
+#include "member.h"
+#include "testsupport.h"
+#include "drawslots.h"
+#include "common/rounding.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "qonedits.h"
+
+namespace {
+
+using pagestest::PagesFixture;
+
+struct ComponentsPages : PagesFixture {};
+
+TEST_F(ComponentsPages, SizeEditsReachJointAndRecord)
+{
+    TSheetStiffener stiffeners(ctx);
+    joint.Cod_s = 13;
+    stiffeners.Load();
+    stiffeners.show();
+    auto* ts = stiffeners.findChild<QLineEdit*>("EditTs");
+    ASSERT_TRUE(ts);
+    type(ts, "12,5");  // the comma is the decimal separator
+    EXPECT_EQ(ts->text(), "12.5");
+    EXPECT_DOUBLE_EQ(joint.t_s, 12.5);
+    EXPECT_DOUBLE_EQ(column("T_S"), 12.5);
+    type(ts, "1x2.5.5");  // letters and a second separator are refused
+    EXPECT_EQ(ts->text(), "12.55");
+    EXPECT_DOUBLE_EQ(joint.t_s, 12.55);
+
+    TSheetBackingPlate backing(ctx);
+    backing.Load();
+    backing.show();
+    auto* tbp = backing.findChild<QLineEdit*>("EditTbp");
+    type(tbp, "14.5");
+    // Backing plates are whole millimetres, halves to the even one; the edit and the
+    // record show what the joint holds.
+    EXPECT_DOUBLE_EQ(joint.t_bp, 14.0);
+    EXPECT_DOUBLE_EQ(column("T_BP"), 14.0);
+    EXPECT_EQ(tbp->text(), "14");
+    EXPECT_EQ(joint.Cod_bp, 1);
+    EXPECT_GT(redraws, 0);
+}
+
+TEST_F(ComponentsPages, WebPlateCodeAndWidth)
+{
+    modeltest::OpenDeliveredTables();
+    joint.c->SetPresent(true);
+    joint.c->SetSectionType("HEB");
+    joint.c->SetSectionSize("300");
+    const double h = joint.c->GetH(), tf = joint.c->GetTf(), r = joint.c->GetR1();
+    ASSERT_GT(h, 0.0);
+    joint.flag_wp = true;
+    joint.t_wp = 10;
+    TSheetWebPlate page(ctx);
+    page.Load();
+    page.show();
+    auto* data = page.findChild<QGroupBox*>("GBoxDataWp");
+    auto* codes = page.findChild<QGroupBox*>("GBoxCodWp");
+    auto* ok = page.findChild<QPushButton*>("BtnCodWpOk");
+    // No code yet: the buttons are offered, none pressed, OK waits for one.
+    EXPECT_FALSE(data->isVisible());
+    EXPECT_TRUE(codes->isVisible());
+    EXPECT_FALSE(ok->isEnabled());
+    auto* three = page.findChild<QToolButton*>("SpBtnWp3");
+    ASSERT_TRUE(three);
+    three->click();
+    EXPECT_TRUE(ok->isEnabled());
+    three->click();  // a second click does not release it
+    EXPECT_TRUE(three->isChecked());
+    ok->click();
+    EXPECT_EQ(joint.Cod_wp, 3);
+    EXPECT_TRUE(data->isVisible());
+    EXPECT_FALSE(codes->isVisible());
+    // b = h - 2 (t_f + t_wp), to 5 mm.
+    const double width = RoundToMultiple(h - 2 * (tf + 10), 5);
+    EXPECT_DOUBLE_EQ(joint.b_wp, width);
+    EXPECT_DOUBLE_EQ(column("B_WP"), width);
+    auto* bwp = page.findChild<QLineEdit*>("EditBwp");
+    EXPECT_FALSE(bwp->isEnabled());
+    EXPECT_DOUBLE_EQ(StrToFloatSafe(bwp->text().toStdString()), width);
+
+    // A thickness of 11.5 is 12, and the width follows between the root radii for code 1.
+    page.findChild<QPushButton*>("BtnChangeCodWp")->click();
+    page.findChild<QToolButton*>("SpBtnWp1")->click();
+    ok->click();
+    auto* twp = page.findChild<QLineEdit*>("EditTwp");
+    type(twp, "11.5");
+    EXPECT_DOUBLE_EQ(joint.t_wp, 12.0);
+    const double width1 = RoundToMultiple(h - 2 * (tf + r + 12), 5);
+    EXPECT_DOUBLE_EQ(joint.b_wp, width1);
+    EXPECT_DOUBLE_EQ(StrToFloatSafe(bwp->text().toStdString()), width1);
+}
+
+TEST_F(ComponentsPages, StiffenerCodesAndTheirEdits)
+{
+    joint.Cod_s = 13;  // stiffeners of their own length, at a distance
+    TSheetStiffener page(ctx);
+    page.Load();
+    page.show();
+    auto* ls = page.findChild<QLineEdit*>("EditLs");
+    auto* ds = page.findChild<QLineEdit*>("EditDs");
+    EXPECT_TRUE(page.findChild<QGroupBox*>("GBoxDataSt")->isVisible());
+    EXPECT_TRUE(ls->isVisible());
+    EXPECT_TRUE(ds->isVisible());
+    EXPECT_TRUE(page.findChild<QToolButton*>("SpBtnStif13")->isChecked());
+    EXPECT_EQ(HighlightedComponent, 7);
+
+    page.findChild<QPushButton*>("BtnChangeCodSt")->click();
+    EXPECT_TRUE(page.findChild<QGroupBox*>("GBoxCodSt")->isVisible());
+    EXPECT_TRUE(page.findChild<QPushButton*>("BtnCodStCancel")->isEnabled());
+    EXPECT_FALSE(page.findChild<QWidget*>("PanCodStHb")->isVisible());
+    page.findChild<QToolButton*>("SpBtnStif1")->click();
+    page.findChild<QPushButton*>("BtnCodStOk")->click();
+    EXPECT_EQ(joint.Cod_s, 1);
+    EXPECT_FALSE(ls->isVisible());
+    EXPECT_FALSE(ds->isVisible());
+
+    // With a haunch a code of 1-14 no longer fits: the haunch buttons are offered.
+    joint.hb->SetPresent(true);
+    page.SheetShow();
+    EXPECT_TRUE(page.findChild<QGroupBox*>("GBoxCodSt")->isVisible());
+    EXPECT_TRUE(page.findChild<QWidget*>("PanCodStHb")->isVisible());
+    EXPECT_FALSE(page.findChild<QPushButton*>("BtnCodStOk")->isEnabled());
+    auto* group = page.findChild<QToolButton*>("SpBtnStif15")->group();
+    EXPECT_EQ(group->checkedId(), -1);
+}
+
+TEST_F(ComponentsPages, SwitchingOnAskOnlyForADefinedComponent)
+{
+    TSheetWebPlate page(ctx);
+    int asked = 0;
+    TKeepChoice answer = TKeepChoice::Keep;
+    page.AskQuestion = [&](const QString& caption, const QString& title) {
+        ++asked;
+        EXPECT_EQ(caption, "Supplementary web plate");
+        EXPECT_EQ(title, "A web plate was defined before");
+        return answer;
+    };
+    // No code: nothing asked.
+    EXPECT_TRUE(SwitchComponent(joint, &table, TAddComp::WebPlates, true, true, page.AskQuestion));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(SwitchComponent(joint, &table, TAddComp::WebPlates, false, true, page.AskQuestion));
+
+    joint.Cod_wp = 3, joint.h_wp = 200;
+    table.FieldByName("H_WP").SetAsFloat(200);
+    answer = TKeepChoice::Cancel;
+    EXPECT_FALSE(SwitchComponent(joint, &table, TAddComp::WebPlates, true, true, page.AskQuestion));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(joint.h_wp, 200.0);  // cancelled: off, data kept
+    answer = TKeepChoice::Redefine;
+    EXPECT_TRUE(SwitchComponent(joint, &table, TAddComp::WebPlates, true, true, page.AskQuestion));
+    EXPECT_EQ(joint.Cod_wp, 0);
+    EXPECT_EQ(column("H_WP"), 0.0);
+    // While the form loads, nothing is asked.
+    joint.Cod_wp = 2;
+    EXPECT_TRUE(SwitchComponent(joint, &table, TAddComp::WebPlates, true, false, page.AskQuestion));
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(ComponentsPages, HaunchEditsAndItsSwitch)
+{
+    TSheetHaunch page(ctx);
+    page.Load();
+    page.show();
+    auto* l = page.findChild<QLineEdit*>("EditLhb");
+    type(l, "600.004");
+    EXPECT_DOUBLE_EQ(joint.hb->l, 600.0);
+    EXPECT_EQ(joint.Cod_hb, 1);
+    type(page.findChild<QLineEdit*>("EditHhb"), "250");
+    type(page.findChild<QLineEdit*>("EditTwhb"), "8.6");
+    EXPECT_EQ(joint.HbCaption, "l=600, h=250");
+    EXPECT_TRUE(page.SetPresent(true, true));
+    EXPECT_TRUE(joint.hb->Present);
+    EXPECT_FALSE(page.SetPresent(true, false));
+    EXPECT_FALSE(page.SetPresent(false, true));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The welds sheet: start values, the "design the welds" switch in joint and record,
+// throats and leg lengths, a throat that is not a number, and the electrode class.
+#include "components_fixture.h"
+
+#include "input_welds.h"
+#include "plate.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStatusBar>
+
+#include "qonchoices.h"
+#include "qonedits.h"
+
+namespace {
+
+using pagestest::PagesFixture;
+
+struct WeldsPage : PagesFixture {
+    WeldsPage()
+    {
+        joint.SetFraming(2);
+        joint.SetCodConn(2);
+    }
+};
+
+TEST_F(WeldsPage, StartValuesAndTheDesignSwitch)
+{
+    TSheetWelds page(ctx);
+    page.Load();
+    page.show();  // shows the sheet
+    // Never given: both throats start at 3 mm, held by the joint and its fin plate.
+    EXPECT_DOUBLE_EQ(joint.ep->afb_w, 3.0);
+    EXPECT_DOUBLE_EQ(joint.ep->awb_w, 3.0);
+    EXPECT_DOUBLE_EQ(joint.fp->afb_w, 3.0);
+    EXPECT_EQ(page.EdAf->text(), "3.0");
+    EXPECT_EQ(page.EdSf->text(), "4.2");
+    EXPECT_TRUE(page.EdAf->isEnabled());
+    EXPECT_TRUE(page.EdAw->isEnabled());
+    EXPECT_FALSE(page.PanLegLength->isVisible());  // a BS 5950 item
+    EXPECT_TRUE(joint.WeldFlags & TJointData::WeldWeb);
+
+    // The calculation designs the welds: nothing to give, the designed throats shown.
+    joint.ep->afb_w_opt = 6.5, joint.ep->awb_w_opt = 4.5;
+    page.CBoxWeldOptim->click();
+    EXPECT_TRUE(joint.WeldOptim);
+    EXPECT_TRUE(table.FieldByName("WELDOPTIM").AsBoolean());
+    EXPECT_FALSE(page.EdAf->isEnabled());
+    EXPECT_FALSE(page.EdAw->isEnabled());
+    EXPECT_FALSE(page.EdSw->isEnabled());
+    EXPECT_EQ(page.EdAw->text(), "4.5");
+    EXPECT_EQ(joint.AfCaption, "af = 6.5 mm");
+
+    page.CBoxWeldOptim->click();
+    EXPECT_FALSE(joint.WeldOptim);
+    EXPECT_FALSE(table.FieldByName("WELDOPTIM").AsBoolean());
+    EXPECT_TRUE(page.EdAw->isEnabled());
+    EXPECT_EQ(page.EdAw->text(), "3.0");
+}
+
+TEST_F(WeldsPage, ThroatsAndLegLengths)
+{
+    ctx.designCode = 3;
+    joint.ep->afb_w = 6, joint.ep->awb_w = 4;
+    TSheetWelds page(ctx);
+    page.Load();
+    page.show();
+    EXPECT_TRUE(page.PanLegLength->isVisible());
+    EXPECT_EQ(page.EdAf->text(), "6.0");
+    EXPECT_EQ(page.EdSf->text(), "8.5");  // 6 * 1.41421 = 8.49
+
+    type(page.EdAf, "5");  // s = 5 * 1.41421 = 7.07 -> 7.1
+    EXPECT_DOUBLE_EQ(joint.ep->afb_w, 5.0);
+    EXPECT_DOUBLE_EQ(joint.fp->afb_w, 5.0);
+    EXPECT_EQ(page.EdSf->text(), "7.1");
+    EXPECT_EQ(joint.AfCaption, "af = 5 mm");
+
+    type(page.EdSw, "10");  // a = 10 / 1.41421 = 7.07 -> 7.1
+    EXPECT_DOUBLE_EQ(joint.ep->awb_w, 7.1);
+    EXPECT_DOUBLE_EQ(joint.fp->awb_w, 7.1);
+    EXPECT_EQ(page.EdAw->text(), "7.1");
+    EXPECT_EQ(page.EdSw->text(), "10.0");
+
+    // A leg length beyond the largest throat: the throat is held at 20 mm and the leg
+    // length shown is its own (28.3), so edit and joint agree.
+    type(page.EdSw, "50");
+    EXPECT_DOUBLE_EQ(joint.ep->awb_w, 20.0);
+    EXPECT_EQ(page.EdAw->text(), "20.0");
+    EXPECT_EQ(page.EdSw->text(), "28.3");
+}
+
+TEST_F(WeldsPage, AThroatThatIsNoNumberIsRefusedInPlace)
+{
+    joint.ep->afb_w = 6;
+    TSheetWelds page(ctx);
+    page.Load();
+    page.show();
+    type(page.EdAf, "5e");
+    EXPECT_EQ(page.EdAf->text(), "5e");  // the text stays for the user to mend
+    EXPECT_DOUBLE_EQ(joint.ep->afb_w, 6.0);
+    EXPECT_DOUBLE_EQ(joint.fp->afb_w, 0.0);
+    page.EdAf->selectAll();
+    QTest::keyClicks(page.EdAf, "5");
+    QTest::keyClick(page.EdAf, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(joint.ep->afb_w, 5.0);
+}
+
+TEST_F(WeldsPage, ElectrodeOfAWeldedSimpleJoint)
+{
+    ctx.designCode = 3;
+    joint.SetFraming(1);
+    joint.SetCodConn(11);
+    joint.ep->Elect = 42;
+    joint.WeldFlags = TJointData::WeldUFl;
+    TSheetWelds page(ctx);
+    page.Load();
+    page.show();
+    EXPECT_TRUE(page.RGrpElectrode->isVisible());
+    EXPECT_EQ(page.RGrpElectrode->ListIndex(), 1);
+    EXPECT_TRUE(page.EdAf->isEnabled());  // a flange weld is in place
+    page.RGrpElectrode->findChildren<QRadioButton*>().at(2)->click();
+    EXPECT_EQ(joint.ep->Elect, 50);
+    EXPECT_EQ(joint.fp->Elect, 0);
+
+    // Without flange welds the flange throat is not given.
+    page.ChkBoxWeldsToUpperFlange->click();
+    EXPECT_FALSE(joint.WeldFlags & TJointData::WeldUFl);
+    EXPECT_FALSE(page.EdAf->isEnabled());
+
+    ctx.designCode = 1;
+    page.SheetShow();
+    EXPECT_FALSE(page.RGrpElectrode->isVisible());
+}
+
+}  // namespace
