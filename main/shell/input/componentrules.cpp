@@ -1,5 +1,6 @@
 #include "componentrules.h"
 
+#include "cleat.h"
 #include "common/rounding.h"
 #include "haunch.h"
 #include "jointdata.h"
@@ -261,4 +262,22 @@ int HighlightCode(std::string_view pageName)
         if (page.name == pageName)
             return page.code;
     return 0;
+}
+
+int ComponentSheetShown(TJointData& joint, std::string_view pageName)
+{
+    if (pageName == "SheetCleat1" || pageName == "SheetCleat2") {
+        const bool first = pageName == "SheetCleat1";
+        joint.cl1->PageShown = first ? 1 : 0;
+        joint.cl2->PageShown = first ? 0 : 1;
+    }
+    return HighlightCode(pageName);
+}
+
+void ComponentSheetHidden(TJointData& joint, std::string_view pageName)
+{
+    if (pageName == "SheetCleat1")
+        joint.cl1->PageShown = 0;
+    else if (pageName == "SheetCleat2")
+        joint.cl2->PageShown = 0;
 }

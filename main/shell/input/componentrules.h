@@ -91,3 +91,10 @@ void ApplyHaunchEdit(TJointData& joint, THaunchValue which, double v);
 /// The component the drawing highlights while a sub-page of the component pages is
 /// shown, by the page's name ("SheetWelds", ...); 0 for any other page.
 int HighlightCode(std::string_view pageName);
+
+/// A sub-page of the component pages is shown: the cleat whose page it is is marked
+/// as shown and the other cleat not (the drawing shows the marked one). Returns the
+/// highlight code of the page.
+int ComponentSheetShown(TJointData& joint, std::string_view pageName);
+/// A cleat's sub-page is hidden: that cleat is no longer marked.
+void ComponentSheetHidden(TJointData& joint, std::string_view pageName);

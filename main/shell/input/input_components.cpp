@@ -28,16 +28,14 @@
 // TComponentPage
 
 TComponentPage::TComponentPage(TInputContext& context, QWidget* parent)
-    : QWidget(parent), ctx_(context), binding_(context.jointTable)
+    : TInputPage(context, parent)
 {
     binding_.OnWritten = [this](QObject*) { redraw(); };
 }
 
 void TComponentPage::Load()
 {
-    binding_.SetTable(ctx_.jointTable);
-    if (ctx_.jointTable && ctx_.jointTable->Active())
-        binding_.Load();
+    LoadBindings();
     showMaterial();
 }
 
@@ -45,19 +43,6 @@ void TComponentPage::SheetShow()
 {
     HighlightedComponent = highlight();
     redraw();
-}
-
-void TComponentPage::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (ctx_.joint)
-        SheetShow();
-}
-
-void TComponentPage::redraw()
-{
-    if (ctx_.redraw)
-        ctx_.redraw();
 }
 
 QLineEdit* TComponentPage::addSizeEdit(QWidget* parent, const char* name, const char* column)
@@ -192,6 +177,52 @@ void addMaterialRow(QGridLayout* grid, int row, QLabel* label, QWidget* combo, Q
     grid->addLayout(line, row, 1, 1, 2);
 }
 
+TCodeBoxes buildCodeBoxes(QWidget* dataBox, QWidget* page, TCodePictureKind kind,
+                          const QString& suffix, const QString& pictureName)
+{
+    TCodeBoxes b;
+    b.cfg = new QGroupBox(dataBox);
+    b.cfg->setObjectName("GBoxCfg" + suffix);
+    auto* cfg = new QHBoxLayout(b.cfg);
+    b.picture = new TCodePictureBox(kind, b.cfg);
+    b.picture->setObjectName(pictureName);
+    b.change = new QPushButton(b.cfg);
+    b.change->setObjectName("BtnChangeCod" + suffix);
+    cfg->addWidget(b.picture);
+    cfg->addWidget(b.change, 0, Qt::AlignBottom);
+
+    b.codes = new QGroupBox(page);
+    b.codes->setObjectName("GBoxCod" + suffix);
+    auto* codes = new QVBoxLayout(b.codes);
+    b.hint = new QLabel(b.codes);
+    b.hint->setObjectName("LbCod" + suffix);
+    b.hint->setWordWrap(true);
+    codes->addWidget(b.hint);
+    b.panels = new QVBoxLayout;
+    codes->addLayout(b.panels);
+    auto* okLine = new QHBoxLayout;
+    b.ok = new QPushButton(b.codes);
+    b.ok->setObjectName("BtnCod" + suffix + "Ok");
+    b.cancel = new QPushButton(b.codes);
+    b.cancel->setObjectName("BtnCod" + suffix + "Cancel");
+    okLine->addStretch(1);
+    okLine->addWidget(b.ok);
+    okLine->addWidget(b.cancel);
+    codes->addLayout(okLine);
+    return b;
+}
+
+void retranslateCodeBoxes(QGroupBox* data, const TCodeBoxes& b)
+{
+    data->setTitle(PageText("ComponentInput", "CompData"));
+    b.cfg->setTitle(PageText("ComponentInput", "CompCfg"));
+    b.codes->setTitle(PageText("ComponentInput", "CompCodes"));
+    b.hint->setText(PageText("ComponentInput", "CompSelCodes"));
+    b.change->setText(PageText("ComponentInput", "CompCfgModify"));
+    b.ok->setText(PageText("Button", "OK"));
+    b.cancel->setText(PageText("Button", "Cancel"));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------
@@ -226,44 +257,24 @@ TSheetStiffener::TSheetStiffener(TInputContext& context, QWidget* parent)
     materialLabel_->setObjectName("LbMatSt");
     addMaterialRow(grid, 5, materialLabel_, materialCombo_, materialButton_);
 
-    GBoxCfgSt = new QGroupBox(GBoxDataSt);
-    GBoxCfgSt->setObjectName("GBoxCfgSt");
-    auto* cfg = new QHBoxLayout(GBoxCfgSt);
-    PBoxStif = new TCodePictureBox(TCodePictureKind::Stiffener, GBoxCfgSt);
-    PBoxStif->setObjectName("PBoxStif");
-    BtnChangeCodSt = new QPushButton(GBoxCfgSt);
-    BtnChangeCodSt->setObjectName("BtnChangeCodSt");
-    cfg->addWidget(PBoxStif);
-    cfg->addWidget(BtnChangeCodSt, 0, Qt::AlignBottom);
+    const TCodeBoxes boxes =
+        buildCodeBoxes(GBoxDataSt, this, TCodePictureKind::Stiffener, "St", "PBoxStif");
+    GBoxCfgSt = boxes.cfg, PBoxStif = boxes.picture, BtnChangeCodSt = boxes.change;
+    GBoxCodSt = boxes.codes, LbCodSt = boxes.hint;
+    BtnCodStOk = boxes.ok, BtnCodStCancel = boxes.cancel;
+    codeBoxes_ = boxes;
     grid->addWidget(GBoxCfgSt, 6, 0, 1, 3);
     layout->addWidget(GBoxDataSt);
-
-    GBoxCodSt = new QGroupBox(this);
-    GBoxCodSt->setObjectName("GBoxCodSt");
-    auto* codes = new QVBoxLayout(GBoxCodSt);
-    LbCodSt = new QLabel(GBoxCodSt);
-    LbCodSt->setObjectName("LbCodSt");
-    LbCodSt->setWordWrap(true);
-    codes->addWidget(LbCodSt);
     PanCodStNoHb = new QWidget(GBoxCodSt);
     PanCodStNoHb->setObjectName("PanCodStNoHb");
     buttonsNoHb_ = std::make_unique<TCodeButtons>(PanCodStNoHb, "SpBtnStif", TCodePictureKind::Stiffener,
-                                    kFirstStiffenerCode, kLastStiffenerCode);
+                                                  kFirstStiffenerCode, kLastStiffenerCode);
     PanCodStHb = new QWidget(GBoxCodSt);
     PanCodStHb->setObjectName("PanCodStHb");
     buttonsHb_ = std::make_unique<TCodeButtons>(PanCodStHb, "SpBtnStif", TCodePictureKind::Stiffener,
-                                  kFirstHaunchStiffenerCode, kLastHaunchStiffenerCode);
-    codes->addWidget(PanCodStNoHb);
-    codes->addWidget(PanCodStHb);
-    auto* okLine = new QHBoxLayout;
-    BtnCodStOk = new QPushButton(GBoxCodSt);
-    BtnCodStOk->setObjectName("BtnCodStOk");
-    BtnCodStCancel = new QPushButton(GBoxCodSt);
-    BtnCodStCancel->setObjectName("BtnCodStCancel");
-    okLine->addStretch(1);
-    okLine->addWidget(BtnCodStOk);
-    okLine->addWidget(BtnCodStCancel);
-    codes->addLayout(okLine);
+                                                kFirstHaunchStiffenerCode, kLastHaunchStiffenerCode);
+    boxes.panels->addWidget(PanCodStNoHb);
+    boxes.panels->addWidget(PanCodStHb);
     layout->addWidget(GBoxCodSt);
     layout->addStretch(1);
 
@@ -283,13 +294,7 @@ TSheetStiffener::TSheetStiffener(TInputContext& context, QWidget* parent)
 
 void TSheetStiffener::RetranslateUi()
 {
-    GBoxDataSt->setTitle(PageText("ComponentInput", "CompData"));
-    GBoxCfgSt->setTitle(PageText("ComponentInput", "CompCfg"));
-    GBoxCodSt->setTitle(PageText("ComponentInput", "CompCodes"));
-    LbCodSt->setText(PageText("ComponentInput", "CompSelCodes"));
-    BtnChangeCodSt->setText(PageText("ComponentInput", "CompCfgModify"));
-    BtnCodStOk->setText(PageText("Button", "OK"));
-    BtnCodStCancel->setText(PageText("Button", "Cancel"));
+    retranslateCodeBoxes(GBoxDataSt, codeBoxes_);
     materialLabel_->setText(PageText("Material", "Material"));
     SetPageHint(materialCombo_, "Endplate", "HintMat");
     for (const char* key : {"Ts", "Ls", "Bs", "As", "Ds"})
@@ -394,37 +399,18 @@ TSheetWebPlate::TSheetWebPlate(TInputContext& context, QWidget* parent)
     materialLabel_->setObjectName("LbMatWp");
     addMaterialRow(grid, 5, materialLabel_, materialCombo_, materialButton_);
 
-    GBoxCfgWp = new QGroupBox(GBoxDataWp);
-    GBoxCfgWp->setObjectName("GBoxCfgWp");
-    auto* cfg = new QHBoxLayout(GBoxCfgWp);
-    PBoxWp = new TCodePictureBox(TCodePictureKind::WebPlate, GBoxCfgWp);
-    PBoxWp->setObjectName("PBoxWp");
-    BtnChangeCodWp = new QPushButton(GBoxCfgWp);
-    BtnChangeCodWp->setObjectName("BtnChangeCodWp");
-    cfg->addWidget(PBoxWp);
-    cfg->addWidget(BtnChangeCodWp, 0, Qt::AlignBottom);
+    const TCodeBoxes boxes =
+        buildCodeBoxes(GBoxDataWp, this, TCodePictureKind::WebPlate, "Wp", "PBoxWp");
+    GBoxCfgWp = boxes.cfg, PBoxWp = boxes.picture, BtnChangeCodWp = boxes.change;
+    GBoxCodWp = boxes.codes, LbCodWp = boxes.hint;
+    BtnCodWpOk = boxes.ok, BtnCodWpCancel = boxes.cancel;
+    codeBoxes_ = boxes;
     grid->addWidget(GBoxCfgWp, 6, 0, 1, 3);
     layout->addWidget(GBoxDataWp);
-
-    GBoxCodWp = new QGroupBox(this);
-    GBoxCodWp->setObjectName("GBoxCodWp");
-    auto* codes = new QVBoxLayout(GBoxCodWp);
-    LbCodWp = new QLabel(GBoxCodWp);
-    LbCodWp->setObjectName("LbCodWp");
-    LbCodWp->setWordWrap(true);
-    codes->addWidget(LbCodWp);
     auto* panel = new QWidget(GBoxCodWp);
-    buttons_ = std::make_unique<TCodeButtons>(panel, "SpBtnWp", TCodePictureKind::WebPlate, 1, kWebPlateCodes);
-    codes->addWidget(panel);
-    auto* okLine = new QHBoxLayout;
-    BtnCodWpOk = new QPushButton(GBoxCodWp);
-    BtnCodWpOk->setObjectName("BtnCodWpOk");
-    BtnCodWpCancel = new QPushButton(GBoxCodWp);
-    BtnCodWpCancel->setObjectName("BtnCodWpCancel");
-    okLine->addStretch(1);
-    okLine->addWidget(BtnCodWpOk);
-    okLine->addWidget(BtnCodWpCancel);
-    codes->addLayout(okLine);
+    buttons_ = std::make_unique<TCodeButtons>(panel, "SpBtnWp", TCodePictureKind::WebPlate, 1,
+                                              kWebPlateCodes);
+    boxes.panels->addWidget(panel);
     layout->addWidget(GBoxCodWp);
     layout->addStretch(1);
 
@@ -443,13 +429,7 @@ TSheetWebPlate::TSheetWebPlate(TInputContext& context, QWidget* parent)
 
 void TSheetWebPlate::RetranslateUi()
 {
-    GBoxDataWp->setTitle(PageText("ComponentInput", "CompData"));
-    GBoxCfgWp->setTitle(PageText("ComponentInput", "CompCfg"));
-    GBoxCodWp->setTitle(PageText("ComponentInput", "CompCodes"));
-    LbCodWp->setText(PageText("ComponentInput", "CompSelCodes"));
-    BtnChangeCodWp->setText(PageText("ComponentInput", "CompCfgModify"));
-    BtnCodWpOk->setText(PageText("Button", "OK"));
-    BtnCodWpCancel->setText(PageText("Button", "Cancel"));
+    retranslateCodeBoxes(GBoxDataWp, codeBoxes_);
     materialLabel_->setText(PageText("Material", "Material"));
     SetPageHint(materialCombo_, "Endplate", "HintMat");
     const std::pair<const char*, const char*> hints[] = {

@@ -17,10 +17,15 @@
 //   or redefined component makes its sheet the active one, and switching the web
 //   plates off while their sheet is active makes `SheetWelds` active.
 // - The haunch switch `ChBoxHb` calls `TSheetHaunch::SetPresent`.
+// - For the sheets that hold component frames (end plate, fin plate, cleats, notch):
+//   when one is shown, `HighlightedComponent` := `ComponentSheetShown`(joint, sheet
+//   name) and redraw; when a cleat's sheet is hidden, `ComponentSheetHidden`
+//   (componentrules.h). The components page's own show handler sets the highlight of
+//   the active sub-page with `HighlightCode` and calls `TSheetWelds::SetWebWelds`
+//   when the joint has welds.
 #pragma once
 
 #include "componentrules.h"
-#include "dbbind.h"
 #include "input_components_support.h"
 
 #include <QWidget>
@@ -36,12 +41,13 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class TComboBoxQon;
+class QVBoxLayout;
 class TRealEditQon;
 struct TInputContext;
 
 /// What the size pages share: the context, the bindings of their edits and the
 /// material choice.
-class TComponentPage : public QWidget {
+class TComponentPage : public TInputPage {
 public:
     TComponentPage(TInputContext& context, QWidget* parent);
 
@@ -53,22 +59,17 @@ public:
     /// Asks the keep-or-redefine question (a dialog by default; tests answer it).
     TKeepQuestion AskQuestion;
 
-    TDbBinding& Binding() { return binding_; }
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void PageShown() override { SheetShow(); }
     /// A plain size edit bound to `column`; leaving it with a changed text takes its
     /// value into the joint through the size rules.
     QLineEdit* addSizeEdit(QWidget* parent, const char* name, const char* column);
     /// The material list and its "..." button of the component `material`.
     void addMaterial(QWidget* parent, const char* comboName, const char* buttonName,
                      class TMetal* (*material)(TJointData&));
-    void redraw();
     void showMaterial();
     virtual int highlight() const = 0;
 
-    TInputContext& ctx_;
-    TDbBinding binding_;
     TComboBoxQon* materialCombo_ = nullptr;
     QPushButton* materialButton_ = nullptr;
     QLabel* materialLabel_ = nullptr;
@@ -87,6 +88,19 @@ public:
 
 private:
     QButtonGroup* group_;
+};
+
+/// The configuration box (picture and change button) of the stiffeners or the web
+/// plates, and their code box (hint, button panels, OK and Cancel).
+struct TCodeBoxes {
+    QGroupBox* cfg = nullptr;
+    TCodePictureBox* picture = nullptr;
+    QPushButton* change = nullptr;
+    QGroupBox* codes = nullptr;
+    QLabel* hint = nullptr;
+    QVBoxLayout* panels = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
 };
 
 /// `SheetStiffener`.
@@ -121,6 +135,7 @@ private:
     std::vector<QLabel*> lsLabels_, dsLabels_;
     std::unique_ptr<TCodeButtons> buttonsNoHb_;
     std::unique_ptr<TCodeButtons> buttonsHb_;
+    TCodeBoxes codeBoxes_{};
 };
 
 /// `SheetWebPlate`.
@@ -148,6 +163,7 @@ private:
     TCodePictureBox* PBoxWp;
     QLineEdit* EditBwp;
     std::unique_ptr<TCodeButtons> buttons_;
+    TCodeBoxes codeBoxes_{};
 };
 
 /// `SheetBackingPlate`.

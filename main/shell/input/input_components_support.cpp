@@ -1,6 +1,8 @@
 #include "input_components_support.h"
 
+#include "inputcontext.h"
 #include "mylib.h"
+#include "table.h"
 #include "screenlanguage.h"
 #include "wintext.h"
 
@@ -14,6 +16,31 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+TInputPage::TInputPage(TInputContext& context, QWidget* parent)
+    : QWidget(parent), ctx_(context), binding_(context.jointTable)
+{
+}
+
+void TInputPage::LoadBindings()
+{
+    binding_.SetTable(ctx_.jointTable);
+    if (ctx_.jointTable && ctx_.jointTable->Active())
+        binding_.Load();
+}
+
+void TInputPage::redraw()
+{
+    if (ctx_.redraw)
+        ctx_.redraw();
+}
+
+void TInputPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (ctx_.joint)
+        PageShown();
+}
 
 QString PageText(std::string_view section, std::string_view key)
 {

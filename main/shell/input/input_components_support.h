@@ -4,6 +4,7 @@
 #pragma once
 
 #include "componentrules.h"
+#include "dbbind.h"
 
 #include <QObject>
 #include <QWidget>
@@ -13,6 +14,27 @@
 #include <string_view>
 
 class QLineEdit;
+
+struct TInputContext;
+
+/// What every page of the input form built here shares: the form's context, the
+/// bindings of its data-aware controls, the redraw, and `PageShown` whenever the page
+/// becomes visible with a joint.
+class TInputPage : public QWidget {
+public:
+    TInputPage(TInputContext& context, QWidget* parent);
+    TDbBinding& Binding() { return binding_; }
+
+protected:
+    /// The bound columns of the current record into their controls (open table only).
+    void LoadBindings();
+    void redraw();
+    virtual void PageShown() = 0;
+    void showEvent(QShowEvent* event) override;
+
+    TInputContext& ctx_;
+    TDbBinding binding_;
+};
 
 /// [section] key of the program language, "#" a line break and "&" dropped.
 QString PageText(std::string_view section, std::string_view key);

@@ -159,7 +159,7 @@ void setGroupState(const TForceEditState& state, std::initializer_list<TRealEdit
 // TForcesMomentPage
 
 TForcesMomentPage::TForcesMomentPage(TInputContext& context, QWidget* parent)
-    : QWidget(parent), ctx_(context), binding_(context.jointTable)
+    : TInputPage(context, parent)
 {
     setObjectName("TabSheetForcesPage");
     auto* layout = new QVBoxLayout(this);
@@ -227,24 +227,9 @@ void TForcesMomentPage::RetranslateUi()
         SetPageHint(edit, "Loading", "HintFor");
 }
 
-void TForcesMomentPage::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (ctx_.joint)
-        PageShow();
-}
-
-void TForcesMomentPage::redraw()
-{
-    if (ctx_.redraw)
-        ctx_.redraw();
-}
-
 void TForcesMomentPage::Load()
 {
-    binding_.SetTable(ctx_.jointTable);
-    if (ctx_.jointTable && ctx_.jointTable->Active())
-        binding_.Load();
+    LoadBindings();
     if (!ctx_.joint)
         return;
     const int sign = ctx_.joint->MomentSign;
@@ -352,7 +337,7 @@ void TForcesMomentPage::EdForcesValueChanged()
 // TForcesSimplePage
 
 TForcesSimplePage::TForcesSimplePage(TInputContext& context, QWidget* parent)
-    : QWidget(parent), ctx_(context), binding_(context.jointTable)
+    : TInputPage(context, parent)
 {
     setObjectName("TSForcesSPage");
     auto* layout = new QVBoxLayout(this);
@@ -459,18 +444,9 @@ void TForcesSimplePage::RetranslateUi()
     LbTieForce->setText(PageText("Loading", "TieForce") + " :");
 }
 
-void TForcesSimplePage::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (ctx_.joint)
-        PageShow();
-}
-
 void TForcesSimplePage::Load()
 {
-    binding_.SetTable(ctx_.jointTable);
-    if (ctx_.jointTable && ctx_.jointTable->Active())
-        binding_.Load();
+    LoadBindings();
 }
 
 void TForcesSimplePage::PageShow()

@@ -12,8 +12,8 @@
 // column FLAG_FORCE, written by each page's own check box.
 #pragma once
 
-#include "dbbind.h"
 #include "forcerules.h"
+#include "input_components_support.h"
 
 #include <QWidget>
 
@@ -56,15 +56,13 @@ struct TForceCaseEdits {
 };
 
 /// `TabSheetForces`: forces of moment joints.
-class TForcesMomentPage : public QWidget {
+class TForcesMomentPage : public TInputPage {
 public:
     TForcesMomentPage(TInputContext& context, QWidget* parent = nullptr);
 
     void Load();
     void PageShow();
     void RetranslateUi();
-
-    TDbBinding& Binding() { return binding_; }
 
     TCheckBoxQon* ChkBoxForces;
     TRadioGroupQon* RGrpForces;
@@ -80,23 +78,17 @@ private:
     void RGrpForcesClick();
     void EdForcesValueChanged();
     void showCaseTabs();
-    void showEvent(QShowEvent* event) override;
-    void redraw();
-
-    TInputContext& ctx_;
-    TDbBinding binding_;
+    void PageShown() override { PageShow(); }
 };
 
 /// `TSForcesS`: forces of simple joints.
-class TForcesSimplePage : public QWidget {
+class TForcesSimplePage : public TInputPage {
 public:
     TForcesSimplePage(TInputContext& context, QWidget* parent = nullptr);
 
     void Load();
     void PageShow();
     void RetranslateUi();
-
-    TDbBinding& Binding() { return binding_; }
 
     TCheckBoxQon* ChkBoxForcesSimple;
     QGroupBox* GBoxForces;
@@ -121,8 +113,5 @@ private:
     void ChkBoxForcesClick();
     void ChkBoxStrucIntegrClick();
     void alphaUpdate();
-    void showEvent(QShowEvent* event) override;
-
-    TInputContext& ctx_;
-    TDbBinding binding_;
+    void PageShown() override { PageShow(); }
 };

@@ -41,7 +41,7 @@ TRealEditQon* weldEdit(QWidget* parent, const char* name, bool limited)
 }  // namespace
 
 TSheetWelds::TSheetWelds(TInputContext& context, QWidget* parent)
-    : QWidget(parent), ctx_(context), binding_(context.jointTable)
+    : TInputPage(context, parent)
 {
     setObjectName("SheetWeldsPage");
     auto* layout = new QVBoxLayout(this);
@@ -127,10 +127,10 @@ TSheetWelds::TSheetWelds(TInputContext& context, QWidget* parent)
     layout->addStretch(1);
 
     binding_.Bind(CBoxWeldOptim, "WELDOPTIM", [this] { CBoxWeldOptimClick(); });
-    EdAf->OnValueChanged = [this](QObject*) { EdAfValueChanged(); };
-    EdSf->OnValueChanged = [this](QObject*) { EdSfValueChanged(); };
-    EdAw->OnValueChanged = [this](QObject*) { EdAwValueChanged(); };
-    EdSw->OnValueChanged = [this](QObject*) { EdSwValueChanged(); };
+    EdAf->OnValueChanged = [this](QObject*) { throatTyped(true); };
+    EdSf->OnValueChanged = [this](QObject*) { legTyped(true); };
+    EdAw->OnValueChanged = [this](QObject*) { throatTyped(false); };
+    EdSw->OnValueChanged = [this](QObject*) { legTyped(false); };
     connect(ChkBoxWeldsToUpperFlange, &QCheckBox::clicked, this,
             [this](bool on) { weldPositionClick(TJointData::WeldUFl, on); });
     connect(ChkBoxWeldsToWeb, &QCheckBox::clicked, this,
@@ -164,24 +164,9 @@ void TSheetWelds::RetranslateUi()
     RGrpElectrode->setTitle(PageText("Welds", "ElectrodeBS"));
 }
 
-void TSheetWelds::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (ctx_.joint)
-        SheetShow();
-}
-
-void TSheetWelds::redraw()
-{
-    if (ctx_.redraw)
-        ctx_.redraw();
-}
-
 void TSheetWelds::Load()
 {
-    binding_.SetTable(ctx_.jointTable);
-    if (ctx_.jointTable && ctx_.jointTable->Active())
-        binding_.Load();
+    LoadBindings();
     if (ctx_.joint)
         CBoxWeldOptim->SetAsChecked(ctx_.joint->WeldOptim);
 }
@@ -246,39 +231,27 @@ void TSheetWelds::CBoxWeldOptimClick()
     showThroats();
 }
 
-void TSheetWelds::EdAfValueChanged()
+void TSheetWelds::throatTyped(bool flange)
 {
-    SetFlangeThroat(*ctx_.joint, EdAf->AsReal());
-    EdAf->SetAsReal(ctx_.joint->ep->afb_w);
-    EdSf->SetAsReal(LegLength(ctx_.joint->ep->afb_w));
+    TRealEditQon* a = flange ? EdAf : EdAw;
+    TRealEditQon* s = flange ? EdSf : EdSw;
+    (flange ? SetFlangeThroat : SetWebThroat)(*ctx_.joint, a->AsReal());
+    const double throat = flange ? ctx_.joint->ep->afb_w : ctx_.joint->ep->awb_w;
+    a->SetAsReal(throat);
+    s->SetAsReal(LegLength(throat));
     redraw();
 }
 
-void TSheetWelds::EdSfValueChanged()
+void TSheetWelds::legTyped(bool flange)
 {
-    const double leg = EdSf->AsReal();
-    SetFlangeThroat(*ctx_.joint, ThroatFromLegInRange(leg));
-    const double throat = ctx_.joint->ep->afb_w;
-    EdAf->SetAsReal(throat);
-    EdSf->SetAsReal(throat == ThroatFromLeg(leg) ? RoundToMultiple(leg, 0.1) : LegLength(throat));
-    redraw();
-}
-
-void TSheetWelds::EdAwValueChanged()
-{
-    SetWebThroat(*ctx_.joint, EdAw->AsReal());
-    EdAw->SetAsReal(ctx_.joint->ep->awb_w);
-    EdSw->SetAsReal(LegLength(ctx_.joint->ep->awb_w));
-    redraw();
-}
-
-void TSheetWelds::EdSwValueChanged()
-{
-    const double leg = EdSw->AsReal();
-    SetWebThroat(*ctx_.joint, ThroatFromLegInRange(leg));
-    const double throat = ctx_.joint->ep->awb_w;
-    EdAw->SetAsReal(throat);
-    EdSw->SetAsReal(throat == ThroatFromLeg(leg) ? RoundToMultiple(leg, 0.1) : LegLength(throat));
+    TRealEditQon* a = flange ? EdAf : EdAw;
+    TRealEditQon* s = flange ? EdSf : EdSw;
+    const double leg = s->AsReal();
+    (flange ? SetFlangeThroat : SetWebThroat)(*ctx_.joint, ThroatFromLegInRange(leg));
+    const double throat = flange ? ctx_.joint->ep->afb_w : ctx_.joint->ep->awb_w;
+    a->SetAsReal(throat);
+    // A leg length whose throat was held in range shows the throat's own leg length.
+    s->SetAsReal(throat == ThroatFromLeg(leg) ? RoundToMultiple(leg, 0.1) : LegLength(throat));
     redraw();
 }
 

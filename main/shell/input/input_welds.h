@@ -9,9 +9,7 @@
 // the weld flags changed elsewhere.
 #pragma once
 
-#include "dbbind.h"
-
-#include <QWidget>
+#include "input_components_support.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -21,7 +19,7 @@ class TRadioGroupQon;
 class TRealEditQon;
 struct TInputContext;
 
-class TSheetWelds : public QWidget {
+class TSheetWelds : public TInputPage {
 public:
     TSheetWelds(TInputContext& context, QWidget* parent = nullptr);
 
@@ -29,8 +27,6 @@ public:
     void SheetShow();
     void SetWebWelds();
     void RetranslateUi();
-
-    TDbBinding& Binding() { return binding_; }
 
     // The controls, named as the form names them.
     QGroupBox* GBoxWelds2;
@@ -57,16 +53,11 @@ public:
 
 private:
     void CBoxWeldOptimClick();
-    void EdAfValueChanged();
-    void EdSfValueChanged();
-    void EdAwValueChanged();
-    void EdSwValueChanged();
+    /// A throat or a leg length typed, of the flange or the web welds.
+    void throatTyped(bool flange);
+    void legTyped(bool flange);
     void weldPositionClick(int bit, bool on);
     void RGrpElectrodeValueChanged();
     void showThroats();
-    void redraw();
-    void showEvent(QShowEvent* event) override;
-
-    TInputContext& ctx_;
-    TDbBinding binding_;
+    void PageShown() override { SheetShow(); }
 };

@@ -3,6 +3,7 @@
 // size edits and the highlighted component.
 #include "componentrules.h"
 
+#include "cleat.h"
 #include "haunch.h"
 #include "jointdata.h"
 #include "material.h"
@@ -176,6 +177,18 @@ TEST(ComponentsRules, HaunchEditsAndHighlight)
         {"SheetNotch", 1},    {"TabSheetForces", 0}};
     for (const auto& [name, code] : pages)
         EXPECT_EQ(HighlightCode(name), code) << name;
+
+    // The cleat whose sheet is shown is marked for the drawing, the other one not.
+    EXPECT_EQ(ComponentSheetShown(joint, "SheetCleat2"), 5);
+    EXPECT_EQ(joint.cl1->PageShown, 0);
+    EXPECT_EQ(joint.cl2->PageShown, 1);
+    EXPECT_EQ(ComponentSheetShown(joint, "SheetCleat1"), 4);
+    EXPECT_EQ(joint.cl1->PageShown, 1);
+    EXPECT_EQ(joint.cl2->PageShown, 0);
+    EXPECT_EQ(ComponentSheetShown(joint, "SheetNotch"), 1);
+    EXPECT_EQ(joint.cl1->PageShown, 1);
+    ComponentSheetHidden(joint, "SheetCleat1");
+    EXPECT_EQ(joint.cl1->PageShown, 0);
 }
 
 }  // namespace
