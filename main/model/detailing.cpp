@@ -187,7 +187,7 @@ private:
         if (cosB_ == 0.0)
             cosB_ = 1.0;
         column_ = j_.c && j_.c->Present;
-        if (j_.c) {
+        if (column_) {  // an absent column's section, still held, does not count
             if (j_.c->proftyp == TMember::kRolled)
                 mc_ = j_.c->GetTw() + 2 * j_.c->GetR1();
             else if (j_.c->proftyp == TMember::kWelded)

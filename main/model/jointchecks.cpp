@@ -16,6 +16,7 @@
 #include "plate.h"
 
 #include "common/rounding.h"
+#include "common/rtftext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +52,11 @@ std::string AtLeast(const std::string& symbol, double value)
 
 bool TJointData::Check(TCheckData& data)
 {
-    data.AddLine(1, "#SetTabs,TL=45,TL=60,TL=80&" + LangText("Project", "JointID") + ":#t" + Joint_ID);
-    data.AddLine(1, "#SetTabs,TL=45,TL=60,TL=80&" + LangText("Project", "JointName") + ":#t" + Joint_Nam);
+    // The user's names as typed, never as markup.
+    data.AddLine(1, "#SetTabs,TL=45,TL=60,TL=80&" + LangText("Project", "JointID") + ":#t" +
+                        zub::markupEscaped(Joint_ID));
+    data.AddLine(1, "#SetTabs,TL=45,TL=60,TL=80&" + LangText("Project", "JointName") + ":#t" +
+                        zub::markupEscaped(Joint_Nam));
 
     if (data.BeginSheet("TabSheetGeneral")) {
         if (Framing == 0)
@@ -129,7 +133,8 @@ bool TMember::Check(TCheckData& data)
             if (SectionSize.empty())
                 data.AddError(name + ": " + NotSelected(data, LangText("MainInput", "SectionSize")));
             else if (!SectionType.empty() && SectionNotFound)
-                data.AddError(name + ": " + SectionType + " " + SectionSize + " " +
+                data.AddError(name + ": " + zub::markupEscaped(SectionType) + " " +
+                              zub::markupEscaped(SectionSize) + " " +
                               data.CheckText("SectionNotFound"));
         }
         if (Material)

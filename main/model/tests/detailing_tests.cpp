@@ -96,6 +96,31 @@ void Flush(TJointData& j, double e, double h)
     j.e1_bp = 45;  // rows at 45, 135, 225 of the backing plate
 }
 
+// No supporting member (a beam spliced end to end): no backing plates, web plates or
+// stiffeners; the plate's own thickness counts (t = 20, limit 150).
+void NoColumn(TJointData& j)
+{
+    j.c->SetPresent(false);
+    j.SetCodCfg(5);
+    j.flag_bp = j.flag_wp = j.flag_st = false;
+}
+
+// Washers of 70 mm (s/2 = 35 > 1.5 d0 = 33, s > 2.2 d0 = 48.4): the plate stands 100 mm
+// above the flange (p_e = 100) and is 420 high, rows at 45, 160, 250:
+//   45 <= 100 - 11.31 - 35 = 53.69; 160 >= K1 = 10.7 + 11.31 + 100 + 35 = 157.01;
+//   250 - 160 = 90 >= 70; 250 + 35 <= 400 - 11.31 - 10.7 = 377.99; e_low = 420 - 100 -
+//   300 = 20. Gauge 130 with e2 35: s = 70 <= 130 - 45; 200 >= 130 + 70. Backing
+//   plates 87 wide within (130 - 45)/2 + 45 - 3 = 84.5 .. 89.5.
+void WideWashers(TJointData& j)
+{
+    j.ep->Bolts->Bolt.WasherDiameter = 70;
+    j.ep->SetE(-100);
+    j.ep->SetH(420);
+    j.ep->Bolts->p1 = {45, 115, 90, 170};
+    j.ep->Bolts->p2 = {35, 130, 35};
+    j.b_bp = 87;
+}
+
 struct Outcome {
     TDetailingResult r;
     std::vector<std::string> lines;
@@ -172,6 +197,15 @@ TEST_F(Detailing, JointMeetingEveryRuleGivesNothing)
     EXPECT_EQ(ok, 5);
     EXPECT_FALSE(o.has("ERROR in "));  // every text read exists
 
+    // The bases of the wide-washer and the column-less fixtures meet every rule too.
+    for (auto base : {WideWashers, NoColumn}) {
+        TJointData other;
+        Clean(other);
+        base(other);
+        const Outcome b = Detail(other);
+        EXPECT_EQ(b.r.Errors + b.r.Warnings, 0) << b.r.Text;
+    }
+
     // A flush plate 1 mm below the flange's top (e = 1 < v = 8.7): e_low = 310 + 1 - 300.
     TJointData flush;
     Flush(flush, 1, 320);
@@ -212,6 +246,10 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
         {"gauge too small beside the beam web", [](TJointData& j) {
              j.ep->awb_w = 14, j.ep->Bolts->p2 = {60, 80, 60}, j.e2_bp = 60;
          }, 1, 0, Check("Eep8"), e2 + " " + LE + " 58  or  b " + GE + " 204"},  // m_b = 46.70
+        {"gauge too small beside the beam web, no column", [](TJointData& j) {
+             // m_c of the absent column's section (45) must not hide the rule.
+             NoColumn(j), j.ep->Bolts->p2 = {72, 56, 72};
+         }, 1, 0, Check("Eep8"), e2 + " " + LE + " 70  or  b " + GE + " 203"},  // 37 > 56 - 21.24
         {"gauge too small beside the column web", [](TJointData& j) {
              j.ep->Bolts->p2 = {60, 80, 60}, j.e2_bp = 60;
          }, 1, 0, Check("Eep9"), e2 + " " + LE + " 59  or  b " + GE + " 202"},  // (200 - 45 - 37)/2
@@ -221,6 +259,43 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          1, 0, "3. " + Check("Eep16"), ""},  // 350 + 18.5 > 357.99
         {"plate's lower edge too close to the flange", [](TJointData& j) { j.ep->SetH(385); }, 1, 0,
          Check("Eep19"), "h " + GE + " 392  or  371 " + LE + " h " + LE + " 379"},  // H0 = 380
+        {"first row's edge distance over 12 t", [](TJointData& j) {  // 12 x 3.3 = 39.6 < 40
+             j.ep->SetT(3.3), j.ep->Bolts->p2 = {39, 122, 39}, j.b_bp = 83;
+         }, 1, 0, e1 + " > 12t#Dep#d [mm]", e1 + " " + LE + " 39"},
+        {"gauge too small for the wrench, no row within the beam", [](TJointData& j) {
+             // Row 1 above the beam, row 2 at 420 below it (K2 = 300 + 11.31 + 80 + 18.5
+             // = 409.81); gauge 36 < s = 37.
+             NoColumn(j), j.ep->SetH(480), j.ep->Bolts->n1 = 2, j.ep->Bolts->p1 = {40, 380, 60};
+             j.ep->Bolts->p2 = {82, 36, 82};
+         }, 1, 0, Check("Eep10"), e2 + " " + LE + " 81  or  b " + GE + " 201"},  // (200 - 37)/2; 164 + 37
+        {"plate too narrow for wide washers", [](TJointData& j) {  // 200 < 140 + 70
+             WideWashers(j), j.ep->Bolts->p2 = {30, 140, 30}, j.b_bp = 92;
+         }, 1, 0, Check("Eep13"), e2 + " " + GE + " 35"},
+        {"column flange too narrow for wide washers", [](TJointData& j) {  // 200 < 140 + 70
+             WideWashers(j), j.ep->SetB(240), j.ep->Bolts->p2 = {50, 140, 50}, j.b_bp = 92;
+         }, 1, 0, Check("Eep14"), e2 + " " + GE + " 55)"},  // (240 - 200)/2 + 35
+        {"plate without column too narrow for wide washers", [](TJointData& j) {
+             WideWashers(j), NoColumn(j), j.ep->Bolts->p2 = {30, 140, 30};
+         }, 1, 0, Check("Eep13"), e2 + " " + GE + " 35"},
+        {"plate's edge distance under 1.2 d0", [](TJointData& j) {  // 200 - 150 < 2.4 x 22
+             j.ep->Bolts->p2 = {25, 150, 25}, j.b_bp = 97;
+         }, 1, 0, e2 + " < 1,2d#D0#d, " + Check("See"), e2 + " " + GE + " 27"},
+        {"column flange's edge distance under 1.2 d0", [](TJointData& j) {  // 200 - 150 < 52.8
+             j.ep->SetB(240), j.ep->Bolts->p2 = {45, 150, 45}, j.b_bp = 97;
+         }, 1, 0, Check("Eep11") + "\\f3 \xAE\\f0 " + Check("Eep12") + " < 1,2d#D0#d",
+         e2 + " " + GE + " 47"},  // 20 + 26.4
+        {"edge distance under 1.2 d0 on the column's weak axis", [](TJointData& j) {
+             j.c->strong = false, j.ep->Bolts->p2 = {25, 150, 25}, j.b_bp = 97;
+         }, 1, 0, e2 + " < 1,2d#D0#d, " + Check("See"), e2 + " " + GE + " 27"},
+        {"rows too close for wide washers", [](TJointData& j) {  // 60 < 70
+             WideWashers(j), j.ep->Bolts->p1 = {45, 115, 60, 200};
+         }, 1, 0, "2. & 3. " + Check("Eep5"), "p#D2#d " + GE + " 70"},
+        {"row below the beam too close to its lower flange", [](TJointData& j) {
+             j.ep->SetH(460), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 180, 60};
+         }, 1, 0, "4. " + Check("Eep17"), "p#D3#d " + GE + " 190"},  // 409.81 - 220
+        {"row below the beam too close to the plate's lower edge", [](TJointData& j) {
+             j.ep->SetH(415), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 190, 5};
+         }, 1, 0, "4. " + Check("Eep18"), "h " + GE + " 429"},  // 410 + 18.5
         // Backing plates.
         {"backing plate short of the flange edge", [](TJointData& j) { j.e2_bp = 40, j.b_bp = 72; }, 1, 0,
          Check("Ebp1"), e2 + " " + GE + " 45"},

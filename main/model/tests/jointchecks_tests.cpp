@@ -404,3 +404,18 @@ TEST_F(JointChecks, FilterReportsOneSheet)
     EXPECT_TRUE(r.has("1#h2&" + Text("ComponentInput", "Notch") + "..."));
     EXPECT_EQ(r.errors, 1);
 }
+
+TEST_F(JointChecks, UsersNamesInTheLinesAreEscaped)
+{
+    TJointData j;
+    MomentEC3(j);
+    j.Joint_ID = "J{1}";
+    j.Joint_Nam = "Hall #2 & 3 \\par";
+    j.b->SetSectionSize("300}{\\b");  // a size the table lacks, named in the error
+    const Report r = RunCheck(j, 1);
+    EXPECT_TRUE(r.has(":#tJ\\'7b1\\'7d"));
+    EXPECT_TRUE(r.has(":#tHall \\'232 \\'26 3 \\'5cpar"));
+    EXPECT_TRUE(r.has("300\\'7d\\'7b\\'5cb"));
+    EXPECT_FALSE(r.has("J{1}"));
+    EXPECT_FALSE(r.has("\\par"));
+}
