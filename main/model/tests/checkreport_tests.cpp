@@ -1,0 +1,130 @@
+// The check report: the components' checks and, for moment joints only, the detailing
+// rules, counted together in the totals line; the references of BS 5950-1 projects; a
+// report that cannot be written is a failed one; the joint stays as it was.
+#include "checkreport.h"
+
+#include "jointdata.h"
+#include "mylib.h"
+
+#include "common/files.h"
+
+#include "jointcompare.h"
+#include "jointsamples.h"
+#include "tempdir.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace modeltest;
+
+namespace {
+
+class CheckReport : public ::testing::Test {
+protected:
+    void SetUp() override { OpenDeliveredTables(); }
+    DeliveredLanguage language;
+    MessageRecorder messages;
+    TempDir work;
+};
+
+std::string Text(const char* section, const char* key) { return LangText(section, key); }
+
+bool Has(const TCheckReport& r, const std::string& part) { return r.Text.find(part) != std::string::npos; }
+
+std::string Totals(int errors, int warnings)
+{
+    return "1\\pard\\plain\\fs24\\b\\fi-4000\\li4000\\ri400 " + Text("CheckData", "All") + ": \\tab " +
+           std::to_string(errors) + " " + Text("CheckData", "Errors") + ", " + std::to_string(warnings) + " " +
+           Text("CheckData", "Warnings") + ".\\par \n";
+}
+
+}  // namespace
+
+TEST_F(CheckReport, MomentJointsGetTheDetailingRulesSimpleJointsDoNot)
+{
+    const std::string forcesSheet = "\\b " + Text("Detailing", "Forces") + "...";
+    TJointData moment;
+    jointsamples::fill(moment, jointsamples::Kind::MomentEndPlate);
+    EXPECT_TRUE(Has(CheckJoint(moment, 1, "all", {}), forcesSheet));
+
+    for (auto kind : {jointsamples::Kind::HeaderPlate, jointsamples::Kind::FinPlate,
+                      jointsamples::Kind::DoubleCleatsNotched}) {
+        TJointData simple;
+        jointsamples::fill(simple, kind);
+        simple.Mb1 = 0;  // would be a missing moment in a moment joint
+        const TCheckReport r = CheckJoint(simple, 3, "all", {false, true});
+        EXPECT_FALSE(Has(r, forcesSheet)) << jointsamples::name(kind);
+        EXPECT_FALSE(Has(r, "\\cf1")) << jointsamples::name(kind);  // no detailing finding
+    }
+}
+
+TEST_F(CheckReport, TotalsCountTheComponentsAndTheDetailingRulesTogether)
+{
+    TJointData j;
+    jointsamples::fill(j, jointsamples::Kind::MomentEndPlate);
+    const TCheckReport before = CheckJoint(j, 1, "all", {false, true});
+    j.Braced = 0;  // an error of the joint's own check
+    j.Mb1 = 0;     // a positive moment is missing: an error of the detailing rules
+    j.Vb1 = 0;     // and its shear: a warning of the detailing rules
+    const TCheckReport r = CheckJoint(j, 1, "all", {false, true});
+    EXPECT_EQ(r.Errors, before.Errors + 2);
+    EXPECT_EQ(r.Warnings, before.Warnings + 1);
+    EXPECT_TRUE(Has(r, Totals(r.Errors, r.Warnings))) << r.Text;
+    EXPECT_TRUE(Has(r, Text("MainInput", "Bracing") + " " + Text("CheckData", "NotSelected")));
+    EXPECT_TRUE(Has(r, Text("Results", "PosMoment") + ": M#Db1#d"));
+    // Without the record's forces flag the forces are not asked for.
+    EXPECT_EQ(CheckJoint(j, 1, "all", {false, false}).Errors, before.Errors + 1);
+}
+
+TEST_F(CheckReport, ReferencesOfBS5950Projects)
+{
+    TJointData j;
+    jointsamples::fill(j, jointsamples::Kind::FinPlate);
+    const std::string references = "1\\pard\\plain\\fs24\\b References\\b0\n1\n";
+    const TCheckReport ec3 = CheckJoint(j, 1, "all", {});
+    EXPECT_TRUE(Has(ec3, references));
+    EXPECT_TRUE(ec3.Text.ends_with(references)) << ec3.Text;
+    const TCheckReport bs = CheckJoint(j, 3, "all", {});
+    EXPECT_TRUE(bs.Text.ends_with(references + "1\\fs20 [1] BS 5950\n1\n1[2] Simple joints\n")) << bs.Text;
+    EXPECT_FALSE(Has(bs, "ERROR in"));
+}
+
+TEST_F(CheckReport, WrittenIntoTheFolderAndTheJointLeftAlone)
+{
+    // The checked joint and its twin, built alike.
+    TJointData j, before;
+    for (TJointData* joint : {&j, &before}) {
+        jointsamples::fill(*joint, jointsamples::Kind::MomentEndPlate);
+        joint->ep->SetE(0);  // findings of the components' checks and of the detailing rules
+        joint->Braced = 0;
+    }
+    writeText(work.file("CHKDATA.OUT"), "an old report of another spelling");
+
+    const TCheckReport r = WriteCheckReport(j, 1, "all", {true, true}, work.path());
+    ASSERT_TRUE(r.Written);
+    EXPECT_GT(r.Errors, 1);
+    std::string bytes;
+    ASSERT_TRUE(zub::readFileBytes(work.file("chkdata.out"), bytes));
+    EXPECT_EQ(bytes, r.Text);
+    EXPECT_FALSE(std::filesystem::exists(work.file("CHKDATA.OUT")));
+    // Every line begins with its output level.
+    for (const std::string& line : zub::splitLines(bytes))
+        EXPECT_TRUE(!line.empty() && line[0] >= '1' && line[0] <= '3') << line;
+    jointsamples::expectSame(before, j);
+}
+
+TEST_F(CheckReport, UnwritableFolderIsAFailedReport)
+{
+    TJointData j;
+    jointsamples::fill(j, jointsamples::Kind::FinPlate);
+    // A folder that is a file: nothing can be written inside it, whatever the user's rights.
+    writeText(work.file("not-a-folder"), "x");
+    const TCheckReport r = WriteCheckReport(j, 3, "all", {}, work.file("not-a-folder"));
+    EXPECT_FALSE(r.Written);
+
+    // A report name taken by a folder cannot be replaced either.
+    std::filesystem::create_directory(work.file("chkdata.out"));
+    EXPECT_FALSE(WriteCheckReport(j, 3, "all", {}, work.path()).Written);
+}
