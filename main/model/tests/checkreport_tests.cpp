@@ -8,6 +8,7 @@
 
 #include "common/files.h"
 
+#include "detailingsamples.h"
 #include "jointcompare.h"
 #include "jointsamples.h"
 #include "tempdir.h"
@@ -127,4 +128,14 @@ TEST_F(CheckReport, UnwritableFolderIsAFailedReport)
     // A report name taken by a folder cannot be replaced either.
     std::filesystem::create_directory(work.file("chkdata.out"));
     EXPECT_FALSE(WriteCheckReport(j, 3, "all", {}, work.path()).Written);
+}
+
+TEST_F(CheckReport, JointMeetingEveryRuleReportsNothing)
+{
+    TJointData j;
+    detailingsamples::Clean(j);
+    const TCheckReport r = CheckJoint(j, 1, "all", {false, true});
+    EXPECT_EQ(r.Errors, 0) << r.Text;
+    EXPECT_EQ(r.Warnings, 0) << r.Text;
+    EXPECT_TRUE(Has(r, Totals(0, 0)));
 }

@@ -1,0 +1,37 @@
+#include "rundatacheck.h"
+
+#include "chkdataplan.h"
+#include "frmchkdata.h"
+#include "globals.h"
+#include "jointdata.h"
+#include "mylib.h"
+#include "project.h"
+#include "userpaths.h"
+
+int RunDataCheck(const TProject& project, TJointData& joint, const std::string& filter,
+                 bool interactive, const TCheckInputs& inputs)
+{
+    TFrmChkData& window = FrmChkData();
+    window.SetStoredLevel(-1);  // nothing shown yet
+
+    // The report goes where the user works, never into the program directory.
+    const std::string folder = WorkDir.empty() ? DefaultWorkDir() : WorkDir;
+    const TCheckReport report =
+        WriteCheckReport(joint, project.DesignCode(), filter, inputs, folder);
+    if (!report.Written) {
+        // Never cleared for the calculation on a report nobody could read.
+        LangMessageDlg(ApplicationTitle,
+                       LangFormat("CheckData", "ReportNotWritten", {report.Path}),
+                       TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+        return mrAbort;
+    }
+
+    const TCheckWindowPlan plan =
+        PlanCheckWindow(report.Errors, report.Warnings, interactive, DevelopmentMode || ResearchMode);
+    window.Folder = folder;
+    window.Framing = joint.Framing;
+    window.Prepare(plan);
+    if (!plan.Show)
+        return mrOk;
+    return window.exec();
+}

@@ -1,0 +1,271 @@
+// The input-check run and the check window: what the window offers for the findings,
+// the result codes as the window is answered, the report converted and shown at the
+// level picked, and a report that cannot be written failing the check.
+#include "chkdataplan.h"
+#include "frmchkdata.h"
+#include "rundatacheck.h"
+#include "screenlanguage.h"
+
+#include "globals.h"
+#include "jointdata.h"
+#include "mylib.h"
+#include "wintext.h"
+#include "plate.h"
+#include "project.h"
+#include "table.h"
+
+#include "common/files.h"
+
+#include "detailingsamples.h"
+#include "jointcompare.h"
+#include "jointsamples.h"
+#include "shelltest.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// ---------------------------------------------------------------------------------
+// What the window offers
+
+struct PlanCase {
+    const char* name;
+    int errors, warnings;
+    bool interactive, development;
+    bool show;
+    int level;
+    bool close, ignoreErrors, bottom;
+};
+
+TEST(CheckWindowPlan, FollowsTheFindingsAndTheRequest)
+{
+    const PlanCase cases[] = {
+        {"clean, before a calculation", 0, 0, false, false, false, -1, false, false, true},
+        {"clean, asked for", 0, 0, true, false, true, -1, true, false, false},
+        {"warnings, before a calculation", 0, 2, false, false, true, 3, false, false, true},
+        {"warnings, asked for", 0, 2, true, false, true, 3, true, false, false},
+        {"errors, before a calculation", 1, 0, false, false, true, 2, true, false, false},
+        {"errors and warnings", 1, 1, false, false, true, 3, true, false, false},
+        {"errors, development mode", 1, 0, false, true, true, 2, true, true, false},
+        {"errors, development mode, asked for", 1, 0, true, true, true, 2, true, false, false},
+        {"warnings, development mode", 0, 1, false, true, true, 3, false, false, true},
+    };
+    for (const PlanCase& c : cases) {
+        const TCheckWindowPlan p = PlanCheckWindow(c.errors, c.warnings, c.interactive, c.development);
+        EXPECT_EQ(p.Show, c.show) << c.name;
+        EXPECT_EQ(p.OutputLevel, c.level) << c.name;
+        EXPECT_EQ(p.CloseButton, c.close) << c.name;
+        EXPECT_EQ(p.IgnoreErrorsButton, c.ignoreErrors) << c.name;
+        EXPECT_EQ(p.BottomPanel, c.bottom) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// The check run with the window answered
+
+/// What the window showed when it was answered.
+struct Seen {
+    bool shown = false;
+    bool close = false, ignoreErrors = false, bottom = false;
+    int level = 0;
+    QString report, info, caption;
+};
+
+class CheckRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetProgramLanguage("UK");
+        SetOutputLanguage("UK");
+        modeltest::OpenDeliveredTables();
+        WorkDir = folders.home.dir();
+        project.SetDesignCode(1);
+        DevelopmentMode = ResearchMode = false;
+    }
+    void TearDown() override
+    {
+        DevelopmentMode = ResearchMode = false;
+        SetProgramLanguage("none-open");
+    }
+
+    /// Runs the check and answers the window, when it shows, through `answer`.
+    int Run(TJointData& joint, bool interactive, std::function<void(TFrmChkData&)> answer,
+            const std::string& filter = "all")
+    {
+        seen = {};
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<TFrmChkData*>(QApplication::activeModalWidget());
+            if (!w)
+                return;
+            seen.shown = true;
+            seen.close = w->BtnClose->isVisible();
+            seen.ignoreErrors = w->BtnIgnoreDev->isVisible();
+            seen.bottom = w->PanBottom->isVisible();
+            seen.level = w->Level();
+            seen.report = w->TX->toPlainText();
+            seen.info = w->RichEditInfo->toPlainText();
+            seen.caption = w->windowTitle();
+            answer(*w);
+            if (w->isVisible())  // an answer that did not close it
+                w->done(mrNone);
+        });
+        const int result = RunDataCheck(project, joint, filter, interactive, {false, true});
+        QApplication::processEvents();  // a timer that found no window
+        return result;
+    }
+
+    static void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    shelltest::UserFolders folders;
+    TProject project;
+    Seen seen;
+};
+
+void Clean(TJointData& j) { detailingsamples::Clean(j); }
+void WarningsOnly(TJointData& j)
+{
+    Clean(j);
+    j.Vb1 = 0;  // a shear force not given: a warning of the detailing rules
+}
+void Errors(TJointData& j)
+{
+    Clean(j);
+    j.ep->SetE(0);  // no bolt row above the beam: an error
+}
+
+TEST_F(CheckRun, CleanJointBeforeACalculationGoesOnWithoutTheWindow)
+{
+    TJointData j;
+    Clean(j);
+    EXPECT_EQ(Run(j, false, [](TFrmChkData&) {}), mrOk);
+    EXPECT_FALSE(seen.shown);
+    EXPECT_TRUE(zub::fileExistsNoCase(WorkDir, "chkdata.out"));
+    EXPECT_TRUE(folders.messages.empty());
+}
+
+TEST_F(CheckRun, WarningsOnlyOfferCancelAndIgnore)
+{
+    TJointData j;
+    WarningsOnly(j);
+    EXPECT_EQ(Run(j, false, [](TFrmChkData& w) { Click(w.BtnIgnore); }), mrIgnore);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.bottom);
+    EXPECT_FALSE(seen.close);
+    EXPECT_EQ(seen.level, 3);
+    // The three notes, one a line.
+    EXPECT_EQ(seen.info, FromWin1252(LangText("CheckData", "Info1") + "\n" + LangText("CheckData", "Info2") +
+                                     "\n" + LangText("CheckData", "Info3")));
+    EXPECT_TRUE(seen.report.contains(FromWin1252(LangText("Results", "PosMoment") + ": V")));
+
+    EXPECT_EQ(Run(j, false, [](TFrmChkData& w) { Click(w.BtnCancel); }), mrCancel);
+    EXPECT_EQ(Run(j, false, [](TFrmChkData& w) { QTest::keyClick(&w, Qt::Key_Escape); }), mrCancel);
+}
+
+TEST_F(CheckRun, ErrorsOfferOnlyStopUnlessInDevelopmentMode)
+{
+    TJointData j;
+    Errors(j);
+    EXPECT_EQ(Run(j, false, [](TFrmChkData& w) { Click(w.BtnClose); }), mrAbort);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.close);
+    EXPECT_FALSE(seen.bottom);
+    EXPECT_FALSE(seen.ignoreErrors);
+    EXPECT_EQ(seen.level, 2);
+    EXPECT_TRUE(seen.report.contains(FromWin1252(LangText("CheckData", "Eep1"))));
+    // The window's close box cancels; Esc presses Close.
+    EXPECT_EQ(Run(j, false, [](TFrmChkData& w) { w.reject(); }), mrCancel);
+    EXPECT_EQ(Run(j, false, [](TFrmChkData& w) { QTest::keyClick(&w, Qt::Key_Escape); }), mrAbort);
+
+    DevelopmentMode = true;
+    EXPECT_EQ(Run(j, false, [](TFrmChkData& w) { Click(w.BtnIgnoreDev); }), mrIgnore);
+    EXPECT_TRUE(seen.ignoreErrors);
+    EXPECT_TRUE(zub::fileExistsNoCase(WorkDir, "calcnote1.rtf"));  // kept for the developer
+}
+
+TEST_F(CheckRun, CheckOnRequestShowsTheWindowEvenWhenClean)
+{
+    TJointData j;
+    Clean(j);
+    EXPECT_EQ(Run(j, true, [](TFrmChkData& w) { Click(w.BtnClose); }), mrAbort);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.level, 3);
+    EXPECT_TRUE(seen.close);
+    EXPECT_FALSE(seen.bottom);
+    EXPECT_TRUE(seen.caption.endsWith(FromWin1252(" - " + ScreenValue("CheckData", "Level3")))) << seen.caption.toStdString();
+    // The totals line of the report, converted.
+    EXPECT_TRUE(seen.report.contains(FromWin1252(LangText("CheckData", "All") + ": \t0 " +
+                                                 LangText("CheckData", "Errors"))))
+        << seen.report.toStdString();
+    // The converted file is removed again outside development mode.
+    EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "calcnote1.rtf"));
+}
+
+TEST_F(CheckRun, ReportShownAtTheLevelPickedWithNamesAsTyped)
+{
+    TJointData j;
+    WarningsOnly(j);
+    j.Joint_ID = "Frame {A} #3 & 4\\par";
+    QString atTwo, atThree;
+    Run(j, true, [&](TFrmChkData& w) {
+        w.OutputLevel[1]->trigger();
+        atTwo = w.TX->toPlainText();
+        w.OutputLevel[2]->trigger();
+        atThree = w.TX->toPlainText();
+        Click(w.BtnClose);
+    });
+    ASSERT_TRUE(seen.shown);
+    const QString warning = FromWin1252(LangText("Results", "PosMoment") + ": V");
+    EXPECT_FALSE(atTwo.contains(warning));  // warnings are level-3 lines
+    EXPECT_TRUE(atThree.contains(warning));
+    EXPECT_TRUE(atThree.contains(QStringLiteral("Frame {A} #3 & 4\\par"))) << atThree.toStdString();
+    EXPECT_EQ(FrmChkData().Level(), 3);
+}
+
+TEST_F(CheckRun, FilterWritesOneSheet)
+{
+    TJointData j;
+    Errors(j);
+    j.t_wp = 8;  // a web-plate error besides the end plate's
+    Run(j, true, [](TFrmChkData& w) { Click(w.BtnClose); }, "SheetWebPlate");
+    EXPECT_TRUE(seen.report.contains(FromWin1252(LangText("CheckData", "Ewp1"))));
+    EXPECT_FALSE(seen.report.contains(FromWin1252(LangText("CheckData", "Eep1"))));
+    // Both errors count in the totals.
+    EXPECT_TRUE(seen.report.contains(FromWin1252(LangText("CheckData", "All") + ": \t2 ")))
+        << seen.report.toStdString();
+}
+
+TEST_F(CheckRun, UnwritableReportFailsTheCheck)
+{
+    TJointData j;
+    Clean(j);
+    folders.home.write("plain-file", "x");
+    WorkDir = folders.home.file("plain-file") + "/";  // a folder nothing can be written into
+    EXPECT_EQ(Run(j, false, [](TFrmChkData&) {}), mrAbort);
+    EXPECT_FALSE(seen.shown);
+    ASSERT_EQ(folders.messages.size(), 1u);
+    EXPECT_NE(folders.messages[0].message.find("chkdata.out"), std::string::npos);
+    EXPECT_EQ(folders.messages[0].type, TMsgDlgType::mtError);
+}
+
+TEST_F(CheckRun, JointIsLeftAlone)
+{
+    TJointData j, twin;
+    Errors(j);
+    Errors(twin);
+    j.Modified = false;
+    Run(j, false, [](TFrmChkData& w) { Click(w.BtnClose); });
+    EXPECT_FALSE(j.Modified);
+    jointsamples::expectSame(twin, j);
+}
+
+}  // namespace
