@@ -14,7 +14,10 @@
 #include "common/files.h"
 
 #include <algorithm>
+#include <sqlite3.h>
+
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -250,8 +253,43 @@ std::vector<std::string> ConvertOldDatabases(const std::string& dir)
     return failures;
 }
 
+namespace {
+
+/// The IDs read with one query, in the table layer's record order (the order of the
+/// rows); nothing when the file cannot be read so. Filling the tree of a folder full
+/// of projects reads only this one column of every joint.
+std::optional<std::vector<std::string>> queryJointIds(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::string>> ids;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT joint_id FROM joints ORDER BY rowid", -1, &stmt, nullptr) ==
+        SQLITE_OK) {
+        ids.emplace();
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            ids->emplace_back(text ? text : "");
+        }
+        if (rc != SQLITE_DONE)
+            ids.reset();
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return ids;
+}
+
+}  // namespace
+
 std::vector<std::string> JointIds(const std::string& path)
 {
+    if (TTable::IsTableFile(path))
+        if (auto ids = queryJointIds(path))
+            return *std::move(ids);
     std::vector<std::string> ids;
     TTable table;
     try {
