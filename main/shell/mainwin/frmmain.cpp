@@ -1,6 +1,10 @@
 #include "frmmain.h"
 
 #include "frmabout.h"
+#include "frmdatfile.h"
+#include "frmproject.h"
+#include "frmprotocol.h"
+#include "frmresults.h"
 #include "frmconfig.h"
 #include "frmindex.h"
 #include "frmselectdir.h"
@@ -17,6 +21,7 @@
 #include "drawslots.h"
 #include "interfacefile.h"
 #include "jointdata.h"
+#include "jointtable.h"
 #include "mylib.h"
 #include "project.h"
 #include "resultbox.h"
@@ -390,8 +395,7 @@ void TFrmMain::buildActions()
     TBtnIF->setVisible(DevelopmentMode);
 
     // The windows these open are not part of the program yet.
-    NotBuiltYet = {DoProjectControl, DoPrint, Inputdata1, InterfaceFile1, Results1, Protocol1,
-                   Joint1, MphiCurve1, DoView3};
+    NotBuiltYet = {Inputdata1, Joint1, MphiCurve1, DoView3};
     // Never commands of their own.
     for (QAction* a : {Profiles1, Bolts1, Material1})
         a->setEnabled(false);
@@ -400,6 +404,18 @@ void TFrmMain::buildActions()
         TFrmConfig config(this);
         config.exec();
         RefreshMainWindow();
+    });
+    connect(DoProjectControl, &QAction::triggered, this, &TFrmMain::showProjectManager);
+    connect(DoPrint, &QAction::triggered, this, [this] {
+        if (current_ && DM().Joint.Active())
+            PrintSummary(*current_, DM().Joint);
+    });
+    connect(Results1, &QAction::triggered, this, [this] { ShowResultsWindow(this); });
+    // From the menu the protocol opens with every message, warnings included.
+    connect(Protocol1, &QAction::triggered, this, [this] { ShowProtocolWindow(3, this); });
+    connect(InterfaceFile1, &QAction::triggered, this, [this] {
+        ShowDataFileWindow(this);
+        RefreshChart();
     });
     connect(DoExit, &QAction::triggered, this, &TFrmMain::DoExitExecute);
     connect(DoView1, &QAction::triggered, this, &TFrmMain::DoView1Execute);
@@ -500,6 +516,7 @@ void TFrmMain::buildPanes()
     BtnInput->setObjectName(QStringLiteral("BtnInput"));
     BtnResults = new QPushButton;
     BtnResults->setObjectName(QStringLiteral("BtnResults"));
+    connect(BtnResults, &QPushButton::clicked, this, [this] { ShowResultsWindow(this); });
     BtnBackTo = new QPushButton;
     BtnBackTo->setObjectName(QStringLiteral("BtnBackTo"));
     connect(BtnBackTo, &QPushButton::clicked, DoExit, &QAction::trigger);
@@ -616,6 +633,17 @@ void TFrmMain::PaneDropped(TPane from, TPane to)
     SetPanelBoxes();
     PaneBox(from)->update();
     PaneBox(to)->update();
+}
+
+void TFrmMain::showProjectManager()
+{
+    // A joint chosen there is the project's current joint from now on; either way the
+    // project, its name or its joints may have changed.
+    if (ShowProjectManager(this, working_) && current_ && DM().Joint.Active()) {
+        LoadJointFromTable(DM().Joint, *current_);
+        ClearResultDisplay();
+    }
+    RefreshMainWindow();
 }
 
 void TFrmMain::SetJoints(TJointData* current, TJointData* working)
@@ -750,7 +778,7 @@ void TFrmMain::RefreshMainWindow()
     // 5., 6. Input and results.
     BtnInput->setEnabled(false);  // the input form is not part of the program yet
     enable(Joint1, c.input);
-    BtnResults->setEnabled(false);  // the results window is not part of the program yet
+    BtnResults->setEnabled(c.resultsButton);
     enable(Results1, c.resultsMenu);
     BtnBackTo->setVisible(c.backToVisible);
     // 7. Result views.

@@ -97,6 +97,8 @@ public:
     void RefreshChart();
     /// No results shown: the positive-moment view, elevation without texts.
     void ClearResultDisplay();
+    /// The project manager; a joint opened there becomes the current joint.
+    void showProjectManager();
 
     void DoView1Execute();
     void DoView2Execute();
