@@ -1,6 +1,7 @@
 // The main window's wiring: panes dragged onto each other swap and keep their places
 // across a restart, the commands show what the rules say, the 2D mouse zooms and pans.
 #include "frmmain.h"
+#include "frmresults.h"
 
 #include "mainwintest.h"
 #include "mouse2d.h"
@@ -16,9 +17,11 @@
 #include "globals.h"
 #include "interfacefile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include <QApplication>
 #include <QChartView>
 #include <QDropEvent>
 #include <QMenu>
@@ -104,6 +107,21 @@ TEST(FrmMain, CommandsFollowTheRulesAndMissingWindowsStayDisabled)
     EXPECT_TRUE(w.Configuration1->isEnabled());
     EXPECT_TRUE(w.DoExit->isEnabled());
     EXPECT_FALSE(w.Databases1->menuAction()->isVisible());  // development mode only
+    // Windows that exist are reached: the project manager always, the results window
+    // from its menu item.
+    EXPECT_TRUE(w.DoProjectControl->isEnabled());
+    for (QAction* a : {w.DoProjectControl, w.DoPrint, w.Results1, w.Protocol1, w.InterfaceFile1})
+        EXPECT_EQ(std::count(w.NotBuiltYet.begin(), w.NotBuiltYet.end(), a), 0)
+            << a->objectName().toStdString();
+    w.Results1->setEnabled(true);
+    w.Results1->trigger();
+    bool resultsShown = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        resultsShown = resultsShown || (qobject_cast<TFrmResults*>(top) && top->isVisible());
+    EXPECT_TRUE(resultsShown);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<TFrmResults*>(top))
+            top->hide();
     ResultsAvailable = false;
     w.RefreshMainWindow();
     EXPECT_FALSE(w.TBtnMpos->isEnabled());
