@@ -143,7 +143,7 @@ bool TPaneBox::eventFilter(QObject* watched, QEvent* event)
             mime->setData(MimeType, QByteArray::number(static_cast<int>(pane_)));
             drag->setMimeData(mime);
             drag->exec(Qt::MoveAction);
-            Mouse2DRelease();
+            Mouse2D().Up();
             return true;
         }
         case QEvent::MouseButtonRelease:
@@ -224,13 +224,13 @@ void TJointPaintBox::contextMenuEvent(QContextMenuEvent* event)
 void TJointPaintBox::mousePressEvent(QMouseEvent* event)
 {
     const bool leftOnly = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
-    if (!Mouse2DPress(0, leftOnly, int(event->position().x()), int(event->position().y())))
+    if (!Mouse2D().Down(0, leftOnly, int(event->position().x()), int(event->position().y())))
         event->ignore();
 }
 
 void TJointPaintBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (Mouse2DMove(int(event->position().x()), int(event->position().y()), width(), height()))
+    if (Mouse2D().Move(int(event->position().x()), int(event->position().y()), width(), height()))
         update();
     else
         event->ignore();
@@ -238,8 +238,8 @@ void TJointPaintBox::mouseMoveEvent(QMouseEvent* event)
 
 void TJointPaintBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool dragging = Mouse2DDragging();
-    Mouse2DRelease();
+    const bool dragging = Mouse2D().Dragging();
+    Mouse2D().Up();
     if (!dragging)
         event->ignore();
 }
@@ -626,7 +626,7 @@ void TFrmMain::SetPanelBoxes()
 
 void TFrmMain::PaneDropped(TPane from, TPane to)
 {
-    Mouse2DRelease();
+    Mouse2D().Up();
     if (from == to)
         return;
     panes_.Swap(from, to);

@@ -143,39 +143,39 @@ TEST(FrmMain, TwoDimensionalMouseZoomsAndPans)
     v = DefaultViewSettings();
     v.Mouse2D = 1;
     v.Zoom2D = v.Zoom2DBase = 0.5f;
-    EXPECT_TRUE(Mouse2DPress(0, true, 10, 10));
-    EXPECT_TRUE(Mouse2DMove(10, 110, 400, 300));
+    EXPECT_TRUE(Mouse2D().Down(0, true, 10, 10));
+    EXPECT_TRUE(Mouse2D().Move(10, 110, 400, 300));
     EXPECT_NEAR(v.Zoom2D, 5.0f, 1e-4);
-    Mouse2DRelease();
+    Mouse2D().Up();
     EXPECT_NEAR(v.Zoom2DBase, 5.0f, 1e-4);
     // From 5 a further 100 pixels would give 50: refused, the zoom stays.
-    Mouse2DPress(0, true, 0, 0);
-    Mouse2DMove(0, 100, 400, 300);
+    Mouse2D().Down(0, true, 0, 0);
+    Mouse2D().Move(0, 100, 400, 300);
     EXPECT_NEAR(v.Zoom2D, 5.0f, 1e-4);
-    Mouse2DMove(0, 90, 400, 300);  // 5 x 10^0.9 = 39.7: allowed again
+    Mouse2D().Move(0, 90, 400, 300);  // 5 x 10^0.9 = 39.7: allowed again
     EXPECT_NEAR(v.Zoom2D, 5.0f * std::pow(10.0f, 0.9f), 1e-3);
-    Mouse2DRelease();
+    Mouse2D().Up();
 
     v.Mouse2D = 2;
     v.ViewKind = 1;
-    Mouse2DPress(0, true, 0, 0);
-    Mouse2DMove(400, 30, 400, 300);
+    Mouse2D().Down(0, true, 0, 0);
+    Mouse2D().Move(400, 30, 400, 300);
     EXPECT_NEAR(v.ElevPanX, 1.0f, 1e-6);
     EXPECT_NEAR(v.PanY, 0.1f, 1e-6);
-    Mouse2DRelease();
+    Mouse2D().Up();
     v.ViewKind = 2;
-    Mouse2DPress(0, true, 0, 0);
-    Mouse2DMove(200, 0, 400, 300);
+    Mouse2D().Down(0, true, 0, 0);
+    Mouse2D().Move(200, 0, 400, 300);
     EXPECT_NEAR(v.SectPanX, 0.5f, 1e-6);
     EXPECT_NEAR(v.ElevPanX, 1.0f, 1e-6);
-    Mouse2DRelease();
+    Mouse2D().Up();
 
     // Shift held: the press belongs to the drawing but starts no drag.
-    EXPECT_TRUE(Mouse2DPress(0, false, 0, 0));
-    EXPECT_FALSE(Mouse2DMove(100, 100, 400, 300));
+    EXPECT_TRUE(Mouse2D().Down(0, false, 0, 0));
+    EXPECT_FALSE(Mouse2D().Move(100, 100, 400, 300));
     // Drag-pane mode: the press is the pane's.
     v.Mouse2D = 0;
-    EXPECT_FALSE(Mouse2DPress(0, true, 0, 0));
+    EXPECT_FALSE(Mouse2D().Down(0, true, 0, 0));
     ViewSettings[0] = saved;
 }
 
