@@ -7,6 +7,7 @@
 #include "frmresults.h"
 #include "frmconfig.h"
 #include "frmindex.h"
+#include "frmjointdrw.h"
 #include "frmselectdir.h"
 #include "globals.h"
 #include "helppages.h"
@@ -19,6 +20,9 @@
 #include "datmodul.h"
 #include "drawjoint.h"
 #include "drawslots.h"
+#include "drawview.h"
+#include "elementlist.h"
+#include "view3d.h"
 #include "interfacefile.h"
 #include "jointdata.h"
 #include "jointtable.h"
@@ -39,7 +43,6 @@
 #include <QApplication>
 #include <QChartView>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,10 +123,7 @@ bool TPaneBox::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
             pressed_ = false;
-            // In zoom or pan mode a press on the drawing belongs to the drawing.
-            if (dynamic_cast<TJointPaintBox*>(watched) &&
-                ViewSettings[std::clamp(ActiveDrawSlot, 0, DrawSlotCount - 1)].Mouse2D != 0)
-                break;
+            // A press reaches the pane only when the drawing left it (drag-and-drop mode).
             if (e->button() == Qt::LeftButton) {
                 pressed_ = true;
                 pressAt_ = e->globalPosition().toPoint();
@@ -182,66 +182,6 @@ void TPaneBox::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     if (OnPaneDropped)
         OnPaneDropped(static_cast<TPane>(from), pane_);
-}
-
-TJointPaintBox::TJointPaintBox(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("PBoxDrawing"));
-    setMinimumSize(50, 50);
-    setContextMenuPolicy(Qt::DefaultContextMenu);
-}
-
-void TJointPaintBox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    const TDrawSurface defaults;
-    p.fillRect(rect(), defaults.background);
-    const TJointData* joint = ResultSource().CurrentJoint;
-    if (!joint)
-        return;
-    TDrawSurface surface;
-    surface.painter = &p;
-    surface.width = width();
-    surface.height = height();
-    DrawJoint(0, *joint, surface);
-}
-
-void TJointPaintBox::contextMenuEvent(QContextMenuEvent* event)
-{
-    // How a left drag acts on the drawing: zoom, move it, or drag its pane.
-    QMenu menu(this);
-    TViewSettings& view = ViewSettings[0];
-    const std::pair<const char*, int> modes[] = {{"MouseZoom", 1}, {"MousePan", 2}, {"MousePane", 0}};
-    for (const auto& [key, mode] : modes) {
-        QAction* a = menu.addAction(langText("Main", key));
-        a->setCheckable(true);
-        a->setChecked(view.Mouse2D == mode);
-        connect(a, &QAction::triggered, this, [&view, mode = mode] { view.Mouse2D = mode; });
-    }
-    menu.exec(event->globalPos());
-}
-
-void TJointPaintBox::mousePressEvent(QMouseEvent* event)
-{
-    const bool leftOnly = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
-    if (!Mouse2D().Down(0, leftOnly, int(event->position().x()), int(event->position().y())))
-        event->ignore();
-}
-
-void TJointPaintBox::mouseMoveEvent(QMouseEvent* event)
-{
-    if (Mouse2D().Move(int(event->position().x()), int(event->position().y()), width(), height()))
-        update();
-    else
-        event->ignore();
-}
-
-void TJointPaintBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool dragging = Mouse2D().Dragging();
-    Mouse2D().Up();
-    if (!dragging)
-        event->ignore();
 }
 
 TResultPaintBox::TResultPaintBox(QWidget* parent) : QWidget(parent)
@@ -395,7 +335,7 @@ void TFrmMain::buildActions()
     TBtnIF->setVisible(DevelopmentMode);
 
     // The windows these open are not part of the program yet.
-    NotBuiltYet = {Inputdata1, Joint1, MphiCurve1, DoView3};
+    NotBuiltYet = {Inputdata1, MphiCurve1};
     // Never commands of their own.
     for (QAction* a : {Profiles1, Bolts1, Material1})
         a->setEnabled(false);
@@ -418,6 +358,7 @@ void TFrmMain::buildActions()
         RefreshChart();
     });
     connect(DoExit, &QAction::triggered, this, &TFrmMain::DoExitExecute);
+    connect(Joint1, &QAction::triggered, this, [this] { showJointDrawing(true); });
     connect(DoView1, &QAction::triggered, this, &TFrmMain::DoView1Execute);
     connect(DoView2, &QAction::triggered, this, &TFrmMain::DoView2Execute);
     connect(DoView3, &QAction::triggered, this, &TFrmMain::DoView3Execute);
@@ -553,7 +494,35 @@ void TFrmMain::buildPanes()
             relHeightLeftTop_ = double(HSplitter->sizes().value(0)) / h;
     });
 
-    PBoxDrawing = new TJointPaintBox;
+    // Slot 0's drawing: the flat view and the 3D view in one container that moves from
+    // pane to pane; the drawing window made here lends them its popup.
+    FrmJointDrw = new TFrmJointDrw(this);
+    PBoxDrawing = new QWidget;
+    PBoxDrawing->setObjectName(QStringLiteral("PBoxDrawing"));
+    PBoxJoint = new TDrawView(0, PBoxDrawing);
+    PBoxJoint->setObjectName(QStringLiteral("PBoxJoint"));
+    PV3DJoint = CreateJointView3D(0, PBoxDrawing);
+    PV3DJoint->setObjectName(QStringLiteral("PV3DJoint"));
+    auto* drawingLayout = new QVBoxLayout(PBoxDrawing);
+    drawingLayout->setContentsMargins(0, 0, 0, 0);
+    drawingLayout->setSpacing(0);
+    drawingLayout->addWidget(PBoxJoint);
+    drawingLayout->addWidget(PV3DJoint);
+    // A double click on the drawing shows the drawing window beside the main window.
+    const auto openDrawing = [this] {
+        if (ResultsAvailable)
+            showJointDrawing(false);
+    };
+    connect(PBoxJoint, &TDrawView::doubleClicked, this, openDrawing);
+    if (auto* flat = qobject_cast<TDrawView*>(PV3DJoint))
+        connect(flat, &TDrawView::doubleClicked, this, openDrawing);
+    else if (auto* solid = qobject_cast<TView3D*>(PV3DJoint))
+        connect(solid, &TView3D::doubleClicked, this, openDrawing);
+    connect(FrmJointDrw, &TFrmJointDrw::viewKindChanged, this, [this](int slot) {
+        if (slot == 0)
+            RefreshMainWindow();
+    });
+    connect(FrmJointDrw, &TFrmJointDrw::handedBack, this, [this] { RefreshMainWindow(); });
     PBoxResult = new TResultPaintBox;
     PBoxCurves = new QWidget;
     PBoxCurves->setObjectName(QStringLiteral("PBoxCurves"));
@@ -621,6 +590,9 @@ void TFrmMain::SetPanelBoxes()
         content->show();
     }
     DrawPanels[0].ViewName = "All";
+    BindDrawSlot(0, PBoxDrawing, PBoxJoint, PV3DJoint);
+    FrmJointDrw->InitDrawPopupMenu();
+    ShowSlotViewKind(0);
     PBoxResult->UpdateBoxSize();
 }
 
@@ -658,6 +630,8 @@ void TFrmMain::SetJoints(TJointData* current, TJointData* working)
     for (TJointData* j : {current, working})
         if (j)
             j->OnNotify = &TFrmMain::JointDataNotify;
+    PBoxJoint->SetJoint(current);
+    SetViewJoint(PV3DJoint, current);
 }
 
 void TFrmMain::JointDataNotify(const std::string& request, TJointComponent*, TNtcContainer* data)
@@ -804,7 +778,7 @@ void TFrmMain::RefreshMainWindow()
         a->setEnabled(false);
     // 10. Repaint.
     PBoxResult->UpdateBoxSize();
-    PBoxDrawing->update();
+    ShowSlotViewKind(0);
     PBoxResult->update();
     PBoxCurves->update();
 }
@@ -831,37 +805,37 @@ void TFrmMain::RefreshChart()
     RefreshMainWindow();
 }
 
-namespace {
-
-void showView(int slot, int kind)
-{
-    ViewSettings[std::clamp(slot, 0, DrawSlotCount - 1)].ViewKind = kind;
-}
-
-}  // namespace
-
 void TFrmMain::DoView1Execute()
 {
-    showView(CurrentDrawSlot, 1);
-    DoView1->setChecked(true);
-    PBoxDrawing->update();
+    FrmJointDrw->SetViewKind(CurrentDrawSlot, 1);
 }
 
 void TFrmMain::DoView2Execute()
 {
-    showView(CurrentDrawSlot, 2);
-    DoView2->setChecked(true);
-    PBoxDrawing->update();
+    FrmJointDrw->SetViewKind(CurrentDrawSlot, 2);
 }
 
 void TFrmMain::DoView3Execute()
 {
-    // Without a three-dimensional view the drawing stays flat.
-    if (!DoView3->isEnabled())
-        return;
-    showView(CurrentDrawSlot, 3);
-    DoView3->setChecked(true);
-    PBoxDrawing->update();
+    // Where no OpenGL context can be made, slot 0's 3D view is the flat drawing with
+    // a notice.
+    FrmJointDrw->SetViewKind(CurrentDrawSlot, 3);
+}
+
+void TFrmMain::showJointDrawing(bool modal)
+{
+    // The drawing window paints the joint of the last element list: the current joint.
+    if (current_ && current_->Loaded) {
+        ActiveDrawSlot = 0;
+        BuildElementList(*current_);
+    }
+    if (modal) {
+        FrmJointDrw->ShowModal();
+    } else {
+        FrmJointDrw->show();
+        FrmJointDrw->raise();
+    }
+    RefreshMainWindow();
 }
 
 void TFrmMain::TBtnMposClick()

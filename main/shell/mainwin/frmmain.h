@@ -24,6 +24,8 @@ class QScrollArea;
 class QSplitter;
 class QToolBar;
 class QToolButton;
+class TDrawView;
+class TFrmJointDrw;
 class TJointComponent;
 class TJointData;
 class TWinPlace;
@@ -53,19 +55,6 @@ private:
     TPane pane_;
     QPoint pressAt_;
     bool pressed_ = false;
-};
-
-/// The joint drawing of slot 0, painted through the drawing entry.
-class TJointPaintBox : public QWidget {
-public:
-    explicit TJointPaintBox(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 /// The result box of the current joint; it takes the size the box needs.
@@ -140,7 +129,11 @@ public:
     QPushButton* BtnBackTo;
     QLabel* StatusWorkDir;
     QLabel* StatusProject;
-    TJointPaintBox* PBoxDrawing;
+    /// Slot 0's drawing, moved from pane to pane: its flat view and its 3D view, of
+    /// which the view kind shows one.
+    QWidget* PBoxDrawing;
+    TDrawView* PBoxJoint;
+    QWidget* PV3DJoint;
     TResultPaintBox* PBoxResult;
     QWidget* PBoxCurves;
 
@@ -187,6 +180,10 @@ public:
     QAction* TBtnCurveNL;
     QAction* TBtnIF;
 
+    /// The drawing window: made with the main window, lives as long; its popup is
+    /// the popup of every drawing.
+    TFrmJointDrw* FrmJointDrw;
+
     /// Commands whose windows are not part of the program yet: always disabled.
     std::vector<QAction*> NotBuiltYet;
 
@@ -204,6 +201,7 @@ private:
     void curveButtonClick();
     void multipleCurveClick();
     void paneDoubleClick(TPane pane);
+    void showJointDrawing(bool modal);
     void showSelectDir();
     void showAbout();
     void showIndexWindow();
