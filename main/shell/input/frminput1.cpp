@@ -2,18 +2,29 @@
 
 #include "inputmodel.h"  // first: the model under its own event name
 
+#include "boltdataframe.h"
+#include "cleatframe.h"
 #include "datmodul.h"
-#include "drawjoint.h"
 #include "drawslots.h"
+#include "drawview.h"
 #include "globals.h"
+#include "input_components.h"
+#include "input_forces.h"
+#include "input_welds.h"
 #include "inputsummary.h"
+#include "jointpaintbox.h"
+#include "materiallist.h"
+#include "memberframe.h"
 #include "mylib.h"
+#include "notchframe.h"
+#include "plateframe.h"
 #include "project.h"
 #include "qonchoices.h"
 #include "qonedits.h"
 #include "redrawswitch.h"
 #include "screenlanguage.h"
 #include "table.h"
+#include "userdialogs.h"
 #include "userpaths.h"
 #include "winplace.h"
 #include "wintext.h"
@@ -31,6 +42,8 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStackedLayout>
+#include <QStatusTipEvent>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -59,35 +72,6 @@ QString Hint(const char* section, const char* key)
 {
     return FromWin1252(LangTextToPlain(LangText(section, key)));
 }
-
-/// The paint box of the form's drawing: slot 1 of the working joint.
-class TJointPaintBox : public QWidget {
-public:
-    TJointPaintBox(TFrmInput1* form, TJointData& joint, QWidget* parent)
-        : QWidget(parent), form_(form), joint_(joint)
-    {
-        setObjectName("PBoxDraw");
-        setAutoFillBackground(false);
-        setMinimumSize(200, 200);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        TDrawSurface surface;
-        surface.painter = &painter;
-        surface.width = width();
-        surface.height = height();
-        painter.fillRect(rect(), surface.background);
-        form_->CountPaint();
-        DrawJoint(1, joint_, surface);
-    }
-
-private:
-    TFrmInput1* form_;
-    TJointData& joint_;
-};
 
 void setEditEnabled(QLineEdit* edit, bool enabled)
 {
@@ -148,24 +132,19 @@ void TFrmInput1::createControls()
     TabSheetComponents->setObjectName("TabSheetComponents");
     PgCtrlComp = new QTabWidget(TabSheetComponents);
     PgCtrlComp->setObjectName("PgCtrlComp");
-    (new QVBoxLayout(TabSheetComponents))->addWidget(PgCtrlComp);
-    const std::pair<QWidget**, const char*> sheets[] = {
-        {&SheetEndPlate, "SheetEndPlate"},   {&SheetFinPlate, "SheetFinPlate"},
-        {&SheetWelds, "SheetWelds"},         {&SheetHaunch, "SheetHaunch"},
-        {&SheetStiffener, "SheetStiffener"}, {&SheetWebPlate, "SheetWebPlate"},
-        {&SheetBackingPlate, "SheetBackingPlate"}, {&SheetCleat1, "SheetCleat1"},
-        {&SheetCleat2, "SheetCleat2"},       {&SheetNotch, "SheetNotch"}};
-    for (const auto& [sheet, name] : sheets) {
-        *sheet = new QWidget;
-        (*sheet)->setObjectName(name);
-        PgCtrlComp->addTab(*sheet, name);
-    }
+    auto* components = new QVBoxLayout(TabSheetComponents);
+    components->setContentsMargins(2, 2, 2, 2);
+    components->addWidget(PgCtrlComp);
+    createComponentSheets();
     // Every sub-page starts hidden; the joint's components show theirs.
     for (int i = 0; i < PgCtrlComp->count(); ++i)
         PgCtrlComp->setTabVisible(i, false);
-    TabSheetForces = new QWidget;
+    connect(PgCtrlComp, &QTabWidget::currentChanged, this, [this](int i) { componentSheetChanged(i); });
+    PageForcesMoment = new TForcesMomentPage(context_);
+    TabSheetForces = wrapSheet(new QWidget, PageForcesMoment, true);
     TabSheetForces->setObjectName("TabSheetForces");
-    TSForcesS = new QWidget;
+    PageForcesSimple = new TForcesSimplePage(context_);
+    TSForcesS = wrapSheet(new QWidget, PageForcesSimple, true);
     TSForcesS->setObjectName("TSForcesS");
     for (QWidget* page : {TabSheetGeneral, TabSheetMembers, TabSheetConnection,
                           TabSheetComponents, TabSheetForces, TSForcesS})
@@ -195,13 +174,7 @@ void TFrmInput1::createControls()
     summary->setColumnStretch(1, 1);
     top->addWidget(GBoxJoint);
     right->addWidget(PanRightTop);
-    auto* scroll = new QScrollArea(PanRight);
-    scroll->setWidgetResizable(true);
-    PanDraw = scroll;
-    PanDraw->setObjectName("PanDraw");
-    PBoxDraw = new TJointPaintBox(this, joint_, scroll);
-    scroll->setWidget(PBoxDraw);
-    right->addWidget(PanDraw, 1);
+    right->addWidget(createDrawing(PanRight), 1);
     body->addWidget(PanRight, 1);
 
     Panel1 = new QWidget(this);
@@ -395,12 +368,23 @@ QWidget* TFrmInput1::createMembersPage()
     BtnUserMember2 = new QPushButton("...", GBoxMembers);
     BtnUserMat1 = new QPushButton("...", GBoxMembers);
     BtnUserMat2 = new QPushButton("...", GBoxMembers);
-    // The section and material dialogs belong to the component editors; until they are
-    // connected, their buttons stay disabled.
+    BtnUserMember1->setObjectName("BtnUserMember1");
+    BtnUserMember2->setObjectName("BtnUserMember2");
+    BtnUserMat1->setObjectName("BtnUserMat1");
+    BtnUserMat2->setObjectName("BtnUserMat2");
     for (QPushButton* b : {BtnUserMember1, BtnUserMember2, BtnUserMat1, BtnUserMat2}) {
-        b->setEnabled(false);
-        b->setVisible(false);
+        b->setEnabled(false);  // a user section or material enables its button
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
     }
+    for (QPushButton* b : {BtnUserMember1, BtnUserMember2}) {
+        b->setEnabled(true);
+        b->setVisible(false);  // in place of the size list of a user-defined section
+    }
+    connect(BtnUserMember1, &QPushButton::clicked, this, [this] { BtnUserMemberClick(true); });
+    connect(BtnUserMember2, &QPushButton::clicked, this, [this] { BtnUserMemberClick(false); });
+    connect(BtnUserMat1, &QPushButton::clicked, this, [this] { BtnUserMatClick(true); });
+    connect(BtnUserMat2, &QPushButton::clicked, this, [this] { BtnUserMatClick(false); });
     g->addWidget(CBoxSection1, 1, 1);
     g->addWidget(CBoxSize1, 1, 2);
     g->addWidget(BtnUserMember1, 1, 2);
@@ -471,12 +455,16 @@ QWidget* TFrmInput1::createMembersPage()
     connect(TabCtrlCrossSection, &QTabBar::currentChanged, this,
             [this](int) { TabCtrlMemberSectionChange(); });
     cs->addWidget(TabCtrlCrossSection);
-    // The member frame shows the section of the member chosen by the tab.
-    auto* frame = new QLabel(GBoxCrossSection);
-    frame->setObjectName("FrameMember1");
-    frame->setTextFormat(Qt::PlainText);
-    frame->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    FrameMember1 = frame;
+    // The member frame shows the section of the member chosen by the tab, drawn in
+    // slot 6 by a 3D view of its own in place of the frame's flat paint box.
+    FrameMember1 = new TFrameMember(GBoxCrossSection);
+    FrameMember1->setObjectName("FrameMember1");
+    PV3DBoxMember = CreateJointView3D(6, FrameMember1);
+    PV3DBoxMember->setObjectName("PV3DBoxMember");
+    PV3DBoxMember->setMinimumSize(120, 120);
+    SetViewJoint(PV3DBoxMember, &joint_);
+    delete FrameMember1->layout()->replaceWidget(FrameMember1->PBoxProfile, PV3DBoxMember);
+    FrameMember1->PBoxProfile->setVisible(false);
     cs->addWidget(FrameMember1, 1);
     v->addWidget(GBoxCrossSection, 1);
     return page;
@@ -541,6 +529,192 @@ QWidget* TFrmInput1::createConnectionPage()
     v->addWidget(GBoxCompSimple);
     v->addStretch(1);
     return page;
+}
+
+QWidget* TFrmInput1::createDrawing(QWidget* parent)
+{
+    PanDraw = new QWidget(parent);
+    PanDraw->setObjectName("PanDraw");
+    auto* stack = new QStackedLayout(PanDraw);
+    stack->setStackingMode(QStackedLayout::StackOne);
+    PBoxDraw = new TDrawView(1, PanDraw);
+    PBoxDraw->setObjectName("PBoxDraw");
+    PBoxDraw->setMinimumSize(200, 200);
+    PBoxDraw->SetJoint(&joint_);
+    PV3DBox = CreateJointView3D(1, PanDraw);
+    PV3DBox->setObjectName("PV3DBox");
+    SetViewJoint(PV3DBox, &joint_);
+    stack->addWidget(PBoxDraw);
+    stack->addWidget(PV3DBox);
+    for (QWidget* view : {static_cast<QWidget*>(PBoxDraw), PV3DBox})
+        view->installEventFilter(this);  // counts the paintings
+    // A zoom or pan dragged in the drawing: the slot's settings changed, nothing else.
+    connect(PBoxDraw, &TDrawView::viewChanged, this, [this] { RedrawJoint(); });
+    return PanDraw;
+}
+
+QWidget* TFrmInput1::wrapSheet(QWidget* sheet, QWidget* content, bool scrolled)
+{
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!scrolled) {
+        layout->addWidget(content);
+        return sheet;
+    }
+    // Pages taller than the form scroll rather than squeeze their controls.
+    auto* scroll = new QScrollArea(sheet);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidget(content);
+    layout->addWidget(scroll);
+    return sheet;
+}
+
+void TFrmInput1::createComponentSheets()
+{
+    FrameEndPlate = new TFramePlate;
+    FrameEndPlate->setObjectName("FrameEndPlate");
+    FrameFinPlate = new TFramePlate;
+    FrameFinPlate->setObjectName("FrameFinPlate");
+    FrameCleat1 = new TFrameCleat;
+    FrameCleat1->setObjectName("FrameCleat1");
+    FrameCleat2 = new TFrameCleat;
+    FrameCleat2->setObjectName("FrameCleat2");
+    FrameNotch1 = new TFrameNotch;
+    FrameNotch1->setObjectName("FrameNotch1");
+    PageWelds = new TSheetWelds(context_);
+    PageHaunch = new TSheetHaunch(context_);
+    PageStiffener = new TSheetStiffener(context_);
+    PageWebPlate = new TSheetWebPlate(context_);
+    PageBackingPlate = new TSheetBackingPlate(context_);
+    const struct {
+        QWidget** sheet;
+        const char* name;
+        QWidget* content;
+    } sheets[] = {
+        {&SheetEndPlate, "SheetEndPlate", FrameEndPlate},
+        {&SheetFinPlate, "SheetFinPlate", FrameFinPlate},
+        {&SheetWelds, "SheetWelds", PageWelds},
+        {&SheetHaunch, "SheetHaunch", PageHaunch},
+        {&SheetStiffener, "SheetStiffener", PageStiffener},
+        {&SheetWebPlate, "SheetWebPlate", PageWebPlate},
+        {&SheetBackingPlate, "SheetBackingPlate", PageBackingPlate},
+        {&SheetCleat1, "SheetCleat1", FrameCleat1},
+        {&SheetCleat2, "SheetCleat2", FrameCleat2},
+        {&SheetNotch, "SheetNotch", FrameNotch1}};
+    for (const auto& s : sheets) {
+        *s.sheet = wrapSheet(new QWidget, s.content, true);
+        (*s.sheet)->setObjectName(s.name);
+        PgCtrlComp->addTab(*s.sheet, s.name);
+    }
+    // The bolt groups' frames redraw through the form and report refused counts in
+    // its status bar.
+    for (TFrameBoltData* bolts : {FrameEndPlate->FrameBoltData1, FrameFinPlate->FrameBoltData1,
+                                  FrameCleat1->FrameBoltData1, FrameCleat2->FrameBoltData1}) {
+        bolts->OnRedrawJoint = [this] { RedrawJoint(); };
+        bolts->OnStatusText = [this](const std::string& text) {
+            StatusBar->showMessage(FromWin1252(text));
+        };
+    }
+}
+
+void TFrmInput1::componentSheetChanged(int index)
+{
+    QWidget* sheet = PgCtrlComp->widget(index);
+    if (shownSheet_ && shownSheet_ != sheet)
+        ComponentSheetHidden(joint_, shownSheet_->objectName().toStdString());
+    shownSheet_ = sheet;
+    if (!sheet || !sheet->isVisible())
+        return;
+    // The pages of the stiffeners, web plates, backing plates, haunch and welds mark
+    // themselves when shown; the frames' sheets are marked here.
+    if (sheet == SheetEndPlate || sheet == SheetFinPlate || sheet == SheetCleat1 ||
+        sheet == SheetCleat2 || sheet == SheetNotch) {
+        HighlightedComponent = ComponentSheetShown(joint_, sheet->objectName().toStdString());
+        RedrawJoint();
+    }
+}
+
+void TFrmInput1::TabSheetComponentsShow()
+{
+    if (!shownOnce_)
+        return;
+    if (joint_.HasWelds())
+        PageWelds->SetWebWelds();
+    QWidget* sheet = PgCtrlComp->currentWidget();
+    HighlightedComponent =
+        sheet ? ComponentSheetShown(joint_, sheet->objectName().toStdString()) : 0;
+    shownSheet_ = sheet;
+    RedrawJoint();
+}
+
+void TFrmInput1::attachFrames()
+{
+    const int code = context_.designCode;
+    TabCtrlMemberSectionChange();
+    FrameNotch1->Attach(joint_.b->Notch.get());
+    FrameEndPlate->Attach(joint_.ep.get(), code);
+    FrameEndPlate->StandardPlateBeam = joint_.b.get();
+    FrameFinPlate->Attach(joint_.fp.get(), code);
+    FrameFinPlate->StandardPlateBeam = joint_.b.get();
+    FrameCleat1->Attach(joint_.cl1.get(), code, joint_.b.get());
+    FrameCleat2->Attach(joint_.cl2.get(), code, joint_.b.get());
+    // Of the plates and cleats only the end plate offers equal pitches.
+    FrameEndPlate->ChkBoxConstPitches->setEnabled(true);
+    // A bolt-group frame completes the counts and the grade of the group it shows; the
+    // group of a plate or cleat that the joint does not have is left as it is.
+    const auto whilePresent = [](const auto* owner, TBoltData* group) {
+        group->OnRefresh = [owner, refresh = std::move(group->OnRefresh)](TJointComponent* s) {
+            if (owner->Present && refresh)
+                refresh(s);
+        };
+    };
+    whilePresent(joint_.ep.get(), joint_.ep->Bolts.get());
+    whilePresent(joint_.fp.get(), joint_.fp->Bolts.get());
+    for (TCleat* cleat : {joint_.cl1.get(), joint_.cl2.get()})
+        for (TBoltData* group : {cleat->ColumnBolts.get(), cleat->BeamBolts.get()})
+            whilePresent(cleat, group);
+}
+
+void TFrmInput1::loadPages()
+{
+    FrameMember1->Refresh();
+    FrameNotch1->Refresh();
+    FrameEndPlate->Refresh();
+    FrameFinPlate->Refresh();
+    FrameCleat1->Refresh();
+    FrameCleat2->Refresh();
+    PageStiffener->Load();
+    PageWebPlate->Load();
+    PageBackingPlate->Load();
+    PageHaunch->Load();
+    PageWelds->Load();
+    PageForcesMoment->Load();
+    PageForcesSimple->Load();
+}
+
+void TFrmInput1::BtnUserMemberClick(bool beam)
+{
+    TMember& m = beam ? *joint_.b : *joint_.c;
+    if (EditUserSection(m, LangText("MainInput", beam ? "Beam" : "Column"), this)) {
+        showMember(beam);
+        UpdateJointSummary();
+        RedrawJoint();
+    }
+}
+
+void TFrmInput1::BtnUserMatClick(bool beam)
+{
+    TMember& m = beam ? *joint_.b : *joint_.c;
+    if (EditUserMaterial(*m.Material,
+                         {LangText("Beam data", "Flange"), LangText("Beam data", "Web")},
+                         context_.designCode, this)) {
+        joint_.Modified = true;
+        fillMaterials(beam);
+        TabCtrlMemberSectionChange();
+        UpdateJointSummary();
+    }
 }
 
 void TFrmInput1::bindColumns()
@@ -689,6 +863,7 @@ bool TFrmInput1::Load()
                 table_.Edit();
             bindDrawSlots();
             hookJoint();
+            attachFrames();
             LoadJointFromTable(table_, joint_);
             JointChanged();  // also when the record's codes equal the joint's earlier ones
             setWindowTitle(Lang("MainInput", "Title") + " [" + FromWin1252(joint_.Joint_ID) + "]");
@@ -702,6 +877,7 @@ bool TFrmInput1::Load()
             binding_.Load();
             for (TCheckBoxQon* box : {ChBoxSt, ChBoxWp, ChBoxHb, ChBoxBp})
                 componentSwitched(box);
+            loadPages();
         } catch (const EDatabaseError& error) {
             ShowPlainMessage(error.what());
             return false;
@@ -716,6 +892,11 @@ bool TFrmInput1::Load()
         WinPlaceInput1->DefaultBottom = y() + height();
         WinPlaceInput1->IniFileName = SettingsFilePath();
         WinPlaceInput1->RestorePlacement();
+        // What the pages set up when they are shown, done once for the joint loaded.
+        EdAlpha_b_deg->SetAsReal(joint_.b->al_deg);
+        TabSheetComponentsShow();
+        PageWelds->SheetShow();
+        PageStiffener->SheetShow();
         if (PageCtrl->isTabVisible(PageCtrl->indexOf(TabSheetConnection)))
             PageCtrl->setCurrentWidget(TabSheetConnection);
         if (PageCtrl->isTabVisible(PageCtrl->indexOf(TabSheetComponents)))
@@ -768,6 +949,25 @@ void TFrmInput1::bindDrawSlots()
     }
     if (ViewSettings[1].Mouse2D == 0)
         ViewSettings[1].Mouse2D = 1;
+    BindDrawSlot(1, PanDraw, PBoxDraw, PV3DBox);
+    BindDrawSlot(4, FrameEndPlate->PBoxPlate, nullptr, nullptr);
+    BindDrawSlot(6, FrameMember1, nullptr, PV3DBoxMember);
+    BindDrawSlot(7, FrameCleat1->PBoxCleat, nullptr, nullptr);
+    BindDrawSlot(8, FrameCleat2->PBoxCleat, nullptr, nullptr);
+    FrameEndPlate->PBoxPlate->Bind(4, &joint_);
+    FrameCleat1->PBoxCleat->Bind(7, &joint_);
+    FrameCleat2->PBoxCleat->Bind(8, &joint_);
+    FrameFinPlate->PBoxPlate->Bind(-1, nullptr);  // the fin plate has no slot of its own
+    {
+        // Slot 1 shows the flat or the 3D view as its view kind asks, with no painting
+        // yet: the joint is loaded next.
+        const int kind = ViewSettings[1].ViewKind;
+        const bool flat = kind == 1 || kind == 2;
+        PV3DBox->setVisible(!flat);
+        PBoxDraw->setVisible(flat);
+        static_cast<QStackedLayout*>(PanDraw->layout())
+            ->setCurrentWidget(flat ? static_cast<QWidget*>(PBoxDraw) : PV3DBox);
+    }
 }
 
 void TFrmInput1::hookJoint()
@@ -862,7 +1062,24 @@ void TFrmInput1::RedrawJoint()
     if (!DrawingEnabled || (CurrentDrawSlot != 1 && CurrentDrawSlot != 4 && CurrentDrawSlot != 6))
         return;
     ++repaintRequests_;
-    PBoxDraw->update();
+    const auto flatKind = [](int slot) {
+        const int kind = ViewSettings[slot].ViewKind;
+        return kind == 1 || kind == 2;
+    };
+    RepaintDrawSlot(CurrentDrawSlot);
+    // The component editors' drawings that are on screen follow.
+    for (int slot : {4, 7, 8}) {
+        QWidget* box = DrawSlotWidgets(slot).container;
+        if (box && box->isVisible())
+            box->update();
+    }
+    const TSlotWidgets member = DrawSlotWidgets(6);
+    if (member.container && !flatKind(6)) {
+        if (member.view3D && member.view3D->isVisible())
+            RedrawView(member.view3D);
+        else if (member.container->isVisible())
+            member.container->update();
+    }
 }
 
 void TFrmInput1::UpdateJointSummary()
@@ -1082,23 +1299,46 @@ void TFrmInput1::showKind(const TJointKindRules& r)
 
 void TFrmInput1::componentSwitched(TCheckBoxQon* box)
 {
-    const bool on = box->AsChecked();
-    if (box == ChBoxSt)
-        joint_.flag_st = on;
-    else if (box == ChBoxWp)
-        joint_.flag_wp = on;
-    else if (box == ChBoxBp)
-        joint_.flag_bp = on;
-    else
-        joint_.hb->SetPresent(on);
+    const auto showTab = [this](QWidget* sheet, bool visible) {
+        PgCtrlComp->setTabVisible(PgCtrlComp->indexOf(sheet), visible);
+    };
+    const bool checked = box->AsChecked();
+    if (box == ChBoxHb) {
+        // The haunch follows its stored flag; nobody is asked about it.
+        showTab(SheetHaunch, PageHaunch->SetPresent(checked, ChBoxHb->isEnabled()));
+        joint_.Modified = true;
+        RedrawJoint();
+        return;
+    }
+    const TAddComp comp = box == ChBoxSt   ? TAddComp::Stiffeners
+                          : box == ChBoxWp ? TAddComp::WebPlates
+                                           : TAddComp::BackingPlates;
+    QWidget* sheet = box == ChBoxSt ? SheetStiffener : box == ChBoxWp ? SheetWebPlate : SheetBackingPlate;
+    TComponentPage* page = box == ChBoxSt   ? static_cast<TComponentPage*>(PageStiffener)
+                           : box == ChBoxWp ? static_cast<TComponentPage*>(PageWebPlate)
+                                            : static_cast<TComponentPage*>(PageBackingPlate);
+    const bool ask = AskOnComponentSwitch;
+    const bool asked = ask && AsksKeepOrRedefine(checked, ComponentCode(joint_, comp));
+    AskOnComponentSwitch = false;  // the question's own events ask nothing
+    const bool flag = SwitchComponent(joint_, &table_, comp, checked, ask, page->AskQuestion);
+    AskOnComponentSwitch = ask;
     joint_.Modified = true;
-    QWidget* sheet = box == ChBoxSt ? SheetStiffener
-                     : box == ChBoxWp ? SheetWebPlate
-                     : box == ChBoxBp ? SheetBackingPlate
-                                      : SheetHaunch;
-    PgCtrlComp->setTabVisible(PgCtrlComp->indexOf(sheet), on && box->isEnabled());
-    if (AskOnComponentSwitch && OnComponentSwitch)
-        OnComponentSwitch(box);
+    if (flag != checked) {
+        // Cancelled: the component stays off with all its data, and so does its column.
+        box->SetAsChecked(flag);
+        if (table_.Active() && table_.State() != TTableState::Browse)
+            TDbBinding::WriteChecked(table_.FieldByName(binding_.ColumnOf(box)), flag);
+    }
+    const bool wasShown = PgCtrlComp->currentWidget() == sheet;
+    showTab(sheet, flag && box->isEnabled());
+    if (asked && flag) {
+        page->Load();  // a redefined component shows its cleared sizes
+        if (comp != TAddComp::Stiffeners)
+            PgCtrlComp->setCurrentWidget(sheet);
+    }
+    if (!flag && comp == TAddComp::WebPlates && wasShown &&
+        PgCtrlComp->isTabVisible(PgCtrlComp->indexOf(SheetWelds)))
+        PgCtrlComp->setCurrentWidget(SheetWelds);
     RedrawJoint();
 }
 
@@ -1157,6 +1397,8 @@ void TFrmInput1::SectionChange(TComboBoxQon* series, TComboBoxQon* sizes, TMembe
         sizes->SetListIndex(sizes->findText(FromWin1252(member.SectionSize)));
     if (sizes->currentIndex() < 0 && !member.Userdef && !member.SectionSize.empty())
         member.SetSectionSize("");
+    (series == CBoxSection1 ? BtnUserMember1 : BtnUserMember2)->setVisible(member.Userdef);
+    sizes->setVisible(!member.Userdef);
     --memberGuard_;
     RedrawJoint();
 }
@@ -1178,13 +1420,9 @@ void TFrmInput1::fillMaterials(bool beam)
 {
     TMember& m = beam ? *joint_.b : *joint_.c;
     TComboBoxQon* list = beam ? CBoxMat1 : CBoxMat2;
-    list->clear();
-    for (const std::string& name : SteelGradeNames(context_.designCode, m.IsDravok, m.IsGrade460))
-        list->addItem(FromWin1252(name));
-    list->SetListIndex(list->findText(FromWin1252(m.Material->GetMaterialName(0))));
-    if (list->currentIndex() < 0 && !m.Material->IsUserMaterial)
-        m.Material->SetMaterialName(0, "");
-    (beam ? BtnUserMat1 : BtnUserMat2)->setVisible(m.Material->IsUserMaterial);
+    QPushButton* button = beam ? BtnUserMat1 : BtnUserMat2;
+    FillMaterialCombo(list, DM().Material, context_.designCode, m.IsDravok, m.IsGrade460,
+                      /*boltGrades=*/false, button, *m.Material, std::nullopt);
     // Notes on the grades the section cannot have.
     QLabel* note = beam ? LbNoteGradeBeam1 : LbNoteGradeColumn1;
     QLabel* noteCaption = beam ? LbNoteGradeBeam : LbNoteGradeColumn;
@@ -1197,11 +1435,8 @@ void TFrmInput1::MaterialChange(bool beam)
 {
     TMember& m = beam ? *joint_.b : *joint_.c;
     TComboBoxQon* list = beam ? CBoxMat1 : CBoxMat2;
-    m.Material->IsUserMaterial = false;
-    const std::string name = ToWin1252(list->currentText());
-    for (int part = 0; part < 3; ++part)
-        m.Material->SetMaterialName(part, name);
-    (beam ? BtnUserMat1 : BtnUserMat2)->setEnabled(false);
+    QPushButton* button = beam ? BtnUserMat1 : BtnUserMat2;
+    MaterialComboChanged(list, *m.Material, button);
     joint_.Modified = true;
     TabCtrlMemberSectionChange();
     UpdateJointSummary();
@@ -1212,11 +1447,15 @@ void TFrmInput1::MaterialChange(bool beam)
 void TFrmInput1::TabCtrlMemberSectionChange()
 {
     const bool column = TabCtrlCrossSection->currentIndex() == 1;
-    const TMember& m = column ? *joint_.c : *joint_.b;
-    static_cast<QLabel*>(FrameMember1)->setText(FromWin1252(MemberSectionText(m)));
+    FrameMember1->Attach(column ? joint_.c.get() : joint_.b.get(), context_.designCode);
+    FrameMember1->Refresh();
     HighlightedComponent = column ? 2 : 1;
-    DrawPanels[6].ViewName = "Beam";
     RedrawJoint();
+    if (!DrawPanels[6].ViewName.empty()) {
+        DrawPanels[6].ViewName = "Beam";
+        if (DrawingEnabled && PV3DBoxMember->isVisible())
+            RedrawView(PV3DBoxMember);
+    }
 }
 
 // ------------------------------------------------------------------ focus and pages
@@ -1229,13 +1468,16 @@ void TFrmInput1::setStatusHint(QWidget* control)
 
 bool TFrmInput1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Paint && (watched == PBoxDraw || watched == PV3DBox))
+        ++paintCount_;
     auto* control = qobject_cast<QWidget*>(watched);
     if (control && event->type() == QEvent::FocusIn) {
         setStatusHint(control);
-        // Entering a beam or column list shows that member in the cross-section frame.
+        // Entering a beam or column control shows that member in the cross-section frame.
         const QString name = control->objectName();
         if (name.startsWith("CBoxSection") || name.startsWith("CBoxSize") ||
-            name.startsWith("CBoxMat")) {
+            name.startsWith("CBoxMat") || name.startsWith("BtnUserMember") ||
+            name.startsWith("BtnUserMat")) {
             const int tab = name.contains('1') ? 0 : 1;
             if (TabCtrlCrossSection->currentIndex() != tab)
                 TabCtrlCrossSection->setCurrentIndex(tab);
@@ -1258,6 +1500,19 @@ void TFrmInput1::pageShown(int index)
     } else if (page == TabSheetMembers) {
         HighlightedComponent = 1;
         EdAlpha_b_deg->SetAsReal(joint_.b->al_deg);
+    } else if (page == TabSheetComponents) {
+        TabSheetComponentsShow();
+        return;
     }
     RedrawJoint();
+}
+
+bool TFrmInput1::event(QEvent* event)
+{
+    // The pages' controls carry the long part of their hints as status tips.
+    if (event->type() == QEvent::StatusTip) {
+        StatusBar->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QDialog::event(event);
 }

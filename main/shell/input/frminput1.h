@@ -32,11 +32,23 @@ class QTabWidget;
 class QWidget;
 class TCheckBoxQon;
 class TComboBoxQon;
+class TDrawView;
+class TForcesMomentPage;
+class TForcesSimplePage;
+class TFrameCleat;
+class TFrameMember;
+class TFrameNotch;
+class TFramePlate;
 class TJointComponent;
 class TJointData;
 class TMember;
 class TRadioGroupQon;
 class TRealEditQon;
+class TSheetBackingPlate;
+class TSheetHaunch;
+class TSheetStiffener;
+class TSheetWebPlate;
+class TSheetWelds;
 class TTable;
 class TWinPlace;
 
@@ -74,17 +86,11 @@ public:
     void MemberChanged(TJointComponent* sender);
     void NotchChanged();
 
-    /// Called after a component switch (stiffeners, web plates, backing plates, haunch)
-    /// set its flag, while the user switches (not while loading): the component pages
-    /// ask there whether earlier data are kept.
-    std::function<void(TCheckBoxQon* box)> OnComponentSwitch;
-
     TInputContext& Context() { return context_; }
     TDbBinding& Binding() { return binding_; }
     /// Repaints of the form's drawing since it was created, and the repaints asked for.
     int PaintCount() const { return paintCount_; }
     int RepaintRequests() const { return repaintRequests_; }
-    void CountPaint() { ++paintCount_; }
 
     // Controls (named as the rest of the program refers to them).
     QWidget* Panel1 = nullptr;
@@ -106,7 +112,8 @@ public:
     QLabel *LbCfg1 = nullptr, *LbType1 = nullptr, *LbB1 = nullptr, *LbC1 = nullptr;
     QLabel *LbCfg2 = nullptr, *LBType2 = nullptr, *LbB2 = nullptr, *LbC2 = nullptr;
     QWidget* PanDraw = nullptr;
-    QWidget* PBoxDraw = nullptr;
+    TDrawView* PBoxDraw = nullptr;   //!< slot 1, flat view kinds
+    QWidget* PV3DBox = nullptr;      //!< slot 1, the 3D view kinds
     QStatusBar* StatusBar = nullptr;
     TWinPlace* WinPlaceInput1 = nullptr;
 
@@ -147,7 +154,8 @@ public:
     TRealEditQon* EdAlpha_b_deg = nullptr;
     QGroupBox* GBoxCrossSection = nullptr;
     QTabBar* TabCtrlCrossSection = nullptr;
-    QWidget* FrameMember1 = nullptr;  //!< the member frame (its placeholder until it is built)
+    TFrameMember* FrameMember1 = nullptr;
+    QWidget* PV3DBoxMember = nullptr;  //!< the member frame's drawing: slot 6
 
     // Connection page.
     QGroupBox* GBoxConnectionType = nullptr;
@@ -161,6 +169,18 @@ public:
     QGroupBox* GBoxCompSimple = nullptr;
     TCheckBoxQon* ChkBoxNotchedBeam = nullptr;
 
+    // What the component sheets and the force pages hold.
+    TFramePlate *FrameEndPlate = nullptr, *FrameFinPlate = nullptr;
+    TFrameCleat *FrameCleat1 = nullptr, *FrameCleat2 = nullptr;
+    TFrameNotch* FrameNotch1 = nullptr;
+    TSheetWelds* PageWelds = nullptr;
+    TSheetHaunch* PageHaunch = nullptr;
+    TSheetStiffener* PageStiffener = nullptr;
+    TSheetWebPlate* PageWebPlate = nullptr;
+    TSheetBackingPlate* PageBackingPlate = nullptr;
+    TForcesMomentPage* PageForcesMoment = nullptr;
+    TForcesSimplePage* PageForcesSimple = nullptr;
+
     // Handlers the controls call (public so that the road and the tests reach them).
     void FramingClick(int framing);
     void CoBoxConfigChange(int index);
@@ -170,6 +190,11 @@ public:
     void SectionChange(TComboBoxQon* series, TComboBoxQon* sizes, TMember& member);
     void SizeChange(bool beam);
     void MaterialChange(bool beam);
+    void BtnUserMemberClick(bool beam);
+    void BtnUserMatClick(bool beam);
+    /// `TabSheetComponentsShow`: the welds follow the connection, the drawing
+    /// highlights the shown sub-page.
+    void TabSheetComponentsShow();
 
 private:
     void createControls();
@@ -194,6 +219,13 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    QWidget* createDrawing(QWidget* parent);
+    void createComponentSheets();
+    QWidget* wrapSheet(QWidget* sheet, QWidget* content, bool scrolled);
+    void componentSheetChanged(int index);
+    void attachFrames();
+    void loadPages();
 
     TJointData& joint_;
     TTable& table_;
@@ -204,4 +236,5 @@ private:
     int memberGuard_ = 0;   // MemberChanged is running
     int paintCount_ = 0;
     int repaintRequests_ = 0;
+    QWidget* shownSheet_ = nullptr;  // the sub-page of PgCtrlComp shown last
 };

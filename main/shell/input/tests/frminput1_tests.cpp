@@ -188,6 +188,13 @@ protected:
         f.Cod_bt = endPlate ? 1 : 0;
         f.Cod_w = endPlate ? 1 : 0;
         f.cl2->SetPresent(c.conn == 12);
+        // The welds page marks the web welds whenever the form is shown, and a plate's
+        // bolt frame shows at least one bolt in each direction.
+        f.WeldFlags |= TJointData::WeldWeb;
+        if (endPlate) {
+            f.ep->Bolts->SetRows(1);
+            f.ep->Bolts->SetColumns(1);
+        }
     }
 };
 
@@ -333,6 +340,7 @@ TEST_F(InputForm, ARefusedChangeOfKindLosesNothing)
         second.Open();
         LoadJointFromTable(second, before);
     }
+    before.WeldFlags |= TJointData::WeldWeb;  // marked whenever the form is shown
     jointsamples::expectSame(before, joint);  // the form loaded the record as it is
     ASSERT_TRUE(joint.b->Notch->Present);
 
