@@ -145,11 +145,21 @@ void TView3D::paintGL()
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glShadeModel(GL_SMOOTH);
+    // The member view's scale is measured in pixels of the view: a perspective from
+    // the camera's distance of 7000 would show its member a few pixels large.
+    const bool member = DrawPanels[slot_].ViewName == "Beam";
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(FieldOfView, double(w) / h, NearPlane, FarPlane);
+    if (member) {
+        const double halfW = w / (2.0 * MemberPixelsPerUnit), halfH = h / (2.0 * MemberPixelsPerUnit);
+        glOrtho(-halfW, halfW, -halfH, halfH, NearPlane, FarPlane);
+    } else {
+        gluPerspective(FieldOfView, double(w) / h, NearPlane, FarPlane);
+    }
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    if (member)
+        glTranslated(0, MemberCameraLift, 0);
 
     TGLExec gl(list_);
     TDrawSurface surface;
@@ -168,7 +178,7 @@ void TView3D::paintGL()
     DrawJoint(slot_, *joint_, surface);
     RebuildGeometry = rebuild;
     glDisable(GL_CULL_FACE);
-    if (drawn) {
+    if (drawn && !member) {
         // The coordinate cross at the joint's origin: x red, y green, z blue.
         glBegin(GL_LINES);
         const float axes[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};

@@ -147,3 +147,53 @@ TEST_F(View3DTest, TwoViewsKeepTheirOwnScenes)
 }
 
 }  // namespace
+
+namespace {
+
+/// The smallest rectangle holding every pixel that differs from `back`.
+QRect DrawnBox(const QImage& image, QRgb back)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (back & 0xFFFFFF))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The member view shows the beam or the column alone, its section filling the view:
+// scale s = min(H / h, W / b) / 110 at 110 pixels per unit gives the section
+// h x min(H / h, W / b) pixels high and b x min(H / h, W / b) wide, in the middle.
+TEST_F(View3DTest, MemberViewFillsTheViewWithOneMember)
+{
+    TJointData joint;
+    drawtest::EndPlateJoint(joint, 1, true);   // IPE 400 (h 400, b 180) on a HEB 300
+    joint.Loaded = true;
+    constexpr int W = 300, H = 200;
+    DrawPanels[6].ViewName = "Beam";
+    struct Case {
+        int component;
+        double h, b;   // [mm]
+    };
+    for (const Case& c : {Case{1, 400, 180}, Case{2, 300, 300}}) {
+        SCOPED_TRACE(c.component);
+        HighlightedComponent = c.component;
+        TView3D view(6);
+        view.SetJoint(&joint);
+        view.resize(W, H);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        const QImage image = view.grabFramebuffer();
+        const QRect box = DrawnBox(image, QColor(ColorRed(ColourTable[0]), ColorGreen(ColourTable[0]),
+                                                 ColorBlue(ColourTable[0])).rgb());
+        const double pixelsPerMm = std::min(H / c.h, W / c.b);
+        EXPECT_NEAR(box.height(), c.h * pixelsPerMm, 3);
+        EXPECT_NEAR(box.width(), c.b * pixelsPerMm, 3);
+        EXPECT_NEAR(box.center().x(), W / 2.0, 3);
+        EXPECT_NEAR(box.center().y(), H / 2.0, 3);
+        viewtest::ExpectLikeReference(image, QStringLiteral("view3d_member_%1").arg(c.component), 0.02);
+    }
+    HighlightedComponent = 0;
+}
+
+}  // namespace
