@@ -18,6 +18,31 @@ function(zub_add_gtest name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
 endfunction()
 
+# zub_add_xvfb_test(name SOURCES ... LIBS ...)
+# A GoogleTest program that shows OpenGL views: CTest runs it whole on a virtual display
+# (xvfb-run, Mesa); without xvfb-run it runs headless, where those tests skip and say why.
+function(zub_add_xvfb_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${ZUB_CMAKE_DIR}/lsan_suppressions.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"
+    ZUB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${name} zub_data)
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+      $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
+  endif()
+endfunction()
+
 # zub_add_benchmark(name SOURCES ... LIBS ...)
 # A Google Benchmark program; CTest runs it once, briefly, so it keeps compiling and running.
 function(zub_add_benchmark name)

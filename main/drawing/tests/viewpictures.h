@@ -39,15 +39,16 @@ inline double DifferentShare(const QImage& a, const QImage& b)
     return double(differ) / (double(a.width()) * a.height());
 }
 
-/// Compares `image` with the reference `name`.png within `tolerance`; with
-/// ZUB_UPDATE_REFERENCES set, writes the reference instead (to be looked at before it
-/// is kept).
-inline void ExpectLikeReference(const QImage& image, const QString& name, double tolerance)
+/// Compares `image` with the reference `name`.png of the folder `dir` (under the
+/// source tree) within `tolerance`; with ZUB_UPDATE_REFERENCES set, writes the reference
+/// instead (to be looked at before it is kept).
+inline void ExpectLikeReference(const QImage& image, const char* dir, const QString& name,
+                                double tolerance)
 {
-    const QString dir = QStringLiteral(ZUB_SOURCE_DIR "/main/drawing/tests/data/");
-    const QString file = dir + name + ".png";
+    const QString folder = QStringLiteral(ZUB_SOURCE_DIR "/") + QLatin1String(dir) + QLatin1Char('/');
+    const QString file = folder + name + ".png";
     if (std::getenv("ZUB_UPDATE_REFERENCES")) {
-        QDir().mkpath(dir);
+        QDir().mkpath(folder);
         ASSERT_TRUE(image.save(file));
         return;
     }
@@ -57,6 +58,12 @@ inline void ExpectLikeReference(const QImage& image, const QString& name, double
                              reference.convertToFormat(QImage::Format_RGB32)),
               tolerance)
         << file.toStdString();
+}
+
+/// The same with the references of the drawing tests.
+inline void ExpectLikeReference(const QImage& image, const QString& name, double tolerance)
+{
+    ExpectLikeReference(image, "main/drawing/tests/data", name, tolerance);
 }
 
 }  // namespace viewtest

@@ -1,0 +1,101 @@
+// The main window on a display with OpenGL (the test runs under xvfb-run): shown, its
+// drawing pane is the 3D view of the calculated joint, turned with the mouse; the
+// drawing window opened from the menu shows the same joint large in three dimensions.
+#include "frmmain.h"
+
+#include "mainwintest.h"
+
+#include "drawslots.h"
+#include "drawview.h"
+#include "frmjointdrw.h"
+#include "view3d.h"
+#include "viewpictures.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+constexpr const char* references = "main/shell/mainwin/tests/data";
+
+/// A left-button drag on `w` from `from` to `to`, through mouse events.
+void drag(QWidget& w, QPoint from, QPoint to)
+{
+    QTest::mousePress(&w, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), w.mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(&w, &move);
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
+}
+
+}  // namespace
+
+TEST(FrmMainOnADisplay, DrawingPaneAndDrawingWindowShowTheJointIn3D)
+{
+    // Mesa's shader cache would go into the test's own cache folder.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    mainwintest::Environment env;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !OpenGLAvailable())
+        GTEST_SKIP() << "no display with OpenGL: run under xvfb-run -a -s \"-screen 0 "
+                        "1280x1024x24\" (platform "
+                     << QGuiApplication::platformName().toStdString() << ")";
+    mainwintest::CalculatedJoint joint;
+    ASSERT_EQ(joint.error, "");
+    ViewSettings[0] = DefaultViewSettings();
+    TFrmMain w;
+    w.SetJoints(&joint.current, &joint.working);
+    ResultsAvailable = true;
+    w.move(0, 0);
+    w.resize(1000, 700);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.TBtnMposClick();
+    QApplication::processEvents();
+
+    auto* pane = qobject_cast<TView3D*>(w.PV3DJoint);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(w.DoView3->isChecked());
+    const QImage before = pane->grabFramebuffer();
+    EXPECT_GT(viewtest::DrawnShare(before), 0.03);
+    const QImage shot = w.grab().toImage();
+    shot.save(QStringLiteral("mainwin-3d-main-window.png"));
+    viewtest::ExpectLikeReference(shot, references, QStringLiteral("main_window_3d"), 0.03);
+
+    // Turned in the pane: slot 0's camera, a new picture.
+    drag(*pane, {100, 100}, {160, 100});
+    EXPECT_NEAR(ViewSettings[0].Angle2, -0.4 + 60 * std::numbers::pi / 180, 1e-5);
+    EXPECT_GT(viewtest::DifferentShare(before, pane->grabFramebuffer()), 0.01);
+
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* drawing = qobject_cast<TFrmJointDrw*>(QApplication::activeModalWidget());
+        ASSERT_NE(drawing, nullptr);
+        answered = true;
+        drawing->move(0, 0);
+        drawing->resize(640, 480);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(drawing));
+        auto* view = qobject_cast<TView3D*>(drawing->PV3DBox);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->isVisible());
+        // The window took the pane's turned camera along.
+        EXPECT_EQ(ViewSettings[DrawWindowSlot].Angle2, ViewSettings[0].Angle2);
+        EXPECT_GT(viewtest::DrawnShare(view->grabFramebuffer()), 0.03);
+        const QImage window = drawing->grab().toImage();
+        window.save(QStringLiteral("mainwin-3d-drawing-window.png"));
+        viewtest::ExpectLikeReference(window, references, QStringLiteral("drawing_window_3d"), 0.03);
+        drawing->Exit1->trigger();
+    });
+    w.Joint1->trigger();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(CurrentDrawSlot, 0);
+    ResultsAvailable = false;
+    ViewSettings[0] = DefaultViewSettings();
+    EXPECT_TRUE(env.messages.empty());
+}
