@@ -12,12 +12,15 @@ TDM::TDM()
 {
 }
 
-bool TDM::OpenLibraryTables(const std::string& dir)
+bool TDM::OpenLibraryTables(const std::string& dir,
+                            const std::function<void(const std::string&)>& opening)
 {
     bool all = true;
     const std::pair<TLibraryTable*, const char*> tables[] = {
         {&Profile, "Profile.dbf"}, {&Material, "Material.dbf"}, {&Bolts, "Bolts.dbf"}};
     for (const auto& [table, name] : tables) {
+        if (opening)
+            opening(name);
         if (table->Open(zub::joinPath(dir, name)))
             continue;
         all = false;

@@ -6,6 +6,7 @@
 #include "libtable.h"
 #include "table.h"
 
+#include <functional>
 #include <string>
 
 class TDM {
@@ -21,8 +22,10 @@ public:
 
     /// Opens "Profile.dbf", "Material.dbf" and "Bolts.dbf" of `dir`, each in turn. A
     /// table that cannot be opened is reported through the message sink and stays
-    /// closed: its look-ups then find nothing. True when all three opened.
-    bool OpenLibraryTables(const std::string& dir);
+    /// closed: its look-ups then find nothing. True when all three opened. `opening`,
+    /// when given, hears each file name before its table opens (the start's progress).
+    bool OpenLibraryTables(const std::string& dir,
+                           const std::function<void(const std::string&)>& opening = {});
     void CloseLibraryTables();
 };
 

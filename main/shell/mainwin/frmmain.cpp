@@ -681,6 +681,12 @@ void TFrmMain::applyTexts()
     caption(mmWelcome, "Menu", "Welcome");
     caption(mmGettingStarted, "Menu", "GettingStarted");
     caption(mmAbout, "Menu", "About", true);
+    // In interface mode leaving goes back to the calling program, by its name.
+    if (interfaceMode())
+        DoExit->setText(screenText("Menu", "BackTo") + QLatin1Char(' ') + FromWin1252(CallerName));
+    else
+        caption(DoExit, "Menu", "Exit");
+    BtnBackTo->setText(DoExit->text());
     caption(DoView1, "Menu", "Elevation");
     caption(DoView2, "Menu", "Section");
     caption(DoView3, "Menu", "3D");

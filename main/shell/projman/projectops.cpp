@@ -305,10 +305,10 @@ std::vector<std::string> JointIds(const std::string& path)
     return ids;
 }
 
-void AppendNewJoint(TTable& table)
+void AppendNewJoint(TTable& table, const std::string& jointId)
 {
     table.Append();
-    table.FieldByName("Joint_ID").SetAsString(NewJointId);
+    table.FieldByName("Joint_ID").SetAsString(jointId);
     table.FieldByName("Version").SetAsString(ProgramVersionText());
     for (const char* off : {"Flag_St", "Flag_Wp", "Flag_Bp", "Flag_Hb", "Flag_force", "Corrosive",
                             "WeldOptim"})

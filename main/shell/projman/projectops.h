@@ -72,12 +72,12 @@ std::vector<std::string> JointIds(const std::string& path);
 /// The ID a new joint gets.
 extern const char* const NewJointId;
 
-/// Appends a new joint to the open `table` with the ID "New joint", the program's
+/// Appends a new joint to the open `table` with the ID `jointId`, the program's
 /// version and the defaults of a new joint (no stiffeners, web or backing plates,
 /// haunch, forces, corrosion or weld optimisation; positive moment; the supporting
 /// member on its strong axis; both members symmetric; bolt threads in the shear
 /// planes), and posts it. The new record is the current one.
-void AppendNewJoint(TTable& table);
+void AppendNewJoint(TTable& table, const std::string& jointId = NewJointId);
 
 /// Copies record `recNo` (from 1) of the joint table `sourcePath` to the end of the
 /// project `targetProject`'s joint table in `targetDir` under the ID `newId`, through
