@@ -1,0 +1,165 @@
+#include "commandline.h"
+
+#include "project.h"
+
+#include "common/files.h"
+#include "common/ini.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool startsWith(std::string_view text, std::string_view head)
+{
+    return text.substr(0, head.size()) == head;
+}
+
+bool isRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::string InterfaceLineValue(const std::vector<std::string>& lines, const std::string& name)
+{
+    const std::string wanted = upper(name);
+    for (const std::string& line : lines) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos && upper(line.substr(0, eq)) == wanted)
+            return line.substr(eq + 1);
+    }
+    return {};
+}
+
+TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
+{
+    TInterfaceFileFacts facts;
+    std::string bytes;
+    if (!isRegularFile(path) || !zub::readFileBytes(path, bytes))
+        return facts;
+    const std::vector<std::string> lines = zub::splitLines(bytes);
+    const std::string first = lines.empty() ? std::string() : lines.front();
+    if (startsWith(first, "; Zub Interface2")) {
+        zub::IniFile ini;
+        ini.parse(bytes);
+        facts.form = TInterfaceForm::Simple;
+        facts.project = ini.readString("Project", "Name", "");
+        facts.joint = ini.readString("Joint1", "Name", "");
+    } else if (startsWith(first, "*Zub Interface1")) {
+        facts.form = TInterfaceForm::Moment;
+        facts.project = InterfaceLineValue(lines, "*Project");
+        facts.joint = InterfaceLineValue(lines, "*Joint_ID");
+    }
+    return facts;
+}
+
+bool DisclaimerAgreed(const std::vector<std::string>& args)
+{
+    return std::any_of(args.begin(), args.end(),
+                       [](const std::string& a) { return upper(a) == "/AGREE_DISCLAIMER"; });
+}
+
+std::string TStartState::FinalTitle() const
+{
+    if (research)
+        return programTitle + "-Research";
+    if (development)
+        return programTitle + "-DEV";
+    return programTitle;
+}
+
+namespace {
+
+/// "/F-" + file: the file found in the working directory or in the folder it names,
+/// its form told, and the project and joint it names taken for the start. A file that
+/// is missing, of neither form or naming a project or joint that cannot be a file name
+/// changes nothing but ends interface mode; only a good file's folder becomes the
+/// working directory, so a mistyped path never leaves the start in a folder that does
+/// not exist.
+void interfaceFile(const std::string& value, TStartState& s,
+                   std::vector<TCommandLineMessage>& messages)
+{
+    const std::string given = zub::normalizeDir(value);
+    std::string file, folder = s.workDir;
+    if (given.find('/') == std::string::npos) {
+        file = s.workDir + given;
+    } else {
+        std::error_code ec;
+        file = fs::absolute(fs::path(given), ec).string();
+        if (ec)
+            file = given;
+        folder = zub::parentDir(file) + "/";
+    }
+    auto fail = [&](const std::string& text) {
+        messages.push_back({s.programTitle, text});
+        s.callerName.clear();
+        s.callerFile.clear();
+        s.form = TInterfaceForm::None;
+    };
+    if (given.empty() || !isRegularFile(file)) {
+        fail("COMMAND LINE ERROR: Specified input file not found:\r\n'" + file + "'");
+        return;
+    }
+    const TInterfaceFileFacts facts = SniffInterfaceFile(file);
+    if (facts.form == TInterfaceForm::None) {
+        fail("COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" + file + "'");
+        return;
+    }
+    // The project and joint name files in the working directory: a name that is empty
+    // or holds a path separator would reach outside it.
+    for (const std::string& name : {facts.project, facts.joint}) {
+        if (const std::string problem = FileNameProblem(name); !problem.empty()) {
+            fail("COMMAND LINE ERROR: Invalid input file:\r\nThe name '" + name + "' in '" + file +
+                 "' cannot be used: " + problem);
+            return;
+        }
+    }
+    s.callerFile = file;
+    s.workDir = folder;
+    s.form = facts.form;
+    s.selectedProject = facts.project;
+    s.selectedJoint = facts.joint;
+}
+
+}  // namespace
+
+std::vector<TCommandLineMessage> EvaluateCommandLine(const std::vector<std::string>& args,
+                                                     TStartState& s)
+{
+    std::vector<TCommandLineMessage> messages;
+    for (const std::string& arg : args) {
+        const std::string head = upper(arg.substr(0, 3));
+        const std::string whole = upper(arg);
+        if (head == "/C-") {
+            s.callerName = arg.substr(3);
+            s.programTitle = s.callerName + "-" + s.programTitle;
+        } else if (whole == "/DEV") {
+            s.development = true;
+        } else if (whole == "/RES") {
+            s.development = true;
+            s.research = true;
+        } else if (whole == "/AGREE_DISCLAIMER") {
+            // Taken before the disclaimer would be shown.
+        } else if (head == "/F-") {
+            interfaceFile(arg.substr(3), s, messages);
+        } else {
+            messages.push_back(
+                {s.programTitle, "ERROR: Invalid command line parameter:\r\n'" + arg + "'"});
+        }
+    }
+    return messages;
+}

@@ -1,0 +1,71 @@
+// The command line of Zub and the interface file another program hands over with it.
+//
+// Switches are compared in upper case and evaluated in command-line order; a switch and
+// its value are one parameter ("/C-CAD", "/F-joint.dat"). "/C-" names the calling
+// program, "/F-" its interface file, "/DEV" and "/RES" switch development and research
+// mode on, "/AGREE_DISCLAIMER" skips the disclaimer. Anything else is reported and
+// skipped; the start goes on.
+//
+// Interface mode needs both the caller and a readable interface file of one of the two
+// forms: "/C-" without one only puts the caller's name into the title, and the start is
+// an ordinary one (nothing is created, imported or written back).
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The form of an interface file, told by its first line.
+enum class TInterfaceForm {
+    None,    //!< neither form
+    Simple,  //!< "; Zub Interface2 ...": the INI form of the simple-joint library
+    Moment,  //!< "*Zub Interface1 ...": the record form of the moment-joint library
+};
+
+/// What the start needs of an interface file: its form and the project and joint it
+/// names ([Project] Name and [Joint1] Name of the simple form, the lines "*Project" and
+/// "*Joint_ID" of the moment form; missing ones give empty texts).
+struct TInterfaceFileFacts {
+    TInterfaceForm form = TInterfaceForm::None;
+    std::string project;
+    std::string joint;
+};
+
+/// Reads the first line of `path` and the names; form None for a file that cannot be
+/// read or is of neither form.
+TInterfaceFileFacts SniffInterfaceFile(const std::string& path);
+
+/// The value of the first line "name=value" of `lines` whose name equals `name` without
+/// regard to case (the star lines of the moment form); empty when there is none.
+std::string InterfaceLineValue(const std::vector<std::string>& lines, const std::string& name);
+
+/// True when one parameter is "/AGREE_DISCLAIMER" in any case.
+bool DisclaimerAgreed(const std::vector<std::string>& args);
+
+/// What the command line decides, starting from what the settings file gave.
+struct TStartState {
+    std::string workDir;                 //!< ends with "/"; "/F-" with a folder replaces it
+    std::string programTitle = "Zub";    //!< "/C-" puts the caller and "-" in front
+    std::string callerName;              //!< text after "/C-"
+    std::string callerFile;              //!< the "/F-" file as a full path
+    TInterfaceForm form = TInterfaceForm::None;
+    bool development = false;            //!< "/DEV" or "/RES"
+    bool research = false;               //!< "/RES"
+    std::string selectedProject;         //!< project to open at the start
+    std::string selectedJoint;           //!< its joint to open
+
+    /// A caller and its interface file, read without error.
+    bool InterfaceMode() const { return !callerName.empty() && !callerFile.empty(); }
+    /// The title once the modes are known: "-Research" or "-DEV" appended.
+    std::string FinalTitle() const;
+};
+
+/// One message of the evaluation: shown as an error box with the title at that moment.
+struct TCommandLineMessage {
+    std::string caption;
+    std::string text;
+};
+
+/// Evaluates the parameters (without the program's own name) in order into `state`;
+/// returns the messages to show, in order.
+std::vector<TCommandLineMessage> EvaluateCommandLine(const std::vector<std::string>& args,
+                                                     TStartState& state);

@@ -1,0 +1,216 @@
+#include "startup.h"
+
+#include "startproject.h"
+
+#include "frmmain.h"
+#include "globals.h"
+#include "screenlanguage.h"
+#include "settings.h"
+#include "startwindows.h"
+
+#include "datmodul.h"
+#include "interfacefile.h"
+#include "interfacewriter.h"
+#include "jointdata.h"
+#include "jointtable.h"
+#include "mylib.h"
+#include "printlibrary.h"
+#include "project.h"
+#include "protocolconvert.h"
+#include "runcalculation.h"
+#include "table.h"
+#include "userpaths.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <filesystem>
+
+namespace {
+
+QString fromLocal(const std::string& text)
+{
+    return QString::fromLocal8Bit(text.c_str());
+}
+
+std::string welcomeText(const char* key)
+{
+    return LangText("Welcome", key);
+}
+
+/// The welcome dialog speaks the language chosen in it; cancelled, nothing is written.
+bool welcomeAccepted()
+{
+    if (ProgramLanguageCode().empty())
+        SetProgramLanguage("UK");
+    return ShowWelcomeDialog() == mrYes;
+}
+
+}  // namespace
+
+TStartUp::TStartUp(std::vector<std::string> args)
+    : args_(std::move(args)),
+      // The two joints live from before the first window until the program ends.
+      current_(std::make_unique<TJointData>()),
+      working_(std::make_unique<TJointData>())
+{
+}
+
+TStartUp::~TStartUp()
+{
+    // The main window holds the joints; it goes first.
+    main_.reset();
+}
+
+void TStartUp::splash(const std::string& text)
+{
+    splashTexts_.push_back(text);
+    if (!splash_)
+        return;
+    splash_->LbInfo->setText(fromLocal(text));
+    splash_->repaint();
+}
+
+bool TStartUp::Run()
+{
+    // A start begins from the program's defaults, whatever a start before left.
+    ProgramTitle = "Zub";
+    CallerName.clear();
+    CallerFile.clear();
+    DevelopmentMode = ResearchMode = false;
+    ApplicationTitle = ProgramTitle;
+    state_ = TStartState();
+
+    if (!DisclaimerAgreed(args_)) {
+        TFormStartUpTalveno disclaimer;
+        if (disclaimer.exec() != QDialog::Accepted)
+            return false;
+    }
+
+    // The program does not start without its libraries; the message names the missing one.
+    std::string error;
+    if (!LoadCalculationLibraries(AppDir, error)) {
+        ShowFixedMessage(error, TMsgDlgType::mtError);
+        return false;
+    }
+    if (!PrintLib())
+        return false;
+
+    splash_ = std::make_unique<TFrmStartUp>();
+    splash_->LbRelease->setText(fromLocal("Zub " + VersionText));
+    splash_->show();
+    splash("Initializing...");
+
+    const bool started = startUpInitialise();
+    splash_.reset();
+    if (!started)
+        main_.reset();
+    return started;
+}
+
+bool TStartUp::startUpInitialise()
+{
+    // 1., 2. A first start asks for the program language; cancelled, the program ends.
+    if (!std::filesystem::exists(SettingsFilePath()) && !welcomeAccepted())
+        return false;
+
+    // 3. The settings; a file without a program language asks once more.
+    splash("Reading ZUB.INI...");
+    ReadSettingsFile();
+    if (Settings().programLanguage.empty()) {
+        if (!welcomeAccepted())
+            return false;
+        ReadSettingsFile();
+    }
+
+    // 4. The command line, on top of the settings.
+    state_.workDir = WorkDir;
+    state_.selectedProject = Settings().selectedProject;
+    state_.selectedJoint = Settings().selectedJoint;
+    for (const TCommandLineMessage& m : EvaluateCommandLine(args_, state_))
+        LangMessageDlg(m.caption, m.text, TMsgDlgType::mtError, Buttons({mbOK}), 0,
+                       ProgramLanguageFilePath());
+    WorkDir = state_.workDir;
+    ProgramTitle = state_.programTitle;
+    CallerName = state_.callerName;
+    DevelopmentMode = state_.development;
+    ResearchMode = state_.research;
+    if (state_.InterfaceMode()) {
+        CallerFile = state_.callerFile;
+        InterfaceFileName = std::filesystem::path(CallerFile).filename().string();
+    }
+
+    // 5. The main window, its panes bound to the settings' layout.
+    main_ = std::make_unique<TFrmMain>();
+    main_->SetJoints(current_.get(), working_.get());
+
+    // 6. The library tables.
+    splash(welcomeText("OpenDb") + "...");
+    DM().OpenLibraryTables(AppDir, [this](const std::string& name) {
+        splash(welcomeText("OpenDb") + "..." + name);
+    });
+
+    // 7. Interface mode: the caller's project made when it is missing.
+    if (state_.InterfaceMode()) {
+        const std::string problem = CreateInterfaceProject(WorkDir, state_.selectedProject,
+                                                           CallerFile, state_.form);
+        if (!problem.empty())
+            LangMessageDlg(ProgramTitle, problem, TMsgDlgType::mtError, Buttons({mbOK}), 0,
+                           ProgramLanguageFilePath());
+    }
+
+    // 8. The start project and its joint.
+    const bool jointOpen = OpenStartProject(state_, [this](const std::string& t) { splash(t); });
+
+    // 9. Done.
+    splash(welcomeText("OpenDb") + "..." + welcomeText("Done"));
+    ProtoLevel = 1;
+
+    // 12. The screen language.
+    ApplyScreenLanguage(ProgramLanguageFilePath());
+
+    // 13. The modes in the title.
+    ProgramTitle = state_.FinalTitle();
+    ApplicationTitle = ProgramTitle;
+
+    // 14. The current joint.
+    LoadJointFromTable(DM().Joint, *current_);
+    main_->ClearResultDisplay();
+
+    // 15. Interface mode: the caller's joint taken in and opened in the input form; the
+    // splash stays until the form is closed.
+    if (state_.InterfaceMode() && jointOpen)
+        openInterfaceJoint();
+    main_->RefreshMainWindow();
+    return true;
+}
+
+void TStartUp::openInterfaceJoint()
+{
+    TTable& table = DM().Joint;
+    bool imported = false;
+    try {
+        if (state_.form == TInterfaceForm::Simple) {
+            current_->SetFraming(1);
+            imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table);
+        } else {
+            current_->SetFraming(2);
+            table.Edit();
+            imported = ImportMomentInterfaceFile(CallerFile, *current_, table);
+        }
+        if (table.State() == TTableState::Edit || table.State() == TTableState::Insert)
+            table.Post();
+    } catch (const std::exception& e) {
+        table.Cancel();
+        ShowFixedMessage(e.what(), TMsgDlgType::mtError);
+    }
+    if (!imported)
+        LangMessageDlg(ProgramTitle,
+                       "COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" +
+                           CallerFile + "'",
+                       TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+    LoadJointFromTable(table, *current_);
+    main_->ClearResultDisplay();
+    main_->DoView3Execute();
+    main_->ShowInputForm();
+}

@@ -1,0 +1,55 @@
+// How Zub starts: the disclaimer, the splash with its progress texts, the welcome
+// dialog of a first start, the settings, the command line, the library tables, the
+// start project and joint, and in interface mode the caller's joint opened in the
+// input form before the main window shows.
+//
+// Use: `TStartUp start(args); if (start.Run()) { start.Main()->show(); app.exec(); }`.
+// The object owns the two joints of the program and the main window; it lives as long
+// as the program.
+#pragma once
+
+#include "commandline.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TFrmMain;
+class TFrmStartUp;
+class TJointData;
+
+class TStartUp {
+public:
+    /// `args`: the command-line parameters without the program's own name.
+    explicit TStartUp(std::vector<std::string> args);
+    ~TStartUp();
+    TStartUp(const TStartUp&) = delete;
+    TStartUp& operator=(const TStartUp&) = delete;
+
+    /// Runs the start up to the point where the main window is to be shown. False when
+    /// the program is to end instead: the disclaimer refused, the welcome dialog
+    /// cancelled (nothing written then).
+    bool Run();
+
+    /// The main window (null before `Run` and after a start that ended).
+    TFrmMain* Main() const { return main_.get(); }
+    /// The project's current joint and the input form's working joint.
+    TJointData& CurrentJoint() { return *current_; }
+    TJointData& WorkingJoint() { return *working_; }
+    /// What the command line and the settings decided.
+    const TStartState& State() const { return state_; }
+    /// The splash's progress texts in the order shown.
+    const std::vector<std::string>& SplashTexts() const { return splashTexts_; }
+
+private:
+    bool startUpInitialise();
+    void splash(const std::string& text);
+    void openInterfaceJoint();
+
+    std::vector<std::string> args_;
+    TStartState state_;
+    std::vector<std::string> splashTexts_;
+    std::unique_ptr<TJointData> current_, working_;
+    std::unique_ptr<TFrmStartUp> splash_;
+    std::unique_ptr<TFrmMain> main_;
+};

@@ -1,0 +1,136 @@
+// The command line: switches in any case and in order, the caller's title, the
+// interface file found in the working directory or in the folder it names, told by its
+// first line, and every bad parameter reported while the start goes on.
+#include "commandline.h"
+
+#include "shelltest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::vector<std::string> args;  //!< "%W" stands for the temporary folder
+    std::string title;              //!< the final title
+    bool interfaceMode;
+    std::string callerFile;         //!< relative to the temporary folder; "" none
+    std::string workDir;            //!< relative to the temporary folder
+    std::vector<std::string> messages;  //!< beginnings of the messages, in order
+    std::string project, joint;
+};
+
+const char* const simpleFile = "; Zub Interface2 (for simple joints)\r\n[Project]\r\nName=Hall\r\n"
+                               "[Joint1]\r\nName=J7\r\n";
+const char* const momentFile = "*Zub Interface1 V 1.0 12.12.2026\n*Project=Hall B\n*JOINT_ID=M1\n"
+                               "   2      1.00           configuration\n";
+
+std::string expand(std::string text, const std::string& dir)
+{
+    for (auto at = text.find("%W"); at != std::string::npos; at = text.find("%W"))
+        text.replace(at, 2, dir);
+    return text;
+}
+
+}  // namespace
+
+TEST(CommandLine, Table)
+{
+    shelltest::TempFolder tmp;
+    tmp.write("work/joint.dat", simpleFile);
+    tmp.write("sub/moment.dat", momentFile);
+    tmp.write("sub/bad.dat", "[Project]\nName=Hall\n");
+    tmp.write("sub/tricky.dat", "; Zub Interface2\n[Project]\nName=../outside\n[Joint1]\nName=J1\n");
+    tmp.write("sub/nojoint.dat", "*Zub Interface1\n*Project=Hall\n");
+    std::filesystem::create_directories(tmp.path / "sub/folder.dat");
+    const std::string d = tmp.dir();
+
+    const Case cases[] = {
+        {"agree in lower case is no bad parameter", {"/agree_disclaimer"}, "Zub", false, "", "work/", {}, "P0", "J0"},
+        {"caller gives its title", {"/C-CAD"}, "CAD-Zub", false, "", "work/", {}, "P0", "J0"},
+        {"caller and development mode", {"/c-CAD", "/dev"}, "CAD-Zub-DEV", false, "", "work/", {}, "P0", "J0"},
+        {"research mode", {"/RES"}, "Zub-Research", false, "", "work/", {}, "P0", "J0"},
+        {"unknown switch reported, the rest goes on", {"/X", "/C-CAD"}, "CAD-Zub", false, "", "work/",
+         {"ERROR: Invalid command line parameter:\r\n'/X'"}, "P0", "J0"},
+        {"file without folder is found in the working directory", {"/C-CAD", "/F-joint.dat"}, "CAD-Zub", true,
+         "work/joint.dat", "work/", {}, "Hall", "J7"},
+        {"file with folder makes it the working directory", {"/C-CAD", "/F-%Wsub/moment.dat"}, "CAD-Zub", true,
+         "sub/moment.dat", "sub/", {}, "Hall B", "M1"},
+        {"backslashes are folder separators", {"/C-CAD", "/F-%Wsub\\moment.dat"}, "CAD-Zub", true,
+         "sub/moment.dat", "sub/", {}, "Hall B", "M1"},
+        {"file before caller", {"/F-joint.dat", "/C-CAD"}, "CAD-Zub", true, "work/joint.dat", "work/", {}, "Hall", "J7"},
+        {"file without caller selects its project only", {"/F-joint.dat"}, "Zub", false, "work/joint.dat", "work/", {},
+         "Hall", "J7"},
+        {"missing file ends interface mode, folder kept", {"/C-CAD", "/F-%Wsub/none.dat"}, "CAD-Zub", false, "",
+         "work/", {"COMMAND LINE ERROR: Specified input file not found:\r\n'" + d + "sub/none.dat'"}, "P0", "J0"},
+        {"a folder is no file", {"/C-CAD", "/F-%Wsub/folder.dat"}, "CAD-Zub", false, "", "work/",
+         {"COMMAND LINE ERROR: Specified input file not found"}, "P0", "J0"},
+        {"empty file name", {"/C-CAD", "/F-"}, "CAD-Zub", false, "", "work/",
+         {"COMMAND LINE ERROR: Specified input file not found"}, "P0", "J0"},
+        {"file of neither form", {"/C-CAD", "/F-%Wsub/bad.dat"}, "CAD-Zub", false, "", "work/",
+         {"COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" + d + "sub/bad.dat'"}, "P0", "J0"},
+        {"a project name reaching outside the folder", {"/C-CAD", "/F-%Wsub/tricky.dat"}, "CAD-Zub", false, "",
+         "work/", {"COMMAND LINE ERROR: Invalid input file:\r\nThe name '../outside'"}, "P0", "J0"},
+        {"a file naming no joint", {"/C-CAD", "/F-%Wsub/nojoint.dat"}, "CAD-Zub", false, "", "work/",
+         {"COMMAND LINE ERROR: Invalid input file:\r\nThe name ''"}, "P0", "J0"},
+        {"a failing file after a good one keeps the good one's folder but ends interface mode",
+         {"/C-CAD", "/F-joint.dat", "/F-none.dat"}, "CAD-Zub", false, "", "work/",
+         {"COMMAND LINE ERROR: Specified input file not found"}, "Hall", "J7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStartState s;
+        s.workDir = d + "work/";
+        s.selectedProject = "P0";
+        s.selectedJoint = "J0";
+        std::vector<std::string> args;
+        for (const std::string& a : c.args)
+            args.push_back(expand(a, d));
+        const auto messages = EvaluateCommandLine(args, s);
+        EXPECT_EQ(s.FinalTitle(), c.title);
+        EXPECT_EQ(s.InterfaceMode(), c.interfaceMode);
+        EXPECT_EQ(s.callerFile, c.callerFile.empty() ? "" : d + c.callerFile);
+        EXPECT_EQ(s.workDir, d + c.workDir);
+        ASSERT_EQ(messages.size(), c.messages.size());
+        for (size_t i = 0; i < messages.size(); ++i)
+            EXPECT_EQ(messages[i].text.substr(0, c.messages[i].size()), c.messages[i]);
+        EXPECT_EQ(s.selectedProject, c.project);
+        EXPECT_EQ(s.selectedJoint, c.joint);
+    }
+}
+
+TEST(CommandLine, DisclaimerSwitchInAnyCase)
+{
+    EXPECT_TRUE(DisclaimerAgreed({"/C-X", "/Agree_Disclaimer"}));
+    EXPECT_FALSE(DisclaimerAgreed({"/AGREE_DISCLAIMER2", "AGREE_DISCLAIMER"}));
+    EXPECT_FALSE(DisclaimerAgreed({}));
+}
+
+// The first line tells the form (whatever follows it on that line); a file that
+// begins with its [Project] section, an empty file and a missing one are neither.
+TEST(CommandLine, InterfaceFileForms)
+{
+    shelltest::TempFolder tmp;
+    const struct {
+        const char* bytes;
+        TInterfaceForm form;
+        const char* project;
+        const char* joint;
+    } cases[] = {
+        {"; Zub Interface2 (for simple joints)\n[Project]\nname=P\n[JOINT1]\nName=A\n", TInterfaceForm::Simple, "P", "A"},
+        {"*Zub Interface1 V 3.2 12.12.2026\r\n*project=Q\r\n*Joint_ID=B\r\n", TInterfaceForm::Moment, "Q", "B"},
+        {"; Zub Interface2\n[Project]\n", TInterfaceForm::Simple, "", ""},
+        {"[Project]\nName=P\n; Zub Interface2\n", TInterfaceForm::None, "", ""},
+        {" *Zub Interface1\n", TInterfaceForm::None, "", ""},
+        {"", TInterfaceForm::None, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        tmp.write("f.dat", c.bytes);
+        const TInterfaceFileFacts facts = SniffInterfaceFile(tmp.file("f.dat"));
+        EXPECT_EQ(facts.form, c.form);
+        EXPECT_EQ(facts.project, c.project);
+        EXPECT_EQ(facts.joint, c.joint);
+    }
+    EXPECT_EQ(SniffInterfaceFile(tmp.file("missing.dat")).form, TInterfaceForm::None);
+}

@@ -1,0 +1,104 @@
+// What the start-up tests share: the user's folders and a working directory in a
+// temporary folder, the program's globals restored afterwards, and modal windows
+// answered as they show.
+#pragma once
+
+#include "main/shell/mainwin/tests/mainwintest.h"
+
+#include "globals.h"
+#include "interfacewriter.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace roadtest {
+
+struct Environment : mainwintest::Environment {
+    std::string work;  //!< the working directory, ending with "/"
+
+    Environment()
+    {
+        work = home.dir() + "work/";
+        std::filesystem::create_directories(work);
+    }
+    ~Environment()
+    {
+        DM().Joint.Close();
+        Project().SetName("");
+        ProgramTitle = ApplicationTitle = "Zub";
+        CallerName.clear();
+        CallerFile.clear();
+        InterfaceFileName = "Input.dat";
+        DevelopmentMode = ResearchMode = false;
+    }
+    /// Settings of a program that has run before: English, the working directory and
+    /// the project and joint to open.
+    void settings(const std::string& project = "", const std::string& joint = "") const
+    {
+        writeSettings("[Program]\nProgramLanguage=UK\nOutputLanguage=UK\nWorkDirectory=" + work +
+                      "\nProject=" + project + "\nJoint=" + joint + "\n");
+    }
+    /// The texts of the message boxes shown so far.
+    std::vector<std::string> messageTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const TMessageDialog& m : messages)
+            texts.push_back(m.message);
+        return texts;
+    }
+};
+
+/// Answers the modal windows of a test as they show, one action each in order, and
+/// notes the class of every one it saw; a modal window beyond the actions is closed
+/// (and noted), so no test waits on a window it did not expect.
+class ModalAnswers {
+public:
+    using Action = std::function<void(QWidget*)>;
+    explicit ModalAnswers(std::deque<Action> actions = {}) : actions_(std::move(actions))
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+    }
+    const std::vector<std::string>& Seen() const { return seen_; }
+    /// True when a window of a class whose name holds `name` was seen.
+    bool Saw(const std::string& name) const
+    {
+        for (const std::string& s : seen_)
+            if (s.find(name) != std::string::npos)
+                return true;
+        return false;
+    }
+
+private:
+    void poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == last_.data())
+            return;
+        last_ = w;
+        seen_.push_back(typeid(*w).name());  // holds the class name
+        if (actions_.empty()) {
+            w->close();
+            return;
+        }
+        Action act = std::move(actions_.front());
+        actions_.pop_front();
+        act(w);
+    }
+
+    QTimer timer_;
+    std::deque<Action> actions_;
+    std::vector<std::string> seen_;
+    QPointer<QWidget> last_;
+};
+
+}  // namespace roadtest

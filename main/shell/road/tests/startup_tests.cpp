@@ -1,0 +1,138 @@
+// The start in its order: the disclaimer (skipped by its switch in any case), the
+// welcome dialog of a first start (cancelled: the program ends and leaves no settings),
+// the splash's progress, the last project and joint opened, the modes in the title.
+#include "startup.h"
+
+#include "roadtest.h"
+
+#include "frmmain.h"
+#include "projectops.h"
+#include "startwindows.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class Dialog>
+roadtest::ModalAnswers::Action click(QPushButton* Dialog::*button)
+{
+    return [button](QWidget* w) {
+        auto* d = dynamic_cast<Dialog*>(w);
+        ASSERT_NE(d, nullptr) << typeid(*w).name();
+        (d->*button)->click();
+    };
+}
+
+/// The project `name` in `dir` with the joints `ids`.
+void project(const std::string& dir, const std::string& name, const std::vector<std::string>& ids)
+{
+    ASSERT_TRUE(CreateProjectFile(dir, name));
+    CreateJointTable(dir, name + ".zdf");
+    TTable table;
+    table.SetFileName(dir + name + ".zdf");
+    table.Open();
+    for (const std::string& id : ids)
+        AppendNewJoint(table, id);
+}
+
+}  // namespace
+
+TEST(StartUp, FirstStartWelcomeCancelledEndsAndWritesNothing)
+{
+    roadtest::Environment env;
+    roadtest::ModalAnswers answers({click(&TFrmDemoStart::BtnCancel)});
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    EXPECT_FALSE(start.Run());
+    EXPECT_EQ(start.Main(), nullptr);
+    EXPECT_EQ(answers.Seen().size(), 1u);
+    EXPECT_TRUE(answers.Saw("TFrmDemoStart"));
+    EXPECT_FALSE(std::filesystem::exists(env.settingsFile()));
+}
+
+TEST(StartUp, DisclaimerRefusedEndsAcceptedGoesOn)
+{
+    roadtest::Environment env;
+    env.settings();
+    {
+        roadtest::ModalAnswers answers({click(&TFormStartUpTalveno::BtnNotAgree)});
+        TStartUp start({});
+        EXPECT_FALSE(start.Run());
+        EXPECT_EQ(start.Main(), nullptr);
+        EXPECT_TRUE(answers.Saw("TFormStartUpTalveno"));
+        EXPECT_TRUE(start.SplashTexts().empty());
+    }
+    roadtest::ModalAnswers answers({click(&TFormStartUpTalveno::BtnAgree)});
+    TStartUp start({});
+    ASSERT_TRUE(start.Run());
+    EXPECT_NE(start.Main(), nullptr);
+    EXPECT_EQ(answers.Seen().size(), 1u);
+}
+
+// The settings' project and joint open; the splash tells each step; nothing modal
+// shows with the disclaimer's switch in lower case, and it is no bad parameter.
+TEST(StartUp, LastProjectAndJointOpen)
+{
+    roadtest::Environment env;
+    project(env.work, "P", {"A", "B"});
+    env.settings("P", "B");
+    roadtest::ModalAnswers answers;
+    TStartUp start({"/agree_disclaimer"});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(answers.Seen().empty());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_EQ(Project().Name(), "P");
+    EXPECT_EQ(Project().CurrentJoint(), "B");
+    EXPECT_TRUE(DM().Joint.Active());
+    EXPECT_EQ(start.CurrentJoint().Joint_ID, "B");
+    EXPECT_EQ(start.SplashTexts(),
+              (std::vector<std::string>{"Initializing...", "Reading ZUB.INI...", "Opening the tables...",
+                                        "Opening the tables...Profile.dbf", "Opening the tables...Material.dbf",
+                                        "Opening the tables...Bolts.dbf", "Opening the tables...P.zdf",
+                                        "Opening the tables...done"}));
+    EXPECT_EQ(start.Main()->windowTitle().toStdString().substr(0, 3), "Zub");
+    EXPECT_EQ(start.Main()->DoExit->text(), QStringLiteral("E&xit"));
+    EXPECT_FALSE(start.Main()->BtnBackTo->isVisibleTo(start.Main()));
+}
+
+// A project that is gone or a joint the table does not hold: the start goes on with
+// the project open but no joint, or with none.
+TEST(StartUp, MissingJointOrProjectStartsWithout)
+{
+    roadtest::Environment env;
+    project(env.work, "P", {"A"});
+    env.settings("P", "Z");
+    {
+        TStartUp start({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(start.Run());
+        EXPECT_EQ(Project().Name(), "P");
+        EXPECT_FALSE(DM().Joint.Active());
+    }
+    env.settings("Gone", "A");
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    EXPECT_FALSE(DM().Joint.Active());
+    EXPECT_TRUE(env.messages.empty());
+}
+
+// A bad parameter is reported and the start goes on; development mode shows in the
+// title after the caller's name and shows the interface-mode button and the table menu.
+TEST(StartUp, BadParameterReportedModesInTitle)
+{
+    roadtest::Environment env;
+    env.settings();
+    TStartUp start({"/AGREE_DISCLAIMER", "/what", "/C-CAD", "/dev"});
+    ASSERT_TRUE(start.Run());
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].message, "ERROR: Invalid command line parameter:\r\n'/what'");
+    EXPECT_EQ(env.messages[0].caption, "Zub");
+    EXPECT_EQ(ProgramTitle, "CAD-Zub-DEV");
+    EXPECT_TRUE(start.Main()->TBtnIF->isVisible());
+    EXPECT_TRUE(start.Main()->Databases1->menuAction()->isVisible());
+    // No interface file: the caller's name is in the title, but nothing goes back.
+    EXPECT_TRUE(CallerFile.empty());
+    EXPECT_EQ(start.Main()->DoExit->text(), QStringLiteral("E&xit"));
+}
