@@ -1,6 +1,9 @@
 #include "startup.h"
 
+#include "exampleproject.h"
 #include "startproject.h"
+
+#include "projectops.h"
 
 #include "frmmain.h"
 #include "globals.h"
@@ -111,8 +114,12 @@ bool TStartUp::Run()
 bool TStartUp::startUpInitialise()
 {
     // 1., 2. A first start asks for the program language; cancelled, the program ends.
-    if (!std::filesystem::exists(SettingsFilePath()) && !welcomeAccepted())
-        return false;
+    // Accepted, the example project is put into the working directory and opens.
+    if (!std::filesystem::exists(SettingsFilePath())) {
+        if (!welcomeAccepted())
+            return false;
+        installExampleProject();
+    }
 
     // 3. The settings; a file without a program language asks once more.
     splash("Reading ZUB.INI...");
@@ -183,6 +190,21 @@ bool TStartUp::startUpInitialise()
         openInterfaceJoint();
     main_->RefreshMainWindow();
     return true;
+}
+
+void TStartUp::installExampleProject()
+{
+    const std::string workDir = DefaultWorkDir();
+    const std::string problem = InstallExampleProject(AppDir, workDir);
+    if (!problem.empty()) {
+        ShowFixedMessage(problem, TMsgDlgType::mtWarning);
+        return;
+    }
+    if (std::filesystem::exists(ProjectFilePath(workDir, ExampleProjectName)) &&
+        std::filesystem::exists(JointTablePath(workDir, ExampleProjectName))) {
+        WriteSetting("Program", "Project", ExampleProjectName);
+        WriteSetting("Program", "Joint", ExampleStartJoint);
+    }
 }
 
 void TStartUp::openInterfaceJoint()

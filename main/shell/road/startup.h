@@ -44,6 +44,7 @@ public:
 private:
     bool startUpInitialise();
     void splash(const std::string& text);
+    void installExampleProject();
     void openInterfaceJoint();
 
     std::vector<std::string> args_;

@@ -1,0 +1,98 @@
+// The delivered example project: one joint of each kind, each passing the input check
+// and calculated by its real library; made on the first start and opened by it, never
+// over a project of the same name.
+#include "exampleproject.h"
+#include "startup.h"
+
+#include "roadtest.h"
+
+#include "projectops.h"
+#include "startwindows.h"
+
+#include "checkreport.h"
+#include "tableconvert.h"
+#include "userpaths.h"
+
+#include "common/files.h"
+#include "common/ini.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+TEST(ExampleProject, EachKindChecksCleanAndCalculates)
+{
+    roadtest::Environment env;
+    ASSERT_EQ(InstallExampleProject(AppDir, env.work), "");
+    ASSERT_EQ(JointIds(env.work + "Examples.zdf"),
+              (std::vector<std::string>{"W1", "E1", "F1", "H1", "C1", "P1"}));
+    std::string error;
+    ASSERT_TRUE(LoadCalculationLibraries(AppDir, error)) << error;
+    ASSERT_TRUE(DM().OpenLibraryTables(AppDir));
+    WorkDir = env.work;
+    Project().SetName("");
+    Project().SetName("Examples");
+    EXPECT_EQ(Project().DesignCode(), 1);
+    EXPECT_EQ(Project().Title1(), "Example project");
+
+    // framing (1 simple, 2 moment) and connection of the six joints, in table order
+    const std::pair<int, int> kinds[] = {{2, 1}, {2, 2}, {2, 3}, {1, 11}, {1, 12}, {1, 13}};
+    TTable& table = DM().Joint;
+    table.SetFileName(env.work + "Examples.zdf");
+    table.Open();
+    for (int rec = 1; rec <= 6; ++rec) {
+        ASSERT_TRUE(table.MoveTo(rec));
+        TJointData joint;
+        LoadJointFromTable(table, joint);
+        SCOPED_TRACE(joint.Joint_ID);
+        EXPECT_EQ(table.FieldByName("Version").AsString(), ProgramVersionText());
+        EXPECT_EQ(std::make_pair(joint.Framing, joint.Cod_Conn), kinds[rec - 1]);
+        const TCheckReport check = CheckJoint(joint, 1, "all", CheckInputsFromRecord(table));
+        EXPECT_EQ(check.Errors + check.Warnings, 0) << check.Text;
+        InterfaceFileName = "Input.dat";
+        WriteInterfaceFile(table, joint, InterfaceFilePath());
+        EXPECT_TRUE(RunCalculation(joint));
+        EXPECT_TRUE(zub::fileExistsNoCase(env.work, "calcnote1.out"));
+    }
+}
+
+// The first start, its language chosen, finds the example project in the default
+// working directory and opens its extended end-plate joint.
+TEST(ExampleProject, FirstStartOpensIt)
+{
+    roadtest::Environment env;
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
+        ASSERT_NE(welcome, nullptr);
+        welcome->BtnYes->click();
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_EQ(WorkDir, DefaultWorkDir());
+    EXPECT_EQ(Project().Name(), "Examples");
+    EXPECT_EQ(Project().CurrentJoint(), "E1");
+    EXPECT_EQ(start.CurrentJoint().Cod_Conn, 2);
+    zub::IniFile settings;
+    settings.load(env.settingsFile());
+    EXPECT_EQ(settings.readString("Program", "Project", ""), "Examples");
+    EXPECT_EQ(settings.readString("Program", "ProgramLanguage", ""), "UK");
+}
+
+// A project "Examples" of the user's, even one without its project file, stays as it
+// is; the first start then opens nothing of it.
+TEST(ExampleProject, NeverOverTheUsersProject)
+{
+    roadtest::Environment env;
+    CreateJointTable(env.work, "Examples.zdf");
+    {
+        TTable table;
+        table.SetFileName(env.work + "Examples.zdf");
+        table.Open();
+        AppendNewJoint(table, "Mine");
+    }
+    EXPECT_EQ(InstallExampleProject(AppDir, env.work), "");
+    EXPECT_EQ(JointIds(env.work + "Examples.zdf"), std::vector<std::string>{"Mine"});
+    EXPECT_FALSE(std::filesystem::exists(env.work + "Examples.zpf"));
+    EXPECT_FALSE(std::filesystem::exists(env.work + "Examples.new.zdf"));
+}
