@@ -5,6 +5,7 @@
 
 #include "projectops.h"
 
+#include "frminput1.h"
 #include "frmmain.h"
 #include "globals.h"
 #include "screenlanguage.h"
@@ -47,6 +48,19 @@ bool welcomeAccepted()
     if (ProgramLanguageCode().empty())
         SetProgramLanguage("UK");
     return ShowWelcomeDialog() == mrYes;
+}
+
+/// The input form on the working joint, modal; the current joint read back afterwards.
+/// Stands in until the main window opens the form itself.
+void showInputForm(TFrmMain& main, TJointData& working, TJointData& current)
+{
+    if (!DM().Joint.Active())
+        return;
+    TFrmInput1 form(working, DM().Joint, &main);
+    if (form.Load())
+        form.exec();
+    LoadJointFromTable(DM().Joint, current);
+    main.RefreshMainWindow();
 }
 
 }  // namespace
@@ -234,5 +248,5 @@ void TStartUp::openInterfaceJoint()
     LoadJointFromTable(table, *current_);
     main_->ClearResultDisplay();
     main_->DoView3Execute();
-    main_->ShowInputForm();
+    showInputForm(*main_, *working_, *current_);
 }
