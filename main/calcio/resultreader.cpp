@@ -1,5 +1,6 @@
 #include "resultreader.h"
 
+#include "curveaxes.h"
 #include "resultstate.h"
 
 #include "common/files.h"
@@ -424,6 +425,9 @@ bool ReadResultCurves(int mode, bool repaint)
 
     if (repaint) {
         SetDefaultCurveColours();
+        // The diagram's axes follow the curves just read, whether or not a window
+        // that draws them is open yet.
+        PrepareCurveRanges(CurveAxes());
         // A handler may remove itself or others while it runs: call a copy.
         const auto handlers = repaintHandlers();
         for (const auto& [id, handler] : handlers)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "curvestore.h"
+#include "momentexample.h"
 #include "resultstate.h"
 
 #include "mylib.h"
@@ -147,17 +148,7 @@ struct ResultFixture : ::testing::Test {
     bool calculateMoment(const std::string& example,
                          const std::vector<std::pair<std::string, std::string>>& keys = {})
     {
-        std::string data = readText(ZUB_SOURCE_DIR "/data/examples/moment/" + example);
-        for (const auto& [key, value] : keys) {
-            const auto at = data.find("*" + key + "=");
-            if (at == std::string::npos)
-                return false;
-            const auto end = data.find('\n', at);
-            data.replace(at, end - at, "*" + key + "=" + value);
-        }
-        const std::string copy = work.file("example.dat");
-        writeText(copy, data);
-        return run(std::string(ZUB_PROGRAM_DIR "/momentcalc ") + copy);
+        return calciotest::CalculateMomentExample(work.dir(), example, keys);
     }
 
     /// Calculates the example simple joint `example` of data/examples/simple.

@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "frmabout.h"
+#include "frmcurves.h"
 #include "frmdatfile.h"
 #include "frmproject.h"
 #include "frmprotocol.h"
@@ -335,7 +336,7 @@ void TFrmMain::buildActions()
     TBtnIF->setVisible(DevelopmentMode);
 
     // The windows these open are not part of the program yet.
-    NotBuiltYet = {Inputdata1, MphiCurve1};
+    NotBuiltYet = {Inputdata1};
     // Never commands of their own.
     for (QAction* a : {Profiles1, Bolts1, Material1})
         a->setEnabled(false);
@@ -351,6 +352,10 @@ void TFrmMain::buildActions()
             PrintSummary(*current_, DM().Joint);
     });
     connect(Results1, &QAction::triggered, this, [this] { ShowResultsWindow(this); });
+    connect(MphiCurve1, &QAction::triggered, this, [this] {
+        if (ResultsAvailable)
+            ShowCurvesWindow(this)->OnCurvesChanged = [this] { RefreshMainWindow(); };
+    });
     // From the menu the protocol opens with every message, warnings included.
     connect(Protocol1, &QAction::triggered, this, [this] { ShowProtocolWindow(3, this); });
     connect(InterfaceFile1, &QAction::triggered, this, [this] {
@@ -770,10 +775,10 @@ void TFrmMain::RefreshMainWindow()
     for (int i = 0; i < 3; ++i) {
         curveButtons[i]->setVisible(c.curvesVisible);
         curveButtons[i]->setEnabled(c.curvesEnabled);
-        if (c.curveDown[i]) {
-            QSignalBlocker block(curveButtons[i]);
+        // Not blocked: the group must see the press to release the others, and a
+        // press set here triggers nothing.
+        if (c.curveDown[i])
             curveButtons[i]->setChecked(*c.curveDown[i]);
-        }
     }
     // 9. Curve menu items.
     enable(MphiCurve1, c.mphiCurve);
@@ -870,6 +875,8 @@ void TFrmMain::TBtnMNClick()
 void TFrmMain::curveButtonClick()
 {
     CurveChoice = {TBtnCurveBL->isChecked(), TBtnCurveTL->isChecked(), TBtnCurveNL->isChecked()};
+    if (TfrmCurves* curves = FrmCurves())
+        curves->SyncCurveChoice();
     PBoxResult->UpdateBoxSize();
     PBoxResult->update();
     CurveKind = current_ && current_->DesignProc == 1 ? 1 : CurveKindFor(3, CurveChoice);
