@@ -118,7 +118,7 @@ void TFrmInput1::createControls()
 
     PanLeft = new QWidget(this);
     PanLeft->setObjectName("PanLeft");
-    PanLeft->setFixedWidth(440);
+    PanLeft->setFixedWidth(520);  // the component frames need this room
     auto* left = new QVBoxLayout(PanLeft);
     left->setContentsMargins(0, 0, 0, 0);
     PageCtrl = new QTabWidget(PanLeft);
@@ -375,6 +375,7 @@ QWidget* TFrmInput1::createMembersPage()
     for (QPushButton* b : {BtnUserMember1, BtnUserMember2, BtnUserMat1, BtnUserMat2}) {
         b->setEnabled(false);  // a user section or material enables its button
         b->setAutoDefault(false);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance("...") + 16);
         b->installEventFilter(this);
     }
     for (QPushButton* b : {BtnUserMember1, BtnUserMember2}) {
@@ -405,6 +406,8 @@ QWidget* TFrmInput1::createMembersPage()
     g->addWidget(LbNoteGradeColumn1, 4, 1, 1, 3);
     for (QLabel* l : {LbNoteGradeBeam, LbNoteGradeBeam1, LbNoteGradeColumn, LbNoteGradeColumn1})
         l->setVisible(false);
+    LbNoteGradeBeam1->setWordWrap(true);
+    LbNoteGradeColumn1->setWordWrap(true);
     v->addWidget(GBoxMembers);
 
     CBoxSection1->OnValueChanged = [this](QObject*) { SectionChange(CBoxSection1, CBoxSize1, *joint_.b); };
@@ -608,6 +611,11 @@ void TFrmInput1::createComponentSheets()
         (*s.sheet)->setObjectName(s.name);
         PgCtrlComp->addTab(*s.sheet, s.name);
     }
+    // The plate and cleat drawings beside the frames' edits get room to show the part.
+    for (QWidget* box : std::initializer_list<QWidget*>{FrameEndPlate->PBoxPlate,
+                                                        FrameCleat1->PBoxCleat, FrameCleat2->PBoxCleat})
+        box->setMinimumWidth(150);
+    FrameFinPlate->PBoxPlate->setVisible(false);  // no drawing slot of its own
     // The bolt groups' frames redraw through the form and report refused counts in
     // its status bar.
     for (TFrameBoltData* bolts : {FrameEndPlate->FrameBoltData1, FrameFinPlate->FrameBoltData1,
@@ -983,11 +991,14 @@ void TFrmInput1::hookJoint()
     joint_.b->Notch->OnRedraw = redraw;
 
     // Bolt-group presets of the plates and cleats.
+    // Rows are not limited beyond what a spacing list holds (a limit of -1 would hold
+    // the count editor at one row).
     TBoltData& ep = *joint_.ep->Bolts;
-    ep.AxesSwapped = true, ep.ColumnsPaired = true, ep.RowsPaired = false, ep.MaxRows = -1;
+    ep.AxesSwapped = true, ep.ColumnsPaired = true, ep.RowsPaired = false;
+    ep.MaxRows = TBoltData::MaxBolts;
     TBoltData& fp = *joint_.fp->Bolts;
     fp.AxesSwapped = false, fp.ColumnsPaired = false, fp.RowsPaired = false;
-    fp.MaxColumns = 2, fp.MaxRows = -1;
+    fp.MaxColumns = 2, fp.MaxRows = TBoltData::MaxBolts;
     for (TBoltData* g : {joint_.cl1->ColumnBolts.get(), joint_.cl1->BeamBolts.get()})
         g->AxesSwapped = true, g->ColumnsPaired = true, g->RowsPaired = false;
     for (TBoltData* g : {joint_.cl2->ColumnBolts.get(), joint_.cl2->BeamBolts.get()})

@@ -2,111 +2,20 @@
 // new record gives the working joint that the model's setters give for the same
 // values; a change of kind that would drop components asks first and, refused, loses
 // nothing; loading holds redraws back and gives the switch back on every road.
-#include "frminput1.h"
+#include "inputform_fixture.h"
 
-#include "inputmodel.h"  // first: the model under its own event name
-
-#include "jointcompare.h"
-#include "jointtable.h"
-#include "mylib.h"
-#include "project.h"
-#include "projectops.h"
-#include "qonchoices.h"
-#include "qonedits.h"
-#include "redrawswitch.h"
-#include "shelltest.h"
-#include "wintext.h"
 #include "common/numtext.h"
-#include "testsupport.h"
+#include "wintext.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTabWidget>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-class InputForm : public ::testing::Test {
-protected:
-    shelltest::UserFolders user;
-    modeltest::DeliveredLanguage language;
-    std::vector<TMessageDialog> asked;
-    int answer = mrYes;
-    TMessageSink previousSink;
-    TTable table;
-    TJointData joint;
-    std::unique_ptr<TFrmInput1> form;
-
-    void SetUp() override
-    {
-        modeltest::OpenDeliveredTables();
-        previousSink = SetMessageSink([this](const TMessageDialog& d) {
-            asked.push_back(d);
-            return answer;
-        });
-        Project().SetDesignCode(1);
-        CreateJointTable(user.home.path.string(), "P.zdf");
-        table.SetFileName(user.home.file("P.zdf"));
-        table.Open();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        table.Close();
-        SetMessageSink(previousSink);
-        DrawingEnabled = true;
-    }
-
-    /// A record as the project manager appends a new joint.
-    void NewRecord() { AppendNewJoint(table); }
-    /// A saved joint of the sample kind as the record.
-    void SampleRecord(jointsamples::Kind kind)
-    {
-        TJointData sample;
-        jointsamples::fill(sample, kind);
-        SaveJointToTable(table, sample, /*append=*/true);
-    }
-    void Open()
-    {
-        form = std::make_unique<TFrmInput1>(joint, table);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ASSERT_TRUE(form->Load());
-    }
-
-    /// Chooses the entry as the user does.
-    static void Choose(TComboBoxQon* combo, int index)
-    {
-        ASSERT_GE(index, 0);
-        ASSERT_LT(index, combo->count());
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    static void Choose(TComboBoxQon* combo, const char* text)
-    {
-        Choose(combo, combo->findText(QString::fromLatin1(text)));
-    }
-    static void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus(Qt::TabFocusReason);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-    static bool TabShown(QTabWidget* pages, QWidget* page)
-    {
-        return pages->isTabVisible(pages->indexOf(page));
-    }
-};
+using inputtest::InputForm;
 
 // ------------------------------------------------------------------ entering joints
 
