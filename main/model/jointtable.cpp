@@ -246,7 +246,8 @@ bool CopyJointRecord(TTable& source, int recNo, TTable& destination, int positio
 
 // ------------------------------------------------------------------ saving a joint
 
-void SaveJointToTable(TTable& table, TJointData& joint, bool append)
+void SaveJointToTable(TTable& table, TJointData& joint, bool append,
+                      const std::function<void(TTable&)>& beforePost)
 {
     const bool modified = joint.Modified;
     table.StartTransaction();
@@ -257,6 +258,8 @@ void SaveJointToTable(TTable& table, TJointData& joint, bool append)
             table.Edit();
         joint.SaveToTable(table);
         joint.SaveInputColumns(table);
+        if (beforePost)
+            beforePost(table);
         table.Post();
         table.Commit();
     } catch (...) {

@@ -5,6 +5,7 @@
 
 #include "table.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,7 @@ bool CopyJointRecord(TTable& source, int recNo, TTable& destination, int positio
 /// Saves the joint into the current record of `table` as one step: the record is
 /// edited (or appended when `append` is set), written by the joint and posted inside
 /// one transaction; on any failure nothing of it reaches the file and the failure is
-/// raised again.
-void SaveJointToTable(TTable& table, TJointData& joint, bool append);
+/// raised again. `beforePost`, when given, writes the caller's own columns into the
+/// record after the joint's and before the post, inside the same step.
+void SaveJointToTable(TTable& table, TJointData& joint, bool append,
+                      const std::function<void(TTable&)>& beforePost = {});

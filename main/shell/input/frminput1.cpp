@@ -3,6 +3,7 @@
 #include "inputmodel.h"  // first: the model under its own event name
 
 #include "boltdataframe.h"
+#include "checkreport.h"
 #include "cleatframe.h"
 #include "datmodul.h"
 #include "drawslots.h"
@@ -22,6 +23,7 @@
 #include "qonchoices.h"
 #include "qonedits.h"
 #include "redrawswitch.h"
+#include "rundatacheck.h"
 #include "screenlanguage.h"
 #include "table.h"
 #include "userdialogs.h"
@@ -72,6 +74,58 @@ QString Hint(const char* section, const char* key)
 {
     return FromWin1252(LangTextToPlain(LangText(section, key)));
 }
+
+/// The name of the page in front: the component sub-page when the components page is
+/// in front; the input check writes that page's findings only.
+std::string ActivePageName(const TFrmInput1& form)
+{
+    const QWidget* page = form.PageCtrl->currentWidget();
+    if (page == form.TabSheetComponents && form.PgCtrlComp->currentWidget())
+        page = form.PgCtrlComp->currentWidget();
+    return page ? page->objectName().toStdString() : std::string("all");
+}
+
+/// Every way out of the form runs through here: the close query (without one, the
+/// form's own commit or cancel) decides whether it closes.
+class TCloseGuard : public QObject {
+public:
+    explicit TCloseGuard(TFrmInput1* form) : QObject(form), form_(form)
+    {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != form_ || event->type() != QEvent::Close)
+            return false;
+        if (asking_ || !allowed()) {
+            event->ignore();
+            return true;
+        }
+        event->accept();
+        form_->done(InputCloseMode == 0 ? QDialog::Rejected : QDialog::Accepted);
+        return true;
+    }
+
+private:
+    bool allowed()
+    {
+        asking_ = true;
+        bool ok = true;
+        if (form_->CloseQuery)
+            ok = form_->CloseQuery();
+        else if (InputCloseMode == 0)
+            form_->Cancel();
+        else
+            ok = form_->Commit();
+        asking_ = false;
+        return ok;
+    }
+
+    TFrmInput1* form_;
+    bool asking_ = false;  // a close asked for while the query runs is refused
+};
 
 void setEditEnabled(QLineEdit* edit, bool enabled)
 {
@@ -190,20 +244,26 @@ void TFrmInput1::createControls()
         buttons->addWidget(*button);
     }
     buttons->addStretch(1);
-    // The calculation, the input checks and the help pages are reached through the
-    // closing road; until it is connected these commands stay disabled.
-    for (QPushButton* b : {BtnCalc, BtnCheckData, BtnCheckAllData, BtnHelp})
-        b->setEnabled(false);
     // Enter commits the value of the control that has the focus; it never closes the
     // form, so no button is the default one.
     for (QPushButton* b : {BtnCalc, BtnClose, BtnCancel, BtnCheckData, BtnCheckAllData, BtnHelp})
         b->setAutoDefault(false);
-    connect(BtnClose, &QPushButton::clicked, this, [this] {
-        InputCloseMode = 1;
-        if (Commit())
-            accept();
+    // The help page is the program's business: the main window connects it.
+    BtnHelp->setEnabled(false);
+    const std::pair<QPushButton*, int> closers[] = {{BtnCalc, 2}, {BtnClose, 1}, {BtnCancel, 0}};
+    for (const auto& [button, mode] : closers)
+        connect(button, &QPushButton::clicked, this, [this, mode = mode] {
+            InputCloseMode = mode;
+            close();
+        });
+    // The checks on request look at the working joint; their answer decides nothing.
+    connect(BtnCheckData, &QPushButton::clicked, this, [this] {
+        RunDataCheck(Project(), joint_, ActivePageName(*this), true, CheckInputsFromRecord(table_));
     });
-    connect(BtnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(BtnCheckAllData, &QPushButton::clicked, this, [this] {
+        RunDataCheck(Project(), joint_, "all", true, CheckInputsFromRecord(table_));
+    });
+    new TCloseGuard(this);
     outer->addWidget(Panel1);
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName("StatusBar");
@@ -1049,10 +1109,9 @@ bool TFrmInput1::Commit()
 
 void TFrmInput1::reject()
 {
-    // Cancel, Escape and the window's close box all discard the changes.
+    // Escape cancels as the Cancel button does (the window's close box keeps the mode).
     InputCloseMode = 0;
-    Cancel();
-    QDialog::reject();
+    close();
 }
 
 void TFrmInput1::Cancel()

@@ -86,6 +86,12 @@ public:
     void MemberChanged(TJointComponent* sender);
     void NotchChanged();
 
+    /// Asked whenever the form is to close: by `BtnCalc`, `BtnClose` and `BtnCancel`
+    /// (which set `InputCloseMode` to 2, 1 and 0 first), by Escape (as `BtnCancel`) and by
+    /// the window's own close command (which keeps the mode). False keeps the form open.
+    /// Without a query the form commits (modes 1 and 2) or cancels (mode 0) itself.
+    std::function<bool()> CloseQuery;
+
     TInputContext& Context() { return context_; }
     TDbBinding& Binding() { return binding_; }
     /// Repaints of the form's drawing since it was created, and the repaints asked for.

@@ -8,10 +8,12 @@
 #include "frmresults.h"
 #include "frmconfig.h"
 #include "frmindex.h"
+#include "frminput1.h"
 #include "frmjointdrw.h"
 #include "frmselectdir.h"
 #include "globals.h"
 #include "helppages.h"
+#include "inputroad.h"
 #include "mouse2d.h"
 #include "screenlanguage.h"
 #include "settings.h"
@@ -336,7 +338,7 @@ void TFrmMain::buildActions()
     TBtnIF->setVisible(DevelopmentMode);
 
     // The windows these open are not part of the program yet.
-    NotBuiltYet = {Inputdata1};
+    NotBuiltYet = {};
     // Never commands of their own.
     for (QAction* a : {Profiles1, Bolts1, Material1})
         a->setEnabled(false);
@@ -358,6 +360,15 @@ void TFrmMain::buildActions()
     });
     // From the menu the protocol opens with every message, warnings included.
     connect(Protocol1, &QAction::triggered, this, [this] { ShowProtocolWindow(3, this); });
+    // The data-file window stands in for the input form while the IF button is down.
+    connect(Inputdata1, &QAction::triggered, this, [this] {
+        if (TBtnIF->isChecked()) {
+            ShowDataFileWindow(this);
+            RefreshChart();
+        } else {
+            ShowInputForm();
+        }
+    });
     connect(InterfaceFile1, &QAction::triggered, this, [this] {
         ShowDataFileWindow(this);
         RefreshChart();
@@ -460,6 +471,7 @@ void TFrmMain::buildPanes()
     LbResearch->setVisible(ResearchMode);
     BtnInput = new QPushButton;
     BtnInput->setObjectName(QStringLiteral("BtnInput"));
+    connect(BtnInput, &QPushButton::clicked, Inputdata1, &QAction::trigger);
     BtnResults = new QPushButton;
     BtnResults->setObjectName(QStringLiteral("BtnResults"));
     connect(BtnResults, &QPushButton::clicked, this, [this] { ShowResultsWindow(this); });
@@ -623,6 +635,56 @@ void TFrmMain::showProjectManager()
     RefreshMainWindow();
 }
 
+void TFrmMain::ShowInputForm()
+{
+    TTable& table = DM().Joint;
+    if (!table.Active() || !current_ || !working_)
+        return;
+    try {
+        // The form edits the record of the project's current joint.
+        if (table.State() == TTableState::Browse)
+            table.Locate("Joint_ID", Project().CurrentJoint());
+    } catch (const EDatabaseError& error) {
+        ShowPlainMessage(error.what());
+        return;
+    }
+    if (!inputForm_) {
+        inputForm_ = new TFrmInput1(*working_, table, this);
+        inputForm_->BtnHelp->setEnabled(true);
+        connect(inputForm_->BtnHelp, &QPushButton::clicked, inputForm_, [] { ShowHelpContext(2401); });
+    }
+    TInputRoadWindow window;
+    window.SetPanelBoxes = [this] { SetPanelBoxes(); };
+    window.ReleaseResultView = [this] {
+        delete chart_;
+        for (QAction* a : {TBtnMpos, TBtnMneg, TBtnMN})
+            a->setChecked(false);
+    };
+    window.SelectResultView = [this](int view) {
+        if (view == kNegativeMoment)
+            TBtnMnegClick();
+        else if (view == kInteraction)
+            TBtnMNClick();
+        else
+            TBtnMposClick();
+    };
+    window.RefreshMainWindow = [this] { RefreshMainWindow(); };
+    TInputRoad road(*inputForm_, table, *working_, *current_, std::move(window));
+    inputForm_->CloseQuery = [&road] { return road.CloseQuery(); };
+    if (inputForm_->Load()) {
+        inputForm_->exec();
+        road.FormClose();
+    } else {
+        // The record could not be read: nothing of it was changed.
+        if (table.Active() && table.State() != TTableState::Browse)
+            table.Cancel();
+        inputForm_->Unhook();
+        RefreshMainWindow();
+    }
+    if (inputForm_)
+        inputForm_->CloseQuery = nullptr;
+}
+
 void TFrmMain::SetJoints(TJointData* current, TJointData* working)
 {
     current_ = current;
@@ -761,7 +823,8 @@ void TFrmMain::RefreshMainWindow()
     DoView2->setChecked(c.viewDown == 2);
     DoView3->setChecked(c.viewDown == 3);
     // 5., 6. Input and results.
-    BtnInput->setEnabled(false);  // the input form is not part of the program yet
+    BtnInput->setEnabled(c.input);
+    enable(Inputdata1, c.input);
     enable(Joint1, c.input);
     BtnResults->setEnabled(c.resultsButton);
     enable(Results1, c.resultsMenu);

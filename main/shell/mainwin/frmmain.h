@@ -27,6 +27,7 @@ class QToolButton;
 class TDrawView;
 class TFrmJointDrw;
 class TJointComponent;
+class TFrmInput1;
 class TJointData;
 class TWinPlace;
 struct TNtcContainer;
@@ -88,6 +89,10 @@ public:
     void ClearResultDisplay();
     /// The project manager; a joint opened there becomes the current joint.
     void showProjectManager();
+    /// The program's one joint input form, shown modally on the project's current joint
+    /// (the working joint loaded from its record); leaving it cancels, commits or
+    /// calculates the joint and refreshes this window.
+    void ShowInputForm();
 
     void DoView1Execute();
     void DoView2Execute();
@@ -213,6 +218,7 @@ private:
     bool splittersPlaced_ = false;
     TWinPlace* WinPlaceMain = nullptr;
     QPointer<QChartView> chart_;
+    QPointer<TFrmInput1> inputForm_;
     TJointData* current_ = nullptr;
     TJointData* working_ = nullptr;
     QAction* curveGroupHolder_ = nullptr;

@@ -1,0 +1,179 @@
+#include "inputroad.h"
+
+#include "frminput1.h"
+#include "frmprotocol.h"
+#include "rundatacheck.h"
+#include "winplace.h"
+
+#include "checkreport.h"
+#include "datfile.h"
+#include "drawslots.h"
+#include "interfacefile.h"
+#include "interfacewriter.h"
+#include "jointdata.h"
+#include "jointtable.h"
+#include "mylib.h"
+#include "plate.h"
+#include "project.h"
+#include "qonchoices.h"
+#include "redrawswitch.h"
+#include "resultreader.h"
+#include "resultstate.h"
+#include "runcalculation.h"
+#include "table.h"
+#include "userpaths.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <exception>
+#include <utility>
+
+int LastCheckResult = 0;
+
+TInputRoad::TInputRoad(TFrmInput1& form, TTable& table, TJointData& working,
+                       TJointData& current, TInputRoadWindow window)
+    : form_(form), table_(table), working_(working), current_(current), window_(std::move(window))
+{
+    ShowProtocol = [this](int level) { ShowProtocolWindow(level, &form_); };
+}
+
+bool TInputRoad::CloseQuery()
+{
+    DrawingEnabled = false;
+    try {
+        if (InputCloseMode == 0)
+            return cancel();
+        if (!commit())
+            return stayOpen();
+        if (InputCloseMode == 2 && !calculate())
+            return stayOpen();
+    } catch (const std::exception& error) {
+        // Whatever failed on the way, the form stays open on what it holds.
+        ShowPlainMessage(error.what());
+        return stayOpen();
+    }
+    // The window underneath keeps the zoom, pan and rotation set in the form.
+    ViewSettings[SavedDrawSlot] = ViewSettings[CurrentDrawSlot];
+    AskOnComponentSwitch = false;
+    return true;
+}
+
+bool TInputRoad::cancel()
+{
+    AskOnComponentSwitch = false;
+    try {
+        if (table_.Active()) {
+            table_.Edit();
+            table_.Cancel();
+            LoadJointFromTable(table_, current_);
+        }
+    } catch (const EDatabaseError& error) {
+        // The form closes all the same: the record was not changed.
+        ShowPlainMessage(error.what());
+    }
+    // The working joint keeps its edits until the next show reads the record again.
+    if (window_.SetPanelBoxes)
+        window_.SetPanelBoxes();
+    return true;
+}
+
+void TInputRoad::flushEdits()
+{
+    // What is being typed in the control with the focus is taken as on leaving it.
+    if (QWidget* focus = QApplication::focusWidget(); focus && form_.isAncestorOf(focus))
+        focus->clearFocus();
+    // The size edits take their text into the joint when they are left changed.
+    static const char* const sizeEdits[] = {
+        "EditDs",  "EditTs",   "EditLs",   "EditBs",  "EditAs",  "EditTbp",
+        "EditHbp", "EditBbp",  "EditE1bp", "EditE2bp", "EditTwp", "EditBwp",
+        "EditHwp", "EditHhb",  "EditLhb",  "EditTwhb", "EditTfhb", "EditBhb"};
+    for (const char* name : sizeEdits)
+        if (auto* edit = form_.findChild<QLineEdit*>(QString::fromLatin1(name)); edit && edit->isModified())
+            emit edit->editingFinished();
+    if (form_.EditEc && form_.EditEc->isModified())
+        emit form_.EditEc->editingFinished();
+    // Then every other plain edit changed and not yet left (the lists' own edits aside).
+    for (QLineEdit* edit : form_.findChildren<QLineEdit*>())
+        if (edit->isModified() && !qobject_cast<QComboBox*>(edit->parentWidget()))
+            emit edit->editingFinished();
+}
+
+bool TInputRoad::commit()
+{
+    if (table_.Active() && table_.State() == TTableState::Browse)
+        table_.Edit();
+    flushEdits();
+    SaveJointToTable(table_, working_, /*append=*/false, [this](TTable& record) {
+        record.FieldByName("M_N_Inter")
+            .SetAsInteger(form_.RBtnLowN->isChecked() ? 1 : form_.RBtnAllN->isChecked() ? 2 : 0);
+        // A component the joint cannot have is stored as absent.
+        const std::pair<const TCheckBoxQon*, const char*> switches[] = {
+            {form_.ChBoxSt, "flag_st"}, {form_.ChBoxBp, "flag_bp"}, {form_.ChBoxWp, "flag_wp"}};
+        for (const auto& [box, column] : switches)
+            if (!box->isEnabled())
+                record.FieldByName(column).SetAsBoolean(false);
+        record.FieldByName("Cod_fp").SetAsFloat(working_.fp->cod);
+    });
+    LoadJointFromTable(table_, current_);
+    ResultsAvailable = false;
+    if (window_.ReleaseResultView)
+        window_.ReleaseResultView();
+    return true;
+}
+
+bool TInputRoad::calculate()
+{
+    CurveKind = kCurveBiLinear;
+    InterfaceFileName = "Input.dat";
+    LastCheckResult =
+        RunDataCheck(Project(), current_, "all", /*interactive=*/false, CheckInputsFromRecord(table_));
+    if (LastCheckResult != 1 && LastCheckResult != 5)
+        return false;  // the check window said why
+    // A data file that was not written is never calculated: an older one would give
+    // results that are not this joint's.
+    if (!WriteInterfaceFileReported(table_, current_, InterfaceFilePath()))
+        return false;
+    ResultsAvailable = RunCalculation(current_);
+    if (!ResultsAvailable) {
+        ShowProtocol(1);
+        return false;
+    }
+    if (current_.Framing == 2) {
+        // A joint of no known sign opens no view of its own.
+        const int sign = current_.MomentSign;
+        if (sign >= 1 && sign <= 4 && window_.SelectResultView)
+            window_.SelectResultView(ResultViewOfMomentSign(sign));
+    } else {
+        ReadFailureMode(current_);
+    }
+    return true;
+}
+
+bool TInputRoad::stayOpen()
+{
+    // The joint stays committed as far as it got; the form goes on editing its record.
+    try {
+        if (table_.Active() && table_.State() == TTableState::Browse)
+            table_.Edit();
+    } catch (const EDatabaseError& error) {
+        ShowPlainMessage(error.what());
+    }
+    DrawingEnabled = true;
+    InputCloseMode = 1;
+    return false;
+}
+
+void TInputRoad::FormClose()
+{
+    form_.Unhook();
+    form_.WinPlaceInput1->IniFileName = SettingsFilePath();
+    form_.WinPlaceInput1->SavePlacement();
+    CurrentDrawSlot = SavedDrawSlot;
+    HighlightedComponent = 0;
+    DrawingEnabled = true;
+    if (window_.RefreshMainWindow)
+        window_.RefreshMainWindow();
+}

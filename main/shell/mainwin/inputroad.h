@@ -1,0 +1,60 @@
+// The way out of the joint input form and the first half of a calculation.
+//
+// Cancelling discards every change of the joint's record since the form was shown and
+// reloads the project's current joint from it. Closing writes the working joint into
+// the record, posts it, reloads the current joint and clears the results shown.
+// Calculating closes as above, then checks the current joint, writes its data file,
+// runs its calculation library and hands the results to the main window; a check that
+// stops or a calculation that fails keeps the form open on the committed joint.
+#pragma once
+
+#include <functional>
+
+class TFrmInput1;
+class TJointData;
+class TTable;
+
+/// The result of the input check of the last calculate request.
+extern int LastCheckResult;
+
+/// What the road asks of the main window.
+struct TInputRoadWindow {
+    std::function<void()> SetPanelBoxes;
+    /// No result view any more: the M–N chart disposed and the three result buttons up.
+    std::function<void()> ReleaseResultView;
+    /// Shows result view `view` (0 positive moment, 1 negative moment, 2 interaction)
+    /// with its button held down.
+    std::function<void(int view)> SelectResultView;
+    std::function<void()> RefreshMainWindow;
+};
+
+class TInputRoad {
+public:
+    /// The form edits `working`, bound to the current record of `table`; `current` is
+    /// the project's current joint, reloaded from that record.
+    TInputRoad(TFrmInput1& form, TTable& table, TJointData& working, TJointData& current,
+               TInputRoadWindow window);
+
+    /// The form's close query, by `InputCloseMode`: true lets the form close.
+    bool CloseQuery();
+    /// After any allowed close: the working joint unhooked, the placement saved, the
+    /// drawing slot given back, the main window refreshed.
+    void FormClose();
+
+    /// Shows the protocol of a failed calculation at `level`; the protocol window by
+    /// default.
+    std::function<void(int level)> ShowProtocol;
+
+private:
+    bool cancel();
+    bool commit();
+    void flushEdits();
+    bool calculate();
+    bool stayOpen();
+
+    TFrmInput1& form_;
+    TTable& table_;
+    TJointData& working_;
+    TJointData& current_;
+    TInputRoadWindow window_;
+};

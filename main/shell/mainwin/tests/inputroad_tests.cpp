@@ -1,0 +1,539 @@
+// Leaving the joint input form through the main window, with the real joint table,
+// input check and calculation libraries: cancel discards, close commits and clears the
+// results, calculate commits, checks, writes the data file, calculates and shows the
+// results, and a check that stops or a calculation that fails keeps the form open.
+#include "frmmain.h"
+#include "inputroad.h"
+
+#include "frmchkdata.h"
+#include "frminput1.h"
+#include "frmprotocol.h"
+#include "globals.h"
+#include "mainwintest.h"
+
+#include "drawslots.h"
+#include "jointcompare.h"
+#include "plate.h"
+#include "protocolconvert.h"
+#include "qonchoices.h"
+#include "redrawswitch.h"
+#include "curvestore.h"
+#include "resultreader.h"
+
+#include "common/files.h"
+
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// A data file without the line that says when it was written.
+std::string dataFileText(const std::string& path)
+{
+    std::istringstream in(fileText(path));
+    std::string text, line;
+    while (std::getline(in, line))
+        if (line.find("Version") == std::string::npos)
+            text += line + "\n";
+    return text;
+}
+
+/// Answers the modal windows that come up while the form is shown: the form runs its
+/// script step by step (each time it is the window in front again), the check window
+/// gets the answer asked for, the protocol window is read and closed.
+class ModalDriver : public QObject {
+public:
+    std::deque<std::function<void(TFrmInput1&)>> formSteps;
+    /// Answers the check window: go on despite warnings by default.
+    void (*checkAnswer)(TFrmChkData&) = [](TFrmChkData& w) { w.BtnIgnore->click(); };
+    std::vector<std::string> seen;  //!< "check", "protocol", in order
+    std::vector<std::string> reports;  //!< the check report of each check window
+    int protocolLevel = 0;
+    QString protocolText;
+    bool ranOut = false;  //!< the form came up again with no step left (it was cancelled)
+
+    ModalDriver()
+    {
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start();
+    }
+
+private:
+    void tick()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (busy_ || !w || !w->isVisible())
+            return;
+        // Handled from a timer of its own: the windows opened on the way run their own
+        // loops, in which this driver has to go on answering.
+        busy_ = true;
+        QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(w)] {
+            busy_ = false;
+            if (w && w->isVisible())
+                handle(*w);
+        });
+    }
+    void handle(QWidget& w)
+    {
+        if (auto* form = dynamic_cast<TFrmInput1*>(&w)) {
+            // A step runs to its end first: the form is in front again while its close
+            // query still runs (between the check and the calculation).
+            if (inStep_)
+                return;
+            inStep_ = true;
+            const struct Done {
+                bool& flag;
+                ~Done() { flag = false; }
+            } done{inStep_};
+            if (formSteps.empty()) {
+                ranOut = true;
+                form->BtnCancel->click();
+                return;
+            }
+            auto step = std::move(formSteps.front());
+            formSteps.pop_front();
+            step(*form);
+        } else if (auto* check = dynamic_cast<TFrmChkData*>(&w)) {
+            seen.push_back("check");
+            reports.push_back(fileText(zub::findFileNoCase(WorkDir, "chkdata.out")));
+            checkAnswer(*check);
+        } else if (auto* protocol = dynamic_cast<TFrmProtocol*>(&w)) {
+            seen.push_back("protocol");
+            protocolLevel = ProtoLevel;
+            protocolText = protocol->MemoProtocol->toPlainText();
+            protocol->close();
+        } else {
+            seen.push_back(w.objectName().toStdString());
+            w.close();
+        }
+    }
+
+    QTimer timer_;
+    bool busy_ = false;
+    bool inStep_ = false;
+};
+
+/// Every column of record `recNo` as text.
+std::vector<std::string> recordOf(const std::string& path, int recNo)
+{
+    TTable t;
+    t.SetFileName(path);
+    t.Open();
+    EXPECT_TRUE(t.MoveTo(recNo));
+    std::vector<std::string> columns;
+    for (int i = 0; i < t.FieldCount(); ++i)
+        columns.push_back(t.Fields(i).FieldName() + "=" +
+                          (t.Fields(i).IsNull() ? std::string("<null>") : t.Fields(i).AsString()));
+    return columns;
+}
+
+/// A project's joint table in a scratch working folder holding one joint, the
+/// program's tables and libraries open, and the main window on that joint.
+class InputRoad : public ::testing::Test {
+protected:
+    mainwintest::Environment env;
+    shelltest::TempFolder work;
+    TJointData current, working;
+    std::unique_ptr<TFrmMain> window;
+    ModalDriver driver;
+
+    void SetUp() override
+    {
+        driver.seen.clear();
+        driver.reports.clear();
+        driver.ranOut = false;
+        driver.protocolLevel = 0;
+        // Each case of a test starts in an empty working folder.
+        std::filesystem::remove_all(work.path);
+        std::filesystem::create_directories(work.path);
+        WorkDir = work.dir();
+        SetOutputLanguage("UK");
+        std::string error;
+        ASSERT_TRUE(DM().OpenLibraryTables(AppDir));
+        ASSERT_TRUE(LoadCalculationLibraries(AppDir, error)) << error;
+        Project().SetDesignCode(1);
+        CreateJointTable(work.path.string(), "P.zdf");
+        JointTableName = "P.zdf";
+        DM().Joint.SetFileName(work.file("P.zdf"));
+        DM().Joint.Open();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        DM().Joint.Close();
+        JointTableName.clear();
+        Project().SetCurrentJoint("<Joint not specified>");
+        Project().SetDesignCode(0);
+        InputCloseMode = 0;
+        DrawingEnabled = true;
+    }
+
+    /// Stores `joint` as the table's only record and opens the main window on it.
+    void Store(TJointData& joint, const std::function<void(TTable&)>& columns = {})
+    {
+        TTable& table = DM().Joint;
+        SaveJointToTable(table, joint, /*append=*/true, columns);
+        table.Last();
+        LoadJointFromTable(table, current);
+        Project().SetCurrentJoint(current.Joint_ID);
+        window = std::make_unique<TFrmMain>();
+        window->SetJoints(&current, &working);
+        window->RefreshMainWindow();
+    }
+    void StoreMomentExample(int sign = 1)
+    {
+        TJointData joint;
+        calciotest::exampleEndPlateJoint(joint);
+        joint.MomentSign = sign;
+        joint.Mb1neg = -120.0;
+        joint.Vb1neg = 80.0;
+        Adjust(joint);
+        Store(joint);
+    }
+
+    /// The example's bolts spread so that a wrench fits beside the column web, and the
+    /// frame braced: the input check finds nothing.
+    static void Adjust(TJointData& j)
+    {
+        j.Braced = 1;
+        jointsamples::bolts(*j.ep->Bolts, "M20", "10.9", 3, {50, 100, 90}, 2, {40, 120, 40});
+    }
+    /// Shows the form through the input button and runs `steps` in it.
+    void Input(std::deque<std::function<void(TFrmInput1&)>> steps)
+    {
+        driver.formSteps = std::move(steps);
+        ASSERT_TRUE(window->BtnInput->isEnabled());
+        window->BtnInput->click();
+        EXPECT_TRUE(driver.formSteps.empty()) << "the form closed before every step ran";
+    }
+    std::string record() const { return work.file("P.zdf"); }
+};
+
+/// A change typed into an edit that was not yet left.
+void typeWithoutLeaving(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setModified(true);
+}
+
+// ------------------------------------------------------------------ cancel and close
+
+TEST_F(InputRoad, CancelAfterEditsLeavesTheRecordAndTheCurrentJointAsBefore)
+{
+    StoreMomentExample();
+    const auto before = recordOf(record(), 1);
+    TJointData reference;
+    LoadJointFromTable(DM().Joint, reference);
+    ResultsAvailable = true;
+    Input({[](TFrmInput1& f) {
+        f.ChBoxCorr->click();
+        typeWithoutLeaving(f.EditLb, "1234");
+        emit f.EditLb->editingFinished();  // reaches the record
+        typeWithoutLeaving(f.EditGap, "7");
+        ASSERT_EQ(DM().Joint.State(), TTableState::Edit);
+        f.BtnCancel->click();
+    }});
+    EXPECT_FALSE(driver.ranOut);
+    EXPECT_EQ(recordOf(record(), 1), before);
+    jointsamples::expectSame(reference, current);
+    EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
+    EXPECT_TRUE(ResultsAvailable);  // cancelling leaves the results shown
+    EXPECT_TRUE(DrawingEnabled);
+    EXPECT_EQ(CurrentDrawSlot, 0);
+}
+
+// Closing commits what was typed, also in an edit not yet left, reloads the current
+// joint and clears the results; also when nothing was changed, and also through the
+// window's own close command.
+TEST_F(InputRoad, CloseCommitsTheJointAndReleasesTheResultView)
+{
+    struct Case {
+        const char* name;
+        bool change;
+        bool closeCommand;
+    };
+    const Case cases[] = {{"edited, Close", true, false},
+                          {"unchanged, Close", false, false},
+                          {"edited, window's close command", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StoreMomentExample(3);
+        ResultsAvailable = true;
+        window->RefreshMainWindow();
+        window->TBtnMneg->trigger();
+        ASSERT_TRUE(window->TBtnMneg->isChecked());
+        Input({[&c](TFrmInput1& f) {
+            if (c.change)
+                typeWithoutLeaving(f.EditLb, "1234");
+            if (c.closeCommand)
+                f.close();
+            else
+                f.BtnClose->click();
+        }});
+        EXPECT_FALSE(ResultsAvailable);
+        for (QAction* a : {window->TBtnMpos, window->TBtnMneg, window->TBtnMN})
+            EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+        EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
+        const double length = c.change ? 1234.0 : 6000.0;
+        EXPECT_DOUBLE_EQ(DM().Joint.FieldByName("L_b").AsFloat(), length);
+        EXPECT_DOUBLE_EQ(current.b->L, length);
+        EXPECT_FALSE(window->TBtnMpos->isEnabled());
+    }
+}
+
+TEST_F(InputRoad, SimpleJointStoresADisabledStiffenerSwitchAsAbsent)
+{
+    TJointData joint;
+    calciotest::exampleHeaderPlateJoint(joint);
+    Store(joint, [](TTable& t) { t.FieldByName("flag_st").SetAsBoolean(true); });
+    ASSERT_TRUE(DM().Joint.FieldByName("flag_st").AsBoolean());
+    Input({[](TFrmInput1& f) {
+        EXPECT_FALSE(f.ChBoxSt->isEnabled());
+        f.BtnClose->click();
+    }});
+    EXPECT_FALSE(DM().Joint.FieldByName("flag_st").AsBoolean());
+    EXPECT_FALSE(current.flag_st);
+}
+
+// ------------------------------------------------------------------ calculate
+
+// The joint calculated through the form gives the data file and the results that the
+// library gives for the stored joint's own data file; a check that only warns, and
+// that the user goes on from, calculates alike.
+TEST_F(InputRoad, CalculateGivesTheLibrarysResultsForTheJoint)
+{
+    struct Case {
+        const char* name;
+        void (*fill)(TJointData&);
+        bool warning;  // the beam's shear is missing: the check warns
+    };
+    const Case cases[] = {{"extended end plate", calciotest::exampleEndPlateJoint, false},
+                          {"extended end plate, warned", calciotest::exampleEndPlateJoint, true},
+                          {"header plate", calciotest::exampleHeaderPlateJoint, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        TJointData joint;
+        c.fill(joint);
+        if (joint.Framing == 2) {
+            Adjust(joint);
+        } else {
+            // The rows' end distance given: the check finds nothing.
+            jointsamples::boltLayout(*joint.ep->Bolts, "M20", "8.8", 2, {50, 100, 50}, 2, {35, 80, 35});
+            joint.ep->Bolts->Bolt.ShearInThread = true;
+        }
+        if (c.warning)
+            joint.Vb1 = 0.0;
+        Store(joint, [&c](TTable& t) {
+            if (c.warning)
+                t.FieldByName("flag_force").SetAsBoolean(true);
+        });
+        // The library on the stored joint's own data file.
+        InterfaceFileName = "expected.dat";
+        WriteInterfaceFile(DM().Joint, current, work.file("expected.dat"));
+        ASSERT_TRUE(RunCalculation(current));
+        const std::string results = zub::findFileNoCase(WorkDir, "results1.out");
+        const std::string expected = fileText(results);
+        ASSERT_FALSE(expected.empty());
+        std::filesystem::remove(results);
+        InterfaceFileName = "other.dat";
+
+        Input({[](TFrmInput1& f) { f.BtnCalc->click(); }});
+        EXPECT_FALSE(driver.ranOut) << "the form stayed open";
+        EXPECT_EQ(LastCheckResult, c.warning ? 5 : 1);
+        EXPECT_EQ(driver.seen, std::vector<std::string>(c.warning ? 1 : 0, "check"));
+        EXPECT_TRUE(ResultsAvailable);
+        EXPECT_EQ(InterfaceFileName, "Input.dat");
+        EXPECT_EQ(dataFileText(work.file("Input.dat")), dataFileText(work.file("expected.dat")));
+        EXPECT_EQ(fileText(zub::findFileNoCase(WorkDir, "results1.out")), expected);
+        if (joint.Framing == 2) {
+            EXPECT_TRUE(window->TBtnMpos->isChecked());
+            EXPECT_EQ(MomentView, kPositiveMoment);
+        } else {
+            EXPECT_FALSE(ResultTexts().FailureModeText.empty());
+        }
+        EXPECT_EQ(CurrentDrawSlot, 0);
+        EXPECT_TRUE(DrawingEnabled);
+    }
+}
+
+TEST_F(InputRoad, MomentSignChoosesTheResultViewAfterTheCalculation)
+{
+    struct Case {
+        int sign;
+        int view;
+    };
+    const Case cases[] = {{1, kPositiveMoment}, {2, kNegativeMoment}, {3, kPositiveMoment},
+                          {4, kInteraction}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        TearDown();
+        SetUp();
+        StoreMomentExample(c.sign);
+        MomentView = -1;
+        Input({[](TFrmInput1& f) { f.BtnCalc->click(); }});
+        ASSERT_TRUE(ResultsAvailable) << ::testing::PrintToString(driver.seen);
+        EXPECT_EQ(MomentView, c.view);
+        QAction* down[] = {window->TBtnMpos, window->TBtnMneg, window->TBtnMN};
+        for (int v = 0; v < 3; ++v)
+            EXPECT_EQ(down[v]->isChecked(), v == c.view) << v;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A joint the input check stops (the frame's bracing is not chosen) stays in the form,
+// committed: a later cancel discards only what was changed after the refusal.
+TEST_F(InputRoad, JointFailingTheCheckStaysInTheFormCommitted)
+{
+    struct Case {
+        const char* name;
+        void (*answer)(TFrmChkData&);
+        int result;
+    };
+    const Case cases[] = {{"stopped", [](TFrmChkData& w) { w.BtnClose->click(); }, 3},
+                          {"window closed", [](TFrmChkData& w) { w.reject(); }, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        TJointData joint;
+        calciotest::exampleEndPlateJoint(joint);
+        Adjust(joint);
+        joint.Braced = 0;
+        Store(joint);
+        driver.checkAnswer = c.answer;
+        int repaints = 0;
+        Input({[](TFrmInput1& f) {
+                   f.ChBoxCorr->click();
+                   f.BtnCalc->click();
+               },
+               [&](TFrmInput1& f) {
+                   EXPECT_TRUE(f.isVisible());
+                   EXPECT_EQ(InputCloseMode, 1);
+                   EXPECT_EQ(DM().Joint.State(), TTableState::Edit);
+                   EXPECT_TRUE(DrawingEnabled);
+                   repaints = f.RepaintRequests();
+                   f.RedrawJoint();
+                   EXPECT_EQ(f.RepaintRequests(), repaints + 1);  // repaints follow edits
+                   typeWithoutLeaving(f.EditLb, "1234");
+                   emit f.EditLb->editingFinished();
+                   f.BtnCancel->click();
+               }});
+        EXPECT_EQ(driver.seen, std::vector<std::string>{"check"});
+        EXPECT_EQ(LastCheckResult, c.result);
+        EXPECT_FALSE(ResultsAvailable);
+        EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "Input.dat"));
+        EXPECT_TRUE(DM().Joint.FieldByName("Corrosive").AsBoolean());
+        EXPECT_DOUBLE_EQ(DM().Joint.FieldByName("L_b").AsFloat(), 6000.0);
+        EXPECT_DOUBLE_EQ(current.b->L, 6000.0);
+    }
+}
+
+// A joint that no library calculates (a moment joint with flange cleats, taken on
+// despite the check in development mode) shows the protocol at its first level and
+// stays in the form; a later cancel keeps the committed joint.
+TEST_F(InputRoad, JointFailingInTheLibraryShowsTheProtocolAndStaysInTheForm)
+{
+    DevelopmentMode = true;
+    TJointData joint;
+    calciotest::exampleEndPlateJoint(joint);
+    Adjust(joint);
+    joint.SetCodConn(4);
+    Store(joint);
+    driver.checkAnswer = [](TFrmChkData& w) { w.BtnIgnoreDev->click(); };
+    Input({[](TFrmInput1& f) {
+               f.ChBoxCorr->click();
+               f.BtnCalc->click();
+           },
+           [](TFrmInput1& f) {
+               EXPECT_EQ(InputCloseMode, 1);
+               EXPECT_EQ(DM().Joint.State(), TTableState::Edit);
+               EXPECT_TRUE(DrawingEnabled);
+               f.BtnCancel->click();
+           }});
+    DevelopmentMode = false;
+    EXPECT_EQ(driver.seen, (std::vector<std::string>{"check", "protocol"}));
+    EXPECT_EQ(LastCheckResult, 5);
+    EXPECT_EQ(driver.protocolLevel, 1);
+    EXPECT_TRUE(driver.protocolText.contains("not yet released")) << driver.protocolText.toStdString();
+    EXPECT_FALSE(ResultsAvailable);
+    for (QAction* a : {window->TBtnMpos, window->TBtnMneg, window->TBtnMN})
+        EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+    EXPECT_TRUE(DM().Joint.FieldByName("Corrosive").AsBoolean());
+    EXPECT_TRUE(current.Loaded);
+}
+
+}  // namespace
+
+namespace {
+
+// The check buttons check the working joint, the page in front or all of it, and show
+// the findings; the form stays open.
+TEST_F(InputRoad, CheckButtonsShowTheFindingsOfThePageInFrontOrOfAll)
+{
+    TJointData joint;
+    calciotest::exampleEndPlateJoint(joint);
+    Adjust(joint);
+    joint.Braced = 0;  // a finding of the general page
+    Store(joint);
+    Input({[](TFrmInput1& f) {
+        f.PageCtrl->setCurrentWidget(f.TabSheetMembers);
+        f.BtnCheckData->click();
+        f.PageCtrl->setCurrentWidget(f.TabSheetGeneral);
+        f.BtnCheckData->click();
+        f.BtnCheckAllData->click();
+        EXPECT_TRUE(f.isVisible());
+        f.BtnCancel->click();
+    }});
+    ASSERT_EQ(driver.seen, std::vector<std::string>(3, "check"));
+    const char* bracing = "Bracing not selected";
+    EXPECT_EQ(driver.reports[0].find(bracing), std::string::npos);
+    EXPECT_NE(driver.reports[1].find(bracing), std::string::npos);
+    EXPECT_NE(driver.reports[2].find(bracing), std::string::npos);
+}
+
+// The input command needs an open joint table; with the IF button down it opens the
+// data-file window instead of the form.
+TEST_F(InputRoad, InputCommandOpensTheFormOrTheDataFileWindow)
+{
+    StoreMomentExample();
+    EXPECT_TRUE(window->Inputdata1->isEnabled());
+    window->TBtnIF->setChecked(true);
+    window->Inputdata1->trigger();
+    EXPECT_EQ(driver.seen, std::vector<std::string>{"FrmDatFile"});
+    window->TBtnIF->setChecked(false);
+    Input({[](TFrmInput1& f) { f.BtnCancel->click(); }});
+    EXPECT_FALSE(driver.ranOut);
+    DM().Joint.Close();
+    window->RefreshMainWindow();
+    EXPECT_FALSE(window->BtnInput->isEnabled());
+    EXPECT_FALSE(window->Inputdata1->isEnabled());
+}
+
+}  // namespace
