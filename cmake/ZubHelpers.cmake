@@ -1,18 +1,28 @@
 # The folder of this file: helpers below refer to sources kept beside it.
 set(ZUB_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# zub_test_program(name folder SOURCES ... LIBS ...)
+# The program of a test or benchmark, written into `folder` of the build, with the
+# program directory (ZUB_PROGRAM_DIR) and the source tree (ZUB_SOURCE_DIR) at hand and
+# the known leaks of system libraries suppressed.
+function(zub_test_program name folder)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${ZUB_CMAKE_DIR}/lsan_suppressions.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"
+    ZUB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
+  add_dependencies(${name} zub_data)
+endfunction()
+
 # zub_add_gtest(name SOURCES ... LIBS ...)
 # One GoogleTest executable, registered with CTest test by test. Tests run with the
 # program directory at hand (ZUB_PROGRAM_DIR) and headless for Qt.
 function(zub_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES} ${ZUB_CMAKE_DIR}/lsan_suppressions.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-    ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"
-    ZUB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_dependencies(${name} zub_data)
+  zub_test_program(${name} tests SOURCES ${ARG_SOURCES}
+    LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
@@ -23,13 +33,8 @@ endfunction()
 # (xvfb-run, Mesa); without xvfb-run it runs headless, where those tests skip and say why.
 function(zub_add_xvfb_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES} ${ZUB_CMAKE_DIR}/lsan_suppressions.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE
-    ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"
-    ZUB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_dependencies(${name} zub_data)
+  zub_test_program(${name} tests SOURCES ${ARG_SOURCES}
+    LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
     add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
@@ -47,20 +52,15 @@ endfunction()
 # A Google Benchmark program; CTest runs it once, briefly, so it keeps compiling and running.
 function(zub_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES} ${ZUB_CMAKE_DIR}/lsan_suppressions.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
-  target_compile_definitions(${name} PRIVATE
-    ZUB_PROGRAM_DIR="${ZUB_PROGRAM_DIR}"
-    ZUB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  zub_test_program(${name} bench SOURCES ${ARG_SOURCES}
+    LIBS ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   if(ZUB_SANITIZE)
     # With UBSan at -O2, GCC 12 compiles Google Benchmark's range-for so that it runs no
     # iteration at all. The benchmark's own loop stays without UBSan; the code it
     # measures keeps every sanitizer.
     target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
   endif()
-  add_dependencies(${name} zub_data)
   if(ZUB_TESTS)
     add_test(NAME ${name}.once COMMAND ${name} --benchmark_min_time=0.001)
     # A benchmark that cannot run its case reports an error but still exits 0.

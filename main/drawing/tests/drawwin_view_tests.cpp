@@ -42,14 +42,9 @@ protected:
     }
     void TearDown() override { Project().SetCurrentJoint("<Joint not specified>"); }
 
-    /// A drag with the left button from `from` to `to`, through mouse events.
     static void Drag(QWidget& w, QPoint from, QPoint to, Qt::KeyboardModifiers mods = {})
     {
-        QTest::mousePress(&w, Qt::LeftButton, mods, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), w.mapToGlobal(QPointF(to)),
-                         Qt::NoButton, Qt::LeftButton, mods);
-        QApplication::sendEvent(&w, &move);
-        QTest::mouseRelease(&w, Qt::LeftButton, mods, to);
+        viewtest::LeftDrag(w, from, to, mods);
     }
 
     shelltest::UserFolders user;

@@ -99,11 +99,7 @@ TEST_F(DrawWindowTest, ShowTakesOverTheSlotAndCloseHandsItBack)
     EXPECT_TRUE(w.MmView2->isChecked());
 
     // A zoom drag here carries over to the main window through the Close command.
-    QTest::mousePress(w.PBoxDraw, Qt::LeftButton, {}, {100, 50});
-    QMouseEvent move(QEvent::MouseMove, QPointF(100, 150), w.PBoxDraw->mapToGlobal(QPointF(100, 150)),
-                     Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w.PBoxDraw, &move);
-    QTest::mouseRelease(w.PBoxDraw, Qt::LeftButton, {}, {100, 150});
+    viewtest::LeftDrag(*w.PBoxDraw, {100, 50}, {100, 150});
     EXPECT_NEAR(ViewSettings[3].Zoom2D, 4.0, 1e-5);
     QSignalSpy handedBack(&w, &TFrmJointDrw::handedBack);
     w.Exit1->trigger();

@@ -53,15 +53,7 @@ protected:
     }
     void TearDown() override { Project().SetCurrentJoint("<Joint not specified>"); }
 
-    /// A left-button drag in the view, through mouse events.
-    static void Drag(QWidget& w, QPoint from, QPoint to)
-    {
-        QTest::mousePress(&w, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), w.mapToGlobal(QPointF(to)),
-                         Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(&w, &move);
-        QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
-    }
+    static void Drag(QWidget& w, QPoint from, QPoint to) { viewtest::LeftDrag(w, from, to); }
 
     shelltest::UserFolders user;
     drawtest::DeliveredTables tables;

@@ -1,11 +1,15 @@
 // Picture checks of the view tests: how much of a picture is drawn, how far two
-// pictures differ, and the reference pictures kept beside the tests.
+// pictures differ, and the reference pictures kept beside the tests; and the mouse drag
+// that the tests make on a view.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QString>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,16 @@ inline void ExpectLikeReference(const QImage& image, const char* dir, const QStr
                              reference.convertToFormat(QImage::Format_RGB32)),
               tolerance)
         << file.toStdString();
+}
+
+/// A drag with the left button on `w` from `from` to `to`, through mouse events.
+inline void LeftDrag(QWidget& w, QPoint from, QPoint to, Qt::KeyboardModifiers mods = {})
+{
+    QTest::mousePress(&w, Qt::LeftButton, mods, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), w.mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, mods);
+    QApplication::sendEvent(&w, &move);
+    QTest::mouseRelease(&w, Qt::LeftButton, mods, to);
 }
 
 /// The same with the references of the drawing tests.

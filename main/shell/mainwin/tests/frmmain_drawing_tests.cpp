@@ -10,9 +10,9 @@
 #include "frmjointdrw.h"
 #include "mouse2d.h"
 
+#include "main/drawing/tests/viewpictures.h"
+
 #include <QApplication>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -21,37 +21,32 @@
 
 namespace {
 
-/// A drag of pane `from` dropped onto pane `to`, as the platform delivers it.
-void dropPane(TFrmMain& w, TPane from, TPane to)
-{
-    TPaneBox* target = w.PaneBox(to);
-    QMimeData mime;
-    mime.setData(TPaneBox::MimeType, QByteArray::number(static_cast<int>(from)));
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
+using mainwintest::dropPane;
 
-/// A left-button drag on `w` from `from` to `to`, through mouse events.
-void drag(QWidget& w, QPoint from, QPoint to)
-{
-    QTest::mousePress(&w, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), w.mapToGlobal(QPointF(to)), Qt::NoButton,
-                     Qt::LeftButton, {});
-    QApplication::sendEvent(&w, &move);
-    QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
-}
-
-struct DrawingPane : mainwintest::Environment {
-    mainwintest::CalculatedJoint joint;
-    DrawingPane() { ViewSettings[0] = DefaultViewSettings(); }
-    ~DrawingPane()
+/// The main window shown on the calculated example joint, slot 0 at its defaults.
+class FrmMainDrawing : public ::testing::Test {
+protected:
+    void SetUp() override
     {
+        ASSERT_EQ(joint.error, "");
+        ViewSettings[0] = DefaultViewSettings();
+        w = std::make_unique<TFrmMain>();
+        w->SetJoints(&joint.current, &joint.working);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        ResultsAvailable = false;
         CurrentDrawSlot = 0;
         ViewSettings[0] = DefaultViewSettings();
+        EXPECT_TRUE(env.messages.empty());
     }
+
+    mainwintest::Environment env;
+    mainwintest::CalculatedJoint joint;
+    std::unique_ptr<TFrmMain> w;
 };
 
 }  // namespace
@@ -59,153 +54,127 @@ struct DrawingPane : mainwintest::Environment {
 // Shown, the pane shows the 3D view (here, with no OpenGL, the flat drawing with its
 // notice); the view commands switch slot 0 between its flat and its 3D view, and the
 // drawing popup's view items press the main window's buttons.
-TEST(FrmMainDrawing, ViewCommandsSwitchTheDrawingPane)
+TEST_F(FrmMainDrawing, ViewCommandsSwitchTheDrawingPane)
 {
-    DrawingPane env;
-    ASSERT_EQ(env.joint.error, "");
-    TFrmMain w;
-    w.SetJoints(&env.joint.current, &env.joint.working);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(ViewSettings[0].ViewKind, 3);
-    EXPECT_TRUE(w.DoView3->isEnabled());
-    EXPECT_TRUE(w.DoView3->isChecked());
-    EXPECT_TRUE(w.PV3DJoint->isVisible());
-    EXPECT_FALSE(w.PBoxJoint->isVisible());
+    EXPECT_TRUE(w->DoView3->isEnabled());
+    EXPECT_TRUE(w->DoView3->isChecked());
+    EXPECT_TRUE(w->PV3DJoint->isVisible());
+    EXPECT_FALSE(w->PBoxJoint->isVisible());
     if (!OpenGLAvailable()) {
-        EXPECT_FALSE(qobject_cast<TDrawView*>(w.PV3DJoint)->Notice().isEmpty());
+        EXPECT_FALSE(qobject_cast<TDrawView*>(w->PV3DJoint)->Notice().isEmpty());
     }
     const TSlotWidgets bound = DrawSlotWidgets(0);
-    EXPECT_EQ(bound.container, w.PBoxDrawing);
-    EXPECT_EQ(bound.view2D, w.PBoxJoint);
-    EXPECT_EQ(bound.view3D, w.PV3DJoint);
+    EXPECT_EQ(bound.container, w->PBoxDrawing);
+    EXPECT_EQ(bound.view2D, w->PBoxJoint);
+    EXPECT_EQ(bound.view3D, w->PV3DJoint);
 
     struct Step {
         QAction* action;
         int kind;
     };
-    for (const Step& step : {Step{w.DoView1, 1}, Step{w.DoView2, 2}, Step{w.DoView3, 3}, Step{w.DoView1, 1}}) {
+    for (const Step& step : {Step{w->DoView1, 1}, Step{w->DoView2, 2}, Step{w->DoView3, 3}, Step{w->DoView1, 1}}) {
         SCOPED_TRACE(step.kind);
         step.action->trigger();
         EXPECT_EQ(ViewSettings[0].ViewKind, step.kind);
         EXPECT_TRUE(step.action->isChecked());
-        EXPECT_EQ(w.PBoxJoint->isVisible(), step.kind != 3);
-        EXPECT_EQ(w.PV3DJoint->isVisible(), step.kind == 3);
+        EXPECT_EQ(w->PBoxJoint->isVisible(), step.kind != 3);
+        EXPECT_EQ(w->PV3DJoint->isVisible(), step.kind == 3);
     }
     // The popup of the pane's drawing acts on slot 0 and the main window follows.
-    w.FrmJointDrw->ShowPopup(0, QPoint());
-    EXPECT_TRUE(w.FrmJointDrw->PmDragDrop->isVisible());
-    w.FrmJointDrw->PmView2->trigger();
+    w->FrmJointDrw->ShowPopup(0, QPoint());
+    EXPECT_TRUE(w->FrmJointDrw->PmDragDrop->isVisible());
+    w->FrmJointDrw->PmView2->trigger();
     EXPECT_EQ(ViewSettings[0].ViewKind, 2);
-    EXPECT_TRUE(w.DoView2->isChecked());
-    EXPECT_TRUE(w.PBoxJoint->isVisible());
-    EXPECT_TRUE(env.messages.empty());
+    EXPECT_TRUE(w->DoView2->isChecked());
+    EXPECT_TRUE(w->PBoxJoint->isVisible());
 }
 
 // The drawing menu item shows the drawing window modally on the current joint: it
 // takes slot 0's settings (drag-and-drop mode becomes zoom), and its Close command
 // hands what was chosen there back to the main window.
-TEST(FrmMainDrawing, JointDrawingOpensTheDrawingWindowModally)
+TEST_F(FrmMainDrawing, JointDrawingOpensTheDrawingWindowModally)
 {
-    DrawingPane env;
-    ASSERT_EQ(env.joint.error, "");
-    TFrmMain w;
-    w.SetJoints(&env.joint.current, &env.joint.working);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.DoView1->trigger();
+    w->DoView1->trigger();
     ViewSettings[0].Mouse2D = 0;
-    w.RefreshMainWindow();
-    ASSERT_TRUE(w.Joint1->isEnabled());
+    w->RefreshMainWindow();
+    ASSERT_TRUE(w->Joint1->isEnabled());
 
     bool answered = false;
     QTimer::singleShot(0, [&] {
         auto* drawing = qobject_cast<TFrmJointDrw*>(QApplication::activeModalWidget());
-        ASSERT_EQ(drawing, w.FrmJointDrw);
+        ASSERT_EQ(drawing, w->FrmJointDrw);
         answered = true;
         EXPECT_EQ(CurrentDrawSlot, DrawWindowSlot);
         EXPECT_EQ(ViewSettings[DrawWindowSlot].Mouse2D, 1);
-        EXPECT_EQ(drawing->PBoxDraw->Joint(), &env.joint.current);
+        EXPECT_EQ(drawing->PBoxDraw->Joint(), &joint.current);
         EXPECT_TRUE(drawing->PBoxDraw->isVisible());
         drawing->PBoxDraw->repaint();
-        EXPECT_EQ(ElementListJoint, &env.joint.current);
+        EXPECT_EQ(ElementListJoint, &joint.current);
         drawing->SetViewKind(DrawWindowSlot, 2);
         drawing->Exit1->trigger();
     });
-    w.Joint1->trigger();
+    w->Joint1->trigger();
     ASSERT_TRUE(answered);
-    EXPECT_FALSE(w.FrmJointDrw->isVisible());
+    EXPECT_FALSE(w->FrmJointDrw->isVisible());
     EXPECT_EQ(CurrentDrawSlot, 0);
     EXPECT_EQ(ViewSettings[0].ViewKind, 2);
     EXPECT_EQ(ViewSettings[0].Mouse2D, 1);
-    EXPECT_TRUE(w.DoView2->isChecked());
-    EXPECT_TRUE(w.PBoxJoint->isVisible());
-    EXPECT_TRUE(env.messages.empty());
+    EXPECT_TRUE(w->DoView2->isChecked());
+    EXPECT_TRUE(w->PBoxJoint->isVisible());
 }
 
-// Without a joint table the command is disabled; a double click on the drawing opens
-// the window beside the main window only when there are results.
-TEST(FrmMainDrawing, DrawingWindowOnlyForAJointAndDoubleClickOnlyWithResults)
+// A double click on the drawing opens the window beside the main window only when
+// there are results; without a joint table the drawing command is disabled.
+TEST_F(FrmMainDrawing, DoubleClickOnlyWithResultsAndTheCommandOnlyWithAJointTable)
 {
-    DrawingPane env;
-    ASSERT_EQ(env.joint.error, "");
-    TFrmMain w;
-    w.SetJoints(&env.joint.current, &env.joint.working);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.DoView1->trigger();
-    ResultsAvailable = false;
-    QTest::mouseDClick(w.PBoxJoint, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_FALSE(w.FrmJointDrw->isVisible());
+    w->DoView1->trigger();
+    QTest::mouseDClick(w->PBoxJoint, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(w->FrmJointDrw->isVisible());
     ResultsAvailable = true;
-    QTest::mouseDClick(w.PBoxJoint, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_TRUE(w.FrmJointDrw->isVisible());
-    EXPECT_FALSE(w.FrmJointDrw->isModal());
+    QTest::mouseDClick(w->PBoxJoint, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(w->FrmJointDrw->isVisible());
+    EXPECT_FALSE(w->FrmJointDrw->isModal());
     EXPECT_EQ(CurrentDrawSlot, DrawWindowSlot);
-    w.FrmJointDrw->Exit1->trigger();
+    w->FrmJointDrw->Exit1->trigger();
     EXPECT_EQ(CurrentDrawSlot, 0);
-    ResultsAvailable = false;
+
     DM().Joint.Close();
-    w.RefreshMainWindow();
-    EXPECT_FALSE(w.Joint1->isEnabled());
+    w->RefreshMainWindow();
+    EXPECT_FALSE(w->Joint1->isEnabled());
 }
 
 // Dragged onto another pane, the drawing goes with its views and its slot binding, and
 // its flat view still zooms with a left drag; in drag-and-drop mode the view leaves the
 // press to the pane.
-TEST(FrmMainDrawing, PaneSwapKeepsTheDrawingViewsAndTheirMouse)
+TEST_F(FrmMainDrawing, PaneSwapKeepsTheDrawingViewsAndTheirMouse)
 {
-    DrawingPane env;
-    ASSERT_EQ(env.joint.error, "");
-    TFrmMain w;
-    w.SetJoints(&env.joint.current, &env.joint.working);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.DoView1->trigger();
-    dropPane(w, TPane::LeftTop, TPane::Right);
-    EXPECT_EQ(w.PaneBox(TPane::Right)->Scroll->widget(), w.PBoxDrawing);
-    EXPECT_EQ(w.PaneBox(TPane::LeftTop)->Scroll->widget(), w.PBoxResult);
-    EXPECT_EQ(DrawSlotWidgets(0).container, w.PBoxDrawing);
-    EXPECT_TRUE(w.PBoxJoint->isVisible());
-    EXPECT_TRUE(w.PaneBox(TPane::Right)->isAncestorOf(w.PBoxJoint));
+    w->DoView1->trigger();
+    dropPane(*w, TPane::LeftTop, TPane::Right);
+    EXPECT_EQ(w->PaneBox(TPane::Right)->Scroll->widget(), w->PBoxDrawing);
+    EXPECT_EQ(w->PaneBox(TPane::LeftTop)->Scroll->widget(), w->PBoxResult);
+    EXPECT_EQ(DrawSlotWidgets(0).container, w->PBoxDrawing);
+    EXPECT_TRUE(w->PBoxJoint->isVisible());
+    EXPECT_TRUE(w->PaneBox(TPane::Right)->isAncestorOf(w->PBoxJoint));
 
     ViewSettings[0].Mouse2D = 1;
     const float zoom = ViewSettings[0].Zoom2D;
-    drag(*w.PBoxJoint, {30, 30}, {30, 130});   // 100 pixels down: ten times larger
+    viewtest::LeftDrag(*w->PBoxJoint, {30, 30}, {30, 130});   // 100 pixels down: ten times larger
     EXPECT_NEAR(ViewSettings[0].Zoom2D, zoom * 10, zoom * 1e-4);
     EXPECT_FALSE(Mouse2D().Dragging());
 
     ViewSettings[0].Mouse2D = 0;
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 30), w.PBoxJoint->mapToGlobal(QPointF(30, 30)),
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 30), w->PBoxJoint->mapToGlobal(QPointF(30, 30)),
                       Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w.PBoxJoint, &press);
+    QApplication::sendEvent(w->PBoxJoint, &press);
+    EXPECT_FALSE(press.isAccepted());
     EXPECT_FALSE(Mouse2D().Dragging());
-    QTest::mouseRelease(w.PBoxJoint, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseRelease(w->PBoxJoint, Qt::LeftButton, {}, QPoint(30, 30));
 
     // Back again: the 3D view goes along too.
-    dropPane(w, TPane::Right, TPane::LeftTop);
-    w.DoView3->trigger();
-    EXPECT_EQ(w.PaneBox(TPane::LeftTop)->Scroll->widget(), w.PBoxDrawing);
-    EXPECT_TRUE(w.PV3DJoint->isVisible());
-    EXPECT_TRUE(w.PaneBox(TPane::LeftTop)->isAncestorOf(w.PV3DJoint));
+    dropPane(*w, TPane::Right, TPane::LeftTop);
+    w->DoView3->trigger();
+    EXPECT_EQ(w->PaneBox(TPane::LeftTop)->Scroll->widget(), w->PBoxDrawing);
+    EXPECT_TRUE(w->PV3DJoint->isVisible());
+    EXPECT_TRUE(w->PaneBox(TPane::LeftTop)->isAncestorOf(w->PV3DJoint));
 }

@@ -34,19 +34,7 @@
 
 namespace {
 
-/// A drag of pane `from` dropped onto pane `to`, as the platform delivers it.
-void dropPane(TFrmMain& w, TPane from, TPane to)
-{
-    TPaneBox* target = w.PaneBox(to);
-    QMimeData mime;
-    mime.setData(TPaneBox::MimeType, QByteArray::number(static_cast<int>(from)));
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
+using mainwintest::dropPane;
 
 QWidget* shown(TFrmMain& w, TPane pane)
 {

@@ -4,6 +4,7 @@
 
 #include "shelltest.h"
 
+#include "frmmain.h"
 #include "settings.h"
 
 #include "jointdata.h"
@@ -19,6 +20,12 @@
 #include "table.h"
 
 #include "main/calcio/tests/examplejoints.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
@@ -43,6 +50,20 @@ struct Environment : shelltest::UserFolders {
         SetProgramLanguage("none-open");
     }
 };
+
+/// A drag of pane `from` dropped onto pane `to` of `w`, as the platform delivers it.
+inline void dropPane(TFrmMain& w, TPane from, TPane to)
+{
+    TPaneBox* target = w.PaneBox(to);
+    QMimeData mime;
+    mime.setData(TPaneBox::MimeType, QByteArray::number(static_cast<int>(from)));
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
 
 /// The delivered extended end-plate joint (IPE 360 to HEB 300) stored in a fresh joint
 /// table of a scratch working directory, loaded back from it as the current joint and

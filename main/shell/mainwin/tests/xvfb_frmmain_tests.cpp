@@ -9,7 +9,8 @@
 #include "drawview.h"
 #include "frmjointdrw.h"
 #include "view3d.h"
-#include "viewpictures.h"
+
+#include "main/drawing/tests/viewpictures.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,16 +24,6 @@
 namespace {
 
 constexpr const char* references = "main/shell/mainwin/tests/data";
-
-/// A left-button drag on `w` from `from` to `to`, through mouse events.
-void drag(QWidget& w, QPoint from, QPoint to)
-{
-    QTest::mousePress(&w, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), w.mapToGlobal(QPointF(to)), Qt::NoButton,
-                     Qt::LeftButton, {});
-    QApplication::sendEvent(&w, &move);
-    QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
-}
 
 }  // namespace
 
@@ -69,7 +60,7 @@ TEST(FrmMainOnADisplay, DrawingPaneAndDrawingWindowShowTheJointIn3D)
     viewtest::ExpectLikeReference(shot, references, QStringLiteral("main_window_3d"), 0.03);
 
     // Turned in the pane: slot 0's camera, a new picture.
-    drag(*pane, {100, 100}, {160, 100});
+    viewtest::LeftDrag(*pane, {100, 100}, {160, 100});
     EXPECT_NEAR(ViewSettings[0].Angle2, -0.4 + 60 * std::numbers::pi / 180, 1e-5);
     EXPECT_GT(viewtest::DifferentShare(before, pane->grabFramebuffer()), 0.01);
 
