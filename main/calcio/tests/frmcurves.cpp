@@ -12,6 +12,7 @@
 
 #include "curveaxes.h"
 #include "curvestore.h"
+#include "pixels.h"
 #include "resultreader.h"
 #include "resultstate.h"
 
@@ -23,6 +24,8 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -418,4 +421,43 @@ TEST_F(CurvesFixture, PrintAndSaveTheDiagram)
     p.end();
     EXPECT_GT(countColour(picture, kGreen), 30);
     EXPECT_TRUE(user.messages.empty());
+}
+
+// A font tried in the font dialog shows at once and moves the inner box; a cancelled
+// dialog leaves the font as it was. The colour dialog gives the diagram its background.
+TEST_F(CurvesFixture, FontAndBackgroundOfTheDiagram)
+{
+    ASSERT_TRUE(calculated);
+    TfrmCurves w;
+    show(w);
+    const QFont before = w.PaintBox1->font();
+    const QRect inner = w.PaintBox2->geometry();
+    QFont large(before);
+    large.setPointSize(16);
+    QRect tried;
+    w.AskFont = [&](QFont&, QWidget*, std::function<void(const QFont&)> apply) {
+        apply(large);
+        tried = w.PaintBox2->geometry();
+        return false;
+    };
+    w.Font1->trigger();
+    // The labels' margin is N(1.5 x the width of "XXXX") of the font tried.
+    EXPECT_EQ(tried.left(), NearestPixel(1.5 * QFontMetrics(large).horizontalAdvance("XXXX")));
+    EXPECT_GT(tried.left(), inner.left());
+    EXPECT_EQ(w.PaintBox1->font(), before);
+    EXPECT_EQ(w.PaintBox2->geometry(), inner);
+    w.AskFont = [&](QFont& font, QWidget*, std::function<void(const QFont&)>) {
+        font = large;
+        return true;
+    };
+    w.Font1->trigger();
+    EXPECT_EQ(w.PaintBox1->font().pointSize(), 16);
+    EXPECT_EQ(w.PaintBox2->geometry().left(), tried.left());
+
+    w.AskColour = [](const QColor&, QWidget*) { return QColor(255, 255, 192); };
+    w.Colors1->trigger();
+    EXPECT_GT(countColour(w.PaintBox2->grab().toImage(), QColor(255, 255, 192), 4), 1000);
+    w.AskColour = [](const QColor&, QWidget*) { return QColor(); };  // cancelled
+    w.Colors1->trigger();
+    EXPECT_GT(countColour(w.PaintBox2->grab().toImage(), QColor(255, 255, 192), 4), 1000);
 }

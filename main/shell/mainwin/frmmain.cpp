@@ -845,6 +845,9 @@ void TFrmMain::RefreshMainWindow()
     }
     // 9. Curve menu items.
     enable(MphiCurve1, c.mphiCurve);
+    // Without results the curves window has nothing to show.
+    if (TfrmCurves* curves = FrmCurves(); curves && !ResultsAvailable && curves->isVisible())
+        curves->close();
     LineMultipleCurve->setVisible(c.multipleCurveVisible);
     MultipleCurve1->setVisible(c.multipleCurveVisible);
     MultipleCurve1->setEnabled(c.multipleCurveEnabled);

@@ -54,6 +54,9 @@ TEST(FrmMainCurves, CurvesCommandOpensTheCurvesWindowOnlyWithResults)
     w.TBtnCurveNL->trigger();
     EXPECT_TRUE(curves->nonlinearcurve1->isChecked());
     EXPECT_FALSE(curves->bilinearcurve1->isChecked());
-    curves->close();
+    // Results gone (a joint committed anew): the window goes with them.
+    w.ClearResultDisplay();
+    EXPECT_FALSE(curves->isVisible());
+    EXPECT_FALSE(w.MphiCurve1->isEnabled());
     EXPECT_TRUE(env.messages.empty()) << env.messages.front().message;
 }
