@@ -42,14 +42,6 @@ std::string welcomeText(const char* key)
     return LangText("Welcome", key);
 }
 
-/// The welcome dialog speaks the language chosen in it; cancelled, nothing is written.
-bool welcomeAccepted()
-{
-    if (ProgramLanguageCode().empty())
-        SetProgramLanguage("UK");
-    return ShowWelcomeDialog() == mrYes;
-}
-
 /// The input form on the working joint, modal; the current joint read back afterwards.
 /// Stands in until the main window opens the form itself.
 void showInputForm(TFrmMain& main, TJointData& working, TJointData& current)
@@ -97,6 +89,9 @@ bool TStartUp::Run()
     DevelopmentMode = ResearchMode = false;
     ApplicationTitle = ProgramTitle;
     state_ = TStartState();
+    // The disclaimer stores its language in the settings; a first start that ends at the
+    // welcome dialog takes that file away again.
+    settingsExisted_ = std::filesystem::exists(SettingsFilePath());
 
     if (!DisclaimerAgreed(args_)) {
         TFormStartUpTalveno disclaimer;
@@ -128,12 +123,8 @@ bool TStartUp::Run()
 bool TStartUp::startUpInitialise()
 {
     // 1., 2. A first start asks for the program language; cancelled, the program ends.
-    // Accepted, the example project is put into the working directory and opens.
-    if (!std::filesystem::exists(SettingsFilePath())) {
-        if (!welcomeAccepted())
-            return false;
-        installExampleProject();
-    }
+    if (!std::filesystem::exists(SettingsFilePath()) && !welcomeAccepted())
+        return false;
 
     // 3. The settings; a file without a program language asks once more.
     splash("Reading ZUB.INI...");
@@ -203,6 +194,25 @@ bool TStartUp::startUpInitialise()
     if (state_.InterfaceMode() && jointOpen)
         openInterfaceJoint();
     main_->RefreshMainWindow();
+    return true;
+}
+
+bool TStartUp::welcomeAccepted()
+{
+    // The dialog speaks the language chosen in it.
+    if (ProgramLanguageCode().empty())
+        SetProgramLanguage("UK");
+    if (ShowWelcomeDialog() != mrYes) {
+        if (!settingsExisted_) {
+            std::error_code ec;
+            std::filesystem::remove(SettingsFilePath(), ec);
+        }
+        return false;
+    }
+    // The first start goes on with the example project put into the working directory
+    // and opened.
+    if (!settingsExisted_)
+        installExampleProject();
     return true;
 }
 

@@ -44,10 +44,12 @@ public:
 private:
     bool startUpInitialise();
     void splash(const std::string& text);
+    bool welcomeAccepted();
     void installExampleProject();
     void openInterfaceJoint();
 
     std::vector<std::string> args_;
+    bool settingsExisted_ = false;
     TStartState state_;
     std::vector<std::string> splashTexts_;
     std::unique_ptr<TJointData> current_, working_;

@@ -56,19 +56,25 @@ TEST(ExampleProject, EachKindChecksCleanAndCalculates)
     }
 }
 
-// The first start, its language chosen, finds the example project in the default
-// working directory and opens its extended end-plate joint.
+// The first start, the disclaimer accepted and the language chosen, finds the example
+// project in the default working directory and opens its extended end-plate joint.
 TEST(ExampleProject, FirstStartOpensIt)
 {
     roadtest::Environment env;
     roadtest::ModalAnswers answers({[](QWidget* w) {
-        auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
-        ASSERT_NE(welcome, nullptr);
-        welcome->BtnYes->click();
-    }});
-    TStartUp start({"/AGREE_DISCLAIMER"});
+                                        auto* disclaimer = dynamic_cast<TFormStartUpTalveno*>(w);
+                                        ASSERT_NE(disclaimer, nullptr);
+                                        disclaimer->BtnAgree->click();
+                                    },
+                                    [](QWidget* w) {
+                                        auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
+                                        ASSERT_NE(welcome, nullptr);
+                                        welcome->BtnYes->click();
+                                    }});
+    TStartUp start({});
     ASSERT_TRUE(start.Run());
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_EQ(answers.Seen().size(), 2u);
     EXPECT_EQ(WorkDir, DefaultWorkDir());
     EXPECT_EQ(Project().Name(), "Examples");
     EXPECT_EQ(Project().CurrentJoint(), "E1");

@@ -9,6 +9,8 @@
 #include "projectops.h"
 #include "startwindows.h"
 
+#include "userpaths.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -41,16 +43,25 @@ void project(const std::string& dir, const std::string& name, const std::vector<
 
 }  // namespace
 
+// Also after the disclaimer, which stores its language in the settings, was accepted.
 TEST(StartUp, FirstStartWelcomeCancelledEndsAndWritesNothing)
 {
-    roadtest::Environment env;
-    roadtest::ModalAnswers answers({click(&TFrmDemoStart::BtnCancel)});
-    TStartUp start({"/AGREE_DISCLAIMER"});
-    EXPECT_FALSE(start.Run());
-    EXPECT_EQ(start.Main(), nullptr);
-    EXPECT_EQ(answers.Seen().size(), 1u);
-    EXPECT_TRUE(answers.Saw("TFrmDemoStart"));
-    EXPECT_FALSE(std::filesystem::exists(env.settingsFile()));
+    for (const bool agreedOnCommandLine : {true, false}) {
+        SCOPED_TRACE(agreedOnCommandLine);
+        roadtest::Environment env;
+        std::deque<roadtest::ModalAnswers::Action> actions{click(&TFrmDemoStart::BtnCancel)};
+        if (!agreedOnCommandLine)
+            actions.push_front(click(&TFormStartUpTalveno::BtnAgree));
+        roadtest::ModalAnswers answers(actions);
+        TStartUp start(agreedOnCommandLine ? std::vector<std::string>{"/AGREE_DISCLAIMER"}
+                                           : std::vector<std::string>{});
+        EXPECT_FALSE(start.Run());
+        EXPECT_EQ(start.Main(), nullptr);
+        EXPECT_EQ(answers.Seen().size(), agreedOnCommandLine ? 1u : 2u);
+        EXPECT_TRUE(answers.Saw("TFrmDemoStart"));
+        EXPECT_FALSE(std::filesystem::exists(env.settingsFile()));
+        EXPECT_FALSE(std::filesystem::exists(DefaultWorkDir() + "Examples.zdf"));
+    }
 }
 
 TEST(StartUp, DisclaimerRefusedEndsAcceptedGoesOn)
