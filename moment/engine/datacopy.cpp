@@ -89,17 +89,8 @@ std::string withMomentSign(std::string_view line, int sign)
 bool readSourceLines(const std::string& path, std::vector<std::string>& lines, std::int32_t& flag)
 {
     // The data file is found as the reader found it for the first pass.
-    std::string file = path;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        const auto slash = path.find_last_of("/\\");
-        const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-        const std::string folder = parentDir(path).empty() ? std::string(".") : parentDir(path);
-        if (!base.empty())
-            file = findFileNoCase(folder, base);
-    }
     std::string bytes;
-    if (!readFileBytes(file, bytes)) {
+    if (!readFileBytes(dataFileAsNamed(path), bytes)) {
         protocol::lineOwn(kLevelError, "The data file cannot be read again for the next pass: " + path);
         flag = 1;
         return false;

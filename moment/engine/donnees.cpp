@@ -431,6 +431,18 @@ bool openProtocol(const std::string& workdir, const std::string& dataFolder)
 
 const std::string& applicationDirectory() { return programDirectory; }
 
+std::string dataFileAsNamed(const std::string& path)
+{
+    // The folder is listed once a call anyway (the results go there too).
+    const auto slash = path.find_last_of("/\\");
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.empty())
+        return path;
+    const std::string folder = parentDir(path).empty() ? std::string(".") : parentDir(path);
+    const std::string found = findFileNoCase(folder, base);
+    return found == joinPath(folder, base) ? path : found;
+}
+
 std::string libraryFolder()
 {
     Dl_info info{};
@@ -515,14 +527,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
 
     // The data file, found without regard to the case of its name.
     const std::string dataFolder = parentDir(path).empty() ? std::string(".") : parentDir(path);
-    std::string file = path;
-    {
-        std::error_code ec;
-        const auto slash = path.find_last_of("/\\");
-        const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (!std::filesystem::exists(path, ec) && !base.empty())
-            file = findFileNoCase(dataFolder, base);
-    }
+    const std::string file = dataFileAsNamed(path);
 
     std::optional<BadLine> bad;
     bool interfaceLine = false;  // the first line names the format
