@@ -68,7 +68,11 @@ std::string shown(std::string_view s, std::size_t width)
 // The directory of "*APPDIR=" / "*WORKDIR=": the rest of the line as written.
 std::string directoryFrom(std::string_view asRead, int firstColumn)
 {
-    return normalizeDir(asRead.substr(static_cast<std::size_t>(firstColumn - 1)));
+    // The blanks that fill the line to its full width go first (normalizeDir would
+    // look at each of them).
+    std::string_view rest = asRead.substr(static_cast<std::size_t>(firstColumn - 1));
+    const auto last = rest.find_last_not_of(' ');
+    return normalizeDir(rest.substr(0, last == std::string_view::npos ? 0 : last + 1));
 }
 
 // Header line: sets its field. False when a one-column integer is not a digit.

@@ -28,6 +28,9 @@ public:
     void line(char first, std::string_view text);
     /// Writes `text` as it stands.
     void write(std::string_view text);
+    /// What the file has received so far, for a writer that builds its text in place;
+    /// null when the file is not open.
+    std::string* openText() { return fd_ >= 0 ? &text_ : nullptr; }
     /// Writes what the file received and closes it.
     void close();
     const std::string& path() const { return path_; }
