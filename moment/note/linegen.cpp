@@ -27,11 +27,18 @@ std::string_view head(std::string_view text, int k)
     return text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(k)));
 }
 
-/// `indent` blanks in front of the built text, the whole kept within a note line.
-std::string indented(std::string built, int indent)
+/// A builder's text begins with its `indent` blanks, room reserved for what follows.
+std::string indentOf(int indent, int rest)
 {
-    if (indent > 0)
-        built.insert(0, static_cast<size_t>(indent), ' ');
+    std::string s;
+    s.reserve(static_cast<size_t>(std::max(indent, 0) + std::max(rest, 0)));
+    s.assign(static_cast<size_t>(std::max(indent, 0)), ' ');
+    return s;
+}
+
+/// The built text kept within a note line.
+std::string keptWithinLine(std::string built)
+{
     if (built.size() > static_cast<size_t>(kNoteLineMax))
         built.resize(kNoteLineMax);
     return built;
@@ -43,8 +50,7 @@ std::string leaderTo(std::string_view text, int n, int indent, char fill, char m
 {
     const int L = trimmedLength(text);
     // The indent first, so the line is built once in place.
-    std::string s(static_cast<size_t>(std::max(indent, 0)), ' ');
-    s.reserve(s.size() + static_cast<size_t>(std::max(n, L)) + 2);
+    std::string s = indentOf(indent, std::max(n, L) + 2);
     if (L >= n - 1) {
         s += head(text, n - 1);
         s += mark;
@@ -144,69 +150,69 @@ std::string textdottext(std::string_view text1, std::string_view text2, int n, i
     const int L1 = trimmedLength(text1);
     const int L2 = trimmedLength(text2);
     const int S = L1 + L2;
-    std::string s;
+    std::string s = indentOf(indent, std::max(n, S) + 4);
     if (L2 > n - 2) {
         // No room for the label at all: the reference alone, its first character given up.
-        s = trimRight(text2).substr(L2 > 0 ? 1 : 0);
+        s += trimRight(text2).substr(L2 > 0 ? 1 : 0);
         s += " :";
     } else if (S >= n - 3) {
-        s = head(text1, n - L2 - 3);
+        s += head(text1, n - L2 - 3);
         s += ' ';
         s += trimRight(text2);
         s += " :";
     } else {
-        s = trimRight(text1);
+        s += trimRight(text1);
         s += ' ';
         s.append(static_cast<size_t>(n - S - 4), '.');
         s += ' ';
         s += trimRight(text2);
         s += " :";
     }
-    return indented(std::move(s), indent);
+    return keptWithinLine(std::move(s));
 }
 
 std::string ltext(std::string_view text, int w, int indent)
 {
     const int L = trimmedLength(text);
-    std::string s;
+    std::string s = indentOf(indent, std::max(w, 0) + 1);
     if (L > w) {
-        s = head(text, w);
+        s += head(text, w);
     } else {
-        s = trimRight(text);
+        s += trimRight(text);
         s.append(static_cast<size_t>(w - L), ' ');
         s += kFieldEnd;
     }
-    return indented(std::move(s), indent);
+    return keptWithinLine(std::move(s));
 }
 
 std::string rtext(std::string_view text, int w, int indent)
 {
     const int L = trimmedLength(text);
-    std::string s;
+    std::string s = indentOf(indent, std::max(w, 0));
     if (L > w) {
-        s = head(text, w);
+        s += head(text, w);
     } else {
-        s.assign(static_cast<size_t>(w - L), ' ');
+        s.append(static_cast<size_t>(w - L), ' ');
         s += trimRight(text);
     }
-    return indented(std::move(s), indent);
+    return keptWithinLine(std::move(s));
 }
 
 std::string ctext(std::string_view text, int w, int indent)
 {
     const int L = trimmedLength(text);
-    std::string s;
+    std::string s = indentOf(indent, std::max(w, 0) + 1);
     if (L > w) {
-        s = head(text, w);
+        s += head(text, w);
     } else {
         const int g = w - L;
         const int left = (g + 1) / 2;
-        s.assign(static_cast<size_t>(left), ' ');
+        s.append(static_cast<size_t>(left), ' ');
         s += trimRight(text);
         s.append(static_cast<size_t>(g - left), ' ');
         s += kFieldEnd;
     }
-    return indented(std::move(s), indent);
+    return keptWithinLine(std::move(s));
 }
 
 std::string realtotext(double value, int w, int d)
