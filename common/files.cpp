@@ -2,12 +2,16 @@
 
 #include "numtext.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,51 +41,129 @@ std::string joinPath(std::string_view dir, std::string_view name)
 
 namespace {
 
-// The listings of the live scope: the regular files of each folder by name.
-using Listing = std::vector<std::string>;
-thread_local std::map<std::string, Listing>* listings = nullptr;
+// What the live scope knows of a folder: its entries by name, as listed once and kept
+// current by the helpers.
+struct Entry {
+    enum Kind : unsigned char {
+        File,      // a regular file
+        LinkFile,  // a link to a regular file: found like one, replaced when written
+        Other,     // a folder, a link to nothing or to a non-file, a device
+        Prepared,  // a name that `pathForNewFile` prepared and nothing wrote yet
+    };
+    std::string name;
+    Kind kind = File;
+    bool found() const { return kind == File || kind == LinkFile || kind == Prepared; }
+};
+using Listing = std::vector<Entry>;
+
+// The state of the live scope: the folders' listings, and the files read or written
+// through these helpers meanwhile (by path), so that a file read twice in one call
+// comes from the disk once. A name once prepared for writing or removed is no longer
+// kept from a read: it may be written by other means than these helpers.
+struct Scope {
+    std::map<std::string, Listing> listings;
+    std::map<std::string, std::string> contents;
+    std::vector<std::string> changedNames;  // lower case
+    std::uint64_t serial = 0;
+};
+// A plain pointer, nothing to destroy at thread exit: the libraries that open scopes
+// are loaded and unloaded at run time.
+thread_local Scope* scope = nullptr;
+std::atomic<std::uint64_t> scopeSerials{0};
 
 std::string folderKey(std::string_view dir)
 {
-    const std::string normalized = normalizeDir(dir);
+    std::string normalized = normalizeDir(dir);
+    while (normalized.size() > 1 && normalized.back() == '/')
+        normalized.pop_back();
     return normalized.empty() ? std::string(".") : normalized;
 }
 
-// The regular files of dir (entries whose type the folder does not tell are asked).
+std::string_view baseName(std::string_view path)
+{
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The entries of dir in one pass of getdents64; only entries whose type the folder
+// does not tell, and links, are asked with a stat.
 Listing listFolder(const std::string& dir)
 {
-    Listing names;
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec)
-        return names;
-    for (const auto& entry : it)
-        if (entry.is_regular_file(ec))
-            names.push_back(entry.path().filename().string());
-    return names;
+    Listing entries;
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return entries;
+    alignas(8) char buffer[32768];
+    for (ssize_t n; (n = ::getdents64(fd, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* d = reinterpret_cast<const struct dirent64*>(buffer + at);
+            at += d->d_reclen;
+            const std::string_view name(d->d_name);
+            if (name == "." || name == "..")
+                continue;
+            Entry::Kind kind = d->d_type == DT_REG ? Entry::File : Entry::Other;
+            if (d->d_type == DT_UNKNOWN || d->d_type == DT_LNK) {
+                struct stat st{};
+                if (::fstatat(fd, d->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
+                    kind = d->d_type == DT_LNK ? Entry::LinkFile : Entry::File;
+            }
+            entries.push_back({std::string(name), kind});
+        }
+    }
+    ::close(fd);
+    return entries;
 }
 
 // The listing of dir in the live scope, read at its first use.
 Listing* listingOf(std::string_view dir)
 {
-    if (!listings)
+    if (!scope)
         return nullptr;
-    const std::string key = folderKey(dir);
-    auto it = listings->find(key);
-    if (it == listings->end())
-        it = listings->emplace(key, listFolder(key)).first;
+    std::string key = folderKey(dir);
+    auto it = scope->listings.find(key);
+    if (it == scope->listings.end()) {
+        Listing listing = listFolder(key);
+        it = scope->listings.emplace(std::move(key), std::move(listing)).first;
+    }
     return &it->second;
 }
 
-// Every entry of dir whose name matches `name` without regard to case.
+// The listing of dir when the live scope has read it already (none is read here).
+Listing* knownListing(std::string_view dir)
+{
+    if (!scope)
+        return nullptr;
+    const auto it = scope->listings.find(folderKey(dir));
+    return it == scope->listings.end() ? nullptr : &it->second;
+}
+
+// The file `name` may change by other means than a read: what the scope kept of it
+// goes, and it is no longer kept from later reads.
+void nameChanges(std::string_view name)
+{
+    if (!scope)
+        return;
+    std::erase_if(scope->contents, [&](const auto& kept) { return equalsNoCase(baseName(kept.first), name); });
+    std::string lower = toLowerAscii(name);
+    if (std::find(scope->changedNames.begin(), scope->changedNames.end(), lower) == scope->changedNames.end())
+        scope->changedNames.push_back(std::move(lower));
+}
+
+bool keptFromReads(std::string_view path)
+{
+    const std::string lower = toLowerAscii(baseName(path));
+    return std::find(scope->changedNames.begin(), scope->changedNames.end(), lower) == scope->changedNames.end();
+}
+
+// Every regular file of dir whose name matches `name` without regard to case.
 std::vector<fs::path> caseVariants(std::string_view dir, std::string_view name)
 {
     std::vector<fs::path> found;
     const std::string d = folderKey(dir);
     if (const Listing* listing = listingOf(dir)) {
-        for (const auto& n : *listing)
-            if (equalsNoCase(n, name))
-                found.push_back(fs::path(d) / n);
+        for (const auto& e : *listing)
+            if (e.found() && equalsNoCase(e.name, name))
+                found.push_back(fs::path(d) / e.name);
         return found;
     }
     std::error_code ec;
@@ -97,18 +179,25 @@ std::vector<fs::path> caseVariants(std::string_view dir, std::string_view name)
 
 }  // namespace
 
-FolderListingScope::FolderListingScope() : outer_(listings == nullptr)
+FolderListingScope::FolderListingScope() : outer_(scope == nullptr)
 {
-    if (outer_)
-        listings = new std::map<std::string, Listing>;
+    if (outer_) {
+        scope = new Scope;
+        scope->serial = ++scopeSerials;
+    }
 }
 
 FolderListingScope::~FolderListingScope()
 {
     if (outer_) {
-        delete listings;
-        listings = nullptr;
+        delete scope;
+        scope = nullptr;
     }
+}
+
+std::uint64_t FolderListingScope::current()
+{
+    return scope ? scope->serial : 0;
 }
 
 std::string findFileNoCase(std::string_view dir, std::string_view name)
@@ -116,12 +205,12 @@ std::string findFileNoCase(std::string_view dir, std::string_view name)
     const std::string exact = joinPath(dir, name);
     std::error_code ec;
     if (const Listing* listing = listingOf(dir)) {
-        for (const auto& n : *listing)
-            if (n == name)
+        for (const auto& e : *listing)
+            if (e.found() && e.name == name)
                 return exact;
-        for (const auto& n : *listing)
-            if (equalsNoCase(n, name))
-                return joinPath(dir, n);
+        for (const auto& e : *listing)
+            if (e.found() && equalsNoCase(e.name, name))
+                return joinPath(dir, e.name);
         return exact;
     }
     if (fs::is_regular_file(exact, ec))
@@ -142,11 +231,12 @@ bool fileExistsNoCase(std::string_view dir, std::string_view name)
 void removeFileNoCase(std::string_view dir, std::string_view name)
 {
     std::error_code ec;
+    nameChanges(name);
     if (Listing* listing = listingOf(dir)) {
-        std::erase_if(*listing, [&](const std::string& n) {
-            if (!equalsNoCase(n, name))
+        std::erase_if(*listing, [&](const Entry& e) {
+            if (!e.found() || !equalsNoCase(e.name, name))
                 return false;
-            fs::remove(fs::path(folderKey(dir)) / n, ec);
+            ::unlink((folderKey(dir) + "/" + e.name).c_str());
             return true;
         });
         return;
@@ -161,20 +251,21 @@ std::string pathForNewFile(std::string_view dir, std::string_view name)
     // A file of exactly this name is written over where it stands; only the other
     // spellings go.
     std::error_code ec;
+    nameChanges(name);
     if (Listing* listing = listingOf(dir)) {
         bool kept = false;
-        std::erase_if(*listing, [&](const std::string& n) {
-            if (n == name) {
+        std::erase_if(*listing, [&](const Entry& e) {
+            if (e.name == name) {
                 kept = true;
                 return false;
             }
-            if (!equalsNoCase(n, name))
+            if (!e.found() || !equalsNoCase(e.name, name))
                 return false;
-            fs::remove(fs::path(folderKey(dir)) / n, ec);
+            ::unlink((folderKey(dir) + "/" + e.name).c_str());
             return true;
         });
         if (!kept)
-            listing->emplace_back(name);
+            listing->push_back({std::string(name), Entry::Prepared});
         return joinPath(dir, name);
     }
     for (const auto& p : caseVariants(dir, name))
@@ -199,14 +290,48 @@ std::string parentDir(std::string_view path)
 
 bool readFileBytes(const std::string& path, std::string& bytes)
 {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
+    if (scope) {
+        if (const auto kept = scope->contents.find(path); kept != scope->contents.end()) {
+            bytes = kept->second;
+            return true;
+        }
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    }
+    // A regular file gives its whole size in one read; a short read ends it. Whatever
+    // else (a pipe, a file that grows) is read on until its end.
+    const bool regular = S_ISREG(st.st_mode);
+    std::size_t capacity = regular ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
+    bytes.clear();
+    bool ok = true;
+    for (;;) {
+        const std::size_t done = bytes.size();
+        bytes.resize(done + capacity);
+        const ssize_t n = ::read(fd, bytes.data() + done, capacity);
+        if (n < 0 && errno == EINTR) {
+            bytes.resize(done);
+            continue;
+        }
+        if (n <= 0) {
+            bytes.resize(done);
+            ok = n == 0;
+            break;
+        }
+        bytes.resize(done + static_cast<std::size_t>(n));
+        if (regular && static_cast<std::size_t>(n) < capacity)
+            break;
+        capacity = 65536;
+    }
+    ::close(fd);
+    if (ok && scope && keptFromReads(path))
+        scope->contents[path] = bytes;
+    return ok;
 }
 
 std::vector<std::string> splitLines(std::string_view bytes)
@@ -227,22 +352,69 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
-std::FILE* createFileFresh(const std::string& path)
+int openForRewrite(const std::string& path)
 {
-    // A file truncated and written anew is written out to the disk when it is closed
-    // (ext4 guards replaced data so), which costs a calculation's output many times
-    // its own work; a file made anew is not.
-    ::unlink(path.c_str());
-    return std::fopen(path.c_str(), "wb");
+    const std::string_view name = baseName(path);
+    nameChanges(name);
+    // Written over where it stands: a file truncated to nothing and written anew is
+    // written out to the disk when it is closed (ext4 guards replaced data so), and one
+    // removed and made again costs the file system a new file; neither is needed for a
+    // file that is simply replaced by its next version. A link, a special file or a
+    // file that cannot be opened for writing is removed and made anew instead.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        const Listing* listing = knownListing(parentDir(path));
+        const auto e = listing ? std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; })
+                               : Listing::const_iterator{};
+        // The live listing tells a plain file (or none) without asking the disk.
+        const bool plain = listing && (e == listing->end() || e->kind == Entry::File || e->kind == Entry::Prepared);
+        struct stat st{};
+        if (!plain && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0) {
+        ::unlink(path.c_str());
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    }
+    if (Listing* listing = knownListing(parentDir(path))) {
+        const auto e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });
+        if (e != listing->end())
+            e->kind = fd >= 0 ? Entry::File : Entry::Prepared;
+        else if (fd >= 0)
+            listing->push_back({std::string(name), Entry::File});
+    }
+    return fd;
+}
+
+bool finishRewrite(int fd, std::string_view bytes)
+{
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    // What is left of a longer earlier version goes.
+    if (ok && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        ok = false;
+    return ::close(fd) == 0 && ok;
 }
 
 bool writeFileBytes(const std::string& path, std::string_view bytes)
 {
-    std::FILE* f = createFileFresh(path);
-    if (!f)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && written;
+    const bool ok = finishRewrite(openForRewrite(path), bytes);
+    if (ok && scope)
+        scope->contents[path] = std::string(bytes);
+    return ok;
 }
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes)

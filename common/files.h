@@ -5,6 +5,7 @@
 // be one file. Every reader and writer goes through these helpers.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -18,14 +19,21 @@ std::string normalizeDir(std::string_view dir);
 
 /// While one lives, the look-ups below list each folder once on this thread and keep
 /// that listing as the helpers create (`pathForNewFile`) and remove files, instead of
-/// reading the folder at every look-up. For the span of one calculation, whose folders
-/// nothing else changes meanwhile; scopes may nest (the outer one counts).
+/// reading the folder at every look-up; and a file read (`readFileBytes`) or written
+/// (`writeFileBytes`) through the helpers is read from the disk once. For the span of
+/// one calculation, whose folders nothing else changes meanwhile; scopes may nest (the
+/// outer one counts).
 class FolderListingScope {
 public:
     FolderListingScope();
     ~FolderListingScope();
     FolderListingScope(const FolderListingScope&) = delete;
     FolderListingScope& operator=(const FolderListingScope&) = delete;
+
+    /// A number of the live outer scope, never the same for two scopes of a process;
+    /// 0 when none is live. What a call has checked once needs no second check while
+    /// it stays the same.
+    static std::uint64_t current();
 
 private:
     bool outer_;
@@ -59,9 +67,15 @@ bool readFileBytes(const std::string& path, std::string& bytes);
 /// dropped, and the last line need not end in a line break.
 std::vector<std::string> splitLines(std::string_view bytes);
 
-/// Opens `path` for writing as a new file ("wb"): an existing file of that name is
-/// removed first rather than truncated.
-std::FILE* createFileFresh(const std::string& path);
+/// Opens `path` to be written anew in one piece by `finishRewrite`: a descriptor, or -1
+/// when the file cannot be written. An existing plain file is written over in place
+/// (never truncated to nothing first, which on ext4 writes it out to the disk at close);
+/// a link or anything else of that name is removed and the file made anew.
+int openForRewrite(const std::string& path);
+
+/// Writes `bytes` as the whole content of the file that `openForRewrite` opened (cut to
+/// their length) and closes it. False when anything failed (or fd is -1).
+bool finishRewrite(int fd, std::string_view bytes);
 
 /// Writes `bytes` into `path` (replacing it) without flushing it to the disk: for the
 /// scratch files that a calculation writes and reads back at once. False when the file

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,75 @@ TEST(Files, OneListingAScopeKeptCurrentByTheHelpers)
     // Without a scope every look-up reads the folder.
     writeFile(d.path / "Other.Out", "x");
     EXPECT_EQ(fs::path(findFileNoCase(d.str(), "OTHER.OUT")).filename(), "Other.Out");
+}
+
+TEST(Files, RewriteReplacesTheWholeFileButNeverWritesThroughALink)
+{
+    TempDir d;
+    const std::string p = (d.path / "CALCNOTE1.OUT").string();
+    const std::string target = (d.path / "elsewhere.txt").string();
+    writeFile(target, "keep me");
+    for (bool scoped : {false, true}) {
+        SCOPED_TRACE(scoped ? "in a scope" : "without a scope");
+        std::optional<FolderListingScope> scope;
+        if (scoped)
+            scope.emplace();
+        writeFile(p, std::string(100, 'x'));  // a longer earlier version
+        ASSERT_TRUE(finishRewrite(openForRewrite(pathForNewFile(d.str(), "CALCNOTE1.OUT")), "new\n"));
+        std::string got;
+        ASSERT_TRUE(readFileBytes(p, got));
+        EXPECT_EQ(got, "new\n");
+        // A link of that name is replaced by the file; what it pointed to stays.
+        fs::remove(p);
+        fs::create_symlink(target, p);
+        ASSERT_TRUE(writeFileBytes(p, "mine"));
+        EXPECT_FALSE(fs::is_symlink(p));
+        ASSERT_TRUE(readFileBytes(target, got));
+        EXPECT_EQ(got, "keep me");
+        ASSERT_TRUE(readFileBytes(p, got));
+        EXPECT_EQ(got, "mine");
+    }
+    EXPECT_EQ(openForRewrite((d.path / "missing" / "x").string()), -1);
+    EXPECT_FALSE(finishRewrite(-1, "x"));
+}
+
+TEST(Files, AScopeReadsAFileOnceUntilItsNameIsWritten)
+{
+    TempDir d;
+    const std::string p = (d.path / "Input.dat").string();
+    writeFile(p, "first");
+    std::string got;
+    {
+        const FolderListingScope scope;
+        EXPECT_NE(FolderListingScope::current(), 0u);
+        ASSERT_TRUE(readFileBytes(p, got));
+        writeFile(p, "changed behind the helpers' back");
+        ASSERT_TRUE(readFileBytes(p, got));
+        EXPECT_EQ(got, "first");
+        // Written through the helpers: read as written.
+        ASSERT_TRUE(writeFileBytes(p, "second"));
+        ASSERT_TRUE(readFileBytes(p, got));
+        EXPECT_EQ(got, "second");
+        // A name prepared for another writer is read from the disk from then on.
+        const std::string again = pathForNewFile(d.str(), "Input.dat");
+        writeFile(again, "third");
+        ASSERT_TRUE(readFileBytes(p, got));
+        EXPECT_EQ(got, "third");
+        writeFile(again, "fourth");
+        ASSERT_TRUE(readFileBytes(p, got));
+        EXPECT_EQ(got, "fourth");
+        // A link to a file in a listed folder is found like the file.
+        fs::create_symlink(p, d.path / "Link.dat");
+        EXPECT_EQ(fs::path(findFileNoCase(d.str(), "link.DAT")).filename(), "link.DAT");
+    }
+    EXPECT_EQ(FolderListingScope::current(), 0u);
+    ASSERT_TRUE(readFileBytes(p, got));
+    EXPECT_EQ(got, "fourth");
+    EXPECT_FALSE(readFileBytes(d.str(), got));  // a folder is not a file
+    {
+        const FolderListingScope scope;
+        EXPECT_EQ(fs::path(findFileNoCase(d.str(), "link.DAT")).filename(), "Link.dat");
+    }
 }
 
 TEST(Files, AtomicWriteKeepsOldFileOnFailure)

@@ -7,8 +7,14 @@
 #include "common/numtext.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <optional>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 std::string InterfaceFileName = "Input.dat";
 std::string CallerName;
@@ -53,30 +59,37 @@ std::string PitchListReversed(int n, const std::array<double, 12>& distances, do
 
 void TInterfaceWriter::WriteLine(std::string_view text)
 {
+    appendLine({text});
+}
+
+void TInterfaceWriter::appendLine(std::initializer_list<std::string_view> pieces)
+{
     // A user's text (a joint name, a title) must not start a record of its own.
-    std::string line(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    text_ += line;
+    const std::size_t start = text_.size();
+    for (std::string_view piece : pieces)
+        text_ += piece;
+    std::replace_if(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(),
+                    [](char c) { return c == '\n' || c == '\r'; }, ' ');
     text_ += '\n';
 }
 
 void TInterfaceWriter::WriteStarLine(std::string_view text)
 {
-    WriteLine("*" + std::string(text));
+    appendLine({"*", text});
 }
 
 void TInterfaceWriter::WriteKeyLine(int record, std::string_view comment, double value)
 {
     // + 0.0 writes a negative zero as 0.00.
-    const std::string number = zub::formatFixed(value + 0.0, 2);
-    if (number.size() > 9) {
+    const std::string number = zub::formatField(value + 0.0, 9, 2);
+    if (std::isfinite(value) && number.front() == '*') {
         // The library reads the value from columns 6-14 only: a wider value would run
         // into the next field and be read as another number.
         throw EInterfaceFileError(LangFormat("Interface", "ValueTooWide",
-                                             {static_cast<long long>(record), number}));
+                                             {static_cast<long long>(record),
+                                              zub::formatFixed(value + 0.0, 2)}));
     }
-    WriteLine(zub::formatIntField(record, 4) + " " + zub::formatField(value + 0.0, 9, 2) +
-              Blanks(11) + std::string(comment));
+    appendLine({zub::formatIntField(record, 4), " ", number, "           ", comment});
 }
 
 void TInterfaceWriter::WriteKeyLineIfPositive(int record, std::string_view column,
@@ -143,21 +156,58 @@ std::string TInterfaceWriter::ColumnText(std::string_view column) const
     return table_ ? table_->FieldByName(column).AsString() : std::string();
 }
 
+namespace {
+
+/// Replaces the content of `path` by `bytes` in place, the space reserved before a byte
+/// changes, so that a full disk or quota leaves the old file as it was; a new file that
+/// cannot be written is removed again. Nothing when the file system cannot reserve
+/// space or the name is a link or a special file (the caller then takes another way).
+std::optional<bool> replaceInPlace(const std::string& path, std::string_view bytes)
+{
+    bool created = false;
+    int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        created = fd >= 0;
+    }
+    if (fd < 0)
+        return std::nullopt;
+    if (bytes.empty() || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) == 0) {
+        const bool written = zub::finishRewrite(fd, bytes);
+        if (!written && created)
+            ::unlink(path.c_str());
+        return written;
+    }
+    const int reason = errno;
+    ::close(fd);
+    if (created)
+        ::unlink(path.c_str());
+    if (reason == ENOSPC || reason == EDQUOT)
+        return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void TInterfaceWriter::Save(const std::string& path) const
 {
-    // Written beside the old file, which goes only once the new one is whole: a failed
-    // write leaves the old file as it was. Not flushed to the disk: the library reads
-    // it at once, and a flush would cost more than the calculation itself. The old file
-    // is removed before the rename, not replaced by it, since ext4 writes a file renamed
-    // over another out to the disk at once, which cost the writer three times its work.
+    // Whole or not at all: a failed write leaves the old file as it was. Not flushed to
+    // the disk: the library reads it at once, and a flush would cost more than the
+    // calculation itself. Written in place where the file system can reserve the space
+    // first; otherwise beside the old file, which goes only once the new one is whole
+    // (removed before the rename, not replaced by it, since ext4 writes a file renamed
+    // over another out to the disk at once).
+    if (const auto inPlace = replaceInPlace(path, text_)) {
+        if (*inPlace)
+            return;
+        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+    }
     const std::string temporary = path + ".tmp";
-    std::error_code ec;
     if (zub::writeFileBytes(temporary, text_)) {
-        std::filesystem::remove(path, ec);
-        std::filesystem::rename(temporary, path, ec);
-        if (!ec)
+        ::unlink(path.c_str());
+        if (std::rename(temporary.c_str(), path.c_str()) == 0)
             return;
     }
-    std::filesystem::remove(temporary, ec);
+    ::unlink(temporary.c_str());
     throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -71,6 +72,8 @@ public:
     void Save(const std::string& path) const;
 
 private:
+    /// The pieces as one line (line breaks inside them become blanks).
+    void appendLine(std::initializer_list<std::string_view> pieces);
     void commentedLine(std::string_view keyValue, std::string_view comment);
 
     TTable* table_;

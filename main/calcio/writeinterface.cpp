@@ -326,7 +326,7 @@ void WriteInterfaceFile(TTable& table, TJointData& joint, const std::string& pat
     const InterfaceConfig cfg = interfaceConfig(joint);
     w.WriteLine("; Zub Interface2 (for simple joints)");
     w.WriteLine("; This file has been created by Zub Version " + ProgramVersionText() + "   " +
-                CurrentDateText() + "  " + CurrentTimeText());
+                CurrentDateTimeText());
     w.WriteLine("");
     writeSettings(w, joint);
     writeProjectSection(w, Project());

@@ -43,8 +43,7 @@ std::string sizeText(const TInterfaceWriter& w, const char* h, const char* b, co
 void writeHeader(TInterfaceWriter& w, TJointData& joint)
 {
     const TProject& project = Project();
-    w.WriteStarLine("Zub Interface1 Version " + ProgramVersionText() + "   " + CurrentDateText() +
-                    "  " + CurrentTimeText());
+    w.WriteStarLine("Zub Interface1 Version " + ProgramVersionText() + "   " + CurrentDateTimeText());
     w.WriteStarLine(CreatedText());
     w.WriteStarLine("AppDir=" + AppDir);
     w.WriteStarLine("WorkDir=" + WorkDir);

@@ -5,17 +5,16 @@
 #include "material.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QTime>
 
-std::string CurrentDateText()
+std::string CurrentDateTimeText()
 {
-    return QDate::currentDate().toString(QLocale().dateFormat(QLocale::ShortFormat)).toStdString();
-}
-
-std::string CurrentTimeText()
-{
-    return QTime::currentTime().toString(QLocale().timeFormat(QLocale::ShortFormat)).toStdString();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    return now.date().toString(locale.dateFormat(QLocale::ShortFormat)).toStdString() + "  " +
+           now.time().toString(locale.timeFormat(QLocale::ShortFormat)).toStdString();
 }
 
 std::string CreatedText()

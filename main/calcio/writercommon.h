@@ -6,9 +6,9 @@
 
 class TMetal;
 
-/// The current date and time in the locale's short formats.
-std::string CurrentDateText();
-std::string CurrentTimeText();
+/// The current date and time in the locale's short formats, two blanks between them
+/// (one reading of the clock for both).
+std::string CurrentDateTimeText();
 /// "Created=Zub for " + the caller in interface mode, else "Created=Zub".
 std::string CreatedText();
 

@@ -90,10 +90,14 @@ double TMetal::strengthForThickness(int part, double t, const char* column) cons
     double result = -1.0;
     const std::string key = zub::toUpperAscii(RemoveBlanks(GetMaterialName(part)));
     TLibraryTable& table = DM().Material;
-    table.SetIndexName("Seek1");
-    for (table.First(); !table.Eof(); table.Next()) {
-        if (table.FieldText("Seek1") != key)
-            continue;
+    // The material's row by its index (a look-up, not a walk through the table); the
+    // first row of that key in the index's order either way.
+    const bool indexed = table.SetIndexName("Seek1");
+    const bool found = indexed && table.FindKey(key);
+    if (!indexed)
+        for (table.First(); !table.Eof() && table.FieldText("Seek1") != key; table.Next()) {
+        }
+    if (found || (!indexed && !table.Eof())) {
         for (int k = 1; k <= 9; ++k) {
             // The limits are nominal thicknesses; 0.01 mm absorbs rounding of the input.
             if (t < table.FieldFloat("T_" + std::to_string(k)) + 0.01) {
@@ -101,7 +105,6 @@ double TMetal::strengthForThickness(int part, double t, const char* column) cons
                 break;
             }
         }
-        break;
     }
     if (!(result >= 0.0)) {
         ShowFixedMessage("Internal in MATERIAL.DBF (238) - No strength specified for t=" +

@@ -16,7 +16,10 @@
 #include "components/alf.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace zub::moment {
 namespace {
@@ -58,7 +61,40 @@ double curve445(double lambda2) {
 
 }  // namespace alfchart
 
+namespace {
+
+void alfUncached(double lambda1, double lambda2_in, double& alpha);
+
+// The chart is read with the same two ratios by the stiffness and the resistance stage
+// and by every pass of a call: the last readings are kept (a pure function of its two
+// inputs, compared bit for bit, so a kept value is the value itself).
+struct Reading {
+  std::uint64_t lambda1 = 0, lambda2 = 0;
+  double alpha = 0.0;
+};
+std::array<Reading, 32> readings;
+std::size_t readingsUsed = 0, nextReading = 0;
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+}  // namespace
+
 void alf(double& lambda1, double& lambda2_in, double& alpha) {
+  const std::uint64_t b1 = bits(lambda1), b2 = bits(lambda2_in);
+  for (std::size_t k = 0; k < readingsUsed; ++k)
+    if (readings[k].lambda1 == b1 && readings[k].lambda2 == b2) {
+      alpha = readings[k].alpha;
+      return;
+    }
+  alfUncached(lambda1, lambda2_in, alpha);
+  readings[nextReading] = {b1, b2, alpha};
+  nextReading = (nextReading + 1) % readings.size();
+  readingsUsed = std::max(readingsUsed, nextReading == 0 ? readings.size() : nextReading);
+}
+
+namespace {
+
+void alfUncached(double lambda1, double lambda2_in, double& alpha) {
   // A stiffener weld reaching over the bolt axis gives lambda2 below 0, where the
   // chart has no curve (a real power of a negative base): read it at its edge.
   const double lambda2 = std::max(lambda2_in, 0.0);
@@ -102,5 +138,7 @@ void alf(double& lambda1, double& lambda2_in, double& alpha) {
   }
   alpha = kept(last);
 }
+
+}  // namespace
 
 }  // namespace zub::moment

@@ -5,6 +5,7 @@
 #include "engine/donnees.h"
 #include "engine/protocol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -15,13 +16,18 @@ namespace {
 constexpr std::size_t kNumberedWidth = 80;  // a numbered line is read up to column 80
 constexpr std::size_t kCommentKept = 50;    // characters of the comment written back
 
-// Columns a..b (1-based, inclusive) of `line`, blanks beyond its end.
-std::string columns(std::string_view line, std::size_t a, std::size_t b)
-{
-    std::string s(line.substr(0, std::min(line.size(), kNumberedWidth)));
-    s.resize(std::max(s.size(), b), ' ');
-    return s.substr(a - 1, b - a + 1);
-}
+// A numbered line as far as it is read, filled with blanks to its full width.
+struct PaddedLine {
+    explicit PaddedLine(std::string_view line)
+    {
+        const std::size_t n = std::min(line.size(), kNumberedWidth);
+        std::copy_n(line.data(), n, chars);
+        std::fill(chars + n, chars + kNumberedWidth, ' ');
+    }
+    // Columns a..b (1-based, inclusive).
+    std::string_view columns(std::size_t a, std::size_t b) const { return std::string_view(chars + a - 1, b - a + 1); }
+    char chars[kNumberedWidth];
+};
 
 std::string withoutTrailingBlanks(std::string s)
 {
@@ -45,25 +51,28 @@ std::string shown(std::string_view s)
 
 std::optional<NumberedLine> parseNumberedLine(std::string_view line)
 {
-    const auto n = numberField(columns(line, 1, 4));
-    const auto first = numberField(columns(line, 6, 14));
-    const auto second = numberField(columns(line, 16, 24));
+    const PaddedLine padded(line);
+    const auto n = numberField(padded.columns(1, 4));
+    const auto first = numberField(padded.columns(6, 14));
+    const auto second = numberField(padded.columns(16, 24));
     if (!n || !first || !second || *n != std::trunc(*n) || std::abs(*n) > 9999.0)
         return std::nullopt;
     NumberedLine l;
     l.record = static_cast<int>(*n);
     l.first = *first;
     l.second = *second;
-    l.comment = withoutTrailingBlanks(columns(line, 26, kNumberedWidth));
+    l.comment = withoutTrailingBlanks(std::string(padded.columns(26, kNumberedWidth)));
     return l;
 }
 
 std::string rewrittenLine(int record, double first, double second, std::string_view comment)
 {
-    std::string s = formatIntField(record, 4) + " " + formatField(first, 9, 2) + " "
-                    + formatField(second, 9, 2) + "   ";
+    std::string s;
+    s.reserve(27 + kCommentKept);
+    s.append(formatIntField(record, 4)).append(1, ' ').append(formatField(first, 9, 2)).append(1, ' ');
+    s.append(formatField(second, 9, 2)).append("   ");
     s += comment.substr(0, std::min(comment.size(), kCommentKept));
-    return withoutTrailingBlanks(s);
+    return withoutTrailingBlanks(std::move(s));
 }
 
 std::string valueLine(int record, double value)
@@ -89,17 +98,8 @@ std::string withMomentSign(std::string_view line, int sign)
 bool readSourceLines(const std::string& path, std::vector<std::string>& lines, std::int32_t& flag)
 {
     // The data file is found as the reader found it for the first pass.
-    std::string file = path;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        const auto slash = path.find_last_of("/\\");
-        const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-        const std::string folder = parentDir(path).empty() ? std::string(".") : parentDir(path);
-        if (!base.empty())
-            file = findFileNoCase(folder, base);
-    }
     std::string bytes;
-    if (!readFileBytes(file, bytes)) {
+    if (!readFileBytes(dataFileAsNamed(path), bytes)) {
         protocol::lineOwn(kLevelError, "The data file cannot be read again for the next pass: " + path);
         flag = 1;
         return false;
@@ -112,6 +112,10 @@ bool writeCopy(const std::string& workdir, std::string_view name,
                const std::vector<std::string>& lines, std::int32_t& flag)
 {
     std::string bytes;
+    std::size_t size = 0;
+    for (const auto& l : lines)
+        size += l.size() + 1;
+    bytes.reserve(size);
     for (const auto& l : lines) {
         bytes += l;
         bytes += '\n';

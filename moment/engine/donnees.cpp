@@ -68,7 +68,11 @@ std::string shown(std::string_view s, std::size_t width)
 // The directory of "*APPDIR=" / "*WORKDIR=": the rest of the line as written.
 std::string directoryFrom(std::string_view asRead, int firstColumn)
 {
-    return normalizeDir(asRead.substr(static_cast<std::size_t>(firstColumn - 1)));
+    // The blanks that fill the line to its full width go first (normalizeDir would
+    // look at each of them).
+    std::string_view rest = asRead.substr(static_cast<std::size_t>(firstColumn - 1));
+    const auto last = rest.find_last_not_of(' ');
+    return normalizeDir(rest.substr(0, last == std::string_view::npos ? 0 : last + 1));
 }
 
 // Header line: sets its field. False when a one-column integer is not a digit.
@@ -431,6 +435,18 @@ bool openProtocol(const std::string& workdir, const std::string& dataFolder)
 
 const std::string& applicationDirectory() { return programDirectory; }
 
+std::string dataFileAsNamed(const std::string& path)
+{
+    // The folder is listed once a call anyway (the results go there too).
+    const auto slash = path.find_last_of("/\\");
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.empty())
+        return path;
+    const std::string folder = parentDir(path).empty() ? std::string(".") : parentDir(path);
+    const std::string found = findFileNoCase(folder, base);
+    return found == joinPath(folder, base) ? path : found;
+}
+
 std::string libraryFolder()
 {
     Dl_info info{};
@@ -515,14 +531,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
 
     // The data file, found without regard to the case of its name.
     const std::string dataFolder = parentDir(path).empty() ? std::string(".") : parentDir(path);
-    std::string file = path;
-    {
-        std::error_code ec;
-        const auto slash = path.find_last_of("/\\");
-        const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (!std::filesystem::exists(path, ec) && !base.empty())
-            file = findFileNoCase(dataFolder, base);
-    }
+    const std::string file = dataFileAsNamed(path);
 
     std::optional<BadLine> bad;
     bool interfaceLine = false;  // the first line names the format

@@ -19,6 +19,11 @@ namespace zub::moment {
 /// any failure, after writing a level-1 protocol line where one can be written.
 void donnees(const std::string& path, std::string& appdir, std::string& workdir, std::int32_t& flag);
 
+/// The data file `path` as the reader finds it: the file of exactly that name, else the
+/// one of its folder whose name matches without regard to case (the path as given when
+/// there is none).
+std::string dataFileAsNamed(const std::string& path);
+
 /// The program directory of the current call, as the last read returned it: the
 /// "*APPDIR=" of the data file, or the folder of the library when the file names none.
 const std::string& applicationDirectory();

@@ -4,6 +4,7 @@
 #include "engine/records.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include <sys/stat.h>
@@ -62,15 +63,10 @@ std::string languageCode(std::string_view twoChars)
 bool forEachCutLine(const std::string& path, std::size_t width,
                     const std::function<bool(std::string&)>& each)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
     std::string bytes;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-        bytes.append(buffer, n);
-    const bool error = std::ferror(f) != 0;
-    std::fclose(f);
+    if (!readFileBytes(path, bytes))
+        return false;
+    const bool error = false;
 
     // A line is cut to `width` characters; one more is looked at for the CR of a CR LF.
     std::string line;
@@ -126,10 +122,34 @@ std::vector<std::string> loadtexts(const std::string& appdir)
 
     // Both files are read and parsed once and kept while they stay as they are: the
     // tables still hold what the same files gave the last call.
+    // Within one call (a folder scope) the files are checked once.
+    static std::vector<std::string> missingOfStamp;
+    static std::string checkedKey;
+    static std::uint64_t checkedInScope = 0;
+    const std::string key = appdir + "|" + outCode + "|" + scrCode;
+    const std::uint64_t inScope = FolderListingScope::current();
+    if (inScope != 0 && inScope == checkedInScope && key == checkedKey && !texte.loadedFrom().empty())
+        return missingOfStamp;
+    checkedInScope = 0;
+
+    // The files of the last load, where they carried exactly the names asked for and
+    // are unchanged, are what a look-up would find (an exact name comes first): the
+    // program folder need not be listed for them.
+    const std::string olfExact = joinPath(appdir, outCode + ".OLF");
+    const std::string plfExact = joinPath(appdir, scrCode + ".PLF");
+    const std::string exactStamp = sensibleCode(outCode) && sensibleCode(scrCode)
+        ? outCode + "|" + scrCode + "|" + fileStamp(olfExact) + "|" + fileStamp(plfExact) : std::string();
+    if (!exactStamp.empty() && texte.loadedFrom() == exactStamp && missingOfStamp.empty()) {
+        checkedKey = key;
+        checkedInScope = inScope;
+        return missingOfStamp;
+    }
     const std::string olfPath = sensibleCode(outCode) ? findFileNoCase(appdir, outCode + ".OLF") : "";
     const std::string plfPath = sensibleCode(scrCode) ? findFileNoCase(appdir, scrCode + ".PLF") : "";
-    const std::string stamp = outCode + "|" + scrCode + "|" + fileStamp(olfPath) + "|" + fileStamp(plfPath);
-    static std::vector<std::string> missingOfStamp;
+    const std::string stamp = olfPath == olfExact && plfPath == plfExact && !exactStamp.empty()
+        ? exactStamp : outCode + "|" + scrCode + "|" + fileStamp(olfPath) + "|" + fileStamp(plfPath);
+    checkedKey = key;
+    checkedInScope = inScope;
     if (!texte.loadedFrom().empty() && texte.loadedFrom() == stamp)
         return missingOfStamp;
 

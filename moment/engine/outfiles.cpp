@@ -12,19 +12,19 @@ bool OutFile::create(const std::string& dir, std::string_view name)
 {
     close();
     path_ = pathForNewFile(dir, name);
-    f_ = createFileFresh(path_);
-    return f_ != nullptr;
+    fd_ = openForRewrite(path_);
+    return fd_ >= 0;
 }
 
 void OutFile::write(std::string_view text)
 {
-    if (f_)
+    if (fd_ >= 0)
         text_.append(text);
 }
 
 void OutFile::line(std::string_view text)
 {
-    if (!f_)
+    if (fd_ < 0)
         return;
     text_.append(text);
     text_.push_back('\n');
@@ -32,7 +32,7 @@ void OutFile::line(std::string_view text)
 
 void OutFile::line(char first, std::string_view text)
 {
-    if (!f_)
+    if (fd_ < 0)
         return;
     text_.push_back(first);
     text_.append(text);
@@ -41,11 +41,9 @@ void OutFile::line(char first, std::string_view text)
 
 void OutFile::close()
 {
-    if (f_) {
-        std::setvbuf(f_, nullptr, _IONBF, 0);
-        std::fwrite(text_.data(), 1, text_.size(), f_);
-        std::fclose(f_);
-        f_ = nullptr;
+    if (fd_ >= 0) {
+        finishRewrite(fd_, text_);
+        fd_ = -1;
     }
     text_.clear();
 }

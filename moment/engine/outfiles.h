@@ -7,7 +7,6 @@
 // piece when it closes.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -22,19 +21,22 @@ public:
 
     /// Creates `name` in `dir` anew, replacing any case variant. False on failure.
     bool create(const std::string& dir, std::string_view name);
-    bool isOpen() const { return f_ != nullptr; }
+    bool isOpen() const { return fd_ >= 0; }
     /// Writes `text` and a line end (LF).
     void line(std::string_view text);
     /// Writes `first`, `text` and a line end (LF).
     void line(char first, std::string_view text);
     /// Writes `text` as it stands.
     void write(std::string_view text);
+    /// What the file has received so far, for a writer that builds its text in place;
+    /// null when the file is not open.
+    std::string* openText() { return fd_ >= 0 ? &text_ : nullptr; }
     /// Writes what the file received and closes it.
     void close();
     const std::string& path() const { return path_; }
 
 private:
-    std::FILE* f_ = nullptr;
+    int fd_ = -1;
     std::string path_;
     std::string text_;  // what the file receives, written in one piece when it closes
 };

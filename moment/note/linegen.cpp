@@ -6,7 +6,9 @@
 #include "common/numtext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace zub::moment {
 
@@ -25,11 +27,18 @@ std::string_view head(std::string_view text, int k)
     return text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(k)));
 }
 
-/// `indent` blanks in front of the built text, the whole kept within a note line.
-std::string indented(std::string built, int indent)
+/// A builder's text begins with its `indent` blanks, room reserved for what follows.
+std::string indentOf(int indent, int rest)
 {
-    if (indent > 0)
-        built.insert(0, static_cast<size_t>(indent), ' ');
+    std::string s;
+    s.reserve(static_cast<size_t>(std::max(indent, 0) + std::max(rest, 0)));
+    s.assign(static_cast<size_t>(std::max(indent, 0)), ' ');
+    return s;
+}
+
+/// The built text kept within a note line.
+std::string keptWithinLine(std::string built)
+{
     if (built.size() > static_cast<size_t>(kNoteLineMax))
         built.resize(kNoteLineMax);
     return built;
@@ -41,8 +50,7 @@ std::string leaderTo(std::string_view text, int n, int indent, char fill, char m
 {
     const int L = trimmedLength(text);
     // The indent first, so the line is built once in place.
-    std::string s(static_cast<size_t>(std::max(indent, 0)), ' ');
-    s.reserve(s.size() + static_cast<size_t>(std::max(n, L)) + 2);
+    std::string s = indentOf(indent, std::max(n, L) + 2);
     if (L >= n - 1) {
         s += head(text, n - 1);
         s += mark;
@@ -71,25 +79,41 @@ std::string_view trimRight(std::string_view text)
 
 namespace {
 
-/// The pieces joined into `line` (emptied first) by the rule of lgenText; the line's
-/// storage is kept between calls, so a note's many lines cost no allocation each.
-void buildLine(std::string& line, std::initializer_list<std::string_view> pieces)
+/// Blanks at the end of `text` after position `from` go.
+void trimFrom(std::string& text, std::size_t from)
 {
-    line.clear();
+    std::size_t end = text.size();
+    while (end > from && text[end - 1] == ' ')
+        --end;
+    text.resize(end);
+}
+
+/// The pieces joined by the rule of lgenText onto the end of `text`, whose first
+/// `from` characters stay as they are: a note's line is built where it is written,
+/// with no copy of its own.
+void buildLine(std::string& text, std::size_t from, std::initializer_list<std::string_view> pieces)
+{
+    constexpr std::size_t kMax = static_cast<std::size_t>(kNoteLineMax);
     bool first = true;
     for (std::string_view piece : pieces) {
         if (!first) {
-            line.resize(trimRight(line).size());
-            line += ' ';
+            trimFrom(text, from);
+            text += ' ';
         }
         first = false;
-        line += trimRight(piece);
-        if (line.size() > static_cast<size_t>(kNoteLineMax))
-            line.resize(kNoteLineMax);
+        const std::string_view kept = trimRight(piece);
+        const std::size_t used = text.size() - from;
+        text.append(kept.data(), std::min(kept.size(), used < kMax ? kMax - used : 0));
+        if (text.size() - from > kMax)
+            text.resize(from + kMax);
     }
-    line.resize(trimRight(line).size());
-    line.erase(std::remove(line.begin(), line.end(), kFieldEnd), line.end());
-    line.resize(trimRight(line).size());
+    trimFrom(text, from);
+    // The field-end marks go, and with them what they kept alive at the end.
+    auto* mark = static_cast<char*>(std::memchr(text.data() + from, kFieldEnd, text.size() - from));
+    if (mark) {
+        text.erase(std::remove(text.begin() + (mark - text.data()), text.end(), kFieldEnd), text.end());
+        trimFrom(text, from);
+    }
 }
 
 }  // namespace
@@ -97,17 +121,18 @@ void buildLine(std::string& line, std::initializer_list<std::string_view> pieces
 std::string lgenText(std::initializer_list<std::string_view> pieces)
 {
     std::string line;
-    buildLine(line, pieces);
+    buildLine(line, 0, pieces);
     return line;
 }
 
 void lgen(OutFile& note, int level, std::initializer_list<std::string_view> pieces)
 {
-    if (!note.isOpen())
+    std::string* text = note.openText();
+    if (!text)
         return;
-    static std::string line;  // calls of the library never run side by side
-    buildLine(line, pieces);
-    note.line(static_cast<char>('0' + std::clamp(level, 0, 9)), line);
+    text->push_back(static_cast<char>('0' + std::clamp(level, 0, 9)));
+    buildLine(*text, text->size(), pieces);
+    text->push_back('\n');
 }
 
 std::string textdot(std::string_view text, int n, int indent)
@@ -125,69 +150,69 @@ std::string textdottext(std::string_view text1, std::string_view text2, int n, i
     const int L1 = trimmedLength(text1);
     const int L2 = trimmedLength(text2);
     const int S = L1 + L2;
-    std::string s;
+    std::string s = indentOf(indent, std::max(n, S) + 4);
     if (L2 > n - 2) {
         // No room for the label at all: the reference alone, its first character given up.
-        s = trimRight(text2).substr(L2 > 0 ? 1 : 0);
+        s += trimRight(text2).substr(L2 > 0 ? 1 : 0);
         s += " :";
     } else if (S >= n - 3) {
-        s = head(text1, n - L2 - 3);
+        s += head(text1, n - L2 - 3);
         s += ' ';
         s += trimRight(text2);
         s += " :";
     } else {
-        s = trimRight(text1);
+        s += trimRight(text1);
         s += ' ';
         s.append(static_cast<size_t>(n - S - 4), '.');
         s += ' ';
         s += trimRight(text2);
         s += " :";
     }
-    return indented(std::move(s), indent);
+    return keptWithinLine(std::move(s));
 }
 
 std::string ltext(std::string_view text, int w, int indent)
 {
     const int L = trimmedLength(text);
-    std::string s;
+    std::string s = indentOf(indent, std::max(w, 0) + 1);
     if (L > w) {
-        s = head(text, w);
+        s += head(text, w);
     } else {
-        s = trimRight(text);
+        s += trimRight(text);
         s.append(static_cast<size_t>(w - L), ' ');
         s += kFieldEnd;
     }
-    return indented(std::move(s), indent);
+    return keptWithinLine(std::move(s));
 }
 
 std::string rtext(std::string_view text, int w, int indent)
 {
     const int L = trimmedLength(text);
-    std::string s;
+    std::string s = indentOf(indent, std::max(w, 0));
     if (L > w) {
-        s = head(text, w);
+        s += head(text, w);
     } else {
-        s.assign(static_cast<size_t>(w - L), ' ');
+        s.append(static_cast<size_t>(w - L), ' ');
         s += trimRight(text);
     }
-    return indented(std::move(s), indent);
+    return keptWithinLine(std::move(s));
 }
 
 std::string ctext(std::string_view text, int w, int indent)
 {
     const int L = trimmedLength(text);
-    std::string s;
+    std::string s = indentOf(indent, std::max(w, 0) + 1);
     if (L > w) {
-        s = head(text, w);
+        s += head(text, w);
     } else {
         const int g = w - L;
         const int left = (g + 1) / 2;
-        s.assign(static_cast<size_t>(left), ' ');
+        s.append(static_cast<size_t>(left), ' ');
         s += trimRight(text);
         s.append(static_cast<size_t>(g - left), ' ');
         s += kFieldEnd;
     }
-    return indented(std::move(s), indent);
+    return keptWithinLine(std::move(s));
 }
 
 std::string realtotext(double value, int w, int d)
@@ -196,17 +221,29 @@ std::string realtotext(double value, int w, int d)
         return {};
     if (!std::isfinite(value))
         return std::string(static_cast<size_t>(w), '*');
-    // formatFixed rounds to d decimals and gives no sign to a value that rounds to zero.
-    std::string s = zub::formatFixed(value, std::max(d, 0));
+    // Rounded to d decimals (as zub::formatFixed: "." and no sign for a value that
+    // rounds to zero), right-aligned in place: a note has hundreds of these.
+    char buf[512];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::max(d, 0));
+    std::string_view s = ec == std::errc() ? std::string_view(buf, static_cast<size_t>(end - buf)) : "*";
+    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos)
+        s.remove_prefix(1);
+    std::string out(static_cast<size_t>(w), ' ');
     if (static_cast<int>(s.size()) > w) {
         // A magnitude below 1 may give up its leading "0" to fit: ".50", "-.50".
-        const size_t zero = s[0] == '-' ? 1 : 0;
-        if (s.compare(zero, 2, "0.") == 0)
-            s.erase(zero, 1);
-    }
-    if (static_cast<int>(s.size()) > w)
+        const bool minus = s.front() == '-';
+        if (s.substr(minus ? 1 : 0, 2) == "0." && static_cast<int>(s.size()) - 1 <= w) {
+            const size_t at = static_cast<size_t>(w) - (s.size() - 1);
+            if (minus)
+                out[at] = '-';
+            s.remove_prefix(minus ? 2 : 1);
+            std::copy(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(at + (minus ? 1 : 0)));
+            return out;
+        }
         return std::string(static_cast<size_t>(w), '*');
-    return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+    }
+    std::copy(s.begin(), s.end(), out.end() - static_cast<std::ptrdiff_t>(s.size()));
+    return out;
 }
 
 std::string inttotext(long long value, int w)
