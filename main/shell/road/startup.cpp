@@ -5,7 +5,6 @@
 
 #include "projectops.h"
 
-#include "frminput1.h"
 #include "frmmain.h"
 #include "globals.h"
 #include "screenlanguage.h"
@@ -40,19 +39,6 @@ QString fromLocal(const std::string& text)
 std::string welcomeText(const char* key)
 {
     return LangText("Welcome", key);
-}
-
-/// The input form on the working joint, modal; the current joint read back afterwards.
-/// Stands in until the main window opens the form itself.
-void showInputForm(TFrmMain& main, TJointData& working, TJointData& current)
-{
-    if (!DM().Joint.Active())
-        return;
-    TFrmInput1 form(working, DM().Joint, &main);
-    if (form.Load())
-        form.exec();
-    LoadJointFromTable(DM().Joint, current);
-    main.RefreshMainWindow();
 }
 
 }  // namespace
@@ -258,5 +244,5 @@ void TStartUp::openInterfaceJoint()
     LoadJointFromTable(table, *current_);
     main_->ClearResultDisplay();
     main_->DoView3Execute();
-    showInputForm(*main_, *working_, *current_);
+    main_->ShowInputForm();
 }

@@ -58,12 +58,12 @@ std::string calculatedNote(const std::string& dataFile, bool moment)
     return note;
 }
 
-/// The input form, seen modal, closed as the user leaves it.
+/// The input form, seen modal, left with its close button (the joint kept as shown).
 void leaveForm(QWidget* w)
 {
     auto* form = dynamic_cast<TFrmInput1*>(w);
     ASSERT_NE(form, nullptr) << typeid(*w).name();
-    form->close();
+    form->BtnClose->click();
 }
 
 

@@ -58,7 +58,8 @@ struct Environment : mainwintest::Environment {
 
 /// Answers the modal windows of a test as they show, one action each in order, and
 /// notes the class of every one it saw; a modal window beyond the actions is closed
-/// (and noted), so no test waits on a window it did not expect.
+/// (and noted), and one that stays for ten seconds is hidden (and noted as stuck), so no
+/// test waits on a window it did not expect.
 class ModalAnswers {
 public:
     using Action = std::function<void(QWidget*)>;
@@ -82,23 +83,34 @@ private:
     void poll()
     {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == last_.data())
+        if (w && w == last_.data()) {
+            // A window that does not go (a refused close) is hidden, so no test hangs.
+            if (++stuck_ == 2000) {
+                seen_.push_back(std::string("stuck ") + typeid(*w).name());
+                w->hide();
+            }
+            return;
+        }
+        if (!w)
             return;
         last_ = w;
+        stuck_ = 0;
         seen_.push_back(typeid(*w).name());  // holds the class name
         if (actions_.empty()) {
             w->close();
             return;
         }
-        Action act = std::move(actions_.front());
+        // Acted on after this call, so a window the action opens in turn (a nested
+        // modal loop) still finds this timer free to answer it.
+        QTimer::singleShot(0, w, [act = std::move(actions_.front()), w] { act(w); });
         actions_.pop_front();
-        act(w);
     }
 
     QTimer timer_;
     std::deque<Action> actions_;
     std::vector<std::string> seen_;
     QPointer<QWidget> last_;
+    int stuck_ = 0;
 };
 
 }  // namespace roadtest
