@@ -11,6 +11,7 @@
 #include "frmresults.h"
 #include "input_forces.h"
 #include "projectops.h"
+#include "qonchoices.h"
 #include "qonedits.h"
 
 #include "curvestore.h"
@@ -94,8 +95,12 @@ TEST(Road, StartEnterCalculatePrint)
         auto* form = dynamic_cast<TFrmInput1*>(w);
         ASSERT_NE(form, nullptr) << typeid(*w).name();
         form->PageCtrl->setCurrentWidget(form->TabSheetForces);
+        // Forces are typed only once the page says they are given.
+        TCheckBoxQon* given = form->PageForcesMoment->ChkBoxForces;
+        if (!given->isChecked())
+            given->click();
         TRealEditQon* mb1 = form->PageForcesMoment->Pos.Mb1;
-        if (getenv("ZUB_DEBUG")) fprintf(stderr, "mb1 enabled %d visible %d text %s\n", mb1->isEnabled(), mb1->isVisible(), mb1->text().toStdString().c_str());
+        ASSERT_TRUE(mb1->isEnabled());
         mb1->setFocus();
         mb1->selectAll();
         QTest::keyClicks(mb1, QStringLiteral("120"));
@@ -106,7 +111,6 @@ TEST(Road, StartEnterCalculatePrint)
     EXPECT_TRUE(answers.Saw("TFrmInput1"));
     EXPECT_EQ(answers.Seen().size(), 1u);
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
-    if (getenv("ZUB_DEBUG")) { std::string b; zub::readFileBytes(zub::findFileNoCase(WorkDir, "Input.dat"), b); fprintf(stderr, "%s\n", b.c_str()); }
     EXPECT_DOUBLE_EQ(recordValue(zub::findFileNoCase(WorkDir, "Input.dat"), 156), 120.0);
     ASSERT_TRUE(ResultsAvailable);
     EXPECT_DOUBLE_EQ(start.CurrentJoint().Mb1, 120.0);
