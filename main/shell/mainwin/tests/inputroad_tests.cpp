@@ -240,26 +240,34 @@ void typeWithoutLeaving(QLineEdit* edit, const QString& text)
 
 TEST_F(InputRoad, CancelAfterEditsLeavesTheRecordAndTheCurrentJointAsBefore)
 {
-    StoreMomentExample();
-    const auto before = recordOf(record(), 1);
-    TJointData reference;
-    LoadJointFromTable(DM().Joint, reference);
-    ResultsAvailable = true;
-    Input({[](TFrmInput1& f) {
-        f.ChBoxCorr->click();
-        typeWithoutLeaving(f.EditLb, "1234");
-        emit f.EditLb->editingFinished();  // reaches the record
-        typeWithoutLeaving(f.EditGap, "7");
-        ASSERT_EQ(DM().Joint.State(), TTableState::Edit);
-        f.BtnCancel->click();
-    }});
-    EXPECT_FALSE(driver.ranOut);
-    EXPECT_EQ(recordOf(record(), 1), before);
-    jointsamples::expectSame(reference, current);
-    EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
-    EXPECT_TRUE(ResultsAvailable);  // cancelling leaves the results shown
-    EXPECT_TRUE(DrawingEnabled);
-    EXPECT_EQ(CurrentDrawSlot, 0);
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        TearDown();
+        SetUp();
+        StoreMomentExample();
+        const auto before = recordOf(record(), 1);
+        TJointData reference;
+        LoadJointFromTable(DM().Joint, reference);
+        ResultsAvailable = true;
+        Input({[escape](TFrmInput1& f) {
+            f.ChBoxCorr->click();
+            typeWithoutLeaving(f.EditLb, "1234");
+            emit f.EditLb->editingFinished();  // reaches the record
+            typeWithoutLeaving(f.EditGap, "7");
+            ASSERT_EQ(DM().Joint.State(), TTableState::Edit);
+            if (escape)
+                QTest::keyClick(&f, Qt::Key_Escape);
+            else
+                f.BtnCancel->click();
+        }});
+        EXPECT_FALSE(driver.ranOut);
+        EXPECT_EQ(recordOf(record(), 1), before);
+        jointsamples::expectSame(reference, current);
+        EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
+        EXPECT_TRUE(ResultsAvailable);  // cancelling leaves the results shown
+        EXPECT_TRUE(DrawingEnabled);
+        EXPECT_EQ(CurrentDrawSlot, 0);
+    }
 }
 
 // Closing commits what was typed, also in an edit not yet left, reloads the current
@@ -285,6 +293,7 @@ TEST_F(InputRoad, CloseCommitsTheJointAndReleasesTheResultView)
         window->TBtnMneg->trigger();
         ASSERT_TRUE(window->TBtnMneg->isChecked());
         Input({[&c](TFrmInput1& f) {
+            ViewSettings[CurrentDrawSlot].Zoom2D = 1.75f;  // zoomed in the form
             if (c.change)
                 typeWithoutLeaving(f.EditLb, "1234");
             if (c.closeCommand)
@@ -300,6 +309,7 @@ TEST_F(InputRoad, CloseCommitsTheJointAndReleasesTheResultView)
         EXPECT_DOUBLE_EQ(DM().Joint.FieldByName("L_b").AsFloat(), length);
         EXPECT_DOUBLE_EQ(current.b->L, length);
         EXPECT_FALSE(window->TBtnMpos->isEnabled());
+        EXPECT_FLOAT_EQ(ViewSettings[0].Zoom2D, 1.75f);  // the main window keeps the zoom
     }
 }
 
@@ -361,8 +371,12 @@ TEST_F(InputRoad, CalculateGivesTheLibrarysResultsForTheJoint)
         std::filesystem::remove(results);
         InterfaceFileName = "other.dat";
 
-        Input({[](TFrmInput1& f) { f.BtnCalc->click(); }});
+        Input({[](TFrmInput1& f) {
+            ViewSettings[CurrentDrawSlot].Zoom2D = 1.25f;
+            f.BtnCalc->click();
+        }});
         EXPECT_FALSE(driver.ranOut) << "the form stayed open";
+        EXPECT_FLOAT_EQ(ViewSettings[0].Zoom2D, 1.25f);
         EXPECT_EQ(LastCheckResult, c.warning ? 5 : 1);
         EXPECT_EQ(driver.seen, std::vector<std::string>(c.warning ? 1 : 0, "check"));
         EXPECT_TRUE(ResultsAvailable);
