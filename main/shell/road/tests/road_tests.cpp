@@ -146,7 +146,10 @@ TEST(Road, StartEnterCalculatePrint)
     unsetenv("ZUB_PRINT_FILE");
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("IPE 360"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("K1"))) << text.toStdString();
+    // The sheet's header names the joint by its name, not its ID.
+    ASSERT_FALSE(start.CurrentJoint().Joint_Nam.empty());
+    EXPECT_TRUE(text.contains(QString::fromStdString(start.CurrentJoint().Joint_Nam)))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("positive moment"))) << text.toStdString();
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
 }
