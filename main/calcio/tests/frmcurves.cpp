@@ -9,6 +9,7 @@
 #include "shelltest.h"
 
 #include "pdfcheck.h"
+#include "picturetest.h"
 
 #include "curveaxes.h"
 #include "curvestore.h"
@@ -111,50 +112,8 @@ struct CurvesFixture : ::testing::Test {
     }
 };
 
-/// Pixels of about this colour (each channel within `level`).
-int countColour(const QImage& image, QColor colour, int level = 40)
-{
-    const QImage a = image.convertToFormat(QImage::Format_RGB32);
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            if (std::abs(qRed(p) - colour.red()) <= level && std::abs(qGreen(p) - colour.green()) <= level &&
-                std::abs(qBlue(p) - colour.blue()) <= level)
-                ++n;
-        }
-    return n;
-}
-
-/// Compares a picture with its reference in tests/data: same size, at most `share` of
-/// the pixels differing by more than 48 in a channel. The picture is left in the
-/// build folder for a look.
-::testing::AssertionResult matchesReference(const QImage& image, const std::string& name,
-                                            double share = 0.01)
-{
-    const std::string out = std::filesystem::current_path().string() + "/calcio-" + name;
-    image.save(QString::fromStdString(out));
-    QImage ref(QString::fromStdString(ZUB_SOURCE_DIR "/main/calcio/tests/data/" + name));
-    if (ref.isNull())
-        return ::testing::AssertionFailure() << "no reference " << name << "; picture left in " << out;
-    const QImage a = image.convertToFormat(QImage::Format_RGB32);
-    ref = ref.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != ref.size())
-        return ::testing::AssertionFailure() << name << ": size differs; picture left in " << out;
-    long differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = ref.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48 ||
-                std::abs(qBlue(p) - qBlue(q)) > 48)
-                ++differing;
-        }
-    const double found = double(differing) / (double(a.width()) * a.height());
-    if (found > share)
-        return ::testing::AssertionFailure()
-               << name << ": " << found * 100 << " % of the pixels differ; picture left in " << out;
-    return ::testing::AssertionSuccess();
-}
+using picturetest::countColour;
+using picturetest::matchesReference;
 
 const QColor kGreen(0, 128, 0), kBlue(0, 0, 255), kRed(255, 0, 0);
 

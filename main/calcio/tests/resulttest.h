@@ -5,6 +5,7 @@
 #pragma once
 
 #include "curvestore.h"
+#include "picturetest.h"
 #include "momentexample.h"
 #include "resultstate.h"
 
@@ -180,49 +181,7 @@ private:
     }
 };
 
-/// Compares a picture with its reference in tests/data (same size; at most `share` of
-/// the pixels differing by more than `level` in a channel). A missing or different
-/// reference leaves the picture in the test's build folder for a look.
-inline ::testing::AssertionResult matchesReference(const QImage& image, const std::string& name,
-                                                   double share = 0.01, int level = 48)
-{
-    const std::string out = fs::current_path().string() + "/calcio-" + name;
-    image.save(QString::fromStdString(out));
-    QImage ref(QString::fromStdString(ZUB_SOURCE_DIR "/main/calcio/tests/data/" + name));
-    if (ref.isNull())
-        return ::testing::AssertionFailure() << "no reference " << name << "; picture left in " << out;
-    const QImage a = image.convertToFormat(QImage::Format_RGB32);
-    ref = ref.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != ref.size())
-        return ::testing::AssertionFailure() << name << ": size differs; picture left in " << out;
-    long differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = ref.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > level || std::abs(qGreen(p) - qGreen(q)) > level ||
-                std::abs(qBlue(p) - qBlue(q)) > level)
-                ++differing;
-        }
-    const double found = double(differing) / (double(a.width()) * a.height());
-    if (found > share)
-        return ::testing::AssertionFailure() << name << ": " << found * 100 << " % of the pixels differ; picture left in " << out;
-    return ::testing::AssertionSuccess();
-}
-
-/// Pixels of about this colour (each channel within `level`) in a picture: the inner
-/// pixels of a smoothed line or letter.
-inline int countColour(const QImage& image, QColor colour, int level = 40)
-{
-    const QImage a = image.convertToFormat(QImage::Format_RGB32);
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            if (std::abs(qRed(p) - colour.red()) <= level && std::abs(qGreen(p) - colour.green()) <= level &&
-                std::abs(qBlue(p) - colour.blue()) <= level)
-                ++n;
-        }
-    return n;
-}
+using picturetest::countColour;
+using picturetest::matchesReference;
 
 }  // namespace resulttest
