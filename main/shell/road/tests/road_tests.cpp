@@ -64,29 +64,7 @@ TEST(Road, StartEnterCalculatePrint)
     TFrmMain& main = *start.Main();
     main.show();
 
-    // A project, and a joint added to it as the project manager adds one; the example
-    // end-plate joint stands for what the engineer chose on the form's first pages.
-    ASSERT_EQ(CreateNewProject(Project(), WorkDir, "Road"), "");
-    ASSERT_EQ(PrepareJointTable(WorkDir, "Road"), "");
-    TTable& table = DM().Joint;
-    table.SetFileName(WorkDir + "Road.zdf");
-    table.Open();
-    AppendNewJoint(table, "K1");
-    {
-        TJointData chosen;
-        calciotest::exampleEndPlateJoint(chosen);
-        chosen.Joint_ID = "K1";
-        chosen.Braced = 1;
-        // Room for the wrench beside the column web.
-        chosen.ep->SetB(240.0);
-        jointsamples::bolts(*chosen.ep->Bolts, "M20", "10.9", 3, {50, 100, 90}, 2, {50, 140, 50});
-        table.Edit();
-        chosen.SaveToTable(table);
-        chosen.SaveInputColumns(table);
-        table.Post();
-    }
-    Project().SetCurrentJoint("K1");
-    LoadJointFromTable(table, start.CurrentJoint());
+    ASSERT_TRUE(roadtest::AddRoadProject(start.CurrentJoint()));
     main.ClearResultDisplay();
     ASSERT_TRUE(main.BtnInput->isEnabled());
 

@@ -7,6 +7,9 @@
 
 #include "globals.h"
 #include "interfacewriter.h"
+#include "projectops.h"
+
+#include "jointsamples.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -55,6 +58,34 @@ struct Environment : mainwintest::Environment {
         return texts;
     }
 };
+
+/// Makes project "Road" in the working directory and adds joint "K1" to it, as the
+/// project manager adds one; the example end-plate joint stands for what the engineer
+/// chose on the form's first pages. The joint becomes the current one.
+inline bool AddRoadProject(TJointData& current)
+{
+    if (!CreateNewProject(Project(), WorkDir, "Road").empty() ||
+        !PrepareJointTable(WorkDir, "Road").empty())
+        return false;
+    TTable& table = DM().Joint;
+    table.SetFileName(WorkDir + "Road.zdf");
+    table.Open();
+    AppendNewJoint(table, "K1");
+    TJointData chosen;
+    calciotest::exampleEndPlateJoint(chosen);
+    chosen.Joint_ID = "K1";
+    chosen.Braced = 1;
+    // Room for the wrench beside the column web.
+    chosen.ep->SetB(240.0);
+    jointsamples::bolts(*chosen.ep->Bolts, "M20", "10.9", 3, {50, 100, 90}, 2, {50, 140, 50});
+    table.Edit();
+    chosen.SaveToTable(table);
+    chosen.SaveInputColumns(table);
+    table.Post();
+    Project().SetCurrentJoint("K1");
+    LoadJointFromTable(table, current);
+    return true;
+}
 
 /// Answers the modal windows of a test as they show, one action each in order, and
 /// notes the class of every one it saw; a modal window beyond the actions is closed
