@@ -337,8 +337,6 @@ void TFrmMain::buildActions()
     TBtnIF->setCheckable(true);
     TBtnIF->setVisible(DevelopmentMode);
 
-    // The windows these open are not part of the program yet.
-    NotBuiltYet = {};
     // Never commands of their own.
     for (QAction* a : {Profiles1, Bolts1, Material1})
         a->setEnabled(false);
@@ -777,9 +775,6 @@ void TFrmMain::applyTexts()
     LbResearch->setText(langText("Main", "Research"));
     BtnInput->setText(screenText("Button", "Input") + QStringLiteral("..."));
     BtnResults->setText(screenText("Button", "Results") + QStringLiteral("..."));
-    const QString notBuilt = langText("Main", "Disabled");
-    for (QAction* a : NotBuiltYet)
-        a->setStatusTip(notBuilt);
     RefreshMainWindow();
 }
 
@@ -802,10 +797,7 @@ void TFrmMain::RefreshMainWindow()
     f.curveChoice = CurveChoice;
     const TMainCommands c = MainCommandStates(f);
 
-    auto enable = [this](QAction* a, bool on) {
-        const bool built = std::find(NotBuiltYet.begin(), NotBuiltYet.end(), a) == NotBuiltYet.end();
-        a->setEnabled(on && built);
-    };
+    auto enable = [](QAction* a, bool on) { a->setEnabled(on); };
     // 1. Files of the working directory.
     for (QAction* a : {Load1, mmDbConvrt})
         enable(a, c.load);
@@ -851,8 +843,6 @@ void TFrmMain::RefreshMainWindow()
     LineMultipleCurve->setVisible(c.multipleCurveVisible);
     MultipleCurve1->setVisible(c.multipleCurveVisible);
     MultipleCurve1->setEnabled(c.multipleCurveEnabled);
-    for (QAction* a : NotBuiltYet)
-        a->setEnabled(false);
     // 10. Repaint.
     PBoxResult->UpdateBoxSize();
     ShowSlotViewKind(0);

@@ -189,9 +189,6 @@ public:
     /// the popup of every drawing.
     TFrmJointDrw* FrmJointDrw;
 
-    /// Commands whose windows are not part of the program yet: always disabled.
-    std::vector<QAction*> NotBuiltYet;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -26,7 +26,6 @@ TEST(FrmMainCurves, CurvesCommandOpensTheCurvesWindowOnlyWithResults)
     ResultsAvailable = false;
     w.RefreshMainWindow();
     EXPECT_FALSE(w.MphiCurve1->isEnabled());
-    EXPECT_EQ(std::count(w.NotBuiltYet.begin(), w.NotBuiltYet.end(), w.MphiCurve1), 0);
 
     ResultsAvailable = true;
     w.show();

@@ -90,17 +90,12 @@ TEST(FrmMain, CommandsFollowTheRulesAndMissingWindowsStayDisabled)
     EXPECT_FALSE(w.TBtnMN->isEnabled());
     EXPECT_TRUE(w.TBtnCurveBL->isVisible());
     EXPECT_TRUE(w.MultipleCurve1->isEnabled());
-    for (QAction* a : w.NotBuiltYet)
-        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_TRUE(w.Configuration1->isEnabled());
     EXPECT_TRUE(w.DoExit->isEnabled());
     EXPECT_FALSE(w.Databases1->menuAction()->isVisible());  // development mode only
     // Windows that exist are reached: the project manager always, the results window
     // from its menu item.
     EXPECT_TRUE(w.DoProjectControl->isEnabled());
-    for (QAction* a : {w.DoProjectControl, w.DoPrint, w.Results1, w.Protocol1, w.InterfaceFile1})
-        EXPECT_EQ(std::count(w.NotBuiltYet.begin(), w.NotBuiltYet.end(), a), 0)
-            << a->objectName().toStdString();
     w.Results1->setEnabled(true);
     w.Results1->trigger();
     bool resultsShown = false;
