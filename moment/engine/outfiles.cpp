@@ -2,17 +2,35 @@
 
 #include "common/files.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace zub::moment {
 
 OutFile resultsFile;
 OutFile noteFile;
 OutFile iterTrace;
 
+namespace {
+
+std::vector<std::string> madeNames;
+
+}  // namespace
+
+bool madeThisCall(std::string_view name)
+{
+    return std::find(madeNames.begin(), madeNames.end(), name) != madeNames.end();
+}
+
+void forgetMadeFiles() { madeNames.clear(); }
+
 bool OutFile::create(const std::string& dir, std::string_view name)
 {
     close();
     path_ = pathForNewFile(dir, name);
     fd_ = openForRewrite(path_);
+    if (fd_ >= 0 && !madeThisCall(name))
+        madeNames.emplace_back(name);
     return fd_ >= 0;
 }
 

@@ -41,6 +41,12 @@ private:
     std::string text_;  // what the file receives, written in one piece when it closes
 };
 
+/// Whether `OutFile::create` made a file of this name (exactly as spelled there) since
+/// the last `forgetMadeFiles()`: the driver keeps what its call wrote and removes what an
+/// earlier call left.
+bool madeThisCall(std::string_view name);
+void forgetMadeFiles();
+
 /// The results file of the current pass.
 extern OutFile resultsFile;
 /// The calculation note.
