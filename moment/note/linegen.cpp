@@ -27,30 +27,24 @@ std::string_view head(std::string_view text, int k)
     return text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(k)));
 }
 
-/// A builder's text begins with its `indent` blanks, room reserved for what follows.
-std::string indentOf(int indent, int rest)
+/// The blanks a builder's text begins with.
+void indent(std::string& out, int count)
 {
-    std::string s;
-    s.reserve(static_cast<size_t>(std::max(indent, 0) + std::max(rest, 0)));
-    s.assign(static_cast<size_t>(std::max(indent, 0)), ' ');
-    return s;
+    out.append(static_cast<size_t>(std::max(count, 0)), ' ');
 }
 
-/// The built text kept within a note line.
-std::string keptWithinLine(std::string built)
+/// A builder's text, written on `out` from `start` on, kept within a note line.
+void keepWithinLine(std::string& out, std::size_t start)
 {
-    if (built.size() > static_cast<size_t>(kNoteLineMax))
-        built.resize(kNoteLineMax);
-    return built;
+    if (out.size() - start > static_cast<size_t>(kNoteLineMax))
+        out.resize(start + static_cast<size_t>(kNoteLineMax));
 }
 
 /// Text, fill of `fill` characters, mark at column n (the rule shared by the colon of a
 /// dot leader and the "=" of a symbol).
-std::string leaderTo(std::string_view text, int n, int indent, char fill, char mark)
+void leaderTo(std::string& s, std::string_view text, int n, char fill, char mark)
 {
     const int L = trimmedLength(text);
-    // The indent first, so the line is built once in place.
-    std::string s = indentOf(indent, std::max(n, L) + 2);
     if (L >= n - 1) {
         s += head(text, n - 1);
         s += mark;
@@ -64,93 +58,13 @@ std::string leaderTo(std::string_view text, int n, int indent, char fill, char m
         s.append(static_cast<size_t>(n - L - 2), fill);
         s += mark;
     }
-    if (s.size() > static_cast<size_t>(kNoteLineMax))
-        s.resize(kNoteLineMax);
-    return s;
 }
 
-}  // namespace
-
-std::string_view trimRight(std::string_view text)
-{
-    const size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-namespace {
-
-/// Blanks at the end of `text` after position `from` go.
-void trimFrom(std::string& text, std::size_t from)
-{
-    std::size_t end = text.size();
-    while (end > from && text[end - 1] == ' ')
-        --end;
-    text.resize(end);
-}
-
-/// The pieces joined by the rule of lgenText onto the end of `text`, whose first
-/// `from` characters stay as they are: a note's line is built where it is written,
-/// with no copy of its own.
-void buildLine(std::string& text, std::size_t from, std::initializer_list<std::string_view> pieces)
-{
-    constexpr std::size_t kMax = static_cast<std::size_t>(kNoteLineMax);
-    bool first = true;
-    for (std::string_view piece : pieces) {
-        if (!first) {
-            trimFrom(text, from);
-            text += ' ';
-        }
-        first = false;
-        const std::string_view kept = trimRight(piece);
-        const std::size_t used = text.size() - from;
-        text.append(kept.data(), std::min(kept.size(), used < kMax ? kMax - used : 0));
-        if (text.size() - from > kMax)
-            text.resize(from + kMax);
-    }
-    trimFrom(text, from);
-    // The field-end marks go, and with them what they kept alive at the end.
-    auto* mark = static_cast<char*>(std::memchr(text.data() + from, kFieldEnd, text.size() - from));
-    if (mark) {
-        text.erase(std::remove(text.begin() + (mark - text.data()), text.end(), kFieldEnd), text.end());
-        trimFrom(text, from);
-    }
-}
-
-}  // namespace
-
-std::string lgenText(std::initializer_list<std::string_view> pieces)
-{
-    std::string line;
-    buildLine(line, 0, pieces);
-    return line;
-}
-
-void lgen(OutFile& note, int level, std::initializer_list<std::string_view> pieces)
-{
-    std::string* text = note.openText();
-    if (!text)
-        return;
-    text->push_back(static_cast<char>('0' + std::clamp(level, 0, 9)));
-    buildLine(*text, text->size(), pieces);
-    text->push_back('\n');
-}
-
-std::string textdot(std::string_view text, int n, int indent)
-{
-    return leaderTo(text, n, indent, '.', ':');
-}
-
-std::string textequ(std::string_view text, int n, int indent)
-{
-    return leaderTo(text, n, indent, ' ', '=');
-}
-
-std::string textdottext(std::string_view text1, std::string_view text2, int n, int indent)
+void leaderWithText(std::string& s, std::string_view text1, std::string_view text2, int n)
 {
     const int L1 = trimmedLength(text1);
     const int L2 = trimmedLength(text2);
     const int S = L1 + L2;
-    std::string s = indentOf(indent, std::max(n, S) + 4);
     if (L2 > n - 2) {
         // No room for the label at all: the reference alone, its first character given up.
         s += trimRight(text2).substr(L2 > 0 ? 1 : 0);
@@ -168,13 +82,11 @@ std::string textdottext(std::string_view text1, std::string_view text2, int n, i
         s += trimRight(text2);
         s += " :";
     }
-    return keptWithinLine(std::move(s));
 }
 
-std::string ltext(std::string_view text, int w, int indent)
+void leftInField(std::string& s, std::string_view text, int w)
 {
     const int L = trimmedLength(text);
-    std::string s = indentOf(indent, std::max(w, 0) + 1);
     if (L > w) {
         s += head(text, w);
     } else {
@@ -182,26 +94,22 @@ std::string ltext(std::string_view text, int w, int indent)
         s.append(static_cast<size_t>(w - L), ' ');
         s += kFieldEnd;
     }
-    return keptWithinLine(std::move(s));
 }
 
-std::string rtext(std::string_view text, int w, int indent)
+void rightInField(std::string& s, std::string_view text, int w)
 {
     const int L = trimmedLength(text);
-    std::string s = indentOf(indent, std::max(w, 0));
     if (L > w) {
         s += head(text, w);
     } else {
         s.append(static_cast<size_t>(w - L), ' ');
         s += trimRight(text);
     }
-    return keptWithinLine(std::move(s));
 }
 
-std::string ctext(std::string_view text, int w, int indent)
+void centredInField(std::string& s, std::string_view text, int w)
 {
     const int L = trimmedLength(text);
-    std::string s = indentOf(indent, std::max(w, 0) + 1);
     if (L > w) {
         s += head(text, w);
     } else {
@@ -212,7 +120,128 @@ std::string ctext(std::string_view text, int w, int indent)
         s.append(static_cast<size_t>(g - left), ' ');
         s += kFieldEnd;
     }
-    return keptWithinLine(std::move(s));
+}
+
+}  // namespace
+
+std::string_view trimRight(std::string_view text)
+{
+    const size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+void NotePiece::appendTo(std::string& out) const
+{
+    if (rule_ == Rule::Text) {
+        out.append(a_);
+        return;
+    }
+    const std::size_t start = out.size();
+    indent(out, indent_);
+    switch (rule_) {
+    case Rule::Leader: leaderTo(out, a_, n_, fill_, mark_); break;
+    case Rule::LeaderWithText: leaderWithText(out, a_, b_, n_); break;
+    case Rule::Left: leftInField(out, a_, n_); break;
+    case Rule::Right: rightInField(out, a_, n_); break;
+    case Rule::Centre: centredInField(out, a_, n_); break;
+    case Rule::Text: break;
+    }
+    keepWithinLine(out, start);
+}
+
+std::string NotePiece::str() const
+{
+    std::string s;
+    appendTo(s);
+    return s;
+}
+
+namespace {
+
+/// Blanks at the end of `text` after position `from` go.
+void trimFrom(std::string& text, std::size_t from)
+{
+    std::size_t end = text.size();
+    while (end > from && text[end - 1] == ' ')
+        --end;
+    text.resize(end);
+}
+
+/// The pieces joined by the rule of lgenText onto the end of `text`, whose first
+/// `from` characters stay as they are: a note's line is built where it is written,
+/// each piece built in its place, with no copy of its own.
+void buildLine(std::string& text, std::size_t from, std::initializer_list<NotePiece> pieces)
+{
+    constexpr std::size_t kMax = static_cast<std::size_t>(kNoteLineMax);
+    bool first = true;
+    for (const NotePiece& piece : pieces) {
+        if (!first) {
+            trimFrom(text, from);
+            text += ' ';
+        }
+        first = false;
+        const std::size_t at = text.size();
+        piece.appendTo(text);
+        trimFrom(text, at);
+        if (text.size() - from > kMax)
+            text.resize(from + kMax);
+    }
+    trimFrom(text, from);
+    // The field-end marks go, and with them what they kept alive at the end.
+    auto* mark = static_cast<char*>(std::memchr(text.data() + from, kFieldEnd, text.size() - from));
+    if (mark) {
+        text.erase(std::remove(text.begin() + (mark - text.data()), text.end(), kFieldEnd), text.end());
+        trimFrom(text, from);
+    }
+}
+
+}  // namespace
+
+std::string lgenText(std::initializer_list<NotePiece> pieces)
+{
+    std::string line;
+    buildLine(line, 0, pieces);
+    return line;
+}
+
+void lgen(OutFile& note, int level, std::initializer_list<NotePiece> pieces)
+{
+    std::string* text = note.openText();
+    if (!text)
+        return;
+    text->push_back(static_cast<char>('0' + std::clamp(level, 0, 9)));
+    buildLine(*text, text->size(), pieces);
+    text->push_back('\n');
+}
+
+NotePiece textdot(std::string_view text, int n, int indent)
+{
+    return NotePiece(NotePiece::Rule::Leader, text, {}, n, indent, '.', ':');
+}
+
+NotePiece textequ(std::string_view text, int n, int indent)
+{
+    return NotePiece(NotePiece::Rule::Leader, text, {}, n, indent, ' ', '=');
+}
+
+NotePiece textdottext(std::string_view text1, std::string_view text2, int n, int indent)
+{
+    return NotePiece(NotePiece::Rule::LeaderWithText, text1, text2, n, indent);
+}
+
+NotePiece ltext(std::string_view text, int w, int indent)
+{
+    return NotePiece(NotePiece::Rule::Left, text, {}, w, indent);
+}
+
+NotePiece rtext(std::string_view text, int w, int indent)
+{
+    return NotePiece(NotePiece::Rule::Right, text, {}, w, indent);
+}
+
+NotePiece ctext(std::string_view text, int w, int indent)
+{
+    return NotePiece(NotePiece::Rule::Centre, text, {}, w, indent);
 }
 
 std::string realtotext(double value, int w, int d)

@@ -30,34 +30,85 @@ inline constexpr char kFieldEnd = '$';
 /// The text without its trailing blanks.
 std::string_view trimRight(std::string_view text);
 
+/// One piece of a note line: a text as it stands, or a builder's rule with the texts it
+/// was given, carried out where the piece is written (straight into the note's line, with
+/// no text of its own in between). Where a text is wanted it converts to the built text.
+/// It refers to the texts it was given, so it is used within the expression that makes
+/// it, as a temporary text would be.
+class NotePiece {
+public:
+    NotePiece(std::string_view text) : a_(text) {}
+    NotePiece(const std::string& text) : a_(text) {}
+    NotePiece(const char* text) : a_(text) {}
+
+    /// The built text, written onto the end of `out`.
+    void appendTo(std::string& out) const;
+    /// The built text.
+    std::string str() const;
+    operator std::string() const { return str(); }
+
+    friend std::string operator+(std::string text, const NotePiece& piece)
+    {
+        piece.appendTo(text);
+        return text;
+    }
+    friend std::string operator+(const NotePiece& piece, std::string_view text)
+    {
+        std::string s = piece.str();
+        s.append(text);
+        return s;
+    }
+
+private:
+    enum class Rule : unsigned char { Text, Leader, LeaderWithText, Left, Right, Centre };
+    NotePiece(Rule rule, std::string_view a, std::string_view b, int n, int indent, char fill = ' ',
+              char mark = ' ')
+        : a_(a), b_(b), n_(n), indent_(indent), rule_(rule), fill_(fill), mark_(mark)
+    {
+    }
+
+    std::string_view a_, b_;  // the text, and the second text of a label with a reference
+    int n_ = 0;               // column of the mark, or width of the field
+    int indent_ = 0;
+    Rule rule_ = Rule::Text;
+    char fill_ = ' ', mark_ = ' ';
+
+    friend NotePiece textdot(std::string_view, int, int);
+    friend NotePiece textequ(std::string_view, int, int);
+    friend NotePiece textdottext(std::string_view, std::string_view, int, int);
+    friend NotePiece ltext(std::string_view, int, int);
+    friend NotePiece rtext(std::string_view, int, int);
+    friend NotePiece ctext(std::string_view, int, int);
+};
+
 /// One note line without its level digit: the pieces trimmed and joined by one blank,
 /// cut at 2000 characters, every "$" removed, trimmed again. An empty piece stands for
 /// an absent one (both add nothing between two others; a line whose first piece is
 /// empty begins with the blank that joins the second).
-std::string lgenText(std::initializer_list<std::string_view> pieces);
+std::string lgenText(std::initializer_list<NotePiece> pieces);
 
 /// Writes one note line, the level digit followed by `lgenText(pieces)`, on the open
 /// note file; nothing when the file is not open.
-void lgen(OutFile& note, int level, std::initializer_list<std::string_view> pieces);
+void lgen(OutFile& note, int level, std::initializer_list<NotePiece> pieces);
 
 /// Label, blank, dot leader, ":" at column n; then `indent` blanks in front.
-std::string textdot(std::string_view text, int n, int indent = 0);
+NotePiece textdot(std::string_view text, int n, int indent = 0);
 
 /// Symbol, blank fill, "=" at column n; then `indent` blanks in front.
-std::string textequ(std::string_view text, int n, int indent = 0);
+NotePiece textequ(std::string_view text, int n, int indent = 0);
 
 /// Label, dot leader, second text (a formula or figure reference), " :" ending at
 /// column n; then `indent` blanks in front.
-std::string textdottext(std::string_view text1, std::string_view text2, int n, int indent = 0);
+NotePiece textdottext(std::string_view text1, std::string_view text2, int n, int indent = 0);
 
 /// Text left-aligned in w characters, the fill kept by a "$" (none when cut).
-std::string ltext(std::string_view text, int w, int indent = 0);
+NotePiece ltext(std::string_view text, int w, int indent = 0);
 
 /// Text right-aligned in w characters.
-std::string rtext(std::string_view text, int w, int indent = 0);
+NotePiece rtext(std::string_view text, int w, int indent = 0);
 
 /// Text centred in w characters, the odd blank to the left, the fill kept by a "$".
-std::string ctext(std::string_view text, int w, int indent = 0);
+NotePiece ctext(std::string_view text, int w, int indent = 0);
 
 /// The value as a fixed-point field of exactly w characters with d decimals, "." as
 /// the decimal point; w asterisks when it does not fit.
