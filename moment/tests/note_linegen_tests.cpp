@@ -39,6 +39,11 @@ TEST(NoteLineBuilders, ExactStrings)
         {"lgen last fill disappears", lgenText({"c", "ab   $"}), "c ab"},
         {"lgen mark inside a text", lgenText({"a$b"}), "ab"},
         {"lgen cut at 2000", lgenText({fill1998, "yyy"}), fill1998 + " y"},
+        // Builders built in the line itself, as in the note.
+        {"lgen left field kept", lgenText({ltext("ab", 5), "c"}), "ab    c"},
+        {"lgen centred field last", lgenText({"c", ctext("ab", 6, 1)}), "c    ab"},
+        {"lgen leader after a cut line", lgenText({fill1998, textequ("a", 4)}), fill1998 + " a"},
+        {"lgen builder cut at 2000", lgenText({textdot(fill1998, 2100, 5)}), std::string(5, ' ') + std::string(1995, 'x')},
         // textdot: colon at column n.
         {"textdot short", textdot("Abcd", 10), "Abcd ....:"},
         {"textdot n-2", textdot("Abcdefgh", 10), "Abcdefgh :"},
