@@ -466,18 +466,27 @@ std::string upper(std::string_view source)
 
 std::optional<double> numberField(std::string_view field)
 {
-    std::string s;
-    for (char c : field)
-        if (c != ' ')
-            s += c;
-    if (s.empty())
-        return 0.0;
-    // Only what a number can hold: no "inf", "nan" or hexadecimal forms.
-    for (char c : s)
-        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == 'e'
-              || c == 'E'))
+    // The characters other than blanks, gathered in place: a data file has hundreds of
+    // these fields, each a few characters wide.
+    char inPlace[64];
+    std::string longer;
+    char* kept = inPlace;
+    if (field.size() > sizeof inPlace) {
+        longer.resize(field.size());
+        kept = longer.data();
+    }
+    std::size_t n = 0;
+    for (char c : field) {
+        if (c == ' ')
+            continue;
+        // Only what a number can hold: no "inf", "nan" or hexadecimal forms.
+        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == 'e' || c == 'E'))
             return std::nullopt;
-    return parseReal(s);
+        kept[n++] = c;
+    }
+    if (n == 0)
+        return 0.0;
+    return parseReal(std::string_view(kept, n));
 }
 
 double rdat(int n)

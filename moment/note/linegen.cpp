@@ -27,22 +27,10 @@ std::string_view head(std::string_view text, int k)
     return text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(k)));
 }
 
-/// The blanks a builder's text begins with.
-void indent(std::string& out, int count)
-{
-    out.append(static_cast<size_t>(std::max(count, 0)), ' ');
-}
-
-/// A builder's text, written on `out` from `start` on, kept within a note line.
-void keepWithinLine(std::string& out, std::size_t start)
-{
-    if (out.size() - start > static_cast<size_t>(kNoteLineMax))
-        out.resize(start + static_cast<size_t>(kNoteLineMax));
-}
-
 /// Text, fill of `fill` characters, mark at column n (the rule shared by the colon of a
 /// dot leader and the "=" of a symbol).
-void leaderTo(std::string& s, std::string_view text, int n, char fill, char mark)
+template <class Out>
+void leaderTo(Out& s, std::string_view text, int n, char fill, char mark)
 {
     const int L = trimmedLength(text);
     if (L >= n - 1) {
@@ -60,7 +48,8 @@ void leaderTo(std::string& s, std::string_view text, int n, char fill, char mark
     }
 }
 
-void leaderWithText(std::string& s, std::string_view text1, std::string_view text2, int n)
+template <class Out>
+void leaderWithText(Out& s, std::string_view text1, std::string_view text2, int n)
 {
     const int L1 = trimmedLength(text1);
     const int L2 = trimmedLength(text2);
@@ -68,23 +57,24 @@ void leaderWithText(std::string& s, std::string_view text1, std::string_view tex
     if (L2 > n - 2) {
         // No room for the label at all: the reference alone, its first character given up.
         s += trimRight(text2).substr(L2 > 0 ? 1 : 0);
-        s += " :";
+        s += std::string_view(" :");
     } else if (S >= n - 3) {
         s += head(text1, n - L2 - 3);
         s += ' ';
         s += trimRight(text2);
-        s += " :";
+        s += std::string_view(" :");
     } else {
         s += trimRight(text1);
         s += ' ';
         s.append(static_cast<size_t>(n - S - 4), '.');
         s += ' ';
         s += trimRight(text2);
-        s += " :";
+        s += std::string_view(" :");
     }
 }
 
-void leftInField(std::string& s, std::string_view text, int w)
+template <class Out>
+void leftInField(Out& s, std::string_view text, int w)
 {
     const int L = trimmedLength(text);
     if (L > w) {
@@ -96,7 +86,8 @@ void leftInField(std::string& s, std::string_view text, int w)
     }
 }
 
-void rightInField(std::string& s, std::string_view text, int w)
+template <class Out>
+void rightInField(Out& s, std::string_view text, int w)
 {
     const int L = trimmedLength(text);
     if (L > w) {
@@ -107,7 +98,8 @@ void rightInField(std::string& s, std::string_view text, int w)
     }
 }
 
-void centredInField(std::string& s, std::string_view text, int w)
+template <class Out>
+void centredInField(Out& s, std::string_view text, int w)
 {
     const int L = trimmedLength(text);
     if (L > w) {
@@ -126,18 +118,20 @@ void centredInField(std::string& s, std::string_view text, int w)
 
 std::string_view trimRight(std::string_view text)
 {
-    const size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+    size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return text.substr(0, end);
 }
 
-void NotePiece::appendTo(std::string& out) const
+template <class Out>
+void NotePiece::render(Out& out) const
 {
     if (rule_ == Rule::Text) {
-        out.append(a_);
+        out += a_;
         return;
     }
-    const std::size_t start = out.size();
-    indent(out, indent_);
+    out.append(static_cast<size_t>(std::max(indent_, 0)), ' ');
     switch (rule_) {
     case Rule::Leader: leaderTo(out, a_, n_, fill_, mark_); break;
     case Rule::LeaderWithText: leaderWithText(out, a_, b_, n_); break;
@@ -146,7 +140,15 @@ void NotePiece::appendTo(std::string& out) const
     case Rule::Centre: centredInField(out, a_, n_); break;
     case Rule::Text: break;
     }
-    keepWithinLine(out, start);
+}
+
+void NotePiece::appendTo(std::string& out) const
+{
+    const std::size_t start = out.size();
+    render(out);
+    // A builder's text is kept within a note line.
+    if (rule_ != Rule::Text && out.size() - start > static_cast<size_t>(kNoteLineMax))
+        out.resize(start + static_cast<size_t>(kNoteLineMax));
 }
 
 std::string NotePiece::str() const
@@ -156,52 +158,69 @@ std::string NotePiece::str() const
     return s;
 }
 
-namespace {
-
-/// Blanks at the end of `text` after position `from` go.
-void trimFrom(std::string& text, std::size_t from)
-{
-    std::size_t end = text.size();
-    while (end > from && text[end - 1] == ' ')
-        --end;
-    text.resize(end);
-}
-
-/// The pieces joined by the rule of lgenText onto the end of `text`, whose first
-/// `from` characters stay as they are: a note's line is built where it is written,
-/// each piece built in its place, with no copy of its own.
-void buildLine(std::string& text, std::size_t from, std::initializer_list<NotePiece> pieces)
-{
-    constexpr std::size_t kMax = static_cast<std::size_t>(kNoteLineMax);
-    bool first = true;
-    for (const NotePiece& piece : pieces) {
-        if (!first) {
-            trimFrom(text, from);
-            text += ' ';
+/// One note line as `lgenText` builds it, in a buffer of its longest length: what would
+/// go beyond it is cut as it is written. Each piece is built in its place.
+class NoteLine {
+public:
+    explicit NoteLine(std::initializer_list<NotePiece> pieces)
+    {
+        bool first = true;
+        for (const NotePiece& piece : pieces) {
+            // A piece's own trailing blanks go with those of the line before the next one
+            // joins it or the line ends; a piece has no end of its own beyond the line's.
+            if (!first) {
+                trim();
+                *this += ' ';
+            }
+            first = false;
+            piece.render(*this);
         }
-        first = false;
-        const std::size_t at = text.size();
-        piece.appendTo(text);
-        trimFrom(text, at);
-        if (text.size() - from > kMax)
-            text.resize(from + kMax);
+        trim();
+        // The field-end marks go, and with them what they kept alive at the end.
+        if (char* mark = static_cast<char*>(std::memchr(text_, kFieldEnd, size_))) {
+            size_ = static_cast<std::size_t>(std::remove(mark, text_ + size_, kFieldEnd) - text_);
+            trim();
+        }
     }
-    trimFrom(text, from);
-    // The field-end marks go, and with them what they kept alive at the end.
-    auto* mark = static_cast<char*>(std::memchr(text.data() + from, kFieldEnd, text.size() - from));
-    if (mark) {
-        text.erase(std::remove(text.begin() + (mark - text.data()), text.end(), kFieldEnd), text.end());
-        trimFrom(text, from);
-    }
-}
 
-}  // namespace
+    std::string_view text() const { return {text_, size_}; }
+
+    void operator+=(char c)
+    {
+        if (size_ < kMax)
+            text_[size_++] = c;
+    }
+    void operator+=(std::string_view s) { add(s.data(), s.size()); }
+    void append(std::size_t count, char c)
+    {
+        const std::size_t k = std::min(count, kMax - size_);
+        std::memset(text_ + size_, c, k);
+        size_ += k;
+    }
+
+private:
+    static constexpr std::size_t kMax = static_cast<std::size_t>(kNoteLineMax);
+
+    void add(const char* s, std::size_t count)
+    {
+        const std::size_t k = std::min(count, kMax - size_);
+        if (k > 0)
+            std::memcpy(text_ + size_, s, k);
+        size_ += k;
+    }
+    void trim()
+    {
+        while (size_ > 0 && text_[size_ - 1] == ' ')
+            --size_;
+    }
+
+    char text_[kMax];
+    std::size_t size_ = 0;
+};
 
 std::string lgenText(std::initializer_list<NotePiece> pieces)
 {
-    std::string line;
-    buildLine(line, 0, pieces);
-    return line;
+    return std::string(NoteLine(pieces).text());
 }
 
 void lgen(OutFile& note, int level, std::initializer_list<NotePiece> pieces)
@@ -209,8 +228,9 @@ void lgen(OutFile& note, int level, std::initializer_list<NotePiece> pieces)
     std::string* text = note.openText();
     if (!text)
         return;
+    const NoteLine line(pieces);
     text->push_back(static_cast<char>('0' + std::clamp(level, 0, 9)));
-    buildLine(*text, text->size(), pieces);
+    text->append(line.text());
     text->push_back('\n');
 }
 

@@ -60,6 +60,10 @@ public:
     }
 
 private:
+    friend class NoteLine;  // builds a line of the note from its pieces
+    template <class Out>
+    void render(Out& out) const;
+
     enum class Rule : unsigned char { Text, Leader, LeaderWithText, Left, Right, Centre };
     NotePiece(Rule rule, std::string_view a, std::string_view b, int n, int indent, char fill = ' ',
               char mark = ' ')
