@@ -8,6 +8,8 @@
 #include "engine/steps.h"
 #include "engine/trace.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -486,7 +488,15 @@ std::optional<double> numberField(std::string_view field)
     }
     if (n == 0)
         return 0.0;
-    return parseReal(std::string_view(kept, n));
+    // As zub::parseReal reads it (here with no blanks to trim): a decimal comma is a
+    // point, a leading "+" is allowed, the whole field is the number and it is finite.
+    std::replace(kept, kept + n, ',', '.');
+    const char* begin = kept[0] == '+' ? kept + 1 : kept;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(begin, kept + n, value);
+    if (ec != std::errc() || end != kept + n || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 double rdat(int n)
@@ -549,8 +559,10 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         ++lineNo;
         bool ok = true;
         if (lineNo == 1 || (!asRead.empty() && asRead.front() == '*')) {
-            asRead.resize(kLineWidth, ' ');
-            // Keys and the values read in capitals stand within the first 80 columns.
+            // Keys and the values read in capitals stand within the first 80 columns;
+            // blanks stand for the rest of a shorter line.
+            if (asRead.size() < kKeyColumns)
+                asRead.resize(kKeyColumns, ' ');
             const std::string up = upper(std::string_view(asRead).substr(0, kKeyColumns));
             if (lineNo == 1)
                 interfaceLine = up.starts_with(kFirstLine);
