@@ -179,7 +179,7 @@ public:
         trim();
         // The field-end marks go, and with them what they kept alive at the end.
         if (char* mark = static_cast<char*>(std::memchr(text_, kFieldEnd, size_))) {
-            size_ = static_cast<std::size_t>(std::remove(mark, text_ + size_, kFieldEnd) - text_);
+            dropMarks(mark);
             trim();
         }
     }
@@ -211,8 +211,29 @@ private:
     }
     void trim()
     {
+        // Fill runs to tens of blanks: eight at a time first.
+        static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        while (size_ >= 8 && std::memcmp(text_ + size_ - 8, kEightBlanks, 8) == 0)
+            size_ -= 8;
         while (size_ > 0 && text_[size_ - 1] == ' ')
             --size_;
+    }
+    // Every field-end mark from the first one (at `mark`) on goes; the text closes up.
+    void dropMarks(char* mark)
+    {
+        char* to = mark;
+        const char* from = mark + 1;
+        const char* const end = text_ + size_;
+        for (;;) {
+            const auto* next = static_cast<const char*>(std::memchr(from, kFieldEnd, static_cast<std::size_t>(end - from)));
+            const char* stop = next ? next : end;
+            std::memmove(to, from, static_cast<std::size_t>(stop - from));
+            to += stop - from;
+            if (!next)
+                break;
+            from = next + 1;
+        }
+        size_ = static_cast<std::size_t>(to - text_);
     }
 
     char text_[kMax];
@@ -275,31 +296,29 @@ namespace {
 std::string_view fixedOffHalf(double value, int d, char* buf)
 {
     static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    static constexpr std::uint64_t kDecimals[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-                                                  100000000, 1000000000};
     if (d > 9)
         return {};
     const double scaled = std::fabs(value) * kScale[d];  // |value| 10^d
     if (!(scaled < 1e15))
         return {};
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
+    const auto whole = static_cast<std::uint64_t>(scaled);  // below 10^15: exact
+    const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300)
         return {};
-    const std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
+    const bool minus = value < 0.0 && n != 0;
     // Digits from the right: the decimals, the point, the whole part ("0" at least).
     char digits[32];
     char* at = digits + sizeof digits;
-    std::uint64_t intPart = n / kDecimals[d], decimals = n % kDecimals[d];
-    for (int k = 0; k < d; ++k, decimals /= 10)
-        *--at = static_cast<char>('0' + decimals % 10);
+    for (int k = 0; k < d; ++k, n /= 10)
+        *--at = static_cast<char>('0' + n % 10);
     if (d > 0)
         *--at = '.';
     do {
-        *--at = static_cast<char>('0' + intPart % 10);
-        intPart /= 10;
-    } while (intPart > 0);
-    if (value < 0.0 && n != 0)
+        *--at = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (minus)
         *--at = '-';
     const std::size_t length = static_cast<std::size_t>(digits + sizeof digits - at);
     std::memcpy(buf, at, length);
