@@ -159,11 +159,12 @@ std::string NotePiece::str() const
     return s;
 }
 
-/// One note line as `lgenText` builds it, in a buffer of its longest length: what would
-/// go beyond it is cut as it is written. Each piece is built in its place.
+/// One note line as `lgenText` builds it, in room for its longest length (where the note
+/// receives it): what would go beyond it is cut as it is written. Each piece is built in
+/// its place.
 class NoteLine {
 public:
-    explicit NoteLine(std::initializer_list<NotePiece> pieces)
+    NoteLine(char* room, std::initializer_list<NotePiece> pieces) : text_(room)
     {
         bool first = true;
         for (const NotePiece& piece : pieces) {
@@ -185,6 +186,7 @@ public:
     }
 
     std::string_view text() const { return {text_, size_}; }
+    std::size_t size() const { return size_; }
 
     void operator+=(char c)
     {
@@ -236,24 +238,26 @@ private:
         size_ = static_cast<std::size_t>(to - text_);
     }
 
-    char text_[kMax];
+    char* const text_;  // room for kMax characters
     std::size_t size_ = 0;
 };
 
 std::string lgenText(std::initializer_list<NotePiece> pieces)
 {
-    return std::string(NoteLine(pieces).text());
+    char room[kNoteLineMax];
+    return std::string(NoteLine(room, pieces).text());
 }
 
 void lgen(OutFile& note, int level, std::initializer_list<NotePiece> pieces)
 {
-    std::string* text = note.openText();
-    if (!text)
+    // Built where the note receives it: the level digit, the line, its end.
+    char* at = note.room(static_cast<std::size_t>(kNoteLineMax) + 2);
+    if (!at)
         return;
-    const NoteLine line(pieces);
-    text->push_back(static_cast<char>('0' + std::clamp(level, 0, 9)));
-    text->append(line.text());
-    text->push_back('\n');
+    const NoteLine line(at + 1, pieces);
+    at[0] = static_cast<char>('0' + std::clamp(level, 0, 9));
+    at[line.size() + 1] = '\n';
+    note.keep(line.size() + 2);
 }
 
 NotePiece textdot(std::string_view text, int n, int indent)
