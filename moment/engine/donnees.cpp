@@ -460,9 +460,9 @@ std::string libraryFolder()
 std::string upper(std::string_view source)
 {
     std::string s(source);
+    // Without a branch, so that the loop runs on whole words: a letter a..z loses 32.
     for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26u ? 32 : 0));
     return s;
 }
 
