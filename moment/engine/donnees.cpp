@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 
@@ -466,6 +467,46 @@ std::string upper(std::string_view source)
     return s;
 }
 
+namespace {
+
+// The plain decimal form of most fields ("12", "-3.50", ".5", "2,25") with at most 15
+// digits: the digits as one whole number over a power of ten. Both are exact in a double
+// and the one division rounds once, so the value is the double nearest to the text, as
+// the general reading gives it. False for any other form, which that reading decides.
+bool plainDecimal(std::string_view text, double& value)
+{
+    static constexpr double kTenTo[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t at = 0;
+    const bool minus = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        ++at;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15)
+                return false;
+            digits = 10 * digits + static_cast<std::uint64_t>(c - '0');
+            decimals += point ? 1 : 0;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    value = static_cast<double>(digits) / kTenTo[decimals];
+    if (minus)
+        value = -value;
+    return true;
+}
+
+}  // namespace
+
 std::optional<double> numberField(std::string_view field)
 {
     // The characters other than blanks, gathered in place: a data file has hundreds of
@@ -488,6 +529,8 @@ std::optional<double> numberField(std::string_view field)
     }
     if (n == 0)
         return 0.0;
+    if (double value = 0.0; plainDecimal(std::string_view(kept, n), value))
+        return value;
     // As zub::parseReal reads it (here with no blanks to trim): a decimal comma is a
     // point, a leading "+" is allowed, the whole field is the number and it is finite.
     std::replace(kept, kept + n, ',', '.');
