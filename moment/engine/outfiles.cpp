@@ -35,7 +35,7 @@ bool OutFile::create(const std::string& dir, std::string_view name)
     return fd_ >= 0;
 }
 
-char* OutFile::room(std::size_t count)
+char* OutFile::moreRoom(std::size_t count)
 {
     if (fd_ < 0)
         return nullptr;

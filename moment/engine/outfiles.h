@@ -33,7 +33,10 @@ public:
     /// Room for `count` more characters at the end of what the file received, for a
     /// writer that builds its text in place and then keeps what it used with `keep`;
     /// null when the file is not open.
-    char* room(std::size_t count);
+    char* room(std::size_t count)
+    {
+        return fd_ >= 0 && capacity_ - size_ >= count ? text_.get() + size_ : moreRoom(count);
+    }
     void keep(std::size_t count) { size_ += count; }
     /// Writes what the file received and closes it.
     void close();
@@ -43,6 +46,7 @@ private:
     int fd_ = -1;
     std::string path_;
     void append(std::string_view text);
+    char* moreRoom(std::size_t count);
 
     // What the file receives, written in one piece when it closes. Its room stays from
     // call to call.
