@@ -119,7 +119,11 @@ void centredInField(Out& s, std::string_view text, int w)
 
 std::string_view trimRight(std::string_view text)
 {
+    // Fill runs to tens of blanks: eight at a time first.
+    static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     size_t end = text.size();
+    while (end >= 8 && std::memcmp(text.data() + end - 8, kEightBlanks, 8) == 0)
+        end -= 8;
     while (end > 0 && text[end - 1] == ' ')
         --end;
     return text.substr(0, end);
@@ -211,15 +215,7 @@ private:
             std::memcpy(text_ + size_, s, k);
         size_ += k;
     }
-    void trim()
-    {
-        // Fill runs to tens of blanks: eight at a time first.
-        static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-        while (size_ >= 8 && std::memcmp(text_ + size_ - 8, kEightBlanks, 8) == 0)
-            size_ -= 8;
-        while (size_ > 0 && text_[size_ - 1] == ' ')
-            --size_;
-    }
+    void trim() { size_ = trimRight(std::string_view(text_, size_)).size(); }
     // Every field-end mark from the first one (at `mark`) on goes; the text closes up.
     void dropMarks(char* mark)
     {
