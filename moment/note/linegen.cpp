@@ -117,18 +117,6 @@ void centredInField(Out& s, std::string_view text, int w)
 
 }  // namespace
 
-std::string_view trimRight(std::string_view text)
-{
-    // Fill runs to tens of blanks: eight at a time first.
-    static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    size_t end = text.size();
-    while (end >= 8 && std::memcmp(text.data() + end - 8, kEightBlanks, 8) == 0)
-        end -= 8;
-    while (end > 0 && text[end - 1] == ' ')
-        --end;
-    return text.substr(0, end);
-}
-
 template <class Out>
 void NotePiece::render(Out& out) const
 {

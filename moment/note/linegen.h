@@ -13,6 +13,8 @@
 // the field-end mark "$", which `lgen` removes from the finished line.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <initializer_list>
@@ -28,7 +30,17 @@ inline constexpr int kNoteLineMax = 2000;
 inline constexpr char kFieldEnd = '$';
 
 /// The text without its trailing blanks.
-std::string_view trimRight(std::string_view text);
+inline std::string_view trimRight(std::string_view text)
+{
+    // Fill runs to tens of blanks: eight at a time first.
+    static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::size_t end = text.size();
+    while (end >= 8 && std::memcmp(text.data() + end - 8, kEightBlanks, 8) == 0)
+        end -= 8;
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return text.substr(0, end);
+}
 
 /// One piece of a note line: a text as it stands, or a builder's rule with the texts it
 /// was given, carried out where the piece is written (straight into the note's line, with
