@@ -446,8 +446,11 @@ bool finishRewrite(int fd, std::string_view bytes)
         }
         done += static_cast<std::size_t>(n);
     }
-    // What is left of a longer earlier version goes.
-    if (ok && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    // What is left of a longer earlier version goes. Whether there is any is asked first
+    // (the file's end): most files are written again at their length or longer, and
+    // cutting a file to the length it has costs the file system more than the question.
+    const auto length = static_cast<off_t>(bytes.size());
+    if (ok && ::lseek(fd, 0, SEEK_END) != length && ::ftruncate(fd, length) != 0)
         ok = false;
     return ::close(fd) == 0 && ok;
 }
