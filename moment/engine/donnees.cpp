@@ -458,12 +458,24 @@ std::string libraryFolder()
     return {};
 }
 
+namespace {
+
+// The letters a..z of `source` in capitals, written to `out` (as many characters).
+// Without a branch, so that the loop runs on whole words: a letter a..z loses 32.
+void upperInto(std::string_view source, char* out)
+{
+    for (std::size_t k = 0; k < source.size(); ++k) {
+        const char c = source[k];
+        out[k] = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26u ? 32 : 0));
+    }
+}
+
+}  // namespace
+
 std::string upper(std::string_view source)
 {
-    std::string s(source);
-    // Without a branch, so that the loop runs on whole words: a letter a..z loses 32.
-    for (char& c : s)
-        c = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26u ? 32 : 0));
+    std::string s(source.size(), ' ');
+    upperInto(source, s.data());
     return s;
 }
 
@@ -606,7 +618,9 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
             // blanks stand for the rest of a shorter line.
             if (asRead.size() < kKeyColumns)
                 asRead.resize(kKeyColumns, ' ');
-            const std::string up = upper(std::string_view(asRead).substr(0, kKeyColumns));
+            char capitals[kKeyColumns];
+            upperInto(std::string_view(asRead).substr(0, kKeyColumns), capitals);
+            const std::string_view up(capitals, kKeyColumns);
             if (lineNo == 1)
                 interfaceLine = up.starts_with(kFirstLine);
             ok = asRead.front() == '*' ? headerLine(asRead, up, appdir, workdir) : valueLine(asRead);
