@@ -7,10 +7,12 @@
 // comes from these rules, so the note writers only choose pieces, widths and columns.
 //
 // Texts are counted in bytes (the note is Windows-1252). "Trimming" removes trailing
-// blanks (code 32) only; leading blanks stay and count. A builder returns the built
-// text itself: the blanks that would fill it to a whole line are implied, since `lgen`
-// trims every piece anyway. Fill blanks that must survive that trimming are protected by
-// the field-end mark "$", which `lgen` removes from the finished line.
+// blanks (code 32) only; leading blanks stay and count. A builder returns its piece,
+// which `lgen` builds straight into the note's line (and which converts to the built
+// text where a text is wanted): the blanks that would fill it to a whole line are
+// implied, since `lgen` trims every piece anyway. Fill blanks that must survive that
+// trimming are protected by the field-end mark "$", which `lgen` removes from the
+// finished line.
 #pragma once
 
 #include <cstddef>
