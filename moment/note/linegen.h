@@ -34,9 +34,12 @@ inline constexpr char kFieldEnd = '$';
 /// The text without its trailing blanks.
 inline std::string_view trimRight(std::string_view text)
 {
-    // Fill runs to tens of blanks: eight at a time first.
+    // Most texts end in something else, which one character tells; fill runs to tens of
+    // blanks: eight at a time first.
     static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     std::size_t end = text.size();
+    if (end == 0 || text[end - 1] != ' ')
+        return text;
     while (end >= 8 && std::memcmp(text.data() + end - 8, kEightBlanks, 8) == 0)
         end -= 8;
     while (end > 0 && text[end - 1] == ' ')
