@@ -288,6 +288,47 @@ std::string parentDir(std::string_view path)
     return p.substr(0, slash);
 }
 
+namespace {
+
+// Whether the live scope's listing holds `path` as a plain file: one that needs no stat
+// before it is read.
+bool knownPlainFile(const std::string& path)
+{
+    const Listing* listing = knownListing(parentDir(path));
+    if (!listing)
+        return false;
+    const std::string_view name = baseName(path);
+    return std::any_of(listing->begin(), listing->end(),
+                       [&](const Entry& e) { return e.kind == Entry::File && e.name == name; });
+}
+
+// Reads the plain file open on fd to its end (a short read ends it) and closes it; what
+// is read is kept by the live scope as `readFileBytes` keeps it.
+bool readPlainFile(int fd, const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    char chunk[32768];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) < sizeof chunk)
+            break;
+    }
+    ::close(fd);
+    if (ok && keptFromReads(path))
+        scope->contents[path] = bytes;
+    return ok;
+}
+
+}  // namespace
+
 bool readFileBytes(const std::string& path, std::string& bytes)
 {
     if (scope) {
@@ -299,6 +340,8 @@ bool readFileBytes(const std::string& path, std::string& bytes)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
+    if (knownPlainFile(path))
+        return readPlainFile(fd, path, bytes);
     struct stat st{};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(fd);
@@ -403,8 +446,11 @@ bool finishRewrite(int fd, std::string_view bytes)
         }
         done += static_cast<std::size_t>(n);
     }
-    // What is left of a longer earlier version goes.
-    if (ok && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    // What is left of a longer earlier version goes. Whether there is any is asked first
+    // (the file's end): most files are written again at their length or longer, and
+    // cutting a file to the length it has costs the file system more than the question.
+    const auto length = static_cast<off_t>(bytes.size());
+    if (ok && ::lseek(fd, 0, SEEK_END) != length && ::ftruncate(fd, length) != 0)
         ok = false;
     return ::close(fd) == 0 && ok;
 }

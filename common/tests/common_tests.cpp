@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 using namespace zub;
@@ -204,6 +205,35 @@ TEST(Files, AScopeReadsAFileOnceUntilItsNameIsWritten)
         const FolderListingScope scope;
         EXPECT_EQ(fs::path(findFileNoCase(d.str(), "link.DAT")).filename(), "Link.dat");
     }
+}
+
+// A file of a folder that the scope has listed is read without asking its size first:
+// every size comes whole, at the edges of the pieces it is read in too.
+TEST(Files, AListedFileIsReadWholeAtEverySize)
+{
+    TempDir d;
+    const std::size_t sizes[] = {0, 1, 32767, 32768, 32769, 100000};
+    for (std::size_t size : sizes) {
+        std::string bytes(size, 'x');
+        for (std::size_t k = 0; k < size; k += 997)
+            bytes[k] = static_cast<char>('a' + k % 26);
+        writeFile((d.path / ("f" + std::to_string(size))).string(), bytes);
+    }
+    fs::create_directory(d.path / "folder");
+    const FolderListingScope scope;
+    ASSERT_TRUE(fileExistsNoCase(d.str(), "F0"));  // the folder is listed
+    for (std::size_t size : sizes) {
+        const std::string p = (d.path / ("f" + std::to_string(size))).string();
+        std::string expected, got = "left over";
+        {
+            std::ifstream in(p, std::ios::binary);
+            expected.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        ASSERT_TRUE(readFileBytes(p, got)) << size;
+        EXPECT_EQ(got, expected) << size;
+    }
+    std::string got;
+    EXPECT_FALSE(readFileBytes((d.path / "folder").string(), got));
 }
 
 TEST(Files, AtomicWriteKeepsOldFileOnFailure)

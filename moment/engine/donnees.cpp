@@ -8,7 +8,10 @@
 #include "engine/steps.h"
 #include "engine/trace.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 
@@ -455,29 +458,100 @@ std::string libraryFolder()
     return {};
 }
 
+namespace {
+
+// The letters a..z of `source` in capitals, written to `out` (as many characters).
+// Without a branch, so that the loop runs on whole words: a letter a..z loses 32.
+void upperInto(std::string_view source, char* out)
+{
+    for (std::size_t k = 0; k < source.size(); ++k) {
+        const char c = source[k];
+        out[k] = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26u ? 32 : 0));
+    }
+}
+
+}  // namespace
+
 std::string upper(std::string_view source)
 {
-    std::string s(source);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+    std::string s(source.size(), ' ');
+    upperInto(source, s.data());
     return s;
 }
 
+namespace {
+
+// The plain decimal form of most fields ("12", "-3.50", ".5", "2,25") with at most 15
+// digits: the digits as one whole number over a power of ten. Both are exact in a double
+// and the one division rounds once, so the value is the double nearest to the text, as
+// the general reading gives it. False for any other form, which that reading decides.
+bool plainDecimal(std::string_view text, double& value)
+{
+    static constexpr double kTenTo[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t at = 0;
+    const bool minus = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        ++at;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15)
+                return false;
+            digits = 10 * digits + static_cast<std::uint64_t>(c - '0');
+            decimals += point ? 1 : 0;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    value = static_cast<double>(digits) / kTenTo[decimals];
+    if (minus)
+        value = -value;
+    return true;
+}
+
+}  // namespace
+
 std::optional<double> numberField(std::string_view field)
 {
-    std::string s;
-    for (char c : field)
-        if (c != ' ')
-            s += c;
-    if (s.empty())
-        return 0.0;
-    // Only what a number can hold: no "inf", "nan" or hexadecimal forms.
-    for (char c : s)
-        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == 'e'
-              || c == 'E'))
+    // The characters other than blanks, gathered in place: a data file has hundreds of
+    // these fields, each a few characters wide.
+    char inPlace[64];
+    std::string longer;
+    char* kept = inPlace;
+    if (field.size() > sizeof inPlace) {
+        longer.resize(field.size());
+        kept = longer.data();
+    }
+    std::size_t n = 0;
+    for (char c : field) {
+        if (c == ' ')
+            continue;
+        // Only what a number can hold: no "inf", "nan" or hexadecimal forms.
+        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == 'e' || c == 'E'))
             return std::nullopt;
-    return parseReal(s);
+        kept[n++] = c;
+    }
+    if (n == 0)
+        return 0.0;
+    if (double value = 0.0; plainDecimal(std::string_view(kept, n), value))
+        return value;
+    // As zub::parseReal reads it (here with no blanks to trim): a decimal comma is a
+    // point, a leading "+" is allowed, the whole field is the number and it is finite.
+    std::replace(kept, kept + n, ',', '.');
+    const char* begin = kept[0] == '+' ? kept + 1 : kept;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(begin, kept + n, value);
+    if (ec != std::errc() || end != kept + n || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 double rdat(int n)
@@ -540,9 +614,13 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         ++lineNo;
         bool ok = true;
         if (lineNo == 1 || (!asRead.empty() && asRead.front() == '*')) {
-            asRead.resize(kLineWidth, ' ');
-            // Keys and the values read in capitals stand within the first 80 columns.
-            const std::string up = upper(std::string_view(asRead).substr(0, kKeyColumns));
+            // Keys and the values read in capitals stand within the first 80 columns;
+            // blanks stand for the rest of a shorter line.
+            if (asRead.size() < kKeyColumns)
+                asRead.resize(kKeyColumns, ' ');
+            char capitals[kKeyColumns];
+            upperInto(std::string_view(asRead).substr(0, kKeyColumns), capitals);
+            const std::string_view up(capitals, kKeyColumns);
             if (lineNo == 1)
                 interfaceLine = up.starts_with(kFirstLine);
             ok = asRead.front() == '*' ? headerLine(asRead, up, appdir, workdir) : valueLine(asRead);

@@ -32,6 +32,7 @@ struct Call {
     std::string path;
     std::string appdir;
     std::string workdir;
+    std::string staleDir;  //!< where the result files of an earlier call may stand
     std::int32_t flag = 0;
     double beta = 0.0;   //!< beta, web-panel transformation parameter
     double z = 0.0;      //!< z, lever arm [mm]
@@ -289,12 +290,7 @@ std::int32_t run(Call& c)
     iniinc();
     // 2
     donnees(c.path, c.appdir, c.workdir, c.flag);
-    // The results of an earlier joint must not pass for this one's: only a call that
-    // runs the interaction to its end leaves "MN.OUT", and only the passes of this call
-    // write the results file of their sign.
-    if (!c.workdir.empty())
-        for (const char* name : {"MN.OUT", "RESULTS1.OUT", "RESULTS2.OUT"})
-            removeFileNoCase(c.workdir, name);
+    c.staleDir = c.workdir;
     if (c.flag)
         return 0;
     // 3
@@ -389,6 +385,19 @@ std::int32_t run(Call& c)
     }
 }
 
+// The results of an earlier joint must not pass for this one's: only a call that runs
+// the interaction to its end leaves "MN.OUT", and only the passes of this call leave the
+// results file of their sign. A file this call writes is written over where it stands,
+// so the others go at the end of the call, whether it came to its end or not.
+void removeStaleResults(const Call& c)
+{
+    if (c.staleDir.empty())
+        return;
+    for (const char* name : {"MN.OUT", "RESULTS1.OUT", "RESULTS2.OUT"})
+        if (!madeThisCall(name))
+            removeFileNoCase(c.staleDir, name);
+}
+
 }  // namespace
 
 bool weldThroatsSettled(const double previous[3], const double current[3])
@@ -405,6 +414,7 @@ std::int32_t calculateJoint(const std::string& path)
     c.path = path;
     // The folders are listed once for the whole call, not at every file it looks up.
     const FolderListingScope listings;
+    forgetMadeFiles();
     std::int32_t result = 0;
     try {
         result = run(c);
@@ -414,6 +424,7 @@ std::int32_t calculateJoint(const std::string& path)
         result = 0;
     }
     closeFiles();
+    removeStaleResults(c);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/records.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 
@@ -104,8 +105,20 @@ std::string fileStamp(const std::string& path)
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return path + "|-";
-    return path + "|" + std::to_string(st.st_ino) + "|" + std::to_string(st.st_size) + "|"
-           + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    // Written in one piece: it is made for every call.
+    std::string stamp;
+    stamp.reserve(path.size() + 80);
+    stamp.append(path);
+    const auto number = [&](char before, auto value) {
+        char digits[24];
+        stamp.push_back(before);
+        stamp.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    };
+    number('|', st.st_ino);
+    number('|', st.st_size);
+    number('|', st.st_mtim.tv_sec);
+    number('.', st.st_mtim.tv_nsec);
+    return stamp;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 // piece when it closes.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,9 +30,14 @@ public:
     void line(char first, std::string_view text);
     /// Writes `text` as it stands.
     void write(std::string_view text);
-    /// What the file has received so far, for a writer that builds its text in place;
+    /// Room for `count` more characters at the end of what the file received, for a
+    /// writer that builds its text in place and then keeps what it used with `keep`;
     /// null when the file is not open.
-    std::string* openText() { return fd_ >= 0 ? &text_ : nullptr; }
+    char* room(std::size_t count)
+    {
+        return fd_ >= 0 && capacity_ - size_ >= count ? text_.get() + size_ : moreRoom(count);
+    }
+    void keep(std::size_t count) { size_ += count; }
     /// Writes what the file received and closes it.
     void close();
     const std::string& path() const { return path_; }
@@ -38,8 +45,21 @@ public:
 private:
     int fd_ = -1;
     std::string path_;
-    std::string text_;  // what the file receives, written in one piece when it closes
+    void append(std::string_view text);
+    char* moreRoom(std::size_t count);
+
+    // What the file receives, written in one piece when it closes. Its room stays from
+    // call to call.
+    std::unique_ptr<char[]> text_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
+
+/// Whether `OutFile::create` made a file of this name (exactly as spelled there) since
+/// the last `forgetMadeFiles()`: the driver keeps what its call wrote and removes what an
+/// earlier call left.
+bool madeThisCall(std::string_view name);
+void forgetMadeFiles();
 
 /// The results file of the current pass.
 extern OutFile resultsFile;

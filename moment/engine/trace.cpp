@@ -1,5 +1,8 @@
 #include "engine/trace.h"
 
+#include "common/files.h"
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +15,17 @@ std::string traceDir;
 
 bool enabled()
 {
-    const char* v = std::getenv("ZUB_MOMENT_TRACE");
-    return v && *v && std::strcmp(v, "0") != 0;
+    // Asked of the environment once a call (a folder scope): the routines of one joint
+    // ask it many times, and it does not change while the joint is calculated.
+    static std::uint64_t askedInScope = 0;
+    static bool on = false;
+    const std::uint64_t scope = FolderListingScope::current();
+    if (scope == 0 || scope != askedInScope) {
+        const char* v = std::getenv("ZUB_MOMENT_TRACE");
+        on = v && *v && std::strcmp(v, "0") != 0;
+        askedInScope = scope;
+    }
+    return on;
 }
 
 const std::string& folder() { return traceDir; }

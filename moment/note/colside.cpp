@@ -69,12 +69,12 @@ std::string rowLabel(int k)
     return "*  " + std::string(outtext(260)) + " " + std::to_string(k);
 }
 
-std::string wholeText(int n, int indent)
+NotePiece wholeText(int n, int indent)
 {
     return ltext(outtext(n), outtextLength(n), indent);
 }
 
-std::string wholeLabel(std::string_view label, int indent)
+NotePiece wholeLabel(std::string_view label, int indent)
 {
     return ltext(label, static_cast<int>(trimRight(label).size()), indent);
 }

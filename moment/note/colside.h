@@ -47,10 +47,11 @@ bool anyGroup(const GroupFlagTable& flags);
 std::string rowLabel(int k);
 
 /// Text n whole, after `indent` blanks: `ltext`(text n, L(n), indent).
-std::string wholeText(int n, int indent);
+NotePiece wholeText(int n, int indent);
 
-/// A built label whole, after `indent` blanks: `ltext`(label, its length, indent).
-std::string wholeLabel(std::string_view label, int indent);
+/// A built label whole, after `indent` blanks: `ltext`(label, its length, indent); it
+/// refers to the label, as any piece does.
+NotePiece wholeLabel(std::string_view label, int indent);
 
 /// The compression stiffener flag while the column flange section is written: the
 /// arrangements with a stiffener that does not hold the flange are written as not

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace zub::moment {
@@ -27,30 +28,12 @@ std::string_view head(std::string_view text, int k)
     return text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(k)));
 }
 
-/// A builder's text begins with its `indent` blanks, room reserved for what follows.
-std::string indentOf(int indent, int rest)
-{
-    std::string s;
-    s.reserve(static_cast<size_t>(std::max(indent, 0) + std::max(rest, 0)));
-    s.assign(static_cast<size_t>(std::max(indent, 0)), ' ');
-    return s;
-}
-
-/// The built text kept within a note line.
-std::string keptWithinLine(std::string built)
-{
-    if (built.size() > static_cast<size_t>(kNoteLineMax))
-        built.resize(kNoteLineMax);
-    return built;
-}
-
 /// Text, fill of `fill` characters, mark at column n (the rule shared by the colon of a
 /// dot leader and the "=" of a symbol).
-std::string leaderTo(std::string_view text, int n, int indent, char fill, char mark)
+template <class Out>
+void leaderTo(Out& s, std::string_view text, int n, char fill, char mark)
 {
     const int L = trimmedLength(text);
-    // The indent first, so the line is built once in place.
-    std::string s = indentOf(indent, std::max(n, L) + 2);
     if (L >= n - 1) {
         s += head(text, n - 1);
         s += mark;
@@ -64,117 +47,37 @@ std::string leaderTo(std::string_view text, int n, int indent, char fill, char m
         s.append(static_cast<size_t>(n - L - 2), fill);
         s += mark;
     }
-    if (s.size() > static_cast<size_t>(kNoteLineMax))
-        s.resize(kNoteLineMax);
-    return s;
 }
 
-}  // namespace
-
-std::string_view trimRight(std::string_view text)
-{
-    const size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-namespace {
-
-/// Blanks at the end of `text` after position `from` go.
-void trimFrom(std::string& text, std::size_t from)
-{
-    std::size_t end = text.size();
-    while (end > from && text[end - 1] == ' ')
-        --end;
-    text.resize(end);
-}
-
-/// The pieces joined by the rule of lgenText onto the end of `text`, whose first
-/// `from` characters stay as they are: a note's line is built where it is written,
-/// with no copy of its own.
-void buildLine(std::string& text, std::size_t from, std::initializer_list<std::string_view> pieces)
-{
-    constexpr std::size_t kMax = static_cast<std::size_t>(kNoteLineMax);
-    bool first = true;
-    for (std::string_view piece : pieces) {
-        if (!first) {
-            trimFrom(text, from);
-            text += ' ';
-        }
-        first = false;
-        const std::string_view kept = trimRight(piece);
-        const std::size_t used = text.size() - from;
-        text.append(kept.data(), std::min(kept.size(), used < kMax ? kMax - used : 0));
-        if (text.size() - from > kMax)
-            text.resize(from + kMax);
-    }
-    trimFrom(text, from);
-    // The field-end marks go, and with them what they kept alive at the end.
-    auto* mark = static_cast<char*>(std::memchr(text.data() + from, kFieldEnd, text.size() - from));
-    if (mark) {
-        text.erase(std::remove(text.begin() + (mark - text.data()), text.end(), kFieldEnd), text.end());
-        trimFrom(text, from);
-    }
-}
-
-}  // namespace
-
-std::string lgenText(std::initializer_list<std::string_view> pieces)
-{
-    std::string line;
-    buildLine(line, 0, pieces);
-    return line;
-}
-
-void lgen(OutFile& note, int level, std::initializer_list<std::string_view> pieces)
-{
-    std::string* text = note.openText();
-    if (!text)
-        return;
-    text->push_back(static_cast<char>('0' + std::clamp(level, 0, 9)));
-    buildLine(*text, text->size(), pieces);
-    text->push_back('\n');
-}
-
-std::string textdot(std::string_view text, int n, int indent)
-{
-    return leaderTo(text, n, indent, '.', ':');
-}
-
-std::string textequ(std::string_view text, int n, int indent)
-{
-    return leaderTo(text, n, indent, ' ', '=');
-}
-
-std::string textdottext(std::string_view text1, std::string_view text2, int n, int indent)
+template <class Out>
+void leaderWithText(Out& s, std::string_view text1, std::string_view text2, int n)
 {
     const int L1 = trimmedLength(text1);
     const int L2 = trimmedLength(text2);
     const int S = L1 + L2;
-    std::string s = indentOf(indent, std::max(n, S) + 4);
     if (L2 > n - 2) {
         // No room for the label at all: the reference alone, its first character given up.
         s += trimRight(text2).substr(L2 > 0 ? 1 : 0);
-        s += " :";
+        s += std::string_view(" :");
     } else if (S >= n - 3) {
         s += head(text1, n - L2 - 3);
         s += ' ';
         s += trimRight(text2);
-        s += " :";
+        s += std::string_view(" :");
     } else {
         s += trimRight(text1);
         s += ' ';
         s.append(static_cast<size_t>(n - S - 4), '.');
         s += ' ';
         s += trimRight(text2);
-        s += " :";
+        s += std::string_view(" :");
     }
-    return keptWithinLine(std::move(s));
 }
 
-std::string ltext(std::string_view text, int w, int indent)
+template <class Out>
+void leftInField(Out& s, std::string_view text, int w)
 {
     const int L = trimmedLength(text);
-    std::string s = indentOf(indent, std::max(w, 0) + 1);
     if (L > w) {
         s += head(text, w);
     } else {
@@ -182,26 +85,24 @@ std::string ltext(std::string_view text, int w, int indent)
         s.append(static_cast<size_t>(w - L), ' ');
         s += kFieldEnd;
     }
-    return keptWithinLine(std::move(s));
 }
 
-std::string rtext(std::string_view text, int w, int indent)
+template <class Out>
+void rightInField(Out& s, std::string_view text, int w)
 {
     const int L = trimmedLength(text);
-    std::string s = indentOf(indent, std::max(w, 0));
     if (L > w) {
         s += head(text, w);
     } else {
         s.append(static_cast<size_t>(w - L), ' ');
         s += trimRight(text);
     }
-    return keptWithinLine(std::move(s));
 }
 
-std::string ctext(std::string_view text, int w, int indent)
+template <class Out>
+void centredInField(Out& s, std::string_view text, int w)
 {
     const int L = trimmedLength(text);
-    std::string s = indentOf(indent, std::max(w, 0) + 1);
     if (L > w) {
         s += head(text, w);
     } else {
@@ -212,8 +113,207 @@ std::string ctext(std::string_view text, int w, int indent)
         s.append(static_cast<size_t>(g - left), ' ');
         s += kFieldEnd;
     }
-    return keptWithinLine(std::move(s));
 }
+
+}  // namespace
+
+template <class Out>
+void NotePiece::render(Out& out) const
+{
+    if (rule_ == Rule::Text) {
+        out += a_;
+        return;
+    }
+    out.append(static_cast<size_t>(std::max(indent_, 0)), ' ');
+    switch (rule_) {
+    case Rule::Leader: leaderTo(out, a_, n_, fill_, mark_); break;
+    case Rule::LeaderWithText: leaderWithText(out, a_, b_, n_); break;
+    case Rule::Left: leftInField(out, a_, n_); break;
+    case Rule::Right: rightInField(out, a_, n_); break;
+    case Rule::Centre: centredInField(out, a_, n_); break;
+    case Rule::Text: break;
+    }
+}
+
+void NotePiece::appendTo(std::string& out) const
+{
+    const std::size_t start = out.size();
+    render(out);
+    // A builder's text is kept within a note line.
+    if (rule_ != Rule::Text && out.size() - start > static_cast<size_t>(kNoteLineMax))
+        out.resize(start + static_cast<size_t>(kNoteLineMax));
+}
+
+std::string NotePiece::str() const
+{
+    std::string s;
+    appendTo(s);
+    return s;
+}
+
+/// One note line as `lgenText` builds it, in room for its longest length (where the note
+/// receives it): what would go beyond it is cut as it is written. Each piece is built in
+/// its place.
+class NoteLine {
+public:
+    NoteLine(char* room, std::initializer_list<NotePiece> pieces) : text_(room)
+    {
+        bool first = true;
+        for (const NotePiece& piece : pieces) {
+            // A piece's own trailing blanks go with those of the line before the next one
+            // joins it or the line ends; a piece has no end of its own beyond the line's.
+            if (!first) {
+                trim();
+                *this += ' ';
+            }
+            first = false;
+            piece.render(*this);
+        }
+        trim();
+        // The field-end marks go, and with them what they kept alive at the end.
+        if (char* mark = static_cast<char*>(std::memchr(text_, kFieldEnd, size_))) {
+            dropMarks(mark);
+            trim();
+        }
+    }
+
+    std::string_view text() const { return {text_, size_}; }
+    std::size_t size() const { return size_; }
+
+    void operator+=(char c)
+    {
+        if (size_ < kMax)
+            text_[size_++] = c;
+    }
+    void operator+=(std::string_view s) { add(s.data(), s.size()); }
+    void append(std::size_t count, char c)
+    {
+        const std::size_t k = std::min(count, kMax - size_);
+        std::memset(text_ + size_, c, k);
+        size_ += k;
+    }
+
+private:
+    static constexpr std::size_t kMax = static_cast<std::size_t>(kNoteLineMax);
+
+    void add(const char* s, std::size_t count)
+    {
+        const std::size_t k = std::min(count, kMax - size_);
+        if (k > 0)
+            std::memcpy(text_ + size_, s, k);
+        size_ += k;
+    }
+    void trim() { size_ = trimRight(std::string_view(text_, size_)).size(); }
+    // Every field-end mark from the first one (at `mark`) on goes; the text closes up.
+    void dropMarks(char* mark)
+    {
+        char* to = mark;
+        const char* from = mark + 1;
+        const char* const end = text_ + size_;
+        for (;;) {
+            const auto* next = static_cast<const char*>(std::memchr(from, kFieldEnd, static_cast<std::size_t>(end - from)));
+            const char* stop = next ? next : end;
+            std::memmove(to, from, static_cast<std::size_t>(stop - from));
+            to += stop - from;
+            if (!next)
+                break;
+            from = next + 1;
+        }
+        size_ = static_cast<std::size_t>(to - text_);
+    }
+
+    char* const text_;  // room for kMax characters
+    std::size_t size_ = 0;
+};
+
+std::string lgenText(std::initializer_list<NotePiece> pieces)
+{
+    char room[kNoteLineMax];
+    return std::string(NoteLine(room, pieces).text());
+}
+
+void lgen(OutFile& note, int level, std::initializer_list<NotePiece> pieces)
+{
+    // Built where the note receives it: the level digit, the line, its end.
+    char* at = note.room(static_cast<std::size_t>(kNoteLineMax) + 2);
+    if (!at)
+        return;
+    const NoteLine line(at + 1, pieces);
+    at[0] = static_cast<char>('0' + std::clamp(level, 0, 9));
+    at[line.size() + 1] = '\n';
+    note.keep(line.size() + 2);
+}
+
+NotePiece textdot(std::string_view text, int n, int indent)
+{
+    return NotePiece(NotePiece::Rule::Leader, text, {}, n, indent, '.', ':');
+}
+
+NotePiece textequ(std::string_view text, int n, int indent)
+{
+    return NotePiece(NotePiece::Rule::Leader, text, {}, n, indent, ' ', '=');
+}
+
+NotePiece textdottext(std::string_view text1, std::string_view text2, int n, int indent)
+{
+    return NotePiece(NotePiece::Rule::LeaderWithText, text1, text2, n, indent);
+}
+
+NotePiece ltext(std::string_view text, int w, int indent)
+{
+    return NotePiece(NotePiece::Rule::Left, text, {}, w, indent);
+}
+
+NotePiece rtext(std::string_view text, int w, int indent)
+{
+    return NotePiece(NotePiece::Rule::Right, text, {}, w, indent);
+}
+
+NotePiece ctext(std::string_view text, int w, int indent)
+{
+    return NotePiece(NotePiece::Rule::Centre, text, {}, w, indent);
+}
+
+namespace {
+
+/// The value rounded to d decimals, written in `buf` as "%.*f" writes it, where that is
+/// plain from the value scaled by 10^d: its fraction lies clearly off a half, beyond the
+/// error of the scaling (a relative 2^-53), so rounding the scaled value rounds the exact
+/// one alike. Empty where the scaled value is large or lies at a half: exact rounding
+/// decides those (std::to_chars).
+std::string_view fixedOffHalf(double value, int d, char* buf)
+{
+    static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (d > 9)
+        return {};
+    const double scaled = std::fabs(value) * kScale[d];  // |value| 10^d
+    if (!(scaled < 1e15))
+        return {};
+    const auto whole = static_cast<std::uint64_t>(scaled);  // below 10^15: exact
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300)
+        return {};
+    std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
+    const bool minus = value < 0.0 && n != 0;
+    // Digits from the right: the decimals, the point, the whole part ("0" at least).
+    char digits[32];
+    char* at = digits + sizeof digits;
+    for (int k = 0; k < d; ++k, n /= 10)
+        *--at = static_cast<char>('0' + n % 10);
+    if (d > 0)
+        *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (minus)
+        *--at = '-';
+    const std::size_t length = static_cast<std::size_t>(digits + sizeof digits - at);
+    std::memcpy(buf, at, length);
+    return {buf, length};
+}
+
+}  // namespace
 
 std::string realtotext(double value, int w, int d)
 {
@@ -224,8 +324,11 @@ std::string realtotext(double value, int w, int d)
     // Rounded to d decimals (as zub::formatFixed: "." and no sign for a value that
     // rounds to zero), right-aligned in place: a note has hundreds of these.
     char buf[512];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::max(d, 0));
-    std::string_view s = ec == std::errc() ? std::string_view(buf, static_cast<size_t>(end - buf)) : "*";
+    std::string_view s = fixedOffHalf(value, std::max(d, 0), buf);
+    if (s.empty()) {
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::max(d, 0));
+        s = ec == std::errc() ? std::string_view(buf, static_cast<size_t>(end - buf)) : "*";
+    }
     if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos)
         s.remove_prefix(1);
     std::string out(static_cast<size_t>(w), ' ');

@@ -7,12 +7,16 @@
 // comes from these rules, so the note writers only choose pieces, widths and columns.
 //
 // Texts are counted in bytes (the note is Windows-1252). "Trimming" removes trailing
-// blanks (code 32) only; leading blanks stay and count. A builder returns the built
-// text itself: the blanks that would fill it to a whole line are implied, since `lgen`
-// trims every piece anyway. Fill blanks that must survive that trimming are protected by
-// the field-end mark "$", which `lgen` removes from the finished line.
+// blanks (code 32) only; leading blanks stay and count. A builder returns its piece,
+// which `lgen` builds straight into the note's line (and which converts to the built
+// text where a text is wanted): the blanks that would fill it to a whole line are
+// implied, since `lgen` trims every piece anyway. Fill blanks that must survive that
+// trimming are protected by the field-end mark "$", which `lgen` removes from the
+// finished line.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <initializer_list>
@@ -28,36 +32,104 @@ inline constexpr int kNoteLineMax = 2000;
 inline constexpr char kFieldEnd = '$';
 
 /// The text without its trailing blanks.
-std::string_view trimRight(std::string_view text);
+inline std::string_view trimRight(std::string_view text)
+{
+    // Most texts end in something else, which one character tells; fill runs to tens of
+    // blanks: eight at a time first.
+    static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::size_t end = text.size();
+    if (end == 0 || text[end - 1] != ' ')
+        return text;
+    while (end >= 8 && std::memcmp(text.data() + end - 8, kEightBlanks, 8) == 0)
+        end -= 8;
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return text.substr(0, end);
+}
+
+/// One piece of a note line: a text as it stands, or a builder's rule with the texts it
+/// was given, carried out where the piece is written (straight into the note's line, with
+/// no text of its own in between). Where a text is wanted it converts to the built text.
+/// It refers to the texts it was given, so it is used within the expression that makes
+/// it, as a temporary text would be.
+class NotePiece {
+public:
+    NotePiece(std::string_view text) : a_(text) {}
+    NotePiece(const std::string& text) : a_(text) {}
+    NotePiece(const char* text) : a_(text) {}
+
+    /// The built text, written onto the end of `out`.
+    void appendTo(std::string& out) const;
+    /// The built text.
+    std::string str() const;
+    operator std::string() const { return str(); }
+
+    friend std::string operator+(std::string text, const NotePiece& piece)
+    {
+        piece.appendTo(text);
+        return text;
+    }
+    friend std::string operator+(const NotePiece& piece, std::string_view text)
+    {
+        std::string s = piece.str();
+        s.append(text);
+        return s;
+    }
+
+private:
+    friend class NoteLine;  // builds a line of the note from its pieces
+    template <class Out>
+    void render(Out& out) const;
+
+    enum class Rule : unsigned char { Text, Leader, LeaderWithText, Left, Right, Centre };
+    NotePiece(Rule rule, std::string_view a, std::string_view b, int n, int indent, char fill = ' ',
+              char mark = ' ')
+        : a_(a), b_(b), n_(n), indent_(indent), rule_(rule), fill_(fill), mark_(mark)
+    {
+    }
+
+    std::string_view a_, b_;  // the text, and the second text of a label with a reference
+    int n_ = 0;               // column of the mark, or width of the field
+    int indent_ = 0;
+    Rule rule_ = Rule::Text;
+    char fill_ = ' ', mark_ = ' ';
+
+    friend NotePiece textdot(std::string_view, int, int);
+    friend NotePiece textequ(std::string_view, int, int);
+    friend NotePiece textdottext(std::string_view, std::string_view, int, int);
+    friend NotePiece ltext(std::string_view, int, int);
+    friend NotePiece rtext(std::string_view, int, int);
+    friend NotePiece ctext(std::string_view, int, int);
+};
 
 /// One note line without its level digit: the pieces trimmed and joined by one blank,
 /// cut at 2000 characters, every "$" removed, trimmed again. An empty piece stands for
 /// an absent one (both add nothing between two others; a line whose first piece is
 /// empty begins with the blank that joins the second).
-std::string lgenText(std::initializer_list<std::string_view> pieces);
+std::string lgenText(std::initializer_list<NotePiece> pieces);
 
 /// Writes one note line, the level digit followed by `lgenText(pieces)`, on the open
 /// note file; nothing when the file is not open.
-void lgen(OutFile& note, int level, std::initializer_list<std::string_view> pieces);
+void lgen(OutFile& note, int level, std::initializer_list<NotePiece> pieces);
 
 /// Label, blank, dot leader, ":" at column n; then `indent` blanks in front.
-std::string textdot(std::string_view text, int n, int indent = 0);
+NotePiece textdot(std::string_view text, int n, int indent = 0);
 
 /// Symbol, blank fill, "=" at column n; then `indent` blanks in front.
-std::string textequ(std::string_view text, int n, int indent = 0);
+NotePiece textequ(std::string_view text, int n, int indent = 0);
 
 /// Label, dot leader, second text (a formula or figure reference), " :" ending at
 /// column n; then `indent` blanks in front.
-std::string textdottext(std::string_view text1, std::string_view text2, int n, int indent = 0);
+NotePiece textdottext(std::string_view text1, std::string_view text2, int n, int indent = 0);
 
 /// Text left-aligned in w characters, the fill kept by a "$" (none when cut).
-std::string ltext(std::string_view text, int w, int indent = 0);
+NotePiece ltext(std::string_view text, int w, int indent = 0);
 
 /// Text right-aligned in w characters.
-std::string rtext(std::string_view text, int w, int indent = 0);
+NotePiece rtext(std::string_view text, int w, int indent = 0);
 
 /// Text centred in w characters, the odd blank to the left, the fill kept by a "$".
-std::string ctext(std::string_view text, int w, int indent = 0);
+NotePiece ctext(std::string_view text, int w, int indent = 0);
 
 /// The value as a fixed-point field of exactly w characters with d decimals, "." as
 /// the decimal point; w asterisks when it does not fit.

@@ -28,12 +28,12 @@ std::string num(int n)
     return inttotext(n, 0);
 }
 
-std::string whole(int text, int indent)
+NotePiece whole(int text, int indent)
 {
     return ltext(outtext(text), outtextLength(text), indent);
 }
 
-std::string whole(std::string_view text, int indent)
+NotePiece whole(std::string_view text, int indent)
 {
     const std::string_view t = trimRight(text);
     return ltext(t, static_cast<int>(t.size()), indent);

@@ -7,6 +7,8 @@
 // them changes a record.
 #pragma once
 
+#include "note/linegen.h"
+
 #include <string>
 #include <string_view>
 
@@ -42,10 +44,10 @@ std::string F(double value);
 std::string num(int n);
 
 /// Text n whole after `indent` blanks (its fill kept up to its own length).
-std::string whole(int text, int indent);
+NotePiece whole(int text, int indent);
 
-/// A built text whole after `indent` blanks.
-std::string whole(std::string_view text, int indent);
+/// A built text whole after `indent` blanks; it refers to the text, as any piece does.
+NotePiece whole(std::string_view text, int indent);
 
 /// Row heading: text 260, the row number in two characters, a blank, text `text`;
 /// at most 80 characters.

@@ -98,7 +98,7 @@ size_t find(const std::vector<ParsedLine>& lines, const std::string& start, size
 }
 
 /// A note line as `lgen` writes it.
-std::string noteLine(int level, std::initializer_list<std::string_view> pieces)
+std::string noteLine(int level, std::initializer_list<NotePiece> pieces)
 {
     return std::to_string(level) + lgenText(pieces);
 }

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 #include <string>
+#include <vector>
 
 using namespace zub::moment;
 
@@ -39,6 +42,11 @@ TEST(NoteLineBuilders, ExactStrings)
         {"lgen last fill disappears", lgenText({"c", "ab   $"}), "c ab"},
         {"lgen mark inside a text", lgenText({"a$b"}), "ab"},
         {"lgen cut at 2000", lgenText({fill1998, "yyy"}), fill1998 + " y"},
+        // Builders built in the line itself, as in the note.
+        {"lgen left field kept", lgenText({ltext("ab", 5), "c"}), "ab    c"},
+        {"lgen centred field last", lgenText({"c", ctext("ab", 6, 1)}), "c    ab"},
+        {"lgen leader after a cut line", lgenText({fill1998, textequ("a", 4)}), fill1998 + " a"},
+        {"lgen builder cut at 2000", lgenText({textdot(fill1998, 2100, 5)}), std::string(5, ' ') + std::string(1995, 'x')},
         // textdot: colon at column n.
         {"textdot short", textdot("Abcd", 10), "Abcd ....:"},
         {"textdot n-2", textdot("Abcdefgh", 10), "Abcdefgh :"},
@@ -94,6 +102,29 @@ TEST(NoteLineBuilders, ExactStrings)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got, c.expected) << c.what;
+}
+
+// Number fields round as printf's "%.*f" does, the exact binary value at a half
+// included (0.125 -> "0.12", 2.675 -> "2.67"), for every value and number of decimals.
+TEST(NoteLineBuilders, NumberFieldsRoundAsPrintfDoes)
+{
+    std::vector<double> values = {0.125, 0.375, 2.675, 1.005, 0.5, 1.5, 2.5, -0.5, -2.5, 1e14 + 0.5, 999999.995,
+                                  -0.001, -0.0, 0.0, 4.35, 1234.5678, 1e-320, 123456789.125, 0.045, 1e15, -7e16};
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double magnitude = std::pow(10.0, static_cast<double>(state >> 60) - 4.0);  // 1e-4 .. 1e11
+        values.push_back((static_cast<double>(state >> 11) / 9007199254740992.0 - 0.3) * magnitude);
+    }
+    for (double v : values)
+        for (int d = 0; d <= 4; ++d) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%*.*f", 30, d, v);
+            std::string e(expected);
+            if (const auto at = e.find('-'); at != std::string::npos && e.find_first_not_of("-0. ") == std::string::npos)
+                e[at] = ' ';  // no sign for a value that rounds to zero
+            ASSERT_EQ(realtotext(v, 30, d), e) << v << " to " << d;
+        }
 }
 
 TEST(NoteLineBuilders, LabelledValueLinesAlignTheirDigits)

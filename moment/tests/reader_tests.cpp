@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace zub::moment::test {
 namespace {
@@ -197,6 +200,24 @@ TEST(Reader, ValueRuleAndNumberFields)
     for (const auto& c : cases)
         EXPECT_EQ(numberField(c.field), c.value) << "field '" << c.field << "'";
     EXPECT_EQ(upper("a\xE9z*Dir/x"), "A\xE9Z*DIR/X");
+
+    // Every decimal field gives the double nearest to its text, as strtod reads it: 15
+    // digits and more, signs, leading zeros, a point anywhere, a decimal comma.
+    std::uint64_t state = 2024;
+    const auto next = [&] { return (state = state * 6364136223846793005ull + 1442695040888963407ull) >> 33; };
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = next() % 3 == 0 ? "-" : (next() % 5 == 0 ? "+" : "");
+        const int digits = 1 + static_cast<int>(next() % 18);
+        const int point = static_cast<int>(next() % (digits + 1));
+        for (int k = 0; k < digits; ++k) {
+            if (k == point)
+                text += next() % 4 == 0 ? ',' : '.';
+            text += static_cast<char>('0' + next() % 10);
+        }
+        std::string dotted = text;
+        std::replace(dotted.begin(), dotted.end(), ',', '.');
+        ASSERT_EQ(numberField(text), std::strtod(dotted.c_str(), nullptr)) << text;
+    }
 }
 
 // A refusal of the reader: what the file holds, and what the protocol must say.
