@@ -19,15 +19,14 @@ std::string CheckNumber(double Value)
                                          std::chars_format::scientific, 7);  // 8 digits
     if (ec != std::errc())
         return "*";
-    std::string eight(buf, end);
     if (std::fabs(Value) >= 1e8) {
-        for (char& c : eight)
-            if (c == 'e')
-                c = 'E';
-        return eight;
+        for (char* c = buf; c != end; ++c)
+            if (*c == 'e')
+                *c = 'E';
+        return std::string(buf, end);
     }
     double rounded = Value;
-    std::from_chars(eight.data(), eight.data() + eight.size(), rounded);
+    std::from_chars(buf, end, rounded);
     return zub::formatFixed(rounded, 2);
 }
 
@@ -39,7 +38,9 @@ void WriteCheckText(std::string_view Key, std::string_view Text, zub::IniFile& I
 void WriteCheckValue(std::string_view Key, std::string_view Formula, std::string_view Unit,
                      zub::IniFile& Ini, double Value)
 {
-    std::string text(Formula);
+    std::string text;
+    text.reserve(Formula.size() + Unit.size() + 24);
+    text += Formula;
     text += " = ";
     text += CheckNumber(Value);
     text += ' ';

@@ -1,6 +1,6 @@
 #include "notefile.h"
 
-#include <fstream>
+#include "common/files.h"
 
 namespace simple {
 
@@ -24,10 +24,7 @@ void NoteLine(int level, std::string_view text)
 
 bool CloseNote()
 {
-    std::ofstream out(notePath, std::ios::binary | std::ios::trunc);
-    out << noteText;
-    out.close();
-    const bool ok = static_cast<bool>(out);
+    const bool ok = zub::finishRewrite(zub::openForRewrite(notePath), noteText);
     notePath.clear();
     return ok;
 }

@@ -5,10 +5,12 @@
 #include "common/files.h"
 #include "common/numtext.h"
 
-#include <filesystem>
+#include <cstdint>
+#include <ctime>
 #include <map>
 #include <unordered_map>
-#include <system_error>
+
+#include <sys/stat.h>
 
 namespace simple {
 
@@ -16,9 +18,14 @@ namespace {
 
 struct CachedFile {
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
+    timespec time{};  // of the last change
     zub::IniFile ini;
 };
+
+bool sameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 // Bumped whenever a cached file is read anew, so that texts remembered from it go.
 unsigned long long loadGeneration = 0;
@@ -82,25 +89,26 @@ const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std
     // while that file exists.
     static std::map<std::string, std::string> spelling;
     const std::string wanted = zub::joinPath(languageFolder, language + ".olf");
-    std::error_code ec;
+    // One look at the file tells whether it is there, its size and its time.
+    struct stat st{};
     auto known = spelling.find(wanted);
-    if (known == spelling.end() || !std::filesystem::is_regular_file(known->second, ec))
+    if (known == spelling.end() || ::stat(known->second.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         known = spelling.insert_or_assign(wanted, zub::findFileNoCase(languageFolder, language + ".olf")).first;
-    const std::string& path = known->second;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        static const zub::IniFile empty;
-        lastLoaded = nullptr;
-        return &empty;
+        if (::stat(known->second.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            static const zub::IniFile empty;
+            lastLoaded = nullptr;
+            return &empty;
+        }
     }
-    const auto time = std::filesystem::last_write_time(path, ec);
+    const std::string& path = known->second;
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
     auto it = cache.find(path);
-    if (it != cache.end() && it->second.size == size && it->second.time == time)
+    if (it != cache.end() && it->second.size == size && sameTime(it->second.time, st.st_mtim))
         return lastLoaded = &it->second.ini;
     CachedFile& entry = cache[path];
     ++loadGeneration;
     entry.size = size;
-    entry.time = time;
+    entry.time = st.st_mtim;
     if (!entry.ini.load(path))
         entry.ini = zub::IniFile();
     return lastLoaded = &entry.ini;

@@ -18,7 +18,6 @@
 
 #include <atomic>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,10 +42,7 @@ std::string oneDecimal(double value)
 /// and need no flush to disk of their own.
 bool writeResultFile(const std::string& path, const zub::IniFile& ini)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << ini.text();
-    out.close();
-    return static_cast<bool>(out);
+    return zub::finishRewrite(zub::openForRewrite(path), ini.text());
 }
 
 /// Why a joint runs no check, or empty when it does.
@@ -108,9 +104,24 @@ void writeNotCalculatedResults(zub::IniFile& results)
     }
 }
 
+bool calculateJointFiles(int i, const std::string& languageFolder, const std::string& workFolder);
+
 /// Calculates joint `i`; true when it ran its checks and they gave a resistance.
 /// Throws std::runtime_error when a file of the joint cannot be written.
 bool calculateJoint(int i, const std::string& languageFolder, const std::string& workFolder)
+{
+    try {
+        return calculateJointFiles(i, languageFolder, workFolder);
+    } catch (...) {
+        // The first results of an earlier call are written over only at the joint's end
+        // (cheaper than removing the file first and making it anew); a joint that stops
+        // before leaves none of them.
+        zub::removeFileNoCase(workFolder, "firstresults" + std::to_string(i + 1) + ".out");
+        throw;
+    }
+}
+
+bool calculateJointFiles(int i, const std::string& languageFolder, const std::string& workFolder)
 {
     TJoint& joint = Joints[static_cast<size_t>(i)];
     const std::string n = std::to_string(i + 1);
@@ -120,7 +131,6 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
     GoverningCheck.clear();
 
     const std::string firstResultsName = "firstresults" + n + ".out";
-    zub::removeFileNoCase(workFolder, firstResultsName);
     zub::IniFile firstResults;
     joint.FirstResults = &firstResults;
     struct ReleaseFirstResults {
