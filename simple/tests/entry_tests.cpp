@@ -124,6 +124,33 @@ TEST(SimpleEntry, AJointNotCalculatedShowsNoResistanceOfAnother)
     EXPECT_EQ(note[2], "1#tJoint not calculated (see the protocol)");
 }
 
+TEST(SimpleEntry, FilesOfAnEarlierCallNeverOutliveThisOne)
+{
+    // Written over where they stand: longer files of an earlier call are cut to the
+    // new text, byte for byte what a fresh folder gets.
+    TempDir fresh, earlier;
+    ASSERT_TRUE(library().run(fresh, OneJointFile));
+    const std::string junk(40000, 'x');
+    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out"})
+        earlier.write(name, junk);
+    ASSERT_TRUE(library().run(earlier, OneJointFile));
+    EXPECT_EQ(earlier.read("calcnote1.out"), fresh.read("calcnote1.out"));
+    EXPECT_EQ(earlier.read("firstresults1.out"), fresh.read("firstresults1.out"));
+    EXPECT_EQ(earlier.read("results1.out").size(), fresh.read("results1.out").size() + junk.size() + 1);
+
+    // A joint that stops before its files are written leaves no first results of the
+    // call before, in any spelling.
+    TempDir stops;
+    stops.write("firstresults1.out", junk);
+    stops.write("FirstResults1.OUT", junk);
+    fs::create_directories(stops.path / "calcnote1.out");  // the note cannot be written
+    EXPECT_FALSE(library().run(stops, OneJointFile));
+    EXPECT_NE(stops.read("protocol.out").find("1Calculation stopped: cannot write calcnote1.out"),
+              std::string::npos);
+    EXPECT_FALSE(stops.exists("firstresults1.out"));
+    EXPECT_FALSE(stops.exists("FirstResults1.OUT"));
+}
+
 TEST(SimpleEntry, MissingWorkingFolderFails)
 {
     TempDir dir;
