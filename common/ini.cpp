@@ -29,6 +29,12 @@ std::uint32_t nameHash(std::string_view name)
     return h;
 }
 
+// Names are mostly asked for as they are spelled: that test comes first.
+bool sameName(std::string_view a, std::string_view b)
+{
+    return a == b || equalsNoCase(a, b);
+}
+
 // The name an entry is found by, or null for one that is not (a comment line).
 template <class Entry>
 const std::string* indexedName(const Entry& e)
@@ -47,7 +53,7 @@ std::ptrdiff_t findIn(const Index& index, const std::vector<Entry>& entries, std
     if (index.cells.empty()) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const std::string* n = indexedName(entries[i]);
-            if (n && entries[i].hash == hash && equalsNoCase(*n, name))
+            if (n && entries[i].hash == hash && sameName(*n, name))
                 return static_cast<std::ptrdiff_t>(i);
         }
         return -1;
@@ -58,7 +64,7 @@ std::ptrdiff_t findIn(const Index& index, const std::vector<Entry>& entries, std
         if (slot == 0)
             return -1;
         const Entry& e = entries[slot - 1];
-        if (e.hash == hash && equalsNoCase(*indexedName(e), name))
+        if (e.hash == hash && sameName(*indexedName(e), name))
             return static_cast<std::ptrdiff_t>(slot - 1);
     }
 }

@@ -4,15 +4,96 @@
 
 #include "common/numtext.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace simple {
+
+namespace {
+
+constexpr std::uint64_t pow10(int n)
+{
+    std::uint64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+/// `m` rounded half up to a multiple of 10^k and divided by it; nothing at an exact
+/// half, where the binary value behind the decimal digits decides.
+std::optional<std::uint64_t> roundOff(std::uint64_t m, int k)
+{
+    if (k <= 0)
+        return m;
+    if (k > 19)
+        return 0;  // m < 10^18 is far below half of 10^k
+    const std::uint64_t unit = pow10(k);
+    const std::uint64_t rest = m % unit;
+    if (rest * 2 == unit)
+        return std::nullopt;
+    return m / unit + (rest * 2 > unit ? 1 : 0);
+}
+
+/// The record's number worked out from the shortest digits that read back as `Value`
+/// (|Value| < 1e8): those digits lie so close to the value that rounding them gives the
+/// same as rounding the value itself, except at an exact half. Nothing there.
+std::optional<std::string> checkNumberFromShortest(double Value)
+{
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, Value, std::chars_format::scientific);
+    if (ec != std::errc())
+        return std::nullopt;
+    // "-d.ddde+XX": digits D with the value D * 10^exponent.
+    const char* at = buf;
+    const bool negative = *at == '-';
+    if (negative)
+        ++at;
+    std::uint64_t digits = 0;
+    int count = 0;
+    for (; at != end && *at != 'e'; ++at)
+        if (*at != '.') {
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            ++count;
+        }
+    int exponent = 0;
+    if (at == end || std::from_chars(at + (at[1] == '+' ? 2 : 1), end, exponent).ec != std::errc())
+        return std::nullopt;
+    exponent -= count - 1;
+    // Eight significant digits, then two decimals.
+    const int cut = count > 8 ? count - 8 : 0;
+    const auto eight = roundOff(digits, cut);
+    if (!eight)
+        return std::nullopt;
+    exponent += cut;
+    std::uint64_t hundredths = 0;
+    if (exponent + 2 >= 0) {
+        hundredths = *eight * pow10(exponent + 2);
+    } else {
+        const auto r = roundOff(*eight, -(exponent + 2));
+        if (!r)
+            return std::nullopt;
+        hundredths = *r;
+    }
+    // Rounded to nothing, the number shows no sign.
+    std::string text = negative && hundredths != 0 ? "-" : "";
+    text += std::to_string(hundredths / 100);
+    text += '.';
+    text += static_cast<char>('0' + hundredths % 100 / 10);
+    text += static_cast<char>('0' + hundredths % 10);
+    return text;
+}
+
+}  // namespace
 
 std::string CheckNumber(double Value)
 {
     if (!std::isfinite(Value))
         return std::isnan(Value) ? "NAN" : (Value > 0 ? "INF" : "-INF");
+    if (std::fabs(Value) < 1e8)
+        if (auto text = checkNumberFromShortest(Value))
+            return *text;
     // Locale-free conversions: a host program may have switched the C locale.
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, Value,
