@@ -392,21 +392,26 @@ bool finishRewrite(int fd, std::string_view bytes)
 {
     if (fd < 0)
         return false;
-    bool ok = true;
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    bool ok = writeWhole(fd, bytes);
     // What is left of a longer earlier version goes.
     if (ok && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         ok = false;
     return ::close(fd) == 0 && ok;
+}
+
+bool writeWhole(int fd, std::string_view bytes, long long offset)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, bytes.size() - done)
+                                     : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                                static_cast<off_t>(offset + static_cast<long long>(done)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 bool writeFileBytes(const std::string& path, std::string_view bytes)

@@ -103,7 +103,7 @@ template <class Index, class Entry>
 void appended(Index& index, const std::vector<Entry>& entries, std::size_t pos, std::size_t named)
 {
     const Entry& e = entries[pos];
-    if (!indexedName(e))
+    if (!indexedName(e) || (index.cells.empty() && named < IndexFrom))
         return;
     if (index.cells.empty() || (index.used + 1) * 2 > index.cells.size()) {
         rebuild(index, entries, named);
@@ -120,6 +120,7 @@ bool IniFile::load(const std::string& path)
     header_.clear();
     sections_.clear();
     sectionIndex_ = {};
+    lastSet_ = NoSection;
     std::string bytes;
     if (!readFileBytes(path, bytes))
         return false;
@@ -132,6 +133,7 @@ void IniFile::parse(std::string_view text)
     header_.clear();
     sections_.clear();
     sectionIndex_ = {};
+    lastSet_ = NoSection;
     Section* current = nullptr;
     // Lines end with LF or CR LF; the last one need not end.
     for (std::size_t start = 0; start < text.size();) {
@@ -160,7 +162,7 @@ void IniFile::parse(std::string_view text)
         const auto eq = line.find('=');
         if (line.empty() || line.front() == ';' || eq == std::string_view::npos) {
             if (!line.empty())
-                addLine(*current, Line{true, false, 0, std::string(line), {}, {}});
+                addLine(*current, true, 0, line, {}, {});
             continue;
         }
         // The raw line keeps blanks after the value; only its line end is gone.
@@ -169,8 +171,7 @@ void IniFile::parse(std::string_view text)
         const std::string_view key = trim(line.substr(0, eq));
         const std::string_view value = trim(line.substr(eq + 1));
         const bool ownTail = rawValue != value;
-        addLine(*current, Line{false, ownTail, nameHash(key), std::string(key), std::string(value),
-                               ownTail ? std::string(rawValue) : std::string()});
+        addLine(*current, false, nameHash(key), key, value, ownTail ? rawValue : std::string_view());
     }
 }
 
@@ -181,11 +182,21 @@ IniFile::Section& IniFile::addSection(std::string_view name, std::uint32_t hash)
     return sections_.back();
 }
 
-void IniFile::addLine(Section& s, Line line)
+void IniFile::addLine(Section& s, bool comment, std::uint32_t hash, std::string_view key,
+                      std::string_view value, std::string_view tail)
 {
-    if (!line.comment)
+    if (!comment)
         ++s.keyLines;
-    s.lines.push_back(std::move(line));
+    if (s.lines.capacity() == s.lines.size())
+        s.lines.reserve(std::max<std::size_t>(IndexFrom, s.lines.size() * 2));
+    Line& l = s.lines.emplace_back();
+    l.comment = comment;
+    l.hash = hash;
+    l.key.assign(key);
+    l.value.assign(value);
+    // A tail of its own only where the blanks after the value make it differ.
+    l.ownTail = !tail.empty();
+    l.untrimmedTail.assign(tail);
     appended(s.keys, s.lines, s.lines.size() - 1, s.keyLines);
 }
 
@@ -227,6 +238,13 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     if (!l)
         return std::nullopt;
     return l->value;
+}
+
+const std::string* IniFile::find(std::string_view section, std::string_view key) const
+{
+    const Section* s = findSection(section);
+    const Line* l = s ? findKey(*s, key) : nullptr;
+    return l ? &l->value : nullptr;
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
@@ -286,9 +304,15 @@ std::vector<std::string> IniFile::keys(std::string_view section) const
 
 void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::uint32_t sectionHash = nameHash(section);
-    const auto at = findIn(sectionIndex_, sections_, section, sectionHash);
-    Section& s = at < 0 ? addSection(section, sectionHash) : sections_[static_cast<std::size_t>(at)];
+    // Values are mostly set section by section: the section of the last one comes first.
+    if (lastSet_ >= sections_.size() || sections_[lastSet_].name != section) {
+        const std::uint32_t sectionHash = nameHash(section);
+        const auto at = findIn(sectionIndex_, sections_, section, sectionHash);
+        if (at < 0)
+            addSection(section, sectionHash);
+        lastSet_ = at < 0 ? sections_.size() - 1 : static_cast<std::size_t>(at);
+    }
+    Section& s = sections_[lastSet_];
     const std::uint32_t keyHash = nameHash(key);
     const auto line = findIn(s.keys, s.lines, key, keyHash);
     if (line >= 0) {
@@ -298,7 +322,7 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
         l.untrimmedTail.clear();
         return;
     }
-    addLine(s, Line{false, false, keyHash, std::string(key), std::string(value), {}});
+    addLine(s, false, keyHash, key, value, {});
 }
 
 void IniFile::setReal(std::string_view section, std::string_view key, double value, int decimals)
@@ -332,6 +356,7 @@ void IniFile::eraseSection(std::string_view section)
         return;
     sections_.erase(sections_.begin() + at);
     rebuild(sectionIndex_, sections_, sections_.size());
+    lastSet_ = NoSection;
 }
 
 std::string IniFile::text() const

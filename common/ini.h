@@ -31,6 +31,9 @@ public:
 
     /// The value, or nothing when the section or key is missing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    /// The value where it is held (valid until the next change), or null when the
+    /// section or key is missing.
+    const std::string* find(std::string_view section, std::string_view key) const;
     /// The value, or `fallback` when the key is missing.
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view fallback = {}) const;
@@ -95,11 +98,15 @@ private:
     const Section* findSection(std::string_view name) const;
     const Line* findKey(const Section& s, std::string_view key) const;
     Section& addSection(std::string_view name, std::uint32_t hash);
-    static void addLine(Section& s, Line line);
+    static void addLine(Section& s, bool comment, std::uint32_t hash, std::string_view key,
+                        std::string_view value, std::string_view tail);
 
     std::vector<std::string> header_;
+    static constexpr std::size_t NoSection = static_cast<std::size_t>(-1);
+
     std::vector<Section> sections_;
     NameIndex sectionIndex_;
+    std::size_t lastSet_ = NoSection;  // section of the last value set
 };
 
 }  // namespace zub

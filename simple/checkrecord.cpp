@@ -13,12 +13,15 @@ namespace simple {
 
 namespace {
 
+constexpr std::uint64_t Powers10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
+    1000000ull, 10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+    1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull,
+    10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
+    10000000000000000000ull};
+
 constexpr std::uint64_t pow10(int n)
 {
-    std::uint64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
+    return Powers10[n];
 }
 
 /// `m` rounded half up to a multiple of 10^k and divided by it; nothing at an exact
@@ -76,13 +79,21 @@ std::optional<std::string> checkNumberFromShortest(double Value)
             return std::nullopt;
         hundredths = *r;
     }
-    // Rounded to nothing, the number shows no sign.
-    std::string text = negative && hundredths != 0 ? "-" : "";
-    text += std::to_string(hundredths / 100);
-    text += '.';
-    text += static_cast<char>('0' + hundredths % 100 / 10);
-    text += static_cast<char>('0' + hundredths % 10);
-    return text;
+    // Written from the back: hundredths, point, whole units; rounded to nothing, the
+    // number shows no sign.
+    char out[32];
+    char* o = out + sizeof out;
+    *--o = static_cast<char>('0' + hundredths % 10);
+    *--o = static_cast<char>('0' + hundredths / 10 % 10);
+    *--o = '.';
+    std::uint64_t units = hundredths / 100;
+    do {
+        *--o = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (negative && hundredths != 0)
+        *--o = '-';
+    return std::string(o, out + sizeof out);
 }
 
 }  // namespace

@@ -17,8 +17,14 @@ void OpenNote(const std::string& path)
 
 void NoteLine(int level, std::string_view text)
 {
+    NoteLine(level, {text});
+}
+
+void NoteLine(int level, std::initializer_list<std::string_view> pieces)
+{
     noteText += static_cast<char>('0' + (level < 0 ? 0 : level > 9 ? 9 : level));
-    noteText += text;
+    for (const std::string_view piece : pieces)
+        noteText += piece;
     noteText += '\n';
 }
 

@@ -5,7 +5,9 @@
 #include "common/files.h"
 #include "common/numtext.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <ctime>
 #include <map>
 #include <unordered_map>
@@ -27,6 +29,12 @@ bool sameTime(const timespec& a, const timespec& b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+// Hashes a remembered text's identity as the string it is or as a view of one.
+struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+};
+
 // Bumped whenever a cached file is read anew, so that texts remembered from it go.
 unsigned long long loadGeneration = 0;
 // The file that `LoadOutputTexts` returned last: texts are remembered only from it.
@@ -45,19 +53,31 @@ std::string lookup(std::string_view Section, std::string_view Key, std::string_v
     static const zub::IniFile* memoFile = nullptr;
     static unsigned long long memoGeneration = 0;
     static std::string memoLanguage;
-    static std::unordered_map<std::string, std::string> memo;
+    static std::unordered_map<std::string, std::string, IdHash, std::equal_to<>> memo;
     if (memoFile != OutputTexts || memoGeneration != loadGeneration || memoLanguage != OutputLanguage) {
         memo.clear();
         memoFile = OutputTexts;
         memoGeneration = loadGeneration;
         memoLanguage = OutputLanguage;
     }
-    std::string id;
-    id.reserve(Section.size() + Key.size() + fallbackKey.size() + 2);
-    id.append(Section).append(1, '\0').append(Key).append(1, '\0').append(fallbackKey);
-    auto it = memo.find(id);
+    // The text's identity, put together without a string of its own where it is short.
+    char shortId[192];
+    std::string longId;
+    const std::size_t idSize = Section.size() + Key.size() + fallbackKey.size() + 2;
+    char* id = shortId;
+    if (idSize > sizeof shortId) {
+        longId.resize(idSize);
+        id = longId.data();
+    }
+    char* at = std::copy(Section.begin(), Section.end(), id);
+    *at++ = '\0';
+    at = std::copy(Key.begin(), Key.end(), at);
+    *at++ = '\0';
+    std::copy(fallbackKey.begin(), fallbackKey.end(), at);
+    const std::string_view idText(id, idSize);
+    auto it = memo.find(idText);
     if (it == memo.end())
-        it = memo.emplace(std::move(id), lookupInFile(Section, Key, fallbackKey)).first;
+        it = memo.emplace(std::string(idText), lookupInFile(Section, Key, fallbackKey)).first;
     return it->second;
 }
 

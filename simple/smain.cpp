@@ -17,10 +17,16 @@
 #include "common/numtext.h"
 
 #include <atomic>
+#include <cerrno>
 #include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace simple {
 
@@ -44,6 +50,74 @@ bool writeResultFile(const std::string& path, const zub::IniFile& ini)
 {
     return zub::finishRewrite(zub::openForRewrite(path), ini.text());
 }
+
+/// A joint's results file: the earlier one is read and keeps its other sections, so it
+/// is opened once, read, and later written over through the same descriptor (cut only
+/// when the new text is shorter). Another spelling, a link or a file that cannot be
+/// written is read and replaced the general way.
+class ResultsFile {
+public:
+    ResultsFile(const std::string& workFolder, std::string name) : name_(std::move(name))
+    {
+        const std::string found = zub::findFileNoCase(workFolder, name_);
+        if (found == zub::joinPath(workFolder, name_)) {
+            fd_ = ::open(found.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd_ < 0 && errno == ENOENT)
+                return;  // none yet
+            struct stat st{};
+            if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
+                std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+                std::size_t done = 0;
+                for (ssize_t n; (n = ::read(fd_, bytes.data() + done, bytes.size() - done)) != 0;) {
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n < 0)
+                        break;
+                    done += static_cast<std::size_t>(n);
+                    if (done < bytes.size())
+                        break;  // a regular file gives its whole size in one read
+                    bytes.resize(bytes.size() + 65536);
+                }
+                bytes.resize(done);
+                size_ = done;
+                ini.parse(bytes);
+                return;
+            }
+            closeFile();
+        }
+        ini.load(found);
+    }
+    ~ResultsFile() { closeFile(); }
+    ResultsFile(const ResultsFile&) = delete;
+    ResultsFile& operator=(const ResultsFile&) = delete;
+
+    /// Writes the text of `ini`; false when the file cannot be written whole.
+    bool write(const std::string& workFolder)
+    {
+        const std::string path = zub::pathForNewFile(workFolder, name_);  // other spellings go
+        const std::string text = ini.text();
+        if (fd_ < 0)
+            return zub::finishRewrite(zub::openForRewrite(path), text);
+        bool ok = zub::writeWhole(fd_, text, 0);
+        if (ok && text.size() < size_ && ::ftruncate(fd_, static_cast<off_t>(text.size())) != 0)
+            ok = false;
+        return closeFile() && ok;
+    }
+
+    zub::IniFile ini;
+
+private:
+    bool closeFile()
+    {
+        const bool ok = fd_ < 0 || ::close(fd_) == 0;
+        fd_ = -1;
+        return ok;
+    }
+
+    std::string name_;
+    int fd_ = -1;           // the earlier file, open for reading and writing
+    std::size_t size_ = 0;  // its length
+};
 
 /// Why a joint runs no check, or empty when it does.
 std::string reasonNotCalculated(const TJoint& joint)
@@ -138,9 +212,8 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
         ~ReleaseFirstResults() { j.FirstResults = nullptr; }
     } release{joint};
 
-    const std::string resultsName = "results" + n + ".out";
-    zub::IniFile results;
-    results.load(zub::findFileNoCase(workFolder, resultsName));
+    ResultsFile resultsFile(workFolder, "results" + n + ".out");
+    zub::IniFile& results = resultsFile.ini;
 
     OutputTexts = LoadOutputTexts(languageFolder, OutputLanguage);
     OkText = "  " + OlfText("BST", "OK");
@@ -203,9 +276,8 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
                          "V#Tj,Rd#t = " + oneDecimal(kN(GoverningResistance)) + " kN");
         results.setValue("Results", "FailureMode", OlfScreenText("MainResults", GoverningCheck));
     }
-    const std::string resultsPath = zub::pathForNewFile(workFolder, resultsName);
-    if (!writeResultFile(resultsPath, results))
-        throw std::runtime_error("cannot write " + resultsPath);
+    if (!resultsFile.write(workFolder))
+        throw std::runtime_error("cannot write " + zub::joinPath(workFolder, "results" + n + ".out"));
 
     OpenNote(zub::pathForNewFile(workFolder, "calcnote" + n + ".out"));
     NoteLine(1, "#h0&#c&#blue&#b1&" + OlfText("Output", "3"));

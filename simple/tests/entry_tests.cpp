@@ -131,12 +131,12 @@ TEST(SimpleEntry, FilesOfAnEarlierCallNeverOutliveThisOne)
     TempDir fresh, earlier;
     ASSERT_TRUE(library().run(fresh, OneJointFile));
     const std::string junk(40000, 'x');
-    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out"})
+    for (const char* name : {"calcnote1.out", "firstresults1.out"})
         earlier.write(name, junk);
+    earlier.write("results1.out", "[Results]\nStale=" + junk + "\n");
     ASSERT_TRUE(library().run(earlier, OneJointFile));
-    EXPECT_EQ(earlier.read("calcnote1.out"), fresh.read("calcnote1.out"));
-    EXPECT_EQ(earlier.read("firstresults1.out"), fresh.read("firstresults1.out"));
-    EXPECT_EQ(earlier.read("results1.out").size(), fresh.read("results1.out").size() + junk.size() + 1);
+    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out"})
+        EXPECT_EQ(earlier.read(name), fresh.read(name)) << name;
 
     // A joint that stops before its files are written leaves no first results of the
     // call before, in any spelling.
