@@ -102,9 +102,13 @@ std::string CheckNumber(double Value)
 {
     if (!std::isfinite(Value))
         return std::isnan(Value) ? "NAN" : (Value > 0 ? "INF" : "-INF");
-    if (std::fabs(Value) < 1e8)
+    if (std::fabs(Value) < 1e8) {
+        // Whole numbers (counts, dimensions, strengths) have all their digits already.
+        if (Value == std::trunc(Value))
+            return std::to_string(static_cast<long long>(Value)) + ".00";
         if (auto text = checkNumberFromShortest(Value))
             return *text;
+    }
     // Locale-free conversions: a host program may have switched the C locale.
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, Value,

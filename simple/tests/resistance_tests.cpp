@@ -246,12 +246,13 @@ TEST(SectionResistance, RecordNumbersRoundTheValueToEightDigitsThenToHundredths)
     std::vector<double> values = {0.0, -0.0, 0.005, -0.005, 1.005, 2.675, 0.125, -0.375, 1.0 / 3,
                                   12345678.5, 1234567.85, 1234567.845, 99999999.5, 99999999.996,
                                   -99999999.994, 9.995, 0.0049999999999, 5e-324, 1e-300, 0.01,
-                                  107.04318627, 235.0, 1e7, 99999.995, 0.0099999999};
+                                  107.04318627, 235.0, -12.0, 1e7, 99999999.0, 99999.995, 0.0099999999};
     std::mt19937_64 random(41);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     for (int i = 0; i < 200000; ++i) {
         const double scale = std::pow(10.0, i % 16 - 7);  // 1e-7 ... 1e8
         values.push_back(unit(random) * scale);
+        values.push_back(std::round(unit(random) * scale));
         // Values with few digits, as data give them, and ties at the 3rd decimal and
         // at the 9th digit.
         values.push_back(std::round(unit(random) * 1e6) / 1000.0);
