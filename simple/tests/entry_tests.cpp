@@ -151,6 +151,21 @@ TEST(SimpleEntry, FilesOfAnEarlierCallNeverOutliveThisOne)
     EXPECT_FALSE(stops.exists("FirstResults1.OUT"));
 }
 
+TEST(SimpleEntry, LinksNamedLikeItsFilesAreReplacedNotWrittenThrough)
+{
+    // A link in the working folder must not carry the results into a file elsewhere.
+    TempDir dir, elsewhere;
+    elsewhere.write("target", "kept");
+    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out"})
+        fs::create_symlink(elsewhere.path / "target", dir.path / name);
+    ASSERT_TRUE(library().run(dir, OneJointFile));
+    EXPECT_EQ(elsewhere.read("target"), "kept");
+    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out"}) {
+        EXPECT_FALSE(fs::is_symlink(dir.path / name)) << name;
+        EXPECT_NE(dir.read(name).find('\n'), std::string::npos) << name;
+    }
+}
+
 TEST(SimpleEntry, MissingWorkingFolderFails)
 {
     TempDir dir;
