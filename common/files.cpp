@@ -435,17 +435,7 @@ bool finishRewrite(int fd, std::string_view bytes)
 {
     if (fd < 0)
         return false;
-    bool ok = true;
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    bool ok = writeWhole(fd, bytes);
     // What is left of a longer earlier version goes. Whether there is any is asked first
     // (the file's end): most files are written again at their length or longer, and
     // cutting a file to the length it has costs the file system more than the question.
@@ -453,6 +443,21 @@ bool finishRewrite(int fd, std::string_view bytes)
     if (ok && ::lseek(fd, 0, SEEK_END) != length && ::ftruncate(fd, length) != 0)
         ok = false;
     return ::close(fd) == 0 && ok;
+}
+
+bool writeWhole(int fd, std::string_view bytes, long long offset)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, bytes.size() - done)
+                                     : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                                static_cast<off_t>(offset + static_cast<long long>(done)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 bool writeFileBytes(const std::string& path, std::string_view bytes)

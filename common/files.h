@@ -77,6 +77,10 @@ int openForRewrite(const std::string& path);
 /// their length) and closes it. False when anything failed (or fd is -1).
 bool finishRewrite(int fd, std::string_view bytes);
 
+/// Writes `bytes` whole on the open descriptor fd: from its current offset, or from
+/// `offset` when that is 0 or more. False when a write fails.
+bool writeWhole(int fd, std::string_view bytes, long long offset = -1);
+
 /// Writes `bytes` into `path` (replacing it) without flushing it to the disk: for the
 /// scratch files that a calculation writes and reads back at once. False when the file
 /// cannot be written whole.

@@ -8,6 +8,8 @@
 // that occurs twice reads as its first occurrence, as the Windows profile functions do.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,9 @@ public:
 
     /// The value, or nothing when the section or key is missing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    /// The value where it is held (valid until the next change), or null when the
+    /// section or key is missing.
+    const std::string* find(std::string_view section, std::string_view key) const;
     /// The value, or `fallback` when the key is missing.
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view fallback = {}) const;
@@ -64,23 +69,44 @@ public:
     bool save(const std::string& path) const;
 
 private:
+    // Where the lines or sections of a name stand, found by a hash of the name in capitals:
+    // a look-up costs the same in a language file's section of hundreds of keys as in a
+    // short one. Holds positions (plus one, 0 is a free slot) into the owner's vector;
+    // a small owner is searched without it.
+    struct NameIndex {
+        std::vector<std::uint32_t> cells;
+        std::uint32_t used = 0;
+    };
     struct Line {
-        bool comment = false;  // a comment or other line kept as it stands
-        std::string key;       // key as spelled, or the whole raw line for comments
+        bool comment = false;   // a comment or other line kept as it stands
+        bool ownTail = false;   // untrimmedTail differs from value
+        std::uint32_t hash = 0; // of the key in capitals
+        std::string key;        // key as spelled, or the whole raw line for comments
         std::string value;
-        std::string untrimmedTail;  // value as written, blanks after it included
+        std::string untrimmedTail;  // value as written with the blanks after it, when ownTail
+        const std::string& tail() const { return ownTail ? untrimmedTail : value; }
     };
     struct Section {
+        std::uint32_t hash = 0;  // of the name in capitals
         std::string name;
         std::vector<Line> lines;
+        NameIndex keys;          // first line of each key
+        std::size_t keyLines = 0;  // lines that are not comments
     };
 
     Section* findSection(std::string_view name);
     const Section* findSection(std::string_view name) const;
     const Line* findKey(const Section& s, std::string_view key) const;
+    Section& addSection(std::string_view name, std::uint32_t hash);
+    static void addLine(Section& s, bool comment, std::uint32_t hash, std::string_view key,
+                        std::string_view value, std::string_view tail);
 
     std::vector<std::string> header_;
+    static constexpr std::size_t NoSection = static_cast<std::size_t>(-1);
+
     std::vector<Section> sections_;
+    NameIndex sectionIndex_;
+    std::size_t lastSet_ = NoSection;  // section of the last value set
 };
 
 }  // namespace zub

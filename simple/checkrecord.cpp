@@ -4,30 +4,125 @@
 
 #include "common/numtext.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace simple {
+
+namespace {
+
+constexpr std::uint64_t Powers10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
+    1000000ull, 10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+    1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull,
+    10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
+    10000000000000000000ull};
+
+constexpr std::uint64_t pow10(int n)
+{
+    return Powers10[n];
+}
+
+/// `m` rounded half up to a multiple of 10^k and divided by it; nothing at an exact
+/// half, where the binary value behind the decimal digits decides.
+std::optional<std::uint64_t> roundOff(std::uint64_t m, int k)
+{
+    if (k <= 0)
+        return m;
+    if (k > 19)
+        return 0;  // m < 10^18 is far below half of 10^k
+    const std::uint64_t unit = pow10(k);
+    const std::uint64_t rest = m % unit;
+    if (rest * 2 == unit)
+        return std::nullopt;
+    return m / unit + (rest * 2 > unit ? 1 : 0);
+}
+
+/// The record's number worked out from the shortest digits that read back as `Value`
+/// (|Value| < 1e8): those digits lie so close to the value that rounding them gives the
+/// same as rounding the value itself, except at an exact half. Nothing there.
+std::optional<std::string> checkNumberFromShortest(double Value)
+{
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, Value, std::chars_format::scientific);
+    if (ec != std::errc())
+        return std::nullopt;
+    // "-d.ddde+XX": digits D with the value D * 10^exponent.
+    const char* at = buf;
+    const bool negative = *at == '-';
+    if (negative)
+        ++at;
+    std::uint64_t digits = 0;
+    int count = 0;
+    for (; at != end && *at != 'e'; ++at)
+        if (*at != '.') {
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            ++count;
+        }
+    int exponent = 0;
+    if (at == end || std::from_chars(at + (at[1] == '+' ? 2 : 1), end, exponent).ec != std::errc())
+        return std::nullopt;
+    exponent -= count - 1;
+    // Eight significant digits, then two decimals.
+    const int cut = count > 8 ? count - 8 : 0;
+    const auto eight = roundOff(digits, cut);
+    if (!eight)
+        return std::nullopt;
+    exponent += cut;
+    std::uint64_t hundredths = 0;
+    if (exponent + 2 >= 0) {
+        hundredths = *eight * pow10(exponent + 2);
+    } else {
+        const auto r = roundOff(*eight, -(exponent + 2));
+        if (!r)
+            return std::nullopt;
+        hundredths = *r;
+    }
+    // Written from the back: hundredths, point, whole units; rounded to nothing, the
+    // number shows no sign.
+    char out[32];
+    char* o = out + sizeof out;
+    *--o = static_cast<char>('0' + hundredths % 10);
+    *--o = static_cast<char>('0' + hundredths / 10 % 10);
+    *--o = '.';
+    std::uint64_t units = hundredths / 100;
+    do {
+        *--o = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (negative && hundredths != 0)
+        *--o = '-';
+    return std::string(o, out + sizeof out);
+}
+
+}  // namespace
 
 std::string CheckNumber(double Value)
 {
     if (!std::isfinite(Value))
         return std::isnan(Value) ? "NAN" : (Value > 0 ? "INF" : "-INF");
+    if (std::fabs(Value) < 1e8) {
+        // Whole numbers (counts, dimensions, strengths) have all their digits already.
+        if (Value == std::trunc(Value))
+            return std::to_string(static_cast<long long>(Value)) + ".00";
+        if (auto text = checkNumberFromShortest(Value))
+            return *text;
+    }
     // Locale-free conversions: a host program may have switched the C locale.
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, Value,
                                          std::chars_format::scientific, 7);  // 8 digits
     if (ec != std::errc())
         return "*";
-    std::string eight(buf, end);
     if (std::fabs(Value) >= 1e8) {
-        for (char& c : eight)
-            if (c == 'e')
-                c = 'E';
-        return eight;
+        for (char* c = buf; c != end; ++c)
+            if (*c == 'e')
+                *c = 'E';
+        return std::string(buf, end);
     }
     double rounded = Value;
-    std::from_chars(eight.data(), eight.data() + eight.size(), rounded);
+    std::from_chars(buf, end, rounded);
     return zub::formatFixed(rounded, 2);
 }
 
@@ -39,7 +134,9 @@ void WriteCheckText(std::string_view Key, std::string_view Text, zub::IniFile& I
 void WriteCheckValue(std::string_view Key, std::string_view Formula, std::string_view Unit,
                      zub::IniFile& Ini, double Value)
 {
-    std::string text(Formula);
+    std::string text;
+    text.reserve(Formula.size() + Unit.size() + 24);
+    text += Formula;
     text += " = ";
     text += CheckNumber(Value);
     text += ' ';

@@ -1,6 +1,6 @@
 #include "notefile.h"
 
-#include <fstream>
+#include "common/files.h"
 
 namespace simple {
 
@@ -17,17 +17,20 @@ void OpenNote(const std::string& path)
 
 void NoteLine(int level, std::string_view text)
 {
+    NoteLine(level, {text});
+}
+
+void NoteLine(int level, std::initializer_list<std::string_view> pieces)
+{
     noteText += static_cast<char>('0' + (level < 0 ? 0 : level > 9 ? 9 : level));
-    noteText += text;
+    for (const std::string_view piece : pieces)
+        noteText += piece;
     noteText += '\n';
 }
 
 bool CloseNote()
 {
-    std::ofstream out(notePath, std::ios::binary | std::ios::trunc);
-    out << noteText;
-    out.close();
-    const bool ok = static_cast<bool>(out);
+    const bool ok = zub::finishRewrite(zub::openForRewrite(notePath), noteText);
     notePath.clear();
     return ok;
 }

@@ -4,6 +4,7 @@
 // kept in memory while the joint is written and goes to disk when it is closed.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ namespace simple {
 void OpenNote(const std::string& path);
 /// Appends one line: the level digit, then `text`.
 void NoteLine(int level, std::string_view text);
+/// Appends one line: the level digit, then the pieces one after the other.
+void NoteLine(int level, std::initializer_list<std::string_view> pieces);
 /// Writes the note; false when the file cannot be written.
 bool CloseNote();
 /// The lines written since `OpenNote` (for the writers' tests).

@@ -78,22 +78,24 @@ void WriteCheckHeading(const char* section, const char* key)
 void WriteValueLine(int level, std::string_view key, std::string_view symbol,
                     std::string_view unit, double value)
 {
-    std::string line = "#t" + OlfText(CurrentSection, key) + "#t" + std::string(symbol);
-    if (value != -1.0)
-        line += "#t=#t" + NoteNumber(value) + "#t" + std::string(unit);
-    NoteLine(level, line);
+    const std::string caption = OlfText(CurrentSection, key);
+    if (value == -1.0)
+        NoteLine(level, {"#t", caption, "#t", symbol});
+    else
+        NoteLine(level, {"#t", caption, "#t", symbol, "#t=#t", NoteNumber(value), "#t", unit});
 }
 
 void WriteResultLine(int level, std::string_view key, std::string_view captionKey,
                      const zub::IniFile& results)
 {
-    const std::string text = results.readString(CurrentSection, key, "error");
-    if (text == "error")
+    const std::string* found = results.find(CurrentSection, key);
+    if (!found || *found == "error")
         return;
-    std::string line = "#t" + OlfText(CurrentSection, captionKey);
-    for (int i = 1; i <= level && i <= 9; ++i)
-        line += "#t";
-    NoteLine(level < 4 ? level : 4, line + text);
+    // A tab for each level below the first, up to nine.
+    constexpr std::string_view tabs = "#t#t#t#t#t#t#t#t#t";
+    const std::size_t depth = static_cast<std::size_t>(level < 0 ? 0 : level > 9 ? 9 : level);
+    NoteLine(level < 4 ? level : 4,
+             {"#t", OlfText(CurrentSection, captionKey), tabs.substr(0, 2 * depth), *found});
 }
 
 void WriteMaterialBlock(const TMetalRec& metal, std::string_view s)

@@ -5,10 +5,14 @@
 #include "common/files.h"
 #include "common/numtext.h"
 
-#include <filesystem>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <ctime>
 #include <map>
 #include <unordered_map>
-#include <system_error>
+
+#include <sys/stat.h>
 
 namespace simple {
 
@@ -16,8 +20,19 @@ namespace {
 
 struct CachedFile {
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
+    timespec time{};  // of the last change
     zub::IniFile ini;
+};
+
+bool sameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Hashes a remembered text's identity as the string it is or as a view of one.
+struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
 };
 
 // Bumped whenever a cached file is read anew, so that texts remembered from it go.
@@ -38,19 +53,31 @@ std::string lookup(std::string_view Section, std::string_view Key, std::string_v
     static const zub::IniFile* memoFile = nullptr;
     static unsigned long long memoGeneration = 0;
     static std::string memoLanguage;
-    static std::unordered_map<std::string, std::string> memo;
+    static std::unordered_map<std::string, std::string, IdHash, std::equal_to<>> memo;
     if (memoFile != OutputTexts || memoGeneration != loadGeneration || memoLanguage != OutputLanguage) {
         memo.clear();
         memoFile = OutputTexts;
         memoGeneration = loadGeneration;
         memoLanguage = OutputLanguage;
     }
-    std::string id;
-    id.reserve(Section.size() + Key.size() + fallbackKey.size() + 2);
-    id.append(Section).append(1, '\0').append(Key).append(1, '\0').append(fallbackKey);
-    auto it = memo.find(id);
+    // The text's identity, put together without a string of its own where it is short.
+    char shortId[192];
+    std::string longId;
+    const std::size_t idSize = Section.size() + Key.size() + fallbackKey.size() + 2;
+    char* id = shortId;
+    if (idSize > sizeof shortId) {
+        longId.resize(idSize);
+        id = longId.data();
+    }
+    char* at = std::copy(Section.begin(), Section.end(), id);
+    *at++ = '\0';
+    at = std::copy(Key.begin(), Key.end(), at);
+    *at++ = '\0';
+    std::copy(fallbackKey.begin(), fallbackKey.end(), at);
+    const std::string_view idText(id, idSize);
+    auto it = memo.find(idText);
     if (it == memo.end())
-        it = memo.emplace(std::move(id), lookupInFile(Section, Key, fallbackKey)).first;
+        it = memo.emplace(std::string(idText), lookupInFile(Section, Key, fallbackKey)).first;
     return it->second;
 }
 
@@ -82,25 +109,26 @@ const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std
     // while that file exists.
     static std::map<std::string, std::string> spelling;
     const std::string wanted = zub::joinPath(languageFolder, language + ".olf");
-    std::error_code ec;
+    // One look at the file tells whether it is there, its size and its time.
+    struct stat st{};
     auto known = spelling.find(wanted);
-    if (known == spelling.end() || !std::filesystem::is_regular_file(known->second, ec))
+    if (known == spelling.end() || ::stat(known->second.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         known = spelling.insert_or_assign(wanted, zub::findFileNoCase(languageFolder, language + ".olf")).first;
-    const std::string& path = known->second;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        static const zub::IniFile empty;
-        lastLoaded = nullptr;
-        return &empty;
+        if (::stat(known->second.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            static const zub::IniFile empty;
+            lastLoaded = nullptr;
+            return &empty;
+        }
     }
-    const auto time = std::filesystem::last_write_time(path, ec);
+    const std::string& path = known->second;
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
     auto it = cache.find(path);
-    if (it != cache.end() && it->second.size == size && it->second.time == time)
+    if (it != cache.end() && it->second.size == size && sameTime(it->second.time, st.st_mtim))
         return lastLoaded = &it->second.ini;
     CachedFile& entry = cache[path];
     ++loadGeneration;
     entry.size = size;
-    entry.time = time;
+    entry.time = st.st_mtim;
     if (!entry.ini.load(path))
         entry.ini = zub::IniFile();
     return lastLoaded = &entry.ini;

@@ -2,38 +2,42 @@
 
 #include "common/files.h"
 
-#include <fstream>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace simple {
 
 namespace {
-std::ofstream protocolFile;
+int protocolFile = -1;  // descriptor of the open protocol
 }
 
 bool OpenProtocol(const std::string& workFolder)
 {
     CloseProtocol();
-    protocolFile.open(zub::pathForNewFile(workFolder, "protocol.out"),
-                      std::ios::binary | std::ios::trunc);
-    return static_cast<bool>(protocolFile);
+    protocolFile = ::open(zub::pathForNewFile(workFolder, "protocol.out").c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return protocolFile >= 0;
 }
 
 void ProtocolLine(int level, std::string_view message)
 {
-    if (!protocolFile.is_open())
+    if (protocolFile < 0)
         return;
     std::string line = std::to_string(level);
     for (char c : message)
         line += (c == '\r' || c == '\n') ? ' ' : c;
-    protocolFile << line << '\n';
-    protocolFile.flush();
+    line += '\n';
+    // Each line is in the file as soon as it is written.
+    zub::writeWhole(protocolFile, line);
 }
 
 void CloseProtocol()
 {
-    if (protocolFile.is_open())
-        protocolFile.close();
-    protocolFile.clear();
+    if (protocolFile >= 0)
+        ::close(protocolFile);
+    protocolFile = -1;
 }
 
 }  // namespace simple

@@ -17,11 +17,16 @@
 #include "common/numtext.h"
 
 #include <atomic>
+#include <cerrno>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace simple {
 
@@ -43,11 +48,76 @@ std::string oneDecimal(double value)
 /// and need no flush to disk of their own.
 bool writeResultFile(const std::string& path, const zub::IniFile& ini)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << ini.text();
-    out.close();
-    return static_cast<bool>(out);
+    return zub::finishRewrite(zub::openForRewrite(path), ini.text());
 }
+
+/// A joint's results file: the earlier one is read and keeps its other sections, so it
+/// is opened once, read, and later written over through the same descriptor (cut only
+/// when the new text is shorter). Another spelling, a link or a file that cannot be
+/// written is read and replaced the general way.
+class ResultsFile {
+public:
+    ResultsFile(const std::string& workFolder, std::string name) : name_(std::move(name))
+    {
+        const std::string found = zub::findFileNoCase(workFolder, name_);
+        if (found == zub::joinPath(workFolder, name_)) {
+            fd_ = ::open(found.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd_ < 0 && errno == ENOENT)
+                return;  // none yet
+            struct stat st{};
+            if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
+                std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+                std::size_t done = 0;
+                for (ssize_t n; (n = ::read(fd_, bytes.data() + done, bytes.size() - done)) != 0;) {
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n < 0)
+                        break;
+                    done += static_cast<std::size_t>(n);
+                    if (done < bytes.size())
+                        break;  // a regular file gives its whole size in one read
+                    bytes.resize(bytes.size() + 65536);
+                }
+                bytes.resize(done);
+                size_ = done;
+                ini.parse(bytes);
+                return;
+            }
+            closeFile();
+        }
+        ini.load(found);
+    }
+    ~ResultsFile() { closeFile(); }
+    ResultsFile(const ResultsFile&) = delete;
+    ResultsFile& operator=(const ResultsFile&) = delete;
+
+    /// Writes the text of `ini`; false when the file cannot be written whole.
+    bool write(const std::string& workFolder)
+    {
+        const std::string path = zub::pathForNewFile(workFolder, name_);  // other spellings go
+        const std::string text = ini.text();
+        if (fd_ < 0)
+            return zub::finishRewrite(zub::openForRewrite(path), text);
+        bool ok = zub::writeWhole(fd_, text, 0);
+        if (ok && text.size() < size_ && ::ftruncate(fd_, static_cast<off_t>(text.size())) != 0)
+            ok = false;
+        return closeFile() && ok;
+    }
+
+    zub::IniFile ini;
+
+private:
+    bool closeFile()
+    {
+        const bool ok = fd_ < 0 || ::close(fd_) == 0;
+        fd_ = -1;
+        return ok;
+    }
+
+    std::string name_;
+    int fd_ = -1;           // the earlier file, open for reading and writing
+    std::size_t size_ = 0;  // its length
+};
 
 /// Why a joint runs no check, or empty when it does.
 std::string reasonNotCalculated(const TJoint& joint)
@@ -108,9 +178,24 @@ void writeNotCalculatedResults(zub::IniFile& results)
     }
 }
 
+bool calculateJointFiles(int i, const std::string& languageFolder, const std::string& workFolder);
+
 /// Calculates joint `i`; true when it ran its checks and they gave a resistance.
 /// Throws std::runtime_error when a file of the joint cannot be written.
 bool calculateJoint(int i, const std::string& languageFolder, const std::string& workFolder)
+{
+    try {
+        return calculateJointFiles(i, languageFolder, workFolder);
+    } catch (...) {
+        // The first results of an earlier call are written over only at the joint's end
+        // (cheaper than removing the file first and making it anew); a joint that stops
+        // before leaves none of them.
+        zub::removeFileNoCase(workFolder, "firstresults" + std::to_string(i + 1) + ".out");
+        throw;
+    }
+}
+
+bool calculateJointFiles(int i, const std::string& languageFolder, const std::string& workFolder)
 {
     TJoint& joint = Joints[static_cast<size_t>(i)];
     const std::string n = std::to_string(i + 1);
@@ -120,7 +205,6 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
     GoverningCheck.clear();
 
     const std::string firstResultsName = "firstresults" + n + ".out";
-    zub::removeFileNoCase(workFolder, firstResultsName);
     zub::IniFile firstResults;
     joint.FirstResults = &firstResults;
     struct ReleaseFirstResults {
@@ -128,9 +212,8 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
         ~ReleaseFirstResults() { j.FirstResults = nullptr; }
     } release{joint};
 
-    const std::string resultsName = "results" + n + ".out";
-    zub::IniFile results;
-    results.load(zub::findFileNoCase(workFolder, resultsName));
+    ResultsFile resultsFile(workFolder, "results" + n + ".out");
+    zub::IniFile& results = resultsFile.ini;
 
     OutputTexts = LoadOutputTexts(languageFolder, OutputLanguage);
     OkText = "  " + OlfText("BST", "OK");
@@ -193,9 +276,8 @@ bool calculateJoint(int i, const std::string& languageFolder, const std::string&
                          "V#Tj,Rd#t = " + oneDecimal(kN(GoverningResistance)) + " kN");
         results.setValue("Results", "FailureMode", OlfScreenText("MainResults", GoverningCheck));
     }
-    const std::string resultsPath = zub::pathForNewFile(workFolder, resultsName);
-    if (!writeResultFile(resultsPath, results))
-        throw std::runtime_error("cannot write " + resultsPath);
+    if (!resultsFile.write(workFolder))
+        throw std::runtime_error("cannot write " + zub::joinPath(workFolder, "results" + n + ".out"));
 
     OpenNote(zub::pathForNewFile(workFolder, "calcnote" + n + ".out"));
     NoteLine(1, "#h0&#c&#blue&#b1&" + OlfText("Output", "3"));

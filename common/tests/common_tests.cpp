@@ -280,6 +280,57 @@ TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)
     EXPECT_EQ(again.readString("Project", "Caption"), "Hall 3, frame A = B ; #1");
 }
 
+TEST(Ini, FirstKeyWinsAndEditsHoldInShortAndLongSections)
+{
+    // Sections and keys of a language file run into the hundreds: a long section is
+    // found through an index, a short one by search; both must read alike.
+    for (const int n : {3, 40}) {
+        SCOPED_TRACE(n);
+        std::string text;
+        for (int s = 0; s < n; ++s) {
+            text += "[S" + std::to_string(s) + "]\n";
+            for (int k = 0; k < n; ++k)
+                text += "K" + std::to_string(k) + "=v" + std::to_string(s) + "." + std::to_string(k) + "\n";
+            text += "; note\nk1 = dup\n";
+        }
+        text += "[s0]\nExtra=1\nK0=second\n\xC4=upper\n";
+        IniFile ini;
+        ini.parse(text);
+        const std::string last = std::to_string(n - 1);
+        ASSERT_EQ(ini.sections().size(), static_cast<size_t>(n));
+        EXPECT_EQ(ini.readString("s0", "k1"), "v0.1");
+        EXPECT_EQ(ini.readString("S0", "k0"), "v0.0");
+        EXPECT_EQ(ini.readString("s" + last, "k" + last), "v" + last + "." + last);
+        EXPECT_EQ(ini.readString("S0", "EXTRA"), "1");
+        EXPECT_FALSE(ini.hasKey("S0", "\xE4"));  // only ASCII letters match without case
+        std::vector<std::string> keys = ini.keys("s0");
+        ASSERT_EQ(keys.size(), static_cast<size_t>(n + 2));
+        EXPECT_EQ(keys[1], "K1");
+        EXPECT_EQ(keys[static_cast<size_t>(n)], "Extra");
+
+        ini.setValue("s0", "K1", "new");  // the first line of the key changes
+        EXPECT_EQ(ini.readString("S0", "K1"), "new");
+        EXPECT_NE(ini.text().find("K1=new\n"), std::string::npos);
+        EXPECT_NE(ini.text().find("k1=dup\n"), std::string::npos);
+
+        ini.eraseKey("S0", "k1");  // every line of the key goes, the others stay found
+        EXPECT_FALSE(ini.hasKey("S0", "K1"));
+        EXPECT_EQ(ini.readString("S0", "K" + last), "v0." + last);
+        EXPECT_EQ(ini.readString("S0", "Extra"), "1");
+        ini.setValue("S0", "k1", "again");
+        EXPECT_EQ(ini.keys("S0").back(), "k1");
+
+        ini.eraseSection("s1");
+        EXPECT_FALSE(ini.hasSection("S1"));
+        EXPECT_EQ(ini.readString("S" + last, "K0"), "v" + last + ".0");
+        ini.setValue("s1", "A", "b");
+        EXPECT_EQ(ini.sections().back(), "s1");
+        IniFile again;
+        again.parse(ini.text());
+        EXPECT_EQ(again.text(), ini.text());
+    }
+}
+
 TEST(RtfText, EscapesWhatRtfOrTheMarkupWouldReadAsCommands)
 {
     EXPECT_EQ(zub::markupEscaped("Hall {B}\\C #t 1 & 2*3\r\n"),

@@ -124,6 +124,48 @@ TEST(SimpleEntry, AJointNotCalculatedShowsNoResistanceOfAnother)
     EXPECT_EQ(note[2], "1#tJoint not calculated (see the protocol)");
 }
 
+TEST(SimpleEntry, FilesOfAnEarlierCallNeverOutliveThisOne)
+{
+    // Written over where they stand: longer files of an earlier call are cut to the
+    // new text, byte for byte what a fresh folder gets.
+    TempDir fresh, earlier;
+    ASSERT_TRUE(library().run(fresh, OneJointFile));
+    const std::string junk(40000, 'x');
+    for (const char* name : {"calcnote1.out", "firstresults1.out"})
+        earlier.write(name, junk);
+    earlier.write("results1.out", "[Results]\nStale=" + junk + "\n");
+    ASSERT_TRUE(library().run(earlier, OneJointFile));
+    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out"})
+        EXPECT_EQ(earlier.read(name), fresh.read(name)) << name;
+
+    // A joint that stops before its files are written leaves no first results of the
+    // call before, in any spelling.
+    TempDir stops;
+    stops.write("firstresults1.out", junk);
+    stops.write("FirstResults1.OUT", junk);
+    fs::create_directories(stops.path / "calcnote1.out");  // the note cannot be written
+    EXPECT_FALSE(library().run(stops, OneJointFile));
+    EXPECT_NE(stops.read("protocol.out").find("1Calculation stopped: cannot write calcnote1.out"),
+              std::string::npos);
+    EXPECT_FALSE(stops.exists("firstresults1.out"));
+    EXPECT_FALSE(stops.exists("FirstResults1.OUT"));
+}
+
+TEST(SimpleEntry, LinksNamedLikeItsFilesAreReplacedNotWrittenThrough)
+{
+    // A link in the working folder must not carry the results into a file elsewhere.
+    TempDir dir, elsewhere;
+    elsewhere.write("target", "kept");
+    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out"})
+        fs::create_symlink(elsewhere.path / "target", dir.path / name);
+    ASSERT_TRUE(library().run(dir, OneJointFile));
+    EXPECT_EQ(elsewhere.read("target"), "kept");
+    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out"}) {
+        EXPECT_FALSE(fs::is_symlink(dir.path / name)) << name;
+        EXPECT_NE(dir.read(name).find('\n'), std::string::npos) << name;
+    }
+}
+
 TEST(SimpleEntry, MissingWorkingFolderFails)
 {
     TempDir dir;

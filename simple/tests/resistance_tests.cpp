@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace simple;
 
@@ -224,6 +228,39 @@ TEST(SectionResistance, RecordsShowFormulaNumberAndUnit)
     EXPECT_EQ(ini.readString("S", "FailMode"), " = text");
     EXPECT_EQ(CheckNumber(1234567.891), "1234567.90");  // 8 significant digits first
     EXPECT_EQ(CheckNumber(123456789.0), "1.2345679E+08");
+}
+
+TEST(SectionResistance, RecordNumbersRoundTheValueToEightDigitsThenToHundredths)
+{
+    // The rule as stated: 8 significant digits, read back, then two decimals, "-0.00"
+    // shown as "0.00". Every number must come out as this gives it, ties included.
+    const auto byRule = [](double v) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 7);
+        double eight = v;
+        std::from_chars(buf, r.ptr, eight);
+        const auto f = std::to_chars(buf, buf + sizeof buf, eight, std::chars_format::fixed, 2);
+        std::string s(buf, f.ptr);
+        return s.find_first_not_of("-0.") == std::string::npos ? s.substr(s.front() == '-') : s;
+    };
+    std::vector<double> values = {0.0, -0.0, 0.005, -0.005, 1.005, 2.675, 0.125, -0.375, 1.0 / 3,
+                                  12345678.5, 1234567.85, 1234567.845, 99999999.5, 99999999.996,
+                                  -99999999.994, 9.995, 0.0049999999999, 5e-324, 1e-300, 0.01,
+                                  107.04318627, 235.0, -12.0, 1e7, 99999999.0, 99999.995, 0.0099999999};
+    std::mt19937_64 random(41);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int i = 0; i < 200000; ++i) {
+        const double scale = std::pow(10.0, i % 16 - 7);  // 1e-7 ... 1e8
+        values.push_back(unit(random) * scale);
+        values.push_back(std::round(unit(random) * scale));
+        // Values with few digits, as data give them, and ties at the 3rd decimal and
+        // at the 9th digit.
+        values.push_back(std::round(unit(random) * 1e6) / 1000.0);
+        values.push_back((std::floor(unit(random) * 1e5) + 0.5) / 100.0);
+        values.push_back((std::floor(unit(random) * 1e8) + 0.5) * std::pow(10.0, i % 8 - 7));
+    }
+    for (const double v : values)
+        ASSERT_EQ(CheckNumber(v), byRule(v)) << std::hexfloat << v;
 }
 
 TEST(SectionResistance, EqualResistanceKeepsTheEarlierCheck)
