@@ -526,9 +526,9 @@ void TTable::Open()
             if (!FindField(defs_[i].Name)) {
                 const std::uint32_t hash = nameHash(defs_[i].Name);
                 std::size_t at = hash & (slots - 1);
-                while (byName_[at].field >= 0)
+                while (byName_[at].field)
                     at = (at + 1) & (slots - 1);
-                byName_[at] = {hash, static_cast<int>(i)};
+                byName_[at] = {hash, fields_.back().get()};
             }
             if (i)
                 columnList_ += ',';
@@ -622,10 +622,8 @@ TField* TTable::FindField(std::string_view name)
     const std::size_t mask = byName_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const NameSlot& slot = byName_[i];
-        if (slot.field < 0)
-            return nullptr;
-        if (slot.hash == hash && zub::equalsNoCase(defs_[static_cast<std::size_t>(slot.field)].Name, name))
-            return fields_[static_cast<std::size_t>(slot.field)].get();
+        if (!slot.field || (slot.hash == hash && zub::equalsNoCase(slot.field->FieldName(), name)))
+            return slot.field;
     }
 }
 
