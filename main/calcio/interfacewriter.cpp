@@ -100,32 +100,36 @@ namespace {
 /// its temporary texts: a moment file holds about a hundred such numbers.
 void twoDecimalField(double value, char (&field)[9])
 {
-    const double scaled = value * 100.0;
     // Rounded by hand where the exact value lies clearly off a tie between two
     // hundredths (the product's own rounding error is far below the margin); ties and
     // every other value take the general way, which rounds the exact binary value.
-    if (std::fabs(scaled) < 1e12 && std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-3) {
-        const long long hundredths = std::llround(scaled);
-        unsigned long long rest = static_cast<unsigned long long>(hundredths < 0 ? -hundredths : hundredths);
-        char digits[24];
-        char* at = std::end(digits);
-        for (int k = 0; k < 2; ++k, rest /= 10)
-            *--at = static_cast<char>('0' + rest % 10);
-        *--at = '.';
-        do {
-            *--at = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        } while (rest > 0);
-        if (hundredths < 0)
-            *--at = '-';
-        const auto length = static_cast<std::size_t>(std::end(digits) - at);
-        if (length <= sizeof field) {
-            std::memset(field, ' ', sizeof field - length);
-            std::memcpy(field + (sizeof field - length), at, length);
-        } else {
-            std::memset(field, '*', sizeof field);
+    const double magnitude = std::fabs(value * 100.0);
+    if (magnitude < 1e12) {
+        const auto whole = static_cast<unsigned long long>(magnitude);
+        const double fraction = magnitude - static_cast<double>(whole);
+        if (std::fabs(fraction - 0.5) > 1e-3) {
+            unsigned long long rest = whole + (fraction > 0.5 ? 1 : 0);
+            const bool negative = value < 0.0 && rest > 0;
+            char digits[24];
+            char* at = std::end(digits);
+            for (int k = 0; k < 2; ++k, rest /= 10)
+                *--at = static_cast<char>('0' + rest % 10);
+            *--at = '.';
+            do {
+                *--at = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            } while (rest > 0);
+            if (negative)
+                *--at = '-';
+            const auto length = static_cast<std::size_t>(std::end(digits) - at);
+            if (length <= sizeof field) {
+                std::memset(field, ' ', sizeof field - length);
+                std::memcpy(field + (sizeof field - length), at, length);
+            } else {
+                std::memset(field, '*', sizeof field);
+            }
+            return;
         }
-        return;
     }
     const std::string text = zub::formatField(value, 9, 2);
     std::memcpy(field, text.data(), sizeof field);
@@ -145,19 +149,19 @@ void TInterfaceWriter::WriteKeyLine(int record, std::string_view comment, double
                                              {static_cast<long long>(record),
                                               zub::formatFixed(value + 0.0, 2)}));
     }
-    char key[4];
+    // Columns 1-25: the record's number, a blank, the value, blanks up to the comment.
+    char head[25];
+    std::memset(head, ' ', sizeof head);
     if (record >= 0 && record <= 9999)
-        for (int k = 3, rest = record; k >= 0; --k, rest /= 10)
-            key[k] = k < 3 && rest == 0 ? ' ' : static_cast<char>('0' + rest % 10);
+        for (int k = 3, rest = record; k == 3 || rest > 0; --k, rest /= 10)
+            head[k] = static_cast<char>('0' + rest % 10);
     else
-        std::memcpy(key, zub::formatIntField(record, 4).data(), sizeof key);
+        std::memcpy(head, zub::formatIntField(record, 4).data(), 4);
+    std::memcpy(head + 5, number, sizeof number);
     // Every piece is the program's own text: nothing to look for line breaks in.
     if (text_.empty())
         text_.reserve(kFileCapacity);
-    for (std::string_view piece : {std::string_view(key, sizeof key), std::string_view(" "),
-                                   std::string_view(number, sizeof number), std::string_view("           "), comment})
-        text_ += piece;
-    text_ += '\n';
+    text_.append(head, sizeof head).append(comment) += '\n';
 }
 
 void TInterfaceWriter::WriteKeyLineIfPositive(int record, std::string_view column,
