@@ -1,23 +1,40 @@
 // One moment joint of the model (the delivered extended end-plate example) written as
 // its interface file and calculated through the calculation call, beside the library's
-// own call on the same file: the writer's share of a calculation.
+// own call on the same file: the writer's share of a calculation. The working folder is
+// in RAM, as the other benchmarks' are: the disk's own speed is not what is measured.
 #include "datmodul.h"
 #include "examplejoints.h"
 #include "interfacefile.h"
 #include "jointtable.h"
 #include "mylib.h"
+#include "outputcost.h"
 #include "runcalculation.h"
-#include "tempdir.h"
 
 #include "common/calclibs.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
+
+namespace fs = std::filesystem;
+
+/// A fresh working folder of the benchmark, removed with everything in it afterwards.
+struct ScratchFolder {
+    fs::path folder = zub::bench::workFolder("zub-calcio-bench");
+    ~ScratchFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    std::string path() const { return folder.string(); }
+    std::string file(const std::string& name) const { return (folder / name).string(); }
+};
 
 /// The joint stored in a fresh joint table of a scratch working directory.
 struct Setup {
-    TempDir work;
+    ScratchFolder work;
     TTable table;
     TJointData joint;
     std::string error;
@@ -65,14 +82,26 @@ void WriteAndCalculate(benchmark::State& state)
         state.SkipWithError(s.error.c_str());
         return;
     }
+    // The writer's share of the whole: its time over the time of writing and calculating,
+    // both measured in the same iterations.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration writing{};
+    Clock::duration calculating{};
     bool ok = false;
     for (auto _ : state) {
+        const auto start = Clock::now();
         WriteInterfaceFile(s.table, s.joint, InterfaceFilePath());
+        const auto written = Clock::now();
         ok = RunCalculation(s.joint);
         benchmark::DoNotOptimize(ok);
+        writing += written - start;
+        calculating += Clock::now() - written;
     }
     if (!ok)
         state.SkipWithError("the joint did not calculate to its end");
+    const auto whole = writing + calculating;
+    if (whole.count() > 0)
+        state.counters["writer_share"] = static_cast<double>(writing.count()) / static_cast<double>(whole.count());
 }
 BENCHMARK(WriteAndCalculate)->Unit(benchmark::kMicrosecond);
 

@@ -10,16 +10,22 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::string InterfaceFileName = "Input.dat";
 std::string CallerName;
 
 namespace {
+
+/// Room for a whole moment file, collected without growing the text.
+constexpr std::size_t kFileCapacity = 8192;
 
 /// The first n distances and the rest of `total`, in file order.
 std::vector<double> pitchValues(int n, const std::array<double, 12>& distances, double total)
@@ -65,11 +71,15 @@ void TInterfaceWriter::WriteLine(std::string_view text)
 void TInterfaceWriter::appendLine(std::initializer_list<std::string_view> pieces)
 {
     // A user's text (a joint name, a title) must not start a record of its own.
+    if (text_.empty())
+        text_.reserve(kFileCapacity);
     const std::size_t start = text_.size();
     for (std::string_view piece : pieces)
         text_ += piece;
-    std::replace_if(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(),
-                    [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    const std::size_t length = text_.size() - start;
+    if (std::memchr(text_.data() + start, '\n', length) || std::memchr(text_.data() + start, '\r', length))
+        std::replace_if(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(),
+                        [](char c) { return c == '\n' || c == '\r'; }, ' ');
     text_ += '\n';
 }
 
@@ -78,18 +88,80 @@ void TInterfaceWriter::WriteStarLine(std::string_view text)
     appendLine({"*", text});
 }
 
+void TInterfaceWriter::WriteStarLine(std::string_view key, std::string_view value)
+{
+    appendLine({"*", key, value});
+}
+
+namespace {
+
+/// `value` with two decimals right-aligned in the 9 columns of `field`, exactly as
+/// zub::formatField(value, 9, 2) gives it ("*********" when it does not fit), without
+/// its temporary texts: a moment file holds about a hundred such numbers.
+void twoDecimalField(double value, char (&field)[9])
+{
+    // Rounded by hand where the exact value lies clearly off a tie between two
+    // hundredths (the product's own rounding error is far below the margin); ties and
+    // every other value take the general way, which rounds the exact binary value.
+    const double magnitude = std::fabs(value * 100.0);
+    if (magnitude < 1e12) {
+        const auto whole = static_cast<unsigned long long>(magnitude);
+        const double fraction = magnitude - static_cast<double>(whole);
+        if (std::fabs(fraction - 0.5) > 1e-3) {
+            unsigned long long rest = whole + (fraction > 0.5 ? 1 : 0);
+            const bool negative = value < 0.0 && rest > 0;
+            char digits[24];
+            char* at = std::end(digits);
+            for (int k = 0; k < 2; ++k, rest /= 10)
+                *--at = static_cast<char>('0' + rest % 10);
+            *--at = '.';
+            do {
+                *--at = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            } while (rest > 0);
+            if (negative)
+                *--at = '-';
+            const auto length = static_cast<std::size_t>(std::end(digits) - at);
+            if (length <= sizeof field) {
+                std::memset(field, ' ', sizeof field - length);
+                std::memcpy(field + (sizeof field - length), at, length);
+            } else {
+                std::memset(field, '*', sizeof field);
+            }
+            return;
+        }
+    }
+    const std::string text = zub::formatField(value, 9, 2);
+    std::memcpy(field, text.data(), sizeof field);
+}
+
+}  // namespace
+
 void TInterfaceWriter::WriteKeyLine(int record, std::string_view comment, double value)
 {
     // + 0.0 writes a negative zero as 0.00.
-    const std::string number = zub::formatField(value + 0.0, 9, 2);
-    if (std::isfinite(value) && number.front() == '*') {
+    char number[9];
+    twoDecimalField(value + 0.0, number);
+    if (std::isfinite(value) && number[0] == '*') {
         // The library reads the value from columns 6-14 only: a wider value would run
         // into the next field and be read as another number.
         throw EInterfaceFileError(LangFormat("Interface", "ValueTooWide",
                                              {static_cast<long long>(record),
                                               zub::formatFixed(value + 0.0, 2)}));
     }
-    appendLine({zub::formatIntField(record, 4), " ", number, "           ", comment});
+    // Columns 1-25: the record's number, a blank, the value, blanks up to the comment.
+    char head[25];
+    std::memset(head, ' ', sizeof head);
+    if (record >= 0 && record <= 9999)
+        for (int k = 3, rest = record; k == 3 || rest > 0; --k, rest /= 10)
+            head[k] = static_cast<char>('0' + rest % 10);
+    else
+        std::memcpy(head, zub::formatIntField(record, 4).data(), 4);
+    std::memcpy(head + 5, number, sizeof number);
+    // Every piece is the program's own text: nothing to look for line breaks in.
+    if (text_.empty())
+        text_.reserve(kFileCapacity);
+    text_.append(head, sizeof head).append(comment) += '\n';
 }
 
 void TInterfaceWriter::WriteKeyLineIfPositive(int record, std::string_view column,
@@ -158,8 +230,23 @@ std::string TInterfaceWriter::ColumnText(std::string_view column) const
 
 namespace {
 
-/// Replaces the content of `path` by `bytes` in place, the space reserved before a byte
-/// changes, so that a full disk or quota leaves the old file as it was; a new file that
+/// Writes all of `bytes` at the start of `fd`. False when a write fails.
+bool writeAll(int fd, std::string_view bytes)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+/// Replaces the content of `path` by `bytes` in place, so that a full disk or quota
+/// leaves the old file as it was: the space the file already holds is written over,
+/// and only what goes beyond it is reserved before a byte changes; a new file that
 /// cannot be written is removed again. Nothing when the file system cannot reserve
 /// space or the name is a link or a special file (the caller then takes another way).
 std::optional<bool> replaceInPlace(const std::string& path, std::string_view bytes)
@@ -172,19 +259,31 @@ std::optional<bool> replaceInPlace(const std::string& path, std::string_view byt
     }
     if (fd < 0)
         return std::nullopt;
-    if (bytes.empty() || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) == 0) {
-        const bool written = zub::finishRewrite(fd, bytes);
-        if (!written && created)
+    const auto abandon = [&](std::optional<bool> result) {
+        ::close(fd);
+        if (created)
             ::unlink(path.c_str());
-        return written;
+        return result;
+    };
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return abandon(std::nullopt);
+    // A file of the same length, the usual case, costs no more than its write. A file
+    // with holes (fewer blocks than its length) gets its space reserved as a new one.
+    const auto size = static_cast<off_t>(bytes.size());
+    const off_t held = st.st_blocks * 512 >= st.st_size ? st.st_blocks * 512 : 0;
+    if (size > held && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+        const int reason = errno;
+        return abandon(reason == ENOSPC || reason == EDQUOT ? std::optional<bool>(false) : std::nullopt);
     }
-    const int reason = errno;
-    ::close(fd);
-    if (created)
-        ::unlink(path.c_str());
-    if (reason == ENOSPC || reason == EDQUOT)
+    // What is left of a longer earlier version goes.
+    const bool written = writeAll(fd, bytes) && (st.st_size <= size || ::ftruncate(fd, size) == 0);
+    if (::close(fd) != 0 || !written) {
+        if (created)
+            ::unlink(path.c_str());
         return false;
-    return std::nullopt;
+    }
+    return true;
 }
 
 }  // namespace

@@ -43,9 +43,12 @@ public:
     void WriteLine(std::string_view text);
     /// "*" + text.
     void WriteStarLine(std::string_view text);
+    /// "*" + key + value ("*Project=" and the project's name).
+    void WriteStarLine(std::string_view key, std::string_view value);
 
     // Records of the moment interface file: number in columns 1-4, value with two
-    // decimals right-aligned in columns 6-14, comment from column 26.
+    // decimals right-aligned in columns 6-14, comment (the program's own text, never a
+    // user's) from column 26.
     void WriteKeyLine(int record, std::string_view comment, double value);
     void WriteKeyLineIfPositive(int record, std::string_view column, std::string_view comment);
     void WriteKeyLineIfFlag(int record, std::string_view flagColumn,

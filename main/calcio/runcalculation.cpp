@@ -84,11 +84,17 @@ bool LoadCalculationLibraries(const std::string& programDir, std::string& error)
 bool RunCalculation(const TJointData& joint)
 {
     DisplayHold display(calcDisplay);
-    for (const char* name : kResultFiles)
-        zub::removeFileNoCase(WorkDir, name);
+    std::string path;
+    {
+        // The working folder listed once for every removal and the data file's look-up,
+        // instead of once per name; the scope ends before the library changes the folder.
+        zub::FolderListingScope listing;
+        for (const char* name : kResultFiles)
+            zub::removeFileNoCase(WorkDir, name);
+        path = InterfaceFilePath();
+    }
 
     const auto momentVersion = MomentLib().version();
-    const std::string path = InterfaceFilePath();
     if (display)
         display->ShowDataFile(path);
 

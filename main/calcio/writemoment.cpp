@@ -45,38 +45,38 @@ void writeHeader(TInterfaceWriter& w, TJointData& joint)
     const TProject& project = Project();
     w.WriteStarLine("Zub Interface1 Version " + ProgramVersionText() + "   " + CurrentDateTimeText());
     w.WriteStarLine(CreatedText());
-    w.WriteStarLine("AppDir=" + AppDir);
-    w.WriteStarLine("WorkDir=" + WorkDir);
-    w.WriteStarLine("ScreenLanguage=" + ProgramLanguageCode());
-    w.WriteStarLine("OutputLanguage=" + OutputLanguageCode());
+    w.WriteStarLine("AppDir=", AppDir);
+    w.WriteStarLine("WorkDir=", WorkDir);
+    w.WriteStarLine("ScreenLanguage=", ProgramLanguageCode());
+    w.WriteStarLine("OutputLanguage=", OutputLanguageCode());
     if (project.DesignCode() == 1)
         w.WriteStarLine("Model=EC3");
     else if (project.DesignCode() == 2)
         w.WriteStarLine("Model=DIN");
     w.WriteStarLine(w.Flag("AlterTStub") ? "Al_TSTUB=1" : "Al_TSTUB=0");
-    w.WriteStarLine("Project=" + project.Name());
-    w.WriteStarLine("Project1=" + project.Title1());
-    w.WriteStarLine("Project2=" + project.Title2());
-    w.WriteStarLine("Joint=" + w.ColumnText("joint_nam"));
-    w.WriteStarLine("Joint_ID=" + w.ColumnText("joint_id"));
-    w.WriteStarLine("BeamType=" + joint.b->SectionType);
-    w.WriteStarLine("BeamSize=" + joint.b->SectionSize);
-    w.WriteStarLine("BeamMaterial=" + joint.b->Material->GetMaterialName(0));
-    w.WriteStarLine("ColumnType=" + joint.c->SectionType);
-    w.WriteStarLine("ColumnSize=" + joint.c->SectionSize);
-    w.WriteStarLine("ColumnMaterial=" + joint.c->Material->GetMaterialName(0));
-    w.WriteStarLine("Client=" + project.Client());
-    w.WriteStarLine("Engineer=" + project.Engineer());
-    w.WriteStarLine("Date=" + project.Date());
+    w.WriteStarLine("Project=", project.Name());
+    w.WriteStarLine("Project1=", project.Title1());
+    w.WriteStarLine("Project2=", project.Title2());
+    w.WriteStarLine("Joint=", w.ColumnText("joint_nam"));
+    w.WriteStarLine("Joint_ID=", w.ColumnText("joint_id"));
+    w.WriteStarLine("BeamType=", joint.b->SectionType);
+    w.WriteStarLine("BeamSize=", joint.b->SectionSize);
+    w.WriteStarLine("BeamMaterial=", joint.b->Material->GetMaterialName(0));
+    w.WriteStarLine("ColumnType=", joint.c->SectionType);
+    w.WriteStarLine("ColumnSize=", joint.c->SectionSize);
+    w.WriteStarLine("ColumnMaterial=", joint.c->Material->GetMaterialName(0));
+    w.WriteStarLine("Client=", project.Client());
+    w.WriteStarLine("Engineer=", project.Engineer());
+    w.WriteStarLine("Date=", project.Date());
     w.WriteStarLine(w.Flag("corrosive") ? "CorrEnv=1" : "CorrEnv=0");
-    w.WriteStarLine("DesignProc=" + std::to_string(static_cast<long long>(w.Column("DesignProc"))));
+    w.WriteStarLine("DesignProc=", std::to_string(static_cast<long long>(w.Column("DesignProc"))));
     const long long momentSign = static_cast<long long>(w.Column("MomentSign"));
     if (momentSign >= 4) {
         w.WriteStarLine("MNInter=1");
         w.WriteStarLine("MomentSign=3");
     } else {
         w.WriteStarLine("MNInter=0");
-        w.WriteStarLine("MomentSign=" + std::to_string(momentSign));
+        w.WriteStarLine("MomentSign=", std::to_string(momentSign));
     }
     w.WriteStarLine(w.Flag("WeldOptim") ? "WeldDesign=2" : "WeldDesign=1");
     w.WriteStarLine("");
@@ -217,7 +217,7 @@ void writePlatesAndStiffeners(TInterfaceWriter& w, const TJointData& joint)
         w.WriteKeyLine(266, "yield strength [N/mm2]", joint.MatWp->GetFy(0));
     }
     if (w.Flag("flag_st")) {
-        w.WriteStarLine("Stiffeners=" + joint.MatSt->GetMaterialName(0));
+        w.WriteStarLine("Stiffeners=", joint.MatSt->GetMaterialName(0));
         // Stiffener arrangements with a tension and a compression stiffener at a distance.
         const int cod = static_cast<int>(w.Column("cod_s"));
         if ((cod >= 2 && cod <= 11) || cod == 13 || cod == 14 || (cod >= 17 && cod <= 27))
@@ -297,7 +297,7 @@ void writeHaunch(TInterfaceWriter& w, const THaunch& hb)
 {
     if (!w.Flag("flag_hb"))
         return;
-    w.WriteStarLine("Haunch=" + hb.Material->GetMaterialName(0));
+    w.WriteStarLine("Haunch=", hb.Material->GetMaterialName(0));
     w.WriteKeyLine(162, "depth of the haunch (web) [mm]", hb.h);
     w.WriteKeyLine(163, "length of the haunch (web) [mm]", hb.l);
     w.WriteKeyLine(164, "thickness of the web [mm]", hb.tw);

@@ -5,16 +5,36 @@
 #include "material.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QLocale>
 #include <QTime>
 
+#include <algorithm>
+#include <ctime>
+#include <mutex>
+
 std::string CurrentDateTimeText()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    // The local time without asking the system for its time zone file again at every
+    // reading (localtime_r keeps the zone it read first), and the text formatted again
+    // only when the second or the locale has changed since the last title line.
+    const std::time_t now = std::time(nullptr);
     const QLocale locale;
-    return now.date().toString(locale.dateFormat(QLocale::ShortFormat)).toStdString() + "  " +
-           now.time().toString(locale.timeFormat(QLocale::ShortFormat)).toStdString();
+    static std::mutex guard;
+    static std::time_t stampSecond = -1;
+    static QLocale stampLocale;
+    static std::string stamp;
+    const std::lock_guard lock(guard);
+    if (now != stampSecond || !(locale == stampLocale)) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        const QDate date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+        const QTime time(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59));  // no leap second
+        stamp = date.toString(locale.dateFormat(QLocale::ShortFormat)).toStdString() + "  " +
+                time.toString(locale.timeFormat(QLocale::ShortFormat)).toStdString();
+        stampSecond = now;
+        stampLocale = locale;
+    }
+    return stamp;
 }
 
 std::string CreatedText()

@@ -6,7 +6,6 @@
 #include <shapefil.h>
 
 #include <algorithm>
-#include <functional>
 
 TLibraryTable::TLibraryTable(std::vector<std::string> indexColumns)
     : indexColumns_(std::move(indexColumns))
@@ -76,6 +75,7 @@ void TLibraryTable::Close()
     names_.clear();
     rows_.clear();
     indexes_.clear();
+    activeOrder_ = nullptr;
     fileOrder_.clear();
     index_.clear();
     position_ = 0;
@@ -91,11 +91,23 @@ int TLibraryTable::column(std::string_view name) const
 
 bool TLibraryTable::HasField(std::string_view name) const { return column(name) >= 0; }
 
+bool TLibraryTable::NoCaseLess::operator()(std::string_view a, std::string_view b) const noexcept
+{
+    const auto upper = [](char c) {
+        return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    };
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (upper(a[i]) != upper(b[i]))
+            return upper(a[i]) < upper(b[i]);
+    return a.size() < b.size();
+}
+
 bool TLibraryTable::SetIndexName(const std::string& name)
 {
-    if (!name.empty() && indexes_.count(zub::toUpperAscii(name)) == 0)
+    if (!name.empty() && indexes_.find(std::string_view(name)) == indexes_.end())
         return false;
     index_ = name;
+    activeOrder_ = nullptr;
     position_ = 0;
     return true;
 }
@@ -120,6 +132,7 @@ std::vector<std::string> TLibraryTable::IndexNames() const
 void TLibraryTable::DeleteIndex(const std::string& name)
 {
     indexes_.erase(zub::toUpperAscii(name));
+    activeOrder_ = nullptr;
     if (zub::equalsNoCase(index_, name))
         index_.clear();
 }
@@ -138,12 +151,14 @@ bool TLibraryTable::AddIndex(const std::string& columnName)
     };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
     indexes_[zub::toUpperAscii(columnName)] = std::move(order);
+    activeOrder_ = nullptr;
     return true;
 }
 
 void TLibraryTable::RebuildIndexes()
 {
     index_.clear();
+    activeOrder_ = nullptr;
     const std::vector<std::string> existing = IndexNames();
     for (auto it = existing.rbegin(); it != existing.rend(); ++it)
         DeleteIndex(*it);
@@ -153,20 +168,22 @@ void TLibraryTable::RebuildIndexes()
 
 const std::vector<int>& TLibraryTable::order() const
 {
-    if (!index_.empty()) {
-        const auto it = indexes_.find(zub::toUpperAscii(index_));
-        if (it != indexes_.end())
-            return it->second;
+    if (!activeOrder_ || orderOwner_ != this) {  // a copy finds its own
+        orderOwner_ = this;
+        activeOrder_ = &fileOrder_;
+        if (!index_.empty())
+            if (const auto it = indexes_.find(std::string_view(index_)); it != indexes_.end())
+                activeOrder_ = &it->second;
     }
-    return fileOrder_;
+    return *activeOrder_;
 }
 
 // Position of the first row in the active order whose key is not below `key`.
-static int lowerBound(const std::vector<int>& order, const std::function<std::string(int)>& keyOf,
-                      const std::string& key)
+template <class KeyOf>
+static int lowerBound(const std::vector<int>& order, const KeyOf& keyOf, std::string_view key)
 {
     const auto it = std::lower_bound(order.begin(), order.end(), key,
-                                     [&](int row, const std::string& k) { return keyOf(row) < k; });
+                                     [&](int row, std::string_view k) { return keyOf(row) < k; });
     return static_cast<int>(it - order.begin());
 }
 
@@ -175,9 +192,9 @@ bool TLibraryTable::FindKey(const std::string& key)
     if (!active_ || index_.empty())
         return false;
     const int c = column(index_);
-    auto keyOf = [&](int row) {
+    auto keyOf = [&](int row) -> std::string_view {
         const auto s = std::get_if<std::string>(&rows_[static_cast<size_t>(row)][static_cast<size_t>(c)]);
-        return s ? *s : std::string();
+        return s ? std::string_view(*s) : std::string_view();
     };
     const auto& o = order();
     const int at = lowerBound(o, keyOf, key);
@@ -192,9 +209,9 @@ void TLibraryTable::FindNearest(const std::string& key)
     if (!active_ || index_.empty())
         return;
     const int c = column(index_);
-    auto keyOf = [&](int row) {
+    auto keyOf = [&](int row) -> std::string_view {
         const auto s = std::get_if<std::string>(&rows_[static_cast<size_t>(row)][static_cast<size_t>(c)]);
-        return s ? *s : std::string();
+        return s ? std::string_view(*s) : std::string_view();
     };
     position_ = lowerBound(order(), keyOf, key);
 }

@@ -65,8 +65,18 @@ private:
     bool active_ = false;
     std::vector<std::string> names_;            // column names as in the file
     std::vector<std::vector<Value>> rows_;
-    std::map<std::string, std::vector<int>> indexes_;  // by upper-case column name
+    // Names compared without regard to case, so that the active index is found by its
+    // name as set, without an upper-cased copy at every row read.
+    struct NoCaseLess {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    std::map<std::string, std::vector<int>, NoCaseLess> indexes_;  // by upper-case column name
     std::vector<int> fileOrder_;
     std::string index_;  // active index, as set
+    // The rows in the order of the active index, found at the first read after the index
+    // or the indexes changed (every change resets it).
+    mutable const std::vector<int>* activeOrder_ = nullptr;
+    mutable const TLibraryTable* orderOwner_ = nullptr;
     int position_ = 0;   // in the active order
 };

@@ -98,10 +98,13 @@ double TMetal::strengthForThickness(int part, double t, const char* column) cons
         for (table.First(); !table.Eof() && table.FieldText("Seek1") != key; table.Next()) {
         }
     if (found || (!indexed && !table.Eof())) {
+        std::string strength = std::string(column) + '0';
+        static constexpr const char* kLimits[] = {"T_1", "T_2", "T_3", "T_4", "T_5", "T_6", "T_7", "T_8", "T_9"};
         for (int k = 1; k <= 9; ++k) {
             // The limits are nominal thicknesses; 0.01 mm absorbs rounding of the input.
-            if (t < table.FieldFloat("T_" + std::to_string(k)) + 0.01) {
-                result = table.FieldFloat(column + std::to_string(k));
+            if (t < table.FieldFloat(kLimits[k - 1]) + 0.01) {
+                strength.back() = static_cast<char>('0' + k);
+                result = table.FieldFloat(strength);
                 break;
             }
         }

@@ -14,6 +14,18 @@
 
 namespace {
 
+/// FNV-1a of a column name's upper-case letters.
+std::uint32_t nameHash(std::string_view name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (char c : name) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash;
+}
+
 // Every file of this layer holds its records in one table of this name and carries
 // this application id in its header ("ZUBT"), by which it is recognised.
 constexpr const char* kTableName = "joints";
@@ -504,9 +516,20 @@ void TTable::Open()
             throw EDatabaseError("Not a joint table: " + path_);
 
         columnList_.clear();
+        std::size_t slots = 2;
+        while (slots < 2 * defs_.size())
+            slots *= 2;
+        byName_.assign(slots, NameSlot{});
         for (size_t i = 0; i < defs_.size(); ++i) {
             fields_.push_back(std::make_unique<TField>(*this, defs_[i]));
-            byName_.emplace(zub::toUpperAscii(defs_[i].Name), static_cast<int>(i));
+            // A name given twice is found as its first column.
+            if (!FindField(defs_[i].Name)) {
+                const std::uint32_t hash = nameHash(defs_[i].Name);
+                std::size_t at = hash & (slots - 1);
+                while (byName_[at].field)
+                    at = (at + 1) & (slots - 1);
+                byName_[at] = {hash, fields_.back().get()};
+            }
             if (i)
                 columnList_ += ',';
             columnList_ += quotedName(defs_[i].Name);
@@ -593,8 +616,15 @@ TField& TTable::Fields(int index)
 
 TField* TTable::FindField(std::string_view name)
 {
-    const auto it = byName_.find(zub::toUpperAscii(name));
-    return it == byName_.end() ? nullptr : fields_[it->second].get();
+    if (byName_.empty())
+        return nullptr;
+    const std::uint32_t hash = nameHash(name);
+    const std::size_t mask = byName_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const NameSlot& slot = byName_[i];
+        if (!slot.field || (slot.hash == hash && zub::equalsNoCase(slot.field->FieldName(), name)))
+            return slot.field;
+    }
 }
 
 TField& TTable::FieldByName(std::string_view name)

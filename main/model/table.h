@@ -182,7 +182,15 @@ private:
     std::vector<sqlite3_stmt*> statements_;
     std::vector<TFieldDef> defs_;
     std::vector<std::unique_ptr<TField>> fields_;
-    std::unordered_map<std::string, int> byName_;  // upper-case name -> index
+    // Fields by name without regard to case, in open addressing (a power of two of
+    // slots, at most half of them used): a look-up hashes the name as it is given, with
+    // no upper-cased copy, and compares it with the field's own name only when their
+    // hashes agree, touching no other memory than the slot and the field found.
+    struct NameSlot {
+        std::uint32_t hash = 0;
+        TField* field = nullptr;  // null: empty
+    };
+    std::vector<NameSlot> byName_;
     std::string columnList_;                       // quoted names, comma-separated
     TTableState state_ = TTableState::Inactive;
     long long rowid_ = 0;  // current record, 0 when none

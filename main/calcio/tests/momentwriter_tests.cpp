@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 using calciotest::CalcEnv;
 using calciotest::rec;
@@ -361,6 +364,47 @@ TEST(MomentWriter, FileThatCannotBeWrittenIsReported)
                  EInterfaceFileError);
     EXPECT_FALSE(WriteInterfaceFileReported(env.table, j, env.work.file("missing/Input.dat")));
     EXPECT_THAT(env.messages.last(), ::testing::HasSubstr("missing/Input.dat"));
+}
+
+TEST(MomentWriter, OlderFileOfAnyShapeIsReplacedByExactlyTheNewText)
+{
+    CalcEnv env;
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    env.store(j);
+    const std::string fresh = env.work.file("fresh.dat");
+    WriteInterfaceFile(env.table, j, fresh);
+    const auto expected = calciotest::fileLines(fresh);
+    ASSERT_GT(expected.size(), 50u);
+    const std::string target = env.work.file("target.txt");
+
+    // What stood under the file's name before: nothing, a longer text, a file of the
+    // same length, a file with a hole (no space held), a link to another file.
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> olders = {
+        {"none", [](const std::string&) {}},
+        {"longer", [](const std::string& p) { modeltest::writeText(p, std::string(20000, 'x') + "\n"); }},
+        {"same length", [&](const std::string& p) { std::filesystem::copy_file(fresh, p); }},
+        {"hole", [](const std::string& p) {
+             modeltest::writeText(p, "");
+             std::filesystem::resize_file(p, 100000);
+         }},
+        {"link", [&](const std::string& p) {
+             modeltest::writeText(target, "target\n");
+             std::filesystem::create_symlink(target, p);
+         }},
+    };
+    for (const auto& [name, make] : olders) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(env.path());
+        make(env.path());
+        WriteInterfaceFile(env.table, j, env.path());
+        const auto lines = calciotest::fileLines(env.path());
+        ASSERT_EQ(lines.size(), expected.size());
+        // The title's time stamp may have moved on since the first file.
+        EXPECT_TRUE(std::equal(lines.begin() + 1, lines.end(), expected.begin() + 1));
+        EXPECT_FALSE(std::filesystem::is_symlink(env.path()));
+    }
+    EXPECT_EQ(calciotest::fileLines(target), std::vector<std::string>{"target"});
 }
 
 TEST(MomentWriter, UserTextsCannotStartALineOfTheirOwn)
