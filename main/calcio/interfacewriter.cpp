@@ -230,20 +230,6 @@ std::string TInterfaceWriter::ColumnText(std::string_view column) const
 
 namespace {
 
-/// Writes all of `bytes` at the start of `fd`. False when a write fails.
-bool writeAll(int fd, std::string_view bytes)
-{
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 /// Replaces the content of `path` by `bytes` in place, so that a full disk or quota
 /// leaves the old file as it was: the space the file already holds is written over,
 /// and only what goes beyond it is reserved before a byte changes; a new file that
@@ -277,7 +263,7 @@ std::optional<bool> replaceInPlace(const std::string& path, std::string_view byt
         return abandon(reason == ENOSPC || reason == EDQUOT ? std::optional<bool>(false) : std::nullopt);
     }
     // What is left of a longer earlier version goes.
-    const bool written = writeAll(fd, bytes) && (st.st_size <= size || ::ftruncate(fd, size) == 0);
+    const bool written = zub::writeWhole(fd, bytes) && (st.st_size <= size || ::ftruncate(fd, size) == 0);
     if (::close(fd) != 0 || !written) {
         if (created)
             ::unlink(path.c_str());
