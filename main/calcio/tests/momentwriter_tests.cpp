@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iomanip>
 
 using calciotest::CalcEnv;
 using calciotest::rec;
@@ -352,6 +353,42 @@ TEST(MomentWriter, ValueWiderThanItsColumnsIsRefusedAndTheOldFileStays)
     ASSERT_EQ(env.messages.shown.size(), 1u);
     EXPECT_EQ(env.messages.shown[0].type, TMsgDlgType::mtError);
     EXPECT_THAT(env.messages.last(), ::testing::HasSubstr("1234567.50"));
+}
+
+// A record's value takes columns 6-14 with two decimals, rounded as the general number
+// formatter rounds the exact binary value: the writer's own quick rounding must agree at
+// ties, just off ties, at the edges of the nine columns and around zero.
+TEST(MomentWriter, RecordValuesRoundAsTheGeneralFormatter)
+{
+    CalcEnv env;  // the refusal's message comes from the language file
+    const double values[] = {0.0,        -0.0,       0.004,      -0.004,     0.005,     -0.005,
+                             0.015,      0.125,      -0.125,     2.675,      12.345,    1.005,
+                             0.995,      99.995,     1234.5,     -0.5,       999999.99, 999999.994,
+                             -99999.99,  -99999.994, 8191.875,   0.1 + 0.2,  1e-300,    -1e-300,
+                             4503.5e-2,  123456.785, 7.0 / 3.0,  -7.0 / 3.0, 250.0 / 3, 1e6 - 0.006};
+    for (const double v : values) {
+        TInterfaceWriter w;
+        w.WriteKeyLine(19, "comment", v);
+        // Columns 1-4 the record, 5 a blank, 6-14 the value, 15-25 blanks, the comment.
+        const std::string expected = "  19 " + zub::formatField(v + 0.0, 9, 2) + std::string(11, ' ') + "comment\n";
+        EXPECT_EQ(w.Text(), expected) << std::setprecision(17) << v;
+    }
+    // By hand: a value that rounds to zero has no sign; the widest values that fit.
+    const std::string blanks(11, ' ');
+    TInterfaceWriter w;
+    w.WriteKeyLine(1, "", -0.004);
+    w.WriteKeyLine(2, "", 999999.994);
+    w.WriteKeyLine(3, "", -99999.994);
+    w.WriteKeyLine(4, "", 1234.5);
+    EXPECT_EQ(w.Text(), "   1      0.00" + blanks + "\n" +
+                            "   2 999999.99" + blanks + "\n" +
+                            "   3 -99999.99" + blanks + "\n" +
+                            "   4   1234.50" + blanks + "\n");
+    // Ten characters are refused, never cut or shifted into the next field.
+    for (const double wide : {999999.996, -99999.996, 1e12, -1e300}) {
+        TInterfaceWriter refused;
+        EXPECT_THROW(refused.WriteKeyLine(19, "", wide), EInterfaceFileError) << wide;
+    }
 }
 
 TEST(MomentWriter, FileThatCannotBeWrittenIsReported)
