@@ -37,7 +37,7 @@ function(zub_add_xvfb_test name)
     LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
-    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+    add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/xvfb-test.sh ${XVFB_RUN}
       $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
