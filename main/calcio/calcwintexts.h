@@ -9,7 +9,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QPalette>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -36,4 +38,17 @@ inline void SetCourierNavy(QWidget* view)
     QFont courier(QStringLiteral("Liberation Mono"));
     courier.setStyleHint(QFont::TypeWriter);
     view->setFont(courier);
+}
+
+/// The bottom panel of a result window: one Close button, the default, centred.
+inline QWidget* CentredClosePanel(QWidget* parent, QPushButton*& close)
+{
+    auto* panel = new QWidget(parent);
+    close = new QPushButton(panel);
+    close->setDefault(true);
+    auto* row = new QHBoxLayout(panel);
+    row->addStretch();
+    row->addWidget(close);
+    row->addStretch();
+    return panel;
 }

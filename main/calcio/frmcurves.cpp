@@ -187,13 +187,7 @@ TfrmCurves::TfrmCurves(QWidget* parent) : QMainWindow(parent, Qt::Window)
     labels.setPointSize(8);
     PaintBox1->setFont(labels);
 
-    Panel1 = new QWidget(central);
-    BtnClose = new QPushButton(Panel1);
-    BtnClose->setDefault(true);
-    auto* bottom = new QHBoxLayout(Panel1);
-    bottom->addStretch();
-    bottom->addWidget(BtnClose);
-    bottom->addStretch();
+    Panel1 = CentredClosePanel(central, BtnClose);
 
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

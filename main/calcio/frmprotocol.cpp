@@ -97,13 +97,7 @@ TFrmProtocol::TFrmProtocol(QWidget* parent) : QDialog(parent)
     MemoProtocol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetCourierNavy(MemoProtocol);
 
-    Panel1 = new QWidget(this);
-    BtnClose = new QPushButton(Panel1);
-    BtnClose->setDefault(true);
-    auto* bottom = new QHBoxLayout(Panel1);
-    bottom->addStretch();
-    bottom->addWidget(BtnClose);
-    bottom->addStretch();
+    Panel1 = CentredClosePanel(this, BtnClose);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "jointtable.h"
 #include "qonchoices.h"
 #include "qonedits.h"
+#include "keyboard.h"
 #include "shelltest.h"
 #include "table.h"
 
@@ -55,14 +56,7 @@ protected:
         control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
-    static void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus(Qt::TabFocusReason);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
+    static void Type(QLineEdit* edit, const QString& text) { shelltest::Type(edit, text); }
     /// A second look at the file, as another process would have it.
     void reopen(TTable& t) const { t.SetFileName(table.FileName()); }
 };

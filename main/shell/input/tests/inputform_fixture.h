@@ -18,6 +18,7 @@
 #include "qonchoices.h"
 #include "qonedits.h"
 #include "redrawswitch.h"
+#include "keyboard.h"
 #include "shelltest.h"
 #include "table.h"
 #include "testsupport.h"
@@ -107,14 +108,7 @@ protected:
         ASSERT_GE(index, 0) << text << " is not offered";
         Choose(combo, index);
     }
-    static void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus(Qt::TabFocusReason);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
+    static void Type(QLineEdit* edit, const QString& text) { shelltest::Type(edit, text); }
     static bool TabShown(QTabWidget* pages, QWidget* page)
     {
         return pages->isTabVisible(pages->indexOf(page));
