@@ -131,7 +131,7 @@ void writemnresistance()
     spacer(kLevelAll);
     lgen(note, kLevelText, {"#h2", outtext(475)});
     spacer(kLevelText);
-    lgen(note, kLevelText, {kTabsA, "ENV 1993 Part 1-1 (Eurocode 3)", citation(1), outtext(122), "Revised Annex J",
+    lgen(note, kLevelText, {kTabsA, "ENV 1993-1-1 (Eurocode 3)", citation(1), outtext(122), "Revised Annex J",
                             citation(3), outtext(476)});
     lgen(note, kLevelText, {kTabsB, "-#t", outtext(505)});
     lgen(note, kLevelText, {kTabsB, "-#t", outtext(506)});

@@ -379,7 +379,7 @@ TEST_F(InteractionNote, ResistancesAndCitations)
     EXPECT_NE(lineWith(note, "MRd-   =").find("=      150.00 kNm"), std::string::npos);
     EXPECT_NE(lineWith(note, "NplRd  =").find("=     1000.00 kN"), std::string::npos);
     EXPECT_EQ(lineWith(note, "Revised Annex J"),
-              "3#SetTabs,FI=-7,LI=7,TL=7 #t ENV 1993 Part 1-1 (Eurocode 3) [1] T122 Revised Annex J [2] T476");
+              "3#SetTabs,FI=-7,LI=7,TL=7 #t ENV 1993-1-1 (Eurocode 3) [1] T122 Revised Annex J [2] T476");
     EXPECT_EQ(lineWith(note, "T539"), "3#SetTabs,FI=-12,LI=12,TL=7,TL=12 #t  #t T539 [3]");
     EXPECT_EQ(lineWith(note, "NSd-:  MSd-"),
               "1#SetTabs,FI=-12,LI=12,TL=7,TL=12 #t  #t         T1 T534 MSd- T122 NSd-:  MSd-/MRd- + NSd-/NRd- = 1.0");
@@ -405,7 +405,7 @@ TEST_F(InteractionNote, DinModelCitesNoNumberOutsideTheBibliography)
     writemnresistance();
     const auto note = rawNote();
     EXPECT_EQ(lineWith(note, "Revised Annex J"),
-              "3#SetTabs,FI=-7,LI=7,TL=7 #t ENV 1993 Part 1-1 (Eurocode 3) T122 Revised Annex J [2] T476");
+              "3#SetTabs,FI=-7,LI=7,TL=7 #t ENV 1993-1-1 (Eurocode 3) T122 Revised Annex J [2] T476");
     for (const auto& l : note)
         EXPECT_EQ(l.find("[0]"), std::string::npos) << l;
 }
