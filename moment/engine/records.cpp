@@ -106,10 +106,10 @@ void iniinc()
     general.clear();
     charge.clear();
     colonne.clear();
-    couress = CouressRecord{};
+    couress.clear();
     dimpan.clear();
     mod_ruine = ModRuineRecord{};
-    results = ResultsRecord{};
+    results.clear();
     sorties.clear();
     zut.clear();
     // The reader sets these again; cleared so that a failed read leaves no old values.

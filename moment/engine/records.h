@@ -11,6 +11,7 @@
 // degrees are converted by the reader).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,52 @@ inline constexpr double kTolerance = 1.0e-5;
 #define ZUB_CHECK_INDEX(what, i, first, last) ((void)0)
 #endif
 
+/// Which blocks of a large record one call has handed out for writing. A call uses a
+/// few parts of the large records only (the rows and groups of its joint); a clear zeros
+/// the blocks handed out since the last clear, since every other block holds zeros
+/// still. Any element given out as writable marks its block, whether it is then written
+/// or read; a raw pointer to the data marks every block. Records of few elements keep no
+/// marks and are cleared whole.
+template <int N, std::size_t ElementSize>
+class UsedBlocks {
+public:
+    static constexpr int kBlock = 64;  // elements per block
+    static constexpr bool kTracked = static_cast<std::size_t>(N) * ElementSize > 1024;
+    static constexpr int kBlocks = kTracked ? (N + kBlock - 1) / kBlock : 0;
+
+    /// Marks the block of element k (counted from 0).
+    void mark(int k)
+    {
+        if constexpr (kTracked)
+            used_[static_cast<std::size_t>(k / kBlock)] = 1;
+    }
+    void markAll()
+    {
+        if constexpr (kTracked)
+            used_.fill(1);
+    }
+    /// Zeros over the marked blocks of `v` (all of it when nothing is tracked), and the
+    /// marks go.
+    template <typename T>
+    void clear(T* v)
+    {
+        if constexpr (kTracked) {
+            for (int b = 0; b < kBlocks; ++b) {
+                if (!used_[static_cast<std::size_t>(b)])
+                    continue;
+                const int first = b * kBlock;
+                std::fill(v + first, v + std::min(first + kBlock, N), T{});
+                used_[static_cast<std::size_t>(b)] = 0;
+            }
+        } else {
+            std::fill(v, v + N, T{});
+        }
+    }
+
+private:
+    std::array<unsigned char, static_cast<std::size_t>(kBlocks)> used_{};
+};
+
 /// A record of N elements of one kind, numbered 1..N.
 template <typename T, int N>
 class Rec {
@@ -67,6 +114,7 @@ public:
     T& operator()(int i)
     {
         ZUB_CHECK_INDEX("record element", i, 1, N);
+        used_.mark(i - 1);
         return v_[static_cast<std::size_t>(i - 1)];
     }
     const T& operator()(int i) const
@@ -76,7 +124,7 @@ public:
     }
     static constexpr int size() { return N; }
     /// Zeros over the whole record.
-    void clear() { v_.fill(T{}); }
+    void clear() { used_.clear(v_.data()); }
     /// Zeros over elements first..last (inclusive).
     void clear(int first, int last) { fill(first, last, T{}); }
     /// `value` into elements first..last (inclusive).
@@ -85,11 +133,16 @@ public:
         for (int i = first; i <= last; ++i)
             (*this)(i) = value;
     }
-    T* data() { return v_.data(); }
+    T* data()
+    {
+        used_.markAll();
+        return v_.data();
+    }
     const T* data() const { return v_.data(); }
 
 private:
     std::array<T, N> v_{};
+    [[no_unique_address]] UsedBlocks<N, sizeof(T)> used_;
 };
 
 template <int N> using Reals = Rec<double, N>;
@@ -139,7 +192,9 @@ public:
     {
         ZUB_CHECK_INDEX("table row", i, R0, R1);
         ZUB_CHECK_INDEX("table column", j, C0, C1);
-        return v_[static_cast<std::size_t>((i - R0) * (C1 - C0 + 1) + (j - C0))];
+        const int k = (i - R0) * (C1 - C0 + 1) + (j - C0);
+        used_.mark(k);
+        return v_[static_cast<std::size_t>(k)];
     }
     double operator()(int i, int j) const
     {
@@ -147,11 +202,17 @@ public:
         ZUB_CHECK_INDEX("table column", j, C0, C1);
         return v_[static_cast<std::size_t>((i - R0) * (C1 - C0 + 1) + (j - C0))];
     }
-    void clear() { v_.fill(0.0); }
-    void fill(double value) { v_.fill(value); }
+    void clear() { used_.clear(v_.data()); }
+    void fill(double value)
+    {
+        used_.markAll();
+        v_.fill(value);
+    }
 
 private:
-    std::array<double, static_cast<std::size_t>((R1 - R0 + 1) * (C1 - C0 + 1))> v_{};
+    static constexpr int kSize = (R1 - R0 + 1) * (C1 - C0 + 1);
+    std::array<double, static_cast<std::size_t>(kSize)> v_{};
+    [[no_unique_address]] UsedBlocks<kSize, sizeof(double)> used_;
 };
 
 // ---------------------------------------------------------------------------------
@@ -322,6 +383,12 @@ struct ResultsRecord {
     double operator()(int n) const { return r(n); }
     std::int32_t& operator[](int n) { return i(n); }
     std::int32_t operator[](int n) const { return i(n); }
+    /// Zeros over the whole record (what a fresh record holds).
+    void clear()
+    {
+        r.clear();
+        i.clear();
+    }
 };
 
 /// `couress`: spring laws of the iterative method.
@@ -331,6 +398,15 @@ struct CouressRecord {
     Reals<13> elastic;        //!< working elastic limits, one slot per law [N]
     std::int32_t stepStatus = 0;  //!< 1 normal, 2 the load step cannot be completed
     Reals<13> Fe;             //!< elastic limits of the springs [N]
+    /// Zeros over the whole record (what a fresh record holds).
+    void clear()
+    {
+        F.clear();
+        d.clear();
+        elastic.clear();
+        stepStatus = 0;
+        Fe.clear();
+    }
 };
 
 /// `manyvariables`: working values of the interaction.
