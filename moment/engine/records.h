@@ -62,27 +62,27 @@ inline constexpr double kTolerance = 1.0e-5;
 #endif
 
 /// Which blocks of a large record one call has handed out for writing. A call uses a
-/// few parts of the large records only (the rows and groups of its joint); a clear zeros
-/// the blocks handed out since the last clear, since every other block holds zeros
-/// still. Any element given out as writable marks its block, whether it is then written
-/// or read; a raw pointer to the data marks every block. Records of few elements keep no
-/// marks and are cleared whole.
-template <int N, std::size_t ElementSize>
+/// few parts of the largest records only (the rows and groups of its joint, the spring
+/// laws of the iterative method alone); a clear zeros the blocks handed out since the
+/// last clear, since every other block holds zeros still. Any element given out as
+/// writable marks its block, whether it is then written or read; a raw pointer to the
+/// data marks every block. Other records keep no marks (marking every access costs more
+/// than it saves on a record that a call mostly uses) and are cleared whole.
+template <int N, bool Tracked>
 class UsedBlocks {
 public:
     static constexpr int kBlock = 64;  // elements per block
-    static constexpr bool kTracked = static_cast<std::size_t>(N) * ElementSize > 1024;
-    static constexpr int kBlocks = kTracked ? (N + kBlock - 1) / kBlock : 0;
+    static constexpr int kBlocks = Tracked ? (N + kBlock - 1) / kBlock : 0;
 
     /// Marks the block of element k (counted from 0).
     void mark(int k)
     {
-        if constexpr (kTracked)
+        if constexpr (Tracked)
             used_[static_cast<std::size_t>(k / kBlock)] = 1;
     }
     void markAll()
     {
-        if constexpr (kTracked)
+        if constexpr (Tracked)
             used_.fill(1);
     }
     /// Zeros over the marked blocks of `v` (all of it when nothing is tracked), and the
@@ -90,7 +90,7 @@ public:
     template <typename T>
     void clear(T* v)
     {
-        if constexpr (kTracked) {
+        if constexpr (Tracked) {
             for (int b = 0; b < kBlocks; ++b) {
                 if (!used_[static_cast<std::size_t>(b)])
                     continue;
@@ -107,8 +107,9 @@ private:
     std::array<unsigned char, static_cast<std::size_t>(kBlocks)> used_{};
 };
 
-/// A record of N elements of one kind, numbered 1..N.
-template <typename T, int N>
+/// A record of N elements of one kind, numbered 1..N; `Tracked` for the largest records
+/// (see UsedBlocks).
+template <typename T, int N, bool Tracked = false>
 class Rec {
 public:
     T& operator()(int i)
@@ -142,7 +143,7 @@ public:
 
 private:
     std::array<T, N> v_{};
-    [[no_unique_address]] UsedBlocks<N, sizeof(T)> used_;
+    [[no_unique_address]] UsedBlocks<N, Tracked> used_;
 };
 
 template <int N> using Reals = Rec<double, N>;
@@ -184,8 +185,9 @@ private:
     std::array<char, N> c_{};
 };
 
-/// A table of reals with two indices over given ranges, first index varying slowest.
-template <int R0, int R1, int C0, int C1>
+/// A table of reals with two indices over given ranges, first index varying slowest;
+/// `Tracked` for the largest tables (see UsedBlocks).
+template <int R0, int R1, int C0, int C1, bool Tracked = false>
 class Table2 {
 public:
     double& operator()(int i, int j)
@@ -212,7 +214,7 @@ public:
 private:
     static constexpr int kSize = (R1 - R0 + 1) * (C1 - C0 + 1);
     std::array<double, static_cast<std::size_t>(kSize)> v_{};
-    [[no_unique_address]] UsedBlocks<kSize, sizeof(double)> used_;
+    [[no_unique_address]] UsedBlocks<kSize, Tracked> used_;
 };
 
 // ---------------------------------------------------------------------------------
@@ -393,8 +395,8 @@ struct ResultsRecord {
 
 /// `couress`: spring laws of the iterative method.
 struct CouressRecord {
-    Table2<1, 120, 1, 13> F;  //!< F(i, j): force of point i of law j [N]
-    Table2<1, 120, 1, 13> d;  //!< d(i, j): deformation of point i of law j [mm, rad]
+    Table2<1, 120, 1, 13, true> F;  //!< F(i, j): force of point i of law j [N]
+    Table2<1, 120, 1, 13, true> d;  //!< d(i, j): deformation of point i of law j [mm, rad]
     Reals<13> elastic;        //!< working elastic limits, one slot per law [N]
     std::int32_t stepStatus = 0;  //!< 1 normal, 2 the load step cannot be completed
     Reals<13> Fe;             //!< elastic limits of the springs [N]
@@ -440,7 +442,7 @@ public:
     void clear(int first, int last) { v_.clear(first, last); }
 
 private:
-    Reals<kSize> v_;
+    Rec<double, kSize, true> v_;
 };
 
 /// `texte`: the language texts, three tables of 1000 entries.
