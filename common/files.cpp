@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <system_error>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -79,6 +82,21 @@ std::string folderKey(std::string_view dir)
     return normalized.empty() ? std::string(".") : normalized;
 }
 
+// File systems of this machine's own disks and memory, whose folder times change with
+// every entry made, removed or renamed, as the kernel's clock tells it.
+bool localFileSystem(long type)
+{
+    switch (type) {
+    case TMPFS_MAGIC:
+    case EXT4_SUPER_MAGIC:  // ext2, ext3 and ext4 alike
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string_view baseName(std::string_view path)
 {
     const auto slash = path.find_last_of("/\\");
@@ -86,13 +104,19 @@ std::string_view baseName(std::string_view path)
 }
 
 // The entries of dir in one pass of getdents64; only entries whose type the folder
-// does not tell, and links, are asked with a stat.
-Listing listFolder(const std::string& dir)
+// does not tell, and links, are asked with a stat. `keepable` tells whether the listing
+// may be kept for later scopes (see `KeptListings`): the folder lies on a local file
+// system whose times tell every change, and every entry's kind came from the folder
+// itself (a link's kind follows its target, which may change without the folder).
+Listing listFolder(const std::string& dir, bool& keepable)
 {
     Listing entries;
+    keepable = false;
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return entries;
+    struct statfs fsInfo{};
+    bool typed = ::fstatfs(fd, &fsInfo) == 0 && localFileSystem(static_cast<long>(fsInfo.f_type));
     alignas(8) char buffer[32768];
     for (ssize_t n; (n = ::getdents64(fd, buffer, sizeof buffer)) > 0;) {
         for (ssize_t at = 0; at < n;) {
@@ -103,6 +127,7 @@ Listing listFolder(const std::string& dir)
                 continue;
             Entry::Kind kind = d->d_type == DT_REG ? Entry::File : Entry::Other;
             if (d->d_type == DT_UNKNOWN || d->d_type == DT_LNK) {
+                typed = false;
                 struct stat st{};
                 if (::fstatat(fd, d->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
                     kind = d->d_type == DT_LNK ? Entry::LinkFile : Entry::File;
@@ -111,10 +136,81 @@ Listing listFolder(const std::string& dir)
         }
     }
     ::close(fd);
+    keepable = typed;
     return entries;
 }
 
-// The listing of dir in the live scope, read at its first use.
+// Listings kept from one scope to the next while their folder stays the same: a call's
+// folder is mostly unchanged since the call before, and asking the folder's times costs
+// a third of listing it again. A kept listing serves only while the folder's identity
+// and times are exactly those it had before it was read, and it is kept only when the
+// folder had been still for a while by then, so that any change after the listing gets
+// a later time than the one kept, even on a file system whose times advance by clock
+// ticks or by whole seconds. Shared by the threads of the process; a few folders only.
+class KeptListings {
+public:
+    /// Into `listing`: the listing kept of `key` for the folder as `st` describes it now.
+    bool find(const std::string& key, const struct stat& st, Listing& listing)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (const Kept& k : kept_)
+            if (k.key == key && k.same(st)) {
+                listing = k.entries;
+                return true;
+            }
+        return false;
+    }
+    /// Keeps `listing` of `key`, read after the folder was as `st` describes it at the
+    /// time `asked`; nothing when the folder had changed shortly before.
+    void keep(const std::string& key, const struct stat& st, const timespec& asked, const Listing& listing)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        std::erase_if(kept_, [&](const Kept& k) { return k.key == key; });
+        if (!still(st, asked))
+            return;
+        if (kept_.size() >= kFolders)
+            kept_.erase(kept_.begin());
+        kept_.push_back({key, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, listing});
+    }
+
+private:
+    static constexpr std::size_t kFolders = 4;
+
+    struct Kept {
+        std::string key;
+        dev_t dev;
+        ino_t ino;
+        off_t size;
+        timespec mtime, ctime;
+        Listing entries;
+        bool same(const struct stat& st) const
+        {
+            return st.st_dev == dev && st.st_ino == ino && st.st_size == size && equal(st.st_mtim, mtime) &&
+                   equal(st.st_ctim, ctime);
+        }
+    };
+    static bool equal(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+    static long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
+
+    // Whether the folder's last change lies far enough before `asked` (the clock read
+    // before its times were asked): 50 ms where the times are finer than a second
+    // (their steps are clock ticks of 10 ms at most), 2 s where they are whole seconds
+    // (or two).
+    static bool still(const struct stat& st, const timespec& asked)
+    {
+        const bool fine = st.st_mtim.tv_nsec != 0 || st.st_ctim.tv_nsec != 0;
+        const long long quiet = fine ? 50'000'000LL : 2'000'000'000LL;
+        return nanoseconds(asked) - std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)) >= quiet;
+    }
+
+    std::mutex mutex_;
+    std::vector<Kept> kept_;
+};
+
+KeptListings keptListings;
+
+// The listing of dir in the live scope, read at its first use (or the one kept of the
+// unchanged folder).
 Listing* listingOf(std::string_view dir)
 {
     if (!scope)
@@ -122,7 +218,17 @@ Listing* listingOf(std::string_view dir)
     std::string key = folderKey(dir);
     auto it = scope->listings.find(key);
     if (it == scope->listings.end()) {
-        Listing listing = listFolder(key);
+        timespec asked{};
+        ::clock_gettime(CLOCK_REALTIME, &asked);
+        struct stat st{};
+        const bool folder = ::stat(key.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        Listing listing;
+        if (!folder || !keptListings.find(key, st, listing)) {
+            bool keepable = false;
+            listing = listFolder(key, keepable);
+            if (folder && keepable)
+                keptListings.keep(key, st, asked, listing);
+        }
         it = scope->listings.emplace(std::move(key), std::move(listing)).first;
     }
     return &it->second;

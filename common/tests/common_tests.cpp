@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -234,6 +237,56 @@ TEST(Files, AListedFileIsReadWholeAtEverySize)
     }
     std::string got;
     EXPECT_FALSE(readFileBytes((d.path / "folder").string(), got));
+}
+
+// A folder's listing kept from an earlier scope serves only while the folder is unchanged:
+// a name made, renamed or removed after it, however soon, is seen by the next scope, on
+// the memory file system (where listings are kept) and on the disk alike.
+TEST(Files, AKeptListingNeverHidesAChangeOfTheFolder)
+{
+    std::vector<fs::path> roots = {fs::temp_directory_path()};
+    if (fs::is_directory("/dev/shm"))
+        roots.push_back("/dev/shm");
+    for (const fs::path& root : roots) {
+        SCOPED_TRACE(root.string());
+        const fs::path dir = root / ("zubcommon-kept-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeFile(dir / "Input.dat", "x");
+        const auto found = [&](std::string_view name) {
+            const FolderListingScope scope;
+            return fs::path(findFileNoCase(dir.string(), name)).filename().string();
+        };
+        // Still for long enough that its listing is kept, then listed (and kept).
+        const auto settle = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+            EXPECT_EQ(found("INPUT.DAT"), "Input.dat");
+        };
+        settle();
+        EXPECT_EQ(found("input.dat"), "Input.dat");
+        writeFile(dir / "results1.out", "old");  // made
+        EXPECT_EQ(found("RESULTS1.OUT"), "results1.out");
+        settle();
+        fs::rename(dir / "results1.out", dir / "Results1.Out");  // renamed
+        EXPECT_EQ(found("RESULTS1.OUT"), "Results1.Out");
+        settle();
+        fs::remove(dir / "Results1.Out");  // removed
+        EXPECT_EQ(found("RESULTS1.OUT"), "RESULTS1.OUT");
+        settle();
+        // The folder replaced by another of its name.
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeFile(dir / "mn.out", "old");
+        writeFile(dir / "input.DAT", "x");
+        EXPECT_EQ(found("MN.OUT"), "mn.out");
+        EXPECT_EQ(found("Input.dat"), "input.DAT");
+        {
+            const FolderListingScope scope;
+            removeFileNoCase(dir.string(), "MN.OUT");
+            EXPECT_FALSE(fs::exists(dir / "mn.out"));
+        }
+        fs::remove_all(dir);
+    }
 }
 
 TEST(Files, AtomicWriteKeepsOldFileOnFailure)
