@@ -64,7 +64,7 @@ using Listing = std::vector<Entry>;
 // comes from the disk once. A name once prepared for writing or removed is no longer
 // kept from a read: it may be written by other means than these helpers.
 struct Scope {
-    std::map<std::string, Listing> listings;
+    std::map<std::string, Listing, std::less<>> listings;
     std::map<std::string, std::string> contents;
     std::vector<std::string> changedNames;  // lower case
     std::uint64_t serial = 0;
@@ -80,6 +80,34 @@ std::string folderKey(std::string_view dir)
     while (normalized.size() > 1 && normalized.back() == '/')
         normalized.pop_back();
     return normalized.empty() ? std::string(".") : normalized;
+}
+
+// `folderKey(dir)` as a view of dir itself where that needs no change (no backslash, no
+// surrounding blanks: the folders a call works in), so that the live scope's look-ups
+// make no text of their own; otherwise a view of `made`.
+std::string_view folderKeyView(std::string_view dir, std::string& made)
+{
+    if (dir.empty() || dir.find('\\') != std::string_view::npos || trim(dir).size() != dir.size()) {
+        made = folderKey(dir);
+        return made;
+    }
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.remove_suffix(1);
+    return dir;
+}
+
+// `parentDir(path)` as a view of path where that needs no change (no backslash);
+// otherwise a view of `made`.
+std::string_view parentView(std::string_view path, std::string& made)
+{
+    if (path.find('\\') != std::string_view::npos) {
+        made = parentDir(path);
+        return made;
+    }
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string_view::npos)
+        return {};
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
 // File systems of this machine's own disks and memory, whose folder times change with
@@ -215,23 +243,22 @@ Listing* listingOf(std::string_view dir)
 {
     if (!scope)
         return nullptr;
+    std::string made;
+    if (const auto it = scope->listings.find(folderKeyView(dir, made)); it != scope->listings.end())
+        return &it->second;
     std::string key = folderKey(dir);
-    auto it = scope->listings.find(key);
-    if (it == scope->listings.end()) {
-        timespec asked{};
-        ::clock_gettime(CLOCK_REALTIME, &asked);
-        struct stat st{};
-        const bool folder = ::stat(key.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        Listing listing;
-        if (!folder || !keptListings.find(key, st, listing)) {
-            bool keepable = false;
-            listing = listFolder(key, keepable);
-            if (folder && keepable)
-                keptListings.keep(key, st, asked, listing);
-        }
-        it = scope->listings.emplace(std::move(key), std::move(listing)).first;
+    timespec asked{};
+    ::clock_gettime(CLOCK_REALTIME, &asked);
+    struct stat st{};
+    const bool folder = ::stat(key.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    Listing listing;
+    if (!folder || !keptListings.find(key, st, listing)) {
+        bool keepable = false;
+        listing = listFolder(key, keepable);
+        if (folder && keepable)
+            keptListings.keep(key, st, asked, listing);
     }
-    return &it->second;
+    return &scope->listings.emplace(std::move(key), std::move(listing)).first->second;
 }
 
 // The listing of dir when the live scope has read it already (none is read here).
@@ -239,8 +266,18 @@ Listing* knownListing(std::string_view dir)
 {
     if (!scope)
         return nullptr;
-    const auto it = scope->listings.find(folderKey(dir));
+    std::string made;
+    const auto it = scope->listings.find(folderKeyView(dir, made));
     return it == scope->listings.end() ? nullptr : &it->second;
+}
+
+// The listing of the folder that holds `path`, when the live scope has read it already.
+Listing* knownListingOfFile(std::string_view path)
+{
+    if (!scope)
+        return nullptr;
+    std::string made;
+    return knownListing(parentView(path, made));
 }
 
 // The file `name` may change by other means than a read: what the scope kept of it
@@ -250,15 +287,16 @@ void nameChanges(std::string_view name)
     if (!scope)
         return;
     std::erase_if(scope->contents, [&](const auto& kept) { return equalsNoCase(baseName(kept.first), name); });
-    std::string lower = toLowerAscii(name);
-    if (std::find(scope->changedNames.begin(), scope->changedNames.end(), lower) == scope->changedNames.end())
-        scope->changedNames.push_back(std::move(lower));
+    const auto& changed = scope->changedNames;
+    if (std::none_of(changed.begin(), changed.end(), [&](const std::string& lower) { return equalsNoCase(lower, name); }))
+        scope->changedNames.push_back(toLowerAscii(name));
 }
 
 bool keptFromReads(std::string_view path)
 {
-    const std::string lower = toLowerAscii(baseName(path));
-    return std::find(scope->changedNames.begin(), scope->changedNames.end(), lower) == scope->changedNames.end();
+    const std::string_view name = baseName(path);
+    const auto& changed = scope->changedNames;
+    return std::none_of(changed.begin(), changed.end(), [&](const std::string& lower) { return equalsNoCase(lower, name); });
 }
 
 // Every regular file of dir whose name matches `name` without regard to case.
@@ -400,7 +438,7 @@ namespace {
 // before it is read.
 bool knownPlainFile(const std::string& path)
 {
-    const Listing* listing = knownListing(parentDir(path));
+    const Listing* listing = knownListingOfFile(path);
     if (!listing)
         return false;
     const std::string_view name = baseName(path);
@@ -512,7 +550,7 @@ int openForRewrite(const std::string& path)
     // file that cannot be opened for writing is removed and made anew instead.
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd >= 0) {
-        const Listing* listing = knownListing(parentDir(path));
+        const Listing* listing = knownListingOfFile(path);
         const auto e = listing ? std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; })
                                : Listing::const_iterator{};
         // The live listing tells a plain file (or none) without asking the disk.
@@ -527,7 +565,7 @@ int openForRewrite(const std::string& path)
         ::unlink(path.c_str());
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     }
-    if (Listing* listing = knownListing(parentDir(path))) {
+    if (Listing* listing = knownListingOfFile(path)) {
         const auto e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });
         if (e != listing->end())
             e->kind = fd >= 0 ? Entry::File : Entry::Prepared;
