@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace zub {
 
@@ -48,18 +50,67 @@ std::optional<long long> parseInteger(std::string_view text)
     return value;
 }
 
+namespace {
+
+/// The value rounded to d decimals, written in `buf` as "%.*f" writes it, where that is
+/// plain from the value scaled by 10^d: its fraction lies clearly off a half, beyond the
+/// error of the scaling (a relative 2^-53), so rounding the scaled value rounds the exact
+/// one alike. Empty where the scaled value is large or lies at a half: exact rounding
+/// decides those (std::to_chars).
+std::string_view fixedOffHalf(double value, int d, char* buf)
+{
+    static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (d > 9)
+        return {};
+    const double scaled = std::fabs(value) * kScale[d];  // |value| 10^d
+    if (!(scaled < 1e15))
+        return {};
+    const auto whole = static_cast<std::uint64_t>(scaled);  // below 10^15: exact
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300)
+        return {};
+    std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
+    const bool minus = value < 0.0 && n != 0;
+    // Digits from the right: the decimals, the point, the whole part ("0" at least).
+    char digits[32];
+    char* at = digits + sizeof digits;
+    for (int k = 0; k < d; ++k, n /= 10)
+        *--at = static_cast<char>('0' + n % 10);
+    if (d > 0)
+        *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (minus)
+        *--at = '-';
+    const std::size_t length = static_cast<std::size_t>(digits + sizeof digits - at);
+    std::memcpy(buf, at, length);
+    return {buf, length};
+}
+
+}  // namespace
+
+std::string_view formatFixedInto(double value, int decimals, char* room)
+{
+    const int d = decimals < 0 ? 0 : decimals;
+    std::string_view s = fixedOffHalf(value, d, room);
+    if (s.empty()) {
+        const auto [end, ec] = std::to_chars(room, room + kFixedRoom, value, std::chars_format::fixed, d);
+        if (ec != std::errc())
+            return "*";
+        s = std::string_view(room, static_cast<std::size_t>(end - room));
+    }
+    // "-0.00" helps nobody reading a report.
+    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos)
+        s.remove_prefix(1);
+    return s;
+}
+
 std::string formatFixed(double value, int decimals)
 {
-    char buf[512];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
-                                         decimals < 0 ? 0 : decimals);
-    if (ec != std::errc())
-        return "*";
-    std::string s(buf, end);
-    // "-0.00" helps nobody reading a report.
-    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos)
-        s.erase(0, 1);
-    return s;
+    char room[kFixedRoom];
+    return std::string(formatFixedInto(value, decimals, room));
 }
 
 std::string formatShortest(double value)
@@ -73,10 +124,13 @@ std::string formatShortest(double value)
 
 std::string formatField(double value, int width, int decimals)
 {
-    std::string s = std::isfinite(value) ? formatFixed(value, decimals) : std::string(width + 1, '*');
-    if (static_cast<int>(s.size()) > width)
+    char room[kFixedRoom];
+    const std::string_view s = std::isfinite(value) ? formatFixedInto(value, decimals, room) : std::string_view();
+    if (!std::isfinite(value) || static_cast<int>(s.size()) > width)
         return std::string(width, '*');
-    return std::string(width - s.size(), ' ') + s;
+    std::string field(width - s.size(), ' ');
+    field += s;
+    return field;
 }
 
 std::string formatIntField(long long value, int width)

@@ -2,6 +2,7 @@
 // separator, written with "." whatever the locale.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,16 @@ std::optional<double> parseReal(std::string_view text);
 /// Parses a whole number (optional sign, digits); blanks around it are ignored.
 std::optional<long long> parseInteger(std::string_view text);
 
-/// The number with `decimals` decimals and "." as separator ("%.*f" in the C locale).
+/// The number with `decimals` decimals and "." as separator ("%.*f" in the C locale),
+/// without a sign where it rounds to zero; "*" where it cannot be written.
 std::string formatFixed(double value, int decimals);
+
+/// Room that `formatFixedInto` needs [characters].
+inline constexpr std::size_t kFixedRoom = 512;
+
+/// `formatFixed` written into `room` (kFixedRoom characters), for the writers that put
+/// hundreds of numbers into one file.
+std::string_view formatFixedInto(double value, int decimals, char* room);
 
 /// The shortest text that reads back to the same value, "." as separator.
 std::string formatShortest(double value);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -86,6 +87,31 @@ TEST(NumberText, ReadsBothSeparatorsAndRejectsGarbage)
     EXPECT_FALSE(parseReal("1e999"));
     EXPECT_EQ(*parseInteger(" 42 "), 42);
     EXPECT_FALSE(parseInteger("4.2"));
+}
+
+// Fixed decimals exactly as the C library's "%.*f" rounds the binary value (no sign
+// where it rounds to zero): at exact halves (k/8), at decimal halves that lie just off a
+// half in binary (k * 0.005), on a sweep of ordinary values, with and without a sign,
+// and beyond the range of whole numbers a double holds exactly.
+TEST(NumberText, FixedDecimalsRoundAsTheCLibrary)
+{
+    std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 1e14 + 0.5, 999999999999999.0,
+                                  1e15, 1e16 + 2.0, 123456789.987654321, 5e-324, 1e-7};
+    for (int k = -400; k <= 400; ++k) {
+        values.push_back(k / 8.0);
+        values.push_back(k * 0.005);
+        values.push_back(k * 0.0005);
+        values.push_back(k * 1.2345678);
+    }
+    for (double v : values)
+        for (int d = 0; d <= 10; ++d) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.*f", d, v);
+            std::string_view e = expected;
+            if (e.front() == '-' && e.find_first_not_of("-0.") == std::string_view::npos)
+                e.remove_prefix(1);
+            ASSERT_EQ(formatFixed(v, d), e) << v << " with " << d << " decimals";
+        }
 }
 
 TEST(NumberText, WritesDotAndFixedFields)

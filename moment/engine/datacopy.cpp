@@ -31,8 +31,8 @@ struct PaddedLine {
 
 std::string withoutTrailingBlanks(std::string s)
 {
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
+    // npos + 1 is 0: a text of blanks alone becomes empty.
+    s.resize(s.find_last_not_of(' ') + 1);
     return s;
 }
 
@@ -61,7 +61,9 @@ std::optional<NumberedLine> parseNumberedLine(std::string_view line)
     l.record = static_cast<int>(*n);
     l.first = *first;
     l.second = *second;
-    l.comment = withoutTrailingBlanks(std::string(padded.columns(26, kNumberedWidth)));
+    // The comment's trailing blanks are left out before it is made (npos + 1 is 0).
+    const std::string_view comment = padded.columns(26, kNumberedWidth);
+    l.comment = comment.substr(0, comment.find_last_not_of(' ') + 1);
     return l;
 }
 

@@ -274,47 +274,6 @@ NotePiece ctext(std::string_view text, int w, int indent)
     return NotePiece(NotePiece::Rule::Centre, text, {}, w, indent);
 }
 
-namespace {
-
-/// The value rounded to d decimals, written in `buf` as "%.*f" writes it, where that is
-/// plain from the value scaled by 10^d: its fraction lies clearly off a half, beyond the
-/// error of the scaling (a relative 2^-53), so rounding the scaled value rounds the exact
-/// one alike. Empty where the scaled value is large or lies at a half: exact rounding
-/// decides those (std::to_chars).
-std::string_view fixedOffHalf(double value, int d, char* buf)
-{
-    static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (d > 9)
-        return {};
-    const double scaled = std::fabs(value) * kScale[d];  // |value| 10^d
-    if (!(scaled < 1e15))
-        return {};
-    const auto whole = static_cast<std::uint64_t>(scaled);  // below 10^15: exact
-    const double fraction = scaled - static_cast<double>(whole);
-    if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300)
-        return {};
-    std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
-    const bool minus = value < 0.0 && n != 0;
-    // Digits from the right: the decimals, the point, the whole part ("0" at least).
-    char digits[32];
-    char* at = digits + sizeof digits;
-    for (int k = 0; k < d; ++k, n /= 10)
-        *--at = static_cast<char>('0' + n % 10);
-    if (d > 0)
-        *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    if (minus)
-        *--at = '-';
-    const std::size_t length = static_cast<std::size_t>(digits + sizeof digits - at);
-    std::memcpy(buf, at, length);
-    return {buf, length};
-}
-
-}  // namespace
-
 std::string realtotext(double value, int w, int d)
 {
     if (w < 1)
@@ -323,14 +282,8 @@ std::string realtotext(double value, int w, int d)
         return std::string(static_cast<size_t>(w), '*');
     // Rounded to d decimals (as zub::formatFixed: "." and no sign for a value that
     // rounds to zero), right-aligned in place: a note has hundreds of these.
-    char buf[512];
-    std::string_view s = fixedOffHalf(value, std::max(d, 0), buf);
-    if (s.empty()) {
-        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::max(d, 0));
-        s = ec == std::errc() ? std::string_view(buf, static_cast<size_t>(end - buf)) : "*";
-    }
-    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos)
-        s.remove_prefix(1);
+    char buf[zub::kFixedRoom];
+    std::string_view s = zub::formatFixedInto(value, d, buf);
     std::string out(static_cast<size_t>(w), ' ');
     if (static_cast<int>(s.size()) > w) {
         // A magnitude below 1 may give up its leading "0" to fit: ".50", "-.50".
