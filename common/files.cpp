@@ -132,19 +132,20 @@ std::string_view baseName(std::string_view path)
 }
 
 // The entries of dir in one pass of getdents64; only entries whose type the folder
-// does not tell, and links, are asked with a stat. `keepable` tells whether the listing
+// does not tell, and links, are asked with a stat. With `keepable`, whether the listing
 // may be kept for later scopes (see `KeptListings`): the folder lies on a local file
 // system whose times tell every change, and every entry's kind came from the folder
 // itself (a link's kind follows its target, which may change without the folder).
-Listing listFolder(const std::string& dir, bool& keepable)
+Listing listFolder(const std::string& dir, bool* keepable = nullptr)
 {
     Listing entries;
-    keepable = false;
+    if (keepable)
+        *keepable = false;
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return entries;
     struct statfs fsInfo{};
-    bool typed = ::fstatfs(fd, &fsInfo) == 0 && localFileSystem(static_cast<long>(fsInfo.f_type));
+    bool typed = keepable && ::fstatfs(fd, &fsInfo) == 0 && localFileSystem(static_cast<long>(fsInfo.f_type));
     alignas(8) char buffer[32768];
     for (ssize_t n; (n = ::getdents64(fd, buffer, sizeof buffer)) > 0;) {
         for (ssize_t at = 0; at < n;) {
@@ -164,7 +165,8 @@ Listing listFolder(const std::string& dir, bool& keepable)
         }
     }
     ::close(fd);
-    keepable = typed;
+    if (keepable)
+        *keepable = typed;
     return entries;
 }
 
@@ -188,21 +190,37 @@ public:
             }
         return false;
     }
-    /// Keeps `listing` of `key`, read after the folder was as `st` describes it at the
-    /// time `asked`; nothing when the folder had changed shortly before.
-    void keep(const std::string& key, const struct stat& st, const timespec& asked, const Listing& listing)
+
+    /// Keeps `listing` of `key`, read after the folder was as `st` describes it (and
+    /// still, see `still`).
+    void keep(const std::string& key, const struct stat& st, const Listing& listing)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         std::erase_if(kept_, [&](const Kept& k) { return k.key == key; });
-        if (!still(st, asked))
-            return;
         if (kept_.size() >= kFolders)
             kept_.erase(kept_.begin());
         kept_.push_back({key, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, listing});
     }
 
+    /// Whether the folder's last change lies far enough before `asked` (the clock read
+    /// before its times were asked) for a listing read now to be kept: 50 ms where the
+    /// times are finer than a second (their steps are clock ticks of 10 ms at most), 2 s
+    /// where they are whole seconds (or two).
+    static bool still(const struct stat& st, const timespec& asked)
+    {
+        const bool fine = st.st_mtim.tv_nsec != 0 || st.st_ctim.tv_nsec != 0;
+        const long long quiet = fine ? 50'000'000LL : 2'000'000'000LL;
+        return nanoseconds(asked) - std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)) >= quiet;
+    }
+
 private:
     static constexpr std::size_t kFolders = 4;
+
+    static bool equal(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+    static long long nanoseconds(const timespec& t)
+    {
+        return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+    }
 
     struct Kept {
         std::string key;
@@ -217,19 +235,6 @@ private:
                    equal(st.st_ctim, ctime);
         }
     };
-    static bool equal(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-    static long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
-
-    // Whether the folder's last change lies far enough before `asked` (the clock read
-    // before its times were asked): 50 ms where the times are finer than a second
-    // (their steps are clock ticks of 10 ms at most), 2 s where they are whole seconds
-    // (or two).
-    static bool still(const struct stat& st, const timespec& asked)
-    {
-        const bool fine = st.st_mtim.tv_nsec != 0 || st.st_ctim.tv_nsec != 0;
-        const long long quiet = fine ? 50'000'000LL : 2'000'000'000LL;
-        return nanoseconds(asked) - std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)) >= quiet;
-    }
 
     std::mutex mutex_;
     std::vector<Kept> kept_;
@@ -253,10 +258,12 @@ Listing* listingOf(std::string_view dir)
     const bool folder = ::stat(key.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     Listing listing;
     if (!folder || !keptListings.find(key, st, listing)) {
+        // A folder changed shortly before (as a calculation's folder mostly is when its
+        // results were removed first) is listed without asking more of it.
         bool keepable = false;
-        listing = listFolder(key, keepable);
-        if (folder && keepable)
-            keptListings.keep(key, st, asked, listing);
+        listing = listFolder(key, folder && KeptListings::still(st, asked) ? &keepable : nullptr);
+        if (keepable)
+            keptListings.keep(key, st, listing);
     }
     return &scope->listings.emplace(std::move(key), std::move(listing)).first->second;
 }
