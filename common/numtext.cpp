@@ -69,24 +69,31 @@ std::string_view fixedOffHalf(double value, int d, char* buf)
     const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300)
         return {};
-    std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
-    const bool minus = value < 0.0 && n != 0;
-    // Digits from the right: the decimals, the point, the whole part ("0" at least).
-    char digits[32];
-    char* at = digits + sizeof digits;
-    for (int k = 0; k < d; ++k, n /= 10)
-        *--at = static_cast<char>('0' + n % 10);
-    if (d > 0)
-        *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    if (minus)
-        *--at = '-';
-    const std::size_t length = static_cast<std::size_t>(digits + sizeof digits - at);
-    std::memcpy(buf, at, length);
-    return {buf, length};
+    const std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
+    // The digits of n, then the point before its last d digits (with zeros in front where
+    // n has no more than d digits: "0.05").
+    char digits[24];
+    const auto length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    char* at = buf;
+    if (value < 0.0 && n != 0)
+        *at++ = '-';
+    if (length <= d) {
+        *at++ = '0';
+        *at++ = '.';
+        std::memset(at, '0', static_cast<std::size_t>(d - length));
+        at += d - length;
+        std::memcpy(at, digits, static_cast<std::size_t>(length));
+        at += length;
+    } else {
+        std::memcpy(at, digits, static_cast<std::size_t>(length - d));
+        at += length - d;
+        if (d > 0) {
+            *at++ = '.';
+            std::memcpy(at, digits + length - d, static_cast<std::size_t>(d));
+            at += d;
+        }
+    }
+    return {buf, static_cast<std::size_t>(at - buf)};
 }
 
 }  // namespace
