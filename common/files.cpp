@@ -131,21 +131,34 @@ std::string_view baseName(std::string_view path)
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// What `listFolder` tells of a folder besides its entries, for `KeptListings`.
+struct FolderTimes {
+    struct stat st {};      // the folder as it was before its entries were read
+    bool keepable = false;  // the listing may be kept (see `KeptListings`)
+};
+
+bool still(const struct stat& st, const timespec& asked);
+
 // The entries of dir in one pass of getdents64; only entries whose type the folder
-// does not tell, and links, are asked with a stat. With `keepable`, whether the listing
-// may be kept for later scopes (see `KeptListings`): the folder lies on a local file
-// system whose times tell every change, and every entry's kind came from the folder
-// itself (a link's kind follows its target, which may change without the folder).
-Listing listFolder(const std::string& dir, bool* keepable = nullptr)
+// does not tell, and links, are asked with a stat. With `times`, the folder is asked
+// for its times first, and whether its listing may be kept: the folder had been still
+// for a while, it lies on a local file system whose times tell every change, and every
+// entry's kind came from the folder itself (a link's kind follows its target, which may
+// change without the folder).
+Listing listFolder(const std::string& dir, FolderTimes* times = nullptr)
 {
     Listing entries;
-    if (keepable)
-        *keepable = false;
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return entries;
-    struct statfs fsInfo{};
-    bool typed = keepable && ::fstatfs(fd, &fsInfo) == 0 && localFileSystem(static_cast<long>(fsInfo.f_type));
+    bool typed = false;
+    if (times) {
+        timespec asked{};
+        ::clock_gettime(CLOCK_REALTIME, &asked);
+        struct statfs fsInfo{};
+        typed = ::fstat(fd, &times->st) == 0 && still(times->st, asked) && ::fstatfs(fd, &fsInfo) == 0 &&
+                localFileSystem(static_cast<long>(fsInfo.f_type));
+    }
     alignas(8) char buffer[32768];
     for (ssize_t n; (n = ::getdents64(fd, buffer, sizeof buffer)) > 0;) {
         for (ssize_t at = 0; at < n;) {
@@ -165,76 +178,114 @@ Listing listFolder(const std::string& dir, bool* keepable = nullptr)
         }
     }
     ::close(fd);
-    if (keepable)
-        *keepable = typed;
+    if (times)
+        times->keepable = typed;
     return entries;
 }
 
+// Whether the folder's last change lies far enough before `asked` (the clock read before
+// its times were asked) for a listing read now to be kept: 50 ms where the times are
+// finer than a second (their steps are clock ticks of 10 ms at most), 2 s where they are
+// whole seconds (or two).
+bool still(const struct stat& st, const timespec& asked)
+{
+    const auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; };
+    const bool fine = st.st_mtim.tv_nsec != 0 || st.st_ctim.tv_nsec != 0;
+    const long long quiet = fine ? 50'000'000LL : 2'000'000'000LL;
+    return ns(asked) - std::max(ns(st.st_mtim), ns(st.st_ctim)) >= quiet;
+}
+
 // Listings kept from one scope to the next while their folder stays the same: a call's
-// folder is mostly unchanged since the call before, and asking the folder's times costs
+// folder is often unchanged since the call before, and asking the folder's times costs
 // a third of listing it again. A kept listing serves only while the folder's identity
 // and times are exactly those it had before it was read, and it is kept only when the
 // folder had been still for a while by then, so that any change after the listing gets
 // a later time than the one kept, even on a file system whose times advance by clock
-// ticks or by whole seconds. Shared by the threads of the process; a few folders only.
+// ticks or by whole seconds. A folder that keeps changing between scopes (as the main
+// program's folder does, whose results it removes before each call) is listed as it
+// was before, without asking it more, and is tried again only now and then. Shared by
+// the threads of the process; a few folders only.
 class KeptListings {
 public:
-    /// Into `listing`: the listing kept of `key` for the folder as `st` describes it now.
-    bool find(const std::string& key, const struct stat& st, Listing& listing)
+    /// Into `listing`: the listing kept of `key`, where the folder is still as it was.
+    bool find(const std::string& key, Listing& listing)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        for (const Kept& k : kept_)
-            if (k.key == key && k.same(st)) {
-                listing = k.entries;
-                return true;
-            }
+        Kept* k = of(key);
+        if (!k || !k->kept)
+            return false;
+        struct stat st{};
+        if (::stat(key.c_str(), &st) == 0 && k->same(st)) {
+            listing = k->entries;
+            return true;
+        }
+        k->kept = false;
+        k->entries.clear();
         return false;
     }
 
-    /// Keeps `listing` of `key`, read after the folder was as `st` describes it (and
-    /// still, see `still`).
-    void keep(const std::string& key, const struct stat& st, const Listing& listing)
+    /// Whether the next listing of `key` should ask for the folder's times (to be kept):
+    /// always at first, then once in kRetry listings while the folder keeps changing.
+    bool worthAsking(const std::string& key)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        std::erase_if(kept_, [&](const Kept& k) { return k.key == key; });
-        if (kept_.size() >= kFolders)
-            kept_.erase(kept_.begin());
-        kept_.push_back({key, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, listing});
+        const Kept* k = of(key);
+        return !k || k->busy % kRetry == 0;
     }
 
-    /// Whether the folder's last change lies far enough before `asked` (the clock read
-    /// before its times were asked) for a listing read now to be kept: 50 ms where the
-    /// times are finer than a second (their steps are clock ticks of 10 ms at most), 2 s
-    /// where they are whole seconds (or two).
-    static bool still(const struct stat& st, const timespec& asked)
+    /// What a listing of `key` found: kept when `times` allow, counted as busy otherwise.
+    void listed(const std::string& key, const Listing& listing, const FolderTimes* times)
     {
-        const bool fine = st.st_mtim.tv_nsec != 0 || st.st_ctim.tv_nsec != 0;
-        const long long quiet = fine ? 50'000'000LL : 2'000'000'000LL;
-        return nanoseconds(asked) - std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)) >= quiet;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        Kept* k = of(key);
+        if (!k) {
+            if (kept_.size() >= kFolders)
+                kept_.erase(kept_.begin());
+            k = &kept_.emplace_back();
+            k->key = key;
+        }
+        k->kept = times && times->keepable;
+        k->entries = k->kept ? listing : Listing{};
+        k->busy = k->kept ? 0 : k->busy + 1;
+        if (k->kept) {
+            const struct stat& st = times->st;
+            k->dev = st.st_dev;
+            k->ino = st.st_ino;
+            k->size = st.st_size;
+            k->mtime = st.st_mtim;
+            k->ctime = st.st_ctim;
+        }
     }
 
 private:
     static constexpr std::size_t kFolders = 4;
-
-    static bool equal(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-    static long long nanoseconds(const timespec& t)
-    {
-        return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
-    }
+    static constexpr unsigned kRetry = 8;
 
     struct Kept {
         std::string key;
-        dev_t dev;
-        ino_t ino;
-        off_t size;
-        timespec mtime, ctime;
+        bool kept = false;  // entries hold the listing of the folder as the times describe it
+        unsigned busy = 0;  // listings since the folder was last found still
+        dev_t dev{};
+        ino_t ino{};
+        off_t size{};
+        timespec mtime{}, ctime{};
         Listing entries;
         bool same(const struct stat& st) const
         {
+            const auto equal = [](const timespec& a, const timespec& b) {
+                return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+            };
             return st.st_dev == dev && st.st_ino == ino && st.st_size == size && equal(st.st_mtim, mtime) &&
                    equal(st.st_ctim, ctime);
         }
     };
+    Kept* of(const std::string& key)
+    {
+        for (Kept& k : kept_)
+            if (k.key == key)
+                return &k;
+        return nullptr;
+    }
 
     std::mutex mutex_;
     std::vector<Kept> kept_;
@@ -252,18 +303,12 @@ Listing* listingOf(std::string_view dir)
     if (const auto it = scope->listings.find(folderKeyView(dir, made)); it != scope->listings.end())
         return &it->second;
     std::string key = folderKey(dir);
-    timespec asked{};
-    ::clock_gettime(CLOCK_REALTIME, &asked);
-    struct stat st{};
-    const bool folder = ::stat(key.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     Listing listing;
-    if (!folder || !keptListings.find(key, st, listing)) {
-        // A folder changed shortly before (as a calculation's folder mostly is when its
-        // results were removed first) is listed without asking more of it.
-        bool keepable = false;
-        listing = listFolder(key, folder && KeptListings::still(st, asked) ? &keepable : nullptr);
-        if (keepable)
-            keptListings.keep(key, st, listing);
+    if (!keptListings.find(key, listing)) {
+        FolderTimes times;
+        const bool ask = keptListings.worthAsking(key);
+        listing = listFolder(key, ask ? &times : nullptr);
+        keptListings.listed(key, listing, ask ? &times : nullptr);
     }
     return &scope->listings.emplace(std::move(key), std::move(listing)).first->second;
 }

@@ -283,10 +283,12 @@ TEST(Files, AKeptListingNeverHidesAChangeOfTheFolder)
             const FolderListingScope scope;
             return fs::path(findFileNoCase(dir.string(), name)).filename().string();
         };
-        // Still for long enough that its listing is kept, then listed (and kept).
+        // Still for long enough that its listing is kept, then listed often enough that a
+        // folder found changing before is asked again (and kept).
         const auto settle = [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(120));
-            EXPECT_EQ(found("INPUT.DAT"), "Input.dat");
+            for (int k = 0; k < 10; ++k)
+                EXPECT_EQ(found("INPUT.DAT"), "Input.dat");
         };
         settle();
         EXPECT_EQ(found("input.dat"), "Input.dat");
