@@ -71,7 +71,7 @@ void WriteMomentFile(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        WriteInterfaceFile(s.table, s.joint, InterfaceFilePath());
+        WriteInterfaceFile(s.table, s.joint);
 }
 BENCHMARK(WriteMomentFile)->Unit(benchmark::kMicrosecond);
 
@@ -82,15 +82,15 @@ void WriteAndCalculate(benchmark::State& state)
         state.SkipWithError(s.error.c_str());
         return;
     }
-    // The writer's share of the whole: its time over the time of writing and calculating,
-    // both measured in the same iterations.
+    // What the writer adds to the calculation call (its time over the call's) and its
+    // share of the whole (over writing and calculating), measured in the same iterations.
     using Clock = std::chrono::steady_clock;
     Clock::duration writing{};
     Clock::duration calculating{};
     bool ok = false;
     for (auto _ : state) {
         const auto start = Clock::now();
-        WriteInterfaceFile(s.table, s.joint, InterfaceFilePath());
+        WriteInterfaceFile(s.table, s.joint);
         const auto written = Clock::now();
         ok = RunCalculation(s.joint);
         benchmark::DoNotOptimize(ok);
@@ -100,6 +100,8 @@ void WriteAndCalculate(benchmark::State& state)
     if (!ok)
         state.SkipWithError("the joint did not calculate to its end");
     const auto whole = writing + calculating;
+    if (calculating.count() > 0)
+        state.counters["writer_adds"] = static_cast<double>(writing.count()) / static_cast<double>(calculating.count());
     if (whole.count() > 0)
         state.counters["writer_share"] = static_cast<double>(writing.count()) / static_cast<double>(whole.count());
 }

@@ -18,11 +18,18 @@ std::string InterfaceFilePath();
 /// set only when the file was written.
 void WriteInterfaceFile(TTable& table, TJointData& joint, const std::string& path);
 
+/// `WriteInterfaceFile` into the working directory's data file (`InterfaceFilePath`),
+/// whose spelling is looked for only where no file of exactly that name is there. The
+/// path written.
+std::string WriteInterfaceFile(TTable& table, TJointData& joint);
+
 /// The moment interface file of `joint` into `path`; as `WriteInterfaceFile`.
 void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path);
 
 /// `WriteInterfaceFile`, its failure shown in a message box. False when it failed.
 bool WriteInterfaceFileReported(TTable& table, TJointData& joint, const std::string& path);
+/// The same for the working directory's data file, as `WriteInterfaceFile(table, joint)`.
+bool WriteInterfaceFileReported(TTable& table, TJointData& joint);
 
 /// Takes the identity and main geometry of a moment interface file into `joint`
 /// (configuration, connection, members present, beam inclination, axis of the

@@ -230,22 +230,30 @@ std::string TInterfaceWriter::ColumnText(std::string_view column) const
 
 namespace {
 
+enum class InPlace {
+    Written,   // the file holds the new text
+    Failed,    // the file could not be written; it is as it was
+    OtherWay,  // a link, a special file or no way to reserve space: write beside it
+    Absent,    // no file of that name, and none was to be made
+};
+
 /// Replaces the content of `path` by `bytes` in place, so that a full disk or quota
 /// leaves the old file as it was: the space the file already holds is written over,
-/// and only what goes beyond it is reserved before a byte changes; a new file that
-/// cannot be written is removed again. Nothing when the file system cannot reserve
-/// space or the name is a link or a special file (the caller then takes another way).
-std::optional<bool> replaceInPlace(const std::string& path, std::string_view bytes)
+/// and only what goes beyond it is reserved before a byte changes; a new file (made
+/// only when `mayCreate`) that cannot be written is removed again.
+InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool mayCreate)
 {
     bool created = false;
     int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
+        if (!mayCreate)
+            return InPlace::Absent;
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         created = fd >= 0;
     }
     if (fd < 0)
-        return std::nullopt;
-    const auto abandon = [&](std::optional<bool> result) {
+        return InPlace::OtherWay;
+    const auto abandon = [&](InPlace result) {
         ::close(fd);
         if (created)
             ::unlink(path.c_str());
@@ -253,23 +261,23 @@ std::optional<bool> replaceInPlace(const std::string& path, std::string_view byt
     };
     struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return abandon(std::nullopt);
+        return abandon(InPlace::OtherWay);
     // A file of the same length, the usual case, costs no more than its write. A file
     // with holes (fewer blocks than its length) gets its space reserved as a new one.
     const auto size = static_cast<off_t>(bytes.size());
     const off_t held = st.st_blocks * 512 >= st.st_size ? st.st_blocks * 512 : 0;
     if (size > held && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
         const int reason = errno;
-        return abandon(reason == ENOSPC || reason == EDQUOT ? std::optional<bool>(false) : std::nullopt);
+        return abandon(reason == ENOSPC || reason == EDQUOT ? InPlace::Failed : InPlace::OtherWay);
     }
     // What is left of a longer earlier version goes.
     const bool written = zub::writeWhole(fd, bytes) && (st.st_size <= size || ::ftruncate(fd, size) == 0);
     if (::close(fd) != 0 || !written) {
         if (created)
             ::unlink(path.c_str());
-        return false;
+        return InPlace::Failed;
     }
-    return true;
+    return InPlace::Written;
 }
 
 }  // namespace
@@ -282,10 +290,14 @@ void TInterfaceWriter::Save(const std::string& path) const
     // first; otherwise beside the old file, which goes only once the new one is whole
     // (removed before the rename, not replaced by it, since ext4 writes a file renamed
     // over another out to the disk at once).
-    if (const auto inPlace = replaceInPlace(path, text_)) {
-        if (*inPlace)
-            return;
+    switch (replaceInPlace(path, text_, /*mayCreate=*/true)) {
+    case InPlace::Written:
+        return;
+    case InPlace::Failed:
+    case InPlace::Absent:
         throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+    case InPlace::OtherWay:
+        break;
     }
     const std::string temporary = path + ".tmp";
     if (zub::writeFileBytes(temporary, text_)) {
@@ -295,4 +307,23 @@ void TInterfaceWriter::Save(const std::string& path) const
     }
     ::unlink(temporary.c_str());
     throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+}
+
+std::string TInterfaceWriter::SaveInFolder(std::string_view dir, std::string_view name) const
+{
+    // The usual case, the file of exactly this name written over, needs no look at the
+    // folder first; any other finds the spelling the folder holds, as a look-up would.
+    const std::string exact = zub::joinPath(dir, name);
+    switch (replaceInPlace(exact, text_, /*mayCreate=*/false)) {
+    case InPlace::Written:
+        return exact;
+    case InPlace::Failed:
+        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {exact}));
+    case InPlace::OtherWay:
+    case InPlace::Absent:
+        break;
+    }
+    std::string path = zub::findFileNoCase(dir, name);
+    Save(path);
+    return path;
 }

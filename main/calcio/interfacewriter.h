@@ -73,6 +73,9 @@ public:
     /// Writes the collected lines into `path` whole or not at all; raises
     /// EInterfaceFileError when it cannot.
     void Save(const std::string& path) const;
+    /// `Save` into the file `name` of folder `dir` under the spelling the folder holds
+    /// (a file of exactly that name first; `name` when there is none). The path written.
+    std::string SaveInFolder(std::string_view dir, std::string_view name) const;
 
 private:
     /// The pieces as one line (line breaks inside them become blanks).

@@ -316,12 +316,12 @@ std::string InterfaceFilePath()
     return zub::findFileNoCase(WorkDir, InterfaceFileName);
 }
 
-void WriteInterfaceFile(TTable& table, TJointData& joint, const std::string& path)
+namespace {
+
+std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::string* path)
 {
-    if (joint.Framing == 2) {
-        WriteMomentInterfaceFile(table, joint, path);
-        return;
-    }
+    if (joint.Framing == 2)
+        return WriteMomentInterfaceFileTo(table, joint, path);
     TInterfaceWriter w(&table);
     const InterfaceConfig cfg = interfaceConfig(joint);
     w.WriteLine("; Zub Interface2 (for simple joints)");
@@ -358,16 +358,17 @@ void WriteInterfaceFile(TTable& table, TJointData& joint, const std::string& pat
     w.WriteValue("VSd1", fixed4(w.Column("vb1")));
     w.WriteValue("IsStructuralIntegrity", joint.IsStrucInt ? "1" : "0");
     w.WriteValue("F_Tie_Sd", fixed4(joint.F_Tie));
-    w.Save(path);
+    std::string written = SaveInterfaceFile(w, path);
     joint.IfConfig = cfg.config;
     joint.IfDoubleSided = cfg.doubleSided;
     joint.IfColumnEnd = cfg.columnEnd;
+    return written;
 }
 
-bool WriteInterfaceFileReported(TTable& table, TJointData& joint, const std::string& path)
+bool writeInterfaceFileReported(TTable& table, TJointData& joint, const std::string* path)
 {
     try {
-        WriteInterfaceFile(table, joint, path);
+        writeInterfaceFile(table, joint, path);
         return true;
     } catch (const EInterfaceFileError& e) {
         LangMessageDlg(LangText("Interface", "Caption"), e.what(), TMsgDlgType::mtError,
@@ -377,4 +378,26 @@ bool WriteInterfaceFileReported(TTable& table, TJointData& joint, const std::str
         ShowFixedMessage(e.what(), TMsgDlgType::mtError);
     }
     return false;
+}
+
+}  // namespace
+
+void WriteInterfaceFile(TTable& table, TJointData& joint, const std::string& path)
+{
+    writeInterfaceFile(table, joint, &path);
+}
+
+std::string WriteInterfaceFile(TTable& table, TJointData& joint)
+{
+    return writeInterfaceFile(table, joint, nullptr);
+}
+
+bool WriteInterfaceFileReported(TTable& table, TJointData& joint, const std::string& path)
+{
+    return writeInterfaceFileReported(table, joint, &path);
+}
+
+bool WriteInterfaceFileReported(TTable& table, TJointData& joint)
+{
+    return writeInterfaceFileReported(table, joint, nullptr);
 }

@@ -112,26 +112,44 @@ void writeGeneral(TInterfaceWriter& w, const TJointData& joint)
     w.WriteKeyLineIfPositive(177, "braced", "Code for frame bracing");
 }
 
-/// Record numbers of a member's dimensions and strengths.
+/// Record numbers of a member's dimensions and strengths, and the comments that name
+/// the member.
 struct MemberRecords {
     int h, b, tf, tw, radius, throat, fyWeb, fuWeb, fyFlange, fuFlange;
+    const char* height;
+    const char* width;
+    const char* flange;
+    const char* web;
+    const char* rolling;
 };
+
+constexpr MemberRecords kBeamRecords{20, 21, 22, 23, 24, 25, 30, 31, 32, 33,
+                                     "Height of the beam [mm]",
+                                     "Width of the beam [mm]",
+                                     "Thickness of the flange of the beam [mm]",
+                                     "Thickness of the web of the beam [mm]",
+                                     "rolling radius of the beam (hot rolled) [mm]"};
+constexpr MemberRecords kColumnRecords{34, 35, 36, 37, 38, 39, 44, 45, 46, 47,
+                                       "Height of the column [mm]",
+                                       "Width of the column [mm]",
+                                       "Thickness of the flange of the column [mm]",
+                                       "Thickness of the web of the column [mm]",
+                                       "rolling radius of the column (hot rolled) [mm]"};
 
 /// The dimensions and the strengths of the web (for tw) and of the first flange (for
 /// tf) of the beam or the column; `extraHeight` repeats the height under a second
 /// record (0: none).
-void writeMemberRecords(TInterfaceWriter& w, const TMember& m, const MemberRecords& r,
-                        const std::string& noun, int extraHeight)
+void writeMemberRecords(TInterfaceWriter& w, const TMember& m, const MemberRecords& r, int extraHeight)
 {
     const TMetal& mat = *m.Material;
-    w.WriteKeyLine(r.h, "Height of the " + noun + " [mm]", m.GetH());
+    w.WriteKeyLine(r.h, r.height, m.GetH());
     if (extraHeight > 0)
-        w.WriteKeyLine(extraHeight, "Height of the " + noun + " [mm]", m.GetH());
-    w.WriteKeyLine(r.b, "Width of the " + noun + " [mm]", m.GetB());
-    w.WriteKeyLine(r.tf, "Thickness of the flange of the " + noun + " [mm]", m.GetTf());
-    w.WriteKeyLine(r.tw, "Thickness of the web of the " + noun + " [mm]", m.GetTw());
+        w.WriteKeyLine(extraHeight, r.height, m.GetH());
+    w.WriteKeyLine(r.b, r.width, m.GetB());
+    w.WriteKeyLine(r.tf, r.flange, m.GetTf());
+    w.WriteKeyLine(r.tw, r.web, m.GetTw());
     if (m.proftyp == TMember::kRolled)
-        w.WriteKeyLine(r.radius, "rolling radius of the " + noun + " (hot rolled) [mm]", m.GetR1());
+        w.WriteKeyLine(r.radius, r.rolling, m.GetR1());
     else
         w.WriteKeyLine(r.throat, "throat thickness (welded) [mm]", m.GetA1());
     const char* fu = "        ultimate strength fu [N/mm2]";
@@ -150,7 +168,7 @@ void writeBeam(TInterfaceWriter& w, const TMember& beam)
     if (beam.L > 0.0)
         w.WriteKeyLine(19, "Length of the beam [mm]", beam.L);
     w.WriteKeyLineField(56, "al_deg_b", "Inclination of the beam [degree]");
-    writeMemberRecords(w, beam, {20, 21, 22, 23, 24, 25, 30, 31, 32, 33}, "beam", 270);
+    writeMemberRecords(w, beam, kBeamRecords, 270);
 }
 
 void writeColumn(TInterfaceWriter& w, const TMember& column)
@@ -160,7 +178,7 @@ void writeColumn(TInterfaceWriter& w, const TMember& column)
     w.WriteStarLine("Column=" + column.Caption + ",  " +
                     column.Material->GetOutputName(OutputLanguageCode()));
     w.WriteKeyLine(220, "Code for axis (0=none 1=strong axis 2=weak axis", column.strong ? 1 : 2);
-    writeMemberRecords(w, column, {34, 35, 36, 37, 38, 39, 44, 45, 46, 47}, "column", 0);
+    writeMemberRecords(w, column, kColumnRecords, 0);
     w.WriteKeyLineField(48, "e_c", "dist. between upper beam flange - end of column");
 }
 
@@ -179,10 +197,13 @@ void writeEndPlate(TInterfaceWriter& w, const TPlate& ep)
     const TBoltData& bolts = *ep.Bolts;
     w.WriteKeyLine(55, "horizontal distance bolt - edge of endplate", bolts.p2[0]);
     // Records 57 to 66: the edge distance e1 and the pitches p11 to p19 of the rows.
-    for (int k = 0; k < bolts.n1 && k < 10; ++k) {
-        const std::string name = k == 0 ? "e1" : "p1" + std::to_string(k);
-        w.WriteKeyLine(57 + k, "vertical pitches of bolts " + name, bolts.p1[k]);
-    }
+    static constexpr const char* kPitches[] = {
+        "vertical pitches of bolts e1",  "vertical pitches of bolts p11", "vertical pitches of bolts p12",
+        "vertical pitches of bolts p13", "vertical pitches of bolts p14", "vertical pitches of bolts p15",
+        "vertical pitches of bolts p16", "vertical pitches of bolts p17", "vertical pitches of bolts p18",
+        "vertical pitches of bolts p19"};
+    for (int k = 0; k < bolts.n1 && k < 10; ++k)
+        w.WriteKeyLine(57 + k, kPitches[k], bolts.p1[k]);
 }
 
 void writeWelds(TInterfaceWriter& w)
@@ -327,7 +348,7 @@ void writeSafetyFactors(TInterfaceWriter& w)
 
 }  // namespace
 
-void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path)
+std::string WriteMomentInterfaceFileTo(TTable& table, TJointData& joint, const std::string* path)
 {
     TInterfaceWriter w(&table);
     writeHeader(w, joint);
@@ -350,5 +371,10 @@ void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::strin
     }
     writeHaunch(w, *joint.hb);
     writeSafetyFactors(w);
-    w.Save(path);
+    return SaveInterfaceFile(w, path);
+}
+
+void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path)
+{
+    WriteMomentInterfaceFileTo(table, joint, &path);
 }

@@ -3,6 +3,7 @@
 #include "interfacewriter.h"
 
 #include "material.h"
+#include "mylib.h"
 
 #include <QDate>
 #include <QLocale>
@@ -50,4 +51,13 @@ double PartFy(const TMetal& material, int part, double t)
 double PartFu(const TMetal& material, int part, double t)
 {
     return material.IsUserMaterial ? material.GetFu(part) : material.GetFuForThickness(part, t);
+}
+
+std::string SaveInterfaceFile(const TInterfaceWriter& w, const std::string* path)
+{
+    if (path) {
+        w.Save(*path);
+        return *path;
+    }
+    return w.SaveInFolder(WorkDir, InterfaceFileName);
 }

@@ -4,7 +4,16 @@
 
 #include <string>
 
+class TInterfaceWriter;
+class TJointData;
 class TMetal;
+class TTable;
+
+/// Saves the collected file into `path`, or, where `path` is null, into the working
+/// folder's data file under the spelling the folder holds. The path written.
+std::string SaveInterfaceFile(const TInterfaceWriter& w, const std::string* path);
+/// `WriteMomentInterfaceFile` into `path` or, where it is null, as `SaveInterfaceFile`.
+std::string WriteMomentInterfaceFileTo(TTable& table, TJointData& joint, const std::string* path);
 
 /// The current date and time in the locale's short formats, two blanks between them
 /// (one reading of the clock for both).

@@ -6,10 +6,34 @@
 #include <shapefil.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+
+namespace {
+
+/// FNV-1a of the name in capitals.
+std::uint32_t foldedHash(std::string_view name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        hash = (hash ^ u) * 16777619u;
+    }
+    return hash;
+}
+
+}  // namespace
 
 TLibraryTable::TLibraryTable(std::vector<std::string> indexColumns)
     : indexColumns_(std::move(indexColumns))
 {
+    changed();
+}
+
+void TLibraryTable::changed()
+{
+    static std::atomic<std::uint64_t> last{0};
+    generation_ = ++last;
 }
 
 bool TLibraryTable::Open(const std::string& path)
@@ -28,6 +52,19 @@ bool TLibraryTable::Open(const std::string& path)
         DBFGetFieldInfo(dbf, f, name, nullptr, nullptr);
         names_.emplace_back(name);
         types[static_cast<size_t>(f)] = DBFGetNativeFieldType(dbf, f);
+    }
+    columns_.assign(std::bit_ceil(2 * names_.size() + 1), ColumnSlot{});
+    for (size_t f = 0; f < names_.size(); ++f) {
+        const std::uint32_t hash = foldedHash(names_[f]);
+        for (size_t i = hash & (columns_.size() - 1);; i = (i + 1) & (columns_.size() - 1)) {
+            ColumnSlot& slot = columns_[i];
+            if (slot.column < 0) {
+                slot = {hash, static_cast<int>(f)};
+                break;
+            }
+            if (slot.hash == hash && zub::equalsNoCase(names_[static_cast<size_t>(slot.column)], names_[f]))
+                break;  // the first column of the name keeps it
+        }
     }
     for (int r = 0; r < records; ++r) {
         if (DBFIsRecordDeleted(dbf, r))
@@ -66,13 +103,16 @@ bool TLibraryTable::Open(const std::string& path)
     for (const auto& c : indexColumns_)
         AddIndex(c);
     position_ = 0;
+    changed();
     return true;
 }
 
 void TLibraryTable::Close()
 {
+    changed();
     active_ = false;
     names_.clear();
+    columns_.clear();
     rows_.clear();
     indexes_.clear();
     activeOrder_ = nullptr;
@@ -83,10 +123,17 @@ void TLibraryTable::Close()
 
 int TLibraryTable::column(std::string_view name) const
 {
-    for (size_t i = 0; i < names_.size(); ++i)
-        if (zub::equalsNoCase(names_[i], name))
-            return static_cast<int>(i);
-    return -1;
+    if (columns_.empty())
+        return -1;
+    const std::uint32_t hash = foldedHash(name);
+    const size_t mask = columns_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const ColumnSlot& slot = columns_[i];
+        if (slot.column < 0)
+            return -1;
+        if (slot.hash == hash && zub::equalsNoCase(names_[static_cast<size_t>(slot.column)], name))
+            return slot.column;
+    }
 }
 
 bool TLibraryTable::HasField(std::string_view name) const { return column(name) >= 0; }
@@ -104,6 +151,10 @@ bool TLibraryTable::NoCaseLess::operator()(std::string_view a, std::string_view 
 
 bool TLibraryTable::SetIndexName(const std::string& name)
 {
+    if (name == index_) {  // the rows' order stays as it is
+        position_ = 0;
+        return true;
+    }
     if (!name.empty() && indexes_.find(std::string_view(name)) == indexes_.end())
         return false;
     index_ = name;
@@ -131,6 +182,7 @@ std::vector<std::string> TLibraryTable::IndexNames() const
 
 void TLibraryTable::DeleteIndex(const std::string& name)
 {
+    changed();
     indexes_.erase(zub::toUpperAscii(name));
     activeOrder_ = nullptr;
     if (zub::equalsNoCase(index_, name))
@@ -152,6 +204,7 @@ bool TLibraryTable::AddIndex(const std::string& columnName)
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
     indexes_[zub::toUpperAscii(columnName)] = std::move(order);
     activeOrder_ = nullptr;
+    changed();
     return true;
 }
 

@@ -4,6 +4,7 @@
 // equal keys in file order). The table is read-only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ public:
     const std::string& FileName() const { return path_; }
 
     int RecordCount() const { return static_cast<int>(rows_.size()); }
+    /// Changes whenever the rows or the indexes may have changed (open, close, an index
+    /// added or deleted); no other table ever has it, except a copy until either
+    /// changes. What was read from a table holds while its generation stays.
+    std::uint64_t Generation() const { return generation_; }
     bool HasField(std::string_view name) const;
 
     // Indexes.
@@ -72,6 +77,14 @@ private:
         bool operator()(std::string_view a, std::string_view b) const noexcept;
     };
     std::map<std::string, std::vector<int>, NoCaseLess> indexes_;  // by upper-case column name
+    // Column numbers by name without regard to case, the first column of a name where
+    // two share it: open addressing on the folded name's hash, since a row's values are
+    // read by name many times for every joint written.
+    struct ColumnSlot {
+        std::uint32_t hash = 0;
+        int column = -1;
+    };
+    std::vector<ColumnSlot> columns_;
     std::vector<int> fileOrder_;
     std::string index_;  // active index, as set
     // The rows in the order of the active index, found at the first read after the index
@@ -79,4 +92,6 @@ private:
     mutable const std::vector<int>* activeOrder_ = nullptr;
     mutable const TLibraryTable* orderOwner_ = nullptr;
     int position_ = 0;   // in the active order
+    std::uint64_t generation_ = 0;
+    void changed();
 };

@@ -8,6 +8,11 @@
 #include "common/ini.h"
 #include "common/numtext.h"
 
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <string_view>
+
 TMetal::TMetal(int kind) : MaterialKind(kind) {}
 
 void TMetal::Assign(const TJointComponent& source)
@@ -88,8 +93,33 @@ double TMetal::GetFu(int part) const
 double TMetal::strengthForThickness(int part, double t, const char* column) const
 {
     double result = -1.0;
-    const std::string key = zub::toUpperAscii(RemoveBlanks(GetMaterialName(part)));
+    // The name without blanks, in capitals: the table's key, built in one pass.
+    static const std::string kNoName;
+    const std::string& name = IsUserMaterial ? UserName : validPart(part) ? PartNames[part] : kNoName;
+    std::string key;
+    key.reserve(name.size());
+    for (char c : name)
+        if (c != ' ')
+            key += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     TLibraryTable& table = DM().Material;
+    // Interface files ask for the same few grades and thicknesses at every calculation;
+    // a strength found stays valid as long as the table is the one it was read from.
+    struct Remembered {
+        std::uint64_t generation = 0;
+        std::string key;
+        double t = 0.0;
+        std::string_view column;
+        double strength = 0.0;
+    };
+    static std::mutex guard;
+    static std::array<Remembered, 16> remembered;
+    static std::size_t next = 0;
+    {
+        const std::lock_guard lock(guard);
+        for (const Remembered& r : remembered)
+            if (r.generation == table.Generation() && r.column == std::string_view(column) && r.t == t && r.key == key)
+                return r.strength;
+    }
     // The material's row by its index (a look-up, not a walk through the table); the
     // first row of that key in the index's order either way.
     const bool indexed = table.SetIndexName("Seek1");
@@ -115,6 +145,9 @@ double TMetal::strengthForThickness(int part, double t, const char* column) cons
                          TMsgDlgType::mtError);
         return -1.0;
     }
+    const std::lock_guard lock(guard);
+    remembered[next] = {table.Generation(), std::move(key), t, column, result};
+    next = (next + 1) % remembered.size();
     return result;
 }
 

@@ -43,7 +43,7 @@ bool operator==(const TFieldDef& a, const TFieldDef& b);
 
 /// One column of the current record. A field that was never written is null and reads
 /// as 0, false or an empty text.
-class TField {
+class alignas(64) TField {
 public:
     TField(class TTable& table, TFieldDef def);
 
@@ -79,11 +79,13 @@ private:
     void setText(std::string value);
     [[noreturn]] void refuse(const std::string& what) const;
 
+    // The value and the name (a short one is held in place) share the object's first
+    // cache line: finding a field by name and reading its value then touch one line.
     TTable& table_;
-    TFieldDef def_;
     Kind kind_ = Kind::Null;
     long long int_ = 0;
     double real_ = 0.0;
+    TFieldDef def_;
     std::string text_;
     bool modified_ = false;
 };

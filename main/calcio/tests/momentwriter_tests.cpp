@@ -444,6 +444,47 @@ TEST(MomentWriter, OlderFileOfAnyShapeIsReplacedByExactlyTheNewText)
     EXPECT_EQ(calciotest::fileLines(target), std::vector<std::string>{"target"});
 }
 
+TEST(MomentWriter, WorkingFolderFileIsWrittenUnderTheSpellingTheFolderHolds)
+{
+    CalcEnv env;
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    env.store(j);
+    namespace fs = std::filesystem;
+    const std::string exact = env.work.file("Input.dat");
+    const std::string other = env.work.file("INPUT.DAT");
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;  // files of the folder before the write
+        std::string written;              // the one that must hold the joint after it
+    };
+    const Case cases[] = {
+        {"none", {}, exact},
+        {"exact", {exact}, exact},
+        {"other spelling", {other}, other},
+        {"both", {other, exact}, exact},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(exact);
+        fs::remove(other);
+        for (const auto& p : c.before)
+            modeltest::writeText(p, "old\n");
+        EXPECT_EQ(WriteInterfaceFile(env.table, j), c.written);
+        EXPECT_GT(calciotest::fileLines(c.written).size(), 50u);
+        for (const auto& p : c.before) {
+            if (p != c.written) {
+                EXPECT_EQ(calciotest::fileLines(p), std::vector<std::string>{"old"});
+            }
+        }
+    }
+    // A directory of the name: the writer's error, never a file written elsewhere.
+    fs::remove(exact);
+    fs::remove(other);
+    fs::create_directory(exact);
+    EXPECT_THROW(WriteInterfaceFile(env.table, j), EInterfaceFileError);
+}
+
 TEST(MomentWriter, UserTextsCannotStartALineOfTheirOwn)
 {
     CalcEnv env;

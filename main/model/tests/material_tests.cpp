@@ -1,5 +1,8 @@
 #include "material.h"
 
+#include "datmodul.h"
+#include "olddbf.h"
+
 #include "common/ini.h"
 #include "table.h"
 #include "tempdir.h"
@@ -61,6 +64,28 @@ TEST_F(MaterialTest, StrengthsByThicknessAcrossTheRanges)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.last(), "Internal in MATERIAL.DBF (238) - No strength specified for t=260mm.");
     EXPECT_EQ(messages.shown[0].type, TMsgDlgType::mtError);
+}
+
+TEST_F(MaterialTest, StrengthsFollowTheMaterialTableThatIsOpen)
+{
+    // A strength by thickness is remembered between calls; another table opened under
+    // the same name must give its own strengths, and the delivered one its own again.
+    TMetal steel;
+    steel.SetMaterialName(0, "S 355");
+    EXPECT_DOUBLE_EQ(steel.GetFyForThickness(0, 10), 355);
+    EXPECT_DOUBLE_EQ(steel.GetFuForThickness(0, 10), 470);  // EN 10025-2, 3 < t <= 100
+
+    const std::string other = folder.file("Material.dbf");
+    olddbf::writeDbf(other,
+                     {{"Seek1", FTString, 20, 0}, {"T_1", FTDouble, 8, 2},
+                      {"fy_1", FTDouble, 8, 2}, {"fu_1", FTDouble, 8, 2}},
+                     {{{"Seek1", "S355"}, {"T_1", 300.0}, {"fy_1", 111.0}, {"fu_1", 222.0}}});
+    ASSERT_TRUE(DM().Material.Open(other));
+    EXPECT_DOUBLE_EQ(steel.GetFyForThickness(0, 10), 111);
+    EXPECT_DOUBLE_EQ(steel.GetFuForThickness(0, 10), 222);
+
+    OpenDeliveredTables();
+    EXPECT_DOUBLE_EQ(steel.GetFyForThickness(0, 10), 355);
 }
 
 TEST_F(MaterialTest, NamesStrengthsAndUserMaterial)

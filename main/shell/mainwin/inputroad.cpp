@@ -134,7 +134,7 @@ bool TInputRoad::calculate()
         return false;  // the check window said why
     // A data file that was not written is never calculated: an older one would give
     // results that are not this joint's.
-    if (!WriteInterfaceFileReported(table_, current_, InterfaceFilePath()))
+    if (!WriteInterfaceFileReported(table_, current_))
         return false;
     ResultsAvailable = RunCalculation(current_);
     if (!ResultsAvailable) {
