@@ -88,7 +88,7 @@ void WriteValueLine(int level, std::string_view key, std::string_view symbol,
 void WriteResultLine(int level, std::string_view key, std::string_view captionKey,
                      const zub::IniFile& results)
 {
-    const std::string* found = results.find(CurrentSection, key);
+    const auto found = results.find(CurrentSection, key);
     if (!found || *found == "error")
         return;
     // A tab for each level below the first, up to nine.
