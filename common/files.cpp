@@ -288,11 +288,7 @@ std::string parentDir(std::string_view path)
     return p.substr(0, slash);
 }
 
-namespace {
-
-// Whether the live scope's listing holds `path` as a plain file: one that needs no stat
-// before it is read.
-bool knownPlainFile(const std::string& path)
+bool listedAsPlainFile(const std::string& path)
 {
     const Listing* listing = knownListing(parentDir(path));
     if (!listing)
@@ -301,6 +297,8 @@ bool knownPlainFile(const std::string& path)
     return std::any_of(listing->begin(), listing->end(),
                        [&](const Entry& e) { return e.kind == Entry::File && e.name == name; });
 }
+
+namespace {
 
 // Reads the plain file open on fd to its end (a short read ends it) and closes it; what
 // is read is kept by the live scope as `readFileBytes` keeps it.
@@ -340,7 +338,7 @@ bool readFileBytes(const std::string& path, std::string& bytes)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    if (knownPlainFile(path))
+    if (listedAsPlainFile(path))
         return readPlainFile(fd, path, bytes);
     struct stat st{};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {

@@ -246,15 +246,27 @@ void IniFile::dropped(const Line& l)
     unused_ += l.key.size + l.value.size;
 }
 
+std::ptrdiff_t IniFile::sectionAt(std::string_view name) const
+{
+    // No two sections share a name, whatever its case: one spelled exactly so is the one.
+    const std::size_t last = lastFound_.at.load(std::memory_order_relaxed);
+    if (last < sections_.size() && sections_[last].name == name)
+        return static_cast<std::ptrdiff_t>(last);
+    const auto at = findIn(sectionIndex_, sections_, name, nameHash(name), sectionName<Section>);
+    if (at >= 0)
+        lastFound_.at.store(static_cast<std::size_t>(at), std::memory_order_relaxed);
+    return at;
+}
+
 IniFile::Section* IniFile::findSection(std::string_view name)
 {
-    const auto at = findIn(sectionIndex_, sections_, name, nameHash(name), sectionName<Section>);
+    const auto at = sectionAt(name);
     return at < 0 ? nullptr : &sections_[static_cast<std::size_t>(at)];
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const
 {
-    const auto at = findIn(sectionIndex_, sections_, name, nameHash(name), sectionName<Section>);
+    const auto at = sectionAt(name);
     return at < 0 ? nullptr : &sections_[static_cast<std::size_t>(at)];
 }
 

@@ -8,6 +8,7 @@
 // that occurs twice reads as its first occurrence, as the Windows profile functions do.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -116,8 +117,23 @@ private:
     void compact();
     void dropped(const Line& l);
 
+    std::ptrdiff_t sectionAt(std::string_view name) const;
+
     std::vector<std::string> header_;
     static constexpr std::size_t NoSection = static_cast<std::size_t>(-1);
+    // The section a look-up found last: texts are mostly read section by section, and
+    // that one is tried first. Readers on several threads at once may each set it.
+    struct LastFound {
+        mutable std::atomic<std::size_t> at{NoSection};
+        LastFound() = default;
+        LastFound(const LastFound&) {}
+        LastFound& operator=(const LastFound&)
+        {
+            at.store(NoSection, std::memory_order_relaxed);
+            return *this;
+        }
+    };
+    LastFound lastFound_;
 
     std::vector<Section> sections_;
     NameIndex sectionIndex_;
