@@ -91,20 +91,30 @@ void rebuild(Index& index, const std::vector<Entry>& entries, std::size_t named,
 }
 
 // Keeps the index current after entry `pos` was appended (`named` entries with a name
-// now); a name held already keeps its first entry.
+// now); a name held already keeps its first entry. `fresh`: the caller knows that no
+// earlier entry has the name.
 template <class Index, class Entry, class NameOf>
 void appended(Index& index, const std::vector<Entry>& entries, std::size_t pos, std::size_t named,
-              const NameOf& nameOf)
+              bool fresh, const NameOf& nameOf)
 {
     const Entry& e = entries[pos];
     const std::optional<std::string_view> n = nameOf(e);
     if (!n || (index.cells.empty() && named < IndexFrom))
         return;
-    if (index.cells.empty() || (index.used + 1) * 2 > index.cells.size()) {
+    if (index.cells.empty()) {
         rebuild(index, entries, named, nameOf);
         return;
     }
-    if (findIn(index, entries, *n, e.hash, nameOf) < 0)
+    if ((index.used + 1) * 2 > index.cells.size()) {
+        // Twice the room: the names held are entered again by their hashes alone.
+        const std::vector<std::uint32_t> held = std::move(index.cells);
+        index.cells.assign(held.size() * 2, 0);
+        index.used = 0;
+        for (const std::uint32_t slot : held)
+            if (slot != 0)
+                enter(index, entries[slot - 1].hash, slot - 1);
+    }
+    if (fresh || findIn(index, entries, *n, e.hash, nameOf) < 0)
         enter(index, e.hash, pos);
 }
 
@@ -201,7 +211,7 @@ void IniFile::parseOwnText()
         const auto eq = line.find('=');
         if (line.empty() || line.front() == ';' || eq == std::string_view::npos) {
             if (!line.empty())
-                addLine(*current, true, 0, span(line), {}, {});
+                addLine(*current, true, 0, span(line), {}, {}, false);
             continue;
         }
         // The raw line keeps blanks after the value; only its line end is gone.
@@ -209,25 +219,27 @@ void IniFile::parseOwnText()
         rawValue.remove_prefix(std::min(rawValue.find_first_not_of(" \t"), rawValue.size()));
         const std::string_view key = trim(line.substr(0, eq));
         const std::string_view value = trim(line.substr(eq + 1));
-        addLine(*current, false, nameHash(key), span(key), span(value), span(rawValue));
+        addLine(*current, false, nameHash(key), span(key), span(value), span(rawValue), false);
     }
 }
 
 IniFile::Section& IniFile::addSection(std::string_view name, std::uint32_t hash)
 {
     sections_.push_back(Section{hash, std::string(name), {}, {}, 0});
-    appended(sectionIndex_, sections_, sections_.size() - 1, sections_.size(), sectionName<Section>);
+    // Only a name not held yet is added.
+    appended(sectionIndex_, sections_, sections_.size() - 1, sections_.size(), true, sectionName<Section>);
     return sections_.back();
 }
 
-void IniFile::addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail)
+void IniFile::addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail,
+                      bool fresh)
 {
     if (!comment)
         ++s.keyLines;
     if (s.lines.capacity() == s.lines.size())
         s.lines.reserve(std::max<std::size_t>(IndexFrom, s.lines.size() * 2));
     s.lines.push_back(Line{hash, comment, key, value, tail});
-    appended(s.keys, s.lines, s.lines.size() - 1, s.keyLines, keyNames(text_));
+    appended(s.keys, s.lines, s.lines.size() - 1, s.keyLines, fresh, keyNames(text_));
 }
 
 IniFile::Span IniFile::keep(std::string_view text)
@@ -372,7 +384,7 @@ IniFile::Line& IniFile::lineToSet(std::string_view section, std::string_view key
     if (line >= 0)
         return s.lines[static_cast<std::size_t>(line)];
     const Span k = keep(key);
-    addLine(s, false, keyHash, k, {k.at + k.size, 0}, {});
+    addLine(s, false, keyHash, k, {k.at + k.size, 0}, {}, true);
     return s.lines.back();
 }
 

@@ -111,7 +111,8 @@ private:
     const Section* findSection(std::string_view name) const;
     const Line* findKey(const Section& s, std::string_view key) const;
     Section& addSection(std::string_view name, std::uint32_t hash);
-    void addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail);
+    void addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail,
+                 bool fresh);
     Line& lineToSet(std::string_view section, std::string_view key);
     Span keep(std::string_view text);
     void compact();
