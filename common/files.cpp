@@ -7,10 +7,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <system_error>
 
 #include <dirent.h>
@@ -58,37 +56,12 @@ struct Entry {
 };
 using Listing = std::vector<Entry>;
 
-// What a stat of a folder tells of its entries: the folder itself, and when its entries
-// last changed (a file made, removed or renamed in it sets both times).
-struct FolderStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    timespec modified{};
-    timespec changed{};
-    bool operator==(const FolderStamp& o) const
-    {
-        return device == o.device && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
-               changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-// A folder as the live scope found it: its stamp, and whether its listing may serve
-// the next scope. It may when the listing came from the folder's own record of every
-// entry's type (no link, nothing asked with a stat), the stamp was older than a clock
-// tick of the file system and no helper changed the folder's entries meanwhile.
-struct FolderState {
-    FolderStamp stamp;
-    bool lasting = false;
-};
-
 // The state of the live scope: the folders' listings, and the files read or written
 // through these helpers meanwhile (by path), so that a file read twice in one call
 // comes from the disk once. A name once prepared for writing or removed is no longer
 // kept from a read: it may be written by other means than these helpers.
 struct Scope {
     std::map<std::string, Listing> listings;
-    std::map<std::string, FolderState> folders;
     std::map<std::string, std::string> contents;
     std::vector<std::string> changedNames;  // lower case
     std::uint64_t serial = 0;
@@ -97,65 +70,6 @@ struct Scope {
 // are loaded and unloaded at run time.
 thread_local Scope* scope = nullptr;
 std::atomic<std::uint64_t> scopeSerials{0};
-
-// Listings that outlast their scope, by folder, for the next scope to take while the
-// folder's stamp stays the same: a calculation is mostly run again in the folder of the
-// last one, and listing it anew costs four calls of the system where one stat tells
-// whether anything changed. Few folders are kept.
-struct SavedListing {
-    FolderStamp stamp;
-    Listing entries;
-};
-std::mutex savedMutex;
-std::map<std::string, SavedListing> savedListings;
-constexpr std::size_t SavedFolders = 8;
-
-// How much older than now a folder's stamp must be for its listing to last: more than
-// a tick of the clock that stamps files (a change within the same tick as the stamp
-// would not change it). File systems that stamp whole seconds only (no nanoseconds)
-// never keep a listing.
-constexpr long long SettledNanoseconds = 50'000'000;
-
-FolderStamp stampOf(const struct stat& st)
-{
-    return {st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
-}
-
-bool settled(const FolderStamp& stamp)
-{
-    if (stamp.modified.tv_nsec == 0 || stamp.changed.tv_nsec == 0)
-        return false;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; };
-    return ns(now) - ns(stamp.modified) > SettledNanoseconds && ns(now) - ns(stamp.changed) > SettledNanoseconds;
-}
-
-// The saved listing of `key` when the folder's stamp is still `stamp`.
-bool takeSaved(const std::string& key, const FolderStamp& stamp, Listing& entries)
-{
-    const std::lock_guard lock(savedMutex);
-    const auto it = savedListings.find(key);
-    if (it == savedListings.end() || !(it->second.stamp == stamp))
-        return false;
-    entries = it->second.entries;
-    return true;
-}
-
-// Keeps the listings of the ending scope that may last; drops the others.
-void saveListings(const Scope& s)
-{
-    const std::lock_guard lock(savedMutex);
-    for (const auto& [key, state] : s.folders) {
-        if (!state.lasting) {
-            savedListings.erase(key);
-            continue;
-        }
-        if (savedListings.size() >= SavedFolders && !savedListings.contains(key))
-            savedListings.clear();
-        savedListings[key] = {state.stamp, s.listings.at(key)};
-    }
-}
 
 std::string folderKey(std::string_view dir)
 {
@@ -172,15 +86,13 @@ std::string_view baseName(std::string_view path)
 }
 
 // The entries of dir in one pass of getdents64; only entries whose type the folder
-// does not tell, and links, are asked with a stat. `typed`: no entry needed one.
-Listing listFolder(const std::string& dir, bool& typed)
+// does not tell, and links, are asked with a stat.
+Listing listFolder(const std::string& dir)
 {
     Listing entries;
-    typed = false;
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return entries;
-    typed = true;
     alignas(8) char buffer[32768];
     for (ssize_t n; (n = ::getdents64(fd, buffer, sizeof buffer)) > 0;) {
         for (ssize_t at = 0; at < n;) {
@@ -191,7 +103,6 @@ Listing listFolder(const std::string& dir, bool& typed)
                 continue;
             Entry::Kind kind = d->d_type == DT_REG ? Entry::File : Entry::Other;
             if (d->d_type == DT_UNKNOWN || d->d_type == DT_LNK) {
-                typed = false;
                 struct stat st{};
                 if (::fstatat(fd, d->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
                     kind = d->d_type == DT_LNK ? Entry::LinkFile : Entry::File;
@@ -211,34 +122,10 @@ Listing* listingOf(std::string_view dir)
     std::string key = folderKey(dir);
     auto it = scope->listings.find(key);
     if (it == scope->listings.end()) {
-        FolderState state;
-        Listing listing;
-        struct stat st{};
-        const bool stamped = ::stat(key.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        if (stamped)
-            state.stamp = stampOf(st);
-        if (stamped && takeSaved(key, state.stamp, listing)) {
-            state.lasting = true;
-        } else {
-            bool typed = false;
-            listing = listFolder(key, typed);
-            state.lasting = stamped && typed && settled(state.stamp);
-        }
-        scope->folders.emplace(key, state);
+        Listing listing = listFolder(key);
         it = scope->listings.emplace(std::move(key), std::move(listing)).first;
     }
     return &it->second;
-}
-
-// A helper made, removed or replaced an entry of dir: its listing is the live scope's
-// alone.
-void entriesChange(std::string_view dir)
-{
-    if (!scope)
-        return;
-    const auto it = scope->folders.find(folderKey(dir));
-    if (it != scope->folders.end())
-        it->second.lasting = false;
 }
 
 // The listing of dir when the live scope has read it already (none is read here).
@@ -303,7 +190,6 @@ FolderListingScope::FolderListingScope() : outer_(scope == nullptr)
 FolderListingScope::~FolderListingScope()
 {
     if (outer_) {
-        saveListings(*scope);
         delete scope;
         scope = nullptr;
     }
@@ -351,7 +237,6 @@ void removeFileNoCase(std::string_view dir, std::string_view name)
             if (!e.found() || !equalsNoCase(e.name, name))
                 return false;
             ::unlink((folderKey(dir) + "/" + e.name).c_str());
-            entriesChange(dir);
             return true;
         });
         return;
@@ -377,13 +262,10 @@ std::string pathForNewFile(std::string_view dir, std::string_view name)
             if (!e.found() || !equalsNoCase(e.name, name))
                 return false;
             ::unlink((folderKey(dir) + "/" + e.name).c_str());
-            entriesChange(dir);
             return true;
         });
-        if (!kept) {
+        if (!kept)
             listing->push_back({std::string(name), Entry::Prepared});
-            entriesChange(dir);
-        }
         return joinPath(dir, name);
     }
     for (const auto& p : caseVariants(dir, name))
@@ -533,16 +415,12 @@ int openForRewrite(const std::string& path)
             fd = -1;
         }
     }
-    const bool inPlace = fd >= 0;
     if (fd < 0) {
         ::unlink(path.c_str());
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     }
     if (Listing* listing = knownListing(parentDir(path))) {
         const auto e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });
-        // Only a plain file written over where it stood leaves the folder as it was.
-        if (e == listing->end() || e->kind != Entry::File || !inPlace)
-            entriesChange(parentDir(path));
         if (e != listing->end())
             e->kind = fd >= 0 ? Entry::File : Entry::Prepared;
         else if (fd >= 0)

@@ -6,14 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
 #include <optional>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 namespace fs = std::filesystem;
 using namespace zub;
@@ -207,55 +205,6 @@ TEST(Files, AScopeReadsAFileOnceUntilItsNameIsWritten)
         const FolderListingScope scope;
         EXPECT_EQ(fs::path(findFileNoCase(d.str(), "link.DAT")).filename(), "Link.dat");
     }
-}
-
-// A folder listed in one scope may serve the next while it stays unchanged; whatever
-// changes its entries in between, however soon, is seen by the next scope.
-TEST(Files, AListingOutlastsItsScopeOnlyWhileTheFolderIsUnchanged)
-{
-    TempDir d;
-    writeFile(d.path / "Results1.out", "old");
-    writeFile(d.path / "gone.txt", "x");
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
-    const auto found = [&](const char* name) {
-        const FolderListingScope scope;
-        return fs::path(findFileNoCase(d.str(), name)).filename().string();
-    };
-    settle();
-    EXPECT_EQ(found("RESULTS1.OUT"), "Results1.out");
-    EXPECT_EQ(found("results1.out"), "Results1.out");
-    // Made, removed and renamed behind the helpers' back right after a scope.
-    writeFile(d.path / "RESULTS1.OUT", "stale");
-    {
-        const FolderListingScope scope;
-        EXPECT_EQ(fs::path(pathForNewFile(d.str(), "results1.out")).filename(), "results1.out");
-    }
-    EXPECT_FALSE(fs::exists(d.path / "Results1.out"));
-    EXPECT_FALSE(fs::exists(d.path / "RESULTS1.OUT"));
-    settle();
-    EXPECT_EQ(found("GONE.TXT"), "gone.txt");
-    fs::remove(d.path / "gone.txt");
-    EXPECT_EQ(found("GONE.TXT"), "GONE.TXT");  // no such file: the name as asked
-    settle();
-    writeFile(d.path / "note.out", "x");
-    EXPECT_EQ(found("NOTE.OUT"), "note.out");
-    fs::rename(d.path / "note.out", d.path / "Note.Out");
-    EXPECT_EQ(found("NOTE.OUT"), "Note.Out");
-    // A link made in place of a listed file is replaced, never written through.
-    settle();
-    EXPECT_EQ(found("Note.Out"), "Note.Out");
-    const fs::path target = d.path / "target.txt";
-    writeFile(target, "keep me");
-    fs::remove(d.path / "Note.Out");
-    fs::create_symlink(target, d.path / "Note.Out");
-    {
-        const FolderListingScope scope;
-        ASSERT_TRUE(writeFileBytes(pathForNewFile(d.str(), "Note.Out"), "mine"));
-    }
-    EXPECT_FALSE(fs::is_symlink(d.path / "Note.Out"));
-    std::string got;
-    ASSERT_TRUE(readFileBytes(target.string(), got));
-    EXPECT_EQ(got, "keep me");
 }
 
 // A file of a folder that the scope has listed is read without asking its size first:
