@@ -78,7 +78,7 @@ void WriteCheckHeading(const char* section, const char* key)
 void WriteValueLine(int level, std::string_view key, std::string_view symbol,
                     std::string_view unit, double value)
 {
-    const std::string caption = OlfText(CurrentSection, key);
+    const std::string& caption = OlfText(CurrentSection, key);
     if (value == -1.0)
         NoteLine(level, {"#t", caption, "#t", symbol});
     else

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <ctime>
+#include <deque>
 #include <map>
 #include <unordered_map>
 
@@ -39,15 +40,19 @@ struct IdHash {
 unsigned long long loadGeneration = 0;
 // The file that `LoadOutputTexts` returned last: texts are remembered only from it.
 const zub::IniFile* lastLoaded = nullptr;
+// Texts looked up in another file (or none), held until the next file is loaded so
+// that callers may keep a reference as they do for remembered ones.
+std::deque<std::string> looseTexts;
 
 std::string lookupInFile(std::string_view Section, std::string_view Key, std::string_view fallbackKey);
 
-std::string lookup(std::string_view Section, std::string_view Key, std::string_view fallbackKey)
+const std::string& lookup(std::string_view Section, std::string_view Key, std::string_view fallbackKey)
 {
+    static const std::string none;
     if (Key.empty())
-        return {};
+        return none;
     if (OutputTexts != lastLoaded || !OutputTexts)
-        return lookupInFile(Section, Key, fallbackKey);
+        return looseTexts.emplace_back(lookupInFile(Section, Key, fallbackKey));
     // A note asks for the same texts many times: each is looked up in the file once
     // while the file, its language and its contents stay the same.
     static const zub::IniFile* memoFile = nullptr;
@@ -108,6 +113,7 @@ const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std
     // The folder is searched for the name's spelling once; the spelling found is kept
     // while that file exists.
     static std::map<std::string, std::string> spelling;
+    looseTexts.clear();
     const std::string wanted = zub::joinPath(languageFolder, language + ".olf");
     // One look at the file tells whether it is there, its size and its time.
     struct stat st{};
@@ -134,12 +140,12 @@ const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std
     return lastLoaded = &entry.ini;
 }
 
-std::string OlfText(std::string_view Section, std::string_view Key)
+const std::string& OlfText(std::string_view Section, std::string_view Key)
 {
     return lookup(Section, Key, "OlfErrorText");
 }
 
-std::string OlfScreenText(std::string_view Section, std::string_view Key)
+const std::string& OlfScreenText(std::string_view Section, std::string_view Key)
 {
     return lookup(Section, Key, "OlfScreenErrorText");
 }
