@@ -44,6 +44,54 @@ std::optional<std::uint64_t> roundOff(std::uint64_t m, int k)
 /// Room for a record's number, the longest ("-1.2345679E+308", "-99999999.99") with a margin.
 using NumberText = std::array<char, 48>;
 
+/// `hundredths` / 100 written at the end of `text` with two decimals; rounded to
+/// nothing, the number shows no sign.
+std::string_view hundredthsText(std::uint64_t hundredths, bool negative, NumberText& text)
+{
+    char* const last = text.data() + text.size();
+    char* o = last;
+    *--o = static_cast<char>('0' + hundredths % 10);
+    *--o = static_cast<char>('0' + hundredths / 10 % 10);
+    *--o = '.';
+    std::uint64_t units = hundredths / 100;
+    do {
+        *--o = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (negative && hundredths != 0)
+        *--o = '-';
+    return std::string_view(o, static_cast<std::size_t>(last - o));
+}
+
+/// The record's number of a value below 1e6 rounded straight to hundredths, where that
+/// gives what rounding to eight digits first gives: when the value lies farther from a
+/// half hundredth than the eight-digit rounding can move it. Nothing near such a tie.
+std::optional<std::string_view> checkNumberDirect(double Value, NumberText& text)
+{
+    const double magnitude = std::fabs(Value);
+    if (magnitude >= 1e6)
+        return std::nullopt;
+    // Half a unit of the eighth digit, in hundredths: 0.5 * 10^(E - 5) for a value of E
+    // digits' magnitude 10^E; nothing from 1e5 on, where the eighth digit is the
+    // hundredth itself.
+    double shift = 0.0;
+    if (magnitude < 1.0) {
+        shift = magnitude * 5e-6;
+    } else if (magnitude < 1e5) {
+        double power = 1.0;
+        while (power * 10.0 <= magnitude)
+            power *= 10.0;
+        shift = power * 5e-6;
+    }
+    const double x = magnitude * 100.0;
+    const double whole = std::floor(x);
+    const double fraction = x - whole;
+    // Beyond the shift, and beyond what the product itself may be off by.
+    if (std::fabs(fraction - 0.5) <= shift + x * 4e-16 + 1e-12)
+        return std::nullopt;
+    return hundredthsText(static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0), Value < 0, text);
+}
+
 /// The record's number worked out from the shortest digits that read back as `Value`
 /// (|Value| < 1e8), written at the end of `text`: those digits lie so close to the value
 /// that rounding them gives the same as rounding the value itself, except at an exact
@@ -85,21 +133,7 @@ std::optional<std::string_view> checkNumberFromShortest(double Value, NumberText
             return std::nullopt;
         hundredths = *r;
     }
-    // Written from the back: hundredths, point, whole units; rounded to nothing, the
-    // number shows no sign.
-    char* const last = text.data() + text.size();
-    char* o = last;
-    *--o = static_cast<char>('0' + hundredths % 10);
-    *--o = static_cast<char>('0' + hundredths / 10 % 10);
-    *--o = '.';
-    std::uint64_t units = hundredths / 100;
-    do {
-        *--o = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units != 0);
-    if (negative && hundredths != 0)
-        *--o = '-';
-    return std::string_view(o, static_cast<std::size_t>(last - o));
+    return hundredthsText(hundredths, negative, text);
 }
 
 /// The record's number, written into `text`.
@@ -115,6 +149,8 @@ std::string_view checkNumber(double Value, NumberText& text)
             end = std::copy_n(".00", 3, end);
             return std::string_view(begin, static_cast<std::size_t>(end - begin));
         }
+        if (auto direct = checkNumberDirect(Value, text))
+            return *direct;
         if (auto shortest = checkNumberFromShortest(Value, text))
             return *shortest;
     }
