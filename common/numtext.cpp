@@ -68,8 +68,47 @@ std::optional<long long> parseInteger(std::string_view text)
     return value;
 }
 
+namespace {
+
+/// `value` with `decimals` (0 to 4) decimals rounded straight from its product with
+/// 10^decimals, where that product lies clearly off a tie; nothing near one (or for a
+/// value too large), which the general conversion rounds by the exact binary value.
+std::optional<std::string> fixedOffTie(double value, int decimals)
+{
+    constexpr double Scales[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    if (decimals < 0 || decimals > 4 || !(std::fabs(value) < 1e12))
+        return std::nullopt;
+    const double x = std::fabs(value) * Scales[decimals];
+    const double whole = std::floor(x);
+    const double fraction = x - whole;
+    // Beyond what the product itself may be off by.
+    if (std::fabs(fraction - 0.5) <= x * 4e-16 + 1e-12)
+        return std::nullopt;
+    auto scaled = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    char buf[40];
+    char* const last = buf + sizeof buf;
+    char* o = last;
+    const bool zero = scaled == 0;
+    for (int d = 0; d < decimals; ++d, scaled /= 10)
+        *--o = static_cast<char>('0' + scaled % 10);
+    if (decimals > 0)
+        *--o = '.';
+    do {
+        *--o = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0);
+    // "-0.00" helps nobody reading a report.
+    if (value < 0 && !zero)
+        *--o = '-';
+    return std::string(o, last);
+}
+
+}  // namespace
+
 std::string formatFixed(double value, int decimals)
 {
+    if (auto text = fixedOffTie(value, decimals))
+        return std::move(*text);
     char buf[512];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
                                          decimals < 0 ? 0 : decimals);
