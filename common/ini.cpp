@@ -29,10 +29,15 @@ std::uint32_t nameHash(std::string_view name)
     return h;
 }
 
-// Names are mostly asked for as they are spelled: that test comes first.
+// Names equal without regard to ASCII case, in one pass (names are short: no call out).
 bool sameName(std::string_view a, std::string_view b)
 {
-    return a == b || equalsNoCase(a, b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && upperAscii(a[i]) != upperAscii(b[i]))
+            return false;
+    return true;
 }
 
 // Position of the first entry named `name`, or -1. `nameOf` gives an entry's name, or
