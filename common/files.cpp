@@ -3,6 +3,7 @@
 #include "numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -62,6 +63,9 @@ using Listing = std::vector<Entry>;
 // kept from a read: it may be written by other means than these helpers.
 struct Scope {
     std::map<std::string, Listing> listings;
+    // The listed folders kept open: their files are opened relative to them, which
+    // spares the system walking the whole path at every open.
+    std::map<std::string, int> folderFds;
     std::map<std::string, std::string> contents;
     std::vector<std::string> changedNames;  // lower case
     std::uint64_t serial = 0;
@@ -86,11 +90,12 @@ std::string_view baseName(std::string_view path)
 }
 
 // The entries of dir in one pass of getdents64; only entries whose type the folder
-// does not tell, and links, are asked with a stat.
-Listing listFolder(const std::string& dir)
+// does not tell, and links, are asked with a stat. The folder stays open as `fd` (-1
+// when it cannot be opened).
+Listing listFolder(const std::string& dir, int& fd)
 {
     Listing entries;
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return entries;
     alignas(8) char buffer[32768];
@@ -110,7 +115,6 @@ Listing listFolder(const std::string& dir)
             entries.push_back({std::string(name), kind});
         }
     }
-    ::close(fd);
     return entries;
 }
 
@@ -122,10 +126,38 @@ Listing* listingOf(std::string_view dir)
     std::string key = folderKey(dir);
     auto it = scope->listings.find(key);
     if (it == scope->listings.end()) {
-        Listing listing = listFolder(key);
+        int fd = -1;
+        Listing listing = listFolder(key, fd);
+        scope->folderFds.emplace(key, fd);
         it = scope->listings.emplace(std::move(key), std::move(listing)).first;
     }
     return &it->second;
+}
+
+// The open folder of the live scope that holds `path`, and the name in it (copied into
+// `name`, NUL-terminated); -1 when the scope has not listed that folder.
+int listedFolderOf(std::string_view path, std::array<char, 256>& name)
+{
+    if (!scope)
+        return -1;
+    const auto it = scope->folderFds.find(folderKey(parentDir(path)));
+    const std::string_view base = baseName(path);
+    if (it == scope->folderFds.end() || it->second < 0 || base.empty() || base.size() >= name.size())
+        return -1;
+    *std::copy(base.begin(), base.end(), name.begin()) = '\0';
+    return it->second;
+}
+
+// Removes the file `name` of the folder `dir` (as the live scope lists it).
+void removeListed(std::string_view dir, const std::string& name)
+{
+    const std::string path = folderKey(dir) + "/" + name;
+    std::array<char, 256> base{};
+    const int folder = listedFolderOf(path, base);
+    if (folder >= 0)
+        ::unlinkat(folder, base.data(), 0);
+    else
+        ::unlink(path.c_str());
 }
 
 // The listing of dir when the live scope has read it already (none is read here).
@@ -190,6 +222,9 @@ FolderListingScope::FolderListingScope() : outer_(scope == nullptr)
 FolderListingScope::~FolderListingScope()
 {
     if (outer_) {
+        for (const auto& [folder, fd] : scope->folderFds)
+            if (fd >= 0)
+                ::close(fd);
         delete scope;
         scope = nullptr;
     }
@@ -236,7 +271,7 @@ void removeFileNoCase(std::string_view dir, std::string_view name)
         std::erase_if(*listing, [&](const Entry& e) {
             if (!e.found() || !equalsNoCase(e.name, name))
                 return false;
-            ::unlink((folderKey(dir) + "/" + e.name).c_str());
+            removeListed(dir, e.name);
             return true;
         });
         return;
@@ -261,7 +296,7 @@ std::string pathForNewFile(std::string_view dir, std::string_view name)
             }
             if (!e.found() || !equalsNoCase(e.name, name))
                 return false;
-            ::unlink((folderKey(dir) + "/" + e.name).c_str());
+            removeListed(dir, e.name);
             return true;
         });
         if (!kept)
@@ -327,6 +362,15 @@ bool readPlainFile(int fd, const std::string& path, std::string& bytes)
 
 }  // namespace
 
+int openInFolder(const std::string& path, int flags, unsigned mode)
+{
+    std::array<char, 256> name{};
+    const int folder = listedFolderOf(path, name);
+    if (folder >= 0)
+        return ::openat(folder, name.data(), flags, static_cast<mode_t>(mode));
+    return ::open(path.c_str(), flags, static_cast<mode_t>(mode));
+}
+
 bool readFileBytes(const std::string& path, std::string& bytes)
 {
     if (scope) {
@@ -335,7 +379,7 @@ bool readFileBytes(const std::string& path, std::string& bytes)
             return true;
         }
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openInFolder(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     if (listedAsPlainFile(path))
@@ -402,7 +446,7 @@ int openForRewrite(const std::string& path)
     // removed and made again costs the file system a new file; neither is needed for a
     // file that is simply replaced by its next version. A link, a special file or a
     // file that cannot be opened for writing is removed and made anew instead.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = openInFolder(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd >= 0) {
         const Listing* listing = knownListing(parentDir(path));
         const auto e = listing ? std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; })
@@ -416,8 +460,13 @@ int openForRewrite(const std::string& path)
         }
     }
     if (fd < 0) {
-        ::unlink(path.c_str());
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        std::array<char, 256> base{};
+        const int folder = listedFolderOf(path, base);
+        if (folder >= 0)
+            ::unlinkat(folder, base.data(), 0);
+        else
+            ::unlink(path.c_str());
+        fd = openInFolder(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     }
     if (Listing* listing = knownListing(parentDir(path))) {
         const auto e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });

@@ -16,8 +16,8 @@ int protocolFile = -1;  // descriptor of the open protocol
 bool OpenProtocol(const std::string& workFolder)
 {
     CloseProtocol();
-    protocolFile = ::open(zub::pathForNewFile(workFolder, "protocol.out").c_str(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    protocolFile = zub::openInFolder(zub::pathForNewFile(workFolder, "protocol.out"),
+                                     O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     return protocolFile >= 0;
 }
 

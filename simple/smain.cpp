@@ -61,7 +61,7 @@ public:
     {
         const std::string found = zub::findFileNoCase(workFolder, name_);
         if (found == zub::joinPath(workFolder, name_)) {
-            fd_ = ::open(found.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            fd_ = zub::openInFolder(found, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd_ < 0 && errno == ENOENT)
                 return;  // none yet
             // The call's listing of the folder tells a plain file without a stat.
