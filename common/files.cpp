@@ -148,16 +148,21 @@ int listedFolderOf(std::string_view path, std::array<char, 256>& name)
     return it->second;
 }
 
-// Removes the file `name` of the folder `dir` (as the live scope lists it).
-void removeListed(std::string_view dir, const std::string& name)
+// Removes `path`, relative to its folder when the live scope holds that open.
+void unlinkInFolder(const std::string& path)
 {
-    const std::string path = folderKey(dir) + "/" + name;
     std::array<char, 256> base{};
     const int folder = listedFolderOf(path, base);
     if (folder >= 0)
         ::unlinkat(folder, base.data(), 0);
     else
         ::unlink(path.c_str());
+}
+
+// Removes the file `name` of the folder `dir` (as the live scope lists it).
+void removeListed(std::string_view dir, const std::string& name)
+{
+    unlinkInFolder(folderKey(dir) + "/" + name);
 }
 
 // The listing of dir when the live scope has read it already (none is read here).
@@ -460,12 +465,7 @@ int openForRewrite(const std::string& path)
         }
     }
     if (fd < 0) {
-        std::array<char, 256> base{};
-        const int folder = listedFolderOf(path, base);
-        if (folder >= 0)
-            ::unlinkat(folder, base.data(), 0);
-        else
-            ::unlink(path.c_str());
+        unlinkInFolder(path);
         fd = openInFolder(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     }
     if (Listing* listing = knownListing(parentDir(path))) {
