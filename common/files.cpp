@@ -65,7 +65,7 @@ struct Scope {
     std::map<std::string, Listing> listings;
     // The listed folders kept open: their files are opened relative to them, which
     // spares the system walking the whole path at every open.
-    std::map<std::string, int> folderFds;
+    std::map<std::string, int, std::less<>> folderFds;
     std::map<std::string, std::string> contents;
     std::vector<std::string> changedNames;  // lower case
     std::uint64_t serial = 0;
@@ -140,7 +140,18 @@ int listedFolderOf(std::string_view path, std::array<char, 256>& name)
 {
     if (!scope)
         return -1;
-    const auto it = scope->folderFds.find(folderKey(parentDir(path)));
+    // A path joined by these helpers names its folder as the listing does; any other
+    // spelling is put the listing's way first.
+    const auto slash = path.find_last_of('/');
+    std::string_view folder = slash == std::string_view::npos ? std::string_view(".") : path.substr(0, slash);
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.remove_suffix(1);
+    std::string normalized;
+    if (folder.empty() || path.find('\\') != std::string_view::npos || trim(folder).size() != folder.size()) {
+        normalized = folderKey(parentDir(path));
+        folder = normalized;
+    }
+    const auto it = scope->folderFds.find(folder);
     const std::string_view base = baseName(path);
     if (it == scope->folderFds.end() || it->second < 0 || base.empty() || base.size() >= name.size())
         return -1;

@@ -230,6 +230,8 @@ void IniFile::parseOwnText()
 
 IniFile::Section& IniFile::addSection(std::string_view name, std::uint32_t hash)
 {
+    if (sections_.capacity() == sections_.size())
+        sections_.reserve(std::max<std::size_t>(16, sections_.size() * 2));
     sections_.push_back(Section{hash, std::string(name), {}, {}, 0});
     // Only a name not held yet is added.
     appended(sectionIndex_, sections_, sections_.size() - 1, sections_.size(), true, sectionName<Section>);
