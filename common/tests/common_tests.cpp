@@ -360,6 +360,33 @@ TEST(Ini, FirstKeyWinsAndEditsHoldInShortAndLongSections)
     }
 }
 
+// Values set over and over (the text they leave behind is dropped from time to time)
+// read back as last set, and the lines around them stay as they were read.
+TEST(Ini, ValuesSetAgainAndAgainReadBackAndKeepTheirNeighbours)
+{
+    IniFile ini;
+    ini.parse("[T]\nkeep = text with blanks   \r\nx=1\n; note\n[U]\ny = 2\n");
+    for (int i = 0; i < 3000; ++i) {
+        ini.setValue("T", "x", std::string(static_cast<std::size_t>(i % 50), 'v') + std::to_string(i));
+        ini.setValue("S" + std::to_string(i % 7), "k", {"a", std::to_string(i), "b"});
+        if (i % 500 == 0)
+            ini.eraseSection("S3");
+    }
+    // A value set from the file's own text.
+    ini.setValue("T", "copy", *ini.find("T", "keep"));
+    ini.setValue("U", "y", {*ini.find("u", "Y"), "+", *ini.find("U", "y")});
+    EXPECT_EQ(ini.readTextKeepingTrailingBlanks("t", "KEEP"), "text with blanks   ");
+    EXPECT_EQ(ini.readString("T", "x"), std::string(2999 % 50, 'v') + "2999");
+    EXPECT_EQ(ini.readString("S6", "k"), "a2995b");
+    EXPECT_EQ(ini.readString("T", "copy"), "text with blanks");
+    EXPECT_EQ(ini.readString("U", "y"), "2+2");
+    EXPECT_EQ(ini.keys("T"), (std::vector<std::string>{"keep", "x", "copy"}));
+    IniFile again;
+    again.parse(ini.text());
+    EXPECT_EQ(again.text(), ini.text());
+    EXPECT_NE(ini.text().find("; note\n"), std::string::npos);
+}
+
 TEST(RtfText, EscapesWhatRtfOrTheMarkupWouldReadAsCommands)
 {
     EXPECT_EQ(zub::markupEscaped("Hall {B}\\C #t 1 & 2*3\r\n"),
