@@ -512,19 +512,28 @@ std::string IniFile::text() const
         for (const auto& l : s.lines)
             size += l.key.size + l.value.size + 2;
     }
-    std::string out;
-    out.reserve(size);
-    for (const auto& h : header_)
-        out.append(h).push_back('\n');
+    // Written into its room in one pass (a comment line needs one byte less than counted).
+    std::string out(size, '\0');
+    char* o = out.data();
+    const auto put = [&o](std::string_view piece) { o = std::copy(piece.begin(), piece.end(), o); };
+    for (const auto& h : header_) {
+        put(h);
+        *o++ = '\n';
+    }
     for (const auto& s : sections_) {
-        out.append(1, '[').append(s.name).append("]\n");
+        *o++ = '[';
+        put(s.name);
+        put("]\n");
         for (const auto& l : s.lines) {
-            out.append(keyOf(l));
-            if (!l.comment)
-                out.append(1, '=').append(piece(l.value));
-            out.push_back('\n');
+            put(keyOf(l));
+            if (!l.comment) {
+                *o++ = '=';
+                put(piece(l.value));
+            }
+            *o++ = '\n';
         }
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
 }
 
