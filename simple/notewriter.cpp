@@ -22,7 +22,7 @@ struct SectionScope {
     std::string saved;
     explicit SectionScope(std::string_view section) : saved(CurrentSection)
     {
-        CurrentSection = std::string(section);
+        CurrentSection.assign(section);
     }
     ~SectionScope() { CurrentSection = std::move(saved); }
 };
