@@ -3,6 +3,7 @@
 #include "numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -65,6 +66,9 @@ using Listing = std::vector<Entry>;
 // kept from a read: it may be written by other means than these helpers.
 struct Scope {
     std::map<std::string, Listing, std::less<>> listings;
+    // The listed folders kept open: their files are opened relative to them, which
+    // spares the system walking the whole path at every open (-1: not open).
+    std::map<std::string, int, std::less<>> folderFds;
     std::map<std::string, std::string> contents;
     std::vector<std::string> changedNames;  // lower case
     std::uint64_t serial = 0;
@@ -140,15 +144,15 @@ struct FolderTimes {
 bool still(const struct stat& st, const timespec& asked);
 
 // The entries of dir in one pass of getdents64; only entries whose type the folder
-// does not tell, and links, are asked with a stat. With `times`, the folder is asked
-// for its times first, and whether its listing may be kept: the folder had been still
-// for a while, it lies on a local file system whose times tell every change, and every
-// entry's kind came from the folder itself (a link's kind follows its target, which may
-// change without the folder).
-Listing listFolder(const std::string& dir, FolderTimes* times = nullptr)
+// does not tell, and links, are asked with a stat. The folder stays open as `fd` (-1
+// when it cannot be opened). With `times`, the folder is asked for its times first, and
+// whether its listing may be kept: the folder had been still for a while, it lies on a
+// local file system whose times tell every change, and every entry's kind came from the
+// folder itself (a link's kind follows its target, which may change without the folder).
+Listing listFolder(const std::string& dir, int& fd, FolderTimes* times = nullptr)
 {
     Listing entries;
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return entries;
     bool typed = false;
@@ -177,7 +181,6 @@ Listing listFolder(const std::string& dir, FolderTimes* times = nullptr)
             entries.push_back({std::string(name), kind});
         }
     }
-    ::close(fd);
     if (times)
         times->keepable = typed;
     return entries;
@@ -304,13 +307,57 @@ Listing* listingOf(std::string_view dir)
         return &it->second;
     std::string key = folderKey(dir);
     Listing listing;
+    int fd = -1;
     if (!keptListings.find(key, listing)) {
         FolderTimes times;
         const bool ask = keptListings.worthAsking(key);
-        listing = listFolder(key, ask ? &times : nullptr);
+        listing = listFolder(key, fd, ask ? &times : nullptr);
         keptListings.listed(key, listing, ask ? &times : nullptr);
     }
+    scope->folderFds.emplace(key, fd);
     return &scope->listings.emplace(std::move(key), std::move(listing)).first->second;
+}
+
+// The open folder of the live scope that holds `path`, and the name in it (copied into
+// `name`, NUL-terminated); -1 when the scope has not listed that folder.
+int listedFolderOf(std::string_view path, std::array<char, 256>& name)
+{
+    if (!scope)
+        return -1;
+    // A path joined by these helpers names its folder as the listing does; any other
+    // spelling is put the listing's way first.
+    const auto slash = path.find_last_of('/');
+    std::string_view folder = slash == std::string_view::npos ? std::string_view(".") : path.substr(0, slash);
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.remove_suffix(1);
+    std::string normalized;
+    if (folder.empty() || path.find('\\') != std::string_view::npos || trim(folder).size() != folder.size()) {
+        normalized = folderKey(parentDir(path));
+        folder = normalized;
+    }
+    const auto it = scope->folderFds.find(folder);
+    const std::string_view base = baseName(path);
+    if (it == scope->folderFds.end() || it->second < 0 || base.empty() || base.size() >= name.size())
+        return -1;
+    *std::copy(base.begin(), base.end(), name.begin()) = '\0';
+    return it->second;
+}
+
+// Removes `path`, relative to its folder when the live scope holds that open.
+void unlinkInFolder(const std::string& path)
+{
+    std::array<char, 256> base{};
+    const int folder = listedFolderOf(path, base);
+    if (folder >= 0)
+        ::unlinkat(folder, base.data(), 0);
+    else
+        ::unlink(path.c_str());
+}
+
+// Removes the file `name` of the folder `dir` (as the live scope lists it).
+void removeListed(std::string_view dir, const std::string& name)
+{
+    unlinkInFolder(folderKey(dir) + "/" + name);
 }
 
 // The listing of dir when the live scope has read it already (none is read here).
@@ -386,6 +433,9 @@ FolderListingScope::FolderListingScope() : outer_(scope == nullptr)
 FolderListingScope::~FolderListingScope()
 {
     if (outer_) {
+        for (const auto& [folder, fd] : scope->folderFds)
+            if (fd >= 0)
+                ::close(fd);
         delete scope;
         scope = nullptr;
     }
@@ -432,7 +482,7 @@ void removeFileNoCase(std::string_view dir, std::string_view name)
         std::erase_if(*listing, [&](const Entry& e) {
             if (!e.found() || !equalsNoCase(e.name, name))
                 return false;
-            ::unlink((folderKey(dir) + "/" + e.name).c_str());
+            removeListed(dir, e.name);
             return true;
         });
         return;
@@ -457,7 +507,7 @@ std::string pathForNewFile(std::string_view dir, std::string_view name)
             }
             if (!e.found() || !equalsNoCase(e.name, name))
                 return false;
-            ::unlink((folderKey(dir) + "/" + e.name).c_str());
+            removeListed(dir, e.name);
             return true;
         });
         if (!kept)
@@ -484,11 +534,7 @@ std::string parentDir(std::string_view path)
     return p.substr(0, slash);
 }
 
-namespace {
-
-// Whether the live scope's listing holds `path` as a plain file: one that needs no stat
-// before it is read.
-bool knownPlainFile(const std::string& path)
+bool listedAsPlainFile(const std::string& path)
 {
     const Listing* listing = knownListingOfFile(path);
     if (!listing)
@@ -497,6 +543,8 @@ bool knownPlainFile(const std::string& path)
     return std::any_of(listing->begin(), listing->end(),
                        [&](const Entry& e) { return e.kind == Entry::File && e.name == name; });
 }
+
+namespace {
 
 // Reads the plain file open on fd to its end (a short read ends it) and closes it; what
 // is read is kept by the live scope as `readFileBytes` keeps it.
@@ -525,6 +573,15 @@ bool readPlainFile(int fd, const std::string& path, std::string& bytes)
 
 }  // namespace
 
+int openInFolder(const std::string& path, int flags, unsigned mode)
+{
+    std::array<char, 256> name{};
+    const int folder = listedFolderOf(path, name);
+    if (folder >= 0)
+        return ::openat(folder, name.data(), flags, static_cast<mode_t>(mode));
+    return ::open(path.c_str(), flags, static_cast<mode_t>(mode));
+}
+
 bool readFileBytes(const std::string& path, std::string& bytes)
 {
     if (scope) {
@@ -533,10 +590,10 @@ bool readFileBytes(const std::string& path, std::string& bytes)
             return true;
         }
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openInFolder(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    if (knownPlainFile(path))
+    if (listedAsPlainFile(path))
         return readPlainFile(fd, path, bytes);
     struct stat st{};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -600,7 +657,7 @@ int openForRewrite(const std::string& path)
     // removed and made again costs the file system a new file; neither is needed for a
     // file that is simply replaced by its next version. A link, a special file or a
     // file that cannot be opened for writing is removed and made anew instead.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = openInFolder(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd >= 0) {
         const Listing* listing = knownListingOfFile(path);
         const auto e = listing ? std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; })
@@ -614,8 +671,8 @@ int openForRewrite(const std::string& path)
         }
     }
     if (fd < 0) {
-        ::unlink(path.c_str());
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        unlinkInFolder(path);
+        fd = openInFolder(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     }
     if (Listing* listing = knownListingOfFile(path)) {
         const auto e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });

@@ -60,6 +60,14 @@ std::string pathForNewFile(std::string_view dir, std::string_view name);
 /// The folder part of a path ("" when it has none), without the trailing "/".
 std::string parentDir(std::string_view path);
 
+/// True when the live scope's listing of its folder shows `path` as a plain file (not a
+/// link, a folder or a device): one that needs no stat before it is read or written.
+bool listedAsPlainFile(const std::string& path);
+
+/// Opens `path` as open(2) does; within a scope that has listed its folder, relative to
+/// that folder (the system then walks one name instead of the whole path).
+int openInFolder(const std::string& path, int flags, unsigned mode = 0);
+
 /// Reads a whole file as bytes. False when it cannot be opened.
 bool readFileBytes(const std::string& path, std::string& bytes);
 

@@ -29,31 +29,29 @@ std::uint32_t nameHash(std::string_view name)
     return h;
 }
 
-// Names are mostly asked for as they are spelled: that test comes first.
+// Names equal without regard to ASCII case, in one pass (names are short: no call out).
 bool sameName(std::string_view a, std::string_view b)
 {
-    return a == b || equalsNoCase(a, b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && upperAscii(a[i]) != upperAscii(b[i]))
+            return false;
+    return true;
 }
 
-// The name an entry is found by, or null for one that is not (a comment line).
-template <class Entry>
-const std::string* indexedName(const Entry& e)
-{
-    if constexpr (requires { e.comment; })
-        return e.comment ? nullptr : &e.key;
-    else
-        return &e.name;
-}
-
-// Position of the first entry named `name`, or -1.
-template <class Index, class Entry>
+// Position of the first entry named `name`, or -1. `nameOf` gives an entry's name, or
+// nothing for one that is not found by name (a comment line).
+template <class Index, class Entry, class NameOf>
 std::ptrdiff_t findIn(const Index& index, const std::vector<Entry>& entries, std::string_view name,
-                      std::uint32_t hash)
+                      std::uint32_t hash, const NameOf& nameOf)
 {
     if (index.cells.empty()) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::string* n = indexedName(entries[i]);
-            if (n && entries[i].hash == hash && sameName(*n, name))
+            if (entries[i].hash != hash)
+                continue;
+            const std::optional<std::string_view> n = nameOf(entries[i]);
+            if (n && sameName(*n, name))
                 return static_cast<std::ptrdiff_t>(i);
         }
         return -1;
@@ -64,7 +62,7 @@ std::ptrdiff_t findIn(const Index& index, const std::vector<Entry>& entries, std
         if (slot == 0)
             return -1;
         const Entry& e = entries[slot - 1];
-        if (e.hash == hash && sameName(*indexedName(e), name))
+        if (e.hash == hash && sameName(*nameOf(e), name))
             return static_cast<std::ptrdiff_t>(slot - 1);
     }
 }
@@ -82,8 +80,8 @@ void enter(Index& index, std::uint32_t hash, std::size_t pos)
 }
 
 // Builds the index of `entries` anew, `named` of them having a name (none when few).
-template <class Index, class Entry>
-void rebuild(Index& index, const std::vector<Entry>& entries, std::size_t named)
+template <class Index, class Entry, class NameOf>
+void rebuild(Index& index, const std::vector<Entry>& entries, std::size_t named, const NameOf& nameOf)
 {
     index.cells.clear();
     index.used = 0;
@@ -91,49 +89,105 @@ void rebuild(Index& index, const std::vector<Entry>& entries, std::size_t named)
         return;
     index.cells.assign(std::bit_ceil(named * 2), 0);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string* n = indexedName(entries[i]);
-        if (n && findIn(index, entries, *n, entries[i].hash) < 0)
+        const std::optional<std::string_view> n = nameOf(entries[i]);
+        if (n && findIn(index, entries, *n, entries[i].hash, nameOf) < 0)
             enter(index, entries[i].hash, i);
     }
 }
 
 // Keeps the index current after entry `pos` was appended (`named` entries with a name
-// now); a name held already keeps its first entry.
-template <class Index, class Entry>
-void appended(Index& index, const std::vector<Entry>& entries, std::size_t pos, std::size_t named)
+// now); a name held already keeps its first entry. `fresh`: the caller knows that no
+// earlier entry has the name.
+template <class Index, class Entry, class NameOf>
+void appended(Index& index, const std::vector<Entry>& entries, std::size_t pos, std::size_t named,
+              bool fresh, const NameOf& nameOf)
 {
     const Entry& e = entries[pos];
-    if (!indexedName(e) || (index.cells.empty() && named < IndexFrom))
+    const std::optional<std::string_view> n = nameOf(e);
+    if (!n || (index.cells.empty() && named < IndexFrom))
         return;
-    if (index.cells.empty() || (index.used + 1) * 2 > index.cells.size()) {
-        rebuild(index, entries, named);
+    if (index.cells.empty()) {
+        rebuild(index, entries, named, nameOf);
         return;
     }
-    if (findIn(index, entries, *indexedName(e), e.hash) < 0)
+    if ((index.used + 1) * 2 > index.cells.size()) {
+        // Twice the room: the names held are entered again by their hashes alone.
+        const std::vector<std::uint32_t> held = std::move(index.cells);
+        index.cells.assign(held.size() * 2, 0);
+        index.used = 0;
+        for (const std::uint32_t slot : held)
+            if (slot != 0)
+                enter(index, entries[slot - 1].hash, slot - 1);
+    }
+    if (fresh || findIn(index, entries, *n, e.hash, nameOf) < 0)
         enter(index, e.hash, pos);
+}
+
+// Whether `part` lies inside `whole` (and so moves or changes with it).
+bool inside(std::string_view part, const std::string& whole)
+{
+    const auto p = reinterpret_cast<std::uintptr_t>(part.data());
+    const auto w = reinterpret_cast<std::uintptr_t>(whole.data());
+    return !part.empty() && p >= w && p < w + whole.size();
+}
+
+// The name a section is found by.
+std::optional<std::string_view> sectionName(const auto& section)
+{
+    return std::string_view(section.name);
+}
+
+// The name a line of `text` is found by: its key, none for a comment.
+auto keyNames(const std::string& text)
+{
+    return [&text](const auto& line) -> std::optional<std::string_view> {
+        if (line.comment)
+            return std::nullopt;
+        return std::string_view(text.data() + line.key.at, line.key.size);
+    };
 }
 
 }  // namespace
 
-bool IniFile::load(const std::string& path)
+void IniFile::clear()
 {
     header_.clear();
     sections_.clear();
     sectionIndex_ = {};
     lastSet_ = NoSection;
-    std::string bytes;
-    if (!readFileBytes(path, bytes))
+    text_.clear();
+    unused_ = 0;
+}
+
+bool IniFile::load(const std::string& path)
+{
+    clear();
+    if (!readFileBytes(path, text_)) {
+        text_.clear();
         return false;
-    parse(bytes);
+    }
+    parseOwnText();
     return true;
 }
 
 void IniFile::parse(std::string_view text)
 {
-    header_.clear();
-    sections_.clear();
-    sectionIndex_ = {};
-    lastSet_ = NoSection;
+    if (inside(text, text_)) {
+        parse(std::string(text));
+        return;
+    }
+    clear();
+    text_.assign(text);
+    parseOwnText();
+}
+
+void IniFile::parseOwnText()
+{
+    // Keys, values and comments stay where they stand in the text; lines refer to them.
+    const std::string_view text(text_);
+    const auto span = [&](std::string_view part) {
+        return part.empty() ? Span{} : Span{static_cast<std::size_t>(part.data() - text.data()), part.size()};
+    };
     Section* current = nullptr;
     // Lines end with LF or CR LF; the last one need not end.
     for (std::size_t start = 0; start < text.size();) {
@@ -162,7 +216,7 @@ void IniFile::parse(std::string_view text)
         const auto eq = line.find('=');
         if (line.empty() || line.front() == ';' || eq == std::string_view::npos) {
             if (!line.empty())
-                addLine(*current, true, 0, line, {}, {});
+                addLine(*current, true, 0, span(line), {}, {}, false);
             continue;
         }
         // The raw line keeps blanks after the value; only its line end is gone.
@@ -170,51 +224,74 @@ void IniFile::parse(std::string_view text)
         rawValue.remove_prefix(std::min(rawValue.find_first_not_of(" \t"), rawValue.size()));
         const std::string_view key = trim(line.substr(0, eq));
         const std::string_view value = trim(line.substr(eq + 1));
-        const bool ownTail = rawValue != value;
-        addLine(*current, false, nameHash(key), key, value, ownTail ? rawValue : std::string_view());
+        addLine(*current, false, nameHash(key), span(key), span(value), span(rawValue), false);
     }
 }
 
 IniFile::Section& IniFile::addSection(std::string_view name, std::uint32_t hash)
 {
+    if (sections_.capacity() == sections_.size())
+        sections_.reserve(std::max<std::size_t>(16, sections_.size() * 2));
     sections_.push_back(Section{hash, std::string(name), {}, {}, 0});
-    appended(sectionIndex_, sections_, sections_.size() - 1, sections_.size());
+    // Only a name not held yet is added.
+    appended(sectionIndex_, sections_, sections_.size() - 1, sections_.size(), true, sectionName<Section>);
     return sections_.back();
 }
 
-void IniFile::addLine(Section& s, bool comment, std::uint32_t hash, std::string_view key,
-                      std::string_view value, std::string_view tail)
+void IniFile::addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail,
+                      bool fresh)
 {
     if (!comment)
         ++s.keyLines;
     if (s.lines.capacity() == s.lines.size())
         s.lines.reserve(std::max<std::size_t>(IndexFrom, s.lines.size() * 2));
-    Line& l = s.lines.emplace_back();
-    l.comment = comment;
-    l.hash = hash;
-    l.key.assign(key);
-    l.value.assign(value);
-    // A tail of its own only where the blanks after the value make it differ.
-    l.ownTail = !tail.empty();
-    l.untrimmedTail.assign(tail);
-    appended(s.keys, s.lines, s.lines.size() - 1, s.keyLines);
+    s.lines.push_back(Line{hash, comment, key, value, tail});
+    appended(s.keys, s.lines, s.lines.size() - 1, s.keyLines, fresh, keyNames(text_));
+}
+
+IniFile::Span IniFile::keep(std::string_view text)
+{
+    if (inside(text, text_)) {
+        const std::string copy(text);
+        return keep(copy);
+    }
+    const Span s{text_.size(), text.size()};
+    text_.append(text);
+    return s;
+}
+
+void IniFile::dropped(const Line& l)
+{
+    unused_ += l.key.size + l.value.size;
+}
+
+std::ptrdiff_t IniFile::sectionAt(std::string_view name) const
+{
+    // No two sections share a name, whatever its case: one spelled exactly so is the one.
+    const std::size_t last = lastFound_.at.load(std::memory_order_relaxed);
+    if (last < sections_.size() && sections_[last].name == name)
+        return static_cast<std::ptrdiff_t>(last);
+    const auto at = findIn(sectionIndex_, sections_, name, nameHash(name), sectionName<Section>);
+    if (at >= 0)
+        lastFound_.at.store(static_cast<std::size_t>(at), std::memory_order_relaxed);
+    return at;
 }
 
 IniFile::Section* IniFile::findSection(std::string_view name)
 {
-    const auto at = findIn(sectionIndex_, sections_, name, nameHash(name));
+    const auto at = sectionAt(name);
     return at < 0 ? nullptr : &sections_[static_cast<std::size_t>(at)];
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const
 {
-    const auto at = findIn(sectionIndex_, sections_, name, nameHash(name));
+    const auto at = sectionAt(name);
     return at < 0 ? nullptr : &sections_[static_cast<std::size_t>(at)];
 }
 
 const IniFile::Line* IniFile::findKey(const Section& s, std::string_view key) const
 {
-    const auto at = findIn(s.keys, s.lines, key, nameHash(key));
+    const auto at = findIn(s.keys, s.lines, key, nameHash(key), keyNames(text_));
     return at < 0 ? nullptr : &s.lines[static_cast<std::size_t>(at)];
 }
 
@@ -231,28 +308,25 @@ bool IniFile::hasKey(std::string_view section, std::string_view key) const
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const
 {
-    const Section* s = findSection(section);
-    if (!s)
+    const auto v = find(section, key);
+    if (!v)
         return std::nullopt;
-    const Line* l = findKey(*s, key);
-    if (!l)
-        return std::nullopt;
-    return l->value;
+    return std::string(*v);
 }
 
-const std::string* IniFile::find(std::string_view section, std::string_view key) const
+std::optional<std::string_view> IniFile::find(std::string_view section, std::string_view key) const
 {
     const Section* s = findSection(section);
     const Line* l = s ? findKey(*s, key) : nullptr;
-    return l ? &l->value : nullptr;
+    if (!l)
+        return std::nullopt;
+    return piece(l->value);
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const
 {
-    const Section* s = findSection(section);
-    const Line* l = s ? findKey(*s, key) : nullptr;
-    return l ? l->value : std::string(fallback);
+    return std::string(find(section, key).value_or(fallback));
 }
 
 std::string IniFile::readTextKeepingTrailingBlanks(std::string_view section, std::string_view key,
@@ -260,22 +334,20 @@ std::string IniFile::readTextKeepingTrailingBlanks(std::string_view section, std
 {
     const Section* s = findSection(section);
     const Line* l = s ? findKey(*s, key) : nullptr;
-    return l ? l->tail() : std::string(fallback);
+    return std::string(l ? piece(l->tail) : fallback);
 }
 
 double IniFile::readReal(std::string_view section, std::string_view key, double fallback) const
 {
-    const Section* s = findSection(section);
-    const Line* l = s ? findKey(*s, key) : nullptr;
-    return l ? parseReal(l->value).value_or(fallback) : fallback;
+    const auto v = find(section, key);
+    return v ? parseReal(*v).value_or(fallback) : fallback;
 }
 
 long long IniFile::readInteger(std::string_view section, std::string_view key,
                                long long fallback) const
 {
-    const Section* s = findSection(section);
-    const Line* l = s ? findKey(*s, key) : nullptr;
-    return l ? parseInteger(l->value).value_or(fallback) : fallback;
+    const auto v = find(section, key);
+    return v ? parseInteger(*v).value_or(fallback) : fallback;
 }
 
 std::vector<std::string> IniFile::sections() const
@@ -296,33 +368,98 @@ std::vector<std::string> IniFile::keys(std::string_view section) const
     // A key is listed at its first line, as it is spelled there.
     for (std::size_t i = 0; i < s->lines.size(); ++i) {
         const Line& l = s->lines[i];
-        if (!l.comment && findIn(s->keys, s->lines, l.key, l.hash) == static_cast<std::ptrdiff_t>(i))
-            names.push_back(l.key);
+        if (!l.comment && findIn(s->keys, s->lines, keyOf(l), l.hash, keyNames(text_)) ==
+                              static_cast<std::ptrdiff_t>(i))
+            names.emplace_back(keyOf(l));
     }
     return names;
 }
 
-void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value)
+IniFile::Line& IniFile::lineToSet(std::string_view section, std::string_view key)
 {
     // Values are mostly set section by section: the section of the last one comes first.
     if (lastSet_ >= sections_.size() || sections_[lastSet_].name != section) {
         const std::uint32_t sectionHash = nameHash(section);
-        const auto at = findIn(sectionIndex_, sections_, section, sectionHash);
+        const auto at = findIn(sectionIndex_, sections_, section, sectionHash, sectionName<Section>);
         if (at < 0)
             addSection(section, sectionHash);
         lastSet_ = at < 0 ? sections_.size() - 1 : static_cast<std::size_t>(at);
     }
     Section& s = sections_[lastSet_];
     const std::uint32_t keyHash = nameHash(key);
-    const auto line = findIn(s.keys, s.lines, key, keyHash);
-    if (line >= 0) {
-        Line& l = s.lines[static_cast<std::size_t>(line)];
-        l.value.assign(value);
-        l.ownTail = false;
-        l.untrimmedTail.clear();
+    const auto line = findIn(s.keys, s.lines, key, keyHash, keyNames(text_));
+    if (line >= 0)
+        return s.lines[static_cast<std::size_t>(line)];
+    const Span k = keep(key);
+    addLine(s, false, keyHash, k, {k.at + k.size, 0}, {}, true);
+    return s.lines.back();
+}
+
+void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value)
+{
+    setValue(section, key, {value});
+}
+
+void IniFile::setValue(std::string_view section, std::string_view key,
+                       std::initializer_list<std::string_view> pieces)
+{
+    // A piece of this file's own text moves or changes as the value is put in: it is
+    // copied first.
+    std::size_t size = 0;
+    bool own = false;
+    for (const std::string_view p : pieces) {
+        size += p.size();
+        own = own || inside(p, text_);
+    }
+    if (own) {
+        std::string copy;
+        copy.reserve(size);
+        for (const std::string_view p : pieces)
+            copy.append(p);
+        setValue(section, key, {std::string_view(copy)});
         return;
     }
-    addLine(s, false, keyHash, key, value, {});
+    Line& l = lineToSet(section, key);
+    // A value no longer than the one it replaces is written where that one stands; a
+    // longer one goes after the text.
+    if (size > l.value.size) {
+        unused_ += l.value.size;
+        l.value = {text_.size(), size};
+        for (const std::string_view p : pieces)
+            text_.append(p);
+    } else {
+        unused_ += l.value.size - size;
+        char* at = text_.data() + l.value.at;
+        for (const std::string_view p : pieces)
+            at = std::copy(p.begin(), p.end(), at);
+        l.value.size = size;
+    }
+    l.tail = l.value;
+    if (unused_ > 4096 && unused_ * 2 > text_.size())
+        compact();
+}
+
+void IniFile::compact()
+{
+    std::string kept;
+    kept.reserve(text_.size() - unused_);
+    const auto move = [&](Span& s) {
+        const Span moved{kept.size(), s.size};
+        kept.append(text_, s.at, s.size);
+        s = moved;
+    };
+    for (auto& s : sections_)
+        for (auto& l : s.lines) {
+            const bool ownTail = l.tail.at != l.value.at || l.tail.size != l.value.size;
+            move(l.key);
+            move(l.value);
+            if (ownTail)
+                move(l.tail);
+            else
+                l.tail = l.value;
+        }
+    text_ = std::move(kept);
+    unused_ = 0;
 }
 
 void IniFile::setReal(std::string_view section, std::string_view key, double value, int decimals)
@@ -341,21 +478,27 @@ void IniFile::eraseKey(std::string_view section, std::string_view key)
     if (!s || !findKey(*s, key))
         return;
     const std::uint32_t hash = nameHash(key);
-    std::erase_if(s->lines,
-                  [&](const Line& l) { return !l.comment && l.hash == hash && equalsNoCase(l.key, key); });
+    std::erase_if(s->lines, [&](const Line& l) {
+        if (l.comment || l.hash != hash || !equalsNoCase(keyOf(l), key))
+            return false;
+        dropped(l);
+        return true;
+    });
     s->keyLines = static_cast<std::size_t>(
         std::count_if(s->lines.begin(), s->lines.end(), [](const Line& l) { return !l.comment; }));
-    rebuild(s->keys, s->lines, s->keyLines);
+    rebuild(s->keys, s->lines, s->keyLines, keyNames(text_));
 }
 
 void IniFile::eraseSection(std::string_view section)
 {
     // Sections are held once each (a repeated one is merged when read).
-    const auto at = findIn(sectionIndex_, sections_, section, nameHash(section));
+    const auto at = findIn(sectionIndex_, sections_, section, nameHash(section), sectionName<Section>);
     if (at < 0)
         return;
+    for (const Line& l : sections_[static_cast<std::size_t>(at)].lines)
+        dropped(l);
     sections_.erase(sections_.begin() + at);
-    rebuild(sectionIndex_, sections_, sections_.size());
+    rebuild(sectionIndex_, sections_, sections_.size(), sectionName<Section>);
     lastSet_ = NoSection;
 }
 
@@ -367,21 +510,30 @@ std::string IniFile::text() const
     for (const auto& s : sections_) {
         size += s.name.size() + 3;
         for (const auto& l : s.lines)
-            size += l.key.size() + l.value.size() + 2;
+            size += l.key.size + l.value.size + 2;
     }
-    std::string out;
-    out.reserve(size);
-    for (const auto& h : header_)
-        out.append(h).push_back('\n');
+    // Written into its room in one pass (a comment line needs one byte less than counted).
+    std::string out(size, '\0');
+    char* o = out.data();
+    const auto put = [&o](std::string_view piece) { o = std::copy(piece.begin(), piece.end(), o); };
+    for (const auto& h : header_) {
+        put(h);
+        *o++ = '\n';
+    }
     for (const auto& s : sections_) {
-        out.append(1, '[').append(s.name).append("]\n");
+        *o++ = '[';
+        put(s.name);
+        put("]\n");
         for (const auto& l : s.lines) {
-            out.append(l.key);
-            if (!l.comment)
-                out.append(1, '=').append(l.value);
-            out.push_back('\n');
+            put(keyOf(l));
+            if (!l.comment) {
+                *o++ = '=';
+                put(piece(l.value));
+            }
+            *o++ = '\n';
         }
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
 }
 

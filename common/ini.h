@@ -8,8 +8,10 @@
 // that occurs twice reads as its first occurrence, as the Windows profile functions do.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +33,9 @@ public:
 
     /// The value, or nothing when the section or key is missing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
-    /// The value where it is held (valid until the next change), or null when the
+    /// The value where it is held (valid until the next change), or nothing when the
     /// section or key is missing.
-    const std::string* find(std::string_view section, std::string_view key) const;
+    std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
     /// The value, or `fallback` when the key is missing.
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view fallback = {}) const;
@@ -54,6 +56,9 @@ public:
 
     /// Sets a value, adding the section and the key when they are missing.
     void setValue(std::string_view section, std::string_view key, std::string_view value);
+    /// Sets the value made of `pieces` one after the other, put together where it is kept.
+    void setValue(std::string_view section, std::string_view key,
+                  std::initializer_list<std::string_view> pieces);
     void setReal(std::string_view section, std::string_view key, double value, int decimals);
     void setInteger(std::string_view section, std::string_view key, long long value);
     void eraseKey(std::string_view section, std::string_view key);
@@ -77,14 +82,18 @@ private:
         std::vector<std::uint32_t> cells;
         std::uint32_t used = 0;
     };
+    // A piece of `text_`: positions, not pointers, so that a copy or a move of the whole
+    // needs nothing mended.
+    struct Span {
+        std::size_t at = 0;
+        std::size_t size = 0;
+    };
     struct Line {
-        bool comment = false;   // a comment or other line kept as it stands
-        bool ownTail = false;   // untrimmedTail differs from value
         std::uint32_t hash = 0; // of the key in capitals
-        std::string key;        // key as spelled, or the whole raw line for comments
-        std::string value;
-        std::string untrimmedTail;  // value as written with the blanks after it, when ownTail
-        const std::string& tail() const { return ownTail ? untrimmedTail : value; }
+        bool comment = false;   // a comment or other line kept as it stands
+        Span key;               // key as spelled, or the whole line for comments
+        Span value;
+        Span tail;              // value as written with the blanks after it
     };
     struct Section {
         std::uint32_t hash = 0;  // of the name in capitals
@@ -94,19 +103,47 @@ private:
         std::size_t keyLines = 0;  // lines that are not comments
     };
 
+    std::string_view piece(Span s) const { return std::string_view(text_.data() + s.at, s.size); }
+    std::string_view keyOf(const Line& l) const { return piece(l.key); }
+    void clear();
+    void parseOwnText();
     Section* findSection(std::string_view name);
     const Section* findSection(std::string_view name) const;
     const Line* findKey(const Section& s, std::string_view key) const;
     Section& addSection(std::string_view name, std::uint32_t hash);
-    static void addLine(Section& s, bool comment, std::uint32_t hash, std::string_view key,
-                        std::string_view value, std::string_view tail);
+    void addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail,
+                 bool fresh);
+    Line& lineToSet(std::string_view section, std::string_view key);
+    Span keep(std::string_view text);
+    void compact();
+    void dropped(const Line& l);
+
+    std::ptrdiff_t sectionAt(std::string_view name) const;
 
     std::vector<std::string> header_;
     static constexpr std::size_t NoSection = static_cast<std::size_t>(-1);
+    // The section a look-up found last: texts are mostly read section by section, and
+    // that one is tried first. Readers on several threads at once may each set it.
+    struct LastFound {
+        mutable std::atomic<std::size_t> at{NoSection};
+        LastFound() = default;
+        LastFound(const LastFound&) {}
+        LastFound& operator=(const LastFound&)
+        {
+            at.store(NoSection, std::memory_order_relaxed);
+            return *this;
+        }
+    };
+    LastFound lastFound_;
 
     std::vector<Section> sections_;
     NameIndex sectionIndex_;
     std::size_t lastSet_ = NoSection;  // section of the last value set
+    // Every key, value and comment line: the parsed text itself, with what is set later
+    // after it. Text that an edit no longer uses is counted and, once it outweighs the
+    // rest, dropped.
+    std::string text_;
+    std::size_t unused_ = 0;
 };
 
 }  // namespace zub

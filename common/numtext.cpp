@@ -1,5 +1,6 @@
 #include "numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,30 +9,49 @@
 
 namespace zub {
 
+namespace {
+
+bool blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
 std::string_view trim(std::string_view text)
 {
-    const char* blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    return first == last ? std::string_view() : text.substr(first, last - first);
 }
 
 std::optional<double> parseReal(std::string_view text)
 {
-    std::string s(trim(text));
-    if (s.empty())
+    const std::string_view t = trim(text);
+    if (t.empty())
         return std::nullopt;
-    for (char& c : s)
-        if (c == ',')
-            c = '.';
-    const char* begin = s.data();
+    // A number is short: it is read from a copy on the stack with "," made ".".
+    char shortCopy[64];
+    std::string longCopy;
+    char* s = shortCopy;
+    if (t.size() > sizeof shortCopy) {
+        longCopy.assign(t);
+        s = longCopy.data();
+    } else {
+        std::copy(t.begin(), t.end(), shortCopy);
+    }
+    char* const end = s + t.size();
+    std::replace(s, end, ',', '.');
+    const char* begin = s;
     if (*begin == '+')
         ++begin;
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(begin, s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+    const auto [stop, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

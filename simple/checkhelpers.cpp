@@ -35,7 +35,7 @@ const TConnection* FirstConnection(const TJoint& Joint, int kind)
 
 void BeginCheck(std::string_view name, zub::IniFile& Ini)
 {
-    CurrentSection = std::string(name);
+    CurrentSection.assign(name);
     Ini.eraseSection(name);
 }
 

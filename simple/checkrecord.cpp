@@ -4,6 +4,8 @@
 
 #include "common/numtext.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -39,10 +41,62 @@ std::optional<std::uint64_t> roundOff(std::uint64_t m, int k)
     return m / unit + (rest * 2 > unit ? 1 : 0);
 }
 
+/// Room for a record's number, the longest ("-1.2345679E+308", "-99999999.99") with a margin.
+using NumberText = std::array<char, 48>;
+
+/// `hundredths` / 100 written at the end of `text` with two decimals; rounded to
+/// nothing, the number shows no sign.
+std::string_view hundredthsText(std::uint64_t hundredths, bool negative, NumberText& text)
+{
+    char* const last = text.data() + text.size();
+    char* o = last;
+    *--o = static_cast<char>('0' + hundredths % 10);
+    *--o = static_cast<char>('0' + hundredths / 10 % 10);
+    *--o = '.';
+    std::uint64_t units = hundredths / 100;
+    do {
+        *--o = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (negative && hundredths != 0)
+        *--o = '-';
+    return std::string_view(o, static_cast<std::size_t>(last - o));
+}
+
+/// The record's number of a value below 1e6 rounded straight to hundredths, where that
+/// gives what rounding to eight digits first gives: when the value lies farther from a
+/// half hundredth than the eight-digit rounding can move it. Nothing near such a tie.
+std::optional<std::string_view> checkNumberDirect(double Value, NumberText& text)
+{
+    const double magnitude = std::fabs(Value);
+    if (magnitude >= 1e6)
+        return std::nullopt;
+    // Half a unit of the eighth digit, in hundredths: 0.5 * 10^(E - 5) for a value of E
+    // digits' magnitude 10^E; nothing from 1e5 on, where the eighth digit is the
+    // hundredth itself.
+    double shift = 0.0;
+    if (magnitude < 1.0) {
+        shift = magnitude * 5e-6;
+    } else if (magnitude < 1e5) {
+        double power = 1.0;
+        while (power * 10.0 <= magnitude)
+            power *= 10.0;
+        shift = power * 5e-6;
+    }
+    const double x = magnitude * 100.0;
+    const double whole = std::floor(x);
+    const double fraction = x - whole;
+    // Beyond the shift, and beyond what the product itself may be off by.
+    if (std::fabs(fraction - 0.5) <= shift + x * 4e-16 + 1e-12)
+        return std::nullopt;
+    return hundredthsText(static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0), Value < 0, text);
+}
+
 /// The record's number worked out from the shortest digits that read back as `Value`
-/// (|Value| < 1e8): those digits lie so close to the value that rounding them gives the
-/// same as rounding the value itself, except at an exact half. Nothing there.
-std::optional<std::string> checkNumberFromShortest(double Value)
+/// (|Value| < 1e8), written at the end of `text`: those digits lie so close to the value
+/// that rounding them gives the same as rounding the value itself, except at an exact
+/// half. Nothing there.
+std::optional<std::string_view> checkNumberFromShortest(double Value, NumberText& text)
 {
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, Value, std::chars_format::scientific);
@@ -79,51 +133,52 @@ std::optional<std::string> checkNumberFromShortest(double Value)
             return std::nullopt;
         hundredths = *r;
     }
-    // Written from the back: hundredths, point, whole units; rounded to nothing, the
-    // number shows no sign.
-    char out[32];
-    char* o = out + sizeof out;
-    *--o = static_cast<char>('0' + hundredths % 10);
-    *--o = static_cast<char>('0' + hundredths / 10 % 10);
-    *--o = '.';
-    std::uint64_t units = hundredths / 100;
-    do {
-        *--o = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units != 0);
-    if (negative && hundredths != 0)
-        *--o = '-';
-    return std::string(o, out + sizeof out);
+    return hundredthsText(hundredths, negative, text);
+}
+
+/// The record's number, written into `text`.
+std::string_view checkNumber(double Value, NumberText& text)
+{
+    if (!std::isfinite(Value))
+        return std::isnan(Value) ? "NAN" : (Value > 0 ? "INF" : "-INF");
+    char* const begin = text.data();
+    if (std::fabs(Value) < 1e8) {
+        // Whole numbers (counts, dimensions, strengths) have all their digits already.
+        if (Value == std::trunc(Value)) {
+            char* end = std::to_chars(begin, begin + text.size(), static_cast<long long>(Value)).ptr;
+            end = std::copy_n(".00", 3, end);
+            return std::string_view(begin, static_cast<std::size_t>(end - begin));
+        }
+        if (auto direct = checkNumberDirect(Value, text))
+            return *direct;
+        if (auto shortest = checkNumberFromShortest(Value, text))
+            return *shortest;
+    }
+    // Locale-free conversions: a host program may have switched the C locale.
+    const auto [end, ec] = std::to_chars(begin, begin + text.size(), Value,
+                                         std::chars_format::scientific, 7);  // 8 digits
+    if (ec != std::errc())
+        return "*";
+    if (std::fabs(Value) >= 1e8) {
+        for (char* c = begin; c != end; ++c)
+            if (*c == 'e')
+                *c = 'E';
+        return std::string_view(begin, static_cast<std::size_t>(end - begin));
+    }
+    double rounded = Value;
+    std::from_chars(begin, end, rounded);
+    const std::string fixed = zub::formatFixed(rounded, 2);
+    const std::size_t size = std::min(fixed.size(), text.size());
+    std::copy_n(fixed.data(), size, begin);
+    return std::string_view(begin, size);
 }
 
 }  // namespace
 
 std::string CheckNumber(double Value)
 {
-    if (!std::isfinite(Value))
-        return std::isnan(Value) ? "NAN" : (Value > 0 ? "INF" : "-INF");
-    if (std::fabs(Value) < 1e8) {
-        // Whole numbers (counts, dimensions, strengths) have all their digits already.
-        if (Value == std::trunc(Value))
-            return std::to_string(static_cast<long long>(Value)) + ".00";
-        if (auto text = checkNumberFromShortest(Value))
-            return *text;
-    }
-    // Locale-free conversions: a host program may have switched the C locale.
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, Value,
-                                         std::chars_format::scientific, 7);  // 8 digits
-    if (ec != std::errc())
-        return "*";
-    if (std::fabs(Value) >= 1e8) {
-        for (char* c = buf; c != end; ++c)
-            if (*c == 'e')
-                *c = 'E';
-        return std::string(buf, end);
-    }
-    double rounded = Value;
-    std::from_chars(buf, end, rounded);
-    return zub::formatFixed(rounded, 2);
+    NumberText text;
+    return std::string(checkNumber(Value, text));
 }
 
 void WriteCheckText(std::string_view Key, std::string_view Text, zub::IniFile& Ini)
@@ -134,26 +189,23 @@ void WriteCheckText(std::string_view Key, std::string_view Text, zub::IniFile& I
 void WriteCheckValue(std::string_view Key, std::string_view Formula, std::string_view Unit,
                      zub::IniFile& Ini, double Value)
 {
-    std::string text;
-    text.reserve(Formula.size() + Unit.size() + 24);
-    text += Formula;
-    text += " = ";
-    text += CheckNumber(Value);
-    text += ' ';
-    text += Unit;
-    Ini.setValue(CurrentSection, Key, text);
+    NumberText number;
+    Ini.setValue(CurrentSection, Key, {Formula, " = ", checkNumber(Value, number), " ", Unit});
 }
 
 void WriteCheckInt(std::string_view Key, std::string_view Formula, long long Value,
                    zub::IniFile& Ini)
 {
-    Ini.setValue(CurrentSection, Key, std::string(Formula) + " = " + std::to_string(Value));
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
+    Ini.setValue(CurrentSection, Key,
+                 {Formula, " = ", std::string_view(digits, static_cast<std::size_t>(end - digits))});
 }
 
 void WriteCheckString(std::string_view Key, std::string_view Formula, std::string_view /*Unit*/,
                       zub::IniFile& Ini, std::string_view Text)
 {
-    Ini.setValue(CurrentSection, Key, std::string(Formula) + " = " + std::string(Text));
+    Ini.setValue(CurrentSection, Key, {Formula, " = ", Text});
 }
 
 void KeepGoverningCheck(double Value)

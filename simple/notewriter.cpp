@@ -22,7 +22,7 @@ struct SectionScope {
     std::string saved;
     explicit SectionScope(std::string_view section) : saved(CurrentSection)
     {
-        CurrentSection = std::string(section);
+        CurrentSection.assign(section);
     }
     ~SectionScope() { CurrentSection = std::move(saved); }
 };
@@ -65,7 +65,7 @@ std::string NoteNumber(double value)
 
 void WriteHeading(int level, int n, std::string_view key)
 {
-    NoteLine(level, "#h" + std::to_string(n) + "&" + OlfText(CurrentSection, key));
+    NoteLine(level, {"#h", std::to_string(n), "&", OlfText(CurrentSection, key)});
 }
 
 void WriteCheckHeading(const char* section, const char* key)
@@ -78,7 +78,7 @@ void WriteCheckHeading(const char* section, const char* key)
 void WriteValueLine(int level, std::string_view key, std::string_view symbol,
                     std::string_view unit, double value)
 {
-    const std::string caption = OlfText(CurrentSection, key);
+    const std::string& caption = OlfText(CurrentSection, key);
     if (value == -1.0)
         NoteLine(level, {"#t", caption, "#t", symbol});
     else
@@ -88,7 +88,7 @@ void WriteValueLine(int level, std::string_view key, std::string_view symbol,
 void WriteResultLine(int level, std::string_view key, std::string_view captionKey,
                      const zub::IniFile& results)
 {
-    const std::string* found = results.find(CurrentSection, key);
+    const auto found = results.find(CurrentSection, key);
     if (!found || *found == "error")
         return;
     // A tab for each level below the first, up to nine.
@@ -113,18 +113,17 @@ void WriteHolesBlock(const std::vector<double>& p, int n, std::string_view s)
     auto at = [&](int i) { return i >= 0 && static_cast<size_t>(i) < p.size() ? p[static_cast<size_t>(i)] : 0.0; };
     const bool along = suffix == "1" || suffix == "r1" || suffix == "l1";
     const int indent = std::min(IndentLevel + 1, 20);
-    NoteLine(3, LinePrefix[static_cast<size_t>(indent)] + "#b1&" +
-                    OlfText("Holes", along ? "LoadTransferDirection"
-                                           : "PerpendicularToLoadTransferDirection") +
-                    " (" + suffix + ")" + "#b0&");
-    NoteLine(3, "#t" + OlfText("Holes", "BoltRowsNumber") + "#t" + "n#D" + suffix + "#d#t=" +
-                    "#t" + std::to_string(n));
+    NoteLine(3, {LinePrefix[static_cast<size_t>(indent)], "#b1&",
+                 OlfText("Holes", along ? "LoadTransferDirection" : "PerpendicularToLoadTransferDirection"),
+                 " (", suffix, ")", "#b0&"});
+    NoteLine(3, {"#t", OlfText("Holes", "BoltRowsNumber"), "#t", "n#D", suffix, "#d#t=", "#t",
+                 std::to_string(n)});
     WriteValueLine(3, "EdgeToFirstBoltRowDistance", "e#D" + suffix + "1#d", Unit_mm, at(0));
     for (int i = 1; i <= n - 1; ++i) {
-        NoteLine(3, "#t" + OlfText("Holes", "PitchBetweenBoltRow") + " " + std::to_string(i) +
-                        " " + OlfText("Holes", "And") + " " + std::to_string(i + 1) + "#t" +
-                        "p#D" + suffix + "[" + std::to_string(i) + "]#d#t=#t" +
-                        NoteNumber(at(i)) + "#t" + Unit_mm);
+        const std::string row = std::to_string(i);
+        NoteLine(3, {"#t", OlfText("Holes", "PitchBetweenBoltRow"), " ", row, " ", OlfText("Holes", "And"),
+                     " ", std::to_string(i + 1), "#t", "p#D", suffix, "[", row, "]#d#t=#t",
+                     NoteNumber(at(i)), "#t", Unit_mm});
     }
     WriteValueLine(3, "LastBoltRowToEdgeDistance ", "e#D" + suffix + "n#d", Unit_mm, at(n));
 }
@@ -133,8 +132,8 @@ void WriteBoltsBlock(const TBolts& bolts)
 {
     SectionScope scope("Bolts");
     NoteLine(3, PartTabs);
-    NoteLine(3, LinePrefix[static_cast<size_t>(std::min(IndentLevel + 1, 20))] + "#b1&" +
-                    OlfText("Bolts", "bolts") + "#b0&");
+    NoteLine(3, {LinePrefix[static_cast<size_t>(std::min(IndentLevel + 1, 20))], "#b1&",
+                 OlfText("Bolts", "bolts"), "#b0&"});
     WriteValueLine(3, "ResistantArea", "A#Dsb#d", Unit_mm2, bolts.Asb);
     WriteValueLine(3, "ShankDiameter", "d#Db#d", Unit_mm, bolts.d);
     WriteValueLine(3, "HoleDiameter", "d#D0b#d", Unit_mm, bolts.d0);
@@ -146,8 +145,8 @@ void WriteWeldsBlock(const TWelds& welds)
 {
     SectionScope scope("Welds");
     NoteLine(3, PartTabs);
-    NoteLine(3, LinePrefix[static_cast<size_t>(std::min(IndentLevel + 1, 20))] + "#b1&" +
-                    OlfText("Welds", "Welds") + "#b0&");
+    NoteLine(3, {LinePrefix[static_cast<size_t>(std::min(IndentLevel + 1, 20))], "#b1&",
+                 OlfText("Welds", "Welds"), "#b0&"});
     WriteValueLine(3, "ThroatThickness", "a#Dw#d", Unit_mm, welds.aw);
     WriteValueLine(3, "Length", "l#Dw#d", Unit_mm, welds.lw);
     NoteLine(3, "");

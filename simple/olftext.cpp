@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <ctime>
+#include <deque>
 #include <map>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -29,56 +31,121 @@ bool sameTime(const timespec& a, const timespec& b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// Hashes a remembered text's identity as the string it is or as a view of one.
-struct IdHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+// A text remembered from the file, by what it was asked for with. The fallback key is
+// one of this file's own constants.
+struct Remembered {
+    std::uint64_t hash = 0;
+    std::string section;
+    std::string key;
+    std::string_view fallbackKey;
+    std::string text;
+};
+
+// Folds `part` into the hash `h`, eight bytes at a time.
+std::uint64_t hashOn(std::uint64_t h, std::string_view part)
+{
+    constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15ull;
+    std::size_t at = 0;
+    for (; at + 8 <= part.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, part.data() + at, 8);
+        h = (h ^ word) * Odd;
+        h ^= h >> 32;
+    }
+    std::uint64_t rest = 0;
+    if (at < part.size())
+        std::memcpy(&rest, part.data() + at, part.size() - at);
+    h = (h ^ rest ^ (static_cast<std::uint64_t>(part.size()) << 56)) * Odd;
+    return h ^ (h >> 29);
+}
+
+// The texts remembered while the file stays the same: held where they were made (a
+// caller keeps a reference), found through a table of positions by hash.
+class RememberedTexts {
+public:
+    void clear()
+    {
+        entries_.clear();
+        cells_.clear();
+    }
+
+    const Remembered* find(std::uint64_t hash, std::string_view section, std::string_view key,
+                           std::string_view fallbackKey) const
+    {
+        if (cells_.empty())
+            return nullptr;
+        const std::size_t mask = cells_.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const std::uint32_t slot = cells_[at];
+            if (slot == 0)
+                return nullptr;
+            const Remembered& r = entries_[slot - 1];
+            if (r.hash == hash && r.key == key && r.section == section && r.fallbackKey == fallbackKey)
+                return &r;
+        }
+    }
+
+    const Remembered& add(Remembered r)
+    {
+        entries_.push_back(std::move(r));
+        if ((entries_.size() + 1) * 2 > cells_.size()) {
+            cells_.assign(std::max<std::size_t>(64, cells_.size() * 2), 0);
+            for (std::size_t i = 0; i < entries_.size(); ++i)
+                enter(i);
+        } else {
+            enter(entries_.size() - 1);
+        }
+        return entries_.back();
+    }
+
+private:
+    void enter(std::size_t i)
+    {
+        const std::size_t mask = cells_.size() - 1;
+        std::size_t at = entries_[i].hash & mask;
+        while (cells_[at] != 0)
+            at = (at + 1) & mask;
+        cells_[at] = static_cast<std::uint32_t>(i + 1);
+    }
+
+    std::deque<Remembered> entries_;
+    std::vector<std::uint32_t> cells_;
 };
 
 // Bumped whenever a cached file is read anew, so that texts remembered from it go.
 unsigned long long loadGeneration = 0;
 // The file that `LoadOutputTexts` returned last: texts are remembered only from it.
 const zub::IniFile* lastLoaded = nullptr;
+// Texts looked up in another file (or none), held until the next file is loaded so
+// that callers may keep a reference as they do for remembered ones.
+std::deque<std::string> looseTexts;
 
 std::string lookupInFile(std::string_view Section, std::string_view Key, std::string_view fallbackKey);
 
-std::string lookup(std::string_view Section, std::string_view Key, std::string_view fallbackKey)
+const std::string& lookup(std::string_view Section, std::string_view Key, std::string_view fallbackKey)
 {
+    static const std::string none;
     if (Key.empty())
-        return {};
+        return none;
     if (OutputTexts != lastLoaded || !OutputTexts)
-        return lookupInFile(Section, Key, fallbackKey);
+        return looseTexts.emplace_back(lookupInFile(Section, Key, fallbackKey));
     // A note asks for the same texts many times: each is looked up in the file once
     // while the file, its language and its contents stay the same.
     static const zub::IniFile* memoFile = nullptr;
     static unsigned long long memoGeneration = 0;
     static std::string memoLanguage;
-    static std::unordered_map<std::string, std::string, IdHash, std::equal_to<>> memo;
+    static RememberedTexts memo;
     if (memoFile != OutputTexts || memoGeneration != loadGeneration || memoLanguage != OutputLanguage) {
         memo.clear();
         memoFile = OutputTexts;
         memoGeneration = loadGeneration;
         memoLanguage = OutputLanguage;
     }
-    // The text's identity, put together without a string of its own where it is short.
-    char shortId[192];
-    std::string longId;
-    const std::size_t idSize = Section.size() + Key.size() + fallbackKey.size() + 2;
-    char* id = shortId;
-    if (idSize > sizeof shortId) {
-        longId.resize(idSize);
-        id = longId.data();
-    }
-    char* at = std::copy(Section.begin(), Section.end(), id);
-    *at++ = '\0';
-    at = std::copy(Key.begin(), Key.end(), at);
-    *at++ = '\0';
-    std::copy(fallbackKey.begin(), fallbackKey.end(), at);
-    const std::string_view idText(id, idSize);
-    auto it = memo.find(idText);
-    if (it == memo.end())
-        it = memo.emplace(std::string(idText), lookupInFile(Section, Key, fallbackKey)).first;
-    return it->second;
+    const std::uint64_t hash = hashOn(hashOn(fallbackKey.size(), Section), Key);
+    if (const Remembered* r = memo.find(hash, Section, Key, fallbackKey))
+        return r->text;
+    return memo.add({hash, std::string(Section), std::string(Key), fallbackKey,
+                     lookupInFile(Section, Key, fallbackKey)}).text;
 }
 
 std::string lookupInFile(std::string_view Section, std::string_view Key, std::string_view fallbackKey)
@@ -108,6 +175,7 @@ const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std
     // The folder is searched for the name's spelling once; the spelling found is kept
     // while that file exists.
     static std::map<std::string, std::string> spelling;
+    looseTexts.clear();
     const std::string wanted = zub::joinPath(languageFolder, language + ".olf");
     // One look at the file tells whether it is there, its size and its time.
     struct stat st{};
@@ -134,12 +202,12 @@ const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std
     return lastLoaded = &entry.ini;
 }
 
-std::string OlfText(std::string_view Section, std::string_view Key)
+const std::string& OlfText(std::string_view Section, std::string_view Key)
 {
     return lookup(Section, Key, "OlfErrorText");
 }
 
-std::string OlfScreenText(std::string_view Section, std::string_view Key)
+const std::string& OlfScreenText(std::string_view Section, std::string_view Key)
 {
     return lookup(Section, Key, "OlfScreenErrorText");
 }

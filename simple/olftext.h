@@ -18,11 +18,12 @@ namespace simple {
 /// file without keys.
 const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std::string& language);
 
-/// Text of the output language by section and key; empty for an empty key.
-std::string OlfText(std::string_view Section, std::string_view Key);
+/// Text of the output language by section and key; empty for an empty key. Held until
+/// the next `LoadOutputTexts`.
+const std::string& OlfText(std::string_view Section, std::string_view Key);
 
 /// The same for texts shown on screen by the main program; falls back to a text of
 /// its own.
-std::string OlfScreenText(std::string_view Section, std::string_view Key);
+const std::string& OlfScreenText(std::string_view Section, std::string_view Key);
 
 }  // namespace simple

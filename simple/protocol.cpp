@@ -16,8 +16,14 @@ int protocolFile = -1;  // descriptor of the open protocol
 bool OpenProtocol(const std::string& workFolder)
 {
     CloseProtocol();
-    protocolFile = ::open(zub::pathForNewFile(workFolder, "protocol.out").c_str(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const std::string path = zub::pathForNewFile(workFolder, "protocol.out");
+    // A link of that name (or a pipe, or whatever cannot be opened so) is replaced by
+    // the file, never written through.
+    protocolFile = zub::openInFolder(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (protocolFile < 0) {
+        ::unlink(path.c_str());
+        protocolFile = zub::openInFolder(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
     return protocolFile >= 0;
 }
 

@@ -20,14 +20,11 @@ bool readOk = true;
 
 /// The value of `key` in the current section up to its first "!", or nothing when the
 /// key is missing.
-std::optional<std::string> rawValue(std::string_view key)
+std::optional<std::string_view> rawValue(std::string_view key)
 {
-    auto v = dataIni.value(CurrentSection, key);
-    if (!v)
-        return std::nullopt;
-    const auto bang = v->find('!');
-    if (bang != std::string::npos)
-        v->erase(bang);
+    auto v = dataIni.find(CurrentSection, key);
+    if (v)
+        v = v->substr(0, v->find('!'));
     return v;
 }
 
@@ -59,8 +56,7 @@ std::optional<double> numberRule(std::string_view text)
 
 std::string ReadText(std::string_view key, std::string_view fallback = {})
 {
-    auto v = rawValue(key);
-    return v ? *v : std::string(fallback);
+    return std::string(rawValue(key).value_or(fallback));
 }
 
 long long IntFromText(std::string_view text, std::string_view key)
@@ -94,7 +90,7 @@ double ReadReal(std::string_view key, double fallback = 0.0)
 /// at most `count` items.
 std::vector<std::string> ReadTextList(std::string_view key, size_t count)
 {
-    std::string text = rawValue(key).value_or("0");
+    std::string text(rawValue(key).value_or("0"));
     std::vector<std::string> items;
     text += ',';
     size_t start = 0;
@@ -113,7 +109,7 @@ std::vector<std::string> ReadTextList(std::string_view key, size_t count)
 std::vector<double> ReadRealList(std::string_view key, int m)
 {
     std::vector<double> list(static_cast<size_t>(std::max(m, 0)), 0.0);
-    std::string text = rawValue(key).value_or("0");
+    std::string text(rawValue(key).value_or("0"));
     text += ',';
     size_t start = 0;
     for (auto& entry : list) {

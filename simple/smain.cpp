@@ -61,25 +61,24 @@ public:
     {
         const std::string found = zub::findFileNoCase(workFolder, name_);
         if (found == zub::joinPath(workFolder, name_)) {
-            fd_ = ::open(found.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            fd_ = zub::openInFolder(found, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd_ < 0 && errno == ENOENT)
                 return;  // none yet
+            // The call's listing of the folder tells a plain file without a stat.
             struct stat st{};
-            if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
-                std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
-                std::size_t done = 0;
-                for (ssize_t n; (n = ::read(fd_, bytes.data() + done, bytes.size() - done)) != 0;) {
+            if (fd_ >= 0 && (zub::listedAsPlainFile(found) || (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)))) {
+                std::string bytes;
+                char chunk[16384];
+                for (ssize_t n; (n = ::read(fd_, chunk, sizeof chunk)) != 0;) {
                     if (n < 0 && errno == EINTR)
                         continue;
                     if (n < 0)
                         break;
-                    done += static_cast<std::size_t>(n);
-                    if (done < bytes.size())
-                        break;  // a regular file gives its whole size in one read
-                    bytes.resize(bytes.size() + 65536);
+                    bytes.append(chunk, static_cast<std::size_t>(n));
+                    if (static_cast<std::size_t>(n) < sizeof chunk)
+                        break;  // a regular file gives all it has in one read
                 }
-                bytes.resize(done);
-                size_ = done;
+                size_ = bytes.size();
                 ini.parse(bytes);
                 return;
             }

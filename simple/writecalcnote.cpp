@@ -24,15 +24,15 @@ void projectData(const TJoint& joint)
 {
     NoteLine(1, "#DefaultTabs5&");
     WriteHeading(1, 1, "ProjectData");
-    NoteLine(1, std::string("#SetTabs,TL=10,TL=50&") + "#t" + OlfText("General", "Project") +
-                    ":#t" + zub::markupEscaped(ProjectCaption));
-    NoteLine(1, "#t" + OlfText("General", "Joint") + " :#t" + zub::markupEscaped(joint.Caption));
-    NoteLine(1, "#t" + OlfText("General", "JointID") + " :#t" + zub::markupEscaped(joint.Name));
-    NoteLine(1, "#t" + OlfText("General", "Client") + " :#t" + zub::markupEscaped(ProjectClient));
-    NoteLine(1, "#t" + OlfText("General", "Engineer") + " :#t" + zub::markupEscaped(ProjectEngineer));
-    NoteLine(1, "#t" + OlfText("General", "Date") + " :#t" + zub::markupEscaped(ProjectDate));
-    NoteLine(1, "#t" + OlfText("General", "Environment") + " :#t" +
-                    OlfText("General", CorrEnv == 1 ? "Corrosive" : "NotCorrosive"));
+    NoteLine(1, {"#SetTabs,TL=10,TL=50&", "#t", OlfText("General", "Project"), ":#t",
+                 zub::markupEscaped(ProjectCaption)});
+    NoteLine(1, {"#t", OlfText("General", "Joint"), " :#t", zub::markupEscaped(joint.Caption)});
+    NoteLine(1, {"#t", OlfText("General", "JointID"), " :#t", zub::markupEscaped(joint.Name)});
+    NoteLine(1, {"#t", OlfText("General", "Client"), " :#t", zub::markupEscaped(ProjectClient)});
+    NoteLine(1, {"#t", OlfText("General", "Engineer"), " :#t", zub::markupEscaped(ProjectEngineer)});
+    NoteLine(1, {"#t", OlfText("General", "Date"), " :#t", zub::markupEscaped(ProjectDate)});
+    NoteLine(1, {"#t", OlfText("General", "Environment"), " :#t",
+                 OlfText("General", CorrEnv == 1 ? "Corrosive" : "NotCorrosive")});
 }
 
 std::string configurationKey(const TJoint& joint)
@@ -81,7 +81,7 @@ void memberCharacteristics(const TMemberRec& m, const std::string& label, bool s
 {
     const TProfile& P = m.Profile;
     CurrentSection = "Profiles";
-    NoteLine(3, "#h3&" + OlfText("MainJointData", label) + "#T#T" + P.Caption);
+    NoteLine(3, {"#h3&", OlfText("MainJointData", label), "#T#T", P.Caption});
     NoteLine(3, PartTabs);
     if (supported && m.z2 != m.z1 && m.x2 != m.x1) {
         const double alpha = std::atan(-(m.z2 - m.z1) / (m.x2 - m.x1)) * 180.0 / std::numbers::pi;
@@ -139,8 +139,8 @@ void connectionCharacteristics(const TJoint& joint, const std::string labels[2])
     if (c && c->Kind == 1 && (joint.Kind == 1 || joint.Kind == 3)) {
         const TPlateRec& P = c->Plate;
         CurrentSection = "Plate";
-        NoteLine(3, "#h3&" + OlfText("Plate", joint.Kind == 1 ? "HeaderPlate" : "FinPlate") +
-                        "#T#T" + P.Caption);
+        NoteLine(3, {"#h3&", OlfText("Plate", joint.Kind == 1 ? "HeaderPlate" : "FinPlate"), "#T#T",
+                     P.Caption});
         NoteLine(3, PartTabs);
         CurrentSection = "Position";
         WriteValueLine(3, "verticalgap", "g#Dv#d", Unit_mm, hb / 2 + c->z - P.h / 2);
@@ -248,8 +248,7 @@ void WriteCalcNote(TJoint& Joint)
     NoteLine(3, "#SetTabs,TL=10,TL=60&");
     if (Joint.FirstResults)
         WriteResultLine(1, "VRd", "JointShearResistance", *Joint.FirstResults);
-    NoteLine(1, "#T" + OlfText("MainResults", "FailureMode") + ":#t" +
-                    OlfText("MainResults", GoverningCheck));
+    NoteLine(1, {"#T", OlfText("MainResults", "FailureMode"), ":#t", OlfText("MainResults", GoverningCheck)});
 }
 
 }  // namespace simple

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -122,6 +124,32 @@ TEST(NumberText, WritesDotAndFixedFields)
     EXPECT_EQ(formatField(123456.0, 5, 1), "*****");
     EXPECT_EQ(formatIntField(42, 4), "  42");
     EXPECT_EQ(formatIntField(12345, 3), "***");
+}
+
+// Fixed decimals round by the exact binary value, as the C library's "%.*f" does, at
+// ties and just beside them, at every size, and never show "-0".
+TEST(NumberText, FixedDecimalsRoundByTheBinaryValue)
+{
+    const auto byPrintf = [](double v, int decimals) {
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+        std::string s(buf);
+        return s.find_first_not_of("-0.") == std::string::npos && s.front() == '-' ? s.substr(1) : s;
+    };
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::vector<double> values = {0.0, -0.0, 0.125, -0.375, 2.675, 1.005, 0.5, 1.5, -2.5, 5e-324,
+                                  1e11, 999999999999.995, 4503599627370495.5, 1e300};
+    for (int i = 0; i < 100000; ++i) {
+        values.push_back(unit(random) * std::pow(10.0, i % 18 - 6));
+        const double tie = (std::floor(unit(random) * 1e7) + 0.5) / std::pow(10.0, i % 5);
+        values.push_back(tie);
+        values.push_back(std::nextafter(tie, 0.0));
+        values.push_back(std::nextafter(tie, 1e300));
+    }
+    for (const double v : values)
+        for (int decimals = 0; decimals <= 5; ++decimals)
+            ASSERT_EQ(formatFixed(v, decimals), byPrintf(v, decimals)) << std::hexfloat << v << " " << decimals;
 }
 
 TEST(Files, FindsNamesWithoutRegardToCaseAndReplacesVariants)
@@ -410,6 +438,33 @@ TEST(Ini, FirstKeyWinsAndEditsHoldInShortAndLongSections)
         again.parse(ini.text());
         EXPECT_EQ(again.text(), ini.text());
     }
+}
+
+// Values set over and over (the text they leave behind is dropped from time to time)
+// read back as last set, and the lines around them stay as they were read.
+TEST(Ini, ValuesSetAgainAndAgainReadBackAndKeepTheirNeighbours)
+{
+    IniFile ini;
+    ini.parse("[T]\nkeep = text with blanks   \r\nx=1\n; note\n[U]\ny = 2\n");
+    for (int i = 0; i < 3000; ++i) {
+        ini.setValue("T", "x", std::string(static_cast<std::size_t>(i % 50), 'v') + std::to_string(i));
+        ini.setValue("S" + std::to_string(i % 7), "k", {"a", std::to_string(i), "b"});
+        if (i % 500 == 0)
+            ini.eraseSection("S3");
+    }
+    // A value set from the file's own text.
+    ini.setValue("T", "copy", *ini.find("T", "keep"));
+    ini.setValue("U", "y", {*ini.find("u", "Y"), "+", *ini.find("U", "y")});
+    EXPECT_EQ(ini.readTextKeepingTrailingBlanks("t", "KEEP"), "text with blanks   ");
+    EXPECT_EQ(ini.readString("T", "x"), std::string(2999 % 50, 'v') + "2999");
+    EXPECT_EQ(ini.readString("S6", "k"), "a2995b");
+    EXPECT_EQ(ini.readString("T", "copy"), "text with blanks");
+    EXPECT_EQ(ini.readString("U", "y"), "2+2");
+    EXPECT_EQ(ini.keys("T"), (std::vector<std::string>{"keep", "x", "copy"}));
+    IniFile again;
+    again.parse(ini.text());
+    EXPECT_EQ(again.text(), ini.text());
+    EXPECT_NE(ini.text().find("; note\n"), std::string::npos);
 }
 
 TEST(RtfText, EscapesWhatRtfOrTheMarkupWouldReadAsCommands)

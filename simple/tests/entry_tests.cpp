@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 
 using namespace simpletest;
 
@@ -164,6 +165,17 @@ TEST(SimpleEntry, LinksNamedLikeItsFilesAreReplacedNotWrittenThrough)
         EXPECT_FALSE(fs::is_symlink(dir.path / name)) << name;
         EXPECT_NE(dir.read(name).find('\n'), std::string::npos) << name;
     }
+    // The protocol too, which a call empties first; a pipe of its name is replaced
+    // rather than waited on.
+    TempDir again;
+    fs::create_symlink(elsewhere.path / "target", again.path / "protocol.out");
+    ASSERT_TRUE(library().run(again, OneJointFile));
+    EXPECT_EQ(elsewhere.read("target"), "kept");
+    EXPECT_FALSE(fs::is_symlink(again.path / "protocol.out"));
+    TempDir piped;
+    ASSERT_EQ(::mkfifo((piped.path / "protocol.out").c_str(), 0600), 0);
+    ASSERT_TRUE(library().run(piped, OneJointFile));
+    EXPECT_TRUE(fs::is_regular_file(piped.path / "protocol.out"));
 }
 
 TEST(SimpleEntry, MissingWorkingFolderFails)

@@ -258,6 +258,11 @@ TEST(SectionResistance, RecordNumbersRoundTheValueToEightDigitsThenToHundredths)
         values.push_back(std::round(unit(random) * 1e6) / 1000.0);
         values.push_back((std::floor(unit(random) * 1e5) + 0.5) / 100.0);
         values.push_back((std::floor(unit(random) * 1e8) + 0.5) * std::pow(10.0, i % 8 - 7));
+        // Just beside a tie at the hundredths, where rounding to eight digits first may
+        // part from rounding straight to hundredths.
+        const double tie = (std::floor(unit(random) * 1e7) + 0.5) / std::pow(10.0, 2 + i % 4);
+        values.push_back(std::nextafter(tie, 0.0));
+        values.push_back(std::nextafter(tie, 1e300));
     }
     for (const double v : values)
         ASSERT_EQ(CheckNumber(v), byRule(v)) << std::hexfloat << v;
