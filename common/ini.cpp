@@ -13,33 +13,6 @@ namespace {
 // Below this many names a plain search is as quick as the index and needs no memory.
 constexpr std::size_t IndexFrom = 8;
 
-char upperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// FNV-1a of the name in ASCII capitals: names equal without regard to case hash alike.
-std::uint32_t nameHash(std::string_view name)
-{
-    std::uint32_t h = 2166136261u;
-    for (const char c : name) {
-        h ^= static_cast<unsigned char>(upperAscii(c));
-        h *= 16777619u;
-    }
-    return h;
-}
-
-// Names equal without regard to ASCII case, in one pass (names are short: no call out).
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && upperAscii(a[i]) != upperAscii(b[i]))
-            return false;
-    return true;
-}
-
 // Position of the first entry named `name`, or -1. `nameOf` gives an entry's name, or
 // nothing for one that is not found by name (a comment line).
 template <class Index, class Entry, class NameOf>
@@ -51,7 +24,7 @@ std::ptrdiff_t findIn(const Index& index, const std::vector<Entry>& entries, std
             if (entries[i].hash != hash)
                 continue;
             const std::optional<std::string_view> n = nameOf(entries[i]);
-            if (n && sameName(*n, name))
+            if (n && equalsNoCase(*n, name))
                 return static_cast<std::ptrdiff_t>(i);
         }
         return -1;
@@ -62,7 +35,7 @@ std::ptrdiff_t findIn(const Index& index, const std::vector<Entry>& entries, std
         if (slot == 0)
             return -1;
         const Entry& e = entries[slot - 1];
-        if (e.hash == hash && sameName(*nameOf(e), name))
+        if (e.hash == hash && equalsNoCase(*nameOf(e), name))
             return static_cast<std::ptrdiff_t>(slot - 1);
     }
 }
@@ -205,7 +178,7 @@ void IniFile::parseOwnText()
                 trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
             current = findSection(name);
             if (!current)
-                current = &addSection(name, nameHash(name));
+                current = &addSection(name, noCaseHash(name));
             continue;
         }
         if (!current) {
@@ -224,7 +197,7 @@ void IniFile::parseOwnText()
         rawValue.remove_prefix(std::min(rawValue.find_first_not_of(" \t"), rawValue.size()));
         const std::string_view key = trim(line.substr(0, eq));
         const std::string_view value = trim(line.substr(eq + 1));
-        addLine(*current, false, nameHash(key), span(key), span(value), span(rawValue), false);
+        addLine(*current, false, noCaseHash(key), span(key), span(value), span(rawValue), false);
     }
 }
 
@@ -271,7 +244,7 @@ std::ptrdiff_t IniFile::sectionAt(std::string_view name) const
     const std::size_t last = lastFound_.at.load(std::memory_order_relaxed);
     if (last < sections_.size() && sections_[last].name == name)
         return static_cast<std::ptrdiff_t>(last);
-    const auto at = findIn(sectionIndex_, sections_, name, nameHash(name), sectionName<Section>);
+    const auto at = findIn(sectionIndex_, sections_, name, noCaseHash(name), sectionName<Section>);
     if (at >= 0)
         lastFound_.at.store(static_cast<std::size_t>(at), std::memory_order_relaxed);
     return at;
@@ -291,7 +264,7 @@ const IniFile::Section* IniFile::findSection(std::string_view name) const
 
 const IniFile::Line* IniFile::findKey(const Section& s, std::string_view key) const
 {
-    const auto at = findIn(s.keys, s.lines, key, nameHash(key), keyNames(text_));
+    const auto at = findIn(s.keys, s.lines, key, noCaseHash(key), keyNames(text_));
     return at < 0 ? nullptr : &s.lines[static_cast<std::size_t>(at)];
 }
 
@@ -379,14 +352,14 @@ IniFile::Line& IniFile::lineToSet(std::string_view section, std::string_view key
 {
     // Values are mostly set section by section: the section of the last one comes first.
     if (lastSet_ >= sections_.size() || sections_[lastSet_].name != section) {
-        const std::uint32_t sectionHash = nameHash(section);
+        const std::uint32_t sectionHash = noCaseHash(section);
         const auto at = findIn(sectionIndex_, sections_, section, sectionHash, sectionName<Section>);
         if (at < 0)
             addSection(section, sectionHash);
         lastSet_ = at < 0 ? sections_.size() - 1 : static_cast<std::size_t>(at);
     }
     Section& s = sections_[lastSet_];
-    const std::uint32_t keyHash = nameHash(key);
+    const std::uint32_t keyHash = noCaseHash(key);
     const auto line = findIn(s.keys, s.lines, key, keyHash, keyNames(text_));
     if (line >= 0)
         return s.lines[static_cast<std::size_t>(line)];
@@ -477,7 +450,7 @@ void IniFile::eraseKey(std::string_view section, std::string_view key)
     Section* s = findSection(section);
     if (!s || !findKey(*s, key))
         return;
-    const std::uint32_t hash = nameHash(key);
+    const std::uint32_t hash = noCaseHash(key);
     std::erase_if(s->lines, [&](const Line& l) {
         if (l.comment || l.hash != hash || !equalsNoCase(keyOf(l), key))
             return false;
@@ -492,7 +465,7 @@ void IniFile::eraseKey(std::string_view section, std::string_view key)
 void IniFile::eraseSection(std::string_view section)
 {
     // Sections are held once each (a repeated one is merged when read).
-    const auto at = findIn(sectionIndex_, sections_, section, nameHash(section), sectionName<Section>);
+    const auto at = findIn(sectionIndex_, sections_, section, noCaseHash(section), sectionName<Section>);
     if (at < 0)
         return;
     for (const Line& l : sections_[static_cast<std::size_t>(at)].lines)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,32 @@ std::string_view trim(std::string_view text);
 /// ASCII upper / lower case; bytes above 127 (Windows-1252 letters) are kept.
 std::string toUpperAscii(std::string_view text);
 std::string toLowerAscii(std::string_view text);
-bool equalsNoCase(std::string_view a, std::string_view b);
+
+constexpr char upperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+/// Names equal without regard to ASCII case. Defined here, in one pass: names are
+/// short and looked up often (table columns, INI keys), a call out would cost more.
+inline bool equalsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && upperAscii(a[i]) != upperAscii(b[i]))
+            return false;
+    return true;
+}
+
+/// FNV-1a of the name in ASCII capitals: names that `equalsNoCase` finds equal hash
+/// alike, for the indexes that find names without regard to case.
+inline std::uint32_t noCaseHash(std::string_view name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(upperAscii(c))) * 16777619u;
+    return hash;
+}
 
 }  // namespace zub

@@ -9,21 +9,6 @@
 #include <atomic>
 #include <bit>
 
-namespace {
-
-/// FNV-1a of the name in capitals.
-std::uint32_t foldedHash(std::string_view name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (char c : name) {
-        const auto u = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        hash = (hash ^ u) * 16777619u;
-    }
-    return hash;
-}
-
-}  // namespace
-
 TLibraryTable::TLibraryTable(std::vector<std::string> indexColumns)
     : indexColumns_(std::move(indexColumns))
 {
@@ -55,7 +40,7 @@ bool TLibraryTable::Open(const std::string& path)
     }
     columns_.assign(std::bit_ceil(2 * names_.size() + 1), ColumnSlot{});
     for (size_t f = 0; f < names_.size(); ++f) {
-        const std::uint32_t hash = foldedHash(names_[f]);
+        const std::uint32_t hash = zub::noCaseHash(names_[f]);
         for (size_t i = hash & (columns_.size() - 1);; i = (i + 1) & (columns_.size() - 1)) {
             ColumnSlot& slot = columns_[i];
             if (slot.column < 0) {
@@ -125,7 +110,7 @@ int TLibraryTable::column(std::string_view name) const
 {
     if (columns_.empty())
         return -1;
-    const std::uint32_t hash = foldedHash(name);
+    const std::uint32_t hash = zub::noCaseHash(name);
     const size_t mask = columns_.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const ColumnSlot& slot = columns_[i];
@@ -140,9 +125,7 @@ bool TLibraryTable::HasField(std::string_view name) const { return column(name) 
 
 bool TLibraryTable::NoCaseLess::operator()(std::string_view a, std::string_view b) const noexcept
 {
-    const auto upper = [](char c) {
-        return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    };
+    const auto upper = [](char c) { return static_cast<unsigned char>(zub::upperAscii(c)); };
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         if (upper(a[i]) != upper(b[i]))
             return upper(a[i]) < upper(b[i]);

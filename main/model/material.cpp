@@ -100,7 +100,7 @@ double TMetal::strengthForThickness(int part, double t, const char* column) cons
     key.reserve(name.size());
     for (char c : name)
         if (c != ' ')
-            key += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            key += zub::upperAscii(c);
     TLibraryTable& table = DM().Material;
     // Interface files ask for the same few grades and thicknesses at every calculation;
     // a strength found stays valid as long as the table is the one it was read from.

@@ -14,18 +14,6 @@
 
 namespace {
 
-/// FNV-1a of a column name's upper-case letters.
-std::uint32_t nameHash(std::string_view name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (char c : name) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return hash;
-}
-
 // Every file of this layer holds its records in one table of this name and carries
 // this application id in its header ("ZUBT"), by which it is recognised.
 constexpr const char* kTableName = "joints";
@@ -524,7 +512,7 @@ void TTable::Open()
             fields_.push_back(std::make_unique<TField>(*this, defs_[i]));
             // A name given twice is found as its first column.
             if (!FindField(defs_[i].Name)) {
-                const std::uint32_t hash = nameHash(defs_[i].Name);
+                const std::uint32_t hash = zub::noCaseHash(defs_[i].Name);
                 std::size_t at = hash & (slots - 1);
                 while (byName_[at].field)
                     at = (at + 1) & (slots - 1);
@@ -618,7 +606,7 @@ TField* TTable::FindField(std::string_view name)
 {
     if (byName_.empty())
         return nullptr;
-    const std::uint32_t hash = nameHash(name);
+    const std::uint32_t hash = zub::noCaseHash(name);
     const std::size_t mask = byName_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const NameSlot& slot = byName_[i];
