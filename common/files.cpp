@@ -324,18 +324,8 @@ int listedFolderOf(std::string_view path, std::array<char, 256>& name)
 {
     if (!scope)
         return -1;
-    // A path joined by these helpers names its folder as the listing does; any other
-    // spelling is put the listing's way first.
-    const auto slash = path.find_last_of('/');
-    std::string_view folder = slash == std::string_view::npos ? std::string_view(".") : path.substr(0, slash);
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.remove_suffix(1);
-    std::string normalized;
-    if (folder.empty() || path.find('\\') != std::string_view::npos || trim(folder).size() != folder.size()) {
-        normalized = folderKey(parentDir(path));
-        folder = normalized;
-    }
-    const auto it = scope->folderFds.find(folder);
+    std::string parent, key;
+    const auto it = scope->folderFds.find(folderKeyView(parentView(path, parent), key));
     const std::string_view base = baseName(path);
     if (it == scope->folderFds.end() || it->second < 0 || base.empty() || base.size() >= name.size())
         return -1;

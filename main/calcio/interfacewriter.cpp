@@ -11,8 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -100,39 +98,14 @@ namespace {
 /// its temporary texts: a moment file holds about a hundred such numbers.
 void twoDecimalField(double value, char (&field)[9])
 {
-    // Rounded by hand where the exact value lies clearly off a tie between two
-    // hundredths (the product's own rounding error is far below the margin); ties and
-    // every other value take the general way, which rounds the exact binary value.
-    const double magnitude = std::fabs(value * 100.0);
-    if (magnitude < 1e12) {
-        const auto whole = static_cast<unsigned long long>(magnitude);
-        const double fraction = magnitude - static_cast<double>(whole);
-        if (std::fabs(fraction - 0.5) > 1e-3) {
-            unsigned long long rest = whole + (fraction > 0.5 ? 1 : 0);
-            const bool negative = value < 0.0 && rest > 0;
-            char digits[24];
-            char* at = std::end(digits);
-            for (int k = 0; k < 2; ++k, rest /= 10)
-                *--at = static_cast<char>('0' + rest % 10);
-            *--at = '.';
-            do {
-                *--at = static_cast<char>('0' + rest % 10);
-                rest /= 10;
-            } while (rest > 0);
-            if (negative)
-                *--at = '-';
-            const auto length = static_cast<std::size_t>(std::end(digits) - at);
-            if (length <= sizeof field) {
-                std::memset(field, ' ', sizeof field - length);
-                std::memcpy(field + (sizeof field - length), at, length);
-            } else {
-                std::memset(field, '*', sizeof field);
-            }
-            return;
-        }
+    char room[zub::kFixedRoom];
+    const std::string_view text = std::isfinite(value) ? zub::formatFixedInto(value, 2, room) : std::string_view();
+    if (!std::isfinite(value) || text.size() > sizeof field) {
+        std::memset(field, '*', sizeof field);
+        return;
     }
-    const std::string text = zub::formatField(value, 9, 2);
-    std::memcpy(field, text.data(), sizeof field);
+    std::memset(field, ' ', sizeof field - text.size());
+    std::memcpy(field + (sizeof field - text.size()), text.data(), text.size());
 }
 
 }  // namespace
