@@ -13,6 +13,21 @@
 #include <mutex>
 #include <string_view>
 
+namespace {
+
+/// A material's key in the Material table: its name without blanks, in capitals.
+std::string materialKey(std::string_view name)
+{
+    std::string key;
+    key.reserve(name.size());
+    for (char c : name)
+        if (c != ' ')
+            key += zub::upperAscii(c);
+    return key;
+}
+
+}  // namespace
+
 TMetal::TMetal(int kind) : MaterialKind(kind) {}
 
 void TMetal::Assign(const TJointComponent& source)
@@ -41,7 +56,7 @@ void TMetal::SetMaterialName(int part, const std::string& name)
     PartNames[part] = name;
     TableFy[part] = 0.0;
     TableFu[part] = 0.0;
-    const std::string key = zub::toUpperAscii(RemoveBlanks(name));
+    const std::string key = materialKey(name);
     TLibraryTable& table = DM().Material;
     table.SetIndexName("Seek1");
     for (table.First(); !table.Eof(); table.Next()) {
@@ -93,14 +108,8 @@ double TMetal::GetFu(int part) const
 double TMetal::strengthForThickness(int part, double t, const char* column) const
 {
     double result = -1.0;
-    // The name without blanks, in capitals: the table's key, built in one pass.
     static const std::string kNoName;
-    const std::string& name = IsUserMaterial ? UserName : validPart(part) ? PartNames[part] : kNoName;
-    std::string key;
-    key.reserve(name.size());
-    for (char c : name)
-        if (c != ' ')
-            key += zub::upperAscii(c);
+    std::string key = materialKey(IsUserMaterial ? UserName : validPart(part) ? PartNames[part] : kNoName);
     TLibraryTable& table = DM().Material;
     // Interface files ask for the same few grades and thicknesses at every calculation;
     // a strength found stays valid as long as the table is the one it was read from.
