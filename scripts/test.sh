@@ -7,7 +7,11 @@ bash scripts/install-deps.sh
 build=${ZUB_TEST_BUILD:-build-test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUB_SANITIZE=ON
 cmake --build "$build" -j "$(nproc)"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# GCC 12's sanitizer runtime takes some dynamic TLS blocks (those of the OpenGL driver,
+# loaded at run time) for an old glibc layout and reads past them, so LeakSanitizer's
+# tracer crashes at the end of a run that passed; without its __tls_get_addr interceptor
+# those blocks are still found as the heap blocks they are.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 # Tests never touch the user's own settings, cache or documents.
