@@ -114,8 +114,9 @@ std::string_view parentView(std::string_view path, std::string& made)
     return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
-// File systems of this machine's own disks and memory, whose folder times change with
-// every entry made, removed or renamed, as the kernel's clock tells it.
+// File systems of this machine's own disks and memory: their folder times change with
+// every entry made, removed or renamed, as the kernel's clock tells it, and a write that
+// cannot be made fails then, not when the file is closed.
 bool localFileSystem(long type)
 {
     switch (type) {
@@ -159,9 +160,7 @@ Listing listFolder(const std::string& dir, int& fd, FolderTimes* times = nullptr
     if (times) {
         timespec asked{};
         ::clock_gettime(CLOCK_REALTIME, &asked);
-        struct statfs fsInfo{};
-        typed = ::fstat(fd, &times->st) == 0 && still(times->st, asked) && ::fstatfs(fd, &fsInfo) == 0 &&
-                localFileSystem(static_cast<long>(fsInfo.f_type));
+        typed = ::fstat(fd, &times->st) == 0 && still(times->st, asked) && onLocalFileSystem(fd);
     }
     alignas(8) char buffer[32768];
     for (ssize_t n; (n = ::getdents64(fd, buffer, sizeof buffer)) > 0;) {
@@ -686,6 +685,12 @@ bool finishRewrite(int fd, std::string_view bytes)
     if (ok && ::lseek(fd, 0, SEEK_END) != length && ::ftruncate(fd, length) != 0)
         ok = false;
     return ::close(fd) == 0 && ok;
+}
+
+bool onLocalFileSystem(int fd)
+{
+    struct statfs fsInfo{};
+    return ::fstatfs(fd, &fsInfo) == 0 && localFileSystem(static_cast<long>(fsInfo.f_type));
 }
 
 bool writeWhole(int fd, std::string_view bytes, long long offset)

@@ -85,6 +85,11 @@ int openForRewrite(const std::string& path);
 /// their length) and closes it. False when anything failed (or fd is -1).
 bool finishRewrite(int fd, std::string_view bytes);
 
+/// Whether the open file fd lies on one of this machine's own disks or in its memory
+/// (not a network or user-space file system, which may report a failed write only when
+/// the file is closed).
+bool onLocalFileSystem(int fd);
+
 /// Writes `bytes` whole on the open descriptor fd: from its current offset, or from
 /// `offset` when that is 0 or more. False when a write fails.
 bool writeWhole(int fd, std::string_view bytes, long long offset = -1);

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -210,11 +212,87 @@ enum class InPlace {
     Absent,    // no file of that name, and none was to be made
 };
 
-/// Replaces the content of `path` by `bytes` in place, so that a full disk or quota
-/// leaves the old file as it was: the space the file already holds is written over,
-/// and only what goes beyond it is reserved before a byte changes; a new file (made
-/// only when `mayCreate`) that cannot be written is removed again.
-InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool mayCreate)
+/// Writes `bytes` over the whole content of the regular file fd, which `st` describes.
+/// Only what goes beyond the space the file already holds is reserved, and before a byte
+/// changes, so a full disk or quota leaves the old file as it was.
+InPlace writeOver(int fd, const struct stat& st, std::string_view bytes)
+{
+    // A file of the same length, the usual case, costs no more than its write. A file
+    // with holes (fewer blocks than its length) gets its space reserved as a new one.
+    const auto size = static_cast<off_t>(bytes.size());
+    const off_t held = st.st_blocks * 512 >= st.st_size ? st.st_blocks * 512 : 0;
+    if (size > held && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0)
+        return errno == ENOSPC || errno == EDQUOT ? InPlace::Failed : InPlace::OtherWay;
+    // What is left of a longer earlier version goes.
+    const bool written = zub::writeWhole(fd, bytes, 0) && (st.st_size <= size || ::ftruncate(fd, size) == 0);
+    return written ? InPlace::Written : InPlace::Failed;
+}
+
+/// The working folder's interface file, left open once it has been written: it is
+/// written again for every calculation, and one look at its name then stands for
+/// opening, examining and closing it. Kept only on the machine's own file systems, where
+/// closing a file has no failed write left to report, and only while the name still
+/// stands for the very file that is open.
+class KeptFile {
+public:
+    ~KeptFile() { drop(); }
+
+    /// Writes `bytes` over the kept file if `path` still names it; nothing when it does
+    /// not, or when the file is to be written another way.
+    std::optional<InPlace> writeAgain(const std::string& path, std::string_view bytes)
+    {
+        if (fd_ < 0)
+            return std::nullopt;
+        struct stat st{};
+        if (path != path_ || ::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_dev != dev_ || st.st_ino != ino_) {
+            drop();
+            return std::nullopt;
+        }
+        const InPlace result = writeOver(fd_, st, bytes);
+        if (result == InPlace::Written)
+            return result;
+        drop();
+        return result == InPlace::OtherWay ? std::nullopt : std::optional(result);
+    }
+
+    /// Keeps fd, just written as `path`, open in place of the file kept before. False
+    /// when it is not to be kept: the caller closes it.
+    bool take(const std::string& path, int fd, const struct stat& st)
+    {
+        drop();
+        if (!zub::onLocalFileSystem(fd))
+            return false;
+        path_ = path;
+        fd_ = fd;
+        dev_ = st.st_dev;
+        ino_ = st.st_ino;
+        return true;
+    }
+
+    void drop()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        path_.clear();
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    dev_t dev_{};
+    ino_t ino_{};
+};
+
+std::mutex keptGuard;
+KeptFile kept;
+
+/// Replaces the content of `path` by `bytes` in place (see `writeOver`); a new file (made
+/// only when `mayCreate`) that cannot be written is removed again. With `keep`, a file
+/// written whole stays open there instead of being closed.
+InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool mayCreate,
+                       KeptFile* keep = nullptr)
 {
     bool created = false;
     int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -226,31 +304,19 @@ InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool may
     }
     if (fd < 0)
         return InPlace::OtherWay;
-    const auto abandon = [&](InPlace result) {
-        ::close(fd);
-        if (created)
-            ::unlink(path.c_str());
-        return result;
-    };
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return abandon(InPlace::OtherWay);
-    // A file of the same length, the usual case, costs no more than its write. A file
-    // with holes (fewer blocks than its length) gets its space reserved as a new one.
-    const auto size = static_cast<off_t>(bytes.size());
-    const off_t held = st.st_blocks * 512 >= st.st_size ? st.st_blocks * 512 : 0;
-    if (size > held && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
-        const int reason = errno;
-        return abandon(reason == ENOSPC || reason == EDQUOT ? InPlace::Failed : InPlace::OtherWay);
-    }
-    // What is left of a longer earlier version goes.
-    const bool written = zub::writeWhole(fd, bytes) && (st.st_size <= size || ::ftruncate(fd, size) == 0);
-    if (::close(fd) != 0 || !written) {
+    const InPlace result = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ? InPlace::OtherWay
+                                                                          : writeOver(fd, st, bytes);
+    if (result == InPlace::Written && keep && keep->take(path, fd, st))
+        return result;
+    if (::close(fd) != 0 && result == InPlace::Written) {
         if (created)
             ::unlink(path.c_str());
         return InPlace::Failed;
     }
-    return InPlace::Written;
+    if (result != InPlace::Written && created)
+        ::unlink(path.c_str());
+    return result;
 }
 
 }  // namespace
@@ -287,7 +353,9 @@ std::string TInterfaceWriter::SaveInFolder(std::string_view dir, std::string_vie
     // The usual case, the file of exactly this name written over, needs no look at the
     // folder first; any other finds the spelling the folder holds, as a look-up would.
     const std::string exact = zub::joinPath(dir, name);
-    switch (replaceInPlace(exact, text_, /*mayCreate=*/false)) {
+    const std::lock_guard lock(keptGuard);
+    std::optional<InPlace> again = kept.writeAgain(exact, text_);
+    switch (again ? *again : replaceInPlace(exact, text_, /*mayCreate=*/false, &kept)) {
     case InPlace::Written:
         return exact;
     case InPlace::Failed:

@@ -16,16 +16,16 @@
 std::string CurrentDateTimeText()
 {
     // The local time without asking the system for its time zone file again at every
-    // reading (localtime_r keeps the zone it read first), and the text formatted again
-    // only when the second or the locale has changed since the last title line.
+    // reading (localtime_r keeps the zone it read first), and the text formatted again,
+    // in the locale of the moment, only when the second has changed since the last
+    // title line.
     const std::time_t now = std::time(nullptr);
-    const QLocale locale;
     static std::mutex guard;
     static std::time_t stampSecond = -1;
-    static QLocale stampLocale;
     static std::string stamp;
     const std::lock_guard lock(guard);
-    if (now != stampSecond || !(locale == stampLocale)) {
+    if (now != stampSecond) {
+        const QLocale locale;
         std::tm local{};
         localtime_r(&now, &local);
         const QDate date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
@@ -33,7 +33,6 @@ std::string CurrentDateTimeText()
         stamp = date.toString(locale.dateFormat(QLocale::ShortFormat)).toStdString() + "  " +
                 time.toString(locale.timeFormat(QLocale::ShortFormat)).toStdString();
         stampSecond = now;
-        stampLocale = locale;
     }
     return stamp;
 }

@@ -485,6 +485,58 @@ TEST(MomentWriter, WorkingFolderFileIsWrittenUnderTheSpellingTheFolderHolds)
     EXPECT_THROW(WriteInterfaceFile(env.table, j), EInterfaceFileError);
 }
 
+TEST(MomentWriter, WorkingFolderFileIsWrittenAgainWhateverBecameOfItSince)
+{
+    CalcEnv env;
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    env.store(j);
+    namespace fs = std::filesystem;
+    const std::string file = env.work.file("Input.dat");
+    const std::string target = env.work.file("target.txt");
+    // What may become of the file between two calculations: nothing, a longer text
+    // written into it, another file renamed over it, removed, a link put in its place.
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"written longer", [&] { modeltest::writeText(file, std::string(20000, 'x') + "\n"); }},
+        {"renamed over", [&] {
+             modeltest::writeText(target, "other\n");
+             fs::rename(target, file);
+         }},
+        {"removed", [&] { fs::remove(file); }},
+        {"link", [&] {
+             fs::remove(file);
+             modeltest::writeText(target, "target\n");
+             fs::create_symlink(target, file);
+         }},
+    };
+    ASSERT_EQ(WriteInterfaceFile(env.table, j), file);
+    const auto expected = calciotest::fileLines(file);
+    ASSERT_GT(expected.size(), 50u);
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(WriteInterfaceFile(env.table, j), file);
+        change();
+        ASSERT_EQ(WriteInterfaceFile(env.table, j), file);
+        const auto lines = calciotest::fileLines(file);
+        ASSERT_EQ(lines.size(), expected.size());
+        // The title's time stamp may have moved on since the first file.
+        EXPECT_TRUE(std::equal(lines.begin() + 1, lines.end(), expected.begin() + 1));
+        EXPECT_FALSE(fs::is_symlink(file));
+    }
+    EXPECT_EQ(calciotest::fileLines(target), std::vector<std::string>{"target"});
+
+    // Another working folder, and back: each gets its own file.
+    TempDir second;
+    WorkDir = second.path() + "/";
+    EXPECT_EQ(WriteInterfaceFile(env.table, j), second.file("Input.dat"));
+    WorkDir = env.work.path() + "/";
+    fs::remove(file);
+    EXPECT_EQ(WriteInterfaceFile(env.table, j), file);
+    EXPECT_EQ(calciotest::fileLines(second.file("Input.dat")).size(), expected.size());
+    EXPECT_EQ(calciotest::fileLines(file).size(), expected.size());
+}
+
 TEST(MomentWriter, UserTextsCannotStartALineOfTheirOwn)
 {
     CalcEnv env;
