@@ -391,24 +391,40 @@ TEST(MomentWriter, RecordValuesRoundAsTheGeneralFormatter)
     }
 }
 
-TEST(MomentWriter, FileThatCannotBeWrittenIsReported)
-{
+/// The sample end-plate joint stored in a fresh joint table, for the tests of the file
+/// the writer leaves on disk.
+class MomentWriterFile : public ::testing::Test {
+protected:
+    MomentWriterFile()
+    {
+        jointsamples::fill(j, Kind::MomentEndPlate);
+        env.store(j);
+    }
+
+    /// `path` is a plain file with the lines of `expected` but for the title, whose time
+    /// stamp may have moved on since.
+    static void expectWrittenAsBefore(const std::string& path, const std::vector<std::string>& expected)
+    {
+        const auto lines = calciotest::fileLines(path);
+        ASSERT_EQ(lines.size(), expected.size());
+        EXPECT_TRUE(std::equal(lines.begin() + 1, lines.end(), expected.begin() + 1));
+        EXPECT_FALSE(std::filesystem::is_symlink(path));
+    }
+
     CalcEnv env;
     TJointData j;
-    jointsamples::fill(j, Kind::MomentEndPlate);
-    env.store(j);
+};
+
+TEST_F(MomentWriterFile, FileThatCannotBeWrittenIsReported)
+{
     EXPECT_THROW(WriteInterfaceFile(env.table, j, env.work.file("missing/Input.dat")),
                  EInterfaceFileError);
     EXPECT_FALSE(WriteInterfaceFileReported(env.table, j, env.work.file("missing/Input.dat")));
     EXPECT_THAT(env.messages.last(), ::testing::HasSubstr("missing/Input.dat"));
 }
 
-TEST(MomentWriter, OlderFileOfAnyShapeIsReplacedByExactlyTheNewText)
+TEST_F(MomentWriterFile, OlderFileOfAnyShapeIsReplacedByExactlyTheNewText)
 {
-    CalcEnv env;
-    TJointData j;
-    jointsamples::fill(j, Kind::MomentEndPlate);
-    env.store(j);
     const std::string fresh = env.work.file("fresh.dat");
     WriteInterfaceFile(env.table, j, fresh);
     const auto expected = calciotest::fileLines(fresh);
@@ -435,21 +451,13 @@ TEST(MomentWriter, OlderFileOfAnyShapeIsReplacedByExactlyTheNewText)
         std::filesystem::remove(env.path());
         make(env.path());
         WriteInterfaceFile(env.table, j, env.path());
-        const auto lines = calciotest::fileLines(env.path());
-        ASSERT_EQ(lines.size(), expected.size());
-        // The title's time stamp may have moved on since the first file.
-        EXPECT_TRUE(std::equal(lines.begin() + 1, lines.end(), expected.begin() + 1));
-        EXPECT_FALSE(std::filesystem::is_symlink(env.path()));
+        expectWrittenAsBefore(env.path(), expected);
     }
     EXPECT_EQ(calciotest::fileLines(target), std::vector<std::string>{"target"});
 }
 
-TEST(MomentWriter, WorkingFolderFileIsWrittenUnderTheSpellingTheFolderHolds)
+TEST_F(MomentWriterFile, WorkingFolderFileIsWrittenUnderTheSpellingTheFolderHolds)
 {
-    CalcEnv env;
-    TJointData j;
-    jointsamples::fill(j, Kind::MomentEndPlate);
-    env.store(j);
     namespace fs = std::filesystem;
     const std::string exact = env.work.file("Input.dat");
     const std::string other = env.work.file("INPUT.DAT");
@@ -485,12 +493,8 @@ TEST(MomentWriter, WorkingFolderFileIsWrittenUnderTheSpellingTheFolderHolds)
     EXPECT_THROW(WriteInterfaceFile(env.table, j), EInterfaceFileError);
 }
 
-TEST(MomentWriter, WorkingFolderFileIsWrittenAgainWhateverBecameOfItSince)
+TEST_F(MomentWriterFile, WorkingFolderFileIsWrittenAgainWhateverBecameOfItSince)
 {
-    CalcEnv env;
-    TJointData j;
-    jointsamples::fill(j, Kind::MomentEndPlate);
-    env.store(j);
     namespace fs = std::filesystem;
     const std::string file = env.work.file("Input.dat");
     const std::string target = env.work.file("target.txt");
@@ -518,11 +522,7 @@ TEST(MomentWriter, WorkingFolderFileIsWrittenAgainWhateverBecameOfItSince)
         ASSERT_EQ(WriteInterfaceFile(env.table, j), file);
         change();
         ASSERT_EQ(WriteInterfaceFile(env.table, j), file);
-        const auto lines = calciotest::fileLines(file);
-        ASSERT_EQ(lines.size(), expected.size());
-        // The title's time stamp may have moved on since the first file.
-        EXPECT_TRUE(std::equal(lines.begin() + 1, lines.end(), expected.begin() + 1));
-        EXPECT_FALSE(fs::is_symlink(file));
+        expectWrittenAsBefore(file, expected);
     }
     EXPECT_EQ(calciotest::fileLines(target), std::vector<std::string>{"target"});
 
