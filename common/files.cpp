@@ -539,21 +539,7 @@ namespace {
 // is read is kept by the live scope as `readFileBytes` keeps it.
 bool readPlainFile(int fd, const std::string& path, std::string& bytes)
 {
-    bytes.clear();
-    char chunk[32768];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-        if (static_cast<std::size_t>(n) < sizeof chunk)
-            break;
-    }
+    const bool ok = readToEnd(fd, bytes);
     ::close(fd);
     if (ok && keptFromReads(path))
         scope->contents[path] = bytes;
@@ -561,6 +547,22 @@ bool readPlainFile(int fd, const std::string& path, std::string& bytes)
 }
 
 }  // namespace
+
+bool readToEnd(int fd, std::string& bytes)
+{
+    bytes.clear();
+    char chunk[32768];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) < sizeof chunk)
+            return true;  // a plain file gives all it has in one read
+    }
+}
 
 int openInFolder(const std::string& path, int flags, unsigned mode)
 {

@@ -64,6 +64,10 @@ std::string parentDir(std::string_view path);
 /// link, a folder or a device): one that needs no stat before it is read or written.
 bool listedAsPlainFile(const std::string& path);
 
+/// Reads the plain file open on fd from its offset to its end into `bytes` (a short
+/// read ends it). False when a read fails; `bytes` holds what was read before.
+bool readToEnd(int fd, std::string& bytes);
+
 /// Opens `path` as open(2) does; within a scope that has listed its folder, relative to
 /// that folder (the system then walks one name instead of the whole path).
 int openInFolder(const std::string& path, int flags, unsigned mode = 0);

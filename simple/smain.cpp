@@ -68,16 +68,7 @@ public:
             struct stat st{};
             if (fd_ >= 0 && (zub::listedAsPlainFile(found) || (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)))) {
                 std::string bytes;
-                char chunk[16384];
-                for (ssize_t n; (n = ::read(fd_, chunk, sizeof chunk)) != 0;) {
-                    if (n < 0 && errno == EINTR)
-                        continue;
-                    if (n < 0)
-                        break;
-                    bytes.append(chunk, static_cast<std::size_t>(n));
-                    if (static_cast<std::size_t>(n) < sizeof chunk)
-                        break;  // a regular file gives all it has in one read
-                }
+                zub::readToEnd(fd_, bytes);  // a failed read keeps what came before it
                 size_ = bytes.size();
                 ini.parse(bytes);
                 return;

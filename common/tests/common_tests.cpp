@@ -93,10 +93,17 @@ TEST(NumberText, ReadsBothSeparatorsAndRejectsGarbage)
 
 // Fixed decimals exactly as the C library's "%.*f" rounds the binary value (no sign
 // where it rounds to zero): at exact halves (k/8), at decimal halves that lie just off a
-// half in binary (k * 0.005), on a sweep of ordinary values, with and without a sign,
-// and beyond the range of whole numbers a double holds exactly.
+// half in binary (k * 0.005), at ties and just beside them, on sweeps of ordinary and
+// random values of every size, with and without a sign, and beyond the range of whole
+// numbers a double holds exactly.
 TEST(NumberText, FixedDecimalsRoundAsTheCLibrary)
 {
+    const auto byPrintf = [](double v, int decimals) {
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+        std::string s(buf);
+        return s.find_first_not_of("-0.") == std::string::npos && s.front() == '-' ? s.substr(1) : s;
+    };
     std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 1e14 + 0.5, 999999999999999.0,
                                   1e15, 1e16 + 2.0, 123456789.987654321, 5e-324, 1e-7};
     for (int k = -400; k <= 400; ++k) {
@@ -106,40 +113,13 @@ TEST(NumberText, FixedDecimalsRoundAsTheCLibrary)
         values.push_back(k * 1.2345678);
     }
     for (double v : values)
-        for (int d = 0; d <= 10; ++d) {
-            char expected[512];
-            std::snprintf(expected, sizeof expected, "%.*f", d, v);
-            std::string_view e = expected;
-            if (e.front() == '-' && e.find_first_not_of("-0.") == std::string_view::npos)
-                e.remove_prefix(1);
-            ASSERT_EQ(formatFixed(v, d), e) << v << " with " << d << " decimals";
-        }
-}
+        for (int d = 0; d <= 10; ++d)
+            ASSERT_EQ(formatFixed(v, d), byPrintf(v, d)) << v << " with " << d << " decimals";
 
-TEST(NumberText, WritesDotAndFixedFields)
-{
-    EXPECT_EQ(formatFixed(1234.5678, 2), "1234.57");
-    EXPECT_EQ(formatFixed(-0.001, 2), "0.00");
-    EXPECT_EQ(formatField(3.14159, 8, 3), "   3.142");
-    EXPECT_EQ(formatField(123456.0, 5, 1), "*****");
-    EXPECT_EQ(formatIntField(42, 4), "  42");
-    EXPECT_EQ(formatIntField(12345, 3), "***");
-}
-
-// Fixed decimals round by the exact binary value, as the C library's "%.*f" does, at
-// ties and just beside them, at every size, and never show "-0".
-TEST(NumberText, FixedDecimalsRoundByTheBinaryValue)
-{
-    const auto byPrintf = [](double v, int decimals) {
-        char buf[512];
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-        std::string s(buf);
-        return s.find_first_not_of("-0.") == std::string::npos && s.front() == '-' ? s.substr(1) : s;
-    };
     std::mt19937_64 random(17);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    std::vector<double> values = {0.0, -0.0, 0.125, -0.375, 2.675, 1.005, 0.5, 1.5, -2.5, 5e-324,
-                                  1e11, 999999999999.995, 4503599627370495.5, 1e300};
+    values = {0.0, -0.0, 0.125, -0.375, 2.675, 1.005, 0.5, 1.5, -2.5, 5e-324,
+              1e11, 999999999999.995, 4503599627370495.5, 1e300};
     for (int i = 0; i < 100000; ++i) {
         values.push_back(unit(random) * std::pow(10.0, i % 18 - 6));
         const double tie = (std::floor(unit(random) * 1e7) + 0.5) / std::pow(10.0, i % 5);
@@ -150,6 +130,16 @@ TEST(NumberText, FixedDecimalsRoundByTheBinaryValue)
     for (const double v : values)
         for (int decimals = 0; decimals <= 5; ++decimals)
             ASSERT_EQ(formatFixed(v, decimals), byPrintf(v, decimals)) << std::hexfloat << v << " " << decimals;
+}
+
+TEST(NumberText, WritesDotAndFixedFields)
+{
+    EXPECT_EQ(formatFixed(1234.5678, 2), "1234.57");
+    EXPECT_EQ(formatFixed(-0.001, 2), "0.00");
+    EXPECT_EQ(formatField(3.14159, 8, 3), "   3.142");
+    EXPECT_EQ(formatField(123456.0, 5, 1), "*****");
+    EXPECT_EQ(formatIntField(42, 4), "  42");
+    EXPECT_EQ(formatIntField(12345, 3), "***");
 }
 
 TEST(Files, FindsNamesWithoutRegardToCaseAndReplacesVariants)

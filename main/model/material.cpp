@@ -108,8 +108,7 @@ double TMetal::GetFu(int part) const
 double TMetal::strengthForThickness(int part, double t, const char* column) const
 {
     double result = -1.0;
-    static const std::string kNoName;
-    std::string key = materialKey(IsUserMaterial ? UserName : validPart(part) ? PartNames[part] : kNoName);
+    std::string key = materialKey(GetMaterialName(part));
     TLibraryTable& table = DM().Material;
     // Interface files ask for the same few grades and thicknesses at every calculation;
     // a strength found stays valid as long as the table is the one it was read from.
