@@ -1,0 +1,194 @@
+// A window driven as its user drives it: only controls that are shown and enabled, by
+// key and mouse events. A step at a control the user cannot reach (hidden, disabled,
+// read-only, on a page that is not in front) fails the test instead of going through,
+// so a test cannot pass by setting a value no user can set.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace userinput {
+
+inline QString Name(const QWidget* w)
+{
+    if (!w)
+        return "(no control)";
+    return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
+
+/// True where the user can reach `w`: it and all its parents are shown, it is enabled.
+/// Fails the test with the control's name where not.
+inline bool Reachable(QWidget* w)
+{
+    QApplication::processEvents();
+    if (!w) {
+        ADD_FAILURE() << "the control does not exist";
+        return false;
+    }
+    if (!w->isVisible()) {
+        ADD_FAILURE() << Name(w).toStdString() << " is not visible to the user";
+        return false;
+    }
+    if (!w->isEnabled()) {
+        ADD_FAILURE() << Name(w).toStdString() << " is disabled";
+        return false;
+    }
+    return true;
+}
+
+/// Types `text` into `edit`: a click into it, the old text selected and deleted, the
+/// keys, then Tab to leave it (as a user moves on to the next control).
+inline bool Type(QLineEdit* edit, const QString& text, bool leaveWithTab = true)
+{
+    if (!Reachable(edit))
+        return false;
+    if (edit->isReadOnly()) {
+        ADD_FAILURE() << Name(edit).toStdString() << " is read-only";
+        return false;
+    }
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    if (leaveWithTab)
+        QTest::keyClick(edit, Qt::Key_Tab);
+    else
+        QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    return true;
+}
+
+/// A mouse click in the middle of a button, check box or radio button.
+inline bool Click(QAbstractButton* button)
+{
+    if (!Reachable(button))
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QApplication::processEvents();
+    return true;
+}
+
+/// Picks the entry `text` of a list as a user does with the keyboard: focus, Home, then
+/// the Down key until the entry stands in the list (each key is a user's choice and
+/// emits what a choice emits).
+inline bool Choose(QComboBox* box, const QString& text)
+{
+    if (!Reachable(box))
+        return false;
+    const int wanted = box->findText(text);
+    if (wanted < 0) {
+        ADD_FAILURE() << Name(box).toStdString() << " has no entry \"" << text.toStdString()
+                      << "\"";
+        return false;
+    }
+    box->setFocus(Qt::TabFocusReason);
+    if (box->currentIndex() != wanted) {
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < box->count() && box->currentIndex() < wanted; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
+    QApplication::processEvents();
+    if (box->currentIndex() != wanted) {
+        ADD_FAILURE() << Name(box).toStdString() << " did not move to \"" << text.toStdString()
+                      << "\"";
+        return false;
+    }
+    return true;
+}
+
+/// Picks the entry `text` with the mouse: the list opened, the entry clicked.
+inline bool ChooseWithMouse(QComboBox* box, const QString& text)
+{
+    if (!Reachable(box))
+        return false;
+    const int wanted = box->findText(text);
+    if (wanted < 0) {
+        ADD_FAILURE() << Name(box).toStdString() << " has no entry \"" << text.toStdString()
+                      << "\"";
+        return false;
+    }
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QApplication::processEvents();
+    QAbstractItemView* view = box->view();
+    if (!view || !view->isVisible()) {
+        ADD_FAILURE() << Name(box).toStdString() << " did not open its list";
+        return false;
+    }
+    const QModelIndex index = view->model()->index(wanted, box->modelColumn(), view->rootIndex());
+    view->scrollTo(index);
+    const QRect cell = view->visualRect(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    if (box->currentIndex() != wanted) {
+        ADD_FAILURE() << Name(box).toStdString() << " did not take \"" << text.toStdString()
+                      << "\"";
+        return false;
+    }
+    return true;
+}
+
+/// Brings page `page` of a tab widget to the front by a click on its tab.
+inline bool ChooseTab(QTabWidget* tabs, QWidget* page)
+{
+    if (!Reachable(tabs))
+        return false;
+    const int index = tabs->indexOf(page);
+    QTabBar* bar = tabs->tabBar();
+    if (index < 0 || !bar->isTabVisible(index) || !bar->isTabEnabled(index)) {
+        ADD_FAILURE() << "the tab of " << Name(page).toStdString() << " cannot be clicked";
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QApplication::processEvents();
+    if (tabs->currentIndex() != index) {
+        ADD_FAILURE() << "the tab of " << Name(page).toStdString() << " did not come to the front";
+        return false;
+    }
+    return true;
+}
+
+/// Types `text` into a cell of a grid: a click on the cell, F2 to edit it, the old text
+/// selected and replaced, Return to keep it.
+inline bool TypeInCell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    if (!Reachable(grid))
+        return false;
+    QTableWidgetItem* item = grid->item(row, column);
+    if (item && !(item->flags() & Qt::ItemIsEditable)) {
+        ADD_FAILURE() << Name(grid).toStdString() << " cell (" << row << ", " << column
+                      << ") is read-only";
+        return false;
+    }
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    if (!grid->viewport()->rect().intersects(cell)) {
+        ADD_FAILURE() << Name(grid).toStdString() << " cell (" << row << ", " << column
+                      << ") is not in view";
+        return false;
+    }
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClick(grid->viewport(), Qt::Key_F2);
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == grid || editor == grid->viewport()) {
+        ADD_FAILURE() << Name(grid).toStdString() << " cell (" << row << ", " << column
+                      << ") opened no editor";
+        return false;
+    }
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    return true;
+}
+
+}  // namespace userinput
