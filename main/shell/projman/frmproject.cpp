@@ -506,7 +506,9 @@ void TFrmProject::applyTexts()
                     joints->child(j)->setText(0, noname_);
         }
     }
-    BtnExportProject->setToolTip(ProjectFormat("ExportProject", {static_cast<long long>(JointCount)}));
+    BtnExportProject->setToolTip(ProjectCount("ExportProject", "ExportProjectOne", JointCount));
+    if (status_)
+        StatusBar->showMessage(status_());
 }
 
 // ------------------------------------------------------------------ messages
@@ -518,9 +520,11 @@ void TFrmProject::showError(const std::string& message)
                    ProgramLanguageFilePath());
 }
 
-void TFrmProject::setStatus(const QString& text)
+void TFrmProject::setStatus(std::function<QString()> text)
 {
-    StatusBar->showMessage(text);
+    // Kept as a way to make the text, so that it follows a change of language.
+    status_ = std::move(text);
+    StatusBar->showMessage(status_());
 }
 
 bool TFrmProject::askSaveProject()
@@ -722,7 +726,7 @@ void TFrmProject::FillProjectTree()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (QGroupBox* box : {GBoxProjectManager, GBoxProjectData, GBoxDefaultJointData, GBoxJointData})
         box->hide();
-    setStatus(ProjectText("ReadingProject"));
+    setStatus([] { return ProjectText("ReadingProject"); });
 
     TreeEventsEnabled = false;
     TreeView->clear();
@@ -764,9 +768,10 @@ void TFrmProject::FillProjectTree()
     else
         TreeView->setFocus();
 
-    setStatus(tree_.Count() > 0
-                  ? ProjectFormat("MsgProjectsFound", {static_cast<long long>(tree_.Count())})
-                  : ProjectText("MsgNoProjectsFound"));
+    setStatus([this] {
+        return tree_.Count() > 0 ? ProjectCount("MsgProjectsFound", "MsgProjectFound", tree_.Count())
+                                 : ProjectText("MsgNoProjectsFound");
+    });
     QApplication::restoreOverrideCursor();
 }
 
@@ -868,7 +873,7 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
     }
 
     JointCount = DM().Joint.Active() ? DM().Joint.RecordCount() : 0;
-    BtnExportProject->setToolTip(ProjectFormat("ExportProject", {static_cast<long long>(JointCount)}));
+    BtnExportProject->setToolTip(ProjectCount("ExportProject", "ExportProjectOne", JointCount));
 
     GBoxProjectManager->setVisible(SelectedLevel <= 0);
     GBoxProjectData->setVisible(SelectedLevel == 1 && selectedText == projectDataCaption_);
