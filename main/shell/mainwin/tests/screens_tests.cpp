@@ -247,6 +247,13 @@ TEST_P(Screens, EveryWindowShowsEveryControlWholeInItsLanguage)
         w->grab().save(QString::fromLatin1("screen-%1-%2.png")
                            .arg(QString::fromLatin1(GetParam()), QString::fromLatin1(window.name).replace(' ', '-')));
 
+        // One project in the working directory: a count of one reads in the singular.
+        if (dynamic_cast<TFrmProject*>(w.get())) {
+            const QStatusBar* status = w->findChild<QStatusBar*>();
+            ASSERT_NE(status, nullptr);
+            EXPECT_EQ(status->currentMessage().toStdString(), german ? "1 Projekt gefunden" : "1 project found");
+        }
+
         const QSize size = w->frameGeometry().size();
         EXPECT_TRUE(size.width() <= 1366 && size.height() <= 768)
             << window.name << " opens at " << size.width() << "x" << size.height();
