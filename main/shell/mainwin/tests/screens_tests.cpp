@@ -37,6 +37,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,13 @@ TEST_P(Screens, EveryWindowShowsEveryControlWholeInItsLanguage)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         if (auto* form = dynamic_cast<TFrmInput1*>(w.get())) {
             ASSERT_TRUE(form->Load());
+        }
+        // The main window with the results of the positive moment, as the user's click on
+        // +M shows them: result box and chart.
+        if (auto* main = dynamic_cast<TFrmMain*>(w.get())) {
+            auto* plus = qobject_cast<QToolButton*>(main->ToolBar->widgetForAction(main->TBtnMpos));
+            ASSERT_TRUE(userinput::Click(plus));
+            ASSERT_NE(main->PBoxCurves->findChild<QChartView*>(), nullptr);
         }
         // The welcome dialog speaks the language chosen in its list.
         if (auto* welcome = dynamic_cast<TFrmDemoStart*>(w.get()); welcome && german) {
