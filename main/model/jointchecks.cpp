@@ -190,7 +190,7 @@ bool TNotch::Check(TCheckData& data)
         if (h <= 0) data.AddNotComplete("H");
         if (r <= 0) data.AddNotComplete("R");
     } else {
-        data.AddError(LangText("Notch", "Configuration"));
+        data.AddError(LangText("Notch", "Configuration") + " " + data.NotSelected);
     }
 
     const TJointData* joint = data.Joint;

@@ -277,7 +277,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"notch too shallow", NotchedEC3, 1, [](TJointData& j) { j.b->Notch->SetH(40); }, true,
          Text("CheckData", "Notch1"), std::string("H \\f3 ") + '\xB3' + "\\f0  43 mm"},
         {"notch without type", NotchedEC3, 1, [](TJointData& j) { j.b->Notch->SetType(0); }, true,
-         Text("Notch", "Configuration"), ""},
+         Text("Notch", "Configuration") + " " + Text("CheckData", "NotSelected"), ""},
         // Haunch: flange level 500 -> 329, 29 mm from row 3 at 300.
         {"haunch flange near a bolt row", MomentEC3, 1, [](TJointData& j) { j.hb->SetH(29); }, true,
          "Bolt row 3 lies less than 30 mm", ""},
