@@ -137,8 +137,25 @@ bool TMember::Check(TCheckData& data)
                               zub::markupEscaped(SectionSize) + " " +
                               data.CheckText("SectionNotFound"));
         }
-        if (Material)
+        if (Material) {
             Material->Check(data);
+            // Each part's grade must give strengths for the part's thickness: the data
+            // file of a calculation carries them, and a part without them would be
+            // calculated with none.
+            const struct {
+                const char* key;
+                double t;
+            } parts[] = {{"UpperFlange", GetTf()}, {"Web", GetTw()}};
+            const bool named = Material->IsUserMaterial || !Material->PartNames[0].empty();
+            for (int part = 0; part < 2 && named; ++part) {
+                if (parts[part].t <= 0.0 || Material->HasStrengthForThickness(part, parts[part].t))
+                    continue;
+                data.AddError(name + ", " + LangText("Member", parts[part].key) + " (" +
+                              zub::markupEscaped(Material->GetMaterialName(part)) + "): " +
+                              data.CheckText("NoStrength") + " t = " + FloatToDotStr(parts[part].t) +
+                              " mm");
+            }
+        }
         if (IsBeam) {
             if (al_deg > 45)
                 data.AddError(LangText("Beam Data", "BoxInclination") + " > 45\xB0");

@@ -105,7 +105,7 @@ double TMetal::GetFu(int part) const
     return IsUserMaterial ? UsedFu[part] : TableFu[part];
 }
 
-double TMetal::strengthForThickness(int part, double t, const char* column) const
+double TMetal::strengthForThickness(int part, double t, const char* column, bool report) const
 {
     double result = -1.0;
     std::string key = materialKey(GetMaterialName(part));
@@ -148,6 +148,8 @@ double TMetal::strengthForThickness(int part, double t, const char* column) cons
         }
     }
     if (!(result >= 0.0)) {
+        if (!report)
+            return -1.0;
         ShowFixedMessage("Internal in MATERIAL.DBF (238) - No strength specified for t=" +
                              FloatToDotStr(t) + "mm.",
                          TMsgDlgType::mtError);
@@ -171,6 +173,16 @@ double TMetal::GetFuForThickness(int part, double t) const
     if (t < 0)
         return GetFu(part);
     return strengthForThickness(part, t, "fu_");
+}
+
+bool TMetal::HasStrengthForThickness(int part, double t) const
+{
+    if (!validPart(part))
+        return false;
+    if (IsUserMaterial)
+        return GetFy(part) > 0.0 && GetFu(part) > 0.0;
+    return strengthForThickness(part, t, "fy_", false) >= 0.0 &&
+           strengthForThickness(part, t, "fu_", false) >= 0.0;
 }
 
 std::string TMetal::MaterialText(int highestPart) const

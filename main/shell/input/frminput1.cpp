@@ -1000,9 +1000,8 @@ void TFrmInput1::readFormColumns()
     RBtnLowN->setChecked(mn == 1);
     RBtnAllN->setChecked(mn == 2);
     joint_.MomentSign = static_cast<int>(column("MomentSign").AsInteger());
-    joint_.Cod_w = static_cast<int>(column("Cod_W").AsInteger());
-    if (joint_.Cod_w == 2)
-        joint_.Cod_w = 1;
+    // Cod_w is not read back: it follows the connection (the joint's change above set
+    // it), whatever an older record or another program's file left in the column.
     joint_.WeldOptim = column("WeldOptim").AsBoolean();
 }
 
@@ -1101,10 +1100,33 @@ void TFrmInput1::Unhook()
 
 // ------------------------------------------------------------------ closing seam
 
+void TFrmInput1::DropHiddenValues()
+{
+    const TJointKindRules rules =
+        JointKindRules(TJointKind::Of(joint_, context_.designCode, ResearchMode));
+    const bool editing = table_.Active() && table_.State() != TTableState::Browse;
+    // The page's switch and the joint's code of known forces may disagree in an older
+    // record: forces count as hidden only where both say so.
+    const bool known = joint_.Cod_forces == 2 || (editing && table_.FieldByName("flag_force").AsBoolean());
+    if (!::DropHiddenValues(joint_, rules, known))
+        return;
+    joint_.Modified = true;
+    if (editing) {
+        table_.FieldByName("e_c").SetAsFloat(joint_.c->e);
+        table_.FieldByName("flag_ec").SetAsBoolean(joint_.c->flag_e);
+        table_.FieldByName("gap_b").SetAsFloat(joint_.b->gap);
+        binding_.LoadColumn("E_C");
+        binding_.LoadColumn("GAP_B");
+    }
+    if (PageForcesMoment && joint_.Framing == 2)
+        PageForcesMoment->PageShow();
+}
+
 bool TFrmInput1::Commit()
 {
     try {
         TRedrawHold hold;
+        DropHiddenValues();
         SaveJointToTable(table_, joint_, /*append=*/false);
     } catch (const EDatabaseError& error) {
         ShowPlainMessage(error.what());
