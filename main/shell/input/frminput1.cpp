@@ -1060,15 +1060,18 @@ void TFrmInput1::hookJoint()
 
     // Bolt-group presets of the plates and cleats.
     // Rows are not limited beyond what a spacing list holds (a limit of -1 would hold
-    // the count editor at one row).
+    // the count editor at one row). Paired columns stand either side of the web: one
+    // column alone would sit in it, so a pair is the least (the end plate's two
+    // columns are then fixed, its gauge typed in the horizontal grid).
     TBoltData& ep = *joint_.ep->Bolts;
     ep.AxesSwapped = true, ep.ColumnsPaired = true, ep.RowsPaired = false;
+    ep.MinColumns = 2, ep.MaxColumns = 2;
     ep.MaxRows = TBoltData::MaxBolts;
     TBoltData& fp = *joint_.fp->Bolts;
     fp.AxesSwapped = false, fp.ColumnsPaired = false, fp.RowsPaired = false;
     fp.MaxColumns = 2, fp.MaxRows = TBoltData::MaxBolts;
     for (TBoltData* g : {joint_.cl1->ColumnBolts.get(), joint_.cl1->BeamBolts.get()})
-        g->AxesSwapped = true, g->ColumnsPaired = true, g->RowsPaired = false;
+        g->AxesSwapped = true, g->ColumnsPaired = true, g->RowsPaired = false, g->MinColumns = 2;
     for (TBoltData* g : {joint_.cl2->ColumnBolts.get(), joint_.cl2->BeamBolts.get()})
         g->AxesSwapped = false, g->ColumnsPaired = false, g->RowsPaired = false;
     for (TJointComponent* c : std::initializer_list<TJointComponent*>{

@@ -6,15 +6,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace userinput {
 
@@ -68,12 +73,16 @@ inline bool Type(QLineEdit* edit, const QString& text, bool leaveWithTab = true)
     return true;
 }
 
-/// A mouse click in the middle of a button, check box or radio button.
+/// A mouse click in the middle of a button, or on the box of a check box or radio
+/// button (a layout may stretch one far beyond its text, where a click does nothing).
 inline bool Click(QAbstractButton* button)
 {
     if (!Reachable(button))
         return false;
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QPoint at = button->rect().center();
+    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+        at.setX(std::min(8, at.x()));
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
     QApplication::processEvents();
     return true;
 }
@@ -157,8 +166,47 @@ inline bool ChooseTab(QTabWidget* tabs, QWidget* page)
     return true;
 }
 
-/// Types `text` into a cell of a grid: a click on the cell, F2 to edit it, the old text
-/// selected and replaced, Return to keep it.
+/// Brings tab `index` of a bare tab bar to the front by a click on it.
+inline bool ChooseTab(QTabBar* bar, int index)
+{
+    if (!Reachable(bar))
+        return false;
+    if (index < 0 || index >= bar->count() || !bar->isTabVisible(index) || !bar->isTabEnabled(index)) {
+        ADD_FAILURE() << "tab " << index << " of " << Name(bar).toStdString() << " cannot be clicked";
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QApplication::processEvents();
+    if (bar->currentIndex() != index) {
+        ADD_FAILURE() << "tab " << index << " of " << Name(bar).toStdString() << " did not come to the front";
+        return false;
+    }
+    return true;
+}
+
+/// Brings a spin box to `value` as a user does with its arrow keys, one step a key.
+inline bool StepTo(QSpinBox* box, int value)
+{
+    if (!Reachable(box))
+        return false;
+    if (box->isReadOnly()) {
+        ADD_FAILURE() << Name(box).toStdString() << " is read-only";
+        return false;
+    }
+    box->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i <= box->maximum() - box->minimum() && box->value() != value; ++i)
+        QTest::keyClick(box, box->value() < value ? Qt::Key_Up : Qt::Key_Down);
+    QApplication::processEvents();
+    if (box->value() != value) {
+        ADD_FAILURE() << Name(box).toStdString() << " did not step to " << value;
+        return false;
+    }
+    return true;
+}
+
+/// Types `text` into a cell of a grid: the grid scrolled to the cell as the user scrolls
+/// it, a click on the cell, F2 to edit it, the old text selected and replaced, Return
+/// to keep it.
 inline bool TypeInCell(QTableWidget* grid, int row, int column, const QString& text)
 {
     if (!Reachable(grid))
@@ -169,6 +217,8 @@ inline bool TypeInCell(QTableWidget* grid, int row, int column, const QString& t
                       << ") is read-only";
         return false;
     }
+    grid->scrollTo(grid->model()->index(row, column));
+    QApplication::processEvents();
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     if (!grid->viewport()->rect().intersects(cell)) {
         ADD_FAILURE() << Name(grid).toStdString() << " cell (" << row << ", " << column
@@ -179,9 +229,18 @@ inline bool TypeInCell(QTableWidget* grid, int row, int column, const QString& t
     QTest::keyClick(grid->viewport(), Qt::Key_F2);
     QApplication::processEvents();
     QWidget* editor = QApplication::focusWidget();
-    if (!editor || editor == grid || editor == grid->viewport()) {
+    const auto noEditor = [&] { return !editor || editor == grid || editor == grid->viewport(); };
+    if (noEditor()) {
+        // The cell was current already: a double click opens it, as it does for the user.
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+        editor = QApplication::focusWidget();
+    }
+    if (noEditor()) {
         ADD_FAILURE() << Name(grid).toStdString() << " cell (" << row << ", " << column
-                      << ") opened no editor";
+                      << ") opened no editor (the focus is on " << Name(editor).toStdString()
+                      << ", the cell at " << cell.y() << ".." << cell.bottom() << " of "
+                      << grid->viewport()->height() << ")";
         return false;
     }
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
