@@ -6,12 +6,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -73,15 +75,25 @@ inline bool Type(QLineEdit* edit, const QString& text, bool leaveWithTab = true)
     return true;
 }
 
-/// A mouse click in the middle of a button, or on the box of a check box or radio
-/// button (a layout may stretch one far beyond its text, where a click does nothing).
+/// A mouse click in the middle of a button, or of the box and text of a check box or
+/// radio button (which take no click beside their text, however wide they are laid out).
 inline bool Click(QAbstractButton* button)
 {
     if (!Reachable(button))
         return false;
     QPoint at = button->rect().center();
-    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
-        at.setX(std::min(8, at.x()));
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (radio || qobject_cast<QCheckBox*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        at = button->style()
+                 ->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
+                                  &option, button)
+                 .center();
+    }
     QTest::mouseClick(button, Qt::LeftButton, {}, at);
     QApplication::processEvents();
     return true;
@@ -136,6 +148,10 @@ inline bool ChooseWithMouse(QComboBox* box, const QString& text)
     const QModelIndex index = view->model()->index(wanted, box->modelColumn(), view->rootIndex());
     view->scrollTo(index);
     const QRect cell = view->visualRect(index);
+    // The pointer moves onto the entry, and the click comes after the time in which the
+    // opened list takes a release for the end of the click that opened it.
+    QTest::mouseMove(view->viewport(), cell.center());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     QApplication::processEvents();
     if (box->currentIndex() != wanted) {
