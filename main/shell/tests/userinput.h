@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,31 @@ inline bool TypeInCell(QTableWidget* grid, int row, int column, const QString& t
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    return true;
+}
+
+/// A click (or a double click) on an entry of a tree, as the user points at it: the
+/// entry must stand in an open branch; it is scrolled into view first.
+inline bool ClickItem(QTreeWidget* tree, QTreeWidgetItem* item, bool doubleClick = false)
+{
+    if (!Reachable(tree))
+        return false;
+    if (!item || item->treeWidget() != tree) {
+        ADD_FAILURE() << Name(tree).toStdString() << " has no such entry";
+        return false;
+    }
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())
+        if (!p->isExpanded()) {
+            ADD_FAILURE() << "\"" << item->text(0).toStdString() << "\" of "
+                          << Name(tree).toStdString() << " is in a closed branch";
+            return false;
+        }
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    if (doubleClick)
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
     return true;
 }
