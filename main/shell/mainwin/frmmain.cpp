@@ -347,10 +347,7 @@ void TFrmMain::buildActions()
         RefreshMainWindow();
     });
     connect(DoProjectControl, &QAction::triggered, this, &TFrmMain::showProjectManager);
-    connect(DoPrint, &QAction::triggered, this, [this] {
-        if (current_ && DM().Joint.Active())
-            PrintSummary(*current_, DM().Joint);
-    });
+    connect(DoPrint, &QAction::triggered, this, &TFrmMain::printSummarySheet);
     connect(Results1, &QAction::triggered, this, [this] { ShowResultsWindow(this); });
     connect(MphiCurve1, &QAction::triggered, this, [this] {
         if (ResultsAvailable)
@@ -818,6 +815,7 @@ void TFrmMain::RefreshMainWindow()
     BtnInput->setEnabled(c.input);
     enable(Inputdata1, c.input);
     enable(Joint1, c.input);
+    enable(DoPrint, c.input);
     BtnResults->setEnabled(c.resultsButton);
     enable(Results1, c.resultsMenu);
     BtnBackTo->setVisible(c.backToVisible);
@@ -991,6 +989,20 @@ void TFrmMain::showAbout()
 {
     TFrmAbout about(this);
     about.exec();
+}
+
+void TFrmMain::printSummarySheet()
+{
+    if (!current_ || !DM().Joint.Active())
+        return;
+    // The sheet lays out the results of moment joints only: a simple joint's would
+    // come out half empty.
+    if (current_->Framing == 1) {
+        ShowFixedMessage(SimpleJointPrintMessage, TMsgDlgType::mtInformation);
+        return;
+    }
+    if (!PrintSummary(*current_, DM().Joint))
+        ShowFixedMessage(LangText("Print", "NotPrinted"), TMsgDlgType::mtError);
 }
 
 void TFrmMain::DoExitExecute()
