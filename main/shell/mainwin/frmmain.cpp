@@ -348,10 +348,7 @@ void TFrmMain::buildActions()
         RefreshMainWindow();
     });
     connect(DoProjectControl, &QAction::triggered, this, &TFrmMain::showProjectManager);
-    connect(DoPrint, &QAction::triggered, this, [this] {
-        if (current_ && DM().Joint.Active())
-            PrintSummary(*current_, DM().Joint);
-    });
+    connect(DoPrint, &QAction::triggered, this, &TFrmMain::printSummarySheet);
     connect(Results1, &QAction::triggered, this, [this] { ShowResultsWindow(this); });
     connect(MphiCurve1, &QAction::triggered, this, &TFrmMain::showCurvesWindow);
     // From the menu the protocol opens with every message, warnings included.
@@ -848,6 +845,7 @@ void TFrmMain::RefreshMainWindow()
     BtnInput->setEnabled(c.input);
     enable(Inputdata1, c.input);
     enable(Joint1, c.input);
+    enable(DoPrint, c.input);
     BtnResults->setEnabled(c.resultsButton);
     enable(Results1, c.resultsMenu);
     BtnBackTo->setVisible(c.backToVisible);
@@ -1030,6 +1028,20 @@ void TFrmMain::showAbout()
 {
     TFrmAbout about(this);
     about.exec();
+}
+
+void TFrmMain::printSummarySheet()
+{
+    if (!current_ || !DM().Joint.Active())
+        return;
+    // The sheet lays out the results of moment joints only: a simple joint's would
+    // come out half empty.
+    if (current_->Framing == 1) {
+        ShowFixedMessage(SimpleJointPrintMessage, TMsgDlgType::mtInformation);
+        return;
+    }
+    if (!PrintSummary(*current_, DM().Joint))
+        ShowFixedMessage(LangText("Print", "NotPrinted"), TMsgDlgType::mtError);
 }
 
 void TFrmMain::DoExitExecute()

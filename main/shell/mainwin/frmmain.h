@@ -214,6 +214,7 @@ private:
     void showAbout();
     void showIndexWindow();
     void convertJointTable();
+    void printSummarySheet();
 
     TPaneLayout panes_;
     double relWidthLeft_ = 0.40;

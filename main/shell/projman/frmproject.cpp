@@ -183,6 +183,9 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     BtnCopyProject = button("BtnCopyProject");
     BtnDeleteProject = button("BtnDeleteProject");
     BtnExportProject = button("BtnExportProject");
+    // A whole project is not exported (its joints are, one by one): no button that
+    // does nothing.
+    BtnExportProject->setVisible(false);
     {
         auto* form = new QFormLayout;
         form->addRow(LbProjectName, EditProjectName);

@@ -14,9 +14,12 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -290,6 +293,45 @@ inline bool ClickItem(QTreeWidget* tree, QTreeWidgetItem* item, bool doubleClick
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
     return true;
+}
+
+/// Chooses `item` of `menu` in a window's menu bar with the mouse: a click on the
+/// menu's title, then on the item, each of which must be shown and enabled.
+inline bool ChooseMenu(QMenuBar* bar, QMenu* menu, QAction* item)
+{
+    if (!Reachable(bar))
+        return false;
+    QAction* title = menu->menuAction();
+    if (!title->isVisible() || !title->isEnabled()) {
+        ADD_FAILURE() << "the menu " << Name(menu).toStdString() << " cannot be opened";
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QApplication::processEvents();
+    if (!menu->isVisible()) {
+        ADD_FAILURE() << "the menu " << Name(menu).toStdString() << " did not open";
+        return false;
+    }
+    if (!item->isVisible() || !item->isEnabled() || !menu->actions().contains(item)) {
+        ADD_FAILURE() << "the item " << item->objectName().toStdString() << " of "
+                      << Name(menu).toStdString() << " cannot be chosen";
+        menu->close();
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QApplication::processEvents();
+    return true;
+}
+
+/// A mouse click on the tool bar's button of `action`.
+inline bool ClickTool(QToolBar* bar, QAction* action)
+{
+    auto* button = qobject_cast<QAbstractButton*>(bar->widgetForAction(action));
+    if (!button) {
+        ADD_FAILURE() << "the tool bar has no button for " << action->objectName().toStdString();
+        return false;
+    }
+    return Click(button);
 }
 
 }  // namespace userinput

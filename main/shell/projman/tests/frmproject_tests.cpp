@@ -470,6 +470,20 @@ TEST(FrmProject, RenameCopyAndDeleteProjects)
     EXPECT_FALSE(fs::exists(desk.work.file("D.zdf")));
 }
 
+// Each button the user sees on a chosen project or joint does something: a command
+// that has nothing to do (exporting a whole project) is not offered.
+TEST(FrmProject, NoButtonWithoutAnOperation)
+{
+    Desk desk;
+    desk.project("A", {"J1"});
+    TFrmProject w;
+    w.show();
+    w.TreeView->setCurrentItem(w.ProjectItem("A"));
+    for (QPushButton* b : {w.BtnNewProject, w.BtnRenameProject, w.BtnCopyProject, w.BtnDeleteProject})
+        EXPECT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(w.BtnExportProject->isVisible());
+}
+
 TEST(FrmProject, OldJointTableOfTheWorkingDirectoryIsConvertedWhenShown)
 {
     Desk desk;
