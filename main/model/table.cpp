@@ -986,9 +986,13 @@ void TTable::Rollback()
     requireActive();
     if (!inTransaction_)
         throw EDatabaseError("No transaction is open: " + path_);
-    if (state_ != TTableState::Browse)
-        state_ = TTableState::Browse;
-    exec("ROLLBACK");
+    // The table is out of the transaction whatever follows, so a failed rollback never
+    // blocks the next save.
     inTransaction_ = false;
+    state_ = TTableState::Browse;
+    // SQLite itself ends a transaction on some failures (a full disk, memory run out);
+    // then there is nothing left to roll back.
+    if (!sqlite3_get_autocommit(db_))
+        exec("ROLLBACK");
     Refresh();
 }
