@@ -4,12 +4,14 @@
 #include "wintext.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
@@ -51,6 +53,12 @@ void TFrmCalc::BeginCalculation()
     }
     setCursor(Qt::WaitCursor);
     Panel1->setCursor(Qt::WaitCursor);
+    // The library blocks the program: the window must be on the screen before it
+    // starts, or it is never seen (a window system maps a new window a moment later).
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 void TFrmCalc::ShowDataFile(const std::string& path)

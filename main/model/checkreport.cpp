@@ -36,13 +36,20 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
     if (moment && designCode == 3 && filter == "all")
         data.AddWarning(data.CheckText("MomentJointToEC3"));
     joint.Check(data);
-    for (const std::string& line : data.Lines)
-        report.Text += line + "\n";
 
+    // One verdict per part: a part whose own checks failed is not judged again by the
+    // detailing rules, and one the rules judge loses its "... OK." of the first pass.
     TDetailingForm form = TDetailingForm::FromLanguage();
     form.Corrosive = inputs.Corrosive;
     form.ForcesGiven = inputs.ForcesGiven;
+    for (const auto& [sheet, verdict] : data.Verdicts)
+        if (verdict.errors > 0)
+            form.IncompleteSheets.insert(sheet);
     const TDetailingResult detailing = CheckDetailingRules(joint, filter, form);
+    for (const std::string& sheet : detailing.Sheets)
+        data.DropOkVerdict(sheet);
+    for (const std::string& line : data.Lines)
+        report.Text += line + "\n";
     report.Text += detailing.Text;
 
     report.Errors = data.ErrorCount + detailing.Errors;

@@ -161,3 +161,30 @@ TEST_F(CheckReport, JointMeetingEveryRuleReportsNothing)
     EXPECT_EQ(r.Warnings, 0) << r.Text;
     EXPECT_TRUE(Has(r, Totals(0, 0)));
 }
+
+TEST_F(CheckReport, EachPartGetsOneVerdict)
+{
+    const std::string checked = Text("ComponentInput", "EndPlate") + "... OK.";
+    const std::string detailing = "\\b " + Text("Detailing", "EndPlate") + "...";
+    const auto count = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    // A plate of no thickness: the error, and no "end plate ... OK" further down.
+    TJointData broken;
+    detailingsamples::Clean(broken);
+    broken.ep->t = 0;
+    const TCheckReport r = CheckJoint(broken, 1, "all", {false, true});
+    EXPECT_TRUE(Has(r, "(t #S\xA3 0)")) << r.Text;
+    EXPECT_EQ(count(r.Text, checked), 0) << r.Text;
+    EXPECT_EQ(count(r.Text, detailing), 0) << r.Text;
+
+    // A sound plate: its verdict once, from the detailing rules.
+    TJointData sound;
+    detailingsamples::Clean(sound);
+    const TCheckReport ok = CheckJoint(sound, 1, "all", {false, true});
+    EXPECT_EQ(count(ok.Text, checked), 0) << ok.Text;
+    EXPECT_EQ(count(ok.Text, detailing), 1) << ok.Text;
+}

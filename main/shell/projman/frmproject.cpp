@@ -183,6 +183,9 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     BtnCopyProject = button("BtnCopyProject");
     BtnDeleteProject = button("BtnDeleteProject");
     BtnExportProject = button("BtnExportProject");
+    // A whole project is not exported (its joints are, one by one): no button that
+    // does nothing.
+    BtnExportProject->setVisible(false);
     {
         auto* form = new QFormLayout;
         form->addRow(LbProjectName, EditProjectName);
@@ -415,6 +418,19 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     for (QGroupBox* box : {GBoxProjectManager, GBoxProjectData, GBoxDefaultJointData, GBoxJointData})
         box->hide();
     GBoxProjectManager->show();
+    // The project open before this window existed (the start's last project) was
+    // loaded without the hook: read it again so that its pages show what its file
+    // holds, and nothing is left marked as changed.
+    const std::string& name = Project().Name();
+    const bool named = !name.empty() && name[0] != '<';
+    if (named && !Project().Modified()) {
+        Project().Load();
+    } else if (named) {
+        ShowProjectData();
+    } else {
+        GBoxSafetyEC->hide();
+        GBoxSafetyDIN->hide();
+    }
 }
 
 TFrmProject::~TFrmProject()
