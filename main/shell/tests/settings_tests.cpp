@@ -8,9 +8,19 @@
 
 #include "common/ini.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using shelltest::UserFolders;
 
@@ -89,6 +99,60 @@ TEST(Settings, WorkingDirectoryWithBackslashesIsKeptAsWritten)
     EXPECT_TRUE(env.messages.empty());
 }
 
+namespace {
+
+// Runs `read` and waits at most five seconds for it. A reader that waits on the FIFO
+// at `fifo` without end is set free by a writer that opens and closes it, so the test
+// fails instead of hanging.
+bool readsAtOnce(const std::function<void()>& read, const std::string& fifo)
+{
+    auto done = std::async(std::launch::async, read);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+        return true;
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+    done.wait();
+    return false;
+}
+
+}  // namespace
+
+// A settings file that is a FIFO (which would hold the start for ever), a link to a
+// device that never ends, or a file far too large for one is refused at once with a
+// message naming it; the program goes on with its defaults.
+TEST(Settings, FileThatIsNoPlainFileOrTooLargeIsRefusedAtOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+        {"link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+         "not a regular file"},
+        {"too large", [](const std::string& p) {
+             std::ofstream{p};
+             std::filesystem::resize_file(p, 5u << 20);
+         },
+         "larger than 4 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserFolders env;
+        env.writeSettings("");
+        const std::string path = SettingsFilePath();
+        std::filesystem::remove(path);
+        c.make(path);
+        EXPECT_TRUE(readsAtOnce([] { ReadSettingsFile(); }, path));
+        ASSERT_GE(env.messages.size(), 1u);
+        EXPECT_NE(env.messages[0].message.find(c.said), std::string::npos) << env.messages[0].message;
+        EXPECT_NE(env.messages[0].message.find("zub.ini"), std::string::npos) << env.messages[0].message;
+        EXPECT_EQ(Settings().gammaM0, 1.1);
+    }
+}
+
 // --- placements ------------------------------------------------------------------
 
 TEST(Placement, TextsParseAsTenIntegers)
@@ -135,6 +199,46 @@ TEST(Placement, RectanglesAreBroughtOntoTheScreens)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FitOntoScreens(c.in, c.screens), c.out) << c.what;
+}
+
+// Stored placements of any integers, the extremes included, put the window onto the
+// screen, never off it by an overflow.
+TEST(Placement, ExtremeValuesStayOnTheScreen)
+{
+    const QList<QRect> screen{QRect(0, 0, 1600, 1200)};
+    const char* texts[] = {
+        "0 1 -1 -1 -1 -1 -2147483648 -2147483648 2147483647 2147483647",
+        "0 1 -1 -1 -1 -1 2147483646 2147483646 2147483647 2147483647",
+        "0 1 -1 -1 -1 -1 -2147483648 -2147483648 -2147483647 -2147483647",
+        "0 1 -1 -1 -1 -1 -2147483648 0 2147483647 400",
+        "0 1 -1 -1 -1 -1 0 2147483647 600 -2147483648",
+        "0 1 -1 -1 -1 -1 1601 1201 2147483647 2147483647",
+    };
+    for (const char* text : texts) {
+        const auto p = ParsePlacement(text);
+        ASSERT_TRUE(p) << text;
+        const auto placed = PlacedRectangle(*p, screen);
+        ASSERT_TRUE(placed) << text;
+        EXPECT_TRUE(screen.front().contains(*placed)) << text << ": " << placed->x() << ","
+                                                      << placed->y() << " " << placed->width()
+                                                      << "x" << placed->height();
+        EXPECT_GE(placed->width(), 1) << text;
+        EXPECT_GE(placed->height(), 1) << text;
+    }
+    // No width: the window stays where it is.
+    EXPECT_FALSE(PlacedRectangle(*ParsePlacement("0 1 -1 -1 -1 -1 2147483647 0 -2147483648 10"), screen));
+
+    // The main window as the settings place it.
+    UserFolders env;
+    env.writeSettings(std::string("[Desktop]\nFrmMain=") + texts[0] + "\n");
+    QWidget window;
+    window.setObjectName("FrmMain");
+    TWinPlace place(&window, "Desktop");
+    place.IniFileName = SettingsFilePath();
+    place.RestorePlacement();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.geometry()))
+        << window.geometry().x() << "," << window.geometry().y() << " on " << available.width();
 }
 
 TEST(Placement, MaximisedWindowKeepsItsNormalRectangle)
