@@ -1,4 +1,5 @@
 #include "engine/donnees.h"
+#include "engine/checkpositive.h"
 
 #include "common/files.h"
 #include "common/numtext.h"
@@ -9,6 +10,7 @@
 #include "engine/trace.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <limits>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 namespace zub::moment {
 
@@ -417,6 +420,14 @@ void readWeldedPanel()
         wp96(k) = rdat(221 + k);  // records 222..228
 }
 
+// True when nothing of that name exists: not a folder that cannot be entered or a
+// name too long, which are reported as they are.
+bool folderMissing(const std::string& dir)
+{
+    struct stat st{};
+    return ::stat(dir.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 // Opens the protocol of this call, unless an earlier read of the call did. When the
 // working directory cannot be written, the protocol goes beside the data file so that
 // the reason is not lost.
@@ -654,8 +665,17 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     if (!opened && !bad)
         bad = BadLine{lineNo + 1, "(read error)"};
 
-    if (appdir.empty())
+    // A data file written on another machine names that machine's folders (the examples
+    // delivered with the program name Windows folders). A folder that does not exist
+    // here is replaced: the library's own folder for the program directory, the data
+    // file's folder for the working directory; so a file is calculated where it is put.
+    if (appdir.empty() || folderMissing(appdir))
         appdir = libraryFolder();
+    std::string namedWorkdir;
+    if (!workdir.empty() && folderMissing(workdir)) {
+        namedWorkdir = workdir;
+        workdir = dataFolder + "/";
+    }
     programDirectory = appdir;
     trace::setFolder(workdir);
 
@@ -665,6 +685,9 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         flag = 1;
         return;
     }
+    if (!namedWorkdir.empty())
+        protocol::lineOwn(kLevelInfo, "The working directory " + namedWorkdir +
+                                          " does not exist: the data file's folder is used.");
     if (!interfaceLine) {
         protocol::lineOwn(kLevelError, "The data file does not begin with \"*Zub Interface1\": " + path);
         flag = 1;
@@ -683,7 +706,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
 
     // Codes and their checks.
     convertCodes();
-    if (!checkcodes(flag))
+    if (!checkcodes(flag) || !checkpositive(flag))
         return;
 
     // The groups, each under its condition.

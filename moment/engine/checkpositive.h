@@ -1,0 +1,13 @@
+// Dimensions, strengths and bolt sizes of the parts the codes name: each one that a
+// component divides by or needs positive must be a positive number.
+#pragma once
+
+#include <cstdint>
+
+namespace zub::moment {
+
+/// Writes each record that is not greater than 0 to the protocol and sets the error
+/// flag; false when there was one.
+bool checkpositive(std::int32_t& flag);
+
+}  // namespace zub::moment
