@@ -513,7 +513,7 @@ bool ReadDataFile(const std::string& DataFile)
 
     CurrentSection = "Joints";
     JointCount = ReadEntryCount();
-    if (JointCount == 0)
+    if (JointCount == 0 && readOk)  // a count that could not be taken was reported
         DataError("Data error: the data file " + DataFile + " lists no joint ([Joints] Count)");
     Joints.assign(static_cast<size_t>(JointCount), TJoint{});
     for (int i = 0; i < JointCount; ++i)
