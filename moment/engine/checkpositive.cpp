@@ -1,5 +1,6 @@
-// Parts without size or strength: a beam of height 0 or below, an end plate of no
-// thickness, a bolt of no area. The components divide by these values or take them as
+// Parts given without size or strength: a beam of height 0 or below, an end plate of no
+// thickness, a bolt of no area. (A record the file leaves out is left to the checks of
+// its component.) The components divide by these values or take them as
 // the size of a part; with 0 or a negative value they would give a resistance of 0 or
 // below and report it as a result. Each such record is a data error.
 #include "engine/checkpositive.h"
@@ -60,7 +61,7 @@ bool allPositive(const Positive (&records)[N])
     bool ok = true;
     for (const Positive& p : records) {
         const double value = rdat(p.record);
-        if (value > 0.0 && std::isfinite(value))
+        if (!recordGiven(p.record) || (value > 0.0 && std::isfinite(value)))
             continue;
         protocol::lineOwn(kLevelError, "Data error: record " + std::to_string(p.record) + " (" +
                                            p.what + ") = " + zub::formatShortest(value) +

@@ -6,7 +6,10 @@
 
 namespace zub::moment {
 
-/// Writes each record that is not greater than 0 to the protocol and sets the error
+/// True when the data file last read gives record n (1..300).
+bool recordGiven(int n);
+
+/// Writes each record given that is not greater than 0 to the protocol and sets the error
 /// flag; false when there was one.
 bool checkpositive(std::int32_t& flag);
 

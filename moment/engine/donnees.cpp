@@ -10,6 +10,7 @@
 #include "engine/trace.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -152,6 +153,10 @@ bool headerLine(std::string_view asRead, std::string_view up, std::string& appdi
     return true;
 }
 
+// The records that the data file gives (a record it leaves out reads as 0 and is left
+// to the checks of its component).
+std::array<bool, 301> given{};
+
 // Value line: stores its two values. False when a field is not a number.
 bool valueLine(std::string_view line)
 {
@@ -164,6 +169,7 @@ bool valueLine(std::string_view line)
         const int k = static_cast<int>(*n);
         input(k) = *first;
         input(300 + k) = *second;
+        given[static_cast<std::size_t>(k)] = true;
     }
     return true;
 }
@@ -172,6 +178,7 @@ bool valueLine(std::string_view line)
 void resetForRead()
 {
     input.clear();
+    given.fill(false);
     charact.setText(51, 52, "UK");
     charact.setText(53, 54, "UK");
     logique(22) = 0;
@@ -448,6 +455,11 @@ bool openProtocol(const std::string& workdir, const std::string& dataFolder)
 }  // namespace
 
 const std::string& applicationDirectory() { return programDirectory; }
+
+bool recordGiven(int n)
+{
+    return n >= 1 && n <= 300 && given[static_cast<std::size_t>(n)];
+}
 
 std::string dataFileAsNamed(const std::string& path)
 {

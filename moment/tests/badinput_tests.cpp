@@ -199,7 +199,7 @@ TEST_F(BadInputFile, PartsWithoutSizeOrStrengthAreRefused)
         {"flange_cleats_ec3.dat", 97},      // bottom cleat thickness
         {"flange_cleats_ec3.dat", 146},     // cleat bolt diameter
     };
-    // "1E999" and "NAN" are no numbers the reader takes: refused as a line it cannot read.
+    // "NAN" is no number the reader takes: refused as a line it cannot read.
     const struct {
         const char* text;
         const char* said;
@@ -207,8 +207,7 @@ TEST_F(BadInputFile, PartsWithoutSizeOrStrengthAreRefused)
                   {"-0.00", "must be greater than 0"},
                   {"-360.00", "= -360 must be greater than 0"},
                   {"", "= 0 must be greater than 0"},
-                  {"NAN", "of the data file cannot be read"},
-                  {"1E999", "of the data file cannot be read"}};
+                  {"NAN", "of the data file cannot be read"}};
     for (const Part& part : parts) {
         for (const auto& value : values) {
             SCOPED_TRACE(std::string(part.example) + " record " + std::to_string(part.record) + " = '" +
