@@ -25,11 +25,11 @@ struct Folders {
     std::string path = data.file("Input.dat");
 };
 
-// The example joint with the case's folders.
-std::vector<std::string> example(const Folders& s)
+// An example joint (the extended end plate unless named) with the case's folders.
+std::vector<std::string> example(const Folders& s, const std::string& name = "extended_endplate_ec3.dat")
 {
     std::vector<std::string> lines;
-    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat")) {
+    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/" + name)) {
         if (!l.empty() && l.back() == '\r')
             l.pop_back();
         if (l.starts_with("*APPDIR="))
@@ -214,20 +214,12 @@ TEST_F(BadInputFile, PartsWithoutSizeOrStrengthAreRefused)
                          value.text + "'");
             Folders s;
             std::filesystem::create_directories(s.work);
-            std::vector<std::string> lines;
-            for (auto l : readLinesOf(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + part.example)) {
-                if (!l.empty() && l.back() == '\r')
-                    l.pop_back();
-                if (l.starts_with("*APPDIR="))
-                    l = "*APPDIR=" + s.app;
-                if (l.starts_with("*WORKDIR="))
-                    l = "*WORKDIR=" + s.work;
-                char number[8];
-                std::snprintf(number, sizeof number, "%4d ", part.record);
+            std::vector<std::string> lines = example(s, part.example);
+            char number[8];
+            std::snprintf(number, sizeof number, "%4d ", part.record);
+            for (std::string& l : lines)
                 if (l.starts_with(number))
                     l = std::string(number) + "     " + value.text;
-                lines.push_back(l);
-            }
             writeLines(s.path, lines);
             EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), 0);
             const std::string protocol = readAll(s.work + "PROTOCOL.OUT");

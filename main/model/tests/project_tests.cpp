@@ -13,15 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "testsupport.h"
+#include "unreadablefiles.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
-#include <future>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -51,21 +45,6 @@ struct ProjectFolder {
     }
 };
 
-
-// Runs `read` and waits at most five seconds for it. A reader that waits on the FIFO
-// at `fifo` without end is set free by a writer that opens and closes it, so the test
-// fails instead of hanging.
-bool readsAtOnce(const std::function<void()>& read, const std::string& fifo)
-{
-    auto done = std::async(std::launch::async, read);
-    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
-        return true;
-    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0)
-        ::close(fd);
-    done.wait();
-    return false;
-}
 
 }  // namespace
 
@@ -242,29 +221,14 @@ TEST(FileNames, NamesThatBecomeFileNamesAreChecked)
 // message naming it; the project opens with its defaults.
 TEST(Project, FileThatIsNoPlainFileOrTooLargeIsRefusedAtOnce)
 {
-    struct Case {
-        const char* name;
-        std::function<void(const std::string&)> make;
-        const char* said;
-    };
-    const Case cases[] = {
-        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
-        {"link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
-         "not a regular file"},
-        {"too large", [](const std::string& p) {
-             std::ofstream{p};
-             std::filesystem::resize_file(p, 5u << 20);
-         },
-         "larger than 4 MB"},
-    };
-    for (const Case& c : cases) {
+    for (const unreadable::Case& c : unreadable::Cases()) {
         SCOPED_TRACE(c.name);
         ProjectFolder f;
         modeltest::MessageRecorder messages;
         const std::string path = WorkDir + "Hall.zpf";
-        c.make(path);
+        ASSERT_TRUE(c.make(path));
         TProject p;
-        EXPECT_TRUE(readsAtOnce([&] { p.SetName("Hall"); }, path));
+        EXPECT_TRUE(unreadable::ReadsAtOnce([&] { p.SetName("Hall"); }, path));
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_NE(messages.last().find(c.said), std::string::npos) << messages.last();
         EXPECT_NE(messages.last().find("Hall.zpf"), std::string::npos) << messages.last();

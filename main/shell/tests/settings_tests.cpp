@@ -12,15 +12,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "main/model/tests/unreadablefiles.h"
+
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <future>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using shelltest::UserFolders;
 
@@ -99,53 +93,19 @@ TEST(Settings, WorkingDirectoryWithBackslashesIsKeptAsWritten)
     EXPECT_TRUE(env.messages.empty());
 }
 
-namespace {
-
-// Runs `read` and waits at most five seconds for it. A reader that waits on the FIFO
-// at `fifo` without end is set free by a writer that opens and closes it, so the test
-// fails instead of hanging.
-bool readsAtOnce(const std::function<void()>& read, const std::string& fifo)
-{
-    auto done = std::async(std::launch::async, read);
-    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
-        return true;
-    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0)
-        ::close(fd);
-    done.wait();
-    return false;
-}
-
-}  // namespace
-
 // A settings file that is a FIFO (which would hold the start for ever), a link to a
 // device that never ends, or a file far too large for one is refused at once with a
 // message naming it; the program goes on with its defaults.
 TEST(Settings, FileThatIsNoPlainFileOrTooLargeIsRefusedAtOnce)
 {
-    struct Case {
-        const char* name;
-        std::function<void(const std::string&)> make;
-        const char* said;
-    };
-    const Case cases[] = {
-        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
-        {"link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
-         "not a regular file"},
-        {"too large", [](const std::string& p) {
-             std::ofstream{p};
-             std::filesystem::resize_file(p, 5u << 20);
-         },
-         "larger than 4 MB"},
-    };
-    for (const Case& c : cases) {
+    for (const unreadable::Case& c : unreadable::Cases()) {
         SCOPED_TRACE(c.name);
         UserFolders env;
         env.writeSettings("");
         const std::string path = SettingsFilePath();
         std::filesystem::remove(path);
-        c.make(path);
-        EXPECT_TRUE(readsAtOnce([] { ReadSettingsFile(); }, path));
+        ASSERT_TRUE(c.make(path));
+        EXPECT_TRUE(unreadable::ReadsAtOnce([] { ReadSettingsFile(); }, path));
         ASSERT_GE(env.messages.size(), 1u);
         EXPECT_NE(env.messages[0].message.find(c.said), std::string::npos) << env.messages[0].message;
         EXPECT_NE(env.messages[0].message.find("zub.ini"), std::string::npos) << env.messages[0].message;
