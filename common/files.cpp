@@ -1,4 +1,5 @@
 #include "files.h"
+#include "regularfile.h"
 
 #include "numtext.h"
 
@@ -573,6 +574,63 @@ int openInFolder(const std::string& path, int flags, unsigned mode)
     return ::open(path.c_str(), flags, static_cast<mode_t>(mode));
 }
 
+FileRead readRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
+{
+    bytes.clear();
+    // Not blocking: opening a FIFO for reading would wait for a writer without end.
+    const int fd = openInFolder(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
+    struct stat st{};
+    FileRead result = FileRead::Read;
+    if (::fstat(fd, &st) != 0)
+        result = FileRead::Failed;
+    else if (!S_ISREG(st.st_mode))
+        result = FileRead::NotAFile;
+    else if (static_cast<std::uintmax_t>(st.st_size) > limit)
+        result = FileRead::TooLarge;
+    // At most one byte past the bound is read: it tells a file that grew past it.
+    std::size_t done = 0;
+    if (result == FileRead::Read)
+        bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    while (result == FileRead::Read) {
+        if (done == bytes.size()) {
+            if (done > limit) {
+                result = FileRead::TooLarge;
+                break;
+            }
+            bytes.resize(std::min(done + 65536, limit + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            result = FileRead::Failed;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (result == FileRead::Read && done > limit)
+        result = FileRead::TooLarge;
+    bytes.resize(result == FileRead::Read ? done : 0);
+    return result;
+}
+
+std::string fileReadProblem(const std::string& path, FileRead result, std::size_t limit)
+{
+    switch (result) {
+        case FileRead::Read: return {};
+        case FileRead::Missing: return "The file '" + path + "' does not exist.";
+        case FileRead::NotAFile: return "'" + path + "' is not a regular file and is not read.";
+        case FileRead::TooLarge:
+            return "The file '" + path + "' is larger than " + std::to_string(limit >> 20) +
+                   " MB and is not read.";
+        case FileRead::Failed: return "The file '" + path + "' cannot be read.";
+    }
+    return {};
+}
+
 bool readFileBytes(const std::string& path, std::string& bytes)
 {
     if (scope) {
@@ -581,44 +639,15 @@ bool readFileBytes(const std::string& path, std::string& bytes)
             return true;
         }
     }
-    const int fd = openInFolder(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    if (listedAsPlainFile(path))
-        return readPlainFile(fd, path, bytes);
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
+    if (listedAsPlainFile(path)) {
+        const int fd = openInFolder(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        return fd >= 0 && readPlainFile(fd, path, bytes);
     }
-    // A regular file gives its whole size in one read; a short read ends it. Whatever
-    // else (a pipe, a file that grows) is read on until its end.
-    const bool regular = S_ISREG(st.st_mode);
-    std::size_t capacity = regular ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
-    bytes.clear();
-    bool ok = true;
-    for (;;) {
-        const std::size_t done = bytes.size();
-        bytes.resize(done + capacity);
-        const ssize_t n = ::read(fd, bytes.data() + done, capacity);
-        if (n < 0 && errno == EINTR) {
-            bytes.resize(done);
-            continue;
-        }
-        if (n <= 0) {
-            bytes.resize(done);
-            ok = n == 0;
-            break;
-        }
-        bytes.resize(done + static_cast<std::size_t>(n));
-        if (regular && static_cast<std::size_t>(n) < capacity)
-            break;
-        capacity = 65536;
-    }
-    ::close(fd);
-    if (ok && scope && keptFromReads(path))
+    if (readRegularFile(path, kReadFileLimit, bytes) != FileRead::Read)
+        return false;
+    if (scope && keptFromReads(path))
         scope->contents[path] = bytes;
-    return ok;
+    return true;
 }
 
 std::vector<std::string> splitLines(std::string_view bytes)

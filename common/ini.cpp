@@ -1,6 +1,7 @@
 #include "ini.h"
 
 #include "files.h"
+#include "regularfile.h"
 #include "numtext.h"
 
 #include <algorithm>
@@ -141,6 +142,14 @@ bool IniFile::load(const std::string& path)
     }
     parseOwnText();
     return true;
+}
+
+FileRead loadIniFile(IniFile& ini, const std::string& path)
+{
+    std::string text;
+    const FileRead result = readRegularFile(path, kIniFileLimit, text);
+    ini.parse(text);
+    return result;
 }
 
 void IniFile::parse(std::string_view text)

@@ -11,6 +11,7 @@ namespace simple {
 
 namespace {
 int protocolFile = -1;  // descriptor of the open protocol
+int linesWritten = 0;   // lines of the open protocol
 }
 
 bool OpenProtocol(const std::string& workFolder)
@@ -24,7 +25,13 @@ bool OpenProtocol(const std::string& workFolder)
         ::unlink(path.c_str());
         protocolFile = zub::openInFolder(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
+    linesWritten = 0;
     return protocolFile >= 0;
+}
+
+int ProtocolLines()
+{
+    return linesWritten;
 }
 
 void ProtocolLine(int level, std::string_view message)
@@ -37,6 +44,7 @@ void ProtocolLine(int level, std::string_view message)
     line += '\n';
     // Each line is in the file as soon as it is written.
     zub::writeWhole(protocolFile, line);
+    ++linesWritten;
 }
 
 void CloseProtocol()

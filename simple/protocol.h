@@ -12,5 +12,7 @@ bool OpenProtocol(const std::string& workFolder);
 /// Appends `level` and `message` as one line; a message's line breaks become blanks.
 void ProtocolLine(int level, std::string_view message);
 void CloseProtocol();
+/// Lines written to the protocol since it was opened.
+int ProtocolLines();
 
 }  // namespace simple

@@ -128,14 +128,17 @@ std::vector<double> ReadRealList(std::string_view key, int m)
     return list;
 }
 
-/// A count of bolt rows or columns: negative or more than the reader accepts is a data
-/// error, and the count is taken as 0.
-int ReadBoltCount(std::string_view key)
+/// A count of bolt rows or columns: below `least` or more than the reader accepts is a
+/// data error, and the count is taken as 0.
+int ReadBoltCount(std::string_view key, int least = 0)
 {
     const long long n = ReadInt(key);
-    if (n < 0 || n > MaxBoltLines) {
+    if (const auto text = rawValue(key); text && !integerRule(*text))
+        return 0;  // no number: reported by the reading
+    if (n < least || n > MaxBoltLines) {
         DataError("Data error: [" + CurrentSection + "] " + std::string(key) + " = " +
-                  std::to_string(n) + " is outside 0 to " + std::to_string(MaxBoltLines));
+                  std::to_string(n) + " is outside " + std::to_string(least) + " to " +
+                  std::to_string(MaxBoltLines));
         return 0;
     }
     return static_cast<int>(n);
@@ -198,19 +201,63 @@ TMetalRec ReadMetal(std::string_view key)
     return m;
 }
 
+// A dimension, strength or size of a part that the checks divide by or take as the
+// part's size: 0, below 0 or left empty is a data error naming the section, the key and
+// the value, never a resistance of 0 reported as a result.
+double ReadPositive(std::string_view key)
+{
+    const double value = ReadReal(key);
+    const auto text = rawValue(key);
+    // A value that is no number at all has been reported by the reading.
+    const bool read = !text || numberRule(*text).has_value();
+    if (read && (!(value > 0.0) || !std::isfinite(value)))
+        DataError("Data error: [" + CurrentSection + "] " + std::string(key) + " = " +
+                  std::string(rawValue(key).value_or("")) + " must be greater than 0");
+    return value;
+}
+
+// The section that `key` names must be given: a part without material or bolts has no
+// strength to check.
+bool RequireReference(std::string_view key, std::string_view what)
+{
+    if (!ReadText(key).empty())
+        return true;
+    DataError("Data error: [" + CurrentSection + "] " + std::string(key) + " names no " +
+              std::string(what));
+    return false;
+}
+
+// The material of a part: named, with its strengths greater than 0.
+TMetalRec ReadMaterial(std::string_view key)
+{
+    if (!RequireReference(key, "material"))
+        return {};
+    auto saved = EnterReference(key);
+    if (!saved)
+        return {};
+    TMetalRec m;
+    m.Caption = ReadText("Caption");
+    m.fy = ReadPositive("fy");
+    m.fu = ReadPositive("fu");
+    CurrentSection = *saved;
+    return m;
+}
+
 TBolts ReadBolts(std::string_view key)
 {
     TBolts b;
+    if (!RequireReference(key, "bolts"))
+        return b;
     auto saved = EnterReference(key);
     if (!saved)
         return b;
     b.Caption = ReadText("Caption");
-    b.Ab = ReadReal("Ab");
-    b.Asb = ReadReal("Asb");
-    b.d0 = ReadReal("d0");
-    b.d = ReadReal("d");
+    b.Ab = ReadPositive("Ab");
+    b.Asb = ReadPositive("Asb");
+    b.d0 = ReadPositive("d0");
+    b.d = ReadPositive("d");
     b.ShearInThread = ReadInt("ShearInThread") == 1;
-    b.Mat = ReadMetal("Mat");
+    b.Mat = ReadMaterial("Mat");
     CurrentSection = *saved;
     return b;
 }
@@ -268,21 +315,21 @@ void ReadMember(TMemberRec& m)
     TProfile& p = m.Profile;
     p.Caption = ReadText("Caption");
     p.ProfileType = static_cast<int>(ReadInt("Profiletype"));
-    p.b1 = ReadReal("b1");
-    p.t1 = ReadReal("t1");
+    p.b1 = ReadPositive("b1");
+    p.t1 = ReadPositive("t1");
     p.a1 = ReadReal("a1");
     p.r = ReadReal("r");
     p.r2 = p.r;
-    p.h = ReadReal("h");
-    p.tw = ReadReal("tw");
-    p.b2 = ReadReal("b2");
-    p.t2 = ReadReal("t2");
+    p.h = ReadPositive("h");
+    p.tw = ReadPositive("tw");
+    p.b2 = ReadPositive("b2");
+    p.t2 = ReadPositive("t2");
     p.a2 = ReadReal("a2");
     p.ResLTB = static_cast<int>(ReadInt("ResLTB"));
     p.Lb = ReadReal("Lb", 100000.0);
     p.L = ReadReal("L", 100000.0);
     p.Mat1 = ReadMetal("Mat1");
-    p.Matw = ReadMetal("Matw");
+    p.Matw = ReadMaterial("Matw");
     p.Mat2 = ReadMetal("Mat2");
     if (p.ProfileType == 1)
         p.hw = p.h - p.t1 - p.t2 - (p.r + p.r2);
@@ -295,15 +342,15 @@ void ReadMember(TMemberRec& m)
 void ReadPlate(TPlateRec& pl)
 {
     pl.Caption = ReadText("Caption");
-    pl.h = ReadReal("h");
-    pl.b = ReadReal("b");
-    pl.t = ReadReal("t");
+    pl.h = ReadPositive("h");
+    pl.b = ReadPositive("b");
+    pl.t = ReadPositive("t");
     pl.e = ReadReal("e");
-    pl.n1 = ReadBoltCount("n1");
+    pl.n1 = ReadBoltCount("n1", 1);
     pl.p1 = ReadRealList("p1", pl.n1 + 1);
-    pl.n2 = ReadBoltCount("n2");
+    pl.n2 = ReadBoltCount("n2", 1);
     pl.p2 = ReadRealList("p2", pl.n2 + 1);
-    pl.Mat = ReadMetal("Mat");
+    pl.Mat = ReadMaterial("Mat");
     pl.Bolts = ReadBolts("Bolts");
     pl.Welds = ReadWelds("Welds");
 }
@@ -311,22 +358,22 @@ void ReadPlate(TPlateRec& pl)
 void ReadCleat(TCleatRec& c)
 {
     c.Caption = ReadText("Caption");
-    c.t = ReadReal("t");
+    c.t = ReadPositive("t");
     c.r = ReadReal("r");
-    c.l = ReadReal("l");
+    c.l = ReadPositive("l");
     c.e = ReadReal("e");
-    c.nl1 = ReadBoltCount("nl1");
+    c.nl1 = ReadBoltCount("nl1", 1);
     c.pl1 = ReadRealList("pl1", c.nl1 + 1);
-    c.bl2 = ReadReal("bl2");
-    c.nl2 = ReadBoltCount("nl2");
+    c.bl2 = ReadPositive("bl2");
+    c.nl2 = ReadBoltCount("nl2", 1);
     c.pl2 = ReadRealList("pl2", c.nl2 + 1);
     ReverseList(c.pl2, c.nl2);
-    c.nr1 = ReadBoltCount("nr1");
+    c.nr1 = ReadBoltCount("nr1", 1);
     c.pr1 = ReadRealList("pr1", c.nr1 + 1);
-    c.br2 = ReadReal("br2");
-    c.nr2 = ReadBoltCount("nr2");
+    c.br2 = ReadPositive("br2");
+    c.nr2 = ReadBoltCount("nr2", 1);
     c.pr2 = ReadRealList("pr2", c.nr2 + 1);
-    c.Mat = ReadMetal("Mat");
+    c.Mat = ReadMaterial("Mat");
     c.Boltsl = ReadBolts("Boltsl");
     c.Boltsr = ReadBolts("Boltsr");
 }
@@ -466,6 +513,8 @@ bool ReadDataFile(const std::string& DataFile)
 
     CurrentSection = "Joints";
     JointCount = ReadEntryCount();
+    if (JointCount == 0 && readOk)  // a count that could not be taken was reported
+        DataError("Data error: the data file " + DataFile + " lists no joint ([Joints] Count)");
     Joints.assign(static_cast<size_t>(JointCount), TJoint{});
     for (int i = 0; i < JointCount; ++i)
         ReadJoint(Joints[static_cast<size_t>(i)], i);

@@ -314,6 +314,9 @@ bool calcSimpleJoint(const std::string& languageFolder, const std::string& workF
         ProtocolLine(1, std::string("Calculation stopped: ") + e.what());
         result = false;
     }
+    // A refusal always says what was refused.
+    if (!result && ProtocolLines() == 0)
+        ProtocolLine(1, "The data file " + dataFile + " was not calculated");
     OutputTexts = nullptr;
     CloseProtocol();
     return result;

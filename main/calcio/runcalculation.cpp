@@ -50,6 +50,20 @@ void writeProtocol(const std::string& line)
         throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
 }
 
+// A call that failed leaves at least one line saying what was refused: a library that
+// gave none (or wrote its protocol elsewhere) is named here with the data file.
+bool withReason(bool result, const std::string& library, const std::string& path)
+{
+    if (result)
+        return true;
+    std::string text;
+    if (!zub::readFileBytes(zub::findFileNoCase(WorkDir, "protocol.out"), text) ||
+        text.find_first_not_of(" \r\n") == std::string::npos)
+        writeProtocol("1The " + library + " calculation module refused the data file " + path +
+                      " without giving a reason.");
+    return false;
+}
+
 }  // namespace
 
 TCalcDisplay* SetCalcDisplay(TCalcDisplay* display)
@@ -113,7 +127,7 @@ bool RunCalculation(const TJointData& joint)
             writeProtocol("1The moment calculation module is not loaded or still busy.");
             return false;
         }
-        return *result != 0;
+        return withReason(*result != 0, "moment", path);
     }
 
     const auto simpleVersion = SimpleLib().version();
@@ -124,5 +138,5 @@ bool RunCalculation(const TJointData& joint)
         writeProtocol("1The simple-joint calculation module is not loaded or still busy.");
         return false;
     }
-    return *result;
+    return withReason(*result, "simple-joint", path);
 }

@@ -5,6 +5,7 @@
 
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/regularfile.h"
 
 #ifndef ZUB_VERSION_TEXT
 #define ZUB_VERSION_TEXT "0.0.0"
@@ -61,8 +62,12 @@ void TProject::Load()
     const std::string mw = settings.readString("CalcMod", "GammaMw", "1.25");
 
     zub::IniFile file;
-    if (!projectFile_.empty())
-        file.load(projectFile_);
+    if (!projectFile_.empty()) {
+        const zub::FileRead read = zub::loadIniFile(file, projectFile_);
+        if (read != zub::FileRead::Read && read != zub::FileRead::Missing)
+            ShowFixedMessage(zub::fileReadProblem(projectFile_, read, zub::kIniFileLimit),
+                             TMsgDlgType::mtError);
+    }
     title1_ = file.readString("Project", "Title1");
     title2_ = file.readString("Project", "Title2");
     client_ = file.readString("Project", "Client");

@@ -4,6 +4,7 @@
 #include "userpaths.h"
 
 #include "common/ini.h"
+#include "common/regularfile.h"
 #include "common/numtext.h"
 
 #include <QDir>
@@ -79,7 +80,14 @@ std::string withSlash(std::string dir)
 void ReadSettingsFile()
 {
     zub::IniFile ini;
-    ini.load(SettingsFilePath());
+    // A settings file that is no regular file, or far too large for one, is refused
+    // with its message; the program goes on with its defaults.
+    const std::string path = SettingsFilePath();
+    const zub::FileRead read = zub::loadIniFile(ini, path);
+    if (read != zub::FileRead::Read && read != zub::FileRead::Missing)
+        ShowFixedMessage(zub::fileReadProblem(path, read, zub::kIniFileLimit) +
+                             "\r\nThe program goes on with its default settings.",
+                         TMsgDlgType::mtError);
     auto& s = Settings();
 
     s.programLanguage = zub::toUpperAscii(ini.readString("Program", "ProgramLanguage", ""));

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -70,6 +71,23 @@ QRect FitOntoScreens(const QRect& rect, const QList<QRect>& screens)
     return fitted;
 }
 
+std::optional<QRect> PlacedRectangle(const TPlacement& p, const QList<QRect>& screens)
+{
+    const long long width = static_cast<long long>(p.right) - p.left;
+    const long long height = static_cast<long long>(p.bottom) - p.top;
+    if (width <= 0)
+        return std::nullopt;
+    // Far beyond any desktop, yet small enough that no sum of two coordinates overflows
+    // inside the rectangle's own arithmetic; the fit then brings it onto a screen.
+    constexpr long long far = 1LL << 24;
+    const auto bounded = [](long long v, long long low, long long high) {
+        return static_cast<int>(std::clamp(v, low, high));
+    };
+    const QRect normal(bounded(p.left, -far, far), bounded(p.top, -far, far),
+                       bounded(width, 1, far), bounded(height, 1, far));
+    return FitOntoScreens(normal, screens);
+}
+
 TWinPlace::TWinPlace(QWidget* owner, const std::string& section, const std::string& identifier)
     : QObject(owner),
       Section(section.empty() ? owner->objectName().toStdString() : section),
@@ -92,14 +110,13 @@ void TWinPlace::RestorePlacement()
     const auto stored = ini.value(Section, Identifier);
     // A damaged entry gives the defaults rather than stopping the window.
     const TPlacement p = stored ? ParsePlacement(*stored).value_or(fallback) : fallback;
-    if (p.left >= p.right)
-        return;
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
-    const QRect normal(p.left, p.top, p.right - p.left,
-                       std::max(p.bottom - p.top, 1));
-    owner_->setGeometry(FitOntoScreens(normal, screens));
+    const std::optional<QRect> placed = PlacedRectangle(p, screens);
+    if (!placed)
+        return;
+    owner_->setGeometry(*placed);
     // A window is never brought back minimised: it would open where nobody sees it.
     if (p.showCmd == 3)
         owner_->setWindowState(owner_->windowState() | Qt::WindowMaximized);

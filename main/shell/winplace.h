@@ -31,6 +31,11 @@ std::string FormatPlacement(const TPlacement& placement);
 /// than that screen.
 QRect FitOntoScreens(const QRect& rect, const QList<QRect>& screens);
 
+/// Where a window of placement `p` goes on the `screens`: its normal rectangle, worked
+/// out in wide numbers (a stored placement may hold any integers) and brought onto a
+/// screen by `FitOntoScreens`. Nothing when the placement has no width (left >= right).
+std::optional<QRect> PlacedRectangle(const TPlacement& p, const QList<QRect>& screens);
+
 class TWinPlace : public QObject {
 public:
     /// Section and identifier default to the owner's object name.

@@ -1,4 +1,5 @@
 #include "engine/donnees.h"
+#include "engine/checkpositive.h"
 
 #include "common/files.h"
 #include "common/numtext.h"
@@ -9,6 +10,8 @@
 #include "engine/trace.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <limits>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 namespace zub::moment {
 
@@ -149,6 +153,10 @@ bool headerLine(std::string_view asRead, std::string_view up, std::string& appdi
     return true;
 }
 
+// The records that the data file gives (a record it leaves out reads as 0 and is left
+// to the checks of its component).
+std::array<bool, 301> given{};
+
 // Value line: stores its two values. False when a field is not a number.
 bool valueLine(std::string_view line)
 {
@@ -161,6 +169,7 @@ bool valueLine(std::string_view line)
         const int k = static_cast<int>(*n);
         input(k) = *first;
         input(300 + k) = *second;
+        given[static_cast<std::size_t>(k)] = true;
     }
     return true;
 }
@@ -169,6 +178,7 @@ bool valueLine(std::string_view line)
 void resetForRead()
 {
     input.clear();
+    given.fill(false);
     charact.setText(51, 52, "UK");
     charact.setText(53, 54, "UK");
     logique(22) = 0;
@@ -417,6 +427,14 @@ void readWeldedPanel()
         wp96(k) = rdat(221 + k);  // records 222..228
 }
 
+// True when nothing of that name exists: not a folder that cannot be entered or a
+// name too long, which are reported as they are.
+bool folderMissing(const std::string& dir)
+{
+    struct stat st{};
+    return ::stat(dir.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 // Opens the protocol of this call, unless an earlier read of the call did. When the
 // working directory cannot be written, the protocol goes beside the data file so that
 // the reason is not lost.
@@ -437,6 +455,11 @@ bool openProtocol(const std::string& workdir, const std::string& dataFolder)
 }  // namespace
 
 const std::string& applicationDirectory() { return programDirectory; }
+
+bool recordGiven(int n)
+{
+    return n >= 1 && n <= 300 && given[static_cast<std::size_t>(n)];
+}
 
 std::string dataFileAsNamed(const std::string& path)
 {
@@ -654,8 +677,17 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     if (!opened && !bad)
         bad = BadLine{lineNo + 1, "(read error)"};
 
-    if (appdir.empty())
+    // A data file written on another machine names that machine's folders (the examples
+    // delivered with the program name Windows folders). A folder that does not exist
+    // here is replaced: the library's own folder for the program directory, the data
+    // file's folder for the working directory; so a file is calculated where it is put.
+    if (appdir.empty() || folderMissing(appdir))
         appdir = libraryFolder();
+    std::string namedWorkdir;
+    if (!workdir.empty() && folderMissing(workdir)) {
+        namedWorkdir = workdir;
+        workdir = dataFolder + "/";
+    }
     programDirectory = appdir;
     trace::setFolder(workdir);
 
@@ -665,6 +697,9 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         flag = 1;
         return;
     }
+    if (!namedWorkdir.empty())
+        protocol::lineOwn(kLevelInfo, "The working directory " + namedWorkdir +
+                                          " does not exist: the data file's folder is used.");
     if (!interfaceLine) {
         protocol::lineOwn(kLevelError, "The data file does not begin with \"*Zub Interface1\": " + path);
         flag = 1;
@@ -683,7 +718,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
 
     // Codes and their checks.
     convertCodes();
-    if (!checkcodes(flag))
+    if (!checkcodes(flag) || !checkpositive(flag))
         return;
 
     // The groups, each under its condition.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -24,11 +25,11 @@ struct Folders {
     std::string path = data.file("Input.dat");
 };
 
-// The example joint with the case's folders.
-std::vector<std::string> example(const Folders& s)
+// An example joint (the extended end plate unless named) with the case's folders.
+std::vector<std::string> example(const Folders& s, const std::string& name = "extended_endplate_ec3.dat")
 {
     std::vector<std::string> lines;
-    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat")) {
+    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/" + name)) {
         if (!l.empty() && l.back() == '\r')
             l.pop_back();
         if (l.starts_with("*APPDIR="))
@@ -174,6 +175,77 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  0, true, " 1   The working directory cannot be written: "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A part without size or strength (0, below 0, left empty, or a number that is none) is
+// a data error: the call fails with a protocol line naming the record and its value,
+// never a result of 0 or below. One record of each part of each kind of joint.
+TEST_F(BadInputFile, PartsWithoutSizeOrStrengthAreRefused)
+{
+    struct Part {
+        const char* example;
+        int record;
+    };
+    const Part parts[] = {
+        {"extended_endplate_ec3.dat", 20},  // beam height
+        {"extended_endplate_ec3.dat", 23},  // beam web thickness
+        {"extended_endplate_ec3.dat", 37},  // column web thickness
+        {"extended_endplate_ec3.dat", 51},  // end plate thickness
+        {"extended_endplate_ec3.dat", 53},  // end plate fy
+        {"extended_endplate_ec3.dat", 132}, // bolt hole diameter
+        {"welded_ec3.dat", 20},
+        {"welded_ec3.dat", 30},             // beam web fy
+        {"weak_axis_ec3.dat", 36},          // column flange thickness
+        {"flange_cleats_ec3.dat", 70},      // top cleat thickness
+        {"flange_cleats_ec3.dat", 97},      // bottom cleat thickness
+        {"flange_cleats_ec3.dat", 146},     // cleat bolt diameter
+    };
+    // "NAN" is no number the reader takes: refused as a line it cannot read.
+    const struct {
+        const char* text;
+        const char* said;
+    } values[] = {{"0.00", "= 0 must be greater than 0"},
+                  {"-0.00", "must be greater than 0"},
+                  {"-360.00", "= -360 must be greater than 0"},
+                  {"", "= 0 must be greater than 0"},
+                  {"NAN", "of the data file cannot be read"}};
+    for (const Part& part : parts) {
+        for (const auto& value : values) {
+            SCOPED_TRACE(std::string(part.example) + " record " + std::to_string(part.record) + " = '" +
+                         value.text + "'");
+            Folders s;
+            std::filesystem::create_directories(s.work);
+            std::vector<std::string> lines = example(s, part.example);
+            char number[8];
+            std::snprintf(number, sizeof number, "%4d ", part.record);
+            for (std::string& l : lines)
+                if (l.starts_with(number))
+                    l = std::string(number) + "     " + value.text;
+            writeLines(s.path, lines);
+            EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), 0);
+            const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+            EXPECT_NE(protocol.find(value.said), std::string::npos) << protocol;
+            if (std::string_view(value.said).ends_with("greater than 0"))
+                EXPECT_NE(protocol.find("record " + std::to_string(part.record) + " ("), std::string::npos)
+                    << protocol;
+        }
+    }
+}
+
+// The examples delivered with the program name Windows folders: put anywhere, each is
+// calculated in the folder where it lies, and its protocol says where.
+TEST_F(BadInputFile, ExampleCalculatesWhereItIsPut)
+{
+    for (const char* example : {"extended_endplate_ec3.dat", "welded_ec3.dat"}) {
+        SCOPED_TRACE(example);
+        Folders s;
+        std::filesystem::copy_file(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, s.path);
+        EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), 1);
+        const std::string protocol = readAll(s.data.dir() + "PROTOCOL.OUT");
+        EXPECT_NE(protocol.find("does not exist: the data file's folder is used"), std::string::npos)
+            << protocol;
+        EXPECT_TRUE(std::filesystem::exists(s.data.file("RESULTS1.OUT")));
+    }
+}
 
 }  // namespace
 }  // namespace zub::moment::test

@@ -111,8 +111,9 @@ const Refused kRefused[] = {
     {"welded web panel on a rolled column", [](JointFile& j) { j.set(11, 5).set(221, 1); },
      {{3, 8}}},
     // Sections that the section routines cannot compute: read, then refused by name.
+    // A part given without size: refused by the reader, naming its record.
     {"beam without web", [](JointFile& j) { j.set(23, 0); },
-     {{3, 543}, {1, 0, "profil: section cannot be computed, tw = 0.00"}}},
+     {{1, 0, "Data error: record 23 (beam web thickness) = 0 must be greater than 0."}}},
     // Welded beam, flange 1 300 x 30, flange 2 100 x 10, web 6, h = 400, a = 4, S235,
     // class 1: zpl = (400 + 30 − 10)/2 + (1000 − 9000)/(2·6) = 210 − 666.67 = −456.67.
     {"plastic neutral axis in a flange",

@@ -258,7 +258,7 @@ TEST(FlangeCleatCall, BothSignsWithTheFirstPassFailingRunNoSecondPass)
     EXPECT_EQ(joint(path.c_str(), static_cast<std::int32_t>(path.size())), 1)
         << readAll(work.file("PROTOCOL.OUT"));
 
-    // No cleat bolt diameter: the positive pass stops in the stiffness stage.
+    // No cleat bolt diameter: the positive pass stops at the reading of its data.
     JointFile bad = cleatJoint();
     bad.set(146, 0).key("*MOMENTSIGN=", "3");
     path = bad.write(work);
@@ -268,8 +268,10 @@ TEST(FlangeCleatCall, BothSignsWithTheFirstPassFailingRunNoSecondPass)
     EXPECT_FALSE(std::filesystem::exists(work.file("RESULTS1.OUT")));
     EXPECT_FALSE(std::filesystem::exists(work.file("RESULTS2.OUT")));
     const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
-    EXPECT_NE(protocol.find(" 1   Bolts in shear at the flange cleats not valid"), std::string::npos) << protocol;
-    EXPECT_EQ(protocol.find("Data file read.", protocol.find("Data file read.") + 1), std::string::npos);
+    EXPECT_NE(protocol.find(" 1   Data error: record 146 (cleat bolt diameter) = 0 must be greater than 0."),
+              std::string::npos)
+        << protocol;
+    EXPECT_EQ(protocol.find("Data file read."), std::string::npos);
     dlclose(handle);
 }
 

@@ -6,6 +6,10 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <sstream>
+#include <utility>
+
 using namespace simpletest;
 
 
@@ -198,4 +202,95 @@ TEST(SimpleEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
     const std::string note = dir.read("calcnote1.out");
     for (const char* escaped : {":#tHall \\'7bB\\'7d", ":#tA\\'5cB", ":#tBeam \\'7b1\\'7d"})
         EXPECT_NE(note.find(escaped), std::string::npos) << escaped << "\n" << note;
+}
+
+namespace {
+
+std::string exampleFile(const std::string& name)
+{
+    std::ifstream in(std::string(ZUB_SOURCE_DIR) + "/data/examples/simple/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// A part without size or strength (left empty, 0, -0, below 0, not a number, infinite)
+// or a part whose material names none: the call fails with a protocol line naming the
+// section, the key and the value, for each kind of joint and each design code; never a
+// resistance of 0 reported as calculated.
+TEST(SimpleEntry, PartsWithoutSizeOrStrengthAreRefusedWithTheirKey)
+{
+    struct Part {
+        const char* example;
+        const char* section;
+        const char* key;
+    };
+    const Part parts[] = {
+        {"headerplate-ec3.ini", "HeaderPlate", "t"}, {"headerplate-ec3.ini", "HeaderPlate", "h"},
+        {"finplate-ec3.ini", "FinPlate", "t"},       {"finplate-ec3.ini", "Beam", "tw"},
+        {"finplate-ec3.ini", "Beam", "h"},           {"finplate-ec3.ini", "M20", "d0"},
+        {"finplate-ec3.ini", "S235", "fy"},          {"finplate-bs5950.ini", "Fin", "t"},
+        {"finplate-bs5950.ini", "S275", "fu"},       {"cleats-din.ini", "Cleats", "t"},
+        {"cleats-din.ini", "Cleats", "bl2"},         {"cleats-din.ini", "Column", "tw"},
+    };
+    const char* values[] = {"", "0", "-0", "-8", "nan", "inf", "1e999"};
+    for (const Part& part : parts) {
+        for (const char* code : {"1", "2", "3"}) {
+            for (const char* value : values) {
+                SCOPED_TRACE(std::string(part.example) + " code " + code + " [" + part.section + "] " +
+                             part.key + "=" + value);
+                TempDir dir;
+                std::string text = withValue(exampleFile(part.example), "Project", "DesignCode", code);
+                text = withValue(text, part.section, part.key, value);
+                EXPECT_FALSE(library().run(dir, text));
+                const std::string protocol = dir.read("protocol.out");
+                EXPECT_EQ(protocol.rfind("1", 0), 0u) << protocol;
+                const std::string named = std::string("[") + part.section + "] " + part.key + " = ";
+                const std::string unread = std::string("Section=") + part.section + ", Key=" + part.key;
+                EXPECT_TRUE(protocol.find(named) != std::string::npos ||
+                            protocol.find(unread) != std::string::npos)
+                    << protocol;
+                EXPECT_FALSE(dir.exists("results1.out"));
+            }
+        }
+    }
+    // A plate or cleat whose material names none.
+    for (const auto& [example, section] : {std::pair{"finplate-ec3.ini", "FinPlate"},
+                                           std::pair{"headerplate-ec3.ini", "HeaderPlate"},
+                                           std::pair{"cleats-din.ini", "Cleats"}}) {
+        SCOPED_TRACE(example);
+        TempDir dir;
+        EXPECT_FALSE(library().run(dir, withValue(exampleFile(example), section, "Mat", "")));
+        EXPECT_NE(dir.read("protocol.out").find(std::string("[") + section + "] Mat names no material"),
+                  std::string::npos)
+            << dir.read("protocol.out");
+    }
+}
+
+// A file that holds no joint at all (empty, random bytes, every number 0) is refused
+// with a line that says so, not with an empty protocol.
+TEST(SimpleEntry, FileWithoutAJointIsRefusedWithAReason)
+{
+    std::string garbage(4096, '\0');
+    unsigned seed = 20261213;
+    for (char& c : garbage)
+        c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    std::string zeros;
+    for (const std::string& line : zub::splitLines(OneJointFile)) {
+        const auto eq = line.find('=');
+        const bool number = eq != std::string::npos && line.find_first_not_of("0123456789.,-", eq + 1) == std::string::npos;
+        zeros += (number ? line.substr(0, eq + 1) + "0" : line) + "\n";
+    }
+    for (const auto& [name, text] : {std::pair<const char*, std::string>{"empty", ""},
+                                     {"random bytes", garbage},
+                                     {"all numbers 0", zeros}}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        EXPECT_FALSE(library().run(dir, text));
+        const std::string protocol = dir.read("protocol.out");
+        EXPECT_EQ(protocol.rfind("1", 0), 0u) << protocol;
+        EXPECT_NE(protocol.find("Input.dat"), std::string::npos) << protocol;
+    }
 }

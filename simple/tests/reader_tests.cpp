@@ -66,8 +66,8 @@ TEST(Reader, ValueRulesDefaultsAndDerivedValues)
          [] { EXPECT_DOUBLE_EQ(joint0().Members[1].Profile.t1, 10.7); }},
         {"exponent", {{"Beam", "h", "3e2"}},
          [] { EXPECT_DOUBLE_EQ(joint0().Members[1].Profile.h, 300.0); }},
-        {"lone minus reads 0", {{"Beam", "t1", "-"}},
-         [] { EXPECT_DOUBLE_EQ(joint0().Members[1].Profile.t1, 0.0); }},
+        {"lone minus reads 0", {{"Beam", "a1", "-"}},
+         [] { EXPECT_DOUBLE_EQ(joint0().Members[1].Profile.a1, 0.0); }},
         {"empty number reads 0, even where the default is not", {{"Beam", "Lb", ""}},
          [] { EXPECT_DOUBLE_EQ(joint0().Members[1].Profile.Lb, 0.0); }},
         {"missing Lb and L take 100000", {},
@@ -168,7 +168,8 @@ TEST(Reader, CleatDistancesAcrossTheSupportingLegAreTurned)
     std::string text = withValue(OneJointFile, "Joint1", "1", "Cleats,2,0,0,0");
     for (auto [k, v] : {std::pair{"nl1", "2"}, {"pl1", "40,70,40"}, {"nl2", "1"}, {"pl2", "30,60"},
                         {"nr1", "2"}, {"pr1", "40,70,40"}, {"nr2", "1"}, {"pr2", "35,45"},
-                        {"Mat", "S235"}, {"Boltsl", "M20"}, {"Boltsr", "M20"}, {"t", "8"}})
+                        {"Mat", "S235"}, {"Boltsl", "M20"}, {"Boltsr", "M20"}, {"t", "8"},
+                        {"l", "150"}, {"bl2", "90"}, {"br2", "90"}})
         text = withValue(text, "Cleats", k, v);
     TempDir dir;
     dir.write("in.ini", text);
@@ -213,9 +214,9 @@ TEST(Reader, BadInputGivesProtocolLinesAndFailure)
         {"referenced material missing", {{"Plate", "Mat", "S999"}},
          {"1Data error: section [S999] named by [Plate] Mat is missing"}},
         {"negative bolt rows", {{"Plate", "n1", "-1"}},
-         {"1Data error: [Plate] n1 = -1 is outside 0 to 100"}},
+         {"1Data error: [Plate] n1 = -1 is outside 1 to 100"}},
         {"too many bolt columns", {{"Plate", "n2", "1000000"}},
-         {"1Data error: [Plate] n2 = 1000000 is outside 0 to 100"}},
+         {"1Data error: [Plate] n2 = 1000000 is outside 1 to 100"}},
         {"negative element count", {{"Joint1", "Count", "-3"}},
          {"1Data error: [Joint1] Count = -3 is negative"}},
     };

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport.h"
+#include "unreadablefiles.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,6 +44,7 @@ struct ProjectFolder {
         std::ofstream(dir.file(name), std::ios::binary) << text;
     }
 };
+
 
 }  // namespace
 
@@ -209,5 +213,25 @@ TEST(FileNames, NamesThatBecomeFileNamesAreChecked)
     for (const Case& c : cases) {
         EXPECT_EQ(IsValidFileNamePart(c.name), c.valid) << c.name;
         EXPECT_EQ(FileNameProblem(c.name).empty(), c.valid) << c.name;
+    }
+}
+
+// A project file that is a FIFO (which would hold the start for ever), a link to a
+// device that never ends, or a file far too large for one is refused at once with a
+// message naming it; the project opens with its defaults.
+TEST(Project, FileThatIsNoPlainFileOrTooLargeIsRefusedAtOnce)
+{
+    for (const unreadable::Case& c : unreadable::Cases()) {
+        SCOPED_TRACE(c.name);
+        ProjectFolder f;
+        modeltest::MessageRecorder messages;
+        const std::string path = WorkDir + "Hall.zpf";
+        ASSERT_TRUE(c.make(path));
+        TProject p;
+        EXPECT_TRUE(unreadable::ReadsAtOnce([&] { p.SetName("Hall"); }, path));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.last().find(c.said), std::string::npos) << messages.last();
+        EXPECT_NE(messages.last().find("Hall.zpf"), std::string::npos) << messages.last();
+        EXPECT_EQ(p.GammaM0(), 1.1);
     }
 }

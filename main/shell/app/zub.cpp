@@ -2,6 +2,7 @@
 // (see main/shell/road/startup.h for the order of its start).
 #include "frmmain.h"
 #include "globals.h"
+#include "guardedapp.h"
 #include "messagebox.h"
 #include "startup.h"
 
@@ -14,7 +15,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zub"));
     QApplication::setApplicationVersion(QString::fromStdString(VersionText));
     AppDir = QCoreApplication::applicationDirPath().toStdString() + "/";
@@ -24,8 +25,14 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
     TStartUp start(std::move(args));
-    if (!start.Run())
+    // A start that fails past its own checks is reported and ends the program in order.
+    bool started = false;
+    if (!RunGuarded("the start", [&] { started = start.Run(); }))
+        return 1;
+    if (!started)
         return 0;
     start.Main()->show();
-    return app.exec();
+    int result = 1;
+    RunGuarded("the program", [&] { result = app.exec(); });
+    return result;
 }

@@ -181,7 +181,7 @@ bool TStartUp::startUpInitialise()
     }
 
     // 8. The start project and its joint.
-    const bool jointOpen = OpenStartProject(state_, [this](const std::string& t) { splash(t); });
+    bool jointOpen = OpenStartProject(state_, [this](const std::string& t) { splash(t); });
 
     // 9. Done.
     splash(welcomeText("OpenDb") + "..." + welcomeText("Done"));
@@ -194,8 +194,19 @@ bool TStartUp::startUpInitialise()
     ProgramTitle = state_.FinalTitle();
     ApplicationTitle = ProgramTitle;
 
-    // 14. The current joint.
-    LoadJointFromTable(DM().Joint, *current_);
+    // 14. The current joint. A record that cannot be read (a column gone, text in a
+    // number) is reported with what could not be read; the program opens on the project
+    // without a current joint and leaves the table as it is, so the user can mend or
+    // delete the joint. Settings that name it again do the same at the next start.
+    try {
+        LoadJointFromTable(DM().Joint, *current_);
+    } catch (const std::exception& e) {
+        ShowFixedMessage("The joint " + Project().CurrentJoint() + " cannot be read:\r\n" + e.what(),
+                         TMsgDlgType::mtError);
+        DM().Joint.Close();
+        Project().SetCurrentJoint("");
+        jointOpen = false;
+    }
     main_->ClearResultDisplay();
 
     // 15. Interface mode: the caller's joint taken in and opened in the input form; the

@@ -8,7 +8,11 @@
 
 #include "common/ini.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include "main/model/tests/unreadablefiles.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,26 @@ TEST(Settings, WorkingDirectoryWithBackslashesIsKeptAsWritten)
     EXPECT_TRUE(env.messages.empty());
 }
 
+// A settings file that is a FIFO (which would hold the start for ever), a link to a
+// device that never ends, or a file far too large for one is refused at once with a
+// message naming it; the program goes on with its defaults.
+TEST(Settings, FileThatIsNoPlainFileOrTooLargeIsRefusedAtOnce)
+{
+    for (const unreadable::Case& c : unreadable::Cases()) {
+        SCOPED_TRACE(c.name);
+        UserFolders env;
+        env.writeSettings("");
+        const std::string path = SettingsFilePath();
+        std::filesystem::remove(path);
+        ASSERT_TRUE(c.make(path));
+        EXPECT_TRUE(unreadable::ReadsAtOnce([] { ReadSettingsFile(); }, path));
+        ASSERT_GE(env.messages.size(), 1u);
+        EXPECT_NE(env.messages[0].message.find(c.said), std::string::npos) << env.messages[0].message;
+        EXPECT_NE(env.messages[0].message.find("zub.ini"), std::string::npos) << env.messages[0].message;
+        EXPECT_EQ(Settings().gammaM0, 1.1);
+    }
+}
+
 // --- placements ------------------------------------------------------------------
 
 TEST(Placement, TextsParseAsTenIntegers)
@@ -135,6 +159,46 @@ TEST(Placement, RectanglesAreBroughtOntoTheScreens)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FitOntoScreens(c.in, c.screens), c.out) << c.what;
+}
+
+// Stored placements of any integers, the extremes included, put the window onto the
+// screen, never off it by an overflow.
+TEST(Placement, ExtremeValuesStayOnTheScreen)
+{
+    const QList<QRect> screen{QRect(0, 0, 1600, 1200)};
+    const char* texts[] = {
+        "0 1 -1 -1 -1 -1 -2147483648 -2147483648 2147483647 2147483647",
+        "0 1 -1 -1 -1 -1 2147483646 2147483646 2147483647 2147483647",
+        "0 1 -1 -1 -1 -1 -2147483648 -2147483648 -2147483647 -2147483647",
+        "0 1 -1 -1 -1 -1 -2147483648 0 2147483647 400",
+        "0 1 -1 -1 -1 -1 0 2147483647 600 -2147483648",
+        "0 1 -1 -1 -1 -1 1601 1201 2147483647 2147483647",
+    };
+    for (const char* text : texts) {
+        const auto p = ParsePlacement(text);
+        ASSERT_TRUE(p) << text;
+        const auto placed = PlacedRectangle(*p, screen);
+        ASSERT_TRUE(placed) << text;
+        EXPECT_TRUE(screen.front().contains(*placed)) << text << ": " << placed->x() << ","
+                                                      << placed->y() << " " << placed->width()
+                                                      << "x" << placed->height();
+        EXPECT_GE(placed->width(), 1) << text;
+        EXPECT_GE(placed->height(), 1) << text;
+    }
+    // No width: the window stays where it is.
+    EXPECT_FALSE(PlacedRectangle(*ParsePlacement("0 1 -1 -1 -1 -1 2147483647 0 -2147483648 10"), screen));
+
+    // The main window as the settings place it.
+    UserFolders env;
+    env.writeSettings(std::string("[Desktop]\nFrmMain=") + texts[0] + "\n");
+    QWidget window;
+    window.setObjectName("FrmMain");
+    TWinPlace place(&window, "Desktop");
+    place.IniFileName = SettingsFilePath();
+    place.RestorePlacement();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.geometry()))
+        << window.geometry().x() << "," << window.geometry().y() << " on " << available.width();
 }
 
 TEST(Placement, MaximisedWindowKeepsItsNormalRectangle)

@@ -6,9 +6,11 @@
 #include "roadtest.h"
 
 #include "frmmain.h"
+#include "guardedapp.h"
 #include "projectops.h"
 #include "startwindows.h"
 
+#include "table.h"
 #include "colourpanel.h"
 #include "colourprofiles.h"
 #include "drawview.h"
@@ -28,6 +30,10 @@
 #include "userinput.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -51,6 +57,14 @@ void project(const std::string& dir, const std::string& name, const std::vector<
     table.Open();
     for (const std::string& id : ids)
         AppendNewJoint(table, id);
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
 }
 
 }  // namespace
@@ -160,6 +174,59 @@ TEST(StartUp, BadParameterReportedModesInTitle)
     EXPECT_EQ(start.Main()->DoExit->text(), QStringLiteral("E&xit"));
 }
 
+// A joint the settings open whose record cannot be read (a column gone, text in a number
+// or a yes/no column, as another program or a damaged copy may leave it): the start
+// stays up with a message naming the field and the value, opens the project without a
+// current joint, and writes nothing to the table.
+TEST(StartUp, UnreadableJointIsReportedAndTheStartGoesOn)
+{
+    struct Case {
+        const char* name;
+        const char* damage;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"text in a number", "update joints set t_ep='abc' where joint_id='E1'", {"t_ep", "abc"}},
+        {"text in a yes/no column", "update joints set WeldOptim='maybe' where joint_id='E1'",
+         {"WeldOptim", "maybe"}},
+        {"column gone", "alter table joints drop column t_ep", {"t_ep"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        project(env.work, "P", {"A", "E1"});
+        const std::string table = env.work + "P.zdf";
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(table.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, c.damage, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        const std::string before = fileBytes(table);
+        env.settings("P", "E1");
+
+        TStartUp start({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(start.Run());
+        ASSERT_NE(start.Main(), nullptr);
+        ASSERT_EQ(env.messages.size(), 1u);
+        for (const std::string& word : c.said)
+            EXPECT_NE(env.messages[0].message.find(word), std::string::npos) << env.messages[0].message;
+        EXPECT_NE(env.messages[0].message.find("E1"), std::string::npos) << env.messages[0].message;
+        EXPECT_EQ(Project().Name(), "P");
+        EXPECT_EQ(Project().CurrentJoint(), "");
+        EXPECT_FALSE(DM().Joint.Active());
+        EXPECT_EQ(fileBytes(table), before);
+    }
+}
+
+// Whatever escapes a step the program runs under its outermost guard is reported with
+// what escaped, and the program goes on.
+TEST(StartUp, WhatEscapesTheGuardIsReported)
+{
+    roadtest::Environment env;
+    EXPECT_TRUE(RunGuarded("a test", [] {}));
+    EXPECT_FALSE(RunGuarded("a test", [] { throw EDatabaseError("'abc' is not a valid number (field 't_ep')"); }));
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_NE(env.messages[0].message.find("'abc' is not a valid number (field 't_ep')"), std::string::npos);
+    EXPECT_NE(env.messages[0].message.find("a test"), std::string::npos);
 // The colour profile saved in the drawing window is the one the drawings use after the
 // next start; a profile named in the settings that is gone since gives the default
 // colours and a message that says so.

@@ -1,0 +1,41 @@
+// Reading a file the user or another program may have put anything in place of: only a
+// regular file is read, and only up to a bound. A FIFO is never opened for reading (the
+// open would wait for a writer without end), a device such as /dev/zero is never read
+// (it never ends), and a file is read no further than its bound even while it grows.
+// `readFileBytes` reads through the same rules with a bound far above any file of the
+// system.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zub {
+
+class IniFile;
+
+/// How a read by `readRegularFile` ended.
+enum class FileRead {
+    Read,      //!< the whole file is in the bytes
+    Missing,   //!< no file of that name
+    NotAFile,  //!< a folder, a FIFO, a device, a socket: never read
+    TooLarge,  //!< more bytes than the bound
+    Failed,    //!< it could not be opened or read
+};
+
+/// The bound of `readFileBytes`.
+inline constexpr std::size_t kReadFileLimit = std::size_t(256) << 20;
+/// The bound of a settings or project file: every INI text of the system is far smaller.
+inline constexpr std::size_t kIniFileLimit = std::size_t(4) << 20;
+
+/// Reads the regular file `path` whole when it holds at most `limit` bytes; `bytes` is
+/// empty unless the result is Read.
+FileRead readRegularFile(const std::string& path, std::size_t limit, std::string& bytes);
+
+/// The user's message for a read that `readRegularFile` refused ("" for Read).
+std::string fileReadProblem(const std::string& path, FileRead result, std::size_t limit);
+
+/// Loads `ini` from the regular file `path` of at most `kIniFileLimit` bytes; `ini` is
+/// empty unless the result is Read.
+FileRead loadIniFile(IniFile& ini, const std::string& path);
+
+}  // namespace zub

@@ -1,0 +1,59 @@
+// Files put where the program reads a settings or project file that it must not read:
+// a FIFO (opening it for reading would wait for a writer without end), a link to a
+// device that never ends, and a regular file far too large for its kind. Each case
+// makes its file at a path and names what the refusal says.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace unreadable {
+
+struct Case {
+    const char* name;
+    std::function<bool(const std::string&)> make;  //!< false when the file cannot be made
+    const char* said;                              //!< part of the refusal's message
+};
+
+inline std::vector<Case> Cases()
+{
+    return {
+        {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, "not a regular file"},
+        {"link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; },
+         "not a regular file"},
+        {"too large",
+         [](const std::string& p) {
+             std::ofstream{p};
+             std::error_code ec;
+             std::filesystem::resize_file(p, 5u << 20, ec);
+             return !ec;
+         },
+         "larger than 4 MB"},
+    };
+}
+
+/// Runs `read` and waits at most five seconds for it. A reader that waits on the FIFO
+/// at `fifo` without end is set free by a writer that opens and closes it, so the test
+/// fails instead of hanging.
+inline bool ReadsAtOnce(const std::function<void()>& read, const std::string& fifo)
+{
+    auto done = std::async(std::launch::async, read);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+        return true;
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+    done.wait();
+    return false;
+}
+
+}  // namespace unreadable
