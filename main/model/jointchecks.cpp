@@ -197,8 +197,25 @@ bool TMember::Check(TCheckData& data)
                               zub::markupEscaped(SectionSize) + " " +
                               data.CheckText("SectionNotFound"));
         }
-        if (Material)
+        if (Material) {
             Material->Check(data);
+            // Each part's grade must give strengths for the part's thickness: the data
+            // file of a calculation carries them, and a part without them would be
+            // calculated with none.
+            const struct {
+                const char* key;
+                double t;
+            } parts[] = {{"UpperFlange", GetTf()}, {"Web", GetTw()}};
+            const bool named = Material->IsUserMaterial || !Material->PartNames[0].empty();
+            for (int part = 0; part < 2 && named; ++part) {
+                if (parts[part].t <= 0.0 || Material->HasStrengthForThickness(part, parts[part].t))
+                    continue;
+                data.AddError(name + ", " + LangText("Member", parts[part].key) + " (" +
+                              zub::markupEscaped(Material->GetMaterialName(part)) + "): " +
+                              data.CheckText("NoStrength") + " t = " + FloatToDotStr(parts[part].t) +
+                              " mm");
+            }
+        }
         if (IsBeam) {
             if (al_deg > 45)
                 data.AddError(LangText("Beam Data", "BoxInclination") + " > 45\xB0");
@@ -250,7 +267,7 @@ bool TNotch::Check(TCheckData& data)
         if (h <= 0) data.AddNotComplete("H");
         if (r <= 0) data.AddNotComplete("R");
     } else {
-        data.AddError(LangText("Notch", "Configuration"));
+        data.AddError(LangText("Notch", "Configuration") + " " + data.NotSelected);
     }
 
     const TJointData* joint = data.Joint;

@@ -291,6 +291,19 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("MainInput", "Column") + ": " + Text("MainInput", "SectionSize") + " not selected", ""},
         {"BS gap below 10 mm", FinPlateBS, 3, [](TJointData& j) { j.b->gap = 8; }, true,
          Text("Member", "Chk_BS_Simple1"), "gap >=  10 mm"},
+        // A part whose grade gives no strength for its thickness: a web left without a
+        // grade, a flange thicker than the grade's last range (S 235 ends at 250 mm).
+        {"beam web without a grade", MomentEC3, 1,
+         [](TJointData& j) { j.b->Material->SetMaterialName(1, MaterialNotDefined); }, true,
+         Text("MainInput", "Beam") + ", " + Text("Member", "Web") + " (", Text("CheckData", "NoStrength")},
+        {"column flange beyond the grade's thicknesses", MomentEC3, 1,
+         [](TJointData& j) {
+             j.c->Userdef = true;
+             j.c->proftyp = TMember::kWelded;
+             j.c->Usr = {300, 260, 300, 260, 900, 20, 0, 0, 8, 8};
+         },
+         true, Text("MainInput", "Column") + ", " + Text("Member", "UpperFlange") + " (S 235): ",
+         Text("CheckData", "NoStrength") + " t = 260 mm"},
         // Materials
         {"BS steel grade", FinPlateBS, 3, [](TJointData& j) { j.fp->Material->SetMaterialName(0, "S 235"); }, true,
          Text("Material", "Chk_BS_Simple1"), ""},
@@ -332,7 +345,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"notch too shallow", NotchedEC3, 1, [](TJointData& j) { j.b->Notch->SetH(40); }, true,
          Text("CheckData", "Notch1"), std::string("H \\f3 ") + '\xB3' + "\\f0  43 mm"},
         {"notch without type", NotchedEC3, 1, [](TJointData& j) { j.b->Notch->SetType(0); }, true,
-         Text("Notch", "Configuration"), ""},
+         Text("Notch", "Configuration") + " " + Text("CheckData", "NotSelected"), ""},
         // Haunch: flange level 500 -> 329, 29 mm from row 3 at 300.
         {"haunch flange near a bolt row", MomentEC3, 1, [](TJointData& j) { j.hb->SetH(29); }, true,
          "Bolt row 3 lies less than 30 mm", ""},

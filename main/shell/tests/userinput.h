@@ -6,16 +6,22 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -73,15 +79,25 @@ inline bool Type(QLineEdit* edit, const QString& text, bool leaveWithTab = true)
     return true;
 }
 
-/// A mouse click in the middle of a button, or on the box of a check box or radio
-/// button (a layout may stretch one far beyond its text, where a click does nothing).
+/// A mouse click in the middle of a button, or of the box and text of a check box or
+/// radio button (which take no click beside their text, however wide they are laid out).
 inline bool Click(QAbstractButton* button)
 {
     if (!Reachable(button))
         return false;
     QPoint at = button->rect().center();
-    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
-        at.setX(std::min(8, at.x()));
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (radio || qobject_cast<QCheckBox*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        at = button->style()
+                 ->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
+                                  &option, button)
+                 .center();
+    }
     QTest::mouseClick(button, Qt::LeftButton, {}, at);
     QApplication::processEvents();
     return true;
@@ -136,6 +152,10 @@ inline bool ChooseWithMouse(QComboBox* box, const QString& text)
     const QModelIndex index = view->model()->index(wanted, box->modelColumn(), view->rootIndex());
     view->scrollTo(index);
     const QRect cell = view->visualRect(index);
+    // The pointer moves onto the entry, and the click comes after the time in which the
+    // opened list takes a release for the end of the click that opened it.
+    QTest::mouseMove(view->viewport(), cell.center());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     QApplication::processEvents();
     if (box->currentIndex() != wanted) {
@@ -248,6 +268,70 @@ inline bool TypeInCell(QTableWidget* grid, int row, int column, const QString& t
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     return true;
+}
+
+/// A click (or a double click) on an entry of a tree, as the user points at it: the
+/// entry must stand in an open branch; it is scrolled into view first.
+inline bool ClickItem(QTreeWidget* tree, QTreeWidgetItem* item, bool doubleClick = false)
+{
+    if (!Reachable(tree))
+        return false;
+    if (!item || item->treeWidget() != tree) {
+        ADD_FAILURE() << Name(tree).toStdString() << " has no such entry";
+        return false;
+    }
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())
+        if (!p->isExpanded()) {
+            ADD_FAILURE() << "\"" << item->text(0).toStdString() << "\" of "
+                          << Name(tree).toStdString() << " is in a closed branch";
+            return false;
+        }
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    if (doubleClick)
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    return true;
+}
+
+/// Chooses `item` of `menu` in a window's menu bar with the mouse: a click on the
+/// menu's title, then on the item, each of which must be shown and enabled.
+inline bool ChooseMenu(QMenuBar* bar, QMenu* menu, QAction* item)
+{
+    if (!Reachable(bar))
+        return false;
+    QAction* title = menu->menuAction();
+    if (!title->isVisible() || !title->isEnabled()) {
+        ADD_FAILURE() << "the menu " << Name(menu).toStdString() << " cannot be opened";
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QApplication::processEvents();
+    if (!menu->isVisible()) {
+        ADD_FAILURE() << "the menu " << Name(menu).toStdString() << " did not open";
+        return false;
+    }
+    if (!item->isVisible() || !item->isEnabled() || !menu->actions().contains(item)) {
+        ADD_FAILURE() << "the item " << item->objectName().toStdString() << " of "
+                      << Name(menu).toStdString() << " cannot be chosen";
+        menu->close();
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QApplication::processEvents();
+    return true;
+}
+
+/// A mouse click on the tool bar's button of `action`.
+inline bool ClickTool(QToolBar* bar, QAction* action)
+{
+    auto* button = qobject_cast<QAbstractButton*>(bar->widgetForAction(action));
+    if (!button) {
+        ADD_FAILURE() << "the tool bar has no button for " << action->objectName().toStdString();
+        return false;
+    }
+    return Click(button);
 }
 
 }  // namespace userinput
