@@ -98,11 +98,12 @@ protected:
         f.Cod_w = endPlate ? 1 : 0;
         f.cl2->SetPresent(c.conn == 12);
         // The welds page marks the web welds whenever the form is shown, and a plate's
-        // bolt frame shows at least one bolt in each direction.
+        // bolt frame shows at least one row and, either side of the web, a pair of
+        // columns.
         f.WeldFlags |= TJointData::WeldWeb;
         if (endPlate) {
             f.ep->Bolts->SetRows(1);
-            f.ep->Bolts->SetColumns(1);
+            f.ep->Bolts->SetColumns(2);
         }
     }
 };

@@ -145,12 +145,7 @@ protected:
             table.FieldByName("Cod_W").SetAsInteger(1);  // each of these kinds is welded
             table.Post();
         }
-        table.Last();
-        LoadJointFromTable(table, current);
-        Project().SetCurrentJoint(current.Joint_ID);
-        window = std::make_unique<TFrmMain>();
-        window->SetJoints(&current, &working);
-        window->RefreshMainWindow();
+        OpenLastRecord();
     }
 
     // ---- the user's steps

@@ -192,8 +192,13 @@ protected:
     /// Stores `joint` as the table's only record and opens the main window on it.
     void Store(TJointData& joint, const std::function<void(TTable&)>& columns = {})
     {
+        SaveJointToTable(DM().Joint, joint, /*append=*/true, columns);
+        OpenLastRecord();
+    }
+    /// The table's last record the current joint, the main window opened on it.
+    void OpenLastRecord()
+    {
         TTable& table = DM().Joint;
-        SaveJointToTable(table, joint, /*append=*/true, columns);
         table.Last();
         LoadJointFromTable(table, current);
         Project().SetCurrentJoint(current.Joint_ID);
