@@ -51,24 +51,29 @@ void TMetal::Assign(const TJointComponent& source)
 
 void TMetal::SetMaterialName(int part, const std::string& name)
 {
-    if (!validPart(part) || PartNames[part] == name)
+    if (!validPart(part))
         return;
-    PartNames[part] = name;
-    TableFy[part] = 0.0;
-    TableFu[part] = 0.0;
-    const std::string key = materialKey(name);
-    TLibraryTable& table = DM().Material;
-    table.SetIndexName("Seek1");
-    for (table.First(); !table.Eof(); table.Next()) {
-        if (table.FieldText("Seek1") == key) {
-            TableFy[part] = table.FieldFloat("fy_1");
-            TableFu[part] = table.FieldFloat("fu_1");
-            break;
+    if (PartNames[part] != name) {
+        PartNames[part] = name;
+        TableFy[part] = 0.0;
+        TableFu[part] = 0.0;
+        const std::string key = materialKey(name);
+        TLibraryTable& table = DM().Material;
+        table.SetIndexName("Seek1");
+        for (table.First(); !table.Eof(); table.Next()) {
+            if (table.FieldText("Seek1") == key) {
+                TableFy[part] = table.FieldFloat("fy_1");
+                TableFu[part] = table.FieldFloat("fu_1");
+                break;
+            }
         }
     }
-    if (UsedFy[part] == 0.0)
+    // The strengths stored with the name: a grade of the table carries its own, never
+    // those of the grade named before; a user-defined material keeps the strengths the
+    // user gave and takes the table's only where it has none.
+    if (!IsUserMaterial || UsedFy[part] == 0.0)
         UsedFy[part] = TableFy[part];
-    if (UsedFu[part] == 0.0)
+    if (!IsUserMaterial || UsedFu[part] == 0.0)
         UsedFu[part] = TableFu[part];
 }
 

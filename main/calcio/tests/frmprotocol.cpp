@@ -4,6 +4,7 @@
 #include "frmprotocol.h"
 #include "protocolconvert.h"
 #include "shelltest.h"
+#include "userinput.h"
 
 #include "pdfcheck.h"
 
@@ -89,7 +90,7 @@ TEST(FrmProtocol, EachLevelShowsItsMessagesAndCaption)
         EXPECT_EQ(window.windowTitle().toStdString(), l.caption);
         const std::vector<std::string> shown = Lines(window.MemoProtocol);
         ASSERT_EQ(shown.size(), static_cast<size_t>(l.lines)) << l.caption;
-        EXPECT_EQ(shown[0], " Bolt row 1 lies outside the plate");
+        EXPECT_EQ(shown[0], "   Bolt row 1 lies outside the plate");
         // The converted file is gone once it is shown.
         EXPECT_FALSE(zub::fileExistsNoCase(env.work.dir(), "protocol.rtf"));
     }
@@ -107,7 +108,7 @@ TEST(FrmProtocol, WarningsOnlyAndNoProtocol)
         EXPECT_EQ(window.MemoProtocol->toPlainText().trimmed(), "No messages.");
         window.SpBtnLevel2->click();
         EXPECT_EQ(Lines(window.MemoProtocol),
-                  std::vector<std::string>({" Weld throat of the web below 3 mm",
+                  std::vector<std::string>({"   Weld throat of the web below 3 mm",
                                             "   Plate thinner than the column flange"}));
         window.close();
     }
@@ -153,4 +154,23 @@ TEST(FrmProtocol, PrintsThroughThePrintingLibrary)
     EXPECT_TRUE(env.user.messages.empty());
     window.close();
     Project().SetTitle1("");
+}
+
+// A printout that fails (here: a print file that cannot be made, as a printer that is
+// missing or refuses) tells the user so.
+TEST(FrmProtocol, PrintThatFailsSaysSo)
+{
+    ProtocolEnv env(WarningsOnly);
+    TFrmProtocol window;
+    window.show();
+    const std::string pdf = env.work.file("no such folder/protocol.pdf");
+    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+    userinput::Click(window.SpBtnPrint);
+    unsetenv("ZUB_PRINT_FILE");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    ASSERT_EQ(env.user.messages.size(), 1u);
+    EXPECT_NE(env.user.messages[0].message.find("Nothing was printed"), std::string::npos)
+        << env.user.messages[0].message;
+    EXPECT_EQ(env.user.messages[0].type, TMsgDlgType::mtError);
+    window.close();
 }
