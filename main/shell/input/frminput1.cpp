@@ -1108,10 +1108,7 @@ void TFrmInput1::DropHiddenValues()
     const TJointKindRules rules =
         JointKindRules(TJointKind::Of(joint_, context_.designCode, ResearchMode));
     const bool editing = table_.Active() && table_.State() != TTableState::Browse;
-    // The page's switch and the joint's code of known forces may disagree in an older
-    // record: forces count as hidden only where both say so.
-    const bool known = joint_.Cod_forces == 2 || (editing && table_.FieldByName("flag_force").AsBoolean());
-    if (!::DropHiddenValues(joint_, rules, known))
+    if (!::DropHiddenValues(joint_, rules))
         return;
     joint_.Modified = true;
     if (editing) {

@@ -168,7 +168,7 @@ bool dropValue(double& value)
 
 }  // namespace
 
-bool DropHiddenValues(TJointData& joint, const TJointKindRules& r, bool forcesKnown)
+bool DropHiddenValues(TJointData& joint, const TJointKindRules& r)
 {
     bool changed = false;
     if (!r.positionEnabled) {
@@ -180,8 +180,7 @@ bool DropHiddenValues(TJointData& joint, const TJointKindRules& r, bool forcesKn
     if (joint.Framing != 2)
         return changed;
     const TForceGroups groups = ForceGroupsShown(joint.Cod_Cfg);
-    const bool cases[2] = {forcesKnown && PositiveCaseShown(joint.MomentSign),
-                           forcesKnown && NegativeCaseShown(joint.MomentSign)};
+    const bool cases[2] = {PositiveCaseShown(joint.MomentSign), NegativeCaseShown(joint.MomentSign)};
     for (int negative = 0; negative < 2; ++negative) {
         TJointData& j = joint;
         const bool shown = cases[negative];

@@ -81,8 +81,8 @@ TEST_F(StoredByTheForm, ColumnEndDistanceGreyedOutIsNotStored)
     EXPECT_DOUBLE_EQ(stored.c->e, 0.0);
 }
 
-// The forces of a load case the moment sign leaves out, and all forces while they are
-// not known, are greyed out: they are stored as 0.
+// The forces of a load case the moment sign leaves out are hidden: they are stored
+// as 0.
 TEST_F(StoredByTheForm, ForcesGreyedOutAreNotStored)
 {
     EndPlateRecord();  // both signs, forces given

@@ -5,9 +5,18 @@
 #include "startup.h"
 
 #include "roadtest.h"
+#include "userinput.h"
 
 #include "frminput1.h"
 #include "frmmain.h"
+#include "globals.h"
+#include "inputroad.h"
+#include "frmchkdata.h"
+#include "frameedit.h"
+#include "plateframe.h"
+#include <QTextEdit>
+#include "qonchoices.h"
+#include "resultstate.h"
 #include "projectops.h"
 
 #include "common/calclibs.h"
@@ -17,6 +26,7 @@
 #include "main/calcio/tests/examplejoints.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +76,37 @@ void leaveForm(QWidget* w)
     form->BtnClose->click();
 }
 
+
+/// The input form completed as its user does: the frame's bracing chosen on the
+/// general page (the data file does not say it), then the calculation asked for.
+void completeAndCalculate(QWidget* w)
+{
+    auto* form = dynamic_cast<TFrmInput1*>(w);
+    ASSERT_NE(form, nullptr) << typeid(*w).name();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetGeneral));
+    // The first entry chosen with the keyboard: focus on it, Space.
+    QRadioButton* braced = form->RGrpBrace->Button(0);
+    ASSERT_TRUE(userinput::Reachable(braced));
+    braced->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(braced, Qt::Key_Space);
+    ASSERT_TRUE(braced->isChecked());
+    // The end plate made wide enough for a wrench beside the column web (the check asks
+    // b >= 202 mm at e2 = 50 mm).
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+    ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+    ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditB, "210"));
+    ASSERT_TRUE(userinput::Click(form->BtnCalc));
+}
+
+/// The numbers of the records of a moment data file.
+std::vector<int> recordNumbers(const std::string& bytes)
+{
+    std::vector<int> numbers;
+    for (const std::string& line : zub::splitLines(bytes))
+        if (!line.empty() && line[0] != '*')
+            numbers.push_back(std::atoi(line.substr(0, 4).c_str()));
+    return numbers;
+}
 
 /// The project "Hall" in `caller` holding the delivered example joint of one form (the
 /// extended end plate or the header plate) as joint "J1", and its interface file
@@ -188,4 +229,64 @@ TEST(InterfaceMode, MomentFileMakesProject)
     EXPECT_EQ(start.CurrentJoint().Framing, 2);
     EXPECT_EQ(start.CurrentJoint().Joint_Nam, "Joint 2");
     EXPECT_EQ(start.CurrentJoint().Cod_Cfg, 1);
+}
+
+// A complete moment data file handed over for a joint that the caller's project does
+// not hold yet: the joint comes in whole (plate, bolts, welds, member grades), the user
+// completes it in the form and calculates, and the file written back on leaving holds
+// every strength and the welds, and calculates as the file handed over.
+TEST(InterfaceMode, CompleteMomentFileIsCalculatedAndWrittenBackWhole)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder made, caller;
+    storedProject(made, /*moment=*/true, "joint.dat");
+    const std::string handed = fileBytes(made.file("joint.dat"));
+    caller.write("joint.dat", handed);
+
+    std::string report;
+    roadtest::ModalAnswers answers({completeAndCalculate, [&report](QWidget* w) {
+                                        if (auto* c = dynamic_cast<TFrmChkData*>(w))
+                                            report = c->TX->toPlainText().toStdString();
+                                        w->close();
+                                    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    std::string seen;
+    for (const std::string& s : answers.Seen())
+        seen += s + " ";
+    EXPECT_EQ(answers.Seen().size(), 1u) << seen << " check " << LastCheckResult << " " << report << " "
+                                         << fileBytes(caller.file("PROTOCOL.OUT"));
+    EXPECT_EQ(JointIds(caller.file("Hall.zdf")), std::vector<std::string>{"J1"});
+    EXPECT_TRUE(ResultsAvailable);
+    const TJointData& joint = start.CurrentJoint();
+    EXPECT_DOUBLE_EQ(joint.ep->h, 490.0);
+    EXPECT_EQ(joint.ep->Bolts->n1, 3);
+    EXPECT_EQ(joint.Cod_w, 1);
+
+    start.Main()->DoExitExecute();
+    const std::string written = fileBytes(caller.file("joint.dat"));
+    EXPECT_EQ(written.find("-1.00"), std::string::npos) << written;
+    const std::vector<int> records = recordNumbers(written);
+    for (int r : {8, 30, 31, 44, 45, 49, 57, 120, 121, 131})
+        EXPECT_NE(std::find(records.begin(), records.end(), r), records.end()) << "record " << r;
+    // Line by line the file handed over, but for the time stamp, the caller's name, the
+    // working folder, and the bracing and plate width that the user gave. The forces
+    // are not given: the column's axial force that the first file derived from a beam
+    // shear the file does not carry (record 152) cannot come back.
+    const auto kept = [](const std::string& bytes) {
+        std::vector<std::string> lines;
+        for (const std::string& line : zub::splitLines(bytes))
+            if (!line.starts_with("*Zub Interface1") && !line.starts_with("*Created=") &&
+                !line.starts_with("*WorkDir=") && !line.starts_with(" 177 ") &&
+                !line.starts_with("  50 ") && !line.starts_with("*Endplate=") &&
+                !line.starts_with(" 152 "))
+                lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> back = kept(written), over = kept(handed);
+    EXPECT_EQ(back.size(), over.size());
+    for (size_t i = 0; i < std::min(back.size(), over.size()); ++i)
+        EXPECT_EQ(back[i], over[i]) << "line " << i + 1;
 }
