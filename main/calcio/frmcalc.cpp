@@ -1,19 +1,22 @@
 #include "frmcalc.h"
 
+#include "mylib.h"
 #include "wintext.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName("FrmCalc");
-    setWindowTitle("Zub - Calculation Module");
+    setWindowTitle(FromWin1252(LangText("About", "CalcTitle")));
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -24,7 +27,7 @@ TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog)
     if (icon.isNull())
         icon = style()->standardIcon(QStyle::SP_ComputerIcon);
     ProgramIcon->setPixmap(icon.pixmap(32, 32));
-    Label1 = new QLabel("Calculation, please wait...", Panel1);
+    Label1 = new QLabel(FromWin1252(LangText("About", "CalcWait")), Panel1);
     Label1->setObjectName("Label1");
     LbFile = new QLabel(Panel1);
     LbFile->setObjectName("LbFile");
@@ -50,6 +53,12 @@ void TFrmCalc::BeginCalculation()
     }
     setCursor(Qt::WaitCursor);
     Panel1->setCursor(Qt::WaitCursor);
+    // The library blocks the program: the window must be on the screen before it
+    // starts, or it is never seen (a window system maps a new window a moment later).
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 void TFrmCalc::ShowDataFile(const std::string& path)

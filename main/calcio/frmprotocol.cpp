@@ -215,7 +215,11 @@ void TFrmProtocol::Print1Click(bool askPrinter)
         t.UserName1 = UserNameText();
         t.UserName2 = AddressText();
         t.ReportTitle = "Zub - " + LangText("Protocol", "Protocol");
-        lib->PrintReportOld(zub::findFileNoCase(WorkDir, "protocol.rtf"), t, DevelopmentMode);
+        const bool printed =
+            lib->PrintReportOld(zub::findFileNoCase(WorkDir, "protocol.rtf"), t, DevelopmentMode)
+                .value_or(false);
+        if (!printed)
+            ShowFixedMessage(LangText("Print", "NotPrinted"), TMsgDlgType::mtError);
     }
     zub::removeFileNoCase(WorkDir, "protocol.rtf");
 }

@@ -117,14 +117,6 @@ void DeleteColourProfile(zub::IniFile& ini, const std::string& name)
     ini.eraseSection(ColourProfilePrefix + name);
 }
 
-void ReadColourSettings()
-{
-    zub::IniFile ini;
-    ini.load(SettingsFilePath());
-    ColourProfile = ini.readString("Desktop", "Profile", DefaultColourProfile);
-    LoadColourProfile(ini, ColourProfile);
-}
-
 bool SaveColourProfile(const std::string& name)
 {
     zub::IniFile ini;

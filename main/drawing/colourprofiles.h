@@ -48,10 +48,8 @@ bool SaveColourProfile(zub::IniFile& ini, const std::string& name);
 /// Erases the profile's section.
 void DeleteColourProfile(zub::IniFile& ini, const std::string& name);
 
-/// Start-up: the chosen profile ([Desktop] Profile, default "Zub") from the per-user
-/// settings file, loaded into the shares.
-void ReadColourSettings();
-/// The same four operations on the per-user settings file.
+/// The same operations on the per-user settings file (the start reads the chosen
+/// profile with the other settings).
 bool SaveColourProfile(const std::string& name);
 bool DeleteColourProfile(const std::string& name);
 std::vector<std::string> ReadProfileSections();

@@ -116,6 +116,15 @@ void ReadSettingsFile()
     s.gammaMw = readDotReal(ini, "CalcMod", "GammaMw", 1.25);
 
     s.colourProfile = ini.readString("Desktop", "Profile", "Zub");
+    // A chosen profile that was deleted since (or a file edited by hand) leaves the
+    // drawings in the default colours, and the user is told why they changed.
+    if (s.colourProfile != "Zub" && !ini.hasSection("ColProf_" + s.colourProfile)) {
+        LangMessageDlg(ApplicationTitle,
+                       LangFormat("Drawing", "ProfileMissing", {s.colourProfile}),
+                       TMsgDlgType::mtInformation, Buttons({mbOK}), 0,
+                       ProgramLanguageFilePath());
+        s.colourProfile = "Zub";
+    }
     const std::string profile = "ColProf_" + s.colourProfile;
     readProfile(ini, profile, "R", DefaultProfileR, s.profileR);
     readProfile(ini, profile, "G", DefaultProfileG, s.profileG);

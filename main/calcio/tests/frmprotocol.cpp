@@ -4,6 +4,7 @@
 #include "frmprotocol.h"
 #include "protocolconvert.h"
 #include "shelltest.h"
+#include "userinput.h"
 
 #include "pdfcheck.h"
 
@@ -153,4 +154,23 @@ TEST(FrmProtocol, PrintsThroughThePrintingLibrary)
     EXPECT_TRUE(env.user.messages.empty());
     window.close();
     Project().SetTitle1("");
+}
+
+// A printout that fails (here: a print file that cannot be made, as a printer that is
+// missing or refuses) tells the user so.
+TEST(FrmProtocol, PrintThatFailsSaysSo)
+{
+    ProtocolEnv env(WarningsOnly);
+    TFrmProtocol window;
+    window.show();
+    const std::string pdf = env.work.file("no such folder/protocol.pdf");
+    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+    userinput::Click(window.SpBtnPrint);
+    unsetenv("ZUB_PRINT_FILE");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    ASSERT_EQ(env.user.messages.size(), 1u);
+    EXPECT_NE(env.user.messages[0].message.find("Nothing was printed"), std::string::npos)
+        << env.user.messages[0].message;
+    EXPECT_EQ(env.user.messages[0].type, TMsgDlgType::mtError);
+    window.close();
 }

@@ -5,6 +5,7 @@
 #include "frmresults.h"
 #include "calciotest.h"
 #include "calcnotes.h"
+#include "curvestore.h"
 #include "examplejoints.h"
 #include "shelltest.h"
 
@@ -12,6 +13,7 @@
 
 #include "interfacefile.h"
 #include "metafiles.h"
+#include "resultreader.h"
 #include "resultstate.h"
 #include "rtfconvert.h"
 #include "runcalculation.h"
@@ -307,5 +309,34 @@ TEST(FrmResults, SummarySheetReadsCleanly)
                                u.bottom <= v.top + 0.2 || v.bottom <= u.top + 0.2;
             EXPECT_TRUE(apart) << u.text.toStdString() << " on " << v.text.toStdString();
         }
+}
 
+// Both signs calculated and the positive view chosen: the summary sheet reads the
+// curves of each sign, then gives the views the positive curves back and tells them.
+TEST(FrmResults, SummarySheetGivesTheCurvesOfTheChosenViewBack)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    CalculatedJoint calculated(3);
+    ASSERT_TRUE(ResultsAvailable);
+    MomentView = kPositiveMoment;
+    ASSERT_TRUE(ReadResultCurves(kPositiveMoment, true));
+    const auto curve = [] {
+        std::vector<std::pair<double, double>> points;
+        for (int i = 1; i <= CurveStore().Count(TCurveStore::kBiLinear); ++i)
+            points.emplace_back(CurveStore().Point(TCurveStore::kBiLinear, i).X,
+                                CurveStore().Point(TCurveStore::kBiLinear, i).Y);
+        return points;
+    };
+    const auto positive = curve();
+    ASSERT_FALSE(positive.empty());
+    int told = 0;
+    QObject view;
+    FollowCurrentJoint(&view, [&told] { ++told; });
+
+    setenv("ZUB_PRINT_FILE", user.home.file("sheet.pdf").c_str(), 1);
+    EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+    unsetenv("ZUB_PRINT_FILE");
+    EXPECT_EQ(curve(), positive);
+    EXPECT_EQ(told, 1);
 }

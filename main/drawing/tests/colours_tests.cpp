@@ -136,8 +136,9 @@ TEST_F(ColourProfiles, RoundTripThroughTheSettingsFile)
     EXPECT_EQ(ReadProfileSections(), (std::vector<std::string>{"Mine"}));
 
     ColourR[2] = 0;
-    ReadColourSettings();
-    EXPECT_EQ(ColourProfile, "Mine");
+    zub::IniFile saved;
+    ASSERT_TRUE(saved.load(SettingsFilePath()));
+    LoadColourProfile(saved, saved.readString("Desktop", "Profile"));
     EXPECT_FLOAT_EQ(ColourR[2], 0.33f);
     EXPECT_FLOAT_EQ(ColourI[0], 0.955f);
 

@@ -1,12 +1,30 @@
 #include "helppages.h"
 
-#include "mylib.h"
+#include "screenlanguage.h"
 
-#include <QDesktopServices>
-#include <QString>
+#include "mylib.h"
+#include "wintext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QToolBar>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <filesystem>
+
+namespace {
+
+QPointer<THelpWindow> helpWindow;
+
+QString text(const char* section, const char* key)
+{
+    return FromWin1252(LangText(section, key));
+}
+
+}  // namespace
 
 std::string HelpPagePath(int context)
 {
@@ -20,7 +38,90 @@ std::string HelpPagePath(int context)
     return folder + "index.html";
 }
 
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FrmHelp"));
+    // Open help never keeps the program running after its main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    BtnBack = ToolBar->addAction(QString());
+    BtnBack->setObjectName(QStringLiteral("BtnBack"));
+    BtnBack->setShortcut(QKeySequence::Back);
+    BtnForward = ToolBar->addAction(QString());
+    BtnForward->setObjectName(QStringLiteral("BtnForward"));
+    BtnForward->setShortcut(QKeySequence::Forward);
+    BtnContents = ToolBar->addAction(QString());
+    BtnContents->setObjectName(QStringLiteral("BtnContents"));
+    Browser = new QTextBrowser(this);
+    Browser->setObjectName(QStringLiteral("Browser"));
+    // Links to other sites go to the system, where one can show them.
+    Browser->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar);
+    layout->addWidget(Browser, 1);
+    resize(640, 520);
+
+    BtnBack->setEnabled(false);
+    BtnForward->setEnabled(false);
+    connect(Browser, &QTextBrowser::backwardAvailable, BtnBack, &QAction::setEnabled);
+    connect(Browser, &QTextBrowser::forwardAvailable, BtnForward, &QAction::setEnabled);
+    connect(BtnBack, &QAction::triggered, Browser, &QTextBrowser::backward);
+    connect(BtnForward, &QAction::triggered, Browser, &QTextBrowser::forward);
+    connect(BtnContents, &QAction::triggered, this, [this] { ShowPage(HelpPagePath(0)); });
+    connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = Browser->documentTitle();
+        setWindowTitle(title.isEmpty() ? text("Help", "Title") : title);
+    });
+    auto* close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
+    RegisterScreenLanguage(this, [this] { applyTexts(); });
+    applyTexts();
+}
+
+void THelpWindow::applyTexts()
+{
+    BtnBack->setText(text("Help", "Back"));
+    BtnForward->setText(text("Help", "Forward"));
+    BtnContents->setText(text("Menu", "Content"));
+    if (windowTitle().isEmpty())
+        setWindowTitle(text("Help", "Title"));
+}
+
+void THelpWindow::ShowPage(const std::string& path)
+{
+    Browser->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+THelpWindow* HelpWindow()
+{
+    return helpWindow;
+}
+
 bool ShowHelpContext(int context)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(HelpPagePath(context))));
+    const std::string path = HelpPagePath(context);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        ShowFixedMessage(LangFormat("Help", "PageMissing", {path}), TMsgDlgType::mtError);
+        return false;
+    }
+    // A window beside a modal dialog takes input only as the dialog's own.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!helpWindow)
+        helpWindow = new THelpWindow(owner);
+    else if (helpWindow->parentWidget() != owner)
+        helpWindow->setParent(owner, Qt::Window);
+    helpWindow->ShowPage(path);
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
+    return true;
 }

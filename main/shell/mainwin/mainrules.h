@@ -30,7 +30,7 @@ struct TMainWindowFacts {
 struct TMainCommands {
     bool load = false;             //!< Load1, TBtnLoad and mmDbConvrt
     bool protocol = false;         //!< Protocol1
-    bool input = false;            //!< BtnInput and Joint1
+    bool input = false;            //!< BtnInput, Joint1 and DoPrint
     bool resultsButton = false;    //!< BtnResults
     bool resultsMenu = false;      //!< Results1
     bool backToVisible = false;    //!< BtnBackTo
@@ -49,6 +49,15 @@ struct TMainCommands {
 };
 
 TMainCommands MainCommandStates(const TMainWindowFacts& facts);
+
+/// What the print command answers for a simple joint, whose results the summary sheet
+/// cannot lay out; nothing is printed.
+inline constexpr const char* SimpleJointPrintMessage =
+    "Option 'Print summary sheet' for calculation module 'Simple joints'\n"
+    "not yet released in the actual version.\n"
+    "Click on the 'Results' button to print the calculation note.\n"
+    "\n"
+    "Nothing has been printed.";
 
 /// The window's caption and the application's title for the project `projectName`
 /// and its current joint; names beginning with "<" (none chosen) are left out.

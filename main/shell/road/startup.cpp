@@ -5,12 +5,14 @@
 
 #include "projectops.h"
 
+#include "frmcalc.h"
 #include "frmmain.h"
 #include "globals.h"
 #include "screenlanguage.h"
 #include "settings.h"
 #include "startwindows.h"
 
+#include "colourprofiles.h"
 #include "datmodul.h"
 #include "interfacefile.h"
 #include "interfacewriter.h"
@@ -41,6 +43,20 @@ std::string welcomeText(const char* key)
     return LangText("Welcome", key);
 }
 
+// The drawings take the colour profile that the settings name (the one saved last in
+// the drawing window), before any window that draws is made.
+void useSettingsColours()
+{
+    const TSettingsValues& s = Settings();
+    ColourProfile = s.colourProfile;
+    for (std::size_t i = 0; i < s.profileR.size(); ++i) {
+        ColourR[i] = s.profileR[i];
+        ColourG[i] = s.profileG[i];
+        ColourB[i] = s.profileB[i];
+        ColourI[i] = s.profileI[i];
+    }
+}
+
 }  // namespace
 
 TStartUp::TStartUp(std::vector<std::string> args)
@@ -55,6 +71,8 @@ TStartUp::~TStartUp()
 {
     // The main window holds the joints; it goes first.
     main_.reset();
+    if (calc_)
+        SetCalcDisplay(nullptr);
 }
 
 void TStartUp::splash(const std::string& text)
@@ -120,6 +138,7 @@ bool TStartUp::startUpInitialise()
             return false;
         ReadSettingsFile();
     }
+    useSettingsColours();
 
     // 4. The command line, on top of the settings.
     state_.workDir = WorkDir;
@@ -141,6 +160,10 @@ bool TStartUp::startUpInitialise()
     // 5. The main window, its panes bound to the settings' layout.
     main_ = std::make_unique<TFrmMain>();
     main_->SetJoints(current_.get(), working_.get());
+    if (!calc_) {
+        calc_ = std::make_unique<TFrmCalc>();
+        SetCalcDisplay(calc_.get());
+    }
 
     // 6. The library tables.
     splash(welcomeText("OpenDb") + "...");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class TFrmCalc;
 class TFrmMain;
 class TFrmStartUp;
 class TJointData;
@@ -55,4 +56,6 @@ private:
     std::unique_ptr<TJointData> current_, working_;
     std::unique_ptr<TFrmStartUp> splash_;
     std::unique_ptr<TFrmMain> main_;
+    /// The window every calculation shows while its library runs.
+    std::unique_ptr<TFrmCalc> calc_;
 };

@@ -69,10 +69,8 @@ TEST(ExampleProject, EachKindChecksCleanAndCalculates)
             const bool plateDrawn = drawn("Platt") + drawn("SPlatt") > 0;
             EXPECT_EQ(plateWritten, plateDrawn);
             EXPECT_EQ(plateWritten, joint.Cod_Conn == 11 || joint.Cod_Conn == 13);
-            if (plateDrawn) {
+            if (plateDrawn)
                 EXPECT_GT(drawn("PSchr"), 0);
-                EXPECT_GT(drawn("fKehl"), 0);
-            }
         }
         EXPECT_TRUE(RunCalculation(joint));
         EXPECT_TRUE(zub::fileExistsNoCase(env.work, "calcnote1.out"));

@@ -9,11 +9,23 @@
 #include "projectops.h"
 #include "startwindows.h"
 
+#include "colourpanel.h"
+#include "colourprofiles.h"
+#include "drawview.h"
+#include "frmcalc.h"
+#include "frminput1.h"
+#include "frmjointdrw.h"
 #include "userpaths.h"
 
+#include "common/ini.h"
+
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include "userinput.h"
 
 #include <gtest/gtest.h>
 
@@ -146,4 +158,88 @@ TEST(StartUp, BadParameterReportedModesInTitle)
     // No interface file: the caller's name is in the title, but nothing goes back.
     EXPECT_TRUE(CallerFile.empty());
     EXPECT_EQ(start.Main()->DoExit->text(), QStringLiteral("E&xit"));
+}
+
+// The colour profile saved in the drawing window is the one the drawings use after the
+// next start; a profile named in the settings that is gone since gives the default
+// colours and a message that says so.
+TEST(StartUp, SavedColourProfileColoursTheDrawings)
+{
+    roadtest::Environment env;
+    env.settings();
+    // The session before: a green background saved as "Mine", then the program ended.
+    ColourR[0] = 0.0f;
+    ColourG[0] = 1.0f;
+    ColourB[0] = 0.0f;
+    ColourI[0] = 1.0f;
+    ASSERT_TRUE(SaveColourProfile("Mine"));
+    LoadColourProfile(zub::IniFile(), DefaultColourProfile);
+
+    const auto background = [](TStartUp& start) {
+        TFrmMain& main = *start.Main();
+        main.resize(800, 600);
+        main.show();
+        QApplication::processEvents();
+        return main.PBoxJoint->grab().toImage().pixelColor(2, 2);
+    };
+    {
+        TStartUp start({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(start.Run());
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        EXPECT_EQ(background(start), QColor(0, 255, 0));
+        EXPECT_EQ(start.Main()->FrmJointDrw->PFarbausw->CBoxProfCol->currentText(), "Mine");
+    }
+
+    zub::IniFile ini;
+    ASSERT_TRUE(ini.load(env.settingsFile()));
+    ini.eraseSection("ColProf_Mine");
+    ASSERT_TRUE(ini.save(env.settingsFile()));
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_NE(env.messages[0].message.find("'Mine'"), std::string::npos) << env.messages[0].message;
+    // The default background: red 0.9, green 0.9, blue 0.8 at full intensity.
+    EXPECT_EQ(background(start), QColor(255, 255, 227));
+    EXPECT_EQ(start.Main()->FrmJointDrw->PFarbausw->CBoxProfCol->currentText(), "Zub");
+}
+
+// A calculation started in the input form shows the calculation window with the data
+// file and the library's version while the library runs, and closes it afterwards.
+TEST(StartUp, CalculationShowsTheCalculationWindow)
+{
+    roadtest::Environment env;
+    env.settings();
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    TFrmMain& main = *start.Main();
+    main.show();
+    ASSERT_TRUE(roadtest::AddRoadProject(start.CurrentJoint()));
+    main.RefreshMainWindow();
+
+    TFrmCalc* calc = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = dynamic_cast<TFrmCalc*>(w))
+            calc = c;
+    ASSERT_NE(calc, nullptr) << "no calculation window was made at the start";
+    struct ShowCounter : QObject {
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            shown += e->type() == QEvent::Show;
+            return false;
+        }
+    } counter;
+    calc->installEventFilter(&counter);
+
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        userinput::Click(form->BtnCalc);
+    }});
+    ASSERT_TRUE(userinput::Click(main.BtnInput));
+    ASSERT_TRUE(ResultsAvailable) << env.messageTexts().size();
+    EXPECT_EQ(counter.shown, 1);
+    EXPECT_FALSE(calc->isVisible());
+    EXPECT_EQ(calc->windowTitle(), "Zub Calculation module V5.1.2");
+    EXPECT_EQ(calc->LbFile->text().toStdString(), WorkDir + "Input.dat");
 }
