@@ -11,6 +11,7 @@
 
 #include "globals.h"
 #include "screenlanguage.h"
+#include "toolicons.h"
 #include "winplace.h"
 
 #include "jointdata.h"
@@ -122,11 +123,11 @@ TFrmDatFile::TFrmDatFile(QWidget* parent) : QDialog(parent)
 
     PanSpBtn = new QWidget(this);
     SpeedBtnSave = new QToolButton(PanSpBtn);
-    SpeedBtnSave->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
+    SpeedBtnSave->setIcon(DrawnToolIcon(TToolIcon::Save));
     SpeedBtnPrint = new QToolButton(PanSpBtn);
-    SpeedBtnPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    SpeedBtnPrint->setIcon(DrawnToolIcon(TToolIcon::Print));
     SpeedBtnOpen = new QToolButton(PanSpBtn);
-    SpeedBtnOpen->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+    SpeedBtnOpen->setIcon(DrawnToolIcon(TToolIcon::Open));
     CBoxDatFiles = new QComboBox(PanSpBtn);
     CBoxDatFiles->setMinimumContentsLength(16);
     CBoxDatFiles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -345,9 +345,9 @@ std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::stri
         writeMemberSection(w, 1, *joint.c, "Column", joint.Cod_Cfg);
     if (joint.b->Present)
         writeMemberSection(w, 2, *joint.b, "Beam", joint.Cod_Cfg);
-    if (joint.ep->Present)
+    if (joint.ep->Exists())
         writePlateSection(w, "Plate1", *joint.ep, false);
-    if (joint.fp->Present)
+    if (joint.fp->Exists())
         writePlateSection(w, "Plate1", *joint.fp, true);
     if (joint.cl2->Present)
         writeCleatSection(w, *joint.cl2, true);

@@ -33,7 +33,7 @@ double Cumulative(const std::array<double, 12>& p, int i)
 void TElementBuilder::ConnectionWelds()
 {
     const int absCfg = std::abs(cfg);
-    if (j.fp->cod != 0 || !j.b->Present || cfg <= 0 || !j.HasWelds()
+    if (j.fp->Exists() || !j.b->Present || cfg <= 0 || !j.HasWelds()
         || !(absCfg <= 4 || absCfg == 6 || absCfg == 7))
         return;
     const int colour = Colour(4, 11);
@@ -45,8 +45,7 @@ void TElementBuilder::ConnectionWelds()
         web = (j.WeldFlags & TJointData::WeldWeb) != 0;
         bottom = (j.WeldFlags & TJointData::WeldLFl) != 0;
     }
-    const bool notched = j.b->Notch && j.b->Notch->Present;
-    const int typ = notched ? j.b->Notch->typ : 0;
+    const int typ = DrawnNotch(*j.b);
     const bool notchTop = typ >= 1 && typ <= 4, notchBottom = typ >= 3 && typ <= 6;
     if (notchTop)
         top = false;
@@ -118,7 +117,7 @@ void TElementBuilder::ConnectionWelds()
         }
         if (web) {
             double y_top = u * (b.h / 2 - d_top), y_bot = -u * (b.h / 2 - d_bot);
-            if (j.ep->Present) {
+            if (j.ep->Exists()) {
                 y_top = std::min(b.h / 2 - P_e, y_top);
                 y_bot = std::max(b.h / 2 - P_e - P_h, y_bot);
             }
@@ -213,7 +212,12 @@ void TElementBuilder::Cleats(int kind)
                 e->Origin = {sign * x_f, b.h / 2 - cl.e - L, -sign * b.tw / 2};
                 e->Axis = {0, L, 0};
             }
-            e->Roll = k > 0 ? 0.0 : 180.0;
+            // The second angle of a pair is the first one mirrored. Along the flange (axis
+            // along z) the reversed axis turns its legs back towards the supporting member,
+            // so it is rolled over. Along the web (axis along y) the reversed axis alone
+            // mirrors it through the web; there the roll turns the legs of the second
+            // side's angles away from the supporting member, never into it.
+            e->Roll = flange ? (k > 0 ? 0.0 : 180.0) : (sign > 0 ? 0.0 : 180.0);
             e->d[1] = cl.leg1;
             e->d[2] = cl.leg2;
             e->d[3] = t_a;
@@ -302,7 +306,7 @@ void TElementBuilder::Cleats(int kind)
 void TElementBuilder::FinPlate()
 {
     const TPlate& fp = *j.fp;
-    if (fp.cod <= 0)
+    if (!fp.Exists() || fp.cod < 0)
         return;
     const TBoltData& bolts = *fp.Bolts;
     const double b_fp = fp.b, h_fp = fp.h, t_fp = fp.t, e_fp = fp.e;

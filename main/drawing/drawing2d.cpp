@@ -296,6 +296,30 @@ void Drawing2D::Draw(int W, int H)
         scale = std::min((H - 4 * f) / g.b.h, (W - 4 * f) / g.b.b1);
         viewKind = 2;
         f /= scale;
+    } else if (viewName == "Cleat" && !meta) {
+        // The cleat shown in the frame fills its pane: the box of its length along its
+        // axis and, each way across it, its longer leg, seen in the section, centred.
+        for (int i = 1; i <= ElementList.Count(); ++i) {
+            const StBeschR& e = ElementList(i);
+            if (e.Kind != "Cleat" || (!e.Leg1Shown && !e.Leg2Shown))
+                continue;
+            const double leg = std::max(e.d[1], e.d[2]);
+            const bool upright = std::abs(e.Axis[1]) > std::abs(e.Axis[2]);  // a web cleat
+            const double du = upright ? leg : 0.0, dv = upright ? 0.0 : leg;
+            const double u0 = e.Origin[2], v0 = e.Origin[1];
+            const double u1 = u0 + e.Axis[2], v1 = v0 + e.Axis[1];
+            const double left = std::min(u0, u1) - du, right = std::max(u0, u1) + du;
+            const double bottom = std::min(v0, v1) - dv, top = std::max(v0, v1) + dv;
+            if (right - left <= 0.0 || top - bottom <= 0.0)
+                break;
+            scale = std::min((W - 4 * f) / (right - left), (H - 4 * f) / (top - bottom));
+            if (scale <= 0.0)
+                break;
+            viewKind = 2;
+            ox = W / 2.0 - (left + right) / 2 * scale;
+            oy = H / 2.0 + (bottom + top) / 2 * scale;
+            break;
+        }
     }
     DrawTransform.scale = scale;
     DrawTransform.originX = ox;
@@ -364,6 +388,18 @@ void Drawing2D::Draw(int W, int H)
         }
     }
     p.restore();
+}
+
+/// The width of a dimension's value as drawn, in drawing units.
+double DimensionTextWidth(double len, double size)
+{
+    if (len < 10.0)
+        return 0.0;
+    QFont font("Arial");
+    const int pixels = std::max(1, int(RoundPixel(size * DrawTransform.scale)));
+    font.setPixelSize(pixels);
+    const QFontMetricsF fm(font);
+    return fm.horizontalAdvance(QString::number(int(RoundPixel(len)))) * size / pixels;
 }
 
 /// One text drawn for the dimension lines, centred on its point.
@@ -438,9 +474,20 @@ void DrawEndPlateDimensions(QPainter& p, const TJointData& j, double x0, double 
         DrawDimension(p, xa, ya, xb, yb, offset, tick, f, bg);
     };
     dim(x0, y0, x0 + b_ep, y0, -3 * f);
-    dim(x0 + (b_ep - b1_b) / 2, y0 + h_ep, x0 + b_ep / 2, y0 + h_ep, c);
-    dim(x0 + b_ep / 2, y0 + h_ep, x0 + (b1_b + b_ep) / 2, y0 + h_ep, c);
-    dim(x0 + b_ep, y0, x0 + b_ep, y0 + h_ep, -3 * f);
+    // The beam flange on the plate: its whole width, so that no half of it reads as the
+    // bolts' gauge (the bolt columns have their own chain below the plate).
+    dim(x0 + (b_ep - b1_b) / 2, y0 + h_ep, x0 + (b1_b + b_ep) / 2, y0 + h_ep, c);
+    // The overall height stands beyond the values of the rows' chain, never on them.
+    double rowText = DimensionTextWidth(h_ep, f);
+    {
+        double v = h_ep;
+        for (int k = 0; k < bolts.n1 && k < 12; ++k) {
+            rowText = std::max(rowText, DimensionTextWidth(bolts.p1[k], f));
+            v -= bolts.p1[k];
+        }
+        rowText = std::max(rowText, DimensionTextWidth(v, f));
+    }
+    dim(x0 + b_ep, y0, x0 + b_ep, y0 + h_ep, -std::max(3 * f, c + rowText + f / 2));
     dim(x0, y0 + h_ep + e_ep, x0, y0 + h_ep, c);
     dim(x0, y0 + h_ep + e_ep - hv, x0, y0 + h_ep + e_ep, c);
     dim(x0, y0, x0, y0 + h_ep + e_ep - hv, c);

@@ -10,6 +10,13 @@
 
 #include <algorithm>
 
+QColor ProfileBackground()
+{
+    MixColourTable();
+    const TColor c = ColourTable[0];
+    return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c));
+}
+
 bool DrawJoint(int slot, const TJointData& joint, const TDrawSurface& surface)
 {
     if (!joint.Loaded)

@@ -20,6 +20,10 @@ struct TDrawSurface {
     std::function<void(int slot)> draw3D;
 };
 
+/// The background of the colour profile in force (its class 0), mixed now: what every
+/// pane paints behind a flat drawing.
+QColor ProfileBackground();
+
 /// Draws `joint` into `slot` as the slot's view kind asks. Nothing is drawn (false) for
 /// a joint that was not loaded or while the project has no joint chosen.
 bool DrawJoint(int slot, const TJointData& joint, const TDrawSurface& surface);

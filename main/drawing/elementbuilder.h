@@ -19,6 +19,10 @@ struct TDrawnSection {
     static TDrawnSection Of(const TMember& m);
 };
 
+/// The notch type that is drawn: 1..6, or 0 for none (no notch, an unknown type, or a
+/// notch without length or depth).
+int DrawnNotch(const TMember& beam);
+
 struct TElementBuilder {
     TElementBuilder(const TJointData& joint, TElementList& list);
 

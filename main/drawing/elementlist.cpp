@@ -30,15 +30,18 @@ bool InSet(int code, std::initializer_list<int> set)
 bool NotchCutsTop(int typ) { return typ >= 1 && typ <= 4; }
 bool NotchCutsBottom(int typ) { return typ >= 3 && typ <= 6; }
 
-/// The notch type that is drawn: 1..6, or 0 for none (an unknown type draws nothing).
+}  // namespace
+
 int DrawnNotch(const TMember& beam)
 {
     if (!beam.Notch || !beam.Notch->Present)
         return 0;
+    // A notch without length or depth cuts nothing: the whole beam is drawn, its web
+    // included, rather than an empty notch outline in its place.
+    if (!(beam.Notch->l > 0.0) || !(beam.Notch->h > 0.0))
+        return 0;
     return beam.Notch->typ >= 1 && beam.Notch->typ <= 6 ? beam.Notch->typ : 0;
 }
-
-}  // namespace
 
 double StBeschR::Length() const
 {
@@ -94,13 +97,14 @@ TElementBuilder::TElementBuilder(const TJointData& joint, TElementList& target)
     a = b.alpha;
     u = 1.0 / std::cos(a);
     hv = b.h * u;
-    epCode = joint.ep->cod;
+    // A simple joint's plate may carry no code: it is drawn as an end plate all the same.
+    epCode = !joint.ep->Exists() ? 0 : joint.ep->cod != 0 ? joint.ep->cod : 1;
     t_ep = joint.ep->t;
     b_ep = joint.ep->b;
     h_ep = joint.ep->h;
     e_ep = joint.ep->e;
     gap = epCode != 0 ? t_ep : 0.0;
-    if (joint.cl1->Present || joint.cl2->Present || joint.fp->cod != 0)
+    if (joint.cl1->Present || joint.cl2->Present || joint.fp->Exists())
         gap = joint.b->gap;
     const int absCfg = std::abs(cfg);
     sides = InSet(absCfg, {1, 3, 6}) ? 1 : InSet(absCfg, {2, 4, 5, 7}) ? 2 : 0;

@@ -52,7 +52,7 @@ TDrawingExtents DrawingExtents(const TJointData& joint)
     const double k = 1.0;  // metafile drawings: the shorter members
     const double h_b = joint.b->GetH(), h_c = joint.c->GetH();
     const double a = joint.b->GetInclination(), hv = h_b / std::cos(a);
-    const bool endPlate = joint.ep->Present;
+    const bool endPlate = joint.ep->Exists();
     const bool haunch = joint.hb->Present;
     const double l_hb = joint.hb->l, h_hb = joint.hb->h;
     const double L_b = haunch ? std::max(1.5 * h_b, 1.2 * l_hb) : 1.5 * h_b;
@@ -121,7 +121,7 @@ bool WriteDrawingMetafiles(const TJointData& joint)
     const int sizes[3][2] = {{381, 256}, {296, 256}, {256, 221}};
     bool ok = true;
     for (int n = 1; n <= 3; ++n) {
-        if (n == 3 && joint.ep->cod == 0)
+        if (n == 3 && !joint.ep->Exists())
             break;
         DrawTransform.metaTextSize = n == 3 ? 7 : RoundInt(10 / zoom);
         view.ViewKind = n == 1 ? 1 : 2;

@@ -42,6 +42,12 @@ public:
     /// the present flag, Eqpich, cod, Elect, kinds and optimised throats stay.
     void Assign(const TJointComponent& source) override;
 
+    /// The plate is part of the joint: its flag set, and for a moment joint a plate code
+    /// given (the moment library reads the code; a simple joint's connection alone says
+    /// which plate it is). The one test the drawings and the interface writers share, so
+    /// a joint is never drawn without the plate that is calculated, nor the other way.
+    bool Exists() const { return Present && (CodConn >= 11 || cod != 0); }
+
     void SetPresent(bool value);
     void SetH(double value);
     void SetB(double value);

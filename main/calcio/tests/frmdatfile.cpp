@@ -14,6 +14,7 @@
 #include "runcalculation.h"
 
 #include "globals.h"
+#include "toolicons.h"
 #include "jointdata.h"
 #include "mylib.h"
 #include "project.h"
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QLabel>
+#include <QImage>
 #include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -239,4 +241,21 @@ TEST(FrmDatFile, FailedCalculationShowsTheProtocolAndKeepsTheWindowOpen)
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(ResultsAvailable);
     window.close();
+}
+
+TEST(FrmDatFile, ToolButtonsShowTheirOwnPictures)
+{
+    DatFileEnv env;
+    TFrmDatFile window;
+    window.show();
+    // Open, save and print: each a picture of its own, whatever the desktop's theme.
+    std::vector<QImage> pictures;
+    for (QToolButton* b : {window.SpeedBtnOpen, window.SpeedBtnSave, window.SpeedBtnPrint}) {
+        ASSERT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        pictures.push_back(b->icon().pixmap(24, 24).toImage());
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], pictures[2]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_EQ(pictures[2], DrawnToolIcon(TToolIcon::Print).pixmap(24, 24).toImage());
 }

@@ -28,6 +28,7 @@
 #include "richtext/rtfreader.h"
 
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -259,6 +260,55 @@ TEST(FrmResults, SummarySheetInDevelopmentModeIsPreviewedAndItsFilesKept)
         EXPECT_TRUE(zub::fileExistsNoCase(UserCacheDir(), name)) << name;
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(std::filesystem::exists(DrawingMetafilePath(n))) << n;
+}
+
+// The printed summary sheet of a calculated joint: alpha as the Greek letter, the
+// rotation capacity said once, the results within their frame, and a joint name
+// longer than the header's room ending before the date.
+TEST(FrmResults, SummarySheetReadsCleanly)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    CalculatedJoint calculated(1);
+    ASSERT_TRUE(ResultsAvailable);
+    // Procedure 3 (with the rotation capacity) and a name of the column's full width.
+    calculated.joint.DesignProc = 3;
+    calculated.joint.ep->afb_w = 12;  // the welds a plastic analysis asks for
+    calculated.joint.ep->awb_w = 8;
+    calculated.joint.Joint_Nam =
+        "Eaves joint of the main frame in axis B: IPE 360 to HEB 300, extended end plate";
+    calculated.env.store(calculated.joint);
+    calculated.env.write(calculated.joint);
+    ASSERT_TRUE(RunCalculation(calculated.joint))
+        << zub::fileExistsNoCase(WorkDir, "protocol.out");
+    calculated.joint.Loaded = true;  // drawn as the program holds it
+    Project().SetTitle1("Example hall");
+    const std::string pdf = user.home.file("sheet.pdf");
+    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+    EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+    unsetenv("ZUB_PRINT_FILE");
+    Project().SetTitle1("");
+
+    const pdfcheck::Document doc = pdfcheck::Read(pdf);
+    ASSERT_EQ(doc.pages, 1);
+    EXPECT_FALSE(doc.first(QString::fromUtf8("\u03b1")).text.isEmpty()) << pdfcheck::PlainText(pdf).toStdString();
+    // The rotation capacity is said once, not after a label that says the same.
+    EXPECT_FALSE(pdfcheck::PlainText(pdf).contains("Rotation capacity Rotation"));
+    // The results fit their frame: the failure mode, their last part, is printed.
+    EXPECT_FALSE(doc.first("Failure").text.isEmpty()) << pdfcheck::PlainText(pdf).toStdString();
+    // The header's lines: the joint's name ends before the date, no word on another.
+    std::vector<pdfcheck::Word> header;
+    for (const pdfcheck::Word& w : doc.onPage(1))
+        if (w.top < 22)
+            header.push_back(w);
+    ASSERT_GE(header.size(), 6u);
+    for (std::size_t a = 0; a < header.size(); ++a)
+        for (std::size_t b = a + 1; b < header.size(); ++b) {
+            const pdfcheck::Word &u = header[a], &v = header[b];
+            const bool apart = u.right <= v.left + 0.2 || v.right <= u.left + 0.2 ||
+                               u.bottom <= v.top + 0.2 || v.bottom <= u.top + 0.2;
+            EXPECT_TRUE(apart) << u.text.toStdString() << " on " << v.text.toStdString();
+        }
 }
 
 // Both signs calculated and the positive view chosen: the summary sheet reads the

@@ -19,6 +19,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -249,9 +251,11 @@ TEST_F(Drawing2DTest, EndPlateChainsAndLabelsAsText)
     QStringList texts = SvgTexts(SvgOf(400, 400, [&](QPainter& p) {
         DrawJoint(0, j, TDrawSurface{&p, 400, 400, Qt::white, {}});
     }));
-    for (const char* value : {"200", "520", "90", "140", "60"})
+    for (const char* value : {"200", "520", "90", "140", "60", "180"})
         EXPECT_TRUE(texts.contains(value)) << value << " in " << texts.join(' ').toStdString();
-    EXPECT_EQ(texts.count("100"), 2);  // flange halves 90 each; column pitch; row pitch
+    EXPECT_EQ(texts.count("100"), 2);  // column pitch; row pitch
+    // The flange is one dimension of its whole width: no half of it reads as a gauge.
+    EXPECT_EQ(texts.count("90"), 2) << texts.join(' ').toStdString();  // the two rows of 90
 
     // Texts in the elevation: one label for the two beams.
     DrawPanels[0].ViewName = "All";
@@ -262,6 +266,71 @@ TEST_F(Drawing2DTest, EndPlateChainsAndLabelsAsText)
     }));
     EXPECT_EQ(texts.count(QString::fromStdString(j.b->Caption)), 1);
     EXPECT_EQ(texts.count(QString::fromStdString(j.ep->Caption)), 1);
+}
+
+// The values of the end plate's chains, each a box on the drawing: none on another,
+// whatever the bolt rows (here none at all, so that the rows' chain and the overall
+// height share their midpoint).
+TEST_F(Drawing2DTest, EndPlateValuesDoNotOverlap)
+{
+    for (int rows : {5, 0}) {
+        TJointData j;
+        drawtest::EndPlateJoint(j, 2, true);
+        j.Loaded = true;
+        j.ep->Bolts->n1 = rows;
+        DrawPanels[0].ViewName = "Endplate";
+        ViewSettings[0].ViewKind = 2;
+        const QString svg = SvgOf(400, 400, [&](QPainter& p) {
+            DrawJoint(0, j, TDrawSurface{&p, 400, 400, Qt::white, {}});
+        });
+        struct Box {
+            QString text;
+            QRectF rect;
+        };
+        std::vector<Box> boxes;
+        static const QRegularExpression re(
+            "<text[^>]* x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*font-size=\"([0-9.]+)\"[^>]*>([^<>]+)</text>");
+        for (auto it = re.globalMatch(svg); it.hasNext();) {
+            const auto m = it.next();
+            QFont font("Arial");
+            font.setPixelSize(std::max(1, int(m.captured(3).toDouble())));
+            const QFontMetricsF fm(font);
+            const QString text = m.captured(4).trimmed();
+            boxes.push_back({text, QRectF(m.captured(1).toDouble(), m.captured(2).toDouble() - fm.ascent(),
+                                          fm.horizontalAdvance(text), fm.ascent())});
+        }
+        ASSERT_GE(boxes.size(), 5u) << svg.left(2000).toStdString();
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].rect.adjusted(1, 1, -1, -1).intersects(boxes[b].rect))
+                    << rows << " rows: " << boxes[a].text.toStdString() << " on "
+                    << boxes[b].text.toStdString();
+    }
+}
+
+// The web cleat of the cleat frame fills its pane, however large the pane.
+TEST_F(Drawing2DTest, CleatPreviewFillsItsPane)
+{
+    TJointData j;
+    drawtest::Sample(j, jointsamples::Kind::DoubleCleatsNotched);
+    j.Loaded = true;
+    j.cl2->BeamBolts->ShownInFrame = true;
+    j.cl2->ColumnBolts->ShownInFrame = true;
+    DrawPanels[0].ViewName = "Cleat";
+    ViewSettings[0].ViewKind = 2;
+    const QColor background(255, 255, 225);
+    for (int size : {300, 900}) {
+        const QImage image = Render(j, 0, size, size);
+        int left = size, right = -1, top = size, bottom = -1;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (image.pixelColor(x, y) != background) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0) << size;
+        EXPECT_GE(std::max(right - left, bottom - top), size / 2) << size;
+    }
 }
 
 TEST_F(Drawing2DTest, MetafilesInTheCacheFolder)

@@ -251,7 +251,13 @@ TEST_F(ElementListTest, WebCleatsBeamToBeamWithNotchedBeam)
     ExpectPoint(cleats[0]->Axis, 0, -L, 0);
     ExpectPoint(cleats[1]->Origin, -tw_c / 2, h_b / 2 - e, -tw_b / 2);
     ExpectPoint(cleats[2]->Origin, tw_c / 2, h_b / 2 - e - L, -tw_b / 2);
-    EXPECT_EQ(cleats[2]->Roll, 180.0);
+    // Its reversed axis mirrors it through the web; rolled over as well, its leg would
+    // point into the supporting member. The second side's angles are rolled over, their
+    // legs pointing the other way along the beam.
+    EXPECT_EQ(cleats[0]->Roll, 0.0);
+    EXPECT_EQ(cleats[2]->Roll, 0.0);
+    EXPECT_EQ(cleats[1]->Roll, 180.0);
+    EXPECT_EQ(cleats[3]->Roll, 180.0);
     EXPECT_EQ(cleats[0]->PartCode, 6);
 
     int column = 0, beam = 0;
@@ -304,6 +310,14 @@ TEST_F(ElementListTest, NotchTypesAndUnknownType)
     j.b->Notch->typ = 9;  // not a notch type: the plain beam is drawn
     BuildElementList(j, list);
     EXPECT_EQ(OfKind("IStum").size(), 0u);
+    EXPECT_EQ(OfKind("Notche").size(), 0u);
+    EXPECT_EQ(OfKind("Beam").size(), 2u);
+
+    // A notch of no length and no depth cuts nothing: the whole beams, webs included.
+    j.b->Notch->typ = 1;
+    j.b->Notch->l = 0;
+    j.b->Notch->h = 0;
+    BuildElementList(j, list);
     EXPECT_EQ(OfKind("Notche").size(), 0u);
     EXPECT_EQ(OfKind("Beam").size(), 2u);
 }

@@ -5,7 +5,9 @@
 #include "globals.h"
 #include "loadreport.h"
 #include "mylib.h"
+#include "rtfconvert.h"
 #include "screenlanguage.h"
+#include "toolicons.h"
 #include "userpaths.h"
 #include "winplace.h"
 #include "wintext.h"
@@ -52,7 +54,7 @@ TFrmChkData::TFrmChkData(QWidget* parent) : QDialog(parent)
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    Print1 = ToolBar1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
+    Print1 = ToolBar1->addAction(DrawnToolIcon(TToolIcon::Print), QString());
     Print1->setObjectName(QStringLiteral("Print1"));
     PreView1 = ToolBar1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString());
     PreView1->setObjectName(QStringLiteral("PreView1"));
@@ -214,6 +216,10 @@ void TFrmChkData::loadReport()
 {
     setWindowTitle(title_ + QStringLiteral(" - ") + levelTexts_[static_cast<size_t>(level_ - 1)]);
     const std::string folder = Folder.empty() ? WorkDir : Folder;
+    // On screen the report's headings are numbered from 1, as the results window's
+    // note is, whatever a print before chose.
+    HeadingNumbering = true;
+    FirstHeadingNumber = 1;
     if (LoadReportIntoTextControl(Report, folder, CheckReportFileName, level_, Framing)) {
         // The window owns the copy it shows; the one shown before goes.
         QTextDocument* shown = Report.Body().clone(this);

@@ -21,6 +21,7 @@ void TJointPaintBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     TDrawSurface surface;
+    surface.background = ProfileBackground();
     painter.fillRect(rect(), surface.background);
     if (!joint_ || slot_ < 0 || !DrawingEnabled)
         return;

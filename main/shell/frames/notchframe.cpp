@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QToolButton>
 
 #include <cstdio>
@@ -70,6 +71,62 @@ private:
     bool rounded_;
 };
 
+// The picture of a notch type on its button: the beam end in elevation, the supporting
+// member's side on the left. Types 1 to 4 cut the top flange, 3 to 6 the bottom one;
+// the odd types cut square corners, the even ones rounded.
+QIcon NotchTypeIcon(int type)
+{
+    const QSize size(44, 30);
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(3.5, 4.5, size.width() - 7, size.height() - 9);
+    const double l = r.width() * 0.4, h = r.height() * 0.35, rad = h * 0.8;
+    const bool top = type >= 1 && type <= 4, bottom = type >= 3 && type <= 6;
+    const bool rounded = type % 2 == 0;
+    QPainterPath beam;
+    // Clockwise from the top left, each notch's inner corner square or rounded.
+    if (top) {
+        beam.moveTo(r.left(), r.top() + h);
+        if (rounded) {
+            beam.lineTo(r.left() + l - rad, r.top() + h);
+            beam.quadTo(r.left() + l, r.top() + h, r.left() + l, r.top() + h - rad);
+        } else {
+            beam.lineTo(r.left() + l, r.top() + h);
+        }
+        beam.lineTo(r.left() + l, r.top());
+    } else {
+        beam.moveTo(r.left(), r.top());
+    }
+    beam.lineTo(r.right(), r.top());
+    beam.lineTo(r.right(), r.bottom());
+    if (bottom) {
+        beam.lineTo(r.left() + l, r.bottom());
+        if (rounded) {
+            beam.lineTo(r.left() + l, r.bottom() - h + rad);
+            beam.quadTo(r.left() + l, r.bottom() - h, r.left() + l - rad, r.bottom() - h);
+        } else {
+            beam.lineTo(r.left() + l, r.bottom() - h);
+        }
+        beam.lineTo(r.left(), r.bottom() - h);
+    } else {
+        beam.lineTo(r.left(), r.bottom());
+    }
+    beam.closeSubpath();
+    p.setPen(QPen(QColor(30, 40, 70), 1.2));
+    p.fillPath(beam, QColor(200, 210, 230));
+    p.drawPath(beam);
+    // The flanges as lines inside the section.
+    p.setPen(QPen(QColor(30, 40, 70), 0.8));
+    const double tf = r.height() * 0.12;
+    p.drawLine(QPointF(top ? r.left() + l : r.left(), r.top() + tf), QPointF(r.right(), r.top() + tf));
+    p.drawLine(QPointF(bottom ? r.left() + l : r.left(), r.bottom() - tf),
+               QPointF(r.right(), r.bottom() - tf));
+    p.end();
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 TFrameNotch::TFrameNotch(QWidget* parent) : QWidget(parent)
@@ -80,7 +137,13 @@ TFrameNotch::TFrameNotch(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(GBoxType);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
+        // The number stays the button's text for the keyboard and for readers of the
+        // screen; the picture shows which flange is cut and how.
         b->setText(QString::number(i + 1));
+        b->setIcon(NotchTypeIcon(i + 1));
+        b->setIconSize(QSize(44, 30));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setToolTip(QString::number(i + 1));
         b->setCheckable(true);
         b->setAutoExclusive(false);
         types->addWidget(b, i / 3, i % 3);

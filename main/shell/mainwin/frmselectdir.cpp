@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QStringListModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -50,10 +51,13 @@ TFrmSelectDir::TFrmSelectDir(QWidget* parent) : QDialog(parent)
     DirListBox1->header()->hide();
     FileListBox1 = new QListView;
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    files_ = new QFileSystemModel(this);
-    files_->setFilter(QDir::Files);
-    files_->setNameFilterDisables(false);
+    // A plain listing of the folder's files: a file-system model would also show the
+    // folders it has once been asked for, whatever its filter.
+    files_ = new QStringListModel(this);
     FileListBox1->setModel(files_);
+    FileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The tree fills in as the folders are read: the current one is opened once known.
+    connect(dirs_, &QFileSystemModel::directoryLoaded, this, [this] { showCurrentFolder(); });
     FileListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     FilterComboBox1 = new QComboBox;
     FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
@@ -142,21 +146,38 @@ void TFrmSelectDir::SetCurrentFolder(const std::string& folder)
     if (!index.isValid())
         return;
     DirListBox1->setCurrentIndex(index);
-    DirListBox1->scrollTo(index);
+    showCurrentFolder();
     folderChosen();
+}
+
+void TFrmSelectDir::showCurrentFolder()
+{
+    const QModelIndex index = DirListBox1->currentIndex();
+    if (!index.isValid())
+        return;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        DirListBox1->expand(parent);
+    DirListBox1->scrollTo(index);
 }
 
 void TFrmSelectDir::folderChosen()
 {
-    const QString folder = QString::fromStdString(CurrentFolder());
-    LbWorkDir->setText(folder);
-    FileListBox1->setRootIndex(files_->setRootPath(folder));
+    LbWorkDir->setText(QString::fromStdString(CurrentFolder()));
+    listFiles();
 }
 
 void TFrmSelectDir::filterChosen(int index)
 {
-    const QString pattern = index >= 0 ? FilterComboBox1->itemData(index).toString() : QStringLiteral("*");
-    files_->setNameFilters({pattern});
+    pattern_ = index >= 0 ? FilterComboBox1->itemData(index).toString() : QStringLiteral("*");
+    listFiles();
+}
+
+void TFrmSelectDir::listFiles()
+{
+    const QString folder = QString::fromStdString(CurrentFolder());
+    files_->setStringList(folder.isEmpty() ? QStringList()
+                                           : QDir(folder).entryList({pattern_}, QDir::Files,
+                                                                    QDir::Name | QDir::IgnoreCase));
 }
 
 void TFrmSelectDir::BtnOkClick()

@@ -11,6 +11,7 @@ class QFileSystemModel;
 class QLabel;
 class QListView;
 class QPushButton;
+class QStringListModel;
 class QTreeView;
 
 class TFrmSelectDir : public QDialog {
@@ -44,9 +45,14 @@ protected:
 private:
     void folderChosen();
     void filterChosen(int index);
+    /// Lists the folder's files that match the filter.
+    void listFiles();
+    /// Opens the tree down to the current folder and brings it into sight.
+    void showCurrentFolder();
 
     QFileSystemModel* dirs_;
-    QFileSystemModel* files_;
+    QStringListModel* files_;
+    QString pattern_ = QStringLiteral("*");
 };
 
 /// Shows the working-directory dialog modally. Callers see a choice in a changed

@@ -125,6 +125,7 @@ void TPreviewBox::paintEvent(QPaintEvent*)
     surface.painter = &painter;
     surface.width = width();
     surface.height = height();
+    surface.background = ProfileBackground();
     painter.fillRect(rect(), surface.background);
     if (DrawingEnabled && Joint)
         DrawJoint(2, *Joint, surface);
@@ -303,6 +304,8 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     LbJointID->setBuddy(EdJointID);
     LbJointName = new QLabel;
     DBEditJointName = lineEdit("DBEditJointName");
+    // The joint table's name column holds 80 characters: no more can be typed.
+    DBEditJointName->setMaxLength(80);
     LbJointName->setBuddy(DBEditJointName);
     LbTitle1 = new QLabel;
     LbTitle1Value = new QLabel;

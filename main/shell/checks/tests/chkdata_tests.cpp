@@ -5,6 +5,9 @@
 #include "frmchkdata.h"
 #include "rundatacheck.h"
 #include "screenlanguage.h"
+#include "frmprintctrl.h"
+#include "toolicons.h"
+#include "userinput.h"
 
 #include "globals.h"
 #include "jointdata.h"
@@ -23,6 +26,10 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QSpinBox>
+#include <QToolBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -269,3 +276,59 @@ TEST_F(CheckRun, JointIsLeftAlone)
 }
 
 }  // namespace
+
+TEST_F(CheckRun, PrintedHeadingNumbersDoNotNumberTheScreenAndPrintHasItsPicture)
+{
+    TJointData j;
+    Errors(j);
+    const QString title = FromWin1252(LangText("CheckData", "Title"));
+    QString shownAfterPrint;
+    bool printed = false;
+    Run(j, true, [&](TFrmChkData& w) {
+        auto* printButton = qobject_cast<QAbstractButton*>(w.ToolBar1->widgetForAction(w.Print1));
+        ASSERT_TRUE(printButton);
+        EXPECT_EQ(printButton->icon().pixmap(24, 24).toImage(),
+                  DrawnToolIcon(TToolIcon::Print).pixmap(24, 24).toImage());
+        // The print dialog: headings numbered from 3, previewed, closed. Each dialog is
+        // waited for until it is the modal one.
+        int tries = 0;
+        std::function<void()> closePreview = [&] {
+            QWidget* preview = QApplication::activeModalWidget();
+            if (!preview || qobject_cast<TFrmPrintCtrl*>(preview)) {
+                if (++tries < 500)
+                    QTimer::singleShot(10, closePreview);
+                return;
+            }
+            printed = true;
+            preview->close();
+        };
+        std::function<void()> answerPrint = [&] {
+            auto* print = qobject_cast<TFrmPrintCtrl*>(QApplication::activeModalWidget());
+            if (!print) {
+                if (++tries < 500)
+                    QTimer::singleShot(10, answerPrint);
+                return;
+            }
+            tries = 0;
+            if (!print->ChkBoxParagraph->isChecked())
+                EXPECT_TRUE(userinput::Click(print->ChkBoxParagraph));
+            EXPECT_TRUE(userinput::Reachable(print->EditParagraph));
+            print->EditParagraph->setFocus();
+            QTest::keyClick(print->EditParagraph, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(print->EditParagraph, "3");
+            QTimer::singleShot(10, closePreview);
+            EXPECT_TRUE(userinput::Click(print->BtnPreview));
+            EXPECT_TRUE(userinput::Click(print->BtnClose));
+            if (print->isVisible())
+                print->reject();
+        };
+        QTimer::singleShot(10, answerPrint);
+        EXPECT_TRUE(userinput::Click(printButton));
+        w.OutputLevel[1]->trigger();  // the report shown anew
+        shownAfterPrint = w.TX->toPlainText();
+        Click(w.BtnClose);
+    });
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(shownAfterPrint.contains("1.\t" + title)) << shownAfterPrint.toStdString();
+    EXPECT_FALSE(shownAfterPrint.contains("3.\t" + title)) << shownAfterPrint.toStdString();
+}

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QToolButton>
 
 namespace {
@@ -122,3 +123,20 @@ TEST_F(NotchFixture, LengthHintNamesTheRecommendedLength)
 }
 
 }  // namespace
+
+TEST_F(NotchFixture, TypeButtonsShowTheirPicturesAndTheBoxNamesTheChoice)
+{
+    // Six different pictures, one per type.
+    std::vector<QImage> pictures;
+    for (QToolButton* b : frame.SpeedButtons) {
+        ASSERT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        pictures.push_back(b->icon().pixmap(b->iconSize()).toImage());
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t k = i + 1; k < pictures.size(); ++k)
+            EXPECT_NE(pictures[i], pictures[k]) << i + 1 << " and " << k + 1;
+    // Once a type is picked nothing on the page says that none is.
+    QTest::mouseClick(frame.SpeedButtons[1], Qt::LeftButton);
+    EXPECT_EQ(notch.typ, 2);
+    EXPECT_FALSE(frame.GBoxType->title().contains("not selected")) << frame.GBoxType->title().toStdString();
+}

@@ -9,6 +9,7 @@
 #include "startwindows.h"
 
 #include "mainwintest.h"
+#include "userinput.h"
 #include "globals.h"
 
 #include "common/calclibs.h"
@@ -18,6 +19,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListView>
+#include <QTest>
+#include <QTreeView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -153,6 +157,42 @@ TEST(StartWindows, WorkingDirectoryDialogRefusesAnUnwritableFolder)
     dialog.BtnOk->click();
     EXPECT_EQ(WorkDir, chosen.path.string() + "/");
     EXPECT_EQ(env.messages.size(), 1u);
+}
+
+// The dialog opens on the working directory, its tree unfolded down to it, and lists
+// its project files only: no folder, whatever folders were visited before.
+TEST(StartWindows, WorkingDirectoryDialogOpensOnTheFolderAndListsItsProjectFiles)
+{
+    mainwintest::Environment env;
+    shelltest::TempFolder work;
+    work.write("Hall.zpf", "");
+    work.write("notes.txt", "");
+    work.write("Sub/Other.zpf", "");
+    WorkDir = work.dir();
+    TFrmSelectDir dialog;
+    dialog.show();
+    const auto listed = [&dialog] {
+        QStringList names;
+        QAbstractItemModel* m = dialog.FileListBox1->model();
+        for (int row = 0; row < m->rowCount(dialog.FileListBox1->rootIndex()); ++row)
+            names << m->index(row, 0, dialog.FileListBox1->rootIndex()).data().toString();
+        return names;
+    };
+    for (int i = 0; i < 100 && !dialog.DirListBox1->currentIndex().parent().isValid(); ++i)
+        QTest::qWait(20);
+    QTest::qWait(100);
+    EXPECT_EQ(dialog.CurrentFolder(), work.path.string());
+    for (QModelIndex p = dialog.DirListBox1->currentIndex().parent(); p.isValid(); p = p.parent())
+        EXPECT_TRUE(dialog.DirListBox1->isExpanded(p)) << p.data().toString().toStdString();
+    EXPECT_EQ(listed(), QStringList{"Hall.zpf"});
+    // A visit to the subfolder and back: still no folder in the list.
+    dialog.SetCurrentFolder(work.file("Sub"));
+    EXPECT_EQ(listed(), QStringList{"Other.zpf"});
+    dialog.SetCurrentFolder(work.path.string());
+    EXPECT_EQ(listed(), QStringList{"Hall.zpf"});
+    // All files: the text file too, still no folder.
+    EXPECT_TRUE(userinput::Choose(dialog.FilterComboBox1, dialog.FilterComboBox1->itemText(1)));
+    EXPECT_EQ(listed(), (QStringList{"Hall.zpf", "notes.txt"}));
 }
 
 // The index window names the tables' files and offers the joints box only where there

@@ -21,10 +21,12 @@
 #include "testsupport.h"
 
 #include "common/ini.h"
+#include "colourprofiles.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -333,6 +335,11 @@ TEST(FrmProject, NewProjectNewJointAndItsId)
     t.SetFileName(JointTablePath(desk.dir(), "Hall"));
     t.Open();
     EXPECT_EQ(t.FieldByName("Joint_Nam").AsString(), "Ridge");
+
+    // No more than the name column holds (80 characters) can be typed.
+    w.DBEditJointName->selectAll();
+    QTest::keyClicks(w.DBEditJointName, QString(108, QLatin1Char('x')));
+    EXPECT_EQ(w.DBEditJointName->text().size(), 80);
 }
 
 TEST(FrmProject, CopyAndMoveSelectTheCopyAmongJointsOfItsId)
@@ -498,6 +505,20 @@ TEST(FrmProject, OldJointTableOfTheWorkingDirectoryIsConvertedWhenShown)
 }
 
 }  // namespace
+
+TEST(FrmProject, PreviewTakesTheColourProfilesBackground)
+{
+    Desk desk;
+    // A blue background in the profile in force.
+    const TColourShares r = ColourR, g = ColourG, b = ColourB, i = ColourI;
+    ColourR[0] = 0, ColourG[0] = 0, ColourB[0] = 1, ColourI[0] = 1;
+    TFrmProject w;
+    w.show();
+    QApplication::processEvents();
+    const QImage shown = w.PBoxDraw->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(0, 0, 255));
+    ColourR = r, ColourG = g, ColourB = b, ColourI = i;
+}
 
 // The project open before the window was made (the start's last project): its data
 // page shows what its file holds, with the factor group of its design code only, and

@@ -10,6 +10,7 @@
 #include "startwindows.h"
 
 #include "checkreport.h"
+#include "elementlist.h"
 #include "tableconvert.h"
 #include "userpaths.h"
 
@@ -19,6 +20,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST(ExampleProject, EachKindChecksCleanAndCalculates)
 {
@@ -51,6 +54,24 @@ TEST(ExampleProject, EachKindChecksCleanAndCalculates)
         EXPECT_EQ(check.Errors + check.Warnings, 0) << check.Text;
         InterfaceFileName = "Input.dat";
         WriteInterfaceFile(table, joint, InterfaceFilePath());
+        // Drawn as calculated: a plate written into the data file is drawn with its
+        // bolts, and a plate drawn is written.
+        if (joint.Framing == 1) {
+            TElementList elements;
+            BuildElementList(joint, elements);
+            const auto drawn = [&elements](const char* kind) {
+                return std::count_if(elements.begin(), elements.end(),
+                                     [kind](const StBeschR& e) { return e.Kind == kind; });
+            };
+            std::string written;
+            ASSERT_TRUE(zub::readFileBytes(InterfaceFilePath(), written));
+            const bool plateWritten = written.find("[Plate1]") != std::string::npos;
+            const bool plateDrawn = drawn("Platt") + drawn("SPlatt") > 0;
+            EXPECT_EQ(plateWritten, plateDrawn);
+            EXPECT_EQ(plateWritten, joint.Cod_Conn == 11 || joint.Cod_Conn == 13);
+            if (plateDrawn)
+                EXPECT_GT(drawn("PSchr"), 0);
+        }
         EXPECT_TRUE(RunCalculation(joint));
         EXPECT_TRUE(zub::fileExistsNoCase(env.work, "calcnote1.out"));
     }
