@@ -70,4 +70,85 @@ char16_t SymbolToUnicode(unsigned char byte)
     return kSymbol[byte - 0x20];
 }
 
+std::optional<std::string> Utf8AsWin1252(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    bool beyondAscii = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        // The sequence's length and the least code point it may stand for (shorter
+        // forms of a character are not UTF-8).
+        int length = 0;
+        char32_t cp = 0, least = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2, cp = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, cp = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, cp = lead & 0x07, least = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (i + length > bytes.size())
+            return std::nullopt;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return std::nullopt;
+        i += length;
+        beyondAscii = true;
+        int byte = -1;
+        if (cp >= 0xA0 && cp <= 0xFF) {
+            byte = static_cast<int>(cp);
+        } else {
+            for (int b = 0x80; b < 0xA0 && byte < 0; ++b)
+                if (kWin1252High[b - 0x80] == cp)
+                    byte = b;
+        }
+        if (byte < 0)
+            return std::nullopt;
+        out += static_cast<char>(byte);
+    }
+    if (!beyondAscii)
+        return std::nullopt;
+    return out;
+}
+
+std::string StoredText(std::string bytes)
+{
+    if (auto win = Utf8AsWin1252(bytes))
+        return std::move(*win);
+    return bytes;
+}
+
+std::string Win1252AsUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const char16_t u = Win1252ToUnicode(static_cast<unsigned char>(c));
+        if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (u >> 12));
+            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
 }  // namespace zub

@@ -24,6 +24,7 @@ constexpr TFrameMm Results2{90.0, 179.1, 91.3, 57.1};
 constexpr double ElevationLabelLeft = 1.3, SectionLabelLeft = 103.2, ImageLabelTop = 42.3;
 constexpr double DetailLabelLeft = 112.4, DetailLabelTop = 110.6;
 constexpr double ResultsLabelTop = 171.2;
+constexpr double CaptionHeight = 4.5;  // a 10-point caption line [mm]
 
 const char* const DrawingFiles[3] = {"jd1.svg", "jd2.svg", "jd3.svg"};
 
@@ -116,7 +117,18 @@ void TFrmPrint::paintPage(QPainter& p, int page) const
         if (!drawings_[i])
             continue;
         const TFrameMm& f = drawingFrames[i];
-        drawings_[i]->render(&p, mm.rect(left + f.left, top + f.top, f.width, f.height));
+        // The elevation and the section start below their captions, which stand in
+        // their frames' top; each drawing keeps its proportions, centred in its room.
+        const double below = i < 2 ? ImageLabelTop - f.top + CaptionHeight : 0.0;
+        QRectF room = mm.rect(left + f.left, top + f.top + below, f.width, f.height - below);
+        const QSizeF size = drawings_[i]->viewBoxF().size();
+        if (size.width() > 0 && size.height() > 0) {
+            const QSizeF fitted = size.scaled(room.size(), Qt::KeepAspectRatio);
+            room = QRectF(room.center().x() - fitted.width() / 2,
+                          room.center().y() - fitted.height() / 2, fitted.width(),
+                          fitted.height());
+        }
+        drawings_[i]->render(&p, room);
     }
 
     const QFont font = SansFont(10);

@@ -34,13 +34,18 @@ void TReportFrame::drawHeader(QPainter& p, const TMmPage& page, const TReportTex
 {
     const double left = MarginLeft, right = MarginLeft + BandWidth, top = MarginTop;
     const double textLeft = left + captionTextLeft(page, t);
+    const QString pageText = t.pageLabel + QLatin1Char(' ') + QString::number(pageNumber);
+    const QString dateText = ShortDateText(date);
     page.label(p, LabelFont(), left, top + line1Top, t.projectLabel);
     page.label(p, LabelFont(), left, top + Line2Top, t.jointLabel);
-    page.label(p, LabelFont(), textLeft, top + line1Top, t.projectText);
-    page.label(p, LabelFont(), textLeft, top + Line2Top, t.jointText);
-    page.labelRight(p, LabelFont(), right, top + line1Top,
-                    t.pageLabel + QLatin1Char(' ') + QString::number(pageNumber));
-    page.labelRight(p, LabelFont(), right, top + Line2Top, ShortDateText(date));
+    // A long project or joint name ends before the page number and the date.
+    const auto room = [&](const QString& rightText) {
+        return right - page.textWidthMm(LabelFont(), rightText) - CaptionGap - textLeft;
+    };
+    page.labelElided(p, LabelFont(), textLeft, top + line1Top, room(pageText), t.projectText);
+    page.labelElided(p, LabelFont(), textLeft, top + Line2Top, room(dateText), t.jointText);
+    page.labelRight(p, LabelFont(), right, top + line1Top, pageText);
+    page.labelRight(p, LabelFont(), right, top + Line2Top, dateText);
     page.rule(p, left, right, top + HeadHeight);
 }
 

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QList>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -174,6 +176,9 @@ private:
     const FontEntry* fontEntry(int number) const;
     QTextCharFormat charFormat(const CharProps& p);
     QTextBlockFormat blockFormat(const ParaProps& p) const;
+    /// The block format of the paragraph just read, its lines grown to hold the text
+    /// it lowers (as word processors do): a subscript never reaches into the next line.
+    QTextBlockFormat paragraphFormat(const ParaProps& p);
     void addFontEntry();
     bool paragraphHasContent() const;
 
@@ -200,7 +205,26 @@ private:
     bool haveCachedFormat_ = false;
     CharProps cachedProps_;
     QTextCharFormat cachedFormat_;
+
+    // Room that lowered text needs below the paragraph's own lines [document units]:
+    // the lowest bottom of lowered text and the deepest descent of the rest.
+    double loweredBottom_ = 0.0, plainDescent_ = 0.0;
 };
+
+// Metrics of a font in document units (1/96 inch), the same on every device.
+QFontMetricsF DocumentMetrics(const QFont& font)
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(96 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return QFontMetricsF(font, &device);
+}
+
+constexpr double DocumentUnitsPerPoint = 96.0 / 72.0;
 
 void Reader::run()
 {
@@ -283,7 +307,7 @@ void Reader::run()
     if (last.length() <= 1 && doc_.blockCount() > 1) {
         cursor_.deletePreviousChar();
     } else {
-        cursor_.setBlockFormat(blockFormat(top().para));
+        cursor_.setBlockFormat(paragraphFormat(top().para));
     }
 
     // Tabs beyond the paragraph's own stops, and the font of what has no format.
@@ -609,7 +633,15 @@ void Reader::flush()
 {
     if (run_.isEmpty())
         return;
-    cursor_.insertText(run_, charFormat(runProps_));
+    const QTextCharFormat format = charFormat(runProps_);
+    if (runProps_.script == 0) {
+        const QFontMetricsF fm = DocumentMetrics(format.font());
+        if (runProps_.raise < 0)
+            loweredBottom_ = std::max(loweredBottom_, -runProps_.raise / 2.0 * DocumentUnitsPerPoint + fm.descent());
+        else if (runProps_.raise == 0)
+            plainDescent_ = std::max(plainDescent_, fm.descent());
+    }
+    cursor_.insertText(run_, format);
     run_.clear();
 }
 
@@ -622,7 +654,7 @@ void Reader::endParagraph()
 {
     flush();
     const Group& g = top();
-    cursor_.setBlockFormat(blockFormat(g.para));
+    cursor_.setBlockFormat(paragraphFormat(g.para));
     // An empty paragraph is as high as the font in force at its end.
     if (!paragraphHasContent())
         cursor_.setBlockCharFormat(charFormat(g.chr));
@@ -666,13 +698,24 @@ QTextCharFormat Reader::charFormat(const CharProps& p)
         f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     } else if (p.raise != 0) {
         // "\up" and "\dn" move the baseline by a length; Qt moves it by a share of
-        // the font's height.
-        f.setBaselineOffset(100.0 * (p.raise / 2.0) / points);
+        // the font's height (ascent and descent), not of its size.
+        const double height = DocumentMetrics(f.font()).height() / DocumentUnitsPerPoint;
+        f.setBaselineOffset(100.0 * (p.raise / 2.0) / (height > 0.0 ? height : points));
     }
     cachedProps_ = p;
     cachedFormat_ = f;
     haveCachedFormat_ = true;
     return f;
+}
+
+QTextBlockFormat Reader::paragraphFormat(const ParaProps& p)
+{
+    QTextBlockFormat b = blockFormat(p);
+    const double below = loweredBottom_ - plainDescent_;
+    if (below > 0.0)
+        b.setLineHeight(below, QTextBlockFormat::LineDistanceHeight);
+    loweredBottom_ = plainDescent_ = 0.0;
+    return b;
 }
 
 QTextBlockFormat Reader::blockFormat(const ParaProps& p) const

@@ -7,13 +7,18 @@
 #   scripts/fuzz.sh --runs N                   (N inputs a target from a fixed random
 #                                               seed: the same run every time, as the
 #                                               test command uses it)
+# A timed run takes any input that needs more than a second as a finding (a reader is
+# bounded by the size of what it reads); the short fixed runs allow 10 s, for a machine
+# under load. ZUB_FUZZ_PARALLEL=1 runs the targets at the same time, each on one core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-15}
 limit=()
+timeout=1
 if [ "${1:-}" = "--runs" ]; then
   seconds=120  # a cap only: the runs end it
   limit=(-runs="${2:?number of runs}" -seed=1)
+  timeout=10
 fi
 build=${ZUB_FUZZ_BUILD:-build-fuzz}
 if [ -f /root/.ccache-env ]; then . /root/.ccache-env; fi
@@ -44,22 +49,51 @@ printf '5.1.2\nJ1\nBeam to column\n1\n12\n\n6000\n300\n' >"$build/corpus/jointta
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-status=0
 targets=(moment_data_fuzz simple_data_fuzz ini_fuzz language_fuzz moment_text_fuzz)
 for t in oldtable_fuzz jointtable_fuzz; do
   if [ -x "$build/fuzz/$t" ]; then targets+=("$t"); fi
 done
-for target in "${targets[@]}"; do
+
+# Runs one target; its log and any finding stay under <build>/artifacts.
+run_target() {
+  local target=$1
   mkdir -p "$build/artifacts/$target"
-  log="$build/artifacts/$target.log"
+  "$build/fuzz/$target" "$build/corpus/$target" -max_total_time="$seconds" "${limit[@]}" \
+    -timeout="$timeout" -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$build/artifacts/$target/" >"$build/artifacts/$target.log" 2>&1
+}
+
+# Says how a target's run ended; false for a finding.
+report() {
+  local target=$1 rc=$2 log="$build/artifacts/$1.log"
   echo "== $target: ${limit[0]:-$seconds s}"
-  if ! "$build/fuzz/$target" "$build/corpus/$target" -max_total_time="$seconds" "${limit[@]}" -timeout=10 \
-       -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
-       -artifact_prefix="$build/artifacts/$target/" >"$log" 2>&1; then
+  local ok=0
+  if [ "$rc" -ne 0 ]; then
     echo "FINDING in $target (input and log under $build/artifacts/):"
     grep -E "ERROR|SUMMARY|Test unit written" "$log" | head -5
-    status=1
+    ok=1
   fi
-  grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$log" | sed "s/^/   /"
-done
+  grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" "$log" | sed "s/^/   /"
+  return $ok
+}
+
+status=0
+if [ "${ZUB_FUZZ_PARALLEL:-0}" = 1 ]; then
+  declare -A pids
+  for target in "${targets[@]}"; do
+    run_target "$target" &
+    pids[$target]=$!
+  done
+  for target in "${targets[@]}"; do
+    rc=0
+    wait "${pids[$target]}" || rc=$?
+    report "$target" "$rc" || status=1
+  done
+else
+  for target in "${targets[@]}"; do
+    rc=0
+    run_target "$target" || rc=$?
+    report "$target" "$rc" || status=1
+  done
+fi
 exit $status

@@ -120,6 +120,14 @@ std::string reasonNotCalculated(const TJoint& joint)
     return {};
 }
 
+/// The comparison of a resistance with its design force [kN] that follows the
+/// resistance in a result text: equal values hold.
+std::string forceComparison(double resistance, double force, const std::string& forceSymbol)
+{
+    return resistance >= force ? "  >=   " + forceSymbol + " = " + oneDecimal(force) + " kN" + OkText
+                               : "  <   " + forceSymbol + " = " + oneDecimal(force) + " kN" + NokText;
+}
+
 /// Results of a design-code-3 joint: shear resistance against VSd1 and the tying
 /// resistance against F_Tie_Sd, when asked for.
 void writeBStResults(zub::IniFile& results, const TJoint& joint, const TBStContainer& container)
@@ -128,12 +136,10 @@ void writeBStResults(zub::IniFile& results, const TJoint& joint, const TBStConta
     // A check that could not be calculated is a failure, not a resistance of -1 N.
     const std::string failed = OlfScreenText("BSt", "CalculationFailed");
     std::string vrd = "F#Tv#t = " + oneDecimal(Fv) + " kN";
-    if (container.ShearFailed()) {
+    if (container.ShearFailed())
         vrd = "F#Tv#t: " + failed + NokText;
-    } else if (joint.IsForces) {
-        vrd += Fv >= joint.VSd1 ? "  >=   F#Tv,Sd#t = " + oneDecimal(joint.VSd1) + " kN" + OkText
-                                : "  <   F#Tv,Sd#t = " + oneDecimal(joint.VSd1) + " kN" + NokText;
-    }
+    else if (joint.IsForces)
+        vrd += forceComparison(Fv, joint.VSd1, "F#Tv,Sd#t");
     results.setValue("Results", "Vrd", vrd);
     results.setValue("Results", "FailureMode",
                      OlfScreenText("Bst_Results", container.ShearFail.Key));
@@ -143,9 +149,7 @@ void writeBStResults(zub::IniFile& results, const TJoint& joint, const TBStConta
         if (container.TieFailed())
             tie = "F#TTie#t: " + failed + NokText;
         else
-            tie += Ftie >= joint.F_Tie_Sd
-                   ? "  >=   F#TTie,Sd#t = " + oneDecimal(joint.F_Tie_Sd) + " kN" + OkText
-                   : "  <   F#TTie,Sd#t = " + oneDecimal(joint.F_Tie_Sd) + " kN" + NokText;
+            tie += forceComparison(Ftie, joint.F_Tie_Sd, "F#TTie,Sd#t");
         results.setValue("Results", "F_Tie", tie);
         results.setValue("Results", "SIFailure",
                          "Failure mode: " + OlfScreenText("Bst_Results", container.TieFail.Key));
@@ -259,11 +263,15 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
         ProtocolLine(1, "Joint " + n + " (" + joint.Name + "): check " + GoverningCheck +
                             " could not be calculated");
         results.setValue("Results", "Vrd",
-                         "V#Tj,Rd#t: " + OlfScreenText("MainResults", "CalculationFailed"));
+                         "V#Tj,Rd#t: " + OlfScreenText("MainResults", "CalculationFailed") +
+                             (joint.IsForces ? NokText : std::string()));
         results.setValue("Results", "FailureMode", OlfScreenText("MainResults", GoverningCheck));
     } else {
+        // With a design shear force the text says whether the joint holds it.
+        const double Vrd = kN(GoverningResistance);
         results.setValue("Results", "Vrd",
-                         "V#Tj,Rd#t = " + oneDecimal(kN(GoverningResistance)) + " kN");
+                         "V#Tj,Rd#t = " + oneDecimal(Vrd) + " kN" +
+                             (joint.IsForces ? forceComparison(Vrd, joint.VSd1, "V#TSd#t") : std::string()));
         results.setValue("Results", "FailureMode", OlfScreenText("MainResults", GoverningCheck));
     }
     if (!resultsFile.write(workFolder))

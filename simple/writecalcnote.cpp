@@ -3,6 +3,7 @@
 #include "dbcleat.h"
 #include "finpl.h"
 #include "headerpl.h"
+#include "common/numtext.h"
 #include "common/rtftext.h"
 #include "notefile.h"
 #include "notewriter.h"
@@ -248,6 +249,20 @@ void WriteCalcNote(TJoint& Joint)
     NoteLine(3, "#SetTabs,TL=10,TL=60&");
     if (Joint.FirstResults)
         WriteResultLine(1, "VRd", "JointShearResistance", *Joint.FirstResults);
+    if (Joint.IsForces) {
+        // Whether the joint holds its design shear force; equal values hold.
+        const double Vrd = GoverningResistance / N_per_kN;
+        const std::string resistance = "V#DRd#d = " + zub::formatFixed(Vrd, 1) + " kN";
+        const std::string force = "V#DSd#d = " + zub::formatFixed(Joint.VSd1, 1) + " kN";
+        std::string verdict;
+        if (GoverningResistance < 0.0)
+            verdict = OlfText("MainResults", "CalculationFailed") + NokText;
+        else if (Vrd >= Joint.VSd1)
+            verdict = resistance + " #GE " + force + OkText;
+        else
+            verdict = resistance + " < " + force + NokText;
+        NoteLine(1, {"#T", OlfText("MainResults", "ShearCheck"), ":#t", verdict});
+    }
     NoteLine(1, {"#T", OlfText("MainResults", "FailureMode"), ":#t", OlfText("MainResults", GoverningCheck)});
 }
 

@@ -1,6 +1,7 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/codepage.h"
 #include "common/rounding.h"
 #include "common/rtftext.h"
 
@@ -463,4 +464,31 @@ TEST(RtfText, EscapesWhatRtfOrTheMarkupWouldReadAsCommands)
               "Hall \\'7bB\\'7d\\'5cC \\'23t 1 \\'26 2\\'2a3  ");
     EXPECT_EQ(zub::markupEscaped(""), "");
     EXPECT_EQ(zub::markupEscaped("\xC4rger"), "\xC4rger");  // Windows-1252 bytes stay
+}
+
+// A text another program stored in UTF-8 reads as the Windows-1252 bytes of its
+// characters; text that is not UTF-8, plain ASCII or holds a character that code page
+// lacks stays as it is.
+TEST(CodePage, Utf8TextsTakenIntoWindows1252WhereEveryCharacterFits)
+{
+    const struct {
+        std::string utf8;
+        std::optional<std::string> win;
+    } cases[] = {
+        {"St\xC3\xBCtze \xC3\x84" "1", std::string("St\xFCtze \xC4" "1")},
+        {"\xE2\x82\xAC 5 \xE2\x80\x93 \xC5\x93", std::string("\x80 5 \x96 \x9C")},  // euro, dash, oe
+        {"K1", std::nullopt},                        // ASCII: nothing to take
+        {"St\xFCtze", std::nullopt},                  // Windows-1252 already
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", std::nullopt},  // L with stroke has no byte there
+        {"\xC0\xAF", std::nullopt},                  // an overlong "/"
+        {"\xED\xA0\x80", std::nullopt},              // a surrogate
+        {"ab\xC3", std::nullopt},                    // cut short
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(zub::Utf8AsWin1252(c.utf8), c.win);
+        if (c.win) {
+            EXPECT_EQ(zub::Win1252AsUtf8(*c.win), c.utf8);
+        }
+    }
 }

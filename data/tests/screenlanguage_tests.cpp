@@ -166,6 +166,28 @@ TEST(ScreenLanguageFiles, TextsAreWindows1252)
     }
 }
 
+// The design procedures carry on screen, in every language, the names the calculation
+// note gives them: 1 elastic, 2 rigid-plastic, 3 elastic-plastic global analysis (the
+// curves follow these: 1 ends at the elastic limit, 3 gives three curves).
+TEST(ScreenLanguageFiles, DesignProceduresBearTheNamesOfTheNote)
+{
+    const IniFile note = loadProgramFile("UK.OLF");
+    const IniFile uk = loadProgramFile("UK.PLF");
+    const IniFile de = loadProgramFile("DE.PLF");
+    const char* const german[] = {"Verfahren 1: elastische Tragwerksberechnung",
+                                  "Verfahren 2: starr-plastische Tragwerksberechnung",
+                                  "Verfahren 3: elastisch-plastische Tragwerksberechnung"};
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        std::string name = note.readString("Output", std::to_string(490 + p));
+        ASSERT_FALSE(name.empty());
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        const std::string key = "DesignProc" + std::to_string(p);
+        EXPECT_EQ(uk.readString("MainInput", key), "Procedure " + std::to_string(p) + ": " + name);
+        EXPECT_EQ(de.readString("MainInput", key), german[p - 1]);
+    }
+}
+
 TEST(ScreenLanguageFiles, EveryFileNamesItsLanguageAndItsErrorText)
 {
     for (const auto& name : screenLanguageFiles()) {

@@ -59,7 +59,7 @@ TChartPlan BuildChartPlan(int view, int curveKind, const TCurveStore& store,
     plan.View = view;
     const bool mn = view == kInteraction;
     if (mn) {
-        plan.Series.push_back({"M-N interaction", kRed, 2, false, true, pointsOf(store, TCurveStore::kBiLinear)});
+        plan.Series.push_back({LangText("Results", "ChartInteraction"), kRed, 2, false, true, pointsOf(store, TCurveStore::kBiLinear)});
         plan.Series.push_back({"EN 1993", kGreen, 2, false, true, pointsOf(store, TCurveStore::kTriLinear)});
         plan.Series.push_back({"EN 1993", kPurple, 2, false, true, pointsOf(store, TCurveStore::kNonLinear)});
         plan.Series.push_back({LangText("Results", "Loading"), kBlue, 0, true, true,
@@ -75,12 +75,12 @@ TChartPlan BuildChartPlan(int view, int curveKind, const TCurveStore& store,
         // non-linear curves, the strength boundaries with the others.
         const bool stiffness = curveKind == 1 || curveKind == kCurveTriLinear ||
                                curveKind == kCurveNonLinear;
-        plan.Series.push_back({"joint", kGreen, 2, false, true, pointsOf(store, curve)});
-        plan.Series.push_back({"rigid bound", kPurple, 1, false, true,
+        plan.Series.push_back({LangText("Results", "ChartJoint"), kGreen, 2, false, true, pointsOf(store, curve)});
+        plan.Series.push_back({LangText("Results", "ChartRigidBound"), kPurple, 1, false, true,
                                pointsOf(store, stiffness ? TCurveStore::kStiffnessBound1 : TCurveStore::kStrengthBound1)});
-        plan.Series.push_back({"pinned bound", kRed, 1, false, true,
+        plan.Series.push_back({LangText("Results", "ChartPinnedBound"), kRed, 1, false, true,
                                pointsOf(store, stiffness ? TCurveStore::kStiffnessBound2 : TCurveStore::kStrengthBound2)});
-        plan.FootTitle = "phi [rad]";
+        plan.FootTitle = LangText("Results", "ChartRotation");
         plan.TopTitle = "M [kNm]";
         plan.LegendTopPercent = 70;
     }

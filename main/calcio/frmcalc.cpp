@@ -1,5 +1,6 @@
 #include "frmcalc.h"
 
+#include "mylib.h"
 #include "wintext.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName("FrmCalc");
-    setWindowTitle("Zub - Calculation Module");
+    setWindowTitle(FromWin1252(LangText("About", "CalcTitle")));
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -26,7 +27,7 @@ TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog)
     if (icon.isNull())
         icon = style()->standardIcon(QStyle::SP_ComputerIcon);
     ProgramIcon->setPixmap(icon.pixmap(32, 32));
-    Label1 = new QLabel("Calculation, please wait...", Panel1);
+    Label1 = new QLabel(FromWin1252(LangText("About", "CalcWait")), Panel1);
     Label1->setObjectName("Label1");
     LbFile = new QLabel(Panel1);
     LbFile->setObjectName("LbFile");

@@ -13,7 +13,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TfrmcurData::TfrmcurData(QWidget* parent) : QDialog(parent)
 {
@@ -70,6 +74,13 @@ void TfrmcurData::FillMemos()
         for (const std::string& line : CurveDataLines(series))
             lines << QString::fromStdString(line);
         memo->setPlainText(lines.join(QLatin1Char('\n')));
+        // Every line whole in sight: the list is as wide as its widest line.
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, memo->fontMetrics().horizontalAdvance(line));
+        memo->setMinimumWidth(widest + 2 * static_cast<int>(memo->document()->documentMargin()) +
+                              2 * memo->frameWidth() +
+                              memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     }
 }
 

@@ -243,6 +243,8 @@ TfrmCurves::TfrmCurves(QWidget* parent) : QMainWindow(parent, Qt::Window)
         RefreshCurves();
     });
 
+    FollowCurrentJoint(this, [this] { followCurrentJoint(); });
+
     RegisterScreenLanguage(this, [this] { applyTexts(); });
     applyTexts();
     SyncCurveChoice();
@@ -550,6 +552,19 @@ void TfrmCurves::closeEvent(QCloseEvent* event)
     CurData->hide();
     CurScale->hide();
     QMainWindow::closeEvent(event);
+}
+
+void TfrmCurves::followCurrentJoint()
+{
+    if (!isVisible())
+        return;
+    // Without results there is nothing to show; with them, the curves just read.
+    if (!ResultsAvailable) {
+        close();
+        return;
+    }
+    SyncCurveChoice();
+    RefreshCurves();
 }
 
 TfrmCurves* ShowCurvesWindow(QWidget* parent)

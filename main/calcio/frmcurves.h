@@ -135,6 +135,7 @@ protected:
 private:
     void applyTexts();
     void applyCommands();
+    void followCurrentJoint();
     void layoutBoxes();
     void rebuildChart();
     int designProc() const;

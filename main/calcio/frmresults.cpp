@@ -7,6 +7,7 @@
 #include "printlibrary.h"
 #include "reportprint.h"
 #include "summarysheet.h"
+#include "resultreader.h"
 #include "resultstate.h"
 #include "rtfconvert.h"
 
@@ -109,6 +110,24 @@ TFrmResults::TFrmResults(QWidget* parent) : QWidget(parent, Qt::Window)
             setWindowTitle(baseCaption_ + QStringLiteral(" - ") + levelTexts_[OutputLevel - 1]);
     });
     applyTexts();
+    FollowCurrentJoint(this, [this] { followCurrentJoint(); });
+}
+
+void TFrmResults::followCurrentJoint()
+{
+    if (!isVisible())
+        return;
+    // The note in the working directory is the current joint's only while it has
+    // results; otherwise nothing is shown and nothing can be printed.
+    for (QAction* a : {Print1, PreView1, OutputLevel1, OutputLevel2, OutputLevel3, OutputLevel4})
+        a->setEnabled(ResultsAvailable);
+    if (ResultsAvailable) {
+        HeadingNumbering = true;
+        FirstHeadingNumber = 1;
+        loadLevel(OutputLevel > 0 ? OutputLevel : 1);
+    } else {
+        TXView->setDocument(new QTextDocument(TXView));
+    }
 }
 
 void TFrmResults::applyTexts()
@@ -147,6 +166,12 @@ void TFrmResults::closeEvent(QCloseEvent* event)
 
 void TFrmResults::ShowLevel(int level)
 {
+    loadLevel(level);
+    TXView->setFocus();
+}
+
+void TFrmResults::loadLevel(int level)
+{
     OutputLevel = std::clamp(level, 1, 4);
     QAction* actions[] = {OutputLevel1, OutputLevel2, OutputLevel3, OutputLevel4};
     actions[OutputLevel - 1]->setChecked(true);
@@ -157,7 +182,6 @@ void TFrmResults::ShowLevel(int level)
     // Without a note (the conversion has said why) no earlier note stays on screen.
     TXView->setDocument(loaded ? TX.Body().clone(TXView) : new QTextDocument(TXView));
     applyViewMode();
-    TXView->setFocus();
 }
 
 void TFrmResults::applyViewMode()
@@ -209,6 +233,12 @@ bool PrintSummary(const TJointData& joint, TTable& table)
     bool filesOk = false;
     WriteSummaryFiles(folder, joint, table, Project().DesignCode(), ResultsAvailable, filesOk);
     ok = ok && filesOk;
+    // The sheet read the curves of each moment sign; the views get those of the view
+    // chosen back.
+    if (ResultsAvailable && joint.Framing == 2) {
+        ReadResultCurves(MomentView, true);
+        CurrentJointChanged();
+    }
 
     OpenOutputLanguageFile();
     TPrintHeaderTexts t;

@@ -44,6 +44,9 @@ protected:
 private:
     void applyTexts();
     void applyViewMode();
+    void loadLevel(int level);
+    /// Shows the current joint's note, or nothing when it has no results.
+    void followCurrentJoint();
     QString baseCaption_;
     QString levelTexts_[4];
 };

@@ -31,10 +31,12 @@ bool WriteInterfaceFileReported(TTable& table, TJointData& joint, const std::str
 /// The same for the working directory's data file, as `WriteInterfaceFile(table, joint)`.
 bool WriteInterfaceFileReported(TTable& table, TJointData& joint);
 
-/// Takes the identity and main geometry of a moment interface file into `joint`
-/// (configuration, connection, members present, beam inclination, axis of the
-/// supporting member, name, identifier, sections and first-part materials) and saves
-/// the joint into the current record of `table`, which is in edit or insert state (the
-/// caller posts and refreshes the main window). An empty path does nothing. False, with
-/// the joint unchanged, when the file cannot be read.
+/// Takes a moment interface file into `joint`: every value the writer puts into the file
+/// (codes, members and their materials for all parts, end plate and its bolts, welds,
+/// backing plates, web plates, stiffeners, haunch, given forces, the moment sign and
+/// the switches of its star lines); a value the file does not hold keeps the joint's.
+/// `Cod_w` follows the connection. Saves the joint into the current record of `table`,
+/// which is in edit or insert state (the caller posts and refreshes the main window).
+/// An empty path does nothing. False, with the joint unchanged, when the file cannot be
+/// read.
 bool ImportMomentInterfaceFile(const std::string& path, TJointData& joint, TTable& table);

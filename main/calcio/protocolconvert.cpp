@@ -15,6 +15,7 @@ constexpr const char* ProtocolRtf = "protocol.rtf";
 // Characters of a converted line kept after its level digit.
 constexpr std::size_t MaxLineLength = 200;
 constexpr std::string_view ParagraphEnd = "\\par ";
+constexpr const char* MessageIndent = "   ";
 
 std::string NoMessagesLine(const std::string& text)
 {
@@ -46,7 +47,13 @@ std::string ProtocolToRtf(const std::string& bytes, int level)
         const int lineLevel = !line.empty() && line[0] >= '0' && line[0] <= '9' ? line[0] - '0' : 0;
         if (lineLevel < 1 || lineLevel > level)
             continue;
-        std::string rtf = BlankMarkupToRtf(line).substr(1, MaxLineLength);
+        // Every message stands at one indent, three blanks after its level, however
+        // many blanks its writer put there.
+        std::string_view text = line.substr(1);
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        const std::string message = std::string(1, line[0]) + MessageIndent + std::string(text);
+        std::string rtf = BlankMarkupToRtf(message).substr(1, MaxLineLength);
         // A message cut short keeps its own paragraph: the next one never runs into it.
         if (!rtf.ends_with(ParagraphEnd))
             rtf += std::string(ParagraphEnd);

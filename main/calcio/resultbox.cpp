@@ -145,7 +145,9 @@ TResultBox BuildResultBox(const TJointData& joint, int momentView, int designCod
     int mLine = 0;
     for (const auto& g : box.Groups)
         mLine += static_cast<int>(g.Lines.size());
-    const char* codeName = DesignCodeNames[std::clamp(designCode, 0, 3)];
+    // The code the joint was calculated to, which for a moment joint need not be the
+    // project's.
+    const char* codeName = DesignCodeNames[std::clamp(CalculationCode(designCode, moment), 0, 3)];
     TResultBoxGroup resist{R("Resist") + " - " + codeName, {}};
     if (moment) {
         resist.Lines.push_back(labelled("M#Tj,Rd#t ", "=  " + t.MjRdText + " (" +

@@ -1,5 +1,11 @@
 #include "resultstate.h"
 
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+#include <utility>
+
 bool ResultsAvailable = false;
 int MomentView = kPositiveMoment;
 int CurveKind = kCurveNone;
@@ -34,4 +40,49 @@ TResultSource& ResultSource()
 {
     static TResultSource source;
     return source;
+}
+
+namespace {
+
+struct TFollower {
+    QPointer<QObject> owner;
+    std::function<void()> follow;
+};
+
+std::map<int, TFollower>& followers()
+{
+    static std::map<int, TFollower> list;
+    return list;
+}
+
+}  // namespace
+
+void FollowCurrentJoint(QObject* owner, std::function<void()> follow)
+{
+    static int next = 0;
+    const int id = ++next;
+    followers()[id] = {owner, std::move(follow)};
+    QObject::connect(owner, &QObject::destroyed, [id] { followers().erase(id); });
+}
+
+void CurrentJointChanged()
+{
+    static bool running = false;
+    static bool again = false;
+    if (running) {
+        again = true;
+        return;
+    }
+    running = true;
+    int rounds = 0;
+    do {
+        again = false;
+        // A view may open or close others while it follows: run over a copy.
+        const auto list = followers();
+        for (const auto& [id, f] : list)
+            if (f.owner && f.follow)
+                f.follow();
+        // A view that gives a notice on every notice cannot keep the others running.
+    } while (again && ++rounds < 3);
+    running = false;
 }

@@ -8,6 +8,9 @@
 
 #include <QColor>
 
+#include <functional>
+
+class QObject;
 class TJointData;
 class TTable;
 
@@ -60,3 +63,12 @@ struct TResultSource {
     bool ResearchMode = false;  //!< research mode: test curves compared
 };
 TResultSource& ResultSource();
+
+/// Every view of the current joint follows it through one notice. Whoever changes the
+/// current joint, sets or clears its results, or reads the result files for another
+/// purpose than the view chosen calls `CurrentJointChanged`; each view registered with
+/// `FollowCurrentJoint` then shows the current joint and its results, or nothing.
+/// `follow` runs until `owner` is destroyed; the views run in the order they were
+/// registered, and a notice given while they run is handed on after them.
+void FollowCurrentJoint(QObject* owner, std::function<void()> follow);
+void CurrentJointChanged();

@@ -7,6 +7,7 @@
 #include "mylib.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -62,12 +63,26 @@ std::string trimRight(std::string_view s)
     return std::string(s.substr(0, n));
 }
 
-std::string headingNumber(int level, std::string_view suffix)
+// The heading levels (as written) open in the document being converted: a heading
+// closes those at its own level and below.
+std::array<bool, 10> OpenHeadingLevels{};
+
+std::string headingNumber(int writtenLevel, std::string_view suffix)
 {
-    if (!HeadingNumbering || level < 1 || level > 9)
+    if (!HeadingNumbering || writtenLevel < 1 || writtenLevel > 9)
         return {};
+    // A heading is numbered one place below the headings open above it, so a level
+    // that the writer skipped (a level-4 heading under a level-2 one) adds no "0" to
+    // the number: "2.2.1", not "2.2.0.1".
+    int level = 1;
+    for (int i = 1; i < writtenLevel; ++i)
+        level += OpenHeadingLevels[static_cast<std::size_t>(i)] ? 1 : 0;
+    for (int i = writtenLevel; i <= 9; ++i)
+        OpenHeadingLevels[static_cast<std::size_t>(i)] = false;
+    OpenHeadingLevels[static_cast<std::size_t>(writtenLevel)] = true;
     if (level < LastHeadingLevel)
-        ResetHeadingCounters(level + 1, 0);
+        for (int i = level + 1; i <= 9; ++i)
+            HeadingCounters(i) = 0;
     ++HeadingCounters(level);
     LastHeadingLevel = level;
     std::string text;
@@ -237,10 +252,11 @@ std::string blankTag(const std::string& name, bool& heading)
     if (name == "UP") return "\\super ";
     if (name == "DOWN") return "\\sub ";
     if (name == "ENDUP" || name == "ENDDOWN") return "\\nosupersub ";
+    // Greek letters: the Symbol font's letter of the same place ("#SymSmallA " is alpha).
     if (name.starts_with("SYMSMALL"))
-        return "\\f1 " + zub::toLowerAscii(name.substr(8)) + "\\f2 ";
+        return "\\f3 " + zub::toLowerAscii(name.substr(8)) + "\\f2 ";
     if (name.starts_with("SYMCAP"))
-        return "\\f1 " + name.substr(6) + "\\f2 ";
+        return "\\f3 " + name.substr(6) + "\\f2 ";
     return {};  // the moment library's "#0 " is such a tag
 }
 
@@ -284,8 +300,11 @@ bool ConvertReportFile(const std::string& folder, const std::string& fileName, i
     for (const std::string& line : lines)
         TabDefinitions += CollectTabDefs(line);
 
+    // Each document is numbered on its own: nothing of the one converted before.
     ResetHeadingCounters(1, 0);
     HeadingCounters(1) = FirstHeadingNumber - 1;
+    LastHeadingLevel = 0;
+    OpenHeadingLevels.fill(false);
 
     const bool ampersand =
         framing == 1 || zub::toUpperAscii(fileName).find("CHKDATA") != std::string::npos;
@@ -403,8 +422,10 @@ std::string HeadingNumberWithBlanks(int level) { return headingNumber(level, "  
 
 void ResetHeadingCounters(int fromLevel, int value)
 {
-    for (int i = std::max(fromLevel, 1); i <= 9; ++i)
+    for (int i = std::max(fromLevel, 1); i <= 9; ++i) {
         HeadingCounters(i) = value;
+        OpenHeadingLevels[static_cast<std::size_t>(i)] = false;
+    }
 }
 
 // ---------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "member.h"
 #include "mylib.h"
 #include "plate.h"
+#include "project.h"
 #include "table.h"
 
 #include "common/files.h"
@@ -90,8 +91,6 @@ std::string BeamWeldText(const TJointData& joint)
     return "a#Down f #EndDown = ?? mm, a#Down w #EndDown = ?? mm";
 }
 
-const std::string DesignCodeNames[] = {"Eurocode 3", "DIN 18800", "BS 5950"};
-
 }  // namespace
 
 std::string DottedLabel(std::string_view label, int width)
@@ -137,9 +136,10 @@ std::vector<std::string> GeneralDataMarkup(const TJointData& joint, TTable& tabl
                                         MaterialName(joint.c->Material.get())));
     lines.push_back(GeneralLine("MainInput", "Connection",
                                 Numbered("MainInput", "Connec", joint.Cod_Conn, 5)));
+    // The code the joint was calculated to (a moment joint of a BS 5950-1 project: Eurocode 3).
+    const int code = CalculationCode(designCode, joint.Framing == 2);
     lines.push_back(GeneralLine("Project", "DesignCode",
-                                designCode >= 1 && designCode <= 3 ? DesignCodeNames[designCode - 1]
-                                                                   : std::string()));
+                                code >= 1 && code <= 3 ? DesignCodeNames[code] : std::string()));
     lines.push_back(GeneralLine("MainInput", "DesignProc",
                                 Numbered("MainInput", "DesignProc",
                                          ColumnInteger(table, "DesignProc"), 3)));

@@ -17,6 +17,7 @@
 #include "tableconvert.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -121,6 +122,7 @@ struct MemberRecords {
     const char* flange;
     const char* web;
     const char* rolling;
+    const char* nameKey;  //!< [MainInput] key of the member's name
 };
 
 constexpr MemberRecords kBeamRecords{20, 21, 22, 23, 24, 25, 30, 31, 32, 33,
@@ -128,13 +130,15 @@ constexpr MemberRecords kBeamRecords{20, 21, 22, 23, 24, 25, 30, 31, 32, 33,
                                      "Width of the beam [mm]",
                                      "Thickness of the flange of the beam [mm]",
                                      "Thickness of the web of the beam [mm]",
-                                     "rolling radius of the beam (hot rolled) [mm]"};
+                                     "rolling radius of the beam (hot rolled) [mm]",
+                                     "Beam"};
 constexpr MemberRecords kColumnRecords{34, 35, 36, 37, 38, 39, 44, 45, 46, 47,
                                        "Height of the column [mm]",
                                        "Width of the column [mm]",
                                        "Thickness of the flange of the column [mm]",
                                        "Thickness of the web of the column [mm]",
-                                       "rolling radius of the column (hot rolled) [mm]"};
+                                       "rolling radius of the column (hot rolled) [mm]",
+                                       "Column"};
 
 /// The dimensions and the strengths of the web (for tw) and of the first flange (for
 /// tf) of the beam or the column; `extraHeight` repeats the height under a second
@@ -152,6 +156,16 @@ void writeMemberRecords(TInterfaceWriter& w, const TMember& m, const MemberRecor
         w.WriteKeyLine(r.radius, r.rolling, m.GetR1());
     else
         w.WriteKeyLine(r.throat, "throat thickness (welded) [mm]", m.GetA1());
+    // A part without strengths for its thickness would reach the library as -1: the
+    // file is not written, and the message names the part.
+    const std::pair<int, double> parts[] = {{1, m.GetTw()}, {0, m.GetTf()}};
+    for (const auto& [part, t] : parts)
+        if (!mat.HasStrengthForThickness(part, t))
+            throw EInterfaceFileError(LangFormat(
+                "Interface", "NoStrength",
+                {LangText("MainInput", r.nameKey),
+                 LangText("Member", part == 1 ? "Web" : "UpperFlange"), mat.GetMaterialName(part),
+                 FloatToDotStr(t)}));
     const char* fu = "        ultimate strength fu [N/mm2]";
     w.WriteKeyLine(r.fyWeb, "web:    yield strength fy [N/mm2]", PartFy(mat, 1, m.GetTw()));
     w.WriteKeyLine(r.fuWeb, fu, PartFu(mat, 1, m.GetTw()));
@@ -179,7 +193,12 @@ void writeColumn(TInterfaceWriter& w, const TMember& column)
                     column.Material->GetOutputName(OutputLanguageCode()));
     w.WriteKeyLine(220, "Code for axis (0=none 1=strong axis 2=weak axis", column.strong ? 1 : 2);
     writeMemberRecords(w, column, kColumnRecords, 0);
-    w.WriteKeyLineField(48, "e_c", "dist. between upper beam flange - end of column");
+    // The library takes any distance above 0 as the end of the column: a distance kept
+    // from an earlier configuration must not turn a continuous column into an end.
+    const int cfg = static_cast<int>(w.Column("cod_cfg"));
+    const bool columnEnd = cfg == 3 || cfg == 4;
+    w.WriteKeyLine(48, "dist. between upper beam flange - end of column",
+                   columnEnd ? w.Column("e_c") : 0.0);
 }
 
 void writeEndPlate(TInterfaceWriter& w, const TPlate& ep)

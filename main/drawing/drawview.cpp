@@ -9,6 +9,7 @@
 
 #include "mylib.h"
 #include "screenlanguage.h"
+#include "wintext.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -111,10 +112,10 @@ void TDrawView::paintEvent(QPaintEvent*)
         DrawJoint(slot_, *joint_, surface);
     }
     if (!notice_.isEmpty()) {
-        const QRect line(4, 2, width() - 8, fontMetrics().height() + 2);
+        // The whole notice, on as many lines as the view's width asks for.
+        const QRect lines(4, 2, width() - 8, height() - 4);
         painter.setPen(background.lightness() < 128 ? Qt::white : Qt::black);
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         fontMetrics().elidedText(notice_, Qt::ElideRight, line.width()));
+        painter.drawText(lines, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notice_);
     }
 }
 
@@ -192,7 +193,7 @@ QWidget* CreateJointView3D(int slot, QWidget* parent)
     if (OpenGLAvailable())
         return new TView3D(slot, parent);
     auto* view = new TDrawView(slot, parent);
-    auto notice = [view] { view->SetNotice(QString::fromStdString(LangText("Drawing", "No3D"))); };
+    auto notice = [view] { view->SetNotice(FromWin1252(LangText("Drawing", "No3D"))); };
     notice();
     RegisterScreenLanguage(view, notice);
     return view;

@@ -586,8 +586,8 @@ void BuildElementList(const TJointData& joint)
         reported = false;
     } else if (!reported) {
         reported = true;
-        LangMessageDlg(ApplicationTitle, LangFormat("Drawing", "TooManyElements",
-                                                  {(long long)ElementList.Dropped()}),
+        LangMessageDlg(ApplicationTitle, LangCount("Drawing", "TooManyElements", "TooManyElementsOne",
+                                                 (long long)ElementList.Dropped()),
                        TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
     }
 }

@@ -266,14 +266,19 @@ void TFrmJointDrw::showEvent(QShowEvent* event)
 void TFrmJointDrw::closeEvent(QCloseEvent* event)
 {
     place_->SavePlacement();
+    // Closed by any means (the Close command, the title bar's close box, the window
+    // behind closing it), the window behind gets its slot back with what was chosen
+    // here; without it that window's view buttons would act on this hidden slot.
+    if (CurrentDrawSlot == DrawWindowSlot) {
+        HandBackDrawSlot();
+        RepaintDrawSlot(CurrentDrawSlot);
+        emit handedBack(CurrentDrawSlot);
+    }
     QMainWindow::closeEvent(event);
 }
 
 void TFrmJointDrw::Exit1Click()
 {
-    HandBackDrawSlot();
-    RepaintDrawSlot(CurrentDrawSlot);
-    emit handedBack(CurrentDrawSlot);
     close();
 }
 

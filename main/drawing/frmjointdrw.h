@@ -1,7 +1,7 @@
 // The drawing window: the joint large in drawing slot 3, flat or in three dimensions,
 // with its view menu and tool bar, the colour panel, and the drawing popup menu that
 // every window showing a joint shares. It takes over the slot of the window behind it
-// when shown and gives the settings back when left through its Close command.
+// when shown and gives the settings back when it is closed, by whatever means.
 #pragma once
 
 #include "drawpopup.h"
@@ -64,7 +64,7 @@ public:
     int PopupSlot() const { return popupSlot_; }
 
 signals:
-    /// Left through the Close command: `slot` has the settings back and is current.
+    /// Closed: `slot` has the settings back and is current.
     void handedBack(int slot);
     /// The popup changed the view kind of `slot`.
     void viewKindChanged(int slot);

@@ -71,6 +71,7 @@ bool TCheckData::BeginSheet(const std::string& name)
     if (Filter != "all" && Filter != name)
         return false;
     SheetLines.emplace();
+    sheetName_ = name;
     SheetErrorCount = 0;
     SheetWarningCount = 0;
     return true;
@@ -82,6 +83,8 @@ void TCheckData::EndSheet(const std::string& title)
         return;
     std::vector<std::string> sheet = std::move(*SheetLines);
     SheetLines.reset();
+    TSheetVerdict& verdict = Verdicts[sheetName_];
+    verdict = {SheetErrorCount, std::nullopt};
     if (!sheet.empty()) {
         AddLine(1, "#h2&" + title + "...");
         Lines.insert(Lines.end(), sheet.begin(), sheet.end());
@@ -89,7 +92,23 @@ void TCheckData::EndSheet(const std::string& title)
         AddLine(1, "#t" + std::to_string(SheetErrorCount) + " " + Errors + ", " +
                        std::to_string(SheetWarningCount) + " " + Warnings + ".");
     } else {
+        verdict.okLine = Lines.size();
         AddLine(1, "");
         AddLine(1, title + "... OK.");
     }
+}
+
+void TCheckData::DropOkVerdict(const std::string& name)
+{
+    const auto it = Verdicts.find(name);
+    if (it == Verdicts.end() || !it->second.okLine || *it->second.okLine + 2 > Lines.size())
+        return;
+    const std::size_t at = *it->second.okLine;
+    Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(at),
+                Lines.begin() + static_cast<std::ptrdiff_t>(at + 2));
+    it->second.okLine.reset();
+    // Verdicts after it moved up by the two lines.
+    for (auto& [other, v] : Verdicts)
+        if (v.okLine && *v.okLine > at)
+            *v.okLine -= 2;
 }

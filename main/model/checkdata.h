@@ -4,6 +4,7 @@
 // digit followed by its text.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,9 +49,21 @@ public:
     std::string CheckText(const std::string& key) const;
 
     bool SheetOpen() const { return SheetLines.has_value(); }
+
+    /// The verdict each closed sheet got, by sheet name: its error count, and where its
+    /// "... OK." lines begin in `Lines` (none when it found something).
+    struct TSheetVerdict {
+        int errors = 0;
+        std::optional<std::size_t> okLine;
+    };
+    std::map<std::string, TSheetVerdict> Verdicts;
+    /// Takes a sheet's "... OK." lines out of `Lines`: another check gives that part's
+    /// verdict. Nothing when the sheet found something or was not closed.
+    void DropOkVerdict(const std::string& name);
     /// No error and no warning in the whole collector.
     bool Clean() const { return ErrorCount == 0 && WarningCount == 0; }
 
 private:
+    std::string sheetName_;
     void addToSheetOrLines(int level, const std::string& text);
 };

@@ -4,22 +4,12 @@
 #include "detailing.h"
 #include "jointdata.h"
 #include "mylib.h"
+#include "project.h"
 #include "table.h"
 
 #include "common/files.h"
-#include "common/ini.h"
 
 namespace {
-
-/// A text of the report language's [CheckReport] section; the English text when the
-/// file or the key is missing.
-std::string ReportText(const char* key, const char* english)
-{
-    const std::string code = OutputLanguageCode().empty() ? "UK" : OutputLanguageCode();
-    zub::IniFile olf;
-    olf.load(zub::findFileNoCase(AppDir, code + ".olf"));
-    return olf.readString("CheckReport", key, english);
-}
 
 bool BooleanColumn(TTable& table, const char* name)
 {
@@ -41,14 +31,25 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
     TCheckData data(&joint, designCode);
     data.Corrosive = inputs.Corrosive;
     data.Filter = filter;
+    // The moment library knows no BS 5950-1: the user is told which code the result follows.
+    const bool moment = joint.Framing == 2;
+    if (moment && designCode == 3 && filter == "all")
+        data.AddWarning(data.CheckText("MomentJointToEC3"));
     joint.Check(data);
-    for (const std::string& line : data.Lines)
-        report.Text += line + "\n";
 
+    // One verdict per part: a part whose own checks failed is not judged again by the
+    // detailing rules, and one the rules judge loses its "... OK." of the first pass.
     TDetailingForm form = TDetailingForm::FromLanguage();
     form.Corrosive = inputs.Corrosive;
     form.ForcesGiven = inputs.ForcesGiven;
+    for (const auto& [sheet, verdict] : data.Verdicts)
+        if (verdict.errors > 0)
+            form.IncompleteSheets.insert(sheet);
     const TDetailingResult detailing = CheckDetailingRules(joint, filter, form);
+    for (const std::string& sheet : detailing.Sheets)
+        data.DropOkVerdict(sheet);
+    for (const std::string& line : data.Lines)
+        report.Text += line + "\n";
     report.Text += detailing.Text;
 
     report.Errors = data.ErrorCount + detailing.Errors;
@@ -59,12 +60,18 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
     report.Text += "1\\pard\\plain\\fs24\\b\\fi-4000\\li4000\\ri400 " + text("All") + ": \\tab " +
                    std::to_string(report.Errors) + " " + text("Errors") + ", " +
                    std::to_string(report.Warnings) + " " + text("Warnings") + ".\\par \n";
-    report.Text += "1\\pard\\plain\\fs24\\b " + ReportText("References", "References") + "\\b0\n";
+    report.Text += "1\\pard\\plain\\fs24\\b " + text("References") + "\\b0\n";
     report.Text += "1\n";
-    if (designCode == 3) {
-        report.Text += "1\\fs20 " + ReportText("Ref1", "[1] BS 5950") + "\n";
-        report.Text += "1\n";
-        report.Text += "1" + ReportText("Ref2", "[2] Simple joints") + "\n";
+    // The code the joint is calculated to.
+    switch (CalculationCode(designCode, moment)) {
+        case 1: report.Text += "1\\fs20 " + text("RefEC3") + "\n"; break;
+        case 2: report.Text += "1\\fs20 " + text("RefDIN") + "\n"; break;
+        case 3:
+            report.Text += "1\\fs20 " + text("RefBS") + "\n";
+            report.Text += "1\n";
+            report.Text += "1" + text("RefSimple") + "\n";
+            break;
+        default: break;
     }
     // The converter closes the document itself: a closing brace of our own here would
     // end it early.

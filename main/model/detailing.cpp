@@ -154,7 +154,9 @@ private:
 
     void begin(const char* name, const std::string& caption)
     {
-        active_ = filter_ == "all" || filter_ == name;
+        active_ = (filter_ == "all" || filter_ == name) && !form_.IncompleteSheets.count(name);
+        if (active_)
+            result_.Sheets.push_back(name);
         findings_ = false;
         sheetErrors_ = sheetWarnings_ = 0;
         line("2\\par ");

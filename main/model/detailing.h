@@ -4,7 +4,9 @@
 // text) appended to the check report after the components' own checks.
 #pragma once
 
+#include <set>
 #include <string>
+#include <vector>
 
 class TJointData;
 
@@ -16,6 +18,9 @@ struct TDetailingForm {
     std::string EndPlateCaption, BackingPlateCaption, WebPlateCaption, StiffenerCaption,
         ForcesCaption;
     std::string MatBpLabel, MatWpLabel, MatStLabel;
+    /// Sheets whose components' own checks found errors: their data are not complete,
+    /// so the rules leave them out rather than give the part a second verdict.
+    std::set<std::string> IncompleteSheets;
 
     /// Captions from the screen-language file.
     static TDetailingForm FromLanguage();
@@ -25,6 +30,7 @@ struct TDetailingResult {
     int Errors = 0;
     int Warnings = 0;
     std::string Text;  //!< report text, one report line per line end
+    std::vector<std::string> Sheets;  //!< the sheets given a verdict, in order
 };
 
 /// Sheet names the filter compares with ("all" or one of these).

@@ -19,7 +19,10 @@
 #include "common/rtftext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 using namespace checktext;
 
@@ -43,6 +46,47 @@ std::string NotSelected(const TCheckData& data, const std::string& what)
 std::string AtLeast(const std::string& symbol, double value)
 {
     return symbol + " " + Symbol(GreaterEqual) + " " + Ceil(value) + " mm";
+}
+
+/// A beam framing into the web of a supporting beam (a simple joint of configuration
+/// 6 or 7, both members present).
+bool BeamToBeam(const TJointData& joint)
+{
+    return joint.Framing == 1 && (joint.Cod_Cfg == 6 || joint.Cod_Cfg == 7) && joint.b &&
+           joint.b->Present && joint.c && joint.c->Present;
+}
+
+/// What the beam's web carries of the connection, measured down from the beam's top:
+/// the plate or the cleat (top edge and length) and its bolt rows.
+struct TWebConnection {
+    double top = 0.0, length = 0.0;
+    std::vector<double> rows;
+};
+
+/// The header plate, fin plate or web cleats on the beam's web; none for other joints.
+std::optional<TWebConnection> WebConnection(const TJointData& joint)
+{
+    TWebConnection w;
+    const auto rowsOf = [&w](const std::array<double, 12>& s, int count) {
+        const int n = std::clamp(count, 0, TBoltData::MaxBolts);
+        double y = w.top;
+        for (int k = 0; k < n; ++k)
+            w.rows.push_back(y += s[static_cast<size_t>(k)]);
+    };
+    if (IsUsed(joint.ep) && joint.ep->Bolts) {
+        // The rows of a header plate run down direction 1.
+        w.top = joint.ep->e, w.length = joint.ep->h;
+        rowsOf(joint.ep->Bolts->p1, joint.ep->Bolts->n1);
+    } else if (IsUsed(joint.fp) && joint.fp->Bolts) {
+        w.top = joint.fp->e, w.length = joint.fp->h;
+        rowsOf(joint.fp->Bolts->p2, joint.fp->Bolts->n2);
+    } else if (IsUsed(joint.cl2) && joint.cl2->Angle && joint.cl2->BeamBolts) {
+        w.top = joint.cl2->e, w.length = joint.cl2->Angle->L;
+        rowsOf(joint.cl2->BeamBolts->p2, joint.cl2->BeamBolts->n2);
+    } else {
+        return std::nullopt;
+    }
+    return w;
 }
 
 }  // namespace
@@ -84,6 +128,22 @@ bool TJointData::Check(TCheckData& data)
                                   static_cast<TJointComponent*>(hb.get())})
         if (part)
             part->Check(data);
+
+    // A beam on a supporting beam without a notch must clear the supporting beam's
+    // flanges and roots by its position alone (with a notch, the notch's rules say so).
+    if (BeamToBeam(*this) && !(b->Notch && b->Notch->Present) && data.BeginSheet("TabSheetConnection")) {
+        const double base = c->GetTf() + c->GetR1();
+        if (base > c->e) {
+            data.AddError(LangText("Checkdata", "Notch1"));
+            data.AddRequired(AtLeast("H", base - c->e));
+        }
+        const double below = b->GetH() + c->e - (c->GetH() - base);
+        if (below > 0) {
+            data.AddError(LangText("Checkdata", "Notch2"));
+            data.AddRequired(AtLeast("H", below));
+        }
+        data.EndSheet(LangText("MainInput", "Conn"));
+    }
 
     if (HasWelds() && ep && data.BeginSheet("SheetWelds")) {
         if (!WeldOptim) {
@@ -137,8 +197,25 @@ bool TMember::Check(TCheckData& data)
                               zub::markupEscaped(SectionSize) + " " +
                               data.CheckText("SectionNotFound"));
         }
-        if (Material)
+        if (Material) {
             Material->Check(data);
+            // Each part's grade must give strengths for the part's thickness: the data
+            // file of a calculation carries them, and a part without them would be
+            // calculated with none.
+            const struct {
+                const char* key;
+                double t;
+            } parts[] = {{"UpperFlange", GetTf()}, {"Web", GetTw()}};
+            const bool named = Material->IsUserMaterial || !Material->PartNames[0].empty();
+            for (int part = 0; part < 2 && named; ++part) {
+                if (parts[part].t <= 0.0 || Material->HasStrengthForThickness(part, parts[part].t))
+                    continue;
+                data.AddError(name + ", " + LangText("Member", parts[part].key) + " (" +
+                              zub::markupEscaped(Material->GetMaterialName(part)) + "): " +
+                              data.CheckText("NoStrength") + " t = " + FloatToDotStr(parts[part].t) +
+                              " mm");
+            }
+        }
         if (IsBeam) {
             if (al_deg > 45)
                 data.AddError(LangText("Beam Data", "BoxInclination") + " > 45\xB0");
@@ -190,7 +267,7 @@ bool TNotch::Check(TCheckData& data)
         if (h <= 0) data.AddNotComplete("H");
         if (r <= 0) data.AddNotComplete("R");
     } else {
-        data.AddError(LangText("Notch", "Configuration"));
+        data.AddError(LangText("Notch", "Configuration") + " " + data.NotSelected);
     }
 
     const TJointData* joint = data.Joint;
@@ -280,6 +357,25 @@ bool TNotch::Check(TCheckData& data)
             }
         }
     }
+    // The plate or cleat and its bolts stand on what the notches leave of the web.
+    if (data.SheetErrorCount == 0 && joint && typ > 0 && BeamToBeam(*joint)) {
+        if (const auto w = WebConnection(*joint)) {
+            const bool top = typ >= 1 && typ <= 4;
+            const bool bottom = typ >= 3 && typ <= 6;
+            const double webTop = top ? h : 0.0;
+            const double webBottom = b->GetH() - (bottom ? h : 0.0);
+            const std::string left = Dec1(webTop) + " mm .. " + Dec1(webBottom) + " mm";
+            if (w->top < webTop || w->top + w->length > webBottom) {
+                data.AddError(LangText("Checkdata", "Notch3"));
+                data.AddRequired(left);
+            }
+            if (std::any_of(w->rows.begin(), w->rows.end(),
+                            [&](double y) { return y <= webTop || y >= webBottom; })) {
+                data.AddError(LangText("Checkdata", "Notch4"));
+                data.AddRequired(left);
+            }
+        }
+    }
     data.EndSheet(LangText("ComponentInput", "Notch"));
     return data.Clean();
 }
@@ -298,6 +394,34 @@ double FinPlateLimit(const std::string& grade, double d)
     if (grade == "S 355")
         return 0.42 * d;
     return 0.0;
+}
+
+/// The end or header plate's two bolt columns stand either side of the beam's web, and
+/// of the column's web where the plate is bolted to the column's flange; the gauge w
+/// is what the plate's width leaves between the two edge distances. A column whose
+/// distance m to the web's weld or root is not positive stands in the web: the plate
+/// cannot be bolted (m = (w - t_w) / 2 - 0.8 a_w sqrt(2) at the beam, (w - t_wc) / 2 -
+/// 0.8 r_c at the column). One column alone stands on the axis, in the web.
+void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, TCheckData& data)
+{
+    const TBoltData& g = *plate.Bolts;
+    const double w = g.n2 >= 2 ? plate.b - 2 * g.p2[0] : 0.0;
+    const auto clear = [&](const char* key, double m, double wMin) {
+        if (m > 0)
+            return;
+        data.AddError(LangText("Plate", key) + " (m = " + Dec1(m) + " mm)");
+        data.AddRequired("w > " + Dec1(wMin) + " mm");
+    };
+    const double weld = 0.8 * std::sqrt(2.0) * plate.awb_w;
+    const TMember& beam = *joint.b;
+    clear("BoltColumnInBeamWeb", (w - beam.GetTw()) / 2 - weld, beam.GetTw() + 2 * weld);
+    const TMember* column = joint.c.get();
+    const bool atColumnFlange = column && column->Present && column->strong && joint.Cod_Cfg >= 1 &&
+                                joint.Cod_Cfg <= 4;
+    if (atColumnFlange) {
+        const double root = 0.8 * column->GetR1();
+        clear("BoltColumnInColumnWeb", (w - column->GetTw()) / 2 - root, column->GetTw() + 2 * root);
+    }
 }
 
 }  // namespace
@@ -322,6 +446,9 @@ bool TPlate::Check(TCheckData& data)
         if (!fin && Bolts && Bolts->n2 > 2)
             data.AddError(LangText("Plate", "BoltColumns"));
     }
+
+    if (!fin && data.SheetErrorCount == 0 && joint && joint->b && Bolts)
+        CheckBoltColumnsClearTheWebs(*this, *joint, data);
 
     if (data.SheetErrorCount == 0 && SimpleBS(data) && joint->b) {
         const TMember& beam = *joint->b;

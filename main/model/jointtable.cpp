@@ -192,6 +192,26 @@ void ReadJointRecord(TJointData& joint)
 
 // ------------------------------------------------------------------ copying a record
 
+namespace {
+
+// After a failed write: the record's edit dropped and the transaction rolled back. The
+// failure of the write (a full disk, say) is the one to report, so a failure of this
+// clean-up is not thrown over it.
+void undoFailedWrite(TTable& table)
+{
+    try {
+        table.Cancel();
+    } catch (const EDatabaseError&) {
+    }
+    try {
+        if (table.InTransaction())
+            table.Rollback();
+    } catch (const EDatabaseError&) {
+    }
+}
+
+}  // namespace
+
 bool CopyJointRecord(TTable& source, int recNo, TTable& destination, int position)
 {
     source.Open();
@@ -228,10 +248,7 @@ bool CopyJointRecord(TTable& source, int recNo, TTable& destination, int positio
         destination.Post();
         destination.Commit();
     } catch (...) {
-        if (destination.InTransaction()) {
-            destination.Cancel();
-            destination.Rollback();
-        }
+        undoFailedWrite(destination);
         source.Close();
         destination.Close();
         throw;
@@ -264,8 +281,7 @@ void SaveJointToTable(TTable& table, TJointData& joint, bool append,
         table.Commit();
     } catch (...) {
         joint.Modified = modified;
-        table.Cancel();
-        table.Rollback();
+        undoFailedWrite(table);
         throw;
     }
 }

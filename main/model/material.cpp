@@ -51,24 +51,29 @@ void TMetal::Assign(const TJointComponent& source)
 
 void TMetal::SetMaterialName(int part, const std::string& name)
 {
-    if (!validPart(part) || PartNames[part] == name)
+    if (!validPart(part))
         return;
-    PartNames[part] = name;
-    TableFy[part] = 0.0;
-    TableFu[part] = 0.0;
-    const std::string key = materialKey(name);
-    TLibraryTable& table = DM().Material;
-    table.SetIndexName("Seek1");
-    for (table.First(); !table.Eof(); table.Next()) {
-        if (table.FieldText("Seek1") == key) {
-            TableFy[part] = table.FieldFloat("fy_1");
-            TableFu[part] = table.FieldFloat("fu_1");
-            break;
+    if (PartNames[part] != name) {
+        PartNames[part] = name;
+        TableFy[part] = 0.0;
+        TableFu[part] = 0.0;
+        const std::string key = materialKey(name);
+        TLibraryTable& table = DM().Material;
+        table.SetIndexName("Seek1");
+        for (table.First(); !table.Eof(); table.Next()) {
+            if (table.FieldText("Seek1") == key) {
+                TableFy[part] = table.FieldFloat("fy_1");
+                TableFu[part] = table.FieldFloat("fu_1");
+                break;
+            }
         }
     }
-    if (UsedFy[part] == 0.0)
+    // The strengths stored with the name: a grade of the table carries its own, never
+    // those of the grade named before; a user-defined material keeps the strengths the
+    // user gave and takes the table's only where it has none.
+    if (!IsUserMaterial || UsedFy[part] == 0.0)
         UsedFy[part] = TableFy[part];
-    if (UsedFu[part] == 0.0)
+    if (!IsUserMaterial || UsedFu[part] == 0.0)
         UsedFu[part] = TableFu[part];
 }
 
@@ -105,7 +110,7 @@ double TMetal::GetFu(int part) const
     return IsUserMaterial ? UsedFu[part] : TableFu[part];
 }
 
-double TMetal::strengthForThickness(int part, double t, const char* column) const
+double TMetal::strengthForThickness(int part, double t, const char* column, bool report) const
 {
     double result = -1.0;
     std::string key = materialKey(GetMaterialName(part));
@@ -148,6 +153,8 @@ double TMetal::strengthForThickness(int part, double t, const char* column) cons
         }
     }
     if (!(result >= 0.0)) {
+        if (!report)
+            return -1.0;
         ShowFixedMessage("Internal in MATERIAL.DBF (238) - No strength specified for t=" +
                              FloatToDotStr(t) + "mm.",
                          TMsgDlgType::mtError);
@@ -171,6 +178,16 @@ double TMetal::GetFuForThickness(int part, double t) const
     if (t < 0)
         return GetFu(part);
     return strengthForThickness(part, t, "fu_");
+}
+
+bool TMetal::HasStrengthForThickness(int part, double t) const
+{
+    if (!validPart(part))
+        return false;
+    if (IsUserMaterial)
+        return GetFy(part) > 0.0 && GetFu(part) > 0.0;
+    return strengthForThickness(part, t, "fy_", false) >= 0.0 &&
+           strengthForThickness(part, t, "fu_", false) >= 0.0;
 }
 
 std::string TMetal::MaterialText(int highestPart) const

@@ -41,6 +41,10 @@ public:
     /// thickness beyond the table's ranges is reported and gives -1.
     double GetFyForThickness(int part, double t) const;
     double GetFuForThickness(int part, double t) const;
+    /// True when the part has both strengths for the thickness t [mm]: its own for a
+    /// user-defined material, else a thickness range of its grade in the Material
+    /// table. Asks without a message.
+    bool HasStrengthForThickness(int part, double t) const;
 
     /// Reads / writes the material text of column "Mat_" + suffix for parts 0..highestPart.
     void LoadFromTable(TTable& table, const std::string& suffix, int highestPart);
@@ -61,5 +65,5 @@ public:
 
 private:
     static bool validPart(int part) { return part >= 0 && part < 3; }
-    double strengthForThickness(int part, double t, const char* column) const;
+    double strengthForThickness(int part, double t, const char* column, bool report = true) const;
 };

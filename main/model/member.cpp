@@ -128,6 +128,10 @@ void TMember::LookupSection()
     IsDravok = true;
     SectionNotFound = false;
     if (Userdef || SectionType.empty() || SectionSize.empty()) {
+        // No library row: nothing of a section named before stays behind (a member
+        // read from a record without a section has none).
+        SectionName.clear();
+        Cat = TCatalogue{};
         UpdateCaption();
         return;
     }

@@ -149,6 +149,12 @@ std::string LangFormat(std::string_view section, std::string_view key,
     return lang().programDefault;
 }
 
+std::string LangCount(std::string_view section, std::string_view pluralKey,
+                      std::string_view singularKey, long long count)
+{
+    return LangFormat(section, count == 1 ? singularKey : pluralKey, {count});
+}
+
 std::string OutLangText(std::string_view section, std::string_view key)
 {
     const auto& s = lang();

@@ -68,6 +68,11 @@ using TFormatArg = std::variant<long long, double, std::string>;
 std::string LangFormat(std::string_view section, std::string_view key,
                        const std::vector<TFormatArg>& args);
 
+/// A sentence that counts: `singularKey` for one, `pluralKey` for any other count, each
+/// formatted with the count as `LangFormat` does.
+std::string LangCount(std::string_view section, std::string_view pluralKey,
+                      std::string_view singularKey, long long count);
+
 /// Formats `format` with `args` after checking every placeholder against its argument:
 /// "%" ["index:"] ["-"] [width] ["." precision] type, type one of d u x s f g e n m p
 /// (upper or lower case), and "%%". Nothing when a placeholder is malformed, refers to

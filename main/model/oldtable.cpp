@@ -143,6 +143,42 @@ bool encrypted(const unsigned char* head)
     return versionId < 5 || versionId > 12 || longWord(head + 0x5C) != 0;
 }
 
+// pxlib reads the field list of the header (a type and width, a name pointer and a name
+// for each field, the table's name between) one byte at a time and does not stop at the
+// end of the file: a header that claims tens of thousands of fields keeps it reading
+// nothing for many seconds. The list must end within the header the file holds, each
+// name ended by its zero byte, so the walk is bounded by the file's size.
+bool fieldListFits(const std::string& path, const unsigned char* head, unsigned headerSize)
+{
+    const int fields = static_cast<short>(word(head + 0x21));
+    if (fields <= 0)
+        return false;
+    const unsigned versionId = head[0x39];
+    // Tables of version 4 and later carry a data header of 0x20 bytes after the common one.
+    std::size_t pos = versionId >= 5 ? 0x78 : 0x58;
+    const std::size_t tableNameLength = versionId == 12 ? 261 : 79;
+    pos += std::size_t(fields) * 2 + 4 + std::size_t(fields) * 4 + tableNameLength;
+    if (pos + std::size_t(fields) > headerSize)  // at least the zero byte of each name
+        return false;
+    std::vector<char> header(headerSize);
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(header.data(), static_cast<std::streamsize>(headerSize)))
+        return false;
+    // pxlib cuts a name at 299 characters and goes on with the next byte.
+    for (int f = 0; f < fields; ++f) {
+        std::size_t length = 0;
+        while (pos < headerSize && header[pos] != '\0' && length < 299) {
+            ++pos;
+            ++length;
+        }
+        if (pos >= headerSize)
+            return false;
+        if (length < 299)
+            ++pos;  // the zero byte
+    }
+    return true;
+}
+
 bool looksLikeParadox(const std::string& path)
 {
     unsigned char head[0x60] = {};
@@ -154,7 +190,7 @@ bool looksLikeParadox(const std::string& path)
     if (!(recordSize > 0 && headerSize > 0 && headerSize % 0x800 == 0 && headerSize <= size &&
           (head[4] == 0 || head[4] == 2) && head[0x39] >= 3 && head[0x39] <= 15))
         return false;
-    if (encrypted(head))
+    if (encrypted(head) || !fieldListFits(path, head, headerSize))
         return false;
     return blockChainEnds(path, head, headerSize, size);
 }

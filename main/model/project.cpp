@@ -13,6 +13,13 @@
 const char* const DesignCodeNames[4] = {"nil", "Eurocode 3", "DIN 18800", "BS 5950"};
 const char* const DesignCodeShortNames[4] = {"nil", "EC3", "DIN", "BS"};
 
+int CalculationCode(int designCode, bool momentJoint)
+{
+    if (!momentJoint)
+        return designCode;
+    return designCode == 2 ? 2 : 1;
+}
+
 std::string JointTableName;
 
 TProject::TProject() = default;

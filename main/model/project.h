@@ -13,6 +13,12 @@
 extern const char* const DesignCodeNames[4];
 extern const char* const DesignCodeShortNames[4];
 
+/// The design code a joint is calculated to in a project of `designCode`: the moment
+/// library knows Eurocode 3 and DIN 18800 only, so a moment joint of a BS 5950-1
+/// project (or of one without a code) is calculated to Eurocode 3; a simple joint to
+/// the project's code.
+int CalculationCode(int designCode, bool momentJoint);
+
 /// The table name under which the open project's joint table is opened: Name + ".zdf".
 extern std::string JointTableName;
 

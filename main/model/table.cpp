@@ -1,5 +1,6 @@
 #include "table.h"
 
+#include "common/codepage.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
 
@@ -663,7 +664,8 @@ bool TTable::fetch(sqlite3_stmt* stmt)
                 const auto* text = sqlite3_column_text(stmt, i + 1);
                 const int bytes = sqlite3_column_bytes(stmt, i + 1);
                 field.kind_ = TField::Kind::Text;
-                field.text_.assign(reinterpret_cast<const char*>(text), text ? bytes : 0);
+                field.text_ = zub::StoredText(
+                    std::string(reinterpret_cast<const char*>(text), text ? bytes : 0));
                 break;
             }
         }
@@ -818,10 +820,13 @@ bool TTable::Locate(std::string_view fieldName, std::string_view value)
             zub::trim(value).empty() ? std::optional<double>(0.0) : zub::parseReal(value);
         return number ? Locate(fieldName, *number) : false;
     }
-    sqlite3_stmt* stmt =
-        prepare(selectFrom(columnList_) + "WHERE " + quotedName(field.FieldName()) +
-                "=? COLLATE NOCASE ORDER BY rowid LIMIT 1");
+    // The value as read, or as the UTF-8 text it was read from.
+    const std::string column = quotedName(field.FieldName());
+    sqlite3_stmt* stmt = prepare(selectFrom(columnList_) + "WHERE " + column + "=? COLLATE NOCASE OR " +
+                                 column + "=? COLLATE NOCASE ORDER BY rowid LIMIT 1");
+    const std::string utf8 = zub::Win1252AsUtf8(value);
     sqlite3_bind_text(stmt, 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 2, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
     return fetchOnce(stmt);
 }
 
@@ -981,9 +986,13 @@ void TTable::Rollback()
     requireActive();
     if (!inTransaction_)
         throw EDatabaseError("No transaction is open: " + path_);
-    if (state_ != TTableState::Browse)
-        state_ = TTableState::Browse;
-    exec("ROLLBACK");
+    // The table is out of the transaction whatever follows, so a failed rollback never
+    // blocks the next save.
     inTransaction_ = false;
+    state_ = TTableState::Browse;
+    // SQLite itself ends a transaction on some failures (a full disk, memory run out);
+    // then there is nothing left to roll back.
+    if (!sqlite3_get_autocommit(db_))
+        exec("ROLLBACK");
     Refresh();
 }

@@ -293,6 +293,13 @@ std::int32_t run(Call& c)
     c.staleDir = c.workdir;
     if (c.flag)
         return 0;
+    // Moment sign 4 (the interaction alone) is one pass on the data as given, that is
+    // under the moment of the file's sign: the positive pass, whose resistance and load
+    // case are those of the positive moment. Stored as the negative one, a positive
+    // resistance and load case would change their signs in "MN.OUT" and leave the
+    // positive resistance 0.
+    if (momentSign() == 4)
+        momentSign() = 1;
     // 3
     if (codes(1) > 0) {
         beamSection(c);

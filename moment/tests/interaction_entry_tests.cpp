@@ -158,5 +158,34 @@ TEST_F(InteractionEntry, OneMomentSignAfterBothDividesByNothingOfTheEarlierJoint
     EXPECT_GT(f.resistances.at("MjRdpos"), 0.0);
 }
 
+// Moment sign 4 asks for the interaction alone: one pass on the data as given. Its
+// moment of +150 kNm is a positive moment, so the pass is the positive one: MjRd+ is
+// the resistance that the pass reports in RESULTS1.OUT, load case 1 is (+150 kNm, 0,
+// +100 kN), and the negative side is this call's (none), not the positive pass with its
+// signs turned.
+TEST_F(InteractionEntry, MomentSignFourIsThePositivePass)
+{
+    ScratchDir work("mn-entry");
+    JointFile alone;
+    alone.key("*MOMENTSIGN=", "4").key("*MNINTER=", "1");
+    ASSERT_EQ(calc(alone.write(work)), 1) << readAll(work.file("PROTOCOL.OUT"));
+    EXPECT_FALSE(std::filesystem::exists(work.file("RESULTS2.OUT")));
+    const auto f = readMnFile(work.file("MN.OUT"));
+    ASSERT_TRUE(f.errors.empty()) << f.errors.front();
+    const double MjRdp = f.resistances.at("MjRdpos");
+    EXPECT_GT(MjRdp, 0.0);
+    EXPECT_NEAR(MjRdp, momentResistance(work.file("RESULTS1.OUT")), 0.051);
+    EXPECT_EQ(f.resistances.at("MjRdneg"), 0.0);
+    ASSERT_EQ(f.loadCases.size(), 2u);
+    // Nb1 = 0: |N|/Npl = 0 <= 0.1, eight values; M/MjRd+, N/NjRd = 0, V/VjRd+.
+    const double VjRdp = f.resistances.at("VjRdpos");
+    const std::vector<double> lc1 = {150, 0, 100, 0, 0.1, 150 / MjRdp, 0, 100 / VjRdp};
+    ASSERT_EQ(f.loadCases[0].size(), lc1.size());
+    for (std::size_t i = 0; i < lc1.size(); ++i)
+        EXPECT_NEAR(f.loadCases[0][i], lc1[i], 0.0006) << "value " << i + 1;
+    const std::vector<double> empty = {0.0, 0.0, 0.0, 0.0, 0.1, 0.0, 0.0, 0.0};
+    EXPECT_EQ(f.loadCases[1], empty);
+}
+
 }  // namespace
 }  // namespace zub::moment::test

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <algorithm>
+
 namespace zubprint {
 
 QFont SansFont(double pointSize, bool bold)
@@ -49,6 +51,15 @@ void TMmPage::label(QPainter& p, const QFont& font, double leftMm, double topMm,
     p.setFont(font);
     QFontMetricsF fm(p.font(), p.device());
     p.drawText(QPointF(px(leftMm), px(topMm) + fm.ascent()), text);
+}
+
+void TMmPage::labelElided(QPainter& p, const QFont& font, double leftMm, double topMm,
+                          double widthMm, const QString& text) const
+{
+    p.setFont(font);
+    QFontMetricsF fm(p.font(), p.device());
+    const QString shown = fm.elidedText(text, Qt::ElideRight, px(std::max(0.0, widthMm)));
+    p.drawText(QPointF(px(leftMm), px(topMm) + fm.ascent()), shown);
 }
 
 void TMmPage::labelRight(QPainter& p, const QFont& font, double rightMm, double topMm,

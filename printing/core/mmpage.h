@@ -38,6 +38,10 @@ public:
     /// A one-line label with its top-left corner at (left, top) mm.
     void label(QPainter& p, const QFont& font, double leftMm, double topMm,
                const QString& text) const;
+    /// A one-line label no wider than `widthMm`: a longer text ends in "..." at the
+    /// last character that fits, never cut through a letter nor over its neighbour.
+    void labelElided(QPainter& p, const QFont& font, double leftMm, double topMm,
+                     double widthMm, const QString& text) const;
     /// A one-line label whose right end sits at `rightMm`.
     void labelRight(QPainter& p, const QFont& font, double rightMm, double topMm,
                     const QString& text) const;

@@ -108,13 +108,27 @@ void TPagedBody::draw(QPainter& p, const TMmPage& page, double leftMm, double to
     p.scale(scale, scale);
     p.translate(0, -sliceTop);
     p.setClipRect(clip, Qt::IntersectClip);
-    // The layout draws every line that touches its clip; a line of the neighbouring
-    // page only touches the slice's edge, so a slightly smaller clip leaves it out
-    // (a clipped-off line would still be text of this page in a PDF).
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip.adjusted(0, 0.25, 0, -0.25);
-    context.palette.setColor(QPalette::Text, Qt::black);
-    doc_->documentLayout()->draw(&p, context);
+    p.setPen(Qt::black);
+    // Line by line: each line is drawn on the one page whose slice holds its top. The
+    // document layout would also draw the line just above its clip, and a line clipped
+    // off is still text of the page in a PDF (found again by a search).
+    QAbstractTextDocumentLayout* layout = doc_->documentLayout();
+    for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl || !b.isVisible())
+            continue;
+        const QRectF blockRect = layout->blockBoundingRect(b);
+        if (blockRect.bottom() < sliceTop || blockRect.top() >= sliceBottom)
+            continue;
+        const QPointF origin(blockRect.left() - tl->boundingRect().left(),
+                             blockRect.top() - tl->boundingRect().top());
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double top = origin.y() + line.y();
+            if (top >= sliceTop - 0.01 && top < sliceBottom - 0.01)
+                line.draw(&p, origin);
+        }
+    }
     p.restore();
 }
 

@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintPreviewWidget>
@@ -14,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace zubprint {
@@ -128,7 +133,7 @@ TPrintPreview::TPrintPreview(QPrinter* printer, const TPreviewTexts& texts,
         const int shown = view_->currentPage();
         if (!showing_ && shown >= 1 && shown != currentPage_) {
             currentPage_ = shown;
-            showPage();
+            showPage(false);  // the user scrolls: the view stays where it is
         }
     });
 
@@ -206,7 +211,29 @@ void TPrintPreview::refresh()
     goTo(currentPage_);
 }
 
-void TPrintPreview::showPage()
+void TPrintPreview::scrollToPageTop()
+{
+    auto* graphics = view_->findChild<QGraphicsView*>();
+    if (!graphics || !graphics->scene())
+        return;
+    // The pages are the scene's top-level items, one under the other.
+    std::vector<QGraphicsItem*> pages;
+    for (QGraphicsItem* item : graphics->scene()->items())
+        if (!item->parentItem())
+            pages.push_back(item);
+    std::sort(pages.begin(), pages.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        return a->sceneBoundingRect().top() < b->sceneBoundingRect().top();
+    });
+    if (currentPage_ < 1 || currentPage_ > static_cast<int>(pages.size()))
+        return;
+    const QRectF page = pages[static_cast<std::size_t>(currentPage_ - 1)]->sceneBoundingRect();
+    // A small strip of the gap above the page stays in sight, as above the first page.
+    constexpr int Gap = 10;
+    QScrollBar* bar = graphics->verticalScrollBar();
+    bar->setValue(bar->value() + graphics->mapFromScene(page.topLeft()).y() - Gap);
+}
+
+void TPrintPreview::showPage(bool fromTop)
 {
     if (showing_)
         return;
@@ -231,6 +258,8 @@ void TPrintPreview::showPage()
         trackBar_->setValue(std::max(1, zoomPercent_ / 10));
     }
     view_->setCurrentPage(currentPage_);
+    if (fromTop)
+        scrollToPageTop();
     const int pages = std::max(1, pageCount());
     pagePanel_->setText(PageStatusText(texts_.pageText, currentPage_, pages));
     zoomPanel_->setText(QStringLiteral(" %1%").arg(zoomPercent_));

@@ -80,7 +80,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showPage();
+    /// Shows the current page at the zoom chosen; with `fromTop` scrolled so that the
+    /// page's top edge is in sight (a page is read from its origin).
+    void showPage(bool fromTop = true);
+    void scrollToPageTop();
     void goTo(int page);
 
     QPrintPreviewWidget* view_ = nullptr;

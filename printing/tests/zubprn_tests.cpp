@@ -12,6 +12,10 @@
 #include "printtest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -19,7 +23,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <functional>
 
 using namespace printtest;
@@ -380,6 +386,50 @@ TEST(Preview, TextReportOpensWithItsPagesAndTurnsThem)
             EXPECT_EQ(w.zoomStatus(), QStringLiteral(" 100%"));
             // A second call while the preview is open is refused, not raced.
             EXPECT_FALSE(PrintProtocol(f.file("protocol.rtf"), true));
+        },
+        seen);
+    EXPECT_TRUE(PrintProtocol(f.file("protocol.rtf"), true));
+    EXPECT_TRUE(seen);
+}
+
+// Where the top edge of the page shown lies in the preview's view [pixels from the
+// view's top]; far outside when it cannot be found.
+static int PageTopInView(zubprint::TPrintPreview& w)
+{
+    auto* view = w.findChild<QGraphicsView*>();
+    if (!view || !view->scene())
+        return -100000;
+    std::vector<double> tops;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (!item->parentItem())
+            tops.push_back(item->sceneBoundingRect().top());
+    std::sort(tops.begin(), tops.end());
+    if (w.currentPage() < 1 || w.currentPage() > static_cast<int>(tops.size()))
+        return -100000;
+    return view->mapFromScene(QPointF(0, tops[static_cast<std::size_t>(w.currentPage() - 1)])).y();
+}
+
+TEST(Preview, EachPageIsShownFromItsTop)
+{
+    App();
+    Folder f;
+    f.write("protocol.rtf", ProtocolRtf());
+    bool seen = false;
+    WithPreview(
+        [&](zubprint::TPrintPreview& w) {
+            w.resize(900, 700);  // a page taller than the view at 100 %
+            QApplication::processEvents();
+            EXPECT_EQ(w.zoomStatus(), QStringLiteral(" 100%"));
+            const auto onTop = [&w](const char* when) {
+                const int top = PageTopInView(w);
+                EXPECT_GE(top, 0) << when;
+                EXPECT_LE(top, 40) << when;
+            };
+            onTop("opened");
+            w.actionNextPage()->trigger();
+            onTop("next page");
+            w.actionLastPage()->trigger();
+            onTop("last page");
         },
         seen);
     EXPECT_TRUE(PrintProtocol(f.file("protocol.rtf"), true));

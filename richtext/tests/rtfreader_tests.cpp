@@ -11,6 +11,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QFontMetricsF>
+#include <QTextLayout>
 
 #include <cstdlib>
 #include <random>
@@ -144,6 +146,42 @@ TEST(RtfReader, SubscriptsAndSuperscripts)
     EXPECT_EQ(find(d, "s").chr.verticalAlignment(), QTextCharFormat::AlignSuperScript);
     EXPECT_EQ(find(d, "t").chr.verticalAlignment(), QTextCharFormat::AlignSubScript);
     EXPECT_EQ(find(d, "z").chr.verticalAlignment(), QTextCharFormat::AlignNormal);
+}
+
+// A subscript of the notes ("\fs14\dn8" in 10-point text, after a tab) sits 4 pt
+// below the line's baseline, and the line is tall enough that it stays clear of the
+// next one.
+TEST(RtfReader, LoweredTextIsLoweredByItsLengthAndClearsTheNextLine)
+{
+    QTextDocument d;
+    load(d, doc("\\pard\\tx566\\tx2000 \\tab Web thickness\\tab t\\fs14\\dn8 w\\fs20\\dn0 \\tab = 9.00\\par "
+                "\\tab Flange width\\tab b\\par "));
+    d.setTextWidth(600);
+    d.documentLayout();  // laid out
+    const Found w = find(d, "w");
+    ASSERT_TRUE(w.found);
+    const QFont sub = w.chr.font();
+    // At 72 points to the inch: Qt shifts by its share of the font's height.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(72 / 0.0254));
+    device.setDotsPerMeterY(qRound(72 / 0.0254));
+    const QFontMetricsF fm(sub, &device);
+    EXPECT_NEAR(w.chr.baselineOffset() / 100.0 * fm.height(), -4.0, 0.3);
+
+    // The lowered glyph's bottom lies above the second line's top (document units).
+    const QTextBlock first = d.begin(), second = first.next();
+    ASSERT_TRUE(second.isValid());
+    const QTextLine line = first.layout()->lineAt(0);
+    const double top = d.documentLayout()->blockBoundingRect(first).top();
+    const double baseline = top + line.y() + line.ascent();
+    const double scale = d.documentLayout()->paintDevice()
+                             ? d.documentLayout()->paintDevice()->logicalDpiY() / 72.0
+                             : 96.0 / 72.0;
+    const QFontMetricsF shown(sub, d.documentLayout()->paintDevice());
+    const double loweredBottom = baseline + 4.0 * scale + shown.descent();
+    const double next = d.documentLayout()->blockBoundingRect(second).top() +
+                        second.layout()->lineAt(0).y();
+    EXPECT_LE(loweredBottom, next + 0.5) << "lowered bottom " << loweredBottom << ", next line " << next;
 }
 
 // Paragraphs: tab stops of each kind, indents, spacing and alignment, in twips / 15.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -210,7 +211,8 @@ TEST(SimpleJoints, HeaderPlateGovernedByTheBeamWebByHand)
     const double V = 200 * 7.1 * 235 / (sqrt3 * 1.1) / 1000;
     EXPECT_NEAR(V, 175.148, 0.001);
     EXPECT_EQ(first.readString("MainResults", "FailureMode"), "BeamWebShear");
-    EXPECT_EQ(results.readString("Results", "Vrd"), "V#Tj,Rd#t = 175.1 kN");
+    // The fixture's design shear force is 100 kN: the joint holds it.
+    EXPECT_EQ(results.readString("Results", "Vrd"), "V#Tj,Rd#t = 175.1 kN  >=   V#TSd#t = 100.0 kN  OK");
     EXPECT_EQ(results.readString("Results", "FailureMode"), "Supported beam web in shear");
     EXPECT_EQ(first.readString("BoltsShear", "FvRdtotal"),
               "F#DV,Rd total#d = n * F#DV,Rd#d = 376.32 kN");
@@ -301,7 +303,7 @@ TEST(SimpleJoints, AFailingCheckIsReportedAsAFailure)
     EXPECT_FALSE(library().run(dir, t));
     zub::IniFile results;
     ASSERT_TRUE(results.load(dir.file("results1.out")));
-    EXPECT_EQ(results.readString("Results", "Vrd"), "V#Tj,Rd#t: calculation failed (see the protocol)");
+    EXPECT_EQ(results.readString("Results", "Vrd"), "V#Tj,Rd#t: calculation failed (see the protocol)  NOT OK");
     EXPECT_EQ(dir.read("protocol.out"), "1Joint 1 (J1): check BoltsShear could not be calculated\n");
 }
 
@@ -358,5 +360,60 @@ TEST(SimpleJoints, NoteDescribesMembersAndTheConnectingElement)
             EXPECT_NE(note.find(p + "\n"), std::string::npos) << p;
         for (const auto& a : c.absent)
             EXPECT_EQ(note.find(a), std::string::npos) << a;
+    }
+}
+
+// With a design shear force every code's result says whether the joint holds it, in the
+// results file (the result box shows its text) and in the note; a joint that does not
+// hold never reads as one that does. Without forces there is no verdict.
+TEST(SimpleJoints, ResultSaysWhetherTheJointHoldsItsDesignShear)
+{
+    std::string bs;
+    ASSERT_TRUE(zub::readFileBytes(programDir() + "examples/simple/finplate-bs5950.ini", bs));
+    const struct Code {
+        const char* what;
+        std::string file;
+        const char* force;      // the design force's symbol in the results file
+        const char* noteForce;  // and in the note
+    } codes[] = {
+        {"web cleats, EC3", cleatJoint("1"), "V#TSd#t", "V#DSd#d"},
+        {"web cleats, DIN", cleatJoint("2"), "V#TSd#t", "V#DSd#d"},
+        {"fin plate, BS 5950-1", bs, "F#Tv,Sd#t", "F#Dv,Sd#d"},
+    };
+    const struct Force {
+        const char* isForces;
+        const char* vSd;
+        const char* comparison;  // after the resistance in the results file, empty without
+    } forces[] = {
+        {"1", "1", "  >=   %s = 1.0 kN  OK"},
+        {"1", "5000", "  <   %s = 5000.0 kN  NOT OK"},
+        {"0", "5000", ""},
+    };
+    for (const Code& c : codes) {
+        for (const Force& f : forces) {
+            SCOPED_TRACE(std::string(c.what) + ", V_Sd " + f.vSd + (*f.isForces == '1' ? "" : " not given"));
+            TempDir dir;
+            const std::string file = withValue(withValue(c.file, "Forces", "IsForces", f.isForces),
+                                               "Forces", "VSd1", f.vSd);
+            ASSERT_TRUE(library().run(dir, file)) << dir.read("protocol.out");
+            zub::IniFile results;
+            ASSERT_TRUE(results.load(dir.file("results1.out")));
+            const std::string vrd = results.readString("Results", "Vrd");
+            char expected[80];
+            std::snprintf(expected, sizeof expected, f.comparison, c.force);
+            if (*expected) {
+                EXPECT_TRUE(vrd.ends_with(" kN" + std::string(expected))) << vrd;
+            } else {
+                EXPECT_TRUE(vrd.ends_with(" kN")) << vrd;
+            }
+            const std::string note = dir.read("calcnote1.out");
+            const bool holds = *expected && std::string(expected).ends_with("  OK");
+            const bool fails = std::string(expected).ends_with("NOT OK");
+            const std::string noteForce = std::string(c.noteForce) + " = " + (fails ? "5000.0" : "1.0") + " kN";
+            EXPECT_EQ(note.find(noteForce + "  NOT OK\n") != std::string::npos, fails) << note;
+            EXPECT_EQ(note.find(noteForce + "  OK\n") != std::string::npos, holds) << note;
+            if (!*expected)
+                EXPECT_EQ(note.find(std::string(c.noteForce) + " = 5000.0 kN"), std::string::npos) << note;
+        }
     }
 }

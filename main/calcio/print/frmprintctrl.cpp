@@ -38,7 +38,8 @@ TPrintCtrlEnabling PrintCtrlEnabling(const TPrintCtrlChoice& c)
     return e;
 }
 
-TFrmPrintCtrl::TFrmPrintCtrl(QWidget* parent) : QDialog(parent)
+TFrmPrintCtrl::TFrmPrintCtrl(QWidget* parent)
+    : QDialog(parent), numberingBefore_(HeadingNumbering), firstNumberBefore_(FirstHeadingNumber)
 {
     setObjectName(QStringLiteral("FrmPrintCtrl"));
     setWindowTitle(Lang("Print", "PrintControl"));
@@ -125,6 +126,12 @@ TFrmPrintCtrl::TFrmPrintCtrl(QWidget* parent) : QDialog(parent)
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
     Folder = WorkDir;
     EnablePrintBtns();
+}
+
+TFrmPrintCtrl::~TFrmPrintCtrl()
+{
+    HeadingNumbering = numberingBefore_;
+    FirstHeadingNumber = firstNumberBefore_;
 }
 
 void TFrmPrintCtrl::showEvent(QShowEvent* event)

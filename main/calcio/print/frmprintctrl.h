@@ -34,6 +34,9 @@ class TFrmPrintCtrl : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmPrintCtrl(QWidget* parent = nullptr);
+    /// Gives the converter back the heading numbering it had before the dialog: the
+    /// numbers chosen for a print never number the next document on screen.
+    ~TFrmPrintCtrl() override;
 
     QGroupBox* GBoxContent = nullptr;
     QCheckBox* ChkBoxSummary = nullptr;
@@ -78,4 +81,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    bool numberingBefore_;
+    int firstNumberBefore_;
 };

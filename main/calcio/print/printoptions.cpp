@@ -11,8 +11,12 @@ namespace {
 
 constexpr const char* Section = "PrintOptions";
 constexpr const char* Keys[4] = {"MarginL", "MarginR", "MarginT", "MarginB"};
-// Room the text must keep on the sheet [mm]; header and footer take 20 mm each.
+// Room the text must keep on the sheet [mm]; header and footer take 20 mm each. The
+// narrowest text the pages hold: a line of the moment note, 80 Courier characters of
+// 10 points (169 mm), stands whole; the header's cells and the footer's logo and
+// version cells (15 + 80 mm) with the user's name and address beside them fit too.
 constexpr double MinTextMm = 20.0;
+constexpr double MinTextWidthMm = 170.0;
 constexpr double PageWidthMm = 210.0, PageHeightMm = 297.0, HeaderFooterMm = 20.0;
 
 double* Field(TPrintMargins& m, int i)
@@ -80,7 +84,7 @@ TMarginCheck ParsePrintMargins(const std::array<std::string, 4>& texts, TPrintMa
             return {TMarginError::Negative, i};
         *Field(read, i) = value;
     }
-    if (PageWidthMm - read.MarginL - read.MarginR < MinTextMm)
+    if (PageWidthMm - read.MarginL - read.MarginR < MinTextWidthMm)
         return {TMarginError::NoRoom, 0};
     if (PageHeightMm - read.MarginT - read.MarginB - 2 * HeaderFooterMm < MinTextMm)
         return {TMarginError::NoRoom, 2};

@@ -34,7 +34,8 @@ struct TMarginCheck {
 
 /// The margins typed into the page set-up, left, right, top, bottom. Each must be a
 /// number ("." or ",") of 0 mm or more, and together they must leave the text at least
-/// 20 mm of width and height on A4. `margins` is changed only when they are sound.
+/// 170 mm of width (header, footer and the notes' columns stand whole) and 20 mm of
+/// height on A4. `margins` is changed only when they are sound.
 TMarginCheck ParsePrintMargins(const std::array<std::string, 4>& texts, TPrintMargins& margins);
 
 /// The shortest decimal text of a margin ("15", "12.5").

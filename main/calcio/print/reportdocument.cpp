@@ -99,13 +99,13 @@ void TReportDocument::drawHeader(QPainter& p, const zubprint::TMmPage& mm, int p
     const double top = TwipsToMm(HeaderDistance) + HeaderCellPadV;
     const double textLeft = left + HeaderTab;
     const double pageCellLeft = right + HeaderCellPadH - HeaderPageCellWidth;
-    p.save();
-    p.setClipRect(mm.rect(left, top, pageCellLeft - left, 2 * lineHeight + 1));
-    mm.label(p, font, left, top, HeaderFooter.ProjectCaption);
-    mm.label(p, font, textLeft, top, HeaderFooter.ProjectText);
-    mm.label(p, font, left, top + lineHeight, HeaderFooter.JointCaption);
-    mm.label(p, font, textLeft, top + lineHeight, HeaderFooter.JointText);
-    p.restore();
+    // Texts longer than their cell end in "..." before the page number and the date.
+    const double room = pageCellLeft - HeaderCellPadH - textLeft;
+    mm.labelElided(p, font, left, top, HeaderTab - HeaderCellPadH, HeaderFooter.ProjectCaption);
+    mm.labelElided(p, font, textLeft, top, room, HeaderFooter.ProjectText);
+    mm.labelElided(p, font, left, top + lineHeight, HeaderTab - HeaderCellPadH,
+                   HeaderFooter.JointCaption);
+    mm.labelElided(p, font, textLeft, top + lineHeight, room, HeaderFooter.JointText);
     mm.labelRight(p, font, right, top, PageText(page));
     mm.labelRight(p, font, right, top + lineHeight, HeaderFooter.Date);
 }

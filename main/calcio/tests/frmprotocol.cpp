@@ -90,7 +90,7 @@ TEST(FrmProtocol, EachLevelShowsItsMessagesAndCaption)
         EXPECT_EQ(window.windowTitle().toStdString(), l.caption);
         const std::vector<std::string> shown = Lines(window.MemoProtocol);
         ASSERT_EQ(shown.size(), static_cast<size_t>(l.lines)) << l.caption;
-        EXPECT_EQ(shown[0], " Bolt row 1 lies outside the plate");
+        EXPECT_EQ(shown[0], "   Bolt row 1 lies outside the plate");
         // The converted file is gone once it is shown.
         EXPECT_FALSE(zub::fileExistsNoCase(env.work.dir(), "protocol.rtf"));
     }
@@ -108,7 +108,7 @@ TEST(FrmProtocol, WarningsOnlyAndNoProtocol)
         EXPECT_EQ(window.MemoProtocol->toPlainText().trimmed(), "No messages.");
         window.SpBtnLevel2->click();
         EXPECT_EQ(Lines(window.MemoProtocol),
-                  std::vector<std::string>({" Weld throat of the web below 3 mm",
+                  std::vector<std::string>({"   Weld throat of the web below 3 mm",
                                             "   Plate thinner than the column flange"}));
         window.close();
     }

@@ -5,6 +5,7 @@
 #include "frmresults.h"
 #include "calciotest.h"
 #include "calcnotes.h"
+#include "curvestore.h"
 #include "examplejoints.h"
 #include "shelltest.h"
 
@@ -12,6 +13,7 @@
 
 #include "interfacefile.h"
 #include "metafiles.h"
+#include "resultreader.h"
 #include "resultstate.h"
 #include "rtfconvert.h"
 #include "runcalculation.h"
@@ -257,4 +259,34 @@ TEST(FrmResults, SummarySheetInDevelopmentModeIsPreviewedAndItsFilesKept)
         EXPECT_TRUE(zub::fileExistsNoCase(UserCacheDir(), name)) << name;
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(std::filesystem::exists(DrawingMetafilePath(n))) << n;
+}
+
+// Both signs calculated and the positive view chosen: the summary sheet reads the
+// curves of each sign, then gives the views the positive curves back and tells them.
+TEST(FrmResults, SummarySheetGivesTheCurvesOfTheChosenViewBack)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    CalculatedJoint calculated(3);
+    ASSERT_TRUE(ResultsAvailable);
+    MomentView = kPositiveMoment;
+    ASSERT_TRUE(ReadResultCurves(kPositiveMoment, true));
+    const auto curve = [] {
+        std::vector<std::pair<double, double>> points;
+        for (int i = 1; i <= CurveStore().Count(TCurveStore::kBiLinear); ++i)
+            points.emplace_back(CurveStore().Point(TCurveStore::kBiLinear, i).X,
+                                CurveStore().Point(TCurveStore::kBiLinear, i).Y);
+        return points;
+    };
+    const auto positive = curve();
+    ASSERT_FALSE(positive.empty());
+    int told = 0;
+    QObject view;
+    FollowCurrentJoint(&view, [&told] { ++told; });
+
+    setenv("ZUB_PRINT_FILE", user.home.file("sheet.pdf").c_str(), 1);
+    EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+    unsetenv("ZUB_PRINT_FILE");
+    EXPECT_EQ(curve(), positive);
+    EXPECT_EQ(told, 1);
 }

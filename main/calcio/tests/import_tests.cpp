@@ -59,6 +59,90 @@ TEST(MomentImport, WrittenJointComesBackWithItsIdentityAndGeometry)
     }
 }
 
+// A complete joint handed over comes back whole: plates, bolts, welds, stiffeners,
+// web and backing plates, haunch, forces and switches, so that the file written from
+// the imported joint is the file that was handed over.
+TEST(MomentImport, WrittenFileComesBackAsTheSameFile)
+{
+    CalcEnv env;
+    TJointData written;
+    jointsamples::fill(written, Kind::MomentEndPlate);
+    written.WeldOptim = false;  // the throats are given, so the welds are written
+    written.MomentSign = 4;
+    env.store(written, /*forcesGiven=*/true, /*corrosive=*/true);
+    TJointData stored;
+    LoadJointFromTable(env.table, stored);
+    const std::vector<std::string> handed = env.write(stored);
+
+    TJointData imported;
+    imported.SetFraming(2);
+    importInto(env, imported, env.path());
+    TJointData reread;
+    LoadJointFromTable(env.table, reread);
+    const std::vector<std::string> again = env.write(reread);
+
+    // The title line carries the time of writing.
+    ASSERT_EQ(again.size(), handed.size());
+    for (size_t i = 1; i < handed.size(); ++i)
+        EXPECT_EQ(again[i], handed[i]) << "line " << i + 1;
+    EXPECT_DOUBLE_EQ(reread.ep->h, 520.0);
+    EXPECT_EQ(reread.ep->Bolts->n1, 5);
+    EXPECT_EQ(reread.ep->Bolts->n2, 2);
+    EXPECT_EQ(reread.ep->Bolts->Bolt.name, "M24");
+    EXPECT_EQ(reread.ep->Bolts->Grade().GetMaterialName(0), "10.9");
+    EXPECT_DOUBLE_EQ(reread.ep->afb_w, 8.0);
+    EXPECT_EQ(reread.MomentSign, 4);
+}
+
+// What the file does not hold keeps what the joint had.
+TEST(MomentImport, RecordsTheFileDoesNotHoldKeepTheJoint)
+{
+    CalcEnv env;
+    modeltest::writeText(env.path(), "   2      3.00\n  49    600.00\n");
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    importInto(env, j, env.path());
+    EXPECT_EQ(j.Cod_Cfg, 3);
+    EXPECT_DOUBLE_EQ(j.ep->h, 600.0);
+    EXPECT_DOUBLE_EQ(j.ep->b, 200.0);
+    EXPECT_EQ(j.ep->Bolts->n1, 5);
+    EXPECT_EQ(j.Joint_ID, "J-1");
+    EXPECT_EQ(j.b->SectionSize, "400");
+    EXPECT_DOUBLE_EQ(j.Mb1, 211.5);
+}
+
+// Every part of an imported member gets the member's grade: the file written from the
+// joint gives the web and flange strengths of the Material table (S 355, t <= 16 mm:
+// f_y = 355, f_u = 470; S 235, t <= 16: 235 / 360), never -1.
+TEST(MomentImport, MemberGradeReachesEveryPart)
+{
+    CalcEnv env;
+    TJointData written;
+    jointsamples::fill(written, Kind::MomentEndPlate);
+    env.store(written);
+    WriteInterfaceFile(env.table, written, env.path());
+
+    TJointData imported;
+    imported.SetFraming(2);
+    importInto(env, imported, env.path());
+    for (int part = 0; part < 3; ++part) {
+        EXPECT_EQ(imported.b->Material->GetMaterialName(part), "S 355") << part;
+        EXPECT_EQ(imported.c->Material->GetMaterialName(part), "S 235") << part;
+    }
+    TJointData reread;
+    LoadJointFromTable(env.table, reread);
+    const std::vector<std::string> lines = env.write(reread);
+    using ::testing::Contains;
+    using ::testing::HasSubstr;
+    // IPE 400: t_w = 8.6, t_f = 13.5; HEB 300: t_w = 11, t_f = 19 (f_y 225 up to 40 mm).
+    EXPECT_THAT(lines, Contains(HasSubstr("  30    355.00")));
+    EXPECT_THAT(lines, Contains(HasSubstr("  31    470.00")));
+    EXPECT_THAT(lines, Contains(HasSubstr("  44    235.00")));
+    EXPECT_THAT(lines, Contains(HasSubstr("  45    360.00")));
+    EXPECT_THAT(lines, ::testing::Not(Contains(HasSubstr("-1.00"))));
+    EXPECT_TRUE(env.messages.shown.empty()) << env.messages.last();
+}
+
 TEST(MomentImport, RecordsAreReadFromTheirColumns)
 {
     const struct {

@@ -99,7 +99,8 @@ TEST(MomentWriter, SampleJointLineByLine)
         rec(45, 360, "        ultimate strength fu [N/mm2]"),
         rec(46, 225, "flange: yield strength fy [N/mm2]"),
         rec(47, 360, "        ultimate strength fu [N/mm2]"),
-        rec(48, 150, "dist. between upper beam flange - end of column"),
+        // Configuration 2 has a continuous column: its stored distance 150 is not used.
+        rec(48, 0, "dist. between upper beam flange - end of column"),
         // End plate 520 x 200 x 20 in S 355, 60 mm above the beam; five rows of M24.
         "*Endplate=520 x 200 x 20,  S 355",
         rec(49, 520, "depth of the endplate [mm]"),
@@ -261,6 +262,25 @@ TEST(MomentWriter, InteractionWritesBothForceGroups)
     EXPECT_TRUE(has(lines, "*MomentSign=3"));
     EXPECT_TRUE(has(lines, "*for positive moment"));
     EXPECT_TRUE(has(lines, "*for negative moment"));
+}
+
+// The library takes record 48 above 0 as the end of the column: only the
+// configurations at the column end (3, 4) give it their distance.
+TEST(MomentWriter, ColumnEndDistanceOnlyAtTheColumnEnd)
+{
+    const struct {
+        int cfg;
+        double written;
+    } cases[] = {{1, 0}, {2, 0}, {3, 150}, {4, 150}};
+    for (const auto& c : cases) {
+        CalcEnv env;
+        const auto lines = writtenWith(env, [&](TJointData& j) {
+            j.SetCodCfg(c.cfg);
+            j.c->e = 150.0;
+        });
+        EXPECT_TRUE(has(lines, rec(48, c.written, "dist. between upper beam flange - end of column")))
+            << "configuration " << c.cfg;
+    }
 }
 
 TEST(MomentWriter, ForcesNotGivenLeaveOnlyTheAxialForcesOfTheColumn)

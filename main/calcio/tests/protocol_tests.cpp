@@ -59,14 +59,17 @@ TEST(Protocol, LevelsFilterTheMessages)
     const std::string warningsOnly = "2 Weld throat below 3 mm\n2 Plate thinner than the flange\n";
     const std::string infoOnly = "3 Column web panel governs\n";
     const Case cases[] = {
-        {Mixed, 1, {" Bolt row 1 lies outside the plate"}},
-        {Mixed, 2, {" Bolt row 1 lies outside the plate", " Weld throat below 3 mm", " Indented warning"}},
+        {Mixed, 1, {"   Bolt row 1 lies outside the plate"}},
+        {Mixed, 2, {"   Bolt row 1 lies outside the plate", "   Weld throat below 3 mm", "   Indented warning"}},
         {Mixed, 3,
-         {" Bolt row 1 lies outside the plate", " Weld throat below 3 mm",
-          " Column web panel governs", " Indented warning"}},
+         {"   Bolt row 1 lies outside the plate", "   Weld throat below 3 mm",
+          "   Column web panel governs", "   Indented warning"}},
         {warningsOnly, 1, {"No messages."}},
-        {warningsOnly, 2, {" Weld throat below 3 mm", " Plate thinner than the flange"}},
-        {warningsOnly, 3, {" Weld throat below 3 mm", " Plate thinner than the flange"}},
+        {warningsOnly, 2, {"   Weld throat below 3 mm", "   Plate thinner than the flange"}},
+        {warningsOnly, 3, {"   Weld throat below 3 mm", "   Plate thinner than the flange"}},
+        // The moment library's lines, one to four blanks before their texts: one indent.
+        {" 3   Data file read.\n 3  Initial rotational stiffness assembled.\n3   Moment resistance assembled.\n", 3,
+         {"   Data file read.", "   Initial rotational stiffness assembled.", "   Moment resistance assembled."}},
         {infoOnly, 2, {"No errors."}},
         {"", 3, {"No warnings."}},
         // The library's own line for a connection it does not calculate: the blanks
@@ -87,9 +90,9 @@ TEST(Protocol, LongMessagesAreCutAndKeepTheirOwnLine)
     const std::string longText(300, 'a');
     const QStringList shown = Shown(ProtocolToRtf("1" + longText + "\n1 next\n", 1));
     ASSERT_EQ(shown.size(), 2);
-    // 200 characters of RTF after the level digit.
-    EXPECT_EQ(shown[0], QString(200, 'a'));
-    EXPECT_EQ(shown[1], " next");
+    // 200 characters of RTF after the level digit, the indent included.
+    EXPECT_EQ(shown[0], "   " + QString(197, 'a'));
+    EXPECT_EQ(shown[1], "   next");
 }
 
 TEST(Protocol, FileConversionAndAMissingProtocol)

@@ -130,6 +130,29 @@ TEST_F(ResultBox, MomentJointGroupsFollowTheDesignProcedure)
     }
 }
 
+// The resistance group names the code the joint was calculated to: the project's for
+// a simple joint, Eurocode 3 for a moment joint of a BS 5950-1 project.
+TEST_F(ResultBox, ResistanceNamesTheCodeOfTheCalculation)
+{
+    const struct Case {
+        int framing;
+        int code;
+        const char* caption;
+    } cases[] = {
+        {2, 1, "Resistance - Eurocode 3"}, {2, 2, "Resistance - DIN 18800"},
+        {2, 3, "Resistance - Eurocode 3"}, {1, 1, "Resistance - Eurocode 3"},
+        {1, 2, "Resistance - DIN 18800"},  {1, 3, "Resistance - BS 5950"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.framing) + "/" + std::to_string(c.code));
+        TJointData j;
+        j.Framing = c.framing;
+        j.DesignProc = 1;
+        const TResultBox box = build(j, 0, c.code);
+        EXPECT_EQ(captions(box)[c.framing == 2 ? 1 : 0], c.caption);
+    }
+}
+
 // Simple joints: the shear text of results1.out, or "0" and an empty failure line
 // without the file; under BS 5950 the structural-integrity group, three steps high.
 TEST_F(ResultBox, SimpleJointGroups)

@@ -108,7 +108,7 @@ TEST(RtfConvert, LinesOfBothDialects)
         {"1#black #red #blue #green x", false, "1\\cf0 \\cf1 \\cf2 x \\par "},
         {"1#fs12 x", false, "1\\fs24 x \\par "},
         {"1cm#up 2 #endup x#down i #enddown", false, "1cm\\super 2 \\nosupersub x\\sub i \\nosupersub \\par "},
-        {"1#SymSmallA #SymCapD ", false, "1\\f1 a\\f2 \\f1 D\\f2 \\par "},
+        {"1#SymSmallA #SymCapD ", false, "1\\f3 a\\f2 \\f3 D\\f2 \\par "},
         {"1#SetTabs,FI=-72,LI=72,TL=72    Project: #t X", false, "1\\pard\\fi-4081\\li4081\\tx4081    Project: \\tab X \\par "},
         {"1#0 #black #b0", false, "1\\cf0 \\b0 \\par "},
         {"1a*b", false, "1a*b \\par "},
@@ -142,6 +142,18 @@ TEST(RtfConvert, Headings)
     resetState(true, 5);
     EXPECT_EQ(HeadingNumberWithTab(1), "5.#t");
     EXPECT_EQ(HeadingNumberWithBlanks(2), "5.1   ");
+
+    // A level the writer skipped adds no "0": a level-4 heading under a level-2 one is
+    // numbered one place below it, and so are its level-4 and level-3 neighbours.
+    resetState(true, 1);
+    EXPECT_EQ(HeadingNumberWithBlanks(1), "1.   ");
+    EXPECT_EQ(HeadingNumberWithBlanks(2), "1.1   ");
+    EXPECT_EQ(HeadingNumberWithBlanks(2), "1.2   ");
+    EXPECT_EQ(HeadingNumberWithBlanks(4), "1.2.1   ");
+    EXPECT_EQ(HeadingNumberWithBlanks(4), "1.2.2   ");
+    EXPECT_EQ(HeadingNumberWithBlanks(3), "1.2.3   ");
+    EXPECT_EQ(HeadingNumberWithBlanks(4), "1.2.3.1   ");
+    EXPECT_EQ(HeadingNumberWithBlanks(1), "2.   ");
 
     // The paragraph after a heading takes the document's tab stops.
     resetState();
@@ -237,6 +249,16 @@ TEST(RtfConvert, ConvertReportFile)
         expected += "}\n";
         EXPECT_EQ(readFile(work.folder(), "calcnote1.rtf"), expected) << c.level << " " << c.framing;
     }
+
+    // Each document is numbered from its own first number: a deep heading left open
+    // by the document before changes nothing.
+    zub::writeFileBytes(zub::joinPath(work.path.string(), "deep.out"), "1#h1 A\r\n1#h2 B\r\n1#h3 C\r\n");
+    zub::writeFileBytes(zub::joinPath(work.path.string(), "next.out"), "1#h2 X\r\n");
+    resetState();
+    ASSERT_TRUE(ConvertReportFile(work.folder(), "deep.out", 4, 2));
+    ASSERT_TRUE(ConvertReportFile(work.folder(), "next.out", 4, 2));
+    EXPECT_NE(readFile(work.folder(), "calcnote1.rtf").find("\\b 1.   X"), std::string::npos)
+        << readFile(work.folder(), "calcnote1.rtf");
 
     // Check reports are in the ampersand dialect whatever the joint.
     zub::writeFileBytes(zub::joinPath(work.path.string(), "chkdata.out"), "1a#b1&b\r\n");

@@ -66,7 +66,11 @@ TEST(SummarySheet, GeneralDataAndComponentsOfAnExampleJoint)
     EXPECT_EQ(general[5], DottedLabel("Column", 30) + "HEB 300, S 235");
     EXPECT_EQ(general[6], DottedLabel("Connection type", 30) + "Extended end plate");
     EXPECT_EQ(general[7], DottedLabel("Design code", 30) + "Eurocode 3");
-    EXPECT_EQ(general[8], DottedLabel("Design procedure", 30) + "Procedure 2: elastic");
+    EXPECT_EQ(general[8], DottedLabel("Design procedure", 30) + "Procedure 2: rigid-plastic global analysis");
+
+    // In a BS 5950-1 project the moment joint is calculated to Eurocode 3, and the sheet says so.
+    WriteSummaryFiles(env.work.path(), j, env.table, 3, false, ok);
+    EXPECT_EQ(Shown(env.work.path(), "result1.rtf")[7], DottedLabel("Design code", 30) + "Eurocode 3");
 
     const auto components = Shown(env.work.path(), "result2.rtf");
     ASSERT_GE(components.size(), 5u);

@@ -111,10 +111,12 @@ TEST_F(DrawWindowTest, ShowTakesOverTheSlotAndCloseHandsItBack)
     EXPECT_EQ(ViewSettings[0].Mouse2D, 1);   // the main window is in zoom mode too
     EXPECT_FALSE(Settings().readString("Desktop", "FrmJointDrw", "").empty());
 
-    // Closed by other means, the drawing window's slot stays current.
+    // Closed by other means (the title bar's close box), the slot goes back the same.
     w.show();
+    ASSERT_EQ(CurrentDrawSlot, 3);
     w.close();
-    EXPECT_EQ(CurrentDrawSlot, 3);
+    EXPECT_EQ(CurrentDrawSlot, 0);
+    EXPECT_EQ(handedBack.count(), 2);
 
     // Never smaller than 400 x 340.
     w.show();

@@ -79,17 +79,39 @@ TEST_F(CheckReport, TotalsCountTheComponentsAndTheDetailingRulesTogether)
     EXPECT_EQ(CheckJoint(j, 1, "all", {false, false}).Errors, before.Errors + 1);
 }
 
-TEST_F(CheckReport, ReferencesOfBS5950Projects)
+// The references name the code the joint is calculated to: a moment joint of a
+// BS 5950-1 project is calculated to Eurocode 3, and its check warns of it.
+TEST_F(CheckReport, ReferencesNameTheCodeTheJointIsCalculatedTo)
 {
-    TJointData j;
-    jointsamples::fill(j, jointsamples::Kind::FinPlate);
     const std::string references = "1\\pard\\plain\\fs24\\b References\\b0\n1\n";
-    const TCheckReport ec3 = CheckJoint(j, 1, "all", {});
-    EXPECT_TRUE(Has(ec3, references));
-    EXPECT_TRUE(ec3.Text.ends_with(references)) << ec3.Text;
-    const TCheckReport bs = CheckJoint(j, 3, "all", {});
-    EXPECT_TRUE(bs.Text.ends_with(references + "1\\fs20 [1] BS 5950\n1\n1[2] Simple joints\n")) << bs.Text;
-    EXPECT_FALSE(Has(bs, "ERROR in"));
+    const std::string toEC3 = "Moment joints of a BS 5950-1 project are calculated to Eurocode 3";
+    const struct Case {
+        jointsamples::Kind kind;
+        int code;
+        std::string tail;
+        bool warned;
+    } cases[] = {
+        {jointsamples::Kind::FinPlate, 1, "1\\fs20 [1] Eurocode 3\n", false},
+        {jointsamples::Kind::FinPlate, 2, "1\\fs20 [1] DIN 18800\n", false},
+        {jointsamples::Kind::FinPlate, 3, "1\\fs20 [1] BS 5950\n1\n1[2] Simple joints\n", false},
+        {jointsamples::Kind::MomentEndPlate, 1, "1\\fs20 [1] Eurocode 3\n", false},
+        {jointsamples::Kind::MomentEndPlate, 2, "1\\fs20 [1] DIN 18800\n", false},
+        {jointsamples::Kind::MomentEndPlate, 3, "1\\fs20 [1] Eurocode 3\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(jointsamples::name(c.kind)) + ", code " + std::to_string(c.code));
+        TJointData j;
+        jointsamples::fill(j, c.kind);
+        const TCheckReport r = CheckJoint(j, c.code, "all", {false, true});
+        EXPECT_TRUE(r.Text.ends_with(references + c.tail)) << r.Text;
+        EXPECT_EQ(Has(r, toEC3), c.warned);
+        EXPECT_FALSE(Has(r, "ERROR in"));
+        if (c.warned) {
+            // A warning like any other: counted, and shown from the warnings' level.
+            EXPECT_EQ(r.Warnings, CheckJoint(j, 1, "all", {false, true}).Warnings + 1);
+            EXPECT_TRUE(Has(r, "\n3#SetTabs,TL=10,TL=35,TL=50,TL=60&#t#blue&Warning:#black&#t" + toEC3 + "\n"));
+        }
+    }
 }
 
 TEST_F(CheckReport, WrittenIntoTheFolderAndTheJointLeftAlone)
@@ -138,4 +160,31 @@ TEST_F(CheckReport, JointMeetingEveryRuleReportsNothing)
     EXPECT_EQ(r.Errors, 0) << r.Text;
     EXPECT_EQ(r.Warnings, 0) << r.Text;
     EXPECT_TRUE(Has(r, Totals(0, 0)));
+}
+
+TEST_F(CheckReport, EachPartGetsOneVerdict)
+{
+    const std::string checked = Text("ComponentInput", "EndPlate") + "... OK.";
+    const std::string detailing = "\\b " + Text("Detailing", "EndPlate") + "...";
+    const auto count = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    // A plate of no thickness: the error, and no "end plate ... OK" further down.
+    TJointData broken;
+    detailingsamples::Clean(broken);
+    broken.ep->t = 0;
+    const TCheckReport r = CheckJoint(broken, 1, "all", {false, true});
+    EXPECT_TRUE(Has(r, "(t #S\xA3 0)")) << r.Text;
+    EXPECT_EQ(count(r.Text, checked), 0) << r.Text;
+    EXPECT_EQ(count(r.Text, detailing), 0) << r.Text;
+
+    // A sound plate: its verdict once, from the detailing rules.
+    TJointData sound;
+    detailingsamples::Clean(sound);
+    const TCheckReport ok = CheckJoint(sound, 1, "all", {false, true});
+    EXPECT_EQ(count(ok.Text, checked), 0) << ok.Text;
+    EXPECT_EQ(count(ok.Text, detailing), 1) << ok.Text;
 }

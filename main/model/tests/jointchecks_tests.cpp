@@ -149,10 +149,47 @@ void NotchedEC3(TJointData& j)
     ep.SetH(200);
     ep.SetB(150);
     ep.SetT(10);
+    ep.SetE(60);  // below the notch: the web left runs from 50 to 300
     ep.Material->SetMaterialName(0, "S 235");
     ep.Bolts->AxesSwapped = true;
     Bolts(*ep.Bolts, "M20", "8.8", 2, {50, 100, 50}, 2, {40, 70, 40});
     ep.awb_w = 5;
+}
+
+// Simple fin-plate joint to Eurocode 3: IPE 300 into HEB 200 (h 200, tf 15, r 18,
+// b 200, tw 9) with the tops level. Without a notch the beam runs into the top flange
+// and root (15 + 18 = 33 mm) and 300 - (200 - 33) = 133 mm into the bottom one. The
+// fin plate 200 long from 50 below the top, rows at 50 + 40 = 90, 150, 210.
+void BeamOnBeamEC3(TJointData& j)
+{
+    j.SetFraming(1);
+    j.SetCodCfg(6);
+    j.SetCodConn(13);
+    Member(*j.b, true, "IPE", "300", "S 235");
+    j.b->gap = 10;
+    Member(*j.c, false, "HEB", "200", "S 235");
+    TPlate& fp = *j.fp;
+    fp.SetPresent(true);
+    fp.SetH(200);
+    fp.SetB(100);
+    fp.SetT(10);
+    fp.SetE(50);
+    fp.Material->SetMaterialName(0, "S 235");
+    Bolts(*fp.Bolts, "M20", "8.8", 1, {50, 50}, 3, {40, 60, 60, 40});
+    j.ep->awb_w = fp.awb_w = 5;  // the web weld's throat
+}
+
+// The notch the check asks for: both flanges cut (type 3) 133 mm deep, 100 mm long
+// (>= (200 - 9) / 2 - 10 + 5 = 90.5). It leaves 300 - 2 x 133 = 34 mm of web, from 133
+// to 167 mm below the top.
+void NotchBothFlanges(TJointData& j)
+{
+    TNotch& notch = *j.b->Notch;
+    notch.SetPresent(true);
+    notch.SetType(3);
+    notch.SetL(100);
+    notch.SetH(133);
+    notch.SetR(10);
 }
 
 struct Report {
@@ -208,6 +245,13 @@ TEST_F(JointChecks, CleanJointsReportNothing)
         {"moment end plate DIN", MomentEC3, 2},
         {"welded at a column end", WeldedEC3, 1},
         {"notched beam, header plate EC3", NotchedEC3, 1},
+        // 43 mm below the top of the IPE 600 (tf 19 + r 24) the beam clears it
+        // without a notch: its bottom at 343 is above 600 - 43 = 557.
+        {"beam on beam, lowered instead of notched", [](TJointData& j) {
+             NotchedEC3(j);
+             j.b->Notch->SetPresent(false);
+             j.c->e = 43;
+         }, 1},
     };
     for (const auto& c : cases) {
         TJointData j;
@@ -247,6 +291,19 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("MainInput", "Column") + ": " + Text("MainInput", "SectionSize") + " not selected", ""},
         {"BS gap below 10 mm", FinPlateBS, 3, [](TJointData& j) { j.b->gap = 8; }, true,
          Text("Member", "Chk_BS_Simple1"), "gap >=  10 mm"},
+        // A part whose grade gives no strength for its thickness: a web left without a
+        // grade, a flange thicker than the grade's last range (S 235 ends at 250 mm).
+        {"beam web without a grade", MomentEC3, 1,
+         [](TJointData& j) { j.b->Material->SetMaterialName(1, MaterialNotDefined); }, true,
+         Text("MainInput", "Beam") + ", " + Text("Member", "Web") + " (", Text("CheckData", "NoStrength")},
+        {"column flange beyond the grade's thicknesses", MomentEC3, 1,
+         [](TJointData& j) {
+             j.c->Userdef = true;
+             j.c->proftyp = TMember::kWelded;
+             j.c->Usr = {300, 260, 300, 260, 900, 20, 0, 0, 8, 8};
+         },
+         true, Text("MainInput", "Column") + ", " + Text("Member", "UpperFlange") + " (S 235): ",
+         Text("CheckData", "NoStrength") + " t = 260 mm"},
         // Materials
         {"BS steel grade", FinPlateBS, 3, [](TJointData& j) { j.fp->Material->SetMaterialName(0, "S 235"); }, true,
          Text("Material", "Chk_BS_Simple1"), ""},
@@ -260,6 +317,17 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("Plate", "Chk_BS_Simple1"), "0.6* D_supported_beam =  272.0 mm"},
         {"BS fin plate weld too small", FinPlateBS, 3, [](TJointData& j) { j.fp->awb_w = 5; }, true,
          Text("Plate", "Chk_BS_Simple3"), "5.7 mm"},
+        // Gauge 200 - 2 x 85 = 30: beam m = (30 - 7.1) / 2 - 0.8 x 5 sqrt(2) = 5.8 > 0,
+        // column (HEB 200 at its flange) m = (30 - 9) / 2 - 0.8 x 18 = -3.9; it needs
+        // w > 9 + 2 x 14.4 = 37.8.
+        {"bolt columns in the column's web", MomentEC3, 1,
+         [](TJointData& j) { j.c->strong = true; j.ep->Bolts->p2 = {85, 30, 85}; }, true,
+         Text("Plate", "BoltColumnInColumnWeb"), "w > 37.8 mm"},
+        // Gauge 200 - 2 x 92 = 16: beam m = (16 - 7.1) / 2 - 5.66 = -1.2; it needs
+        // w > 7.1 + 2 x 5.66 = 18.4. A column on its weak axis takes the plate on its web.
+        {"bolt columns in the beam's web", MomentEC3, 1,
+         [](TJointData& j) { j.c->strong = false; j.ep->Bolts->p2 = {92, 16, 92}; }, true,
+         Text("Plate", "BoltColumnInBeamWeb"), "w > 18.4 mm"},
         {"three bolt columns in an end plate", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->n2 = 3; j.ep->Bolts->p2 = {50, 50, 50, 50}; }, true,
          Text("Plate", "BoltColumns"), ""},
@@ -277,7 +345,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"notch too shallow", NotchedEC3, 1, [](TJointData& j) { j.b->Notch->SetH(40); }, true,
          Text("CheckData", "Notch1"), std::string("H \\f3 ") + '\xB3' + "\\f0  43 mm"},
         {"notch without type", NotchedEC3, 1, [](TJointData& j) { j.b->Notch->SetType(0); }, true,
-         Text("Notch", "Configuration"), ""},
+         Text("Notch", "Configuration") + " " + Text("CheckData", "NotSelected"), ""},
         // Haunch: flange level 500 -> 329, 29 mm from row 3 at 300.
         {"haunch flange near a bolt row", MomentEC3, 1, [](TJointData& j) { j.hb->SetH(29); }, true,
          "Bolt row 3 lies less than 30 mm", ""},
@@ -389,6 +457,72 @@ TEST_F(JointChecks, CodeDependentRules)
     const Report edge = RunCheck(cleats, 3, "all", true);
     EXPECT_EQ(edge.warnings, 1);                         // 85 > 80
     EXPECT_TRUE(edge.has("e1n= 80.0 mm"));
+}
+
+TEST_F(JointChecks, OneBoltColumnStandsInBothWebs)
+{
+    // One column of a pair laid out symmetric stands on the axis: m = (0 - 7.1) / 2 -
+    // 5.66 at the beam, (0 - 9) / 2 - 14.4 at the column.
+    TJointData j;
+    MomentEC3(j);
+    j.c->strong = true;
+    Bolts(*j.ep->Bolts, "M20", "8.8", 3, {50, 100, 150, 100}, 1, {100, 100});
+    const Report r = RunCheck(j, 1);
+    EXPECT_EQ(r.errors, 2);
+    EXPECT_TRUE(r.has(Text("Plate", "BoltColumnInBeamWeb") + " (m = -9.2 mm)"));
+    EXPECT_TRUE(r.has(Text("Plate", "BoltColumnInColumnWeb") + " (m = -18.9 mm)"));
+}
+
+TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
+{
+    {
+        SCOPED_TRACE("tops level, no notch");
+        TJointData j;
+        BeamOnBeamEC3(j);
+        for (int code : {1, 2, 3}) {
+            const Report r = RunCheck(j, code);
+            if (code != 3) {  // BS 5950-1 has more to say of this joint (the grade, the gap)
+                EXPECT_EQ(r.errors, 2) << code;
+                if (r.errors != 2)
+                    for (const auto& l : r.lines)
+                        ADD_FAILURE() << l;
+            }
+            EXPECT_TRUE(r.has(Text("CheckData", "Notch1")));
+            EXPECT_TRUE(r.has(std::string("H \\f3 ") + '\xB3' + "\\f0  33 mm"));
+            EXPECT_TRUE(r.has(Text("CheckData", "Notch2")));
+            EXPECT_TRUE(r.has(std::string("H \\f3 ") + '\xB3' + "\\f0  133 mm"));
+        }
+        // The page of the notch switch shows them.
+        EXPECT_EQ(RunCheck(j, 1, "TabSheetConnection").errors, 2);
+    }
+    {
+        SCOPED_TRACE("notched as advised: 34 mm of web left");
+        TJointData j;
+        BeamOnBeamEC3(j);
+        NotchBothFlanges(j);
+        const Report r = RunCheck(j, 1);
+        EXPECT_EQ(r.errors, 2);
+        if (r.errors != 2)
+            for (const auto& l : r.lines)
+                ADD_FAILURE() << l;
+        EXPECT_TRUE(r.has(Text("CheckData", "Notch3")));  // the plate from 50 to 250
+        EXPECT_TRUE(r.has(Text("CheckData", "Notch4")));  // rows at 90, 150, 210
+        EXPECT_TRUE(r.has("133.0 mm .. 167.0 mm"));
+        for (const auto& l : r.lines)
+            EXPECT_EQ(l.find(Text("CheckData", "Notch1")), std::string::npos) << l;
+    }
+    {
+        SCOPED_TRACE("a short plate on the web left: only its rows stick out");
+        TJointData j;
+        BeamOnBeamEC3(j);
+        NotchBothFlanges(j);
+        j.fp->SetE(135);
+        j.fp->SetH(30);
+        Bolts(*j.fp->Bolts, "M12", "8.8", 1, {50, 50}, 1, {40, -10});
+        const Report r = RunCheck(j, 1);
+        EXPECT_TRUE(r.has(Text("CheckData", "Notch4")));  // the row at 135 + 40 = 175
+        EXPECT_FALSE(r.has(Text("CheckData", "Notch3")));
+    }
 }
 
 TEST_F(JointChecks, FilterReportsOneSheet)

@@ -165,3 +165,25 @@ TEST_F(JointRoundTrip, JointWrittenByOneProcessIsReadByAnother)
 }
 
 }  // namespace
+
+TEST_F(JointRoundTrip, ShearRatioOfGivenShearsSurvivesAsZero)
+{
+    // V_Sd = 100 kN and V1_Sd = 0: alpha = V1_Sd / V_Sd = 0, read back as 0, not as 1.
+    TJointData original;
+    jointsamples::fill(original, Kind::HeaderPlate);
+    original.Cod_forces = 2;
+    original.VB1 = 100;
+    original.VB2 = 0;
+    original.Alpha_BS = 0;
+    {
+        TTable table;
+        open(table);
+        SaveJointToTable(table, original, /*append=*/true);
+    }
+    TTable table;
+    open(table);
+    TJointData loaded;
+    LoadJointFromTable(table, loaded);
+    EXPECT_DOUBLE_EQ(loaded.VB2, 0.0);
+    EXPECT_DOUBLE_EQ(loaded.Alpha_BS, 0.0);
+}

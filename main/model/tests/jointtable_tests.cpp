@@ -6,6 +6,9 @@
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <atomic>
 
 namespace {
 
@@ -163,6 +166,122 @@ TEST_F(JointCopy, MismatchedColumnsAreReportedAndTheMatchingOnesCopied)
               "Zub internal error (1257).\r\nCopying joint not complete.\r\nPlease contact your "
               "Zub distributor");
     EXPECT_EQ(ids(other), (std::vector<std::string>{"A2"}));
+}
+
+// A disk that fills up: every connection opened while it is installed writes through
+// SQLite's default file system, until `full` is set; then each write fails as a full
+// disk fails it.
+class FullDisk {
+public:
+    static inline std::atomic<bool> full{false};
+
+    FullDisk()
+    {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "zub-full-disk";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+        vfs_.pAppData = real_;
+        vfs_.xOpen = open;
+        sqlite3_vfs_register(&vfs_, /*makeDflt=*/1);
+    }
+    ~FullDisk()
+    {
+        full = false;
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;  // right behind this record
+    };
+    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+
+    static int open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* out)
+    {
+        auto* shim = reinterpret_cast<File*>(file);
+        shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+        auto* realVfs = static_cast<sqlite3_vfs*>(vfs->pAppData);
+        const int rc = realVfs->xOpen(realVfs, name, shim->real, flags, out);
+        static sqlite3_io_methods methods;
+        if (rc != SQLITE_OK || !shim->real->pMethods) {
+            shim->base.pMethods = nullptr;
+            return rc;
+        }
+        methods = *shim->real->pMethods;
+        methods.xClose = [](sqlite3_file* f) {
+            const int r = real(f)->pMethods->xClose(real(f));
+            return r;
+        };
+        methods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
+            return real(f)->pMethods->xRead(real(f), b, n, at);
+        };
+        methods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
+            return full ? SQLITE_FULL : real(f)->pMethods->xWrite(real(f), b, n, at);
+        };
+        methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+            return real(f)->pMethods->xTruncate(real(f), size);
+        };
+        methods.xSync = [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); };
+        methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+            return real(f)->pMethods->xFileSize(real(f), size);
+        };
+        methods.xLock = [](sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); };
+        methods.xUnlock = [](sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); };
+        methods.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+            return real(f)->pMethods->xCheckReservedLock(real(f), r);
+        };
+        methods.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+            return real(f)->pMethods->xFileControl(real(f), op, arg);
+        };
+        methods.xSectorSize = [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); };
+        methods.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return real(f)->pMethods->xDeviceCharacteristics(real(f));
+        };
+        // Shared memory and memory mapping stay out of play: the table is not in WAL mode.
+        methods.iVersion = 1;
+        shim->base.pMethods = &methods;
+        return rc;
+    }
+
+    sqlite3_vfs* real_ = nullptr;
+    sqlite3_vfs vfs_{};
+};
+
+// A save on a full disk fails with the disk as its cause (not a rollback of a transaction
+// that SQLite had already ended); the table is left usable, so once there is room again
+// the next save succeeds, and the earlier joint is whole.
+TEST(JointTableSave, FullDiskIsTheReportedCauseAndTheNextSaveSucceeds)
+{
+    TempDir dir;
+    FullDisk disk;
+    TTable table;
+    modeltest::OpenNewJointTable(table, dir);
+    TJointData joint;
+    joint.Joint_ID = "J1";
+    SaveJointToTable(table, joint, /*append=*/true);
+
+    joint.Joint_ID = "J2";
+    FullDisk::full = true;
+    try {
+        SaveJointToTable(table, joint, /*append=*/true);
+        ADD_FAILURE() << "the save on a full disk succeeded";
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("full"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("ROLLBACK"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(table.InTransaction());
+
+    FullDisk::full = false;
+    SaveJointToTable(table, joint, /*append=*/true);
+    std::vector<std::string> saved;
+    for (table.First(); !table.Eof(); table.Next())
+        saved.push_back(table.FieldByName("Joint_ID").AsString());
+    EXPECT_EQ(saved, (std::vector<std::string>{"J1", "J2"}));
 }
 
 TEST(JointReader, ClosedTableLeavesTheJointUnloadedAndTheSwitchAsItWas)

@@ -21,6 +21,7 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -495,6 +496,28 @@ TEST(TableConvert, ParadoxTableWithAPasswordIsRefused)
         }
         EXPECT_NE(DetectOldTableKind(path), TOldTableKind::Paradox);
     }
+}
+
+// A header that claims more fields than it can hold made the Paradox library read the
+// field names byte by byte past the file's end for many seconds (found by fuzzing). The
+// check of such a file is bounded by its size: refused at once.
+TEST(TableConvert, ParadoxHeaderClaimingMoreFieldsThanItHoldsIsRefusedAtOnce)
+{
+    TempDir dir;
+    const std::string path = dir.file("fields.zdf");
+    ASSERT_TRUE(writeParadox(path));
+    fs::resize_file(path, 2600);
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        const unsigned char fields[2] = {0xFF, 0x7F};  // 32767 fields
+        f.seekp(0x21);
+        f.write(reinterpret_cast<const char*>(fields), 2);
+        f.seekp(2599);  // a last byte that is no name's end
+        f.put('A');
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(DetectOldTableKind(path), TOldTableKind::Paradox);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 TEST(TableConvert, ParadoxTableCutShortLeavesTheOriginal)

@@ -31,6 +31,8 @@ QTableWidget* makeGrid(QWidget* parent, const char* name)
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     g->setTabKeyNavigation(true);
     g->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Three pitches in sight, however little room the page leaves.
+    g->setMinimumHeight(3 * g->verticalHeader()->defaultSectionSize() + 2 * g->frameWidth());
     return g;
 }
 

@@ -111,10 +111,13 @@ void TBoltGrid::Complete()
 {
     if (!group_)
         return;
-    if (group_->n1 < 1)
-        group_->SetRows(1);
-    if (group_->n2 < 1)
-        group_->SetColumns(1);
+    // A count below its direction's least (1, or 2 for bolts paired either side of a
+    // web) is raised to it through the group's setters.
+    for (int grid : {gridHorizontal, gridVertical}) {
+        const int least = MinCount(grid);
+        if (Count(grid) < least)
+            Direction(grid) == 1 ? group_->SetRows(least) : group_->SetColumns(least);
+    }
     completeDirection(gridHorizontal);
     completeDirection(gridVertical);
 }

@@ -36,7 +36,7 @@ public:
     /// The count edit is editable (it cannot be for a paired direction of at most two).
     bool CountEditable(int grid) const;
 
-    /// Counts below 1 become 1 (through the group's setters), then each direction's
+    /// Counts below their least become it (through the group's setters), then each direction's
     /// list is completed after the entry typed in row `EditedRow` of `EditedGrid`:
     /// a free direction lets the last edge distance take up the rest of the extent (the
     /// first when the last was typed); a paired direction is laid out symmetrically.

@@ -2,6 +2,7 @@
 
 #include "libtable.h"
 #include "material.h"
+#include "qonchoices.h"
 #include "wintext.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,9 @@
 #include <QSignalBlocker>
 
 namespace {
+
+/// Marks the entry that names the component's own user-defined material.
+constexpr int kUserMaterialRole = Qt::UserRole + 1;
 
 bool startsWith(const std::string& text, const std::string& head)
 {
@@ -76,15 +80,29 @@ void FillMaterialCombo(QComboBox* list, TLibraryTable& materialTable, int design
 {
     std::vector<std::string> entries =
         MaterialListNames(materialTable, designCode, dravok, grade460, boltGrades);
+    // A user-defined material selects the last entry: without an entry text of the
+    // caller's that entry is the material's own name, so that the list never shows a
+    // grade the component does not hold.
+    const bool userEntry = material.IsUserMaterial && !entryText;
     if (entryText)
         entries.push_back(*entryText);
+    else if (userEntry)
+        entries.push_back(material.UserName);
     const int selected = MaterialListSelection(entries, material, entryText);
     {
         const QSignalBlocker quiet(list);
         list->clear();
         for (const std::string& entry : entries)
             list->addItem(FromWin1252(entry));
-        list->setCurrentIndex(selected);
+        if (userEntry)
+            list->setItemData(list->count() - 1, true, kUserMaterialRole);
+        // A data-entry list reports only a choice that differs from the entry it last
+        // showed: it is told what it shows now, or picking the grade that the joint
+        // shown before had would go unreported.
+        if (auto* entryList = dynamic_cast<TComboBoxQon*>(list))
+            entryList->SetListIndex(selected);
+        else
+            list->setCurrentIndex(selected);
     }
     if (selected < 0)
         material.SetMaterialName(0, std::string());
@@ -92,12 +110,16 @@ void FillMaterialCombo(QComboBox* list, TLibraryTable& materialTable, int design
         button->setEnabled(material.IsUserMaterial);
 }
 
-void MaterialComboChanged(QComboBox* list, TMetal& material, QAbstractButton* button)
+bool MaterialComboChanged(QComboBox* list, TMetal& material, QAbstractButton* button)
 {
+    // The entry of the component's own user-defined material keeps it as it is.
+    if (material.IsUserMaterial && list->currentData(kUserMaterialRole).toBool())
+        return false;
     material.IsUserMaterial = false;
     const std::string name = ToWin1252(list->currentText());
     for (int part = 0; part < 3; ++part)
         material.SetMaterialName(part, name);
     if (button)
         button->setEnabled(false);
+    return true;
 }

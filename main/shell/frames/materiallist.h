@@ -27,13 +27,17 @@ std::vector<std::string> MaterialListNames(TLibraryTable& materialTable, int des
 int MaterialListSelection(const std::vector<std::string>& entries, const TMetal& material,
                           const std::optional<std::string>& entryText);
 
-/// Fills `list` with the names (and the entry text), selects the material's entry
-/// (clearing the name of part 0 when none fits) and enables the "..." `button`, when
-/// given, exactly for a user material. Filling reports no choice.
+/// Fills `list` with the names (and the entry text; for a user material without an
+/// entry text, its own name), selects the material's entry (clearing the name of part 0
+/// when none fits) and enables the "..." `button`, when given, exactly for a user
+/// material. Filling reports no choice, and a data-entry list (`TComboBoxQon`) takes
+/// the entry shown as its own, so that the user's next pick of any other entry is
+/// reported.
 void FillMaterialCombo(QComboBox* list, TLibraryTable& materialTable, int designCode,
                        bool dravok, bool grade460, bool boltGrades, QAbstractButton* button,
                        TMetal& material, const std::optional<std::string>& entryText);
 
 /// The user chose an entry: the material is no longer a user material, its three
-/// parts take the name chosen, and the "..." button is disabled.
-void MaterialComboChanged(QComboBox* list, TMetal& material, QAbstractButton* button);
+/// parts take the name chosen, and the "..." button is disabled. The entry that names
+/// the material's own user-defined material changes nothing (false).
+bool MaterialComboChanged(QComboBox* list, TMetal& material, QAbstractButton* button);

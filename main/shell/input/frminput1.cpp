@@ -172,7 +172,9 @@ void TFrmInput1::createControls()
 
     PanLeft = new QWidget(this);
     PanLeft->setObjectName("PanLeft");
-    PanLeft->setFixedWidth(520);  // the component frames need this room
+    // The component frames need this room at least; more when the tabs' texts need it.
+    PanLeft->setMinimumWidth(520);
+    PanLeft->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* left = new QVBoxLayout(PanLeft);
     left->setContentsMargins(0, 0, 0, 0);
     PageCtrl = new QTabWidget(PanLeft);
@@ -193,6 +195,11 @@ void TFrmInput1::createControls()
     // Every sub-page starts hidden; the joint's components show theirs.
     for (int i = 0; i < PgCtrlComp->count(); ++i)
         PgCtrlComp->setTabVisible(i, false);
+    // Every tab text whole and in sight: the pages widen rather than hide tabs.
+    for (QTabWidget* tabs : {PageCtrl, PgCtrlComp}) {
+        tabs->setUsesScrollButtons(false);
+        tabs->setElideMode(Qt::ElideNone);
+    }
     connect(PgCtrlComp, &QTabWidget::currentChanged, this, [this](int i) { componentSheetChanged(i); });
     PageForcesMoment = new TForcesMomentPage(context_);
     TabSheetForces = wrapSheet(new QWidget, PageForcesMoment, true);
@@ -222,6 +229,8 @@ void TFrmInput1::createControls()
     for (int row = 0; row < 4; ++row) {
         *captions[row] = new QLabel(GBoxJoint);
         *values[row] = new QLabel(GBoxJoint);
+        // Shown whole, on a second line where the pane is narrow.
+        (*values[row])->setWordWrap(true);
         summary->addWidget(*captions[row], row, 0);
         summary->addWidget(*values[row], row, 1);
     }
@@ -991,9 +1000,8 @@ void TFrmInput1::readFormColumns()
     RBtnLowN->setChecked(mn == 1);
     RBtnAllN->setChecked(mn == 2);
     joint_.MomentSign = static_cast<int>(column("MomentSign").AsInteger());
-    joint_.Cod_w = static_cast<int>(column("Cod_W").AsInteger());
-    if (joint_.Cod_w == 2)
-        joint_.Cod_w = 1;
+    // Cod_w is not read back: it follows the connection (the joint's change above set
+    // it), whatever an older record or another program's file left in the column.
     joint_.WeldOptim = column("WeldOptim").AsBoolean();
 }
 
@@ -1052,15 +1060,18 @@ void TFrmInput1::hookJoint()
 
     // Bolt-group presets of the plates and cleats.
     // Rows are not limited beyond what a spacing list holds (a limit of -1 would hold
-    // the count editor at one row).
+    // the count editor at one row). Paired columns stand either side of the web: one
+    // column alone would sit in it, so a pair is the least (the end plate's two
+    // columns are then fixed, its gauge typed in the horizontal grid).
     TBoltData& ep = *joint_.ep->Bolts;
     ep.AxesSwapped = true, ep.ColumnsPaired = true, ep.RowsPaired = false;
+    ep.MinColumns = 2, ep.MaxColumns = 2;
     ep.MaxRows = TBoltData::MaxBolts;
     TBoltData& fp = *joint_.fp->Bolts;
     fp.AxesSwapped = false, fp.ColumnsPaired = false, fp.RowsPaired = false;
     fp.MaxColumns = 2, fp.MaxRows = TBoltData::MaxBolts;
     for (TBoltData* g : {joint_.cl1->ColumnBolts.get(), joint_.cl1->BeamBolts.get()})
-        g->AxesSwapped = true, g->ColumnsPaired = true, g->RowsPaired = false;
+        g->AxesSwapped = true, g->ColumnsPaired = true, g->RowsPaired = false, g->MinColumns = 2;
     for (TBoltData* g : {joint_.cl2->ColumnBolts.get(), joint_.cl2->BeamBolts.get()})
         g->AxesSwapped = false, g->ColumnsPaired = false, g->RowsPaired = false;
     for (TJointComponent* c : std::initializer_list<TJointComponent*>{
@@ -1092,10 +1103,33 @@ void TFrmInput1::Unhook()
 
 // ------------------------------------------------------------------ closing seam
 
+void TFrmInput1::DropHiddenValues()
+{
+    const TJointKindRules rules =
+        JointKindRules(TJointKind::Of(joint_, context_.designCode, ResearchMode));
+    const bool editing = table_.Active() && table_.State() != TTableState::Browse;
+    // The page's switch and the joint's code of known forces may disagree in an older
+    // record: forces count as hidden only where both say so.
+    const bool known = joint_.Cod_forces == 2 || (editing && table_.FieldByName("flag_force").AsBoolean());
+    if (!::DropHiddenValues(joint_, rules, known))
+        return;
+    joint_.Modified = true;
+    if (editing) {
+        table_.FieldByName("e_c").SetAsFloat(joint_.c->e);
+        table_.FieldByName("flag_ec").SetAsBoolean(joint_.c->flag_e);
+        table_.FieldByName("gap_b").SetAsFloat(joint_.b->gap);
+        binding_.LoadColumn("E_C");
+        binding_.LoadColumn("GAP_B");
+    }
+    if (PageForcesMoment && joint_.Framing == 2)
+        PageForcesMoment->PageShow();
+}
+
 bool TFrmInput1::Commit()
 {
     try {
         TRedrawHold hold;
+        DropHiddenValues();
         SaveJointToTable(table_, joint_, /*append=*/false);
     } catch (const EDatabaseError& error) {
         ShowPlainMessage(error.what());
@@ -1156,15 +1190,8 @@ void TFrmInput1::UpdateJointSummary()
 {
     GBoxJoint->setTitle(FromWin1252(
         JointSummaryCaption(joint_.Framing, context_.designCode)));
-    const int room = PanRightTop->width() - LbCfg2->x() - 10;
-    const QFontMetrics metrics(LbCfg2->font());
-    const auto fit = [&](QLabel* label, const QString& text) {
-        label->setText(FromWin1252(ShortenToFit(ToWin1252(text), room, [&](const std::string& t) {
-            return metrics.horizontalAdvance(FromWin1252(t));
-        })));
-    };
-    fit(LbCfg2, CoBoxConfig->currentText());
-    fit(LBType2, CoBoxConnec->currentText());
+    LbCfg2->setText(CoBoxConfig->currentText());
+    LBType2->setText(CoBoxConnec->currentText());
     LbB2->setText(FromWin1252(MemberSummary(*joint_.b, ProgramLanguageCode())));
     const bool splice = CoBoxConfig->currentText() == Lang("MainInput", "Config5");
     LbC2->setText(splice ? QString() : FromWin1252(MemberSummary(*joint_.c, ProgramLanguageCode())));

@@ -77,6 +77,9 @@ public:
     bool Commit();
     /// Discards every change of the record since `Load` and reads the joint again.
     void Cancel();
+    /// Sets to 0 what the form hides for the joint's kind (`DropHiddenValues` of the
+    /// kind rules) and shows the result; run before the joint is committed.
+    void DropHiddenValues();
     /// Unhooks the working joint and gives the drawing slot back.
     void Unhook();
 

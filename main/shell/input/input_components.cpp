@@ -1,16 +1,19 @@
 #include "input_components.h"
 
+#include "datmodul.h"
 #include "drawslots.h"
 #include "haunch.h"
 #include "inputcontext.h"
 #include "jointdata.h"
 #include "material.h"
+#include "materiallist.h"
 #include "mylib.h"
 #include "qonchoices.h"
 #include <QStatusBar>  // before the edits, which hold a pointer to one
 #include "qonedits.h"
 #include "screenlanguage.h"
 #include "table.h"
+#include "userdialogs.h"
 #include "wintext.h"
 
 #include <QButtonGroup>
@@ -68,29 +71,45 @@ QLineEdit* TComponentPage::addSizeEdit(QWidget* parent, const char* name, const 
 }
 
 void TComponentPage::addMaterial(QWidget* parent, const char* comboName, const char* buttonName,
-                                 TMetal* (*material)(TJointData&))
+                                 TMetal* (*material)(TJointData&), const char* captionKey)
 {
     material_ = material;
     materialLabel_ = new QLabel(parent);
     materialCombo_ = new TComboBoxQon(parent);
     materialCombo_->setObjectName(comboName);
+    materialLabel_->setBuddy(materialCombo_);
     materialButton_ = new QPushButton("...", parent);
     materialButton_->setObjectName(buttonName);
     materialButton_->setFixedWidth(28);
-    // The material list and the user-material dialog belong to the component editors;
-    // until they are here the list shows the component's material and the button stays
-    // disabled.
-    materialButton_->setEnabled(false);
+    materialButton_->setAutoDefault(false);
+    materialButton_->setEnabled(false);  // a user-defined material enables it
+    materialCombo_->OnValueChanged = [this](QObject*) {
+        TMetal* metal = ctx_.joint && material_ ? material_(*ctx_.joint) : nullptr;
+        if (metal && MaterialComboChanged(materialCombo_, *metal, materialButton_)) {
+            ctx_.joint->Modified = true;
+            redraw();
+        }
+    };
+    const std::string caption = captionKey;
+    connect(materialButton_, &QPushButton::clicked, this, [this, caption] {
+        TMetal* metal = ctx_.joint && material_ ? material_(*ctx_.joint) : nullptr;
+        if (metal && EditUserMaterial(*metal, {LangText("ComponentInput", caption)},
+                                      ctx_.designCode, this)) {
+            ctx_.joint->Modified = true;
+            showMaterial();
+            redraw();
+        }
+    });
 }
 
 void TComponentPage::showMaterial()
 {
     if (!materialCombo_ || !ctx_.joint || !material_)
         return;
-    const TMetal* metal = material_(*ctx_.joint);
-    materialCombo_->clear();
-    materialCombo_->addItem(FromWin1252(metal->GetMaterialName(0)));
-    materialCombo_->setCurrentIndex(0);
+    // Every grade of the design code: the additional components have no grade limits.
+    FillMaterialCombo(materialCombo_, DM().Material, ctx_.designCode, /*dravok=*/true,
+                      /*grade460=*/true, /*boltGrades=*/false, materialButton_,
+                      *material_(*ctx_.joint), std::nullopt);
 }
 
 // ---------------------------------------------------------------------------------
@@ -253,7 +272,7 @@ TSheetStiffener::TSheetStiffener(TInputContext& context, QWidget* parent)
     ds.unit->setObjectName("LbDsmm");
     lsLabels_ = {ls.label, ls.unit};
     dsLabels_ = {ds.label, ds.unit};
-    addMaterial(GBoxDataSt, "CoBoxMatSt", "BtnUserMatSt", stiffenerMaterial);
+    addMaterial(GBoxDataSt, "CoBoxMatSt", "BtnUserMatSt", stiffenerMaterial, "Stiffener");
     materialLabel_->setObjectName("LbMatSt");
     addMaterialRow(grid, 5, materialLabel_, materialCombo_, materialButton_);
 
@@ -395,7 +414,7 @@ TSheetWebPlate::TSheetWebPlate(TInputContext& context, QWidget* parent)
     addRow(grid, 2, "h =", addSizeEdit(GBoxDataWp, "EditHwp", "H_WP"));
     addRow(grid, 3, "a =", addSizeEdit(GBoxDataWp, "EditAwp", "A_WP"));
     addRow(grid, 4, "e =", addSizeEdit(GBoxDataWp, "EditEwp", "E_WP"));
-    addMaterial(GBoxDataWp, "CoBoxMatWp", "BtnUserMatWp", webPlateMaterial);
+    addMaterial(GBoxDataWp, "CoBoxMatWp", "BtnUserMatWp", webPlateMaterial, "WebPlate");
     materialLabel_->setObjectName("LbMatWp");
     addMaterialRow(grid, 5, materialLabel_, materialCombo_, materialButton_);
 
@@ -508,7 +527,8 @@ TSheetBackingPlate::TSheetBackingPlate(TInputContext& context, QWidget* parent)
     addRow(grid, 2, "b =", addSizeEdit(GBoxDataBp, "EditBbp", "B_BP"));
     addRow(grid, 3, "e1 =", addSizeEdit(GBoxDataBp, "EditE1bp", "E1_BP"));
     addRow(grid, 4, "e2 =", addSizeEdit(GBoxDataBp, "EditE2bp", "E2_BP"));
-    addMaterial(GBoxDataBp, "CoBoxMatBp", "BtnUserMatBp", backingPlateMaterial);
+    addMaterial(GBoxDataBp, "CoBoxMatBp", "BtnUserMatBp", backingPlateMaterial,
+                "BackingPlate");
     materialLabel_->setObjectName("LbMatBp");
     addMaterialRow(grid, 5, materialLabel_, materialCombo_, materialButton_);
     layout->addWidget(GBoxDataBp);
@@ -575,7 +595,7 @@ TSheetHaunch::TSheetHaunch(TInputContext& context, QWidget* parent)
         edits_[i] = edit;
         addRow(grid, row++, edits[i].caption, edit);
     }
-    addMaterial(GBoxDataHb, "CoBoxMatHb", "BtnUserMatHb", haunchMaterial);
+    addMaterial(GBoxDataHb, "CoBoxMatHb", "BtnUserMatHb", haunchMaterial, "Haunch");
     materialLabel_->setObjectName("LbMatHb");
     addMaterialRow(grid, row, materialLabel_, materialCombo_, materialButton_);
     layout->addWidget(GBoxDataHb);

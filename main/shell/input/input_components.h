@@ -64,9 +64,13 @@ protected:
     /// A plain size edit bound to `column`; leaving it with a changed text takes its
     /// value into the joint through the size rules.
     QLineEdit* addSizeEdit(QWidget* parent, const char* name, const char* column);
-    /// The material list and its "..." button of the component `material`.
+    /// The material list and its "..." button of the component `material`: a grade
+    /// picked in the list is the component's; the button, enabled for a user-defined
+    /// material, edits it in the material dialog captioned [ComponentInput] `captionKey`.
     void addMaterial(QWidget* parent, const char* comboName, const char* buttonName,
-                     class TMetal* (*material)(TJointData&));
+                     class TMetal* (*material)(TJointData&), const char* captionKey);
+    /// The list filled with every grade of the project's design code, the component's
+    /// own selected (at every load of the form).
     void showMaterial();
     virtual int highlight() const = 0;
 

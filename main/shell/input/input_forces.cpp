@@ -88,6 +88,8 @@ TRealEditQon* forceEdit(QWidget* parent, const QString& name, int digits = 1)
     edit->SetFormat(TFloatFormat::ffFixed);
     edit->SetDigits(digits);
     edit->SetAsReal(0.0);
+    // Room for a force of five digits and its sign, whatever the diagram beside it takes.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00000.0")) + 16);
     return edit;
 }
 

@@ -16,18 +16,6 @@ std::string JointSummaryCaption(int framing, int designCode)
     return " " + LangText("ComponentInput", kind) + "  (" + code + ") ";
 }
 
-std::string ShortenToFit(std::string text, int room,
-                         const std::function<int(const std::string&)>& width)
-{
-    while (text != "..." && width(text) > room) {
-        const bool shortened = text.size() >= 3 && text.compare(text.size() - 3, 3, "...") == 0;
-        std::string body = shortened ? text.substr(0, text.size() - 3) : text;
-        body.resize(body.size() > 4 ? body.size() - 4 : 0);
-        text = body + "...";
-    }
-    return text;
-}
-
 std::string MemberSummary(const TMember& member, const std::string& languageCode)
 {
     std::string text = member.Caption;

@@ -1,9 +1,8 @@
 // The texts of the input form's joint summary and member lists, decided without a
-// widget: the summary box's caption, a text shortened to the room a label has, a
-// member's line, the steel grades a member may take, a member's section in figures.
+// widget: the summary box's caption, a member's line, the steel grades a member may
+// take, a member's section in figures.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,11 +12,6 @@ class TMember;
 /// 0, 1, 2) + "  (" + the design code's name ("nil", "Eurocode 3", "DIN 18800",
 /// "BS 5950" for 0..3) + ") ".
 std::string JointSummaryCaption(int framing, int designCode);
-
-/// While `width(text)` exceeds `room`, the last four characters give way to "..."; ends
-/// at "..." alone.
-std::string ShortenToFit(std::string text, int room,
-                         const std::function<int(const std::string&)>& width);
 
 /// The member's caption, and ",  " + its material's output name in `languageCode` when
 /// both are given.

@@ -1,5 +1,7 @@
 #include "jointkindrules.h"
 
+#include "forcerules.h"
+
 #include "boltdata.h"
 #include "cleat.h"
 #include "jointdata.h"
@@ -152,6 +154,55 @@ void ApplyJointKindRules(TJointData& joint, const TJointKindRules& r)
         joint.BpCaption.clear();
     if (!r.webPlateEnabled)
         joint.WpCaption.clear();
+}
+
+namespace {
+
+bool dropValue(double& value)
+{
+    if (value == 0.0)
+        return false;
+    value = 0.0;
+    return true;
+}
+
+}  // namespace
+
+bool DropHiddenValues(TJointData& joint, const TJointKindRules& r, bool forcesKnown)
+{
+    bool changed = false;
+    if (!r.positionEnabled) {
+        changed |= dropValue(joint.c->e);
+        joint.c->flag_e = false;
+    }
+    if (!r.gapEnabled)
+        changed |= dropValue(joint.b->gap);
+    if (joint.Framing != 2)
+        return changed;
+    const TForceGroups groups = ForceGroupsShown(joint.Cod_Cfg);
+    const bool cases[2] = {forcesKnown && PositiveCaseShown(joint.MomentSign),
+                           forcesKnown && NegativeCaseShown(joint.MomentSign)};
+    for (int negative = 0; negative < 2; ++negative) {
+        TJointData& j = joint;
+        const bool shown = cases[negative];
+        double* beam1[] = {negative ? &j.Mb1neg : &j.Mb1, negative ? &j.Vb1neg : &j.Vb1,
+                           negative ? &j.Nb1neg : &j.Nb1};
+        double* beam2[] = {negative ? &j.Mb2neg : &j.Mb2, negative ? &j.Vb2neg : &j.Vb2,
+                           negative ? &j.Nb2neg : &j.Nb2};
+        double* top[] = {negative ? &j.Mc2neg : &j.Mc2, negative ? &j.Vc2neg : &j.Vc2,
+                         negative ? &j.Nc2neg : &j.Nc2};
+        for (double* v : beam1)
+            if (!shown || !groups.beam1)
+                changed |= dropValue(*v);
+        // A splice derives beam 2 and never reads what is stored for it.
+        for (double* v : beam2)
+            if ((!shown || !groups.beam2) && joint.Cod_Cfg != 5)
+                changed |= dropValue(*v);
+        for (double* v : top)
+            if (!shown || !groups.columnTop)
+                changed |= dropValue(*v);
+    }
+    return changed;
 }
 
 namespace {

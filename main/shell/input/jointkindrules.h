@@ -100,6 +100,15 @@ TJointKindRules JointKindRules(const TJointKind& kind);
 /// captions of the additional moment components.
 void ApplyJointKindRules(TJointData& joint, const TJointKindRules& rules);
 
+/// Sets to 0 what the form greys out or hides for the joint's kind, so that a value
+/// typed earlier and hidden since never reaches the record or the calculation: the
+/// supporting member's position where it is not asked (a continuous column takes any
+/// position above 0 as a column end), the gap where it is not asked, and for a moment
+/// joint the forces the forces page does not take: all of them when the forces are not
+/// known (`forcesKnown`), the load case the moment sign leaves out and the groups the
+/// configuration does not show. True when a value changed.
+bool DropHiddenValues(TJointData& joint, const TJointKindRules& rules, bool forcesKnown);
+
 /// The components that the joint has now, with data entered (a member with its section,
 /// a plate with a size, cleats with their angle, the notch), and would lose by taking
 /// the codes of `next`

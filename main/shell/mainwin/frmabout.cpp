@@ -125,6 +125,8 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent)
 void TFrmAbout::showEvent(QShowEvent* event)
 {
     FormShow();
+    // As large as its texts need, however many lines the language wraps the notice into.
+    adjustSize();
     QDialog::showEvent(event);
 }
 
@@ -145,7 +147,7 @@ void TFrmAbout::FormShow()
         LbPartners->setText(lang("About", "Partners"));
         setProperty("Tag", 1);
     }
-    LbNotice->setText(QString::fromLatin1(NoticeText));
+    LbNotice->setText(NoticeText());
     const std::string version = LangText("About", "Version");
     LbProgVersion->setText(FromWin1252(VersionLine(
         version, VersionText, QCoreApplication::applicationFilePath().toStdString(), "  ")));

@@ -66,6 +66,8 @@ void TFrmIndex::applyTexts()
 void TFrmIndex::showEvent(QShowEvent* event)
 {
     FormShow();
+    // As large as its texts need, however many lines the language wraps them into.
+    adjustSize();
     QDialog::showEvent(event);
 }
 

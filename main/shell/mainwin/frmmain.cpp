@@ -254,6 +254,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     RegisterScreenLanguage(this, [this] { applyTexts(); });
     applyTexts();
     ::RefreshMainWindow = [this] { RefreshMainWindow(); };
+    FollowCurrentJoint(this, [this] { followCurrentJoint(); });
 }
 
 TFrmMain::~TFrmMain()
@@ -349,24 +350,21 @@ void TFrmMain::buildActions()
     connect(DoProjectControl, &QAction::triggered, this, &TFrmMain::showProjectManager);
     connect(DoPrint, &QAction::triggered, this, &TFrmMain::printSummarySheet);
     connect(Results1, &QAction::triggered, this, [this] { ShowResultsWindow(this); });
-    connect(MphiCurve1, &QAction::triggered, this, [this] {
-        if (ResultsAvailable)
-            ShowCurvesWindow(this)->OnCurvesChanged = [this] { RefreshMainWindow(); };
-    });
+    connect(MphiCurve1, &QAction::triggered, this, &TFrmMain::showCurvesWindow);
     // From the menu the protocol opens with every message, warnings included.
     connect(Protocol1, &QAction::triggered, this, [this] { ShowProtocolWindow(3, this); });
     // The data-file window stands in for the input form while the IF button is down.
     connect(Inputdata1, &QAction::triggered, this, [this] {
         if (TBtnIF->isChecked()) {
             ShowDataFileWindow(this);
-            RefreshChart();
+            CurrentJointChanged();
         } else {
             ShowInputForm();
         }
     });
     connect(InterfaceFile1, &QAction::triggered, this, [this] {
         ShowDataFileWindow(this);
-        RefreshChart();
+        CurrentJointChanged();
     });
     connect(DoExit, &QAction::triggered, this, &TFrmMain::DoExitExecute);
     connect(Joint1, &QAction::triggered, this, [this] { showJointDrawing(true); });
@@ -621,13 +619,46 @@ void TFrmMain::PaneDropped(TPane from, TPane to)
 
 void TFrmMain::showProjectManager()
 {
-    // A joint chosen there is the project's current joint from now on; either way the
-    // project, its name or its joints may have changed.
-    if (ShowProjectManager(this, working_) && current_ && DM().Joint.Active()) {
+    const std::string project = Project().Name();
+    const std::string joint = Project().CurrentJoint();
+    const bool edit = ShowProjectManager(this, working_);
+    // However the manager was left, the joint chosen there is the current joint of
+    // every view from now on (the manager's table stands on its record); the results
+    // shown stay only while it is the same joint and it is not opened for editing.
+    const bool another = Project().Name() != project || Project().CurrentJoint() != joint;
+    if (current_ && another)
         LoadJointFromTable(DM().Joint, *current_);
-        ClearResultDisplay();
+    if (another || edit)
+        releaseResults();
+    CurrentJointChanged();
+    if (edit)
+        ShowInputForm();
+}
+
+void TFrmMain::releaseResults()
+{
+    ResultsAvailable = false;
+    delete chart_;
+    for (QAction* a : {TBtnMpos, TBtnMneg, TBtnMN})
+        a->setChecked(false);
+}
+
+void TFrmMain::followCurrentJoint()
+{
+    // The curve pane, then caption, status bar, commands, result box and drawing pane.
+    RefreshChart();
+    // The drawing window beside this one draws the current joint too (nothing when
+    // there is none).
+    if (FrmJointDrw->isVisible()) {
+        ElementListJoint = current_;
+        FrmJointDrw->Redraw();
     }
-    RefreshMainWindow();
+}
+
+void TFrmMain::showCurvesWindow()
+{
+    if (ResultsAvailable)
+        ShowCurvesWindow(this)->OnCurvesChanged = [this] { RefreshMainWindow(); };
 }
 
 void TFrmMain::ShowInputForm()
@@ -650,11 +681,7 @@ void TFrmMain::ShowInputForm()
     }
     TInputRoadWindow window;
     window.SetPanelBoxes = [this] { SetPanelBoxes(); };
-    window.ReleaseResultView = [this] {
-        delete chart_;
-        for (QAction* a : {TBtnMpos, TBtnMneg, TBtnMN})
-            a->setChecked(false);
-    };
+    window.ReleaseResultView = [this] { releaseResults(); };
     window.SelectResultView = [this](int view) {
         if (view == kNegativeMoment)
             TBtnMnegClick();
@@ -678,6 +705,9 @@ void TFrmMain::ShowInputForm()
     }
     if (inputForm_)
         inputForm_->CloseQuery = nullptr;
+    // Cancelled, committed or calculated: the joint was read again, its results set
+    // or cleared.
+    CurrentJointChanged();
 }
 
 void TFrmMain::SetJoints(TJointData* current, TJointData* working)
@@ -835,9 +865,6 @@ void TFrmMain::RefreshMainWindow()
     }
     // 9. Curve menu items.
     enable(MphiCurve1, c.mphiCurve);
-    // Without results the curves window has nothing to show.
-    if (TfrmCurves* curves = FrmCurves(); curves && !ResultsAvailable && curves->isVisible())
-        curves->close();
     LineMultipleCurve->setVisible(c.multipleCurveVisible);
     MultipleCurve1->setVisible(c.multipleCurveVisible);
     MultipleCurve1->setEnabled(c.multipleCurveEnabled);
@@ -854,7 +881,7 @@ void TFrmMain::ClearResultDisplay()
     MomentView = kPositiveMoment;
     ViewSettings[0].ViewKind = 1;
     ViewSettings[0].Texts = false;
-    RefreshMainWindow();
+    CurrentJointChanged();
 }
 
 void TFrmMain::RefreshChart()
@@ -865,7 +892,9 @@ void TFrmMain::RefreshChart()
         chart_ = CreateResultChart(PBoxCurves);
         PBoxCurves->layout()->addWidget(chart_);
         DrawMNInteraction(chart_->chart(), MomentView, CurveKind);
+        // The chart's own mouse events arrive at its viewport.
         chart_->installEventFilter(PaneBox(panes_.PaneOf(kPaneCurves)));
+        chart_->viewport()->installEventFilter(PaneBox(panes_.PaneOf(kPaneCurves)));
     }
     RefreshMainWindow();
 }
@@ -950,10 +979,20 @@ void TFrmMain::multipleCurveClick()
     curveButtonClick();
 }
 
-void TFrmMain::paneDoubleClick(TPane)
+void TFrmMain::paneDoubleClick(TPane pane)
 {
-    // The drawing, results and curves windows that a double click opens are not part
-    // of the program yet.
+    // Each pane opens the larger window of what it shows, beside this one.
+    if (!ResultsAvailable)
+        return;
+    switch (panes_.Code(pane)) {
+        case kPaneDrawing: showJointDrawing(false); break;
+        case kPaneResultBox: ShowResultsWindow(this); break;
+        default:
+            // As the curves command: a moment joint's curves.
+            if (MphiCurve1->isEnabled())
+                showCurvesWindow();
+            break;
+    }
 }
 
 void TFrmMain::ActionIndexDatabasesExecute()

@@ -203,6 +203,12 @@ private:
     void curveButtonClick();
     void multipleCurveClick();
     void paneDoubleClick(TPane pane);
+    /// What every view does when the current joint or its results changed: this
+    /// window's part.
+    void followCurrentJoint();
+    /// No results any more: the chart disposed and the result buttons up.
+    void releaseResults();
+    void showCurvesWindow();
     void showJointDrawing(bool modal);
     void showSelectDir();
     void showAbout();

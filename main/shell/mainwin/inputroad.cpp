@@ -106,6 +106,8 @@ bool TInputRoad::commit()
     if (table_.Active() && table_.State() == TTableState::Browse)
         table_.Edit();
     flushEdits();
+    // What the form greys out for the joint is not stored and not calculated.
+    form_.DropHiddenValues();
     SaveJointToTable(table_, working_, /*append=*/false, [this](TTable& record) {
         record.FieldByName("M_N_Inter")
             .SetAsInteger(form_.RBtnLowN->isChecked() ? 1 : form_.RBtnAllN->isChecked() ? 2 : 0);

@@ -28,8 +28,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-const char* const NoticeText =
-    "Zub is free software for engineers. Check every result before you build with it.";
+QString NoticeText()
+{
+    return FromWin1252(LangText("About", "Notice"));
+}
 
 namespace {
 
@@ -98,7 +100,7 @@ TFrmStartUp::TFrmStartUp(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Q
 
 void TFrmStartUp::showEvent(QShowEvent* event)
 {
-    LbNotice->setText(QString::fromLatin1(NoticeText));
+    LbNotice->setText(NoticeText());
     QWidget::showEvent(event);
     centreOnScreen(this);
 }
@@ -150,7 +152,6 @@ TFrmDemoStart::TFrmDemoStart(QWidget* parent) : QDialog(parent)
     connect(BtnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(2200); });
 
     // What the dialog shows is there before it shows, so a test can drive it unshown.
-    LbNotice->setText(QString::fromLatin1(NoticeText));
     code_ = zub::toUpperAscii(settingsValue("Program", "ProgramLanguage", "UK"));
     if (code_.empty())
         code_ = "UK";
@@ -181,6 +182,7 @@ void TFrmDemoStart::readTexts()
     LbThanks->setText(plain("Welcome", "ThanksFirst"));
     LbLanguage->setText(plain("Welcome", "Language"));
     LbGoNow->setText(plain("Welcome", "GoNow"));
+    LbNotice->setText(plain("About", "Notice"));
     BtnYes->setText(FromWin1252(text("Button", "Yes")));
     BtnCancel->setText(FromWin1252(text("Button", "Cancel")));
     BtnHelp->setText(FromWin1252(text("Button", "Help")));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <QWidget>
 
 #include <string>
@@ -14,8 +15,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
 
-/// The notice shown by the splash, the welcome dialog and the about window.
-extern const char* const NoticeText;
+/// The notice shown by the splash, the welcome dialog and the about window, in the
+/// program language.
+QString NoticeText();
 
 /// The splash.
 class TFrmStartUp : public QWidget {

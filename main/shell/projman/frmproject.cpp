@@ -418,6 +418,19 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     for (QGroupBox* box : {GBoxProjectManager, GBoxProjectData, GBoxDefaultJointData, GBoxJointData})
         box->hide();
     GBoxProjectManager->show();
+    // The project open before this window existed (the start's last project) was
+    // loaded without the hook: read it again so that its pages show what its file
+    // holds, and nothing is left marked as changed.
+    const std::string& name = Project().Name();
+    const bool named = !name.empty() && name[0] != '<';
+    if (named && !Project().Modified()) {
+        Project().Load();
+    } else if (named) {
+        ShowProjectData();
+    } else {
+        GBoxSafetyEC->hide();
+        GBoxSafetyDIN->hide();
+    }
 }
 
 TFrmProject::~TFrmProject()
@@ -509,7 +522,9 @@ void TFrmProject::applyTexts()
                     joints->child(j)->setText(0, noname_);
         }
     }
-    BtnExportProject->setToolTip(ProjectFormat("ExportProject", {static_cast<long long>(JointCount)}));
+    BtnExportProject->setToolTip(ProjectCount("ExportProject", "ExportProjectOne", JointCount));
+    if (status_)
+        StatusBar->showMessage(status_());
 }
 
 // ------------------------------------------------------------------ messages
@@ -521,9 +536,11 @@ void TFrmProject::showError(const std::string& message)
                    ProgramLanguageFilePath());
 }
 
-void TFrmProject::setStatus(const QString& text)
+void TFrmProject::setStatus(std::function<QString()> text)
 {
-    StatusBar->showMessage(text);
+    // Kept as a way to make the text, so that it follows a change of language.
+    status_ = std::move(text);
+    StatusBar->showMessage(status_());
 }
 
 bool TFrmProject::askSaveProject()
@@ -725,7 +742,7 @@ void TFrmProject::FillProjectTree()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (QGroupBox* box : {GBoxProjectManager, GBoxProjectData, GBoxDefaultJointData, GBoxJointData})
         box->hide();
-    setStatus(ProjectText("ReadingProject"));
+    setStatus([] { return ProjectText("ReadingProject"); });
 
     TreeEventsEnabled = false;
     TreeView->clear();
@@ -767,9 +784,10 @@ void TFrmProject::FillProjectTree()
     else
         TreeView->setFocus();
 
-    setStatus(tree_.Count() > 0
-                  ? ProjectFormat("MsgProjectsFound", {static_cast<long long>(tree_.Count())})
-                  : ProjectText("MsgNoProjectsFound"));
+    setStatus([this] {
+        return tree_.Count() > 0 ? ProjectCount("MsgProjectsFound", "MsgProjectFound", tree_.Count())
+                                 : ProjectText("MsgNoProjectsFound");
+    });
     QApplication::restoreOverrideCursor();
 }
 
@@ -871,7 +889,7 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
     }
 
     JointCount = DM().Joint.Active() ? DM().Joint.RecordCount() : 0;
-    BtnExportProject->setToolTip(ProjectFormat("ExportProject", {static_cast<long long>(JointCount)}));
+    BtnExportProject->setToolTip(ProjectCount("ExportProject", "ExportProjectOne", JointCount));
 
     GBoxProjectManager->setVisible(SelectedLevel <= 0);
     GBoxProjectData->setVisible(SelectedLevel == 1 && selectedText == projectDataCaption_);

@@ -180,7 +180,8 @@ private:
     void finishClose();
     bool openJointTable();
     void showError(const std::string& message);
-    void setStatus(const QString& text);
+    void setStatus(std::function<QString()> text);
+    std::function<QString()> status_;  //!< the status text in the language shown
     void selectItem(QTreeWidgetItem* item);
     QTreeWidgetItem* projectNodeOf(QTreeWidgetItem* node) const;
     void loadChosenJoint();

@@ -11,6 +11,7 @@
 #include "tableconvert.h"
 #include "userpaths.h"
 
+#include "common/codepage.h"
 #include "common/files.h"
 
 #include <algorithm>
@@ -273,7 +274,7 @@ std::optional<std::vector<std::string>> queryJointIds(const std::string& path)
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            ids->emplace_back(text ? text : "");
+            ids->emplace_back(zub::StoredText(text ? text : ""));
         }
         if (rc != SQLITE_DONE)
             ids.reset();

@@ -20,6 +20,11 @@ inline QString ProjectFormat(const char* key, const std::vector<TFormatArg>& arg
 {
     return FromWin1252(LangFormat("Project", key, args));
 }
+/// [Project] text counting `count`: the singular key for one.
+inline QString ProjectCount(const char* pluralKey, const char* singularKey, long long count)
+{
+    return FromWin1252(LangCount("Project", pluralKey, singularKey, count));
+}
 
 /// An error box with the window's caption and an OK button.
 inline void ShowProjectError(const QString& caption, const std::string& message)

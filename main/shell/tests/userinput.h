@@ -7,8 +7,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -16,8 +21,11 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace userinput {
 
@@ -71,12 +79,26 @@ inline bool Type(QLineEdit* edit, const QString& text, bool leaveWithTab = true)
     return true;
 }
 
-/// A mouse click in the middle of a button, check box or radio button.
+/// A mouse click in the middle of a button, or of the box and text of a check box or
+/// radio button (which take no click beside their text, however wide they are laid out).
 inline bool Click(QAbstractButton* button)
 {
     if (!Reachable(button))
         return false;
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QPoint at = button->rect().center();
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (radio || qobject_cast<QCheckBox*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        at = button->style()
+                 ->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
+                                  &option, button)
+                 .center();
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
     QApplication::processEvents();
     return true;
 }
@@ -130,6 +152,10 @@ inline bool ChooseWithMouse(QComboBox* box, const QString& text)
     const QModelIndex index = view->model()->index(wanted, box->modelColumn(), view->rootIndex());
     view->scrollTo(index);
     const QRect cell = view->visualRect(index);
+    // The pointer moves onto the entry, and the click comes after the time in which the
+    // opened list takes a release for the end of the click that opened it.
+    QTest::mouseMove(view->viewport(), cell.center());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     QApplication::processEvents();
     if (box->currentIndex() != wanted) {
@@ -160,8 +186,47 @@ inline bool ChooseTab(QTabWidget* tabs, QWidget* page)
     return true;
 }
 
-/// Types `text` into a cell of a grid: a click on the cell, F2 to edit it, the old text
-/// selected and replaced, Return to keep it.
+/// Brings tab `index` of a bare tab bar to the front by a click on it.
+inline bool ChooseTab(QTabBar* bar, int index)
+{
+    if (!Reachable(bar))
+        return false;
+    if (index < 0 || index >= bar->count() || !bar->isTabVisible(index) || !bar->isTabEnabled(index)) {
+        ADD_FAILURE() << "tab " << index << " of " << Name(bar).toStdString() << " cannot be clicked";
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QApplication::processEvents();
+    if (bar->currentIndex() != index) {
+        ADD_FAILURE() << "tab " << index << " of " << Name(bar).toStdString() << " did not come to the front";
+        return false;
+    }
+    return true;
+}
+
+/// Brings a spin box to `value` as a user does with its arrow keys, one step a key.
+inline bool StepTo(QSpinBox* box, int value)
+{
+    if (!Reachable(box))
+        return false;
+    if (box->isReadOnly()) {
+        ADD_FAILURE() << Name(box).toStdString() << " is read-only";
+        return false;
+    }
+    box->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i <= box->maximum() - box->minimum() && box->value() != value; ++i)
+        QTest::keyClick(box, box->value() < value ? Qt::Key_Up : Qt::Key_Down);
+    QApplication::processEvents();
+    if (box->value() != value) {
+        ADD_FAILURE() << Name(box).toStdString() << " did not step to " << value;
+        return false;
+    }
+    return true;
+}
+
+/// Types `text` into a cell of a grid: the grid scrolled to the cell as the user scrolls
+/// it, a click on the cell, F2 to edit it, the old text selected and replaced, Return
+/// to keep it.
 inline bool TypeInCell(QTableWidget* grid, int row, int column, const QString& text)
 {
     if (!Reachable(grid))
@@ -172,6 +237,8 @@ inline bool TypeInCell(QTableWidget* grid, int row, int column, const QString& t
                       << ") is read-only";
         return false;
     }
+    grid->scrollTo(grid->model()->index(row, column));
+    QApplication::processEvents();
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     if (!grid->viewport()->rect().intersects(cell)) {
         ADD_FAILURE() << Name(grid).toStdString() << " cell (" << row << ", " << column
@@ -182,14 +249,48 @@ inline bool TypeInCell(QTableWidget* grid, int row, int column, const QString& t
     QTest::keyClick(grid->viewport(), Qt::Key_F2);
     QApplication::processEvents();
     QWidget* editor = QApplication::focusWidget();
-    if (!editor || editor == grid || editor == grid->viewport()) {
+    const auto noEditor = [&] { return !editor || editor == grid || editor == grid->viewport(); };
+    if (noEditor()) {
+        // The cell was current already: a double click opens it, as it does for the user.
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+        editor = QApplication::focusWidget();
+    }
+    if (noEditor()) {
         ADD_FAILURE() << Name(grid).toStdString() << " cell (" << row << ", " << column
-                      << ") opened no editor";
+                      << ") opened no editor (the focus is on " << Name(editor).toStdString()
+                      << ", the cell at " << cell.y() << ".." << cell.bottom() << " of "
+                      << grid->viewport()->height() << ")";
         return false;
     }
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    return true;
+}
+
+/// A click (or a double click) on an entry of a tree, as the user points at it: the
+/// entry must stand in an open branch; it is scrolled into view first.
+inline bool ClickItem(QTreeWidget* tree, QTreeWidgetItem* item, bool doubleClick = false)
+{
+    if (!Reachable(tree))
+        return false;
+    if (!item || item->treeWidget() != tree) {
+        ADD_FAILURE() << Name(tree).toStdString() << " has no such entry";
+        return false;
+    }
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())
+        if (!p->isExpanded()) {
+            ADD_FAILURE() << "\"" << item->text(0).toStdString() << "\" of "
+                          << Name(tree).toStdString() << " is in a closed branch";
+            return false;
+        }
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    if (doubleClick)
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
     return true;
 }

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTest>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,6 +32,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <sys/stat.h>
 
@@ -120,6 +123,11 @@ TEST(PrintMargins, TypedValuesThatAreNotSoundNumbersAreRefused)
         {{"15", "10", "10", "nan"}, TMarginError::NotNumber, 3},
         {{"15", "10", "-5", "10"}, TMarginError::Negative, 2},
         {{"100", "95", "10", "10"}, TMarginError::NoRoom, 0},
+        // Header, footer and the note's columns (its lines of 80 Courier characters,
+        // 169 mm) cannot stand in 20 mm, nor in 155 mm; they can in 170 mm.
+        {{"95", "95", "10", "10"}, TMarginError::NoRoom, 0},
+        {{"30", "25", "20", "15"}, TMarginError::NoRoom, 0},
+        {{"25", "15", "20", "15"}, TMarginError::None, -1},
         {{"15", "10", "120", "120"}, TMarginError::NoRoom, 2},
     };
     for (const Case& c : cases) {
@@ -176,6 +184,17 @@ bool CalculateExample(const Folder& work, const char* example)
            zub::fileExistsNoCase(work.dir(), "calcnote1.out");
 }
 
+// The note of a simple example joint, calculated by the simple library's tool.
+bool CalculateSimpleExample(const Folder& work, const char* example)
+{
+    QProcess calc;
+    calc.start(QString(ZUB_PROGRAM_DIR) + "/simplecalc",
+               {QString(ZUB_SOURCE_DIR) + "/data/examples/simple/" + example,
+                QString::fromStdString(work.path.string())});
+    return calc.waitForFinished(120000) && calc.exitCode() == 0 &&
+           zub::fileExistsNoCase(work.dir(), "calcnote1.out");
+}
+
 // The words of a text, split at blanks, tabs and line ends.
 QStringList Words(const QString& text)
 {
@@ -186,77 +205,136 @@ QStringList Words(const QString& text)
 
 TEST(NotePrint, ExampleJointOverPagesWithHeaderFooterAndTheSettingsMargins)
 {
-    UserFolders user;
-    user.settings("[Settings]\nAddress=Steel Design Ltd, Leeds\n"
-                  "[PrintOptions]\nMarginL=25\nMarginR=12\nMarginT=14\nMarginB=11\n");
-    Folder work;
-    ASSERT_TRUE(CalculateExample(work, "extended_endplate_ec3.dat"));
+    // Margins left, right, top, bottom [mm]; the second set once drew a line wrapped
+    // across a page break a second time on the next page.
+    const std::array<double, 4> marginSets[] = {{25, 12, 14, 11}, {30, 25, 20, 15}};
+    for (const auto& [marginL, marginR, marginT, marginB] : marginSets) {
+        SCOPED_TRACE(marginL);
+        UserFolders user;
+        user.settings("[Settings]\nAddress=Steel Design Ltd, Leeds\n[PrintOptions]\nMarginL=" +
+                      MarginText(marginL) + "\nMarginR=" + MarginText(marginR) + "\nMarginT=" +
+                      MarginText(marginT) + "\nMarginB=" + MarginText(marginB) + "\n");
+        Folder work;
+        ASSERT_TRUE(CalculateExample(work, "extended_endplate_ec3.dat"));
 
+        TReportDocument tx;
+        HeadingNumbering = true;
+        FirstHeadingNumber = 1;
+        ASSERT_TRUE(LoadReportIntoTextControl(tx, work.dir(), "calcnote1.out", 4, 2));
+        const int pages = tx.CurrentPages();
+        ASSERT_GE(pages, 2);
+
+        const std::string pdf = work.file("note.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        ASSERT_TRUE(PrintReportPages(tx, printer, 1, pages, "Zub"));
+        const pdfcheck::Document doc = pdfcheck::Read(pdf);
+        ASSERT_EQ(doc.pages, pages);
+
+        // The header stands MarginT from the top, the text from MarginT + 20 mm to
+        // 297 - (MarginB + 20) mm.
+        const double left = marginL, right = 210 - marginR, headerTop = marginT,
+                     bodyTop = marginT + 20, bodyBottom = 297 - (marginB + 20),
+                     footerBottom = 297 - marginB;
+        QStringList printed;
+        for (int page = 1; page <= pages; ++page) {
+            // "Page n of N" in the header, right-aligned, on every page.
+            const auto words = doc.onPage(page);
+            const auto of = doc.after(QString::number(page), page);
+            EXPECT_EQ(doc.after("Page", page).text, QString::number(page)) << page;
+            EXPECT_EQ(of.text, "of") << page;
+            const auto total = doc.after("of", page);
+            EXPECT_EQ(total.text, QString::number(pages)) << page;
+            EXPECT_NEAR(total.right, right - 0.5, Tol) << page;
+            EXPECT_NEAR(total.top, headerTop + 0.2, Tol) << page;
+            EXPECT_NEAR(doc.first("Project:", page).left, left + 0.5, Tol) << page;
+            const auto address = doc.first("Leeds", page);
+            EXPECT_NEAR(address.right, right - 1.0, Tol) << page;
+            EXPECT_LE(address.bottom, footerBottom + 0.3) << page;
+            EXPECT_GT(address.top, bodyBottom) << page;
+            // The body between the margins.
+            double firstTop = 1e9;
+            std::vector<pdfcheck::Word> body;
+            for (const auto& w : words) {
+                if (w.top < bodyTop - 1 || w.bottom > bodyBottom + 1)
+                    continue;  // header or footer
+                EXPECT_GE(w.top, bodyTop - Tol) << w.text.toStdString();
+                EXPECT_GE(w.left, left - 0.3) << w.text.toStdString();
+                EXPECT_LE(w.right, right + 0.3) << w.text.toStdString();
+                EXPECT_LE(w.bottom, bodyBottom + 0.3) << w.text.toStdString();
+                firstTop = std::min(firstTop, w.top);
+                body.push_back(w);
+            }
+            for (const auto& w : pdfcheck::InLines(body))
+                printed << w.text;
+            if (page == 1) {
+                EXPECT_NEAR(firstTop, bodyTop, Tol);
+            }
+        }
+        // Every word of the note, in order: no line lost at a page break, none twice.
+        const QStringList expected = Words(tx.Body().toPlainText());
+        ASSERT_GT(expected.size(), 100);
+        // Compared without the blanks: the PDF reader splits a word where a run of
+        // glyphs ends ("kNm/" "rad"), the note's text has it whole.
+        const QString a = printed.join(QString()), b = expected.join(QString());
+        qsizetype at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        EXPECT_EQ(at, b.size()) << "printed: ..." << a.mid(std::max<qsizetype>(0, at - 40), 80).toStdString()
+                                << "\nnote:    ..." << b.mid(std::max<qsizetype>(0, at - 40), 80).toStdString();
+        EXPECT_EQ(a.size(), b.size());
+    }
+}
+
+// The first page of a simple joint's note as printed, against its reference picture
+// (looked at when it was made): headings, tab columns, subscripts clear of the next
+// line, header and footer.
+TEST(NotePrint, SimpleJointNotePageLooksAsItsReference)
+{
+    UserFolders user;
+    user.settings("[Settings]\nAddress=Steel Design Ltd, Leeds\n");
+    Folder work;
+    ASSERT_TRUE(CalculateSimpleExample(work, "headerplate-ec3.ini"));
     TReportDocument tx;
     HeadingNumbering = true;
     FirstHeadingNumber = 1;
-    ASSERT_TRUE(LoadReportIntoTextControl(tx, work.dir(), "calcnote1.out", 4, 2));
-    const int pages = tx.CurrentPages();
-    ASSERT_GE(pages, 2);
+    ASSERT_TRUE(LoadReportIntoTextControl(tx, work.dir(), "calcnote1.out", 4, 1));
+    SetUpReportPage(tx, TPrintMargins{});
+    tx.HeaderFooter.On = true;
+    tx.HeaderFooter.ProjectCaption = "Project:";
+    tx.HeaderFooter.ProjectText = "Example hall, frame A";
+    tx.HeaderFooter.JointCaption = "Joint:";
+    tx.HeaderFooter.JointText = "Beam IPE 300 to column HEB 200 flange, header plate";
+    tx.HeaderFooter.PageText = "Page $PAGE of $PAGES";
+    tx.HeaderFooter.Date = "13.12.2026";
+    tx.HeaderFooter.Version = "Zub Version 5";
+    tx.HeaderFooter.UserName = "engineer";
+    tx.HeaderFooter.Address = "Steel Design Ltd, Leeds";
 
     const std::string pdf = work.file("note.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf));
-    ASSERT_TRUE(PrintReportPages(tx, printer, 1, pages, "Zub"));
-    const pdfcheck::Document doc = pdfcheck::Read(pdf);
-    ASSERT_EQ(doc.pages, pages);
-
-    // Margins 25/12/14/11: header 14 mm from the top, text from 34 mm to 297 - 31 mm.
-    constexpr double left = 25, right = 210 - 12, headerTop = 14, bodyTop = 34,
-                     bodyBottom = 297 - 31, footerBottom = 297 - 11;
-    QStringList printed;
-    for (int page = 1; page <= pages; ++page) {
-        // "Page n of N" in the header, right-aligned, on every page.
-        const auto words = doc.onPage(page);
-        const auto of = doc.after(QString::number(page), page);
-        EXPECT_EQ(doc.after("Page", page).text, QString::number(page)) << page;
-        EXPECT_EQ(of.text, "of") << page;
-        const auto total = doc.after("of", page);
-        EXPECT_EQ(total.text, QString::number(pages)) << page;
-        EXPECT_NEAR(total.right, right - 0.5, Tol) << page;
-        EXPECT_NEAR(total.top, headerTop + 0.2, Tol) << page;
-        EXPECT_NEAR(doc.first("Project:", page).left, left + 0.5, Tol) << page;
-        const auto address = doc.first("Leeds", page);
-        EXPECT_NEAR(address.right, right - 1.0, Tol) << page;
-        EXPECT_LE(address.bottom, footerBottom + 0.3) << page;
-        EXPECT_GT(address.top, bodyBottom) << page;
-        // The body between the margins.
-        double firstTop = 1e9;
-        std::vector<pdfcheck::Word> body;
-        for (const auto& w : words) {
-            if (w.top < bodyTop - 1 || w.bottom > bodyBottom + 1)
-                continue;  // header or footer
-            EXPECT_GE(w.top, bodyTop - Tol) << w.text.toStdString();
-            EXPECT_GE(w.left, left - 0.3) << w.text.toStdString();
-            EXPECT_LE(w.right, right + 0.3) << w.text.toStdString();
-            EXPECT_LE(w.bottom, bodyBottom + 0.3) << w.text.toStdString();
-            firstTop = std::min(firstTop, w.top);
-            body.push_back(w);
+    ASSERT_TRUE(PrintReportPages(tx, printer, 1, 1, "Zub"));
+    const QImage page = pdfcheck::Render(pdf, 1, 60, work.file("page"));
+    ASSERT_FALSE(page.isNull());
+    const std::string name = "simple_note_page.png";
+    const std::string out = std::filesystem::current_path().string() + "/reportprint-" + name;
+    page.save(QString::fromStdString(out));
+    QImage reference(QString::fromStdString(ZUB_SOURCE_DIR "/main/calcio/print/tests/data/" + name));
+    ASSERT_FALSE(reference.isNull()) << "no reference; the page is in " << out;
+    ASSERT_EQ(reference.size(), page.size()) << out;
+    const QImage a = page.convertToFormat(QImage::Format_RGB32), b = reference.convertToFormat(QImage::Format_RGB32);
+    long differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48 ||
+                std::abs(qBlue(p) - qBlue(q)) > 48)
+                ++differing;
         }
-        for (const auto& w : pdfcheck::InLines(body))
-            printed << w.text;
-        if (page == 1) {
-            EXPECT_NEAR(firstTop, bodyTop, Tol);
-        }
-    }
-    // Every word of the note, in order: no line lost at a page break, none twice.
-    const QStringList expected = Words(tx.Body().toPlainText());
-    ASSERT_GT(expected.size(), 100);
-    // Compared without the blanks: the PDF reader splits a word where a run of
-    // glyphs ends ("kNm/" "rad"), the note's text has it whole.
-    const QString a = printed.join(QString()), b = expected.join(QString());
-    qsizetype at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at])
-        ++at;
-    EXPECT_EQ(at, b.size()) << "printed: ..." << a.mid(std::max<qsizetype>(0, at - 40), 80).toStdString()
-                            << "\nnote:    ..." << b.mid(std::max<qsizetype>(0, at - 40), 80).toStdString();
-    EXPECT_EQ(a.size(), b.size());
+    EXPECT_LT(double(differing) / (a.width() * a.height()), 0.01) << "the page is in " << out;
 }
 
 TEST(NotePrint, PreviewOpensWithThePagesAndTurnsThem)

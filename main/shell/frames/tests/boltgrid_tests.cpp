@@ -154,3 +154,32 @@ TEST(BoltGrid, CountsBelowOneBecomeOne)
 }
 
 }  // namespace
+
+namespace {
+
+// A pair of columns either side of a web: a group that came with one column (or none)
+// gets the pair, and the gauge typed between them sets both edges.
+TEST(BoltGrid, PairedColumnsBelowTheirLeastBecomeAPair)
+{
+    TBoltData g;
+    g.AxesSwapped = true;  // columns are direction 2, shown across
+    g.ColumnsPaired = true;
+    g.MinColumns = g.MaxColumns = 2;
+    g.Extent1 = 300, g.Extent2 = 200;
+    g.n1 = 2, g.n2 = 1;
+    g.p1 = {50, 200, 50};
+    g.p2 = {100, 100};
+    TBoltGrid rules;
+    rules.Attach(&g);
+    rules.Complete();
+    EXPECT_EQ(g.n2, 2);
+    EXPECT_FALSE(rules.CountEditable(gridHorizontal));
+    // The gauge 120: each edge (200 - 120) / 2 = 40.
+    rules.TypeEntry(gridHorizontal, 2, 120);
+    EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{40, 120, 40}));
+    // The first edge typed: mirrored, the gauge 200 - 2 x 30.
+    rules.TypeEntry(gridHorizontal, 1, 30);
+    EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{30, 140, 30}));
+}
+
+}  // namespace

@@ -205,6 +205,7 @@ TEST_F(ComponentEntry, FlushEndPlateWithBoltsWeldsAndForces)
     EnterPlate(F().FrameEndPlate, 300, 150, 15, 0, "S 275");
     TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
     EnterBolts(bolts, "M20", "8.8");
+    TypePitch(bolts->StringGrid1, 2, 90);   // the gauge between the pair of columns
     bolts->EditRows->setValue(2);
     TypePitch(bolts->StringGrid2, 1, 40);   // e1
     TypePitch(bolts->StringGrid2, 2, 220);  // p1
@@ -234,9 +235,9 @@ TEST_F(ComponentEntry, FlushEndPlateWithBoltsWeldsAndForces)
     f.Cod_w = 1;
     FixturePlate(*f.ep, 300, 150, 15, 0, "S 275");
     // Rows run down the plate: e1 40, p1 220, and the last edge what is left of the
-    // height, 300 - 40 - 220 = 40. The one pair of columns across the width sits
-    // symmetric: each edge half the width, 150 / 2 = 75.
-    jointsamples::boltLayout(*f.ep->Bolts, "M20", "8.8", 2, {40, 220, 40}, 1, {75, 75});
+    // height, 300 - 40 - 220 = 40. The pair of columns across the width sits
+    // symmetric about the web: each edge (150 - 90) / 2 = 30.
+    jointsamples::boltLayout(*f.ep->Bolts, "M20", "8.8", 2, {40, 220, 40}, 2, {30, 90, 30});
     f.ep->afb_w = f.fp->afb_w = 6;
     f.ep->awb_w = f.fp->awb_w = 4;
     f.WeldFlags = TJointData::WeldWeb;
@@ -267,6 +268,7 @@ TEST_F(ComponentEntry, ExtendedEndPlateWithStiffenersWebPlatesBackingPlatesAndHa
     EnterPlate(F().FrameEndPlate, 420, 180, 20, -60, "S 355");
     TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
     EnterBolts(bolts, "M24", "10.9");
+    TypePitch(bolts->StringGrid1, 2, 100);  // the gauge
     bolts->EditRows->setValue(4);
     TypePitch(bolts->StringGrid2, 1, 50);
     TypePitch(bolts->StringGrid2, 2, 90);
@@ -325,9 +327,9 @@ TEST_F(ComponentEntry, ExtendedEndPlateWithStiffenersWebPlatesBackingPlatesAndHa
     f.Cod_bt = 1;
     f.Cod_w = 1;
     FixturePlate(*f.ep, 420, 180, 20, -60, "S 355");
-    // 50 + 90 + 150 + 80 down the plate, the last edge 420 - 370 = 50; one pair of
-    // columns, each edge half of the width 180.
-    jointsamples::boltLayout(*f.ep->Bolts, "M24", "10.9", 4, {50, 90, 150, 80, 50}, 1, {90, 90});
+    // 50 + 90 + 150 + 80 down the plate, the last edge 420 - 370 = 50; the pair of
+    // columns 100 apart, each edge (180 - 100) / 2 = 40.
+    jointsamples::boltLayout(*f.ep->Bolts, "M24", "10.9", 4, {50, 90, 150, 80, 50}, 2, {40, 100, 40});
     f.hb->SetPresent(true);
     f.hb->SetL(500);
     f.hb->SetH(200);
@@ -392,6 +394,7 @@ TEST_F(ComponentEntry, HeaderPlateWithShear)
     EnterPlate(F().FrameEndPlate, 250, 150, 10, 50, "S 275");
     TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
     EnterBolts(bolts, "M20", "8.8");
+    TypePitch(bolts->StringGrid1, 2, 90);  // the gauge
     bolts->EditRows->setValue(3);
     TypePitch(bolts->StringGrid2, 1, 50);
     TypePitch(bolts->StringGrid2, 2, 75);
@@ -412,8 +415,9 @@ TEST_F(ComponentEntry, HeaderPlateWithShear)
     f.ep->cod = 1;
     f.Cod_bt = 1;
     FixturePlate(*f.ep, 250, 150, 10, 50, "S 275");
-    // 50 + 75 + 75 down the plate, 250 - 200 = 50 left; one pair across 150.
-    jointsamples::boltLayout(*f.ep->Bolts, "M20", "8.8", 3, {50, 75, 75, 50}, 1, {75, 75});
+    // 50 + 75 + 75 down the plate, 250 - 200 = 50 left; the pair 90 apart across 150,
+    // each edge (150 - 90) / 2 = 30.
+    jointsamples::boltLayout(*f.ep->Bolts, "M20", "8.8", 3, {50, 75, 75, 50}, 2, {30, 90, 30});
     f.ep->awb_w = f.fp->awb_w = 5;
     f.WeldFlags = TJointData::WeldWeb;
     f.Cod_forces = 2;

@@ -250,6 +250,11 @@ TEST_F(InputForm, ARefusedChangeOfKindLosesNothing)
         LoadJointFromTable(second, before);
     }
     before.WeldFlags |= TJointData::WeldWeb;  // marked whenever the form is shown
+    // The material lists of the components the joint lacks show no grade, and the
+    // components hold none.
+    for (TMetal* m : {before.MatSt.get(), before.MatWp.get(), before.MatBp.get(), before.hb->Material.get()})
+        if (m->PartNames[0] == MaterialNotDefined)
+            m->SetMaterialName(0, "");
     jointsamples::expectSame(before, joint);  // the form loaded the record as it is
     ASSERT_TRUE(joint.b->Notch->Present);
 

@@ -10,10 +10,18 @@
 #include "frmjointdrw.h"
 #include "mouse2d.h"
 
+#include "frmcurves.h"
+#include "frmresults.h"
+#include "userinput.h"
+
 #include "main/drawing/tests/viewpictures.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QScrollArea>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +30,12 @@
 namespace {
 
 using mainwintest::dropPane;
+
+/// The tool button of a command of the main window's tool bar.
+QToolButton* toolButton(TFrmMain& w, QAction* action)
+{
+    return qobject_cast<QToolButton*>(w.ToolBar->widgetForAction(action));
+}
 
 /// The main window shown on the calculated example joint, slot 0 at its defaults.
 class FrmMainDrawing : public ::testing::Test {
@@ -177,4 +191,53 @@ TEST_F(FrmMainDrawing, PaneSwapKeepsTheDrawingViewsAndTheirMouse)
     EXPECT_EQ(w->PaneBox(TPane::LeftTop)->Scroll->widget(), w->PBoxDrawing);
     EXPECT_TRUE(w->PV3DJoint->isVisible());
     EXPECT_TRUE(w->PaneBox(TPane::LeftTop)->isAncestorOf(w->PV3DJoint));
+}
+
+// The drawing window opened by a double click and closed with its title bar's close
+// box gives the slot back as its Close command does: the view buttons then switch the
+// main window's drawing pane again.
+TEST_F(FrmMainDrawing, ViewButtonsWorkAfterTheDrawingWindowWasClosedWithItsCloseBox)
+{
+    ASSERT_TRUE(userinput::Click(toolButton(*w, w->DoView1)));
+    ResultsAvailable = true;
+    w->RefreshMainWindow();
+    QTest::mouseDClick(w->PBoxJoint, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(w->FrmJointDrw->isVisible());
+    ASSERT_EQ(CurrentDrawSlot, DrawWindowSlot);
+    // The close box asks the window to close, as this does.
+    w->FrmJointDrw->close();
+    EXPECT_EQ(CurrentDrawSlot, 0);
+    ASSERT_TRUE(userinput::Click(toolButton(*w, w->DoView3)));
+    EXPECT_EQ(ViewSettings[0].ViewKind, 3);
+    EXPECT_TRUE(w->PV3DJoint->isVisible());
+    EXPECT_FALSE(w->PBoxJoint->isVisible());
+    ASSERT_TRUE(userinput::Click(toolButton(*w, w->DoView2)));
+    EXPECT_EQ(ViewSettings[0].ViewKind, 2);
+    EXPECT_TRUE(w->PBoxJoint->isVisible());
+    EXPECT_TRUE(w->DoView2->isChecked());
+}
+
+// With results, a double click on the result box opens the results window and one on
+// the curve pane's chart the curves window, each beside the main window.
+TEST_F(FrmMainDrawing, DoubleClickOnResultBoxOrCurvePaneOpensItsWindow)
+{
+    ResultsAvailable = true;
+    w->RefreshMainWindow();
+    ASSERT_TRUE(userinput::Click(toolButton(*w, w->TBtnMpos)));
+    auto* chart = w->PBoxCurves->findChild<QChartView*>();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(userinput::Reachable(w->PBoxResult));
+
+    QTest::mouseDClick(w->PBoxResult, Qt::LeftButton, {}, QPoint(5, 5));
+    auto* results = w->findChild<TFrmResults*>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_FALSE(results->TXView->toPlainText().isEmpty());
+
+    ASSERT_TRUE(userinput::Reachable(chart));
+    QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, chart->viewport()->rect().center());
+    ASSERT_NE(FrmCurves(), nullptr);
+    EXPECT_TRUE(FrmCurves()->isVisible());
+    results->close();
+    FrmCurves()->close();
 }

@@ -9,6 +9,7 @@
 #include "projectjoint.h"
 #include "projectops.h"
 #include "shelltest.h"
+#include "userinput.h"
 #include "workdirchoice.h"
 
 #include "datmodul.h"
@@ -497,3 +498,51 @@ TEST(FrmProject, OldJointTableOfTheWorkingDirectoryIsConvertedWhenShown)
 }
 
 }  // namespace
+
+// The project open before the window was made (the start's last project): its data
+// page shows what its file holds, with the factor group of its design code only, and
+// a joint's page shows its titles; nothing is left marked as changed.
+TEST(FrmProject, ProjectOpenedBeforeTheWindowShowsItsData)
+{
+    Desk desk;
+    desk.project("Hall", {"J1"});
+    desk.work.write("Hall.zpf", ProjectFileHeader() +
+                                    "\n[Project]\nTitle1=Sports hall\nTitle2=Roof frame\nClient=Town of Ely\n"
+                                    "Engineer=A. Smith\nDate=1.2.2026\nDesignCode=1\n[CalcMod]\nGammaM0=1.05\n"
+                                    "GammaM1=1.1\nGammaM2=1.25\nGammaMb=1.3\nGammaMw=1.35\n");
+    Project().SetName("Hall");
+    TFrmProject w;
+    w.show();
+    // A branch opened as the user opens it: the node clicked, then the right arrow key.
+    const auto open = [&w](QTreeWidgetItem* node) {
+        if (!node->isExpanded()) {
+            ASSERT_TRUE(userinput::ClickItem(w.TreeView, node));
+            QTest::keyClick(w.TreeView, Qt::Key_Right);
+        }
+        ASSERT_TRUE(node->isExpanded());
+    };
+    QTreeWidgetItem* hall = w.ProjectItem("Hall");
+    ASSERT_NE(hall, nullptr);
+    open(hall);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
+    ASSERT_TRUE(w.GBoxProjectData->isVisible());
+    const std::pair<QLineEdit*, QString> shown[] = {
+        {w.EditTitle1, "Sports hall"}, {w.EditTitle2, "Roof frame"}, {w.EditClient, "Town of Ely"},
+        {w.EditEngineer, "A. Smith"}, {w.EditDate, "1.2.2026"},
+        {w.EditGm0, QLocale().toString(1.05)}, {w.EditGm1, QLocale().toString(1.1)},
+        {w.EditGm2, QLocale().toString(1.25)}, {w.EditGmb, QLocale().toString(1.3)},
+        {w.EditGmw, QLocale().toString(1.35)}};
+    for (const auto& [edit, text] : shown)
+        EXPECT_EQ(edit->text(), text) << edit->objectName().toStdString();
+    EXPECT_EQ(w.CBoxDesignCode->currentText(), "Eurocode 3");
+    EXPECT_TRUE(w.GBoxSafetyEC->isVisible());
+    EXPECT_FALSE(w.GBoxSafetyDIN->isVisible());
+
+    open(w.JointsItem(hall));
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)->child(0)));
+    ASSERT_TRUE(w.GBoxJointData->isVisible());
+    EXPECT_EQ(w.LbTitle1Value->text(), "Sports hall");
+    EXPECT_EQ(w.LbSubTitle1Value->text(), "Roof frame");
+    EXPECT_FALSE(Project().Modified());
+    EXPECT_TRUE(desk.messages.shown.empty());
+}

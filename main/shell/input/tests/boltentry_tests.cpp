@@ -1,0 +1,246 @@
+// Bolt groups entered in the input form as the user enters them: the counts and the
+// spacing grids of the end plate, fin plate and web cleats, reached through the pages
+// and typed with the keyboard. A new end plate has its pair of columns either side of
+// the web; whatever is typed in a grid is what the joint holds, on a new record and on
+// one handed over by another program.
+#include "inputform_fixture.h"
+
+#include "userinput.h"
+
+#include "boltdataframe.h"
+#include "cleatframe.h"
+#include "frameedit.h"
+#include "jointkindrules.h"
+#include "plateframe.h"
+
+#include "boltdata.h"
+#include "cleat.h"
+#include "plate.h"
+
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using inputtest::InputForm;
+
+class BoltEntry : public InputForm {
+protected:
+    TFrmInput1& F() { return *form; }
+
+    /// The next case on a joint table of its own.
+    void Fresh()
+    {
+        TearDown();
+        std::filesystem::remove(user.home.file("P.zdf"));
+        SetUp();
+    }
+
+    void ChooseKind(int framing, int cfg, int conn)
+    {
+        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetGeneral));
+        ASSERT_TRUE(userinput::Click(framing == 1 ? F().RBtnSimple : F().RBtnMoment));
+        ASSERT_TRUE(userinput::Choose(
+            F().CoBoxConfig, F().CoBoxConfig->itemText(ChoiceIndex(ConfigChoices(framing), cfg))));
+        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetConnection));
+        ASSERT_TRUE(userinput::Choose(
+            F().CoBoxConnec, F().CoBoxConnec->itemText(ChoiceIndex(ConnectionChoices(framing), conn))));
+    }
+    void ShowSheet(QWidget* sheet)
+    {
+        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(F().PgCtrlComp, sheet));
+    }
+    static void TypeNumber(QLineEdit* edit, double v)
+    {
+        ASSERT_TRUE(userinput::Type(edit, QString::number(v)));
+    }
+    /// The entry typed in row `row` of a grid (1 the first edge distance).
+    static void TypeEntry(TFrameBoltData* bolts, int grid, int row, double v)
+    {
+        ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(grid), row, 1, QString::number(v)));
+    }
+    /// The spacing list that the grid's direction holds in the joint.
+    static std::vector<double> Entries(const TFrameBoltData* bolts, int grid)
+    {
+        std::vector<double> s;
+        for (int k = 0; k <= bolts->Rules().Count(grid); ++k)
+            s.push_back(bolts->Rules().Entry(grid, k));
+        return s;
+    }
+    static std::vector<double> Shown(const TFrameBoltData* bolts, int grid)
+    {
+        std::vector<double> s;
+        const QTableWidget* table = bolts->Grid(grid);
+        for (int r = 1; r < table->rowCount(); ++r)
+            s.push_back(table->item(r, 1)->text().toDouble());
+        return s;
+    }
+};
+
+TEST_F(BoltEntry, NewEndPlateHasTwoColumnsAboutTheWebWithTheTypedGauge)
+{
+    for (int conn : {2, 3}) {
+        SCOPED_TRACE(conn == 2 ? "extended" : "flush");
+        Fresh();
+        NewRecord();
+        Open();
+        ChooseKind(2, 1, conn);
+        ShowSheet(F().SheetEndPlate);
+        TFramePlate* plate = F().FrameEndPlate;
+        TypeNumber(plate->EditB, 200);
+        TFrameBoltData* bolts = plate->FrameBoltData1;
+        // The pair of columns is fixed: its count cannot be changed.
+        EXPECT_EQ(bolts->EditCols->value(), 2);
+        EXPECT_FALSE(bolts->EditCols->isEnabled());
+        EXPECT_EQ(joint.ep->Bolts->n2, 2);
+        // The gauge typed between the columns; each edge takes half of what is left:
+        // (200 - 110) / 2 = 45.
+        TypeEntry(bolts, gridHorizontal, 2, 110);
+        EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{45, 110, 45}));
+        EXPECT_EQ(Shown(bolts, gridHorizontal), (std::vector<double>{45, 110, 45}));
+        ASSERT_TRUE(F().Commit());
+        TJointData stored;
+        ReadRecord(stored);
+        EXPECT_EQ(stored.ep->Bolts->n2, 2);
+        EXPECT_EQ(stored.ep->Bolts->p2[0], 45.0);
+        EXPECT_EQ(stored.ep->Bolts->p2[1], 110.0);
+    }
+}
+
+// Each grid of each bolt group, typed on a new record and on one whose end plate came
+// over from another program with one column on the axis (n2 1, 100 + 100 across a
+// plate 200 wide): the typed entry stands in the joint, and the rest of the list adds
+// up to the plate or angle.
+TEST_F(BoltEntry, WhatIsTypedInEachGridIsWhatTheJointHolds)
+{
+    struct Case {
+        const char* name;
+        bool handedOver;
+        int framing, cfg, conn;
+        int grid, row;
+        double value;
+        std::vector<double> expected;
+    };
+    // End plate 200 wide, 300 high with three rows (40 + 110 + 110 + 40).
+    const Case cases[] = {
+        {"end plate e2, handed over: the pair mirrored, the gauge 200 - 2 x 60", true, 2, 1, 2,
+         gridHorizontal, 1, 60, {60, 80, 60}},
+        {"end plate e2n, handed over: the first edge mirrored", true, 2, 1, 2, gridHorizontal, 3,
+         55, {55, 90, 55}},
+        {"end plate e2, new: the gauge 200 - 2 x 40", false, 2, 1, 2, gridHorizontal, 1, 40,
+         {40, 120, 40}},
+        {"end plate p1 down the plate, handed over: the last edge 300 - 40 - 100 - 110", true, 2, 1,
+         2, gridVertical, 2, 100, {40, 100, 110, 50}},
+        {"end plate e1n down the plate, new: the first edge 300 - 110 - 110 - 40", false, 2, 1, 2,
+         gridVertical, 4, 40, {40, 110, 110, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        NewRecord();
+        if (c.handedOver) {
+            // The codes and the plate as an import left them, its bolts on one column.
+            table.Edit();
+            table.FieldByName("Framing").SetAsInteger(c.framing);
+            table.FieldByName("Cod_Cfg").SetAsFloat(c.cfg);
+            table.FieldByName("Cod_Conn").SetAsFloat(c.conn);
+            table.Post();
+            TJointData imported;
+            ReadRecord(imported);
+            imported.ep->SetPresent(true);
+            imported.ep->cod = 1;
+            imported.ep->SetH(300);
+            imported.ep->SetB(200);
+            imported.ep->SetT(20);
+            jointsamples::boltLayout(*imported.ep->Bolts, "M20", "8.8", 3, {40, 110, 110, 40}, 1,
+                                     {100, 100});
+            table.First();
+            SaveJointToTable(table, imported, /*append=*/false);
+            Open();
+        } else {
+            Open();
+            ChooseKind(c.framing, c.cfg, c.conn);
+        }
+        ShowSheet(F().SheetEndPlate);
+        TFramePlate* plate = F().FrameEndPlate;
+        TFrameBoltData* bolts = plate->FrameBoltData1;
+        if (!c.handedOver) {
+            TypeNumber(plate->EditH, 300);
+            TypeNumber(plate->EditB, 200);
+            ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
+            TypeEntry(bolts, gridVertical, 1, 50);
+            TypeEntry(bolts, gridVertical, 2, 110);
+            TypeEntry(bolts, gridVertical, 3, 110);  // the last edge 300 - 50 - 220 = 30
+            TypeEntry(bolts, gridHorizontal, 2, 100);  // the edges (200 - 100) / 2
+        }
+        TypeEntry(bolts, c.grid, c.row, c.value);
+        EXPECT_EQ(Entries(bolts, c.grid), c.expected);
+        EXPECT_EQ(Shown(bolts, c.grid), c.expected);
+        ASSERT_TRUE(F().Commit());
+        TJointData stored;
+        ReadRecord(stored);
+        const TBoltData& g = *stored.ep->Bolts;
+        const auto& list = c.grid == gridHorizontal ? g.p2 : g.p1;
+        EXPECT_EQ(std::vector<double>(list.begin(), list.begin() + c.expected.size()), c.expected);
+    }
+}
+
+// The fin plate's and the web cleats' grids: each typed entry kept in its direction.
+TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
+{
+    {
+        SCOPED_TRACE("fin plate 100 wide, 230 high");
+        NewRecord();
+        table.Edit();
+        table.FieldByName("Framing").SetAsInteger(1);
+        table.FieldByName("Cod_Cfg").SetAsFloat(6);
+        table.FieldByName("Cod_Conn").SetAsFloat(13);
+        table.Post();
+        Open();
+        ShowSheet(F().SheetFinPlate);
+        TFramePlate* plate = F().FrameFinPlate;
+        TypeNumber(plate->EditH, 230);
+        TypeNumber(plate->EditB, 100);
+        TFrameBoltData* bolts = plate->FrameBoltData1;
+        TypeEntry(bolts, gridHorizontal, 1, 45);  // across: 100 - 45 = 55
+        ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
+        TypeEntry(bolts, gridVertical, 1, 40);
+        TypeEntry(bolts, gridVertical, 2, 75);
+        TypeEntry(bolts, gridVertical, 3, 70);  // down: 230 - 40 - 75 - 70 = 45
+        EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{45, 55}));
+        EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{40, 75, 70, 45}));
+        EXPECT_EQ(joint.fp->Bolts->p1[0], 45.0);
+        EXPECT_EQ(joint.fp->Bolts->p2[2], 70.0);
+    }
+    {
+        SCOPED_TRACE("web cleats 90 x 90 x 10, 200 long");
+        Fresh();
+        NewRecord();
+        Open();
+        ChooseKind(1, 1, 12);
+        ShowSheet(F().SheetCleat2);
+        TFrameCleat* cleat = F().FrameCleat2;
+        ASSERT_TRUE(userinput::Choose(cleat->CoBoxSizeCl, "90x90x10"));
+        TypeNumber(cleat->EditLCl, 200);
+        for (int leg : {0, 1}) {
+            SCOPED_TRACE(leg);
+            ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
+            TFrameBoltData* bolts = cleat->FrameBoltData1;
+            TypeEntry(bolts, gridHorizontal, 1, 50);  // across the leg: 90 - 50 = 40
+            ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
+            TypeEntry(bolts, gridVertical, 1, 45);
+            TypeEntry(bolts, gridVertical, 2, 100);  // along: 200 - 45 - 100 = 55
+            EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{50, 40}));
+            EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{45, 100, 55}));
+        }
+        EXPECT_EQ(joint.cl2->ColumnBolts->p1[0], 50.0);
+        EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
+    }
+}
+
+}  // namespace

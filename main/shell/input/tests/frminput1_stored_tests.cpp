@@ -1,0 +1,103 @@
+// What the input form stores when it is closed: the weld code that the connection
+// gives, whatever the record held before, and nothing of what the form greys out for
+// the joint's kind.
+#include "inputform_fixture.h"
+
+#include "userinput.h"
+#include "wintext.h"
+
+#include <QPushButton>
+
+namespace {
+
+using inputtest::InputForm;
+
+QString MainInput(const char* key) { return FromWin1252(LangText("MainInput", key)); }
+
+class StoredByTheForm : public InputForm {
+protected:
+    /// The sample end-plate joint as a record, with its throats given (not designed).
+    void EndPlateRecord()
+    {
+        TJointData sample;
+        jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
+        sample.WeldOptim = false;
+        SaveJointToTable(table, sample, /*append=*/true);
+        Project().SetCurrentJoint(sample.Joint_ID);
+    }
+    /// Changes one column of the stored record, as another program may have left it.
+    template <typename Set>
+    void ChangeRecord(Set set)
+    {
+        table.Edit();
+        set(table);
+        table.Post();
+    }
+    /// Leaves the form with its close button, as the user keeps what the form shows.
+    void CloseWithButton()
+    {
+        ASSERT_TRUE(userinput::Click(form->BtnClose));
+        QApplication::processEvents();
+        ASSERT_FALSE(form->isVisible());
+    }
+};
+
+// A joint whose record says "no welds" (as an imported joint's did) while its end
+// plate is welded to the beam: closing the form stores the code that brings the welds
+// into the data file.
+TEST_F(StoredByTheForm, WeldCodeFollowsTheConnection)
+{
+    EndPlateRecord();
+    ChangeRecord([](TTable& t) { t.FieldByName("cod_w").SetAsInteger(0); });
+    Open();
+    EXPECT_EQ(joint.Cod_w, 1);
+    CloseWithButton();
+    TJointData stored;
+    ReadRecord(stored);
+    EXPECT_EQ(stored.Cod_w, 1);
+    EXPECT_DOUBLE_EQ(stored.ep->afb_w, 8.0);
+}
+
+// The distance of the column end, typed for a joint at the column end and greyed out
+// when the joint goes back to a continuous column, is not kept: the record holds 0.
+TEST_F(StoredByTheForm, ColumnEndDistanceGreyedOutIsNotStored)
+{
+    EndPlateRecord();
+    ChangeRecord([](TTable& t) { t.FieldByName("e_c").SetAsFloat(0.0); });
+    Open();
+    TFrmInput1& f = *form;
+    ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
+    ASSERT_TRUE(userinput::Choose(f.CoBoxConfig, MainInput("Config3")));
+    ASSERT_EQ(joint.Cod_Cfg, 3);
+    ASSERT_TRUE(userinput::Type(f.EditEc, "150"));
+    EXPECT_DOUBLE_EQ(joint.c->e, 150.0);
+    ASSERT_TRUE(userinput::Choose(f.CoBoxConfig, MainInput("Config1")));
+    ASSERT_EQ(joint.Cod_Cfg, 1);
+    EXPECT_FALSE(f.EditEc->isEnabled());
+    CloseWithButton();
+    TJointData stored;
+    ReadRecord(stored);
+    EXPECT_EQ(stored.Cod_Cfg, 1);
+    EXPECT_DOUBLE_EQ(stored.c->e, 0.0);
+}
+
+// The forces of a load case the moment sign leaves out, and all forces while they are
+// not known, are greyed out: they are stored as 0.
+TEST_F(StoredByTheForm, ForcesGreyedOutAreNotStored)
+{
+    EndPlateRecord();  // both signs, forces given
+    ChangeRecord([](TTable& t) {
+        t.FieldByName("MomentSign").SetAsInteger(1);
+        t.FieldByName("flag_force").SetAsBoolean(true);
+    });
+    Open();
+    CloseWithButton();
+    TJointData stored;
+    ReadRecord(stored);
+    EXPECT_DOUBLE_EQ(stored.Mb1, 211.5);  // the positive case is shown and kept
+    EXPECT_DOUBLE_EQ(stored.Mb1neg, 0.0);
+    EXPECT_DOUBLE_EQ(stored.Mc2neg, 0.0);
+    EXPECT_DOUBLE_EQ(stored.Mb2neg, 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,416 @@
+// Joints entered from a new record through the input form as an engineer enters them,
+// reaching every control through the pages, by key and mouse, and calculated through
+// the form's Calculate button: the data file written holds what a hand-written data
+// file of the same joint holds, and the library gives for it the results that it gives
+// for that hand-written file.
+#include <QStatusBar>  // before the edits, which keep one
+
+#include "inputroadtest.h"
+
+#include "userinput.h"
+
+#include "boltdataframe.h"
+#include "cleatframe.h"
+#include "frameedit.h"
+#include "input_forces.h"
+#include "input_welds.h"
+#include "jointkindrules.h"
+#include "plateframe.h"
+#include "projectops.h"
+#include "qonedits.h"
+
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+using namespace inputroadtest;
+namespace ui = userinput;
+
+/// The hand-written data files.
+std::string expectedFile(const std::string& name)
+{
+    return ZUB_SOURCE_DIR "/main/shell/mainwin/tests/data/" + name;
+}
+
+/// The numbered records of a moment data file, and its "*Key=value" lines that the
+/// library reads.
+struct MomentFile {
+    std::map<int, double> records;
+    std::map<std::string, std::string> keys;
+};
+
+MomentFile readMomentFile(const std::string& path)
+{
+    static const char* const read[] = {"Model", "Al_TSTUB", "CorrEnv", "DesignProc", "MNInter",
+                                       "MomentSign", "WeldDesign"};
+    MomentFile f;
+    std::istringstream in(fileText(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        if (line[0] == '*') {
+            const auto eq = line.find('=');
+            if (eq == std::string::npos)
+                continue;
+            const std::string key = line.substr(1, eq - 1);
+            for (const char* k : read)
+                if (key == k)
+                    f.keys[key] = line.substr(eq + 1);
+            continue;
+        }
+        const int record = StrToIntSafe(line.substr(0, 4));
+        EXPECT_EQ(f.records.count(record), 0u) << "record " << record << " twice in " << path;
+        f.records[record] = StrToFloatSafe(line.size() > 5 ? line.substr(5, 9) : "");
+    }
+    return f;
+}
+
+/// Every key of every section of a simple joint's data file but the machine's folders,
+/// without the comments; numbers are compared as numbers.
+using IniValues = std::map<std::string, std::string>;
+
+IniValues readIniFile(const std::string& path)
+{
+    IniValues values;
+    std::istringstream in(fileText(path));
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line[0] == '[') {
+            section = line.substr(1, line.find(']') - 1);
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = section + "." + line.substr(0, eq);
+        if (key == "Settings.AppDir" || key == "Settings.WorkDir" || key == "Settings.Created")
+            continue;  // the machine's folders, the program's version
+        std::string value = line.substr(eq + 1);
+        value = value.substr(0, value.find(" ! "));  // a comment follows
+        while (!value.empty() && value.back() == ' ')
+            value.pop_back();
+        values[key] = value;
+    }
+    return values;
+}
+
+bool sameValue(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return true;
+    char* endA = nullptr;
+    char* endB = nullptr;
+    const double x = std::strtod(a.c_str(), &endA);
+    const double y = std::strtod(b.c_str(), &endB);
+    return !a.empty() && !b.empty() && *endA == '\0' && *endB == '\0' && std::fabs(x - y) < 0.005;
+}
+
+class FormEntry : public InputRoad {
+protected:
+    void SetUp() override
+    {
+        InputRoad::SetUp();
+        // The partial factors a new project takes from the program's settings.
+        Project().SetGammaM0(1.1);
+        Project().SetGammaM1(1.1);
+        Project().SetGammaM2(1.25);
+        Project().SetGammaMb(1.25);
+        Project().SetGammaMw(1.25);
+    }
+
+    /// A new joint as the project manager adds it; a kind the form's lists do not
+    /// offer stands in the record as a joint handed over by another program holds it.
+    void NewJoint(int framing = 0, int cfg = 0, int conn = 0)
+    {
+        TTable& table = DM().Joint;
+        AppendNewJoint(table, "K1");
+        if (framing > 0) {
+            table.Edit();
+            table.FieldByName("Framing").SetAsInteger(framing);
+            table.FieldByName("Cod_Cfg").SetAsFloat(cfg);
+            table.FieldByName("Cod_Conn").SetAsFloat(conn);
+            table.FieldByName("Cod_W").SetAsInteger(1);  // each of these kinds is welded
+            table.Post();
+        }
+        table.Last();
+        LoadJointFromTable(table, current);
+        Project().SetCurrentJoint(current.Joint_ID);
+        window = std::make_unique<TFrmMain>();
+        window->SetJoints(&current, &working);
+        window->RefreshMainWindow();
+    }
+
+    // ---- the user's steps
+
+    /// The braced frame of a moment joint whose kind came with its record.
+    static void ChooseBraced(TFrmInput1& f)
+    {
+        ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
+        ASSERT_TRUE(ui::Click(f.RGrpBrace->Button(0)));
+        // A new record holds no design procedure: the first is chosen.
+        ASSERT_TRUE(ui::Choose(f.CBoxDesignProc, f.CBoxDesignProc->itemText(0)));
+    }
+    static void ChooseKind(TFrmInput1& f, int framing, int cfg, int conn)
+    {
+        ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
+        ASSERT_TRUE(ui::Click(framing == 1 ? f.RBtnSimple : f.RBtnMoment));
+        if (framing == 2)
+            ChooseBraced(f);
+        ASSERT_TRUE(ui::Choose(f.CoBoxConfig,
+                               f.CoBoxConfig->itemText(ChoiceIndex(ConfigChoices(framing), cfg))));
+        ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetConnection));
+        ASSERT_TRUE(ui::Choose(f.CoBoxConnec,
+                               f.CoBoxConnec->itemText(ChoiceIndex(ConnectionChoices(framing), conn))));
+    }
+    static void EnterGap(TFrmInput1& f, double gap)
+    {
+        ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetConnection));
+        TypeNumber(f.EditGap, gap);
+    }
+    static void EnterMembers(TFrmInput1& f, const char* beamSeries, const char* beamSize,
+                             const char* columnSeries, const char* columnSize, const char* grade,
+                             double length)
+    {
+        ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetMembers));
+        ASSERT_TRUE(ui::Choose(f.CBoxSection1, beamSeries));
+        ASSERT_TRUE(ui::Choose(f.CBoxSize1, beamSize));
+        ASSERT_TRUE(ui::Choose(f.CBoxMat1, grade));
+        ASSERT_TRUE(ui::Choose(f.CBoxSection2, columnSeries));
+        ASSERT_TRUE(ui::Choose(f.CBoxSize2, columnSize));
+        ASSERT_TRUE(ui::Choose(f.CBoxMat2, grade));
+        ASSERT_TRUE(ui::Type(f.EditLb, QString::number(length)));
+    }
+    static void ShowSheet(TFrmInput1& f, QWidget* sheet)
+    {
+        ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+        ASSERT_TRUE(ui::ChooseTab(f.PgCtrlComp, sheet));
+    }
+    static void TypeNumber(QLineEdit* edit, double v) { ASSERT_TRUE(ui::Type(edit, QString::number(v))); }
+    static void EnterPlate(TFramePlate* p, double h, double b, double t, double e, const char* grade)
+    {
+        TypeNumber(p->EditH, h);
+        TypeNumber(p->EditB, b);
+        TypeNumber(p->EditT, t);
+        TypeNumber(p->EditE, e);
+        ASSERT_TRUE(ui::Choose(p->CBoxMatCl, grade));
+    }
+    /// Bolt size and grade, washers, shear plane, then the counts and the entries of
+    /// each grid from its first row on.
+    static void EnterBolts(TFrameBoltData* b, const char* size, const char* grade, int washers,
+                           bool shearInThread, const std::vector<double>& across, int rows,
+                           const std::vector<double>& down)
+    {
+        ASSERT_TRUE(ui::Choose(b->CBoxBoltSize, size));
+        ASSERT_TRUE(ui::Choose(b->CBoxMatBolt, grade));
+        ASSERT_TRUE(ui::StepTo(b->EditNwash, washers));
+        if (b->ChkBoxShearInThreat->isChecked() != shearInThread)
+            ASSERT_TRUE(ui::Click(b->ChkBoxShearInThreat));
+        for (size_t k = 0; k < across.size(); ++k)
+            ASSERT_TRUE(ui::TypeInCell(b->StringGrid1, static_cast<int>(k) + 1, 1,
+                                       QString::number(across[k])));
+        ASSERT_TRUE(ui::StepTo(b->EditRows, rows));
+        for (size_t k = 0; k < down.size(); ++k)
+            ASSERT_TRUE(ui::TypeInCell(b->StringGrid2, static_cast<int>(k) + 1, 1,
+                                       QString::number(down[k])));
+    }
+    static void EnterWelds(TFrmInput1& f, double af, double aw)
+    {
+        ShowSheet(f, f.SheetWelds);
+        if (af > 0)
+            TypeNumber(f.PageWelds->EdAf, af);
+        TypeNumber(f.PageWelds->EdAw, aw);
+    }
+    static void EnterMomentForces(TFrmInput1& f, double Mb1, double Vb1)
+    {
+        ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetForces));
+        ASSERT_TRUE(ui::Click(f.PageForcesMoment->ChkBoxForces));
+        TypeNumber(f.PageForcesMoment->Pos.Mb1, Mb1);
+        TypeNumber(f.PageForcesMoment->Pos.Vb1, Vb1);
+    }
+    static void EnterShear(TFrmInput1& f, double V)
+    {
+        ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TSForcesS));
+        ASSERT_TRUE(ui::Click(f.PageForcesSimple->ChkBoxForcesSimple));
+        TypeNumber(f.PageForcesSimple->EdVSdSimple, V);
+    }
+
+    // ---- the comparison
+
+    /// The joint was calculated from the form; its data file holds the records (moment)
+    /// or keys (simple) of the hand-written one, and the library's results for the
+    /// hand-written file are the results shown.
+    void ExpectAsHandWritten(const std::string& name, bool moment)
+    {
+        EXPECT_FALSE(driver.ranOut) << "the form stayed open";
+        for (const std::string& report : driver.reports)
+            ADD_FAILURE() << "the check spoke:\n" << report;
+        ASSERT_TRUE(ResultsAvailable) << fileText(zub::findFileNoCase(WorkDir, "protocol.out"));
+        const std::string written = work.file("Input.dat");
+        if (moment) {
+            const MomentFile expected = readMomentFile(expectedFile(name));
+            const MomentFile actual = readMomentFile(written);
+            EXPECT_EQ(actual.keys, expected.keys);
+            for (const auto& [record, value] : expected.records) {
+                const auto it = actual.records.find(record);
+                if (it == actual.records.end())
+                    ADD_FAILURE() << "record " << record << " is not written";
+                else
+                    EXPECT_NEAR(it->second, value, 0.005) << "record " << record;
+            }
+            for (const auto& [record, value] : actual.records)
+                EXPECT_EQ(expected.records.count(record), 1u) << "record " << record << " " << value
+                                                              << " is written besides";
+        } else {
+            const IniValues expected = readIniFile(expectedFile(name));
+            const IniValues actual = readIniFile(written);
+            for (const auto& [key, value] : expected) {
+                const auto it = actual.find(key);
+                if (it == actual.end())
+                    ADD_FAILURE() << key << " is not written";
+                else
+                    EXPECT_TRUE(sameValue(it->second, value)) << key << ": " << it->second
+                                                              << " written, " << value << " expected";
+            }
+            for (const auto& [key, value] : actual)
+                EXPECT_EQ(expected.count(key), 1u) << key << "=" << value << " is written besides";
+        }
+        const std::string results = zub::findFileNoCase(WorkDir, "results1.out");
+        const std::string shown = fileText(results);
+        ASSERT_FALSE(shown.empty());
+        std::filesystem::remove(results);
+        // The hand-written file with this machine's folders.
+        std::string text = fileText(expectedFile(name));
+        const std::string folders = moment ? "*AppDir=" + AppDir + "\n*WorkDir=" + WorkDir + "\n"
+                                           : "AppDir=" + AppDir + "\nWorkDir=" + WorkDir + "\n";
+        const std::string after = moment ? "\n" : "[Settings]\n";
+        text.insert(text.find(after) + after.size(), folders);
+        std::ofstream(work.file("expected.dat"), std::ios::binary) << text;
+        InterfaceFileName = "expected.dat";
+        ASSERT_TRUE(RunCalculation(current))
+            << fileText(zub::findFileNoCase(WorkDir, "protocol.out"));
+        InterfaceFileName = "Input.dat";
+        EXPECT_EQ(shown, fileText(zub::findFileNoCase(WorkDir, "results1.out")));
+    }
+};
+
+TEST_F(FormEntry, ExtendedEndPlate)
+{
+    NewJoint();
+    Input({[](TFrmInput1& f) {
+        ChooseKind(f, 2, 1, 2);
+        EnterMembers(f, "IPE", "360", "HEB", "300", "S 235", 6000);
+        ShowSheet(f, f.SheetEndPlate);
+        EnterPlate(f.FrameEndPlate, 490, 200, 20, -100, "S 235");
+        // The gauge 110 between the pair of columns; three rows 50 below the top,
+        // 100 and 90 apart.
+        EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "10.9", 2, true, {45, 110}, 3,
+                   {50, 100, 90});
+        EnterWelds(f, 8, 5);
+        EnterMomentForces(f, 150, 100);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    ExpectAsHandWritten("form-extended-endplate.dat", true);
+}
+
+TEST_F(FormEntry, FlushEndPlate)
+{
+    NewJoint();
+    Input({[](TFrmInput1& f) {
+        ChooseKind(f, 2, 1, 3);
+        EnterMembers(f, "IPE", "300", "HEB", "240", "S 235", 5000);
+        ShowSheet(f, f.SheetEndPlate);
+        // 10 mm beyond each flange, room for the flange welds.
+        EnterPlate(f.FrameEndPlate, 320, 150, 15, -10, "S 235");
+        EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "8.8", 2, false, {30, 90}, 2, {50, 220});
+        EnterWelds(f, 6, 4);
+        EnterMomentForces(f, 60, 50);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    ExpectAsHandWritten("form-flush-endplate.dat", true);
+}
+
+TEST_F(FormEntry, DoubleWebCleats)
+{
+    NewJoint();
+    Input({[](TFrmInput1& f) {
+        ChooseKind(f, 1, 1, 12);
+        EnterGap(f, 10);
+        EnterMembers(f, "IPE", "300", "HEB", "200", "S 235", 6000);
+        ShowSheet(f, f.SheetCleat2);
+        // The cleat's page holds more than the form's first size shows of the grids:
+        // the window is made larger, as the user drags its corner.
+        f.resize(f.width() + 200, f.height() + 300);
+        QApplication::processEvents();
+        TFrameCleat* cleat = f.FrameCleat2;
+        ASSERT_TRUE(ui::Choose(cleat->CoBoxSizeCl, "90x90x10"));
+        ASSERT_TRUE(ui::Choose(cleat->CBoxMatCl, "S 235"));
+        TypeNumber(cleat->EditLCl, 200);
+        TypeNumber(cleat->EditE, 50);
+        ASSERT_TRUE(ui::ChooseTab(cleat->TabCtrl, 0));  // the leg on the column
+        EnterBolts(cleat->FrameBoltData1, "M20", "8.8", 0, true, {40}, 2, {50, 100});
+        ASSERT_TRUE(ui::ChooseTab(cleat->TabCtrl, 1));  // the leg on the beam
+        EnterBolts(cleat->FrameBoltData1, "M20", "8.8", 0, true, {50}, 2, {50, 100});
+        EnterShear(f, 100);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    ExpectAsHandWritten("form-web-cleats.ini", false);
+}
+
+TEST_F(FormEntry, WeldedFromARecord)
+{
+    NewJoint(2, 1, 1);
+    Input({[](TFrmInput1& f) {
+        ChooseBraced(f);
+        EnterMembers(f, "IPE", "360", "HEB", "300", "S 235", 6000);
+        EnterWelds(f, 10, 6);
+        EnterMomentForces(f, 120, 80);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    ExpectAsHandWritten("form-welded.dat", true);
+}
+
+TEST_F(FormEntry, HeaderPlateFromARecord)
+{
+    NewJoint(1, 1, 11);
+    Input({[](TFrmInput1& f) {
+        EnterMembers(f, "IPE", "300", "HEB", "200", "S 235", 6000);
+        ShowSheet(f, f.SheetEndPlate);
+        EnterPlate(f.FrameEndPlate, 200, 150, 10, 50, "S 235");
+        EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "8.8", 0, true, {30, 90}, 2, {50, 100});
+        EnterWelds(f, 0, 5);
+        EnterShear(f, 100);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    ExpectAsHandWritten("form-header-plate.ini", false);
+}
+
+TEST_F(FormEntry, FinPlateFromARecord)
+{
+    NewJoint(1, 1, 13);
+    Input({[](TFrmInput1& f) {
+        EnterGap(f, 10);
+        EnterMembers(f, "IPE", "300", "HEB", "200", "S 235", 6000);
+        ShowSheet(f, f.SheetFinPlate);
+        EnterPlate(f.FrameFinPlate, 230, 100, 10, 40, "S 235");
+        EnterBolts(f.FrameFinPlate->FrameBoltData1, "M20", "8.8", 0, true, {50}, 3, {40, 75, 75});
+        EnterWelds(f, 0, 6);
+        EnterShear(f, 100);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    ExpectAsHandWritten("form-fin-plate.ini", false);
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+// Every window and every page of the input form, opened at its default size in each
+// delivered screen language as the user finds it: nothing is cut off (a control
+// outside its parent, a caption, value or tab text wider than its control, a grid that
+// shows one row of several), the window fits a 1366 x 768 screen, and in German no
+// English is left (a text of the English file that German words differently, or a word
+// that no German text uses).
+#include "frmabout.h"
+#include "frmindex.h"
+#include "frmmain.h"
+#include "frmselectdir.h"
+#include "startwindows.h"
+
+#include "frmchkdata.h"
+#include "frmconfig.h"
+#include "frmcopyjoint.h"
+#include "frmeditproject.h"
+#include "frminput1.h"
+#include "frmproject.h"
+
+#include "frmcalc.h"
+#include "frmcurdata.h"
+#include "frmcurscale.h"
+#include "frmcurves.h"
+#include "frmdatfile.h"
+#include "frmprotocol.h"
+#include "frmresults.h"
+
+#include "mainwintest.h"
+#include "screenwalk.h"
+
+#include "common/files.h"
+#include "common/ini.h"
+#include "jointsamples.h"
+#include "jointtable.h"
+#include "wintext.h"
+
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+/// The texts of a screen-language file as they are shown: decoded, without the
+/// accelerators' "&", "#" as a line break, each key's value.
+std::map<std::string, QString> shownTexts(const std::string& code)
+{
+    zub::IniFile file;
+    file.load(zub::findFileNoCase(AppDir, code + ".PLF"));
+    std::map<std::string, QString> texts;
+    for (const std::string& section : file.sections())
+        for (const std::string& key : file.keys(section))
+            texts["[" + section + "] " + key] = screenwalk::Plain(
+                FromWin1252(file.readString(section, key)).replace(QLatin1Char('#'), QLatin1Char('\n')));
+    return texts;
+}
+
+const QRegularExpression& wordPattern()
+{
+    static const QRegularExpression words(QStringLiteral("[A-Za-z\\x{C0}-\\x{FF}]{3,}"));
+    return words;
+}
+
+/// The words of `text`, lower case: runs of three letters and more, leaving out
+/// abbreviations, units and names of sections (a capital after the first letter).
+std::set<QString> wordsOf(const QString& text)
+{
+    std::set<QString> words;
+    auto it = wordPattern().globalMatch(text);
+    while (it.hasNext()) {
+        const QString w = it.next().captured();
+        if (w.mid(1) != w.mid(1).toLower())
+            continue;
+        words.insert(w.toLower());
+    }
+    return words;
+}
+
+/// What of the English file a German window must not show.
+struct EnglishLeft {
+    std::vector<std::pair<QRegularExpression, std::string>> texts;  // a text German words otherwise
+    std::set<QString> germanTexts;                                  // every text of the German file
+    std::set<QString> germanWords;                                  // every word of the German file
+    std::set<QString> dataWords;                                    // the joints' and folders' names
+
+    EnglishLeft()
+    {
+        const auto uk = shownTexts("UK");
+        const auto de = shownTexts("DE");
+        for (const auto& [key, text] : de) {
+            germanTexts.insert(text.trimmed());
+            for (const QString& w : wordsOf(text))
+                germanWords.insert(w);
+        }
+        static const QRegularExpression placeholder(QStringLiteral("%[0-9:.\\-]*[a-zA-Z]"));
+        for (const auto& [key, english] : uk) {
+            const auto german = de.find(key);
+            if (german == de.end() || german->second == english || wordsOf(english).empty())
+                continue;
+            // A text with placeholders stands for every text it formats.
+            QString escaped;
+            const QStringList pieces = english.trimmed().split(placeholder);
+            for (int i = 0; i < pieces.size(); ++i)
+                escaped += (i ? QStringLiteral(".*") : QString()) + QRegularExpression::escape(pieces[i]);
+            texts.emplace_back(QRegularExpression(QStringLiteral("^\\s*") + escaped +
+                                                  QStringLiteral("[\\s:.]*$")),
+                               key);
+        }
+    }
+
+    /// Findings for one text shown in a German window.
+    std::vector<std::string> in(const screenwalk::ShownText& shown) const
+    {
+        std::vector<std::string> found;
+        // A text German gives for another key too ("Zoom") is German.
+        for (const auto& [pattern, key] : germanTexts.count(shown.text.trimmed()) ? decltype(texts)() : texts)
+            if (pattern.match(shown.text).hasMatch()) {
+                found.push_back(shown.where + ": \"" + shown.text.toStdString() + "\" is the English " + key);
+                return found;
+            }
+        // File names and links are the user's and the system's; dates are numbers.
+        QString text = shown.text;
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        text.remove(QRegularExpression(QStringLiteral("\\S*(/|\\\\|\\w\\.\\w)\\S*")));
+        text.remove(QRegularExpression(QStringLiteral("\\d+ [A-Z][a-z]{2} \\d{4}")));
+        text.remove(QRegularExpression(QStringLiteral("\\*\\.\\w+")));
+        for (const QString& w : wordsOf(text))
+            if (!germanWords.count(w) && !dataWords.count(w))
+                found.push_back(shown.where + ": \"" + shown.text.toStdString() + "\" holds \"" +
+                                w.toStdString() + "\", a word of no German text");
+        return found;
+    }
+};
+
+/// A window to look at: its name and how the user opens it.
+struct Window {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> open;
+};
+
+class Screens : public ::testing::TestWithParam<const char*> {
+protected:
+    mainwintest::Environment env;
+    mainwintest::CalculatedJoint joint;
+    TJointData working;  // the input form's
+
+    void SetUp() override
+    {
+        ASSERT_EQ(joint.error, "");
+        ResultsAvailable = true;
+        // Joint names in neither language, so that none passes for a text of the program.
+        TTable& table = DM().Joint;
+        table.First();
+        table.Edit();
+        table.FieldByName("Joint_nam").SetAsString("Rahmenecke R1");
+        table.Post();
+        joint.current.Joint_Nam = "Rahmenecke R1";
+        // A simple joint beside the moment joint: double web cleats on a notched beam.
+        TJointData cleats;
+        jointsamples::fill(cleats, jointsamples::Kind::DoubleCleatsNotched, 2);
+        cleats.Joint_Nam = "Nebentraeger N2";
+        SaveJointToTable(DM().Joint, cleats, /*append=*/true);
+        TJointData header;
+        jointsamples::fill(header, jointsamples::Kind::HeaderPlate, 3);
+        header.Joint_Nam = "Nebentraeger N3";
+        SaveJointToTable(DM().Joint, header, /*append=*/true);
+        // The joint table's project, for the project manager to find.
+        ASSERT_TRUE(CreateProjectFile(WorkDir, "P"));
+        ASSERT_TRUE(SetProgramLanguage(GetParam()));
+    }
+    void TearDown() override { ResultsAvailable = false; }
+
+    /// The input form on the record of the joint `id`.
+    std::unique_ptr<QWidget> inputForm(const std::string& id)
+    {
+        TTable& table = DM().Joint;
+        for (table.First(); !table.Eof(); table.Next())
+            if (table.FieldByName("Joint_ID").AsString() == id)
+                break;
+        Project().SetCurrentJoint(id);
+        auto form = std::make_unique<TFrmInput1>(working, table);
+        return form;
+    }
+
+    std::vector<Window> windows()
+    {
+        return {
+            {"main window",
+             [this] {
+                 auto w = std::make_unique<TFrmMain>();
+                 w->SetJoints(&joint.current, &joint.working);
+                 return std::unique_ptr<QWidget>(std::move(w));
+             }},
+            {"input form, moment joint", [this] { return inputForm("J1"); }},
+            {"input form, double web cleats", [this] { return inputForm("J-2"); }},
+            {"input form, header plate", [this] { return inputForm("J-3"); }},
+            {"project manager", [] { return std::make_unique<TFrmProject>(); }},
+            {"configuration", [] { return std::make_unique<TFrmConfig>(); }},
+            {"check window", [] { return std::make_unique<TFrmChkData>(); }},
+            {"results window", [] { return std::make_unique<TFrmResults>(); }},
+            {"protocol window", [] { return std::make_unique<TFrmProtocol>(); }},
+            {"curves window", [] { return std::make_unique<TfrmCurves>(); }},
+            {"curve data", [] { return std::make_unique<TfrmcurData>(); }},
+            {"curve scale", [] { return std::make_unique<TfrmCurScale>(); }},
+            {"data file window", [] { return std::make_unique<TFrmDatFile>(); }},
+            {"calculation window", [] { return std::make_unique<TFrmCalc>(); }},
+            {"about", [] { return std::make_unique<TFrmAbout>(); }},
+            {"indexes", [] { return std::make_unique<TFrmIndex>(); }},
+            {"working directory", [] { return std::make_unique<TFrmSelectDir>(); }},
+            {"edit project", [] { return std::make_unique<TFrmEditProject>(); }},
+            {"copy joint", [] { return std::make_unique<TFrmCopyJoint>(); }},
+            {"welcome", [] { return std::make_unique<TFrmDemoStart>(); }},
+        };
+    }
+};
+
+TEST_P(Screens, EveryWindowShowsEveryControlWholeInItsLanguage)
+{
+    const bool german = std::string(GetParam()) == "DE";
+    EnglishLeft english;
+    for (const std::string& name : {std::string("Rahmenecke R1 Nebentraeger N2 N3 English"), WorkDir, AppDir})
+        for (const QString& w : wordsOf(FromWin1252(name)))
+            english.dataWords.insert(w);
+
+    for (const Window& window : windows()) {
+        SCOPED_TRACE(window.name);
+        // The main window takes the language of the settings: each window opens in the
+        // language of the run.
+        ASSERT_TRUE(SetProgramLanguage(GetParam()));
+        std::unique_ptr<QWidget> w = window.open();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        if (auto* form = dynamic_cast<TFrmInput1*>(w.get())) {
+            ASSERT_TRUE(form->Load());
+        }
+        // The welcome dialog speaks the language chosen in its list.
+        if (auto* welcome = dynamic_cast<TFrmDemoStart*>(w.get()); welcome && german) {
+            ASSERT_TRUE(userinput::Choose(welcome->CoBoxProgLang, QStringLiteral("Deutsch (DE)")));
+        }
+        QApplication::processEvents();
+        w->grab().save(QString::fromLatin1("screen-%1-%2.png")
+                           .arg(QString::fromLatin1(GetParam()), QString::fromLatin1(window.name).replace(' ', '-')));
+
+        // One project in the working directory: a count of one reads in the singular.
+        if (dynamic_cast<TFrmProject*>(w.get())) {
+            const QStatusBar* status = w->findChild<QStatusBar*>();
+            ASSERT_NE(status, nullptr);
+            EXPECT_EQ(status->currentMessage().toStdString(), german ? "1 Projekt gefunden" : "1 project found");
+        }
+
+        const QSize size = w->frameGeometry().size();
+        EXPECT_TRUE(size.width() <= 1366 && size.height() <= 768)
+            << window.name << " opens at " << size.width() << "x" << size.height();
+        std::set<std::string> cut, words;
+        screenwalk::EachPage(w.get(), [&](const std::string& page) {
+            for (const std::string& f : screenwalk::CutOff(w.get()))
+                cut.insert(f + "   [page " + page + "]");
+            for (const std::string& f : screenwalk::TabsAlike(w.get()))
+                words.insert(f);
+            if (german)
+                for (const auto& t : screenwalk::Texts(w.get()))
+                    for (const std::string& f : english.in(t))
+                        words.insert(f);
+        });
+        std::string all;
+        for (const std::string& f : cut)
+            all += "\n  " + f;
+        EXPECT_TRUE(cut.empty()) << window.name << " cuts off:" << all;
+        all.clear();
+        for (const std::string& f : words)
+            all += "\n  " + f;
+        EXPECT_TRUE(words.empty()) << window.name << " shows English or tabs alike:" << all;
+        w->close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values("UK", "DE"));
+
+}  // namespace

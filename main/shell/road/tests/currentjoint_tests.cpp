@@ -1,0 +1,218 @@
+// The current joint as the engineer follows it on the example project: the project
+// manager's Edit opens the chosen joint in the input form, and whichever way the
+// manager is left, every open view (title, drawing pane, result box, curve pane, the
+// results and curves windows) shows the joint chosen there or nothing of another;
+// names written by another program in UTF-8 keep their characters.
+#include "exampleproject.h"
+#include "startup.h"
+
+#include "roadtest.h"
+
+#include "frmcurves.h"
+#include "frminput1.h"
+#include "frmmain.h"
+#include "frmproject.h"
+#include "frmresults.h"
+#include "qonedits.h"
+#include "userinput.h"
+
+#include "drawslots.h"
+#include "resultstate.h"
+
+#include "frmjointdrw.h"
+#include "wintext.h"
+
+#include <QChartView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The program started as the engineer starts it, on the settings' project and joint.
+struct Desk {
+    roadtest::Environment env;
+    std::unique_ptr<TStartUp> start;
+    TFrmMain* main = nullptr;
+
+    bool run(const std::string& project, const std::string& joint)
+    {
+        env.settings(project, joint);
+        start = std::make_unique<TStartUp>(std::vector<std::string>{"/AGREE_DISCLAIMER"});
+        if (!start->Run())
+            return false;
+        main = start->Main();
+        main->show();
+        return QTest::qWaitForWindowExposed(main);
+    }
+    ~Desk()
+    {
+        ViewSettings[0] = DefaultViewSettings();
+        CurrentDrawSlot = 0;
+    }
+    QToolButton* toolButton(QAction* action) const
+    {
+        return qobject_cast<QToolButton*>(main->ToolBar->widgetForAction(action));
+    }
+    /// The project manager opened with F2's tool button; `inside` acts in it.
+    void projectManager(std::deque<roadtest::ModalAnswers::Action> actions)
+    {
+        roadtest::ModalAnswers answers(std::move(actions));
+        ASSERT_TRUE(userinput::Click(toolButton(main->DoProjectControl)));
+        seen = answers.Seen();
+    }
+    std::vector<std::string> seen;
+    bool saw(const std::string& name) const
+    {
+        for (const std::string& s : seen)
+            if (s.find(name) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TFrmProject& manager(QWidget* w)
+{
+    auto* pm = dynamic_cast<TFrmProject*>(w);
+    EXPECT_NE(pm, nullptr) << typeid(*w).name();
+    return *pm;
+}
+
+/// The joint node `id` of the open project's tree.
+QTreeWidgetItem* jointNode(TFrmProject& pm, const QString& id)
+{
+    QTreeWidgetItem* joints = pm.JointsItem(pm.ProjectItem(Project().Name()));
+    for (int i = 0; joints && i < joints->childCount(); ++i)
+        if (joints->child(i)->text(0) == id)
+            return joints->child(i);
+    ADD_FAILURE() << "no joint node " << id.toStdString();
+    return nullptr;
+}
+
+}  // namespace
+
+// F2, a joint, then Edit... or a double click on the joint: the manager closes and the
+// input form opens on that joint, which is the current joint afterwards.
+TEST(CurrentJoint, EditOrDoubleClickInTheProjectManagerOpensTheForm)
+{
+    for (const bool doubleClick : {false, true}) {
+        SCOPED_TRACE(doubleClick ? "double click" : "Edit...");
+        Desk desk;
+        ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+        ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+        const QString id = doubleClick ? "F1" : "W1";
+        QString formJoint;
+        desk.projectManager({[&](QWidget* w) {
+                                 TFrmProject& pm = manager(w);
+                                 ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, id), doubleClick));
+                                 if (!doubleClick)
+                                     userinput::Click(pm.BtnEditJoint);
+                             },
+                             [&](QWidget* w) {
+                                 auto* form = dynamic_cast<TFrmInput1*>(w);
+                                 ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                 formJoint = FromWin1252(desk.start->WorkingJoint().Joint_ID);
+                                 userinput::Click(form->BtnCancel);
+                             }});
+        EXPECT_TRUE(desk.saw("TFrmInput1"));
+        EXPECT_EQ(formJoint, id);
+        EXPECT_EQ(FromWin1252(desk.start->CurrentJoint().Joint_ID), id);
+        EXPECT_TRUE(desk.main->windowTitle().endsWith("[" + id + "]")) << desk.main->windowTitle().toStdString();
+        EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+    }
+}
+
+// E1 calculated, its results in every view; the manager left with Escape after W1 was
+// chosen: the title, the drawing and the panes show W1 and no results of E1, the open
+// results window is emptied and the curves window closed; the drawing keeps the view
+// and texts the engineer chose.
+TEST(CurrentJoint, EveryViewFollowsTheJointChosenInTheProjectManager)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+    TFrmMain& main = *desk.main;
+    {
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            userinput::Click(form->BtnCalc);
+        }});
+        ASSERT_TRUE(userinput::Click(main.BtnInput));
+        ASSERT_TRUE(answers.Saw("TFrmInput1"));
+    }
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_NE(main.PBoxCurves->findChild<QChartView*>(), nullptr);
+    ASSERT_TRUE(userinput::Click(main.BtnResults));
+    TFrmResults* results = main.findChild<TFrmResults*>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_FALSE(results->TXView->toPlainText().isEmpty());
+    ASSERT_TRUE(main.MphiCurve1->isEnabled());
+    main.MphiCurve1->trigger();
+    ASSERT_TRUE(FrmCurves() && FrmCurves()->isVisible());
+    // The section view with its texts, from the tool bar and the drawing's popup.
+    ASSERT_TRUE(userinput::Click(desk.toolButton(main.DoView2)));
+    main.FrmJointDrw->ShowPopup(0, QPoint());
+    main.FrmJointDrw->PmText->trigger();
+    ASSERT_TRUE(ViewSettings[0].Texts);
+
+    desk.projectManager({[](QWidget* w) {
+        TFrmProject& pm = manager(w);
+        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "W1")));
+        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
+    }});
+    EXPECT_EQ(Project().CurrentJoint(), "W1");
+    EXPECT_TRUE(main.windowTitle().endsWith("[W1]")) << main.windowTitle().toStdString();
+    EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, "W1");
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_EQ(main.PBoxCurves->findChild<QChartView*>(), nullptr);
+    EXPECT_LE(main.PBoxResult->width(), 10);
+    EXPECT_TRUE(results->TXView->toPlainText().isEmpty());
+    EXPECT_FALSE(results->Print1->isEnabled());
+    EXPECT_FALSE(FrmCurves()->isVisible());
+    EXPECT_FALSE(main.Results1->isEnabled());
+    EXPECT_EQ(ViewSettings[0].ViewKind, 2);
+    EXPECT_TRUE(ViewSettings[0].Texts);
+    EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+}
+
+// A joint table that another program wrote in UTF-8: its ID and name show with their
+// characters in the project manager and the chosen joint's ID in the title.
+TEST(CurrentJoint, NamesWrittenInUtf8KeepTheirCharacters)
+{
+    Desk desk;
+    ASSERT_TRUE(CreateProjectFile(desk.env.work, "P"));
+    CreateJointTable(desk.env.work, "P.zdf");
+    {
+        // The bytes as that program stores them.
+        TTable t;
+        t.SetFileName(desk.env.work + "P.zdf");
+        t.Open();
+        AppendNewJoint(t, "K1");
+        AppendNewJoint(t, "St\xC3\xBCtze \xC3\x84" "1");
+        t.Edit();
+        t.FieldByName("Joint_Nam").SetAsString("Tr\xC3\xA4ger \xE2\x80\x93 Stra\xC3\x9F" "e");
+        t.Post();
+    }
+    ASSERT_TRUE(desk.run("P", "K1"));
+    const QString id = QString::fromUtf8("Stütze Ä1");
+    QString shownId, shownName;
+    desk.projectManager({[&](QWidget* w) {
+        TFrmProject& pm = manager(w);
+        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, id)));
+        shownId = pm.EdJointID->text();
+        shownName = pm.DBEditJointName->text();
+        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
+    }});
+    EXPECT_EQ(shownId, id);
+    EXPECT_EQ(shownName, QString::fromUtf8("Träger – Straße"));
+    EXPECT_TRUE(desk.main->windowTitle().endsWith("[" + id + "]")) << desk.main->windowTitle().toStdString();
+    EXPECT_EQ(desk.start->CurrentJoint().Joint_Nam, "Tr\xE4ger \x96 Stra\xDF" "e");
+}
