@@ -2,9 +2,12 @@
 // language and the look of their plain-text views.
 #pragma once
 
+#include "resultstate.h"
 #include "screenlanguage.h"
 
+#include "jointdata.h"
 #include "mylib.h"
+#include "project.h"
 #include "wintext.h"
 
 #include <QColor>
@@ -21,6 +24,13 @@ inline QString ScreenCaption(const char* section, const char* key)
 {
     const std::string value = ScreenValue(section, key);
     return FromWin1252(value.substr(0, value.find('|')));
+}
+
+/// A window's caption with the ID of the joint whose results it shows.
+inline QString ResultCaption(const QString& caption)
+{
+    const TJointData* joint = ResultSource().CurrentJoint;
+    return FromWin1252(JointCaption(ToWin1252(caption), joint ? joint->Joint_ID : std::string()));
 }
 
 /// A program-language text as shown ("#" a line break, "&" dropped).

@@ -258,7 +258,7 @@ TfrmCurves::~TfrmCurves()
 
 void TfrmCurves::applyTexts()
 {
-    setWindowTitle(ScreenText("Curves", "Title"));
+    setWindowTitle(ResultCaption(ScreenText("Curves", "Title")));
     File1->setTitle(ScreenCaption("Menu", "File"));
     Print1->setText(ScreenCaption("Menu", "Print") + QStringLiteral("..."));
     Save1->setText(ScreenCaption("Curves", "Save"));
@@ -534,6 +534,7 @@ void TfrmCurves::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
+    setWindowTitle(ResultCaption(ScreenText("Curves", "Title")));
     WinPlace->IniFileName = SettingsFilePath();
     WinPlace->RestorePlacement();
     SetDefaultCurveColours();

@@ -177,8 +177,8 @@ void TFrmProtocol::SetProtoLevel()
 void TFrmProtocol::updateCaption()
 {
     const char* keys[] = {"Level1", "Level2", "Level3"};
-    setWindowTitle(title_ + QStringLiteral(" - ") +
-                   ScreenText("Protocol", keys[std::clamp(ProtoLevel, 1, 3) - 1]));
+    setWindowTitle(ResultCaption(title_ + QStringLiteral(" - ") +
+                                 ScreenText("Protocol", keys[std::clamp(ProtoLevel, 1, 3) - 1])));
 }
 
 void TFrmProtocol::SpBtnLevelClick()

@@ -10,7 +10,10 @@
 #include "userpaths.h"
 #include "winplace.h"
 
+#include "jointdata.h"
 #include "mylib.h"
+#include "project.h"
+#include "wintext.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -183,7 +186,7 @@ TFrmJointDrw::~TFrmJointDrw()
 
 void TFrmJointDrw::ApplyTexts()
 {
-    setWindowTitle(QString::fromStdString(LangText("Drawing", "Title")));
+    applyCaption();
     File1->setTitle(Screen("Menu", "File"));
     Print1->setText(Screen("Menu", "Print"));
     TBtnPrint->setText(Print1->text());
@@ -237,9 +240,17 @@ void TFrmJointDrw::Redraw()
     ShowSlotViewKind(DrawWindowSlot);
 }
 
+void TFrmJointDrw::applyCaption()
+{
+    // Which joint is drawn shows in the title, as in the main window.
+    const std::string id = ElementListJoint ? ElementListJoint->Joint_ID : std::string();
+    setWindowTitle(FromWin1252(JointCaption(LangText("Drawing", "Title"), id)));
+}
+
 void TFrmJointDrw::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
+        applyCaption();
         TakeOverDrawSlot();
         BindDrawSlot(DrawWindowSlot, PanDraw, PBoxDraw, PV3DBox);
         const int k = ViewSettings[DrawWindowSlot].ViewKind;

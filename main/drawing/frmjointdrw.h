@@ -75,6 +75,7 @@ protected:
 
 private:
     void ApplyTexts();
+    void applyCaption();
     void Exit1Click();
     void ColourChanged();
     void ShowViewKindChecks();

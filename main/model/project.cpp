@@ -31,6 +31,13 @@ TProject& Project()
     return project;
 }
 
+std::string JointCaption(const std::string& caption, const std::string& jointId)
+{
+    if (jointId.empty() || jointId.front() == '<')
+        return caption;
+    return caption + " [" + jointId + "]";
+}
+
 void TProject::changed(bool notify)
 {
     modified_ = true;

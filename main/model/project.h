@@ -89,6 +89,11 @@ private:
 /// exists; until then by the program).
 TProject& Project();
 
+/// A window's caption with the ID of the joint it shows: `caption` + " [" + ID + "]",
+/// or `caption` alone while no joint is chosen (an empty ID or one of the "<...>"
+/// texts that stand for none).
+std::string JointCaption(const std::string& caption, const std::string& jointId);
+
 /// The header line of a project file, without its line break.
 std::string ProjectFileHeader();
 /// Creates or empties `<dir><name>.zpf` and writes its header line. False when the

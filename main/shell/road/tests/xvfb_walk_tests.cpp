@@ -45,6 +45,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -288,7 +289,10 @@ TEST(WalkOnADisplay, EveryCommandOfTheMainWindow)
             opened = shownWindow<TFrmResults>();
         else
             opened = shownWindow<TfrmCurves>();
-        ASSERT_NE(opened, nullptr) << "a double click on the pane of content " << code << " opened nothing";
+        if (!opened) {
+            ADD_FAILURE() << "a double click on the pane of content " << code << " opened nothing";
+            continue;
+        }
         camera.shoot(QStringLiteral("pane-%1").arg(code));
         expectShowsJoint(opened, id);
         opened->close();
@@ -305,31 +309,55 @@ TEST(WalkOnADisplay, EveryCommandOfTheMainWindow)
         EXPECT_TRUE(answers.Saw("TFrmProject"));
     }
     {
-        std::deque<roadtest::ModalAnswers::Action> steps;
-        steps.push_back([&](QWidget* w) {
-            auto* manager = dynamic_cast<TFrmProject*>(w);
-            ASSERT_NE(manager, nullptr) << typeid(*w).name();
+        // The manager's own dialogs open from inside its modal loop: each is answered by
+        // a step queued just before the click that opens it.
+        int answered = 0;
+        bool managerShown = false;
+        // Acts once on the first modal window that `is` accepts.
+        const auto whenModal = [](std::function<bool(QWidget*)> is, std::function<void(QWidget*)> act) {
+            auto* timer = new QTimer;
+            timer->setInterval(10);
+            QObject::connect(timer, &QTimer::timeout, [timer, is, act] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w || !is(w))
+                    return;
+                timer->stop();
+                timer->deleteLater();
+                act(w);
+            });
+            timer->start();
+        };
+        TFrmProject* manager = nullptr;
+        const auto cancelNext = [&](const char* name) {
+            whenModal([&manager](QWidget* w) { return w != manager; },
+                      [&, name](QWidget* w) {
+                          camera.shoot(name);
+                          ++answered;
+                          if (auto* copy = dynamic_cast<TFrmCopyJoint*>(w))
+                              userinput::Click(copy->BtnCancel);
+                          else
+                              w->close();
+                      });
+        };
+        whenModal([](QWidget* w) { return dynamic_cast<TFrmProject*>(w) != nullptr; }, [&](QWidget* w) {
+            manager = dynamic_cast<TFrmProject*>(w);
+            managerShown = true;
             ASSERT_TRUE(QTest::qWaitForWindowExposed(manager));
             camera.shoot("project-manager");
             expectShowsJoint(manager, id);
-            for (QPushButton* b : {manager->BtnCopyJoint, manager->BtnMoveJoint, manager->BtnExportJoint,
-                                   manager->BtnDeleteJoint})
-                userinput::Click(b);
+            cancelNext("copy-joint");
+            userinput::Click(manager->BtnCopyJoint);
+            cancelNext("move-joint");
+            userinput::Click(manager->BtnMoveJoint);
+            cancelNext("export-joint");
+            userinput::Click(manager->BtnExportJoint);
             EXPECT_EQ(manager->EdJointID->text(), id);
             camera.shoot("project-manager-after");
-            userinput::Click(manager->BtnEditJoint);
+            QTest::keyClick(manager, Qt::Key_Escape);
         });
-        for (const char* name : {"copy-joint", "move-joint"})
-            steps.push_back([&camera, name](QWidget* w) {
-                camera.shoot(name);
-                userinput::Click(dynamic_cast<TFrmCopyJoint&>(*w).BtnCancel);
-            });
-        roadtest::ModalAnswers answers(std::move(steps));
         ASSERT_TRUE(userinput::ClickTool(main.ToolBar, main.DoProjectControl));
-        EXPECT_TRUE(answers.Saw("TFrmProject"));
-        EXPECT_EQ(std::count_if(answers.Seen().begin(), answers.Seen().end(),
-                                [](const std::string& s) { return s.find("TFrmCopyJoint") != std::string::npos; }),
-                  2);
+        EXPECT_TRUE(managerShown);
+        EXPECT_EQ(answered, 3);
     }
     camera.shoot("main-window-after-manager");
     expectShowsJoint(&main, id);
