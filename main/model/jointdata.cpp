@@ -327,10 +327,12 @@ void TJointData::LoadFromTable(TTable& table)
                         table.FieldByName(forceColumnName(column, sign)).AsFloat();
     }
     Alpha_BS = table.FieldByName("Alpha_BS").AsFloat();
-    // A stored 0 stands for a ratio not yet entered (1.0), unless given shears make it:
-    // 0 is then the ratio of a second beam that carries nothing.
+    // A stored 0 stands for a ratio not yet entered (1.0), unless the given shears of a
+    // two-sided joint make it: 0 is then the ratio of a second beam that carries nothing.
+    // A one-sided joint has no second shear, and its ratio stays 1.0.
+    const bool twoSided = Cod_Cfg == 2 || Cod_Cfg == 4 || Cod_Cfg == 7;
     if (Alpha_BS == 0.0)
-        Alpha_BS = Framing == 1 && Cod_forces == 2 && VB1 != 0.0 ? VB2 / VB1 : 1.0;
+        Alpha_BS = Framing == 1 && twoSided && Cod_forces == 2 && VB1 != 0.0 ? VB2 / VB1 : 1.0;
     Beta_BS = table.FieldByName("Beta_BS").AsFloat();
     if (Beta_BS == 0.0)
         Beta_BS = 1.0;

@@ -168,22 +168,31 @@ TEST_F(JointRoundTrip, JointWrittenByOneProcessIsReadByAnother)
 
 TEST_F(JointRoundTrip, ShearRatioOfGivenShearsSurvivesAsZero)
 {
-    // V_Sd = 100 kN and V1_Sd = 0: alpha = V1_Sd / V_Sd = 0, read back as 0, not as 1.
-    TJointData original;
-    jointsamples::fill(original, Kind::HeaderPlate);
-    original.Cod_forces = 2;
-    original.VB1 = 100;
-    original.VB2 = 0;
-    original.Alpha_BS = 0;
-    {
+    // V_Sd = 100 kN and V1_Sd = 0: on a two-sided joint alpha = V1_Sd / V_Sd = 0, read back
+    // as 0; a one-sided joint has no second shear, and its ratio reads as 1.0.
+    struct Case { int configuration; double alpha; };
+    for (const Case c : {Case{2, 0.0}, Case{7, 0.0}, Case{1, 1.0}, Case{6, 1.0}}) {
+        TJointData original;
+        jointsamples::fill(original, Kind::HeaderPlate);
+        original.SetCodCfg(c.configuration);
+        original.Cod_forces = 2;
+        original.VB1 = 100;
+        original.VB2 = 0;
+        original.Alpha_BS = 0;
+        const std::string name = "Ratio" + std::to_string(c.configuration) + ".zdf";
+        CreateJointTable(dir.path(), name);
+        {
+            TTable table;
+            table.SetFileName(dir.file(name));
+            table.Open();
+            SaveJointToTable(table, original, /*append=*/true);
+        }
         TTable table;
-        open(table);
-        SaveJointToTable(table, original, /*append=*/true);
+        table.SetFileName(dir.file(name));
+        table.Open();
+        TJointData loaded;
+        LoadJointFromTable(table, loaded);
+        EXPECT_DOUBLE_EQ(loaded.VB2, 0.0) << "configuration " << c.configuration;
+        EXPECT_DOUBLE_EQ(loaded.Alpha_BS, c.alpha) << "configuration " << c.configuration;
     }
-    TTable table;
-    open(table);
-    TJointData loaded;
-    LoadJointFromTable(table, loaded);
-    EXPECT_DOUBLE_EQ(loaded.VB2, 0.0);
-    EXPECT_DOUBLE_EQ(loaded.Alpha_BS, 0.0);
 }

@@ -181,6 +181,8 @@ protected:
     void TearDown() override
     {
         window.reset();
+        // The drawings point at the fixture's joints, which end with this test.
+        ElementListJoint = nullptr;
         DM().Joint.Close();
         JointTableName.clear();
         Project().SetCurrentJoint("<Joint not specified>");

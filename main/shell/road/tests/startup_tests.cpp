@@ -227,6 +227,8 @@ TEST(StartUp, WhatEscapesTheGuardIsReported)
     ASSERT_EQ(env.messages.size(), 1u);
     EXPECT_NE(env.messages[0].message.find("'abc' is not a valid number (field 't_ep')"), std::string::npos);
     EXPECT_NE(env.messages[0].message.find("a test"), std::string::npos);
+}
+
 // The colour profile saved in the drawing window is the one the drawings use after the
 // next start; a profile named in the settings that is gone since gives the default
 // colours and a message that says so.
