@@ -242,8 +242,10 @@ void TFrmJointDrw::Redraw()
 
 void TFrmJointDrw::applyCaption()
 {
-    // Which joint is drawn shows in the title, as in the main window.
-    const std::string id = ElementListJoint ? ElementListJoint->Joint_ID : std::string();
+    // Which joint is drawn shows in the title, as in the main window. Only a window on
+    // screen asks for the drawn joint: showing the window sets the title again.
+    const std::string id =
+        isVisible() && ElementListJoint ? ElementListJoint->Joint_ID : std::string();
     setWindowTitle(FromWin1252(JointCaption(LangText("Drawing", "Title"), id)));
 }
 

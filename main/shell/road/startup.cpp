@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "drawslots.h"
+
 #include "exampleproject.h"
 #include "startproject.h"
 
@@ -69,8 +71,9 @@ TStartUp::TStartUp(std::vector<std::string> args)
 
 TStartUp::~TStartUp()
 {
-    // The main window holds the joints; it goes first.
+    // The main window holds the joints; it goes first, and the drawings let go of them.
     main_.reset();
+    ElementListJoint = nullptr;
     if (calc_)
         SetCalcDisplay(nullptr);
 }
