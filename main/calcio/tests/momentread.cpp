@@ -39,7 +39,7 @@ TEST(MomentFileRead, LibraryReadsTheModelsValues)
         {2, 2}, {3, 1}, {4, 1}, {5, 1}, {8, 1}, {12, 1}, {14, 2}, {15, 1}, {177, 2},
         {19, j.b->L}, {20, j.b->GetH()}, {21, j.b->GetB()}, {22, j.b->GetTf()},
         {23, j.b->GetTw()}, {24, j.b->GetR1()}, {56, j.b->al_deg},
-        {34, j.c->GetH()}, {36, j.c->GetTf()}, {37, j.c->GetTw()}, {48, j.c->e}, {220, 1},
+        {34, j.c->GetH()}, {36, j.c->GetTf()}, {37, j.c->GetTw()}, {48, j.Cod_Cfg == 3 || j.Cod_Cfg == 4 ? j.c->e : 0.0}, {220, 1},
         {49, j.ep->h}, {50, j.ep->b}, {51, j.ep->t}, {52, -j.ep->e}, {55, j.ep->Bolts->p2[0]},
         {57, j.ep->Bolts->p1[0]}, {58, j.ep->Bolts->p1[1]}, {61, j.ep->Bolts->p1[4]},
         {120, j.ep->afb_w}, {121, j.ep->awb_w},
@@ -54,6 +54,8 @@ TEST(MomentFileRead, LibraryReadsTheModelsValues)
         {171, Project().GammaM0()}, {172, Project().GammaMb()}, {173, Project().GammaMw()},
         {269, Project().GammaM1()},
     };
+    // Record 48, the column-end distance, counts only at the column end (configurations 3
+    // and 4); elsewhere the library would take it for one.
     for (const auto& r : records)
         EXPECT_NEAR(rdat(r.record), r.value, 0.005) << "record " << r.record;
     // Record 999 is the main program's own: the library keeps nothing of it.
