@@ -3,9 +3,9 @@
 // NaN, infinities, huge, negative and null), and the record is read into a joint with
 // all its components as the program reads a project. Nothing may crash or hang.
 #include "fuzzkit.h"
-#include "jointdata.h"
-#include "jointtable.h"
-#include "table.h"
+#include "model/jointdata.h"
+#include "model/jointtable.h"
+#include "model/table.h"
 
 #include "common/numtext.h"
 

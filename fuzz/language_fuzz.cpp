@@ -4,7 +4,7 @@
 #include "engine/langtexts.h"
 #include "engine/records.h"
 #include "fuzzkit.h"
-#include "olftext.h"
+#include "simple/olftext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

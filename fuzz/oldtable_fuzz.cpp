@@ -5,8 +5,8 @@
 // The seeds are written by this program itself into its corpus folder (the first
 // argument that is a folder): a dBase and a Paradox joint table of an older version.
 #include "fuzzkit.h"
-#include "oldtable.h"
-#include "table.h"
+#include "model/oldtable.h"
+#include "model/table.h"
 
 #include <cstdlib>
 #include <cstring>

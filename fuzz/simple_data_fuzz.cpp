@@ -2,7 +2,7 @@
 // entry: whatever the file holds, the call returns true or false, never a crash, a hang
 // or a sanitizer report.
 #include "fuzzkit.h"
-#include "smain.h"
+#include "simple/smain.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,6 +1,6 @@
 #include "frmprint.h"
 
-#include "rtfreader.h"
+#include "richtext/rtfreader.h"
 #include "common/files.h"
 
 #include <QPainter>

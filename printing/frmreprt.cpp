@@ -1,6 +1,6 @@
 #include "frmreprt.h"
 
-#include "rtfreader.h"
+#include "richtext/rtfreader.h"
 
 #include <QPainter>
 

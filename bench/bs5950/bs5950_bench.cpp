@@ -1,6 +1,6 @@
 // One BS 5950-1 fin-plate joint with the tying checks, from its data file to all its
 // result files: protocol, first results, results and the whole calculation note.
-#include "smain.h"
+#include "simple/smain.h"
 
 #include "common/files.h"
 #include "common/ini.h"

@@ -2,13 +2,13 @@
 // its interface file and calculated through the calculation call, beside the library's
 // own call on the same file: the writer's share of a calculation. The working folder is
 // in RAM, as the other benchmarks' are: the disk's own speed is not what is measured.
-#include "datmodul.h"
+#include "model/datmodul.h"
 #include "examplejoints.h"
-#include "interfacefile.h"
-#include "jointtable.h"
-#include "mylib.h"
-#include "outputcost.h"
-#include "runcalculation.h"
+#include "calcio/interfacefile.h"
+#include "model/jointtable.h"
+#include "model/mylib.h"
+#include "bench/outputcost.h"
+#include "calcio/runcalculation.h"
 
 #include "common/calclibs.h"
 

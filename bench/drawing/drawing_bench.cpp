@@ -1,8 +1,8 @@
 // A live drawing follows every keystroke: the element list and the meshes of the
 // largest sample joint (two-sided end plate with haunch, stiffeners, web and backing
 // plates) must take well under 1 ms.
-#include "elementlist.h"
-#include "elementmesh.h"
+#include "drawing/elementlist.h"
+#include "drawing/elementmesh.h"
 
 #include "drawingfixtures.h"
 
@@ -31,11 +31,11 @@ BENCHMARK(ElementListAndMeshes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-#include "drawing2d.h"
-#include "drawjoint.h"
-#include "drawslots.h"
+#include "drawing/drawing2d.h"
+#include "drawing/drawjoint.h"
+#include "drawing/drawslots.h"
 
-#include "project.h"
+#include "model/project.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,12 +1,12 @@
 // The main window shown with a joint loaded from its table and calculated by the real
 // library: the window built, the joint read from the table, the results read, and the
 // drawing, the result box and the chart painted.
-#include "frmmain.h"
+#include "shell/mainwin/frmmain.h"
 
 #include "mainwintest.h"
 
-#include "jointtable.h"
-#include "resultstate.h"
+#include "model/jointtable.h"
+#include "calcio/resultstate.h"
 
 #include <QApplication>
 #include <QImage>

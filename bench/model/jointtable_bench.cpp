@@ -2,9 +2,9 @@
 // project (counting and listing its joints, reading the current one), loading one joint
 // and loading all of them.
 // Targets: a joint loads in under 0.2 ms, a project of 1,000 joints opens in under 0.5 s.
-#include "datmodul.h"
+#include "model/datmodul.h"
 #include "jointsamples.h"
-#include "jointtable.h"
+#include "model/jointtable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // section properties, both stages, assembly, classification, curve, calculation note
 // and the results file, all inside each timed call.
 #include "common/files.h"
-#include "outputcost.h"
+#include "bench/outputcost.h"
 #include "engine/driver.h"
 #include "engine/springmodel.h"
 

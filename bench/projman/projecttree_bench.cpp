@@ -1,15 +1,15 @@
 // The project manager's tree of a working directory with 50 projects of 200 joints
 // each: every project read with all its joints, once as the tree's contents and once
 // as the window fills and expands its tree.
-#include "frmproject.h"
-#include "projectops.h"
-#include "projecttree.h"
+#include "shell/projman/frmproject.h"
+#include "shell/projman/projectops.h"
+#include "shell/projman/projecttree.h"
 
-#include "datmodul.h"
-#include "jointtable.h"
-#include "mylib.h"
-#include "project.h"
-#include "table.h"
+#include "model/datmodul.h"
+#include "model/jointtable.h"
+#include "model/mylib.h"
+#include "model/project.h"
+#include "model/table.h"
 
 #include <QApplication>
 #include <QTreeWidget>

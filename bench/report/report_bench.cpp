@@ -2,8 +2,8 @@
 // every level kept) converted to RTF and loaded into a document, as the results
 // window does each time it shows a note; then the same document laid out.
 #include "calcnotes.h"
-#include "rtfconvert.h"
-#include "rtfreader.h"
+#include "calcio/rtfconvert.h"
+#include "richtext/rtfreader.h"
 
 #include <benchmark/benchmark.h>
 

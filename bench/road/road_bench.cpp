@@ -2,9 +2,9 @@
 // last project and joint of the settings (the delivered example project, its extended
 // end-plate joint): settings, libraries, library tables, project, joint table, joint,
 // screen language and the window's first paint.
-#include "exampleproject.h"
-#include "frmmain.h"
-#include "startup.h"
+#include "shell/road/exampleproject.h"
+#include "shell/mainwin/frmmain.h"
+#include "shell/road/startup.h"
 
 #include "roadtest.h"
 

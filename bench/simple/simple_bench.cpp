@@ -1,9 +1,9 @@
 // One fin-plate joint from its data file to all its result files: protocol, first
 // results, results and the whole calculation note, with the delivered language file.
-#include "smain.h"
+#include "simple/smain.h"
 
 #include "common/files.h"
-#include "outputcost.h"
+#include "bench/outputcost.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "curveaxes.h"
 #include "resultstate.h"
 
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include <algorithm>
 #include <cmath>

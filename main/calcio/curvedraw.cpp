@@ -5,7 +5,7 @@
 #include "resultstate.h"
 
 #include "common/numtext.h"
-#include "jointdata.h"
+#include "model/jointdata.h"
 
 #include <QFontMetrics>
 #include <QPainter>

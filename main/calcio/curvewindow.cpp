@@ -5,7 +5,7 @@
 #include "resultstate.h"
 
 #include "common/numtext.h"
-#include "project.h"
+#include "model/project.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "interfacewriter.h"
 
-#include "mylib.h"
-#include "table.h"
+#include "model/mylib.h"
+#include "model/table.h"
 
 #include "common/files.h"
 #include "common/numtext.h"

@@ -1,6 +1,6 @@
 #include "printlibrary.h"
 
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include "common/files.h"
 

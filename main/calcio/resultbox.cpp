@@ -7,10 +7,10 @@
 
 #include "common/files.h"
 #include "common/ini.h"
-#include "jointdata.h"
-#include "mylib.h"
-#include "project.h"
-#include "wintext.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/project.h"
+#include "model/wintext.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -3,9 +3,9 @@
 #include "resultstate.h"
 
 #include "common/files.h"
-#include "jointdata.h"
-#include "userpaths.h"
-#include "wintext.h"
+#include "model/jointdata.h"
+#include "model/userpaths.h"
+#include "model/wintext.h"
 
 #include <QChart>
 #include <QChartView>

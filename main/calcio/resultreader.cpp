@@ -6,10 +6,10 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
-#include "jointdata.h"
-#include "mylib.h"
-#include "plate.h"
-#include "table.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/plate.h"
+#include "model/table.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "common/numtext.h"
 #include "common/rounding.h"
 #include "common/rtftext.h"
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include <algorithm>
 #include <array>

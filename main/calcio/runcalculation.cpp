@@ -3,8 +3,8 @@
 #include "interfacefile.h"
 #include "interfacewriter.h"
 
-#include "jointdata.h"
-#include "mylib.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
 
 #include "common/calclibs.h"
 #include "common/files.h"

@@ -6,15 +6,15 @@
 #include "interfacewriter.h"
 #include "writercommon.h"
 
-#include "boltdata.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "material.h"
-#include "member.h"
-#include "mylib.h"
-#include "plate.h"
-#include "project.h"
-#include "tableconvert.h"
+#include "model/boltdata.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/mylib.h"
+#include "model/plate.h"
+#include "model/project.h"
+#include "model/tableconvert.h"
 
 #include <string>
 #include <utility>

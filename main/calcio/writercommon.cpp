@@ -2,8 +2,8 @@
 
 #include "interfacewriter.h"
 
-#include "material.h"
-#include "mylib.h"
+#include "model/material.h"
+#include "model/mylib.h"
 
 #include <QDate>
 #include <QLocale>

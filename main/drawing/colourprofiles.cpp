@@ -1,7 +1,7 @@
 #include "colourprofiles.h"
 
-#include "mylib.h"
-#include "userpaths.h"
+#include "model/mylib.h"
+#include "model/userpaths.h"
 
 #include "common/ini.h"
 #include "common/rounding.h"

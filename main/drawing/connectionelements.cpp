@@ -4,13 +4,13 @@
 #include "drawslots.h"
 #include "elementbuilder.h"
 
-#include "boltdata.h"
-#include "cleat.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "member.h"
-#include "notch.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/cleat.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/member.h"
+#include "model/notch.h"
+#include "model/plate.h"
 
 #include <cmath>
 #include <numbers>

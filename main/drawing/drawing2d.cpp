@@ -6,10 +6,10 @@
 #include "elementlist.h"
 #include "elementmesh.h"
 
-#include "boltdata.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/plate.h"
 
 #include "common/rounding.h"
 

@@ -5,8 +5,8 @@
 #include "drawslots.h"
 #include "elementlist.h"
 
-#include "jointdata.h"
-#include "project.h"
+#include "model/jointdata.h"
+#include "model/project.h"
 
 #include <algorithm>
 

@@ -3,14 +3,14 @@
 #include "drawslots.h"
 #include "elementbuilder.h"
 
-#include "boltdata.h"
-#include "cleat.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "member.h"
-#include "mylib.h"
-#include "notch.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/cleat.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/member.h"
+#include "model/mylib.h"
+#include "model/notch.h"
+#include "model/plate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +48,7 @@ double StBeschR::Length() const
     return std::sqrt(Axis[0] * Axis[0] + Axis[1] * Axis[1] + Axis[2] * Axis[2]);
 }
 
-void TElementList::Clear()
+void TElementList::ClearElements()
 {
     count_ = 0;
     dropped_ = 0;
@@ -558,7 +558,7 @@ void Stiffeners(TElementBuilder& g)
 void BuildElementList(const TJointData& joint, TElementList& list)
 {
     ElementListJoint = &joint;
-    list.Clear();
+    list.ClearElements();
     TElementBuilder g(joint, list);
     if (!joint.c->Caption.empty())
         SupportingMember(g);

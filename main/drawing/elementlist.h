@@ -58,7 +58,7 @@ public:
     const StBeschR* end() const { return items_.data() + 1 + count_; }
 
     /// Empties the list; the terminator follows at index 1.
-    void Clear();
+    void ClearElements();
     /// A cleared element at the next index, or null when the list is full (the element
     /// is then dropped and `Dropped()` counts it).
     StBeschR* Add(const std::string& kind, const std::string& name);

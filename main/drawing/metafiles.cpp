@@ -5,11 +5,11 @@
 #include "drawslots.h"
 #include "elementlist.h"
 
-#include "haunch.h"
-#include "jointdata.h"
-#include "member.h"
-#include "plate.h"
-#include "userpaths.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/member.h"
+#include "model/plate.h"
+#include "model/userpaths.h"
 
 #include "common/rounding.h"
 

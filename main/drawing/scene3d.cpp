@@ -4,10 +4,10 @@
 #include "elementlist.h"
 #include "elementmesh.h"
 
-#include "jointdata.h"
-#include "boltdata.h"
-#include "member.h"
-#include "plate.h"
+#include "model/jointdata.h"
+#include "model/boltdata.h"
+#include "model/member.h"
+#include "model/plate.h"
 
 #include "common/rounding.h"
 

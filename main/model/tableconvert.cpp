@@ -215,7 +215,7 @@ void copyRecords(TOldTableReader& reader, TTable& table, const std::string& sour
     TOldRecord old;
     std::vector<std::pair<std::string, std::string>> materials;
     for (int i = 0; i < count; ++i) {
-        if (progress && !progress->Record(i + 1, count))
+        if (progress && progress->OnRecord && !progress->OnRecord(i + 1, count))
             throw Cancelled{};
         if (!reader.Read(i, old))
             continue;
@@ -299,8 +299,8 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
     TTable& table = DM().NewJoint;
     try {
         auto reader = OpenOldTable(source, kind, DM().TmpJoints);
-        if (progress)
-            progress->Started(dir, sourceName, reader->RecordCount());
+        if (progress && progress->OnStarted)
+            progress->OnStarted(dir, sourceName, reader->RecordCount());
         TTable::CreateTable(temp, JointTableFields(), /*replaceExisting=*/true);
         table.SetFileName(temp);
         table.Open();

@@ -28,17 +28,19 @@ enum class TConvertResult {
     Cancelled,  //!< the user stopped it; the old file is unchanged
 };
 
-/// The window that shows a conversion's progress. It is created when a conversion
-/// starts and destroyed when it ends, on every road.
+/// What shows a conversion's progress (a window). It is created when a conversion
+/// starts and destroyed when it ends, on every road. The conversion calls what it is
+/// given, so that the joint model knows no window: the window sets the calls it needs.
 class TConvertProgress {
 public:
     virtual ~TConvertProgress() = default;
-    /// The conversion of `path` starts; it has `recordCount` records.
-    virtual void Started(const std::string& directory, const std::string& fileName,
-                         int recordCount) = 0;
+    /// The conversion of `fileName` in `directory` starts; it has `recordCount` records.
+    std::function<void(const std::string& directory, const std::string& fileName,
+                       int recordCount)>
+        OnStarted;
     /// Record `recNo` (from 1) of `recordCount` is being copied. False stops the
     /// conversion (the user cancelled).
-    virtual bool Record(int recNo, int recordCount) = 0;
+    std::function<bool(int recNo, int recordCount)> OnRecord;
 };
 
 using TConvertProgressFactory = std::function<std::unique_ptr<TConvertProgress>()>;

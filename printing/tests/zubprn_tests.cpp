@@ -2,9 +2,9 @@
 // printed into PDF files and read back (words and their places through pdftotext,
 // the drawings through a rendered page), the rules of the sheet's optional parts,
 // the preview, and what the shared library shows.
-#include "frmprint.h"
-#include "frmreprt.h"
-#include "zubprn.h"
+#include "printing/frmprint.h"
+#include "printing/frmreprt.h"
+#include "printing/zubprn.h"
 
 #include "core/printjob.h"
 #include "core/printpreview.h"

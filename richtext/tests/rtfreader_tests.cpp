@@ -1,6 +1,6 @@
 // The RTF reader: what the report converters write, and what careless or broken RTF
 // must never do (crash, hang, hide text, show control words).
-#include "rtfreader.h"
+#include "richtext/rtfreader.h"
 #include "richtext/tests/guiapp.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "checkrecord.h"
-#include "notefile.h"
-#include "olftext.h"
+#include "simple/checkrecord.h"
+#include "simple/notefile.h"
+#include "simple/olftext.h"
 
 #include "bs5950/failuremodes.h"
 #include "bs5950/generalchecks.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "variables.h"
+#include "simple/variables.h"
 
 namespace simple {
 

@@ -7,9 +7,9 @@
 #include "bs5950/bstcontainer.h"
 #include "bs5950/failuremodes.h"
 #include "common/rtftext.h"
-#include "notefile.h"
-#include "olftext.h"
-#include "variables.h"
+#include "simple/notefile.h"
+#include "simple/olftext.h"
+#include "simple/variables.h"
 
 namespace simple {
 

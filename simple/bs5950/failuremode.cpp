@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <numbers>
 
-#include "checkrecord.h"
-#include "notefile.h"
-#include "olftext.h"
-#include "variables.h"
+#include "simple/checkrecord.h"
+#include "simple/notefile.h"
+#include "simple/olftext.h"
+#include "simple/variables.h"
 
 #include "common/ini.h"
 

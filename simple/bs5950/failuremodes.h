@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bs5950/failuremode.h"
-#include "olftext.h"
+#include "simple/olftext.h"
 
 namespace simple {
 

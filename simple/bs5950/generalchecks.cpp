@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "olftext.h"
+#include "simple/olftext.h"
 
 namespace simple {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/numtext.h"
-#include "olftext.h"
+#include "simple/olftext.h"
 
 namespace simple {
 

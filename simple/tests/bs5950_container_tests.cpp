@@ -4,7 +4,7 @@
 
 #include "bs5950/bstcontainer.h"
 #include "bs5950/failuremodes.h"
-#include "notefile.h"
+#include "simple/notefile.h"
 
 #include <gtest/gtest.h>
 

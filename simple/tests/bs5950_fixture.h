@@ -20,7 +20,7 @@
 //    b 150, two lines p2 = 30, 90, 30 (a = 30, g_b = 90, e2 = 30), a_w 5, l_w 200, class 35.
 #pragma once
 
-#include "variables.h"
+#include "simple/variables.h"
 
 #include <string>
 #include <vector>

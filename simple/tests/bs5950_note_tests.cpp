@@ -4,8 +4,8 @@
 #include "simple_fixture.h"
 
 #include "bs5950/bstcontainer.h"
-#include "notefile.h"
-#include "olftext.h"
+#include "simple/notefile.h"
+#include "simple/olftext.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // and the protocol lines of bad input.
 #include "simple_fixture.h"
 
-#include "protocol.h"
-#include "readdat.h"
-#include "variables.h"
+#include "simple/protocol.h"
+#include "simple/readdat.h"
+#include "simple/variables.h"
 
 #include <gtest/gtest.h>
 

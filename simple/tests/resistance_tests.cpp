@@ -1,10 +1,10 @@
 // Resistances of the Eurocode 3 / DIN 18800 path against hand calculations; the
 // formula of each expectation is written beside it.
-#include "calculation.h"
-#include "checkrecord.h"
-#include "prepar.h"
-#include "profil.h"
-#include "variables.h"
+#include "simple/calculation.h"
+#include "simple/checkrecord.h"
+#include "simple/prepar.h"
+#include "simple/profil.h"
+#include "simple/variables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Output-language texts and the note primitives, inside the library.
 #include "simple_fixture.h"
 
-#include "notefile.h"
-#include "notewriter.h"
-#include "olftext.h"
-#include "variables.h"
+#include "simple/notefile.h"
+#include "simple/notewriter.h"
+#include "simple/olftext.h"
+#include "simple/variables.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "frmprintpreview.h"
 #include "loadreport.h"
 #include "reportprint.h"
-#include "rtfconvert.h"
+#include "calcio/rtfconvert.h"
 
-#include "mylib.h"
-#include "wintext.h"
+#include "model/mylib.h"
+#include "model/wintext.h"
 
 #include <QApplication>
 #include <QCheckBox>

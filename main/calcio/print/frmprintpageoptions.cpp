@@ -1,8 +1,8 @@
 #include "frmprintpageoptions.h"
 
-#include "mylib.h"
+#include "model/mylib.h"
 #include "numberedit.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

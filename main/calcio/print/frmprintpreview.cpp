@@ -1,8 +1,8 @@
 #include "frmprintpreview.h"
 
 #include "reportprint.h"
-#include "mylib.h"
-#include "wintext.h"
+#include "model/mylib.h"
+#include "model/wintext.h"
 
 namespace {
 QString Lang(const char* section, const char* key)

@@ -1,10 +1,10 @@
 #include "loadreport.h"
 
 #include "reportprint.h"
-#include "rtfconvert.h"
+#include "calcio/rtfconvert.h"
 
 #include "common/files.h"
-#include "mylib.h"
+#include "model/mylib.h"
 
 bool LoadReportIntoTextControl(TReportDocument& tx, const std::string& folder,
                                const std::string& fileName, int level, int framing)

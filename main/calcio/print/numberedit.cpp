@@ -1,6 +1,6 @@
 #include "numberedit.h"
 
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "printoptions.h"
 
 #include "common/ini.h"
-#include "mylib.h"
-#include "userpaths.h"
+#include "model/mylib.h"
+#include "model/userpaths.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "reportdocument.h"
 
 #include "core/mmpage.h"
-#include "rtfreader.h"
+#include "richtext/rtfreader.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // loads, the preview shows page by page and the printer receives.
 #pragma once
 
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include "core/pagedbody.h"
 

@@ -1,11 +1,11 @@
 #include "reportprint.h"
 
 #include "common/ini.h"
-#include "jointtable.h"
-#include "datmodul.h"
-#include "project.h"
-#include "userpaths.h"
-#include "wintext.h"
+#include "model/jointtable.h"
+#include "model/datmodul.h"
+#include "model/project.h"
+#include "model/userpaths.h"
+#include "model/wintext.h"
 
 #include "core/printjob.h"
 

@@ -4,11 +4,11 @@
 // stores them.
 #pragma once
 
-#include "interfacefile.h"
-#include "interfacewriter.h"
-#include "project.h"
-#include "tests/jointsamples.h"
-#include "tests/testsupport.h"
+#include "calcio/interfacefile.h"
+#include "calcio/interfacewriter.h"
+#include "model/project.h"
+#include "model/tests/jointsamples.h"
+#include "model/tests/testsupport.h"
 
 #include "common/files.h"
 #include "common/numtext.h"

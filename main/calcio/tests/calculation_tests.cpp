@@ -3,7 +3,7 @@
 // protocol, the refused connections, and what the calculation window is told.
 #include "calciotest.h"
 #include "examplejoints.h"
-#include "runcalculation.h"
+#include "calcio/runcalculation.h"
 
 #include "common/calclibs.h"
 #include "common/ini.h"

@@ -3,7 +3,7 @@
 // factor 2 / 2.5 / 5 / 10 by e, step = 10^floor(log10 c) x factor / scale.
 #include "resulttest.h"
 
-#include "curveaxes.h"
+#include "calcio/curveaxes.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // What the data-file window decides: the data files of a folder, when OK calculates,
 // and the result view of a moment sign.
-#include "datfile.h"
-#include "resultstate.h"
+#include "calcio/datfile.h"
+#include "calcio/resultstate.h"
 
 #include "common/files.h"
 

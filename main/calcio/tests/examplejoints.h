@@ -2,8 +2,8 @@
 // tests and the benchmark.
 #pragma once
 
-#include "project.h"
-#include "tests/jointsamples.h"
+#include "model/project.h"
+#include "model/tests/jointsamples.h"
 
 namespace calciotest {
 

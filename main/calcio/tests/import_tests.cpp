@@ -2,7 +2,7 @@
 // the records and star lines it reads, and the files it cannot read.
 #include "calciotest.h"
 
-#include "jointtable.h"
+#include "model/jointtable.h"
 
 #include <gmock/gmock.h>
 

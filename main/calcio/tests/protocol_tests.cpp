@@ -1,8 +1,8 @@
 // The protocol as rich text: messages filtered by level, the level digit dropped, the
 // fixed text when nothing is left, a missing protocol, and long messages cut.
 #include "calcnotes.h"
-#include "protocolconvert.h"
-#include "rtfreader.h"
+#include "calcio/protocolconvert.h"
+#include "richtext/rtfreader.h"
 #include "richtext/tests/guiapp.h"
 
 #include "common/files.h"

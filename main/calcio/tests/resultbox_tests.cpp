@@ -2,13 +2,13 @@
 // texts, and the drawn box against its reference pictures.
 #include "resulttest.h"
 
-#include "markuptext.h"
-#include "resultbox.h"
-#include "resultreader.h"
+#include "calcio/markuptext.h"
+#include "calcio/resultbox.h"
+#include "calcio/resultreader.h"
 
 #include "common/ini.h"
-#include "jointdata.h"
-#include "project.h"
+#include "model/jointdata.h"
+#include "model/project.h"
 
 #include <QPainter>
 

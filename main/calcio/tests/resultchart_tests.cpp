@@ -2,9 +2,9 @@
 // around the data, and the Qt chart with its saved interaction picture.
 #include "resulttest.h"
 
-#include "chartplan.h"
-#include "resultchart.h"
-#include "resultreader.h"
+#include "calcio/chartplan.h"
+#include "calcio/resultchart.h"
+#include "calcio/resultreader.h"
 
 #include <QChart>
 #include <QChartView>

@@ -2,14 +2,14 @@
 // on the cases the readers must take apart by hand, and on malformed files.
 #include "resulttest.h"
 
-#include "resultreader.h"
+#include "calcio/resultreader.h"
 
 #include "common/ini.h"
 #include "common/numtext.h"
-#include "jointdata.h"
-#include "jointtable.h"
-#include "plate.h"
-#include "table.h"
+#include "model/jointdata.h"
+#include "model/jointtable.h"
+#include "model/plate.h"
+#include "model/table.h"
 
 #include <cmath>
 

@@ -4,12 +4,12 @@
 // with their references.
 #pragma once
 
-#include "curvestore.h"
+#include "calcio/curvestore.h"
 #include "picturetest.h"
 #include "momentexample.h"
-#include "resultstate.h"
+#include "calcio/resultstate.h"
 
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include <QApplication>
 #include <QImage>

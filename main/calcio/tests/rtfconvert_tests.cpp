@@ -2,9 +2,9 @@
 // conversion with its level filter, and the real libraries' notes of the example
 // joints as the engineer sees them, loaded into a document.
 #include "calcnotes.h"
-#include "mylib.h"
-#include "rtfconvert.h"
-#include "rtfreader.h"
+#include "model/mylib.h"
+#include "calcio/rtfconvert.h"
+#include "richtext/rtfreader.h"
 #include "richtext/tests/guiapp.h"
 
 #include <gtest/gtest.h>

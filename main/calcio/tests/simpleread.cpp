@@ -3,8 +3,8 @@
 #include "calciotest.h"
 
 #include "protocol.h"
-#include "readdat.h"
-#include "variables.h"
+#include "simple/readdat.h"
+#include "simple/variables.h"
 
 #include <gmock/gmock.h>
 

@@ -3,12 +3,12 @@
 // are written for each moment sign.
 #include "calciotest.h"
 #include "examplejoints.h"
-#include "rtfreader.h"
-#include "summarysheet.h"
+#include "richtext/rtfreader.h"
+#include "calcio/summarysheet.h"
 #include "richtext/tests/guiapp.h"
 
-#include "material.h"
-#include "plate.h"
+#include "model/material.h"
+#include "model/plate.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,8 +1,8 @@
 // Colour mixing, the slot records, and colour profiles in the per-user settings file.
-#include "colourprofiles.h"
-#include "drawslots.h"
+#include "drawing/colourprofiles.h"
+#include "drawing/drawslots.h"
 
-#include "userpaths.h"
+#include "model/userpaths.h"
 
 #include "common/ini.h"
 

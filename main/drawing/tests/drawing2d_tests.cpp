@@ -1,13 +1,13 @@
 // The flat drawings: transform, pictures of the fixture joints against references,
 // dimension values, labels, the drawing entry's refusals and the metafiles.
-#include "colourprofiles.h"
-#include "drawing2d.h"
-#include "drawjoint.h"
-#include "drawslots.h"
-#include "elementlist.h"
-#include "metafiles.h"
+#include "drawing/colourprofiles.h"
+#include "drawing/drawing2d.h"
+#include "drawing/drawjoint.h"
+#include "drawing/drawslots.h"
+#include "drawing/elementlist.h"
+#include "drawing/metafiles.h"
 
-#include "project.h"
+#include "model/project.h"
 
 #include "common/ini.h"
 

@@ -2,16 +2,16 @@
 // library tables and language.
 #pragma once
 
-#include "boltdata.h"
-#include "datmodul.h"
-#include "cleat.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "material.h"
-#include "member.h"
-#include "mylib.h"
-#include "notch.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/datmodul.h"
+#include "model/cleat.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/mylib.h"
+#include "model/notch.h"
+#include "model/plate.h"
 
 #include "jointsamples.h"
 

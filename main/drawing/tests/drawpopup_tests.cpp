@@ -1,8 +1,8 @@
 // The drawing popup's rules and the drawing window's hand-over of its slot, without a
 // widget.
-#include "drawpopup.h"
-#include "drawslots.h"
-#include "elementmesh.h"
+#include "drawing/drawpopup.h"
+#include "drawing/drawslots.h"
+#include "drawing/elementmesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The element list of fixture joints: counts, kinds, positions and extents worked out
 // here from the joint's own dimensions.
-#include "drawslots.h"
-#include "elementlist.h"
+#include "drawing/drawslots.h"
+#include "drawing/elementlist.h"
 
 #include "drawingfixtures.h"
 #include "testsupport.h"

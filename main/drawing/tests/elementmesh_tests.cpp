@@ -1,6 +1,6 @@
 // Meshes of the element kinds: outlines, closed side strips, oriented cap faces,
 // silhouettes, and the bolt assembly.
-#include "elementmesh.h"
+#include "drawing/elementmesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The two-dimensional mouse: zoom and pan drags on the view settings of the slot that
 // was pressed, measured from the press and committed on release.
-#include "drawslots.h"
-#include "mouse2d.h"
+#include "drawing/drawslots.h"
+#include "drawing/mouse2d.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The 3D scene without a GL context: the calls of one joint recorded in order, the
 // camera, and the 3D mouse.
-#include "colourprofiles.h"
-#include "elementlist.h"
-#include "elementmesh.h"
-#include "scene3d.h"
+#include "drawing/colourprofiles.h"
+#include "drawing/elementlist.h"
+#include "drawing/elementmesh.h"
+#include "drawing/scene3d.h"
 
 #include "drawingfixtures.h"
 #include "testsupport.h"

@@ -1,6 +1,6 @@
-#include "boltdata.h"
+#include "model/boltdata.h"
 
-#include "table.h"
+#include "model/table.h"
 #include "tempdir.h"
 #include "testsupport.h"
 

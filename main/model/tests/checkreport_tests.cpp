@@ -1,10 +1,10 @@
 // The check report: the components' checks and, for moment joints only, the detailing
 // rules, counted together in the totals line; the references of BS 5950-1 projects; a
 // report that cannot be written is a failed one; the joint stays as it was.
-#include "checkreport.h"
+#include "model/checkreport.h"
 
-#include "jointdata.h"
-#include "mylib.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
 
 #include "common/files.h"
 

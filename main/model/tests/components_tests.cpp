@@ -1,14 +1,14 @@
 // Members, notch, plates, cleats and haunch: section look-ups, captions, the extents
 // passed to the bolt groups and the values corrected while loading.
-#include "boltdata.h"
-#include "cleat.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "jointtable.h"
-#include "material.h"
-#include "member.h"
-#include "notch.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/cleat.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/jointtable.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/notch.h"
+#include "model/plate.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

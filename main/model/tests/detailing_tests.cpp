@@ -1,14 +1,14 @@
 // Detailing rules of moment joints: one fixture joint meets every rule and gives
 // nothing; each other fixture breaks one rule and gives its finding with the required
 // value worked out by hand.
-#include "boltdata.h"
-#include "detailing.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "material.h"
-#include "member.h"
-#include "mylib.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/detailing.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/mylib.h"
+#include "model/plate.h"
 
 #include "detailingsamples.h"
 #include "jointsamples.h"

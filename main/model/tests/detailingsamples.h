@@ -2,11 +2,11 @@
 // checks: the base of the detailing fixtures and of the check-run tests.
 #pragma once
 
-#include "boltdata.h"
-#include "jointdata.h"
-#include "material.h"
-#include "member.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/jointdata.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/plate.h"
 
 #include "jointsamples.h"
 

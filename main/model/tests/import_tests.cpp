@@ -1,8 +1,8 @@
 // A joint imported from the simple interface file.
-#include "jointdata.h"
-#include "jointtable.h"
-#include "material.h"
-#include "member.h"
+#include "model/jointdata.h"
+#include "model/jointtable.h"
+#include "model/material.h"
+#include "model/member.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // Input checks of the joint, its components and bolt groups: clean joints of each kind
 // report nothing; each fixture that breaks one rule reports exactly that rule.
-#include "boltdata.h"
-#include "checkdata.h"
-#include "cleat.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "material.h"
-#include "member.h"
-#include "notch.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/checkdata.h"
+#include "model/cleat.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/notch.h"
+#include "model/plate.h"
 
 #include "jointsamples.h"
 #include "testsupport.h"

@@ -1,5 +1,5 @@
-#include "checkdata.h"
-#include "jointcomponent.h"
+#include "model/checkdata.h"
+#include "model/jointcomponent.h"
 
 #include "common/ini.h"
 #include "testsupport.h"

@@ -1,12 +1,12 @@
 // The joint record: forces derived by the equilibrium of the node, setters, requests,
 // captions.
-#include "boltdata.h"
-#include "cleat.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "member.h"
-#include "notch.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/cleat.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/member.h"
+#include "model/notch.h"
+#include "model/plate.h"
 
 #include <gtest/gtest.h>
 

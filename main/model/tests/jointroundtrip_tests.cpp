@@ -1,7 +1,7 @@
 // Joints of every kind saved into a joint table, the table closed and opened again (in
 // this process or another one), and the joints read back equal, field by field.
 #include "jointcompare.h"
-#include "jointtable.h"
+#include "model/jointtable.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

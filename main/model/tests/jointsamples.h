@@ -1,14 +1,14 @@
 // Fully populated joints of each kind, for the table tests and the benchmark.
 #pragma once
 
-#include "boltdata.h"
-#include "cleat.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "material.h"
-#include "member.h"
-#include "notch.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/cleat.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/notch.h"
+#include "model/plate.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,8 +1,8 @@
 // The joint table: its columns, creation, record copying and the joint reader.
-#include "jointtable.h"
-#include "jointdata.h"
-#include "member.h"
-#include "redrawswitch.h"
+#include "model/jointtable.h"
+#include "model/jointdata.h"
+#include "model/member.h"
+#include "model/redrawswitch.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

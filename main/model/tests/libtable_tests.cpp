@@ -1,8 +1,8 @@
-#include "datmodul.h"
-#include "index.h"
-#include "libtable.h"
-#include "material.h"
-#include "boltdata.h"
+#include "model/datmodul.h"
+#include "model/index.h"
+#include "model/libtable.h"
+#include "model/material.h"
+#include "model/boltdata.h"
 
 #include "testsupport.h"
 

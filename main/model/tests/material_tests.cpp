@@ -1,10 +1,10 @@
-#include "material.h"
+#include "model/material.h"
 
-#include "datmodul.h"
+#include "model/datmodul.h"
 #include "olddbf.h"
 
 #include "common/ini.h"
-#include "table.h"
+#include "model/table.h"
 #include "tempdir.h"
 #include "testsupport.h"
 

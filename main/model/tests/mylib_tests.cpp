@@ -1,4 +1,4 @@
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include "common/rounding.h"
 #include "testsupport.h"

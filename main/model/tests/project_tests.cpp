@@ -1,11 +1,11 @@
 // The project file: factors with "," or ".", defaults from the settings, the header
 // line kept, setters that mark the project modified; and the one check of names that
 // become file names.
-#include "project.h"
+#include "model/project.h"
 #include "tempdir.h"
 
-#include "mylib.h"
-#include "userpaths.h"
+#include "model/mylib.h"
+#include "model/userpaths.h"
 
 #include "common/files.h"
 #include "common/ini.h"

@@ -1,8 +1,8 @@
 // Reading a joint holds redraws back until the whole joint is read, and gives the
 // switch back as it found it, also when the read fails half-way.
 #include "jointsamples.h"
-#include "jointtable.h"
-#include "redrawswitch.h"
+#include "model/jointtable.h"
+#include "model/redrawswitch.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

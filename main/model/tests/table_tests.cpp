@@ -1,6 +1,6 @@
 // The table layer: creation, recognition, fields, navigation, edit and post,
 // transactions, and what a second connection or process sees.
-#include "table.h"
+#include "model/table.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // Conversion of old joint tables: dBase tables with their materials in several columns,
 // Paradox tables, our own tables of another version or column list; the modes; and the
 // roads on which the original must survive.
-#include "datmodul.h"
-#include "jointdata.h"
-#include "jointtable.h"
-#include "material.h"
-#include "member.h"
-#include "oldtable.h"
-#include "plate.h"
-#include "tableconvert.h"
+#include "model/datmodul.h"
+#include "model/jointdata.h"
+#include "model/jointtable.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/oldtable.h"
+#include "model/plate.h"
+#include "model/tableconvert.h"
 #include "olddbf.h"
 #include "tempdir.h"
 
@@ -154,16 +154,14 @@ struct ProgressLog {
 
 class FakeProgress : public TConvertProgress {
 public:
-    explicit FakeProgress(ProgressLog& log) : log_(log) {}
-    void Started(const std::string&, const std::string&, int count) override { log_.started = count; }
-    bool Record(int recNo, int) override
+    explicit FakeProgress(ProgressLog& log)
     {
-        log_.records.push_back(recNo);
-        return recNo != log_.stopAt;
+        OnStarted = [&log](const std::string&, const std::string&, int count) { log.started = count; };
+        OnRecord = [&log](int recNo, int) {
+            log.records.push_back(recNo);
+            return recNo != log.stopAt;
+        };
     }
-
-private:
-    ProgressLog& log_;
 };
 
 struct ProgressHook {

@@ -2,7 +2,7 @@
 // own, and a message sink that records and answers message boxes.
 #pragma once
 
-#include "mylib.h"
+#include "model/mylib.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +71,8 @@ struct DeliveredLanguage {
 
 }  // namespace modeltest
 
-#include "datmodul.h"
-#include "jointtable.h"
+#include "model/datmodul.h"
+#include "model/jointtable.h"
 
 namespace modeltest {
 

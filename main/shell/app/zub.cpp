@@ -1,12 +1,12 @@
 // The program Zub: started on its own, or by another program on an interface file
 // (see main/shell/road/startup.h for the order of its start).
-#include "frmmain.h"
-#include "globals.h"
-#include "guardedapp.h"
-#include "messagebox.h"
-#include "startup.h"
+#include "shell/mainwin/frmmain.h"
+#include "ui/globals.h"
+#include "ui/guardedapp.h"
+#include "ui/messagebox.h"
+#include "shell/road/startup.h"
 
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "chkdataplan.h"
-#include "reportdocument.h"
+#include "calcio/print/reportdocument.h"
 
 #include <QDialog>
 

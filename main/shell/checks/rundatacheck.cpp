@@ -2,11 +2,11 @@
 
 #include "chkdataplan.h"
 #include "frmchkdata.h"
-#include "globals.h"
-#include "jointdata.h"
-#include "mylib.h"
-#include "project.h"
-#include "userpaths.h"
+#include "ui/globals.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/project.h"
+#include "model/userpaths.h"
 
 int RunDataCheck(const TProject& project, TJointData& joint, const std::string& filter,
                  bool interactive, const TCheckInputs& inputs)

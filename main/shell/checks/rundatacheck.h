@@ -1,7 +1,7 @@
 // The input check of a joint, before every calculation and on the user's request.
 #pragma once
 
-#include "checkreport.h"
+#include "model/checkreport.h"
 
 #include <string>
 

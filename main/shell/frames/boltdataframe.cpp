@@ -1,13 +1,13 @@
 #include "boltdataframe.h"
 
-#include "boltdata.h"
-#include "datmodul.h"
+#include "model/boltdata.h"
+#include "model/datmodul.h"
 #include "frameedit.h"
 #include "materiallist.h"
-#include "mylib.h"
-#include "screenlanguage.h"
+#include "model/mylib.h"
+#include "ui/screenlanguage.h"
 #include "userdialogs.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "boltgrid.h"
 
-#include "boltdata.h"
+#include "model/boltdata.h"
 #include "frameedit.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ int TBoltGrid::Direction(int grid) const
     return (horizontal == group_->AxesSwapped) ? 2 : 1;
 }
 
-int& TBoltGrid::count(int grid) const
+int& TBoltGrid::countOf(int grid) const
 {
     return Direction(grid) == 1 ? group_->n1 : group_->n2;
 }
@@ -28,7 +28,7 @@ std::array<double, 12>& TBoltGrid::list(int grid) const
     return Direction(grid) == 1 ? group_->p1 : group_->p2;
 }
 
-int TBoltGrid::Count(int grid) const { return count(grid); }
+int TBoltGrid::Count(int grid) const { return countOf(grid); }
 
 int TBoltGrid::MinCount(int grid) const
 {
@@ -66,7 +66,7 @@ void TBoltGrid::completeDirection(int grid)
 {
     std::array<double, 12>& s = list(grid);
     // A count the list cannot hold (from an old table) is laid out as far as it goes.
-    const int n = std::clamp(count(grid), 1, TBoltData::MaxBolts);
+    const int n = std::clamp(countOf(grid), 1, TBoltData::MaxBolts);
     const double E = Extent(grid);
     // Only the grid typed in keeps its typed entry; the other direction is completed
     // as if nothing was typed in it.
@@ -145,10 +145,10 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
                std::to_string(max);
     std::array<double, 12>& s = list(grid);
     std::array<double, 12>& saved = saved_[grid == gridVertical];
-    const int old = std::clamp(count(grid), 0, TBoltData::MaxBolts);
+    const int old = std::clamp(countOf(grid), 0, TBoltData::MaxBolts);
     for (int k = 0; k < old; ++k)
         saved[k] = s[k];
-    count(grid) = n;
+    countOf(grid) = n;
     if (saved[n - 1] > 0)
         s[n - 1] = saved[n - 1];
     else if (n >= 2)

@@ -66,7 +66,7 @@ public:
     std::vector<Row> Rows(int grid, const std::string& heading) const;
 
 private:
-    int& count(int grid) const;
+    int& countOf(int grid) const;
     std::array<double, 12>& list(int grid) const;
     void completeDirection(int grid);
 

@@ -1,18 +1,18 @@
 #include "cleatframe.h"
 
-#include "boltdata.h"
+#include "model/boltdata.h"
 #include "boltdataframe.h"
-#include "cleat.h"
-#include "datmodul.h"
+#include "model/cleat.h"
+#include "model/datmodul.h"
 #include "frameedit.h"
 #include "jointpaintbox.h"
-#include "material.h"
+#include "model/material.h"
 #include "materiallist.h"
-#include "member.h"
-#include "mylib.h"
-#include "screenlanguage.h"
+#include "model/member.h"
+#include "model/mylib.h"
+#include "ui/screenlanguage.h"
 #include "userdialogs.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "frameedit.h"
 
-#include "mylib.h"
-#include "wintext.h"
+#include "model/mylib.h"
+#include "model/wintext.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "framelayout.h"
 
 #include "frameedit.h"
-#include "mylib.h"
-#include "wintext.h"
+#include "model/mylib.h"
+#include "model/wintext.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 #include "frmdlgcomp.h"
 
 #include "framelayout.h"
-#include "mylib.h"
+#include "model/mylib.h"
 #include "userdialogs.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

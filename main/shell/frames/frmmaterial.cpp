@@ -1,14 +1,14 @@
 #include "frmmaterial.h"
 
-#include "datmodul.h"
+#include "model/datmodul.h"
 #include "frameedit.h"
-#include "material.h"
+#include "model/material.h"
 #include "materiallist.h"
 #include "framelayout.h"
-#include "mylib.h"
-#include "screenlanguage.h"
+#include "model/mylib.h"
+#include "ui/screenlanguage.h"
 #include "userdialogs.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,13 +1,13 @@
 #include "frmmember.h"
 
 #include "frameedit.h"
-#include "jointdata.h"
+#include "model/jointdata.h"
 #include "jointpaintbox.h"
-#include "member.h"
+#include "model/member.h"
 #include "framelayout.h"
-#include "mylib.h"
+#include "model/mylib.h"
 #include "userdialogs.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "jointpaintbox.h"
 
-#include "drawjoint.h"
-#include "redrawswitch.h"
+#include "drawing/drawjoint.h"
+#include "model/redrawswitch.h"
 
 #include <QPainter>
 

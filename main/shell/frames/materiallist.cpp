@@ -1,9 +1,9 @@
 #include "materiallist.h"
 
-#include "libtable.h"
-#include "material.h"
-#include "qonchoices.h"
-#include "wintext.h"
+#include "model/libtable.h"
+#include "model/material.h"
+#include "ui/qonchoices.h"
+#include "model/wintext.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 #include "memberframe.h"
 
-#include "datmodul.h"
+#include "model/datmodul.h"
 #include "frameedit.h"
-#include "globals.h"
+#include "ui/globals.h"
 #include "jointpaintbox.h"
-#include "material.h"
+#include "model/material.h"
 #include "materiallist.h"
-#include "member.h"
-#include "mylib.h"
-#include "redrawswitch.h"
-#include "screenlanguage.h"
-#include "wintext.h"
+#include "model/member.h"
+#include "model/mylib.h"
+#include "model/redrawswitch.h"
+#include "ui/screenlanguage.h"
+#include "model/wintext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,11 +2,11 @@
 
 #include "frameedit.h"
 #include "framelayout.h"
-#include "jointdata.h"
-#include "mylib.h"
-#include "notch.h"
-#include "screenlanguage.h"
-#include "wintext.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/notch.h"
+#include "ui/screenlanguage.h"
+#include "model/wintext.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,18 +1,18 @@
 #include "plateframe.h"
 
 #include "boltdataframe.h"
-#include "datmodul.h"
+#include "model/datmodul.h"
 #include "frmload.h"
 #include "frameedit.h"
 #include "framelayout.h"
 #include "jointpaintbox.h"
-#include "material.h"
+#include "model/material.h"
 #include "materiallist.h"
-#include "mylib.h"
-#include "plate.h"
-#include "screenlanguage.h"
+#include "model/mylib.h"
+#include "model/plate.h"
+#include "ui/screenlanguage.h"
 #include "userdialogs.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

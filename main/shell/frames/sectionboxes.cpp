@@ -2,9 +2,9 @@
 
 #include "frameedit.h"
 #include "framelayout.h"
-#include "member.h"
-#include "mylib.h"
-#include "wintext.h"
+#include "model/member.h"
+#include "model/mylib.h"
+#include "model/wintext.h"
 
 #include <QComboBox>
 #include <QGridLayout>

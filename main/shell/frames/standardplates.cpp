@@ -1,7 +1,7 @@
 #include "standardplates.h"
 
-#include "jointtable.h"
-#include "table.h"
+#include "model/jointtable.h"
+#include "model/table.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // from which a plate loads its columns as from a joint.
 #pragma once
 
-#include "libtable.h"
+#include "model/libtable.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "componentrules.h"
 
-#include "cleat.h"
+#include "model/cleat.h"
 #include "common/rounding.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "material.h"
-#include "member.h"
-#include "table.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/table.h"
 
 #include <algorithm>
 #include <cctype>

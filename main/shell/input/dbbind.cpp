@@ -1,13 +1,13 @@
 #include "dbbind.h"
 
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include <QStatusBar>
 
-#include "qonchoices.h"
-#include "qonedits.h"
-#include "table.h"
-#include "wintext.h"
+#include "ui/qonchoices.h"
+#include "ui/qonedits.h"
+#include "model/table.h"
+#include "model/wintext.h"
 
 
 #include <algorithm>

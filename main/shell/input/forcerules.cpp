@@ -1,6 +1,6 @@
 #include "forcerules.h"
 
-#include "jointdata.h"
+#include "model/jointdata.h"
 #include "common/rounding.h"
 
 #include <algorithm>

@@ -1,20 +1,20 @@
 #include "input_components.h"
 
-#include "datmodul.h"
-#include "drawslots.h"
-#include "haunch.h"
+#include "model/datmodul.h"
+#include "drawing/drawslots.h"
+#include "model/haunch.h"
 #include "inputcontext.h"
-#include "jointdata.h"
-#include "material.h"
-#include "materiallist.h"
-#include "mylib.h"
-#include "qonchoices.h"
+#include "model/jointdata.h"
+#include "model/material.h"
+#include "shell/frames/materiallist.h"
+#include "model/mylib.h"
+#include "ui/qonchoices.h"
 #include <QStatusBar>  // before the edits, which hold a pointer to one
-#include "qonedits.h"
-#include "screenlanguage.h"
-#include "table.h"
-#include "userdialogs.h"
-#include "wintext.h"
+#include "ui/qonedits.h"
+#include "ui/screenlanguage.h"
+#include "model/table.h"
+#include "shell/frames/userdialogs.h"
+#include "model/wintext.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

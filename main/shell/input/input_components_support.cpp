@@ -1,10 +1,10 @@
 #include "input_components_support.h"
 
 #include "inputcontext.h"
-#include "mylib.h"
-#include "table.h"
-#include "screenlanguage.h"
-#include "wintext.h"
+#include "model/mylib.h"
+#include "model/table.h"
+#include "ui/screenlanguage.h"
+#include "model/wintext.h"
 
 #include <QButtonGroup>
 #include <QDialog>

@@ -1,17 +1,17 @@
 #include "input_forces.h"
 
-#include "drawslots.h"
+#include "drawing/drawslots.h"
 #include "input_components_support.h"
 #include "inputcontext.h"
-#include "jointdata.h"
-#include "member.h"
-#include "mylib.h"
-#include "qonchoices.h"
+#include "model/jointdata.h"
+#include "model/member.h"
+#include "model/mylib.h"
+#include "ui/qonchoices.h"
 #include <QStatusBar>  // before the edits, which hold a pointer to one
-#include "qonedits.h"
-#include "screenlanguage.h"
-#include "table.h"
-#include "wintext.h"
+#include "ui/qonedits.h"
+#include "ui/screenlanguage.h"
+#include "model/table.h"
+#include "model/wintext.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

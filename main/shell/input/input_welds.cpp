@@ -1,18 +1,18 @@
 #include "input_welds.h"
 
-#include "drawslots.h"
+#include "drawing/drawslots.h"
 #include "input_components_support.h"
 #include "inputcontext.h"
-#include "jointdata.h"
-#include "mylib.h"
-#include "plate.h"
-#include "qonchoices.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/plate.h"
+#include "ui/qonchoices.h"
 #include <QStatusBar>  // before the edits, which hold a pointer to one
-#include "qonedits.h"
-#include "screenlanguage.h"
-#include "table.h"
+#include "ui/qonedits.h"
+#include "ui/screenlanguage.h"
+#include "model/table.h"
 #include "weldrules.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
 #include "common/rounding.h"
 

@@ -7,14 +7,14 @@
 #pragma once
 
 #define TNotifyEvent TComponentNotifyEvent
-#include "boltdata.h"
-#include "cleat.h"
-#include "haunch.h"
-#include "jointcomponent.h"
-#include "jointdata.h"
-#include "jointtable.h"
-#include "material.h"
-#include "member.h"
-#include "notch.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/cleat.h"
+#include "model/haunch.h"
+#include "model/jointcomponent.h"
+#include "model/jointdata.h"
+#include "model/jointtable.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/notch.h"
+#include "model/plate.h"
 #undef TNotifyEvent

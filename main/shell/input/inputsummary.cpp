@@ -1,9 +1,9 @@
 #include "inputsummary.h"
 
-#include "datmodul.h"
-#include "material.h"
-#include "member.h"
-#include "mylib.h"
+#include "model/datmodul.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/mylib.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 
 #include "forcerules.h"
 
-#include "boltdata.h"
-#include "cleat.h"
-#include "jointdata.h"
-#include "member.h"
-#include "notch.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/cleat.h"
+#include "model/jointdata.h"
+#include "model/member.h"
+#include "model/notch.h"
+#include "model/plate.h"
 
 namespace {
 

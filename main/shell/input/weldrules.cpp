@@ -1,8 +1,8 @@
 #include "weldrules.h"
 
 #include "common/rounding.h"
-#include "jointdata.h"
-#include "plate.h"
+#include "model/jointdata.h"
+#include "model/plate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "frmabout.h"
 
-#include "globals.h"
+#include "ui/globals.h"
 #include "jpegpicture.h"
-#include "screenlanguage.h"
+#include "ui/screenlanguage.h"
 #include "startwindows.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
-#include "mylib.h"
-#include "runcalculation.h"
+#include "model/mylib.h"
+#include "calcio/runcalculation.h"
 
 #include "common/calclibs.h"
 #include "common/files.h"

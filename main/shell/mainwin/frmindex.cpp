@@ -1,10 +1,10 @@
 #include "frmindex.h"
 
-#include "screenlanguage.h"
-#include "wintext.h"
+#include "ui/screenlanguage.h"
+#include "model/wintext.h"
 
-#include "datmodul.h"
-#include "mylib.h"
+#include "model/datmodul.h"
+#include "model/mylib.h"
 
 #include <QApplication>
 #include <QCheckBox>

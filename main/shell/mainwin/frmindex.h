@@ -1,7 +1,7 @@
 // The index window: rebuilds the indexes of the library tables ticked in it.
 #pragma once
 
-#include "index.h"
+#include "model/index.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 #include "frmselectdir.h"
 
-#include "globals.h"
+#include "ui/globals.h"
 #include "mainrules.h"
-#include "screenlanguage.h"
-#include "wintext.h"
+#include "ui/screenlanguage.h"
+#include "model/wintext.h"
 
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "helppages.h"
 
-#include "screenlanguage.h"
+#include "ui/screenlanguage.h"
 
-#include "mylib.h"
-#include "wintext.h"
+#include "model/mylib.h"
+#include "model/wintext.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "jpegpicture.h"
 
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include "common/files.h"
 

@@ -1,6 +1,6 @@
 #include "mainrules.h"
 
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include "common/ini.h"
 #include "common/rounding.h"

@@ -4,7 +4,7 @@
 // when it closes.
 #pragma once
 
-#include "resultstate.h"
+#include "calcio/resultstate.h"
 
 #include <array>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "projmantext.h"
 #include "workdirchoice.h"
 
-#include "project.h"
+#include "model/project.h"
 
 #include <QApplication>
 #include <QComboBox>

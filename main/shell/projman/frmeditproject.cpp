@@ -6,8 +6,8 @@
 #include "projmantext.h"
 #include "workdirchoice.h"
 
-#include "globals.h"
-#include "project.h"
+#include "ui/globals.h"
+#include "model/project.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -9,20 +9,20 @@
 #include "projmantext.h"
 #include "workdirchoice.h"
 
-#include "frmdbconvert.h"
-#include "globals.h"
-#include "qonedits.h"
-#include "winplace.h"
+#include "shell/config/frmdbconvert.h"
+#include "ui/globals.h"
+#include "ui/qonedits.h"
+#include "ui/winplace.h"
 
-#include "datmodul.h"
-#include "drawjoint.h"
-#include "drawslots.h"
-#include "jointtable.h"
-#include "mylib.h"
-#include "project.h"
-#include "redrawswitch.h"
-#include "table.h"
-#include "userpaths.h"
+#include "model/datmodul.h"
+#include "drawing/drawjoint.h"
+#include "drawing/drawslots.h"
+#include "model/jointtable.h"
+#include "model/mylib.h"
+#include "model/project.h"
+#include "model/redrawswitch.h"
+#include "model/table.h"
+#include "model/userpaths.h"
 
 #include <QApplication>
 #include <QComboBox>

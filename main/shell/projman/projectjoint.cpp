@@ -1,6 +1,6 @@
 #include "projectjoint.h"
 
-#include "jointdata.h"
+#include "model/jointdata.h"
 
 void TJointDeleter::operator()(TJointData* joint) const { delete joint; }
 

@@ -2,8 +2,8 @@
 
 #include "projectops.h"
 
-#include "mylib.h"
-#include "project.h"
+#include "model/mylib.h"
+#include "model/project.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 // The screen texts of the project manager and its dialogs, decoded for the widgets.
 #pragma once
 
-#include "mylib.h"
-#include "screenlanguage.h"
-#include "wintext.h"
+#include "model/mylib.h"
+#include "ui/screenlanguage.h"
+#include "model/wintext.h"
 
 #include <QString>
 

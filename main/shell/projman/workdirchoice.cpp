@@ -1,8 +1,8 @@
 #include "workdirchoice.h"
 
-#include "mylib.h"
-#include "screenlanguage.h"
-#include "wintext.h"
+#include "model/mylib.h"
+#include "ui/screenlanguage.h"
+#include "model/wintext.h"
 
 #include <QFileDialog>
 

@@ -1,6 +1,6 @@
 #include "commandline.h"
 
-#include "project.h"
+#include "model/project.h"
 
 #include "common/files.h"
 #include "common/ini.h"

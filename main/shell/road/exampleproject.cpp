@@ -1,11 +1,11 @@
 #include "exampleproject.h"
 
-#include "projectops.h"
+#include "shell/projman/projectops.h"
 
-#include "jointtable.h"
-#include "project.h"
-#include "table.h"
-#include "tableconvert.h"
+#include "model/jointtable.h"
+#include "model/project.h"
+#include "model/table.h"
+#include "model/tableconvert.h"
 
 #include "common/files.h"
 #include "common/ini.h"

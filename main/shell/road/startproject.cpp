@@ -1,13 +1,13 @@
 #include "startproject.h"
 
-#include "projectops.h"
+#include "shell/projman/projectops.h"
 
-#include "datmodul.h"
-#include "jointtable.h"
-#include "mylib.h"
-#include "project.h"
-#include "table.h"
-#include "tableconvert.h"
+#include "model/datmodul.h"
+#include "model/jointtable.h"
+#include "model/mylib.h"
+#include "model/project.h"
+#include "model/table.h"
+#include "model/tableconvert.h"
 
 #include "common/files.h"
 #include "common/ini.h"

@@ -1,18 +1,18 @@
 // Printing notes: the margins of the settings file and their page set-up dialog, the
 // note of an example joint printed with its running header and footer and read back
 // from the PDF, the preview, and the print dialog's rules.
-#include "frmprintctrl.h"
-#include "frmprintpageoptions.h"
-#include "frmprintpreview.h"
-#include "loadreport.h"
-#include "printoptions.h"
-#include "reportprint.h"
-#include "rtfconvert.h"
+#include "calcio/print/frmprintctrl.h"
+#include "calcio/print/frmprintpageoptions.h"
+#include "calcio/print/frmprintpreview.h"
+#include "calcio/print/loadreport.h"
+#include "calcio/print/printoptions.h"
+#include "calcio/print/reportprint.h"
+#include "calcio/rtfconvert.h"
 
 #include "common/files.h"
 #include "common/ini.h"
-#include "mylib.h"
-#include "userpaths.h"
+#include "model/mylib.h"
+#include "model/userpaths.h"
 
 #include "pdfcheck.h"
 #include "printtest.h"

@@ -1,21 +1,21 @@
 // The input-check run and the check window: what the window offers for the findings,
 // the result codes as the window is answered, the report converted and shown at the
 // level picked, and a report that cannot be written failing the check.
-#include "chkdataplan.h"
-#include "frmchkdata.h"
-#include "rundatacheck.h"
-#include "screenlanguage.h"
-#include "frmprintctrl.h"
-#include "toolicons.h"
+#include "shell/checks/chkdataplan.h"
+#include "shell/checks/frmchkdata.h"
+#include "shell/checks/rundatacheck.h"
+#include "ui/screenlanguage.h"
+#include "calcio/print/frmprintctrl.h"
+#include "ui/toolicons.h"
 #include "userinput.h"
 
-#include "globals.h"
-#include "jointdata.h"
-#include "mylib.h"
-#include "wintext.h"
-#include "plate.h"
-#include "project.h"
-#include "table.h"
+#include "ui/globals.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/wintext.h"
+#include "model/plate.h"
+#include "model/project.h"
+#include "model/table.h"
 
 #include "common/files.h"
 

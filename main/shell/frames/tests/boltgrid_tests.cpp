@@ -2,9 +2,9 @@
 // to the spacing lists. Each case gives one direction shown in the horizontal grid
 // (direction 1 of the group) and the expected list; the sums are worked in the
 // comments: the entries of n bolts add up to the extent E.
-#include "boltgrid.h"
+#include "shell/frames/boltgrid.h"
 
-#include "boltdata.h"
+#include "model/boltdata.h"
 
 #include <gtest/gtest.h>
 

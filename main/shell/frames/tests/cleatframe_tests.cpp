@@ -1,12 +1,12 @@
 // The cleat frame bound to the web cleats of a sample joint, and to flange cleats.
-#include "cleatframe.h"
+#include "shell/frames/cleatframe.h"
 
-#include "boltdata.h"
-#include "boltdataframe.h"
-#include "cleat.h"
+#include "model/boltdata.h"
+#include "shell/frames/boltdataframe.h"
+#include "model/cleat.h"
 #include "framestest.h"
-#include "frameedit.h"
-#include "member.h"
+#include "shell/frames/frameedit.h"
+#include "model/member.h"
 
 #include <QComboBox>
 #include <QSpinBox>

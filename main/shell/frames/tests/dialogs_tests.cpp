@@ -1,14 +1,14 @@
 // The user-section, user-material and keep-or-redefine dialogs: what they return on
 // OK, that Cancel changes nothing, and that non-positive values are refused.
-#include "frmdlgcomp.h"
-#include "frmmaterial.h"
-#include "frmmember.h"
-#include "userdialogs.h"
+#include "shell/frames/frmdlgcomp.h"
+#include "shell/frames/frmmaterial.h"
+#include "shell/frames/frmmember.h"
+#include "shell/frames/userdialogs.h"
 
 #include "framestest.h"
-#include "frameedit.h"
-#include "material.h"
-#include "member.h"
+#include "shell/frames/frameedit.h"
+#include "model/material.h"
+#include "model/member.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 
 #include "shelltest.h"
 
-#include "datmodul.h"
-#include "jointdata.h"
+#include "model/datmodul.h"
+#include "model/jointdata.h"
 #include "jointsamples.h"
-#include "mylib.h"
+#include "model/mylib.h"
 
 #include <QLineEdit>
 #include <QTest>

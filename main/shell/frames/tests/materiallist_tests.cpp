@@ -1,9 +1,9 @@
 // The material lists: which grades a design code offers, which entry a material
 // selects, and what a choice does to the material.
-#include "materiallist.h"
+#include "shell/frames/materiallist.h"
 
 #include "framestest.h"
-#include "material.h"
+#include "model/material.h"
 
 #include <QComboBox>
 #include <QPushButton>

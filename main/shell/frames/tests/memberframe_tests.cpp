@@ -1,10 +1,10 @@
 // The member frame bound to the members of sample joints.
-#include "memberframe.h"
+#include "shell/frames/memberframe.h"
 
 #include "framestest.h"
-#include "frameedit.h"
-#include "jointpaintbox.h"
-#include "member.h"
+#include "shell/frames/frameedit.h"
+#include "shell/frames/jointpaintbox.h"
+#include "model/member.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 // The notch frame bound to the notch of a sample beam.
-#include "notchframe.h"
+#include "shell/frames/notchframe.h"
 
 #include "framestest.h"
-#include "frameedit.h"
-#include "member.h"
-#include "notch.h"
+#include "shell/frames/frameedit.h"
+#include "model/member.h"
+#include "model/notch.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

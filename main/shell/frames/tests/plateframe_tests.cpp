@@ -1,11 +1,11 @@
 // The plate frame and its bolt-group frame bound to the end plate of a sample joint.
-#include "plateframe.h"
+#include "shell/frames/plateframe.h"
 
-#include "boltdataframe.h"
+#include "shell/frames/boltdataframe.h"
 #include "framestest.h"
-#include "frameedit.h"
-#include "jointpaintbox.h"
-#include "plate.h"
+#include "shell/frames/frameedit.h"
+#include "shell/frames/jointpaintbox.h"
+#include "model/plate.h"
 
 #include <QCheckBox>
 #include <QComboBox>

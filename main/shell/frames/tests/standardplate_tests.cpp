@@ -1,13 +1,13 @@
 // The standard-plate catalogue and dialog: the records of one connection and beam,
 // loading the chosen plate, and Cancel.
-#include "frmload.h"
+#include "shell/frames/frmload.h"
 
 #include "framestest.h"
-#include "boltdata.h"
-#include "drawslots.h"
-#include "member.h"
-#include "material.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "drawing/drawslots.h"
+#include "model/member.h"
+#include "model/material.h"
+#include "model/plate.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -7,15 +7,15 @@
 
 #include "userinput.h"
 
-#include "boltdataframe.h"
-#include "cleatframe.h"
-#include "frameedit.h"
-#include "jointkindrules.h"
-#include "plateframe.h"
+#include "shell/frames/boltdataframe.h"
+#include "shell/frames/cleatframe.h"
+#include "shell/frames/frameedit.h"
+#include "shell/input/jointkindrules.h"
+#include "shell/frames/plateframe.h"
 
-#include "boltdata.h"
-#include "cleat.h"
-#include "plate.h"
+#include "model/boltdata.h"
+#include "model/cleat.h"
+#include "model/plate.h"
 
 #include <QRadioButton>
 #include <QSpinBox>

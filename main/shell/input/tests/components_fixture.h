@@ -3,12 +3,12 @@
 // joint and the form's context with a counted redraw.
 #pragma once
 
-#include "inputcontext.h"
-#include "jointdata.h"
-#include "jointtable.h"
-#include "mylib.h"
+#include "shell/input/inputcontext.h"
+#include "model/jointdata.h"
+#include "model/jointtable.h"
+#include "model/mylib.h"
 #include "shelltest.h"
-#include "table.h"
+#include "model/table.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -2,12 +2,12 @@
 // joint and the record, the code buttons, and the keep-or-redefine switch.
 #include "components_fixture.h"
 
-#include "input_components.h"
+#include "shell/input/input_components.h"
 
-#include "haunch.h"
-#include "member.h"
+#include "model/haunch.h"
+#include "model/member.h"
 #include "testsupport.h"
-#include "drawslots.h"
+#include "drawing/drawslots.h"
 #include "common/rounding.h"
 
 #include <QButtonGroup>
@@ -16,7 +16,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "qonedits.h"
+#include "ui/qonedits.h"
 
 namespace {
 

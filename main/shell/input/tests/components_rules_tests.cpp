@@ -1,14 +1,14 @@
 // The component pages' decisions without a widget: stiffener codes and what they
 // show, the web plates' width, the keep-or-redefine answer in joint and record, the
 // size edits and the highlighted component.
-#include "componentrules.h"
+#include "shell/input/componentrules.h"
 
-#include "cleat.h"
-#include "haunch.h"
-#include "jointdata.h"
-#include "material.h"
-#include "member.h"
-#include "table.h"
+#include "model/cleat.h"
+#include "model/haunch.h"
+#include "model/jointdata.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/table.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // Controls bound to joint-table columns: what the user commits reaches the record,
 // the record's values reach the controls, check boxes store "Wahr"/"Falsch" in text
 // columns, and a column that cannot be written is reported and not shown as stored.
-#include "dbbind.h"
-#include "jointtable.h"
-#include "qonchoices.h"
-#include "qonedits.h"
+#include "shell/input/dbbind.h"
+#include "model/jointtable.h"
+#include "ui/qonchoices.h"
+#include "ui/qonedits.h"
 #include "keyboard.h"
 #include "shelltest.h"
-#include "table.h"
+#include "model/table.h"
 
 #include <QApplication>
 #include <QStatusBar>

@@ -3,8 +3,8 @@
 // force that is not a number, and the simple joint's shears, ratio and tie force.
 #include "components_fixture.h"
 
-#include "input_forces.h"
-#include "member.h"
+#include "shell/input/input_forces.h"
+#include "model/member.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,8 +12,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-#include "qonchoices.h"
-#include "qonedits.h"
+#include "ui/qonchoices.h"
+#include "ui/qonedits.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The force pages' decisions without a widget: groups and enabling per configuration,
 // the forces shown (derived ones against hand calculations), what is stored, the
 // load-case choice, the diagram and the simple joint's shear ratio and tie force.
-#include "forcerules.h"
+#include "shell/input/forcerules.h"
 
-#include "jointdata.h"
-#include "member.h"
+#include "model/jointdata.h"
+#include "model/member.h"
 
 #include <gtest/gtest.h>
 

@@ -5,16 +5,16 @@
 // at its default size and enlarged.
 #include "inputform_fixture.h"
 
-#include "boltdataframe.h"
-#include "cleatframe.h"
-#include "drawview.h"
-#include "frameedit.h"
-#include "input_components.h"
-#include "input_forces.h"
-#include "input_welds.h"
-#include "memberframe.h"
-#include "notchframe.h"
-#include "plateframe.h"
+#include "shell/frames/boltdataframe.h"
+#include "shell/frames/cleatframe.h"
+#include "drawing/windows/drawview.h"
+#include "shell/frames/frameedit.h"
+#include "shell/input/input_components.h"
+#include "shell/input/input_forces.h"
+#include "shell/input/input_welds.h"
+#include "shell/frames/memberframe.h"
+#include "shell/frames/notchframe.h"
+#include "shell/frames/plateframe.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -28,9 +28,9 @@
 
 #include <cstdlib>
 
-#include "cleat.h"
-#include "drawslots.h"
-#include "jointkindrules.h"
+#include "model/cleat.h"
+#include "drawing/drawslots.h"
+#include "shell/input/jointkindrules.h"
 
 
 namespace {

@@ -4,7 +4,7 @@
 #include "inputform_fixture.h"
 
 #include "userinput.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
 #include <QPushButton>
 

@@ -5,7 +5,7 @@
 #include "inputform_fixture.h"
 
 #include "common/numtext.h"
-#include "wintext.h"
+#include "model/wintext.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,23 +4,23 @@
 // typing and clicking.
 #pragma once
 
-#include "frminput1.h"
+#include "shell/input/frminput1.h"
 
-#include "inputmodel.h"  // first: the model under its own event name
+#include "shell/input/inputmodel.h"  // first: the model under its own event name
 
 #include <QStatusBar>  // before the edits, which keep one
 
 #include "jointcompare.h"
-#include "jointtable.h"
-#include "mylib.h"
-#include "project.h"
-#include "projectops.h"
-#include "qonchoices.h"
-#include "qonedits.h"
-#include "redrawswitch.h"
+#include "model/jointtable.h"
+#include "model/mylib.h"
+#include "model/project.h"
+#include "shell/projman/projectops.h"
+#include "ui/qonchoices.h"
+#include "ui/qonedits.h"
+#include "model/redrawswitch.h"
 #include "keyboard.h"
 #include "shelltest.h"
-#include "table.h"
+#include "model/table.h"
 #include "testsupport.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The configuration and connection rules of the input form as a table: for each kind
 // of joint, which lists, pages, component switches and components it gets; and the
 // components a change of kind would drop.
-#include "cleat.h"
-#include "jointdata.h"
-#include "jointkindrules.h"
-#include "member.h"
-#include "notch.h"
-#include "plate.h"
+#include "model/cleat.h"
+#include "model/jointdata.h"
+#include "shell/input/jointkindrules.h"
+#include "model/member.h"
+#include "model/notch.h"
+#include "model/plate.h"
 
 #include <gtest/gtest.h>
 

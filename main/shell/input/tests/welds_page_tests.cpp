@@ -2,15 +2,15 @@
 // throats and leg lengths, a throat that is not a number, and the electrode class.
 #include "components_fixture.h"
 
-#include "input_welds.h"
-#include "plate.h"
+#include "shell/input/input_welds.h"
+#include "model/plate.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStatusBar>
 
-#include "qonchoices.h"
-#include "qonedits.h"
+#include "ui/qonchoices.h"
+#include "ui/qonedits.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The welds page's decisions without a widget: leg lengths, which welds the user
 // gives, the start values, the "design the welds" switch, the fin plate's copy and the
 // electrode class.
-#include "weldrules.h"
+#include "shell/input/weldrules.h"
 
-#include "jointdata.h"
-#include "plate.h"
+#include "model/jointdata.h"
+#include "model/plate.h"
 
 #include <gtest/gtest.h>
 

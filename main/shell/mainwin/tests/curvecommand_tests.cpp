@@ -1,13 +1,13 @@
 // The main window's curves command: disabled without results, with results it shows
 // the one curves window (not modal) on the joint's curves; the window's curve marks
 // and the main window's curve buttons follow each other.
-#include "frmmain.h"
-#include "frmcurves.h"
+#include "shell/mainwin/frmmain.h"
+#include "calcio/windows/frmcurves.h"
 
 #include "mainwintest.h"
 
-#include "curvestore.h"
-#include "resultstate.h"
+#include "calcio/curvestore.h"
+#include "calcio/resultstate.h"
 
 #include <QAction>
 #include <QApplication>

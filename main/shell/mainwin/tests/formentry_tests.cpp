@@ -9,15 +9,15 @@
 
 #include "userinput.h"
 
-#include "boltdataframe.h"
-#include "cleatframe.h"
-#include "frameedit.h"
-#include "input_forces.h"
-#include "input_welds.h"
-#include "jointkindrules.h"
-#include "plateframe.h"
-#include "projectops.h"
-#include "qonedits.h"
+#include "shell/frames/boltdataframe.h"
+#include "shell/frames/cleatframe.h"
+#include "shell/frames/frameedit.h"
+#include "shell/input/input_forces.h"
+#include "shell/input/input_welds.h"
+#include "shell/input/jointkindrules.h"
+#include "shell/frames/plateframe.h"
+#include "shell/projman/projectops.h"
+#include "ui/qonedits.h"
 
 #include <QRadioButton>
 #include <QSpinBox>

@@ -1,17 +1,17 @@
 // The main window's drawing pane: slot 0 shown through the drawing views, the view
 // commands switching between the flat and the 3D view, the drawing window opened on
 // the current joint, and the pane still dragged and zoomed with the new views.
-#include "frmmain.h"
+#include "shell/mainwin/frmmain.h"
 
 #include "mainwintest.h"
 
-#include "drawslots.h"
-#include "drawview.h"
-#include "frmjointdrw.h"
-#include "mouse2d.h"
+#include "drawing/drawslots.h"
+#include "drawing/windows/drawview.h"
+#include "drawing/windows/frmjointdrw.h"
+#include "drawing/mouse2d.h"
 
-#include "frmcurves.h"
-#include "frmresults.h"
+#include "calcio/windows/frmcurves.h"
+#include "calcio/windows/frmresults.h"
 #include "userinput.h"
 
 #include "main/drawing/tests/viewpictures.h"

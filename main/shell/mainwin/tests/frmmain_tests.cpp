@@ -1,21 +1,21 @@
 // The main window's wiring: panes dragged onto each other swap and keep their places
 // across a restart, the commands show what the rules say, the 2D mouse zooms and pans.
-#include "frmmain.h"
-#include "frmresults.h"
+#include "shell/mainwin/frmmain.h"
+#include "calcio/windows/frmresults.h"
 
 #include "mainwintest.h"
-#include "mouse2d.h"
-#include "settings.h"
+#include "drawing/mouse2d.h"
+#include "ui/settings.h"
 
-#include "drawjoint.h"
-#include "drawslots.h"
-#include "member.h"
-#include "resultstate.h"
-#include "userpaths.h"
+#include "drawing/drawjoint.h"
+#include "drawing/drawslots.h"
+#include "model/member.h"
+#include "calcio/resultstate.h"
+#include "model/userpaths.h"
 
 #include "common/files.h"
-#include "globals.h"
-#include "interfacefile.h"
+#include "ui/globals.h"
+#include "calcio/interfacefile.h"
 
 #include <algorithm>
 #include <filesystem>

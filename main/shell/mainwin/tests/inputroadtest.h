@@ -3,23 +3,23 @@
 // libraries, the main window on the joint, and the modal windows answered as they come.
 #pragma once
 
-#include "frmmain.h"
-#include "inputroad.h"
+#include "shell/mainwin/frmmain.h"
+#include "shell/mainwin/inputroad.h"
 
-#include "frmchkdata.h"
-#include "frminput1.h"
-#include "frmprotocol.h"
-#include "globals.h"
+#include "shell/checks/frmchkdata.h"
+#include "shell/input/frminput1.h"
+#include "calcio/windows/frmprotocol.h"
+#include "ui/globals.h"
 #include "mainwintest.h"
 
-#include "drawslots.h"
+#include "drawing/drawslots.h"
 #include "jointcompare.h"
-#include "plate.h"
-#include "protocolconvert.h"
-#include "qonchoices.h"
-#include "redrawswitch.h"
-#include "curvestore.h"
-#include "resultreader.h"
+#include "model/plate.h"
+#include "calcio/protocolconvert.h"
+#include "ui/qonchoices.h"
+#include "model/redrawswitch.h"
+#include "calcio/curvestore.h"
+#include "calcio/resultreader.h"
 
 #include "common/files.h"
 

@@ -1,7 +1,7 @@
 // What the main window decides without a widget: its command states by joint kind,
 // moment sign and design procedure, its captions, the pane layout and the working
 // directory's check.
-#include "mainrules.h"
+#include "shell/mainwin/mainrules.h"
 
 #include "shelltest.h"
 

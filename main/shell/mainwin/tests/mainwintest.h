@@ -4,20 +4,20 @@
 
 #include "shelltest.h"
 
-#include "frmmain.h"
-#include "settings.h"
+#include "shell/mainwin/frmmain.h"
+#include "ui/settings.h"
 
-#include "jointdata.h"
-#include "mylib.h"
-#include "project.h"
-#include "resultstate.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/project.h"
+#include "calcio/resultstate.h"
 
-#include "datmodul.h"
-#include "interfacefile.h"
-#include "interfacewriter.h"
-#include "jointtable.h"
-#include "runcalculation.h"
-#include "table.h"
+#include "model/datmodul.h"
+#include "calcio/interfacefile.h"
+#include "calcio/interfacewriter.h"
+#include "model/jointtable.h"
+#include "calcio/runcalculation.h"
+#include "model/table.h"
 
 #include "main/calcio/tests/examplejoints.h"
 

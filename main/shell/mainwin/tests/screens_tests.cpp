@@ -4,26 +4,26 @@
 // shows one row of several), the window fits a 1366 x 768 screen, and in German no
 // English is left (a text of the English file that German words differently, or a word
 // that no German text uses).
-#include "frmabout.h"
-#include "frmindex.h"
-#include "frmmain.h"
-#include "frmselectdir.h"
-#include "startwindows.h"
+#include "shell/mainwin/frmabout.h"
+#include "shell/mainwin/frmindex.h"
+#include "shell/mainwin/frmmain.h"
+#include "shell/mainwin/frmselectdir.h"
+#include "shell/mainwin/startwindows.h"
 
-#include "frmchkdata.h"
-#include "frmconfig.h"
-#include "frmcopyjoint.h"
-#include "frmeditproject.h"
-#include "frminput1.h"
-#include "frmproject.h"
+#include "shell/checks/frmchkdata.h"
+#include "shell/config/frmconfig.h"
+#include "shell/projman/frmcopyjoint.h"
+#include "shell/projman/frmeditproject.h"
+#include "shell/input/frminput1.h"
+#include "shell/projman/frmproject.h"
 
-#include "frmcalc.h"
-#include "frmcurdata.h"
-#include "frmcurscale.h"
-#include "frmcurves.h"
-#include "frmdatfile.h"
-#include "frmprotocol.h"
-#include "frmresults.h"
+#include "calcio/windows/frmcalc.h"
+#include "calcio/windows/frmcurdata.h"
+#include "calcio/windows/frmcurscale.h"
+#include "calcio/windows/frmcurves.h"
+#include "calcio/windows/frmdatfile.h"
+#include "calcio/windows/frmprotocol.h"
+#include "calcio/windows/frmresults.h"
 
 #include "mainwintest.h"
 #include "screenwalk.h"
@@ -31,8 +31,8 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "jointsamples.h"
-#include "jointtable.h"
-#include "wintext.h"
+#include "model/jointtable.h"
+#include "model/wintext.h"
 
 #include <QRegularExpression>
 #include <QScreen>

@@ -2,20 +2,20 @@
 // cancelled, the disclaimer stores the language it was accepted in, the about window
 // shows the libraries' own versions, the working-directory dialog refuses a folder
 // that cannot be written, the index window, and the delivered pictures.
-#include "frmabout.h"
-#include "frmindex.h"
-#include "frmselectdir.h"
-#include "jpegpicture.h"
-#include "startwindows.h"
+#include "shell/mainwin/frmabout.h"
+#include "shell/mainwin/frmindex.h"
+#include "shell/mainwin/frmselectdir.h"
+#include "shell/mainwin/jpegpicture.h"
+#include "shell/mainwin/startwindows.h"
 
 #include "mainwintest.h"
 #include "userinput.h"
-#include "globals.h"
+#include "ui/globals.h"
 
 #include "common/calclibs.h"
-#include "datmodul.h"
+#include "model/datmodul.h"
 #include "common/ini.h"
-#include "runcalculation.h"
+#include "calcio/runcalculation.h"
 
 #include <QCheckBox>
 #include <QComboBox>

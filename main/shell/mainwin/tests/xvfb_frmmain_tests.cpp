@@ -1,14 +1,14 @@
 // The main window on a display with OpenGL (the test runs under xvfb-run): shown, its
 // drawing pane is the 3D view of the calculated joint, turned with the mouse; the
 // drawing window opened from the menu shows the same joint large in three dimensions.
-#include "frmmain.h"
+#include "shell/mainwin/frmmain.h"
 
 #include "mainwintest.h"
 
-#include "drawslots.h"
-#include "drawview.h"
-#include "frmjointdrw.h"
-#include "view3d.h"
+#include "drawing/drawslots.h"
+#include "drawing/windows/drawview.h"
+#include "drawing/windows/frmjointdrw.h"
+#include "drawing/windows/view3d.h"
 
 #include "main/drawing/tests/viewpictures.h"
 

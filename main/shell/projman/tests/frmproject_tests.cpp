@@ -2,26 +2,26 @@
 // names typed and pasted, the working directory changed, projects and joints made,
 // copied, moved, renamed, deleted and exported; dialogs answered by a timer, message
 // boxes through the message sink.
-#include "frmcopyjoint.h"
-#include "frmeditproject.h"
-#include "frmproject.h"
-#include "projectnames.h"
-#include "projectjoint.h"
-#include "projectops.h"
+#include "shell/projman/frmcopyjoint.h"
+#include "shell/projman/frmeditproject.h"
+#include "shell/projman/frmproject.h"
+#include "shell/projman/projectnames.h"
+#include "shell/projman/projectjoint.h"
+#include "shell/projman/projectops.h"
 #include "shelltest.h"
 #include "userinput.h"
-#include "workdirchoice.h"
+#include "shell/projman/workdirchoice.h"
 
-#include "datmodul.h"
-#include "jointtable.h"
+#include "model/datmodul.h"
+#include "model/jointtable.h"
 #include "olddbf.h"
-#include "project.h"
-#include "qonedits.h"
-#include "table.h"
+#include "model/project.h"
+#include "ui/qonedits.h"
+#include "model/table.h"
 #include "testsupport.h"
 
 #include "common/ini.h"
-#include "colourprofiles.h"
+#include "drawing/colourprofiles.h"
 
 #include <QApplication>
 #include <QComboBox>

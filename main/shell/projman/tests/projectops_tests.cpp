@@ -2,24 +2,24 @@
 // copied and deleted; joints appended, copied and moved between projects (the source
 // kept when the target fails), deleted and exported for the real calculation
 // libraries; old joint tables converted when their project opens; the tree's contents.
-#include "projectops.h"
-#include "projecttree.h"
+#include "shell/projman/projectops.h"
+#include "shell/projman/projecttree.h"
 #include "shelltest.h"
 
-#include "datmodul.h"
-#include "jointdata.h"
-#include "jointtable.h"
+#include "model/datmodul.h"
+#include "model/jointdata.h"
+#include "model/jointtable.h"
 #include "olddbf.h"
-#include "project.h"
-#include "table.h"
-#include "tableconvert.h"
+#include "model/project.h"
+#include "model/table.h"
+#include "model/tableconvert.h"
 #include "testsupport.h"
 #include "jointsamples.h"
 
 // The example joints that the calculation tests check against hand-made examples.
 #include "../../../calcio/tests/examplejoints.h"
 
-#include "runcalculation.h"
+#include "calcio/runcalculation.h"
 
 #include "common/calclibs.h"
 #include "common/files.h"

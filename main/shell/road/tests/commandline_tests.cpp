@@ -1,7 +1,7 @@
 // The command line: switches in any case and in order, the caller's title, the
 // interface file found in the working directory or in the folder it names, told by its
 // first line, and every bad parameter reported while the start goes on.
-#include "commandline.h"
+#include "shell/road/commandline.h"
 
 #include "shelltest.h"
 

@@ -1,15 +1,15 @@
 // The main window's commands on the delivered example project, chosen as the user
 // chooses them: the print command on a simple joint and a print that fails, and the
 // help pages in the program's own help window.
-#include "exampleproject.h"
-#include "startup.h"
+#include "shell/road/exampleproject.h"
+#include "shell/road/startup.h"
 
 #include "roadtest.h"
 #include "userinput.h"
 
-#include "frmmain.h"
-#include "helppages.h"
-#include "mainrules.h"
+#include "shell/mainwin/frmmain.h"
+#include "shell/mainwin/helppages.h"
+#include "shell/mainwin/mainrules.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -3,24 +3,24 @@
 // manager is left, every open view (title, drawing pane, result box, curve pane, the
 // results and curves windows) shows the joint chosen there or nothing of another;
 // names written by another program in UTF-8 keep their characters.
-#include "exampleproject.h"
-#include "startup.h"
+#include "shell/road/exampleproject.h"
+#include "shell/road/startup.h"
 
 #include "roadtest.h"
 
-#include "frmcurves.h"
-#include "frminput1.h"
-#include "frmmain.h"
-#include "frmproject.h"
-#include "frmresults.h"
-#include "qonedits.h"
+#include "calcio/windows/frmcurves.h"
+#include "shell/input/frminput1.h"
+#include "shell/mainwin/frmmain.h"
+#include "shell/projman/frmproject.h"
+#include "calcio/windows/frmresults.h"
+#include "ui/qonedits.h"
 #include "userinput.h"
 
-#include "drawslots.h"
-#include "resultstate.h"
+#include "drawing/drawslots.h"
+#include "calcio/resultstate.h"
 
-#include "frmjointdrw.h"
-#include "wintext.h"
+#include "drawing/windows/frmjointdrw.h"
+#include "model/wintext.h"
 
 #include <QChartView>
 #include <QLineEdit>

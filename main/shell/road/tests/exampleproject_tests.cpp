@@ -1,18 +1,18 @@
 // The delivered example project: one joint of each kind, each passing the input check
 // and calculated by its real library; made on the first start and opened by it, never
 // over a project of the same name.
-#include "exampleproject.h"
-#include "startup.h"
+#include "shell/road/exampleproject.h"
+#include "shell/road/startup.h"
 
 #include "roadtest.h"
 
-#include "projectops.h"
-#include "startwindows.h"
+#include "shell/projman/projectops.h"
+#include "shell/mainwin/startwindows.h"
 
-#include "checkreport.h"
-#include "elementlist.h"
-#include "tableconvert.h"
-#include "userpaths.h"
+#include "model/checkreport.h"
+#include "drawing/elementlist.h"
+#include "model/tableconvert.h"
+#include "model/userpaths.h"
 
 #include "common/files.h"
 #include "common/ini.h"

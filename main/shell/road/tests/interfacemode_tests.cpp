@@ -2,22 +2,22 @@
 // form; the project and joint are made where missing, the joint taken in and opened
 // in the input form, and leaving writes it back into the caller's file, which the
 // library then calculates to the same results as the file the caller handed over.
-#include "startup.h"
+#include "shell/road/startup.h"
 
 #include "roadtest.h"
 #include "userinput.h"
 
-#include "frminput1.h"
-#include "frmmain.h"
-#include "globals.h"
-#include "inputroad.h"
-#include "frmchkdata.h"
-#include "frameedit.h"
-#include "plateframe.h"
+#include "shell/input/frminput1.h"
+#include "shell/mainwin/frmmain.h"
+#include "ui/globals.h"
+#include "shell/mainwin/inputroad.h"
+#include "shell/checks/frmchkdata.h"
+#include "shell/frames/frameedit.h"
+#include "shell/frames/plateframe.h"
 #include <QTextEdit>
-#include "qonchoices.h"
-#include "resultstate.h"
-#include "projectops.h"
+#include "ui/qonchoices.h"
+#include "calcio/resultstate.h"
+#include "shell/projman/projectops.h"
 
 #include "common/calclibs.h"
 #include "common/files.h"

@@ -2,21 +2,21 @@
 // disclaimer's switch, a project made, a joint added and entered in the input form,
 // calculated by the real library; the results in the result box and the curves, the
 // note at each output level, the summary sheet printed by the real printing library.
-#include "startup.h"
+#include "shell/road/startup.h"
 
 #include "roadtest.h"
 
-#include "frminput1.h"
-#include "frmmain.h"
-#include "frmresults.h"
-#include "input_forces.h"
-#include "projectops.h"
-#include "qonchoices.h"
-#include "qonedits.h"
+#include "shell/input/frminput1.h"
+#include "shell/mainwin/frmmain.h"
+#include "calcio/windows/frmresults.h"
+#include "shell/input/input_forces.h"
+#include "shell/projman/projectops.h"
+#include "ui/qonchoices.h"
+#include "ui/qonedits.h"
 
-#include "curvestore.h"
-#include "resultbox.h"
-#include "resultstate.h"
+#include "calcio/curvestore.h"
+#include "calcio/resultbox.h"
+#include "calcio/resultstate.h"
 
 #include "common/files.h"
 

@@ -5,9 +5,9 @@
 
 #include "main/shell/mainwin/tests/mainwintest.h"
 
-#include "globals.h"
-#include "interfacewriter.h"
-#include "projectops.h"
+#include "ui/globals.h"
+#include "calcio/interfacewriter.h"
+#include "shell/projman/projectops.h"
 
 #include "jointsamples.h"
 

@@ -1,11 +1,11 @@
 // The caller's project made from either interface form without ever writing over a
 // file that exists, and the start project opened on its joint, a missing joint
 // appended with the defaults of a new joint in interface mode.
-#include "startproject.h"
+#include "shell/road/startproject.h"
 
 #include "roadtest.h"
 
-#include "projectops.h"
+#include "shell/projman/projectops.h"
 
 #include "common/files.h"
 #include "common/ini.h"

@@ -1,23 +1,23 @@
 // The start in its order: the disclaimer (skipped by its switch in any case), the
 // welcome dialog of a first start (cancelled: the program ends and leaves no settings),
 // the splash's progress, the last project and joint opened, the modes in the title.
-#include "startup.h"
+#include "shell/road/startup.h"
 
 #include "roadtest.h"
 
-#include "frmmain.h"
-#include "guardedapp.h"
-#include "projectops.h"
-#include "startwindows.h"
+#include "shell/mainwin/frmmain.h"
+#include "ui/guardedapp.h"
+#include "shell/projman/projectops.h"
+#include "shell/mainwin/startwindows.h"
 
-#include "table.h"
-#include "colourpanel.h"
-#include "colourprofiles.h"
-#include "drawview.h"
-#include "frmcalc.h"
-#include "frminput1.h"
-#include "frmjointdrw.h"
-#include "userpaths.h"
+#include "model/table.h"
+#include "drawing/windows/colourpanel.h"
+#include "drawing/colourprofiles.h"
+#include "drawing/windows/drawview.h"
+#include "calcio/windows/frmcalc.h"
+#include "shell/input/frminput1.h"
+#include "drawing/windows/frmjointdrw.h"
+#include "model/userpaths.h"
 
 #include "common/ini.h"
 

@@ -3,22 +3,22 @@
 // joint, the input form, the main window with the results, the results, curves,
 // protocol and drawing windows. The pictures stay in the build folder
 // ("road-*.png") for a look; the test holds each to having something drawn.
-#include "startup.h"
+#include "shell/road/startup.h"
 
 #include "roadtest.h"
 
-#include "frmcurves.h"
-#include "frminput1.h"
-#include "frmjointdrw.h"
-#include "frmmain.h"
-#include "frmprotocol.h"
-#include "frmresults.h"
-#include "input_forces.h"
-#include "qonchoices.h"
-#include "qonedits.h"
-#include "resultstate.h"
-#include "drawview.h"
-#include "view3d.h"
+#include "calcio/windows/frmcurves.h"
+#include "shell/input/frminput1.h"
+#include "drawing/windows/frmjointdrw.h"
+#include "shell/mainwin/frmmain.h"
+#include "calcio/windows/frmprotocol.h"
+#include "calcio/windows/frmresults.h"
+#include "shell/input/input_forces.h"
+#include "ui/qonchoices.h"
+#include "ui/qonedits.h"
+#include "calcio/resultstate.h"
+#include "drawing/windows/drawview.h"
+#include "drawing/windows/view3d.h"
 
 #include "main/drawing/tests/viewpictures.h"
 

@@ -4,28 +4,28 @@
 // as the user chooses them. Each step leaves a picture of the screen in the build
 // folder ("walk-*.png") for a look; the test holds each window to having opened and to
 // showing the current joint's ID where it is about the joint.
-#include "exampleproject.h"
-#include "startup.h"
+#include "shell/road/exampleproject.h"
+#include "shell/road/startup.h"
 
 #include "roadtest.h"
 #include "userinput.h"
 
-#include "frmabout.h"
-#include "frmconfig.h"
-#include "frmcopyjoint.h"
-#include "frmcurves.h"
-#include "frmeditproject.h"
-#include "frminput1.h"
-#include "frmjointdrw.h"
-#include "frmmain.h"
-#include "frmproject.h"
-#include "frmprotocol.h"
-#include "frmresults.h"
-#include "frmselectdir.h"
-#include "helppages.h"
-#include "qonedits.h"
+#include "shell/mainwin/frmabout.h"
+#include "shell/config/frmconfig.h"
+#include "shell/projman/frmcopyjoint.h"
+#include "calcio/windows/frmcurves.h"
+#include "shell/projman/frmeditproject.h"
+#include "shell/input/frminput1.h"
+#include "drawing/windows/frmjointdrw.h"
+#include "shell/mainwin/frmmain.h"
+#include "shell/projman/frmproject.h"
+#include "calcio/windows/frmprotocol.h"
+#include "calcio/windows/frmresults.h"
+#include "shell/mainwin/frmselectdir.h"
+#include "shell/mainwin/helppages.h"
+#include "ui/qonedits.h"
 
-#include "drawview.h"
+#include "drawing/windows/drawview.h"
 
 #include "common/ini.h"
 

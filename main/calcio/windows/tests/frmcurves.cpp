@@ -1,0 +1,422 @@
+// The curves window on the results of an example joint calculated by the real moment
+// library: the diagram as drawn (against its reference picture), the curves chosen in
+// the View menu, the zoom to a dragged band and back, the scale window with its
+// refusals, the data window listing the points of the result file, printing and saving.
+#include "calcio/windows/frmcurdata.h"
+#include "calcio/windows/frmcurscale.h"
+#include "calcio/windows/frmcurves.h"
+#include "momentexample.h"
+#include "shelltest.h"
+
+#include "pdfcheck.h"
+#include "picturetest.h"
+
+#include "calcio/curveaxes.h"
+#include "calcio/curvestore.h"
+#include "calcio/pixels.h"
+#include "calcio/resultreader.h"
+#include "calcio/resultstate.h"
+
+#include "model/jointdata.h"
+#include "model/mylib.h"
+
+#include "common/files.h"
+#include "common/numtext.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+/// The results of "both_signs_ec3.dat" under design procedure 3 (all three curves) in
+/// a scratch working directory, read as the main window reads them; the current joint
+/// a moment joint of that procedure.
+struct CurvesFixture : ::testing::Test {
+    shelltest::UserFolders user;
+    shelltest::TempFolder work;
+    TJointData joint;
+    bool calculated = false;
+
+    void SetUp() override
+    {
+        std::filesystem::create_directories(user.home.path / "runtime");
+        chmod(user.home.file("runtime").c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", user.home.file("runtime").c_str(), 1);
+        WorkDir = work.dir();
+        SetProgramLanguage("UK");
+        CurveStore().ClearAll();
+        MomentView = kPositiveMoment;
+        CurveKind = kCurveNone;
+        CurveChoice = {};
+        MultipleCurveView = false;
+        joint.Joint_ID = "J7";
+        joint.Framing = 2;
+        joint.DesignProc = 3;
+        ResultSource() = {};
+        ResultSource().CurrentJoint = &joint;
+        calculated = calciotest::CalculateMomentExample(
+            work.dir(), "both_signs_ec3.dat", {{"DESIGNPROC", "3"}, {"WELDDESIGN", "2"}});
+        if (calculated)
+            calculated = ReadResultCurves(kPositiveMoment, true);
+        ResultsAvailable = calculated;
+    }
+    void TearDown() override
+    {
+        ResultsAvailable = false;
+        ResultSource() = {};
+        CurveChoice = {};
+        SetProgramLanguage("none-open");
+    }
+
+    /// The window at a fixed size, shown.
+    static void show(TfrmCurves& w)
+    {
+        w.resize(600, 400);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.resize(600, 400);
+        QApplication::processEvents();
+    }
+
+    /// The points of series tag `tag` as the result file writes them: the rotation and
+    /// moment texts of every line of that tag without asterisks.
+    std::vector<std::pair<std::string, std::string>> filePoints(char tag) const
+    {
+        std::string bytes;
+        zub::readFileBytes(zub::findFileNoCase(work.dir(), "results1.out"), bytes);
+        std::vector<std::pair<std::string, std::string>> points;
+        for (const std::string& line : zub::splitLines(bytes)) {
+            if (line.empty() || line[0] != tag || line.find('*') != std::string::npos)
+                continue;
+            std::istringstream fields(line.substr(1));
+            std::string x, y;
+            fields >> x >> y;
+            points.emplace_back(x, y);
+        }
+        return points;
+    }
+};
+
+using picturetest::countColour;
+using picturetest::matchesReference;
+
+const QColor kGreen(0, 128, 0), kBlue(0, 0, 255), kRed(255, 0, 0);
+
+}  // namespace
+
+// The bi-linear curve with its grey strength bounds, axes and labels, as the reference
+// shows them; the View menu's marks add and remove the tri-linear and non-linear
+// curves, and the main window is told of each change.
+TEST_F(CurvesFixture, DiagramShowsTheMarkedCurvesOfTheResults)
+{
+    ASSERT_TRUE(calculated) << "the example did not calculate";
+    ASSERT_GT(CurveStore().Count(TCurveStore::kBiLinear), 1);
+    ASSERT_GT(CurveStore().Count(TCurveStore::kTriLinear), 1);
+    ASSERT_GT(CurveStore().Count(TCurveStore::kNonLinear), 1);
+    TfrmCurves w;
+    int told = 0;
+    w.OnCurvesChanged = [&told] { ++told; };
+    show(w);
+    EXPECT_TRUE(w.bilinearcurve1->isChecked());
+    EXPECT_FALSE(w.trilinearcurve1->isChecked());
+    EXPECT_TRUE(w.PaintBox1->isVisible());
+    EXPECT_EQ(w.PaintBox2->parentWidget(), w.PaintBox1);
+    // The axes cover the curves read: from 0 and beyond the largest moment.
+    double maxM = 0.0;
+    for (int i = 1; i <= CurveStore().Count(TCurveStore::kBiLinear); ++i)
+        maxM = std::max(maxM, CurveStore().Point(TCurveStore::kBiLinear, i).Y);
+    EXPECT_LE(CurveAxes()(2).AxisMin, 0.0);
+    EXPECT_GE(CurveAxes()(2).AxisMax, maxM);
+
+    EXPECT_TRUE(matchesReference(w.PaintBox1->grab().toImage(), "curves-bilinear.png"));
+    QImage inner = w.PaintBox2->grab().toImage();
+    EXPECT_GT(countColour(inner, kGreen), 100);
+    EXPECT_EQ(countColour(inner, kBlue), 0);
+
+    // Each mark chooses its curve; the bi-linear one can be taken away.
+    w.trilinearcurve1->trigger();
+    w.nonlinearcurve1->trigger();
+    w.bilinearcurve1->trigger();
+    EXPECT_FALSE(CurveChoice.BiLinear);
+    EXPECT_TRUE(CurveChoice.TriLinear);
+    EXPECT_TRUE(CurveChoice.NonLinear);
+    EXPECT_EQ(told, 3);
+    inner = w.PaintBox2->grab().toImage();
+    EXPECT_EQ(countColour(inner, kGreen, 20), 0);
+    EXPECT_GT(countColour(inner, kBlue), 100);
+    EXPECT_GT(countColour(inner, kRed), 100);
+
+    // The main window's curve buttons set the marks back.
+    CurveChoice = {true, false, false};
+    w.SyncCurveChoice();
+    EXPECT_TRUE(w.bilinearcurve1->isChecked());
+    EXPECT_FALSE(w.nonlinearcurve1->isChecked());
+    EXPECT_TRUE(user.messages.empty());
+}
+
+// Under design procedures 1 and 2 the curve follows the procedure: the three marks are
+// not offered. The interaction view shows the result chart instead of the diagram.
+TEST_F(CurvesFixture, CommandsFollowTheProcedureAndTheView)
+{
+    ASSERT_TRUE(calculated);
+    const struct {
+        int designProc, view;
+        bool zoomMode;
+        bool curveItems, zoom, complete, diagram;
+    } rows[] = {
+        {3, kPositiveMoment, false, true, true, false, true},
+        {3, kNegativeMoment, true, true, true, true, true},
+        {1, kPositiveMoment, false, false, true, false, true},
+        {2, kNegativeMoment, false, false, true, false, true},
+        {3, kInteraction, true, false, false, false, false},
+    };
+    for (const auto& r : rows) {
+        const TCurvesCommands c = CurvesCommands(r.designProc, r.view, r.zoomMode);
+        EXPECT_EQ(c.CurveItems, r.curveItems) << r.designProc << " " << r.view;
+        EXPECT_EQ(c.Zoom, r.zoom) << r.designProc << " " << r.view;
+        EXPECT_EQ(c.CompleteCurve, r.complete) << r.designProc << " " << r.view;
+        EXPECT_EQ(c.Diagram, r.diagram) << r.designProc << " " << r.view;
+        EXPECT_EQ(c.Scale, r.diagram);
+    }
+
+    joint.DesignProc = 1;
+    TfrmCurves w;
+    show(w);
+    EXPECT_FALSE(w.trilinearcurve1->isEnabled());
+    EXPECT_FALSE(w.completecurve1->isEnabled());
+    w.close();
+
+    joint.DesignProc = 3;
+    MomentView = kInteraction;
+    ASSERT_TRUE(calciotest::CalculateMomentExample(work.dir(), "interaction_ec3.dat"));
+    ASSERT_TRUE(ReadResultCurves(kInteraction, true));
+    show(w);
+    ASSERT_NE(w.MPhiChart1, nullptr);
+    EXPECT_TRUE(w.MPhiChart1->isVisible());
+    EXPECT_FALSE(w.PaintBox1->isVisible());
+    EXPECT_FALSE(w.Zoom1->isEnabled());
+    EXPECT_FALSE(w.Scale1->isEnabled());
+    // Back to a moment view: the chart goes, the diagram comes back.
+    MomentView = kPositiveMoment;
+    ASSERT_TRUE(ReadResultCurves(kPositiveMoment, true));
+    EXPECT_EQ(w.MPhiChart1, nullptr);
+    EXPECT_TRUE(w.PaintBox1->isVisible());
+}
+
+// A band dragged over the diagram in zoom mode becomes the axes' range (widened to the
+// box's proportions); "complete curve" brings the ranges before the zoom back.
+TEST_F(CurvesFixture, ZoomToADraggedBandAndBack)
+{
+    ASSERT_TRUE(calculated);
+    TfrmCurves w;
+    show(w);
+    const TCurveAxes before = CurveAxes();
+    EXPECT_FALSE(w.completecurve1->isEnabled());
+    // Outside zoom mode a drag changes nothing.
+    QTest::mousePress(w.PaintBox2, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(w.PaintBox2, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(CurveAxes()(1).AxisMax, before(1).AxisMax);
+
+    w.Zoom1->trigger();
+    EXPECT_TRUE(w.completecurve1->isEnabled());
+    const int W = w.PaintBox2->width(), H = w.PaintBox2->height();
+    // The band from next to the top-left corner (QTest takes (0, 0) as the middle) to
+    // the middle of the box.
+    const QPoint end(W / 2, H / 2);
+    QTest::mousePress(w.PaintBox2, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(w.PaintBox2, end);
+    QTest::mouseRelease(w.PaintBox2, Qt::LeftButton, {}, end);
+    // phi = phi_min + x / W x span, M = M_max - y / H x span at the band's corners,
+    // within two pixels of the widening to the box's proportions.
+    const double spanPhi = before(1).AxisMax - before(1).AxisMin;
+    const double spanM = before(2).AxisMax - before(2).AxisMin;
+    EXPECT_NEAR(CurveAxes()(1).AxisMin, before(1).AxisMin + spanPhi / W, 1e-12);
+    EXPECT_NEAR(CurveAxes()(1).AxisMax, before(1).AxisMin + 0.5 * spanPhi, 2.0 * spanPhi / W);
+    EXPECT_NEAR(CurveAxes()(2).AxisMax, before(2).AxisMax - spanM / H, 1e-9);
+    EXPECT_NEAR(CurveAxes()(2).AxisMin, before(2).AxisMax - 0.5 * spanM, 2.0 * spanM / H);
+
+    // A second zoom keeps the ranges of the first start; "complete curve" restores them.
+    w.Zoom1->trigger();
+    w.completecurve1->trigger();
+    EXPECT_EQ(CurveAxes()(1).AxisMax, before(1).AxisMax);
+    EXPECT_EQ(CurveAxes()(2).AxisMin, before(2).AxisMin);
+    EXPECT_EQ(CurveAxes()(2).TickCount, before(2).TickCount);
+    EXPECT_FALSE(w.completecurve1->isEnabled());
+}
+
+// The scale window shows the axes, refuses a text that is not a number (the edit keeps
+// the focus, the axes stay), takes a step of 0 as the smallest step, and "back to
+// given scale" restores the ranges that cover the curves.
+TEST_F(CurvesFixture, ScaleWindowSetsTheAxes)
+{
+    ASSERT_TRUE(calculated);
+    TfrmCurves w;
+    int told = 0;
+    w.OnCurvesChanged = [&told] { ++told; };
+    show(w);
+    const TCurveAxes given = CurveAxes();
+    w.Scale1->trigger();
+    TfrmCurScale& s = *w.CurScale;
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_EQ(s.StepXEdit->text().toStdString(), zub::formatFixed(given(1).AxisStep, 3));
+    EXPECT_EQ(s.MaxValYEdit->text().toStdString(), zub::formatFixed(given(2).AxisMax, 1));
+
+    s.MinValXEdit->setText("0");
+    s.MaxValXEdit->setText("0.02");
+    s.StepXEdit->setText("0");
+    s.MinValYEdit->setText("0");
+    s.MaxValYEdit->setText("300");
+    s.StepYEdit->setText("fifty");
+    QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_NE(user.messages[0].message.find("'fifty' is not a valid floating point value."),
+              std::string::npos);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.focusWidget(), s.StepYEdit);
+    EXPECT_EQ(CurveAxes()(2).AxisStep, given(2).AxisStep);
+    EXPECT_EQ(told, 0);
+
+    s.StepYEdit->setText("50");
+    QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(told, 1);
+    EXPECT_DOUBLE_EQ(CurveAxes()(1).AxisMax, 0.02);
+    EXPECT_DOUBLE_EQ(CurveAxes()(1).AxisStep, 0.001);  // 0 became the smallest step
+    EXPECT_DOUBLE_EQ(CurveAxes()(2).AxisStep, 50.0);
+    EXPECT_EQ(CurveAxes()(2).TickCount, 7);  // 0, 50, ..., 300
+
+    // Cancel keeps the axes; back to the given scale restores the covering ranges.
+    w.Scale1->trigger();
+    s.MaxValYEdit->setText("999");
+    QTest::mouseClick(s.ButtonCancel, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(CurveAxes()(2).AxisMax, 300.0);
+    w.Scale1->trigger();
+    EXPECT_EQ(s.MaxValYEdit->text(), QStringLiteral("300.0"));
+    QTest::mouseClick(s.ButtonOK2, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(CurveAxes()(1).AxisMax, given(1).AxisMax);
+    EXPECT_DOUBLE_EQ(CurveAxes()(2).AxisStep, given(2).AxisStep);
+    EXPECT_EQ(told, 2);
+}
+
+// The data window lists every point of the three curves with the rotation and moment
+// as the result file writes them (8 and 4 decimals).
+TEST_F(CurvesFixture, DataWindowListsThePointsOfTheResultFile)
+{
+    ASSERT_TRUE(calculated);
+    TfrmCurves w;
+    show(w);
+    w.Mphidata1->trigger();
+    ASSERT_TRUE(w.CurData->isVisible());
+    const std::pair<QPlainTextEdit*, char> memos[] = {
+        {w.CurData->bimemo, '1'}, {w.CurData->trimemo, '2'}, {w.CurData->nonmemo, '3'}};
+    for (const auto& [memo, tag] : memos) {
+        const auto points = filePoints(tag);
+        const QStringList lines = memo->toPlainText().split('\n');
+        ASSERT_EQ(lines.size(), static_cast<int>(points.size())) << tag;
+        ASSERT_GT(points.size(), 1u);
+        for (size_t i = 0; i < points.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            EXPECT_EQ(lines[static_cast<int>(i)].toStdString(),
+                      " x" + n + ": " + points[i].first + "      y" + n + ": " + points[i].second)
+                << tag;
+        }
+    }
+    QTest::mouseClick(w.CurData->Button1, Qt::LeftButton);
+    EXPECT_FALSE(w.CurData->isVisible());
+}
+
+// The diagram printed on a landscape page and saved as an SVG picture under the
+// joint's ID in the working directory; a cancelled save writes nothing.
+TEST_F(CurvesFixture, PrintAndSaveTheDiagram)
+{
+    ASSERT_TRUE(calculated);
+    TfrmCurves w;
+    show(w);
+    const std::string pdf = work.file("curves.pdf");
+    w.AskPrinter = [&pdf](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        return true;
+    };
+    w.Print1->trigger();
+    const pdfcheck::Document doc = pdfcheck::Read(pdf);
+    EXPECT_EQ(doc.pages, 1);
+    EXPECT_GT(doc.pageWidth, doc.pageHeight);
+    EXPECT_FALSE(doc.find("Phi").empty());
+    const QImage page = pdfcheck::Render(pdf, 1, 50, work.file("page"));
+    EXPECT_GT(countColour(page, kGreen), 50);
+
+    QString offered;
+    w.AskSaveFile = [&offered](QWidget*, const QString& suggested) {
+        offered = suggested;
+        return QString();
+    };
+    w.Save1->trigger();
+    EXPECT_EQ(offered.toStdString(), work.dir() + "J7.svg");
+    EXPECT_FALSE(std::filesystem::exists(work.file("J7.svg")));
+    w.AskSaveFile = [](QWidget*, const QString& suggested) { return suggested; };
+    w.Save1->trigger();
+    QSvgRenderer svg(QString::fromStdString(work.file("J7.svg")));
+    ASSERT_TRUE(svg.isValid());
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    svg.render(&p, QRectF(0, 0, 400, 300));
+    p.end();
+    EXPECT_GT(countColour(picture, kGreen), 30);
+    EXPECT_TRUE(user.messages.empty());
+}
+
+// A font tried in the font dialog shows at once and moves the inner box; a cancelled
+// dialog leaves the font as it was. The colour dialog gives the diagram its background.
+TEST_F(CurvesFixture, FontAndBackgroundOfTheDiagram)
+{
+    ASSERT_TRUE(calculated);
+    TfrmCurves w;
+    show(w);
+    const QFont before = w.PaintBox1->font();
+    const QRect inner = w.PaintBox2->geometry();
+    QFont large(before);
+    large.setPointSize(16);
+    QRect tried;
+    w.AskFont = [&](QFont&, QWidget*, std::function<void(const QFont&)> apply) {
+        apply(large);
+        tried = w.PaintBox2->geometry();
+        return false;
+    };
+    w.Font1->trigger();
+    // The labels' margin is N(1.5 x the width of "XXXX") of the font tried.
+    EXPECT_EQ(tried.left(), NearestPixel(1.5 * QFontMetrics(large).horizontalAdvance("XXXX")));
+    EXPECT_GT(tried.left(), inner.left());
+    EXPECT_EQ(w.PaintBox1->font(), before);
+    EXPECT_EQ(w.PaintBox2->geometry(), inner);
+    w.AskFont = [&](QFont& font, QWidget*, std::function<void(const QFont&)>) {
+        font = large;
+        return true;
+    };
+    w.Font1->trigger();
+    EXPECT_EQ(w.PaintBox1->font().pointSize(), 16);
+    EXPECT_EQ(w.PaintBox2->geometry().left(), tried.left());
+
+    w.AskColour = [](const QColor&, QWidget*) { return QColor(255, 255, 192); };
+    w.Colors1->trigger();
+    EXPECT_GT(countColour(w.PaintBox2->grab().toImage(), QColor(255, 255, 192), 4), 1000);
+    w.AskColour = [](const QColor&, QWidget*) { return QColor(); };  // cancelled
+    w.Colors1->trigger();
+    EXPECT_GT(countColour(w.PaintBox2->grab().toImage(), QColor(255, 255, 192), 4), 1000);
+}

@@ -1,0 +1,261 @@
+// The data-file window: in development mode an example data file is opened, edited,
+// saved and calculated by the real library, and the results follow the edit; the
+// current joint keeps its identifier. Outside development mode OK stays disabled; OK
+// without a change only saves; the save question guards an edited text.
+#include "calcio/windows/frmdatfile.h"
+#include "calcio/windows/frmprotocol.h"
+#include "calcnotes.h"
+#include "shelltest.h"
+
+#include "calcio/curvestore.h"
+#include "calcio/datfile.h"
+#include "calcio/interfacewriter.h"
+#include "calcio/resultstate.h"
+#include "calcio/runcalculation.h"
+
+#include "ui/globals.h"
+#include "ui/toolicons.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/project.h"
+
+#include "common/files.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QLabel>
+#include <QImage>
+#include <QToolButton>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The moment example as a data file of `work`, its folders those of this machine.
+std::string ExampleDataFile(const std::string& work)
+{
+    std::string bytes;
+    zub::readFileBytes(calcnotes::programDir() + "/examples/moment/extended_endplate_ec3.dat", bytes);
+    std::string data;
+    for (const std::string& line : zub::splitLines(bytes)) {
+        const std::string up = zub::toUpperAscii(line);
+        if (up.starts_with("*APPDIR="))
+            data += "*APPDIR=" + calcnotes::programDir() + "/\n";
+        else if (up.starts_with("*WORKDIR="))
+            data += "*WORKDIR=" + work + "\n";
+        else
+            data += line + "\n";
+    }
+    return data;
+}
+
+// The leading number of a result text ("120.5 kNm < ...").
+double LeadingNumber(const std::string& text)
+{
+    return StrToFloatSafe(text.substr(0, text.find(' ')));
+}
+
+// Replaces `from` by `to` in the editor as typing would (the text becomes modified).
+void Edit(QPlainTextEdit* memo, const QString& from, const QString& to)
+{
+    QTextCursor found = memo->document()->find(from);
+    ASSERT_FALSE(found.isNull());
+    found.insertText(to);
+}
+
+struct DatFileEnv {
+    shelltest::UserFolders user;
+    shelltest::TempFolder work;
+    TJointData joint;
+    DatFileEnv()
+    {
+        SetProgramLanguage("UK");
+        SetOutputLanguage("UK");
+        WorkDir = work.dir();
+        InterfaceFileName = "Input.dat";
+        std::string error;
+        EXPECT_TRUE(LoadCalculationLibraries(ZUB_PROGRAM_DIR, error)) << error;
+        joint.Joint_ID = "J1";
+        joint.Framing = 2;
+        joint.Cod_Conn = 2;
+        joint.MomentSign = 1;
+        ResultSource().CurrentJoint = &joint;
+        Project().SetCurrentJoint("J1");
+        work.write("example.dat", ExampleDataFile(work.dir()));
+        work.write("other.DAT", "*Zub Interface1\n");
+    }
+    ~DatFileEnv()
+    {
+        ResultSource() = TResultSource();
+        ResultsAvailable = false;
+        DevelopmentMode = false;
+        InterfaceFileName = "Input.dat";
+    }
+};
+
+}  // namespace
+
+TEST(FrmDatFile, EditedExampleIsSavedAndCalculatedAndTheResultsFollow)
+{
+    DatFileEnv env;
+    DevelopmentMode = true;
+    double original = 0;
+    {
+        // No "Input.dat": nothing is loaded until a file is chosen.
+        TFrmDatFile window;
+        window.show();
+        EXPECT_TRUE(window.MemoDatFile->toPlainText().isEmpty());
+        EXPECT_FALSE(window.BtnOk->isEnabled());
+        EXPECT_FALSE(window.SpeedBtnSave->isEnabled());
+        ASSERT_EQ(window.CBoxDatFiles->count(), 2);
+        window.CBoxDatFiles->setCurrentIndex(0);
+        emit window.CBoxDatFiles->activated(0);
+        EXPECT_EQ(window.LoadedFileName, "example.dat");
+        EXPECT_TRUE(window.BtnOk->isEnabled());
+        EXPECT_TRUE(window.MemoDatFile->toPlainText().contains("end plate thickness"));
+        // Another file than the calculation's: calculated although unedited.
+        window.BtnOk->click();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(ResultsAvailable);
+        original = LeadingNumber(ResultTexts().MjRdText);
+        EXPECT_GT(original, 0) << ResultTexts().MjRdText;
+    }
+    EXPECT_EQ(InterfaceFileName, "example.dat");
+    // The current joint keeps its identifier.
+    EXPECT_EQ(Project().CurrentJoint(), "J1");
+    EXPECT_EQ(env.joint.Joint_ID, "J1");
+    {
+        // A thinner end plate: the window opens on the calculation's file.
+        TFrmDatFile window;
+        window.show();
+        EXPECT_EQ(window.LoadedFileName, "example.dat");
+        EXPECT_EQ(window.CBoxDatFiles->currentText(), "example.dat");
+        Edit(window.MemoDatFile, "  51     20.00", "  51     12.00");
+        EXPECT_EQ(window.StatusModified->text(), "Modified");
+        window.BtnOk->click();
+        EXPECT_FALSE(window.isVisible());
+    }
+    std::string saved;
+    ASSERT_TRUE(zub::readFileBytes(env.work.file("example.dat"), saved));
+    EXPECT_NE(saved.find("  51     12.00"), std::string::npos);
+    EXPECT_TRUE(ResultsAvailable);
+    const double thinner = LeadingNumber(ResultTexts().MjRdText);
+    EXPECT_GT(thinner, 0);
+    EXPECT_LT(thinner, original);
+    EXPECT_TRUE(env.user.messages.empty());
+}
+
+TEST(FrmDatFile, OkWithoutChangeOnlySavesAndOutsideDevelopmentModeNeverCalculates)
+{
+    DatFileEnv env;
+    InterfaceFileName = "example.dat";
+    env.work.write("results1.out", "kept");
+    DevelopmentMode = true;
+    {
+        TFrmDatFile window;
+        window.show();
+        window.BtnOk->click();
+        EXPECT_FALSE(window.isVisible());
+    }
+    // Not calculated: the result files of the last calculation are still there.
+    EXPECT_TRUE(zub::fileExistsNoCase(env.work.dir(), "results1.out"));
+    DevelopmentMode = false;
+    TFrmDatFile window;
+    window.show();
+    EXPECT_EQ(window.LoadedFileName, "example.dat");
+    EXPECT_TRUE(window.SpeedBtnSave->isEnabled());
+    EXPECT_FALSE(window.BtnOk->isEnabled());
+    window.close();
+}
+
+TEST(FrmDatFile, SaveQuestionGuardsTheEditedText)
+{
+    DatFileEnv env;
+    InterfaceFileName = "example.dat";
+    TFrmDatFile window;
+    window.show();
+    Edit(window.MemoDatFile, "*JOINT=Joint 1", "*JOINT=Joint 7");
+    // Cancel: the edited text and its entry stay.
+    SetMessageSink([](const TMessageDialog&) { return mrCancel; });
+    const int other = window.CBoxDatFiles->findText("other.DAT");
+    window.CBoxDatFiles->setCurrentIndex(other);
+    emit window.CBoxDatFiles->activated(other);
+    EXPECT_TRUE(window.MemoDatFile->toPlainText().contains("*JOINT=Joint 7"));
+    EXPECT_EQ(window.CBoxDatFiles->currentText(), "example.dat");
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    // Yes: saved, and the other file is shown.
+    std::vector<std::string> asked;
+    SetMessageSink([&asked](const TMessageDialog& d) {
+        asked.push_back(d.message);
+        return mrYes;
+    });
+    window.CBoxDatFiles->setCurrentIndex(other);
+    emit window.CBoxDatFiles->activated(other);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "'example.dat' has been changed. Save the changes?");
+    EXPECT_EQ(window.LoadedFileName, "other.DAT");
+    std::string saved;
+    zub::readFileBytes(env.work.file("example.dat"), saved);
+    EXPECT_NE(saved.find("*JOINT=Joint 7"), std::string::npos);
+
+    // Save as without a name proposes "noname.dat".
+    std::string proposed;
+    window.AskSaveFile = [&](const std::string& dir, const std::string& name) {
+        proposed = name;
+        return zub::joinPath(dir, "copy.dat");
+    };
+    window.WinFileName.clear();
+    EXPECT_TRUE(window.FileSaveAs());
+    EXPECT_EQ(proposed, "noname.dat");
+    EXPECT_TRUE(zub::fileExistsNoCase(env.work.dir(), "copy.dat"));
+    EXPECT_EQ(window.CBoxDatFiles->currentText(), "copy.dat");
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(FrmDatFile, FailedCalculationShowsTheProtocolAndKeepsTheWindowOpen)
+{
+    DatFileEnv env;
+    DevelopmentMode = true;
+    env.joint.Cod_Conn = 4;  // a connection the library does not calculate
+    InterfaceFileName = "Input.dat";
+    TFrmDatFile window;
+    window.show();
+    window.CBoxDatFiles->setCurrentIndex(0);
+    emit window.CBoxDatFiles->activated(0);
+    QString protocol;
+    QTimer::singleShot(0, [&protocol] {
+        if (auto* shown = qobject_cast<TFrmProtocol*>(QApplication::activeModalWidget())) {
+            protocol = shown->MemoProtocol->toPlainText();
+            shown->close();
+        }
+    });
+    window.BtnOk->click();
+    EXPECT_TRUE(protocol.contains("not yet released")) << protocol.toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(ResultsAvailable);
+    window.close();
+}
+
+TEST(FrmDatFile, ToolButtonsShowTheirOwnPictures)
+{
+    DatFileEnv env;
+    TFrmDatFile window;
+    window.show();
+    // Open, save and print: each a picture of its own, whatever the desktop's theme.
+    std::vector<QImage> pictures;
+    for (QToolButton* b : {window.SpeedBtnOpen, window.SpeedBtnSave, window.SpeedBtnPrint}) {
+        ASSERT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        pictures.push_back(b->icon().pixmap(24, 24).toImage());
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], pictures[2]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_EQ(pictures[2], DrawnToolIcon(TToolIcon::Print).pixmap(24, 24).toImage());
+}

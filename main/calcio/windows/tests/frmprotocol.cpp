@@ -1,0 +1,176 @@
+// The protocol window: the messages at each level with its caption, the menu and the
+// level buttons kept in step, a protocol of warnings only, no protocol at all, and the
+// printout through the printing library.
+#include "calcio/windows/frmprotocol.h"
+#include "calcio/protocolconvert.h"
+#include "shelltest.h"
+#include "userinput.h"
+
+#include "pdfcheck.h"
+
+#include "common/files.h"
+#include "model/mylib.h"
+#include "model/project.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The user's folders and a working directory holding `protocol`.
+struct ProtocolEnv {
+    shelltest::UserFolders user;
+    shelltest::TempFolder work;
+    explicit ProtocolEnv(const std::string& protocol)
+    {
+        std::filesystem::create_directories(user.home.path / "runtime");
+        chmod(user.home.file("runtime").c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", user.home.file("runtime").c_str(), 1);
+        SetProgramLanguage("UK");
+        SetOutputLanguage("UK");
+        WorkDir = work.dir();
+        if (!protocol.empty())
+            work.write("protocol.out", protocol);
+    }
+};
+
+// The shown lines, blanks at their ends left out.
+std::vector<std::string> Lines(const QTextEdit* memo)
+{
+    std::vector<std::string> lines;
+    for (QString line : memo->toPlainText().split('\n', Qt::SkipEmptyParts)) {
+        while (line.endsWith(' '))
+            line.chop(1);
+        if (!line.isEmpty())
+            lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
+const char* const WarningsOnly = "2 Weld throat of the web below 3 mm\r\n"
+                                 "2   Plate thinner than the column flange\r\n";
+
+}  // namespace
+
+TEST(FrmProtocol, EachLevelShowsItsMessagesAndCaption)
+{
+    ProtocolEnv env(std::string("1 Bolt row 1 lies outside the plate\n") + WarningsOnly +
+                    "3 Column web panel governs\n");
+    TFrmProtocol window;
+    const struct {
+        QToolButton* button;
+        QAction* item;
+        const char* caption;
+        int lines;
+    } levels[] = {
+        {window.SpBtnLevel1, window.Level1, "Calculation protocol - Errors", 1},
+        {window.SpBtnLevel2, window.Level2, "Calculation protocol - Errors and warnings", 3},
+        {window.SpBtnLevel3, window.Level3, "Calculation protocol - All messages", 4},
+    };
+    ProtoLevel = 2;
+    window.show();
+    EXPECT_TRUE(window.SpBtnLevel2->isChecked());
+    EXPECT_TRUE(window.Level2->isChecked());
+    for (int i : {0, 2, 1, 0}) {
+        const auto& l = levels[i];
+        // Buttons and menu items alike choose the level.
+        if (i == 2)
+            l.item->trigger();
+        else
+            l.button->click();
+        EXPECT_EQ(ProtoLevel, i + 1);
+        EXPECT_TRUE(l.button->isChecked());
+        EXPECT_TRUE(l.item->isChecked());
+        EXPECT_EQ(window.windowTitle().toStdString(), l.caption);
+        const std::vector<std::string> shown = Lines(window.MemoProtocol);
+        ASSERT_EQ(shown.size(), static_cast<size_t>(l.lines)) << l.caption;
+        EXPECT_EQ(shown[0], "   Bolt row 1 lies outside the plate");
+        // The converted file is gone once it is shown.
+        EXPECT_FALSE(zub::fileExistsNoCase(env.work.dir(), "protocol.rtf"));
+    }
+    EXPECT_FALSE(window.Window1->isEnabled());
+    window.close();
+}
+
+TEST(FrmProtocol, WarningsOnlyAndNoProtocol)
+{
+    {
+        ProtocolEnv env(WarningsOnly);
+        TFrmProtocol window;
+        ProtoLevel = 1;
+        window.show();
+        EXPECT_EQ(window.MemoProtocol->toPlainText().trimmed(), "No messages.");
+        window.SpBtnLevel2->click();
+        EXPECT_EQ(Lines(window.MemoProtocol),
+                  std::vector<std::string>({"   Weld throat of the web below 3 mm",
+                                            "   Plate thinner than the column flange"}));
+        window.close();
+    }
+    {
+        // No protocol at all: nothing to report, and no error box.
+        ProtocolEnv env("");
+        TFrmProtocol window;
+        ProtoLevel = 3;
+        window.show();
+        EXPECT_EQ(window.MemoProtocol->toPlainText().trimmed(), "No messages.");
+        EXPECT_TRUE(env.user.messages.empty());
+        window.close();
+    }
+}
+
+TEST(FrmProtocol, PrintsThroughThePrintingLibrary)
+{
+    ProtocolEnv env(WarningsOnly);
+    Project().SetTitle1("Hall {North}");
+    TFrmProtocol window;
+    ProtoLevel = 2;
+    window.show();
+    const std::string pdf = env.work.file("protocol.pdf");
+    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+
+    // From the menu the print dialog comes first: refused, nothing is printed.
+    int asked = 0;
+    window.ConfirmPrint = [&asked](QWidget*) { return ++asked, false; };
+    window.Print1->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    // The speed button prints at once.
+    window.SpBtnPrint->click();
+    unsetenv("ZUB_PRINT_FILE");
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const QString text = pdfcheck::PlainText(pdf);
+    EXPECT_TRUE(text.contains("Weld throat of the web below 3 mm")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Hall {North}")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Zub - Protocol")) << text.toStdString();
+    EXPECT_FALSE(zub::fileExistsNoCase(env.work.dir(), "protocol.rtf"));
+    EXPECT_TRUE(env.user.messages.empty());
+    window.close();
+    Project().SetTitle1("");
+}
+
+// A printout that fails (here: a print file that cannot be made, as a printer that is
+// missing or refuses) tells the user so.
+TEST(FrmProtocol, PrintThatFailsSaysSo)
+{
+    ProtocolEnv env(WarningsOnly);
+    TFrmProtocol window;
+    window.show();
+    const std::string pdf = env.work.file("no such folder/protocol.pdf");
+    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+    userinput::Click(window.SpBtnPrint);
+    unsetenv("ZUB_PRINT_FILE");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    ASSERT_EQ(env.user.messages.size(), 1u);
+    EXPECT_NE(env.user.messages[0].message.find("Nothing was printed"), std::string::npos)
+        << env.user.messages[0].message;
+    EXPECT_EQ(env.user.messages[0].type, TMsgDlgType::mtError);
+    window.close();
+}

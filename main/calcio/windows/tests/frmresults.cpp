@@ -1,0 +1,342 @@
+// The results window shows the real libraries' notes of the example joints at each
+// output level as the converter makes them, and leaves no converted note behind; the
+// summary sheet of a calculated joint is written into the cache folder and printed by
+// the printing library for each moment sign.
+#include "calcio/windows/frmresults.h"
+#include "calciotest.h"
+#include "calcnotes.h"
+#include "calcio/curvestore.h"
+#include "examplejoints.h"
+#include "shelltest.h"
+
+#include "pdfcheck.h"
+
+#include "calcio/interfacefile.h"
+#include "drawing/metafiles.h"
+#include "calcio/resultreader.h"
+#include "calcio/resultstate.h"
+#include "calcio/rtfconvert.h"
+#include "calcio/runcalculation.h"
+#include "calcio/summarysheet.h"
+
+#include "ui/globals.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/userpaths.h"
+
+#include "common/files.h"
+#include "richtext/rtfreader.h"
+
+#include <QAction>
+#include <QImage>
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct NoteCase {
+    std::string library;  // "moment" or "simple"
+    std::string example;
+};
+
+std::vector<NoteCase> NoteCases()
+{
+    std::vector<NoteCase> cases;
+    for (const char* library : {"moment", "simple"})
+        for (const std::string& e : calcnotes::examples(library))
+            cases.push_back({library, e});
+    return cases;
+}
+
+// Runtime folder of the test's own (the printing needs one).
+void PrivateRuntimeDir(const shelltest::UserFolders& user)
+{
+    std::filesystem::create_directories(user.home.path / "runtime");
+    chmod(user.home.file("runtime").c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", user.home.file("runtime").c_str(), 1);
+}
+
+// The note at `level` as the converter makes it, loaded on its own.
+QString ConvertedNote(const std::string& folder, int level, int framing)
+{
+    HeadingNumbering = true;
+    FirstHeadingNumber = 1;
+    EXPECT_TRUE(ConvertReportFile(folder, "calcnote1.out", level, framing));
+    QTextDocument d;
+    zub::LoadRtfFileIntoDocument(d, QString::fromStdString(zub::findFileNoCase(folder, "calcnote1.rtf")));
+    zub::removeFileNoCase(folder, "calcnote1.rtf");
+    return d.toPlainText();
+}
+
+}  // namespace
+
+TEST(FrmResults, NoteOfEachExampleAtEachLevel)
+{
+    shelltest::UserFolders user;
+    SetProgramLanguage("UK");
+    SetOutputLanguage("UK");
+    const auto cases = NoteCases();
+    ASSERT_GE(cases.size(), 8u);
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.library + "/" + c.example);
+        calcnotes::WorkDir work(c.library);
+        const bool moment = c.library == "moment";
+        ASSERT_TRUE(moment ? calcnotes::momentNote(c.example, work)
+                           : calcnotes::simpleNote(c.example, work));
+        WorkDir = work.folder();
+        TJointData joint;
+        joint.Framing = moment ? 2 : 1;
+        ResultSource().CurrentJoint = &joint;
+        std::string note;
+        zub::readFileBytes(zub::findFileNoCase(work.folder(), "calcnote1.out"), note);
+        const std::vector<std::string> lines = zub::splitLines(note);
+
+        TFrmResults window;
+        window.show();
+        EXPECT_EQ(window.OutputLevel, 1);
+        QAction* levels[] = {window.OutputLevel1, window.OutputLevel2, window.OutputLevel3,
+                             window.OutputLevel4};
+        int previous = 0;
+        for (int level = 1; level <= 4; ++level) {
+            levels[level - 1]->trigger();
+            EXPECT_EQ(window.OutputLevel, level);
+            EXPECT_TRUE(levels[level - 1]->isChecked());
+            const char* texts[] = {"Results only", "Short note", "Standard note", "Full note"};
+            EXPECT_EQ(window.windowTitle().toStdString(),
+                      std::string("Zub Results - ") + texts[level - 1]);
+            // The converted note is a scratch file, gone once shown.
+            EXPECT_FALSE(zub::fileExistsNoCase(work.folder(), "calcnote1.rtf")) << level;
+
+            // One paragraph per line of the level, the main headings numbered 1, 2, ...
+            int kept = 0, headings = 0;
+            for (const std::string& line : lines) {
+                const char first = line.empty() ? ' ' : line[0];
+                const bool hasLevel = first >= '1' && first <= '5';
+                if ((hasLevel && first - '0' <= level) || (!moment && !hasLevel))
+                    ++kept;
+                else
+                    continue;
+                if (zub::toUpperAscii(line).find("#H1") != std::string::npos)
+                    ++headings;
+            }
+            const QTextDocument* shown = window.TXView->document();
+            EXPECT_EQ(shown->blockCount(), kept) << "level " << level;
+            EXPECT_GE(kept, previous);
+            previous = kept;
+            int numbered = 0;
+            for (QTextBlock b = shown->begin(); b.isValid(); b = b.next())
+                if (b.text().startsWith(QString::number(numbered + 1) + ".") &&
+                    b.begin().fragment().charFormat().fontPointSize() == 14.0)
+                    ++numbered;
+            EXPECT_EQ(numbered, headings) << "level " << level;
+            EXPECT_GT(headings, 0) << "level " << level;
+            EXPECT_EQ(shown->toPlainText(), ConvertedNote(work.folder(), level, joint.Framing))
+                << "level " << level;
+        }
+        // Page view: the lines break at the page's text width.
+        window.PreView1->trigger();
+        EXPECT_EQ(window.TXView->lineWrapMode(), QTextEdit::FixedPixelWidth);
+        window.PreView1->trigger();
+        EXPECT_EQ(window.TXView->lineWrapMode(), QTextEdit::WidgetWidth);
+        window.close();
+        ResultSource().CurrentJoint = nullptr;
+    }
+    EXPECT_TRUE(user.messages.empty());
+}
+
+TEST(FrmResults, DevelopmentModeKeepsTheConvertedNote)
+{
+    shelltest::UserFolders user;
+    SetProgramLanguage("UK");
+    SetOutputLanguage("UK");
+    calcnotes::WorkDir work("moment");
+    ASSERT_TRUE(calcnotes::momentNote("flush_endplate_ec3.dat", work));
+    WorkDir = work.folder();
+    DevelopmentMode = true;
+    {
+        TFrmResults window;
+        window.show();
+        EXPECT_TRUE(zub::fileExistsNoCase(work.folder(), "calcnote1.rtf"));
+        window.close();
+    }
+    DevelopmentMode = false;
+}
+
+namespace {
+
+// A calculated example joint as the program holds it: stored in the joint table,
+// written, calculated by the real library, and the current joint of the result display.
+struct CalculatedJoint {
+    calciotest::CalcEnv env;
+    TJointData joint;
+    explicit CalculatedJoint(int sign)
+    {
+        std::string error;
+        EXPECT_TRUE(LoadCalculationLibraries(ZUB_PROGRAM_DIR, error)) << error;
+        calciotest::exampleEndPlateJoint(joint);
+        joint.MomentSign = sign;
+        joint.Mb1neg = -120.0;
+        joint.Vb1neg = 80.0;
+        joint.Joint_Nam = "Knee {K1} \\ east";
+        env.store(joint);
+        env.write(joint);
+        ResultsAvailable = RunCalculation(joint);
+        ResultSource().CurrentJoint = &joint;
+        ResultSource().JointTable = &env.table;
+    }
+    ~CalculatedJoint()
+    {
+        ResultSource() = TResultSource();
+        ResultsAvailable = false;
+    }
+};
+
+}  // namespace
+
+TEST(FrmResults, SummarySheetOfEachMomentSignPrintedFromTheCacheFolder)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    struct Case {
+        int sign;
+        bool positive, negative;
+    };
+    const Case cases[] = {{1, true, false}, {2, false, true}, {3, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        CalculatedJoint calculated(c.sign);
+        ASSERT_TRUE(ResultsAvailable);
+        Project().SetTitle1("Hall {North} \\ 2");
+        const std::string pdf = user.home.file("sheet.pdf");
+        std::filesystem::remove(pdf);
+        setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+        EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+        unsetenv("ZUB_PRINT_FILE");
+
+        const QString text = pdfcheck::PlainText(pdf);
+        EXPECT_TRUE(text.contains("General data")) << text.toStdString();
+        EXPECT_TRUE(text.contains("IPE 360")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Components")) << text.toStdString();
+        EXPECT_EQ(text.contains("positive moment"), c.positive) << text.toStdString();
+        EXPECT_EQ(text.contains("negative moment"), c.negative) << text.toStdString();
+        EXPECT_TRUE(text.contains("Hall {North} \\ 2")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Knee {K1} \\ east")) << text.toStdString();
+        EXPECT_FALSE(text.contains("ERROR in")) << text.toStdString();
+        // Written for printing and deleted after use; never in the program directory.
+        for (const char* name : SummaryFileNames) {
+            EXPECT_FALSE(zub::fileExistsNoCase(UserCacheDir(), name)) << name;
+            EXPECT_FALSE(zub::fileExistsNoCase(AppDir, name)) << name;
+        }
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_FALSE(std::filesystem::exists(DrawingMetafilePath(n))) << n;
+    }
+    Project().SetTitle1("");
+}
+
+TEST(FrmResults, SummarySheetInDevelopmentModeIsPreviewedAndItsFilesKept)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    CalculatedJoint calculated(3);
+    DevelopmentMode = true;
+    bool previewed = false;
+    QTimer::singleShot(0, [&previewed] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            previewed = true;
+            w->close();
+        }
+    });
+    PrintSummary(calculated.joint, calculated.env.table);
+    DevelopmentMode = false;
+    EXPECT_TRUE(previewed);
+    for (const char* name : SummaryFileNames)
+        EXPECT_TRUE(zub::fileExistsNoCase(UserCacheDir(), name)) << name;
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(std::filesystem::exists(DrawingMetafilePath(n))) << n;
+}
+
+// The printed summary sheet of a calculated joint: alpha as the Greek letter, the
+// rotation capacity said once, the results within their frame, and a joint name
+// longer than the header's room ending before the date.
+TEST(FrmResults, SummarySheetReadsCleanly)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    CalculatedJoint calculated(1);
+    ASSERT_TRUE(ResultsAvailable);
+    // Procedure 3 (with the rotation capacity) and a name of the column's full width.
+    calculated.joint.DesignProc = 3;
+    calculated.joint.ep->afb_w = 12;  // the welds a plastic analysis asks for
+    calculated.joint.ep->awb_w = 8;
+    calculated.joint.Joint_Nam =
+        "Eaves joint of the main frame in axis B: IPE 360 to HEB 300, extended end plate";
+    calculated.env.store(calculated.joint);
+    calculated.env.write(calculated.joint);
+    ASSERT_TRUE(RunCalculation(calculated.joint))
+        << zub::fileExistsNoCase(WorkDir, "protocol.out");
+    calculated.joint.Loaded = true;  // drawn as the program holds it
+    Project().SetTitle1("Example hall");
+    const std::string pdf = user.home.file("sheet.pdf");
+    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+    EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+    unsetenv("ZUB_PRINT_FILE");
+    Project().SetTitle1("");
+
+    const pdfcheck::Document doc = pdfcheck::Read(pdf);
+    ASSERT_EQ(doc.pages, 1);
+    EXPECT_FALSE(doc.first(QString::fromUtf8("\u03b1")).text.isEmpty()) << pdfcheck::PlainText(pdf).toStdString();
+    // The rotation capacity is said once, not after a label that says the same.
+    EXPECT_FALSE(pdfcheck::PlainText(pdf).contains("Rotation capacity Rotation"));
+    // The results fit their frame: the failure mode, their last part, is printed.
+    EXPECT_FALSE(doc.first("Failure").text.isEmpty()) << pdfcheck::PlainText(pdf).toStdString();
+    // The header's lines: the joint's name ends before the date, no word on another.
+    std::vector<pdfcheck::Word> header;
+    for (const pdfcheck::Word& w : doc.onPage(1))
+        if (w.top < 22)
+            header.push_back(w);
+    ASSERT_GE(header.size(), 6u);
+    for (std::size_t a = 0; a < header.size(); ++a)
+        for (std::size_t b = a + 1; b < header.size(); ++b) {
+            const pdfcheck::Word &u = header[a], &v = header[b];
+            const bool apart = u.right <= v.left + 0.2 || v.right <= u.left + 0.2 ||
+                               u.bottom <= v.top + 0.2 || v.bottom <= u.top + 0.2;
+            EXPECT_TRUE(apart) << u.text.toStdString() << " on " << v.text.toStdString();
+        }
+}
+
+// Both signs calculated and the positive view chosen: the summary sheet reads the
+// curves of each sign, then gives the views the positive curves back and tells them.
+TEST(FrmResults, SummarySheetGivesTheCurvesOfTheChosenViewBack)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    CalculatedJoint calculated(3);
+    ASSERT_TRUE(ResultsAvailable);
+    MomentView = kPositiveMoment;
+    ASSERT_TRUE(ReadResultCurves(kPositiveMoment, true));
+    const auto curve = [] {
+        std::vector<std::pair<double, double>> points;
+        for (int i = 1; i <= CurveStore().Count(TCurveStore::kBiLinear); ++i)
+            points.emplace_back(CurveStore().Point(TCurveStore::kBiLinear, i).X,
+                                CurveStore().Point(TCurveStore::kBiLinear, i).Y);
+        return points;
+    };
+    const auto positive = curve();
+    ASSERT_FALSE(positive.empty());
+    int told = 0;
+    QObject view;
+    FollowCurrentJoint(&view, [&told] { ++told; });
+
+    setenv("ZUB_PRINT_FILE", user.home.file("sheet.pdf").c_str(), 1);
+    EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+    unsetenv("ZUB_PRINT_FILE");
+    EXPECT_EQ(curve(), positive);
+    EXPECT_EQ(told, 1);
+}

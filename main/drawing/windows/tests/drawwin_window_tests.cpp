@@ -1,0 +1,297 @@
+// The drawing window: taking over and handing back its slot, the view menu, the
+// drawing popup on any window's view, the colour panel (change, save, delete, cancel)
+// and the copy to the clipboard.
+#include "drawing/windows/colourpanel.h"
+#include "drawing/colourprofiles.h"
+#include "drawing/drawslots.h"
+#include "drawing/windows/drawview.h"
+#include "drawing/windows/frmjointdrw.h"
+#include "drawing/mouse2d.h"
+
+#include "model/project.h"
+#include "model/userpaths.h"
+
+#include "common/ini.h"
+
+#include "drawingfixtures.h"
+#include "shelltest.h"
+#include "viewpictures.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using viewtest::DrawnShare;
+
+class DrawWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Project().SetCurrentJoint("J-1");
+        for (TDrawPanel& panel : DrawPanels)
+            panel = TDrawPanel{};
+        for (TViewSettings& view : ViewSettings)
+            view = DefaultViewSettings();
+        CurrentDrawSlot = 0;
+        zub::IniFile none;
+        LoadColourProfile(none, "Zub");
+        ColourProfile = "Zub";
+        drawtest::EndPlateJoint(joint, 1, true);
+        joint.Loaded = true;
+        ElementListJoint = &joint;
+    }
+    void TearDown() override
+    {
+        ElementListJoint = nullptr;
+        Project().SetCurrentJoint("<Joint not specified>");
+    }
+
+    zub::IniFile Settings() const
+    {
+        zub::IniFile ini;
+        ini.load(SettingsFilePath());
+        return ini;
+    }
+
+    shelltest::UserFolders user;
+    drawtest::DeliveredTables tables;
+    TJointData joint;
+};
+
+TEST_F(DrawWindowTest, ShowTakesOverTheSlotAndCloseHandsItBack)
+{
+    ViewSettings[0].ViewKind = 1;
+    ViewSettings[0].Mouse2D = 0;
+    TFrmJointDrw w;
+    w.show();
+    EXPECT_EQ(CurrentDrawSlot, 3);
+    EXPECT_EQ(ViewSettings[3].Mouse2D, 1);
+    EXPECT_TRUE(w.MmView1->isChecked());
+    EXPECT_TRUE(w.PBoxDraw->isVisible());
+    EXPECT_EQ(w.PBoxDraw->Joint(), &joint);
+    EXPECT_GT(DrawnShare(w.PBoxDraw->grab().toImage()), 0.01);
+    EXPECT_FALSE(w.windowTitle().startsWith("ERROR"));
+    EXPECT_FALSE(w.Window1->isEnabled());
+    EXPECT_FALSE(w.Print1->isEnabled());
+
+    // The view menu switches between the flat and the 3D view (headless: the stand-in).
+    w.MmView3->trigger();
+    EXPECT_EQ(ViewSettings[3].ViewKind, 3);
+    EXPECT_TRUE(w.PV3DBox->isVisible());
+    EXPECT_FALSE(w.PBoxDraw->isVisible());
+    EXPECT_GT(DrawnShare(w.PV3DBox->grab().toImage()), 0.01);
+    w.MmView2->trigger();
+    EXPECT_EQ(ViewSettings[3].ViewKind, 2);
+    EXPECT_TRUE(w.PBoxDraw->isVisible());
+    EXPECT_TRUE(w.MmView2->isChecked());
+
+    // A zoom drag here carries over to the main window through the Close command.
+    viewtest::LeftDrag(*w.PBoxDraw, {100, 50}, {100, 150});
+    EXPECT_NEAR(ViewSettings[3].Zoom2D, 4.0, 1e-5);
+    QSignalSpy handedBack(&w, &TFrmJointDrw::handedBack);
+    w.Exit1->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(CurrentDrawSlot, 0);
+    ASSERT_EQ(handedBack.count(), 1);
+    EXPECT_EQ(handedBack.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(ViewSettings[0], ViewSettings[3]);
+    EXPECT_EQ(ViewSettings[0].Mouse2D, 1);   // the main window is in zoom mode too
+    EXPECT_FALSE(Settings().readString("Desktop", "FrmJointDrw", "").empty());
+
+    // Closed by other means (the title bar's close box), the slot goes back the same.
+    w.show();
+    ASSERT_EQ(CurrentDrawSlot, 3);
+    w.close();
+    EXPECT_EQ(CurrentDrawSlot, 0);
+    EXPECT_EQ(handedBack.count(), 2);
+
+    // Never smaller than 400 x 340.
+    w.show();
+    w.resize(100, 100);
+    EXPECT_GE(w.width(), 400);
+    EXPECT_GE(w.height(), 340);
+}
+
+TEST_F(DrawWindowTest, ThePopupActsOnTheSlotOfTheViewItWasOpenedOn)
+{
+    TFrmJointDrw w;
+    w.show();   // slot 3 current
+    QWidget mainPane;
+    auto* mainView = new TDrawView(0, &mainPane);
+    mainView->SetJoint(&joint);
+    BindDrawSlot(0, &mainPane, mainView, nullptr);
+    mainPane.resize(300, 200);
+    mainView->resize(300, 200);
+    mainPane.show();
+    ViewSettings[0].ViewKind = 1;
+    ViewSettings[0].Mouse2D = 0;
+
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {20, 20}, mainView->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(mainView, &click);
+    EXPECT_TRUE(w.PMDrawJoint->isVisible());
+    w.PMDrawJoint->hide();
+    EXPECT_EQ(w.PopupSlot(), 0);
+    EXPECT_TRUE(w.PmDragDrop->isVisible());
+    EXPECT_TRUE(w.PmDragDrop->isChecked());
+    w.PmTrans->trigger();
+    EXPECT_EQ(ViewSettings[0].Mouse2D, 2);
+    EXPECT_EQ(ViewSettings[3].Mouse2D, 1);
+    w.PmText->trigger();
+    EXPECT_TRUE(ViewSettings[0].Texts);
+    w.PmView3->trigger();   // the main pane has no 3D view: its flat view stays
+    EXPECT_EQ(ViewSettings[0].ViewKind, 3);
+    EXPECT_TRUE(mainView->isVisible());
+
+    // On the drawing window's own 3D view: rotate shown, texts hidden.
+    w.SetViewKind(3, 3);
+    QContextMenuEvent click3D(QContextMenuEvent::Mouse, {20, 20}, w.PV3DBox->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(w.PV3DBox, &click3D);
+    w.PMDrawJoint->hide();
+    EXPECT_EQ(w.PopupSlot(), 3);
+    EXPECT_TRUE(w.PmRota->isVisible());
+    EXPECT_TRUE(w.PmRota->isChecked());
+    EXPECT_FALSE(w.PmText->isVisible());
+    EXPECT_FALSE(w.PmClipBrd->isVisible());
+    EXPECT_FALSE(w.PmDragDrop->isVisible());
+    w.PmScale->trigger();
+    EXPECT_EQ(ViewSettings[3].Mouse3D, 1);
+    EXPECT_EQ(ViewSettings[3].Mouse2D, 1);
+}
+
+TEST_F(DrawWindowTest, ColourPanelChangesShowAtOnceAndCancelRestoresThem)
+{
+    TFrmJointDrw w;
+    w.show();
+    TColourPanel& panel = *w.PFarbausw;
+    EXPECT_FALSE(panel.isVisible());
+    const TColourShares r = ColourR, g = ColourG, b = ColourB, i = ColourI;
+    w.SelCol1->trigger();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.CBoxCompCol->count(), 7);
+    EXPECT_EQ(panel.CBoxCompCol->currentIndex(), 0);
+    EXPECT_EQ(panel.TrackRot->value(), 90);
+    EXPECT_EQ(panel.TrackBlau->value(), 80);
+    EXPECT_EQ(panel.TrackInt->value(), 100);
+    panel.CBoxCompCol->setCurrentIndex(2);   // the beam: blue at 0.8
+    EXPECT_EQ(panel.TrackRot->value(), 0);
+    EXPECT_EQ(panel.TrackBlau->value(), 100);
+    EXPECT_EQ(panel.TrackInt->value(), 80);
+    panel.TrackRot->setValue(37);
+    EXPECT_FLOAT_EQ(ColourR[2], 0.37f);
+
+    // A new background shows at once.
+    panel.CBoxCompCol->setCurrentIndex(0);
+    const QRgb before = w.PBoxDraw->grab().toImage().pixel(2, 2);
+    panel.TrackBlau->setValue(0);
+    panel.TrackGruen->setValue(0);
+    const QImage after = w.PBoxDraw->grab().toImage();
+    EXPECT_NE(after.pixel(2, 2), before);
+    EXPECT_EQ(QColor(after.pixel(2, 2)), QColor(255, 0, 0));
+
+    panel.BtnCancel->click();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(ColourR, r);
+    EXPECT_EQ(ColourG, g);
+    EXPECT_EQ(ColourB, b);
+    EXPECT_EQ(ColourI, i);
+    EXPECT_EQ(w.PBoxDraw->grab().toImage().pixel(2, 2), before);
+    EXPECT_TRUE(Settings().sections().empty());   // nothing written
+}
+
+TEST_F(DrawWindowTest, ColourPanelSavesChoosesAndDeletesProfiles)
+{
+    TFrmJointDrw w;
+    w.show();
+    TColourPanel& panel = *w.PFarbausw;
+    w.SelCol1->trigger();
+    panel.TrackGruen->setValue(30);   // background green 0.3
+    panel.CBoxProfCol->setEditText("  Mine ");
+    EXPECT_EQ(panel.CBoxProfCol->currentText(), "Mine ");   // leading blanks go at once
+    panel.BtnOk->click();
+    EXPECT_FALSE(panel.isVisible());
+    zub::IniFile ini = Settings();
+    EXPECT_EQ(ini.readString("Desktop", "Profile", ""), "Mine");
+    // Seven values of five characters, not the eight of the defaults.
+    std::ifstream file(SettingsFilePath());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("G=  300    0    0  500 1000  500    0\n"), std::string::npos) << text;
+    EXPECT_EQ(panel.CBoxProfCol->count(), 1);
+    EXPECT_FALSE(panel.BtnDelete->isEnabled());   // the only profile stays
+
+    // A second profile; typing a name loads nothing, choosing one from the list does.
+    w.SelCol1->trigger();
+    panel.TrackGruen->setValue(60);
+    panel.CBoxProfCol->setEditText("Other");
+    panel.BtnOk->click();
+    EXPECT_EQ(panel.CBoxProfCol->count(), 2);
+    EXPECT_TRUE(panel.BtnDelete->isEnabled());
+    w.SelCol1->trigger();
+    panel.CBoxProfCol->setEditText("Mine");
+    EXPECT_FLOAT_EQ(ColourG[0], 0.6f);
+    panel.CBoxProfCol->setEditText("");
+    EXPECT_FALSE(panel.BtnOk->isEnabled());
+    const int mine = panel.CBoxProfCol->findText("Mine");
+    panel.CBoxProfCol->setCurrentIndex(mine);
+    emit panel.CBoxProfCol->textActivated("Mine");
+    EXPECT_FLOAT_EQ(ColourG[0], 0.3f);
+    EXPECT_EQ(panel.TrackGruen->value(), 30);
+    EXPECT_TRUE(panel.BtnOk->isEnabled());
+
+    // Deleting one of two loads the other.
+    panel.BtnDelete->click();
+    EXPECT_TRUE(Settings().readString("ColProf_Mine", "G", "gone") == "gone");
+    EXPECT_FALSE(Settings().readString("ColProf_Other", "G", "").empty());
+    EXPECT_EQ(panel.CBoxProfCol->count(), 1);
+    EXPECT_EQ(panel.CBoxProfCol->currentText(), "Other");
+    EXPECT_FLOAT_EQ(ColourG[0], 0.6f);
+    EXPECT_FALSE(panel.BtnDelete->isEnabled());
+
+    // A settings file that cannot be written is reported, not taken for saved.
+    std::filesystem::remove_all(user.home.file("config"));
+    user.home.write("config", "a file where the folder should be");
+    panel.CBoxProfCol->setEditText("Lost");
+    panel.BtnOk->click();
+    ASSERT_FALSE(user.messages.empty());
+    EXPECT_NE(user.messages.back().message.find("could not be saved"), std::string::npos);
+}
+
+TEST_F(DrawWindowTest, ClipboardCopyOffersSvgAndPng)
+{
+    TFrmJointDrw w;
+    ViewSettings[0].ViewKind = 1;
+    w.show();
+    QApplication::clipboard()->setText("before");
+    w.ShowPopup(3, QPoint());
+    ASSERT_TRUE(w.PmClipBrd->isVisible());
+    w.PmClipBrd->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat("image/svg+xml"));
+    EXPECT_TRUE(data->data("image/svg+xml").contains("<svg"));
+    ASSERT_TRUE(data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.height(), 500);
+    EXPECT_GT(DrawnShare(image), 0.01);
+
+    // Nothing to draw: the clipboard keeps what it had.
+    QApplication::clipboard()->setText("kept");
+    ElementListJoint = nullptr;
+    w.PBoxDraw->SetJoint(nullptr);
+    EXPECT_FALSE(w.CopyToClipboard(3));
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The three-dimensional view of one drawing slot: an OpenGL view with a context of its
+// own, which draws the slot's scene inside its render event and turns, scales and
+// moves it with the mouse. Its display list is its own too, so turning one view
+// replays its own scene and never the one another view compiled last.
+#pragma once
+
+#include "drawing/scene3d.h"
+
+#include <QOpenGLWidget>
+
+class TJointData;
+
+class TView3D : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    explicit TView3D(int slot = 0, QWidget* parent = nullptr);
+    ~TView3D() override;
+
+    /// The joint to draw; none shows the background only.
+    void SetJoint(const TJointData* joint);
+    const TJointData* Joint() const { return joint_; }
+    void SetSlot(int slot);
+    int Slot() const { return slot_; }
+    /// Renders now, rebuilding the scene.
+    void Redraw();
+
+    /// The perspective of the view's camera: field of view [degrees] and the near and
+    /// far planes [mm].
+    static constexpr double FieldOfView = 10.0, NearPlane = 200.0, FarPlane = 60000.0;
+    /// Length of the coordinate cross [mm].
+    static constexpr double AxisLength = 1000.0;
+    /// The member view (view name "Beam") scales its one member to fill a view of
+    /// 110 pixels per unit, seen without perspective; its camera sits this far above
+    /// the member's centre [units], which the member camera's own shift down undoes.
+    static constexpr double MemberPixelsPerUnit = 110.0, MemberCameraLift = 0.2;
+
+signals:
+    void doubleClicked();
+    /// The camera changed by a mouse drag.
+    void viewChanged();
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void releaseList();
+
+    int slot_ = 0;
+    const TJointData* joint_ = nullptr;
+    unsigned list_ = 0;       //!< this context's display list
+    bool compiled_ = false;   //!< the list holds a scene
+    TMouse3D mouse_;
+    QMetaObject::Connection contextGone_;
+};

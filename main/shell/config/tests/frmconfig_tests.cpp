@@ -1,0 +1,117 @@
+// The configuration window: a language switch reaches the open window at once, Cancel
+// takes it back, Ok writes the languages and factors as typed.
+#include "shell/config/frmconfig.h"
+
+#include "ui/configrules.h"
+#include "ui/language.h"
+#include "ui/screenlanguage.h"
+#include "ui/settings.h"
+#include "shelltest.h"
+
+#include "model/userpaths.h"
+
+#include "common/ini.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using shelltest::UserFolders;
+
+namespace {
+
+// The delivered language files, the settings naming "UK".
+struct DeliveredLanguages : UserFolders {
+    DeliveredLanguages()
+    {
+        writeSettings("[Program]\nProgramLanguage=UK\n");
+        ReadSettingsFile();
+        ApplyScreenLanguage(ProgramLanguageFilePath());
+    }
+};
+
+}  // namespace
+
+
+TEST(ConfigWindow, LanguageShowsAtOnceAndCancelTakesItBack)
+{
+    DeliveredLanguages env;
+    TFrmConfig config;
+    config.show();
+    const QString ukTitle = config.windowTitle();
+    const QString ukOk = config.ButtonOk->text();
+    EXPECT_EQ(ukTitle, "Configuration");
+    ASSERT_GE(config.CoBoxProgLang->currentIndex(), 0);
+    EXPECT_EQ(CodeOfChoice(config.CoBoxProgLang->currentText().toStdString()), "UK");
+
+    const int de = shelltest::ItemOfCode(config.CoBoxProgLang, "DE");
+    ASSERT_GE(de, 0) << "DE.PLF is delivered";
+    config.CoBoxProgLang->setCurrentIndex(de);
+    emit config.CoBoxProgLang->activated(de);
+    EXPECT_EQ(config.windowTitle(), "Konfiguration");
+    EXPECT_EQ(config.LbProg->text(), "Programmsprache");
+
+    config.ButtonCancel->click();
+    EXPECT_EQ(config.windowTitle(), ukTitle);
+    EXPECT_EQ(config.ButtonOk->text(), ukOk);
+    EXPECT_EQ(ProgramLanguageCode(), "UK");
+    zub::IniFile ini;
+    ini.load(SettingsFilePath());
+    EXPECT_EQ(ini.readString("Program", "ProgramLanguage"), "UK");
+}
+
+TEST(ConfigWindow, OkWritesLanguagesAndFactorsAsTyped)
+{
+    DeliveredLanguages env;
+    TFrmConfig config;
+    config.show();
+    EXPECT_EQ(config.EditGm1->text(), "1.10");
+    EXPECT_EQ(config.EditGmw->text(), "1.25");
+    EXPECT_FALSE(config.RGInputMode->isVisible());  // development mode only
+    EXPECT_EQ(config.CoBoxOutLang->currentText(), "English (UK)");  // the delivered files name themselves
+
+    const int de = shelltest::ItemOfCode(config.CoBoxProgLang, "DE");
+    config.CoBoxProgLang->setCurrentIndex(de);
+    emit config.CoBoxProgLang->activated(de);
+    config.EditGm1->setText("1.0");
+    config.EditGm2->setText("1,3");
+    config.EditAddress->setText("Müller & Partner, Köln");
+    config.ButtonOk->click();
+    EXPECT_TRUE(env.messages.empty());
+    EXPECT_EQ(config.result(), QDialog::Accepted);
+
+    zub::IniFile ini;
+    ini.load(SettingsFilePath());
+    EXPECT_EQ(ini.readString("Program", "ProgramLanguage"), "DE");
+    EXPECT_EQ(ini.readString("Program", "OutputLanguage"), "UK");
+    EXPECT_EQ(ini.readString("CalcMod", "GammaM1"), "1.0");
+    EXPECT_EQ(ini.readString("CalcMod", "GammaM2"), "1.3");
+    EXPECT_EQ(ini.readString("Settings", "Address"), "M\xFCller & Partner, K\xF6ln");
+    EXPECT_EQ(ini.readString("Program", "IF-Mode"), "0");
+
+    config.show();
+    EXPECT_EQ(config.EditGm1->text(), "1.00");
+    EXPECT_EQ(config.windowTitle(), "Konfiguration");
+}
+
+TEST(ConfigWindow, FactorThatIsNoNumberIsRefused)
+{
+    DeliveredLanguages env;
+    TFrmConfig config;
+    config.show();
+    config.EditGmb->setText("1.2x");
+    config.ButtonOk->click();
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].message, LangText("Config", "FactorError"));
+    EXPECT_TRUE(config.isVisible());
+    EXPECT_EQ(config.PageCtrl->currentWidget(), config.TabSheetCalc);
+    zub::IniFile ini;
+    ini.load(SettingsFilePath());
+    EXPECT_FALSE(ini.hasKey("CalcMod", "GammaMb"));
+}
+
