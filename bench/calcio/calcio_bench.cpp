@@ -3,7 +3,7 @@
 // own call on the same file: the writer's share of a calculation. The working folder is
 // in RAM, as the other benchmarks' are: the disk's own speed is not what is measured.
 #include "model/datmodul.h"
-#include "examplejoints.h"
+#include "calcio/tests/examplejoints.h"
 #include "calcio/interfacefile.h"
 #include "model/jointtable.h"
 #include "model/mylib.h"

@@ -4,7 +4,7 @@
 #include "drawing/elementlist.h"
 #include "drawing/elementmesh.h"
 
-#include "drawingfixtures.h"
+#include "drawing/tests/drawingfixtures.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // drawing, the result box and the chart painted.
 #include "shell/mainwin/frmmain.h"
 
-#include "mainwintest.h"
+#include "shell/mainwin/tests/mainwintest.h"
 
 #include "model/jointtable.h"
 #include "calcio/resultstate.h"

@@ -3,7 +3,7 @@
 // and loading all of them.
 // Targets: a joint loads in under 0.2 ms, a project of 1,000 joints opens in under 0.5 s.
 #include "model/datmodul.h"
-#include "jointsamples.h"
+#include "model/tests/jointsamples.h"
 #include "model/jointtable.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The longest calculation note of the example joints (written by the real libraries,
 // every level kept) converted to RTF and loaded into a document, as the results
 // window does each time it shows a note; then the same document laid out.
-#include "calcnotes.h"
+#include "calcio/tests/calcnotes.h"
 #include "calcio/rtfconvert.h"
 #include "richtext/rtfreader.h"
 

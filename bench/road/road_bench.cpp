@@ -6,7 +6,7 @@
 #include "shell/mainwin/frmmain.h"
 #include "shell/road/startup.h"
 
-#include "roadtest.h"
+#include "shell/road/tests/roadtest.h"
 
 #include <QApplication>
 #include <QImage>
