@@ -19,6 +19,7 @@
 #include "projectops.h"
 #include "qonedits.h"
 
+#include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -132,11 +133,17 @@ protected:
     }
 
     /// A new joint as the project manager adds it; a kind the form's lists do not
-    /// offer stands in the record as a joint handed over by another program holds it.
-    void NewJoint(int framing = 0, int cfg = 0, int conn = 0)
+    /// offer, and a haunch, which the form has no switch for, stand in the record as a
+    /// joint handed over by another program holds them.
+    void NewJoint(int framing = 0, int cfg = 0, int conn = 0, bool haunch = false)
     {
         TTable& table = DM().Joint;
         AppendNewJoint(table, "K1");
+        if (haunch) {
+            table.Edit();
+            table.FieldByName("FLAG_HB").SetAsBoolean(true);
+            table.Post();
+        }
         if (framing > 0) {
             table.Edit();
             table.FieldByName("Framing").SetAsInteger(framing);
@@ -220,6 +227,31 @@ protected:
         for (size_t k = 0; k < down.size(); ++k)
             ASSERT_TRUE(ui::TypeInCell(b->StringGrid2, static_cast<int>(k) + 1, 1,
                                        QString::number(down[k])));
+    }
+    /// Types into the edit `name` of a component page.
+    static void TypeInPage(QWidget* page, const char* name, double v)
+    {
+        auto* edit = page->findChild<QLineEdit*>(name);
+        ASSERT_NE(edit, nullptr) << name;
+        TypeNumber(edit, v);
+    }
+    /// Switches an additional component on at the connection page.
+    static void SwitchOn(TFrmInput1& f, QAbstractButton* box)
+    {
+        ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetConnection));
+        ASSERT_FALSE(box->isChecked());
+        ASSERT_TRUE(ui::Click(box));
+        ASSERT_TRUE(box->isChecked());
+    }
+    /// Presses the configuration button `code` of a stiffener or web-plate page and OK.
+    static void ChooseConfiguration(QWidget* page, const QString& button, const char* ok)
+    {
+        ASSERT_TRUE(ui::Click(page->findChild<QAbstractButton*>(button)));
+        ASSERT_TRUE(ui::Click(page->findChild<QAbstractButton*>(ok)));
+    }
+    static void ChoosePageMaterial(QWidget* page, const char* list, const char* grade)
+    {
+        ASSERT_TRUE(ui::Choose(page->findChild<QComboBox*>(list), grade));
     }
     static void EnterWelds(TFrmInput1& f, double af, double aw)
     {
@@ -318,6 +350,73 @@ TEST_F(FormEntry, ExtendedEndPlate)
         ASSERT_TRUE(ui::Click(f.BtnCalc));
     }});
     ExpectAsHandWritten("form-extended-endplate.dat", true);
+}
+
+TEST_F(FormEntry, EndPlateWithAllParts)
+{
+    // The haunch comes with the record; stiffeners, web plates and backing plates are
+    // switched on in the form. Each part takes a grade of its own.
+    NewJoint(0, 0, 0, /*haunch=*/true);
+    Input({[](TFrmInput1& f) {
+        ChooseKind(f, 2, 1, 2);
+        EnterMembers(f, "IPE", "360", "HEB", "300", "S 235", 6000);
+        SwitchOn(f, f.ChBoxSt);
+        SwitchOn(f, f.ChBoxWp);
+        SwitchOn(f, f.ChBoxBp);
+
+        ShowSheet(f, f.SheetHaunch);
+        QWidget* haunch = f.SheetHaunch;
+        TypeInPage(haunch, "EditLhb", 600);
+        TypeInPage(haunch, "EditHhb", 200);
+        TypeInPage(haunch, "EditTwhb", 10);
+        TypeInPage(haunch, "EditBhb", 170);
+        TypeInPage(haunch, "EditTfhb", 12);
+        ChoosePageMaterial(haunch, "CoBoxMatHb", "S 355");
+
+        // 100 above the beam, the beam's 360, the haunch's 200 and 20 below it.
+        ShowSheet(f, f.SheetEndPlate);
+        EnterPlate(f.FrameEndPlate, 680, 200, 20, -100, "S 235");
+        // The fourth row 50 + 100 + 90 + 350 = 590 below the top of the plate, in the
+        // haunch, which reaches from 460 to 660.
+        EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "10.9", 2, true, {45, 110}, 4,
+                   {50, 100, 90, 350});
+
+        // With the haunch the configurations 15 to 27 are offered.
+        ShowSheet(f, f.SheetStiffener);
+        QWidget* stiffeners = f.SheetStiffener;
+        ChooseConfiguration(stiffeners, "SpBtnStif27", "BtnCodStOk");
+        TypeInPage(stiffeners, "EditTs", 15);
+        TypeInPage(stiffeners, "EditBs", 140);
+        TypeInPage(stiffeners, "EditAs", 6);
+        TypeInPage(stiffeners, "EditDs", 548);
+        ChoosePageMaterial(stiffeners, "CoBoxMatSt", "S 275");
+
+        ShowSheet(f, f.SheetWebPlate);
+        QWidget* webPlates = f.SheetWebPlate;
+        ChooseConfiguration(webPlates, "SpBtnWp1", "BtnCodWpOk");
+        // As thick and as strong as the column web, welded with a >= t / sqrt 2.
+        TypeInPage(webPlates, "EditTwp", 11);
+        TypeInPage(webPlates, "EditHwp", 400);
+        TypeInPage(webPlates, "EditAwp", 8);
+        TypeInPage(webPlates, "EditEwp", 50);
+        ChoosePageMaterial(webPlates, "CoBoxMatWp", "S 235");
+
+        ShowSheet(f, f.SheetBackingPlate);
+        QWidget* backing = f.SheetBackingPlate;
+        // From the bolts to the column flange's edge: e2 = (300 - 110) / 2 = 95; the
+        // width from the root radius on: (110 - 11 - 2 x 27) / 2 + 95 = 117.5 less 2.5.
+        TypeInPage(backing, "EditTbp", 10);
+        TypeInPage(backing, "EditHbp", 300);
+        TypeInPage(backing, "EditBbp", 115);
+        TypeInPage(backing, "EditE1bp", 50);
+        TypeInPage(backing, "EditE2bp", 95);
+        ChoosePageMaterial(backing, "CoBoxMatBp", "S 275");
+
+        EnterWelds(f, 8, 5);
+        EnterMomentForces(f, 200, 150);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    ExpectAsHandWritten("form-endplate-all-parts.dat", true);
 }
 
 TEST_F(FormEntry, FlushEndPlate)
