@@ -48,8 +48,10 @@ struct MomentFile {
 
 MomentFile readMomentFile(const std::string& path)
 {
-    static const char* const read[] = {"Model", "Al_TSTUB", "CorrEnv", "DesignProc", "MNInter",
-                                       "MomentSign", "WeldDesign"};
+    static const char* const read[] = {"Model",     "Al_TSTUB",   "CorrEnv", "DesignProc",
+                                       "MNInter",   "MomentSign", "WeldDesign", "Joint_ID",
+                                       "Beam",      "Column",     "Endplate",   "Haunch",
+                                       "Stiffeners"};
     MomentFile f;
     std::istringstream in(fileText(path));
     std::string line;
