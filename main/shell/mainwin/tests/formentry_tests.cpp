@@ -255,6 +255,7 @@ protected:
     {
         ASSERT_TRUE(ui::Choose(page->findChild<QComboBox*>(list), grade));
     }
+    static void EnterEndPlateWithAllParts(TFrmInput1& f, double ds);
     static void EnterWelds(TFrmInput1& f, double af, double aw)
     {
         ShowSheet(f, f.SheetWelds);
@@ -354,71 +355,99 @@ TEST_F(FormEntry, ExtendedEndPlate)
     ExpectAsHandWritten("form-extended-endplate.dat", true);
 }
 
+/// An extended end plate with a haunch, stiffeners (with their distance d_s where it is
+/// above 0), web plates and backing plates, each part of a grade of its own where the
+/// rules allow it. The haunch comes with the record; the rest is switched on in the form.
+void FormEntry::EnterEndPlateWithAllParts(TFrmInput1& f, double ds)
+{
+    ChooseKind(f, 2, 1, 2);
+    EnterMembers(f, "IPE", "360", "HEB", "300", "S 235", 6000);
+    SwitchOn(f, f.ChBoxSt);
+    SwitchOn(f, f.ChBoxWp);
+    SwitchOn(f, f.ChBoxBp);
+
+    ShowSheet(f, f.SheetHaunch);
+    QWidget* haunch = f.SheetHaunch;
+    TypeInPage(haunch, "EditLhb", 600);
+    TypeInPage(haunch, "EditHhb", 200);
+    TypeInPage(haunch, "EditTwhb", 10);
+    TypeInPage(haunch, "EditBhb", 170);
+    TypeInPage(haunch, "EditTfhb", 12);
+    ChoosePageMaterial(haunch, "CoBoxMatHb", "S 355");
+
+    // 100 above the beam, the beam's 360, the haunch's 200 and 20 below it.
+    ShowSheet(f, f.SheetEndPlate);
+    EnterPlate(f.FrameEndPlate, 680, 200, 20, -100, "S 235");
+    // The fourth row 50 + 100 + 90 + 350 = 590 below the top of the plate, in the
+    // haunch, which reaches from 460 to 660.
+    EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "10.9", 2, true, {45, 110}, 4,
+               {50, 100, 90, 350});
+
+    // With the haunch the configurations 15 to 27 are offered; 27 stiffens the
+    // compression and the tension zone.
+    ShowSheet(f, f.SheetStiffener);
+    QWidget* stiffeners = f.SheetStiffener;
+    ChooseConfiguration(stiffeners, "SpBtnStif27", "BtnCodStOk");
+    TypeInPage(stiffeners, "EditTs", 15);
+    TypeInPage(stiffeners, "EditBs", 140);
+    TypeInPage(stiffeners, "EditAs", 6);
+    if (ds > 0)
+        TypeInPage(stiffeners, "EditDs", ds);
+    ChoosePageMaterial(stiffeners, "CoBoxMatSt", "S 275");
+
+    ShowSheet(f, f.SheetWebPlate);
+    QWidget* webPlates = f.SheetWebPlate;
+    ChooseConfiguration(webPlates, "SpBtnWp1", "BtnCodWpOk");
+    // As thick and as strong as the column web, welded with a >= t / sqrt 2.
+    TypeInPage(webPlates, "EditTwp", 11);
+    TypeInPage(webPlates, "EditHwp", 400);
+    TypeInPage(webPlates, "EditAwp", 8);
+    TypeInPage(webPlates, "EditEwp", 50);
+    ChoosePageMaterial(webPlates, "CoBoxMatWp", "S 235");
+
+    ShowSheet(f, f.SheetBackingPlate);
+    QWidget* backing = f.SheetBackingPlate;
+    // From the bolts to the column flange's edge: e2 = (300 - 110) / 2 = 95; the
+    // width from the root radius on: (110 - 11 - 2 x 27) / 2 + 95 = 117.5 less 2.5.
+    TypeInPage(backing, "EditTbp", 10);
+    TypeInPage(backing, "EditHbp", 300);
+    TypeInPage(backing, "EditBbp", 115);
+    TypeInPage(backing, "EditE1bp", 50);
+    TypeInPage(backing, "EditE2bp", 95);
+    ChoosePageMaterial(backing, "CoBoxMatBp", "S 275");
+
+    EnterWelds(f, 8, 5);
+    EnterMomentForces(f, 200, 150);
+}
+
 TEST_F(FormEntry, EndPlateWithAllParts)
 {
-    // The haunch comes with the record; stiffeners, web plates and backing plates are
-    // switched on in the form. Each part takes a grade of its own.
     NewJoint(0, 0, 0, /*haunch=*/true);
     Input({[](TFrmInput1& f) {
-        ChooseKind(f, 2, 1, 2);
-        EnterMembers(f, "IPE", "360", "HEB", "300", "S 235", 6000);
-        SwitchOn(f, f.ChBoxSt);
-        SwitchOn(f, f.ChBoxWp);
-        SwitchOn(f, f.ChBoxBp);
-
-        ShowSheet(f, f.SheetHaunch);
-        QWidget* haunch = f.SheetHaunch;
-        TypeInPage(haunch, "EditLhb", 600);
-        TypeInPage(haunch, "EditHhb", 200);
-        TypeInPage(haunch, "EditTwhb", 10);
-        TypeInPage(haunch, "EditBhb", 170);
-        TypeInPage(haunch, "EditTfhb", 12);
-        ChoosePageMaterial(haunch, "CoBoxMatHb", "S 355");
-
-        // 100 above the beam, the beam's 360, the haunch's 200 and 20 below it.
-        ShowSheet(f, f.SheetEndPlate);
-        EnterPlate(f.FrameEndPlate, 680, 200, 20, -100, "S 235");
-        // The fourth row 50 + 100 + 90 + 350 = 590 below the top of the plate, in the
-        // haunch, which reaches from 460 to 660.
-        EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "10.9", 2, true, {45, 110}, 4,
-                   {50, 100, 90, 350});
-
-        // With the haunch the configurations 15 to 27 are offered.
-        ShowSheet(f, f.SheetStiffener);
-        QWidget* stiffeners = f.SheetStiffener;
-        ChooseConfiguration(stiffeners, "SpBtnStif27", "BtnCodStOk");
-        TypeInPage(stiffeners, "EditTs", 15);
-        TypeInPage(stiffeners, "EditBs", 140);
-        TypeInPage(stiffeners, "EditAs", 6);
-        TypeInPage(stiffeners, "EditDs", 548);
-        ChoosePageMaterial(stiffeners, "CoBoxMatSt", "S 275");
-
-        ShowSheet(f, f.SheetWebPlate);
-        QWidget* webPlates = f.SheetWebPlate;
-        ChooseConfiguration(webPlates, "SpBtnWp1", "BtnCodWpOk");
-        // As thick and as strong as the column web, welded with a >= t / sqrt 2.
-        TypeInPage(webPlates, "EditTwp", 11);
-        TypeInPage(webPlates, "EditHwp", 400);
-        TypeInPage(webPlates, "EditAwp", 8);
-        TypeInPage(webPlates, "EditEwp", 50);
-        ChoosePageMaterial(webPlates, "CoBoxMatWp", "S 235");
-
-        ShowSheet(f, f.SheetBackingPlate);
-        QWidget* backing = f.SheetBackingPlate;
-        // From the bolts to the column flange's edge: e2 = (300 - 110) / 2 = 95; the
-        // width from the root radius on: (110 - 11 - 2 x 27) / 2 + 95 = 117.5 less 2.5.
-        TypeInPage(backing, "EditTbp", 10);
-        TypeInPage(backing, "EditHbp", 300);
-        TypeInPage(backing, "EditBbp", 115);
-        TypeInPage(backing, "EditE1bp", 50);
-        TypeInPage(backing, "EditE2bp", 95);
-        ChoosePageMaterial(backing, "CoBoxMatBp", "S 275");
-
-        EnterWelds(f, 8, 5);
-        EnterMomentForces(f, 200, 150);
+        EnterEndPlateWithAllParts(f, 548);
         ASSERT_TRUE(ui::Click(f.BtnCalc));
     }});
     ExpectAsHandWritten("form-endplate-all-parts.dat", true);
+}
+
+// Stiffeners of the compression and the tension zone need the distance between them:
+// without it the calculation would put the tension stiffener at the centre of
+// compression. The check stops the joint.
+TEST_F(FormEntry, StiffenersOfBothZonesWithoutTheirDistanceAreStopped)
+{
+    NewJoint(0, 0, 0, /*haunch=*/true);
+    driver.checkAnswer = [](TFrmChkData& w) { w.BtnClose->click(); };
+    Input({[](TFrmInput1& f) {
+               EnterEndPlateWithAllParts(f, 0);
+               ASSERT_TRUE(ui::Click(f.BtnCalc));
+           },
+           [](TFrmInput1& f) { ASSERT_TRUE(ui::Click(f.BtnCancel)); }});
+    ASSERT_EQ(driver.seen, std::vector<std::string>{"check"});
+    const std::string& report = driver.reports[0];
+    const auto stiffeners = report.find("Stiffeners...");
+    ASSERT_NE(stiffeners, std::string::npos) << report;
+    EXPECT_NE(report.find("(d ", stiffeners), std::string::npos) << report;
+    EXPECT_FALSE(ResultsAvailable);
 }
 
 TEST_F(FormEntry, FlushEndPlate)
