@@ -428,6 +428,29 @@ TEST_F(FormEntry, EndPlateWithAllParts)
         ASSERT_TRUE(ui::Click(f.BtnCalc));
     }});
     ExpectAsHandWritten("form-endplate-all-parts.dat", true);
+
+    // The project opened again: the record holds every part, grades included, and the
+    // joint calculates to the same file.
+    window.reset();
+    DM().Joint.Close();
+    DM().Joint.Open();
+    OpenLastRecord();
+    driver.reports.clear();
+    std::filesystem::remove(work.file("Input.dat"));
+    ResultsAvailable = false;
+    Input({[](TFrmInput1& f) {
+        // The lists show the grades the parts hold.
+        const std::pair<QWidget*, const char*> lists[] = {{f.SheetHaunch, "CoBoxMatHb"},
+                                                          {f.SheetStiffener, "CoBoxMatSt"},
+                                                          {f.SheetWebPlate, "CoBoxMatWp"},
+                                                          {f.SheetBackingPlate, "CoBoxMatBp"}};
+        const char* grades[] = {"S 355", "S 275", "S 235", "S 275"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(lists[i].first->findChild<QComboBox*>(lists[i].second)->currentText(),
+                      grades[i]);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    ExpectAsHandWritten("form-endplate-all-parts.dat", true);
 }
 
 // Stiffeners of the compression and the tension zone need the distance between them:
