@@ -230,13 +230,6 @@ protected:
             ASSERT_TRUE(ui::TypeInCell(b->StringGrid2, static_cast<int>(k) + 1, 1,
                                        QString::number(down[k])));
     }
-    /// Types into the edit `name` of a component page.
-    static void TypeInPage(QWidget* page, const char* name, double v)
-    {
-        auto* edit = page->findChild<QLineEdit*>(name);
-        ASSERT_NE(edit, nullptr) << name;
-        TypeNumber(edit, v);
-    }
     /// Switches an additional component on at the connection page.
     static void SwitchOn(TFrmInput1& f, QAbstractButton* box)
     {
@@ -245,15 +238,25 @@ protected:
         ASSERT_TRUE(ui::Click(box));
         ASSERT_TRUE(box->isChecked());
     }
-    /// Presses the configuration button `code` of a stiffener or web-plate page and OK.
-    static void ChooseConfiguration(QWidget* page, const QString& button, const char* ok)
+    using NamePair = std::pair<const char*, const char*>;
+    /// A component sheet shown, its configuration button and OK pressed (where it has
+    /// them), its edits typed (a value of 0 is left empty) and its grade chosen.
+    static void EnterPart(TFrmInput1& f, QWidget* sheet, NamePair configuration,
+                          const std::vector<std::pair<const char*, double>>& values,
+                          NamePair grade)
     {
-        ASSERT_TRUE(ui::Click(page->findChild<QAbstractButton*>(button)));
-        ASSERT_TRUE(ui::Click(page->findChild<QAbstractButton*>(ok)));
-    }
-    static void ChoosePageMaterial(QWidget* page, const char* list, const char* grade)
-    {
-        ASSERT_TRUE(ui::Choose(page->findChild<QComboBox*>(list), grade));
+        ShowSheet(f, sheet);
+        if (configuration.first) {
+            ASSERT_TRUE(ui::Click(sheet->findChild<QAbstractButton*>(configuration.first)));
+            ASSERT_TRUE(ui::Click(sheet->findChild<QAbstractButton*>(configuration.second)));
+        }
+        for (const auto& [name, v] : values) {
+            auto* edit = sheet->findChild<QLineEdit*>(name);
+            ASSERT_NE(edit, nullptr) << name;
+            if (v != 0)
+                TypeNumber(edit, v);
+        }
+        ASSERT_TRUE(ui::Choose(sheet->findChild<QComboBox*>(grade.first), grade.second));
     }
     static void EnterEndPlateWithAllParts(TFrmInput1& f, double ds);
     static void EnterWelds(TFrmInput1& f, double af, double aw)
@@ -366,14 +369,10 @@ void FormEntry::EnterEndPlateWithAllParts(TFrmInput1& f, double ds)
     SwitchOn(f, f.ChBoxWp);
     SwitchOn(f, f.ChBoxBp);
 
-    ShowSheet(f, f.SheetHaunch);
-    QWidget* haunch = f.SheetHaunch;
-    TypeInPage(haunch, "EditLhb", 600);
-    TypeInPage(haunch, "EditHhb", 200);
-    TypeInPage(haunch, "EditTwhb", 10);
-    TypeInPage(haunch, "EditBhb", 170);
-    TypeInPage(haunch, "EditTfhb", 12);
-    ChoosePageMaterial(haunch, "CoBoxMatHb", "S 355");
+    EnterPart(f, f.SheetHaunch, {},
+              {{"EditLhb", 600}, {"EditHhb", 200}, {"EditTwhb", 10}, {"EditBhb", 170},
+               {"EditTfhb", 12}},
+              {"CoBoxMatHb", "S 355"});
 
     // 100 above the beam, the beam's 360, the haunch's 200 and 20 below it.
     ShowSheet(f, f.SheetEndPlate);
@@ -385,36 +384,19 @@ void FormEntry::EnterEndPlateWithAllParts(TFrmInput1& f, double ds)
 
     // With the haunch the configurations 15 to 27 are offered; 27 stiffens the
     // compression and the tension zone.
-    ShowSheet(f, f.SheetStiffener);
-    QWidget* stiffeners = f.SheetStiffener;
-    ChooseConfiguration(stiffeners, "SpBtnStif27", "BtnCodStOk");
-    TypeInPage(stiffeners, "EditTs", 15);
-    TypeInPage(stiffeners, "EditBs", 140);
-    TypeInPage(stiffeners, "EditAs", 6);
-    if (ds > 0)
-        TypeInPage(stiffeners, "EditDs", ds);
-    ChoosePageMaterial(stiffeners, "CoBoxMatSt", "S 275");
-
-    ShowSheet(f, f.SheetWebPlate);
-    QWidget* webPlates = f.SheetWebPlate;
-    ChooseConfiguration(webPlates, "SpBtnWp1", "BtnCodWpOk");
+    EnterPart(f, f.SheetStiffener, {"SpBtnStif27", "BtnCodStOk"},
+              {{"EditTs", 15}, {"EditBs", 140}, {"EditAs", 6}, {"EditDs", ds}},
+              {"CoBoxMatSt", "S 275"});
     // As thick and as strong as the column web, welded with a >= t / sqrt 2.
-    TypeInPage(webPlates, "EditTwp", 11);
-    TypeInPage(webPlates, "EditHwp", 400);
-    TypeInPage(webPlates, "EditAwp", 8);
-    TypeInPage(webPlates, "EditEwp", 50);
-    ChoosePageMaterial(webPlates, "CoBoxMatWp", "S 235");
-
-    ShowSheet(f, f.SheetBackingPlate);
-    QWidget* backing = f.SheetBackingPlate;
+    EnterPart(f, f.SheetWebPlate, {"SpBtnWp1", "BtnCodWpOk"},
+              {{"EditTwp", 11}, {"EditHwp", 400}, {"EditAwp", 8}, {"EditEwp", 50}},
+              {"CoBoxMatWp", "S 235"});
     // From the bolts to the column flange's edge: e2 = (300 - 110) / 2 = 95; the
     // width from the root radius on: (110 - 11 - 2 x 27) / 2 + 95 = 117.5 less 2.5.
-    TypeInPage(backing, "EditTbp", 10);
-    TypeInPage(backing, "EditHbp", 300);
-    TypeInPage(backing, "EditBbp", 115);
-    TypeInPage(backing, "EditE1bp", 50);
-    TypeInPage(backing, "EditE2bp", 95);
-    ChoosePageMaterial(backing, "CoBoxMatBp", "S 275");
+    EnterPart(f, f.SheetBackingPlate, {},
+              {{"EditTbp", 10}, {"EditHbp", 300}, {"EditBbp", 115}, {"EditE1bp", 50},
+               {"EditE2bp", 95}},
+              {"CoBoxMatBp", "S 275"});
 
     EnterWelds(f, 8, 5);
     EnterMomentForces(f, 200, 150);
