@@ -139,6 +139,60 @@ bool boltSizeKnown(const std::string& name)
     return !table.Active() || (table.SetIndexName("Seek1") && table.FindKey(RemoveBlanks(name)));
 }
 
+/// The bolt size that a bolt section names: its caption, or the caption's first word
+/// ("M20 8.8"), or else the size of its nominal diameter d. Empty when none is a size of
+/// the bolt library.
+std::string boltSizeOf(const zub::IniFile& ini, const std::string& section, const std::string& caption)
+{
+    if (boltSizeKnown(caption))
+        return caption;
+    const std::string first(caption.substr(0, caption.find(' ')));
+    if (!first.empty() && boltSizeKnown(first))
+        return first;
+    TLibraryTable& table = DM().Bolts;
+    if (const auto d = IniNumber(ini, section, "d"))
+        for (table.First(); !table.Eof(); table.Next())
+            if (std::abs(table.FieldFloat("d") - *d) < 0.005)
+                return table.FieldText("Name");
+    return {};
+}
+
+/// The angle size that a cleat section names: its caption without the leading "L"
+/// ("L 90x90x8"), or else the size of its leg widths and thickness ("L 90 x 8" of
+/// another program, legs of 90 and 8 thick). Empty when neither is an angle of the
+/// section library.
+std::string angleSizeOf(const zub::IniFile& ini, const std::string& section, std::string_view caption)
+{
+    if (!caption.empty() && (caption.front() == 'L' || caption.front() == 'l'))
+        caption.remove_prefix(1);
+    const auto known = [](const std::string& size) {
+        TProfileRow row;
+        return !DM().Profile.Active() || FindProfileRow(zub::toUpperAscii(RemoveBlanks("L" + size)), row);
+    };
+    std::string size(zub::trim(caption));
+    if (known(size))
+        return size;
+    const auto h = IniNumber(ini, section, "br2"), b = IniNumber(ini, section, "bl2"),
+               t = IniNumber(ini, section, "t");
+    if (h && b && t) {
+        size = FloatToDotStr(*h) + "x" + FloatToDotStr(*b) + "x" + FloatToDotStr(*t);
+        if (known(size))
+            return size;
+    }
+    return {};
+}
+
+/// A rolled section named by its caption alone ("HEB 200"): series and size, when the
+/// section library holds it.
+std::optional<std::pair<std::string, std::string>> sectionOfCaption(const std::string& caption)
+{
+    const auto blank = caption.find(' ');
+    TProfileRow row;
+    if (blank == std::string::npos || !FindProfileRow(zub::toUpperAscii(RemoveBlanks(caption)), row))
+        return std::nullopt;
+    return std::pair{caption.substr(0, blank), std::string(zub::trim(std::string_view(caption).substr(blank)))};
+}
+
 /// The flag of "TRUE"/"FALSE" or 1/0; none when the key is missing.
 std::optional<bool> iniFlag(const zub::IniFile& ini, const std::string& section, const std::string& key)
 {
@@ -220,9 +274,10 @@ bool TBoltData::ReadInterface(const zub::IniFile& ini, const std::string& sectio
     if (!name || name->empty())
         name = IniText(ini, section, "Name");
     if (name && !name->empty()) {
-        if (!boltSizeKnown(*name))
+        const std::string size = boltSizeOf(ini, section, *name);
+        if (size.empty())
             InterfaceValueError(ini, section, "Caption", "a bolt size the bolt library does not hold");
-        Bolt.name = *name;
+        Bolt.name = size;
         LookupBolt();
     }
     if (const auto washers = IniInteger(ini, section, "nw", 0, 9))
@@ -273,12 +328,8 @@ bool TCleat::ReadInterface(const zub::IniFile& ini, const std::string& section)
     SetPresent(true);
     // The caption is "L " and the angle's size.
     if (const auto caption = IniText(ini, section, "Caption"); caption && !caption->empty()) {
-        std::string_view size = *caption;
-        if (size.front() == 'L' || size.front() == 'l')
-            size.remove_prefix(1);
-        const std::string angle(zub::trim(size));
-        TProfileRow row;
-        if (DM().Profile.Active() && !FindProfileRow(zub::toUpperAscii(RemoveBlanks("L" + angle)), row))
+        const std::string angle = angleSizeOf(ini, section, *caption);
+        if (angle.empty())
             InterfaceValueError(ini, section, "Caption", "an angle the section library does not hold");
         Angle->SetSize(angle);
     }
@@ -309,8 +360,11 @@ bool TMember::ReadInterface(const zub::IniFile& ini, const std::string& section)
     if (section.empty() || !ini.hasSection(section))
         return true;
     SetPresent(true);
-    const auto type = IniText(ini, section, "Type");
-    const auto size = IniText(ini, section, "Size");
+    auto type = IniText(ini, section, "Type");
+    auto size = IniText(ini, section, "Size");
+    if (!type && !size)
+        if (const auto named = sectionOfCaption(IniText(ini, section, "Caption").value_or("")))
+            type = named->first, size = named->second;
     const auto kind = IniInteger(ini, section, "ProfileType", kNone, kCHS);
     // A section given by its dimensions: welded, or without a series of the library.
     const bool given = (kind && *kind == kWelded) || (type && *type == UserSectionEntry && !type->empty()) ||

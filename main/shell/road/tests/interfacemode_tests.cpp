@@ -202,10 +202,20 @@ TEST(InterfaceMode, SimpleFileMakesProject)
     EXPECT_EQ(Project().Name(), "Hall");
     EXPECT_EQ(Project().Title1(), "Example hall, frame A");
     EXPECT_EQ(Project().DesignCode(), 2);
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
     EXPECT_EQ(JointIds(caller.file("Hall.zdf")), std::vector<std::string>{"J1"});
     EXPECT_EQ(start.CurrentJoint().Framing, 1);
     EXPECT_EQ(start.CurrentJoint().Cod_Conn, 12);
     EXPECT_EQ(start.CurrentJoint().Joint_Nam, "Beam IPE 300 to column HEB 200 flange, double web cleats");
+    // Sections by their captions, the angle by its legs and thickness, the bolts by the
+    // first word of theirs.
+    const TJointData& joint = start.CurrentJoint();
+    EXPECT_EQ(joint.c->SectionSize, "200");
+    EXPECT_EQ(joint.cl2->Angle->size, "90x90x8");
+    EXPECT_DOUBLE_EQ(joint.cl2->Angle->L, 200.0);
+    EXPECT_EQ(joint.cl2->ColumnBolts->Bolt.name, "M20");
+    EXPECT_EQ(joint.cl2->ColumnBolts->n2, 2);
+    EXPECT_EQ(joint.cl2->BeamBolts->Grade().GetMaterialName(0), "8.8");
 }
 
 // A moment file naming a project that does not exist: the project and its joint are
@@ -289,4 +299,61 @@ TEST(InterfaceMode, CompleteMomentFileIsCalculatedAndWrittenBackWhole)
     EXPECT_EQ(back.size(), over.size());
     for (size_t i = 0; i < std::min(back.size(), over.size()); ++i)
         EXPECT_EQ(back[i], over[i]) << "line " << i + 1;
+}
+
+// A complete simple file handed over for a joint that the caller's project does not hold
+// yet: the joint comes in whole (members, plate, bolts and their pitches, grades, weld,
+// shear), is calculated from the form as it came, and the file written back on leaving
+// is the file handed over and calculates as it did.
+TEST(InterfaceMode, CompleteSimpleFileIsCalculatedAndWrittenBackWhole)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder made, caller;
+    storedProject(made, /*moment=*/false, "joint.ini");
+    const std::string handed = fileBytes(made.file("joint.ini"));
+    caller.write("joint.ini", handed);
+    const std::string before = calculatedNote(caller.file("joint.ini"), /*moment=*/false);
+    ASSERT_NE(before.find("IPE 300"), std::string::npos) << before;
+
+    std::string report;
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+                                        auto* form = dynamic_cast<TFrmInput1*>(w);
+                                        ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                        ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                    },
+                                    [&report](QWidget* w) {
+                                        if (auto* c = dynamic_cast<TFrmChkData*>(w))
+                                            report = c->TX->toPlainText().toStdString();
+                                        w->close();
+                                    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_EQ(answers.Seen().size(), 1u) << answers.Seen().back() << " " << report;
+    EXPECT_EQ(JointIds(caller.file("Hall.zdf")), std::vector<std::string>{"J1"});
+    EXPECT_TRUE(ResultsAvailable);
+    const TJointData& joint = start.CurrentJoint();
+    EXPECT_DOUBLE_EQ(joint.ep->h, 200.0);
+    EXPECT_EQ(joint.ep->Bolts->n1, 2);
+    EXPECT_EQ(joint.ep->Bolts->Bolt.name, "M20");
+    EXPECT_EQ(joint.Cod_w, 1);
+
+    start.Main()->DoExitExecute();
+    const std::string written = fileBytes(caller.file("joint.ini"));
+    // Line by line the file handed over, but for the time stamp, the caller's name and
+    // the working folder.
+    const auto kept = [](const std::string& bytes) {
+        std::vector<std::string> lines;
+        for (const std::string& line : zub::splitLines(bytes))
+            if (!line.starts_with("; This file has been created") && !line.starts_with("Created=") &&
+                !line.starts_with("WorkDir="))
+                lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> back = kept(written), over = kept(handed);
+    EXPECT_EQ(back.size(), over.size());
+    for (size_t i = 0; i < std::min(back.size(), over.size()); ++i)
+        EXPECT_EQ(back[i], over[i]) << "line " << i + 1;
+    EXPECT_EQ(calculatedNote(caller.file("joint.ini"), /*moment=*/false), before);
 }
