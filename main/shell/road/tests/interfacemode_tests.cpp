@@ -218,6 +218,27 @@ TEST(InterfaceMode, SimpleFileMakesProject)
     EXPECT_EQ(joint.cl2->BeamBolts->Grade().GetMaterialName(0), "8.8");
 }
 
+// A simple file with a value the joint cannot take: one message names it, and nothing
+// of the file is half taken into the joint.
+TEST(InterfaceMode, SimpleFileWithABadValueSaysWhichOne)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    std::string example = fileBytes(AppDir + "examples/simple/cleats-din.ini");
+    example.replace(example.find("[Project]\n"), 10, "[Project]\nName=Hall\n");
+    example.replace(example.find("pl1=50,100,50"), 13, "pl1=50,100");
+    caller.write("c.ini", example);
+    roadtest::ModalAnswers answers({leaveForm});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("c.ini")});
+    ASSERT_TRUE(start.Run());
+    ASSERT_EQ(env.messageTexts().size(), 1u);
+    EXPECT_NE(env.messageTexts().front().find("[Cleats] pl1=50,100:"), std::string::npos)
+        << env.messageTexts().front();
+    EXPECT_FALSE(start.CurrentJoint().cl2->Present);
+    EXPECT_EQ(start.CurrentJoint().c->SectionSize, "");
+}
+
 // A moment file naming a project that does not exist: the project and its joint are
 // made from it, and the form opens on the new joint.
 TEST(InterfaceMode, MomentFileMakesProject)
