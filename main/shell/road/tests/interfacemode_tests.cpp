@@ -30,6 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
 namespace {
 
 std::string fileBytes(const std::string& path)
@@ -138,6 +142,35 @@ void storedProject(const shelltest::TempFolder& caller, bool moment, const std::
     WriteInterfaceFile(table, loaded, caller.file(file));
     table.Close();
     Project().SetName("");
+}
+
+/// The answer to a window that comes after the calculation was asked for: the check's
+/// report kept for the failure message, the window closed.
+roadtest::ModalAnswers::Action closeKeepingReport(std::string& report)
+{
+    return [&report](QWidget* w) {
+        if (auto* c = dynamic_cast<TFrmChkData*>(w))
+            report = c->TX->toPlainText().toStdString();
+        w->close();
+    };
+}
+
+/// The file written back, line by line the file handed over, but for the lines that
+/// begin with one of `skipped`.
+void expectSameLines(const std::string& written, const std::string& handed,
+                     std::initializer_list<std::string_view> skipped)
+{
+    const auto kept = [&](const std::string& bytes) {
+        std::vector<std::string> lines;
+        for (const std::string& line : zub::splitLines(bytes))
+            if (std::none_of(skipped.begin(), skipped.end(), [&](std::string_view s) { return line.starts_with(s); }))
+                lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> back = kept(written), over = kept(handed);
+    EXPECT_EQ(back.size(), over.size());
+    for (size_t i = 0; i < std::min(back.size(), over.size()); ++i)
+        EXPECT_EQ(back[i], over[i]) << "line " << i + 1;
 }
 
 }  // namespace
@@ -276,11 +309,7 @@ TEST(InterfaceMode, CompleteMomentFileIsCalculatedAndWrittenBackWhole)
     caller.write("joint.dat", handed);
 
     std::string report;
-    roadtest::ModalAnswers answers({completeAndCalculate, [&report](QWidget* w) {
-                                        if (auto* c = dynamic_cast<TFrmChkData*>(w))
-                                            report = c->TX->toPlainText().toStdString();
-                                        w->close();
-                                    }});
+    roadtest::ModalAnswers answers({completeAndCalculate, closeKeepingReport(report)});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
     ASSERT_TRUE(start.Run());
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
@@ -306,20 +335,8 @@ TEST(InterfaceMode, CompleteMomentFileIsCalculatedAndWrittenBackWhole)
     // working folder, and the bracing and plate width that the user gave. The forces
     // are not given: the column's axial force that the first file derived from a beam
     // shear the file does not carry (record 152) cannot come back.
-    const auto kept = [](const std::string& bytes) {
-        std::vector<std::string> lines;
-        for (const std::string& line : zub::splitLines(bytes))
-            if (!line.starts_with("*Zub Interface1") && !line.starts_with("*Created=") &&
-                !line.starts_with("*WorkDir=") && !line.starts_with(" 177 ") &&
-                !line.starts_with("  50 ") && !line.starts_with("*Endplate=") &&
-                !line.starts_with(" 152 "))
-                lines.push_back(line);
-        return lines;
-    };
-    const std::vector<std::string> back = kept(written), over = kept(handed);
-    EXPECT_EQ(back.size(), over.size());
-    for (size_t i = 0; i < std::min(back.size(), over.size()); ++i)
-        EXPECT_EQ(back[i], over[i]) << "line " << i + 1;
+    expectSameLines(written, handed,
+                    {"*Zub Interface1", "*Created=", "*WorkDir=", " 177 ", "  50 ", "*Endplate=", " 152 "});
 }
 
 // A complete simple file handed over for a joint that the caller's project does not hold
@@ -343,11 +360,7 @@ TEST(InterfaceMode, CompleteSimpleFileIsCalculatedAndWrittenBackWhole)
                                         ASSERT_NE(form, nullptr) << typeid(*w).name();
                                         ASSERT_TRUE(userinput::Click(form->BtnCalc));
                                     },
-                                    [&report](QWidget* w) {
-                                        if (auto* c = dynamic_cast<TFrmChkData*>(w))
-                                            report = c->TX->toPlainText().toStdString();
-                                        w->close();
-                                    }});
+                                    closeKeepingReport(report)});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
     ASSERT_TRUE(start.Run());
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
@@ -364,17 +377,6 @@ TEST(InterfaceMode, CompleteSimpleFileIsCalculatedAndWrittenBackWhole)
     const std::string written = fileBytes(caller.file("joint.ini"));
     // Line by line the file handed over, but for the time stamp, the caller's name and
     // the working folder.
-    const auto kept = [](const std::string& bytes) {
-        std::vector<std::string> lines;
-        for (const std::string& line : zub::splitLines(bytes))
-            if (!line.starts_with("; This file has been created") && !line.starts_with("Created=") &&
-                !line.starts_with("WorkDir="))
-                lines.push_back(line);
-        return lines;
-    };
-    const std::vector<std::string> back = kept(written), over = kept(handed);
-    EXPECT_EQ(back.size(), over.size());
-    for (size_t i = 0; i < std::min(back.size(), over.size()); ++i)
-        EXPECT_EQ(back[i], over[i]) << "line " << i + 1;
+    expectSameLines(written, handed, {"; This file has been created", "Created=", "WorkDir="});
     EXPECT_EQ(calculatedNote(caller.file("joint.ini"), /*moment=*/false), before);
 }
