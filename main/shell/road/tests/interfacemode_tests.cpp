@@ -325,7 +325,10 @@ TEST(InterfaceMode, CompleteMomentFileIsCalculatedAndWrittenBackWhole)
     EXPECT_EQ(joint.ep->Bolts->n1, 3);
     EXPECT_EQ(joint.Cod_w, 1);
 
-    start.Main()->DoExitExecute();
+    // Back to the caller through the main window's button, the window shown as the
+    // program shows it after its start.
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
     const std::string written = fileBytes(caller.file("joint.dat"));
     EXPECT_EQ(written.find("-1.00"), std::string::npos) << written;
     const std::vector<int> records = recordNumbers(written);
