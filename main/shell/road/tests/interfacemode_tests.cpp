@@ -376,7 +376,8 @@ TEST(InterfaceMode, CompleteSimpleFileIsCalculatedAndWrittenBackWhole)
     EXPECT_EQ(joint.ep->Bolts->Bolt.name, "M20");
     EXPECT_EQ(joint.Cod_w, 1);
 
-    start.Main()->DoExitExecute();
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
     const std::string written = fileBytes(caller.file("joint.ini"));
     // Line by line the file handed over, but for the time stamp, the caller's name and
     // the working folder.
