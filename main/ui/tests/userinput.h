@@ -103,19 +103,26 @@ inline bool Click(QAbstractButton* button)
     return true;
 }
 
+/// The index of the entry `text` of a list a user can reach, or -1 (the test failed).
+inline int ReachableEntry(QComboBox* box, const QString& text)
+{
+    if (!Reachable(box))
+        return -1;
+    const int wanted = box->findText(text);
+    if (wanted < 0)
+        ADD_FAILURE() << Name(box).toStdString() << " has no entry \"" << text.toStdString()
+                      << "\"";
+    return wanted;
+}
+
 /// Picks the entry `text` of a list as a user does with the keyboard: focus, Home, then
 /// the Down key until the entry stands in the list (each key is a user's choice and
 /// emits what a choice emits).
 inline bool Choose(QComboBox* box, const QString& text)
 {
-    if (!Reachable(box))
+    const int wanted = ReachableEntry(box, text);
+    if (wanted < 0)
         return false;
-    const int wanted = box->findText(text);
-    if (wanted < 0) {
-        ADD_FAILURE() << Name(box).toStdString() << " has no entry \"" << text.toStdString()
-                      << "\"";
-        return false;
-    }
     box->setFocus(Qt::TabFocusReason);
     if (box->currentIndex() != wanted) {
         QTest::keyClick(box, Qt::Key_Home);
@@ -134,14 +141,9 @@ inline bool Choose(QComboBox* box, const QString& text)
 /// Picks the entry `text` with the mouse: the list opened, the entry clicked.
 inline bool ChooseWithMouse(QComboBox* box, const QString& text)
 {
-    if (!Reachable(box))
+    const int wanted = ReachableEntry(box, text);
+    if (wanted < 0)
         return false;
-    const int wanted = box->findText(text);
-    if (wanted < 0) {
-        ADD_FAILURE() << Name(box).toStdString() << " has no entry \"" << text.toStdString()
-                      << "\"";
-        return false;
-    }
     QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
     QApplication::processEvents();
     QAbstractItemView* view = box->view();
