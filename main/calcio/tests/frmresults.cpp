@@ -205,6 +205,20 @@ struct CalculatedJoint {
     const std::string previousJoint = Project().CurrentJoint();
 };
 
+/// The summary sheet of the joint as the program holds it, for the project "Example
+/// hall", printed into a PDF file of the user's folder; its path.
+std::string PrintedSheet(CalculatedJoint& calculated, const shelltest::UserFolders& user)
+{
+    calculated.joint.Loaded = true;  // drawn as the program holds it
+    Project().SetTitle1("Example hall");
+    const std::string pdf = user.home.file("sheet.pdf");
+    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+    EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+    unsetenv("ZUB_PRINT_FILE");
+    Project().SetTitle1("");
+    return pdf;
+}
+
 }  // namespace
 
 TEST(FrmResults, SummarySheetOfEachMomentSignPrintedFromTheCacheFolder)
@@ -288,13 +302,7 @@ TEST(FrmResults, SummarySheetReadsCleanly)
     calculated.env.write(calculated.joint);
     ASSERT_TRUE(RunCalculation(calculated.joint))
         << zub::fileExistsNoCase(WorkDir, "protocol.out");
-    calculated.joint.Loaded = true;  // drawn as the program holds it
-    Project().SetTitle1("Example hall");
-    const std::string pdf = user.home.file("sheet.pdf");
-    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
-    EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
-    unsetenv("ZUB_PRINT_FILE");
-    Project().SetTitle1("");
+    const std::string pdf = PrintedSheet(calculated, user);
 
     const pdfcheck::Document doc = pdfcheck::Read(pdf);
     ASSERT_EQ(doc.pages, 1);
@@ -320,7 +328,7 @@ TEST(FrmResults, SummarySheetReadsCleanly)
 
 // The summary sheet of a calculated joint as printed, against its reference picture
 // (looked at when it was made): header, general data, components, the three drawings
-// of the joint, the results and the curve.
+// of the joint and the results.
 TEST(FrmResults, SummarySheetLooksAsItsReference)
 {
     shelltest::UserFolders user;
@@ -329,13 +337,7 @@ TEST(FrmResults, SummarySheetLooksAsItsReference)
     ASSERT_TRUE(ResultsAvailable);
     calculated.joint.Braced = 1;  // a frame braced against sway, as the record says
     calculated.env.store(calculated.joint);
-    calculated.joint.Loaded = true;  // drawn as the program holds it
-    Project().SetTitle1("Example hall");
-    const std::string pdf = user.home.file("sheet.pdf");
-    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
-    EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
-    unsetenv("ZUB_PRINT_FILE");
-    Project().SetTitle1("");
+    const std::string pdf = PrintedSheet(calculated, user);
     const QImage page = pdfcheck::Render(pdf, 1, 60, user.home.file("sheet"));
     ASSERT_FALSE(page.isNull());
     // The date of the printing, the version and the user's name change from run to
