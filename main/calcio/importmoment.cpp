@@ -99,20 +99,6 @@ private:
     std::map<int, double> records_;
 };
 
-/// The Material table's own spelling of a grade ("S235" gives "S 235"); empty when the
-/// table has no grade of that name.
-std::string tableMaterialName(const std::string& name)
-{
-    TLibraryTable& table = DM().Material;
-    if (name.empty() || !table.Active())
-        return {};
-    const std::string key = RemoveBlanks(name);
-    for (table.First(); !table.Eof(); table.Next())
-        if (zub::equalsNoCase(table.FieldText("Seek1"), key))
-            return table.FieldText("Name");
-    return {};
-}
-
 /// Every part of `material` named `name`. A name that the Material table does not know
 /// is a user-defined material when the file gives its yield strength (`fy`, `fu`:
 /// records of the strengths; 0 where there is none); otherwise the material stays as it
@@ -122,7 +108,7 @@ void takeMaterial(const TImportedFile& f, TMetal& material, const std::optional<
 {
     if (!name)
         return;
-    const std::string grade = tableMaterialName(*name);
+    const std::string grade = TableMaterialName(*name);
     if (!grade.empty()) {
         material.IsUserMaterial = false;
         for (int part = 0; part < parts; ++part)

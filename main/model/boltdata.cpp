@@ -136,7 +136,6 @@ void TBoltData::SaveToTable(TTable& table, const std::string& plateSuffix,
     table.FieldByName("p2" + infix + "_" + plateSuffix).SetAsString(FloatArrayToStr(p2.data(), p2.size()));
 }
 
-bool TBoltData::ReadInterface(const zub::IniFile&, const std::string&) { return true; }
 
 void TBoltData::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)
 {

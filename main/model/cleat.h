@@ -72,7 +72,8 @@ public:
                      const std::string& beamBoltSuffix,
                      const std::string& columnBoltSuffix) const;
 
-    bool ReadInterface(const zub::IniFile&, const std::string&) override { return true; }
+    /// Takes the keys of its section of the simple interface file that the file holds.
+    bool ReadInterface(const zub::IniFile& ini, const std::string& section) override;
     bool Check(TCheckData& data) override;
     void Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data) override;
 };

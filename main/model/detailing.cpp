@@ -487,9 +487,11 @@ private:
     }
 
     static bool ownLength(int code) { return code >= 12 && code <= 14; }
+    /// The codes with a tension-zone stiffener, placed at d_s from the compression one
+    /// (27 among them: without d_s the calculation would put it at the compression zone).
     static bool needsDistance(int code)
     {
-        return (code >= 2 && code <= 11) || code == 13 || code == 14 || (code >= 17 && code <= 26);
+        return (code >= 2 && code <= 11) || code == 13 || code == 14 || (code >= 17 && code <= 27);
     }
 
     void stiffenerSheet()

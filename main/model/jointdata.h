@@ -151,7 +151,10 @@ private:
 };
 
 /// Imports the joints of a simple interface file into `joint`, entry by entry (values
-/// that several entries set end as the last entry left them), and writes the joint into
-/// the current record of `table` put into edit mode (the caller posts). False, with
-/// nothing written, when the file cannot be read.
+/// that several entries set end as the last entry left them): every key the file writer
+/// writes, taken where the file holds it; what the file lacks keeps the joint's value.
+/// `Cod_w` follows the connection. Writes the joint into the current record of `table`
+/// put into edit mode (the caller posts), with the flag of given forces. False, with
+/// nothing written, when the file cannot be read; a value that cannot be taken raises
+/// EInterfaceReadError (interfaceread.h), with nothing written into the table.
 bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, TTable* table);

@@ -28,6 +28,18 @@ std::string materialKey(std::string_view name)
 
 }  // namespace
 
+std::string TableMaterialName(const std::string& name)
+{
+    TLibraryTable& table = DM().Material;
+    if (name.empty() || !table.Active())
+        return {};
+    const std::string key = materialKey(name);
+    for (table.First(); !table.Eof(); table.Next())
+        if (table.FieldText("Seek1") == key)
+            return table.FieldText("Name");
+    return {};
+}
+
 TMetal::TMetal(int kind) : MaterialKind(kind) {}
 
 void TMetal::Assign(const TJointComponent& source)
@@ -235,20 +247,6 @@ void TMetal::SaveToTable(TTable& table, const std::string& suffix, int highestPa
 {
     // Stored whole: a long name (three parts, user names) must come back as it was.
     table.FieldByName("Mat_" + suffix).SetAsString(MaterialText(highestPart));
-}
-
-bool TMetal::ReadInterface(const zub::IniFile& ini, const std::string& section, int part)
-{
-    if (!section.empty()) {
-        IsUserMaterial = false;
-        SetMaterialName(part, ini.readString(section, "Caption"));
-    }
-    return true;
-}
-
-bool TMetal::ReadInterface(const zub::IniFile& ini, const std::string& section)
-{
-    return ReadInterface(ini, section, 0);
 }
 
 void TMetal::Notify(const std::string&, TJointComponent*, TNtcContainer*) {}

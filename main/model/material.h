@@ -13,6 +13,10 @@ class TTable;
 
 inline constexpr const char* MaterialNotDefined = "<Material not defined>";
 
+/// The Material table's own spelling of a grade ("S235" gives "S 235"); empty when the
+/// table has no grade of that name or is not open.
+std::string TableMaterialName(const std::string& name);
+
 class TMetal : public TJointComponent {
 public:
     /// kind 1 for a bolt grade, 0 for steel.
@@ -54,7 +58,9 @@ public:
     std::string MaterialText(int highestPart) const;
     void SetMaterialText(const std::string& text, int highestPart);
 
-    /// Names part `part` after the caption of an interface-file material section.
+    /// Names part `part` after the caption of an interface-file material section: a grade
+    /// of the Material table, or else a material of the file's own with its fy and fu
+    /// (an EInterfaceReadError without them). A section without a caption changes nothing.
     bool ReadInterface(const zub::IniFile& ini, const std::string& section, int part);
     /// Part 0.
     bool ReadInterface(const zub::IniFile& ini, const std::string& section) override;

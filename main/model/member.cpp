@@ -212,22 +212,6 @@ void TMember::SaveToTable(TTable& table, const std::string& x) const
     table.FieldByName("flag_e" + x).SetAsBoolean(flag_e);
 }
 
-bool TMember::ReadInterface(const zub::IniFile& ini, const std::string& section)
-{
-    if (section.empty())
-        return true;
-    SetPresent(true);
-    SetSectionType(ReadIniText(ini, section, "Type"));
-    SetSectionSize(ReadIniText(ini, section, "Size"));
-    proftyp = kRolled;
-    e = ReadIniFloat(ini, section, "e", 0.0);
-    L = ReadIniFloat(ini, section, "L", 0.0);
-    const char* materialKeys[] = {"Mat1", "Matw", "Mat2"};
-    for (int part = 0; part < 3; ++part)
-        Material->ReadInterface(ini, ReadIniText(ini, section, materialKeys[part]), part);
-    return true;
-}
-
 void TMember::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)
 {
     PassRequest(request, sender, data);

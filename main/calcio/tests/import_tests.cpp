@@ -198,3 +198,160 @@ TEST(MomentImport, FileThatCannotBeReadChangesNothing)
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ simple joints
+
+namespace {
+
+/// The simple file of `written`, stored as the input form stores it and read back as
+/// the program reads a joint; then imported into a fresh joint, saved into a new record,
+/// read back and written again. Both files, without their title lines (the time).
+std::pair<std::vector<std::string>, std::vector<std::string>> simpleRoundTrip(CalcEnv& env, TJointData& written,
+                                                                              TJointData& reread)
+{
+    env.store(written);
+    TJointData stored;
+    LoadJointFromTable(env.table, stored);
+    std::vector<std::string> handed = env.write(stored);
+
+    TJointData imported;
+    imported.SetFraming(1);
+    env.table.Append();
+    env.table.Post();
+    env.table.Last();
+    EXPECT_TRUE(ImportSimpleInterfaceFile(imported, env.path(), &env.table));
+    env.table.Post();
+    LoadJointFromTable(env.table, reread);
+    std::vector<std::string> again = env.write(reread);
+    handed.erase(handed.begin(), handed.begin() + 2);
+    again.erase(again.begin(), again.begin() + std::min<size_t>(2, again.size()));
+    return {handed, again};
+}
+
+/// A variant of the sample joints: the header plate on the web of a main beam whose top
+/// flange the notched beam clears, level with it.
+void headerPlateBeamToBeam(TJointData& j)
+{
+    jointsamples::fill(j, Kind::HeaderPlate, 2);
+    j.SetCodCfg(6);
+    jointsamples::catalogueMember(*j.c, "IPE", "500", "S 355");
+    j.c->strong = false;
+    j.c->e = 25.0;
+    j.b->e = 10.0;
+    TNotch& notch = *j.b->Notch;
+    notch.SetPresent(true);
+    notch.SetType(4);
+    notch.SetL(120.0);
+    notch.SetH(45.0);
+    notch.SetR(12.0);
+    notch.ResLTB = true;
+    notch.Lb = 7200.0;
+}
+
+/// The fin plate at the end of a column, on its flange, of a steel of its own.
+void finPlateAtColumnEnd(TJointData& j)
+{
+    jointsamples::fill(j, Kind::FinPlate, 3);
+    j.SetCodCfg(3);
+    j.c->strong = true;
+    j.c->e = 140.0;
+    TMetal& steel = *j.fp->Material;
+    steel.IsUserMaterial = true;
+    steel.IsUserStrength = true;
+    steel.UserName = "Plate steel 300";
+    steel.UsedFy[0] = 300.0;
+    steel.UsedFu[0] = 440.0;
+    j.fp->Bolts->Bolt.Washers = 1;
+    j.fp->Bolts->Bolt.ShearInThread = false;
+    j.IsStrucInt = false;
+}
+
+/// The double web cleats on a column web, notched at the bottom, with M16 bolts.
+void cleatsOnColumnWeb(TJointData& j)
+{
+    jointsamples::fill(j, Kind::DoubleCleatsNotched, 4);
+    j.SetCodCfg(2);
+    j.c->strong = false;
+    j.cl2->Angle->SetSize("80x80x8");
+    j.cl2->Angle->SetL(160.0);
+    jointsamples::bolts(*j.cl2->ColumnBolts, "M16", "10.9", 1, {35, 45}, 2, {40, 80, 40});
+    jointsamples::bolts(*j.cl2->BeamBolts, "M16", "10.9", 1, {35, 45}, 2, {40, 80, 40});
+    j.b->Notch->SetType(6);
+}
+
+}  // namespace
+
+// A simple joint of each kind handed over comes back whole: members and their grades,
+// user sections, notch, plate or cleats with their bolts, pitches, grades and welds,
+// forces and codes, so that the file written from the imported joint is the file that
+// was handed over.
+TEST(SimpleImport, WrittenFileComesBackAsTheSameFile)
+{
+    const struct {
+        const char* name;
+        void (*build)(TJointData&);
+    } cases[] = {
+        {"header plate, beam to column flange, welded beam",
+         [](TJointData& j) { jointsamples::fill(j, Kind::HeaderPlate); }},
+        {"fin plate, beam to beam", [](TJointData& j) { jointsamples::fill(j, Kind::FinPlate); }},
+        {"double web cleats, beam to beam both sides, notched",
+         [](TJointData& j) { jointsamples::fill(j, Kind::DoubleCleatsNotched); }},
+        {"header plate, beam to beam, notched", headerPlateBeamToBeam},
+        {"fin plate at the column end, own steel", finPlateAtColumnEnd},
+        {"double web cleats on a column web", cleatsOnColumnWeb},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcEnv env;
+        TJointData written, reread;
+        c.build(written);
+        const auto [handed, again] = simpleRoundTrip(env, written, reread);
+        ASSERT_EQ(again.size(), handed.size());
+        for (size_t i = 0; i < handed.size(); ++i)
+            EXPECT_EQ(again[i], handed[i]) << "line " << i + 3;
+        EXPECT_EQ(reread.Cod_Conn, written.Cod_Conn);
+        EXPECT_EQ(reread.Cod_Cfg, written.Cod_Cfg);
+        EXPECT_EQ(reread.Cod_w, written.HasWelds() ? 1 : 0);
+        EXPECT_TRUE(env.messages.shown.empty()) << env.messages.last();
+    }
+}
+
+// What the file does not hold keeps what the joint had: a file giving the connection,
+// the beam's length, the plate's thickness and the shear only.
+TEST(SimpleImport, KeysTheFileLacksKeepTheJoint)
+{
+    CalcEnv env;
+    modeltest::writeText(env.path(), "[Joints]\nCount=1\n1=Joint1,3,11,0\n"
+                                     "[Joint1]\nSupportedMember=Beam,160\n1=Plate1,1\n"
+                                     "[Beam]\nL=8000   ! span\n"
+                                     "[Plate1]\nt=12\n"
+                                     "[Forces]\nVSd1=150,5000\n");
+    TJointData j;
+    jointsamples::fill(j, Kind::HeaderPlate);
+    env.store(j);
+    ASSERT_TRUE(ImportSimpleInterfaceFile(j, env.path(), &env.table));
+    env.table.Post();
+    TJointData reread;
+    LoadJointFromTable(env.table, reread);
+    for (const TJointData* r : {&j, &reread}) {
+        EXPECT_DOUBLE_EQ(r->b->L, 8000.0);
+        EXPECT_DOUBLE_EQ(r->ep->t, 12.0);
+        EXPECT_DOUBLE_EQ(r->VB1, 150.5);
+        // HEB 300 on its strong axis: gap = x1 - h / 2 = 160 - 150.
+        EXPECT_DOUBLE_EQ(r->b->gap, 10.0);
+        EXPECT_EQ(r->Joint_ID, "J-1");
+        EXPECT_TRUE(r->b->Userdef);
+        EXPECT_DOUBLE_EQ(r->b->GetH(), 450.0);
+        EXPECT_EQ(r->b->Material->GetMaterialName(1), "S 355");
+        EXPECT_EQ(r->c->SectionSize, "300");
+        EXPECT_DOUBLE_EQ(r->ep->h, 200.0);
+        EXPECT_EQ(r->ep->Bolts->n1, 3);
+        EXPECT_DOUBLE_EQ(r->ep->Bolts->p1[1], 60.0);
+        EXPECT_EQ(r->ep->Bolts->Bolt.name, "M16");
+        EXPECT_EQ(r->ep->Bolts->Grade().GetMaterialName(0), "8.8");
+        EXPECT_EQ(r->ep->Material->GetMaterialName(0), "S 275");
+        EXPECT_DOUBLE_EQ(r->ep->awb_w, 4.0);
+        EXPECT_DOUBLE_EQ(r->F_Tie, 95.0);
+        EXPECT_TRUE(r->IsStrucInt);
+    }
+}

@@ -285,6 +285,9 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
         {"stiffener off the beam flange", [](TJointData& j) { j.d_s = 280; }, 1, 0, Check("Est5"), "d = 289"},
         {"stiffener code against the haunch", [](TJointData& j) { j.hb->SetPresent(true); }, 1, 0, Check("Est2"),
          ""},
+        {"stiffeners of both zones without their distance", [](TJointData& j) {
+             j.hb->SetPresent(true), j.Cod_s = 27, j.d_s = 0;
+         }, 1, 0, Check("NotComplete") + " (d " + LE + " 0)", ""},
         // Forces.
         {"positive moment missing", [](TJointData& j) { j.Mb1 = 0; }, 1, 0,
          LangText("Results", "PosMoment") + ": M#Db1#d " + LE + " 0", ""},

@@ -1,8 +1,10 @@
 // A joint imported from the simple interface file.
+#include "interfaceread.h"
 #include "jointdata.h"
 #include "jointtable.h"
 #include "material.h"
 #include "member.h"
+#include "plate.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,53 @@ TEST(SimpleInterfaceImport, MemberWithoutACommaIsNotRead)
     EXPECT_EQ(joint.Joint_ID, "X");
     EXPECT_FALSE(joint.b->Present);
     EXPECT_EQ(joint.b->SectionType, "");
+}
+
+// A value the joint cannot take stops the import with a message naming the section and
+// key, and the joint table is left as it was: no crash, no value half taken into it.
+TEST(SimpleInterfaceImport, ValueThatCannotBeTakenIsAnErrorNamingItsKey)
+{
+    const std::string joint = "[Joints]\nCount=1\n1=J,3,11,0\n[J]\nSupportedMember=Beam,160\n1=Plate1,1\n";
+    const struct {
+        std::string file;
+        const char* named;  // the start of the message's key
+    } cases[] = {
+        {joint + "[Plate1]\nh=abc\n", "[Plate1] h=abc"},
+        {joint + "[Plate1]\nt=-10\n", "[Plate1] t=-10"},
+        {joint + "[Plate1]\nn1=12\np1=1,1,1,1,1,1,1,1,1,1,1,1,1\n", "[Plate1] n1=12"},
+        {joint + "[Plate1]\nn1=3\np1=40,60\n", "[Plate1] p1=40,60"},
+        {joint + "[Plate1]\nn1=2\n", "[Plate1] n1=2"},
+        {joint + "[Plate1]\nn2=2\np2=35,x,35\n", "[Plate1] p2=35,x,35"},
+        {joint + "[Plate1]\nBolts=B\n[B]\nCaption=M99\n", "[B] Caption=M99"},
+        {joint + "[Plate1]\nBolts=B\n[B]\nCaption=M20\nShearInThread=2\n", "[B] ShearInThread=2"},
+        {joint + "[Plate1]\nMat=M\n[M]\nCaption=Unobtainium\n", "[M] Caption=Unobtainium"},
+        {joint + "[Beam]\nType=IPE\nSize=123\n", "[Beam] Size=123"},
+        {joint + "[Beam]\nNotch=N\n[N]\nNotchType=9\n", "[N] NotchType=9"},
+        {joint + "[Forces]\nIsForces=maybe\n", "[Forces] IsForces=maybe"},
+        {"[Joints]\nCount=1\n1=J,3,99,0\n", "[Joints] 1=J,3,99,0"},
+        // A count no program writes would keep the import reading for ever.
+        {"[Joints]\nCount=99999999999\n", "[Joints] Count=99999999999"},
+    };
+    modeltest::OpenDeliveredTables();
+    TempDir dir;
+    TTable table;
+    modeltest::OpenNewJointTable(table, dir);
+    table.Append();
+    table.FieldByName("t_ep").SetAsFloat(8.0);
+    table.Post();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        modeltest::writeText(dir.file("if.dat"), c.file);
+        TJointData joint;
+        try {
+            ImportSimpleInterfaceFile(joint, dir.file("if.dat"), &table);
+            ADD_FAILURE() << "imported";
+        } catch (const EInterfaceReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(table.State(), TTableState::Browse);
+        EXPECT_EQ(table.FieldByName("t_ep").AsFloat(), 8.0);
+    }
 }
 
 }  // namespace

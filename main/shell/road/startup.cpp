@@ -257,7 +257,7 @@ void TStartUp::installExampleProject()
 void TStartUp::openInterfaceJoint()
 {
     TTable& table = DM().Joint;
-    bool imported = false;
+    bool imported = false, reported = false;
     try {
         if (state_.form == TInterfaceForm::Simple) {
             current_->SetFraming(1);
@@ -270,10 +270,12 @@ void TStartUp::openInterfaceJoint()
         if (table.State() == TTableState::Edit || table.State() == TTableState::Insert)
             table.Post();
     } catch (const std::exception& e) {
+        // The message names the value that could not be taken: one box says it all.
         table.Cancel();
         ShowFixedMessage(e.what(), TMsgDlgType::mtError);
+        reported = true;
     }
-    if (!imported)
+    if (!imported && !reported)
         LangMessageDlg(ProgramTitle,
                        "COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" +
                            CallerFile + "'",

@@ -1,6 +1,7 @@
 // The stiffener, web-plate, backing-plate and haunch sheets: their edits reach the
 // joint and the record, the code buttons, and the keep-or-redefine switch.
 #include "components_fixture.h"
+#include "userinput.h"
 
 #include "input_components.h"
 
@@ -76,11 +77,11 @@ TEST_F(ComponentsPages, WebPlateCodeAndWidth)
     EXPECT_FALSE(ok->isEnabled());
     auto* three = page.findChild<QToolButton*>("SpBtnWp3");
     ASSERT_TRUE(three);
-    three->click();
+    ASSERT_TRUE(userinput::Click(three));
     EXPECT_TRUE(ok->isEnabled());
-    three->click();  // a second click does not release it
+    ASSERT_TRUE(userinput::Click(three));  // a second click does not release it
     EXPECT_TRUE(three->isChecked());
-    ok->click();
+    ASSERT_TRUE(userinput::Click(ok));
     EXPECT_EQ(joint.Cod_wp, 3);
     EXPECT_TRUE(data->isVisible());
     EXPECT_FALSE(codes->isVisible());
@@ -93,9 +94,9 @@ TEST_F(ComponentsPages, WebPlateCodeAndWidth)
     EXPECT_DOUBLE_EQ(StrToFloatSafe(bwp->text().toStdString()), width);
 
     // A thickness of 11.5 is 12, and the width follows between the root radii for code 1.
-    page.findChild<QPushButton*>("BtnChangeCodWp")->click();
-    page.findChild<QToolButton*>("SpBtnWp1")->click();
-    ok->click();
+    ASSERT_TRUE(userinput::Click(page.findChild<QPushButton*>("BtnChangeCodWp")));
+    ASSERT_TRUE(userinput::Click(page.findChild<QToolButton*>("SpBtnWp1")));
+    ASSERT_TRUE(userinput::Click(ok));
     auto* twp = page.findChild<QLineEdit*>("EditTwp");
     type(twp, "11.5");
     EXPECT_DOUBLE_EQ(joint.t_wp, 12.0);
@@ -118,12 +119,12 @@ TEST_F(ComponentsPages, StiffenerCodesAndTheirEdits)
     EXPECT_TRUE(page.findChild<QToolButton*>("SpBtnStif13")->isChecked());
     EXPECT_EQ(HighlightedComponent, 7);
 
-    page.findChild<QPushButton*>("BtnChangeCodSt")->click();
+    ASSERT_TRUE(userinput::Click(page.findChild<QPushButton*>("BtnChangeCodSt")));
     EXPECT_TRUE(page.findChild<QGroupBox*>("GBoxCodSt")->isVisible());
     EXPECT_TRUE(page.findChild<QPushButton*>("BtnCodStCancel")->isEnabled());
     EXPECT_FALSE(page.findChild<QWidget*>("PanCodStHb")->isVisible());
-    page.findChild<QToolButton*>("SpBtnStif1")->click();
-    page.findChild<QPushButton*>("BtnCodStOk")->click();
+    ASSERT_TRUE(userinput::Click(page.findChild<QToolButton*>("SpBtnStif1")));
+    ASSERT_TRUE(userinput::Click(page.findChild<QPushButton*>("BtnCodStOk")));
     EXPECT_EQ(joint.Cod_s, 1);
     EXPECT_FALSE(ls->isVisible());
     EXPECT_FALSE(ds->isVisible());

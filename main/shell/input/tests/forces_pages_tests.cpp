@@ -2,6 +2,7 @@
 // values and never stored, the enabling by the check box, the load-case choice, a
 // force that is not a number, and the simple joint's shears, ratio and tie force.
 #include "components_fixture.h"
+#include "userinput.h"
 
 #include "input_forces.h"
 #include "member.h"
@@ -104,7 +105,7 @@ TEST_F(ForcesPages, TheCheckBoxEnablesTheEntriesAndKeepsTheirValues)
     EXPECT_FALSE(page.ChkBoxForces->isChecked());
     for (TRealEditQon* edit : {page.Pos.Mb1, page.Pos.Vc2, page.Neg.Nb1})
         EXPECT_FALSE(edit->isEnabled());
-    page.ChkBoxForces->click();
+    ASSERT_TRUE(userinput::Click(page.ChkBoxForces));
     EXPECT_EQ(joint.Cod_forces, 2);
     EXPECT_TRUE(table.FieldByName("FLAG_FORCE").AsBoolean());
     for (TRealEditQon* edit : {page.Pos.Mb1, page.Pos.Vc2, page.Neg.Nb1})
@@ -138,16 +139,16 @@ TEST_F(ForcesPages, LoadCasesAndTheWeldedJoint)
     EXPECT_FALSE(page.PageCtrlForces->isTabVisible(1));
     const auto items = page.RGrpForces->findChildren<QRadioButton*>();
     ASSERT_EQ(items.size(), 3);
-    items[2]->click();
+    ASSERT_TRUE(userinput::Click(items[2]));
     EXPECT_EQ(joint.MomentSign, 3);
     EXPECT_TRUE(page.PageCtrlForces->isTabVisible(1));
 
     joint.SetCodConn(1);  // welded: one moment sign at a time
-    items[1]->click();
+    ASSERT_TRUE(userinput::Click(items[1]));
     EXPECT_EQ(joint.MomentSign, 2);
     EXPECT_FALSE(page.PageCtrlForces->isTabVisible(0));
     folders.messages.clear();
-    items[2]->click();
+    ASSERT_TRUE(userinput::Click(items[2]));
     EXPECT_EQ(joint.MomentSign, 2);
     EXPECT_EQ(page.RGrpForces->ListIndex(), 1);
     ASSERT_EQ(folders.messages.size(), 1u);
@@ -189,14 +190,14 @@ TEST_F(ForcesPages, SimpleJointShearsRatioAndTieForce)
     // The shears are not given: alpha is entered. alpha = 0.5 with VSd = 80 gives
     // V1Sd = 40; VSd = 100 then gives alpha = 40 / 100 = 0.4.
     type(page.EdVSdSimple, "80");
-    page.ChkBoxForcesSimple->click();
+    ASSERT_TRUE(userinput::Click(page.ChkBoxForcesSimple));
     EXPECT_EQ(joint.Cod_forces, 0);  // from this page's own box
     EXPECT_FALSE(page.EdVSdSimple->isEnabled());
     EXPECT_TRUE(page.AlphaBS->isEnabled());
     type(page.AlphaBS, "0.5");
     EXPECT_DOUBLE_EQ(joint.VB2, 40);
     EXPECT_EQ(page.EdV1SdSimple->text(), "40.000");
-    page.ChkBoxForcesSimple->click();
+    ASSERT_TRUE(userinput::Click(page.ChkBoxForcesSimple));
     EXPECT_EQ(joint.Cod_forces, 2);
     type(page.EdVSdSimple, "100");
     EXPECT_DOUBLE_EQ(joint.Alpha_BS, 0.4);
@@ -204,7 +205,7 @@ TEST_F(ForcesPages, SimpleJointShearsRatioAndTieForce)
 
     // The tie force: at least 75 kN.
     EXPECT_FALSE(page.EdTieForce->isEnabled());
-    page.ChkBoxStrucIntegr->click();
+    ASSERT_TRUE(userinput::Click(page.ChkBoxStrucIntegr));
     EXPECT_TRUE(joint.IsStrucInt);
     EXPECT_TRUE(page.EdTieForce->isEnabled());
     type(page.EdTieForce, "60");

@@ -15,8 +15,10 @@
 #include "memberframe.h"
 #include "notchframe.h"
 #include "plateframe.h"
+#include "userinput.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -76,17 +78,41 @@ TEST_F(FormPicture, DefaultSizeAndEnlarged)
 
 // ------------------------------------------------------------------ components
 
+namespace ui = userinput;
+
 class ComponentEntry : public InputForm {
 protected:
     TFrmInput1& F() { return *form; }
 
+    // What the user does, through visible and enabled controls only, by key and mouse.
+    static void Choose(QComboBox* combo, const char* text)
+    {
+        ASSERT_TRUE(ui::Choose(combo, QString::fromLatin1(text)));
+    }
+    static void ChooseEntry(QComboBox* combo, int index)
+    {
+        ASSERT_GE(index, 0);
+        ASSERT_TRUE(ui::Choose(combo, combo->itemText(index)));
+    }
+    static void Type(QLineEdit* edit, const QString& text) { ASSERT_TRUE(ui::Type(edit, text)); }
+    static void Click(QAbstractButton* button) { ASSERT_TRUE(ui::Click(button)); }
+    static void ShowPage(QTabWidget* pages, QWidget* page) { ASSERT_TRUE(ui::ChooseTab(pages, page)); }
+    static void StepRows(TFrameBoltData* bolts, int rows) { ASSERT_TRUE(ui::StepTo(bolts->EditRows, rows)); }
+    /// Clicks the button `name` of a component page.
+    template <class Page>
+    static void ClickIn(Page* page, const char* name)
+    {
+        ASSERT_TRUE(ui::Click(page->template findChild<QAbstractButton*>(name))) << name;
+    }
+
     /// A kind the lists offer, chosen as the user does.
     void ChooseKind(int framing, int cfg, int conn)
     {
-        (framing == 1 ? F().RBtnSimple : F().RBtnMoment)->click();
-        Choose(F().CoBoxConfig, ChoiceIndex(ConfigChoices(framing), cfg));
-        F().PageCtrl->setCurrentWidget(F().TabSheetConnection);
-        Choose(F().CoBoxConnec, ChoiceIndex(ConnectionChoices(framing), conn));
+        ShowPage(F().PageCtrl, F().TabSheetGeneral);
+        Click(framing == 1 ? F().RBtnSimple : F().RBtnMoment);
+        ChooseEntry(F().CoBoxConfig, ChoiceIndex(ConfigChoices(framing), cfg));
+        ShowPage(F().PageCtrl, F().TabSheetConnection);
+        ChooseEntry(F().CoBoxConnec, ChoiceIndex(ConnectionChoices(framing), conn));
     }
     /// A new record of a kind the lists do not offer (welded, header plate, fin plate):
     /// its codes stand in the record as an imported joint holds them.
@@ -103,7 +129,7 @@ protected:
     void EnterMembers(const char* beamSeries, const char* beamSize, const char* beamGrade,
                       const char* columnSeries, const char* columnSize, const char* columnGrade)
     {
-        F().PageCtrl->setCurrentWidget(F().TabSheetMembers);
+        ShowPage(F().PageCtrl, F().TabSheetMembers);
         Choose(F().CBoxSection1, beamSeries);
         Choose(F().CBoxSize1, beamSize);
         Choose(F().CBoxMat1, beamGrade);
@@ -116,10 +142,8 @@ protected:
     /// The components page with the sheet shown.
     void ShowSheet(QWidget* sheet)
     {
-        F().PageCtrl->setCurrentWidget(F().TabSheetComponents);
-        ASSERT_TRUE(TabShown(F().PgCtrlComp, sheet)) << sheet->objectName().toStdString();
-        F().PgCtrlComp->setCurrentWidget(sheet);
-        QApplication::processEvents();
+        ShowPage(F().PageCtrl, F().TabSheetComponents);
+        ShowPage(F().PgCtrlComp, sheet);
     }
     static void Typed(QLineEdit* edit, double v) { Type(edit, QString::number(v)); }
     static void EnterPlate(TFramePlate* frame, double h, double b, double t, double e,
@@ -139,8 +163,7 @@ protected:
     /// Types the entry of row `row` (1 the first edge distance) of a spacing grid.
     static void TypePitch(QTableWidget* grid, int row, double v)
     {
-        ASSERT_LT(row, grid->rowCount());
-        grid->item(row, 1)->setText(QString::number(v));
+        ASSERT_TRUE(ui::TypeInCell(grid, row, 1, QString::number(v)));
     }
     template <class Page>
     static QLineEdit* Edit(Page* page, const char* name)
@@ -206,7 +229,7 @@ TEST_F(ComponentEntry, FlushEndPlateWithBoltsWeldsAndForces)
     TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
     EnterBolts(bolts, "M20", "8.8");
     TypePitch(bolts->StringGrid1, 2, 90);   // the gauge between the pair of columns
-    bolts->EditRows->setValue(2);
+    StepRows(bolts, 2);
     TypePitch(bolts->StringGrid2, 1, 40);   // e1
     TypePitch(bolts->StringGrid2, 2, 220);  // p1
 
@@ -216,8 +239,8 @@ TEST_F(ComponentEntry, FlushEndPlateWithBoltsWeldsAndForces)
     Type(F().PageWelds->EdAw, "4");
 
     ASSERT_TRUE(TabShown(F().PageCtrl, F().TabSheetForces));
-    F().PageCtrl->setCurrentWidget(F().TabSheetForces);
-    F().PageForcesMoment->ChkBoxForces->click();
+    ShowPage(F().PageCtrl, F().TabSheetForces);
+    Click(F().PageForcesMoment->ChkBoxForces);
     Type(F().PageForcesMoment->Pos.Mb1, "85");
     Type(F().PageForcesMoment->Pos.Vb1, "60");
     EXPECT_TRUE(asked.empty());
@@ -257,11 +280,9 @@ TEST_F(ComponentEntry, ExtendedEndPlateWithStiffenersWebPlatesBackingPlatesAndHa
     Open();
     ChooseKind(2, 1, 2);
     EnterMembers("IPE", "400", "S 355", "HEB", "240", "S 355");
-    F().PageCtrl->setCurrentWidget(F().TabSheetConnection);
-    for (TCheckBoxQon* box : {F().ChBoxSt, F().ChBoxWp, F().ChBoxBp}) {
-        ASSERT_TRUE(box->isEnabled());
-        box->click();
-    }
+    ShowPage(F().PageCtrl, F().TabSheetConnection);
+    for (TCheckBoxQon* box : {F().ChBoxSt, F().ChBoxWp, F().ChBoxBp})
+        Click(box);
     EXPECT_TRUE(asked.empty());  // nothing was defined before: nobody is asked
 
     ShowSheet(F().SheetEndPlate);
@@ -269,7 +290,7 @@ TEST_F(ComponentEntry, ExtendedEndPlateWithStiffenersWebPlatesBackingPlatesAndHa
     TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
     EnterBolts(bolts, "M24", "10.9");
     TypePitch(bolts->StringGrid1, 2, 100);  // the gauge
-    bolts->EditRows->setValue(4);
+    StepRows(bolts, 4);
     TypePitch(bolts->StringGrid2, 1, 50);
     TypePitch(bolts->StringGrid2, 2, 90);
     TypePitch(bolts->StringGrid2, 3, 150);
@@ -285,10 +306,8 @@ TEST_F(ComponentEntry, ExtendedEndPlateWithStiffenersWebPlatesBackingPlatesAndHa
     ShowSheet(F().SheetStiffener);
     EXPECT_EQ(HighlightedComponent, 7);
     // With a haunch the codes 15 to 27 are offered.
-    auto* code = F().PageStiffener->findChild<QAbstractButton*>("SpBtnStif17");
-    ASSERT_TRUE(code && code->isVisible());
-    code->click();
-    F().PageStiffener->findChild<QPushButton*>("BtnCodStOk")->click();
+    ClickIn(F().PageStiffener, "SpBtnStif17");
+    ClickIn(F().PageStiffener, "BtnCodStOk");
     const std::pair<const char*, double> stiffener[] = {
         {"EditTs", 12}, {"EditBs", 100}, {"EditAs", 5}, {"EditDs", 20}};
     for (const auto& [name, v] : stiffener)
@@ -296,8 +315,8 @@ TEST_F(ComponentEntry, ExtendedEndPlateWithStiffenersWebPlatesBackingPlatesAndHa
 
     ShowSheet(F().SheetWebPlate);
     EXPECT_EQ(HighlightedComponent, 10);
-    F().PageWebPlate->findChild<QAbstractButton*>("SpBtnWp1")->click();
-    F().PageWebPlate->findChild<QPushButton*>("BtnCodWpOk")->click();
+    ClickIn(F().PageWebPlate, "SpBtnWp1");
+    ClickIn(F().PageWebPlate, "BtnCodWpOk");
     const std::pair<const char*, double> webPlate[] = {
         {"EditTwp", 10}, {"EditHwp", 200}, {"EditEwp", 10}, {"EditAwp", 5}};
     for (const auto& [name, v] : webPlate)
@@ -356,13 +375,13 @@ TEST_F(ComponentEntry, WeldedJointWithStiffeners)
     Open();
     EXPECT_EQ(F().CoBoxConnec->currentIndex(), -1);  // not in the list, kept
     EnterMembers("HEA", "300", "S 235", "HEB", "300", "S 235");
-    F().PageCtrl->setCurrentWidget(F().TabSheetConnection);
+    ShowPage(F().PageCtrl, F().TabSheetConnection);
     EXPECT_FALSE(F().ChBoxBp->isEnabled());  // nothing to back on a welded joint
-    F().ChBoxSt->click();
+    Click(F().ChBoxSt);
     EXPECT_FALSE(TabShown(F().PgCtrlComp, F().SheetEndPlate));
     ShowSheet(F().SheetStiffener);
-    F().PageStiffener->findChild<QAbstractButton*>("SpBtnStif1")->click();
-    F().PageStiffener->findChild<QPushButton*>("BtnCodStOk")->click();
+    ClickIn(F().PageStiffener, "SpBtnStif1");
+    ClickIn(F().PageStiffener, "BtnCodStOk");
     EXPECT_FALSE(Edit(F().PageStiffener, "EditDs")->isVisible());  // code 1 has no distance
     Typed(Edit(F().PageStiffener, "EditTs"), 10);
     Typed(Edit(F().PageStiffener, "EditBs"), 120);
@@ -395,7 +414,7 @@ TEST_F(ComponentEntry, HeaderPlateWithShear)
     TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
     EnterBolts(bolts, "M20", "8.8");
     TypePitch(bolts->StringGrid1, 2, 90);  // the gauge
-    bolts->EditRows->setValue(3);
+    StepRows(bolts, 3);
     TypePitch(bolts->StringGrid2, 1, 50);
     TypePitch(bolts->StringGrid2, 2, 75);
     TypePitch(bolts->StringGrid2, 3, 75);
@@ -403,8 +422,8 @@ TEST_F(ComponentEntry, HeaderPlateWithShear)
     EXPECT_FALSE(F().PageWelds->EdAf->isEnabled());  // no flange welds chosen
     Type(F().PageWelds->EdAw, "5");
     ASSERT_TRUE(TabShown(F().PageCtrl, F().TSForcesS));
-    F().PageCtrl->setCurrentWidget(F().TSForcesS);
-    F().PageForcesSimple->ChkBoxForcesSimple->click();
+    ShowPage(F().PageCtrl, F().TSForcesS);
+    Click(F().PageForcesSimple->ChkBoxForcesSimple);
     Type(F().PageForcesSimple->EdVSdSimple, "150");
 
     TJointData f;
@@ -439,7 +458,7 @@ TEST_F(ComponentEntry, FinPlateToAMainBeam)
     TFrameBoltData* bolts = F().FrameFinPlate->FrameBoltData1;
     EnterBolts(bolts, "M20", "8.8");
     TypePitch(bolts->StringGrid1, 1, 50);  // the one bolt line across the plate
-    bolts->EditRows->setValue(3);
+    StepRows(bolts, 3);
     TypePitch(bolts->StringGrid2, 1, 40);
     TypePitch(bolts->StringGrid2, 2, 75);
     TypePitch(bolts->StringGrid2, 3, 75);
@@ -477,20 +496,19 @@ TEST_F(ComponentEntry, DoubleWebCleatsOnBothLegs)
     TFrameBoltData* bolts = cleat->FrameBoltData1;
     EnterBolts(bolts, "M20", "8.8");  // the leg on the column
     TypePitch(bolts->StringGrid1, 1, 45);
-    bolts->EditRows->setValue(3);
+    StepRows(bolts, 3);
     TypePitch(bolts->StringGrid2, 1, 40);
     TypePitch(bolts->StringGrid2, 2, 60);
     TypePitch(bolts->StringGrid2, 3, 60);
-    cleat->TabCtrl->setCurrentIndex(1);  // the leg on the beam
+    ASSERT_TRUE(ui::ChooseTab(cleat->TabCtrl, 1));  // the leg on the beam
     EnterBolts(cleat->FrameBoltData1, "M20", "8.8");
     TypePitch(cleat->FrameBoltData1->StringGrid1, 1, 45);
-    cleat->FrameBoltData1->EditRows->setValue(2);
+    StepRows(cleat->FrameBoltData1, 2);
     TypePitch(cleat->FrameBoltData1->StringGrid2, 1, 50);
     TypePitch(cleat->FrameBoltData1->StringGrid2, 2, 100);
-    // Leaving the components page's cleat sheet unmarks the cleat.
-    F().PgCtrlComp->setCurrentWidget(F().SheetWelds);
     EXPECT_FALSE(TabShown(F().PgCtrlComp, F().SheetWelds));  // a cleated joint has no welds
-    F().PageCtrl->setCurrentWidget(F().TabSheetGeneral);
+    // Leaving the components page's cleat sheet unmarks the cleat.
+    ShowPage(F().PageCtrl, F().TabSheetGeneral);
 
     TJointData f;
     FixtureFromRecord(f);

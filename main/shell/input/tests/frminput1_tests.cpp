@@ -3,10 +3,12 @@
 // values; a change of kind that would drop components asks first and, refused, loses
 // nothing; loading holds redraws back and gives the switch back on every road.
 #include "inputform_fixture.h"
+#include "userinput.h"
 
 #include "common/numtext.h"
 #include "wintext.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,54 +112,49 @@ protected:
 
 TEST_P(EnteredJoint, EqualsTheJointOfTheModelsSetters)
 {
+    namespace ui = userinput;
     const EntryCase& c = GetParam();
     NewRecord();
     Open();
     TFrmInput1& f = *form;
+    const auto chooseEntry = [](QComboBox* combo, int index) {
+        return index >= 0 && ui::Choose(combo, combo->itemText(index));
+    };
 
-    (c.framing == 1 ? f.RBtnSimple : f.RBtnMoment)->click();
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
+    ASSERT_TRUE(ui::Click(c.framing == 1 ? f.RBtnSimple : f.RBtnMoment));
     if (c.framing == 2) {
-        f.RGrpBrace->Button(c.braced - 1)->click();
-        Choose(f.CBoxDesignProc, c.designProc - 1);
+        ASSERT_TRUE(ui::Click(f.RGrpBrace->Button(c.braced - 1)));
+        ASSERT_TRUE(chooseEntry(f.CBoxDesignProc, c.designProc - 1));
     }
-    Choose(f.CoBoxConfig, ChoiceIndex(ConfigChoices(c.framing), c.cfg));
-    if (c.weakAxis) {
-        ASSERT_TRUE(f.RBtnWeakAxis->isVisibleTo(&f));
-        f.RBtnWeakAxis->click();
-    }
-    if (c.position) {
-        ASSERT_TRUE(f.EditEc->isEnabled());
-        Type(f.EditEc, c.position);
-    }
+    ASSERT_TRUE(chooseEntry(f.CoBoxConfig, ChoiceIndex(ConfigChoices(c.framing), c.cfg)));
+    if (c.weakAxis)
+        ASSERT_TRUE(ui::Click(f.RBtnWeakAxis));
+    if (c.position)
+        ASSERT_TRUE(ui::Type(f.EditEc, c.position));
 
-    ASSERT_TRUE(TabShown(f.PageCtrl, f.TabSheetMembers));
-    f.PageCtrl->setCurrentWidget(f.TabSheetMembers);
-    Choose(f.CBoxSection1, c.beamSeries);
-    Choose(f.CBoxSize1, c.beamSize);
-    Choose(f.CBoxMat1, c.beamGrade);
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetMembers));
+    ASSERT_TRUE(ui::Choose(f.CBoxSection1, c.beamSeries));
+    ASSERT_TRUE(ui::Choose(f.CBoxSize1, c.beamSize));
+    ASSERT_TRUE(ui::Choose(f.CBoxMat1, c.beamGrade));
     EXPECT_EQ(f.CBoxSection2->isEnabled(), c.columnSeries != nullptr);
     if (c.columnSeries) {
-        Choose(f.CBoxSection2, c.columnSeries);
-        Choose(f.CBoxSize2, c.columnSize);
-        Choose(f.CBoxMat2, c.columnGrade);
+        ASSERT_TRUE(ui::Choose(f.CBoxSection2, c.columnSeries));
+        ASSERT_TRUE(ui::Choose(f.CBoxSize2, c.columnSize));
+        ASSERT_TRUE(ui::Choose(f.CBoxMat2, c.columnGrade));
     }
-    Type(f.EditLb, QString::number(c.length));
-    Type(f.EdAlpha_b_deg, QString::number(c.alpha));
+    ASSERT_TRUE(ui::Type(f.EditLb, QString::number(c.length)));
+    ASSERT_TRUE(ui::Type(f.EdAlpha_b_deg, QString::number(c.alpha)));
 
-    ASSERT_TRUE(TabShown(f.PageCtrl, f.TabSheetConnection));
-    f.PageCtrl->setCurrentWidget(f.TabSheetConnection);
-    Choose(f.CoBoxConnec, ChoiceIndex(ConnectionChoices(c.framing), c.conn));
-    if (c.gap) {
-        ASSERT_TRUE(f.EditGap->isEnabled());
-        Type(f.EditGap, c.gap);
-    }
-    if (c.notched) {
-        ASSERT_TRUE(f.ChkBoxNotchedBeam->isEnabled());
-        f.ChkBoxNotchedBeam->click();
-    }
-    f.PageCtrl->setCurrentWidget(f.TabSheetGeneral);
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetConnection));
+    ASSERT_TRUE(chooseEntry(f.CoBoxConnec, ChoiceIndex(ConnectionChoices(c.framing), c.conn)));
+    if (c.gap)
+        ASSERT_TRUE(ui::Type(f.EditGap, c.gap));
+    if (c.notched)
+        ASSERT_TRUE(ui::Click(f.ChkBoxNotchedBeam));
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
     if (c.corrosive)
-        f.ChBoxCorr->click();
+        ASSERT_TRUE(ui::Click(f.ChBoxCorr));
     EXPECT_TRUE(asked.empty()) << "nothing is dropped on the way: " << asked.front().message;
 
     TJointData fixture;

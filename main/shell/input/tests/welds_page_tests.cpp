@@ -1,6 +1,7 @@
 // The welds sheet: start values, the "design the welds" switch in joint and record,
 // throats and leg lengths, a throat that is not a number, and the electrode class.
 #include "components_fixture.h"
+#include "userinput.h"
 
 #include "input_welds.h"
 #include "plate.h"
@@ -42,7 +43,7 @@ TEST_F(WeldsPage, StartValuesAndTheDesignSwitch)
 
     // The calculation designs the welds: nothing to give, the designed throats shown.
     joint.ep->afb_w_opt = 6.5, joint.ep->awb_w_opt = 4.5;
-    page.CBoxWeldOptim->click();
+    ASSERT_TRUE(userinput::Click(page.CBoxWeldOptim));
     EXPECT_TRUE(joint.WeldOptim);
     EXPECT_TRUE(table.FieldByName("WELDOPTIM").AsBoolean());
     EXPECT_FALSE(page.EdAf->isEnabled());
@@ -51,7 +52,7 @@ TEST_F(WeldsPage, StartValuesAndTheDesignSwitch)
     EXPECT_EQ(page.EdAw->text(), "4.5");
     EXPECT_EQ(joint.AfCaption, "af = 6.5 mm");
 
-    page.CBoxWeldOptim->click();
+    ASSERT_TRUE(userinput::Click(page.CBoxWeldOptim));
     EXPECT_FALSE(joint.WeldOptim);
     EXPECT_FALSE(table.FieldByName("WELDOPTIM").AsBoolean());
     EXPECT_TRUE(page.EdAw->isEnabled());
@@ -118,11 +119,12 @@ TEST_F(WeldsPage, ElectrodeOfAWeldedSimpleJoint)
     EXPECT_TRUE(page.RGrpElectrode->isVisible());
     EXPECT_EQ(page.RGrpElectrode->ListIndex(), 1);
     EXPECT_TRUE(page.EdAf->isEnabled());  // a flange weld is in place
-    page.RGrpElectrode->findChildren<QRadioButton*>().at(2)->click();
+    ASSERT_TRUE(userinput::Click(page.RGrpElectrode->findChildren<QRadioButton*>().at(2)));
     EXPECT_EQ(joint.ep->Elect, 50);
     EXPECT_EQ(joint.fp->Elect, 0);
 
-    // Without flange welds the flange throat is not given.
+    // Without flange welds the flange throat is not given. (The weld positions' group is
+    // kept hidden from the user: the box is clicked in code to check its handler.)
     page.ChkBoxWeldsToUpperFlange->click();
     EXPECT_FALSE(joint.WeldFlags & TJointData::WeldUFl);
     EXPECT_FALSE(page.EdAf->isEnabled());

@@ -19,6 +19,7 @@
 #include "projectops.h"
 #include "qonedits.h"
 
+#include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -47,8 +48,10 @@ struct MomentFile {
 
 MomentFile readMomentFile(const std::string& path)
 {
-    static const char* const read[] = {"Model", "Al_TSTUB", "CorrEnv", "DesignProc", "MNInter",
-                                       "MomentSign", "WeldDesign"};
+    static const char* const read[] = {"Model",     "Al_TSTUB",   "CorrEnv", "DesignProc",
+                                       "MNInter",   "MomentSign", "WeldDesign", "Joint_ID",
+                                       "Beam",      "Column",     "Endplate",   "Haunch",
+                                       "Stiffeners"};
     MomentFile f;
     std::istringstream in(fileText(path));
     std::string line;
@@ -132,11 +135,17 @@ protected:
     }
 
     /// A new joint as the project manager adds it; a kind the form's lists do not
-    /// offer stands in the record as a joint handed over by another program holds it.
-    void NewJoint(int framing = 0, int cfg = 0, int conn = 0)
+    /// offer, and a haunch, which the form has no switch for, stand in the record as a
+    /// joint handed over by another program holds them.
+    void NewJoint(int framing = 0, int cfg = 0, int conn = 0, bool haunch = false)
     {
         TTable& table = DM().Joint;
         AppendNewJoint(table, "K1");
+        if (haunch) {
+            table.Edit();
+            table.FieldByName("FLAG_HB").SetAsBoolean(true);
+            table.Post();
+        }
         if (framing > 0) {
             table.Edit();
             table.FieldByName("Framing").SetAsInteger(framing);
@@ -221,6 +230,35 @@ protected:
             ASSERT_TRUE(ui::TypeInCell(b->StringGrid2, static_cast<int>(k) + 1, 1,
                                        QString::number(down[k])));
     }
+    /// Switches an additional component on at the connection page.
+    static void SwitchOn(TFrmInput1& f, QAbstractButton* box)
+    {
+        ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetConnection));
+        ASSERT_FALSE(box->isChecked());
+        ASSERT_TRUE(ui::Click(box));
+        ASSERT_TRUE(box->isChecked());
+    }
+    using NamePair = std::pair<const char*, const char*>;
+    /// A component sheet shown, its configuration button and OK pressed (where it has
+    /// them), its edits typed (a value of 0 is left empty) and its grade chosen.
+    static void EnterPart(TFrmInput1& f, QWidget* sheet, NamePair configuration,
+                          const std::vector<std::pair<const char*, double>>& values,
+                          NamePair grade)
+    {
+        ShowSheet(f, sheet);
+        if (configuration.first) {
+            ASSERT_TRUE(ui::Click(sheet->findChild<QAbstractButton*>(configuration.first)));
+            ASSERT_TRUE(ui::Click(sheet->findChild<QAbstractButton*>(configuration.second)));
+        }
+        for (const auto& [name, v] : values) {
+            auto* edit = sheet->findChild<QLineEdit*>(name);
+            ASSERT_NE(edit, nullptr) << name;
+            if (v != 0)
+                TypeNumber(edit, v);
+        }
+        ASSERT_TRUE(ui::Choose(sheet->findChild<QComboBox*>(grade.first), grade.second));
+    }
+    static void EnterEndPlateWithAllParts(TFrmInput1& f, double ds);
     static void EnterWelds(TFrmInput1& f, double af, double aw)
     {
         ShowSheet(f, f.SheetWelds);
@@ -318,6 +356,103 @@ TEST_F(FormEntry, ExtendedEndPlate)
         ASSERT_TRUE(ui::Click(f.BtnCalc));
     }});
     ExpectAsHandWritten("form-extended-endplate.dat", true);
+}
+
+/// An extended end plate with a haunch, stiffeners (with their distance d_s where it is
+/// above 0), web plates and backing plates, each part of a grade of its own where the
+/// rules allow it. The haunch comes with the record; the rest is switched on in the form.
+void FormEntry::EnterEndPlateWithAllParts(TFrmInput1& f, double ds)
+{
+    ChooseKind(f, 2, 1, 2);
+    EnterMembers(f, "IPE", "360", "HEB", "300", "S 235", 6000);
+    SwitchOn(f, f.ChBoxSt);
+    SwitchOn(f, f.ChBoxWp);
+    SwitchOn(f, f.ChBoxBp);
+
+    EnterPart(f, f.SheetHaunch, {},
+              {{"EditLhb", 600}, {"EditHhb", 200}, {"EditTwhb", 10}, {"EditBhb", 170},
+               {"EditTfhb", 12}},
+              {"CoBoxMatHb", "S 355"});
+
+    // 100 above the beam, the beam's 360, the haunch's 200 and 20 below it.
+    ShowSheet(f, f.SheetEndPlate);
+    EnterPlate(f.FrameEndPlate, 680, 200, 20, -100, "S 235");
+    // The fourth row 50 + 100 + 90 + 350 = 590 below the top of the plate, in the
+    // haunch, which reaches from 460 to 660.
+    EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "10.9", 2, true, {45, 110}, 4,
+               {50, 100, 90, 350});
+
+    // With the haunch the configurations 15 to 27 are offered; 27 stiffens the
+    // compression and the tension zone.
+    EnterPart(f, f.SheetStiffener, {"SpBtnStif27", "BtnCodStOk"},
+              {{"EditTs", 15}, {"EditBs", 140}, {"EditAs", 6}, {"EditDs", ds}},
+              {"CoBoxMatSt", "S 275"});
+    // As thick and as strong as the column web, welded with a >= t / sqrt 2.
+    EnterPart(f, f.SheetWebPlate, {"SpBtnWp1", "BtnCodWpOk"},
+              {{"EditTwp", 11}, {"EditHwp", 400}, {"EditAwp", 8}, {"EditEwp", 50}},
+              {"CoBoxMatWp", "S 235"});
+    // From the bolts to the column flange's edge: e2 = (300 - 110) / 2 = 95; the
+    // width from the root radius on: (110 - 11 - 2 x 27) / 2 + 95 = 117.5 less 2.5.
+    EnterPart(f, f.SheetBackingPlate, {},
+              {{"EditTbp", 10}, {"EditHbp", 300}, {"EditBbp", 115}, {"EditE1bp", 50},
+               {"EditE2bp", 95}},
+              {"CoBoxMatBp", "S 275"});
+
+    EnterWelds(f, 8, 5);
+    EnterMomentForces(f, 200, 150);
+}
+
+TEST_F(FormEntry, EndPlateWithAllParts)
+{
+    NewJoint(0, 0, 0, /*haunch=*/true);
+    Input({[](TFrmInput1& f) {
+        EnterEndPlateWithAllParts(f, 548);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    ExpectAsHandWritten("form-endplate-all-parts.dat", true);
+
+    // The project opened again: the record holds every part, grades included, and the
+    // joint calculates to the same file.
+    window.reset();
+    DM().Joint.Close();
+    DM().Joint.Open();
+    OpenLastRecord();
+    driver.reports.clear();
+    std::filesystem::remove(work.file("Input.dat"));
+    ResultsAvailable = false;
+    Input({[](TFrmInput1& f) {
+        // The lists show the grades the parts hold.
+        const std::pair<QWidget*, const char*> lists[] = {{f.SheetHaunch, "CoBoxMatHb"},
+                                                          {f.SheetStiffener, "CoBoxMatSt"},
+                                                          {f.SheetWebPlate, "CoBoxMatWp"},
+                                                          {f.SheetBackingPlate, "CoBoxMatBp"}};
+        const char* grades[] = {"S 355", "S 275", "S 235", "S 275"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(lists[i].first->findChild<QComboBox*>(lists[i].second)->currentText(),
+                      grades[i]);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    ExpectAsHandWritten("form-endplate-all-parts.dat", true);
+}
+
+// Stiffeners of the compression and the tension zone need the distance between them:
+// without it the calculation would put the tension stiffener at the centre of
+// compression. The check stops the joint.
+TEST_F(FormEntry, StiffenersOfBothZonesWithoutTheirDistanceAreStopped)
+{
+    NewJoint(0, 0, 0, /*haunch=*/true);
+    driver.checkAnswer = [](TFrmChkData& w) { w.BtnClose->click(); };
+    Input({[](TFrmInput1& f) {
+               EnterEndPlateWithAllParts(f, 0);
+               ASSERT_TRUE(ui::Click(f.BtnCalc));
+           },
+           [](TFrmInput1& f) { ASSERT_TRUE(ui::Click(f.BtnCancel)); }});
+    ASSERT_EQ(driver.seen, std::vector<std::string>{"check"});
+    const std::string& report = driver.reports[0];
+    const auto stiffeners = report.find("Stiffeners...");
+    ASSERT_NE(stiffeners, std::string::npos) << report;
+    EXPECT_NE(report.find("(d ", stiffeners), std::string::npos) << report;
+    EXPECT_FALSE(ResultsAvailable);
 }
 
 TEST_F(FormEntry, FlushEndPlate)

@@ -3,6 +3,7 @@
 // results, calculate commits, checks, writes the data file, calculates and shows the
 // results, and a check that stops or a calculation that fails keeps the form open.
 #include "inputroadtest.h"
+#include "userinput.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ TEST_F(InputRoad, CancelAfterEditsLeavesTheRecordAndTheCurrentJointAsBefore)
         LoadJointFromTable(DM().Joint, reference);
         ResultsAvailable = true;
         Input({[escape](TFrmInput1& f) {
-            f.ChBoxCorr->click();
+            ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
+            ASSERT_TRUE(userinput::Click(f.ChBoxCorr));
             typeWithoutLeaving(f.EditLb, "1234");
             emit f.EditLb->editingFinished();  // reaches the record
             typeWithoutLeaving(f.EditGap, "7");
@@ -30,7 +32,7 @@ TEST_F(InputRoad, CancelAfterEditsLeavesTheRecordAndTheCurrentJointAsBefore)
             if (escape)
                 QTest::keyClick(&f, Qt::Key_Escape);
             else
-                f.BtnCancel->click();
+                ASSERT_TRUE(userinput::Click(f.BtnCancel));
         }});
         EXPECT_FALSE(driver.ranOut);
         EXPECT_EQ(recordOf(record(), 1), before);
@@ -71,7 +73,7 @@ TEST_F(InputRoad, CloseCommitsTheJointAndReleasesTheResultView)
             if (c.closeCommand)
                 f.close();
             else
-                f.BtnClose->click();
+                ASSERT_TRUE(userinput::Click(f.BtnClose));
         }});
         EXPECT_FALSE(ResultsAvailable);
         for (QAction* a : {window->TBtnMpos, window->TBtnMneg, window->TBtnMN})
@@ -93,7 +95,7 @@ TEST_F(InputRoad, SimpleJointStoresADisabledStiffenerSwitchAsAbsent)
     ASSERT_TRUE(DM().Joint.FieldByName("flag_st").AsBoolean());
     Input({[](TFrmInput1& f) {
         EXPECT_FALSE(f.ChBoxSt->isEnabled());
-        f.BtnClose->click();
+        ASSERT_TRUE(userinput::Click(f.BtnClose));
     }});
     EXPECT_FALSE(DM().Joint.FieldByName("flag_st").AsBoolean());
     EXPECT_FALSE(current.flag_st);
@@ -145,7 +147,7 @@ TEST_F(InputRoad, CalculateGivesTheLibrarysResultsForTheJoint)
 
         Input({[](TFrmInput1& f) {
             ViewSettings[CurrentDrawSlot].Zoom2D = 1.25f;
-            f.BtnCalc->click();
+            ASSERT_TRUE(userinput::Click(f.BtnCalc));
         }});
         EXPECT_FALSE(driver.ranOut) << "the form stayed open";
         EXPECT_FLOAT_EQ(ViewSettings[0].Zoom2D, 1.25f);
@@ -180,7 +182,7 @@ TEST_F(InputRoad, MomentSignChoosesTheResultViewAfterTheCalculation)
         SetUp();
         StoreMomentExample(c.sign);
         MomentView = -1;
-        Input({[](TFrmInput1& f) { f.BtnCalc->click(); }});
+        Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCalc)); }});
         ASSERT_TRUE(ResultsAvailable) << ::testing::PrintToString(driver.seen);
         EXPECT_EQ(MomentView, c.view);
         QAction* down[] = {window->TBtnMpos, window->TBtnMneg, window->TBtnMN};
@@ -202,7 +204,7 @@ TEST_F(InputRoad, JointFailingTheCheckStaysInTheFormCommitted)
         void (*answer)(TFrmChkData&);
         int result;
     };
-    const Case cases[] = {{"stopped", [](TFrmChkData& w) { w.BtnClose->click(); }, 3},
+    const Case cases[] = {{"stopped", [](TFrmChkData& w) { ASSERT_TRUE(userinput::Click(w.BtnClose)); }, 3},
                           {"window closed", [](TFrmChkData& w) { w.reject(); }, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,8 +218,9 @@ TEST_F(InputRoad, JointFailingTheCheckStaysInTheFormCommitted)
         driver.checkAnswer = c.answer;
         int repaints = 0;
         Input({[](TFrmInput1& f) {
-                   f.ChBoxCorr->click();
-                   f.BtnCalc->click();
+                   ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
+                   ASSERT_TRUE(userinput::Click(f.ChBoxCorr));
+                   ASSERT_TRUE(userinput::Click(f.BtnCalc));
                },
                [&](TFrmInput1& f) {
                    EXPECT_TRUE(f.isVisible());
@@ -229,7 +232,7 @@ TEST_F(InputRoad, JointFailingTheCheckStaysInTheFormCommitted)
                    EXPECT_EQ(f.RepaintRequests(), repaints + 1);  // repaints follow edits
                    typeWithoutLeaving(f.EditLb, "1234");
                    emit f.EditLb->editingFinished();
-                   f.BtnCancel->click();
+                   ASSERT_TRUE(userinput::Click(f.BtnCancel));
                }});
         EXPECT_EQ(driver.seen, std::vector<std::string>{"check"});
         EXPECT_EQ(LastCheckResult, c.result);
@@ -252,16 +255,17 @@ TEST_F(InputRoad, JointFailingInTheLibraryShowsTheProtocolAndStaysInTheForm)
     Adjust(joint);
     joint.SetCodConn(4);
     Store(joint);
-    driver.checkAnswer = [](TFrmChkData& w) { w.BtnIgnoreDev->click(); };
+    driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(userinput::Click(w.BtnIgnoreDev)); };
     Input({[](TFrmInput1& f) {
-               f.ChBoxCorr->click();
-               f.BtnCalc->click();
+               ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
+               ASSERT_TRUE(userinput::Click(f.ChBoxCorr));
+               ASSERT_TRUE(userinput::Click(f.BtnCalc));
            },
            [](TFrmInput1& f) {
                EXPECT_EQ(InputCloseMode, 1);
                EXPECT_EQ(DM().Joint.State(), TTableState::Edit);
                EXPECT_TRUE(DrawingEnabled);
-               f.BtnCancel->click();
+               ASSERT_TRUE(userinput::Click(f.BtnCancel));
            }});
     DevelopmentMode = false;
     EXPECT_EQ(driver.seen, (std::vector<std::string>{"check", "protocol"}));
@@ -289,13 +293,13 @@ TEST_F(InputRoad, CheckButtonsShowTheFindingsOfThePageInFrontOrOfAll)
     joint.Braced = 0;  // a finding of the general page
     Store(joint);
     Input({[](TFrmInput1& f) {
-        f.PageCtrl->setCurrentWidget(f.TabSheetMembers);
-        f.BtnCheckData->click();
-        f.PageCtrl->setCurrentWidget(f.TabSheetGeneral);
-        f.BtnCheckData->click();
-        f.BtnCheckAllData->click();
+        ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetMembers));
+        ASSERT_TRUE(userinput::Click(f.BtnCheckData));
+        ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
+        ASSERT_TRUE(userinput::Click(f.BtnCheckData));
+        ASSERT_TRUE(userinput::Click(f.BtnCheckAllData));
         EXPECT_TRUE(f.isVisible());
-        f.BtnCancel->click();
+        ASSERT_TRUE(userinput::Click(f.BtnCancel));
     }});
     ASSERT_EQ(driver.seen, std::vector<std::string>(3, "check"));
     const char* bracing = "Bracing not selected";
@@ -314,7 +318,7 @@ TEST_F(InputRoad, InputCommandOpensTheFormOrTheDataFileWindow)
     window->Inputdata1->trigger();
     EXPECT_EQ(driver.seen, std::vector<std::string>{"FrmDatFile"});
     window->TBtnIF->setChecked(false);
-    Input({[](TFrmInput1& f) { f.BtnCancel->click(); }});
+    Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCancel)); }});
     EXPECT_FALSE(driver.ranOut);
     DM().Joint.Close();
     window->RefreshMainWindow();

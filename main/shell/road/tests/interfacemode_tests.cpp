@@ -30,6 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
 namespace {
 
 std::string fileBytes(const std::string& path)
@@ -140,6 +144,35 @@ void storedProject(const shelltest::TempFolder& caller, bool moment, const std::
     Project().SetName("");
 }
 
+/// The answer to a window that comes after the calculation was asked for: the check's
+/// report kept for the failure message, the window closed.
+roadtest::ModalAnswers::Action closeKeepingReport(std::string& report)
+{
+    return [&report](QWidget* w) {
+        if (auto* c = dynamic_cast<TFrmChkData*>(w))
+            report = c->TX->toPlainText().toStdString();
+        w->close();
+    };
+}
+
+/// The file written back, line by line the file handed over, but for the lines that
+/// begin with one of `skipped`.
+void expectSameLines(const std::string& written, const std::string& handed,
+                     std::initializer_list<std::string_view> skipped)
+{
+    const auto kept = [&](const std::string& bytes) {
+        std::vector<std::string> lines;
+        for (const std::string& line : zub::splitLines(bytes))
+            if (std::none_of(skipped.begin(), skipped.end(), [&](std::string_view s) { return line.starts_with(s); }))
+                lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> back = kept(written), over = kept(handed);
+    EXPECT_EQ(back.size(), over.size());
+    for (size_t i = 0; i < std::min(back.size(), over.size()); ++i)
+        EXPECT_EQ(back[i], over[i]) << "line " << i + 1;
+}
+
 }  // namespace
 
 class InterfaceModeForms : public ::testing::TestWithParam<bool> {};
@@ -202,10 +235,41 @@ TEST(InterfaceMode, SimpleFileMakesProject)
     EXPECT_EQ(Project().Name(), "Hall");
     EXPECT_EQ(Project().Title1(), "Example hall, frame A");
     EXPECT_EQ(Project().DesignCode(), 2);
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
     EXPECT_EQ(JointIds(caller.file("Hall.zdf")), std::vector<std::string>{"J1"});
     EXPECT_EQ(start.CurrentJoint().Framing, 1);
     EXPECT_EQ(start.CurrentJoint().Cod_Conn, 12);
     EXPECT_EQ(start.CurrentJoint().Joint_Nam, "Beam IPE 300 to column HEB 200 flange, double web cleats");
+    // Sections by their captions, the angle by its legs and thickness, the bolts by the
+    // first word of theirs.
+    const TJointData& joint = start.CurrentJoint();
+    EXPECT_EQ(joint.c->SectionSize, "200");
+    EXPECT_EQ(joint.cl2->Angle->size, "90x90x8");
+    EXPECT_DOUBLE_EQ(joint.cl2->Angle->L, 200.0);
+    EXPECT_EQ(joint.cl2->ColumnBolts->Bolt.name, "M20");
+    EXPECT_EQ(joint.cl2->ColumnBolts->n2, 2);
+    EXPECT_EQ(joint.cl2->BeamBolts->Grade().GetMaterialName(0), "8.8");
+}
+
+// A simple file with a value the joint cannot take: one message names it, and nothing
+// of the file is half taken into the joint.
+TEST(InterfaceMode, SimpleFileWithABadValueSaysWhichOne)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    std::string example = fileBytes(AppDir + "examples/simple/cleats-din.ini");
+    example.replace(example.find("[Project]\n"), 10, "[Project]\nName=Hall\n");
+    example.replace(example.find("pl1=50,100,50"), 13, "pl1=50,100");
+    caller.write("c.ini", example);
+    roadtest::ModalAnswers answers({leaveForm});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("c.ini")});
+    ASSERT_TRUE(start.Run());
+    ASSERT_EQ(env.messageTexts().size(), 1u);
+    EXPECT_NE(env.messageTexts().front().find("[Cleats] pl1=50,100:"), std::string::npos)
+        << env.messageTexts().front();
+    EXPECT_FALSE(start.CurrentJoint().cl2->Present);
+    EXPECT_EQ(start.CurrentJoint().c->SectionSize, "");
 }
 
 // A moment file naming a project that does not exist: the project and its joint are
@@ -245,11 +309,7 @@ TEST(InterfaceMode, CompleteMomentFileIsCalculatedAndWrittenBackWhole)
     caller.write("joint.dat", handed);
 
     std::string report;
-    roadtest::ModalAnswers answers({completeAndCalculate, [&report](QWidget* w) {
-                                        if (auto* c = dynamic_cast<TFrmChkData*>(w))
-                                            report = c->TX->toPlainText().toStdString();
-                                        w->close();
-                                    }});
+    roadtest::ModalAnswers answers({completeAndCalculate, closeKeepingReport(report)});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
     ASSERT_TRUE(start.Run());
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
@@ -265,7 +325,10 @@ TEST(InterfaceMode, CompleteMomentFileIsCalculatedAndWrittenBackWhole)
     EXPECT_EQ(joint.ep->Bolts->n1, 3);
     EXPECT_EQ(joint.Cod_w, 1);
 
-    start.Main()->DoExitExecute();
+    // Back to the caller through the main window's button, the window shown as the
+    // program shows it after its start.
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
     const std::string written = fileBytes(caller.file("joint.dat"));
     EXPECT_EQ(written.find("-1.00"), std::string::npos) << written;
     const std::vector<int> records = recordNumbers(written);
@@ -275,18 +338,49 @@ TEST(InterfaceMode, CompleteMomentFileIsCalculatedAndWrittenBackWhole)
     // working folder, and the bracing and plate width that the user gave. The forces
     // are not given: the column's axial force that the first file derived from a beam
     // shear the file does not carry (record 152) cannot come back.
-    const auto kept = [](const std::string& bytes) {
-        std::vector<std::string> lines;
-        for (const std::string& line : zub::splitLines(bytes))
-            if (!line.starts_with("*Zub Interface1") && !line.starts_with("*Created=") &&
-                !line.starts_with("*WorkDir=") && !line.starts_with(" 177 ") &&
-                !line.starts_with("  50 ") && !line.starts_with("*Endplate=") &&
-                !line.starts_with(" 152 "))
-                lines.push_back(line);
-        return lines;
-    };
-    const std::vector<std::string> back = kept(written), over = kept(handed);
-    EXPECT_EQ(back.size(), over.size());
-    for (size_t i = 0; i < std::min(back.size(), over.size()); ++i)
-        EXPECT_EQ(back[i], over[i]) << "line " << i + 1;
+    expectSameLines(written, handed,
+                    {"*Zub Interface1", "*Created=", "*WorkDir=", " 177 ", "  50 ", "*Endplate=", " 152 "});
+}
+
+// A complete simple file handed over for a joint that the caller's project does not hold
+// yet: the joint comes in whole (members, plate, bolts and their pitches, grades, weld,
+// shear), is calculated from the form as it came, and the file written back on leaving
+// is the file handed over and calculates as it did.
+TEST(InterfaceMode, CompleteSimpleFileIsCalculatedAndWrittenBackWhole)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder made, caller;
+    storedProject(made, /*moment=*/false, "joint.ini");
+    const std::string handed = fileBytes(made.file("joint.ini"));
+    caller.write("joint.ini", handed);
+    const std::string before = calculatedNote(caller.file("joint.ini"), /*moment=*/false);
+    ASSERT_NE(before.find("IPE 300"), std::string::npos) << before;
+
+    std::string report;
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+                                        auto* form = dynamic_cast<TFrmInput1*>(w);
+                                        ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                        ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                    },
+                                    closeKeepingReport(report)});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_EQ(answers.Seen().size(), 1u) << answers.Seen().back() << " " << report;
+    EXPECT_EQ(JointIds(caller.file("Hall.zdf")), std::vector<std::string>{"J1"});
+    EXPECT_TRUE(ResultsAvailable);
+    const TJointData& joint = start.CurrentJoint();
+    EXPECT_DOUBLE_EQ(joint.ep->h, 200.0);
+    EXPECT_EQ(joint.ep->Bolts->n1, 2);
+    EXPECT_EQ(joint.ep->Bolts->Bolt.name, "M20");
+    EXPECT_EQ(joint.Cod_w, 1);
+
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    const std::string written = fileBytes(caller.file("joint.ini"));
+    // Line by line the file handed over, but for the time stamp, the caller's name and
+    // the working folder.
+    expectSameLines(written, handed, {"; This file has been created", "Created=", "WorkDir="});
+    EXPECT_EQ(calculatedNote(caller.file("joint.ini"), /*moment=*/false), before);
 }

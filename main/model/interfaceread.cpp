@@ -1,0 +1,562 @@
+// A simple joint handed over in the simple interface file, taken back into the joint
+// and its parts: every key that the file writer puts into the file comes back from
+// it, so that writing, importing and writing again gives the same file. Dimensions and
+// strengths that follow from a library row (a rolled section, an angle, a bolt size, a
+// grade) are taken from the library, not from the file.
+#include "interfaceread.h"
+
+#include "boltdata.h"
+#include "cleat.h"
+#include "datmodul.h"
+#include "jointdata.h"
+#include "material.h"
+#include "member.h"
+#include "mylib.h"
+#include "notch.h"
+#include "plate.h"
+#include "profilelookup.h"
+#include "table.h"
+
+#include "common/ini.h"
+#include "common/numtext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+// ------------------------------------------------------------------ reading values
+
+void InterfaceValueError(const zub::IniFile& ini, const std::string& section,
+                         const std::string& key, const std::string& why)
+{
+    throw EInterfaceReadError("Format error in the interface file: [" + section + "] " + key + "=" +
+                              ini.readString(section, key) + ": " + why + ".");
+}
+
+std::optional<std::string> IniText(const zub::IniFile& ini, const std::string& section,
+                                   const std::string& key)
+{
+    if (!ini.hasKey(section, key))
+        return std::nullopt;
+    return ReadIniText(ini, section, key);
+}
+
+std::optional<double> IniNumber(const zub::IniFile& ini, const std::string& section,
+                                const std::string& key, bool notNegative)
+{
+    const auto text = IniText(ini, section, key);
+    if (!text || text->empty())
+        return std::nullopt;
+    const auto value = zub::parseReal(*text);
+    if (!value || !std::isfinite(*value))
+        InterfaceValueError(ini, section, key, "not a number");
+    if (notNegative && *value < 0.0)
+        InterfaceValueError(ini, section, key, "a negative value");
+    return *value + 0.0;
+}
+
+std::optional<int> IniInteger(const zub::IniFile& ini, const std::string& section,
+                              const std::string& key, int lowest, int highest)
+{
+    const auto text = IniText(ini, section, key);
+    if (!text || text->empty())
+        return std::nullopt;
+    const auto value = zub::parseInteger(*text);
+    if (!value)
+        InterfaceValueError(ini, section, key, "not a whole number");
+    if (*value < lowest || *value > highest)
+        InterfaceValueError(ini, section, key,
+                            "outside " + std::to_string(lowest) + " to " + std::to_string(highest));
+    return static_cast<int>(*value);
+}
+
+namespace {
+
+/// The comma-separated reals of a value; an empty or malformed one is an error.
+std::vector<double> numberList(const zub::IniFile& ini, const std::string& section,
+                               const std::string& key, const std::string& text)
+{
+    std::vector<double> values;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        const auto value = zub::parseReal(std::string_view(text).substr(start, comma - start));
+        if (!value || !std::isfinite(*value))
+            InterfaceValueError(ini, section, key, "not a list of numbers");
+        values.push_back(*value + 0.0);
+        if (comma == std::string::npos)
+            return values;
+        start = comma + 1;
+    }
+}
+
+}  // namespace
+
+void IniSpacing(const zub::IniFile& ini, const std::string& section, const std::string& countKey,
+                const std::string& listKey, bool reversed, int& n, std::array<double, 12>& distances)
+{
+    const auto count = IniInteger(ini, section, countKey, 0, TBoltData::MaxBolts);
+    if (!count)
+        return;
+    const auto list = IniText(ini, section, listKey);
+    if (!list)
+        InterfaceValueError(ini, section, countKey, "no list " + listKey + " of its spacing");
+    std::vector<double> values = numberList(ini, section, listKey, *list);
+    const std::size_t expected = static_cast<std::size_t>(std::max(*count, 1)) + 1;
+    if (values.size() != expected)
+        InterfaceValueError(ini, section, listKey,
+                            std::to_string(expected) + " numbers expected for " + std::to_string(*count) +
+                                " bolts");
+    if (reversed)
+        std::reverse(values.begin(), values.end());
+    distances.fill(0.0);
+    n = *count;
+    // Without bolts the list is the first distance and the whole extent.
+    if (n == 0) {
+        distances[0] = values[0];
+        return;
+    }
+    std::copy(values.begin(), values.end(), distances.begin());
+}
+
+namespace {
+
+/// Names of sections that a key refers to, taken only when the file holds the section.
+std::optional<std::string> sectionOf(const zub::IniFile& ini, const std::string& section,
+                                     const std::string& key)
+{
+    auto name = IniText(ini, section, key);
+    if (!name || name->empty() || !ini.hasSection(*name))
+        return std::nullopt;
+    return name;
+}
+
+bool boltSizeKnown(const std::string& name)
+{
+    TLibraryTable& table = DM().Bolts;
+    return !table.Active() || (table.SetIndexName("Seek1") && table.FindKey(RemoveBlanks(name)));
+}
+
+/// The bolt size that a bolt section names: its caption, or the caption's first word
+/// ("M20 8.8"), or else the size of its nominal diameter d. Empty when none is a size of
+/// the bolt library.
+std::string boltSizeOf(const zub::IniFile& ini, const std::string& section, const std::string& caption)
+{
+    if (boltSizeKnown(caption))
+        return caption;
+    const std::string first(caption.substr(0, caption.find(' ')));
+    if (!first.empty() && boltSizeKnown(first))
+        return first;
+    TLibraryTable& table = DM().Bolts;
+    if (const auto d = IniNumber(ini, section, "d"))
+        for (table.First(); !table.Eof(); table.Next())
+            if (std::abs(table.FieldFloat("d") - *d) < 0.005)
+                return table.FieldText("Name");
+    return {};
+}
+
+/// The angle size that a cleat section names: its caption without the leading "L"
+/// ("L 90x90x8"), or else the size of its leg widths and thickness ("L 90 x 8" of
+/// another program, legs of 90 and 8 thick). Empty when neither is an angle of the
+/// section library.
+std::string angleSizeOf(const zub::IniFile& ini, const std::string& section, std::string_view caption)
+{
+    if (!caption.empty() && (caption.front() == 'L' || caption.front() == 'l'))
+        caption.remove_prefix(1);
+    const auto known = [](const std::string& size) {
+        TProfileRow row;
+        return !DM().Profile.Active() || FindProfileRow(zub::toUpperAscii(RemoveBlanks("L" + size)), row);
+    };
+    std::string size(zub::trim(caption));
+    if (known(size))
+        return size;
+    const auto h = IniNumber(ini, section, "br2"), b = IniNumber(ini, section, "bl2"),
+               t = IniNumber(ini, section, "t");
+    if (h && b && t) {
+        size = FloatToDotStr(*h) + "x" + FloatToDotStr(*b) + "x" + FloatToDotStr(*t);
+        if (known(size))
+            return size;
+    }
+    return {};
+}
+
+/// A rolled section named by its caption alone ("HEB 200"): series and size, when the
+/// section library holds it.
+std::optional<std::pair<std::string, std::string>> sectionOfCaption(const std::string& caption)
+{
+    const auto blank = caption.find(' ');
+    TProfileRow row;
+    if (blank == std::string::npos || !FindProfileRow(zub::toUpperAscii(RemoveBlanks(caption)), row))
+        return std::nullopt;
+    return std::pair{caption.substr(0, blank), std::string(zub::trim(std::string_view(caption).substr(blank)))};
+}
+
+/// The flag of "TRUE"/"FALSE" or 1/0; none when the key is missing.
+std::optional<bool> iniFlag(const zub::IniFile& ini, const std::string& section, const std::string& key)
+{
+    const auto text = IniText(ini, section, key);
+    if (!text || text->empty())
+        return std::nullopt;
+    const std::string upper = zub::toUpperAscii(*text);
+    if (upper == "TRUE" || upper == "1")
+        return true;
+    if (upper == "FALSE" || upper == "0")
+        return false;
+    InterfaceValueError(ini, section, key, "neither TRUE nor FALSE");
+}
+
+template <typename Set>
+void takeNumber(const zub::IniFile& ini, const std::string& section, const std::string& key, Set&& set,
+                bool notNegative = true)
+{
+    if (const auto v = IniNumber(ini, section, key, notNegative))
+        set(*v);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the parts
+
+bool TMetal::ReadInterface(const zub::IniFile& ini, const std::string& section, int part)
+{
+    if (section.empty() || !ini.hasSection(section) || !validPart(part))
+        return true;
+    const auto caption = IniText(ini, section, "Caption");
+    if (!caption || caption->empty() || *caption == MaterialNotDefined)
+        return true;
+    const std::string grade = TableMaterialName(*caption);
+    if (!grade.empty() || !DM().Material.Active()) {
+        IsUserMaterial = false;
+        SetMaterialName(part, grade.empty() ? *caption : grade);
+        return true;
+    }
+    // A material of the caller's own: its strengths come with it.
+    const auto fy = IniNumber(ini, section, "fy");
+    const auto fu = IniNumber(ini, section, "fu");
+    if (!fy || !(*fy > 0.0) || !fu || !(*fu > 0.0))
+        InterfaceValueError(ini, section, "Caption",
+                            "a grade the material library does not hold, given without fy and fu");
+    IsUserMaterial = true;
+    IsUserStrength = true;
+    UserName = *caption;
+    UsedFy[part] = *fy;
+    UsedFu[part] = *fu;
+    return true;
+}
+
+bool TMetal::ReadInterface(const zub::IniFile& ini, const std::string& section)
+{
+    return ReadInterface(ini, section, 0);
+}
+
+bool TNotch::ReadInterface(const zub::IniFile& ini, const std::string& section)
+{
+    if (section.empty() || !ini.hasSection(section))
+        return true;
+    SetPresent(true);
+    if (const auto type = IniInteger(ini, section, "NotchType", 0, 6))
+        SetType(*type);
+    takeNumber(ini, section, "l", [&](double v) { SetL(v); });
+    takeNumber(ini, section, "h", [&](double v) { SetH(v); });
+    takeNumber(ini, section, "r", [&](double v) { SetR(v); });
+    takeNumber(ini, section, "l_Op", [&](double v) { Lopp = v; });
+    takeNumber(ini, section, "h_Op", [&](double v) { Hopp = v; });
+    return true;
+}
+
+bool TBoltData::ReadInterface(const zub::IniFile& ini, const std::string& section)
+{
+    if (section.empty() || !ini.hasSection(section))
+        return true;
+    auto name = IniText(ini, section, "Caption");
+    if (!name || name->empty())
+        name = IniText(ini, section, "Name");
+    if (name && !name->empty()) {
+        const std::string size = boltSizeOf(ini, section, *name);
+        if (size.empty())
+            InterfaceValueError(ini, section, "Caption", "a bolt size the bolt library does not hold");
+        Bolt.name = size;
+        LookupBolt();
+    }
+    if (const auto washers = IniInteger(ini, section, "nw", 0, 9))
+        Bolt.Washers = *washers;
+    if (const auto thread = iniFlag(ini, section, "ShearInThread"))
+        Bolt.ShearInThread = *thread;
+    if (const auto grade = sectionOf(ini, section, "Mat"))
+        grade_->ReadInterface(ini, *grade, 0);
+    return true;
+}
+
+bool TPlate::ReadInterface(const zub::IniFile& ini, const std::string& section)
+{
+    if (section.empty() || !ini.hasSection(section))
+        return true;
+    SetPresent(true);
+    takeNumber(ini, section, "h", [&](double v) { SetH(v); });
+    takeNumber(ini, section, "b", [&](double v) { SetB(v); });
+    takeNumber(ini, section, "t", [&](double v) { SetT(v); });
+    takeNumber(ini, section, "e", [&](double v) { SetE(v); }, /*notNegative=*/false);
+    TBoltData& g = *Bolts;
+    // The fin plate's rows run across the plate: the file's direction 1 is the group's 2.
+    if (Kind == kFinPlate) {
+        IniSpacing(ini, section, "n1", "p1", false, g.n2, g.p2);
+        IniSpacing(ini, section, "n2", "p2", true, g.n1, g.p1);
+    } else {
+        IniSpacing(ini, section, "n1", "p1", false, g.n1, g.p1);
+        IniSpacing(ini, section, "n2", "p2", false, g.n2, g.p2);
+    }
+    if (const auto material = sectionOf(ini, section, "Mat"))
+        Material->ReadInterface(ini, *material, 0);
+    if (const auto bolts = sectionOf(ini, section, "Bolts"))
+        g.ReadInterface(ini, *bolts);
+    if (const auto welds = sectionOf(ini, section, "Welds")) {
+        takeNumber(ini, *welds, "aw", [&](double v) { awb_w = v; });
+        if (Kind != kFinPlate)
+            if (const auto electrode = IniInteger(ini, *welds, "ElClass", 0, 999))
+                Elect = *electrode;
+    }
+    UpdateCaption();
+    return true;
+}
+
+bool TCleat::ReadInterface(const zub::IniFile& ini, const std::string& section)
+{
+    if (section.empty() || !ini.hasSection(section))
+        return true;
+    SetPresent(true);
+    // The caption is "L " and the angle's size.
+    if (const auto caption = IniText(ini, section, "Caption"); caption && !caption->empty()) {
+        const std::string angle = angleSizeOf(ini, section, *caption);
+        if (angle.empty())
+            InterfaceValueError(ini, section, "Caption", "an angle the section library does not hold");
+        Angle->SetSize(angle);
+    }
+    takeNumber(ini, section, "l", [&](double v) { Angle->SetL(v); });
+    takeNumber(ini, section, "e", [&](double v) { SetE(v); }, /*notNegative=*/false);
+    // Web cleats run their bolt columns along the cleat's length.
+    const bool web = Kind == kWebCleats;
+    for (const auto& [leg, group] : {std::pair<const char*, TBoltData*>{"l", ColumnBolts.get()},
+                                     std::pair<const char*, TBoltData*>{"r", BeamBolts.get()}}) {
+        const std::string n = std::string("n") + leg, p = std::string("p") + leg;
+        IniSpacing(ini, section, n + "1", p + "1", false, web ? group->n2 : group->n1,
+                   web ? group->p2 : group->p1);
+        IniSpacing(ini, section, n + "2", p + "2", false, web ? group->n1 : group->n2,
+                   web ? group->p1 : group->p2);
+        if (const auto bolts = sectionOf(ini, section, std::string("Bolts") + leg))
+            group->ReadInterface(ini, *bolts);
+    }
+    // Both legs are of the one angle's steel.
+    if (const auto material = sectionOf(ini, section, "Mat"))
+        for (int part = 0; part < 2; ++part)
+            Angle->Material->ReadInterface(ini, *material, part);
+    UpdateCaption();
+    return true;
+}
+
+bool TMember::ReadInterface(const zub::IniFile& ini, const std::string& section)
+{
+    if (section.empty() || !ini.hasSection(section))
+        return true;
+    SetPresent(true);
+    auto type = IniText(ini, section, "Type");
+    auto size = IniText(ini, section, "Size");
+    if (!type && !size)
+        if (const auto named = sectionOfCaption(IniText(ini, section, "Caption").value_or("")))
+            type = named->first, size = named->second;
+    const auto kind = IniInteger(ini, section, "ProfileType", kNone, kCHS);
+    // A section given by its dimensions: welded, or without a series of the library.
+    const bool given = (kind && *kind == kWelded) || (type && *type == UserSectionEntry && !type->empty()) ||
+                       (type && type->empty() && kind && *kind != kNone);
+    if (given) {
+        SectionType = type.value_or("");
+        SectionSize = size.value_or("");
+        SetUserdef(true);
+        proftyp = kind && *kind != kNone ? *kind : kWelded;
+        Material->IsWeldedSection = proftyp == kWelded;
+        const bool welded = proftyp == kWelded;
+        takeNumber(ini, section, "b1", [&](double v) { Usr.b1 = v; });
+        takeNumber(ini, section, "t1", [&](double v) { Usr.t1 = v; });
+        takeNumber(ini, section, welded ? "a1" : "r", [&](double v) { Usr.a1 = v; });
+        takeNumber(ini, section, "h", [&](double v) { Usr.h = v; });
+        takeNumber(ini, section, "tw", [&](double v) { Usr.tw = v; });
+        takeNumber(ini, section, "b2", [&](double v) { Usr.b2 = v; });
+        takeNumber(ini, section, "t2", [&](double v) { Usr.t2 = v; });
+        if (welded)
+            takeNumber(ini, section, "a2", [&](double v) { Usr.a2 = v; });
+        symm = Usr.b1 == Usr.b2 && Usr.t1 == Usr.t2 && Usr.a1 == Usr.a2;
+        LookupSection();
+    } else if (type && !type->empty()) {
+        SetSectionType(*type);
+        if (size)
+            SetSectionSize(*size);
+        if (SectionNotFound && DM().Profile.Active())
+            InterfaceValueError(ini, section, "Size", "no section " + SectionType + " " + SectionSize +
+                                                          " in the section library");
+    }
+    takeNumber(ini, section, "L", [&](double v) { L = v; });
+    // 9999 stands for a position the joint's configuration does not use.
+    if (const auto position = IniNumber(ini, section, "e", /*notNegative=*/false); position && *position != 9999.0) {
+        e = *position;
+        flag_e = e != 0.0;
+    }
+    const char* materialKeys[] = {"Mat1", "Matw", "Mat2"};
+    for (int part = 0; part < 3; ++part)
+        if (const auto material = sectionOf(ini, section, materialKeys[part]))
+            Material->ReadInterface(ini, *material, part);
+    if (const auto notch = sectionOf(ini, section, "Notch")) {
+        Notch->ReadInterface(ini, *notch);
+        if (const auto restrained = iniFlag(ini, section, "ResLTB"))
+            Notch->ResLTB = *restrained;
+        takeNumber(ini, section, "Lb", [&](double v) { Notch->Lb = v; });
+    }
+    UpdateCaption();
+    return true;
+}
+
+// ------------------------------------------------------------------ the joint
+
+namespace {
+
+/// "name, x1, y1, z1, x2, y2, z2, alpha": the name before the first comma (empty when
+/// there is none) and the numbers after it, as many as there are (each must be one).
+std::string splitMember(const zub::IniFile& ini, const std::string& section, const std::string& key,
+                        std::vector<double>& numbers)
+{
+    numbers.clear();
+    const std::string value = IniText(ini, section, key).value_or("");
+    const auto comma = value.find(',');
+    if (comma == std::string::npos)
+        return {};
+    numbers = numberList(ini, section, key, value.substr(comma + 1));
+    return std::string(zub::trim(std::string_view(value).substr(0, comma)));
+}
+
+/// The value 99999 stands for an open end: no position given.
+constexpr double kOpenEnd = 99999.0;
+
+}  // namespace
+
+bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& section)
+{
+    if (section.empty() || !ini.hasSection(section))
+        return true;
+    if (const auto id = IniText(ini, section, "Name"))
+        Joint_ID = *id;
+    if (const auto name = IniText(ini, section, "Caption"))
+        Joint_Nam = *name;
+
+    std::vector<double> position;
+    const std::string supporting = splitMember(ini, section, "SupportingMember", position);
+    if (!supporting.empty() && ini.hasSection(supporting)) {
+        c->IsBeam = false;
+        c->ReadInterface(ini, supporting);
+    }
+    const std::string supported = splitMember(ini, section, "SupportedMember", position);
+    if (!supported.empty() && ini.hasSection(supported)) {
+        b->IsBeam = true;
+        b->ReadInterface(ini, supported);
+        // x1 is measured from the supporting member's axis to the beam's end.
+        if (!position.empty() && position[0] != kOpenEnd) {
+            const double halfDepth = (c->strong ? c->GetH() : c->GetTw()) / 2.0;
+            b->gap = position[0] - halfDepth;
+        }
+        if (position.size() >= 7)
+            b->al_deg = position[6];
+    }
+    takeNumber(ini, section, "Alpha_BS", [&](double v) { Alpha_BS = v; });
+    takeNumber(ini, section, "Beta_BS", [&](double v) { Beta_BS = v; });
+
+    // The connecting element: a plate (type 1) or the web cleats (type 2).
+    if (const auto element = IniText(ini, section, "1")) {
+        const auto comma = element->find(',');
+        const std::string name(zub::trim(std::string_view(*element).substr(0, comma)));
+        int type = 0;
+        if (comma != std::string::npos)
+            CommaStrToIntArray(std::string_view(*element).substr(comma + 1), &type, 1);
+        if (type == 2 || (type == 0 && Cod_Conn == 12)) {
+            cl2->ReadInterface(ini, name);
+        } else if (Cod_Conn == 13) {
+            fp->ReadInterface(ini, name);
+            // The joint keeps the fin plate's weld with the end plate's throats.
+            ep->awb_w = fp->awb_w;
+        } else {
+            ep->ReadInterface(ini, name);
+        }
+    }
+    cl1->ReadInterface(ini, "Cleat2");
+    return true;
+}
+
+namespace {
+
+/// Beyond this many entries a file is not one that a program wrote.
+constexpr int kMostEntries = 9999;
+
+}  // namespace
+
+bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, TTable* table)
+{
+    zub::IniFile ini;
+    if (!ini.load(fileName))
+        return false;
+    if (const auto tStub = iniFlag(ini, "Settings", "AlternTStub"))
+        joint.SetAlterTStub(*tStub);
+    const int count = IniInteger(ini, "Joints", "Count", 0, kMostEntries).value_or(0);
+    for (int i = 1; i <= count; ++i) {
+        const std::string key = std::to_string(i);
+        const std::string entry = ReadIniText(ini, "Joints", key);
+        const auto comma = entry.find(',');
+        const std::string section =
+            comma == std::string::npos ? std::string() : std::string(zub::trim(entry.substr(0, comma)));
+        int codes[3] = {0, 0, 0};  // configuration, connection, column-end flag
+        if (comma != std::string::npos)
+            CommaStrToIntArray(std::string_view(entry).substr(comma + 1), codes, 3);
+        const int config = codes[0], conn = codes[1], colEnd = codes[2];
+        if (conn != 0 && !(conn >= 1 && conn <= 5) && !(conn >= 11 && conn <= 13))
+            InterfaceValueError(ini, "Joints", key, "no connection " + std::to_string(conn));
+
+        joint.SetCodConn(conn);
+        joint.IfColumnEnd = colEnd;
+        joint.IfDoubleSided = config < 0;
+        joint.IfConfig = std::abs(config);
+        switch (joint.IfConfig) {
+            case 1: joint.SetCodCfg(5); break;
+            case 2: joint.SetCodCfg(joint.IfDoubleSided ? 7 : 6); break;
+            case 3:
+            case 4:
+                if (colEnd != 0)
+                    joint.SetCodCfg(joint.IfDoubleSided ? 4 : 3);
+                else
+                    joint.SetCodCfg(joint.IfDoubleSided ? 2 : 1);
+                break;
+            default: break;
+        }
+        joint.c->strong = joint.IfConfig != 2 && joint.IfConfig != 4;
+        joint.ReadInterface(ini, section);
+    }
+    takeNumber(ini, "Forces", "VSd1", [&](double v) { joint.VB1 = v; }, /*notNegative=*/false);
+    if (const auto tying = iniFlag(ini, "Forces", "IsStructuralIntegrity"))
+        joint.IsStrucInt = *tying;
+    takeNumber(ini, "Forces", "F_Tie_Sd", [&](double v) { joint.F_Tie = v; });
+    const auto forcesGiven = iniFlag(ini, "Forces", "IsForces");
+    // The welds of a connection that has them are always in its data file.
+    if (count > 0)
+        joint.Cod_w = joint.HasWelds() ? 1 : 0;
+    joint.BuildCaptions();
+    if (table) {
+        table->Edit();
+        joint.SaveToTable(*table);
+        joint.SaveInputColumns(*table);
+        if (forcesGiven)
+            table->FieldByName("flag_force").SetAsBoolean(*forcesGiven);
+    }
+    return true;
+}
+
+bool TJointData::ImportSimpleInterfaceFile(const std::string& fileName)
+{
+    TTable& joints = DM().Joint;
+    return ::ImportSimpleInterfaceFile(*this, fileName, joints.Active() ? &joints : nullptr);
+}
