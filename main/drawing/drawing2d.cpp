@@ -9,6 +9,7 @@
 #include "model/boltdata.h"
 #include "model/haunch.h"
 #include "model/jointdata.h"
+#include "model/member.h"
 #include "model/plate.h"
 
 #include "common/rounding.h"
@@ -293,6 +294,27 @@ void Drawing2D::Draw(int W, int H)
         oy = ((g.hv - height) / 2 - g.e_ep) * scale + oy - f / 2;
         f /= scale;
     } else if (viewName == "Beam") {
+        // The member of the tab in front, beam or supporting member, alone and to scale.
+        const bool column = HighlightedComponent == 2;
+        const TMember& member = column ? *j.c : *j.b;
+        if (const auto figures = SectionFiguresOf(member)) {
+            const QPainterPath outline = SectionSketch(*figures, QRectF(0, 0, W, H), 2 * f);
+            if (outline.isEmpty())
+                return;
+            QColor fill = meta ? QColor(Qt::white) : QColor(Qt::gray);
+            for (int i = 1; i <= ElementList.Count(); ++i)
+                if (!meta && ElementList(i).Kind == (column ? "Column" : "Beam")) {
+                    fill = ToQColor(ColourTable[std::clamp(ElementList(i).ColourClass, 0, 10)]);
+                    break;
+                }
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(Qt::black, 1.0));
+            p.setBrush(fill);
+            p.drawPath(outline);
+            p.restore();
+            return;
+        }
         scale = std::min((H - 4 * f) / g.b.h, (W - 4 * f) / g.b.b1);
         viewKind = 2;
         f /= scale;
@@ -503,4 +525,69 @@ void DrawEndPlateDimensions(QPainter& p, const TJointData& j, double x0, double 
         v -= bolts.p1[k];
     }
     dim(x0 + b_ep, y0, x0 + b_ep, y0 + v, -c);
+}
+
+std::optional<TSectionFigures> SectionFiguresOf(const TMember& m)
+{
+    if (m.proftyp != TMember::kRolled && m.proftyp != TMember::kWelded)
+        return std::nullopt;
+    TSectionFigures s;
+    s.h = m.GetH();
+    s.b1 = m.GetB1();
+    s.tf1 = m.GetTf();
+    // A rolled section and a symmetric welded one have one flange size for both.
+    const bool twoFlanges = m.proftyp == TMember::kWelded && m.Userdef && !m.symm && m.GetB2() > 0;
+    s.b2 = twoFlanges ? m.GetB2() : s.b1;
+    s.tf2 = twoFlanges ? m.GetTf2() : s.tf1;
+    s.tw = m.GetTw();
+    s.r = m.proftyp == TMember::kRolled ? m.GetR1() : 0.0;
+    return s;
+}
+
+QPainterPath SectionSketch(const TSectionFigures& s, const QRectF& area, double margin)
+{
+    QPainterPath path;
+    const double wide = std::max(s.b1, s.b2);
+    if (!(s.h > 0 && s.b1 > 0 && s.b2 > 0 && s.tf1 > 0 && s.tf2 > 0 && s.tw > 0) ||
+        s.tf1 + s.tf2 >= s.h || s.tw > std::min(s.b1, s.b2))
+        return path;
+    const double scale = std::min((area.width() - 2 * margin) / wide, (area.height() - 2 * margin) / s.h);
+    if (!(scale > 0))
+        return path;
+    // Section millimetres (x across from the web's axis, y up from the mid-depth) to
+    // the area's pixels.
+    const QPointF centre = area.center();
+    auto at = [&](double x, double y) { return QPointF(centre.x() + x * scale, centre.y() - y * scale); };
+    // The root radius no larger than the flange's outstand or the web's clear depth allow.
+    const double r = std::clamp(s.r, 0.0, std::min({(std::min(s.b1, s.b2) - s.tw) / 2,
+                                                     (s.h - s.tf1 - s.tf2) / 2}));
+    const double top = s.h / 2, bottom = -s.h / 2, w = s.tw / 2;
+    const double underTop = top - s.tf1, overBottom = bottom + s.tf2;
+    // A quarter circle from angle a0 to a1 about (cx, cy), in a few straight pieces.
+    auto fillet = [&](double cx, double cy, double a0, double a1) {
+        constexpr int pieces = 8;
+        for (int i = 1; i <= pieces; ++i) {
+            const double a = a0 + (a1 - a0) * i / pieces;
+            path.lineTo(at(cx + r * std::cos(a), cy + r * std::sin(a)));
+        }
+    };
+    const double half = pi / 2;
+    path.moveTo(at(-s.b1 / 2, top));
+    path.lineTo(at(s.b1 / 2, top));
+    path.lineTo(at(s.b1 / 2, underTop));
+    path.lineTo(at(w + r, underTop));
+    fillet(w + r, underTop - r, half, 2 * half);
+    path.lineTo(at(w, overBottom + r));
+    fillet(w + r, overBottom + r, 2 * half, 3 * half);
+    path.lineTo(at(s.b2 / 2, overBottom));
+    path.lineTo(at(s.b2 / 2, bottom));
+    path.lineTo(at(-s.b2 / 2, bottom));
+    path.lineTo(at(-s.b2 / 2, overBottom));
+    path.lineTo(at(-w - r, overBottom));
+    fillet(-w - r, overBottom + r, 3 * half, 4 * half);
+    path.lineTo(at(-w, underTop - r));
+    fillet(-w - r, underTop - r, 0, half);
+    path.lineTo(at(-s.b1 / 2, underTop));
+    path.closeSubpath();
+    return path;
 }

@@ -7,10 +7,15 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
+
+#include <optional>
 
 class QPainter;
 class TJointData;
+class TMember;
 
 /// The drawing transform of the last 2D drawing; the dimension lines drawn during it
 /// use it as well.
@@ -39,3 +44,16 @@ void DrawDimension(QPainter& painter, double x1, double y1, double x2, double y2
 /// (drawing mm); f is the drawing's unit in mm.
 void DrawEndPlateDimensions(QPainter& painter, const TJointData& joint, double x0, double y0,
                             double f, const QColor& textBackground);
+
+/// The figures of an I-shaped section that its sketch shows [mm]: depth, the upper and
+/// lower flanges, the web and the root radius (none for a welded section).
+struct TSectionFigures {
+    double h = 0, b1 = 0, tf1 = 0, b2 = 0, tf2 = 0, tw = 0, r = 0;
+};
+/// The figures of a rolled or welded member; nothing for hollow sections or a member
+/// without section.
+std::optional<TSectionFigures> SectionFiguresOf(const TMember& member);
+/// The outline of the section drawn to scale (one scale across and along), centred in
+/// `area` and as large as fits with `margin` pixels each side; empty where a figure
+/// cannot make a section (no depth, flange or web, flanges deeper than the section).
+QPainterPath SectionSketch(const TSectionFigures& section, const QRectF& area, double margin);

@@ -333,6 +333,61 @@ TEST_F(Drawing2DTest, CleatPreviewFillsItsPane)
     }
 }
 
+TEST_F(Drawing2DTest, MemberSectionDrawnToScaleInItsPane)
+{
+    // IPE 300: h 300, b 150, t_w 7.1, t_f 10.7; HEB 300: h 300, b 300, t_w 11, t_f 19.
+    struct Case {
+        const char* reference;
+        int tab;  // 1 beam, 2 supporting member
+        double h, b, tw, tf;
+    };
+    const Case cases[] = {{"member_section_ipe300", 1, 300, 150, 7.1, 10.7},
+                          {"member_section_heb300", 2, 300, 300, 11, 19}};
+    TJointData j;
+    drawtest::EndPlateJoint(j, 1, true);
+    drawtest::Rolled(*j.b, "IPE", "300", "S 235");
+    j.BuildCaptions();
+    j.Loaded = true;
+    DrawPanels[6].ViewName = "Beam";
+    ViewSettings[6].ViewKind = 1;
+    const QColor background(255, 255, 225);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        HighlightedComponent = c.tab;
+        const int W = 240, H = 300;
+        const QImage image = Render(j, 6, W, H);
+        const auto drawn = [&](int x, int y) { return image.pixelColor(x, y) != background; };
+        int left = W, right = -1, top = H, bottom = -1;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (drawn(x, y))
+                    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                    bottom = std::max(bottom, y);
+        ASSERT_GE(right, 0);
+        const double height = bottom - top + 1, width = right - left + 1;
+        // One scale across and along, the section as large as the pane lets it be.
+        EXPECT_NEAR(width / height, c.b / c.h, 0.02);
+        EXPECT_GT(std::max(width / W, height / H), 0.8);
+        const double scale = height / c.h;  // pixels per mm
+        int web = 0, flange = 0;
+        for (int x = 0; x < W; ++x)
+            web += drawn(x, (top + bottom) / 2);
+        for (int y = top; y < (top + bottom) / 2; ++y)
+            flange += drawn(left + 2, y);
+        // The outline and its smoothed edge add up to a pixel and a half each side.
+        EXPECT_NEAR(web, c.tw * scale, 3.0);
+        EXPECT_NEAR(flange, c.tf * scale, 3.0);
+        const QString file = ReferenceDir + c.reference + ".png";
+        if (std::getenv("ZUB_UPDATE_REFERENCES")) {
+            ASSERT_TRUE(image.save(file));
+            continue;
+        }
+        const QImage reference(file);
+        ASSERT_FALSE(reference.isNull()) << file.toStdString();
+        EXPECT_LT(DifferentShare(image, reference.convertToFormat(QImage::Format_RGB32)), 0.01);
+    }
+}
+
 TEST_F(Drawing2DTest, MetafilesInTheCacheFolder)
 {
     TJointData j;

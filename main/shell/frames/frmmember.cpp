@@ -1,5 +1,9 @@
 #include "frmmember.h"
 
+#include "drawing/colourprofiles.h"
+#include "drawing/drawing2d.h"
+#include "drawing/drawslots.h"
+
 #include "frameedit.h"
 #include "model/jointdata.h"
 #include "jointpaintbox.h"
@@ -15,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,6 +54,8 @@ TFrmMember::TFrmMember(TMember& member, const std::string& caption, QWidget* par
     PBoxProfile = new TJointPaintBox(this);
     PBoxProfile->setObjectName("PBoxProfile");
     PBoxProfile->Bind(6, member.Request(NtcGetJoint).Joint);
+    // The section as typed, to scale, rather than the joint's member before the change.
+    PBoxProfile->Sketch = [this](QPainter& painter, const QRect& area) { sketch(painter, area); };
 
     QDialogButtonBox* buttons = AddOkCancel(this, "BtnOK");
 
@@ -94,6 +101,34 @@ TFrmMember::TFrmMember(TMember& member, const std::string& caption, QWidget* par
     for (TFrameEdit* e : {Boxes.EditT1, Boxes.EditH, Boxes.EditT2})
         connect(e, &QLineEdit::textEdited, this, [this] { heightChanged(); });
     connect(Boxes.EditD, &QLineEdit::textEdited, this, [this] { depthChanged(); });
+    for (TFrameEdit* e : {Boxes.EditB1, Boxes.EditT1, Boxes.EditA1, Boxes.EditD, Boxes.EditTw,
+                          Boxes.EditH, Boxes.EditB2, Boxes.EditT2, Boxes.EditA2})
+        connect(e, &QLineEdit::textChanged, PBoxProfile, [this] { PBoxProfile->update(); });
+    connect(CBoxType, &QComboBox::currentIndexChanged, PBoxProfile, [this] { PBoxProfile->update(); });
+}
+
+void TFrmMember::sketch(QPainter& painter, const QRect& area) const
+{
+    TSectionFigures s;
+    s.h = Boxes.EditH->Number();
+    s.b1 = Boxes.EditB1->Number();
+    s.tf1 = Boxes.EditT1->Number();
+    s.b2 = symmetric_ ? s.b1 : Boxes.EditB2->Number();
+    s.tf2 = symmetric_ ? s.tf1 : Boxes.EditT2->Number();
+    s.tw = Boxes.EditTw->Number();
+    // A rolled section's corner is its root radius; a welded one's is a weld.
+    s.r = CBoxType->currentIndex() == 0 ? Boxes.EditA1->Number() : 0.0;
+    const QPainterPath outline = SectionSketch(s, QRectF(area), 10.0);
+    if (outline.isEmpty())
+        return;
+    MixColourTable();
+    const TColor c = ColourTable[1];
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(QColor(ColorRed(c), ColorGreen(c), ColorBlue(c)));
+    painter.drawPath(outline);
+    painter.restore();
 }
 
 void TFrmMember::showSymmetry()

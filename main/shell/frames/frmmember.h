@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPainter;
 class TJointPaintBox;
 class TMember;
 
@@ -35,6 +36,8 @@ public:
 private:
     bool symmetric() const { return symmetric_; }
     void showSymmetry();
+    /// The section as its boxes give it now, drawn to scale in the drawing area.
+    void sketch(QPainter& painter, const QRect& area) const;
     void heightChanged();
     void depthChanged();
 

@@ -23,6 +23,10 @@ void TJointPaintBox::paintEvent(QPaintEvent*)
     TDrawSurface surface;
     surface.background = ProfileBackground();
     painter.fillRect(rect(), surface.background);
+    if (Sketch) {
+        Sketch(painter, rect());
+        return;
+    }
     if (!joint_ || slot_ < 0 || !DrawingEnabled)
         return;
     ++paints_;

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
 class TJointData;
 
 class TJointPaintBox : public QWidget {
@@ -22,6 +25,9 @@ public:
     void Redraw() { update(); }
     /// How often the joint was painted since the box was made.
     int PaintCount() const { return paints_; }
+    /// Where set, what the box paints in place of the joint (a dialog's sketch of the
+    /// values being typed); it is given the painter and the box's area.
+    std::function<void(QPainter&, const QRect&)> Sketch;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

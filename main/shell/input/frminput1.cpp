@@ -181,9 +181,16 @@ void TFrmInput1::createControls()
     PageCtrl->setObjectName("PageCtrl");
     left->addWidget(PageCtrl);
 
-    TabSheetGeneral = createGeneralPage();
-    TabSheetMembers = createMembersPage();
-    TabSheetConnection = createConnectionPage();
+    // The pages scroll where the form is lower than they are, so that the form's
+    // default size fits a laptop's screen with every control whole.
+    const std::pair<QWidget**, QWidget*> scrolled[] = {{&TabSheetGeneral, createGeneralPage()},
+                                                       {&TabSheetMembers, createMembersPage()},
+                                                       {&TabSheetConnection, createConnectionPage()}};
+    for (const auto& [sheet, content] : scrolled) {
+        *sheet = wrapSheet(new QWidget, content, true);
+        (*sheet)->setObjectName(content->objectName());
+        content->setObjectName(content->objectName().replace(QLatin1String("TabSheet"), QLatin1String("Pan")));
+    }
     TabSheetComponents = new QWidget;
     TabSheetComponents->setObjectName("TabSheetComponents");
     PgCtrlComp = new QTabWidget(TabSheetComponents);
@@ -277,7 +284,7 @@ void TFrmInput1::createControls()
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName("StatusBar");
     outer->addWidget(StatusBar);
-    resize(980, 640);
+    resize(980, 680);
 }
 
 QWidget* TFrmInput1::createGeneralPage()

@@ -235,11 +235,12 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     statusBar()->addWidget(StatusProject, 1);
 
     WinPlaceMain = new TWinPlace(this, "Desktop", "FrmMain");
+    // Title bar and task bar included, the first placement fits a 1366 x 768 screen.
     WinPlaceMain->DefaultLeft = 40;
-    WinPlaceMain->DefaultTop = 40;
+    WinPlaceMain->DefaultTop = 20;
     WinPlaceMain->DefaultRight = 1040;
-    WinPlaceMain->DefaultBottom = 740;
-    resize(1000, 700);
+    WinPlaceMain->DefaultBottom = 680;
+    resize(1000, 660);
 
     const TSettingsValues& s = Settings();
     panes_ = TPaneLayout(s.panLeftTop, s.panLeftBottom, s.panRight);

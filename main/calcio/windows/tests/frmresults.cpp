@@ -10,6 +10,7 @@
 #include "shelltest.h"
 
 #include "pdfcheck.h"
+#include "picturetest.h"
 
 #include "calcio/interfacefile.h"
 #include "drawing/metafiles.h"
@@ -29,6 +30,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QPainter>
 #include <QApplication>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -190,13 +192,32 @@ struct CalculatedJoint {
         ResultsAvailable = RunCalculation(joint);
         ResultSource().CurrentJoint = &joint;
         ResultSource().JointTable = &env.table;
+        // The joint is the project's current one, as when the user chose it: the
+        // drawings of the summary sheet are made of the current joint only.
+        Project().SetCurrentJoint(joint.Joint_ID.empty() ? "J1" : joint.Joint_ID);
     }
     ~CalculatedJoint()
     {
         ResultSource() = TResultSource();
         ResultsAvailable = false;
+        Project().SetCurrentJoint(previousJoint);
     }
+    const std::string previousJoint = Project().CurrentJoint();
 };
+
+/// The summary sheet of the joint as the program holds it, for the project "Example
+/// hall", printed into a PDF file of the user's folder; its path.
+std::string PrintedSheet(CalculatedJoint& calculated, const shelltest::UserFolders& user)
+{
+    calculated.joint.Loaded = true;  // drawn as the program holds it
+    Project().SetTitle1("Example hall");
+    const std::string pdf = user.home.file("sheet.pdf");
+    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+    EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+    unsetenv("ZUB_PRINT_FILE");
+    Project().SetTitle1("");
+    return pdf;
+}
 
 }  // namespace
 
@@ -281,13 +302,7 @@ TEST(FrmResults, SummarySheetReadsCleanly)
     calculated.env.write(calculated.joint);
     ASSERT_TRUE(RunCalculation(calculated.joint))
         << zub::fileExistsNoCase(WorkDir, "protocol.out");
-    calculated.joint.Loaded = true;  // drawn as the program holds it
-    Project().SetTitle1("Example hall");
-    const std::string pdf = user.home.file("sheet.pdf");
-    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
-    EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
-    unsetenv("ZUB_PRINT_FILE");
-    Project().SetTitle1("");
+    const std::string pdf = PrintedSheet(calculated, user);
 
     const pdfcheck::Document doc = pdfcheck::Read(pdf);
     ASSERT_EQ(doc.pages, 1);
@@ -309,6 +324,33 @@ TEST(FrmResults, SummarySheetReadsCleanly)
                                u.bottom <= v.top + 0.2 || v.bottom <= u.top + 0.2;
             EXPECT_TRUE(apart) << u.text.toStdString() << " on " << v.text.toStdString();
         }
+}
+
+// The summary sheet of a calculated joint as printed, against its reference picture
+// (looked at when it was made): header, general data, components, the three drawings
+// of the joint and the results.
+TEST(FrmResults, SummarySheetLooksAsItsReference)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    CalculatedJoint calculated(1);
+    ASSERT_TRUE(ResultsAvailable);
+    calculated.joint.Braced = 1;  // a frame braced against sway, as the record says
+    calculated.env.store(calculated.joint);
+    const std::string pdf = PrintedSheet(calculated, user);
+    const QImage page = pdfcheck::Render(pdf, 1, 60, user.home.file("sheet"));
+    ASSERT_FALSE(page.isNull());
+    // The date of the printing, the version and the user's name change from run to
+    // run and machine to machine: covered.
+    QImage steady = page.convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter cover(&steady);
+        const int w = steady.width(), h = steady.height();
+        cover.fillRect(QRect(w * 7 / 10, 0, w - w * 7 / 10, h * 8 / 100), Qt::white);
+        cover.fillRect(QRect(w * 177 / 1000, h * 91 / 100, w - w * 177 / 1000, h - h * 91 / 100), Qt::white);
+    }
+    // Without its drawings the sheet differs in about 1.4 % of its pixels.
+    EXPECT_TRUE(picturetest::matchesReference(steady, "summary_sheet.png", 0.005));
 }
 
 // Both signs calculated and the positive view chosen: the summary sheet reads the

@@ -7,6 +7,7 @@
 
 #include "framestest.h"
 #include "shell/frames/frameedit.h"
+#include "shell/frames/jointpaintbox.h"
 #include "model/material.h"
 #include "model/member.h"
 
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
@@ -76,6 +78,35 @@ TEST(UserSection, StartsSymmetricAndStoresOnOk)
     EXPECT_DOUBLE_EQ(beam.Usr.a2, 4.0);
     EXPECT_EQ(beam.proftyp, TMember::kWelded);
     EXPECT_EQ(refreshes, 1) << "one change, one event";
+}
+
+// The dialog's sketch is the section as typed, drawn to scale: as wide as deep, then
+// twice as deep as wide.
+TEST(UserSection, SketchFollowsTheTypedSectionToScale)
+{
+    framestest::Environment env;
+    auto joint = framestest::SampleJoint(Kind::HeaderPlate);
+    TMember& beam = *joint->b;
+    OnDialog<TFrmMember>([](TFrmMember& d) {
+        const auto proportion = [&d] {  // width over depth of what is drawn
+            const QImage image = d.PBoxProfile->grab().toImage();
+            const QRgb back = image.pixel(0, 0);
+            int left = image.width(), right = -1, top = image.height(), bottom = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != back)
+                        left = std::min(left, x), right = std::max(right, x),
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+            return right < 0 ? 0.0 : double(right - left + 1) / (bottom - top + 1);
+        };
+        Type(d.Boxes.EditB1, "300");
+        Type(d.Boxes.EditH, "300");
+        EXPECT_NEAR(proportion(), 1.0, 0.03);
+        Type(d.Boxes.EditH, "600");
+        EXPECT_NEAR(proportion(), 0.5, 0.03);
+        d.reject();
+    });
+    EXPECT_FALSE(EditUserSection(beam, "Beam"));
 }
 
 TEST(UserSection, CancelChangesNothing)

@@ -140,6 +140,10 @@ struct EnglishLeft {
     }
 };
 
+/// The smallest screen the windows are made for, and the task bar a desktop keeps of it.
+const QSize laptopScreen(1366, 768);
+constexpr int taskBar = 40;
+
 /// A window to look at: its name and how the user opens it.
 struct Window {
     const char* name;
@@ -263,11 +267,20 @@ TEST_P(Screens, EveryWindowShowsEveryControlWholeInItsLanguage)
             EXPECT_EQ(status->currentMessage().toStdString(), german ? "1 Projekt gefunden" : "1 project found");
         }
 
-        const QSize size = w->frameGeometry().size();
-        EXPECT_TRUE(size.width() <= 1366 && size.height() <= 768)
-            << window.name << " opens at " << size.width() << "x" << size.height();
-        std::set<std::string> cut, words;
+        std::set<std::string> cut, words, large;
         screenwalk::EachPage(w.get(), [&](const std::string& page) {
+            // A laptop's 1366 x 768 less a task bar is the smallest desktop a window
+            // must fit; on a screen that large it stands wholly in the free area. A
+            // page that grows its window counts as the window opening larger.
+            const QRect frame = w->frameGeometry();
+            const QRect free = w->screen()->availableGeometry();
+            const bool laptop = free.width() >= laptopScreen.width() && free.height() >= laptopScreen.height();
+            if (frame.width() > laptopScreen.width() || frame.height() > laptopScreen.height() - taskBar ||
+                (laptop && !free.contains(frame)))
+                large.insert("page " + page + ": " + std::to_string(frame.width()) + "x" +
+                             std::to_string(frame.height()) + " at " + std::to_string(frame.x()) + "," +
+                             std::to_string(frame.y()) + " on a screen of " + std::to_string(free.width()) +
+                             "x" + std::to_string(free.height()));
             for (const std::string& f : screenwalk::CutOff(w.get()))
                 cut.insert(f + "   [page " + page + "]");
             for (const std::string& f : screenwalk::TabsAlike(w.get()))
@@ -278,6 +291,10 @@ TEST_P(Screens, EveryWindowShowsEveryControlWholeInItsLanguage)
                         words.insert(f);
         });
         std::string all;
+        for (const std::string& f : large)
+            all += "\n  " + f;
+        EXPECT_TRUE(large.empty()) << window.name << " does not fit the screen:" << all;
+        all.clear();
         for (const std::string& f : cut)
             all += "\n  " + f;
         EXPECT_TRUE(cut.empty()) << window.name << " cuts off:" << all;

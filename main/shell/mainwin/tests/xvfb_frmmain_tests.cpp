@@ -43,7 +43,7 @@ TEST(FrmMainOnADisplay, DrawingPaneAndDrawingWindowShowTheJointIn3D)
     w.SetJoints(&joint.current, &joint.working);
     ResultsAvailable = true;
     w.move(0, 0);
-    w.resize(1000, 700);
+    w.resize(1000, 660);  // the size the window first opens at
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.TBtnMposClick();

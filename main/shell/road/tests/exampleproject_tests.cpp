@@ -69,8 +69,11 @@ TEST(ExampleProject, EachKindChecksCleanAndCalculates)
             const bool plateDrawn = drawn("Platt") + drawn("SPlatt") > 0;
             EXPECT_EQ(plateWritten, plateDrawn);
             EXPECT_EQ(plateWritten, joint.Cod_Conn == 11 || joint.Cod_Conn == 13);
-            if (plateDrawn)
+            // A plate is bolted to one member and welded to the other.
+            if (plateDrawn) {
                 EXPECT_GT(drawn("PSchr"), 0);
+                EXPECT_GT(drawn("wKehl") + drawn("fKehl") + drawn("fKehl1"), 0);
+            }
         }
         EXPECT_TRUE(RunCalculation(joint));
         EXPECT_TRUE(zub::fileExistsNoCase(env.work, "calcnote1.out"));
