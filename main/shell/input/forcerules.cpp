@@ -156,6 +156,11 @@ void addSymbols(TForceDiagram& d, QPointF origin, QPointF u)
 
 }  // namespace
 
+QPointF ForceDiagramCentre()
+{
+    return QPointF(kNodeX, kNodeY);
+}
+
 TForceDiagram ForceDiagram(int codCfg, double inclination)
 {
     TForceDiagram d;

@@ -103,6 +103,8 @@ struct TForceDiagram {
 };
 
 TForceDiagram ForceDiagram(int codCfg, double inclination);
+/// The point the figure is laid out about (the column's middle at the node) [pixels].
+QPointF ForceDiagramCentre();
 
 // ---------------------------------------------------------------------------------
 // Simple joints.

@@ -172,8 +172,9 @@ void TFrmInput1::createControls()
 
     PanLeft = new QWidget(this);
     PanLeft->setObjectName("PanLeft");
-    // The component frames need this room at least; more when the tabs' texts need it.
-    PanLeft->setMinimumWidth(520);
+    // The loading page needs this room for its force groups beside their figure; more
+    // when the tabs' texts need it.
+    PanLeft->setMinimumWidth(660);
     PanLeft->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* left = new QVBoxLayout(PanLeft);
     left->setContentsMargins(0, 0, 0, 0);
@@ -284,7 +285,7 @@ void TFrmInput1::createControls()
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName("StatusBar");
     outer->addWidget(StatusBar);
-    resize(980, 680);
+    resize(1120, 680);
 }
 
 QWidget* TFrmInput1::createGeneralPage()

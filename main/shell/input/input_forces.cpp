@@ -26,7 +26,9 @@
 
 TForceDiagramBox::TForceDiagramBox(QWidget* parent) : QWidget(parent)
 {
-    setMinimumSize(380, 300);
+    // The figure reaches about 105 px from its node; the box keeps the force groups
+    // beside it on the form's page at its default width.
+    setMinimumSize(230, 230);
 }
 
 void TForceDiagramBox::SetDiagram(int codCfg, double inclination)
@@ -39,6 +41,8 @@ void TForceDiagramBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    // The figure is laid out about a node of its own; it stands in the box's middle.
+    painter.translate(QPointF(width() / 2.0, height() / 2.0) - ForceDiagramCentre());
     for (const TForceDiagram::Line& line : diagram_.lines) {
         painter.setPen(QPen(line.colour, line.width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(line.line);
