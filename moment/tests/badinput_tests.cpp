@@ -224,9 +224,10 @@ TEST_F(BadInputFile, PartsWithoutSizeOrStrengthAreRefused)
             EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), 0);
             const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
             EXPECT_NE(protocol.find(value.said), std::string::npos) << protocol;
-            if (std::string_view(value.said).ends_with("greater than 0"))
+            if (std::string_view(value.said).ends_with("greater than 0")) {
                 EXPECT_NE(protocol.find("record " + std::to_string(part.record) + " ("), std::string::npos)
                     << protocol;
+            }
         }
     }
 }

@@ -412,8 +412,9 @@ TEST(SimpleJoints, ResultSaysWhetherTheJointHoldsItsDesignShear)
             const std::string noteForce = std::string(c.noteForce) + " = " + (fails ? "5000.0" : "1.0") + " kN";
             EXPECT_EQ(note.find(noteForce + "  NOT OK\n") != std::string::npos, fails) << note;
             EXPECT_EQ(note.find(noteForce + "  OK\n") != std::string::npos, holds) << note;
-            if (!*expected)
+            if (!*expected) {
                 EXPECT_EQ(note.find(std::string(c.noteForce) + " = 5000.0 kN"), std::string::npos) << note;
+            }
         }
     }
 }

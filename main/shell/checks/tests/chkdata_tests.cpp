@@ -310,8 +310,9 @@ TEST_F(CheckRun, PrintedHeadingNumbersDoNotNumberTheScreenAndPrintHasItsPicture)
                 return;
             }
             tries = 0;
-            if (!print->ChkBoxParagraph->isChecked())
+            if (!print->ChkBoxParagraph->isChecked()) {
                 EXPECT_TRUE(userinput::Click(print->ChkBoxParagraph));
+            }
             EXPECT_TRUE(userinput::Reachable(print->EditParagraph));
             print->EditParagraph->setFocus();
             QTest::keyClick(print->EditParagraph, Qt::Key_A, Qt::ControlModifier);

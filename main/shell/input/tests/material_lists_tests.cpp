@@ -48,8 +48,9 @@ protected:
     /// current joint: the same form, joint after joint.
     void Show(const std::string& id)
     {
-        if (form && table.State() != TTableState::Browse)
+        if (form && table.State() != TTableState::Browse) {
             ASSERT_TRUE(F().Commit());
+        }
         ASSERT_TRUE(table.Locate("Joint_ID", id)) << id;
         if (!form) {
             Open();
