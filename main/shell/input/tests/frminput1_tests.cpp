@@ -128,10 +128,12 @@ TEST_P(EnteredJoint, EqualsTheJointOfTheModelsSetters)
         ASSERT_TRUE(chooseEntry(f.CBoxDesignProc, c.designProc - 1));
     }
     ASSERT_TRUE(chooseEntry(f.CoBoxConfig, ChoiceIndex(ConfigChoices(c.framing), c.cfg)));
-    if (c.weakAxis)
+    if (c.weakAxis) {
         ASSERT_TRUE(ui::Click(f.RBtnWeakAxis));
-    if (c.position)
+    }
+    if (c.position) {
         ASSERT_TRUE(ui::Type(f.EditEc, c.position));
+    }
 
     ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetMembers));
     ASSERT_TRUE(ui::Choose(f.CBoxSection1, c.beamSeries));
@@ -148,13 +150,16 @@ TEST_P(EnteredJoint, EqualsTheJointOfTheModelsSetters)
 
     ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetConnection));
     ASSERT_TRUE(chooseEntry(f.CoBoxConnec, ChoiceIndex(ConnectionChoices(c.framing), c.conn)));
-    if (c.gap)
+    if (c.gap) {
         ASSERT_TRUE(ui::Type(f.EditGap, c.gap));
-    if (c.notched)
+    }
+    if (c.notched) {
         ASSERT_TRUE(ui::Click(f.ChkBoxNotchedBeam));
+    }
     ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
-    if (c.corrosive)
+    if (c.corrosive) {
         ASSERT_TRUE(ui::Click(f.ChBoxCorr));
+    }
     EXPECT_TRUE(asked.empty()) << "nothing is dropped on the way: " << asked.front().message;
 
     TJointData fixture;

@@ -220,8 +220,9 @@ protected:
         ASSERT_TRUE(ui::Choose(b->CBoxBoltSize, size));
         ASSERT_TRUE(ui::Choose(b->CBoxMatBolt, grade));
         ASSERT_TRUE(ui::StepTo(b->EditNwash, washers));
-        if (b->ChkBoxShearInThreat->isChecked() != shearInThread)
+        if (b->ChkBoxShearInThreat->isChecked() != shearInThread) {
             ASSERT_TRUE(ui::Click(b->ChkBoxShearInThreat));
+        }
         for (size_t k = 0; k < across.size(); ++k)
             ASSERT_TRUE(ui::TypeInCell(b->StringGrid1, static_cast<int>(k) + 1, 1,
                                        QString::number(across[k])));
