@@ -3,47 +3,40 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
+
+#include <initializer_list>
 
 namespace {
 
 const QColor Ink(40, 45, 60);
 
+// The outline through `corners`, closed back to the first where the shape is.
+QPainterPath Outline(std::initializer_list<QPointF> corners, bool closed)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(corners)));
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
 // A folder, opened towards the viewer.
 void DrawOpen(QPainter& p)
 {
     p.setPen(QPen(Ink, 1.2));
-    QPainterPath back;
-    back.moveTo(3, 19);
-    back.lineTo(3, 6);
-    back.lineTo(9, 6);
-    back.lineTo(11, 8);
-    back.lineTo(19, 8);
-    back.lineTo(19, 11);
     p.setBrush(QColor(225, 185, 80));
-    p.drawPath(back);
-    QPainterPath front;
-    front.moveTo(3, 19);
-    front.lineTo(7, 11);
-    front.lineTo(22, 11);
-    front.lineTo(18, 19);
-    front.closeSubpath();
+    p.drawPath(Outline({{3, 19}, {3, 6}, {9, 6}, {11, 8}, {19, 8}, {19, 11}}, false));  // back
     p.setBrush(QColor(245, 210, 110));
-    p.drawPath(front);
+    p.drawPath(Outline({{3, 19}, {7, 11}, {22, 11}, {18, 19}}, true));  // front
 }
 
 // A floppy disk: the body, its label and its metal shutter.
 void DrawSave(QPainter& p)
 {
     p.setPen(QPen(Ink, 1.2));
-    QPainterPath body;
-    body.moveTo(3, 3);
-    body.lineTo(18, 3);
-    body.lineTo(21, 6);
-    body.lineTo(21, 21);
-    body.lineTo(3, 21);
-    body.closeSubpath();
     p.setBrush(QColor(60, 100, 170));
-    p.drawPath(body);
+    p.drawPath(Outline({{3, 3}, {18, 3}, {21, 6}, {21, 21}, {3, 21}}, true));  // body
     p.setBrush(QColor(235, 235, 235));
     p.drawRect(QRectF(6.5, 3, 10, 6.5));
     p.setBrush(QColor(250, 250, 250));
