@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/numtext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,7 +59,11 @@ TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
         ini.parse(bytes);
         facts.form = TInterfaceForm::Simple;
         facts.project = ini.readString("Project", "Name", "");
-        facts.joint = ini.readString("Joint1", "Name", "");
+        // The joint's section is the one that the first joint entry names ("Joint1" in
+        // the program's own files, any name in another program's).
+        const std::string entry = ini.readString("Joints", "1", "");
+        const std::string section(zub::trim(std::string_view(entry).substr(0, entry.find(','))));
+        facts.joint = ini.readString(!section.empty() && ini.hasSection(section) ? section : "Joint1", "Name", "");
     } else if (startsWith(first, "*Zub Interface1")) {
         facts.form = TInterfaceForm::Moment;
         facts.project = InterfaceLineValue(lines, "*Project");

@@ -118,6 +118,10 @@ TEST(CommandLine, InterfaceFileForms)
         const char* joint;
     } cases[] = {
         {"; Zub Interface2 (for simple joints)\n[Project]\nname=P\n[JOINT1]\nName=A\n", TInterfaceForm::Simple, "P", "A"},
+        // The joint's section is the one that the first joint entry names.
+        {"; Zub Interface2 (for simple joints)\n[Project]\nName=P\n[Joints]\nCount=1\n1=JointB,4,13\n"
+         "[Joint1]\nName=A\n[JointB]\nName=B1\n",
+         TInterfaceForm::Simple, "P", "B1"},
         {"*Zub Interface1 V 3.2 12.12.2026\r\n*project=Q\r\n*Joint_ID=B\r\n", TInterfaceForm::Moment, "Q", "B"},
         {"; Zub Interface2\n[Project]\n", TInterfaceForm::Simple, "", ""},
         {"[Project]\nName=P\n; Zub Interface2\n", TInterfaceForm::None, "", ""},
