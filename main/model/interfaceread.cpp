@@ -438,6 +438,45 @@ constexpr double kOpenEnd = 99999.0;
 
 }  // namespace
 
+namespace {
+
+/// The connecting element's line: "name, type, x, y, z", the position of the element
+/// relative to the supported beam's end and mid-depth (x along the beam, z downwards);
+/// each coordinate only when the line gives it.
+struct TElementLine {
+    std::string name;
+    int type = 0;  // 1 plate, 2 cleat, 0 not given
+    std::optional<double> x, y, z;
+};
+
+TElementLine splitElement(const zub::IniFile& ini, const std::string& section, const std::string& key,
+                          const std::string& value)
+{
+    TElementLine line;
+    const auto comma = value.find(',');
+    line.name = std::string(zub::trim(std::string_view(value).substr(0, comma)));
+    if (comma == std::string::npos)
+        return line;
+    const auto second = value.find(',', comma + 1);
+    CommaStrToIntArray(std::string_view(value).substr(comma + 1, second - comma - 1), &line.type, 1);
+    if (second == std::string::npos)
+        return line;
+    const std::vector<double> at = numberList(ini, section, key, value.substr(second + 1));
+    std::optional<double>* coordinates[] = {&line.x, &line.y, &line.z};
+    for (std::size_t i = 0; i < at.size() && i < 3; ++i)
+        *coordinates[i] = at[i];
+    return line;
+}
+
+/// Two lengths of a file that stand for one place: the file gives them to 0.1 mm.
+constexpr double kSamePlace = 0.05 + 1e-9;
+
+/// The distance e from the beam's top down to the top of an element of depth `depth`
+/// whose centre lies `z` below the beam's mid-depth: z = -h_b / 2 + e + depth / 2.
+double topDistance(double z, double hb, double depth) { return z + hb / 2 - depth / 2; }
+
+}  // namespace
+
 bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& section)
 {
     if (section.empty() || !ini.hasSection(section))
@@ -457,32 +496,69 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
     if (!supported.empty() && ini.hasSection(supported)) {
         b->IsBeam = true;
         b->ReadInterface(ini, supported);
-        // x1 is measured from the supporting member's axis to the beam's end.
+        // x1 is measured from the supporting member's axis to the beam's end. A beam's
+        // end inside the supporting member is no end: the line then runs from the
+        // member's axis (a frame model's line), and the end lies where the connecting
+        // element says.
         if (!position.empty() && position[0] != kOpenEnd) {
             const double halfDepth = (c->strong ? c->GetH() : c->GetTw()) / 2.0;
-            b->gap = position[0] - halfDepth;
+            if (position[0] - halfDepth >= 0.0)
+                b->gap = position[0] - halfDepth;
         }
         if (position.size() >= 7)
             b->al_deg = position[6];
+        // The span where the beam's section does not give it: the length of its line.
+        if (!IniNumber(ini, supported, "L") && position.size() >= 6 &&
+            std::none_of(position.begin(), position.begin() + 6,
+                         [](double v) { return std::abs(v) == kOpenEnd; }))
+            b->L = std::hypot(position[3] - position[0], position[4] - position[1], position[5] - position[2]);
     }
     takeNumber(ini, section, "Alpha_BS", [&](double v) { Alpha_BS = v; });
     takeNumber(ini, section, "Beta_BS", [&](double v) { Beta_BS = v; });
 
-    // The connecting element: a plate (type 1) or the web cleats (type 2).
-    if (const auto element = IniText(ini, section, "1")) {
-        const auto comma = element->find(',');
-        const std::string name(zub::trim(std::string_view(*element).substr(0, comma)));
-        int type = 0;
-        if (comma != std::string::npos)
-            CommaStrToIntArray(std::string_view(*element).substr(comma + 1), &type, 1);
-        if (type == 2 || (type == 0 && Cod_Conn == 12)) {
-            cl2->ReadInterface(ini, name);
+    // The connecting element: a plate (type 1) or the web cleats (type 2), with its place.
+    if (const auto value = IniText(ini, section, "1")) {
+        const TElementLine element = splitElement(ini, section, "1", *value);
+        const double hb = b->GetH();
+        // The element's top from the beam's top: given as e in its section, or by the
+        // element's centre z; where both are given they must be one place.
+        const auto placeTop = [&](double depth, auto&& setE) {
+            if (!element.z)
+                return;
+            const double e = topDistance(*element.z, hb, depth);
+            const auto given = IniNumber(ini, element.name, "e", /*notNegative=*/false);
+            if (!given)
+                setE(e);
+            else if (std::abs(*given - e) > kSamePlace)
+                InterfaceValueError(ini, section, "1",
+                                    "its centre z = " + FloatToDotStr(*element.z) + " puts the top of " +
+                                        element.name + " at e = " + FloatToDotStr(e) + " mm, where [" +
+                                        element.name + "] gives e = " + FloatToDotStr(*given) + " mm");
+        };
+        if (element.type == 2 || (element.type == 0 && Cod_Conn == 12)) {
+            cl2->ReadInterface(ini, element.name);
+            // x is the cleats' heel, -gap from the beam's end.
+            if (element.x)
+                b->gap = -*element.x;
+            placeTop(cl2->Angle->L, [&](double e) { cl2->SetE(e); });
         } else if (Cod_Conn == 13) {
-            fp->ReadInterface(ini, name);
+            fp->ReadInterface(ini, element.name);
             // The joint keeps the fin plate's weld with the end plate's throats.
             ep->awb_w = fp->awb_w;
+            // x is the plate's centre: the plate starts at the supporting member, the
+            // gap before the beam's end.
+            if (element.x)
+                b->gap = fp->b / 2 - *element.x;
+            placeTop(fp->h, [&](double e) { fp->SetE(e); });
         } else {
-            ep->ReadInterface(ini, name);
+            ep->ReadInterface(ini, element.name);
+            // The header plate stands before the beam's end: its centre at -t / 2.
+            if (element.x && std::abs(*element.x + ep->t / 2) > kSamePlace)
+                InterfaceValueError(ini, section, "1",
+                                    "its centre x = " + FloatToDotStr(*element.x) + " is not half the thickness of " +
+                                        element.name + " before the beam's end (x = -t / 2 = " +
+                                        FloatToDotStr(-ep->t / 2) + " mm)");
+            placeTop(ep->h, [&](double e) { ep->SetE(e); });
         }
     }
     cl1->ReadInterface(ini, "Cleat2");
@@ -493,6 +569,16 @@ namespace {
 
 /// Beyond this many entries a file is not one that a program wrote.
 constexpr int kMostEntries = 9999;
+
+/// The supporting member's e of a joint section, 0 where the file gives none.
+double supportingPosition(const zub::IniFile& ini, const std::string& section)
+{
+    std::vector<double> position;
+    const std::string member = splitMember(ini, section, "SupportingMember", position);
+    if (member.empty())
+        return 0.0;
+    return IniNumber(ini, member, "e", /*notNegative=*/false).value_or(0.0);
+}
 
 }  // namespace
 
@@ -513,7 +599,14 @@ bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, T
         int codes[3] = {0, 0, 0};  // configuration, connection, column-end flag
         if (comma != std::string::npos)
             CommaStrToIntArray(std::string_view(entry).substr(comma + 1), codes, 3);
-        const int config = codes[0], conn = codes[1], colEnd = codes[2];
+        const int config = codes[0], conn = codes[1];
+        int colEnd = codes[2];
+        // The column-end flag is the program's own; the library knows a beam at a
+        // column's end by the column's position e below its top, 0 where the file gives
+        // none, and 9999 for none. A file without the flag is read as the library reads it.
+        const int interfaceConfig = std::abs(config);
+        if (std::count(entry.begin(), entry.end(), ',') < 3 && (interfaceConfig == 3 || interfaceConfig == 4))
+            colEnd = supportingPosition(ini, section) < 9999.0 ? 1 : 0;
         if (conn != 0 && !(conn >= 1 && conn <= 5) && !(conn >= 11 && conn <= 13))
             InterfaceValueError(ini, "Joints", key, "no connection " + std::to_string(conn));
 

@@ -338,8 +338,10 @@ void TJointData::LoadFromTable(TTable& table)
         Beta_BS = 1.0;
     IsStrucInt = table.FieldByName("IsStrucInt").AsBoolean();
     F_Tie = table.FieldByName("F_Tie").AsFloat();
-    if (F_Tie < 75.0)
-        F_Tie = 75.0;  // the smallest tying force kept [kN]
+    // The smallest tying force of the tying check [kN]; a force that no check uses is
+    // kept as it was given.
+    if (IsStrucInt && F_Tie < 75.0)
+        F_Tie = 75.0;
     ep->afb_w = table.FieldByName("Afb_w").AsFloat();
     ep->awb_w = table.FieldByName("Awb_w").AsFloat();
     ep->afb_w_opt = table.FieldByName("Afb_w_opt").AsFloat();

@@ -2,9 +2,12 @@
 // the records and star lines it reads, and the files it cannot read.
 #include "calciotest.h"
 
+#include "model/interfaceread.h"
 #include "model/jointtable.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using calciotest::CalcEnv;
 using jointsamples::Kind;
@@ -353,5 +356,161 @@ TEST(SimpleImport, KeysTheFileLacksKeepTheJoint)
         EXPECT_DOUBLE_EQ(r->ep->awb_w, 4.0);
         EXPECT_DOUBLE_EQ(r->F_Tie, 95.0);
         EXPECT_TRUE(r->IsStrucInt);
+    }
+}
+
+namespace {
+
+/// The items of a list value of a section ("Plate1,1,65,9,-23.2") after its name, as
+/// numbers.
+std::vector<double> listNumbers(const std::vector<std::string>& lines, const std::string& section,
+                                const std::string& key)
+{
+    bool inSection = false;
+    for (const std::string& line : lines) {
+        if (line.starts_with("["))
+            inSection = line == "[" + section + "]";
+        if (inSection && line.starts_with(key + "=")) {
+            std::vector<double> numbers;
+            std::string_view rest(line);
+            rest.remove_prefix(key.size() + 1);
+            for (auto comma = rest.find(','); comma != std::string_view::npos; comma = rest.find(',')) {
+                rest.remove_prefix(comma + 1);
+                numbers.push_back(zub::parseReal(rest.substr(0, rest.find(','))).value_or(-1e9));
+            }
+            return numbers;
+        }
+    }
+    return {};
+}
+
+/// A connecting element of another program's file on the beam IPE 360 (h_b = 360 mm)
+/// at the flange of a column HEB 300 (h_c = 300 mm), both given as lines of a frame
+/// model from the column's axis: the beam 6000 mm along x.
+std::string elementFile(const std::string& entry, const std::string& element, const std::string& section)
+{
+    return "[Joints]\nCount=1\n1=J,3," + entry +
+           "\n[J]\nName=F1\nSupportingMember=COL,0,0,0,0,0,3000\nSupportedMember=BM,0,0,0,6000,0,0\n"
+           "Count=1\n1=" + element + "\n[COL]\nType=HEB\nSize=300\n[BM]\nType=IPE\nSize=360\n" + section +
+           "[Forces]\nIsStructuralIntegrity=0\nF_Tie_Sd=0\n";
+}
+
+}  // namespace
+
+// Another program gives the connecting element's place in its line (x from the beam's
+// end along the beam, z down from the beam's mid-depth) and the members as lines of its
+// frame model: the joint takes the beam's end, the element's height and the beam's span
+// from them, so that the file written for the library puts the element where the
+// caller's file did. A tying force no check uses is kept.
+TEST(SimpleImport, ElementLineGivesTheBeamsEndAndTheElementsPlace)
+{
+    const struct {
+        const char* name;
+        Kind sample;
+        std::string file;
+        double gap, e;  // expected, derived below [mm]
+        double x, z;    // the element line written [mm]
+    } cases[] = {
+        // Fin plate 230 x 150: gap = b / 2 - x = 75 - 65 = 10;
+        // e = z + h_b / 2 - h / 2 = -23.2 + 180 - 115 = 41.8.
+        {"fin plate", Kind::FinPlate,
+         elementFile("13", "FPE,1,65,0,-23.2", "[FPE]\nh=230\nb=150\nt=10\n"), 10.0, 41.8, 65.0, -23.2},
+        // Web cleats 200 long, their heel at x = -gap: gap = 10;
+        // e = z + h_b / 2 - l / 2 = -30 + 180 - 100 = 50.
+        {"double web cleats", Kind::DoubleCleatsNotched,
+         elementFile("12", "CL,2,-10,0,-30", "[CL]\nCaption=L 90x90x8\nl=200\n"), 10.0, 50.0, -10.0, -30.0},
+        // Header plate 200 x 150 x 10, its centre at x = -t / 2 = -5;
+        // e = z + h_b / 2 - h / 2 = -43.2 + 180 - 100 = 36.8. Its gap is its thickness.
+        {"header plate", Kind::HeaderPlate,
+         elementFile("11", "HP,1,-5,0,-43.2", "[HP]\nh=200\nb=150\nt=10\n"), 10.0, 36.8, -5.0, -43.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcEnv env;
+        TJointData j;
+        jointsamples::fill(j, c.sample);
+        env.store(j);
+        modeltest::writeText(env.path(), c.file);
+        ASSERT_TRUE(ImportSimpleInterfaceFile(j, env.path(), &env.table));
+        env.table.Post();
+        TJointData reread;
+        LoadJointFromTable(env.table, reread);
+        const double e = c.sample == Kind::FinPlate              ? reread.fp->e
+                         : c.sample == Kind::DoubleCleatsNotched ? reread.cl2->e
+                                                                 : reread.ep->e;
+        EXPECT_NEAR(e, c.e, 1e-9);
+        if (c.sample != Kind::HeaderPlate) {
+            EXPECT_NEAR(reread.b->gap, c.gap, 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(reread.b->L, 6000.0);  // |(6000, 0, 0) - (0, 0, 0)|
+        EXPECT_DOUBLE_EQ(reread.F_Tie, 0.0);
+
+        const std::vector<std::string> written = env.write(reread);
+        const std::vector<double> at = listNumbers(written, "Joint1", "1");
+        ASSERT_EQ(at.size(), 4u);  // type, x, y, z
+        EXPECT_NEAR(at[1], c.x, 1e-9);
+        EXPECT_NEAR(at[3], c.z, 1e-9);
+        EXPECT_NE(std::find(written.begin(), written.end(), "F_Tie_Sd=0.0000"), written.end());
+        EXPECT_TRUE(env.messages.shown.empty()) << env.messages.last();
+    }
+}
+
+// A file whose element line and element section put the element in two places, or a
+// header plate whose centre is not half its thickness before the beam's end, is not
+// one joint: the import stops and names the line.
+TEST(SimpleImport, ElementInTwoPlacesIsAnError)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        const char* named;
+    } cases[] = {
+        // z = -23.2 puts the top at e = 41.8, the section says 50.
+        {"fin plate", elementFile("13", "FPE,1,65,0,-23.2", "[FPE]\nh=230\nb=150\nt=10\ne=50\n"),
+         "[J] 1=FPE,1,65,0,-23.2: "},
+        // t = 10 puts the centre at x = -5.
+        {"header plate", elementFile("11", "HP,1,-8,0,-43.2", "[HP]\nh=200\nb=150\nt=10\n"),
+         "[J] 1=HP,1,-8,0,-43.2: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcEnv env;
+        modeltest::writeText(env.path(), c.file);
+        TJointData j;
+        try {
+            ImportSimpleInterfaceFile(j, env.path(), nullptr);
+            ADD_FAILURE() << "taken in";
+        } catch (const EInterfaceReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The column-end flag of the [Joints] entry is the program's own: in a file without it
+// a beam-to-column joint is at the column's end where the column's position e (0 where
+// the file gives none, as the library reads it) lies below 9999, as the library
+// calculates it; the flag, where given, holds.
+TEST(SimpleImport, ColumnEndFollowsTheColumnsPositionWhereTheFileGivesNoFlag)
+{
+    const struct {
+        const char* entry;
+        const char* column;  // keys of the supporting member's section
+        int codCfg;
+        double e;
+    } cases[] = {
+        {"J,3,11", "", 3, 0.0},          {"J,3,11", "e=250\n", 3, 250.0},
+        {"J,-4,11", "e=0\n", 4, 0.0},    {"J,3,11", "e=9999\n", 1, 0.0},
+        {"J,3,11,0", "e=0\n", 1, 0.0},   {"J,3,11,1", "e=9999\n", 3, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + c.column);
+        CalcEnv env;
+        modeltest::writeText(env.path(), std::string("[Joints]\nCount=1\n1=") + c.entry +
+                                             "\n[J]\nSupportingMember=COL,0,0,0,0,0,3000\n[COL]\nType=HEB\n"
+                                             "Size=300\n" + c.column);
+        TJointData j;
+        ASSERT_TRUE(ImportSimpleInterfaceFile(j, env.path(), nullptr));
+        EXPECT_EQ(j.Cod_Cfg, c.codCfg);
+        EXPECT_DOUBLE_EQ(j.c->e, c.e);
     }
 }

@@ -199,12 +199,15 @@ struct LoadCase {
     const char* value;
     const char* what;
     double expected;
+    bool tyingChecked = false;  //!< the record asks for the tying check
 };
 
 TEST(JointLoad, ValuesCorrectedWhileReading)
 {
     const LoadCase cases[] = {
-        {"F_Tie", "60", "F_Tie", 75.0},      {"F_Tie", "80", "F_Tie", 80.0},
+        // The tying check's smallest force is 75 kN; a force no check uses stays.
+        {"F_Tie", "60", "F_Tie", 75.0, true}, {"F_Tie", "80", "F_Tie", 80.0, true},
+        {"F_Tie", "0", "F_Tie", 0.0},        {"F_Tie", "60", "F_Tie", 60.0},
         {"Alpha_BS", "0", "Alpha_BS", 1.0}, {"Beta_BS", "0.8", "Beta_BS", 0.8},
         {"cod_conn", "12.6", "Cod_Conn", 13.0}, {"Elect_ep", "0", "Elect", 35.0},
         {"Elect_ep", "42", "Elect", 42.0},  {"Cod_s", "13.4", "Cod_s", 13.0},
@@ -213,9 +216,10 @@ TEST(JointLoad, ValuesCorrectedWhileReading)
     TTable table;
     modeltest::OpenNewJointTable(table, dir);
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value + (c.tyingChecked ? ", tying checked" : ""));
         table.Append();
         table.FieldByName(c.column).SetAsString(c.value);
+        table.FieldByName("IsStrucInt").SetAsBoolean(c.tyingChecked);
         table.Post();
         TJointData joint;
         LoadJointFromTable(table, joint);
