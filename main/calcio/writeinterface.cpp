@@ -2,6 +2,7 @@
 // joint is written as the simple interface file, an INI text describing exactly one
 // joint ("Joint1") with its two members, its connecting element, the materials and
 // bolts of each part, and the forces. Lengths in mm, strengths in N/mm², forces in kN.
+#include "handedfile.h"
 #include "interfacefile.h"
 #include "interfacewriter.h"
 #include "writercommon.h"
@@ -318,7 +319,10 @@ std::string InterfaceFilePath()
 
 namespace {
 
-std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::string* path)
+/// The file into `path` (the working folder's data file when it is null); a simple
+/// file keeps the keys of `handed`, the file another program handed over, where given.
+std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::string* path,
+                               const std::string* handed = nullptr)
 {
     if (joint.Framing == 2)
         return WriteMomentInterfaceFileTo(table, joint, path);
@@ -358,6 +362,12 @@ std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::stri
     w.WriteValue("VSd1", fixed4(w.Column("vb1")));
     w.WriteValue("IsStructuralIntegrity", joint.IsStrucInt ? "1" : "0");
     w.WriteValue("F_Tie_Sd", fixed4(joint.F_Tie));
+    if (handed && !handed->empty()) {
+        TInterfaceWriter kept(&table);
+        for (const std::string& line : zub::splitLines(KeepHandedKeys(w.Text(), *handed)))
+            kept.WriteLine(line);
+        w = kept;
+    }
     std::string written = SaveInterfaceFile(w, path);
     joint.IfConfig = cfg.config;
     joint.IfDoubleSided = cfg.doubleSided;
@@ -365,10 +375,11 @@ std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::stri
     return written;
 }
 
-bool writeInterfaceFileReported(TTable& table, TJointData& joint, const std::string* path)
+bool writeInterfaceFileReported(TTable& table, TJointData& joint, const std::string* path,
+                                const std::string* handed = nullptr)
 {
     try {
-        writeInterfaceFile(table, joint, path);
+        writeInterfaceFile(table, joint, path, handed);
         return true;
     } catch (const EInterfaceFileError& e) {
         LangMessageDlg(LangText("Interface", "Caption"), e.what(), TMsgDlgType::mtError,
@@ -400,4 +411,17 @@ bool WriteInterfaceFileReported(TTable& table, TJointData& joint, const std::str
 bool WriteInterfaceFileReported(TTable& table, TJointData& joint)
 {
     return writeInterfaceFileReported(table, joint, nullptr);
+}
+
+bool WriteBackToCallerReported(TTable& table, TJointData& joint)
+{
+    const THandedFile& handed = HandedFile();
+    if (!handed.Taken()) {
+        LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "NotWrittenBack", {handed.Path()}),
+                       TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+        return false;
+    }
+    if (!table.Active())
+        return false;
+    return writeInterfaceFileReported(table, joint, &handed.Path(), &handed.Text());
 }

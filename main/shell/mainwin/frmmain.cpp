@@ -26,7 +26,7 @@
 #include "drawing/windows/drawview.h"
 #include "drawing/elementlist.h"
 #include "drawing/windows/view3d.h"
-#include "calcio/interfacefile.h"
+#include "calcio/handedfile.h"
 #include "model/jointdata.h"
 #include "model/jointtable.h"
 #include "model/mylib.h"
@@ -1047,8 +1047,10 @@ void TFrmMain::printSummarySheet()
 
 void TFrmMain::DoExitExecute()
 {
-    if (interfaceMode() && current_ && DM().Joint.Active())
-        WriteInterfaceFileReported(DM().Joint, *current_, CallerFile);
+    // Back to the caller: its joint goes back into its file, unless the file was not
+    // taken in (then it is left as it was, and a message says so).
+    if (interfaceMode() && current_)
+        WriteBackToCallerReported(DM().Joint, *current_);
     close();
 }
 

@@ -16,6 +16,7 @@
 
 #include "drawing/colourprofiles.h"
 #include "model/datmodul.h"
+#include "calcio/handedfile.h"
 #include "calcio/interfacefile.h"
 #include "calcio/interfacewriter.h"
 #include "model/jointdata.h"
@@ -158,6 +159,8 @@ bool TStartUp::startUpInitialise()
     if (state_.InterfaceMode()) {
         CallerFile = state_.callerFile;
         InterfaceFileName = std::filesystem::path(CallerFile).filename().string();
+        // Kept as handed over; it goes back only once its joint is taken in.
+        HandedFile().HandOver(CallerFile);
     }
 
     // 5. The main window, its panes bound to the settings' layout.
@@ -280,6 +283,8 @@ void TStartUp::openInterfaceJoint()
                        "COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" +
                            CallerFile + "'",
                        TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+    if (imported)
+        HandedFile().Take();
     LoadJointFromTable(table, *current_);
     main_->ClearResultDisplay();
     main_->DoView3Execute();

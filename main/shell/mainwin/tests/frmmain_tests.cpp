@@ -11,6 +11,7 @@
 #include "drawing/drawslots.h"
 #include "model/member.h"
 #include "calcio/resultstate.h"
+#include "calcio/handedfile.h"
 #include "model/userpaths.h"
 
 #include "common/files.h"
@@ -233,6 +234,8 @@ TEST(FrmMain, ExitWritesBackInInterfaceModeAndCloseCleansTheCache)
     ASSERT_EQ(joint.error, "");
     const std::string callerFile = joint.work.file("caller.dat");
     CallerFile = callerFile;
+    HandedFile().HandOver(callerFile);
+    HandedFile().Take();
     {
         TFrmMain w;
         w.SetJoints(&joint.current, &joint.working);
@@ -253,6 +256,7 @@ TEST(FrmMain, ExitWritesBackInInterfaceModeAndCloseCleansTheCache)
         EXPECT_FALSE(w.isVisible());
     }
     CallerFile.clear();
+    HandedFile().Clear();
     std::string written;
     ASSERT_TRUE(zub::readFileBytes(callerFile, written));
     std::string calculated;
