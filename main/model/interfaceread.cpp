@@ -471,6 +471,16 @@ TElementLine splitElement(const zub::IniFile& ini, const std::string& section, c
 /// Two lengths of a file that stand for one place: the file gives them to 0.1 mm.
 constexpr double kSamePlace = 0.05 + 1e-9;
 
+/// The notes of the import under way: what the file said twice in two ways, and which
+/// the joint keeps.
+std::vector<std::string>* importNotes = nullptr;
+
+void note(std::string text)
+{
+    if (importNotes)
+        importNotes->push_back(std::move(text));
+}
+
 /// The distance e from the beam's top down to the top of an element of depth `depth`
 /// whose centre lies `z` below the beam's mid-depth: z = -h_b / 2 + e + depth / 2.
 double topDistance(double z, double hb, double depth) { return z + hb / 2 - depth / 2; }
@@ -520,8 +530,10 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
     if (const auto value = IniText(ini, section, "1")) {
         const TElementLine element = splitElement(ini, section, "1", *value);
         const double hb = b->GetH();
+        const std::string line = "[" + section + "] 1=" + *value;
         // The element's top from the beam's top: given as e in its section, or by the
-        // element's centre z; where both are given they must be one place.
+        // element's centre z. Where both are given and disagree, the element's own
+        // dimension holds.
         const auto placeTop = [&](double depth, auto&& setE) {
             if (!element.z)
                 return;
@@ -530,10 +542,8 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
             if (!given)
                 setE(e);
             else if (std::abs(*given - e) > kSamePlace)
-                InterfaceValueError(ini, section, "1",
-                                    "its centre z = " + FloatToDotStr(*element.z) + " puts the top of " +
-                                        element.name + " at e = " + FloatToDotStr(e) + " mm, where [" +
-                                        element.name + "] gives e = " + FloatToDotStr(*given) + " mm");
+                note(LangFormat("Interface", "TwoHeights",
+                                {line, FloatToDotStr(*element.z), FloatToDotStr(e), element.name, FloatToDotStr(*given)}));
         };
         if (element.type == 2 || (element.type == 0 && Cod_Conn == 12)) {
             cl2->ReadInterface(ini, element.name);
@@ -552,12 +562,12 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
             placeTop(fp->h, [&](double e) { fp->SetE(e); });
         } else {
             ep->ReadInterface(ini, element.name);
-            // The header plate stands before the beam's end: its centre at -t / 2.
+            // The header plate stands before the beam's end: its centre at -t / 2. Its
+            // thickness holds.
             if (element.x && std::abs(*element.x + ep->t / 2) > kSamePlace)
-                InterfaceValueError(ini, section, "1",
-                                    "its centre x = " + FloatToDotStr(*element.x) + " is not half the thickness of " +
-                                        element.name + " before the beam's end (x = -t / 2 = " +
-                                        FloatToDotStr(-ep->t / 2) + " mm)");
+                note(LangFormat("Interface", "HeaderPlateCentre",
+                                {line, FloatToDotStr(*element.x), FloatToDotStr(-ep->t / 2), element.name,
+                                 FloatToDotStr(ep->t)}));
             placeTop(ep->h, [&](double e) { ep->SetE(e); });
         }
     }
@@ -582,11 +592,16 @@ double supportingPosition(const zub::IniFile& ini, const std::string& section)
 
 }  // namespace
 
-bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, TTable* table)
+bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, TTable* table,
+                               std::vector<std::string>* notes)
 {
     zub::IniFile ini;
     if (!ini.load(fileName))
         return false;
+    importNotes = notes;
+    struct Done {
+        ~Done() { importNotes = nullptr; }
+    } done;
     if (const auto tStub = iniFlag(ini, "Settings", "AlternTStub"))
         joint.SetAlterTStub(*tStub);
     const int count = IniInteger(ini, "Joints", "Count", 0, kMostEntries).value_or(0);

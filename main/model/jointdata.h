@@ -156,5 +156,8 @@ private:
 /// `Cod_w` follows the connection. Writes the joint into the current record of `table`
 /// put into edit mode (the caller posts), with the flag of given forces. False, with
 /// nothing written, when the file cannot be read; a value that cannot be taken raises
-/// EInterfaceReadError (interfaceread.h), with nothing written into the table.
-bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, TTable* table);
+/// EInterfaceReadError (interfaceread.h), with nothing written into the table. Where the
+/// file says one thing twice and the two disagree, the joint keeps one of them and
+/// `notes`, where given, gets a line saying which (texts of the program language).
+bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, TTable* table,
+                               std::vector<std::string>* notes = nullptr);

@@ -456,33 +456,39 @@ TEST(SimpleImport, ElementLineGivesTheBeamsEndAndTheElementsPlace)
 }
 
 // A file whose element line and element section put the element in two places, or a
-// header plate whose centre is not half its thickness before the beam's end, is not
-// one joint: the import stops and names the line.
-TEST(SimpleImport, ElementInTwoPlacesIsAnError)
+// header plate whose centre is not half its thickness before the beam's end, says one
+// thing twice in two ways: the joint keeps the element's own dimension, and a note says
+// so.
+TEST(SimpleImport, ElementInTwoPlacesKeepsItsOwnDimensionAndSaysSo)
 {
     const struct {
         const char* name;
         std::string file;
-        const char* named;
+        const char* note;
+        double e, t;  // kept [mm]
     } cases[] = {
-        // z = -23.2 puts the top at e = 41.8, the section says 50.
+        // z = -23.2 puts the top at e = -23.2 + 180 - 115 = 41.8, the section says 50.
         {"fin plate", elementFile("13", "FPE,1,65,0,-23.2", "[FPE]\nh=230\nb=150\nt=10\ne=50\n"),
-         "[J] 1=FPE,1,65,0,-23.2: "},
+         "[J] 1=FPE,1,65,0,-23.2: the centre z = -23.2 mm puts the element's top at e = 41.8 mm, but [FPE] "
+         "gives e = 50 mm. The joint keeps e; the file written back puts the centre where e places it.",
+         50.0, 10.0},
         // t = 10 puts the centre at x = -5.
         {"header plate", elementFile("11", "HP,1,-8,0,-43.2", "[HP]\nh=200\nb=150\nt=10\n"),
-         "[J] 1=HP,1,-8,0,-43.2: "},
+         "[J] 1=HP,1,-8,0,-43.2: the centre x = -8 mm is not half the plate's thickness before the beam's "
+         "end (-5 mm with [HP] t = 10 mm). The joint keeps t; the file written back puts the centre at -t / 2.",
+         36.8, 10.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CalcEnv env;
         modeltest::writeText(env.path(), c.file);
         TJointData j;
-        try {
-            ImportSimpleInterfaceFile(j, env.path(), nullptr);
-            ADD_FAILURE() << "taken in";
-        } catch (const EInterfaceReadError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
-        }
+        std::vector<std::string> notes;
+        ASSERT_TRUE(ImportSimpleInterfaceFile(j, env.path(), nullptr, &notes));
+        EXPECT_EQ(notes, std::vector<std::string>{c.note});
+        const TPlate& plate = j.Cod_Conn == 13 ? *j.fp : *j.ep;
+        EXPECT_NEAR(plate.e, c.e, 1e-9);
+        EXPECT_DOUBLE_EQ(plate.t, c.t);
     }
 }
 

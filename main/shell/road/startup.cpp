@@ -33,6 +33,8 @@
 #include <QLabel>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -261,10 +263,11 @@ void TStartUp::openInterfaceJoint()
 {
     TTable& table = DM().Joint;
     bool imported = false, reported = false;
+    std::vector<std::string> notes;
     try {
         if (state_.form == TInterfaceForm::Simple) {
             current_->SetFraming(1);
-            imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table);
+            imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table, &notes);
         } else {
             current_->SetFraming(2);
             table.Edit();
@@ -283,8 +286,17 @@ void TStartUp::openInterfaceJoint()
                        "COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" +
                            CallerFile + "'",
                        TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
-    if (imported)
+    if (imported) {
         HandedFile().Take();
+        // What the file said twice in two ways, and what the joint keeps: in one box.
+        if (!notes.empty()) {
+            std::string text;
+            for (const std::string& n : notes)
+                text += (text.empty() ? "" : "\r\n\r\n") + n;
+            LangMessageDlg(ProgramTitle, text, TMsgDlgType::mtWarning, Buttons({mbOK}), 0,
+                           ProgramLanguageFilePath());
+        }
+    }
     LoadJointFromTable(table, *current_);
     main_->ClearResultDisplay();
     main_->DoView3Execute();
