@@ -496,6 +496,12 @@ void TForcesSimplePage::ChkBoxStrucIntegrClick()
     if (!ctx_.joint)
         return;
     ctx_.joint->IsStrucInt = ChkBoxStrucIntegr->AsChecked();
+    // A tying check asked for starts from the smallest tying force; a force that no
+    // check uses is left as it was given.
+    if (ctx_.joint->IsStrucInt && ctx_.joint->F_Tie < kMinTieForce) {
+        ctx_.joint->F_Tie = kMinTieForce;
+        EdTieForce->SetAsReal(ctx_.joint->F_Tie);
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{LbTieForce, EdTieForce, LbTieForceUnit})
         w->setEnabled(ctx_.joint->IsStrucInt);
 }

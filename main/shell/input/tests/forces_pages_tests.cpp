@@ -177,7 +177,7 @@ TEST_F(ForcesPages, SimpleJointShearsRatioAndTieForce)
     joint.SetFraming(1);
     joint.SetCodCfg(2);
     joint.Alpha_BS = 1.0;
-    joint.F_Tie = 75;
+    joint.F_Tie = 0;  // no tying check asked for
     TForcesSimplePage page(ctx);
     page.Load();
     page.show();
@@ -203,11 +203,14 @@ TEST_F(ForcesPages, SimpleJointShearsRatioAndTieForce)
     EXPECT_DOUBLE_EQ(joint.Alpha_BS, 0.4);
     EXPECT_EQ(page.AlphaBS->text(), "0.400");
 
-    // The tie force: at least 75 kN.
+    // The tie force: at least 75 kN once the check is asked for.
     EXPECT_FALSE(page.EdTieForce->isEnabled());
+    EXPECT_DOUBLE_EQ(joint.F_Tie, 0);
     ASSERT_TRUE(userinput::Click(page.ChkBoxStrucIntegr));
     EXPECT_TRUE(joint.IsStrucInt);
     EXPECT_TRUE(page.EdTieForce->isEnabled());
+    EXPECT_DOUBLE_EQ(joint.F_Tie, 75);
+    EXPECT_EQ(page.EdTieForce->text(), "75.000");
     type(page.EdTieForce, "60");
     EXPECT_DOUBLE_EQ(joint.F_Tie, 75);
     EXPECT_EQ(page.EdTieForce->text(), "75.000");
