@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -715,7 +716,25 @@ bool finishRewrite(int fd, std::string_view bytes)
     const auto length = static_cast<off_t>(bytes.size());
     if (ok && ::lseek(fd, 0, SEEK_END) != length && ::ftruncate(fd, length) != 0)
         ok = false;
-    return ::close(fd) == 0 && ok;
+    // The first failure is the one to report; closing must not hide it.
+    const int failure = errno;
+    if (::close(fd) != 0)
+        return false;
+    if (!ok)
+        errno = failure;
+    return ok;
+}
+
+bool diskFullError(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+std::string writeFailureMessage(const std::string& path, int error)
+{
+    if (diskFullError(error))
+        return "The disk is full: the file " + path + " could not be written.";
+    return "The file " + path + " could not be written: " + std::strerror(error) + ".";
 }
 
 bool onLocalFileSystem(int fd)

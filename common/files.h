@@ -86,8 +86,18 @@ std::vector<std::string> splitLines(std::string_view bytes);
 int openForRewrite(const std::string& path);
 
 /// Writes `bytes` as the whole content of the file that `openForRewrite` opened (cut to
-/// their length) and closes it. False when anything failed (or fd is -1).
+/// their length) and closes it. False when anything failed (or fd is -1); errno then
+/// tells the first failure.
 bool finishRewrite(int fd, std::string_view bytes);
+
+/// True when `error` tells that the system refused further bytes: no space left, a quota,
+/// a limit on the size of files. For the user all of them say that the disk is full.
+bool diskFullError(int error);
+
+/// The message of a write of `path` that failed with `error`, the cause first so that it
+/// shows however narrow the window: "The disk is full: the file <path> could not be
+/// written." or "The file <path> could not be written: <the system's text>."
+std::string writeFailureMessage(const std::string& path, int error);
 
 /// Whether the open file fd lies on one of this machine's own disks or in its memory
 /// (not a network or user-space file system, which may report a failed write only when

@@ -1,6 +1,6 @@
 #include "notefile.h"
 
-#include "common/files.h"
+#include "outputfiles.h"
 
 namespace simple {
 
@@ -30,7 +30,7 @@ void NoteLine(int level, std::initializer_list<std::string_view> pieces)
 
 bool CloseNote()
 {
-    const bool ok = zub::finishRewrite(zub::openForRewrite(notePath), noteText);
+    const bool ok = WriteOutputFile(notePath, noteText);
     notePath.clear();
     return ok;
 }

@@ -1,7 +1,10 @@
 #include "protocol.h"
 
+#include "outputfiles.h"
+
 #include "common/files.h"
 
+#include <cerrno>
 #include <string>
 
 #include <fcntl.h>
@@ -10,14 +13,16 @@
 namespace simple {
 
 namespace {
-int protocolFile = -1;  // descriptor of the open protocol
-int linesWritten = 0;   // lines of the open protocol
+int protocolFile = -1;     // descriptor of the open protocol
+std::string protocolPath;  // its path
+int linesWritten = 0;      // lines of the open protocol
 }
 
 bool OpenProtocol(const std::string& workFolder)
 {
     CloseProtocol();
     const std::string path = zub::pathForNewFile(workFolder, "protocol.out");
+    protocolPath = path;
     // A link of that name (or a pipe, or whatever cannot be opened so) is replaced by
     // the file, never written through.
     protocolFile = zub::openInFolder(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -43,15 +48,20 @@ void ProtocolLine(int level, std::string_view message)
         line += (c == '\r' || c == '\n') ? ' ' : c;
     line += '\n';
     // Each line is in the file as soon as it is written.
-    zub::writeWhole(protocolFile, line);
+    if (!zub::writeWhole(protocolFile, line))
+        OutputFileFailed(protocolPath, errno);
     ++linesWritten;
 }
 
-void CloseProtocol()
+bool CloseProtocol()
 {
-    if (protocolFile >= 0)
-        ::close(protocolFile);
+    bool ok = true;
+    if (protocolFile >= 0 && ::close(protocolFile) != 0) {
+        OutputFileFailed(protocolPath, errno);
+        ok = false;
+    }
     protocolFile = -1;
+    return ok;
 }
 
 }  // namespace simple

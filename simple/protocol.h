@@ -9,9 +9,11 @@ namespace simple {
 
 /// Creates the protocol file empty in `workFolder`; false when it cannot be created.
 bool OpenProtocol(const std::string& workFolder);
-/// Appends `level` and `message` as one line; a message's line breaks become blanks.
+/// Appends `level` and `message` as one line; a message's line breaks become blanks. A
+/// line that cannot be written is the call's failure (outputfiles.h).
 void ProtocolLine(int level, std::string_view message);
-void CloseProtocol();
+/// Closes the protocol; false when it could not be written whole.
+bool CloseProtocol();
 /// Lines written to the protocol since it was opened.
 int ProtocolLines();
 

@@ -75,13 +75,28 @@ long long ReadInt(std::string_view key, long long fallback = 0)
     return IntFromText(*v, key);
 }
 
-double ReadReal(std::string_view key, double fallback = 0.0)
+using zub::bounds::Quantity;
+
+/// A number beyond what any steel joint has of its kind is a data error naming the
+/// section and the key (and so no joint of the file is calculated).
+double WithinBound(double value, Quantity kind, std::string_view key)
+{
+    if (zub::bounds::within(kind, value))
+        return value;
+    const char* unit = zub::bounds::boundOf(kind).unit;
+    DataError("Data error: [" + CurrentSection + "] " + std::string(key) + " = " +
+              zub::formatShortest(value) + (*unit ? " " : "") + unit + " lies beyond " +
+              zub::bounds::boundText(kind) + ": no steel joint has such a value");
+    return value;
+}
+
+double ReadReal(std::string_view key, Quantity kind, double fallback = 0.0)
 {
     auto v = rawValue(key);
     if (!v)
         return fallback;
     if (auto x = numberRule(*v))
-        return *x;
+        return WithinBound(*x, kind, key);
     ShowReadError(CurrentSection, key);
     return 0.0;
 }
@@ -105,7 +120,8 @@ std::vector<std::string> ReadTextList(std::string_view key, size_t count)
     return items;
 }
 
-/// `m` numbers of a list value; missing items stay 0, an unreadable item makes all 0.
+/// `m` numbers of a list value, each a size; missing items stay 0, an unreadable item
+/// makes all 0.
 std::vector<double> ReadRealList(std::string_view key, int m)
 {
     std::vector<double> list(static_cast<size_t>(std::max(m, 0)), 0.0);
@@ -122,7 +138,7 @@ std::vector<double> ReadRealList(std::string_view key, int m)
             std::fill(list.begin(), list.end(), 0.0);
             return list;
         }
-        entry = *x;
+        entry = WithinBound(*x, Quantity::Size, key);
         start = comma + 1;
     }
     return list;
@@ -195,8 +211,8 @@ TMetalRec ReadMetal(std::string_view key)
     if (!saved)
         return m;
     m.Caption = ReadText("Caption");
-    m.fy = ReadReal("fy");
-    m.fu = ReadReal("fu");
+    m.fy = ReadReal("fy", Quantity::Strength);
+    m.fu = ReadReal("fu", Quantity::Strength);
     CurrentSection = *saved;
     return m;
 }
@@ -204,12 +220,14 @@ TMetalRec ReadMetal(std::string_view key)
 // A dimension, strength or size of a part that the checks divide by or take as the
 // part's size: 0, below 0 or left empty is a data error naming the section, the key and
 // the value, never a resistance of 0 reported as a result.
-double ReadPositive(std::string_view key)
+double ReadPositive(std::string_view key, Quantity kind)
 {
-    const double value = ReadReal(key);
+    const double value = ReadReal(key, kind);
     const auto text = rawValue(key);
-    // A value that is no number at all has been reported by the reading.
-    const bool read = !text || numberRule(*text).has_value();
+    // A value that is no number at all, or one beyond its bound, has been reported by
+    // the reading.
+    const auto number = text ? numberRule(*text) : std::nullopt;
+    const bool read = !text || (number && zub::bounds::within(kind, *number));
     if (read && (!(value > 0.0) || !std::isfinite(value)))
         DataError("Data error: [" + CurrentSection + "] " + std::string(key) + " = " +
                   std::string(rawValue(key).value_or("")) + " must be greater than 0");
@@ -237,8 +255,8 @@ TMetalRec ReadMaterial(std::string_view key)
         return {};
     TMetalRec m;
     m.Caption = ReadText("Caption");
-    m.fy = ReadPositive("fy");
-    m.fu = ReadPositive("fu");
+    m.fy = ReadPositive("fy", Quantity::Strength);
+    m.fu = ReadPositive("fu", Quantity::Strength);
     CurrentSection = *saved;
     return m;
 }
@@ -252,10 +270,10 @@ TBolts ReadBolts(std::string_view key)
     if (!saved)
         return b;
     b.Caption = ReadText("Caption");
-    b.Ab = ReadPositive("Ab");
-    b.Asb = ReadPositive("Asb");
-    b.d0 = ReadPositive("d0");
-    b.d = ReadPositive("d");
+    b.Ab = ReadPositive("Ab", Quantity::Area);
+    b.Asb = ReadPositive("Asb", Quantity::Area);
+    b.d0 = ReadPositive("d0", Quantity::Size);
+    b.d = ReadPositive("d", Quantity::Size);
     b.ShearInThread = ReadInt("ShearInThread") == 1;
     b.Mat = ReadMaterial("Mat");
     CurrentSection = *saved;
@@ -270,9 +288,9 @@ TWelds ReadWelds(std::string_view key)
         return w;
     w.Caption = ReadText("Caption");
     w.WeldType = ReadInt("WeldType") == 0;
-    w.aw = ReadReal("aw");
+    w.aw = ReadReal("aw", Quantity::Thickness);
     w.ElClass = static_cast<int>(ReadInt("ElClass"));
-    w.pw_BS = ReadReal("pw_BS");
+    w.pw_BS = ReadReal("pw_BS", Quantity::Strength);
     CurrentSection = *saved;
     return w;
 }
@@ -284,12 +302,12 @@ void ReadNotch(TNotchRec& n)
     if (!saved)
         return;
     n.NotchType = static_cast<int>(ReadInt("NotchType"));
-    n.l = ReadReal("l");
-    n.h = ReadReal("h");
-    n.r = ReadReal("r");
-    n.l_Op = ReadReal("l_Op", n.l);
-    n.h_Op = ReadReal("h_Op", n.h);
-    n.r_Op = ReadReal("r_Op", n.r);
+    n.l = ReadReal("l", Quantity::Size);
+    n.h = ReadReal("h", Quantity::Size);
+    n.r = ReadReal("r", Quantity::Size);
+    n.l_Op = ReadReal("l_Op", Quantity::Size, n.l);
+    n.h_Op = ReadReal("h_Op", Quantity::Size, n.h);
+    n.r_Op = ReadReal("r_Op", Quantity::Size, n.r);
     CurrentSection = *saved;
 }
 
@@ -303,7 +321,7 @@ void ReadMemberList(std::string_view key, TMemberRec& m)
         const auto x = numberRule(items[static_cast<size_t>(i) + 1]);
         if (!x)
             ShowReadError(CurrentSection, key);
-        *coords[i] = x.value_or(0.0);
+        *coords[i] = WithinBound(x.value_or(0.0), Quantity::Length, key);
     }
 }
 
@@ -315,19 +333,19 @@ void ReadMember(TMemberRec& m)
     TProfile& p = m.Profile;
     p.Caption = ReadText("Caption");
     p.ProfileType = static_cast<int>(ReadInt("Profiletype"));
-    p.b1 = ReadPositive("b1");
-    p.t1 = ReadPositive("t1");
-    p.a1 = ReadReal("a1");
-    p.r = ReadReal("r");
+    p.b1 = ReadPositive("b1", Quantity::Size);
+    p.t1 = ReadPositive("t1", Quantity::Thickness);
+    p.a1 = ReadReal("a1", Quantity::Thickness);
+    p.r = ReadReal("r", Quantity::Size);
     p.r2 = p.r;
-    p.h = ReadPositive("h");
-    p.tw = ReadPositive("tw");
-    p.b2 = ReadPositive("b2");
-    p.t2 = ReadPositive("t2");
-    p.a2 = ReadReal("a2");
+    p.h = ReadPositive("h", Quantity::Size);
+    p.tw = ReadPositive("tw", Quantity::Thickness);
+    p.b2 = ReadPositive("b2", Quantity::Size);
+    p.t2 = ReadPositive("t2", Quantity::Thickness);
+    p.a2 = ReadReal("a2", Quantity::Thickness);
     p.ResLTB = static_cast<int>(ReadInt("ResLTB"));
-    p.Lb = ReadReal("Lb", 100000.0);
-    p.L = ReadReal("L", 100000.0);
+    p.Lb = ReadReal("Lb", Quantity::Length, 100000.0);
+    p.L = ReadReal("L", Quantity::Length, 100000.0);
     p.Mat1 = ReadMetal("Mat1");
     p.Matw = ReadMaterial("Matw");
     p.Mat2 = ReadMetal("Mat2");
@@ -342,10 +360,10 @@ void ReadMember(TMemberRec& m)
 void ReadPlate(TPlateRec& pl)
 {
     pl.Caption = ReadText("Caption");
-    pl.h = ReadPositive("h");
-    pl.b = ReadPositive("b");
-    pl.t = ReadPositive("t");
-    pl.e = ReadReal("e");
+    pl.h = ReadPositive("h", Quantity::Size);
+    pl.b = ReadPositive("b", Quantity::Size);
+    pl.t = ReadPositive("t", Quantity::Thickness);
+    pl.e = ReadReal("e", Quantity::Size);
     pl.n1 = ReadBoltCount("n1", 1);
     pl.p1 = ReadRealList("p1", pl.n1 + 1);
     pl.n2 = ReadBoltCount("n2", 1);
@@ -358,19 +376,19 @@ void ReadPlate(TPlateRec& pl)
 void ReadCleat(TCleatRec& c)
 {
     c.Caption = ReadText("Caption");
-    c.t = ReadPositive("t");
-    c.r = ReadReal("r");
-    c.l = ReadPositive("l");
-    c.e = ReadReal("e");
+    c.t = ReadPositive("t", Quantity::Thickness);
+    c.r = ReadReal("r", Quantity::Size);
+    c.l = ReadPositive("l", Quantity::Size);
+    c.e = ReadReal("e", Quantity::Size);
     c.nl1 = ReadBoltCount("nl1", 1);
     c.pl1 = ReadRealList("pl1", c.nl1 + 1);
-    c.bl2 = ReadPositive("bl2");
+    c.bl2 = ReadPositive("bl2", Quantity::Size);
     c.nl2 = ReadBoltCount("nl2", 1);
     c.pl2 = ReadRealList("pl2", c.nl2 + 1);
     ReverseList(c.pl2, c.nl2);
     c.nr1 = ReadBoltCount("nr1", 1);
     c.pr1 = ReadRealList("pr1", c.nr1 + 1);
-    c.br2 = ReadPositive("br2");
+    c.br2 = ReadPositive("br2", Quantity::Size);
     c.nr2 = ReadBoltCount("nr2", 1);
     c.pr2 = ReadRealList("pr2", c.nr2 + 1);
     c.Mat = ReadMaterial("Mat");
@@ -394,7 +412,7 @@ void ReadConnection(TJoint& joint, int j)
         const auto x = numberRule(items[static_cast<size_t>(i) + 2]);
         if (!x)
             ShowReadError(CurrentSection, key);
-        *coords[i] = x.value_or(0.0);
+        *coords[i] = WithinBound(x.value_or(0.0), Quantity::Length, key);
     }
     if (c.Kind != 1 && c.Kind != 2)
         return;  // an element of another kind is not read
@@ -436,12 +454,12 @@ void ReadJoint(TJoint& joint, int i)
         const std::string jointSection = CurrentSection;
         if (dataIni.hasSection(joint.Members[0].Name)) {
             CurrentSection = joint.Members[0].Name;
-            joint.e = ReadReal("e");
+            joint.e = ReadReal("e", Quantity::Length);
         }
         CurrentSection = jointSection;
     }
-    joint.Alpha_BS = ReadReal("Alpha_BS", 1.0);
-    joint.Beta_BS = ReadReal("Beta_BS", 1.0);
+    joint.Alpha_BS = ReadReal("Alpha_BS", Quantity::Ratio, 1.0);
+    joint.Beta_BS = ReadReal("Beta_BS", Quantity::Ratio, 1.0);
     ReadMember(joint.Members[0]);
     ReadMember(joint.Members[1]);
 
@@ -468,14 +486,14 @@ void ReadProject()
                                   {"GammaM2", &GammaM2}, {"GammaMb", &GammaMb},
                                   {"GammaMw", &GammaMw}};
         for (const auto& f : factors) {
-            *f.value = ReadReal(f.key);
+            *f.value = ReadReal(f.key, Quantity::Factor);
             if (*f.value <= 0.0)
                 DataError(std::string("Data error: ") + f.key + " <= 0");
         }
         break;
     }
     case CodeDIN18800:
-        GammaMDIN = ReadReal("GammaMDIN");
+        GammaMDIN = ReadReal("GammaMDIN", Quantity::Factor);
         if (GammaMDIN <= 0.0)
             DataError("Data error: GammaMDIN <= 0");
         GammaM0 = GammaM1 = GammaM2 = GammaMb = GammaMw = GammaMDIN;
@@ -521,9 +539,9 @@ bool ReadDataFile(const std::string& DataFile)
 
     CurrentSection = "Forces";
     const int isForces = static_cast<int>(ReadInt("IsForces"));
-    const double vSd1 = ReadReal("VSd1");
+    const double vSd1 = ReadReal("VSd1", Quantity::Force);
     const int isIntegrity = static_cast<int>(ReadInt("IsStructuralIntegrity"));
-    const double fTieSd = ReadReal("F_Tie_Sd");
+    const double fTieSd = ReadReal("F_Tie_Sd", Quantity::Force);
     for (TJoint& joint : Joints) {
         joint.IsForces = isForces;
         joint.VSd1 = vSd1;

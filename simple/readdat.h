@@ -7,10 +7,13 @@
 // items. A missing key takes its default.
 //
 // Bad input never stops the reading: every value that cannot be read and every data
-// error becomes a level-1 protocol line, and the reader reports failure at the end.
+// error becomes a level-1 protocol line, and the reader reports failure at the end. A
+// number beyond what any steel joint has (common/jointbounds.h) is such a data error.
 #pragma once
 
 #include "variables.h"
+
+#include "common/jointbounds.h"
 
 #include <string>
 #include <string_view>
@@ -19,7 +22,7 @@
 namespace simple {
 
 /// Largest number of bolt rows or columns of one part that the reader accepts.
-inline constexpr int MaxBoltLines = 100;
+inline constexpr int MaxBoltLines = zub::bounds::kMaxBoltLines;
 
 /// Reads `DataFile` into `Joints` and the library-wide values. False when a data
 /// error or an unreadable value was found (each written into the open protocol).

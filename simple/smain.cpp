@@ -7,6 +7,7 @@
 #include "headerpl.h"
 #include "notefile.h"
 #include "olftext.h"
+#include "outputfiles.h"
 #include "protocol.h"
 #include "readdat.h"
 #include "variables.h"
@@ -48,7 +49,7 @@ std::string oneDecimal(double value)
 /// and need no flush to disk of their own.
 bool writeResultFile(const std::string& path, const zub::IniFile& ini)
 {
-    return zub::finishRewrite(zub::openForRewrite(path), ini.text());
+    return WriteOutputFile(path, ini.text());
 }
 
 /// A joint's results file: the earlier one is read and keeps its other sections, so it
@@ -87,11 +88,16 @@ public:
         const std::string path = zub::pathForNewFile(workFolder, name_);  // other spellings go
         const std::string text = ini.text();
         if (fd_ < 0)
-            return zub::finishRewrite(zub::openForRewrite(path), text);
+            return WriteOutputFile(path, text);
+        OutputFileMade(path);
         bool ok = zub::writeWhole(fd_, text, 0);
         if (ok && text.size() < size_ && ::ftruncate(fd_, static_cast<off_t>(text.size())) != 0)
             ok = false;
-        return closeFile() && ok;
+        const int failure = errno;
+        const bool closed = closeFile();
+        if (!ok || !closed)
+            OutputFileFailed(path, ok ? errno : failure);
+        return closed && ok;
     }
 
     zub::IniFile ini;
@@ -302,23 +308,34 @@ bool calcSimpleJoint(const std::string& languageFolder, const std::string& workF
 {
     // The folders are listed once for the whole call, not at every file it looks up.
     const zub::FolderListingScope listings;
+    BeginOutputFiles();
     if (!OpenProtocol(workFolder))
         return false;  // no working folder to report into
     bool result = false;
     try {
         if (ReadDataFile(dataFile)) {
-            for (int i = 0; i < JointCount; ++i)
+            for (int i = 0; i < JointCount && !OutputFailed(); ++i)
                 result = calculateJoint(i, languageFolder, workFolder) || result;
         }
     } catch (const std::exception& e) {
-        ProtocolLine(1, std::string("Calculation stopped: ") + e.what());
+        // A file that could not be written is named below, with its cause.
+        if (!OutputFailed())
+            ProtocolLine(1, std::string("Calculation stopped: ") + e.what());
         result = false;
+    }
+    if (OutputFailed()) {
+        // Nothing this call wrote passes for its results; removing it also gives the
+        // protocol line the room it may need on a full disk.
+        result = false;
+        RemoveOutputFiles();
+        ProtocolLine(1, OutputFailureMessage());
     }
     // A refusal always says what was refused.
     if (!result && ProtocolLines() == 0)
         ProtocolLine(1, "The data file " + dataFile + " was not calculated");
     OutputTexts = nullptr;
-    CloseProtocol();
+    if (!CloseProtocol() || OutputFailed())
+        result = false;
     return result;
 }
 

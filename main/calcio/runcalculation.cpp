@@ -9,6 +9,8 @@
 #include "common/calclibs.h"
 #include "common/files.h"
 
+#include <cerrno>
+
 namespace {
 
 TCalcDisplay* calcDisplay = nullptr;
@@ -46,8 +48,10 @@ constexpr const char* kResultFiles[] = {
 void writeProtocol(const std::string& line)
 {
     const std::string path = zub::pathForNewFile(WorkDir, "protocol.out");
-    if (!zub::writeFileBytes(path, line + "\n"))
-        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+    if (!zub::writeFileBytes(path, line + "\n")) {
+        // On a full disk the message says so: the user can make room and calculate again.
+        throw EInterfaceFileError(LangFormat("Interface", zub::diskFullError(errno) ? "DiskFull" : "WriteError", {path}));
+    }
 }
 
 // A call that failed leaves at least one line saying what was refused: a library that

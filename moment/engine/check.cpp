@@ -33,9 +33,12 @@ constexpr double kPolygonShare = 0.1;  // share of the beam's axial resistance t
 
 OutFile mnFile;
 
+// A number of "MN.OUT" in its field; one too wide is the call's fault.
+std::string mnField(double value, int width, int decimals) { return resultField(value, width, decimals, "MN.OUT"); }
+
 // |a| / |R|. A resistance of 0 is one this call did not compute (the other moment
 // sign) or one the joint does not have: nothing over it reads 0, anything else cannot
-// be carried and shows as a value too wide for its field.
+// be carried: a value too wide for its field, which ends the call.
 double ratio(double a, double R)
 {
     if (std::abs(R) > 0.0)
@@ -62,7 +65,7 @@ double momentScale(bool negative)
 void resistanceLine(const char* key, double value)
 {
     std::string k = key;
-    mnFile.line(std::string(11 - k.size(), ' ') + k + "  " + formatField(value, 9, 2));
+    mnFile.line(std::string(11 - k.size(), ' ') + k + "  " + mnField(value, 9, 2));
 }
 
 }  // namespace
@@ -72,18 +75,18 @@ void writechecklc(std::int32_t& lc, double& M, double& N, double& V, double& MjR
 {
     const double nu = ratio(N, Npl);  // |N|/Npl
     std::string s = "LCC" + std::string(lc < 10 ? "0" : "") + std::to_string(lc) + "=";
-    s += formatField(M / kNmmPerkNm, 9, 2);
-    s += '\t' + formatField(N / kNperkN, 9, 2);
-    s += '\t' + formatField(V / kNperkN, 9, 2);
-    s += '\t' + formatField(nu, 9, 3);
-    s += '\t' + formatField(kNeglectN, 9, 3);
+    s += mnField(M / kNmmPerkNm, 9, 2);
+    s += '\t' + mnField(N / kNperkN, 9, 2);
+    s += '\t' + mnField(V / kNperkN, 9, 2);
+    s += '\t' + mnField(nu, 9, 3);
+    s += '\t' + mnField(kNeglectN, 9, 3);
     if (nu <= kNeglectN) {
-        s += '\t' + formatField(ratio(M, MjRd), 9, 3);
-        s += '\t' + formatField(ratio(N, NjRd), 9, 3);
+        s += '\t' + mnField(ratio(M, MjRd), 9, 3);
+        s += '\t' + mnField(ratio(N, NjRd), 9, 3);
     } else {
-        s += '\t' + formatField(ratio(M, MjRd) + ratio(N, NjRd), 9, 3);
+        s += '\t' + mnField(ratio(M, MjRd) + ratio(N, NjRd), 9, 3);
     }
-    s += '\t' + formatField(ratio(V, VjRd), 9, 3);
+    s += '\t' + mnField(ratio(V, VjRd), 9, 3);
     mnFile.line(s);
 }
 
@@ -98,7 +101,7 @@ void writecheckmnadim(std::int32_t& tag, double& M, double& N)
         const double Dc = std::max(kPolygonShare * profileresults(2), std::abs(mnresults(2)));
         y = -scaled(N, Dc);
     }
-    mnFile.line(std::to_string(tag) + '\t' + formatField(x, 10, 2) + '\t' + formatField(y, 10, 2));
+    mnFile.line(std::to_string(tag) + '\t' + mnField(x, 10, 2) + '\t' + mnField(y, 10, 2));
 }
 
 void check(const std::string& workdir, std::int32_t&)

@@ -3,9 +3,11 @@
 #include "common/files.h"
 #include "common/numtext.h"
 #include "engine/donnees.h"
+#include "engine/outfiles.h"
 #include "engine/protocol.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -67,19 +69,27 @@ std::optional<NumberedLine> parseNumberedLine(std::string_view line)
     return l;
 }
 
+namespace {
+
+// A value of a data copy in its nine columns; one too wide is the call's fault, as the
+// next pass could not read it.
+std::string copyField(double value) { return resultField(value, 9, 2, "the data copy of the next pass"); }
+
+}  // namespace
+
 std::string rewrittenLine(int record, double first, double second, std::string_view comment)
 {
     std::string s;
     s.reserve(27 + kCommentKept);
-    s.append(formatIntField(record, 4)).append(1, ' ').append(formatField(first, 9, 2)).append(1, ' ');
-    s.append(formatField(second, 9, 2)).append("   ");
+    s.append(formatIntField(record, 4)).append(1, ' ').append(copyField(first)).append(1, ' ');
+    s.append(copyField(second)).append("   ");
     s += comment.substr(0, std::min(comment.size(), kCommentKept));
     return withoutTrailingBlanks(std::move(s));
 }
 
 std::string valueLine(int record, double value)
 {
-    return formatIntField(record, 4) + " " + formatField(value, 9, 2);
+    return formatIntField(record, 4) + " " + copyField(value);
 }
 
 bool isMomentSignLine(std::string_view line)
@@ -125,7 +135,8 @@ bool writeCopy(const std::string& workdir, std::string_view name,
     const std::string path = pathForNewFile(workdir, name);
     // A scratch file of this call, read back at once: no need to wait for the disk.
     if (!writeFileBytes(path, bytes)) {
-        protocol::lineOwn(kLevelError, "The data file of the next pass cannot be written: " + path);
+        // The driver names the file and the cause when it ends the call.
+        noteWriteFailure(path, errno);
         flag = 1;
         return false;
     }

@@ -1,4 +1,5 @@
 #include "engine/donnees.h"
+#include "engine/checkbounds.h"
 #include "engine/checkpositive.h"
 
 #include "common/files.h"
@@ -718,7 +719,11 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
 
     // Codes and their checks.
     convertCodes();
-    if (!checkcodes(flag) || !checkpositive(flag))
+    if (!checkcodes(flag))
+        return;
+    // Sizes and strengths that are missing and those beyond any joint, all reported.
+    const bool positive = checkpositive(flag);
+    if (!checkbounds(flag) || !positive)
         return;
 
     // The groups, each under its condition.

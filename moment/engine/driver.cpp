@@ -130,12 +130,12 @@ void storePass()
     }
 }
 
-void closeFiles()
+// The files of the call but the protocol, written out.
+void closeResultFiles()
 {
     resultsFile.close();
     noteFile.close();
     iterTrace.close();
-    protocol::close();
 }
 
 // What a pass body ends with.
@@ -169,10 +169,10 @@ PassEnd passBody(Call& c)
                 if (c.flag)
                     return PassEnd::Failed;
                 protocol::lineB(kLevelInfo, 545);
+                // The results file of the pass before is written out here: a file
+                // that cannot be written ends the call (the fault names it).
                 const char* name = momentSign() == 2 ? "RESULTS2.OUT" : "RESULTS1.OUT";
-                if (!resultsFile.create(c.workdir, name)) {
-                    protocol::lineOwn(kLevelError, std::string("The results file cannot be written: ")
-                                                       + joinPath(c.workdir, name));
+                if (!resultsFile.create(c.workdir, name) || fileFault()) {
                     c.flag = 1;
                     return PassEnd::Failed;
                 }
@@ -359,7 +359,7 @@ std::int32_t run(Call& c)
         }
         // 10
         const PassEnd end = passBody(c);
-        if (end == PassEnd::Failed)
+        if (end == PassEnd::Failed || fileFault())
             return 0;
         if (end == PassEnd::Restart)
             continue;
@@ -386,9 +386,8 @@ std::int32_t run(Call& c)
             writemnresistance();
         }
         references();
-        protocol::lineB(kLevelInfo, 539);
-        protocol::lineB(kLevelInfo, 540);
-        return 1;
+        // The end of the call is told once its files are written out (calculateJoint).
+        return fileFault() ? 0 : 1;
     }
 }
 
@@ -430,7 +429,20 @@ std::int32_t calculateJoint(const std::string& path)
         protocol::lineOwn(kLevelError, "Internal error: the calculation was stopped.");
         result = 0;
     }
-    closeFiles();
+    // The note and the results are written out only now: a full disk shows here.
+    closeResultFiles();
+    if (fileFault()) {
+        // A cut note or results with a field it could not print are no results: they
+        // go, which also gives the protocol the room to say why.
+        result = 0;
+        removeMadeFiles();
+        protocol::lineOwn(kLevelError, fileFaultMessage());
+    } else if (result == 1) {
+        protocol::lineB(kLevelInfo, 539);
+        protocol::lineB(kLevelInfo, 540);
+    }
+    if (!protocol::close())
+        result = 0;
     removeStaleResults(c);
     return result;
 }

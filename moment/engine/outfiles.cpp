@@ -1,8 +1,10 @@
 #include "engine/outfiles.h"
 
 #include "common/files.h"
+#include "common/numtext.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -14,25 +16,81 @@ OutFile iterTrace;
 
 namespace {
 
-std::vector<std::string> madeNames;
+constexpr std::string_view kProtocolName = "PROTOCOL.OUT";
+
+struct Made {
+    std::string name;  //!< as spelled at its creation
+    std::string path;
+};
+std::vector<Made> madeFiles;
+std::string faultMessage;
 
 }  // namespace
 
 bool madeThisCall(std::string_view name)
 {
-    return std::find(madeNames.begin(), madeNames.end(), name) != madeNames.end();
+    return std::any_of(madeFiles.begin(), madeFiles.end(), [&](const Made& m) { return m.name == name; });
 }
 
-void forgetMadeFiles() { madeNames.clear(); }
+void forgetMadeFiles()
+{
+    madeFiles.clear();
+    faultMessage.clear();
+}
+
+void removeMadeFiles()
+{
+    for (const Made& m : madeFiles)
+        if (m.name != kProtocolName)
+            removeFileNoCase(parentDir(m.path), m.name);
+    std::erase_if(madeFiles, [](const Made& m) { return m.name != kProtocolName; });
+}
+
+void noteWriteFailure(const std::string& path, int error)
+{
+    if (faultMessage.empty())
+        faultMessage = writeFailureMessage(path, error);
+}
+
+void noteFieldOverflow(std::string_view where, double value, int width)
+{
+    if (faultMessage.empty())
+        faultMessage = "The value " + formatShortest(value) + " does not fit its field of "
+                       + std::to_string(width) + " columns in " + std::string(where)
+                       + ": the joint's data give a result that cannot be reported.";
+}
+
+std::string resultField(double value, int width, int decimals, std::string_view where)
+{
+    std::string field = formatField(value, width, decimals);
+    if (!field.empty() && field.front() == '*')  // a number that fits never starts so
+        noteFieldOverflow(where, value, width);
+    return field;
+}
+
+std::string resultIntField(long long value, int width, std::string_view where)
+{
+    std::string field = formatIntField(value, width);
+    if (!field.empty() && field.front() == '*')
+        noteFieldOverflow(where, static_cast<double>(value), width);
+    return field;
+}
+
+bool fileFault() { return !faultMessage.empty(); }
+const std::string& fileFaultMessage() { return faultMessage; }
 
 bool OutFile::create(const std::string& dir, std::string_view name)
 {
     close();
     path_ = pathForNewFile(dir, name);
     fd_ = openForRewrite(path_);
-    if (fd_ >= 0 && !madeThisCall(name))
-        madeNames.emplace_back(name);
-    return fd_ >= 0;
+    if (fd_ < 0) {
+        noteWriteFailure(path_, errno);
+        return false;
+    }
+    if (!madeThisCall(name))
+        madeFiles.push_back({std::string(name), path_});
+    return true;
 }
 
 char* OutFile::moreRoom(std::size_t count)
@@ -85,13 +143,17 @@ void OutFile::line(char first, std::string_view text)
     }
 }
 
-void OutFile::close()
+bool OutFile::close()
 {
+    bool ok = true;
     if (fd_ >= 0) {
-        finishRewrite(fd_, std::string_view(text_.get(), size_));
+        ok = finishRewrite(fd_, std::string_view(text_.get(), size_));
+        if (!ok)
+            noteWriteFailure(path_, errno);
         fd_ = -1;
     }
     size_ = 0;
+    return ok;
 }
 
 }  // namespace zub::moment

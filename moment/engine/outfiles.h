@@ -5,6 +5,13 @@
 // The driver closes both at the end of the call. A file is created when it is opened,
 // so that a folder that cannot take it is known at once, and receives its text in one
 // piece when it closes.
+//
+// Every file the library writes goes through here, and a file that cannot be written
+// whole (a full disk, a folder that takes no file) is a fault of the call, as is a
+// number too wide for the field a results file or the note prints it in: the first such
+// fault is remembered, and the driver ends the call with the result 0 on it, removes
+// the files of the call (a cut note or a field of asterisks must not pass for results)
+// and names the fault in the protocol.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +28,8 @@ public:
     OutFile& operator=(const OutFile&) = delete;
     ~OutFile() { close(); }
 
-    /// Creates `name` in `dir` anew, replacing any case variant. False on failure.
+    /// Creates `name` in `dir` anew, replacing any case variant. False on failure, which
+    /// is the call's fault.
     bool create(const std::string& dir, std::string_view name);
     bool isOpen() const { return fd_ >= 0; }
     /// Writes `text` and a line end (LF).
@@ -38,8 +46,9 @@ public:
         return fd_ >= 0 && capacity_ - size_ >= count ? text_.get() + size_ : moreRoom(count);
     }
     void keep(std::size_t count) { size_ += count; }
-    /// Writes what the file received and closes it.
-    void close();
+    /// Writes what the file received and closes it. False when the file could not be
+    /// written whole, which is the call's fault; true when it was not open.
+    bool close();
     const std::string& path() const { return path_; }
 
 private:
@@ -59,7 +68,30 @@ private:
 /// the last `forgetMadeFiles()`: the driver keeps what its call wrote and removes what an
 /// earlier call left.
 bool madeThisCall(std::string_view name);
+/// The start of a call: no file made, no fault.
 void forgetMadeFiles();
+/// Removes every file that `OutFile::create` made since `forgetMadeFiles()`, but the
+/// protocol: what a failed call wrote must not pass for its results, and the room it
+/// took is what the protocol line that names the fault may need.
+void removeMadeFiles();
+
+/// A write of `path` that failed with the system's `error`: the call's fault, unless an
+/// earlier one was remembered.
+void noteWriteFailure(const std::string& path, int error);
+/// A number that does not fit the field `where` prints it in (`width` columns): the
+/// call's fault, unless an earlier one was remembered.
+void noteFieldOverflow(std::string_view where, double value, int width);
+/// `zub::formatField` for the files that carry results (the results file, "MN.OUT", the
+/// data copies of the later passes): a value too wide for its field is the call's fault,
+/// named with `where`, and never passes as asterisks.
+std::string resultField(double value, int width, int decimals, std::string_view where);
+/// `zub::formatIntField` under the same rule.
+std::string resultIntField(long long value, int width, std::string_view where);
+
+/// True when the call met a fault of its files.
+bool fileFault();
+/// The protocol text of the first fault ("" when there was none).
+const std::string& fileFaultMessage();
 
 /// The results file of the current pass.
 extern OutFile resultsFile;

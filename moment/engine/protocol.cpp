@@ -45,7 +45,7 @@ bool create(const std::string& dir)
 
 bool isOpen() { return file.isOpen(); }
 const std::string& folder() { return dirOfFile; }
-void close() { file.close(); }
+bool close() { return file.close(); }
 
 std::string format(char layout, int level, int text, double value)
 {

@@ -36,8 +36,8 @@ bool create(const std::string& dir);
 bool isOpen();
 /// The folder of the open (or last) protocol.
 const std::string& folder();
-/// Writes what is buffered and closes the file.
-void close();
+/// Writes what is buffered and closes the file; false when it could not be written whole.
+bool close();
 
 void lineA(int level, int text);
 void lineB(int level, int text);

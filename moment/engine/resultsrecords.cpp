@@ -1,5 +1,7 @@
 #include "engine/resultsrecords.h"
 
+#include "engine/outfiles.h"
+
 #include "common/numtext.h"
 
 #include <cmath>
@@ -9,6 +11,10 @@ namespace zub::moment {
 namespace {
 
 constexpr double kSame = 1.0e-5;  // resistance and action count as equal within this
+constexpr std::string_view kWhere = "the results file";
+
+std::string field(double value, int width, int decimals) { return resultField(value, width, decimals, kWhere); }
+std::string intField(long long value, int width) { return resultIntField(value, width, kWhere); }
 
 std::string tagged(char tag, int blanks)
 {
@@ -35,32 +41,32 @@ Comparison compare(double R, double S)
 
 std::string pointRecord(char tag, double phi, double M)
 {
-    return tagged(tag, 2) + formatField(phi, 12, 8) + ' ' + formatField(M, 10, 4);
+    return tagged(tag, 2) + field(phi, 12, 8) + ' ' + field(M, 10, 4);
 }
 
-std::string classRecord(char tag, int number) { return tagged(tag, 2) + formatIntField(number, 3); }
+std::string classRecord(char tag, int number) { return tagged(tag, 2) + intField(number, 3); }
 
-std::string capacityRecord(int number) { return tagged('C', 3) + formatIntField(number, 3); }
+std::string capacityRecord(int number) { return tagged('C', 3) + intField(number, 3); }
 
-std::string limitedRotationRecord(double phiCd) { return tagged('P', 3) + formatField(phiCd, 6, 4); }
+std::string limitedRotationRecord(double phiCd) { return tagged('P', 3) + field(phiCd, 6, 4); }
 
 std::string momentRecord(double MjRd, double MSd)
 {
-    std::string s = tagged('5', 2) + formatField(MjRd, 7, 1) + " kNm";
+    std::string s = tagged('5', 2) + field(MjRd, 7, 1) + " kNm";
     if (MSd <= 0.0)
         return s;
     const Comparison c = compare(MjRd, MSd);
-    return s + ' ' + c.sign + formatField(MSd, 7, 1) + " kNm $" + std::to_string(c.key);
+    return s + ' ' + c.sign + field(MSd, 7, 1) + " kNm $" + std::to_string(c.key);
 }
 
 std::string shearRecord(double VjRd, double VSd)
 {
-    std::string s = tagged('6', 2) + formatField(VjRd, 7, 1) + " kN";
+    std::string s = tagged('6', 2) + field(VjRd, 7, 1) + " kN";
     if (VSd == 0.0)
         return s;
     const double V = std::abs(VSd);
     const Comparison c = compare(VjRd, V);
-    return s + ' ' + c.sign + formatField(V, 7, 1) + " kN $" + std::to_string(c.key);
+    return s + ' ' + c.sign + field(V, 7, 1) + " kN $" + std::to_string(c.key);
 }
 
 std::string stiffnessRecord(char tag, double S)
@@ -68,15 +74,17 @@ std::string stiffnessRecord(char tag, double S)
     constexpr int width = 8;
     // A whole number of more than eight digits, or none at all, fills the field.
     const bool fits = std::isfinite(S) && std::abs(S) < 1.0e8;
-    const std::string field = fits ? formatIntField(static_cast<long long>(std::trunc(S)), width)
-                                   : std::string(width, '*');
-    return tagged(tag, tag == '7' ? 2 : 3) + field + " kNm/rad ";
+    if (!fits)
+        noteFieldOverflow(kWhere, S, width);
+    const std::string digits = fits ? intField(static_cast<long long>(std::trunc(S)), width)
+                                    : std::string(width, '*');
+    return tagged(tag, tag == '7' ? 2 : 3) + digits + " kNm/rad ";
 }
 
 std::string throatRecord(char tag, double a)
 {
     const double a01 = std::round(a * 10.0) / 10.0;  // std::round: half away from zero
-    return tagged(tag, 2) + formatField(a01, 5, 2);
+    return tagged(tag, 2) + field(a01, 5, 2);
 }
 
 }  // namespace zub::moment

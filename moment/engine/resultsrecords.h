@@ -1,7 +1,9 @@
 // The records of the results file of a pass ("RESULTS1.OUT" for the positive moment,
-// "RESULTS2.OUT" for the negative): one tagged line each, numbers in fixed columns,
-// asterisks filling a field whose value does not fit. The main program draws the
-// curves from the point records and looks the text numbers up among its curve texts.
+// "RESULTS2.OUT" for the negative): one tagged line each, numbers in fixed columns. A
+// value that does not fit its field fills it with asterisks and is a fault that ends
+// the call (engine/outfiles.h): no results file of a call that returns 1 holds one.
+// The main program draws the curves from the point records and looks the text numbers
+// up among its curve texts.
 //
 // Units of the file: rad, kNm, kN, kNm/rad, mm. The builders take these units; the
 // routines that call them convert from the library's N and mm.

@@ -274,12 +274,18 @@ NotePiece ctext(std::string_view text, int w, int indent)
     return NotePiece(NotePiece::Rule::Centre, text, {}, w, indent);
 }
 
+namespace {
+constexpr std::string_view kNoteWhere = "the calculation note";
+}
+
 std::string realtotext(double value, int w, int d)
 {
     if (w < 1)
         return {};
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
+        noteFieldOverflow(kNoteWhere, value, w);
         return std::string(static_cast<size_t>(w), '*');
+    }
     // Rounded to d decimals (as zub::formatFixed: "." and no sign for a value that
     // rounds to zero), right-aligned in place: a note has hundreds of these.
     char buf[zub::kFixedRoom];
@@ -296,6 +302,7 @@ std::string realtotext(double value, int w, int d)
             std::copy(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(at + (minus ? 1 : 0)));
             return out;
         }
+        noteFieldOverflow(kNoteWhere, value, w);
         return std::string(static_cast<size_t>(w), '*');
     }
     std::copy(s.begin(), s.end(), out.end() - static_cast<std::ptrdiff_t>(s.size()));
@@ -306,7 +313,7 @@ std::string inttotext(long long value, int w)
 {
     if (w <= 0)
         return std::to_string(value);
-    return zub::formatIntField(value, w);
+    return resultIntField(value, w, kNoteWhere);
 }
 
 std::string elim(std::string_view text, char c)

@@ -132,11 +132,12 @@ NotePiece rtext(std::string_view text, int w, int indent = 0);
 NotePiece ctext(std::string_view text, int w, int indent = 0);
 
 /// The value as a fixed-point field of exactly w characters with d decimals, "." as
-/// the decimal point; w asterisks when it does not fit.
+/// the decimal point; w asterisks when it does not fit, which is a fault that ends the
+/// call (engine/outfiles.h).
 std::string realtotext(double value, int w, int d);
 
-/// The integer right-aligned in w characters, w asterisks when it does not fit; a width
-/// of 0 gives the sign and digits alone.
+/// The integer right-aligned in w characters, w asterisks when it does not fit (a fault
+/// of the call, as above); a width of 0 gives the sign and digits alone.
 std::string inttotext(long long value, int w);
 
 /// The text with every character c removed.

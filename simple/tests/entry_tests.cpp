@@ -2,6 +2,8 @@
 // directory as the main program loads it.
 #include "simple_fixture.h"
 
+#include "common/tests/filesizelimit.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -150,8 +152,9 @@ TEST(SimpleEntry, FilesOfAnEarlierCallNeverOutliveThisOne)
     stops.write("FirstResults1.OUT", junk);
     fs::create_directories(stops.path / "calcnote1.out");  // the note cannot be written
     EXPECT_FALSE(library().run(stops, OneJointFile));
-    EXPECT_NE(stops.read("protocol.out").find("1Calculation stopped: cannot write calcnote1.out"),
-              std::string::npos);
+    EXPECT_NE(stops.read("protocol.out").find("1The file " + stops.file("calcnote1.out") + " could not be written: Is a directory."),
+              std::string::npos)
+        << stops.read("protocol.out");
     EXPECT_FALSE(stops.exists("firstresults1.out"));
     EXPECT_FALSE(stops.exists("FirstResults1.OUT"));
 }
@@ -292,5 +295,80 @@ TEST(SimpleEntry, FileWithoutAJointIsRefusedWithAReason)
         const std::string protocol = dir.read("protocol.out");
         EXPECT_EQ(protocol.rfind("1", 0), 0u) << protocol;
         EXPECT_NE(protocol.find("Input.dat"), std::string::npos) << protocol;
+    }
+}
+
+// A working folder that fills up while the joints are written: the call fails, its
+// protocol says which file could not be written and why, and no file of the call is left
+// that could pass for its results. Before, the call failed with an empty protocol and
+// left a cut note and a results file reading "OK". Once there is room, the same file
+// calculates.
+TEST(SimpleEntry, AFullDiskFailsTheCallWithItsReasonAndNoResults)
+{
+    for (const char* example : {"finplate-ec3.ini", "headerplate-ec3.ini", "cleats-din.ini", "finplate-bs5950.ini"}) {
+        SCOPED_TRACE(example);
+        TempDir dir;
+        // Two joints: the first one's files go as well.
+        std::string text = withValue(exampleFile(example), "Joints", "Count", "2");
+        zub::IniFile ini;
+        ini.parse(text);
+        text = withValue(text, "Joints", "2", ini.readString("Joints", "1").c_str());
+        dir.write("Input.dat", text);
+        bool result = true;
+        {
+            const zubtest::FileSizeLimit full(2048);
+            result = library().calc(programDir().c_str(), dir.folder().c_str(), dir.file("Input.dat").c_str());
+        }
+        EXPECT_FALSE(result);
+        const std::string protocol = dir.read("protocol.out");
+        EXPECT_EQ(protocol.rfind("1The disk is full: the file " + dir.folder(), 0), 0u) << protocol;
+        EXPECT_NE(protocol.find(" could not be written."), std::string::npos) << protocol;
+        for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out", "results2.out",
+                                 "calcnote2.out", "firstresults2.out"})
+            EXPECT_FALSE(dir.exists(name)) << name;
+
+        EXPECT_TRUE(library().run(dir, text)) << dir.read("protocol.out");
+        EXPECT_TRUE(dir.exists("calcnote2.out"));
+    }
+}
+
+// Values no steel joint has (common/jointbounds.h): each is a data error naming its
+// section and key, for every kind of joint. A fin plate 1e308 mm thick gave "OK,
+// 107.0 kN" and a note printing its 309 digits.
+TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
+{
+    struct Absurd {
+        const char* example;
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* expect;
+    };
+    const Absurd cases[] = {
+        {"finplate-ec3.ini", "FinPlate", "t", "1e308", "[FinPlate] t = 1e+308 mm lies beyond 500 mm"},
+        {"headerplate-ec3.ini", "HeaderPlate", "t", "1e308", "[HeaderPlate] t = 1e+308 mm lies beyond 500 mm"},
+        {"cleats-din.ini", "Cleats", "t", "1e308", "[Cleats] t = 1e+308 mm lies beyond 500 mm"},
+        {"finplate-bs5950.ini", "Fin", "t", "600", "[Fin] t = 600 mm lies beyond 500 mm"},
+        {"finplate-ec3.ini", "FinPlate", "h", "20000", "[FinPlate] h = 20000 mm lies beyond 10000 mm"},
+        {"finplate-ec3.ini", "FinPlate", "p1", "40,1e308,60,40", "[FinPlate] p1 = 1e+308 mm lies beyond 10000 mm"},
+        {"headerplate-ec3.ini", "Beam", "Lb", "1e9", "[Beam] Lb = 1e+09 mm lies beyond 999999 mm"},
+        {"finplate-ec3.ini", "S235", "fy", "1e6", "[S235] fy = 1e+06 N/mm2 lies beyond 2000 N/mm2"},
+        {"finplate-ec3.ini", "M20", "Ab", "1e9", "[M20] Ab = 1e+09 mm2 lies beyond 10000 mm2"},
+        {"finplate-ec3.ini", "Forces", "VSd1", "1e308", "[Forces] VSd1 = 1e+308 kN lies beyond 99999 kN"},
+        {"headerplate-ec3.ini", "Project", "GammaM0", "1e308", "[Project] GammaM0 = 1e+308 lies beyond 10:"},
+        {"finplate-ec3.ini", "Joint1", "SupportedMember", "Beam,1e308,0,0,6100,0,0",
+         "[Joint1] SupportedMember = 1e+308 mm lies beyond 999999 mm"},
+        {"finplate-ec3.ini", "FinPlate", "t", "1E999", "Section=FinPlate, Key=t"},
+    };
+    for (const Absurd& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " [" + c.section + "] " + c.key + "=" + c.value);
+        TempDir dir;
+        const std::string text = exampleFile(c.example);
+        EXPECT_FALSE(library().run(dir, withValue(text, c.section, c.key, c.value)));
+        const std::string protocol = dir.read("protocol.out");
+        EXPECT_EQ(protocol.rfind("1", 0), 0u) << protocol;
+        EXPECT_NE(protocol.find(c.expect), std::string::npos) << protocol;
+        EXPECT_FALSE(dir.exists("results1.out"));
+        EXPECT_FALSE(dir.exists("calcnote1.out"));
     }
 }

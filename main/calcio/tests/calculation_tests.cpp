@@ -7,6 +7,7 @@
 
 #include "common/calclibs.h"
 #include "common/ini.h"
+#include "common/tests/filesizelimit.h"
 
 #include <gmock/gmock.h>
 
@@ -229,6 +230,41 @@ TEST(Calculation, UnwritableProtocolRaisesAfterTheWindowIsClosed)
     WorkDir = env.work.file("gone") + "/";
     EXPECT_THROW(RunCalculation(j), EInterfaceFileError);
     EXPECT_EQ(display.log.calls.back(), "end");
+}
+
+// A working folder that fills up while the library writes its files: the call fails,
+// its protocol says that the disk is full, and nothing of the call is left that a later
+// Results... could show. Before, the moment joint reported success with a cut note and an
+// empty protocol. With no room even for the protocol, the error raised says so.
+TEST(Calculation, AFullDiskFailsTheCallAndSaysSo)
+{
+    for (auto fill : {calciotest::exampleEndPlateJoint, calciotest::exampleHeaderPlateJoint}) {
+        CalcEnv env;
+        TJointData j;
+        fill(j);
+        SCOPED_TRACE(j.Framing == 2 ? "moment" : "simple");
+        env.store(j);
+        WriteInterfaceFile(env.table, j, InterfaceFilePath());
+        bool result = true;
+        {
+            const zubtest::FileSizeLimit full(4096);
+            result = RunCalculation(j);
+        }
+        EXPECT_FALSE(result);
+        std::string protocol;
+        zub::readFileBytes(zub::findFileNoCase(WorkDir, "protocol.out"), protocol);
+        EXPECT_THAT(protocol, ::testing::HasSubstr("The disk is full: the file " + WorkDir));
+        for (const char* name : {"results1.out", "results2.out", "MN.OUT", "CALCNOTE1.OUT", "firstresults1.out"})
+            EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, name)) << name;
+
+        const zubtest::FileSizeLimit noRoom(0);
+        try {
+            RunCalculation(j);
+            ADD_FAILURE() << "no error raised";
+        } catch (const EInterfaceFileError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("The disk is full: " + WorkDir + "protocol.out could not be written."));
+        }
+    }
 }
 
 TEST(Calculation, MissingLibraryIsNamed)

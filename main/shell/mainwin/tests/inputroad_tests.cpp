@@ -5,6 +5,10 @@
 #include "inputroadtest.h"
 #include "userinput.h"
 
+#include "common/tests/filesizelimit.h"
+
+#include <optional>
+
 namespace {
 
 using namespace inputroadtest;
@@ -324,6 +328,57 @@ TEST_F(InputRoad, InputCommandOpensTheFormOrTheDataFileWindow)
     window->RefreshMainWindow();
     EXPECT_FALSE(window->BtnInput->isEnabled());
     EXPECT_FALSE(window->Inputdata1->isEnabled());
+}
+
+// The disk of the working folder fills up while the library writes its files: no file
+// may grow beyond 4 kB from the moment the calculation window shows the data file until
+// it closes (the joint table and the data file are written before).
+class DiskFullWhileCalculating : public TCalcDisplay {
+public:
+    DiskFullWhileCalculating() : previous_(SetCalcDisplay(this)) {}
+    ~DiskFullWhileCalculating() override { SetCalcDisplay(previous_); }
+    void BeginCalculation() override {}
+    void ShowDataFile(const std::string&) override { full_.emplace(4096); }
+    void SetCaption(const std::string&) override {}
+    void EndCalculation() override { full_.reset(); }
+
+private:
+    TCalcDisplay* previous_;
+    std::optional<zubtest::FileSizeLimit> full_;
+};
+
+// A calculation on a disk that fills up says so and shows no results: the protocol
+// window names the disk, the result commands stay off and no result file is left for
+// them. Before, the result box showed M_j,Rd and Results... the cut note. With room
+// again, Calculate gives the results.
+TEST_F(InputRoad, AFullDiskSaysSoAndShowsNoResults)
+{
+    StoreMomentExample();
+    {
+        const DiskFullWhileCalculating full;
+        Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCalc)); },
+               [](TFrmInput1& f) {
+                   EXPECT_EQ(InputCloseMode, 1);
+                   ASSERT_TRUE(userinput::Click(f.BtnCancel));
+               }});
+    }
+    EXPECT_EQ(driver.seen, std::vector<std::string>{"protocol"});
+    EXPECT_EQ(driver.protocolLevel, 1);
+    EXPECT_TRUE(driver.protocolText.contains("The disk is full: the file " + QString::fromStdString(WorkDir)))
+        << driver.protocolText.toStdString();
+    EXPECT_FALSE(ResultsAvailable);
+    window->RefreshMainWindow();
+    EXPECT_FALSE(window->Results1->isEnabled());
+    EXPECT_FALSE(window->BtnResults->isEnabled());
+    for (const char* name : {"results1.out", "CALCNOTE1.OUT", "MN.OUT"})
+        EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, name)) << name;
+
+    driver.seen.clear();
+    Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCalc)); }});
+    EXPECT_TRUE(driver.seen.empty()) << ::testing::PrintToString(driver.seen);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(window->Results1->isEnabled());
+    EXPECT_TRUE(window->BtnResults->isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// What no steel joint has: the bounds beyond which a size, strength, count, force or
+// factor read from a data file is a data error rather than a number to calculate with.
+// Both calculation libraries check what they read against these bounds, so that a value
+// such as 1e308 mm is refused with the record or key that holds it, never calculated
+// into a result.
+//
+// Each bound lies well beyond the largest value of its kind that a joint of our tables
+// can have, and within the fixed-column fields that the data and result files print
+// such values in (nine columns with two decimals in a moment data file, seven columns
+// with one decimal for a design moment or shear force in a results file):
+//
+//   thickness   500 mm      the material table gives strengths up to 250 mm, the
+//                           heaviest rolled flange is 77 mm (UC 356x406x634)
+//   size        10 000 mm   the deepest rolled section is 1008 mm (HEM 1000); a plate
+//                           girder of a few metres and its plates, pitches and
+//                           distances stay far below
+//   length      999 999 mm  member lengths and positions: a kilometre, the widest value
+//                           the data file's field holds
+//   area        10 000 mm²  bolt areas: the largest bolt of the table, M36, has 1018 mm²
+//   strength    2 000 N/mm² the strongest grade of the table is bolt grade 12.9,
+//                           fu = 1200 N/mm²
+//   angle       80°         beam inclination: the program accepts 45°; at 90° the
+//                           heights divided by cos(alpha) have no meaning
+//   force       99 999 kN   about three times the squash load of the heaviest section
+//                           (UC 356x406x634 in S 460: about 33 000 kN); the largest the
+//                           results file prints
+//   moment      99 999 kNm  about fourteen times the plastic moment of the strongest
+//                           section (HEM 1000 in S 460: about 7 100 kNm); the largest
+//                           the results file prints
+//   factor      10          partial safety factors of every code lie between 1.0 and 1.5
+//   ratio       100         a ratio of two forces, bolt rows or weld lengths at a joint,
+//                           or a load increment as a fraction of the design forces
+//   bolt lines  100         bolt rows or columns of one plate or cleat leg
+#pragma once
+
+#include <cmath>
+#include <string>
+
+namespace zub::bounds {
+
+enum class Quantity { Thickness, Size, Length, Area, Strength, Angle, Force, Moment, Factor, Ratio };
+
+struct Bound {
+    double limit;      //!< the largest magnitude accepted, in the unit below
+    const char* unit;  //!< the unit of the data file ("mm", "N/mm2", "kN", ...)
+};
+
+constexpr Bound boundOf(Quantity q)
+{
+    switch (q) {
+    case Quantity::Thickness: return {500.0, "mm"};
+    case Quantity::Size: return {10000.0, "mm"};
+    case Quantity::Length: return {999999.0, "mm"};
+    case Quantity::Area: return {10000.0, "mm2"};
+    case Quantity::Strength: return {2000.0, "N/mm2"};
+    case Quantity::Angle: return {80.0, "degrees"};
+    case Quantity::Force: return {99999.0, "kN"};
+    case Quantity::Moment: return {99999.0, "kNm"};
+    case Quantity::Factor: return {10.0, ""};
+    case Quantity::Ratio: return {100.0, ""};
+    }
+    return {0.0, ""};
+}
+
+/// Bolt rows or columns of one plate or cleat leg.
+inline constexpr int kMaxBoltLines = 100;
+
+/// True when `value` is a finite number whose magnitude does not exceed the bound of `q`.
+inline bool within(Quantity q, double value)
+{
+    return std::isfinite(value) && std::abs(value) <= boundOf(q).limit;
+}
+
+/// The bound as a data error states it: "500 mm", "10" for a factor.
+inline std::string boundText(Quantity q)
+{
+    const Bound b = boundOf(q);
+    // The limits are whole numbers.
+    std::string text = std::to_string(static_cast<long long>(b.limit));
+    if (*b.unit)
+        text += std::string(" ") + b.unit;
+    return text;
+}
+
+}  // namespace zub::bounds
