@@ -43,7 +43,8 @@ seed language_fuzz "$build"/bin/UK.OLF "$build"/bin/UK.PLF
 seed moment_text_fuzz data/moment/WeakAxis.txt
 # The table targets write their own seeds (an old dBase and Paradox table) into their
 # corpus; the joint table's seed is the record of a plain joint, one value a line.
-seed oldtable_fuzz
+# Inputs that once found a fault stay among their target's seeds (fuzz/seeds/<target>/).
+seed oldtable_fuzz fuzz/seeds/oldtable_fuzz/*
 seed jointtable_fuzz
 printf '5.1.2\nJ1\nBeam to column\n1\n12\n\n6000\n300\n' >"$build/corpus/jointtable_fuzz/seed-joint"
 

@@ -421,6 +421,62 @@ private:
     int recordLength_ = 0;
 };
 
+// The bytes that the Paradox library's reader of a column type takes from a record:
+// the least and the most a column of that type may be wide. The readers of numbers
+// copy their fixed width from the record and then turn as many bytes as the header
+// claims inside a buffer of that fixed width, so a wider column would have them write
+// past it; a narrower one would have them read past the column. Types that no joint
+// column has are not read (their columns are dropped): none for them.
+struct ReaderWidth {
+    int least = 0;
+    int most = 0;
+    const char* type = nullptr;
+};
+
+ReaderWidth readerWidth(char type)
+{
+    switch (type) {
+        case pxfAlpha: return {1, 255, "text"};
+        case pxfShort: return {2, 2, "short integer"};
+        case pxfLong: return {4, 4, "long integer"};
+        case pxfAutoInc: return {4, 4, "autoincrement"};
+        case pxfNumber: return {8, 8, "number"};
+        case pxfCurrency: return {8, 8, "currency"};
+        case pxfLogical: return {1, 1, "logical"};
+        default: return {};
+    }
+}
+
+// A column name of a file as a message shows it: printable, and not too long.
+std::string shownName(const std::string& name)
+{
+    std::string shown;
+    for (const char c : name.substr(0, 40))
+        shown += static_cast<unsigned char>(c) < 32 ? '?' : c;
+    return name.size() > 40 ? shown + "..." : shown;
+}
+
+// Why a column of a Paradox table cannot be read as its header describes it (empty
+// when it can): a width that its type's reader does not take, or a place outside the
+// record.
+std::string paradoxColumnFault(const OldField& f, int recordSize)
+{
+    const std::string column = "column '" + shownName(f.name) + "'";
+    const ReaderWidth w = readerWidth(f.type);
+    if (w.type && (f.width < w.least || f.width > w.most)) {
+        std::string takes = std::to_string(w.least);
+        if (w.most != w.least)
+            takes += " to " + std::to_string(w.most);
+        return column + " is a " + w.type + " of " + std::to_string(f.width) + " bytes, where a " +
+               w.type + " takes " + takes;
+    }
+    if (f.width < 0 || f.offset + f.width > recordSize)
+        return column + " (bytes " + std::to_string(f.offset + 1) + " to " +
+               std::to_string(f.offset + f.width) + ") lies beyond the record of " +
+               std::to_string(recordSize) + " bytes";
+    return {};
+}
+
 class ParadoxReader : public TOldTableReader {
 public:
     explicit ParadoxReader(std::string path) : path_(std::move(path))
@@ -428,16 +484,23 @@ public:
         if (!px_.Open(path_))
             throw EDatabaseError("Cannot open the Paradox table " + path_ +
                                  (px_.errors.last.empty() ? "" : ": " + px_.errors.last));
+        // Every column is checked against the record and its type's reader before any
+        // value is read: the library's readers take the header as it stands.
+        const int recordSize = PX_get_recordsize(px_.doc);
+        if (recordSize <= 0)
+            throw EDatabaseError("The Paradox table " + path_ +
+                                 " has a damaged header: its records have no size");
         const pxfield_t* fields = PX_get_fields(px_.doc);
         int offset = 0;
         for (int f = 0; f < PX_get_num_fields(px_.doc); ++f) {
-            fields_.push_back({fields[f].px_fname ? fields[f].px_fname : "", fields[f].px_ftype,
-                               offset, fields[f].px_flen});
-            offset += fields[f].px_flen;
+            const Field field{fields[f].px_fname ? fields[f].px_fname : "", fields[f].px_ftype,
+                              offset, fields[f].px_flen};
+            if (const std::string fault = paradoxColumnFault(field, recordSize); !fault.empty())
+                throw EDatabaseError("The Paradox table " + path_ +
+                                     " has a damaged header: " + fault);
+            fields_.push_back(field);
+            offset += field.width;
         }
-        const int recordSize = PX_get_recordsize(px_.doc);
-        if (recordSize < offset || recordSize <= 0)
-            throw EDatabaseError("The Paradox table " + path_ + " has a damaged header");
         buffer_.assign(static_cast<size_t>(recordSize), '\0');
         std::error_code ec;
         fileSize_ = std::filesystem::file_size(path_, ec);

@@ -398,6 +398,23 @@ bool TTable::IsTableFile(const std::string& path)
     return isOurTable(probe);
 }
 
+bool TTable::IsBeingWritten(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    bool held = false;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 0);
+        // Taking the write lock for a moment fails only while another holds it; a file
+        // that is no database fails otherwise.
+        const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) & 0xFF;
+        held = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+        if (rc == SQLITE_OK)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return held;
+}
+
 void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& defs,
                          bool replaceExisting)
 {

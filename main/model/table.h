@@ -110,6 +110,9 @@ public:
                             bool replaceExisting = false);
     /// True when the file is a table of this layer (recognised by its content).
     static bool IsTableFile(const std::string& path);
+    /// True when a connection (of this or another program) holds the write lock of the
+    /// file at `path` just now: a transaction is writing it. Asks without waiting.
+    static bool IsBeingWritten(const std::string& path);
 
     /// Opens the file and goes to the first record. Raises EDatabaseError when the file
     /// is missing or is not a table of this layer.

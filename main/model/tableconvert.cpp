@@ -106,6 +106,19 @@ void removeTableFile(const std::string& path)
     removeSidecars(path + ".creating");
 }
 
+// What a conversion that died (the program ended, the machine turned off) left of its
+// work beside the table: the work file, its journal and the file of its creation. They
+// go; false when the work file is being written just now by a conversion that runs in
+// another program, which keeps it.
+bool removeLeftOverWork(const std::string& work)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(work, ec) && TTable::IsBeingWritten(work))
+        return false;
+    removeTableFile(work);
+    return true;
+}
+
 bool samePath(const std::string& a, const std::string& b)
 {
     std::error_code ec;
@@ -259,6 +272,12 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
         return TConvertResult::NoFile;
     const std::string source = zub::findFileNoCase(dir, name);
     const std::string sourceName = std::filesystem::path(source).filename().string();
+    const std::string newName = convertedName(sourceName);
+    // The new table is filled under a name of its own and renamed into place when it
+    // is complete. Such a work file found now is never taken for a table, whatever
+    // the table needs: left by a conversion that died, it goes.
+    const std::string temp = zub::joinPath(dir, newName + ".converting");
+    const bool convertedElsewhere = !removeLeftOverWork(temp);
     const TOldTableKind kind = DetectOldTableKind(source);
     if (kind == TOldTableKind::None)
         throw EDatabaseError("Not a joint table: " + source);
@@ -275,6 +294,9 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
     }
     if (need == Need::Nothing)
         return TConvertResult::LeftAlone;
+    if (convertedElsewhere)
+        throw EDatabaseError("The table " + source + " is being converted by another program "
+                             "just now; nothing was changed");
 
     JointTableHold hold;
     if (need == Need::Recreate) {
@@ -283,7 +305,6 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
         return TConvertResult::Recreated;
     }
 
-    const std::string newName = convertedName(sourceName);
     const std::string target = zub::findFileNoCase(dir, newName);
     const bool replacesSource = samePath(target, source);
     if (!replacesSource && !mayReplace(target))
@@ -294,8 +315,6 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
     if (progressFactory())
         progress = progressFactory()();
 
-    const std::string temp = zub::joinPath(dir, newName + ".converting");
-    removeTableFile(temp);
     TTable& table = DM().NewJoint;
     try {
         auto reader = OpenOldTable(source, kind, DM().TmpJoints);

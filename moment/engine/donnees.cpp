@@ -33,6 +33,8 @@ constexpr std::string_view kFirstLine = "*ZUB INTERFACE1";  // upper-case copy o
 constexpr double kNmmPerkNm = 1.0e6;  // kNm -> N mm
 constexpr double kNperkN = 1.0e3;     // kN -> N
 constexpr double kRadPerDegree = 3.14159265358979323846 / 180.0;
+constexpr int kTextNoJoint = 680;    // protocol text: the data file gives no record
+constexpr int kTextHowToMend = 601;  // protocol text: correct the input data
 
 // The program directory of the current call (tables that the components read).
 std::string programDirectory;
@@ -716,6 +718,15 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         flag = 1;
     if (bad || !missing.empty() || !interfaceLine)
         return;
+
+    // Key lines alone describe no joint: nothing to calculate, and no step further on
+    // should be left to find that out for itself.
+    if (std::none_of(given.begin(), given.end(), [](bool g) { return g; })) {
+        protocol::lineA(kLevelError, kTextNoJoint);
+        protocol::lineA(kLevelInfo, kTextHowToMend);
+        flag = 1;
+        return;
+    }
 
     // Codes and their checks.
     convertCodes();

@@ -128,6 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
                      writeLines(s.path, l);
                  },
                  1, false, " 3   Data file read."},
+        // Key lines alone (blank lines between them and a record beyond the numbers
+        // read): no joint to calculate, said as such rather than by a failing step.
+        BadInput{"OnlyKeyLines",
+                 [](Folders& s) {
+                     std::vector<std::string> l;
+                     for (const auto& line : example(s))
+                         if (line.starts_with("*"))
+                             l.insert(l.end(), {line, ""});
+                     l.push_back(" 999      1.00");
+                     writeLines(s.path, l);
+                 },
+                 0, false, " 1   The data file holds no joint: no record from 1 to 300."},
         BadInput{"OverlongLines",
                  [](Folders& s) {
                      auto l = example(s);

@@ -518,6 +518,101 @@ TEST(TableConvert, ParadoxHeaderClaimingMoreFieldsThanItHoldsIsRefusedAtOnce)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
+// The field list of the table that `writeParadox` writes: a type byte and a width byte
+// per column from 0x78 on (the header of version 7 carries a data header before it),
+// and the record size in the first word. Columns in order: version A 40, joint_id A 80,
+// braced S 2, cod_conn N 8, corrosive L 1, Mat_ep A 100, OldOnly A 10; 241 bytes.
+struct HeaderPatch {
+    std::streamoff at;
+    unsigned char value;
+};
+
+void patchHeader(const std::string& path, std::initializer_list<HeaderPatch> patches)
+{
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    for (const HeaderPatch& p : patches) {
+        f.seekp(p.at);
+        f.put(static_cast<char>(p.value));
+    }
+}
+
+constexpr std::streamoff typeOf(int column) { return 0x78 + 2 * column; }
+constexpr std::streamoff widthOf(int column) { return 0x78 + 2 * column + 1; }
+
+// A header that claims of a column more than its type holds, or places a column beyond
+// the record. The Paradox library's reader of a type takes a fixed number of bytes and
+// turns as many as the header claims inside a buffer of that size: a number column of
+// 40 bytes overwrote the reader's stack and ended the program (found by fuzzing). Such
+// a table is refused with the column named before any record is read, and is left as
+// it was, with nothing beside it. The widths of the other columns are cut where needed
+// so that the columns still fill the record exactly.
+TEST(TableConvert, ParadoxHeaderClaimingMoreThanItsColumnsHoldIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<HeaderPatch> patches;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"a long 40 bytes wide", {{typeOf(0), pxfLong}}, "version"},
+        {"a number 40 bytes wide", {{typeOf(0), pxfNumber}}, "version"},
+        {"a currency 80 bytes wide", {{typeOf(1), pxfCurrency}}, "joint_id"},
+        {"an autoincrement 100 bytes wide", {{typeOf(5), pxfAutoInc}}, "Mat_ep"},
+        {"a short 4 bytes wide", {{widthOf(2), 4}, {widthOf(6), 8}}, "braced"},
+        {"a number 4 bytes wide", {{widthOf(3), 4}, {widthOf(6), 14}}, "cod_conn"},
+        {"a logical 2 bytes wide", {{widthOf(4), 2}, {widthOf(6), 9}}, "corrosive"},
+        {"a text of no width", {{widthOf(6), 0}}, "OldOnly"},
+        {"a column past the record's end", {{widthOf(6), 60}}, "OldOnly"},
+        {"a record shorter than its columns", {{0, 200}}, "Mat_ep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.file("px.zdf");
+        ASSERT_TRUE(writeParadox(path));
+        patchHeader(path, c.patches);
+        const std::string before = readAll(path);
+        ProjectTable project(dir, /*open=*/true);
+
+        try {
+            ConvertJointDatabase(dir.path(), "px.zdf", 1);
+            ADD_FAILURE() << "no failure raised";
+        } catch (const EDatabaseError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("px.zdf"), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string("'") + c.column + "'"), std::string::npos) << message;
+        }
+        EXPECT_TRUE(readAll(path) == before);
+        EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"project.zdf", "px.zdf"}));
+        EXPECT_TRUE(DM().Joint.Active());
+    }
+}
+
+// Inputs that the fuzzing of the old-table reader found to end the program, kept among
+// its seeds: each is refused with a message and left as it was.
+TEST(TableConvert, TablesFoundByFuzzingAreRefusedAndLeftAsTheyWere)
+{
+    const fs::path seeds = ZUB_SOURCE_DIR "/fuzz/seeds/oldtable_fuzz";
+    int found = 0;
+    for (const auto& seed : fs::directory_iterator(seeds)) {
+        SCOPED_TRACE(seed.path().filename().string());
+        ++found;
+        TempDir dir;
+        const std::string path = dir.file("found.zdf");
+        fs::copy_file(seed.path(), path);
+        const std::string before = readAll(path);
+        try {
+            ConvertJointDatabase(dir.path(), "found.zdf", 1);
+            ADD_FAILURE() << "no failure raised";
+        } catch (const EDatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find("found.zdf"), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(readAll(path) == before);
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"found.zdf"});
+    }
+    EXPECT_GT(found, 0);
+}
+
 TEST(TableConvert, ParadoxTableCutShortLeavesTheOriginal)
 {
     TempDir dir;
@@ -535,6 +630,81 @@ TEST(TableConvert, ParadoxTableCutShortLeavesTheOriginal)
     }
     EXPECT_EQ(readAll(path), before);
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"cut.zdf"});
+}
+
+// A conversion that died (the program killed, the machine turned off) leaves its work
+// file "<table>.converting" beside the table, perhaps with SQLite's journal and the
+// file of its creation. The next look at that table removes them, whatever it finds the
+// table to need, and never takes such a file for the converted table: even a complete
+// one holds the joints of a conversion that did not end.
+TEST(TableConvert, WorkFilesOfADeadConversionAreRemovedAndNeverTaken)
+{
+    struct Case {
+        const char* what;
+        const char* name;  // the table handed over
+        TConvertResult result;
+        const char* table;  // the table afterwards
+    };
+    const Case cases[] = {
+        {"Paradox table converted", "px.zdf", TConvertResult::Converted, "px.zdf"},
+        {"dBase table converted", "old.zdb", TConvertResult::Converted, "old.zdf"},
+        {"current table left alone", "cur.zdf", TConvertResult::LeftAlone, "cur.zdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string table = c.table;
+        if (table == "px.zdf")
+            ASSERT_TRUE(writeParadox(dir.file(table)));
+        else if (table == "old.zdf")
+            writeDbf(dir.file(c.name), kOldFields, {oldJoint("P1"), oldJoint("P2")});
+        else
+            writeCurrentTable(dir.file(table), {"P1", "P2"}, ProgramVersionText());
+        const std::string work = dir.file(table + ".converting");
+        writeCurrentTable(work, {"STALE"}, ProgramVersionText());
+        std::ofstream(work + "-journal", std::ios::binary) << std::string(600, '\x5A');
+        std::ofstream(work + ".creating", std::ios::binary) << "half a table";
+
+        EXPECT_EQ(ConvertJointDatabase(dir.path(), c.name, 1), c.result);
+
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{table});
+        OpenTable t(dir.file(table));
+        ASSERT_EQ(t.t.RecordCount(), 2);
+        EXPECT_EQ(t.text("joint_id"), "P1");
+    }
+}
+
+// A work file that another program writes just now holds the file's write lock: it is
+// no left-over. That table's conversion is refused and the other program's file kept;
+// a current table is still left alone beside it.
+TEST(TableConvert, TableThatAnotherProgramConvertsJustNowIsLeftToIt)
+{
+    TempDir dir;
+    ASSERT_TRUE(writeParadox(dir.file("px.zdf")));
+    writeCurrentTable(dir.file("cur.zdf"), {"C1"}, ProgramVersionText());
+    const std::string before = readAll(dir.file("px.zdf"));
+    std::vector<std::unique_ptr<OpenTable>> others;
+    for (const char* work : {"px.zdf.converting", "cur.zdf.converting"}) {
+        writeCurrentTable(dir.file(work), {"BUSY"}, ProgramVersionText());
+        others.push_back(std::make_unique<OpenTable>(dir.file(work)));
+        others.back()->t.StartTransaction();
+    }
+
+    try {
+        ConvertJointDatabase(dir.path(), "px.zdf", 1);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("px.zdf"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("another"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ConvertJointDatabase(dir.path(), "cur.zdf", 1), TConvertResult::LeftAlone);
+
+    EXPECT_TRUE(readAll(dir.file("px.zdf")) == before);
+    for (auto& other : others) {
+        other->t.Rollback();
+        other->t.First();
+        EXPECT_EQ(other->text("joint_id"), "BUSY");
+    }
 }
 
 TEST(TableConvert, JointTableKeepsItsOpenStateOnEveryRoad)

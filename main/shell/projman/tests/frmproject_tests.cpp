@@ -20,6 +20,7 @@
 #include "model/table.h"
 #include "testsupport.h"
 
+#include "common/files.h"
 #include "common/ini.h"
 #include "drawing/colourprofiles.h"
 
@@ -502,6 +503,36 @@ TEST(FrmProject, OldJointTableOfTheWorkingDirectoryIsConvertedWhenShown)
     EXPECT_EQ(desk.ids("Old"), std::vector<std::string>{"J1"});
     ASSERT_NE(jointNode(w, "Old", 0), nullptr);
     EXPECT_EQ(jointNode(w, "Old", 0)->text(0), "J1");
+}
+
+// A joint table that the conversion refuses (here the crafted Paradox table that fuzzing
+// found, which once ended the program) is reported when its project is opened in the
+// tree; the window goes on and the table stays as it was, with nothing beside it.
+TEST(FrmProject, TableThatCannotBeConvertedIsReportedWhenItsProjectOpens)
+{
+    Desk desk;
+    desk.project("Hall", {"J1"});
+    ASSERT_TRUE(CreateProjectFile(desk.dir(), "Found"));
+    fs::copy_file(ZUB_SOURCE_DIR "/fuzz/seeds/oldtable_fuzz/paradox-number-column-40-bytes-wide",
+                  desk.work.file("Found.zdf"));
+    std::string before, after;
+    ASSERT_TRUE(zub::readFileBytes(desk.work.file("Found.zdf"), before));
+    TFrmProject w;
+    w.show();
+    QTreeWidgetItem* found = w.ProjectItem("Found");
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, found));
+    QTest::keyClick(w.TreeView, Qt::Key_Right);
+
+    ASSERT_FALSE(desk.messages.shown.empty());
+    EXPECT_NE(desk.messages.last().find("Found.zdf"), std::string::npos) << desk.messages.last();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(zub::readFileBytes(desk.work.file("Found.zdf"), after));
+    EXPECT_TRUE(after == before);
+    EXPECT_FALSE(fs::exists(desk.work.file("Found.zdf.converting")));
+    // The other project opens as before.
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("Hall")));
+    EXPECT_EQ(desk.ids("Hall"), std::vector<std::string>{"J1"});
 }
 
 }  // namespace
