@@ -1047,8 +1047,15 @@ void TFrmMain::printSummarySheet()
 
 void TFrmMain::DoExitExecute()
 {
-    if (interfaceMode() && current_ && DM().Joint.Active())
-        WriteInterfaceFileReported(DM().Joint, *current_, CallerFile);
+    if (interfaceMode() && current_ && DM().Joint.Active()) {
+        if (CallerFileKept.empty())
+            WriteInterfaceFileReported(DM().Joint, *current_, CallerFile);
+        else
+            // Written back, the file would lose what the program could not hold.
+            LangMessageDlg(ProgramTitle,
+                           LangFormat("Interface", "CallerFileLeft", {CallerFile, CallerFileKept}),
+                           TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+    }
     close();
 }
 
