@@ -151,4 +151,24 @@ std::string Win1252AsUtf8(std::string_view bytes)
     return out;
 }
 
+bool IsUtf8(std::string_view bytes)
+{
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || i + length > bytes.size() || (length == 2 && lead < 0xC2))
+            return false;
+        for (int k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string FolderFromFileText(std::string_view bytes)
+{
+    return IsUtf8(bytes) ? std::string(bytes) : Win1252AsUtf8(bytes);
+}
+
 }  // namespace zub

@@ -24,6 +24,12 @@ std::optional<std::string> Utf8AsWin1252(std::string_view bytes);
 std::string StoredText(std::string bytes);
 /// The UTF-8 text of Windows-1252 bytes.
 std::string Win1252AsUtf8(std::string_view bytes);
+/// True when `bytes` are valid UTF-8 (plain ASCII included).
+bool IsUtf8(std::string_view bytes);
+/// A folder that a data file names, as the file system spells it: the file's
+/// Windows-1252 text in UTF-8; a name that is UTF-8 already (as an earlier writer put
+/// it) as it stands.
+std::string FolderFromFileText(std::string_view bytes);
 
 /// The Unicode code point of a character of the Symbol font ("a" is alpha, 0xB3 the
 /// greater-or-equal sign, 0xB4 the multiplication sign); 0 for the few codes the font

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TJointData;
 class TTable;
@@ -26,6 +27,10 @@ std::string WriteInterfaceFile(TTable& table, TJointData& joint);
 /// The moment interface file of `joint` into `path`; as `WriteInterfaceFile`.
 void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path);
 
+/// The text of the moment interface file of `joint`, written nowhere; raises
+/// EInterfaceFileError as the writer does.
+std::string MomentInterfaceText(TTable& table, TJointData& joint);
+
 /// `WriteInterfaceFile`, its failure shown in a message box. False when it failed.
 bool WriteInterfaceFileReported(TTable& table, TJointData& joint, const std::string& path);
 /// The same for the working directory's data file, as `WriteInterfaceFile(table, joint)`.
@@ -33,10 +38,19 @@ bool WriteInterfaceFileReported(TTable& table, TJointData& joint);
 
 /// Takes a moment interface file into `joint`: every value the writer puts into the file
 /// (codes, members and their materials for all parts, end plate and its bolts, welds,
-/// backing plates, web plates, stiffeners, haunch, given forces, the moment sign and
-/// the switches of its star lines); a value the file does not hold keeps the joint's.
-/// `Cod_w` follows the connection. Saves the joint into the current record of `table`,
+/// backing plates, web plates, stiffeners, haunch, forces, the moment sign and the
+/// switches of its star lines); a value the file does not hold keeps the joint's. The
+/// file may be another program's, in the program's star lines or in the library's: the
+/// connection then follows from the component codes, the sections from the library's
+/// descriptions or the dimensions of the records, the grades from the strengths. Saves the joint into the current record of `table`,
 /// which is in edit or insert state (the caller posts and refreshes the main window).
 /// An empty path does nothing. False, with the joint unchanged, when the file cannot be
 /// read.
 bool ImportMomentInterfaceFile(const std::string& path, TJointData& joint, TTable& table);
+
+/// What the moment file `joint` gives on the current record of `table` loses of the
+/// file `handed` (its bytes): the records and star-line switches in which the library
+/// would read the two differently (MomentRecordsNotKept). When the joint cannot be
+/// written at all, `problem` is the writer's message.
+std::vector<std::string> MomentFileNotKept(TTable& table, TJointData& joint, const std::string& handed,
+                                           std::string& problem);

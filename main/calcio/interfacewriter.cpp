@@ -80,7 +80,8 @@ void TInterfaceWriter::appendLine(std::initializer_list<std::string_view> pieces
     if (std::memchr(text_.data() + start, '\n', length) || std::memchr(text_.data() + start, '\r', length))
         std::replace_if(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(),
                         [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    text_ += '\n';
+    // The files are read by other programs too: lines end as the format defines them.
+    text_ += "\r\n";
 }
 
 void TInterfaceWriter::WriteStarLine(std::string_view text)
@@ -136,7 +137,7 @@ void TInterfaceWriter::WriteKeyLine(int record, std::string_view comment, double
     // Every piece is the program's own text: nothing to look for line breaks in.
     if (text_.empty())
         text_.reserve(kFileCapacity);
-    text_.append(head, sizeof head).append(comment) += '\n';
+    text_.append(head, sizeof head).append(comment) += "\r\n";
 }
 
 void TInterfaceWriter::WriteKeyLineIfPositive(int record, std::string_view column,

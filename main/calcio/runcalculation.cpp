@@ -2,12 +2,15 @@
 
 #include "interfacefile.h"
 #include "interfacewriter.h"
+#include "writercommon.h"
 
 #include "model/jointdata.h"
 #include "model/mylib.h"
 
 #include "common/calclibs.h"
+#include "common/codepage.h"
 #include "common/files.h"
+#include "common/numtext.h"
 
 #include <cerrno>
 
@@ -52,6 +55,72 @@ void writeProtocol(const std::string& line)
         // On a full disk the message says so: the user can make room and calculate again.
         throw EInterfaceFileError(LangFormat("Interface", zub::diskFullError(errno) ? "DiskFull" : "WriteError", {path}));
     }
+}
+
+/// Adds a line to the protocol that the library has written.
+void appendProtocol(const std::string& line)
+{
+    const std::string path = zub::findFileNoCase(WorkDir, "protocol.out");
+    std::string text;
+    zub::readFileBytes(path, text);
+    if (!text.empty() && text.back() != '\n')
+        text += text.find('\r') != std::string::npos ? "\r\n" : "\n";
+    if (!zub::writeFileBytes(path, text + line + "\n"))
+        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+}
+
+/// A folder as the moment library takes it from its data file: in the file system's
+/// spelling, "\\" read as "/", without its last "/".
+std::string folderKey(const std::string& text)
+{
+    std::string dir = zub::normalizeDir(zub::FolderFromFileText(text));
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    return dir;
+}
+
+/// The moment data file `path` calculated in the working directory, whatever folder its
+/// "*WORKDIR=" line names (the library would write its results there, where the program
+/// never looks): every such line is made to name the working directory, and a file
+/// without one gets it after its title line. The folder the file named; empty when it
+/// named the working directory already.
+std::string calculatedHere(const std::string& path)
+{
+    std::string bytes;
+    if (!zub::readFileBytes(path, bytes))
+        return {};
+    const std::vector<std::string> lines = zub::splitLines(bytes);
+    const std::string here = folderKey(WorkDir);
+    std::string named;
+    bool found = false, elsewhere = false;
+    for (const std::string& line : lines) {
+        if (zub::toUpperAscii(line.substr(0, 9)) != "*WORKDIR=")
+            continue;
+        std::string dir = line.substr(9);
+        while (!dir.empty() && dir.back() == ' ')
+            dir.pop_back();
+        found = true;
+        if (folderKey(dir) != here) {
+            elsewhere = true;
+            named = dir;
+        }
+    }
+    if (found && !elsewhere)
+        return {};
+    const std::string end = bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    const std::string workLine = "*WorkDir=" + FolderText(WorkDir);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i + 1 == lines.size() && lines[i].empty())
+            break;  // the end of the last line
+        const bool work = zub::toUpperAscii(lines[i].substr(0, 9)) == "*WORKDIR=";
+        out += (work ? workLine : lines[i]) + end;
+        if (i == 0 && !found)
+            out += workLine + end;
+    }
+    if (!zub::writeFileAtomic(path, out))
+        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+    return found ? named : std::string("-");
 }
 
 // A call that failed leaves at least one line saying what was refused: a library that
@@ -126,12 +195,19 @@ bool RunCalculation(const TJointData& joint)
             writeProtocol(NotReleasedProtocolLine);
             return false;
         }
+        const std::string elsewhere = calculatedHere(path);
         const auto result = MomentLib().calcJoint(path);
         if (!result) {
             writeProtocol("1The moment calculation module is not loaded or still busy.");
             return false;
         }
-        return withReason(*result != 0, "moment", path);
+        const bool done = withReason(*result != 0, "moment", path);
+        if (!elsewhere.empty())
+            appendProtocol(elsewhere == "-" ? "3The data file named no working directory; it was calculated in " +
+                                                  FolderText(WorkDir) + "."
+                                            : "3The data file named the working directory " + elsewhere +
+                                                  "; it was calculated in " + FolderText(WorkDir) + ".");
+        return done;
     }
 
     const auto simpleVersion = SimpleLib().version();

@@ -96,8 +96,8 @@ void writeSettings(TInterfaceWriter& w, const TJointData& joint)
 {
     w.WriteLine("[Settings]");
     w.WriteLine(CreatedText());
-    w.WriteValue("AppDir", AppDir);
-    w.WriteValue("WorkDir", WorkDir);
+    w.WriteValue("AppDir", FolderText(AppDir));
+    w.WriteValue("WorkDir", FolderText(WorkDir));
     w.WriteValue("ScreenLanguage", ProgramLanguageCode());
     w.WriteValue("OutputLanguage", OutputLanguageCode());
     w.WriteValue("AlternTStub", joint.AlterTStub ? "TRUE" : "FALSE");

@@ -46,8 +46,8 @@ void writeHeader(TInterfaceWriter& w, TJointData& joint)
     const TProject& project = Project();
     w.WriteStarLine("Zub Interface1 Version " + ProgramVersionText() + "   " + CurrentDateTimeText());
     w.WriteStarLine(CreatedText());
-    w.WriteStarLine("AppDir=", AppDir);
-    w.WriteStarLine("WorkDir=", WorkDir);
+    w.WriteStarLine("AppDir=", FolderText(AppDir));
+    w.WriteStarLine("WorkDir=", FolderText(WorkDir));
     w.WriteStarLine("ScreenLanguage=", ProgramLanguageCode());
     w.WriteStarLine("OutputLanguage=", OutputLanguageCode());
     if (project.DesignCode() == 1)
@@ -212,7 +212,7 @@ void writeEndPlate(TInterfaceWriter& w, const TPlate& ep)
     w.WriteKeyLineField(51, "t_ep", "thickness of the endplate [mm]");
     w.WriteKeyLine(52, "ep [mm] (distance beam flange to top of endpl.", -ep.e);
     w.WriteKeyLine(53, "yield strength fy [N/mm2]", ep.Material->GetFy(0));
-    w.WriteKeyLine(54, "ultimate strength fy [N/mm2]", ep.Material->GetFu(0));
+    w.WriteKeyLine(54, "ultimate strength fu [N/mm2]", ep.Material->GetFu(0));
     const TBoltData& bolts = *ep.Bolts;
     w.WriteKeyLine(55, "horizontal distance bolt - edge of endplate", bolts.p2[0]);
     // Records 57 to 66: the edge distance e1 and the pitches p11 to p19 of the rows.
@@ -344,7 +344,7 @@ void writeHaunch(TInterfaceWriter& w, const THaunch& hb)
     w.WriteKeyLine(165, "thickness of the flange [mm]", hb.tf);
     w.WriteKeyLine(166, "width of the flange [mm]", hb.b);
     w.WriteKeyLine(167, "yield strength fy [N/mm2]", hb.Material->GetFy(0));
-    w.WriteKeyLine(168, "ultimate strength fy [N/mm2]", hb.Material->GetFu(0));
+    w.WriteKeyLine(168, "ultimate strength fu [N/mm2]", hb.Material->GetFu(0));
 }
 
 void writeSafetyFactors(TInterfaceWriter& w)
@@ -365,11 +365,9 @@ void writeSafetyFactors(TInterfaceWriter& w)
     }
 }
 
-}  // namespace
-
-std::string WriteMomentInterfaceFileTo(TTable& table, TJointData& joint, const std::string* path)
+/// The whole file of `joint` in the writer `w`.
+void writeMomentFile(TInterfaceWriter& w, TJointData& joint)
 {
-    TInterfaceWriter w(&table);
     writeHeader(w, joint);
     writeGeneral(w, joint);
     writeBeam(w, *joint.b);
@@ -390,7 +388,22 @@ std::string WriteMomentInterfaceFileTo(TTable& table, TJointData& joint, const s
     }
     writeHaunch(w, *joint.hb);
     writeSafetyFactors(w);
+}
+
+}  // namespace
+
+std::string WriteMomentInterfaceFileTo(TTable& table, TJointData& joint, const std::string* path)
+{
+    TInterfaceWriter w(&table);
+    writeMomentFile(w, joint);
     return SaveInterfaceFile(w, path);
+}
+
+std::string MomentInterfaceText(TTable& table, TJointData& joint)
+{
+    TInterfaceWriter w(&table);
+    writeMomentFile(w, joint);
+    return w.Text();
 }
 
 void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path)

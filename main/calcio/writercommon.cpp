@@ -5,6 +5,8 @@
 #include "model/material.h"
 #include "model/mylib.h"
 
+#include "common/codepage.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QTime>
@@ -40,6 +42,11 @@ std::string CurrentDateTimeText()
 std::string CreatedText()
 {
     return CallerName.empty() ? "Created=Zub" : "Created=Zub for " + CallerName;
+}
+
+std::string FolderText(const std::string& folder)
+{
+    return zub::Utf8AsWin1252(folder).value_or(folder);
 }
 
 double PartFy(const TMetal& material, int part, double t)

@@ -20,6 +20,10 @@ std::string WriteMomentInterfaceFileTo(TTable& table, TJointData& joint, const s
 std::string CurrentDateTimeText();
 /// "Created=Zub for " + the caller in interface mode, else "Created=Zub".
 std::string CreatedText();
+/// A folder of this machine (its name as the file system spells it, UTF-8) as the
+/// files name it: in their single-byte code page, where that page holds every letter
+/// of it; as it stands otherwise.
+std::string FolderText(const std::string& folder);
 
 /// f_y and f_u [N/mm²] of a material's part for the thickness t [mm] (t < 0: the
 /// part's own strengths). A user-defined material has no row in the Material table and

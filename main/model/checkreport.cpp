@@ -35,6 +35,8 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
     const bool moment = joint.Framing == 2;
     if (moment && designCode == 3 && filter == "all")
         data.AddWarning(data.CheckText("MomentJointToEC3"));
+    if (inputs.DesignCodeAssumed && filter == "all")
+        data.AddWarning(data.CheckText("DesignCodeAssumed"));
     joint.Check(data);
 
     // One verdict per part: a part whose own checks failed is not judged again by the

@@ -17,6 +17,9 @@ inline constexpr const char* CheckReportFileName = "chkdata.out";
 struct TCheckInputs {
     bool Corrosive = false;    //!< joint-table column corrosive (the input form's ChBoxCorr)
     bool ForcesGiven = false;  //!< joint-table column flag_force
+    /// The project's design code is the program's default, taken for data that named
+    /// none (TProject::DesignCodeAssumed): the check says so.
+    bool DesignCodeAssumed = false;
 };
 
 /// The two columns of the table's current record (false when the table lacks one).

@@ -12,6 +12,8 @@ bool FindProfileRow(const std::string& key, TProfileRow& row)
     if (!found)
         return false;
     row.Name = profile.FieldText("Name");
+    row.Type = profile.FieldText("Type");
+    row.Size = profile.FieldText("Size");
     row.h = profile.FieldFloat("h");
     row.b = profile.FieldFloat("b");
     row.tf = profile.FieldFloat("tf");

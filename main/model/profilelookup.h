@@ -6,6 +6,8 @@
 
 struct TProfileRow {
     std::string Name;         //!< display name of the section
+    std::string Type;         //!< series ("IPE", "HEB", "L")
+    std::string Size;         //!< size within the series ("360")
     double h = 0.0;           //!< h, height or leg h [mm]
     double b = 0.0;           //!< b, flange width or leg b [mm]
     double tf = 0.0;          //!< t_f, flange or leg thickness [mm]

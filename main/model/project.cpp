@@ -81,6 +81,7 @@ void TProject::Load()
     engineer_ = file.readString("Project", "Engineer");
     date_ = file.readString("Project", "Date");
     designCode_ = StrToIntSafe(file.readString("Project", "DesignCode", "0"));
+    designCodeAssumed_ = StrToIntSafe(file.readString("Project", "DesignCodeAssumed", "0")) != 0;
 
     gammaM0_ = StrToFloatSafe(file.readString("CalcMod", "GammaM0", m0));
     gammaM1_ = StrToFloatSafe(file.readString("CalcMod", "GammaM1", m1));
@@ -106,6 +107,10 @@ bool TProject::Save()
     file.setValue("Project", "Engineer", engineer_);
     file.setValue("Project", "Date", date_);
     file.setInteger("Project", "DesignCode", designCode_);
+    if (designCodeAssumed_)
+        file.setInteger("Project", "DesignCodeAssumed", 1);
+    else
+        file.eraseKey("Project", "DesignCodeAssumed");
     file.setValue("CalcMod", "GammaM0", FloatToDotStr(gammaM0_));
     file.setValue("CalcMod", "GammaM1", FloatToDotStr(gammaM1_));
     file.setValue("CalcMod", "GammaM2", FloatToDotStr(gammaM2_));
@@ -149,9 +154,10 @@ ZUB_FACTOR_SETTER(SetGammaMw, gammaMw_)
 
 void TProject::SetDesignCode(int code)
 {
-    if (code == designCode_)
+    if (code == designCode_ && !designCodeAssumed_)
         return;
     designCode_ = code;
+    designCodeAssumed_ = false;
     changed(true);
 }
 

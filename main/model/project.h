@@ -19,6 +19,9 @@ extern const char* const DesignCodeShortNames[4];
 /// the project's code.
 int CalculationCode(int designCode, bool momentJoint);
 
+/// The design code of a project whose data named none: Eurocode 3.
+inline constexpr int DefaultDesignCode = 1;
+
 /// The table name under which the open project's joint table is opened: Name + ".zdf".
 extern std::string JointTableName;
 
@@ -41,6 +44,10 @@ public:
     double GammaMb() const { return gammaMb_; }    //!< γMb, bolts
     int ProfileCoding() const { return 0; }        //!< coding of section names; always 0
     int DesignCode() const { return designCode_; }   //!< 0 not given, 1 EC3, 2 DIN, 3 BS
+    /// The design code is the program's default, taken because the data the project was
+    /// made from named none ([Project] DesignCodeAssumed); cleared when the user chooses
+    /// a code.
+    bool DesignCodeAssumed() const { return designCodeAssumed_; }
     const std::string& ProjectFile() const { return projectFile_; }
     const std::string& JointTableFile() const { return jointTableFile_; }
     const std::string& CurrentJoint() const { return currentJoint_; }
@@ -69,6 +76,7 @@ public:
     void SetGammaM2(double v);
     void SetGammaMb(double v);
     void SetGammaMw(double v);
+    /// Also when the code stays: a code the user chose is no longer assumed.
     void SetDesignCode(int code);
     void SetCurrentJoint(const std::string& jointId);
 
@@ -81,6 +89,7 @@ private:
     double gammaMw_ = 0, gammaM0_ = 0, gammaM1_ = 0, gammaM2_ = 0, gammaMDIN_ = 0,
            gammaMb_ = 0;
     int designCode_ = 0;
+    bool designCodeAssumed_ = false;
     std::string projectFile_, jointTableFile_;
     std::string currentJoint_ = "<Joint not specified>";
 };

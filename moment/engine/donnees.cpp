@@ -2,6 +2,7 @@
 #include "engine/checkbounds.h"
 #include "engine/checkpositive.h"
 
+#include "common/codepage.h"
 #include "common/files.h"
 #include "common/numtext.h"
 #include "engine/langtexts.h"
@@ -75,14 +76,15 @@ std::string shown(std::string_view s, std::size_t width)
     return out;
 }
 
-// The directory of "*APPDIR=" / "*WORKDIR=": the rest of the line as written.
+// The directory of "*APPDIR=" / "*WORKDIR=": the rest of the line as written, its
+// letters in the file's single-byte code page spelt as the file system spells them.
 std::string directoryFrom(std::string_view asRead, int firstColumn)
 {
     // The blanks that fill the line to its full width go first (normalizeDir would
     // look at each of them).
     std::string_view rest = asRead.substr(static_cast<std::size_t>(firstColumn - 1));
     const auto last = rest.find_last_not_of(' ');
-    return normalizeDir(rest.substr(0, last == std::string_view::npos ? 0 : last + 1));
+    return normalizeDir(FolderFromFileText(rest.substr(0, last == std::string_view::npos ? 0 : last + 1)));
 }
 
 // Header line: sets its field. False when a one-column integer is not a digit.

@@ -3,6 +3,7 @@
 #include "calciotest.h"
 
 #include "model/interfaceread.h"
+#include "calcio/momentrecords.h"
 #include "model/jointtable.h"
 
 #include <gmock/gmock.h>
@@ -184,6 +185,127 @@ TEST(MomentImport, RecordsAreReadFromTheirColumns)
         EXPECT_EQ(j.Joint_ID, "") << c.name;
         EXPECT_EQ(j.b->SectionType, "") << c.name;
     }
+}
+
+// Records read as the moment library reads them: the second value where it is above
+// 0, blanks inside a number left out, a number without a point whole, codes cut to an
+// integer.
+TEST(MomentImport, RecordsAreReadAsTheLibraryReadsThem)
+{
+    CalcEnv env;
+    modeltest::writeText(env.path(), "   2      2.70\r\n"
+                                     "   5      1.00\r\n"
+                                     "  49    490.00     520.00\r\n"
+                                     "  50    200.00      -3.00\r\n"
+                                     "  51     2 0\r\n"
+                                     "  52    1.5e+2\r\n");
+    TJointData j;
+    j.SetFraming(2);
+    importInto(env, j, env.path());
+    EXPECT_EQ(j.Cod_Cfg, 2);
+    EXPECT_EQ(j.Cod_Conn, 2);  // end plate code 1 without the program's record 999: extended
+    EXPECT_DOUBLE_EQ(j.ep->h, 520.0);
+    EXPECT_DOUBLE_EQ(j.ep->b, 200.0);
+    EXPECT_DOUBLE_EQ(j.ep->t, 20.0);
+    EXPECT_DOUBLE_EQ(j.ep->e, -150.0);
+}
+
+// The library's own form names no series and no grade: a section comes from the
+// description "*BEAM=" when its dimensions are those of the records, else from the
+// catalogue section with the records' dimensions, else it is the user's section with
+// them; a grade comes from the strengths, and strengths that no grade has for the
+// part's thickness make the file's own material.
+TEST(MomentImport, LibraryFormGivesSectionsAndGrades)
+{
+    // IPE 360: h 360, b 170, tf 12.7, tw 8, r 18; IPE 400: 400, 180, 13.5, 8.6, 21.
+    const auto beam = [](double h, double b, double tf, double tw, double r) {
+        return calciotest::rec(3, 1, "") + "\n" + calciotest::rec(20, h, "") + "\n" + calciotest::rec(21, b, "") +
+               "\n" + calciotest::rec(22, tf, "") + "\n" + calciotest::rec(23, tw, "") + "\n" +
+               calciotest::rec(24, r, "") + "\n";
+    };
+    // S 235 up to 16 mm: f_y 235, f_u 360; S 355: 355, 470.
+    const auto strengths = [](double fy, double fu) {
+        std::string t;
+        for (const auto& [n, v] : {std::pair{30, fy}, {31, fu}, {32, fy}, {33, fu}})
+            t += calciotest::rec(n, v, "") + "\n";
+        return t;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        std::string caption;
+        bool user;
+        std::string grade;
+    } cases[] = {
+        {"described", "*BEAM=IPE 360\n" + beam(360, 170, 12.7, 8, 18) + strengths(235, 360), "IPE 360", false, "S 235"},
+        {"by its dimensions", beam(400, 180, 13.5, 8.6, 21) + strengths(355, 470), "IPE 400", false, "S 355"},
+        {"described otherwise", "*BEAM=IPE 360\n" + beam(400, 180, 13.5, 8.6, 21), "IPE 400", false, ""},
+        {"no catalogue section", beam(500, 250, 20, 10, 20) + strengths(355, 470), "", true, "S 355"},
+        {"strengths of no grade", "*BEAM=IPE 360\n" + beam(360, 170, 12.7, 8, 18) + strengths(240, 370),
+         "IPE 360", false, "fy 240"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcEnv env;
+        modeltest::writeText(env.path(), c.text);
+        TJointData j;
+        j.SetFraming(2);
+        importInto(env, j, env.path());
+        TJointData reread;
+        LoadJointFromTable(env.table, reread);
+        const TMember& b = *reread.b;
+        EXPECT_TRUE(b.Present);
+        EXPECT_EQ(b.Userdef, c.user);
+        if (!c.user) {
+            EXPECT_EQ(b.Caption, c.caption);
+        } else {
+            EXPECT_EQ(b.proftyp, TMember::kRolled);
+            EXPECT_DOUBLE_EQ(b.GetH(), 500.0);
+            EXPECT_DOUBLE_EQ(b.GetTf(), 20.0);
+            EXPECT_DOUBLE_EQ(b.GetR1(), 20.0);
+        }
+        if (!c.grade.empty()) {
+            EXPECT_EQ(b.Material->GetMaterialName(0), c.grade);
+        }
+        // The file written of the joint gives the library the strengths it was given.
+        if (c.grade == "fy 240") {
+            const auto lines = env.write(reread);
+            using ::testing::Contains;
+            EXPECT_THAT(lines, Contains(::testing::StartsWith("  30    240.00")));
+            EXPECT_THAT(lines, Contains(::testing::StartsWith("  33    370.00")));
+        }
+    }
+}
+
+// Whether the library reads two moment files alike: what differs in a record it reads,
+// a code or a switch of the star lines counts; a record it reads as 0 either way, a
+// record of a component neither file has, a partial factor left at its default and a
+// record only the program reads back that the program adds do not.
+TEST(MomentRecords, FilesTheLibraryReadsAlike)
+{
+    const std::string base = "*MODEL=EC3\n   5      1.00\n  49    490.00\n 171      1.10\n";
+    const struct {
+        const char* name;
+        std::string handed, written;
+        std::vector<std::string> lost;
+    } cases[] = {
+        {"the same", base, base, {}},
+        {"a plate's depth", base, "*MODEL=EC3\n   5      1.00\n  49    500.00\n", {"49"}},
+        {"a code", base, "*MODEL=EC3\n   5      2.00\n  49    490.00\n", {"5"}},
+        {"a record given as 0", base + "   9      0.00\n 122      0.00\n", base, {}},
+        {"backing plates that are not there", base + " 122     10.00\n", base, {}},
+        {"factor at its default", "*MODEL=EC3\n   5      1.00\n  49    490.00\n", base, {}},
+        {"the model's default", "   5      1.00\n  49    490.00\n 171      1.10\n", base, {}},
+        {"another model", base, "*MODEL=DIN\n   5      1.00\n  49    490.00\n", {"*MODEL"}},
+        {"the connection added", base, base + " 999      2.00\n", {}},
+        {"a record the library does not read, lost", base + " 300      4.00\n", base, {"300"}},
+        {"a second value", base, "*MODEL=EC3\n   5      1.00\n  49    400.00     490.00\n", {}},
+        {"column forces without given forces", base + " 150     20.00\n 156     20.00\n",
+         base + " 156     20.00\n", {}},
+        {"column forces given", base + "  14      2.00\n 150     20.00\n", base + "  14      2.00\n", {"150"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MomentRecordsNotKept(TMomentRecords(c.handed), TMomentRecords(c.written)), c.lost) << c.name;
 }
 
 TEST(MomentImport, FileThatCannotBeReadChangesNothing)

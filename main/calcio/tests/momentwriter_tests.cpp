@@ -108,7 +108,7 @@ TEST(MomentWriter, SampleJointLineByLine)
         rec(51, 20, "thickness of the endplate [mm]"),
         rec(52, 60, "ep [mm] (distance beam flange to top of endpl."),
         rec(53, 355, "yield strength fy [N/mm2]"),
-        rec(54, 470, "ultimate strength fy [N/mm2]"),
+        rec(54, 470, "ultimate strength fu [N/mm2]"),
         rec(55, 50, "horizontal distance bolt - edge of endplate"),
         rec(57, 50, "vertical pitches of bolts e1"),
         rec(58, 100, "vertical pitches of bolts p11"),
@@ -185,7 +185,7 @@ TEST(MomentWriter, SampleJointLineByLine)
         rec(165, 13.5, "thickness of the flange [mm]"),
         rec(166, 180, "width of the flange [mm]"),
         rec(167, 355, "yield strength fy [N/mm2]"),
-        rec(168, 470, "ultimate strength fy [N/mm2]"),
+        rec(168, 470, "ultimate strength fu [N/mm2]"),
         "*SAFETY FACTORS",
         rec(171, 1.0, "Gamma M0"),
         rec(269, 1.1, "Gamma M1"),
@@ -195,6 +195,11 @@ TEST(MomentWriter, SampleJointLineByLine)
     EXPECT_THAT(std::vector<std::string>(lines.begin() + 1, lines.end()),
                 ::testing::ElementsAreArray(expected));
     EXPECT_TRUE(env.messages.shown.empty()) << env.messages.last();
+    // Every line ended by CR LF, as another program reads the file.
+    std::string bytes;
+    ASSERT_TRUE(zub::readFileBytes(env.path(), bytes));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), static_cast<long>(lines.size()));
 }
 
 /// The lines of the sample moment joint after `change` was applied before storing it.
@@ -390,7 +395,7 @@ TEST(MomentWriter, RecordValuesRoundAsTheGeneralFormatter)
         TInterfaceWriter w;
         w.WriteKeyLine(19, "comment", v);
         // Columns 1-4 the record, 5 a blank, 6-14 the value, 15-25 blanks, the comment.
-        const std::string expected = "  19 " + zub::formatField(v + 0.0, 9, 2) + std::string(11, ' ') + "comment\n";
+        const std::string expected = "  19 " + zub::formatField(v + 0.0, 9, 2) + std::string(11, ' ') + "comment\r\n";
         EXPECT_EQ(w.Text(), expected) << std::setprecision(17) << v;
     }
     // By hand: a value that rounds to zero has no sign; the widest values that fit.
@@ -400,10 +405,10 @@ TEST(MomentWriter, RecordValuesRoundAsTheGeneralFormatter)
     w.WriteKeyLine(2, "", 999999.994);
     w.WriteKeyLine(3, "", -99999.994);
     w.WriteKeyLine(4, "", 1234.5);
-    EXPECT_EQ(w.Text(), "   1      0.00" + blanks + "\n" +
-                            "   2 999999.99" + blanks + "\n" +
-                            "   3 -99999.99" + blanks + "\n" +
-                            "   4   1234.50" + blanks + "\n");
+    EXPECT_EQ(w.Text(), "   1      0.00" + blanks + "\r\n" +
+                            "   2 999999.99" + blanks + "\r\n" +
+                            "   3 -99999.99" + blanks + "\r\n" +
+                            "   4   1234.50" + blanks + "\r\n");
     // Ten characters are refused, never cut or shifted into the next field.
     for (const double wide : {999999.996, -99999.996, 1e12, -1e300}) {
         TInterfaceWriter refused;

@@ -269,7 +269,7 @@ void TFrmDatFile::fillFileList()
     for (const std::string& name : ListDataFiles(WinDir)) {
         if (selected < 0 && zub::equalsNoCase(name, WinFileName))
             selected = CBoxDatFiles->count();
-        CBoxDatFiles->addItem(FromWin1252(name), QString::fromStdString(name));
+        CBoxDatFiles->addItem(QString::fromStdString(name), QString::fromStdString(name));
     }
     CBoxDatFiles->setCurrentIndex(selected);
 }
@@ -284,7 +284,10 @@ void TFrmDatFile::loadFile()
     }
     LoadedFileName = WinFileName;
     enableFileCommands(true);
-    MemoDatFile->setPlainText(FromWin1252(bytes));
+    // The editor holds lines; their ends are the file's form, written again on saving.
+    QString text = FromWin1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    MemoDatFile->setPlainText(text);
     MemoDatFile->document()->setModified(false);
     StatusModified->clear();
 }
@@ -296,7 +299,7 @@ void TFrmDatFile::showEvent(QShowEvent* event)
     WinPlace->RestorePlacement();
     closing_ = false;
     WinDir = WithSlash(WorkDir);
-    StatusDir->setText(FromWin1252(WinDir));
+    StatusDir->setText(QString::fromStdString(WinDir));
     WinFileName = InterfaceFileName;
     LoadedFileName.clear();
     MemoDatFile->clear();
@@ -334,7 +337,7 @@ void TFrmDatFile::OpenClick()
         return;
     WinFileName = std::filesystem::path(path).filename().string();
     WinDir = WithSlash(zub::parentDir(path));
-    StatusDir->setText(FromWin1252(WinDir));
+    StatusDir->setText(QString::fromStdString(WinDir));
     fillFileList();
     loadFile();
 }
@@ -360,7 +363,13 @@ bool TFrmDatFile::FileSave()
     if (LoadedFileName.empty())
         return FileSaveAs();
     const std::string path = zub::joinPath(WinDir, LoadedFileName);
-    if (!zub::writeFileAtomic(path, ToWin1252(MemoDatFile->toPlainText()))) {
+    // Data files are read by other programs too: CR LF line ends and the single-byte
+    // code page, as the format defines them.
+    QString text = MemoDatFile->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
+        text += QStringLiteral("\r\n");
+    if (!zub::writeFileAtomic(path, ToWin1252(text))) {
         ShowFixedMessage("The file '" + path + "' cannot be written.", TMsgDlgType::mtError);
         return false;
     }
@@ -378,7 +387,7 @@ bool TFrmDatFile::FileSaveAs()
         return false;
     WinFileName = LoadedFileName = std::filesystem::path(path).filename().string();
     WinDir = WithSlash(zub::parentDir(path));
-    StatusDir->setText(FromWin1252(WinDir));
+    StatusDir->setText(QString::fromStdString(WinDir));
     enableFileCommands(true);
     const bool saved = FileSave();
     fillFileList();
@@ -390,7 +399,7 @@ void TFrmDatFile::FilePrint()
     QPrinter printer;
     if (!AskPrinter || !AskPrinter(printer))
         return;
-    printer.setDocName(FromWin1252(WinDir));
+    printer.setDocName(QString::fromStdString(WinDir));
     MemoDatFile->print(&printer);
 }
 

@@ -16,8 +16,10 @@ int RunDataCheck(const TProject& project, TJointData& joint, const std::string& 
 
     // The report goes where the user works, never into the program directory.
     const std::string folder = WorkDir.empty() ? DefaultWorkDir() : WorkDir;
+    TCheckInputs checked = inputs;
+    checked.DesignCodeAssumed = project.DesignCodeAssumed();
     const TCheckReport report =
-        WriteCheckReport(joint, project.DesignCode(), filter, inputs, folder);
+        WriteCheckReport(joint, project.DesignCode(), filter, checked, folder);
     if (!report.Written) {
         // Never cleared for the calculation on a report nobody could read.
         LangMessageDlg(ApplicationTitle,

@@ -10,9 +10,12 @@
 std::string JointSummaryCaption(int framing, int designCode)
 {
     static const char* const kinds[] = {"Joint", "SimpleJoint", "MomentJoint"};
-    static const char* const codes[] = {"nil", "Eurocode 3", "DIN 18800", "BS 5950"};
+    static const char* const codes[] = {"", "Eurocode 3", "DIN 18800", "BS 5950"};
     const char* kind = kinds[framing >= 0 && framing <= 2 ? framing : 0];
     const char* code = codes[designCode >= 0 && designCode <= 3 ? designCode : 0];
+    // A project without a code names none.
+    if (!*code)
+        return " " + LangText("ComponentInput", kind) + " ";
     return " " + LangText("ComponentInput", kind) + "  (" + code + ") ";
 }
 

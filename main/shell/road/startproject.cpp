@@ -70,8 +70,14 @@ void fromMomentFile(const std::string& bytes, zub::IniFile& project)
         project.setValue("Project", to, InterfaceLineValue(lines, from));
     const std::string model = InterfaceLineValue(lines, "*Model");
     const int designCode = model == "EC3" ? 1 : model == "DIN" ? 2 : model == "BS" ? 3 : 0;
-    if (designCode != 0)
+    if (designCode != 0) {
         project.setInteger("Project", "DesignCode", designCode);
+    } else {
+        // A project needs a code for its grades and checks: the program's own, which the
+        // check then names until the user chooses one.
+        project.setInteger("Project", "DesignCode", DefaultDesignCode);
+        project.setInteger("Project", "DesignCodeAssumed", 1);
+    }
     for (const std::string& line : lines) {
         if (!line.empty() && line[0] == '*')
             continue;

@@ -29,6 +29,8 @@
 #include "model/table.h"
 #include "model/userpaths.h"
 
+#include "common/files.h"
+
 #include <QApplication>
 #include <QLabel>
 
@@ -96,6 +98,7 @@ bool TStartUp::Run()
     ProgramTitle = "Zub";
     CallerName.clear();
     CallerFile.clear();
+    CallerFileKept.clear();
     DevelopmentMode = ResearchMode = false;
     ApplicationTitle = ProgramTitle;
     state_ = TStartState();
@@ -298,7 +301,28 @@ void TStartUp::openInterfaceJoint()
         }
     }
     LoadJointFromTable(table, *current_);
+    if (imported && state_.form == TInterfaceForm::Moment)
+        keepCallerFileWhereNotHeld();
     main_->ClearResultDisplay();
     main_->DoView3Execute();
     main_->ShowInputForm();
+}
+
+void TStartUp::keepCallerFileWhereNotHeld()
+{
+    // The joint as it would go back: what it gives differently from the caller's file
+    // is what the program could not hold, and the file is then never written over.
+    std::string problem;
+    const std::vector<std::string> lost =
+        MomentFileNotKept(DM().Joint, *current_, HandedFile().Text(), problem);
+    if (problem.empty() && lost.empty())
+        return;
+    std::string list;
+    for (const std::string& item : lost)
+        list += (list.empty() ? "" : ", ") + item;
+    CallerFileKept = problem.empty() ? LangFormat("Interface", "NotHeld", {list}) : problem;
+    HandedFile().Refuse();
+    LangMessageDlg(ProgramTitle,
+                   CallerFileKept + "\r\n" + LangFormat("Interface", "CallerFileKept", {CallerName}),
+                   TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }

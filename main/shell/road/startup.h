@@ -48,6 +48,9 @@ private:
     bool welcomeAccepted();
     void installExampleProject();
     void openInterfaceJoint();
+    /// Keeps the caller's file from being written over when the joint taken in gives it
+    /// differently, and says so.
+    void keepCallerFileWhereNotHeld();
 
     std::vector<std::string> args_;
     bool settingsExisted_ = false;

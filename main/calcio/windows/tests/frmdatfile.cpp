@@ -6,6 +6,7 @@
 #include "calcio/windows/frmprotocol.h"
 #include "calcnotes.h"
 #include "shelltest.h"
+#include "userinput.h"
 
 #include "calcio/curvestore.h"
 #include "calcio/datfile.h"
@@ -33,6 +34,8 @@
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -258,4 +261,58 @@ TEST(FrmDatFile, ToolButtonsShowTheirOwnPictures)
     EXPECT_NE(pictures[0], pictures[2]);
     EXPECT_NE(pictures[1], pictures[2]);
     EXPECT_EQ(pictures[2], DrawnToolIcon(TToolIcon::Print).pixmap(24, 24).toImage());
+}
+
+// A data file is read by other programs too: saved from the window it keeps CR LF line
+// ends and the single-byte code page ("°" and "ü" one byte each), whatever ends the
+// lines had when it was opened.
+TEST(FrmDatFile, SavedFileHasTheFormatsLineEndsAndCodePage)
+{
+    DatFileEnv env;
+    env.work.write("lf.dat", "*Zub Interface1\n*PROJECT1=Pr\xfc" "fhalle\n  56      5.00           inclination 5\xb0\n");
+    InterfaceFileName = "lf.dat";
+    TFrmDatFile window;
+    window.show();
+    ASSERT_EQ(window.LoadedFileName, "lf.dat");
+    Edit(window.MemoDatFile, "*PROJECT1=", "*PROJECT1=Neue ");
+    ASSERT_TRUE(userinput::Click(window.SpeedBtnSave));
+    std::string saved;
+    ASSERT_TRUE(zub::readFileBytes(env.work.file("lf.dat"), saved));
+    EXPECT_EQ(saved, "*Zub Interface1\r\n*PROJECT1=Neue Pr\xfc" "fhalle\r\n  56      5.00           inclination 5\xb0\r\n");
+    window.close();
+}
+
+// A data file whose "*WORKDIR=" names another folder is calculated in the working
+// directory all the same, where the program reads the results; the protocol says so
+// at level 3, and nothing is written into the other folder.
+TEST(FrmDatFile, DataFileNamingAnotherFolderIsCalculatedInTheWorkingDirectory)
+{
+    DatFileEnv env;
+    DevelopmentMode = true;
+    shelltest::TempFolder elsewhere;
+    std::string data;
+    for (const std::string& line : zub::splitLines(ExampleDataFile(env.work.dir())))
+        data += (line.starts_with("*WORKDIR=") ? "*WORKDIR=" + elsewhere.dir() : line) + "\r\n";
+    env.work.write("elsewhere.dat", data);
+    InterfaceFileName = "Input.dat";
+    TFrmDatFile window;
+    window.show();
+    ASSERT_TRUE(userinput::Choose(window.CBoxDatFiles, "elsewhere.dat"));
+    ASSERT_EQ(window.LoadedFileName, "elsewhere.dat");
+    ASSERT_TRUE(userinput::Click(window.BtnOk));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(env.user.messages.empty()) << env.user.messages.front().message;
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_GT(LeadingNumber(ResultTexts().MjRdText), 0) << ResultTexts().MjRdText;
+    EXPECT_TRUE(zub::fileExistsNoCase(env.work.dir(), "RESULTS1.OUT"));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path));
+    std::string protocol;
+    zub::readFileBytes(zub::findFileNoCase(env.work.dir(), "PROTOCOL.OUT"), protocol);
+    EXPECT_NE(protocol.find("3The data file named the working directory " + elsewhere.dir() +
+                            "; it was calculated in " + env.work.dir() + "."),
+              std::string::npos)
+        << protocol;
+    std::string calculated;
+    zub::readFileBytes(env.work.file("elsewhere.dat"), calculated);
+    EXPECT_NE(calculated.find("*WorkDir=" + env.work.dir() + "\r\n"), std::string::npos);
 }

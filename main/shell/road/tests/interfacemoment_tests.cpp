@@ -1,0 +1,580 @@
+// Interface mode with moment joints that another program wrote: files written here by
+// hand as a calling program writes them, in the program's star lines or in the
+// library's own, handed over on the command line, the form left by Cancel and the
+// program left by "Back to CAD". The library calculates the file handed back as it
+// calculated the file handed over, and no record is lost; what the program cannot hold
+// is said, and the caller's file is then left as it was.
+#include "shell/road/startup.h"
+
+#include "roadtest.h"
+#include "userinput.h"
+
+#include "calcio/momentrecords.h"
+#include "calcio/runcalculation.h"
+#include "model/checkreport.h"
+#include "model/material.h"
+#include "model/member.h"
+#include "model/plate.h"
+#include "model/project.h"
+#include "shell/checks/frmchkdata.h"
+#include "shell/input/frminput1.h"
+#include "shell/mainwin/frmmain.h"
+#include "ui/globals.h"
+
+#include "common/calclibs.h"
+#include "common/files.h"
+#include "common/numtext.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string fileBytes(const std::string& path)
+{
+    std::string bytes;
+    zub::readFileBytes(path, bytes);
+    return bytes;
+}
+
+/// The results files of the moment library (RESULTS1.OUT, RESULTS2.OUT, MN.OUT) on a
+/// copy of `dataFile` calculated in a folder of its own, with the directory lines of
+/// the copy pointing at this machine's folders as the command-line tools set them; the
+/// protocol's errors when the library refused the file.
+std::string libraryResults(const std::string& dataFile)
+{
+    std::string error;
+    if (!LoadCalculationLibraries(AppDir, error))
+        return error;
+    shelltest::TempFolder work;
+    std::string data;
+    for (const std::string& line : zub::splitLines(fileBytes(dataFile))) {
+        const std::string up = zub::toUpperAscii(line);
+        if (up.starts_with("*WORKDIR="))
+            data += "*WORKDIR=" + work.dir() + "\n";
+        else if (up.starts_with("*APPDIR="))
+            data += "*APPDIR=" + AppDir + "\n";
+        else
+            data += line + "\n";
+    }
+    work.write("Input.dat", data);
+    const auto done = MomentLib().calcJoint(work.file("Input.dat"));
+    std::string results;
+    for (const char* name : {"RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"})
+        if (zub::fileExistsNoCase(work.dir(), name))
+            results += std::string("== ") + name + "\n" + fileBytes(zub::findFileNoCase(work.dir(), name));
+    if (!done || *done == 0 || results.empty())
+        return "refused: " + fileBytes(zub::findFileNoCase(work.dir(), "PROTOCOL.OUT"));
+    return results;
+}
+
+/// The records of a moment file with their values (the second value where it is above
+/// 0, as the library takes it).
+std::map<int, double> recordsOf(const std::string& bytes)
+{
+    std::map<int, double> records;
+    for (const std::string& line : zub::splitLines(bytes)) {
+        if (line.empty() || line[0] == '*')
+            continue;
+        const int n = StrToIntSafe(std::string(zub::trim(line.substr(0, 4))));
+        const double first = StrToFloatSafe(std::string(zub::trim(line.size() > 5 ? line.substr(5, 9) : "")));
+        const double second = StrToFloatSafe(std::string(zub::trim(line.size() > 15 ? line.substr(15, 9) : "")));
+        records[n] = second > 0.0 ? second : first;
+    }
+    return records;
+}
+
+/// Every record of `handed` that holds a value is in `written` with the same value; a
+/// record holding 0 may be left out, as the library reads a missing record as 0.
+void expectNoRecordLost(const std::string& written, const std::string& handed)
+{
+    const std::map<int, double> back = recordsOf(written);
+    for (const auto& [n, value] : recordsOf(handed)) {
+        if (value == 0.0)
+            continue;
+        const auto it = back.find(n);
+        if (it == back.end()) {
+            ADD_FAILURE() << "record " << n << " (" << value << ") was lost";
+        } else {
+            EXPECT_NEAR(it->second, value, 1e-9) << "record " << n;
+        }
+    }
+}
+
+/// A record line as a calling program writes it: the number in columns 1-4, the value
+/// with two decimals in columns 6-14, the comment after eleven blanks.
+std::string rec(int n, double value)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%4d %9.2f", n, value);
+    return std::string(buf) + std::string(11, ' ') + "given by CAD";
+}
+
+enum class Code { EC3, DIN };
+enum class Form { Program, Library };
+
+/// A moment joint of one kind as another program describes it: its records beside
+/// those every joint has, and the star lines of its components in both forms.
+struct MomentKind {
+    const char* name;
+    std::vector<std::pair<int, double>> records;
+    std::vector<std::string> programLines;  //!< component lines of the program's form
+    std::vector<std::string> libraryLines;  //!< the library's descriptions of them
+    bool held;                              //!< the program holds the whole joint
+};
+
+// IPE 360 to HEB 300 in S 235 (EN 10025-2: f_y = 235 N/mm² up to 16 mm, 225 up to
+// 40 mm, f_u = 360): beam web 8 and flange 12.7 mm at 235, column web 11 mm at 235,
+// column flange 19 mm at 225. M20 10.9 (ISO 898-1: f_yb = 900, f_ub = 1000; stress
+// area 245 mm², hole 22, head 12.5, nut 18, across corners 33.53, two washers of 3 mm
+// on 37 mm).
+const std::vector<std::pair<int, double>> kBoltsM20 = {
+    {12, 1},     {131, 245}, {132, 22}, {133, 20},  {134, 18},   {135, 33.53},
+    {136, 12.5}, {140, 6},   {141, 37}, {142, 900}, {143, 1000}, {271, 2}};
+
+std::vector<std::pair<int, double>> withBolts(std::vector<std::pair<int, double>> records)
+{
+    records.insert(records.end(), kBoltsM20.begin(), kBoltsM20.end());
+    return records;
+}
+
+const MomentKind kKinds[] = {
+    {"welded",
+     {{999, 1}, {8, 1}, {120, 8}, {121, 5}},
+     {"*WELDS"},
+     {},
+     true},
+    // An extended end plate with column web stiffeners, supplementary web plates and
+    // backing plates, and forces given at the node. Configuration 1 at the strong
+    // axis, beam level: M_c1 = M_b1 + M_c2 = 150 + 0 = 150 kNm; V_c1 = N_b1 - V_c2 = 0;
+    // N_c1 = V_b1 + N_c2 = 100 - 200 = -100 kN.
+    {"extended end plate, stiffeners, web and backing plates",
+     withBolts({{999, 2}, {5, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 10}, {14, 2},
+                {49, 490}, {50, 200}, {51, 20}, {52, 100}, {53, 235}, {54, 360}, {55, 50},
+                {57, 50}, {58, 100}, {59, 90}, {120, 8}, {121, 5},
+                {122, 10}, {123, 235}, {178, 400}, {262, 50}, {263, 25}, {268, 60},
+                {124, 8}, {125, 200}, {126, 300}, {264, 30}, {265, 5}, {266, 235},
+                {127, 347.3}, {128, 140}, {129, 6}, {130, 10}, {139, 262}, {267, 235},
+                {150, 150}, {151, 0}, {152, -100}, {153, 0}, {154, 0}, {155, -200},
+                {156, 150}, {157, 100}, {158, 0}}),
+     {"*Endplate=490 x 200 x 20,  S 235", "*WELDS", "*BackingPlate=400 x 60 x 10,  S 235",
+      "*WebPlate=300 x 200 x 8,  S 235", "*Stiffeners=S 235", "*BOLTS IN TENSION"},
+     {"*ENDPLATE=P 490x200x20", "*BACKINGPLATES=BP 400x60x10", "*SUPWEBPLATE=WP 300x200x8",
+      "*STIFFENERS=ST 262x140x10"},
+     true},
+    // A flush end plate: 360 + 2 x 10 mm deep, its top 10 mm above the beam.
+    {"flush end plate",
+     withBolts({{999, 3}, {5, 2}, {8, 1}, {49, 380}, {50, 200}, {51, 20}, {52, 10}, {53, 235},
+                {54, 360}, {55, 50}, {57, 60}, {58, 70}, {59, 140}, {120, 8}, {121, 5}}),
+     {"*Endplate=380 x 200 x 20,  S 235", "*WELDS", "*BOLTS IN TENSION"},
+     {"*ENDPLATE=P 380x200x20"},
+     true},
+    // A haunch 300 mm deep under the beam, its fourth bolt row 400 mm below the third.
+    {"haunch",
+     withBolts({{999, 2}, {5, 1}, {8, 1}, {15, 1}, {49, 790}, {50, 200}, {51, 20}, {52, 100},
+                {53, 235}, {54, 360}, {55, 50}, {57, 50}, {58, 100}, {59, 90}, {60, 400},
+                {120, 8}, {121, 5}, {162, 300}, {163, 1000}, {164, 8}, {165, 12.7}, {166, 170},
+                {167, 235}, {168, 360}}),
+     {"*Endplate=790 x 200 x 20,  S 235", "*WELDS", "*BOLTS IN TENSION", "*Haunch=S 235"},
+     {"*ENDPLATE=P 790x200x20", "*HAUNCH=IPE 360 cut"},
+     true},
+    // Flange cleats L 120x150x15 bolted to the column and the beam: the program neither
+    // calculates nor writes them, so the caller's file is never written over.
+    {"flange cleats",
+     {{6, 1},     {7, 1},     {12, 1},    {13, 1},    {68, 120},  {69, 150},  {70, 15},
+      {71, 15},   {72, 16},   {73, 250},  {74, 250},  {75, 100},  {76, 100},  {77, 55},
+      {78, 5},    {79, 235},  {80, 235},  {81, 360},  {82, 360},  {83, 60},   {92, 40},
+      {94, 120},  {95, 150},  {96, 15},   {97, 15},   {98, 16},   {99, 250},  {100, 250},
+      {101, 55},  {102, 5},   {103, 235}, {104, 235}, {105, 360}, {106, 360}, {107, 60},
+      {116, 40},  {118, 55},  {131, 245}, {132, 22},  {133, 20},  {134, 18},  {135, 33.53},
+      {136, 12.5}, {140, 6},  {141, 37},  {142, 900}, {143, 1000}, {145, 245}, {146, 20},
+      {147, 22},  {148, 800}, {149, 640}, {156, 60},  {157, 60},  {271, 2}},
+     {},
+     {},
+     false},
+};
+
+/// The records every joint has: configuration 1, the members, the column's axial force
+/// without given forces (N_c1 = V_b1 = 100 kN taken by the column below) and the partial
+/// factors of the code (DIN 18800: gamma_M = 1.1 throughout, the increase of 10 % in
+/// gamma_M0, written as 1.00).
+std::vector<std::pair<int, double>> commonRecords(Code code, bool forcesGiven)
+{
+    std::vector<std::pair<int, double>> r = {
+        {2, 1},      {3, 1},      {4, 1},     {177, 1},   {19, 6000}, {56, 0},   {20, 360},
+        {270, 360},  {21, 170},   {22, 12.7}, {23, 8},    {24, 18},   {30, 235}, {31, 360},
+        {32, 235},   {33, 360},   {220, 1},   {34, 300},  {35, 300},  {36, 19},  {37, 11},
+        {38, 27},    {44, 235},   {45, 360},  {46, 225},  {47, 360},  {48, 0}};
+    if (!forcesGiven) {
+        r.push_back({152, 100});
+        r.push_back({155, 0});
+    }
+    if (code == Code::EC3)
+        r.insert(r.end(), {{171, 1.1}, {269, 1.1}, {172, 1.25}, {173, 1.25}});
+    else
+        r.insert(r.end(), {{171, 1.0}, {269, 1.1}, {172, 1.1}, {173, 1.1}});
+    return r;
+}
+
+/// The file of `kind` as a calling program writes it: in the program's form the star
+/// lines of the program and the records group by group, lines ended by CR LF; in the
+/// library's form its descriptions, the codes 0 written out and the records in rising
+/// order, lines ended by LF.
+std::string handedFile(const MomentKind& kind, Code code, Form form)
+{
+    const char* model = code == Code::EC3 ? "EC3" : "DIN";
+    bool given = false;
+    for (const auto& [n, v] : kind.records)
+        given = given || n == 14;
+    std::vector<std::pair<int, double>> records = commonRecords(code, given);
+    records.insert(records.end(), kind.records.begin(), kind.records.end());
+    std::vector<std::string> lines;
+    if (form == Form::Program) {
+        lines = {"*Zub Interface1 Version 2.4.0   01.02.2026  09:30", "*Created=CAD 7",
+                 "*AppDir=C:\\Zub\\", "*WorkDir=C:\\Projects\\Hall\\", "*ScreenLanguage=UK",
+                 "*OutputLanguage=UK", std::string("*Model=") + model, "*Al_TSTUB=0",
+                 "*Project=Hall", "*Project1=Hall, frame B", "*Project2=Eaves",
+                 std::string("*Joint=") + kind.name, "*Joint_ID=E1", "*BeamType=IPE",
+                 "*BeamSize=360", "*BeamMaterial=S 235", "*ColumnType=HEB", "*ColumnSize=300",
+                 "*ColumnMaterial=S 235", "*Client=Client", "*Engineer=A. Engineer",
+                 "*Date=01.02.2026", "*CorrEnv=0", "*DesignProc=1", "*MNInter=0",
+                 "*MomentSign=1", "*WeldDesign=1", "*Beam=IPE 360,  S 235",
+                 "*Column=HEB 300,  S 235"};
+        lines.insert(lines.end(), kind.programLines.begin(), kind.programLines.end());
+        for (const auto& [n, v] : records)
+            lines.push_back(rec(n, v));
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\r\n";
+        return text;
+    }
+    lines = {"*Zub Interface1", "*Project=Hall", "*PROJECT1=Hall, frame B", "*PROJECT2=Eaves",
+             std::string("*TITLE=") + kind.name, std::string("*JOINT=") + kind.name, "*JOINT_ID=E1",
+             "*ENGINEER=A. Engineer", "*DATE=01.02.2026", "*BEAM=IPE 360", "*COLUMN=HEB 300"};
+    lines.insert(lines.end(), kind.libraryLines.begin(), kind.libraryLines.end());
+    for (const char* l : {"*SCREENLANGUAGE=UK", "*OUTPUTLANGUAGE=UK", "*DESIGNPROC=1", "*WELDDESIGN=1",
+                          "*MOMENTSIGN=1", "*MNINTER=0", "*CORRENV=0", "*APPDIR=C:\\Zub\\",
+                          "*WORKDIR=C:\\Zub\\Work\\"})
+        lines.push_back(l);
+    lines.push_back(std::string("*MODEL=") + model);
+    std::map<int, double> sorted(records.begin(), records.end());
+    sorted.erase(999);  // the program's own record
+    for (int zero : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})
+        sorted.emplace(zero, 0.0);
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\n";
+    for (const auto& [n, v] : sorted)
+        text += rec(n, v) + "\n";
+    return text;
+}
+
+/// The input form, seen modal, left with Cancel.
+void cancelForm(QWidget* w)
+{
+    auto* form = dynamic_cast<TFrmInput1*>(w);
+    ASSERT_NE(form, nullptr) << typeid(*w).name();
+    ASSERT_TRUE(userinput::Click(form->BtnCancel));
+}
+
+/// Starts the program as the calling program does on `file`, leaves the form by Cancel
+/// and the program by "Back to CAD"; the message boxes shown on the way.
+std::vector<std::string> handOverAndBack(roadtest::Environment& env, const std::string& file)
+{
+    roadtest::ModalAnswers answers({cancelForm});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + file});
+    EXPECT_TRUE(start.Run());
+    EXPECT_TRUE(answers.Saw("TFrmInput1"));
+    start.Main()->show();
+    EXPECT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    return env.messageTexts();
+}
+
+struct KindCase {
+    const MomentKind* kind;
+    Code code;
+    Form form;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.kind->name << (c.code == Code::EC3 ? ", EC3" : ", DIN")
+        << (c.form == Form::Program ? ", the program's star lines" : ", the library's star lines");
+}
+
+std::vector<KindCase> allKindCases()
+{
+    std::vector<KindCase> cases;
+    for (const MomentKind& kind : kKinds)
+        for (Code code : {Code::EC3, Code::DIN})
+            for (Form form : {Form::Program, Form::Library})
+                cases.push_back({&kind, code, form});
+    return cases;
+}
+
+}  // namespace
+
+class HandedMomentJoint : public ::testing::TestWithParam<KindCase> {};
+
+// Every kind the library takes, to both codes, in both star-line forms: the file
+// handed back calculates as the one handed over and has lost no record; flange cleats,
+// which the program cannot hold, leave the caller's file as it was, and the program
+// says so at the start and on leaving.
+TEST_P(HandedMomentJoint, GoesBackWhole)
+{
+    const KindCase& c = GetParam();
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string handed = handedFile(*c.kind, c.code, c.form);
+    caller.write("joint.dat", handed);
+    const std::string before = libraryResults(caller.file("joint.dat"));
+    ASSERT_EQ(before.find("refused"), std::string::npos) << before;
+
+    const std::vector<std::string> messages = handOverAndBack(env, caller.file("joint.dat"));
+    const std::string written = fileBytes(caller.file("joint.dat"));
+    if (c.kind->held) {
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_NE(written.find("*Created=Zub for CAD"), std::string::npos);
+        expectNoRecordLost(written, handed);
+    } else {
+        ASSERT_EQ(messages.size(), 2u);
+        // The records of the flange cleats, and nothing else of the joint.
+        EXPECT_NE(messages[0].find("records 6, 7, 68, 69, "), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find(", 116, 118, 145, 146, 147, 148, 149."), std::string::npos) << messages[0];
+        EXPECT_NE(messages[1].find("was left as it was"), std::string::npos) << messages[1];
+        EXPECT_EQ(written, handed);
+    }
+    EXPECT_EQ(libraryResults(caller.file("joint.dat")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsCodesAndForms, HandedMomentJoint, ::testing::ValuesIn(allKindCases()),
+    [](const ::testing::TestParamInfo<KindCase>& info) {
+        std::string name = info.param.kind->name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name + (info.param.code == Code::EC3 ? "_EC3" : "_DIN") +
+               (info.param.form == Form::Program ? "_ProgramLines" : "_LibraryLines");
+    });
+
+namespace {
+
+const MomentKind& kindNamed(const std::string& name)
+{
+    for (const MomentKind& k : kKinds)
+        if (name == k.name)
+            return k;
+    throw std::logic_error("no kind " + name);
+}
+
+/// `text` with every line that begins with `head` replaced by `line` (or left out when
+/// `line` is empty).
+std::string replacedLine(const std::string& text, const std::string& head, const std::string& line)
+{
+    std::string out;
+    const std::string end = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    for (const std::string& l : zub::splitLines(text)) {
+        if (l.empty())
+            continue;
+        if (!l.starts_with(head))
+            out += l + end;
+        else if (!line.empty())
+            out += line + end;
+    }
+    return out;
+}
+
+}  // namespace
+
+// An end plate joint of another program that leaves out the program's own record of
+// the connection (999): the connection follows from the end plate's code, and the joint
+// opens with its plate, bolts, welds, stiffeners, web and backing plates.
+TEST(InterfaceMode, AnotherProgramsEndPlateJointOpensComplete)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const MomentKind& kind = kindNamed("extended end plate, stiffeners, web and backing plates");
+    caller.write("joint.dat", replacedLine(handedFile(kind, Code::EC3, Form::Program), " 999 ", ""));
+
+    std::string connection;
+    roadtest::ModalAnswers answers({[&connection](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        connection = form->LBType2->text().toStdString();
+        ASSERT_TRUE(userinput::Click(form->BtnCancel));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_EQ(connection, "Extended end plate");
+    const TJointData& j = start.CurrentJoint();
+    EXPECT_EQ(j.Cod_Conn, 2);
+    EXPECT_TRUE(j.ep->Present);
+    EXPECT_DOUBLE_EQ(j.ep->h, 490.0);
+    EXPECT_EQ(j.ep->Material->GetMaterialName(0), "S 235");
+    EXPECT_EQ(j.ep->Bolts->n1, 3);
+    EXPECT_EQ(j.ep->Bolts->Bolt.name, "M20");
+    EXPECT_EQ(j.ep->Bolts->Grade().GetMaterialName(0), "10.9");
+    EXPECT_EQ(j.Cod_w, 1);
+    EXPECT_DOUBLE_EQ(j.ep->afb_w, 8.0);
+    EXPECT_TRUE(j.flag_st && j.flag_wp && j.flag_bp);
+    EXPECT_FALSE(j.hb->Present);
+    EXPECT_EQ(j.MatBp->GetMaterialName(0), "S 235");
+}
+
+// A value that the program cannot hold (the throat of the second flange's weld, which
+// the joint keeps equal to the first's): the program says so at the start, the joint
+// opens with the rest, and "Back to CAD" leaves the caller's file as it was and says so.
+TEST(InterfaceMode, ValueTheProgramCannotHoldKeepsTheCallersFile)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string handed =
+        handedFile(kindNamed("flush end plate"), Code::EC3, Form::Program) + rec(209, 10) + "\r\n";
+    caller.write("joint.dat", handed);
+
+    const std::vector<std::string> messages = handOverAndBack(env, caller.file("joint.dat"));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("cannot hold in the joint: records 209."), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("\"Back to CAD\" leaves the data file as it was"), std::string::npos);
+    EXPECT_NE(messages[1].find(caller.file("joint.dat") + " was left as it was"), std::string::npos)
+        << messages[1];
+    EXPECT_EQ(fileBytes(caller.file("joint.dat")), handed);
+}
+
+// The shipped data files in the library's own form (star lines "*BEAM=IPE 360", no
+// grade named, codes 0 written out): the members come from the descriptions, the
+// grades from the strengths, and a component whose code is 0 is not there. The welded
+// joint passes the check.
+TEST(InterfaceMode, LibraryExamplesOpenWithTheirMembersAndGrades)
+{
+    for (const char* example : {"welded_ec3.dat", "extended_endplate_ec3.dat", "flush_endplate_ec3.dat",
+                                "both_signs_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat",
+                                "flange_cleats_ec3.dat"}) {
+        SCOPED_TRACE(example);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        const std::string bytes = fileBytes(AppDir + "examples/moment/" + example);
+        ASSERT_FALSE(bytes.empty());
+        caller.write("joint.dat", bytes);
+        const TMomentRecords file(bytes);
+        roadtest::ModalAnswers answers({cancelForm});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+        ASSERT_TRUE(start.Run());
+        TJointData& j = start.CurrentJoint();
+        EXPECT_EQ(j.b->Caption, file.LibraryStar("*BEAM=").value_or("?"));
+        EXPECT_EQ(j.c->Caption, file.LibraryStar("*COLUMN=").value_or("?"));
+        for (const TMember* m : {j.b.get(), j.c.get()})
+            EXPECT_NE(m->Material->GetMaterialName(0).rfind("S 235", 0), std::string::npos)
+                << m->Material->GetMaterialName(0);
+        EXPECT_EQ(j.flag_bp, file.Code(9) == 1);
+        EXPECT_EQ(j.flag_wp, file.Code(10) != 0);
+        EXPECT_EQ(j.flag_st, file.Code(11) != 0);
+        EXPECT_EQ(j.hb->Present, file.Code(15) != 0);
+        if (std::string(example) == "welded_ec3.dat") {
+            TCheckInputs inputs;
+            const TCheckReport report = CheckJoint(j, Project().DesignCode(), "all", inputs);
+            EXPECT_EQ(report.Errors, 0) << report.Text;
+        }
+    }
+}
+
+// A moment file without a "*Model" line: the new project takes Eurocode 3 and the check
+// says so; the form names the code, the grades named in the file stay, and the file
+// goes back with them.
+TEST(InterfaceMode, FileWithoutModelTakesEurocode3AndKeepsItsGrades)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    // The beam in S 355 (EN 10025-2, up to 16 mm: f_y = 355, f_u = 470 N/mm²).
+    std::string handed = handedFile(kindNamed("flush end plate"), Code::EC3, Form::Program);
+    handed = replacedLine(handed, "*Model=", "");
+    handed = replacedLine(handed, "*BeamMaterial=", "*BeamMaterial=S 355");
+    handed = replacedLine(handed, "*Beam=", "*Beam=IPE 360,  S 355");
+    for (int n : {30, 32})
+        handed = replacedLine(handed, rec(n, 235).substr(0, 5), rec(n, 355));
+    for (int n : {31, 33})
+        handed = replacedLine(handed, rec(n, 360).substr(0, 5), rec(n, 470));
+    caller.write("joint.dat", handed);
+
+    std::string heading, beam, report;
+    roadtest::ModalAnswers answers(
+        {[&](QWidget* w) {
+             auto* form = dynamic_cast<TFrmInput1*>(w);
+             ASSERT_NE(form, nullptr) << typeid(*w).name();
+             heading = form->GBoxJoint->title().toStdString();
+             beam = form->LbB2->text().toStdString();
+             ASSERT_TRUE(userinput::Click(form->BtnCheckAllData));
+         },
+         [&](QWidget* w) {
+             auto* check = dynamic_cast<TFrmChkData*>(w);
+             ASSERT_NE(check, nullptr) << typeid(*w).name();
+             report = check->TX->toPlainText().toStdString();
+             w->close();
+         },
+         cancelForm});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_EQ(Project().DesignCode(), 1);
+    EXPECT_TRUE(Project().DesignCodeAssumed());
+    EXPECT_EQ(heading, " Moment joint  (Eurocode 3) ");
+    EXPECT_EQ(beam, "IPE 360,  S 355");
+    EXPECT_NE(report.find("named no design code: Eurocode 3 is taken"), std::string::npos) << report;
+    EXPECT_EQ(start.CurrentJoint().b->Material->GetMaterialName(1), "S 355");
+    EXPECT_EQ(start.CurrentJoint().c->Material->GetMaterialName(0), "S 235");
+
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    const std::string written = fileBytes(caller.file("joint.dat"));
+    EXPECT_NE(written.find("*Model=EC3\r\n"), std::string::npos);
+    EXPECT_NE(written.find("*BeamMaterial=S 355\r\n"), std::string::npos);
+    expectNoRecordLost(written, handed);
+}
+
+// "Back to CAD" into a folder whose name has a letter beyond ASCII: the file keeps the
+// form the format gives it, every line ended by CR LF and the folder in the file's
+// single-byte code page, and the library finds that folder from it.
+TEST(InterfaceMode, FileGoesBackInTheFormatsFormAndCodePage)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder top;
+    const std::string folder = top.dir() + "Pr\xc3\xbc" "fhalle/";  // "Prüfhalle" in UTF-8
+    const std::string file = folder + "joint.dat";
+    top.write("Pr\xc3\xbc" "fhalle/joint.dat", handedFile(kindNamed("flush end plate"), Code::EC3, Form::Program));
+
+    handOverAndBack(env, file);
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    const std::string written = fileBytes(file);
+    ASSERT_NE(written.find("*Created=Zub for CAD"), std::string::npos);
+    for (std::size_t at = written.find('\n'); at != std::string::npos; at = written.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && written[at - 1] == '\r') << "a line ended by LF alone at byte " << at;
+    const std::string workLine = "*WorkDir=" + top.dir() + "Pr\xfc" "fhalle/\r\n";  // Windows-1252
+    EXPECT_NE(written.find(workLine), std::string::npos) << written.substr(0, 300);
+
+    // The library reads the folder of the file's code page and writes its results there.
+    std::string error;
+    ASSERT_TRUE(LoadCalculationLibraries(AppDir, error)) << error;
+    const auto done = MomentLib().calcJoint(file);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(*done, 1) << fileBytes(zub::findFileNoCase(folder, "PROTOCOL.OUT"));
+    EXPECT_TRUE(zub::fileExistsNoCase(folder, "RESULTS1.OUT"));
+}
