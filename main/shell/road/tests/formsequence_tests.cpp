@@ -1,0 +1,197 @@
+// The input form from joint to joint, as engineers go through a project: one joint
+// opened, cancelled, closed or calculated, then another, of another kind or of a project
+// of another design code. Whatever was open before, the form in front shows the pages,
+// values and lists of its own joint.
+#include "shell/road/exampleproject.h"
+#include "shell/road/startup.h"
+
+#include "roadtest.h"
+
+#include "shell/input/frminput1.h"
+#include "shell/input/input_forces.h"
+#include "shell/mainwin/frmmain.h"
+#include "shell/projman/frmproject.h"
+#include <QStatusBar>  // before the edits, which keep one
+
+#include "ui/qonchoices.h"
+#include "ui/qonedits.h"
+#include "userinput.h"
+
+#include "drawing/drawslots.h"
+#include "model/wintext.h"
+
+#include "common/files.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+/// The program started on the example project, and the same joints in a project of
+/// each other design code beside it (written as an older version left them).
+struct Desk {
+    roadtest::Environment env;
+    std::unique_ptr<TStartUp> start;
+    TFrmMain* main = nullptr;
+
+    Desk()
+    {
+        EXPECT_EQ(InstallExampleProject(AppDir, env.work), "");
+        for (const auto& [name, code] : {std::pair{"DIN", 2}, std::pair{"BS", 3}}) {
+            std::ifstream in(env.work + "Examples.zpf", std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            std::string project = text.str();
+            const size_t at = project.find("DesignCode=1");
+            EXPECT_NE(at, std::string::npos);
+            project.replace(at, 12, "DesignCode=" + std::to_string(code));
+            std::ofstream(env.work + name + ".zpf", std::ios::binary) << project;
+            std::filesystem::copy_file(env.work + "Examples.zdf", env.work + name + ".zdf");
+        }
+        env.settings(ExampleProjectName, "E1");
+        start = std::make_unique<TStartUp>(std::vector<std::string>{"/AGREE_DISCLAIMER"});
+        EXPECT_TRUE(start->Run());
+        main = start->Main();
+        main->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+    }
+    ~Desk()
+    {
+        ViewSettings[0] = DefaultViewSettings();
+        CurrentDrawSlot = 0;
+    }
+
+    /// F2's tool button, the joint `id` of project `project` chosen in the tree and
+    /// Edit...; `inForm` then acts in the form, and `more` answers what follows.
+    void open(const std::string& project, const QString& id,
+              const std::function<void(TFrmInput1&)>& inForm,
+              std::deque<roadtest::ModalAnswers::Action> more = {})
+    {
+        more.push_front([inForm](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            inForm(*form);
+        });
+        more.push_front([project, id](QWidget* w) {
+            auto* pm = dynamic_cast<TFrmProject*>(w);
+            ASSERT_NE(pm, nullptr) << typeid(*w).name();
+            QTreeWidgetItem* projectNode = pm->ProjectItem(project);
+            ASSERT_NE(projectNode, nullptr) << project;
+            projectNode->setExpanded(true);
+            QTreeWidgetItem* joints = pm->JointsItem(projectNode);
+            ASSERT_NE(joints, nullptr);
+            joints->setExpanded(true);
+            QTreeWidgetItem* node = nullptr;
+            for (int i = 0; i < joints->childCount(); ++i)
+                if (joints->child(i)->text(0) == id)
+                    node = joints->child(i);
+            ASSERT_NE(node, nullptr) << id.toStdString();
+            ASSERT_TRUE(userinput::ClickItem(pm->TreeView, node));
+            userinput::Click(pm->BtnEditJoint);
+        });
+        act(std::move(more), qobject_cast<QToolButton*>(
+                                 main->ToolBar->widgetForAction(main->DoProjectControl)));
+    }
+    /// The main window's Input... on the current joint; `inForm` acts in the form.
+    void input(const std::function<void(TFrmInput1&)>& inForm)
+    {
+        act({[inForm](QWidget* w) {
+                auto* form = dynamic_cast<TFrmInput1*>(w);
+                ASSERT_NE(form, nullptr) << typeid(*w).name();
+                inForm(*form);
+            }},
+            main->BtnInput);
+    }
+    void act(std::deque<roadtest::ModalAnswers::Action> actions, QAbstractButton* button)
+    {
+        roadtest::ModalAnswers answers(std::move(actions));
+        ASSERT_TRUE(userinput::Click(button));
+        ASSERT_TRUE(answers.Saw("TFrmInput1")) << "the form did not open";
+    }
+};
+
+/// The pages the user can bring to the front: their tabs shown, with room to click.
+QStringList reachablePages(TFrmInput1& form)
+{
+    QApplication::processEvents();
+    QStringList pages;
+    QTabBar* bar = form.PageCtrl->tabBar();
+    for (int i = 0; i < form.PageCtrl->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        if (bar->isTabVisible(i) && !tab.isEmpty() && bar->rect().contains(tab.center()))
+            pages << form.PageCtrl->widget(i)->objectName();
+    }
+    return pages;
+}
+
+const QStringList kMomentPages = {"TabSheetGeneral", "TabSheetMembers", "TabSheetConnection",
+                                  "TabSheetComponents", "TabSheetForces"};
+const QStringList kSimplePages = {"TabSheetGeneral", "TabSheetMembers", "TabSheetConnection",
+                                  "TabSheetComponents", "TSForcesS"};
+
+enum class Leave { Cancel, Close, Calculate };
+
+}  // namespace
+
+// One joint after another, each left another way: each time the form shows the pages of
+// the joint in front, its loading page among them, and brings that page to the front on
+// a click.
+TEST(FormSequence, EachJointShowsItsOwnPagesWhateverWasOpenBefore)
+{
+    Desk desk;
+    // Each row: project, joint, kind, how the form is left, and whether the engineer
+    // looked at the loading page on the way (which brings the tabs to order by itself).
+    const struct {
+        const char* project;
+        const char* id;
+        bool moment;
+        Leave leave;
+        bool visit;
+    } steps[] = {
+        {"Examples", "E1", true, Leave::Cancel, false},   {"Examples", "H1", false, Leave::Cancel, false},
+        {"Examples", "E1", true, Leave::Cancel, false},   {"Examples", "F1", true, Leave::Cancel, false},
+        {"Examples", "H1", false, Leave::Close, false},   {"Examples", "F1", true, Leave::Cancel, true},
+        {"Examples", "W1", true, Leave::Calculate, false}, {"Examples", "C1", false, Leave::Cancel, true},
+        {"Examples", "P1", false, Leave::Cancel, false},  {"Examples", "E1", true, Leave::Close, false},
+        {"BS", "C1", false, Leave::Cancel, false},        {"BS", "H1", false, Leave::Cancel, true},
+        {"BS", "E1", true, Leave::Cancel, false},         {"BS", "C1", false, Leave::Cancel, true},
+        {"DIN", "P1", false, Leave::Cancel, false},       {"DIN", "E1", true, Leave::Close, false},
+        {"DIN", "H1", false, Leave::Cancel, true},        {"Examples", "H1", false, Leave::Cancel, false},
+    };
+    int n = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(++n) + ". " + step.project + " " + step.id);
+        const auto inForm = [&](TFrmInput1& form) {
+            EXPECT_EQ(reachablePages(form).join(", ").toStdString(),
+                      (step.moment ? kMomentPages : kSimplePages).join(", ").toStdString());
+            QWidget* loading = step.moment ? form.TabSheetForces : form.TSForcesS;
+            if (step.visit && userinput::ChooseTab(form.PageCtrl, loading)) {
+                // The BS tie force belongs to the simple joints of a BS project only.
+                EXPECT_EQ(form.PageForcesSimple->GBoxStructuralIntegrity->isVisible(),
+                          !step.moment && std::string(step.project) == "BS");
+                EXPECT_EQ(form.PageForcesMoment->ChkBoxForces->isVisible(), step.moment);
+            }
+            userinput::Click(step.leave == Leave::Cancel  ? form.BtnCancel
+                             : step.leave == Leave::Close ? form.BtnClose
+                                                          : form.BtnCalc);
+        };
+        // The joint in front opened again from the main window, or chosen in the manager.
+        if (FromWin1252(desk.start->CurrentJoint().Joint_ID) == step.id &&
+            Project().Name() == step.project)
+            desk.input(inForm);
+        else
+            desk.open(step.project, step.id, inForm);
+        EXPECT_EQ(FromWin1252(desk.start->CurrentJoint().Joint_ID), step.id);
+    }
+    EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+}
