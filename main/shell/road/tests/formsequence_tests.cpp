@@ -195,3 +195,59 @@ TEST(FormSequence, EachJointShowsItsOwnPagesWhateverWasOpenBefore)
     }
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }
+
+// A joint whose loads were typed and kept, then a new joint made in the manager and
+// given the same kind: its loading page starts from a new joint's values (no forces,
+// "Design forces known" off), not from the joint edited before.
+TEST(FormSequence, NewJointStartsFromItsDefaultsNotFromTheJointBefore)
+{
+    Desk desk;
+    for (const bool moment : {false, true}) {
+        SCOPED_TRACE(moment ? "moment" : "simple");
+        desk.open("Examples", moment ? "E1" : "C1", [&](TFrmInput1& form) {
+            QWidget* loading = moment ? form.TabSheetForces : form.TSForcesS;
+            ASSERT_TRUE(userinput::ChooseTab(form.PageCtrl, loading));
+            TCheckBoxQon* known = moment ? form.PageForcesMoment->ChkBoxForces
+                                         : form.PageForcesSimple->ChkBoxForcesSimple;
+            if (!known->isChecked())
+                userinput::Click(known);
+            userinput::Type(moment ? form.PageForcesMoment->Pos.Vb1 : form.PageForcesSimple->EdVSdSimple,
+                            "800");
+            userinput::Click(form.BtnClose);
+        });
+        const QString id = moment ? "J4" : "J3";
+        roadtest::ModalAnswers answers(
+            {[&](QWidget* w) {
+                 auto* pm = dynamic_cast<TFrmProject*>(w);
+                 ASSERT_NE(pm, nullptr) << typeid(*w).name();
+                 ASSERT_TRUE(userinput::Click(pm->BtnNewJoint));
+                 ASSERT_TRUE(userinput::Type(pm->EdJointID, id, /*leaveWithTab=*/false));
+                 userinput::Click(pm->BtnEditJoint);
+             },
+             [&](QWidget* w) {
+                 auto* form = dynamic_cast<TFrmInput1*>(w);
+                 ASSERT_NE(form, nullptr) << typeid(*w).name();
+                 EXPECT_EQ(FromWin1252(desk.start->WorkingJoint().Joint_ID), id);
+                 userinput::Click(moment ? form->RBtnMoment : form->RBtnSimple);
+                 userinput::Choose(form->CoBoxConfig, form->CoBoxConfig->itemText(0));
+                 ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetConnection));
+                 userinput::Choose(form->CoBoxConnec, form->CoBoxConnec->itemText(0));
+                 ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, moment ? form->TabSheetForces
+                                                                         : form->TSForcesS));
+                 TRealEditQon* shear = moment ? form->PageForcesMoment->Pos.Vb1
+                                              : form->PageForcesSimple->EdVSdSimple;
+                 TCheckBoxQon* known = moment ? form->PageForcesMoment->ChkBoxForces
+                                              : form->PageForcesSimple->ChkBoxForcesSimple;
+                 EXPECT_EQ(shear->AsReal(), 0.0);
+                 EXPECT_FALSE(known->isChecked());
+                 EXPECT_FALSE(shear->isEnabled());
+                 userinput::Click(known);  // now live, and still the new joint's
+                 EXPECT_TRUE(shear->isEnabled());
+                 EXPECT_EQ(shear->AsReal(), 0.0);
+                 userinput::Click(form->BtnCancel);
+             }});
+        auto* button = qobject_cast<QToolButton*>(desk.main->ToolBar->widgetForAction(desk.main->DoProjectControl));
+        ASSERT_TRUE(userinput::Click(button));
+        EXPECT_TRUE(answers.Saw("TFrmInput1"));
+    }
+}
