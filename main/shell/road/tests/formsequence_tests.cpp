@@ -7,6 +7,8 @@
 
 #include "roadtest.h"
 
+#include "shell/frames/boltdataframe.h"
+#include "shell/frames/plateframe.h"
 #include "shell/input/frminput1.h"
 #include "shell/input/input_forces.h"
 #include "shell/mainwin/frmmain.h"
@@ -24,6 +26,8 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -250,4 +254,40 @@ TEST(FormSequence, NewJointStartsFromItsDefaultsNotFromTheJointBefore)
         ASSERT_TRUE(userinput::Click(button));
         EXPECT_TRUE(answers.Saw("TFrmInput1"));
     }
+}
+
+// The wheel turned over the form's pages as an engineer scrolls them: over the bolt rows
+// of the end plate and over the beam's size the values stay and the page scrolls; with
+// the keyboard in the size list the wheel chooses the next size, as on any desktop.
+TEST(FormSequence, WheelOverThePagesChangesNothingWithoutTheFocus)
+{
+    Desk desk;
+    desk.input([](TFrmInput1& form) {
+        ASSERT_TRUE(userinput::ChooseTab(form.PageCtrl, form.TabSheetComponents));
+        QSpinBox* rows = form.FrameEndPlate->FrameBoltData1->EditRows;
+        QTableWidget* pitches = form.FrameEndPlate->FrameBoltData1->StringGrid2;
+        const auto pitchTexts = [pitches] {
+            QStringList texts;
+            for (int r = 0; r < pitches->rowCount(); ++r)
+                texts << (pitches->item(r, 1) ? pitches->item(r, 1)->text() : QString());
+            return texts;
+        };
+        const QStringList before = pitchTexts();
+        form.BtnCheckData->setFocus(Qt::TabFocusReason);
+        for (int notch = 0; notch < 3; ++notch)
+            userinput::Wheel(rows, notch < 2 ? -1 : 1);
+        EXPECT_EQ(rows->value(), 3);
+        EXPECT_EQ(pitchTexts().join(" ").toStdString(), before.join(" ").toStdString());
+
+        ASSERT_TRUE(userinput::ChooseTab(form.PageCtrl, form.TabSheetMembers));
+        form.BtnCheckData->setFocus(Qt::TabFocusReason);
+        userinput::Wheel(form.CBoxSize1, -1);
+        EXPECT_EQ(form.CBoxSize1->currentText().toStdString(), "360");
+        form.CBoxSize1->setFocus(Qt::TabFocusReason);
+        userinput::Wheel(form.CBoxSize1, -1);
+        EXPECT_EQ(form.CBoxSize1->currentText().toStdString(), "400");
+        userinput::Click(form.BtnCancel);
+    });
+    EXPECT_EQ(desk.start->CurrentJoint().b->SectionSize, "360");
+    EXPECT_EQ(desk.start->CurrentJoint().ep->Bolts->n1, 3);
 }
