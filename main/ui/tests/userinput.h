@@ -262,6 +262,25 @@ inline bool StepTo(QSpinBox* box, int value)
     return true;
 }
 
+/// Types `text` into a spin box as a user does: Tab into it (its text selected), the
+/// keys, then Tab out of it.
+inline bool TypeInto(QSpinBox* box, const QString& text)
+{
+    if (!Reachable(box))
+        return false;
+    if (box->isReadOnly()) {
+        ADD_FAILURE() << Name(box).toStdString() << " is read-only";
+        return false;
+    }
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return true;
+}
+
 /// Types `text` into a cell of a grid: the grid scrolled to the cell as the user scrolls
 /// it, a click on the cell, F2 to edit it, the old text selected and replaced, Return
 /// to keep it.
