@@ -351,6 +351,34 @@ TEST_F(InputRoad, CheckButtonsShowTheFindingsOfThePageInFrontOrOfAll)
     EXPECT_NE(driver.reports[2].find(bracing), std::string::npos);
 }
 
+// "Check data" on the loading page of a joint whose end plate breaks a detailing rule:
+// the report counts what it lists, no error of the end plate's page; "Check all data"
+// lists and counts that error.
+TEST_F(InputRoad, CheckOfOnePageCountsWhatItLists)
+{
+    TJointData joint;
+    calciotest::exampleEndPlateJoint(joint);
+    Adjust(joint);
+    joint.ep->SetE(0);  // no bolt row above the beam of an extended end plate
+    Store(joint);
+    Input({[](TFrmInput1& f) {
+        ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetForces));
+        ASSERT_TRUE(userinput::Click(f.BtnCheckData));
+        ASSERT_TRUE(userinput::Click(f.BtnCheckAllData));
+        ASSERT_TRUE(userinput::Click(f.BtnCancel));
+    }});
+    ASSERT_EQ(driver.seen, std::vector<std::string>(2, "check"));
+    const auto totals = [](int errors) {
+        return LangText("CheckData", "All") + ": \\tab " + std::to_string(errors) + " " +
+               LangText("CheckData", "Errors");
+    };
+    const std::string rule = LangText("CheckData", "Eep1");
+    EXPECT_EQ(driver.reports[0].find(rule), std::string::npos);
+    EXPECT_NE(driver.reports[0].find(totals(0)), std::string::npos) << driver.reports[0];
+    EXPECT_NE(driver.reports[1].find(rule), std::string::npos);
+    EXPECT_NE(driver.reports[1].find(totals(1)), std::string::npos) << driver.reports[1];
+}
+
 // The input command needs an open joint table; with the IF button down it opens the
 // data-file window instead of the form.
 TEST_F(InputRoad, InputCommandOpensTheFormOrTheDataFileWindow)
