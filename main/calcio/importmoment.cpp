@@ -378,8 +378,8 @@ bool ImportMomentInterfaceFile(const std::string& path, TJointData& joint, TTabl
     // Columns that the input form's own controls keep.
     if (const auto v = file.Star("*CorrEnv"))
         table.FieldByName("corrosive").SetAsBoolean(zub::trim(*v) == "1");
-    if (file.Record(14))
-        table.FieldByName("flag_force").SetAsBoolean(true);
+    // Record 14 is the code of the given forces: 2 given, anything else not.
+    file.Take(14, [&](double v) { table.FieldByName("flag_force").SetAsBoolean(rounded(v) == 2); });
     file.Take(13, [&](double v) { table.FieldByName("cod_bs").SetAsFloat(v); });
     return true;
 }

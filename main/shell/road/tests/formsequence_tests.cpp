@@ -291,3 +291,121 @@ TEST(FormSequence, WheelOverThePagesChangesNothingWithoutTheFocus)
     EXPECT_EQ(desk.start->CurrentJoint().b->SectionSize, "360");
     EXPECT_EQ(desk.start->CurrentJoint().ep->Bolts->n1, 3);
 }
+
+// A joint handed over by another program, with its forces given or not: on the loading
+// page the force edits are live exactly while "Design forces known" is ticked, and
+// follow the box when it is clicked, for a simple and for a moment joint.
+TEST(FormSequence, HandedOverJointsLoadingEditsFollowTheForcesBox)
+{
+    for (const bool moment : {false, true}) {
+        for (const bool known : {false, true}) {
+            SCOPED_TRACE(std::string(moment ? "moment" : "simple") + (known ? ", forces known" : ""));
+            roadtest::Environment env;
+            env.settings();
+            shelltest::TempFolder caller;
+            {
+                // The caller's file: the joint as our writer writes it from a project that
+                // another program keeps beside its drawing.
+                WorkDir = caller.dir();
+                ASSERT_TRUE(DM().OpenLibraryTables(AppDir));
+                ASSERT_TRUE(CreateProjectFile(caller.dir(), "Hall"));
+                Project().SetName("");
+                Project().SetName("Hall");
+                Project().SetDesignCode(1);
+                ASSERT_TRUE(Project().Save());
+                TJointData stored, loaded;
+                if (moment)
+                    calciotest::exampleEndPlateJoint(stored);
+                else
+                    calciotest::exampleHeaderPlateJoint(stored);
+                stored.Cod_forces = known ? 2 : 0;
+                CreateJointTable(caller.dir(), "Hall.zdf");
+                TTable& table = DM().Joint;
+                table.SetFileName(caller.file("Hall.zdf"));
+                table.Open();
+                table.Append();
+                stored.SaveToTable(table);
+                stored.SaveInputColumns(table);
+                table.FieldByName("flag_force").SetAsBoolean(known);
+                table.Post();
+                table.Last();
+                LoadJointFromTable(table, loaded);
+                WriteInterfaceFile(table, loaded, caller.file("joint.dat"));
+                table.Close();
+                Project().SetName("");
+            }
+            roadtest::ModalAnswers answers({[&](QWidget* w) {
+                auto* form = dynamic_cast<TFrmInput1*>(w);
+                ASSERT_NE(form, nullptr) << typeid(*w).name();
+                ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, moment ? form->TabSheetForces : form->TSForcesS));
+                TCheckBoxQon* box = moment ? form->PageForcesMoment->ChkBoxForces
+                                           : form->PageForcesSimple->ChkBoxForcesSimple;
+                QWidget* shear = moment ? static_cast<QWidget*>(form->PageForcesMoment->Pos.Vb1)
+                                        : form->PageForcesSimple->EdVSdSimple;
+                EXPECT_EQ(box->isChecked(), known);
+                for (int click = 0; click < 3; ++click) {
+                    EXPECT_EQ(shear->isEnabled(), box->isChecked()) << "after " << click << " clicks";
+                    userinput::Click(box);
+                }
+                userinput::Click(form->BtnCancel);
+            }});
+            TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+            ASSERT_TRUE(start.Run());
+            EXPECT_TRUE(answers.Saw("TFrmInput1"));
+            DM().Joint.Close();
+        }
+    }
+}
+
+// The same with the files another program writes: the delivered simple files (forces
+// given or not) and the moment file of the library's own form (record 14: 2 given, 0 not).
+TEST(FormSequence, ForeignFilesLoadingEditsFollowTheForcesBox)
+{
+    struct File {
+        const char* example;
+        bool moment;
+        std::string from, to;
+        bool known;  // the forces are given
+    };
+    const File files[] = {
+        {"simple/cleats-din.ini", false, "IsForces=1", "IsForces=1", true},
+        {"simple/cleats-din.ini", false, "IsForces=1", "IsForces=0", false},
+        {"simple/finplate-ec3.ini", false, "IsForces=1", "IsForces=1", true},
+        {"moment/extended_endplate_ec3.dat", true, "  14      0.00", "  14      2.00", true},
+        {"moment/extended_endplate_ec3.dat", true, "  14      0.00", "  14      0.00", false},
+    };
+    for (const File& f : files) {
+        SCOPED_TRACE(std::string(f.example) + " " + f.to);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        std::ifstream in(AppDir + "examples/" + f.example, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        std::string text = bytes.str();
+        ASSERT_NE(text.find(f.from), std::string::npos);
+        text.replace(text.find(f.from), f.from.size(), f.to);
+        if (!f.moment)
+            text.replace(text.find("[Project]\n"), 10, "[Project]\nName=Hall\n");
+        caller.write("joint.dat", text);
+        roadtest::ModalAnswers answers({[&](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, f.moment ? form->TabSheetForces : form->TSForcesS));
+            TCheckBoxQon* box = f.moment ? form->PageForcesMoment->ChkBoxForces
+                                         : form->PageForcesSimple->ChkBoxForcesSimple;
+            QWidget* shear = f.moment ? static_cast<QWidget*>(form->PageForcesMoment->Pos.Vb1)
+                                      : form->PageForcesSimple->EdVSdSimple;
+            EXPECT_EQ(box->isChecked(), f.known);
+            for (int click = 0; click < 3; ++click) {
+                EXPECT_EQ(shear->isEnabled(), box->isChecked()) << "after " << click << " clicks";
+                userinput::Click(box);
+            }
+            userinput::Click(form->BtnCancel);
+        }});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+        ASSERT_TRUE(start.Run());
+        EXPECT_TRUE(answers.Saw("TFrmInput1"));
+        DM().Joint.Close();
+    }
+}
