@@ -239,10 +239,6 @@ void TForcesMomentPage::Load()
     LoadBindings();
     if (!ctx_.joint)
         return;
-    // The box is what is stored and written: a record whose force code says otherwise
-    // (from another program or an older version) takes the box's word, so that the
-    // edits are live exactly while the box is ticked.
-    ChkBoxForcesClick();
     const int sign = ctx_.joint->MomentSign;
     RGrpForces->SetListIndex(sign >= 1 && sign <= 3 ? sign - 1 : -1);
     showCaseTabs();
@@ -458,7 +454,6 @@ void TForcesSimplePage::RetranslateUi()
 void TForcesSimplePage::Load()
 {
     LoadBindings();
-    ChkBoxForcesClick();  // the edits follow the box, as on the moment page
 }
 
 void TForcesSimplePage::PageShow()
