@@ -15,6 +15,7 @@
 
 #include "model/boltdata.h"
 #include "model/checkdata.h"
+#include "model/checkreport.h"
 #include "model/cleat.h"
 #include "model/plate.h"
 
@@ -286,6 +287,30 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
     EXPECT_TRUE(std::any_of(data.Lines.begin(), data.Lines.end(),
                             [&](const std::string& l) { return l.find(outside) != std::string::npos; }))
         << outside;
+}
+
+// A new extended end plate makes up no layout the check would refuse: its rows start
+// empty (nothing laid out before the engineer types it), also once the plate's size
+// and M24 bolts are chosen; its check then asks for the distances, and no detailing
+// rule judges rows that nobody entered.
+TEST_F(BoltEntry, NewEndPlateStartsEmpty)
+{
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, 2);
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TypeNumber(plate->EditH, 660);
+    TypeNumber(plate->EditB, 240);
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    ASSERT_TRUE(userinput::Choose(bolts->CBoxBoltSize, "M24"));
+    for (double entry : Entries(bolts, gridVertical))
+        EXPECT_TRUE(entry == 0.0 || entry == 660.0) << entry;  // no row placed: 0, or the whole plate
+    const TCheckReport check = CheckJoint(joint, 1, "SheetEndPlate", CheckInputsFromRecord(table));
+    EXPECT_GT(check.Errors, 0);
+    EXPECT_NE(check.Text.find(LangText("CheckData", "NotComplete")), std::string::npos) << check.Text;
+    for (const char* rule : {"Eep1", "Eep2", "Eep3", "Eep4", "Eep15"})
+        EXPECT_EQ(check.Text.find(LangText("CheckData", rule)), std::string::npos) << rule;
 }
 
 }  // namespace
