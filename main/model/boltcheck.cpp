@@ -68,6 +68,25 @@ bool TBoltData::Check(TCheckData& data)
     };
     pitchesGiven(pA, nA, "p#D1");
     pitchesGiven(pB, nB, "p#D2");
+    // Every hole wholly on its plate or leg, in both directions: a count raised or a
+    // pitch typed can push the last bolts past the far edge, where no rule of the code
+    // direction looks.
+    const auto holesInside = [&](const std::array<double, 12>& p, int n, double extent, int direction) {
+        if (n <= 0 || !(extent > 0))
+            return;
+        double last = 0.0;  // the last bolt's distance from the near edge
+        for (int k = 0; k < n; ++k) {
+            if (!(at(p, k) > 0))
+                return;  // a distance not given, reported above
+            last += at(p, k);
+        }
+        const double r = Bolt.d0 / 2;  // the hole's radius
+        if (at(p, 0) - r < 0 || last + r > extent)
+            data.AddError(LangFormat("BoltGroup", "BoltsOutside",
+                                     {static_cast<long long>(direction), at(p, 0) - r, last + r, extent}));
+    };
+    holesInside(spacing1, c1, Extent1, 1);
+    holesInside(spacing2, c2, Extent2, 2);
 
     if (data.SheetErrorCount != 0)
         return data.Clean();

@@ -72,8 +72,13 @@ void TBoltData::SetColumns(int value)
 
 bool LookupBolt(TBolt& bolt)
 {
-    if (bolt.name.empty())
+    if (bolt.name.empty()) {
+        // No size chosen, no dimensions: none of an earlier bolt stands for it.
+        bolt.d = bolt.d0 = bolt.a = bolt.As = 0.0;
+        bolt.WidthAcrossCorners = bolt.HeadHeight = bolt.NutHeight = 0.0;
+        bolt.WasherThickness = bolt.WasherDiameter = 0.0;
         return false;
+    }
     const std::string key = RemoveBlanks(bolt.name);
     TLibraryTable& table = DM().Bolts;
     if (!table.SetIndexName("Seek1") || !table.FindKey(key)) {

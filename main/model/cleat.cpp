@@ -34,8 +34,10 @@ void TLProf::SetL(double value)
 void TLProf::LookupLProfile()
 {
     SizeNotFound = false;
-    if (size.empty())
+    if (size.empty()) {
+        h = b = tf = r1 = r2 = 0.0;  // no size, no dimensions of an earlier one
         return;
+    }
     const std::string key = zub::toUpperAscii(RemoveBlanks("L" + size));
     TProfileRow row;
     if (!FindProfileRow(key, row)) {

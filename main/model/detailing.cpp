@@ -117,8 +117,13 @@ private:
             result_.Text += "\\par \n";
         findings_ = true;
     }
+    // A finding counts where it is written: a check of one page (or a part whose own
+    // checks failed already) neither lists nor counts the findings of the others, so
+    // the totals never name errors that the report does not show.
     void error(const std::string& t)
     {
+        if (!active_)
+            return;
         ++result_.Errors;
         ++sheetErrors_;
         finding();
@@ -126,6 +131,8 @@ private:
     }
     void warning(const std::string& t)
     {
+        if (!active_)
+            return;
         ++result_.Warnings;
         ++sheetWarnings_;
         finding();

@@ -315,16 +315,18 @@ void TJointData::LoadFromTable(TTable& table)
     Cod_forces = table.FieldByName("Cod_Forces").AsInteger();
     AlterTStub = table.FieldByName("AlterTStub").AsBoolean();
     CompareTst = table.FieldByName("CompareTst").AsBoolean();
+    // One column holds V_1 of a simple joint and V_b1 of a moment joint. The forces of
+    // the other kind are not this record's: a joint read over another one (the form's
+    // working joint) keeps none of that joint's forces, and a new record has none.
+    VB1 = VB2 = 0.0;
+    for (const ForceColumn& column : kForceColumns)
+        for (int sign = 0; sign < 2; ++sign)
+            if (column.given[sign])
+                this->*column.given[sign] = Framing == 1 ? 0.0
+                                            : table.FieldByName(forceColumnName(column, sign)).AsFloat();
     if (Framing == 1) {
-        // One column holds V_1 of a simple joint and V_b1 of a moment joint.
         VB1 = table.FieldByName("VB1").AsFloat();
         VB2 = table.FieldByName("VB2").AsFloat();
-    } else {
-        for (const ForceColumn& column : kForceColumns)
-            for (int sign = 0; sign < 2; ++sign)
-                if (column.given[sign])
-                    this->*column.given[sign] =
-                        table.FieldByName(forceColumnName(column, sign)).AsFloat();
     }
     Alpha_BS = table.FieldByName("Alpha_BS").AsFloat();
     // A stored 0 stands for a ratio not yet entered (1.0), unless the given shears of a

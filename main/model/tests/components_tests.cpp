@@ -252,7 +252,7 @@ TEST(JointLoad, WeldFlagsAndTheSharedShearColumn)
     LoadJointFromTable(table, joint);
     EXPECT_EQ(joint.WeldFlags, 4 + 16);
     EXPECT_EQ(joint.VB1, 85.5);
-    EXPECT_EQ(joint.Vb1, 12.0);  // a simple joint leaves the moment joint's shear alone
+    EXPECT_EQ(joint.Vb1, 0.0);  // the shear of the joint read before is not this record's
 }
 
 }  // namespace

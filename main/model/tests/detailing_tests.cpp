@@ -334,14 +334,17 @@ TEST_F(Detailing, MissingRowDistanceSwitchesTheEndPlateRulesOff)
     EXPECT_EQ(Detail(j).r.Errors, 0);
 }
 
-TEST_F(Detailing, FilterWritesOneSheetButCountsAll)
+// A check of one page lists that page's findings and counts no others: every error it
+// counts, it shows.
+TEST_F(Detailing, FilterWritesAndCountsOneSheet)
 {
     TJointData j;
     Clean(j);
     j.ep->SetE(0);   // end-plate error
     j.t_wp = 8;      // web-plate error
+    EXPECT_EQ(Detail(j).r.Errors, 2);
     const Outcome o = Detail(j, "SheetWebPlate");
-    EXPECT_EQ(o.r.Errors, 2);
+    EXPECT_EQ(o.r.Errors, 1);
     EXPECT_TRUE(o.has(Check("Ewp1")));
     EXPECT_FALSE(o.has(Check("Eep1")));
     EXPECT_FALSE(o.has(LangText("Detailing", "EndPlate") + "..."));

@@ -328,14 +328,20 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"bolt columns in the beam's web", MomentEC3, 1,
          [](TJointData& j) { j.c->strong = false; j.ep->Bolts->p2 = {92, 16, 92}; }, true,
          Text("Plate", "BoltColumnInBeamWeb"), "w > 18.4 mm"},
+        // Gauge 150 on a 200 mm plate from e2 = 50: the second column's M20 hole (d0 22)
+        // reaches 50 + 150 + 11 = 211 mm.
+        {"bolt column past the plate's side", MomentEC3, 1,
+         [](TJointData& j) { j.ep->Bolts->p2 = {50, 150, 0}; }, true,
+         LangFormat("BoltGroup", "BoltsOutside", {2LL, 39.0, 211.0, 200.0}), ""},
         {"three bolt columns in an end plate", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->n2 = 3; j.ep->Bolts->p2 = {50, 50, 50, 50}; }, true,
          Text("Plate", "BoltColumns"), ""},
         // Cleats
         {"BS cleat too thick", WebCleatsBS, 3, [](TJointData& j) { j.cl2->Angle->SetSize("100x100x12"); }, false,
          Text("Cleat", "Chk_BS_Simple1"), ""},
+        // Two lines that find room on the leg: the rule, not the room, refuses them.
         {"BS two bolt lines in the column leg", WebCleatsBS, 3,
-         [](TJointData& j) { j.cl2->ColumnBolts->n1 = 2; j.cl2->ColumnBolts->p1 = {45, 60, 45}; }, true,
+         [](TJointData& j) { j.cl2->ColumnBolts->n1 = 2; j.cl2->ColumnBolts->p1 = {45, 17, 28}; }, true,
          Text("Cleat", "Chk_BS_Simple3"), ""},
         {"BS cross-centres below 90", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p1 = {35, 45}; }, false,
          Text("Cleat", "Chk_BS_Simple7"), std::string("g \\f3 ") + '\xB3' + "\\f0  90 mm"},
@@ -401,6 +407,21 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
             for (const auto& l : r.lines)
                 ADD_FAILURE() << c.name << ": " << l;
     }
+}
+
+// Rows raised to ten on the 400 mm plate, the pitch of 100 copied down: the holes of
+// the last rows stand below the plate (50 + 100 + 150 + 7 x 100 + 11 = 1011 mm), and the
+// check says so, beside the end distance that the code direction reads.
+TEST_F(JointChecks, BoltsBelowThePlateAreAnError)
+{
+    TJointData j;
+    MomentEC3(j);
+    TBoltData& g = *j.ep->Bolts;
+    g.n1 = 10;
+    g.p1 = {50, 100, 150, 100, 100, 100, 100, 100, 100, 100, -600, 0};
+    const Report r = RunCheck(j, 1);
+    EXPECT_TRUE(r.has(LangFormat("BoltGroup", "BoltsOutside", {1LL, 39.0, 1011.0, 400.0})));
+    EXPECT_EQ(r.errors, 2);  // and e1n < 1,2 d0
 }
 
 TEST_F(JointChecks, CodeDependentRules)

@@ -78,6 +78,41 @@ TEST_P(JointRoundTrip, SampleBoltsFillTheirPlateOrLeg)
     }
 }
 
+// The input form reads joint after joint into one working joint: a joint read over
+// another one is its record's joint alone, whatever kind came before, and a new record
+// (only its ID) has no forces, neither those of a simple nor those of a moment joint.
+TEST_P(JointRoundTrip, ReadOverAnotherJointIsTheRecordsJointAlone)
+{
+    TTable table;
+    open(table);
+    {
+        TJointData j;
+        jointsamples::fill(j, GetParam());
+        SaveJointToTable(table, j, /*append=*/true);
+    }
+    table.Append();
+    table.FieldByName("Joint_ID").SetAsString("J3");
+    table.Post();
+    TJointData alone;
+    table.First();
+    LoadJointFromTable(table, alone);
+    for (Kind before : {Kind::MomentEndPlate, Kind::HeaderPlate, Kind::FinPlate,
+                        Kind::DoubleCleatsNotched}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        TJointData joint;
+        jointsamples::fill(joint, before, 7);
+        table.First();
+        LoadJointFromTable(table, joint);
+        jointsamples::expectSame(alone, joint);
+        table.Last();
+        LoadJointFromTable(table, joint);
+        for (double TJointData::*force : {&TJointData::VB1, &TJointData::VB2, &TJointData::Mb1,
+                                          &TJointData::Vb1, &TJointData::Nb1, &TJointData::Mc2,
+                                          &TJointData::Mb1neg, &TJointData::Vb1neg})
+            EXPECT_EQ(joint.*force, 0.0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, JointRoundTrip,
                          ::testing::Values(Kind::MomentEndPlate, Kind::HeaderPlate,
                                            Kind::FinPlate, Kind::DoubleCleatsNotched),

@@ -4,6 +4,7 @@
 #include "ui/globals.h"
 #include "ui/screenlanguage.h"
 #include "ui/settings.h"
+#include "ui/tabshow.h"
 #include "model/wintext.h"
 
 #include "model/mylib.h"
@@ -116,7 +117,7 @@ TFrmConfig::TFrmConfig(QWidget* parent) : QDialog(parent)
     PageCtrl->addTab(TabSheetProg, QString());
     PageCtrl->addTab(TabSheetCalc, QString());
     PageCtrl->addTab(TabSheetGraph, QString());
-    PageCtrl->setTabVisible(2, false);
+    ShowTab(PageCtrl, 2, false);
 
     ButtonOk = new QPushButton;
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));

@@ -19,8 +19,54 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
+
+/// A bolt count, typed or stepped. Typed digits are taken when the user leaves the edit
+/// or presses Enter, never digit by digit (a "1" on the way to "10" would lay the bolts
+/// out for one). A count above the most the direction holds can be typed whole and is
+/// then refused with its maximum named, instead of losing a digit unseen.
+class TCountBox : public QSpinBox {
+public:
+    explicit TCountBox(QWidget* parent) : QSpinBox(parent) { setKeyboardTracking(false); }
+    /// The count typed above the maximum, once per refusal.
+    std::function<void(int typed)> OnRefused;
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        if (state == QValidator::Invalid && typedAboveMaximum(text))
+            return QValidator::Intermediate;
+        return state;
+    }
+    void fixup(QString& input) const override
+    {
+        if (const int typed = typedAboveMaximum(input); typed && OnRefused && !refusing_) {
+            // Told after the edit has its old count back, outside the edit's own event.
+            refusing_ = true;
+            QTimer::singleShot(0, this, [this, typed] {
+                refusing_ = false;
+                if (OnRefused)
+                    OnRefused(typed);
+            });
+        }
+        input = textFromValue(value());
+    }
+
+private:
+    /// The typed count when it is a whole number above the maximum, else 0.
+    int typedAboveMaximum(const QString& text) const
+    {
+        bool ok = false;
+        const int typed = text.trimmed().toInt(&ok);
+        return ok && typed > maximum() ? typed : 0;
+    }
+    mutable bool refusing_ = false;
+};
 
 QTableWidget* makeGrid(QWidget* parent, const char* name)
 {
@@ -65,10 +111,14 @@ TFrameBoltData::TFrameBoltData(QWidget* parent) : QWidget(parent)
     auto* counts = new QGridLayout(GBoxBolts);
     LbCols = new QLabel(GBoxBolts);
     LbRows = new QLabel(GBoxBolts);
-    EditCols = new QSpinBox(GBoxBolts);
+    auto* cols = new TCountBox(GBoxBolts);
+    auto* rows = new TCountBox(GBoxBolts);
+    EditCols = cols;
     EditCols->setObjectName("EditCols");
-    EditRows = new QSpinBox(GBoxBolts);
+    EditRows = rows;
     EditRows->setObjectName("EditRows");
+    for (auto [box, grid] : {std::pair{cols, gridHorizontal}, std::pair{rows, gridVertical}})
+        box->OnRefused = [this, grid = grid](int typed) { CountRefused(grid, typed); };
     LbCols->setBuddy(EditCols);
     LbRows->setBuddy(EditRows);
     counts->addWidget(LbCols, 0, 0);
@@ -276,6 +326,16 @@ void TFrameBoltData::CountChanged(int grid, int count)
     }
     Refresh();
     redrawJoint();
+}
+
+void TFrameBoltData::CountRefused(int grid, int typed)
+{
+    // The form's status line says it as for a stepped count; the message names the most.
+    CountChanged(grid, typed);
+    LangMessageDlg(ApplicationTitle,
+                   LangFormat("Endplate", "CountTooLarge",
+                              {static_cast<long long>(grid_.MaxCount(grid)), static_cast<long long>(typed)}),
+                   TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
 
 void TFrameBoltData::redrawJoint()

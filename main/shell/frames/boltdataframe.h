@@ -40,6 +40,9 @@ public:
     QTableWidget* Grid(int grid) const { return grid == gridHorizontal ? StringGrid1 : StringGrid2; }
     /// A new count typed for the grid's direction, as the count edit reports it.
     void CountChanged(int grid, int count);
+    /// A count typed above the most the grid's direction holds: refused, and a message
+    /// names that most.
+    void CountRefused(int grid, int typed);
 
     QLabel *LbBoltSize = nullptr, *LbBoltGrade = nullptr, *LbNwash = nullptr;
     QComboBox *CBoxBoltSize = nullptr, *CBoxMatBolt = nullptr;

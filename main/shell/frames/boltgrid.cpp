@@ -149,10 +149,11 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
     for (int k = 0; k < old; ++k)
         saved[k] = s[k];
     countOf(grid) = n;
-    if (saved[n - 1] > 0)
-        s[n - 1] = saved[n - 1];
-    else if (n >= 2)
-        s[n - 1] = s[n - 2];
+    // Each new position, one after the other as if the count rose one at a time: the
+    // pitch it had before the count was lowered, else a copy of the pitch before it.
+    // (Its old entry is the old last edge distance, or nothing: never a pitch.)
+    for (int k = std::max(old, 1); k <= n - 1; ++k)
+        s[k] = saved[k] > 0 ? saved[k] : s[k - 1];
     Complete();
     return std::nullopt;
 }

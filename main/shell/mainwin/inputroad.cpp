@@ -38,6 +38,11 @@ TInputRoad::TInputRoad(TFrmInput1& form, TTable& table, TJointData& working,
     : form_(form), table_(table), working_(working), current_(current), window_(std::move(window))
 {
     ShowProtocol = [this](int level) { ShowProtocolWindow(level, &form_); };
+    try {
+        opened_.Take(table_);
+    } catch (const EDatabaseError& error) {
+        ShowPlainMessage(error.what());
+    }
 }
 
 bool TInputRoad::CloseQuery()
@@ -68,6 +73,11 @@ bool TInputRoad::cancel()
         if (table_.Active()) {
             table_.Edit();
             table_.Cancel();
+            // Cancel gives back the joint as the form opened on it, also when the form
+            // committed it meanwhile for a calculation that was refused.
+            if (committed_)
+                opened_.Restore(table_);
+            committed_ = false;
             LoadJointFromTable(table_, current_);
         }
     } catch (const EDatabaseError& error) {
@@ -108,6 +118,7 @@ bool TInputRoad::commit()
     flushEdits();
     // What the form greys out for the joint is not stored and not calculated.
     form_.DropHiddenValues();
+    committed_ = true;
     SaveJointToTable(table_, working_, /*append=*/false, [this](TTable& record) {
         record.FieldByName("M_N_Inter")
             .SetAsInteger(form_.RBtnLowN->isChecked() ? 1 : form_.RBtnAllN->isChecked() ? 2 : 0);

@@ -1,12 +1,16 @@
 // The way out of the joint input form and the first half of a calculation.
 //
 // Cancelling discards every change of the joint's record since the form was shown and
-// reloads the project's current joint from it. Closing writes the working joint into
+// reloads the project's current joint from it; a record committed meanwhile (for a
+// calculation that the check or the library refused) is put back as it was when the
+// form opened. Closing writes the working joint into
 // the record, posts it, reloads the current joint and clears the results shown.
 // Calculating closes as above, then checks the current joint, writes its data file,
 // runs its calculation library and hands the results to the main window; a check that
 // stops or a calculation that fails keeps the form open on the committed joint.
 #pragma once
+
+#include "model/recordsnapshot.h"
 
 #include <functional>
 
@@ -57,4 +61,6 @@ private:
     TJointData& working_;
     TJointData& current_;
     TInputRoadWindow window_;
+    TRecordSnapshot opened_;  // the record as the form opened on it
+    bool committed_ = false;  // the record was posted since
 };

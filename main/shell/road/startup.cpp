@@ -12,6 +12,7 @@
 #include "ui/globals.h"
 #include "ui/screenlanguage.h"
 #include "ui/settings.h"
+#include "ui/wheelrule.h"
 #include "shell/mainwin/startwindows.h"
 
 #include "drawing/colourprofiles.h"
@@ -105,6 +106,8 @@ bool TStartUp::Run()
     // The disclaimer stores its language in the settings; a first start that ends at the
     // welcome dialog takes that file away again.
     settingsExisted_ = std::filesystem::exists(SettingsFilePath());
+    // The wheel changes a list or a number only where the keyboard is, in every window.
+    InstallWheelRule();
 
     if (!DisclaimerAgreed(args_)) {
         TFormStartUpTalveno disclaimer;

@@ -22,10 +22,22 @@
 #include <QToolBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+// The window system's own entry for a turn of the mouse wheel (exported by QtGui; its
+// header is not installed): the event then takes the road a real wheel takes, with the
+// focus rules and the hand-over to the parents that Qt applies to it.
+class QWindowSystemInterface {
+public:
+    static bool handleWheelEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                 QPoint pixelDelta, QPoint angleDelta,
+                                 Qt::KeyboardModifiers mods, Qt::ScrollPhase phase,
+                                 Qt::MouseEventSource source);
+};
 
 namespace userinput {
 
@@ -53,6 +65,30 @@ inline bool Reachable(QWidget* w)
         ADD_FAILURE() << Name(w).toStdString() << " is disabled";
         return false;
     }
+    return true;
+}
+
+/// Turns the mouse wheel by `notches` (positive: away from the user, up a list) with the
+/// pointer over `w` at `at` (its middle when not given). The control keeps or lacks the
+/// focus as it had it: a wheel reaches what lies under the pointer.
+inline bool Wheel(QWidget* w, int notches, QPoint at = QPoint(-1, -1))
+{
+    if (!Reachable(w))
+        return false;
+    if (at == QPoint(-1, -1))
+        at = w->rect().center();
+    QWindow* window = w->window()->windowHandle();
+    if (!window) {
+        ADD_FAILURE() << Name(w).toStdString() << " has no window on the screen";
+        return false;
+    }
+    const QPointF global = w->mapToGlobal(QPointF(at));
+    const QPointF local = window->mapFromGlobal(global);
+    QWindowSystemInterface::handleWheelEvent(window, local, global, QPoint(), QPoint(0, 120 * notches),
+                                             Qt::NoModifier, Qt::NoScrollPhase,
+                                             Qt::MouseEventNotSynthesized);
+    QApplication::processEvents();
+    QApplication::processEvents();
     return true;
 }
 
@@ -223,6 +259,25 @@ inline bool StepTo(QSpinBox* box, int value)
         ADD_FAILURE() << Name(box).toStdString() << " did not step to " << value;
         return false;
     }
+    return true;
+}
+
+/// Types `text` into a spin box as a user does: Tab into it (its text selected), the
+/// keys, then Tab out of it.
+inline bool TypeInto(QSpinBox* box, const QString& text)
+{
+    if (!Reachable(box))
+        return false;
+    if (box->isReadOnly()) {
+        ADD_FAILURE() << Name(box).toStdString() << " is read-only";
+        return false;
+    }
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    QApplication::processEvents();
     return true;
 }
 

@@ -246,8 +246,8 @@ TEST_F(CheckRun, FilterWritesOneSheet)
     Run(j, true, [](TFrmChkData& w) { Click(w.BtnClose); }, "SheetWebPlate");
     EXPECT_TRUE(seen.report.contains(FromWin1252(LangText("CheckData", "Ewp1"))));
     EXPECT_FALSE(seen.report.contains(FromWin1252(LangText("CheckData", "Eep1"))));
-    // Both errors count in the totals.
-    EXPECT_TRUE(seen.report.contains(FromWin1252(LangText("CheckData", "All") + ": \t2 ")))
+    // The totals count what the report lists: the web plate's error alone.
+    EXPECT_TRUE(seen.report.contains(FromWin1252(LangText("CheckData", "All") + ": \t1 ")))
         << seen.report.toStdString();
 }
 

@@ -14,6 +14,8 @@
 #include "shell/frames/plateframe.h"
 
 #include "model/boltdata.h"
+#include "model/checkdata.h"
+#include "model/checkreport.h"
 #include "model/cleat.h"
 #include "model/plate.h"
 
@@ -21,6 +23,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -241,6 +244,73 @@ TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
         EXPECT_EQ(joint.cl2->ColumnBolts->p1[0], 50.0);
         EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
     }
+}
+
+// Counts typed as whole numbers: "10" rows on the extended end plate are ten rows at
+// once, the typed pitches of 85 kept and the last copied down; "20" is more than a spacing list
+// holds and is refused with a message naming the most (11), the ten rows left as they
+// were; the ten rows, which run past the 660 mm plate, are an error of the check.
+TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
+{
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, 2);
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TypeNumber(plate->EditH, 660);
+    TypeNumber(plate->EditB, 240);
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    ASSERT_TRUE(userinput::Choose(bolts->CBoxBoltSize, "M24"));  // holes of 26 mm
+    ASSERT_TRUE(userinput::TypeInto(bolts->EditRows, "3"));
+    TypeEntry(bolts, gridVertical, 1, 50);
+    TypeEntry(bolts, gridVertical, 2, 85);
+    TypeEntry(bolts, gridVertical, 3, 85);
+    ASSERT_TRUE(userinput::TypeInto(bolts->EditRows, "10"));
+    EXPECT_EQ(joint.ep->Bolts->n1, 10);
+    EXPECT_EQ(bolts->EditRows->value(), 10);
+    // 50 + 9 x 85 = 815: the last edge distance 660 - 815 = -155.
+    EXPECT_EQ(Entries(bolts, gridVertical),
+              (std::vector<double>{50, 85, 85, 85, 85, 85, 85, 85, 85, 85, -155}));
+    EXPECT_TRUE(asked.empty());
+
+    ASSERT_TRUE(userinput::TypeInto(bolts->EditRows, "20"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].message, LangFormat("Endplate", "CountTooLarge", {11LL, 20LL}));
+    EXPECT_NE(asked[0].message.find("11"), std::string::npos);
+    EXPECT_EQ(joint.ep->Bolts->n1, 10);
+    EXPECT_EQ(bolts->EditRows->value(), 10);
+
+    TCheckData data(&joint, 1);
+    joint.Check(data);
+    // The holes from 50 - 13 = 37 to 815 + 13 = 828 mm.
+    const std::string outside = LangFormat("BoltGroup", "BoltsOutside", {1LL, 37.0, 828.0, 660.0});
+    EXPECT_TRUE(std::any_of(data.Lines.begin(), data.Lines.end(),
+                            [&](const std::string& l) { return l.find(outside) != std::string::npos; }))
+        << outside;
+}
+
+// A new extended end plate makes up no layout the check would refuse: its rows start
+// empty (nothing laid out before the engineer types it), also once the plate's size
+// and M24 bolts are chosen; its check then asks for the distances, and no detailing
+// rule judges rows that nobody entered.
+TEST_F(BoltEntry, NewEndPlateStartsEmpty)
+{
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, 2);
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TypeNumber(plate->EditH, 660);
+    TypeNumber(plate->EditB, 240);
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    ASSERT_TRUE(userinput::Choose(bolts->CBoxBoltSize, "M24"));
+    for (double entry : Entries(bolts, gridVertical))
+        EXPECT_TRUE(entry == 0.0 || entry == 660.0) << entry;  // no row placed: 0, or the whole plate
+    const TCheckReport check = CheckJoint(joint, 1, "SheetEndPlate", CheckInputsFromRecord(table));
+    EXPECT_GT(check.Errors, 0);
+    EXPECT_NE(check.Text.find(LangText("CheckData", "NotComplete")), std::string::npos) << check.Text;
+    for (const char* rule : {"Eep1", "Eep2", "Eep3", "Eep4", "Eep15"})
+        EXPECT_EQ(check.Text.find(LangText("CheckData", rule)), std::string::npos) << rule;
 }
 
 }  // namespace

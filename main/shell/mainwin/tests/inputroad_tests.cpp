@@ -6,6 +6,8 @@
 #include "userinput.h"
 
 #include "common/tests/filesizelimit.h"
+#include "shell/frames/frameedit.h"
+#include "shell/frames/plateframe.h"
 
 #include <optional>
 
@@ -242,15 +244,55 @@ TEST_F(InputRoad, JointFailingTheCheckStaysInTheFormCommitted)
         EXPECT_EQ(LastCheckResult, c.result);
         EXPECT_FALSE(ResultsAvailable);
         EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "Input.dat"));
-        EXPECT_TRUE(DM().Joint.FieldByName("Corrosive").AsBoolean());
+        // The Cancel that follows gives back the joint as the form opened on it.
+        EXPECT_FALSE(DM().Joint.FieldByName("Corrosive").AsBoolean());
         EXPECT_DOUBLE_EQ(DM().Joint.FieldByName("L_b").AsFloat(), 6000.0);
         EXPECT_DOUBLE_EQ(current.b->L, 6000.0);
     }
 }
 
+// A value the check refuses, then Calculate: the form stays; Cancel then gives back the
+// joint as the form opened on it, in the table and in the main window, as Cancel does
+// after "Check all data" or with no Calculate at all.
+TEST_F(InputRoad, CancelAfterARefusedCalculationGivesBackTheJointAsItOpened)
+{
+    const struct {
+        const char* name;
+        const char* thickness;  // the end plate's, typed over its 20 mm
+        bool calculate;         // Calculate (refused), else "Check all data"
+    } cases[] = {{"1 mm, Calculate", "1", true},
+                 {"0 mm, Calculate", "0", true},
+                 {"1 mm, Check all data", "1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StoreMomentExample();
+        const auto before = recordOf(record(), 1);
+        TJointData reference;
+        LoadJointFromTable(DM().Joint, reference);
+        ASSERT_DOUBLE_EQ(reference.ep->t, 20.0);
+        driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(userinput::Click(w.BtnClose)); };
+        Input({[&](TFrmInput1& f) {
+                   ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+                   ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, c.thickness));
+                   ASSERT_TRUE(userinput::Click(c.calculate ? f.BtnCalc : f.BtnCheckAllData));
+               },
+               [](TFrmInput1& f) {
+                   EXPECT_TRUE(f.isVisible());
+                   ASSERT_TRUE(userinput::Click(f.BtnCancel));
+               }});
+        EXPECT_EQ(driver.seen, std::vector<std::string>{"check"});
+        EXPECT_EQ(recordOf(record(), 1), before);
+        jointsamples::expectSame(reference, current);
+        EXPECT_DOUBLE_EQ(current.ep->t, 20.0);
+        EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
+    }
+}
+
 // A joint that no library calculates (a moment joint with flange cleats, taken on
 // despite the check in development mode) shows the protocol at its first level and
-// stays in the form; a later cancel keeps the committed joint.
+// stays in the form; a later cancel gives back the joint as the form opened on it.
 TEST_F(InputRoad, JointFailingInTheLibraryShowsTheProtocolAndStaysInTheForm)
 {
     DevelopmentMode = true;
@@ -279,7 +321,7 @@ TEST_F(InputRoad, JointFailingInTheLibraryShowsTheProtocolAndStaysInTheForm)
     EXPECT_FALSE(ResultsAvailable);
     for (QAction* a : {window->TBtnMpos, window->TBtnMneg, window->TBtnMN})
         EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
-    EXPECT_TRUE(DM().Joint.FieldByName("Corrosive").AsBoolean());
+    EXPECT_FALSE(DM().Joint.FieldByName("Corrosive").AsBoolean());
     EXPECT_TRUE(current.Loaded);
 }
 
@@ -310,6 +352,34 @@ TEST_F(InputRoad, CheckButtonsShowTheFindingsOfThePageInFrontOrOfAll)
     EXPECT_EQ(driver.reports[0].find(bracing), std::string::npos);
     EXPECT_NE(driver.reports[1].find(bracing), std::string::npos);
     EXPECT_NE(driver.reports[2].find(bracing), std::string::npos);
+}
+
+// "Check data" on the loading page of a joint whose end plate breaks a detailing rule:
+// the report counts what it lists, no error of the end plate's page; "Check all data"
+// lists and counts that error.
+TEST_F(InputRoad, CheckOfOnePageCountsWhatItLists)
+{
+    TJointData joint;
+    calciotest::exampleEndPlateJoint(joint);
+    Adjust(joint);
+    joint.ep->SetE(0);  // no bolt row above the beam of an extended end plate
+    Store(joint);
+    Input({[](TFrmInput1& f) {
+        ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetForces));
+        ASSERT_TRUE(userinput::Click(f.BtnCheckData));
+        ASSERT_TRUE(userinput::Click(f.BtnCheckAllData));
+        ASSERT_TRUE(userinput::Click(f.BtnCancel));
+    }});
+    ASSERT_EQ(driver.seen, std::vector<std::string>(2, "check"));
+    const auto totals = [](int errors) {
+        return LangText("CheckData", "All") + ": \\tab " + std::to_string(errors) + " " +
+               LangText("CheckData", "Errors");
+    };
+    const std::string rule = LangText("CheckData", "Eep1");
+    EXPECT_EQ(driver.reports[0].find(rule), std::string::npos);
+    EXPECT_NE(driver.reports[0].find(totals(0)), std::string::npos) << driver.reports[0];
+    EXPECT_NE(driver.reports[1].find(rule), std::string::npos);
+    EXPECT_NE(driver.reports[1].find(totals(1)), std::string::npos) << driver.reports[1];
 }
 
 // The input command needs an open joint table; with the IF button down it opens the
