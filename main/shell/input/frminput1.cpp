@@ -25,6 +25,7 @@
 #include "model/redrawswitch.h"
 #include "shell/checks/rundatacheck.h"
 #include "ui/screenlanguage.h"
+#include "ui/tabpages.h"
 #include "model/table.h"
 #include "shell/frames/userdialogs.h"
 #include "model/userpaths.h"
@@ -202,7 +203,7 @@ void TFrmInput1::createControls()
     createComponentSheets();
     // Every sub-page starts hidden; the joint's components show theirs.
     for (int i = 0; i < PgCtrlComp->count(); ++i)
-        PgCtrlComp->setTabVisible(i, false);
+        ShowTab(PgCtrlComp, i, false);
     // Every tab text whole and in sight: the pages widen rather than hide tabs.
     for (QTabWidget* tabs : {PageCtrl, PgCtrlComp}) {
         tabs->setUsesScrollButtons(false);
@@ -1196,7 +1197,10 @@ void TFrmInput1::UpdateJointSummary()
     GBoxJoint->setTitle(FromWin1252(
         JointSummaryCaption(joint_.Framing, context_.designCode)));
     LbCfg2->setText(CoBoxConfig->currentText());
-    LBType2->setText(CoBoxConnec->currentText());
+    // Named also where the list does not offer the connection (a header plate, a fin
+    // plate, a welded joint from an interface file): the joint has one all the same.
+    const std::string connection = ConnectionKey(joint_.Cod_Conn);
+    LBType2->setText(connection.empty() ? QString() : Lang("MainInput", connection.c_str()));
     LbB2->setText(FromWin1252(MemberSummary(*joint_.b, ProgramLanguageCode())));
     const bool splice = CoBoxConfig->currentText() == Lang("MainInput", "Config5");
     LbC2->setText(splice ? QString() : FromWin1252(MemberSummary(*joint_.c, ProgramLanguageCode())));
@@ -1322,7 +1326,7 @@ void TFrmInput1::fillConnectionList()
 void TFrmInput1::showKind(const TJointKindRules& r)
 {
     const auto tab = [](QTabWidget* pages, QWidget* page, bool visible) {
-        pages->setTabVisible(pages->indexOf(page), visible);
+        ShowTab(pages, pages->indexOf(page), visible);
     };
     RBtnSimple->setChecked(joint_.Framing == 1);
     RBtnMoment->setChecked(joint_.Framing == 2);
@@ -1357,7 +1361,7 @@ void TFrmInput1::showKind(const TJointKindRules& r)
     LbColumn->setText(r.supportIsBeam ? Lang("MainInput", "Beam1") : Lang("MainInput", "Column"));
     TabCtrlCrossSection->setTabText(0, LbBeam->text());
     TabCtrlCrossSection->setTabText(1, LbColumn->text());
-    TabCtrlCrossSection->setTabVisible(1, r.columnTab);
+    ShowTab(TabCtrlCrossSection, 1, r.columnTab);
     tab(PageCtrl, TabSheetConnection, r.connectionPage);
     fillConnectionList();
     CoBoxConnec->setEnabled(r.connectionEnabled);
@@ -1402,7 +1406,7 @@ void TFrmInput1::showKind(const TJointKindRules& r)
 void TFrmInput1::componentSwitched(TCheckBoxQon* box)
 {
     const auto showTab = [this](QWidget* sheet, bool visible) {
-        PgCtrlComp->setTabVisible(PgCtrlComp->indexOf(sheet), visible);
+        ShowTab(PgCtrlComp, PgCtrlComp->indexOf(sheet), visible);
     };
     const bool checked = box->AsChecked();
     if (box == ChBoxHb) {
@@ -1447,7 +1451,7 @@ void TFrmInput1::componentSwitched(TCheckBoxQon* box)
 void TFrmInput1::NotchChanged()
 {
     ChkBoxNotchedBeam->SetAsChecked(joint_.b->Notch->Present);
-    PgCtrlComp->setTabVisible(PgCtrlComp->indexOf(SheetNotch), joint_.b->Notch->Present);
+    ShowTab(PgCtrlComp, PgCtrlComp->indexOf(SheetNotch), joint_.b->Notch->Present);
 }
 
 // ------------------------------------------------------------------ members

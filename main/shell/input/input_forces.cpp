@@ -9,6 +9,7 @@
 #include "ui/qonchoices.h"
 #include <QStatusBar>  // before the edits, which hold a pointer to one
 #include "ui/qonedits.h"
+#include "ui/tabpages.h"
 #include "ui/screenlanguage.h"
 #include "model/table.h"
 #include "model/wintext.h"
@@ -312,8 +313,8 @@ void TForcesMomentPage::RGrpForcesClick()
 void TForcesMomentPage::showCaseTabs()
 {
     const int sign = ctx_.joint ? ctx_.joint->MomentSign : 0;
-    PageCtrlForces->setTabVisible(0, PositiveCaseShown(sign));
-    PageCtrlForces->setTabVisible(1, NegativeCaseShown(sign));
+    ShowTab(PageCtrlForces, 0, PositiveCaseShown(sign));
+    ShowTab(PageCtrlForces, 1, NegativeCaseShown(sign));
 }
 
 void TForcesMomentPage::EdForcesValueChanged()

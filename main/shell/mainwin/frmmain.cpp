@@ -252,7 +252,14 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     }
 
     SetPanelBoxes();
-    RegisterScreenLanguage(this, [this] { applyTexts(); });
+    RegisterScreenLanguage(this, [this] {
+        applyTexts();
+        // The result texts and the chart's legend are the screen language's too: read
+        // again from the results in the language now chosen (the result box repaints
+        // with them).
+        if (ResultsAvailable)
+            RefreshChart();
+    });
     applyTexts();
     ::RefreshMainWindow = [this] { RefreshMainWindow(); };
     FollowCurrentJoint(this, [this] { followCurrentJoint(); });
