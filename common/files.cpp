@@ -766,8 +766,34 @@ bool writeFileBytes(const std::string& path, std::string_view bytes)
     return ok;
 }
 
-bool writeFileAtomic(const std::string& path, std::string_view bytes)
+namespace {
+
+/// The file that `path` names once its links are followed. A user's file that is a
+/// link (settings kept with the other dotfiles, say) is written through the link: the
+/// file it points to takes the new text and the link stays. A chain that does not end
+/// (a loop) leaves `path` as it is.
+std::string followLinks(const std::string& path)
 {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st{};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        std::array<char, 4096> target{};
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size())
+            return path;
+        const std::string to(target.data(), static_cast<std::size_t>(n));
+        current = to.front() == '/' ? to : joinPath(parentDir(current).empty() ? "." : parentDir(current), to);
+    }
+    return path;
+}
+
+}  // namespace
+
+bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes)
+{
+    const std::string path = followLinks(linkOrPath);
     const std::string parent = parentDir(path);
     const std::string dir = parent.empty() ? std::string(".") : parent;
     std::string tmpl = joinPath(dir, ".zubtmp-XXXXXX");
@@ -777,28 +803,35 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes)
     if (fd < 0)
         return false;
     const std::string tmp(name.data());
+    // The failure that stopped the write is the one the caller may ask errno for (a
+    // full disk, say), not that of the clean-up after it.
+    int failure = 0;
     size_t done = 0;
-    bool ok = true;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
-            ok = false;
+            failure = n < 0 ? errno : ENOSPC;
             break;
         }
         done += static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    // mkstemp creates the file readable by its owner only; a user's file keeps the
-    // usual permissions.
-    ::fchmod(fd, 0644);
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok)
+    if (failure == 0 && ::fsync(fd) != 0)
+        failure = errno;
+    // mkstemp creates the file readable by its owner only: a file that is replaced
+    // keeps its permissions, a new one gets the usual ones.
+    struct stat old{};
+    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure == 0 && std::rename(tmp.c_str(), path.c_str()) != 0)
+        failure = errno;
+    if (failure != 0) {
         std::remove(tmp.c_str());
-    return ok;
+        errno = failure;
+    }
+    return failure == 0;
 }
 
 }  // namespace zub

@@ -114,8 +114,10 @@ bool writeWhole(int fd, std::string_view bytes, long long offset = -1);
 bool writeFileBytes(const std::string& path, std::string_view bytes);
 
 /// Writes `bytes` into `path` whole or not at all: a temporary file in the same
-/// folder, flushed, then renamed over the old file. False on any failure, in which
-/// case the old file is unchanged.
+/// folder, flushed, then renamed over the old file. A `path` that is a link is written
+/// through: the file it points to is replaced the same way, beside itself, and the
+/// link stays. False on any failure, with errno telling why (ENOSPC for a full disk),
+/// in which case the old file is unchanged.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 
 }  // namespace zub

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -351,6 +352,45 @@ TEST(Files, AtomicWriteKeepsOldFileOnFailure)
     EXPECT_EQ(got, "three\n");
     EXPECT_FALSE(writeFileBytes((d.path / "missing" / "x.dat").string(), "four"));
     EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// A user's file that is a link (settings kept with the other dotfiles) is written
+// through the link: the file it points to takes the text, beside itself, and the link
+// stays a link; nothing is left in either folder.
+TEST(Files, AtomicWriteThroughALinkKeepsTheLink)
+{
+    TempDir d;
+    fs::create_directories(d.path / "dotfiles");
+    fs::create_directories(d.path / "config");
+    const fs::path target = d.path / "dotfiles" / "zub.ini";
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const struct {
+        const char* what;
+        fs::path link, pointsTo;
+    } cases[] = {
+        {"relative link", d.path / "dotfiles" / "link.ini", "zub.ini"},
+        {"absolute link from another folder", d.path / "config" / "zub.ini", target},
+        {"link to a link", d.path / "config" / "second.ini", d.path / "config" / "zub.ini"},
+    };
+    for (const auto& c : cases)
+        fs::create_symlink(c.pointsTo, c.link);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFileAtomic(c.link.string(), c.what));
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        std::string got;
+        ASSERT_TRUE(readFileBytes(target.string(), got));
+        EXPECT_EQ(got, c.what);
+        EXPECT_EQ(fs::status(target).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(d.path))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"config", "dotfiles", "link.ini", "second.ini", "zub.ini",
+                                              "zub.ini"}));
 }
 
 TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)

@@ -132,6 +132,8 @@ int code(TTable& table, const char* column)
     return zub::RoundToCode(table.FieldByName(column).AsFloat());
 }
 
+void readRecord(TTable& table, TJointData& joint);
+
 }  // namespace
 
 void LoadJointFromTable(TTable& table, TJointData& joint)
@@ -151,6 +153,20 @@ void ReadJointRecord(TJointData& joint)
     if (table.State() == TTableState::Browse)
         table.Refresh();
 
+    try {
+        readRecord(table, joint);
+    } catch (...) {
+        // A record that cannot be read whole (a column gone, text in a number) leaves no
+        // joint that could be drawn, checked or calculated as if it were this one.
+        joint.Loaded = false;
+        throw;
+    }
+}
+
+namespace {
+
+void readRecord(TTable& table, TJointData& joint)
+{
     joint.LoadFromTable(table);
     joint.Joint_Nam = table.FieldByName("Joint_Nam").AsString();
     joint.Joint_ID = table.FieldByName("Joint_ID").AsString();
@@ -189,6 +205,8 @@ void ReadJointRecord(TJointData& joint)
 
     joint.WeldThroats = {joint.ep->awb_w, 5.0, joint.ep->afb_w, joint.ep->awb_w};
 }
+
+}  // namespace
 
 // ------------------------------------------------------------------ copying a record
 

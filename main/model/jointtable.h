@@ -23,7 +23,9 @@ void CreateJointTable(const std::string& directory, const std::string& name,
 /// Makes `table` the reader's table and reads its current record into the joint.
 void LoadJointFromTable(TTable& table, TJointData& joint);
 /// Reads the current record of the reader's table into the joint. With no reader's
-/// table, or a closed one, the joint's `Loaded` stays false and nothing is read.
+/// table, or a closed one, the joint's `Loaded` stays false and nothing is read. A
+/// record that cannot be read whole raises the table's error and leaves `Loaded` false,
+/// so that what was read of it is never drawn or calculated as the joint.
 void ReadJointRecord(TJointData& joint);
 
 /// Copies record `recNo` (from 1) of `source` into `destination`: appended when

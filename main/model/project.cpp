@@ -7,6 +7,8 @@
 #include "common/ini.h"
 #include "common/regularfile.h"
 
+#include <cerrno>
+
 #ifndef ZUB_VERSION_TEXT
 #define ZUB_VERSION_TEXT "0.0.0"
 #endif
@@ -99,8 +101,10 @@ bool TProject::Save()
 {
     zub::IniFile file;
     // A file that exists keeps its header line and whatever else stands in it.
-    if (!file.load(projectFile_))
+    const bool existed = file.load(projectFile_);
+    if (!existed)
         file.setHeader({ProjectFileHeader()});
+    const std::string before = existed ? file.text() : std::string();
     file.setValue("Project", "Title1", title1_);
     file.setValue("Project", "Title2", title2_);
     file.setValue("Project", "Client", client_);
@@ -116,8 +120,17 @@ bool TProject::Save()
     file.setValue("CalcMod", "GammaM2", FloatToDotStr(gammaM2_));
     file.setValue("CalcMod", "GammaMb", FloatToDotStr(gammaMb_));
     file.setValue("CalcMod", "GammaMw", FloatToDotStr(gammaMw_));
-    if (!file.save(projectFile_))
+    // A file that holds these values already is left alone: nothing is written that
+    // could fail (on a full disk, say) for want of a change.
+    saveError_ = 0;
+    if (existed && file.text() == before) {
+        modified_ = false;
+        return true;
+    }
+    if (!file.save(projectFile_)) {
+        saveError_ = errno != 0 ? errno : EIO;
         return false;
+    }
     modified_ = false;
     return true;
 }

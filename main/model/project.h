@@ -62,9 +62,11 @@ public:
     /// default factors of the settings file. Clears `Modified` after `OnChange`.
     void Load();
     /// Writes [Project] and [CalcMod] into the project file, keeping its header line
-    /// and everything else in it. False when the file cannot be written; `Modified`
-    /// then stays set.
+    /// and everything else in it; a file that holds these values already is not
+    /// written again. False when the file cannot be written; `Modified` then stays set
+    /// and `SaveError` tells why (an errno value: ENOSPC for a full disk).
     bool Save();
+    int SaveError() const { return saveError_; }
 
     void SetTitle1(const std::string& v);
     void SetTitle2(const std::string& v);
@@ -92,6 +94,7 @@ private:
     bool designCodeAssumed_ = false;
     std::string projectFile_, jointTableFile_;
     std::string currentJoint_ = "<Joint not specified>";
+    int saveError_ = 0;
 };
 
 /// The program's one project object (owned by the project manager's window once it

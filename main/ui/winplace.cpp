@@ -43,15 +43,16 @@ QRect FitOntoScreens(const QRect& rect, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return rect;
-    // Enough of the window must show to grab it: its top strip, 100 px wide, 30 high.
+    // The screen the window belongs on: the one that shows its top strip (100 px wide,
+    // 30 high, where it is grabbed), else the one it overlaps most.
     const QRect grip(rect.left(), rect.top(), std::min(rect.width(), 100), 30);
     const QRect* best = &screens.front();
     long long bestArea = -1;
     for (const QRect& screen : screens) {
-        if ((screen & grip) == grip)
-            return rect.width() <= screen.width() && rect.height() <= screen.height()
-                       ? rect
-                       : QRect(rect.topLeft(), rect.size().boundedTo(screen.size()));
+        if ((screen & grip) == grip) {
+            best = &screen;
+            break;
+        }
         const QRect overlap = screen & rect;
         const long long area = overlap.isValid() ? 1LL * overlap.width() * overlap.height() : 0;
         if (area > bestArea) {
@@ -59,6 +60,8 @@ QRect FitOntoScreens(const QRect& rect, const QList<QRect>& screens)
             best = &screen;
         }
     }
+    // Then the whole window into that screen's free area: its size first, then its
+    // position, so that no edge (the status bar, a button at the right) is left beyond.
     QRect fitted(rect.topLeft(), rect.size().boundedTo(best->size()));
     if (fitted.right() > best->right())
         fitted.moveRight(best->right());
@@ -110,9 +113,15 @@ void TWinPlace::RestorePlacement()
     const auto stored = ini.value(Section, Identifier);
     // A damaged entry gives the defaults rather than stopping the window.
     const TPlacement p = stored ? ParsePlacement(*stored).value_or(fallback) : fallback;
+    // The frame that a window manager puts around a window that has been shown counts:
+    // the window's own rectangle goes into the free area less the frame.
+    const QRect inner = owner_->geometry(), outer = owner_->frameGeometry();
+    const QMargins frame(std::max(0, inner.left() - outer.left()), std::max(0, inner.top() - outer.top()),
+                         std::max(0, outer.right() - inner.right()),
+                         std::max(0, outer.bottom() - inner.bottom()));
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
+        screens.append(screen->availableGeometry().marginsRemoved(frame));
     const std::optional<QRect> placed = PlacedRectangle(p, screens);
     if (!placed)
         return;

@@ -25,10 +25,10 @@ struct TPlacement {
 std::optional<TPlacement> ParsePlacement(const std::string& text);
 /// The ten integers separated by single blanks.
 std::string FormatPlacement(const TPlacement& placement);
-/// `rect` brought onto one of the `screens` (available areas): a rectangle of which
-/// too little shows on any screen (saved on a larger screen, or on a monitor that is
-/// gone) is moved onto the screen it overlaps most, else the first, and made no larger
-/// than that screen.
+/// `rect` fitted into one of the `screens` (their free areas): the screen that shows the
+/// window's top strip, else the one it overlaps most (a placement saved on a larger
+/// screen, or on a monitor that is gone); there it is made no larger than the screen,
+/// then moved until it lies wholly on it.
 QRect FitOntoScreens(const QRect& rect, const QList<QRect>& screens);
 
 /// Where a window of placement `p` goes on the `screens`: its normal rectangle, worked

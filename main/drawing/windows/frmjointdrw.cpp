@@ -235,6 +235,8 @@ void TFrmJointDrw::ReadProfileSections()
 
 void TFrmJointDrw::Redraw()
 {
+    // The title names the joint drawn, whichever joint that now is.
+    applyCaption();
     PBoxDraw->SetJoint(ElementListJoint);
     SetViewJoint(PV3DBox, ElementListJoint);
     ShowSlotViewKind(DrawWindowSlot);
@@ -244,8 +246,9 @@ void TFrmJointDrw::applyCaption()
 {
     // Which joint is drawn shows in the title, as in the main window. Only a window on
     // screen asks for the drawn joint: showing the window sets the title again.
-    const std::string id =
-        isVisible() && ElementListJoint ? ElementListJoint->Joint_ID : std::string();
+    const std::string id = isVisible() && ElementListJoint && ElementListJoint->Loaded
+                               ? ElementListJoint->Joint_ID
+                               : std::string();
     setWindowTitle(FromWin1252(JointCaption(LangText("Drawing", "Title"), id)));
 }
 

@@ -1197,7 +1197,10 @@ void TFrmInput1::UpdateJointSummary()
     GBoxJoint->setTitle(FromWin1252(
         JointSummaryCaption(joint_.Framing, context_.designCode)));
     LbCfg2->setText(CoBoxConfig->currentText());
-    LBType2->setText(CoBoxConnec->currentText());
+    // Named also where the list does not offer the connection (a header plate, a fin
+    // plate, a welded joint from an interface file): the joint has one all the same.
+    const std::string connection = ConnectionKey(joint_.Cod_Conn);
+    LBType2->setText(connection.empty() ? QString() : Lang("MainInput", connection.c_str()));
     LbB2->setText(FromWin1252(MemberSummary(*joint_.b, ProgramLanguageCode())));
     const bool splice = CoBoxConfig->currentText() == Lang("MainInput", "Config5");
     LbC2->setText(splice ? QString() : FromWin1252(MemberSummary(*joint_.c, ProgramLanguageCode())));

@@ -44,6 +44,12 @@ std::vector<TKindChoice> ConnectionChoices(int framing)
     }
 }
 
+std::string ConnectionKey(int codConn)
+{
+    const bool known = (codConn >= 1 && codConn <= 5) || (codConn >= 11 && codConn <= 13);
+    return known ? "Connec" + std::to_string(codConn) : std::string();
+}
+
 int ChoiceIndex(const std::vector<TKindChoice>& choices, int code)
 {
     if (code == 0)

@@ -26,6 +26,10 @@ std::vector<TKindChoice> ConfigChoices(int framing);
 std::vector<TKindChoice> ConnectionChoices(int framing);
 /// The entry that shows `code`; -1 when the list holds none.
 int ChoiceIndex(const std::vector<TKindChoice>& choices, int code);
+/// The [MainInput] key that names connection `codConn` (1 welded, 2 and 3 end plates,
+/// 4 and 5 cleats, 11 header plate, 12 double web cleats, 13 fin plate), whether the
+/// connection list offers it or not; empty for none.
+std::string ConnectionKey(int codConn);
 
 /// The sub-pages of the components page, in the order of the page control.
 enum class TComponentSheet {

@@ -252,7 +252,14 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     }
 
     SetPanelBoxes();
-    RegisterScreenLanguage(this, [this] { applyTexts(); });
+    RegisterScreenLanguage(this, [this] {
+        applyTexts();
+        // The result texts and the chart's legend are the screen language's too: read
+        // again from the results in the language now chosen (the result box repaints
+        // with them).
+        if (ResultsAvailable)
+            RefreshChart();
+    });
     applyTexts();
     ::RefreshMainWindow = [this] { RefreshMainWindow(); };
     FollowCurrentJoint(this, [this] { followCurrentJoint(); });
@@ -627,12 +634,24 @@ void TFrmMain::showProjectManager()
     // every view from now on (the manager's table stands on its record); the results
     // shown stay only while it is the same joint and it is not opened for editing.
     const bool another = Project().Name() != project || Project().CurrentJoint() != joint;
-    if (current_ && another)
-        LoadJointFromTable(DM().Joint, *current_);
+    bool readable = true;
+    if (current_ && another) {
+        try {
+            LoadJointFromTable(DM().Joint, *current_);
+            unreadableJoint_.clear();
+        } catch (const std::exception&) {
+            // The manager said why when the joint was chosen. No current joint, as
+            // after a start on it: nothing of it drawn, no form opened on it.
+            readable = false;
+            unreadableJoint_ = Project().CurrentJoint();
+            DM().Joint.Close();
+            Project().SetCurrentJoint("");
+        }
+    }
     if (another || edit)
         releaseResults();
     CurrentJointChanged();
-    if (edit)
+    if (edit && readable)
         ShowInputForm();
 }
 
@@ -668,8 +687,11 @@ void TFrmMain::ShowInputForm()
     if (!table.Active() || !current_ || !working_)
         return;
     try {
-        // The form edits the record of the project's current joint.
-        if (table.State() == TTableState::Browse)
+        // The form edits the record of the project's current joint: the one the table
+        // stands on (chosen by its record: a table of an older version may hold several
+        // joints of its ID), else the first of its ID.
+        if (table.State() == TTableState::Browse &&
+            (table.Eof() || table.FieldByName("Joint_ID").AsString() != Project().CurrentJoint()))
             table.Locate("Joint_ID", Project().CurrentJoint());
     } catch (const EDatabaseError& error) {
         ShowPlainMessage(error.what());
@@ -1104,6 +1126,8 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     s.workDir = WorkDir;
     s.project = Project().Name();
     s.joint = Project().CurrentJoint();
+    if ((s.joint.empty() || s.joint[0] == '<') && !unreadableJoint_.empty())
+        s.joint = unreadableJoint_;
     s.relWidthLeft = relWidthLeft_;
     s.relHeightLeftTop = relHeightLeftTop_;
     s.panes = panes_;

@@ -87,8 +87,14 @@ public:
     void RefreshChart();
     /// No results shown: the positive-moment view, elevation without texts.
     void ClearResultDisplay();
-    /// The project manager; a joint opened there becomes the current joint.
+    /// The project manager; a joint opened there becomes the current joint. A joint
+    /// chosen there whose record cannot be read (the manager said so) leaves the window
+    /// without a current joint, as a start on it does.
     void showProjectManager();
+    /// The joint that the settings name for the next start while the window has no
+    /// current joint because that joint's record cannot be read: it is reported again
+    /// at the next start, until another joint is chosen.
+    void KeepUnreadableJoint(const std::string& jointId) { unreadableJoint_ = jointId; }
     /// The program's one joint input form, shown modally on the project's current joint
     /// (the working joint loaded from its record); leaving it cancels, commits or
     /// calculates the joint and refreshes this window.
@@ -225,6 +231,7 @@ private:
     QPointer<TFrmInput1> inputForm_;
     TJointData* current_ = nullptr;
     TJointData* working_ = nullptr;
+    std::string unreadableJoint_;
     QAction* curveGroupHolder_ = nullptr;
 };
 

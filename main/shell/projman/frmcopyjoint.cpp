@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 TFrmCopyJoint::TFrmCopyJoint(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCopyJoint"));
@@ -49,13 +51,17 @@ TFrmCopyJoint::TFrmCopyJoint(QWidget* parent) : QDialog(parent)
     grid->addWidget(EditJointNewName, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
 
+    LbMessage = new QLabel;
+    LbMessage->setObjectName(QStringLiteral("LbMessage"));
+    LbMessage->setStyleSheet(QStringLiteral("color: red"));
+    LbMessage->setWordWrap(true);
     BtnOK = new QPushButton;
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
     BtnOK->setDefault(true);
     BtnCancel = new QPushButton;
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    buttons->addWidget(LbMessage, 1);
     buttons->addWidget(BtnOK);
     buttons->addWidget(BtnCancel);
     auto* layout = new QVBoxLayout(this);
@@ -127,8 +133,25 @@ std::string TFrmCopyJoint::TargetProject() const
 
 void TFrmCopyJoint::UpdateCopyJointOk()
 {
-    BtnOK->setEnabled(CBoxProjects->currentIndex() >= 0 && !EditJointNewName->text().isEmpty());
     TargetJointTable = JointTablePath(WorkDir, TargetProject());
+    const bool chosen = CBoxProjects->currentIndex() >= 0;
+    const std::string id = ToWin1252(EditJointNewName->text().trimmed());
+    const bool taken = chosen && !id.empty() && idTaken(id);
+    LbMessage->setText(taken ? ProjectFormat("JointExists", {id, TargetProject()}) : QString());
+    BtnOK->setEnabled(chosen && !EditJointNewName->text().isEmpty() && !taken);
+}
+
+bool TFrmCopyJoint::idTaken(const std::string& id)
+{
+    if (idsTable_ != TargetJointTable) {
+        idsTable_ = TargetJointTable;
+        targetIds_ = JointIds(TargetJointTable);
+    }
+    // The joint's own project: the table it stands in, in whichever spelling.
+    std::error_code ec;
+    const bool ownProject = TargetJointTable == Project().JointTableFile() ||
+                            std::filesystem::equivalent(TargetJointTable, Project().JointTableFile(), ec);
+    return CopyJointIdTaken(targetIds_, id, CopyJointMode, ownProject, Project().CurrentJoint());
 }
 
 void TFrmCopyJoint::BtnWorkDirClick()
@@ -155,6 +178,9 @@ void TFrmCopyJoint::accept()
     }
     if (TargetProject().empty())
         return;
+    UpdateCopyJointOk();
+    if (!BtnOK->isEnabled())
+        return;  // the message beside OK says why
     newId_ = id;
     TargetJointTable = JointTablePath(WorkDir, TargetProject());
     QDialog::accept();

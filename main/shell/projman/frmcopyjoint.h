@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -26,6 +27,7 @@ public:
     QComboBox* CBoxProjects;
     QLabel* LbJointName;
     QLineEdit* EditJointNewName;
+    QLabel* LbMessage;  //!< red: the ID typed is taken in the chosen project
     QPushButton* BtnOK;
     QPushButton* BtnCancel;
 
@@ -36,8 +38,8 @@ public:
     std::string TargetProject() const;
     const std::string& NewJointId() const { return newId_; }
 
-    /// OK: a new ID that cannot name a file (also when pasted) keeps the dialog open
-    /// with its message.
+    /// OK: a new ID that cannot name a file (also when pasted), or that a joint of the
+    /// chosen project holds, keeps the dialog open with its message.
     void accept() override;
 
     void BtnWorkDirClick();
@@ -49,6 +51,9 @@ private:
     void applyTexts();
     void FillProjectList();
     void UpdateCopyJointOk();
+    bool idTaken(const std::string& id);
 
     std::string newId_;
+    std::string idsTable_;               //!< the joint table `targetIds_` was read from
+    std::vector<std::string> targetIds_;  //!< the IDs of the chosen project's joints
 };

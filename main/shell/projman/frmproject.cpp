@@ -47,6 +47,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -554,9 +556,30 @@ bool TFrmProject::askSaveProject()
     const int answer = LangMessageDlg(
         "Zub", LangFormat("Project", "MsgSaveProject", {project.Name(), project.ProjectFile()}),
         TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}), 0, ProgramLanguageFilePath());
-    if (answer == mrYes && !project.Save())
-        showError(LangFormat("Project", "FileFailed", {project.ProjectFile(), std::string("not written")}));
+    if (answer == mrYes)
+        saveProject(/*always=*/true);
     return answer == mrYes;
+}
+
+bool TFrmProject::saveProject(bool always)
+{
+    TProject& project = Project();
+    if (project.Save()) {
+        saveFailure_.clear();
+        return true;
+    }
+    const int error = project.SaveError();
+    const std::string message =
+        error == ENOSPC || error == EDQUOT
+            ? LangFormat("Project", "DiskFull", {project.ProjectFile()})
+            : LangFormat("Project", "FileFailed", {project.ProjectFile(), std::string(std::strerror(error))});
+    // Saved on every move of the selection: a failure is said once, not at every click,
+    // until a save succeeds again (the project stays marked as changed meanwhile); a
+    // save the engineer asked for says it each time.
+    if (always || message != saveFailure_)
+        showError(message);
+    saveFailure_ = message;
+    return false;
 }
 
 bool TFrmProject::CheckJointID()
@@ -609,8 +632,17 @@ void TFrmProject::showEvent(QShowEvent* event)
         SelectedJoint = presetJoint;
         LastWorkDir.clear();
     }
-    if (WorkDir != LastWorkDir)
+    if (WorkDir != LastWorkDir) {
         FillProjectTree();
+    } else if (SelectedJointIndex >= 0) {
+        // The working joint may hold what the input form last did to it (an edit that
+        // was cancelled): the chosen joint is read again, so that the preview shows it
+        // as it is stored.
+        DrawingEnabled = false;
+        loadChosenJoint();
+        DrawingEnabled = true;
+        RefreshProjectDrawing();
+    }
     QDialog::showEvent(event);
 }
 
@@ -629,6 +661,10 @@ bool TFrmProject::closeQuery()
     DrawingEnabled = false;
     loadChosenJoint();
     DrawingEnabled = true;
+    if (!JointLoaded(*working_)) {
+        CloseReason = 0;  // nothing to open: the message said why
+        return false;
+    }
     return true;
 }
 
@@ -835,6 +871,17 @@ void TFrmProject::TreeViewExpanding(QTreeWidgetItem* node)
     QApplication::restoreOverrideCursor();
     if (!problem.empty())
         showError(problem);
+    // A table of an older version may hold joints of one ID: said when it is opened, so
+    // that the engineer gives each its own (every command on them works by record).
+    if (index >= 0) {
+        std::string twice;
+        for (const std::string& id : DuplicateJointIds(tree_.Project(index).joints))
+            twice += (twice.empty() ? "" : ", ") + id;
+        if (!twice.empty())
+            LangMessageDlg(ToWin1252(windowTitle()),
+                           LangFormat("Project", "DuplicateJointIds", {tree_.Project(index).name, twice}),
+                           TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+    }
 }
 
 bool TFrmProject::openJointTable()
@@ -887,8 +934,7 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
         LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(p.JointTableFile()));
         QApplication::restoreOverrideCursor();
     } else if (std::filesystem::exists(p.ProjectFile())) {
-        if (!p.Save())
-            showError(LangFormat("Project", "FileFailed", {p.ProjectFile(), std::string("not written")}));
+        saveProject(/*always=*/false);
     }
 
     JointCount = DM().Joint.Active() ? DM().Joint.RecordCount() : 0;
@@ -913,8 +959,7 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
         DrawingEnabled = true;
         RefreshProjectDrawing();
     }
-    for (QPushButton* b : {BtnEditJoint, BtnCopyJoint, BtnMoveJoint, BtnDeleteJoint, BtnExportJoint})
-        b->setEnabled(SelectedJointIndex >= 0 && DM().Joint.Active());
+    showJointCommands();
     BtnNewJoint->setEnabled(projectNode_ != nullptr);
     BtnNewJoint1->setEnabled(projectNode_ != nullptr);
 }
@@ -927,13 +972,28 @@ void TFrmProject::loadChosenJoint()
     try {
         LoadJointFromTable(table, *working_);
     } catch (const std::exception& e) {
-        showError(e.what());
+        // Said each time it is chosen; the joint can be renamed or deleted, nothing
+        // else (showJointCommands).
+        showError(LangFormat("Project", "JointUnreadable",
+                             {ToWin1252(changedNode_ ? changedNode_->text(0) : QString()), std::string(e.what())}));
     }
+    showJointCommands();
     RebuildGeometry = true;
     EdJointID->SetAsString(FromWin1252(JointIdOf(*working_)));
     const QString name = FromWin1252(table.FieldByName("Joint_Nam").AsString());
     if (DBEditJointName->text() != name)
         DBEditJointName->setText(name);
+}
+
+void TFrmProject::showJointCommands()
+{
+    const bool chosen = SelectedJointIndex >= 0 && DM().Joint.Active();
+    // A joint whose record cannot be read is neither opened, copied, moved nor
+    // exported: there is no joint to take; it can be renamed or deleted.
+    const bool readable = chosen && JointLoaded(*working_);
+    for (QPushButton* b : {BtnEditJoint, BtnCopyJoint, BtnMoveJoint, BtnExportJoint})
+        b->setEnabled(readable);
+    BtnDeleteJoint->setEnabled(chosen);
 }
 
 void TFrmProject::RefreshProjectDrawing()
@@ -961,8 +1021,14 @@ void TFrmProject::UpdateJointID()
     const std::string id = ToWin1252(EdJointID->AsString().trimmed());
     // The ID names the joint's files: a name that cannot be one is refused, also when
     // it was pasted past the key filter.
-    if (const std::string problem = FileNameProblem(id); !problem.empty()) {
-        showError(LangFormat("Project", "NameRefused", {id, problem}));
+    std::string problem = FileNameProblem(id);
+    if (!problem.empty())
+        problem = LangFormat("Project", "NameRefused", {id, problem});
+    // One ID, one joint: the ID of another joint of the project is refused too.
+    else if (id != stored)
+        problem = JointIdProblem(table.FileName(), Project().Name(), id, SelectedJointIndex + 1);
+    if (!problem.empty()) {
+        showError(problem);
         EdJointID->SetAsString(FromWin1252(stored));
         changedNode_->setText(0, FromWin1252(TProjectTree::JointCaption(stored, ToWin1252(noname_))));
         return;
@@ -1111,15 +1177,17 @@ void TFrmProject::BtnNewJointClick()
         if (!openJointTable())
             return;
     }
+    // A second new joint before the first was named gets an ID of its own.
+    const std::string id = FreeJointId(JointIds(table.FileName()), NewJointId);
     try {
-        AppendNewJoint(table);
+        AppendNewJoint(table, id);
     } catch (const EDatabaseError& e) {
         table.Cancel();
         showError(e.what());
         return;
     }
     const int recNo = table.RecordCount();
-    SelectedJoint = NewJointId;
+    SelectedJoint = id;
     Project().SetCurrentJoint("");
     QTreeWidgetItem* project = projectNode_;
     if (!JointsItem(project))

@@ -127,8 +127,8 @@ public:
     std::string LastWorkDir;
     std::string SelectedProject;
     std::string SelectedJoint;
-    /// The record (from 1) of the joint to select after a new joint, copy or move: a
-    /// copy may share its ID with other joints of the project, the record tells it.
+    /// The record (from 1) of the joint to select after a new joint, copy or move: in a
+    /// table of an older version joints may share an ID, the record tells them apart.
     int SelectedJointRecNo = 0;
 
     TJointData& WorkingJoint() { return *working_; }
@@ -176,6 +176,9 @@ private:
     void transferProject(bool copy);
     bool closeQuery();
     bool askSaveProject();
+    /// Saves the open project; false, said as `saveProject` says it, when it fails.
+    bool saveProject(bool always);
+    std::string saveFailure_;  //!< the failure last said, until a save succeeds
     void refillJoints(QTreeWidgetItem* project);
     void finishClose();
     bool openJointTable();
@@ -185,6 +188,7 @@ private:
     void selectItem(QTreeWidgetItem* item);
     QTreeWidgetItem* projectNodeOf(QTreeWidgetItem* node) const;
     void loadChosenJoint();
+    void showJointCommands();
     void saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&));
     void saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double));
 

@@ -5,6 +5,7 @@
 #include "model/mylib.h"
 #include "model/project.h"
 
+#include <algorithm>
 #include <string_view>
 
 TProjectNameState EvaluateProjectName(const std::string& dir, const std::string& typed, int mode,
@@ -30,6 +31,14 @@ std::string ProjectNameCommitProblem(const std::string& dir, const std::string& 
     if (ProjectExists(dir, name))
         return LangText("Project", "MsgProjectExists");
     return {};
+}
+
+bool CopyJointIdTaken(const std::vector<std::string>& targetIds, const std::string& id, int mode,
+                      bool targetIsOwnProject, const std::string& currentJoint)
+{
+    if (mode == EditModeRename && targetIsOwnProject && id == currentJoint)
+        return false;
+    return std::find(targetIds.begin(), targetIds.end(), id) != targetIds.end();
 }
 
 bool IsRefusedNameCharacter(char c)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// The modes of the project-edit dialog and of the copy/move dialog.
 enum : int {
@@ -31,6 +32,13 @@ TProjectNameState EvaluateProjectName(const std::string& dir, const std::string&
 std::string ProjectNameCommitProblem(const std::string& dir, const std::string& name, int mode,
                                      const std::string& currentName,
                                      const std::string& currentDir);
+
+/// Whether the joint ID typed into the copy/move dialog is taken in the target project,
+/// whose joints hold `targetIds`: one of them holds it, except in the move mode the
+/// joint's own ID (`currentJoint`) within its own project (`targetIsOwnProject`), where
+/// the joint only moves.
+bool CopyJointIdTaken(const std::vector<std::string>& targetIds, const std::string& id, int mode,
+                      bool targetIsOwnProject, const std::string& currentJoint);
 
 /// The characters that a project name or joint ID typed in the project manager refuses:
 /// ( ) * < > ? [ \ ] { }.

@@ -306,6 +306,40 @@ std::vector<std::string> JointIds(const std::string& path)
     return ids;
 }
 
+std::vector<std::string> DuplicateJointIds(const std::vector<std::string>& ids)
+{
+    std::vector<std::string> twice;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i].empty() || std::find(twice.begin(), twice.end(), ids[i]) != twice.end())
+            continue;
+        if (std::find(ids.begin() + static_cast<std::ptrdiff_t>(i) + 1, ids.end(), ids[i]) != ids.end())
+            twice.push_back(ids[i]);
+    }
+    return twice;
+}
+
+std::string FreeJointId(const std::vector<std::string>& ids, const std::string& base)
+{
+    const auto taken = [&ids](const std::string& id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    if (!taken(base))
+        return base;
+    for (size_t n = 2;; ++n)
+        if (const std::string id = base + " " + std::to_string(n); !taken(id))
+            return id;
+}
+
+std::string JointIdProblem(const std::string& path, const std::string& project,
+                           const std::string& id, int ownRecNo)
+{
+    const std::vector<std::string> ids = JointIds(path);
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == id && static_cast<int>(i) + 1 != ownRecNo)
+            return LangFormat("Project", "JointExists", {id, project});
+    return {};
+}
+
 void AppendNewJoint(TTable& table, const std::string& jointId)
 {
     table.Append();
@@ -337,6 +371,11 @@ std::string CopyJointToProject(const std::string& sourcePath, int recNo,
         if (std::string problem = PrepareJointTable(targetDir, targetProject); !problem.empty())
             return failed(problem);
     }
+    // One ID, one joint: a copy or move onto an ID the target holds is refused.
+    if (std::string problem = JointIdProblem(targetPath, targetProject, newId,
+                                             targetIsSource && move ? recNo : 0);
+        !problem.empty())
+        return problem;
 
     // The joint goes through the scratch table, where it takes its new ID, and reaches
     // the target whole in one step.

@@ -72,6 +72,22 @@ std::vector<std::string> JointIds(const std::string& path);
 /// The ID a new joint gets.
 extern const char* const NewJointId;
 
+/// The IDs that more than one joint of `ids` holds (tables of older versions may), each
+/// once, in the order of their first joint; empty IDs aside (those are asked for when
+/// the joint is chosen).
+std::vector<std::string> DuplicateJointIds(const std::vector<std::string>& ids);
+
+/// `base` when no joint of `ids` holds it, else the first of "base 2", "base 3", ...
+/// that none holds: a new joint never shares its ID.
+std::string FreeJointId(const std::vector<std::string>& ids, const std::string& base);
+
+/// Why the joint table at `path` (of the project `project`) cannot take a joint of the
+/// ID `id`: another of its joints holds it. `ownRecNo` (from 1) is the joint being
+/// renamed or moved within that table, whose own ID does not count; 0 for none. Empty
+/// when it can.
+std::string JointIdProblem(const std::string& path, const std::string& project,
+                           const std::string& id, int ownRecNo = 0);
+
 /// Appends a new joint to the open `table` with the ID `jointId`, the program's
 /// version and the defaults of a new joint (no stiffeners, web or backing plates,
 /// haunch, forces, corrosion or weld optimisation; positive moment; the supporting
@@ -82,10 +98,11 @@ void AppendNewJoint(TTable& table, const std::string& jointId = NewJointId);
 /// Copies record `recNo` (from 1) of the joint table `sourcePath` to the end of the
 /// project `targetProject`'s joint table in `targetDir` under the ID `newId`, through
 /// the scratch table "TmpJoint.zdf" of the per-user cache folder; `move` then deletes
-/// the source record. The target table is made ready first (`PrepareJointTable`). The
-/// source record is deleted only once the target holds the copy, so a failure at any
-/// step loses nothing. `newRecNo` receives the copy's record number in the target
-/// (copies may share an ID: the number names the copy).
+/// the source record. The target table is made ready first (`PrepareJointTable`); an
+/// ID that another joint of the target holds is refused (`JointIdProblem`; a joint
+/// moved within its own table keeps its own ID), with nothing written. The source
+/// record is deleted only once the target holds the copy, so a failure at any step
+/// loses nothing. `newRecNo` receives the copy's record number in the target.
 std::string CopyJointToProject(const std::string& sourcePath, int recNo,
                                const std::string& targetDir, const std::string& targetProject,
                                const std::string& newId, bool move, int* newRecNo = nullptr);

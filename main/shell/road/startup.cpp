@@ -211,12 +211,14 @@ bool TStartUp::startUpInitialise()
     // 14. The current joint. A record that cannot be read (a column gone, text in a
     // number) is reported with what could not be read; the program opens on the project
     // without a current joint and leaves the table as it is, so the user can mend or
-    // delete the joint. Settings that name it again do the same at the next start.
+    // delete the joint. The settings keep naming it, so that the next start reports it
+    // again, until another joint is chosen.
     try {
         LoadJointFromTable(DM().Joint, *current_);
     } catch (const std::exception& e) {
         ShowFixedMessage("The joint " + Project().CurrentJoint() + " cannot be read:\r\n" + e.what(),
                          TMsgDlgType::mtError);
+        main_->KeepUnreadableJoint(Project().CurrentJoint());
         DM().Joint.Close();
         Project().SetCurrentJoint("");
         jointOpen = false;

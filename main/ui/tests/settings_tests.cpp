@@ -113,6 +113,33 @@ TEST(Settings, FileThatIsNoPlainFileOrTooLargeIsRefusedAtOnce)
     }
 }
 
+// Settings kept with the user's other dotfiles, linked into the configuration folder:
+// what the program writes (a setting, a window's placement) goes through the link into
+// that file, and the link stays.
+TEST(Settings, FileThatIsALinkIsWrittenThroughIt)
+{
+    UserFolders env;
+    const std::string dotfile = env.home.file("dotfiles/zub.ini");
+    env.home.write("dotfiles/zub.ini", "[Program]\nProgramLanguage=UK\n");
+    std::filesystem::create_directories(std::filesystem::path(SettingsFilePath()).parent_path());
+    std::filesystem::create_symlink(dotfile, SettingsFilePath());
+
+    ASSERT_TRUE(WriteSetting("Program", "Joint", "E1"));
+    QWidget window;
+    window.setObjectName("FrmMain");
+    window.setGeometry(50, 60, 400, 300);
+    TWinPlace place(&window, "Desktop");
+    place.IniFileName = SettingsFilePath();
+    place.SavePlacement();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(SettingsFilePath()));
+    zub::IniFile ini;
+    ASSERT_TRUE(ini.load(dotfile));
+    EXPECT_EQ(ini.readString("Program", "ProgramLanguage"), "UK");
+    EXPECT_EQ(ini.readString("Program", "Joint"), "E1");
+    EXPECT_EQ(ini.readString("Desktop", "FrmMain"), "0 1 -1 -1 -1 -1 50 60 450 360");
+}
+
 // --- placements ------------------------------------------------------------------
 
 TEST(Placement, TextsParseAsTenIntegers)
@@ -156,6 +183,13 @@ TEST(Placement, RectanglesAreBroughtOntoTheScreens)
         {"on the second monitor", two, QRect(2000, 100, 600, 400), QRect(2000, 100, 600, 400)},
         {"second monitor gone", one, QRect(2000, 100, 600, 400), QRect(680, 100, 600, 400)},
         {"above the top", one, QRect(100, -300, 600, 400), QRect(100, 0, 600, 400)},
+        // Size first, then position: the whole window within the screen's free area.
+        {"larger, its corner on the screen", one, QRect(40, 20, 2500, 1400), QRect(0, 0, 1280, 1024)},
+        {"beyond the right edge", one, QRect(1000, 100, 600, 400), QRect(680, 100, 600, 400)},
+        {"below the bottom", one, QRect(100, 900, 600, 400), QRect(100, 624, 600, 400)},
+        {"across two screens", two, QRect(1000, 100, 600, 400), QRect(680, 100, 600, 400)},
+        {"free area below a panel", {QRect(0, 30, 1366, 738)}, QRect(40, 20, 1366, 768),
+         QRect(0, 30, 1366, 738)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FitOntoScreens(c.in, c.screens), c.out) << c.what;
@@ -173,6 +207,7 @@ TEST(Placement, ExtremeValuesStayOnTheScreen)
         "0 1 -1 -1 -1 -1 -2147483648 0 2147483647 400",
         "0 1 -1 -1 -1 -1 0 2147483647 600 -2147483648",
         "0 1 -1 -1 -1 -1 1601 1201 2147483647 2147483647",
+        "0 1 -1 -1 -1 -1 40 20 2000000000 2000000000",
     };
     for (const char* text : texts) {
         const auto p = ParsePlacement(text);

@@ -185,6 +185,40 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EnteredJoint, ::testing::ValuesIn(kEntries),
 
 // ------------------------------------------------------------------ what the form shows
 
+// The summary names the joint's connection, also one that the connection list does
+// not offer (a header plate, a fin plate, a welded joint from an interface file).
+TEST_F(InputForm, SummaryNamesEveryConnection)
+{
+    struct Case {
+        jointsamples::Kind kind;
+        int codConn;  //!< written into the record over the sample's; 0: the sample's
+        const char* key;
+    } cases[] = {
+        {jointsamples::Kind::MomentEndPlate, 0, "Connec2"},
+        {jointsamples::Kind::MomentEndPlate, 1, "Connec1"},
+        {jointsamples::Kind::HeaderPlate, 0, "Connec11"},
+        {jointsamples::Kind::DoubleCleatsNotched, 0, "Connec12"},
+        {jointsamples::Kind::FinPlate, 0, "Connec13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SampleRecord(c.kind);
+        if (c.codConn != 0) {
+            table.Edit();
+            table.FieldByName("Cod_conn").SetAsFloat(c.codConn);
+            table.Post();
+        }
+        Open();
+        if (c.codConn != 0) {
+            ASSERT_EQ(joint.Cod_Conn, c.codConn);
+        }
+        EXPECT_FALSE(form->LBType2->text().isEmpty());
+        EXPECT_EQ(form->LBType2->text(), FromWin1252(LangText("MainInput", c.key)));
+        form.reset();
+        table.Cancel();  // the form left the record in edit state
+    }
+}
+
 TEST_F(InputForm, ShowsWhatTheRulesSayForTheJoint)
 {
     SampleRecord(jointsamples::Kind::MomentEndPlate);

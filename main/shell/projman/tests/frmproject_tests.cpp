@@ -40,8 +40,46 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+
+#include <sqlite3.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
 
 namespace fs = std::filesystem;
+
+// A disk that is full, for the files of one folder: while `FullFolder` is set, every
+// write into a file under it fails as a full disk fails (the file can still be made,
+// nothing can be written into it). The program's own writes go through the C library's
+// write, which this definition stands in front of.
+namespace {
+std::string FullFolder;
+
+bool underFullFolder(int fd)
+{
+    if (FullFolder.empty())
+        return false;
+    char path[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(link.c_str(), path, sizeof path - 1);
+    return n > 0 && std::string_view(path, static_cast<size_t>(n)).starts_with(FullFolder);
+}
+}  // namespace
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t count)
+{
+    using WriteFn = ssize_t (*)(int, const void*, size_t);
+    static const auto next = reinterpret_cast<WriteFn>(dlsym(RTLD_NEXT, "write"));
+    if (underFullFolder(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return next(fd, bytes, count);
+}
 
 namespace {
 
@@ -106,6 +144,28 @@ void whenShown(std::function<void(D&)> answer)
         ASSERT_NE(dialog, nullptr);
         answer(*static_cast<D*>(dialog));
     });
+}
+
+/// Runs `answer` on the modal dialog of type D once it is the one in front: waited for,
+/// since the click that opens it lets pending events run first.
+template <class D>
+void whenInFront(std::function<void(D&)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, tries] {
+        if (auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+        } else if (++*tries > 2000) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "the dialog did not show";
+        }
+    });
+    timer->start();
 }
 
 void clickOk(QDialog& d)
@@ -219,11 +279,15 @@ TEST(FrmCopyJoint, TargetProjectAndNewIdChecked)
     EXPECT_EQ(d.EditJointNewName->text(), "J1");
     EXPECT_EQ(d.CBoxProjects->count(), 2);
     EXPECT_EQ(d.CBoxProjects->currentText(), "A");
-    EXPECT_TRUE(d.BtnOK->isEnabled());
     EXPECT_EQ(d.TargetJointTable, desk.dir() + "A.zdf");
+    // Its own ID in its own project is taken: OK stays closed, the message says why.
+    EXPECT_FALSE(d.BtnOK->isEnabled());
+    EXPECT_FALSE(d.LbMessage->text().isEmpty());
 
     d.CBoxProjects->setCurrentIndex(1);
     EXPECT_EQ(d.TargetJointTable, desk.dir() + "B.zdf");
+    EXPECT_TRUE(d.BtnOK->isEnabled());
+    EXPECT_TRUE(d.LbMessage->text().isEmpty());
     d.EditJointNewName->clear();
     QTest::keyClicks(d.EditJointNewName, "J/2");
     d.BtnOK->click();
@@ -343,7 +407,7 @@ TEST(FrmProject, NewProjectNewJointAndItsId)
     EXPECT_EQ(w.DBEditJointName->text().size(), 80);
 }
 
-TEST(FrmProject, CopyAndMoveSelectTheCopyAmongJointsOfItsId)
+TEST(FrmProject, CopyAndMoveSelectTheCopy)
 {
     Desk desk;
     desk.project("A", {"J1", "J2"});
@@ -356,15 +420,17 @@ TEST(FrmProject, CopyAndMoveSelectTheCopyAmongJointsOfItsId)
 
     whenShown<TFrmCopyJoint>([](TFrmCopyJoint& d) {
         d.CBoxProjects->setCurrentIndex(d.CBoxProjects->findText(QStringLiteral("B")));
+        d.EditJointNewName->setText(QStringLiteral("J5"));
+        emit d.EditJointNewName->textEdited(d.EditJointNewName->text());
         clickOk(d);
     });
     w.CopyOrMoveJoint(/*move=*/false);
     EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"J1", "J2"}));
-    EXPECT_EQ(desk.ids("B"), (std::vector<std::string>{"J2", "K", "J2"}));
+    EXPECT_EQ(desk.ids("B"), (std::vector<std::string>{"J2", "K", "J5"}));
     EXPECT_EQ(Project().Name(), "B");
     ASSERT_NE(w.TreeView->currentItem(), nullptr);
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), "J2");
-    EXPECT_EQ(w.SelectedJointIndex, 2);  // the copy, not the first joint of its ID
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "J5");
+    EXPECT_EQ(w.SelectedJointIndex, 2);
 
     // Moved back into A under a new ID: it leaves B only once A holds it.
     whenShown<TFrmCopyJoint>([](TFrmCopyJoint& d) {
@@ -383,6 +449,174 @@ TEST(FrmProject, CopyAndMoveSelectTheCopyAmongJointsOfItsId)
     w.CopyOrMoveJoint(/*move=*/true);
     EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"J1", "J2", "J3"}));
     EXPECT_EQ(WorkDir, desk.dir());
+}
+
+/// A branch opened as the user opens it: its node clicked, then the right arrow key.
+void openBranch(TFrmProject& w, QTreeWidgetItem* node)
+{
+    ASSERT_NE(node, nullptr);
+    if (!node->isExpanded()) {
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, node));
+        QTest::keyClick(w.TreeView, Qt::Key_Right);
+    }
+    ASSERT_TRUE(node->isExpanded());
+}
+
+/// The joint node `id` of project `project`, its branches opened by the user.
+QTreeWidgetItem* shownJoint(TFrmProject& w, const std::string& project, const QString& id)
+{
+    QTreeWidgetItem* p = w.ProjectItem(project);
+    openBranch(w, p);
+    QTreeWidgetItem* joints = w.JointsItem(p);
+    openBranch(w, joints);
+    for (int i = 0; joints && i < joints->childCount(); ++i)
+        if (joints->child(i)->text(0) == id)
+            return joints->child(i);
+    ADD_FAILURE() << "no joint " << id.toStdString() << " in " << project;
+    return nullptr;
+}
+
+/// The copy/move dialog answered as the engineer answers it: the target project chosen,
+/// the new ID typed, then OK when it can be pressed (else Cancel); `okOpen` tells which.
+void copyOrMove(TFrmProject& w, QPushButton* command, const QString& project, const QString& id,
+                bool* okOpen)
+{
+    *okOpen = false;
+    whenInFront<TFrmCopyJoint>([project, id, okOpen](TFrmCopyJoint& d) {
+        userinput::Choose(d.CBoxProjects, project);
+        userinput::Type(d.EditJointNewName, id);
+        *okOpen = d.BtnOK->isEnabled();
+        userinput::Click(*okOpen ? d.BtnOK : d.BtnCancel);
+    });
+    ASSERT_TRUE(userinput::Click(command));
+    (void)w;
+}
+
+// One ID, one joint: copying or moving a joint onto an ID that the target project
+// holds is refused in the dialog (OK stays closed), renaming a joint to the ID of
+// another is refused with a message, and a second new joint gets an ID of its own;
+// a joint moved within its project keeps its own ID, a free ID is taken.
+TEST(FrmProject, CopyMoveAndRenameOntoAnExistingIdAreRefused)
+{
+    Desk desk;
+    desk.project("A", {"J1", "K3"});
+    desk.project("B", {"K3"});
+    TFrmProject w;
+    w.show();
+    bool okOpen = true;
+
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, shownJoint(w, "A", "J1")));
+    copyOrMove(w, w.BtnCopyJoint, "A", "K3", &okOpen);
+    EXPECT_FALSE(okOpen) << "copy onto K3 of its own project";
+    EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"J1", "K3"}));
+    copyOrMove(w, w.BtnCopyJoint, "A", "J1", &okOpen);
+    EXPECT_FALSE(okOpen) << "copy onto its own ID";
+    copyOrMove(w, w.BtnCopyJoint, "B", "K3", &okOpen);
+    EXPECT_FALSE(okOpen) << "copy onto K3 of another project";
+    copyOrMove(w, w.BtnMoveJoint, "B", "K3", &okOpen);
+    EXPECT_FALSE(okOpen) << "move onto K3 of another project";
+    copyOrMove(w, w.BtnMoveJoint, "A", "K3", &okOpen);
+    EXPECT_FALSE(okOpen) << "rename onto K3 through the move dialog";
+    EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"J1", "K3"}));
+    EXPECT_EQ(desk.ids("B"), std::vector<std::string>{"K3"});
+
+    // Renamed in the ID edit: refused with a message, the stored ID comes back.
+    desk.messages.shown.clear();
+    ASSERT_TRUE(userinput::Type(w.EdJointID, "K3", /*leaveWithTab=*/false));
+    EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"J1", "K3"}));
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_NE(desk.messages.shown[0].message.find("K3"), std::string::npos) << desk.messages.shown[0].message;
+    EXPECT_EQ(w.EdJointID->text(), "J1");
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "J1");
+
+    // A joint moved within its own project under its own ID, then copied under a free one.
+    copyOrMove(w, w.BtnMoveJoint, "A", "J1", &okOpen);
+    EXPECT_TRUE(okOpen);
+    EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"K3", "J1"}));
+    copyOrMove(w, w.BtnCopyJoint, "B", "K9", &okOpen);
+    EXPECT_TRUE(okOpen);
+    EXPECT_EQ(desk.ids("B"), (std::vector<std::string>{"K3", "K9"}));
+
+    // Two new joints, none named yet.
+    ASSERT_TRUE(userinput::Click(w.BtnNewJoint));
+    ASSERT_TRUE(userinput::Click(w.BtnNewJoint));
+    EXPECT_EQ(desk.ids("B"), (std::vector<std::string>{"K3", "K9", "New joint", "New joint 2"}));
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "New joint 2");
+}
+
+// A table of an older version that holds two joints of one ID (built here as such a
+// program left it) opens with a message that names the ID; the second of them is
+// chosen by its own node and given an ID of its own.
+TEST(FrmProject, TableWithJointsOfOneIdOpensWithAMessageNamingThem)
+{
+    Desk desk;
+    desk.project("Old", {"K3", "E1"});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(desk.work.file("Old.zdf").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "insert into joints select * from joints where joint_id = 'K3';"
+                           "update joints set joint_nam = 'the second' where rowid = 3;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    ASSERT_EQ(desk.ids("Old"), (std::vector<std::string>{"K3", "E1", "K3"}));
+
+    TFrmProject w;
+    w.show();
+    openBranch(w, w.ProjectItem("Old"));
+    openBranch(w, w.JointsItem(w.ProjectItem("Old")));
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_EQ(desk.messages.shown[0].type, TMsgDlgType::mtWarning);
+    EXPECT_NE(desk.messages.shown[0].message.find("Old"), std::string::npos) << desk.messages.shown[0].message;
+    EXPECT_NE(desk.messages.shown[0].message.find("K3"), std::string::npos) << desk.messages.shown[0].message;
+    EXPECT_EQ(desk.messages.shown[0].message.find("E1"), std::string::npos) << desk.messages.shown[0].message;
+
+    QTreeWidgetItem* second = w.JointsItem(w.ProjectItem("Old"))->child(2);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, second));
+    EXPECT_EQ(w.DBEditJointName->text(), "the second");
+    ASSERT_TRUE(userinput::Type(w.EdJointID, "K4", /*leaveWithTab=*/false));
+    EXPECT_EQ(desk.ids("Old"), (std::vector<std::string>{"K3", "E1", "K4"}));
+}
+
+// The disk of the working directory full: moving the selection within an unchanged
+// project writes nothing and says nothing; with a changed title the first move says
+// once that the disk is full, the further moves say nothing, and once there is room
+// again the next move saves the title.
+TEST(FrmProject, FullDiskIsSaidOnce)
+{
+    Desk desk;
+    desk.project("A", {"J1", "J2"});
+    TFrmProject w;
+    w.show();
+    QTreeWidgetItem* j1 = shownJoint(w, "A", "J1");
+    QTreeWidgetItem* j2 = shownJoint(w, "A", "J2");
+    QTreeWidgetItem* data = w.ProjectItem("A")->child(0);
+    desk.messages.shown.clear();
+    const auto walk = [&] {
+        for (QTreeWidgetItem* node : {j1, j2, data, j1, w.JointsItem(w.ProjectItem("A")), j2})
+            ASSERT_TRUE(userinput::ClickItem(w.TreeView, node));
+    };
+
+    FullFolder = desk.dir();
+    walk();
+    EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, data));
+    ASSERT_TRUE(userinput::Type(w.EditTitle1, "Sports hall"));
+    walk();
+    FullFolder.clear();
+    ASSERT_EQ(desk.messages.shown.size(), 1u) << desk.messages.last();
+    EXPECT_NE(desk.messages.shown[0].message.find("full"), std::string::npos) << desk.messages.last();
+    EXPECT_NE(desk.messages.shown[0].message.find("A.zpf"), std::string::npos) << desk.messages.last();
+    zub::IniFile ini;
+    ASSERT_TRUE(ini.load(desk.work.file("A.zpf")));
+    EXPECT_EQ(ini.readString("Project", "Title1"), "");
+
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, j1));
+    EXPECT_EQ(desk.messages.shown.size(), 1u) << desk.messages.last();
+    ASSERT_TRUE(ini.load(desk.work.file("A.zpf")));
+    EXPECT_EQ(ini.readString("Project", "Title1"), "Sports hall");
 }
 
 TEST(FrmProject, MoveIntoATargetThatCannotBeWrittenKeepsTheJoint)

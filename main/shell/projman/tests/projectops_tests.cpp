@@ -238,6 +238,36 @@ TEST(ProjectOps, CopyAndMoveJointsBetweenProjects)
     EXPECT_FALSE(zub::fileExistsNoCase(ZUB_PROGRAM_DIR, "TmpJoint.zdf"));
 }
 
+// One ID, one joint, whoever asks: a copy or move onto an ID the target holds is
+// refused with a message naming it and nothing written; a joint moved within its
+// table keeps its own ID. The IDs of an older table held twice are found once each,
+// and a new joint's ID is one no joint holds.
+TEST(ProjectOps, OneIdOneJoint)
+{
+    Work w;
+    w.project("A", {"J1", "K3"});
+    w.project("B", {"K3"});
+    const std::string a = JointTablePath(w.dir(), "A");
+    const struct {
+        const char* target;
+        bool move;
+    } onto[] = {{"A", false}, {"B", false}, {"B", true}, {"A", true}};
+    for (const auto& c : onto) {
+        const std::string said = CopyJointToProject(a, 1, w.dir(), c.target, "K3", c.move);
+        EXPECT_NE(said.find("K3"), std::string::npos) << c.target << (c.move ? " move: " : " copy: ") << said;
+    }
+    EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J1", "K3"}));
+    EXPECT_EQ(w.ids("B"), std::vector<std::string>{"K3"});
+    EXPECT_EQ(CopyJointToProject(a, 1, w.dir(), "A", "J1", /*move=*/true), "");
+    EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"K3", "J1"}));
+
+    EXPECT_EQ(DuplicateJointIds({"K3", "E1", "", "K3", "", "E1", "K3", "F1"}),
+              (std::vector<std::string>{"K3", "E1"}));
+    EXPECT_TRUE(DuplicateJointIds({"K3", "E1"}).empty());
+    EXPECT_EQ(FreeJointId({"J1"}, "New joint"), "New joint");
+    EXPECT_EQ(FreeJointId({"New joint", "New joint 2", "New joint 4"}, "New joint"), "New joint 3");
+}
+
 TEST(ProjectOps, MovedJointStaysWhenTheTargetCannotBeWritten)
 {
     struct Case {

@@ -13,6 +13,7 @@
 #include "shell/mainwin/frmmain.h"
 #include "shell/projman/frmproject.h"
 #include "calcio/windows/frmresults.h"
+#include "ui/qonchoices.h"
 #include "ui/qonedits.h"
 #include "userinput.h"
 
@@ -23,6 +24,8 @@
 #include "model/wintext.h"
 
 #include <QChartView>
+#include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -181,6 +184,42 @@ TEST(CurrentJoint, EveryViewFollowsTheJointChosenInTheProjectManager)
     EXPECT_EQ(ViewSettings[0].ViewKind, 2);
     EXPECT_TRUE(ViewSettings[0].Texts);
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+}
+
+// E1 opened from the project manager, given a second beam in the form, then Cancel:
+// the manager shown again previews E1 as it is stored, as the form and the main window
+// show it, not the cancelled edit.
+TEST(CurrentJoint, ProjectManagerPreviewsTheStoredJointAfterACancelledEdit)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+    QImage stored, afterCancel;
+    desk.projectManager({[&](QWidget* w) {
+                             TFrmProject& pm = manager(w);
+                             ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "E1")));
+                             stored = pm.PBoxDraw->grab().toImage();
+                             userinput::Click(pm.BtnEditJoint);
+                         },
+                         [&](QWidget* w) {
+                             auto* form = dynamic_cast<TFrmInput1*>(w);
+                             ASSERT_NE(form, nullptr) << typeid(*w).name();
+                             ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetGeneral));
+                             ASSERT_TRUE(userinput::Choose(form->CoBoxConfig,
+                                                           FromWin1252(LangText("MainInput", "Config2"))));
+                             ASSERT_EQ(desk.start->WorkingJoint().Cod_Cfg, 2);
+                             userinput::Click(form->BtnCancel);
+                         }});
+    ASSERT_TRUE(desk.saw("TFrmInput1"));
+    EXPECT_EQ(desk.start->CurrentJoint().Cod_Cfg, 1);
+    desk.projectManager({[&](QWidget* w) {
+        TFrmProject& pm = manager(w);
+        ASSERT_TRUE(pm.GBoxJointData->isVisible());
+        afterCancel = pm.PBoxDraw->grab().toImage();
+        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
+    }});
+    ASSERT_FALSE(stored.isNull());
+    EXPECT_TRUE(afterCancel == stored) << "the preview draws what was cancelled";
 }
 
 // A joint table that another program wrote in UTF-8: its ID and name show with their

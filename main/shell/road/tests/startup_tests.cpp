@@ -9,6 +9,7 @@
 #include "ui/guardedapp.h"
 #include "shell/projman/projectops.h"
 #include "shell/mainwin/startwindows.h"
+#include "shell/projman/frmproject.h"
 
 #include "model/table.h"
 #include "drawing/windows/colourpanel.h"
@@ -26,6 +27,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
 
 #include "userinput.h"
 
@@ -215,6 +219,76 @@ TEST(StartUp, UnreadableJointIsReportedAndTheStartGoesOn)
         EXPECT_FALSE(DM().Joint.Active());
         EXPECT_EQ(fileBytes(table), before);
     }
+}
+
+// The joint the settings open cannot be read (its table lost the column l_b): it is
+// reported at the start; the engineer then chooses it in the project manager (said
+// again there, and it cannot be opened, copied, moved or exported) and leaves the
+// manager: no command reaches an internal error, the window shows no current joint and
+// offers no input on it; and the next start reports it again.
+TEST(StartUp, UnreadableJointIsReportedAtEveryStartAndNoCommandFails)
+{
+    roadtest::Environment env;
+    project(env.work, "P", {"A", "E1"});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((env.work + "P.zdf").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "alter table joints drop column l_b", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    env.writeSettings("[Program]\nProgramLanguage=UK\nOutputLanguage=UK\nWorkDirectory=" + env.work +
+                      "\nProject=P\nJoint=E1\n[Desktop]\nFrmMain=0 1 -1 -1 -1 -1 10 10 900 650\n");
+    const auto reportsE1 = [](const TMessageDialog& m) {
+        return m.message.find("E1") != std::string::npos && m.message.find("L_b") != std::string::npos;
+    };
+    {
+        TStartUp start({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(start.Run());
+        TFrmMain& main = *start.Main();
+        main.show();
+        ASSERT_EQ(env.messages.size(), 1u);
+        EXPECT_TRUE(reportsE1(env.messages[0])) << env.messages[0].message;
+        EXPECT_FALSE(start.CurrentJoint().Loaded);
+
+        env.messages.clear();
+        bool editOpen = true, copyOpen = true, deleteOpen = false;
+        roadtest::ModalAnswers answers({[&](QWidget* w) {
+            auto* pm = dynamic_cast<TFrmProject*>(w);
+            ASSERT_NE(pm, nullptr) << typeid(*w).name();
+            QTreeWidgetItem* p = pm->ProjectItem("P");
+            ASSERT_NE(p, nullptr);
+            // The branches opened as the user opens them: a click, then the right arrow.
+            const auto open = [pm](QTreeWidgetItem* branch) {
+                if (branch && !branch->isExpanded() && userinput::ClickItem(pm->TreeView, branch))
+                    QTest::keyClick(pm->TreeView, Qt::Key_Right);
+            };
+            open(p);
+            open(pm->JointsItem(p));
+            ASSERT_NE(pm->JointsItem(p), nullptr);
+            ASSERT_EQ(pm->JointsItem(p)->childCount(), 2);
+            ASSERT_TRUE(userinput::ClickItem(pm->TreeView, pm->JointsItem(p)->child(1)));
+            editOpen = pm->BtnEditJoint->isEnabled();
+            copyOpen = pm->BtnCopyJoint->isEnabled() || pm->BtnMoveJoint->isEnabled() ||
+                       pm->BtnExportJoint->isEnabled();
+            deleteOpen = pm->BtnDeleteJoint->isEnabled();
+            QTest::keyClick(pm->TreeView, Qt::Key_Escape);
+        }});
+        ASSERT_TRUE(userinput::ClickTool(main.ToolBar, main.DoProjectControl));
+        ASSERT_TRUE(answers.Saw("TFrmProject"));
+        ASSERT_FALSE(env.messages.empty());
+        for (const TMessageDialog& m : env.messages)
+            EXPECT_TRUE(reportsE1(m)) << m.message;
+        EXPECT_FALSE(editOpen);
+        EXPECT_FALSE(copyOpen);
+        EXPECT_TRUE(deleteOpen);
+        EXPECT_EQ(main.windowTitle(), "Zub");
+        EXPECT_FALSE(main.BtnInput->isEnabled());
+        EXPECT_FALSE(start.CurrentJoint().Loaded);
+        main.close();
+    }
+    env.messages.clear();
+    TStartUp again({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(again.Run());
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_TRUE(reportsE1(env.messages[0])) << env.messages[0].message;
 }
 
 // Whatever escapes a step the program runs under its outermost guard is reported with
