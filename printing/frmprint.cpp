@@ -28,9 +28,13 @@ constexpr double CaptionHeight = 4.5;  // a 10-point caption line [mm]
 
 const char* const DrawingFiles[3] = {"jd1.svg", "jd2.svg", "jd3.svg"};
 
+// The texts print at 10 pt; one that would not fit its frame prints smaller, down to
+// 7 pt, rather than lose its last lines at the frame's foot.
+constexpr double MinTextScale = 0.7;
+
 // The rich text of a file in its fixed frame; null when the file cannot be read.
 std::unique_ptr<TPagedBody> LoadRichText(const std::string& folder, const char* name,
-                                         double widthMm)
+                                         const TFrameMm& frame)
 {
     if (!zub::fileExistsNoCase(folder, name))
         return nullptr;
@@ -39,7 +43,9 @@ std::unique_ptr<TPagedBody> LoadRichText(const std::string& folder, const char* 
     const std::string path = zub::findFileNoCase(folder, name);
     if (!zub::LoadRtfFileIntoDocument(*doc, QString::fromStdString(path)))
         return nullptr;
-    return std::make_unique<TPagedBody>(std::move(doc), widthMm);
+    auto body = std::make_unique<TPagedBody>(std::move(doc), frame.width);
+    body->fitHeight(frame.height, MinTextScale);
+    return body;
 }
 
 }  // namespace
@@ -73,8 +79,8 @@ bool TFrmPrint::load(const std::string& folder, std::string& error)
     if (!drawings_[2])
         labels_.detail.clear();
 
-    generalData_ = LoadRichText(folder, "result1.rtf", GeneralData.width);
-    components_ = LoadRichText(folder, "result2.rtf", Components.width);
+    generalData_ = LoadRichText(folder, "result1.rtf", GeneralData);
+    components_ = LoadRichText(folder, "result2.rtf", Components);
     for (const auto& [body, name] : {std::pair{generalData_.get(), "result1.rtf"},
                                      std::pair{components_.get(), "result2.rtf"}}) {
         if (!body) {
@@ -84,8 +90,8 @@ bool TFrmPrint::load(const std::string& folder, std::string& error)
     }
 
     // A result of one moment sign alone takes the left place.
-    auto positive = LoadRichText(folder, "result3.rtf", Results1.width);
-    auto negative = LoadRichText(folder, "result4.rtf", positive ? Results2.width : Results1.width);
+    auto positive = LoadRichText(folder, "result3.rtf", Results1);
+    auto negative = LoadRichText(folder, "result4.rtf", positive ? Results2 : Results1);
     resultsLabel_ = positive || negative ? labels_.results : QString();
     if (positive) {
         results1_ = std::move(positive);

@@ -26,16 +26,42 @@ bool PrintForm(const TReportForm& form, QPrinter& printer, int from, int to)
                       [&form](QPainter& p, int page) { form.paintPage(p, page); });
 }
 
+// The platform's print dialog, in which the user chooses a printer or a PDF file, the
+// copies and the pages; then the print. Cancelled: nothing printed, and true.
+bool PrintThroughDialog(const TReportForm& form, QWidget* parent)
+{
+    const int pages = form.pageCount();
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpA4(printer);
+    printer.setDocName(form.title());
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, pages);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return true;
+    int from = 1, to = pages;
+    if (printer.printRange() == QPrinter::PageRange) {
+        from = std::max(1, printer.fromPage());
+        to = std::min(pages, printer.toPage());
+    }
+    return PrintForm(form, printer, from, to);
+}
+
 }  // namespace
 
-bool PreviewOrPrint(const TReportForm& form, bool preview)
+bool PreviewOrPrint(const TReportForm& form, bool preview, bool askPrinter)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;  // no fonts and no printers without a window system
     const int pages = form.pageCount();
     if (!preview) {
-        QPrinter printer(QPrinter::HighResolution);
         const QByteArray file = qgetenv(PrintFileVariable);
+        if (file.isEmpty() && askPrinter) {
+            if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+                return false;
+            return PrintThroughDialog(form, QApplication::activeWindow());
+        }
+        QPrinter printer(QPrinter::HighResolution);
         if (!file.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromLocal8Bit(file));
@@ -54,21 +80,7 @@ bool PreviewOrPrint(const TReportForm& form, bool preview)
                    [&form](QPainter& p, int page) { form.paintPage(p, page); });
     };
     TPrintPreview* window = nullptr;
-    auto print = [&form, pages, &window] {
-        QPrinter printer(QPrinter::HighResolution);
-        SetUpA4(printer);
-        QPrintDialog dialog(&printer, window);
-        dialog.setMinMax(1, pages);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        int from = 1, to = pages;
-        if (printer.printRange() == QPrinter::PageRange) {
-            from = std::max(1, printer.fromPage());
-            to = std::min(pages, printer.toPage());
-        }
-        PrintForm(form, printer, from, to);
-    };
+    auto print = [&form, &window] { PrintThroughDialog(form, window); };
     TPrintPreview previewWindow(&previewPrinter, TPreviewTexts{}, paint, print,
                                 QApplication::activeWindow());
     window = &previewWindow;

@@ -23,12 +23,14 @@ public:
 void SetUpA4(QPrinter& printer);
 
 /// Shows the preview of the form (modal, until closed; it prints from there) or
-/// prints it at once on the default printer. False when the form could not be
-/// printed: no printer, no window system, a print job that failed.
-bool PreviewOrPrint(const TReportForm& form, bool preview);
+/// prints it: with `askPrinter` through the print dialog, where the user chooses a
+/// printer or a PDF file (cancelling it prints nothing and is no failure), else at
+/// once on the default printer. False when the form could not be printed: no
+/// printer, no window system, a print job that failed.
+bool PreviewOrPrint(const TReportForm& form, bool preview, bool askPrinter = false);
 
 /// The environment variable that names a PDF file to print into instead of the
-/// default printer (machines without a printer, and the tests).
+/// default printer or the print dialog (machines without a printer, and the tests).
 inline constexpr const char* PrintFileVariable = "ZUB_PRINT_FILE";
 
 }  // namespace zubprint

@@ -84,7 +84,8 @@ ZUB_EXPORT bool DoPrint(const char* Folder, const char* ProjectLabel, const char
     std::string error;
     if (!form.load(Path(Folder), error))
         return false;
-    return zubprint::PreviewOrPrint(form, Preview);
+    // The sheet goes where the user says: a printer or a PDF file.
+    return zubprint::PreviewOrPrint(form, Preview, true);
 }
 
 ZUB_EXPORT bool PrintReportOld(const char* RtfFile, const char* ProjectLabel,

@@ -8,9 +8,10 @@
 extern "C" {
 
 /// Prints the summary sheet of a joint from the files in `Folder` ("result1.rtf" to
-/// "result4.rtf", "jd1.svg" to "jd3.svg"), in the preview or at once on the default
-/// printer. False when "result1.rtf" or "result2.rtf" cannot be read, or the sheet
-/// cannot be printed.
+/// "result4.rtf", "jd1.svg" to "jd3.svg"), in the preview or through the print
+/// dialog, on the printer or into the PDF file chosen there (a dialog cancelled
+/// prints nothing and is no failure). False when "result1.rtf" or "result2.rtf"
+/// cannot be read, or the sheet cannot be printed.
 bool DoPrint(const char* Folder, const char* ProjectLabel, const char* ProjectText,
              const char* JointLabel, const char* JointText, const char* PageLabel,
              const char* ElevationLabel, const char* SectionLabel, const char* DetailLabel,

@@ -86,6 +86,11 @@ TChartPlan BuildChartPlan(int view, int curveKind, const TCurveStore& store,
     }
     if (!researchJointId.empty())
         plan.TopTitle = std::string(55, ' ') + researchJointId + "\n" + plan.TopTitle;
+    // A series without points (the interaction diagram outside research mode) names
+    // nothing the reader can find on the chart.
+    for (auto& s : plan.Series)
+        if (s.Data.empty())
+            s.InLegend = false;
 
     double minX = 1e10, maxX = -1e10, minY = 1e10, maxY = -1e10;
     for (const auto& s : plan.Series)

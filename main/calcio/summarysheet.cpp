@@ -152,7 +152,11 @@ std::vector<std::string> ComponentsMarkup(const TJointData& joint)
     lines.push_back("#h2 " + Out("ComponentInput", "Components"));
     const TPlate& ep = *joint.ep;
     if (ep.Present) {
-        lines.push_back(ComponentLine("EndPlate", "b/h/t=" + ep.Caption + " mm, " +
+        // The plate's caption reads height first (as the drawings label it): the
+        // sheet's label names the width first, and so do its numbers.
+        const std::string bht = ep.Caption.empty() ? std::string()
+                                                   : Num(ep.b) + "/" + Num(ep.h) + "/" + Num(ep.t);
+        lines.push_back(ComponentLine("EndPlate", "b/h/t=" + bht + " mm, " +
                                                       MaterialName(ep.Material.get())));
         const TBoltData& bolts = *ep.Bolts;
         lines.push_back(ComponentLine("Bolts", std::to_string(2 * bolts.n1) + " " +

@@ -5,7 +5,9 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintPreviewWidget>
@@ -137,7 +139,7 @@ TPrintPreview::TPrintPreview(QPrinter* printer, const TPreviewTexts& texts,
         }
     });
 
-    resize(900, 1000);
+    fitToScreen();
     view_->updatePreview();
     zoom100();
 }
@@ -269,9 +271,33 @@ void TPrintPreview::showPage(bool fromTop)
     last_->setEnabled(currentPage_ < pages);
 }
 
+void TPrintPreview::fitToScreen()
+{
+    // An upright page at a readable size, but never more than the screen's free area,
+    // in which the window stands whole (its frame too, once the window system has
+    // given it one): the page foot, the scroll bar and the status bar stay in sight.
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen) {
+        resize(OpeningSize);
+        return;
+    }
+    const QRect free = screen->availableGeometry();
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    QRect placed(QPoint(0, 0), OpeningSize.boundedTo(free.marginsRemoved(frame).size()));
+    placed.moveCenter(free.center());
+    setGeometry(placed);
+}
+
 void TPrintPreview::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous() && !isMaximized() && !isFullScreen() && !fitted_) {
+        fitted_ = true;
+        fitToScreen();
+    }
     showPage();
 }
 

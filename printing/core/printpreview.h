@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -80,6 +81,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// The size the window asks for: an A4 page upright, readable.
+    static constexpr QSize OpeningSize{900, 1000};
+    /// Puts the window in the middle of its screen's free area at `OpeningSize`, or
+    /// smaller where the free area is.
+    void fitToScreen();
     /// Shows the current page at the zoom chosen; with `fromTop` scrolled so that the
     /// page's top edge is in sight (a page is read from its origin).
     void showPage(bool fromTop = true);
@@ -98,6 +104,7 @@ private:
     int zoomPercent_ = 100;
     ZoomMode mode_ = Percent;
     bool showing_ = false;  // the view's own page changes while it is being set up
+    bool fitted_ = false;   // placed once more when first shown, with its frame known
 };
 
 }  // namespace zubprint

@@ -67,8 +67,7 @@ void TFrmPrintPageOptions::BtnOKClick()
     const TMarginCheck check = ParsePrintMargins(texts, read);
     if (!check.ok()) {
         // A margin that is no number would become 0 mm unseen; the user types it again.
-        const char* key = check.error == TMarginError::NoRoom ? "MarginNoRoom" : "MarginInvalid";
-        LangMessageDlg(LangText("Print", "PageOptions"), LangText("Print", key),
+        LangMessageDlg(LangText("Print", "PageOptions"), MarginCheckMessage(check),
                        TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
         QLineEdit* edits[4] = {EditL, EditR, EditT, EditB};
         edits[check.field]->setFocus();

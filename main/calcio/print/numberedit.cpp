@@ -17,9 +17,12 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* edit = qobject_cast<QLineEdit*>(watched);
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
         if (!edit || text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() > 126)
             return false;  // editing keys, control keys and the like pass
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;  // shortcuts (Ctrl+A selects all) type nothing
         // The separator already typed counts only outside the selection it replaces.
         QString rest = edit->text();
         if (edit->hasSelectedText())

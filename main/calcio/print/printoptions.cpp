@@ -11,12 +11,10 @@ namespace {
 
 constexpr const char* Section = "PrintOptions";
 constexpr const char* Keys[4] = {"MarginL", "MarginR", "MarginT", "MarginB"};
-// Room the text must keep on the sheet [mm]; header and footer take 20 mm each. The
-// narrowest text the pages hold: a line of the moment note, 80 Courier characters of
-// 10 points (169 mm), stands whole; the header's cells and the footer's logo and
-// version cells (15 + 80 mm) with the user's name and address beside them fit too.
+// Room the text must keep on the sheet [mm]: header and footer take 20 mm each above
+// and below it, and its width holds the notes' lines at a readable size.
 constexpr double MinTextMm = 20.0;
-constexpr double MinTextWidthMm = 170.0;
+constexpr double MinTextWidthMm = NoteLineMm * MinNoteFontPt / NoteFontPt;
 constexpr double PageWidthMm = 210.0, PageHeightMm = 297.0, HeaderFooterMm = 20.0;
 
 double* Field(TPrintMargins& m, int i)
@@ -85,10 +83,33 @@ TMarginCheck ParsePrintMargins(const std::array<std::string, 4>& texts, TPrintMa
         *Field(read, i) = value;
     }
     if (PageWidthMm - read.MarginL - read.MarginR < MinTextWidthMm)
-        return {TMarginError::NoRoom, 0};
+        return {TMarginError::TooNarrow, 0, read.MarginL, read.MarginR,
+                std::floor(PageWidthMm - MinTextWidthMm)};
     if (PageHeightMm - read.MarginT - read.MarginB - 2 * HeaderFooterMm < MinTextMm)
-        return {TMarginError::NoRoom, 2};
+        return {TMarginError::NoRoom, 2, read.MarginT, read.MarginB,
+                PageHeightMm - 2 * HeaderFooterMm - MinTextMm};
     margins = read;
+    return {};
+}
+
+std::string MarginCheckMessage(const TMarginCheck& check)
+{
+    switch (check.error) {
+    case TMarginError::None:
+        return {};
+    case TMarginError::NotNumber:
+    case TMarginError::Negative:
+        return LangText("Print", "MarginInvalid");
+    case TMarginError::TooNarrow:
+        return LangFormat("Print", "MarginTooNarrow",
+                          {MarginText(check.first), MarginText(check.second),
+                           MarginText(PageWidthMm - check.first - check.second),
+                           static_cast<long long>(MinNoteFontPt), MarginText(check.limit)});
+    case TMarginError::NoRoom:
+        return LangFormat("Print", "MarginNoRoom",
+                          {MarginText(check.first), MarginText(check.second),
+                           MarginText(check.limit)});
+    }
     return {};
 }
 

@@ -24,19 +24,39 @@ TPrintMargins LoadPrintMargins();
 /// False when the file cannot be written.
 bool SavePrintMargins(const TPrintMargins& margins);
 
+/// The notes print their lines, up to 90 characters of Courier, at 10 pt where the
+/// text width holds them (190.5 mm) and smaller where it does not, down to a size
+/// still read without effort. Wider paragraphs are running text that breaks.
+constexpr double NoteFontPt = 10.0;
+constexpr double MinNoteFontPt = 7.0;
+constexpr double NoteLineMm = 90 * 0.6 * NoteFontPt * 25.4 / 72;
+
 /// Why margins typed into the page set-up are refused.
-enum class TMarginError { None, NotNumber, Negative, NoRoom };
+enum class TMarginError {
+    None,
+    NotNumber,
+    Negative,
+    TooNarrow,  //!< left and right leave a text width that would need a font below MinNoteFontPt
+    NoRoom      //!< top and bottom leave no height for the text
+};
 struct TMarginCheck {
     TMarginError error = TMarginError::None;
     int field = -1;  //!< 0 left, 1 right, 2 top, 3 bottom: the first one at fault
+    /// TooNarrow, NoRoom: the two margins of the pair at fault and the most they may
+    /// take together [mm].
+    double first = 0, second = 0, limit = 0;
     bool ok() const { return error == TMarginError::None; }
 };
 
 /// The margins typed into the page set-up, left, right, top, bottom. Each must be a
-/// number ("." or ",") of 0 mm or more, and together they must leave the text at least
-/// 170 mm of width (header, footer and the notes' columns stand whole) and 20 mm of
-/// height on A4. `margins` is changed only when they are sound.
+/// number ("." or ",") of 0 mm or more; left and right must leave the text the width
+/// in which the notes' lines print at `MinNoteFontPt` or more, and top and bottom
+/// 20 mm of height besides header and footer on A4. `margins` is changed only when
+/// they are sound.
 TMarginCheck ParsePrintMargins(const std::array<std::string, 4>& texts, TPrintMargins& margins);
+
+/// The message that says why margins were refused, in the program language.
+std::string MarginCheckMessage(const TMarginCheck& check);
 
 /// The shortest decimal text of a margin ("15", "12.5").
 std::string MarginText(double mm);

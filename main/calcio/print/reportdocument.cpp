@@ -1,4 +1,5 @@
 #include "reportdocument.h"
+#include "printoptions.h"
 
 #include "core/mmpage.h"
 #include "richtext/rtfreader.h"
@@ -34,6 +35,7 @@ bool TReportDocument::LoadRtf(const QString& path)
         return false;
     source_ = std::move(doc);
     paged_.reset();
+    widestLineMm_ = -1;
     return true;
 }
 
@@ -58,13 +60,25 @@ const zubprint::TPagedBody& TReportDocument::paged() const
                           PageMarginT + PageMarginB};
     if (!paged_ || !std::equal(setup, setup + 4, pagedFor_)) {
         const double width = TwipsToMm(PageWidth - PageMarginL - PageMarginR);
+        // A line of a note is never broken: the widest fits the text width. Longer
+        // paragraphs are running text (an explanation, a long description typed by
+        // the user) and break under their indent. The widest line is measured once
+        // for the body, whatever margins it is then laid out at.
+        if (widestLineMm_ < 0)
+            widestLineMm_ = zubprint::TPagedBody::WidestLineMm(*source_, NoteLineMm);
         paged_ = std::make_unique<zubprint::TPagedBody>(
-            std::unique_ptr<QTextDocument>(source_->clone()), std::max(1.0, width));
+            std::unique_ptr<QTextDocument>(source_->clone()), std::max(1.0, width), widestLineMm_,
+            MinNoteFontPt / NoteFontPt);
         const double height = BodyBottomMm() - BodyTopMm();
         paged_->paginate([height](int) { return height; });
         std::copy(setup, setup + 4, pagedFor_);
     }
     return *paged_;
+}
+
+double TReportDocument::FontScale() const
+{
+    return paged().scale();
 }
 
 int TReportDocument::CurrentPages() const

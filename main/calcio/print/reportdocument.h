@@ -45,6 +45,12 @@ public:
     /// The body as it stands (tests, the preview's page count).
     const QTextDocument& Body() const;
 
+    /// The factor the body prints at: 1 as written, below 1 where its widest line
+    /// is fitted to the text width (never below a readable size).
+    double FontScale() const;
+    /// The body as it prints after the page set-up: laid out at the text width,
+    /// fitted and cut into pages.
+    const zubprint::TPagedBody& Pages() const { return paged(); }
     /// Number of pages, after the page set-up given.
     int CurrentPages() const;
     /// Paints page `page` (1-based) on a painter active on an A4 sheet (origin at the
@@ -66,6 +72,7 @@ private:
     // Laid out for the page set-up last seen; redone when it changes.
     mutable std::unique_ptr<zubprint::TPagedBody> paged_;
     mutable int pagedFor_[4] = {-1, -1, -1, -1};
+    mutable double widestLineMm_ = -1;  // measured when first laid out
 };
 
 /// Twips to mm.

@@ -195,3 +195,24 @@ TEST_F(ResultChart, SavedWithoutAView)
     EXPECT_EQ(svg.viewBox(), QRect(0, 0, 600, 400));
     EXPECT_FALSE(SaveChartSvg(&chart, QString::fromStdString(work.file("no-folder/MN.svg"))));
 }
+
+// Outside research mode the interaction diagram itself is not read: its series stays
+// empty, and the legend names only what the chart shows.
+TEST_F(ResultChart, LegendLeavesAnEmptySeriesOut)
+{
+    ASSERT_TRUE(calculateMoment("interaction_ec3.dat"));
+    ResultSource().ResearchMode = false;
+    ASSERT_TRUE(ReadResultCurves(kInteraction, false));
+    ASSERT_EQ(CurveStore().Count(TCurveStore::kBiLinear), 0);
+
+    QChartView view;
+    view.resize(640, 420);
+    view.show();
+    DrawMNInteraction(view.chart(), kInteraction, 0);
+    QApplication::processEvents();
+    QStringList named;
+    for (QLegendMarker* m : view.chart()->legend()->markers())
+        if (m->isVisible())
+            named << m->label();
+    EXPECT_EQ(named, QStringList({"EN 1993", "EN 1993", "Load cases"}));
+}

@@ -75,8 +75,8 @@ TEST(SummarySheet, GeneralDataAndComponentsOfAnExampleJoint)
     const auto components = Shown(env.work.path(), "result2.rtf");
     ASSERT_GE(components.size(), 5u);
     EXPECT_EQ(components[0], "Components");
-    EXPECT_TRUE(components[1].starts_with(DottedLabel("End plate", 20) + "b/h/t=")) << components[1];
-    EXPECT_TRUE(components[1].ends_with(" mm, S 235")) << components[1];
+    // The plate is 200 wide, 490 high and 20 thick: b/h/t in that order.
+    EXPECT_EQ(components[1], DottedLabel("End plate", 20) + "b/h/t=200/490/20 mm, S 235");
     // Three rows of two bolts.
     EXPECT_EQ(components[2], DottedLabel("Bolts", 20) + "6 M20 10.9");
     EXPECT_EQ(components[3], "Welds");

@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -187,11 +188,13 @@ void TFrmResults::loadLevel(int level)
 void TFrmResults::applyViewMode()
 {
     if (PreView1->isChecked()) {
-        // The lines break where they break on the printed page.
+        // The lines break where they break on the printed page: nowhere, unless the
+        // page is too narrow even for the smallest print.
         const int textTwips = TX.PageWidth - TX.PageMarginL - TX.PageMarginR;
         const double pixelsPerTwip = logicalDpiX() / 1440.0;
         TXView->setLineWrapMode(QTextEdit::FixedPixelWidth);
-        TXView->setLineWrapColumnOrWidth(static_cast<int>(textTwips * pixelsPerTwip));
+        TXView->setLineWrapColumnOrWidth(
+            static_cast<int>(std::ceil(textTwips * pixelsPerTwip / TX.FontScale())));
     } else {
         TXView->setLineWrapMode(QTextEdit::WidgetWidth);
     }

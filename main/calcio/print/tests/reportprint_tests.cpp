@@ -16,11 +16,15 @@
 
 #include "pdfcheck.h"
 #include "printtest.h"
+#include "printusertest.h"
+#include "userinput.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QImage>
 #include <QLineEdit>
@@ -42,45 +46,6 @@ using namespace printtest;
 namespace {
 
 constexpr double Tol = 0.8;  // text boxes against the places they were laid out at
-
-// Settings, cache and runtime folders of the test's own; the program directory (with
-// the language files) as the program's.
-struct UserFolders {
-    Folder home;
-    std::string savedAppDir = AppDir;
-    UserFolders()
-    {
-        App();
-        for (const char* sub : {"config", "cache", "runtime"})
-            std::filesystem::create_directory(home.path / sub);
-        chmod(home.file("runtime").c_str(), 0700);
-        setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
-        setenv("XDG_CACHE_HOME", home.file("cache").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", home.file("runtime").c_str(), 1);
-        AppDir = std::string(ZUB_PROGRAM_DIR) + "/";
-        SetProgramLanguage("UK");
-        SetOutputLanguage("UK");
-    }
-    ~UserFolders() { AppDir = savedAppDir; }
-    void settings(const std::string& text) const
-    {
-        std::ofstream(SettingsFilePath(), std::ios::binary) << text;
-    }
-};
-
-// Message boxes answered with their default button and remembered.
-struct Messages {
-    std::vector<TMessageDialog> shown;
-    TMessageSink saved;
-    Messages()
-    {
-        saved = SetMessageSink([this](const TMessageDialog& d) {
-            shown.push_back(d);
-            return d.defaultResult != mrNone ? d.defaultResult : mrOk;
-        });
-    }
-    ~Messages() { SetMessageSink(saved); }
-};
 
 }  // namespace
 
@@ -122,13 +87,16 @@ TEST(PrintMargins, TypedValuesThatAreNotSoundNumbersAreRefused)
         {{"15", "10", "1x", "10"}, TMarginError::NotNumber, 2},
         {{"15", "10", "10", "nan"}, TMarginError::NotNumber, 3},
         {{"15", "10", "-5", "10"}, TMarginError::Negative, 2},
-        {{"100", "95", "10", "10"}, TMarginError::NoRoom, 0},
-        // Header, footer and the note's columns (its lines of 80 Courier characters,
-        // 169 mm) cannot stand in 20 mm, nor in 155 mm; they can in 170 mm.
-        {{"95", "95", "10", "10"}, TMarginError::NoRoom, 0},
-        {{"30", "25", "20", "15"}, TMarginError::NoRoom, 0},
-        {{"25", "15", "20", "15"}, TMarginError::None, -1},
+        // The note's lines of 90 Courier characters (190.5 mm at 10 pt) print smaller
+        // in a narrower text, down to 7 pt: 133.35 mm, left and right 76.65 mm.
+        {{"30", "25", "20", "15"}, TMarginError::None, -1},
+        {{"40", "36.6", "10", "10"}, TMarginError::None, -1},
+        {{"40", "36.7", "10", "10"}, TMarginError::TooNarrow, 0},
+        {{"95", "95", "10", "10"}, TMarginError::TooNarrow, 0},
+        // Header and footer take 20 mm each and the text at least 20 mm of the 297:
+        // top and bottom 237 mm at most.
         {{"15", "10", "120", "120"}, TMarginError::NoRoom, 2},
+        {{"15", "10", "100", "137"}, TMarginError::None, -1},
     };
     for (const Case& c : cases) {
         TPrintMargins m;
@@ -138,6 +106,58 @@ TEST(PrintMargins, TypedValuesThatAreNotSoundNumbersAreRefused)
         EXPECT_EQ(check.field, c.field) << c.texts[0];
         EXPECT_EQ(m.MarginL == 99, !check.ok()) << "margins changed only when sound";
     }
+}
+
+// A refusal says which margins are at fault and what they may take.
+TEST(PrintMargins, RefusalNamesTheMarginsAndTheSmallestPrint)
+{
+    UserFolders user;
+    TPrintMargins m;
+    const TMarginCheck narrow = ParsePrintMargins({"60", "40", "10", "10"}, m);
+    EXPECT_EQ(MarginCheckMessage(narrow),
+              "Left and right margins of 60 and 40 mm leave 110 mm for the text: the lines of the "
+              "calculation notes would print smaller than 7 pt. Left and right together may take "
+              "at most 76 mm.");
+    const TMarginCheck low = ParsePrintMargins({"15", "10", "150", "87.5"}, m);
+    EXPECT_EQ(MarginCheckMessage(low),
+              "Top and bottom margins of 150 and 87.5 mm leave no room for the text on an A4 "
+              "page: together they may take at most 237 mm.");
+    ASSERT_TRUE(SetProgramLanguage("DE"));
+    EXPECT_NE(MarginCheckMessage(narrow).find("60 und 40 mm"), std::string::npos)
+        << MarginCheckMessage(narrow);
+    SetProgramLanguage("UK");
+}
+
+// Margins that bind the text, typed as the user types them, are kept; margins that
+// would shrink the notes' print below 7 pt are refused with the reason.
+TEST(PrintMargins, PageSetUpDialogTakesBindingMarginsAndRefusesTooNarrowOnes)
+{
+    UserFolders user;
+    Messages messages;
+    TFrmPrintPageOptions dialog;
+    dialog.show();
+    auto type = [](QLineEdit* edit, const char* text) { userinput::Type(edit, text); };
+    QPushButton* ok = dialog.findChild<QPushButton*>("BtnOK");
+    type(dialog.EditL, "70");
+    type(dialog.EditR, "20");
+    ASSERT_TRUE(userinput::Click(ok));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].message.find("70 and 20 mm"), std::string::npos) << messages.shown[0].message;
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(LoadPrintMargins().MarginL, 15);
+
+    type(dialog.EditL, "30");
+    type(dialog.EditR, "25");
+    type(dialog.EditT, "20");
+    type(dialog.EditB, "15");
+    ASSERT_TRUE(userinput::Click(ok));
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const TPrintMargins m = LoadPrintMargins();
+    EXPECT_EQ(m.MarginL, 30);
+    EXPECT_EQ(m.MarginR, 25);
+    EXPECT_EQ(m.MarginT, 20);
+    EXPECT_EQ(m.MarginB, 15);
 }
 
 TEST(PrintMargins, PageSetUpDialogKeepsTheSettingsUntilAllFourAreNumbers)
@@ -171,29 +191,6 @@ TEST(PrintMargins, PageSetUpDialogKeepsTheSettingsUntilAllFourAreNumbers)
 }
 
 namespace {
-
-// Calculates an example moment joint with the real library into `work`; the note is
-// "calcnote1.out" there.
-bool CalculateExample(const Folder& work, const char* example)
-{
-    QProcess calc;
-    calc.start(QString(ZUB_PROGRAM_DIR) + "/momentcalc",
-               {QString(ZUB_SOURCE_DIR) + "/data/examples/moment/" + example,
-                QString::fromStdString(work.path.string())});
-    return calc.waitForFinished(120000) && calc.exitCode() == 0 &&
-           zub::fileExistsNoCase(work.dir(), "calcnote1.out");
-}
-
-// The note of a simple example joint, calculated by the simple library's tool.
-bool CalculateSimpleExample(const Folder& work, const char* example)
-{
-    QProcess calc;
-    calc.start(QString(ZUB_PROGRAM_DIR) + "/simplecalc",
-               {QString(ZUB_SOURCE_DIR) + "/data/examples/simple/" + example,
-                QString::fromStdString(work.path.string())});
-    return calc.waitForFinished(120000) && calc.exitCode() == 0 &&
-           zub::fileExistsNoCase(work.dir(), "calcnote1.out");
-}
 
 // The words of a text, split at blanks, tabs and line ends.
 QStringList Words(const QString& text)
@@ -295,7 +292,7 @@ TEST(NotePrint, SimpleJointNotePageLooksAsItsReference)
     UserFolders user;
     user.settings("[Settings]\nAddress=Steel Design Ltd, Leeds\n");
     Folder work;
-    ASSERT_TRUE(CalculateSimpleExample(work, "headerplate-ec3.ini"));
+    ASSERT_TRUE(CalculateExample(work, "headerplate-ec3.ini"));
     TReportDocument tx;
     HeadingNumbering = true;
     FirstHeadingNumber = 1;
@@ -370,6 +367,43 @@ TEST(NotePrint, PreviewOpensWithThePagesAndTurnsThem)
     EXPECT_EQ(w.zoomStatus(), " 150%");
     EXPECT_EQ(w.currentPage(), pages);
     w.close();
+}
+
+// The preview opens as the program opens it, on whatever screen the test has (a
+// laptop's 1366 x 768 in its own run): the whole window, its page foot and its status
+// bar stand within the screen's free area.
+TEST(NotePrint, PreviewFitsTheScreen)
+{
+    UserFolders user;
+    Folder work;
+    ASSERT_TRUE(CalculateExample(work, "flush_endplate_ec3.dat"));
+    TReportDocument tx;
+    ASSERT_TRUE(LoadReportIntoTextControl(tx, work.dir(), "calcnote1.out", 4, 2));
+    TFrmPrintPreview preview(tx, "Zub");
+    QRect frame, normal, status, free;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        QApplication::processEvents();
+        frame = w->frameGeometry();
+        // Where the window system does not maximise it (none on the display, or the
+        // user restores it), the window has its normal size.
+        normal = w->isMaximized() ? w->normalGeometry() : w->geometry();
+        free = w->screen()->availableGeometry();
+        if (auto* bar = w->findChild<QStatusBar*>())
+            status = QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        w->close();
+    });
+    preview.ShowModal();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_TRUE(free.contains(frame)) << frame.width() << "x" << frame.height() << " at " << frame.x() << ","
+                                      << frame.y() << " on " << free.width() << "x" << free.height();
+    EXPECT_TRUE(free.contains(status)) << "status bar at " << status.y() << ".." << status.bottom();
+    EXPECT_TRUE(free.contains(normal)) << normal.width() << "x" << normal.height() << " at " << normal.x()
+                                       << "," << normal.y() << " on " << free.width() << "x" << free.height();
+    // Not smaller than it need be: a page at a readable size where the screen has room.
+    EXPECT_GE(normal.height(), std::min(free.height() - 40, 900));
 }
 
 TEST(NotePrint, MissingNoteIsNotLoaded)

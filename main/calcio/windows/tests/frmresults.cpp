@@ -326,6 +326,48 @@ TEST(FrmResults, SummarySheetReadsCleanly)
         }
 }
 
+// Procedure 3 with both moment signs: the most results the sheet holds. Each result
+// is printed whole, down to its failure mode, and within its frame: nothing below the
+// frame's foot, nothing cut off at it.
+TEST(FrmResults, SummarySheetResultsOfProcedure3StandWholeInTheirFrames)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    CalculatedJoint calculated(3);
+    calculated.joint.DesignProc = 3;
+    calculated.joint.ep->afb_w = 12;  // the welds a plastic analysis asks for
+    calculated.joint.ep->awb_w = 8;
+    calculated.env.store(calculated.joint);
+    calculated.env.write(calculated.joint);
+    ASSERT_TRUE(RunCalculation(calculated.joint));
+    const std::string pdf = PrintedSheet(calculated, user);
+    const pdfcheck::Document doc = pdfcheck::Read(pdf);
+    ASSERT_EQ(doc.pages, 1);
+
+    // The frames [mm from the sheet's top-left corner]: below the header (25.4 mm),
+    // 179.1 mm down the detail band, 57.1 mm high; the left one 91.3 mm wide from the
+    // margin at 20 mm, the right one from 110 mm.
+    const double top = 25.4 + 179.1, bottom = top + 57.1, footer = 297 - 10 - 15.6;
+    QString left, right;
+    for (const pdfcheck::Word& w : pdfcheck::InLines(doc.onPage(1))) {
+        if (w.top < top - 0.5 || w.top >= footer)
+            continue;
+        EXPECT_LE(w.bottom, bottom + 0.3) << w.text.toStdString() << " runs below the frame";
+        (w.left < 110 ? left : right) += w.text;
+    }
+    // Each ends with its failure mode.
+    for (const int view : {kPositiveMoment, kNegativeMoment}) {
+        ASSERT_TRUE(ReadResultCurves(view, false));
+        ASSERT_TRUE(OpenOutputLanguageFile());
+        QString failure = QString::fromStdString(OutLangText("OutputCurves", ResultTexts().FailureModeKey));
+        CloseOutputLanguageFile();
+        failure.remove(QLatin1Char(' '));
+        ASSERT_FALSE(failure.isEmpty());
+        EXPECT_TRUE((view == kPositiveMoment ? left : right).endsWith(failure))
+            << (view == kPositiveMoment ? left : right).toStdString() << "\nends not with " << failure.toStdString();
+    }
+}
+
 // The summary sheet of a calculated joint as printed, against its reference picture
 // (looked at when it was made): header, general data, components, the three drawings
 // of the joint and the results.

@@ -12,6 +12,11 @@
 #include "shell/mainwin/mainrules.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -40,6 +45,16 @@ struct ExampleStart {
     }
     TFrmMain& Main() { return *start->Main(); }
 };
+
+/// The text of a PDF file, as pdftotext reads it; empty when there is none.
+QString pdfText(const std::string& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 /// Prints with the tool button into the PDF file `pdf` instead of a printer.
 void printInto(TFrmMain& main, const std::string& pdf)
@@ -76,6 +91,46 @@ TEST(MainCommands, PrintThatFailsSaysSo)
     EXPECT_NE(s.env.messages[0].message.find("Nothing was printed"), std::string::npos)
         << s.env.messages[0].message;
     EXPECT_EQ(s.env.messages[0].type, TMsgDlgType::mtError);
+}
+
+// Without a printer the summary sheet still reaches paper: the print command opens the
+// print dialog, where the user chooses a PDF file and prints into it.
+TEST(MainCommands, SummarySheetPrintedIntoAPdfFileChosenInThePrintDialog)
+{
+    ExampleStart s("E1");
+    ASSERT_EQ(s.start->CurrentJoint().Framing, 2);
+    const std::string pdf = s.env.home.file("E1 summary.pdf");
+    roadtest::ModalAnswers answers({[&pdf](QWidget* w) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(userinput::Choose(printers, QStringLiteral("Print to File (PDF)")));
+        ASSERT_TRUE(userinput::Type(file, QString::fromStdString(pdf)));
+        QPushButton* print = nullptr;
+        for (auto* b : dialog->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QStringLiteral("Print"))
+                print = b;
+        ASSERT_TRUE(userinput::Click(print));
+    }});
+    ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_TRUE(answers.Saw("QPrintDialog")) << answers.Seen().front();
+    EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("General data"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(s.start->CurrentJoint().Joint_Nam))) << text.toStdString();
+}
+
+// Cancelling the print dialog prints nothing and is no failure to report.
+TEST(MainCommands, SummarySheetPrintDialogCancelledPrintsNothingQuietly)
+{
+    ExampleStart s("E1");
+    roadtest::ModalAnswers answers({[](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }});
+    ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_TRUE(answers.Saw("QPrintDialog")) << answers.Seen().front();
+    EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
 }
 
 // Help opens in the program's own window, wherever a browser is missing: the contents,
