@@ -509,6 +509,7 @@ bool ReadDataFile(const std::string& DataFile)
 
     CurrentSection = "Settings";
     OutputLanguage = ReadText("OutputLanguage", "uk");
+    ScreenLanguage = ReadText("ScreenLanguage", "");
     ReadProject();
 
     CurrentSection = "Joints";
