@@ -185,6 +185,33 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EnteredJoint, ::testing::ValuesIn(kEntries),
 
 // ------------------------------------------------------------------ what the form shows
 
+// The joint box names the code a joint is calculated to: in a BS 5950-1 project a
+// moment joint is calculated to Eurocode 3 (as its result box says), a simple joint
+// to BS 5950-1.
+TEST_F(InputForm, JointBoxNamesTheCodeOfTheCalculation)
+{
+    const struct Case {
+        jointsamples::Kind kind;
+        int code;
+        const char* title;
+    } cases[] = {
+        {jointsamples::Kind::MomentEndPlate, 3, " Moment joint  (Eurocode 3) "},
+        {jointsamples::Kind::MomentEndPlate, 2, " Moment joint  (DIN 18800) "},
+        {jointsamples::Kind::FinPlate, 3, " Simple joint  (BS 5950) "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        form.reset();
+        if (table.State() != TTableState::Browse)
+            table.Cancel();
+        Project().SetDesignCode(c.code);
+        SampleRecord(c.kind);
+        Open();
+        EXPECT_EQ(form->GBoxJoint->title().toStdString(), c.title);
+    }
+}
+
+
 TEST_F(InputForm, ShowsWhatTheRulesSayForTheJoint)
 {
     SampleRecord(jointsamples::Kind::MomentEndPlate);
