@@ -16,6 +16,7 @@
 #include "calcio/resultbox.h"
 #include "calcio/resultstate.h"
 #include "calcio/windows/frmprotocol.h"
+#include "drawing/windows/frmjointdrw.h"
 #include "model/wintext.h"
 #include "ui/screenlanguage.h"
 
@@ -180,4 +181,33 @@ TEST(German, SimpleJointResultBoxAndQtsPrintDialog)
     EXPECT_TRUE(print.Saw("QPrintDialog")) << seen;
     EXPECT_EQ(title, "Drucken");
     EXPECT_EQ(printButton, "&Drucken");
+}
+
+// The drawing window's menus speak German, umlauts and sharp s whole ("Schließen"),
+// as do the buttons of its colour panel.
+TEST(German, DrawingWindowMenusWhole)
+{
+    GermanStart s("E1");
+    TFrmMain& main = s.Main();
+    QStringList texts;
+    QString close;
+    roadtest::ModalAnswers look({[&](QWidget* w) {
+        auto* drawing = dynamic_cast<TFrmJointDrw*>(w);
+        ASSERT_NE(drawing, nullptr);
+        for (QAction* menu : drawing->menuBar()->actions()) {
+            texts << menu->text();
+            if (menu->menu())
+                for (QAction* item : menu->menu()->actions())
+                    texts << item->text();
+        }
+        for (QAbstractButton* b : drawing->findChildren<QAbstractButton*>())
+            texts << b->text();
+        close = drawing->Exit1->text();
+        drawing->close();
+    }});
+    ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.Graph1, main.Joint1));
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(close.toStdString(), "S&chließen");
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.contains(QChar(0xFFFD))) << t.toStdString();
 }
