@@ -13,6 +13,7 @@ packages=(
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   fonts-liberation xvfb xauth
   poppler-utils
+  qt6-translations-l10n
 )
 
 missing=()

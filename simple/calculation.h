@@ -11,6 +11,7 @@
 
 #include "common/ini.h"
 
+#include <string_view>
 #include <vector>
 
 namespace simple {
@@ -46,6 +47,12 @@ double BoltGroupCentroid(const std::vector<double>& List, zub::IniFile& Ini, dou
 
 /// Shear force that an elastic plate h x t resists at the lever arm z [N].
 double PlateBendingResistance(zub::IniFile& Ini, double h, double t, double z, double fy);
+
+/// The same with the buckling stress f_b in place of the yield strength: the stress
+/// `fb` is recorded under its own name with its formula `fbFormula`, the grade's `fy`
+/// beside it [N].
+double PlateBucklingResistance(zub::IniFile& Ini, double h, double t, double z, double fy,
+                               double fb, std::string_view fbFormula);
 
 /// Resistance of a fillet weld of throat a and length l with the strength f [N].
 double WeldResistance(zub::IniFile& Ini, double a, double l, double f);

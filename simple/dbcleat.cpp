@@ -36,6 +36,7 @@ double cleatBucklingStress(double t, double a, double r)
     const double free = a - t - r;
     return 19035.0 * (t / free) * (t / free);
 }
+constexpr const char* CleatBucklingFormula = "f#Db#d = 19035 * ( t / ( z - t - r ) )\xB2";
 
 }  // namespace
 
@@ -105,8 +106,8 @@ bool CheckDoubleCleat(TJoint& Joint)
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("RightCleatBuckling", Ini);
-    F = 2 * PlateBendingResistance(Ini, R.h, R.t, Entry(R.p2, 0),
-                                   cleatBucklingStress(R.t, Entry(R.p2, 0), cleat.r));
+    F = 2 * PlateBucklingResistance(Ini, R.h, R.t, Entry(R.p2, 0), fy,
+                                    cleatBucklingStress(R.t, Entry(R.p2, 0), cleat.r), CleatBucklingFormula);
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     CheckSupportedBeamWeb(B, R, R.b / 2 + x, z, -x, "F#Db,Rd total#d = F#Db,Rd#d", Ini);
@@ -170,7 +171,8 @@ bool CheckDoubleCleat(TJoint& Joint)
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("LeftCleatBuckling", Ini);
-    F = 2 * PlateBendingResistance(Ini, L.h, L.t, zl, cleatBucklingStress(L.t, zl, cleat.r));
+    F = 2 * PlateBucklingResistance(Ini, L.h, L.t, zl, fy, cleatBucklingStress(L.t, zl, cleat.r),
+                                    CleatBucklingFormula);
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     WriteMainResults(Ini);

@@ -90,7 +90,8 @@ bool CheckFinPlate(TJoint& Joint)
     RecordResistance("FBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
 
     BeginCheck("PlateBuckling", Ini);
-    F = PlateBendingResistance(Ini, P.h, P.t, Entry(p2, 0), finBucklingStress(P.t, Entry(p2, 0)));
+    F = PlateBucklingResistance(Ini, P.h, P.t, Entry(p2, 0), P.Mat.fy, finBucklingStress(P.t, Entry(p2, 0)),
+                                "f#Db#d = 19035 * ( t / z )\xB2");
     RecordResistance("FBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
 
     CheckSupportedBeamWeb(B, P, x, z, P.b / 2 - x, "F#DV,Rd total#d = F#DV,Rd#d", Ini);

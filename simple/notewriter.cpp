@@ -219,7 +219,7 @@ void WriteBlockShearDetails(const zub::IniFile& results)
 void WriteBendingDetails(const zub::IniFile& results)
 {
     NoteLine(3, DetailTabs);
-    writeStored(results, {{"FBendRd", 2}, {"FVRd", 2}, {"Wel", 3}, {"t", 4}, {"h", 4}, {"fy", 3}});
+    writeStored(results, {{"FBendRd", 2}, {"FVRd", 2}, {"Wel", 3}, {"t", 4}, {"h", 4}, {"fy", 3}, {"fb", 3}});
     WriteCentroidDetails(results);
 }
 

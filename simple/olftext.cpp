@@ -165,41 +165,69 @@ std::string lookupInFile(std::string_view Section, std::string_view Key, std::st
     return text;
 }
 
-}  // namespace
-
-const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std::string& language)
+// The language file `name` of `folder` (found without regard to case), parsed once and
+// kept until it changes on disk; null when there is none. `reread` tells whether it
+// was read anew.
+const zub::IniFile* cachedLanguageFile(const std::string& folder, const std::string& name, bool& reread)
 {
-    // The language file can be large; a call writes several joints and a caller may
+    // A language file can be large; a call writes several joints and a caller may
     // calculate many times, so the parsed file is kept until it changes on disk.
     static std::map<std::string, CachedFile> cache;
     // The folder is searched for the name's spelling once; the spelling found is kept
     // while that file exists.
     static std::map<std::string, std::string> spelling;
-    looseTexts.clear();
-    const std::string wanted = zub::joinPath(languageFolder, language + ".olf");
+    reread = false;
+    const std::string wanted = zub::joinPath(folder, name);
     // One look at the file tells whether it is there, its size and its time.
     struct stat st{};
     auto known = spelling.find(wanted);
     if (known == spelling.end() || ::stat(known->second.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        known = spelling.insert_or_assign(wanted, zub::findFileNoCase(languageFolder, language + ".olf")).first;
-        if (::stat(known->second.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            static const zub::IniFile empty;
-            lastLoaded = nullptr;
-            return &empty;
-        }
+        known = spelling.insert_or_assign(wanted, zub::findFileNoCase(folder, name)).first;
+        if (::stat(known->second.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return nullptr;
     }
     const std::string& path = known->second;
     const auto size = static_cast<std::uintmax_t>(st.st_size);
     auto it = cache.find(path);
     if (it != cache.end() && it->second.size == size && sameTime(it->second.time, st.st_mtim))
-        return lastLoaded = &it->second.ini;
+        return &it->second.ini;
     CachedFile& entry = cache[path];
-    ++loadGeneration;
+    reread = true;
     entry.size = size;
     entry.time = st.st_mtim;
     if (!entry.ini.load(path))
         entry.ini = zub::IniFile();
-    return lastLoaded = &entry.ini;
+    return &entry.ini;
+}
+
+// Screen texts as the caller's language file holds them, by section and key, held
+// until the next file is chosen.
+std::map<std::pair<std::string, std::string>, std::string> screenTexts;
+
+}  // namespace
+
+const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std::string& language)
+{
+    looseTexts.clear();
+    bool reread = false;
+    const zub::IniFile* file = cachedLanguageFile(languageFolder, language + ".olf", reread);
+    if (reread)
+        ++loadGeneration;
+    if (!file) {
+        static const zub::IniFile empty;
+        lastLoaded = nullptr;
+        return &empty;
+    }
+    return lastLoaded = file;
+}
+
+const zub::IniFile* LoadScreenTexts(const std::string& languageFolder, const std::string& language)
+{
+    screenTexts.clear();
+    if (language.empty())
+        return nullptr;
+    bool reread = false;
+    return cachedLanguageFile(languageFolder, language + ".plf", reread);
 }
 
 const std::string& OlfText(std::string_view Section, std::string_view Key)
@@ -209,6 +237,15 @@ const std::string& OlfText(std::string_view Section, std::string_view Key)
 
 const std::string& OlfScreenText(std::string_view Section, std::string_view Key)
 {
+    // The texts shown on screen speak the caller's language when its language file
+    // holds them; the output language's stand in for those it does not.
+    if (ScreenTexts && !Key.empty()) {
+        const std::pair<std::string, std::string> at{std::string(Section), std::string(zub::trim(Key))};
+        if (const auto known = screenTexts.find(at); known != screenTexts.end())
+            return known->second;
+        if (const auto v = ScreenTexts->value(at.first, at.second))
+            return screenTexts.emplace(at, *v).first->second;
+    }
     return lookup(Section, Key, "OlfScreenErrorText");
 }
 

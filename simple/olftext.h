@@ -22,8 +22,14 @@ const zub::IniFile* LoadOutputTexts(const std::string& languageFolder, const std
 /// the next `LoadOutputTexts`.
 const std::string& OlfText(std::string_view Section, std::string_view Key);
 
-/// The same for texts shown on screen by the main program; falls back to a text of
-/// its own.
+/// The program-language file of `language` ("<code>.plf") in `languageFolder`, parsed
+/// once and kept while the file is unchanged; none for an empty code or a missing file.
+/// Its texts of the results file stand before those of the output language.
+const zub::IniFile* LoadScreenTexts(const std::string& languageFolder, const std::string& language);
+
+/// The same for texts shown on screen by the main program: the program language's text
+/// when `ScreenTexts` holds it, else the output language's; falls back to a text of its
+/// own.
 const std::string& OlfScreenText(std::string_view Section, std::string_view Key);
 
 }  // namespace simple

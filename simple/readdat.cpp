@@ -527,6 +527,7 @@ bool ReadDataFile(const std::string& DataFile)
 
     CurrentSection = "Settings";
     OutputLanguage = ReadText("OutputLanguage", "uk");
+    ScreenLanguage = ReadText("ScreenLanguage", "");
     ReadProject();
 
     CurrentSection = "Joints";

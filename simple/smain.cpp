@@ -126,12 +126,18 @@ std::string reasonNotCalculated(const TJoint& joint)
     return {};
 }
 
+/// "OK" or "NOT OK" after a result text, in the language of the screen.
+std::string screenVerdict(bool holds)
+{
+    return "  " + OlfScreenText("BST", holds ? "OK" : "NOK");
+}
+
 /// The comparison of a resistance with its design force [kN] that follows the
 /// resistance in a result text: equal values hold.
 std::string forceComparison(double resistance, double force, const std::string& forceSymbol)
 {
-    return resistance >= force ? "  >=   " + forceSymbol + " = " + oneDecimal(force) + " kN" + OkText
-                               : "  <   " + forceSymbol + " = " + oneDecimal(force) + " kN" + NokText;
+    return resistance >= force ? "  >=   " + forceSymbol + " = " + oneDecimal(force) + " kN" + screenVerdict(true)
+                               : "  <   " + forceSymbol + " = " + oneDecimal(force) + " kN" + screenVerdict(false);
 }
 
 /// Results of a design-code-3 joint: shear resistance against VSd1 and the tying
@@ -143,7 +149,7 @@ void writeBStResults(zub::IniFile& results, const TJoint& joint, const TBStConta
     const std::string failed = OlfScreenText("BSt", "CalculationFailed");
     std::string vrd = "F#Tv#t = " + oneDecimal(Fv) + " kN";
     if (container.ShearFailed())
-        vrd = "F#Tv#t: " + failed + NokText;
+        vrd = "F#Tv#t: " + failed + screenVerdict(false);
     else if (joint.IsForces)
         vrd += forceComparison(Fv, joint.VSd1, "F#Tv,Sd#t");
     results.setValue("Results", "Vrd", vrd);
@@ -153,12 +159,13 @@ void writeBStResults(zub::IniFile& results, const TJoint& joint, const TBStConta
         const double Ftie = kN(container.TieFail.Value);  // tying resistance [kN]
         std::string tie = "F#TTie#t = " + oneDecimal(Ftie) + " kN";
         if (container.TieFailed())
-            tie = "F#TTie#t: " + failed + NokText;
+            tie = "F#TTie#t: " + failed + screenVerdict(false);
         else
             tie += forceComparison(Ftie, joint.F_Tie_Sd, "F#TTie,Sd#t");
         results.setValue("Results", "F_Tie", tie);
         results.setValue("Results", "SIFailure",
-                         "Failure mode: " + OlfScreenText("Bst_Results", container.TieFail.Key));
+                         OlfScreenText("Bst_Results", "FailureMode") + ": " +
+                             OlfScreenText("Bst_Results", container.TieFail.Key));
     } else {
         results.setValue("Results", "F_Tie",
                          OlfScreenText("BSt", "StructuralIntegrityNotChecked"));
@@ -216,6 +223,7 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
     zub::IniFile& results = resultsFile.ini;
 
     OutputTexts = LoadOutputTexts(languageFolder, OutputLanguage);
+    ScreenTexts = LoadScreenTexts(languageFolder, ScreenLanguage);
     OkText = "  " + OlfText("BST", "OK");
     NokText = "  " + OlfText("BST", "NOK");
 
@@ -270,7 +278,7 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
                             " could not be calculated");
         results.setValue("Results", "Vrd",
                          "V#Tj,Rd#t: " + OlfScreenText("MainResults", "CalculationFailed") +
-                             (joint.IsForces ? NokText : std::string()));
+                             (joint.IsForces ? screenVerdict(false) : std::string()));
         results.setValue("Results", "FailureMode", OlfScreenText("MainResults", GoverningCheck));
     } else {
         // With a design shear force the text says whether the joint holds it.
@@ -300,6 +308,7 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
     if (!writeResultFile(firstResultsPath, firstResults))
         throw std::runtime_error("cannot write " + firstResultsPath);
     OutputTexts = nullptr;
+    ScreenTexts = nullptr;
     return calculated && !failed;
 }
 

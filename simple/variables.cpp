@@ -5,6 +5,7 @@ namespace simple {
 std::string CurrentSection;
 std::string BaseSection;
 std::string OutputLanguage = "uk";
+std::string ScreenLanguage;
 int DesignCode = CodeNone;
 std::string ProjectCaption, ProjectClient, ProjectEngineer, ProjectDate;
 int CorrEnv = 0;
@@ -15,6 +16,7 @@ double GammaMDIN = 0.0;
 double GoverningResistance = NoResistance;
 std::string GoverningCheck;
 const zub::IniFile* OutputTexts = nullptr;
+const zub::IniFile* ScreenTexts = nullptr;
 std::string OkText, NokText;
 
 }  // namespace simple

@@ -181,6 +181,7 @@ enum : int { CodeNone = 0, CodeEurocode3 = 1, CodeDIN18800 = 2, CodeBS5950 = 3 }
 extern std::string CurrentSection;  //!< INI section in use (reader, first results, note texts)
 extern std::string BaseSection;     //!< kept while per-bolt sections are composed
 extern std::string OutputLanguage;  //!< output-language code, default "uk"
+extern std::string ScreenLanguage;  //!< program-language code of the caller, may be empty
 extern int DesignCode;              //!< 1 Eurocode 3, 2 DIN 18800, 3 BS 5950-1, 0 other
 extern std::string ProjectCaption, ProjectClient, ProjectEngineer, ProjectDate;
 extern int CorrEnv;                 //!< 1 corrosive environment
@@ -191,6 +192,7 @@ extern double GammaMDIN;            //!< DIN 18800 partial factor
 extern double GoverningResistance;  //!< smallest resistance of the current joint [N]
 extern std::string GoverningCheck;  //!< check that gave it
 extern const zub::IniFile* OutputTexts;  //!< the output-language file while a joint is written
+extern const zub::IniFile* ScreenTexts;  //!< the caller's program-language file, or none
 extern std::string OkText, NokText;
 
 /// The governing pair before the first check of a joint: nothing found yet.

@@ -56,3 +56,10 @@ TResultTexts& ResultTexts()
     static TResultTexts texts;
     return texts;
 }
+
+std::string WithRotationValue(const std::string& classText, const std::string& value)
+{
+    if (value.empty())
+        return classText;
+    return (classText.empty() ? std::string() : classText + " ") + value + " rad";
+}

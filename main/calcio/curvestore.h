@@ -75,3 +75,7 @@ struct TResultTexts {
 
 /// The program's one set of result texts.
 TResultTexts& ResultTexts();
+
+/// A rotation-class text followed by the limited rotation `value` of the results file
+/// (phi_Cd), set apart from the text and with its unit: "limited to 0.0312 rad".
+std::string WithRotationValue(const std::string& classText, const std::string& value);

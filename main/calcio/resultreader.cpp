@@ -215,7 +215,7 @@ void readMomentResults(const std::vector<std::string>& lines, TReadReport& repor
                 break;
             case 'P':
                 t.RotationValue = v;
-                t.RotationClassText += v;
+                t.RotationClassText = WithRotationValue(t.RotationClassText, v);
                 break;
             case 'D':
                 t.FailureModeKey = v;

@@ -215,11 +215,9 @@ std::vector<std::string> ResultsMarkup(const TJointData& joint, bool negative)
     if (joint.DesignProc == 2 || joint.DesignProc == 3)
         lines.push_back(s + Out("Results", "StrenClass") + t + classText(r.StrengthClassKey));
     lines.push_back(s + Out("Results", "StiffClass") + t + classText(r.StiffnessClassKey));
-    if (joint.DesignProc == 3) {
-        // The class text is a sentence that names the rotation capacity itself: it
-        // stands alone, not run on from a label that says the same.
-        lines.push_back(s + classText(r.RotationClassKey) + r.RotationValue);
-    }
+    if (joint.DesignProc == 3)
+        lines.push_back(s + Out("Results", "RotClass") + t +
+                        WithRotationValue(classText(r.RotationClassKey), r.RotationValue));
     lines.push_back("#b1 " + Out("Results", "Failure") + " #b0");
     lines.push_back(p1 + (negative ? t : std::string(" ")) + classText(r.FailureModeKey));
     return lines;

@@ -20,6 +20,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <numbers>
 
@@ -91,6 +92,12 @@ private:
     }
     void ProjectElement(StBeschR& e, int code);
     void Text(const std::string& text, int align, bool underline, double x, double y, double size);
+    /// The height of a text of `size` as drawn [drawing mm]: on screen never below the
+    /// least readable height.
+    double TextHeight(double size) const
+    {
+        return meta || !(DrawTransform.scale > 0) ? size : std::max(size, kLeastScreenTextPixels / DrawTransform.scale);
+    }
     void Label(const std::string& text, double x1, double y1, double x2, double y2);
     void LabelElement(const StBeschR& e);
     QColor TextBackground() const { return meta ? QColor(Qt::white) : background; }
@@ -136,7 +143,10 @@ void Drawing2D::Text(const std::string& text, int align, bool underline, double 
                      double size)
 {
     QFont font("Arial");
-    font.setPixelSize(std::max(1, int(RoundPixel(size * DrawTransform.scale))));
+    // To scale, but on screen never below a readable height: a joint drawn whole in a
+    // small window would otherwise name its parts in letters a few pixels high.
+    const int scaled = int(RoundPixel(size * DrawTransform.scale));
+    font.setPixelSize(std::max(meta ? 1 : kLeastScreenTextPixels, scaled));
     p.setFont(font);
     const QFontMetricsF fm(font);
     const QString s = QString::fromStdString(text);
@@ -206,8 +216,11 @@ void Drawing2D::LabelElement(const StBeschR& e)
         if (elevation)
             Label(e.Name, g.c.h / 2 - g.c.t1 - 0.8 * j.l_s, y0 + dy / 2, -gg, y0 - dy);
     } else if (k == "Cleat") {
+        // In the elevation the cleat lies on the beam's web between its flanges: its
+        // name goes below the beam on a leader, as the bolts' goes above it, and never
+        // over a flange.
         if (elevation)
-            Text(e.Name, 1, false, x0 + dx / 5, y0 - dy / 5, t);
+            Label(e.Name, x0 + dx / 5, y0 - dy / 5, gg, -top - TextHeight(t));
         else
             Label(e.Name, 0, (h_b - t1_b) / (2 * ca), gg, gg / 2);
     } else if (k == "Futter") {
@@ -288,10 +301,18 @@ void Drawing2D::Draw(int W, int H)
         const double topEdge = std::max(g.hv / 2 - g.e_ep, g.hv / 2);
         const double bottom = std::min(g.hv / 2 - g.e_ep - g.h_ep, -g.hv / 2 - hh);
         const double height = topEdge - bottom;
-        scale = std::min((H - 8 * f) / height, (W - 8 * f) / bw);
+        // A plate edge within the beam's depth puts the beam's depth on a second chain
+        // left of the first (see DrawEndPlateDimensions): room for it on that side.
+        const double plateTop = g.hv / 2 - g.e_ep, plateBottom = plateTop - g.h_ep;
+        const auto withinBeam = [&](double y) { return y > -g.hv / 2 + 1e-9 && y < g.hv / 2 - 1e-9; };
+        const bool depthApart = withinBeam(plateTop) || withinBeam(plateBottom);
+        scale = std::min((H - 8 * f) / height, (W - (depthApart ? 12 : 8) * f) / bw);
         viewKind = 2;
-        ox -= 0.7 * f;
-        oy = ((g.hv - height) / 2 - g.e_ep) * scale + oy - f / 2;
+        if (!depthApart)
+            ox -= 0.7 * f;
+        // The middle of the plate and the beam together in the middle of the pane (a
+        // header plate's beam reaches beyond the plate at both edges).
+        oy = (topEdge + bottom) / 2 * scale + oy - f / 2;
         f /= scale;
     } else if (viewName == "Beam") {
         // The member of the tab in front, beam or supporting member, alone and to scale.
@@ -492,13 +513,27 @@ void DrawEndPlateDimensions(QPainter& p, const TJointData& j, double x0, double 
     const double b1_b = TDrawnSection::Of(*j.b).b1;
     const double hv = TDrawnSection::Of(*j.b).h / std::cos(TDrawnSection::Of(*j.b).alpha);
     const double tick = 0.4066666666666667 * f, c = 4.0 / 3.0 * f;
-    auto dim = [&](double xa, double ya, double xb, double yb, double offset) {
-        DrawDimension(p, xa, ya, xb, yb, offset, tick, f, bg);
+    // A chain across, `offset` above the line y (below when negative), and a chain
+    // upright, `offset` to the left of the line x (to the right when negative), whatever
+    // the order of the two ends.
+    auto across = [&](double xa, double xb, double y, double offset) {
+        DrawDimension(p, std::min(xa, xb), y, std::max(xa, xb), y, offset, tick, f, bg);
     };
-    dim(x0, y0, x0 + b_ep, y0, -3 * f);
+    auto upright = [&](double x, double ya, double yb, double offset) {
+        DrawDimension(p, x, std::min(ya, yb), x, std::max(ya, yb), offset, tick, f, bg);
+    };
+    // The chains stand outside the plate and the beam's section together: a header or
+    // flush plate lies within the beam's depth, and a chain along the plate's own edge
+    // would cross the beam's flanges.
+    const double plateTop = y0 + h_ep, beamTop = plateTop + e_ep, beamBottom = beamTop - hv;
+    const double haunch = j.hb && j.hb->Present ? j.hb->h : 0.0;  // below the beam
+    const double top = std::max(plateTop, beamTop), bottom = std::min(y0, beamBottom - haunch);
+    const double flangeLeft = x0 + (b_ep - b1_b) / 2, flangeRight = x0 + (b_ep + b1_b) / 2;
+    const double left = std::min(x0, flangeLeft), right = std::max(x0 + b_ep, flangeRight);
+    across(x0, x0 + b_ep, bottom, -3 * f);
     // The beam flange on the plate: its whole width, so that no half of it reads as the
     // bolts' gauge (the bolt columns have their own chain below the plate).
-    dim(x0 + (b_ep - b1_b) / 2, y0 + h_ep, x0 + (b1_b + b_ep) / 2, y0 + h_ep, c);
+    across(flangeLeft, flangeRight, top, c);
     // The overall height stands beyond the values of the rows' chain, never on them.
     double rowText = DimensionTextWidth(h_ep, f);
     {
@@ -509,22 +544,31 @@ void DrawEndPlateDimensions(QPainter& p, const TJointData& j, double x0, double 
         }
         rowText = std::max(rowText, DimensionTextWidth(v, f));
     }
-    dim(x0 + b_ep, y0, x0 + b_ep, y0 + h_ep, -std::max(3 * f, c + rowText + f / 2));
-    dim(x0, y0 + h_ep + e_ep, x0, y0 + h_ep, c);
-    dim(x0, y0 + h_ep + e_ep - hv, x0, y0 + h_ep + e_ep, c);
-    dim(x0, y0, x0, y0 + h_ep + e_ep - hv, c);
+    upright(right, y0, plateTop, -std::max(3 * f, c + rowText + f / 2));
+    // Left: the edges of the plate and of the beam, top down, as one chain; the beam's
+    // depth beyond it when the plate's edges divide it (a plate within the beam's depth).
+    std::vector<double> levels = {plateTop, beamTop, beamBottom, y0};
+    std::sort(levels.begin(), levels.end());
+    double leftText = 0.0;
+    for (size_t k = 1; k < levels.size(); ++k) {
+        upright(left, levels[k - 1], levels[k], c);
+        leftText = std::max(leftText, DimensionTextWidth(levels[k] - levels[k - 1], f));
+    }
+    const auto withinBeam = [&](double y) { return y > beamBottom + 1e-9 && y < beamTop - 1e-9; };
+    if (withinBeam(plateTop) || withinBeam(y0))
+        upright(left, beamBottom, beamTop, std::max(3 * f, c + leftText + f / 2));
     double z = x0;
     for (int k = 0; k < bolts.n2 && k < 12; ++k) {
-        dim(z, y0, z + bolts.p2[k], y0, -c);
+        across(z, z + bolts.p2[k], bottom, -c);
         z += bolts.p2[k];
     }
-    dim(z, y0, x0 + b_ep, y0, -c);
+    across(z, x0 + b_ep, bottom, -c);
     double v = h_ep;
     for (int k = 0; k < bolts.n1 && k < 12; ++k) {
-        dim(x0 + b_ep, y0 + v - bolts.p1[k], x0 + b_ep, y0 + v, -c);
+        upright(right, y0 + v - bolts.p1[k], y0 + v, -c);
         v -= bolts.p1[k];
     }
-    dim(x0 + b_ep, y0, x0 + b_ep, y0 + v, -c);
+    upright(right, y0, y0 + v, -c);
 }
 
 std::optional<TSectionFigures> SectionFiguresOf(const TMember& m)

@@ -27,6 +27,10 @@ struct TDrawTransform {
 };
 extern TDrawTransform DrawTransform;
 
+/// The least height of the names of the parts on screen [pixel]: drawn to scale they
+/// would shrink with the joint, but they stay readable.
+inline constexpr int kLeastScreenTextPixels = 11;
+
 /// Draws `DrawnJoint`'s element list into `ActiveDrawSlot` on `painter`, whose drawing
 /// area is width x height pixels (a metafile slot takes its own size). `background` is
 /// the colour behind the drawing and the texts on screen.

@@ -265,7 +265,8 @@ bool TNotch::Check(TCheckData& data)
     if (typ > 0) {
         if (l <= 0) data.AddNotComplete("L");
         if (h <= 0) data.AddNotComplete("H");
-        if (r <= 0) data.AddNotComplete("R");
+        // A square corner has no radius; a round hole at the corner needs one.
+        if (HasCornerHole() ? r <= 0 : r < 0) data.AddNotComplete("R");
     } else {
         data.AddError(LangText("Notch", "Configuration") + " " + data.NotSelected);
     }

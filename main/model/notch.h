@@ -21,6 +21,10 @@ public:
     double Lopp = 0.0;     //!< notch length at the beam's other end [mm]
     double Hopp = 0.0;     //!< notch depth at the beam's other end [mm]
 
+    /// Types 2, 4 and 6 end in a round hole of radius r at the corner, which needs a
+    /// radius; the types 1, 3 and 5 have a corner that may be square (r = 0).
+    bool HasCornerHole() const { return typ == 2 || typ == 4 || typ == 6; }
+
     void SetPresent(bool value);
     void SetType(int value);
     void SetL(double value);

@@ -5,11 +5,14 @@
 #include "common/ini.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QObject>
 #include <QPointer>
+#include <QTranslator>
 #include <QVariant>
 #include <QWidget>
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -25,7 +28,38 @@ std::vector<Registration>& registrations()
     return list;
 }
 
+// Qt's own dialogs (print, page set-up, file choice) and the standard buttons of its
+// message boxes speak the program language through Qt's translations of the system;
+// English needs none.
+void applyQtTranslations(const std::string& languageFile)
+{
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (!QCoreApplication::instance())
+        return;
+    const QString locale = QtLocaleOfLanguage(std::filesystem::path(languageFile).stem().string());
+    if (locale == QLatin1String("en"))
+        return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qt_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+}
+
 }  // namespace
+
+QString QtLocaleOfLanguage(const std::string& code)
+{
+    const QString upper = QString::fromStdString(code).toUpper();
+    // The program's English is "UK"; the other codes are the languages' own.
+    return upper == QLatin1String("UK") ? QStringLiteral("en") : upper.toLower();
+}
 
 void RegisterScreenLanguage(QObject* window, std::function<void()> apply)
 {
@@ -43,6 +77,7 @@ std::string ScreenValue(std::string_view section, std::string_view key)
 void ApplyScreenLanguage(const std::string& path)
 {
     OpenProgramLanguageFile(path);
+    applyQtTranslations(path);
     auto& list = registrations();
     std::erase_if(list, [](const Registration& r) { return r.window.isNull(); });
     // A window may open or close another while taking its texts: walk a copy.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <QString>
+
 class QObject;
 class QWidget;
 
@@ -14,6 +16,10 @@ class QWidget;
 /// every registered window. A missing file makes every control show its default
 /// text ("ERROR in " + path), which shows the gap on screen; nothing is reported.
 void ApplyScreenLanguage(const std::string& path);
+
+/// The locale name of Qt's translations for a program-language code: "en" for "UK",
+/// the code in lower case otherwise ("de" for "DE").
+QString QtLocaleOfLanguage(const std::string& code);
 
 /// A window's part in `ApplyScreenLanguage`: `apply` sets its texts. The registration
 /// ends when `window` is destroyed.

@@ -3,8 +3,8 @@
 // Welded joint: the beam web welds of length lw on both sides of the web,
 //   FwRd = 2 lw a fu / (sqrt(3) beta_w gamma_Mw)   (EC3 6.6.5.3; alpha_w under DIN),
 // printed with lw, which the shear step keeps beside the weld factor.
-// End-plate joint: the shear resistance of one bolt FvRd, the bearing resistances on the
-// column flange and on the plate FbRd = 2.5 alpha fu d t / gammaMb with
+// End-plate joint: the shear resistance of one bolt FvRd, the bearing resistances of one
+// bolt on the column flange and on the plate FbRd = 2.5 alpha fu d t / gammaMb with
 //   alpha = min(e1 / (3 d0), p1 / (3 d0) - 0.25, fub / fu, 1),
 // the shear resistance of each bolt row (bolts in the tension zone take 0.4/1.4 of
 // theirs, EC3 J.3.1.2(2b); 0.25 under DIN 18800), the web welds and the joint's VRd.
@@ -29,6 +29,11 @@ constexpr int kLevelBolts = 3;
 constexpr int kLevelFactor = 4;
 /// Bolt rows with a shear resistance of their own.
 constexpr int kShearRows = 10;
+/// Bolts in one row: the shear step keeps its bolt and bearing resistances per row,
+/// the lines labelled "one bolt" print a row's share of one bolt.
+constexpr double kBoltsPerRow = 2.0;
+
+double oneBolt(double rowValue) { return rowValue / kBoltsPerRow; }
 
 std::string F(double value) { return realtotext(value, 11, 2); }
 std::string rowNumber(int i) { return inttotext(i, 0); }
@@ -63,7 +68,7 @@ void VRdLine(OutFile& note)
 
 void FvRdLine(OutFile& note, const char* reference, int column)
 {
-    lgen(note, kLevelBolts, {textdottext(outtext(453), reference, column, 3), textequ("FvRd", 8), F(sorties(1773)), "kN"});
+    lgen(note, kLevelBolts, {textdottext(outtext(453), reference, column, 3), textequ("FvRd", 8), F(oneBolt(sorties(1773))), "kN"});
 }
 
 void FbRdLine(OutFile& note, int label, int column, int indent, double value)
@@ -133,7 +138,7 @@ void endPlateEc3(OutFile& note, int rows)
         factor(note, "p1/(3d0)-0.25", sorties(1774));
         factor(note, "fub / fu", sorties(1775));
         factor(note, "=>     ALPHA", sorties(1776));
-        FbRdLine(note, 454, 50, 6, sorties(1777));
+        FbRdLine(note, 454, 50, 6, oneBolt(sorties(1777)));
         spacer(note, kLevelBolts);
     }
     const int plate = codes(3);
@@ -145,14 +150,14 @@ void endPlateEc3(OutFile& note, int rows)
         lgen(note, kLevelBolts, {textdot(outtext(296), 53, 3), textequ("ALPHA", 8), F(sorties(1781))});
         FbRdLine(note, 337, 50, 6, sorties(1783));
         lgen(note, kLevelBolts, {textdot(outtext(297), 53, 3), textequ("ALPHA", 8), F(sorties(1782))});
-        FbRdLine(note, 454, 50, 6, sorties(1784));
+        FbRdLine(note, 454, 50, 6, oneBolt(sorties(1784)));
         spacer(note, kLevelBolts);
     } else if (plate == 2 || plate == 3) {
         lgen(note, kLevelBolts, {ltext(outtext(456), outtextLength(456), 3), ":"});
         factor(note, "p1/(3d0)-0.25", sorties(1779));
         factor(note, "fub / fu", sorties(1780));
         factor(note, "=>      ALPHA", sorties(1782));
-        FbRdLine(note, 454, 50, 6, sorties(1784));
+        FbRdLine(note, 454, 50, 6, oneBolt(sorties(1784)));
         spacer(note, kLevelBolts);
     }
     lgen(note, kLevelBolts, {ltext(outtext(462), outtextLength(462), 3)});
@@ -206,9 +211,9 @@ void cleatsWithColumn(OutFile& note)
             factor(note, "fub / fu", sorties(1775));
             factor(note, "=>     ALPHA", sorties(1776));
             if (pitch)
-                FbRdLine(note, 454, 50, 6, sorties(1777));
+                FbRdLine(note, 454, 50, 6, oneBolt(sorties(1777)));
             else
-                FbRdLine(note, 454, 53, 3, sorties(1777));
+                FbRdLine(note, 454, 53, 3, oneBolt(sorties(1777)));
             spacer(note, kLevelBolts);
         }
         lgen(note, kLevelBolts, {ltext(outtext(457), outtextLength(457), 3)});
@@ -218,9 +223,9 @@ void cleatsWithColumn(OutFile& note)
         factor(note, "fub / fu", sorties(1780));
         factor(note, "=>     ALPHA", sorties(1781));
         if (pitch)
-            FbRdLine(note, 454, 50, 6, sorties(1783));
+            FbRdLine(note, 454, 50, 6, oneBolt(sorties(1783)));
         else
-            FbRdLine(note, 454, 53, 3, sorties(1783));
+            FbRdLine(note, 454, 53, 3, oneBolt(sorties(1783)));
         spacer(note, kLevelBolts);
     } else {
         // The cleats' geometry rules the bolt check out (see the protocol).

@@ -25,7 +25,11 @@ using namespace beamside;
 namespace {
 
 // Report values of the end plate [mm, lambda and alpha without unit].
-double e() { return sorties(13); }
+// e is the plate's own edge distance, the e of the lengths printed below (Pi mx + 2 e,
+// 4 m1 + 1.25 e). The component's report place 13 holds ec instead, the distance that
+// the column flange leaves beside the plate ((bc - bp)/2 + e), which enters only the
+// lever n of the bolts.
+double e() { return pdabout(6); }
 double m() { return sorties(14); }
 double ex() { return sorties(15); }
 double mx() { return sorties(16); }

@@ -182,7 +182,10 @@ std::optional<double> recordOf(const Context& c, const std::string& symbol, int 
     auto s = [](int n) { return sorties(n); };
     switch (c.section) {
     case 15: {  // end plate in bending
-        static const std::map<std::string, int> plate = {{"e", 13}, {"m", 14}, {"ex", 15}, {"mx", 16}};
+        // e is the plate's own edge distance, not the ec of the component's report.
+        if (symbol == "e")
+            return pdabout(6);
+        static const std::map<std::string, int> plate = {{"m", 14}, {"ex", 15}, {"mx", 16}};
         if (const auto it = plate.find(symbol); it != plate.end())
             return s(it->second);
         // The T-stub of a row: row 1 in two parts, the first row below the flange, the

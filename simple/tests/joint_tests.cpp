@@ -242,8 +242,6 @@ TEST(SimpleJoints, FinPlateBoltsThroughTheStressCoefficientByHand)
     std::snprintf(text, sizeof text, "F#DV,Rd total#d = F#DV,Rd#d / f#D#St#d = %.2f kN",
                   0.6 * 245 * 800 / 1.25 / fstar / 1000);
     EXPECT_EQ(first.readString("BoltsShear", "FvRdtotal"), text);
-    // The plate's buckling stress 19035 (t / p2[0])² = 19035 * 0.04 = 761.4 N/mm².
-    EXPECT_EQ(first.readString("PlateBuckling", "fy"), "f#Dy#d = 761.40 N/mm\xB2");
     // A fin plate in a beam splice is not checked and says so.
     TempDir splice;
     EXPECT_FALSE(library().run(splice, withValue(finPlateJoint("1"), "Joints", "1", "Joint1,1,13")));
@@ -417,4 +415,54 @@ TEST(SimpleJoints, ResultSaysWhetherTheJointHoldsItsDesignShear)
             }
         }
     }
+}
+
+// The buckling checks of a cleat leg and of a fin plate print the grade's yield
+// strength as f_y and the buckling stress under its own name: the delivered DIN
+// double cleat (L 90 x 8, r = 11, l = 200, S 235: f_y = 235; beam leg's bolts z = 50,
+// supporting leg's z = 40 from the heel; gamma_M = 1.1):
+//   beam leg        f_b = 19035 (8 / (50 - 8 - 11))^2 = 1267.68 N/mm2
+//                   F_V,Rd = W_el f_b / (z gamma_M) = 53333 * 1267.68 / (50 * 1.1) = 1229.27 kN
+//   supporting leg  f_b = 19035 (8 / (40 - 8 - 11))^2 = 2762.45 N/mm2
+// and the fin plate of the fixture (t = 10, first column 50 from the weld):
+//   f_b = 19035 (10 / 50)^2 = 761.40 N/mm2 beside f_y = 235.
+TEST(SimpleJoints, BucklingChecksPrintTheYieldStrengthAndTheBucklingStressApart)
+{
+    TempDir dir;
+    std::string example;
+    ASSERT_TRUE(zub::readFileBytes(ZUB_SOURCE_DIR "/data/examples/simple/cleats-din.ini", example));
+    ASSERT_TRUE(library().run(dir, example));
+    const std::string note = dir.read("calcnote1.out");
+    const auto section = [&note](const std::string& heading) {
+        const size_t at = note.find("#h2&" + heading + "\n");
+        EXPECT_NE(at, std::string::npos) << heading;
+        const size_t end = note.find("#h", at + 5);
+        return at == std::string::npos ? std::string() : note.substr(at, end - at);
+    };
+    const struct Leg {
+        const char* heading;
+        const char* fb;
+        const char* FvRd;
+    } legs[] = {
+        {"Cleat buckling (supported beam side)", "f#Db#d = 19035 * ( t / ( z - t - r ) )\xB2 = 1267.68 N/mm\xB2",
+         "F#DV,Rd#d = W#Del#d * f#Db#d / ( z * #Sg#DM0#d ) = 1229.27 kN"},
+        {"Cleat buckling (supporting member side)", "f#Db#d = 19035 * ( t / ( z - t - r ) )\xB2 = 2762.45 N/mm\xB2",
+         nullptr},
+    };
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.heading);
+        const std::string s = section(leg.heading);
+        EXPECT_NE(s.find("#tf#Dy#d = 235.00 N/mm\xB2\n"), std::string::npos) << s;
+        EXPECT_NE(s.find(std::string("#t") + leg.fb + "\n"), std::string::npos) << s;
+        if (leg.FvRd) {
+            EXPECT_NE(s.find(leg.FvRd), std::string::npos) << s;
+        }
+    }
+
+    TempDir fin;
+    ASSERT_TRUE(library().run(fin, finPlateJoint("1")));
+    zub::IniFile first;
+    ASSERT_TRUE(first.load(fin.file("firstresults1.out")));
+    EXPECT_EQ(first.readString("PlateBuckling", "fy"), "f#Dy#d = 235.00 N/mm\xB2");
+    EXPECT_EQ(first.readString("PlateBuckling", "fb"), "f#Db#d = 19035 * ( t / z )\xB2 = 761.40 N/mm\xB2");
 }

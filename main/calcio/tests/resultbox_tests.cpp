@@ -83,10 +83,10 @@ TEST_F(ResultBox, MomentJointGroupsFollowTheDesignProcedure)
     t.VjRdText = "504.0 kN";
     t.SjIniText = "51333 kNm/rad";
     t.SjText = "25666 kNm/rad";
-    t.StrengthClassText = "Partial-strength joint";
-    t.StiffnessClassText = "Semi-rigid joint";
-    t.RotationClassText = "Rotation capacity limited to0.0312";
-    t.FailureModeText = "Failure mode: column web panel in shear";
+    t.StrengthClassText = "partial strength";
+    t.StiffnessClassText = "semi-rigid";
+    t.RotationClassText = "limited to 0.0312 rad";
+    t.FailureModeText = "Column web panel in shear";
 
     const std::vector<std::string> allGroups = {"Design procedure", "Resistance - Eurocode 3", "Stiffness",
                                                 "Classification", "Failure mode"};
@@ -125,8 +125,57 @@ TEST_F(ResultBox, MomentJointGroupsFollowTheDesignProcedure)
         EXPECT_EQ(box.Groups[2].Lines[0].ValueColumnOf, 1);
         EXPECT_EQ(box.Groups[3].Lines.size(), c.classLines);
         EXPECT_EQ(box.Groups[3].Lines.back().Label,
-                  c.dp == 3 ? "Rotation capacity Rotation capacity limited to0.0312" : "Stiffness Semi-rigid joint");
+                  c.dp == 3 ? "Rotation capacity: limited to 0.0312 rad" : "Stiffness: semi-rigid");
         EXPECT_EQ(lines(box.Groups[4]), std::vector<std::string>{t.FailureModeText});
+    }
+}
+
+// Caption and value once each, set apart, in both screen languages: the classes and the
+// failure mode of a moment joint as the results file gives them (strength class 493,
+// stiffness class 490, the rotation capacity limited to 0.0312 rad, failure mode 401),
+// and the failure mode of a simple joint as its library writes it for the language of
+// the screen.
+TEST_F(ResultBox, ClassAndFailureLinesInEachLanguage)
+{
+    const struct Case {
+        const char* language;
+        const char* strength;
+        const char* stiffness;
+        const char* rotation;
+        const char* failureCaption;
+        const char* failure;
+        const char* simpleFailure;
+    } cases[] = {
+        {"UK", "Strength: full strength", "Stiffness: rigid", "Rotation capacity: limited to 0.0312 rad",
+         "Failure mode", "Column web panel in shear", "Supported beam web in bearing"},
+        {"DE", "Tragf\xE4higkeit: volltragf\xE4hig", "Steifigkeit: starr",
+         "Rotationskapazit\xE4t: begrenzt auf 0.0312 rad", "Versagensart", "St\xFCtzenstegfeld auf Schub",
+         "Lochleibung im Steg des angeschlossenen Tr\xE4gers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        SetProgramLanguage(c.language);
+        writeText(work.file("results1.out"), "A  493\nB  490\nC  498\nP  0.0312\nD  401\n");
+        ASSERT_TRUE(ReadResultCurves(0, false));
+        const TResultBox box = build(MomentJoint(3), 0);
+        ASSERT_EQ(box.Groups.size(), 5u);
+        EXPECT_EQ(lines(box.Groups[3]), (std::vector<std::string>{c.strength, c.stiffness, c.rotation}));
+        EXPECT_EQ(box.Groups[4].Caption, c.failureCaption);
+        EXPECT_EQ(lines(box.Groups[4]), std::vector<std::string>{c.failure});
+
+        // The delivered DIN double cleat, calculated for this screen language.
+        std::string example = readText(ZUB_SOURCE_DIR "/data/examples/simple/cleats-din.ini");
+        example.replace(example.find("OutputLanguage=uk"), 17,
+                        std::string("OutputLanguage=uk\nScreenLanguage=") + c.language);
+        writeText(work.file("cleats.ini"), example);
+        ASSERT_TRUE(calculateSimpleFile(work.file("cleats.ini")));
+        TJointData simple;
+        simple.Framing = 1;
+        ReadFailureMode(simple);
+        const TResultBox simpleBox = build(simple, 0, 2);
+        ASSERT_EQ(simpleBox.Groups.size(), 2u);
+        EXPECT_EQ(simpleBox.Groups[1].Caption, c.failureCaption);
+        EXPECT_EQ(lines(simpleBox.Groups[1]), std::vector<std::string>{c.simpleFailure});
     }
 }
 

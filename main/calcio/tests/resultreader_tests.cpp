@@ -88,7 +88,8 @@ TEST_F(ResultReader, BothSignsOfTheExampleReadIntoSeriesAndTexts)
         EXPECT_EQ(t.StiffnessClassText, curveText(stiffnessKey));
         EXPECT_EQ(t.FailureModeKey, std::string(zub::trim(linesTagged(file, 'D').at(0).substr(1))));
         EXPECT_EQ(t.FailureModeText, curveText(t.FailureModeKey));
-        EXPECT_EQ(t.FailureModeText.rfind("Failure mode:", 0), 0u) << t.FailureModeText;
+        // The result box's caption names the failure mode; the text does not again.
+        EXPECT_EQ(t.FailureModeText.find("Failure mode"), std::string::npos) << t.FailureModeText;
     }
 }
 
@@ -214,9 +215,9 @@ TEST_F(ResultReader, TextLinesAsTheResultBoxNeedsThem)
     // The second '5' line replaces the first.
     EXPECT_EQ(t.MjRdText, "123.4 kNm >  100.0 kNm " + curveText("501"));
     EXPECT_EQ(t.VjRdText, "80.0 kN");
-    // 'P' before any 'C' appends to an empty rotation-class text.
+    // 'P' before any 'C' gives the value alone, with its unit.
     EXPECT_EQ(t.RotationValue, "0.0312");
-    EXPECT_EQ(t.RotationClassText, "0.0312");
+    EXPECT_EQ(t.RotationClassText, "0.0312 rad");
     EXPECT_EQ(t.RotationClassKey, "kept");
     EXPECT_EQ(t.StrengthClassText, curveText("493"));
     EXPECT_EQ(t.SjText, "25666 kNm/rad");

@@ -159,6 +159,12 @@ struct ResultFixture : ::testing::Test {
                    example);
     }
 
+    /// Calculates the simple interface file `path`.
+    bool calculateSimpleFile(const std::string& path)
+    {
+        return run(std::string(ZUB_PROGRAM_DIR "/simplecalc ") + path);
+    }
+
     /// Every line of a working-directory file that begins with `tag`.
     std::vector<std::string> linesTagged(const std::string& name, char tag) const
     {

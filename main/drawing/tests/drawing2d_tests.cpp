@@ -14,6 +14,7 @@
 #include "common/rounding.h"
 
 #include "drawingfixtures.h"
+#include "drawing/elementbuilder.h"
 #include "tempdir.h"
 #include "testsupport.h"
 
@@ -218,6 +219,7 @@ const PictureCase pictureCases[] = {
     {"weak_axis_section", [](TJointData& j) { drawtest::EndPlateJoint(j, 1, false); }, 2, "All"},
     {"fin_plate_elevation", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::FinPlate); }, 1, "All"},
     {"fin_plate_section", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::FinPlate); }, 2, "All"},
+    {"header_plate_face_on", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::HeaderPlate); }, 2, "Endplate"},
     {"web_cleats_notched_elevation", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::DoubleCleatsNotched); }, 1, "All"},
     {"web_cleats_notched_section", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::DoubleCleatsNotched); }, 2, "All"},
     {"flange_cleats_elevation", [](TJointData& j) { drawtest::FlangeCleatJoint(j); }, 1, "All"},
@@ -268,6 +270,29 @@ TEST_F(Drawing2DTest, EndPlateChainsAndLabelsAsText)
     EXPECT_EQ(texts.count(QString::fromStdString(j.ep->Caption)), 1);
 }
 
+/// A text of an SVG drawing and the box its letters take.
+struct TextBox {
+    QString text;
+    QRectF rect;
+};
+
+std::vector<TextBox> TextBoxes(const QString& svg)
+{
+    std::vector<TextBox> boxes;
+    static const QRegularExpression re(
+        "<text[^>]* x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*font-size=\"([0-9.]+)\"[^>]*>([^<>]+)</text>");
+    for (auto it = re.globalMatch(svg); it.hasNext();) {
+        const auto m = it.next();
+        QFont font("Arial");
+        font.setPixelSize(std::max(1, int(m.captured(3).toDouble())));
+        const QFontMetricsF fm(font);
+        const QString text = m.captured(4).trimmed();
+        boxes.push_back({text, QRectF(m.captured(1).toDouble(), m.captured(2).toDouble() - fm.ascent(),
+                                      fm.horizontalAdvance(text), fm.ascent())});
+    }
+    return boxes;
+}
+
 // The values of the end plate's chains, each a box on the drawing: none on another,
 // whatever the bolt rows (here none at all, so that the rows' chain and the overall
 // height share their midpoint).
@@ -283,22 +308,7 @@ TEST_F(Drawing2DTest, EndPlateValuesDoNotOverlap)
         const QString svg = SvgOf(400, 400, [&](QPainter& p) {
             DrawJoint(0, j, TDrawSurface{&p, 400, 400, Qt::white, {}});
         });
-        struct Box {
-            QString text;
-            QRectF rect;
-        };
-        std::vector<Box> boxes;
-        static const QRegularExpression re(
-            "<text[^>]* x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*font-size=\"([0-9.]+)\"[^>]*>([^<>]+)</text>");
-        for (auto it = re.globalMatch(svg); it.hasNext();) {
-            const auto m = it.next();
-            QFont font("Arial");
-            font.setPixelSize(std::max(1, int(m.captured(3).toDouble())));
-            const QFontMetricsF fm(font);
-            const QString text = m.captured(4).trimmed();
-            boxes.push_back({text, QRectF(m.captured(1).toDouble(), m.captured(2).toDouble() - fm.ascent(),
-                                          fm.horizontalAdvance(text), fm.ascent())});
-        }
+        const std::vector<TextBox> boxes = TextBoxes(svg);
         ASSERT_GE(boxes.size(), 5u) << svg.left(2000).toStdString();
         for (std::size_t a = 0; a < boxes.size(); ++a)
             for (std::size_t b = a + 1; b < boxes.size(); ++b)
@@ -306,6 +316,36 @@ TEST_F(Drawing2DTest, EndPlateValuesDoNotOverlap)
                     << rows << " rows: " << boxes[a].text.toStdString() << " on "
                     << boxes[b].text.toStdString();
     }
+}
+
+// A header plate lies within the beam's depth, on a flange wider than itself (the
+// sample: a welded beam 450 deep, top flange 200 wide; the plate 200 x 150, 50 below
+// the beam's top): every value of its chains stands outside the beam's section, none
+// on a flange or the web, and the beam's depth is a dimension of its own beside the
+// chain that the plate's edges divide.
+TEST_F(Drawing2DTest, HeaderPlateChainsStandOutsideTheBeam)
+{
+    TJointData j;
+    drawtest::Sample(j, jointsamples::Kind::HeaderPlate);
+    j.Loaded = true;
+    DrawPanels[0].ViewName = "Endplate";
+    ViewSettings[0].ViewKind = 2;
+    const QString svg = SvgOf(300, 400, [&](QPainter& p) {
+        DrawJoint(0, j, TDrawSurface{&p, 300, 400, Qt::white, {}});
+    });
+    const TDrawnSection beam = TDrawnSection::Of(*j.b);
+    ASSERT_GT(beam.b1, j.ep->b);
+    const QRectF section(DrawingToScreen(-beam.b1 / 2, beam.h / 2), DrawingToScreen(beam.b1 / 2, -beam.h / 2));
+    const std::vector<TextBox> boxes = TextBoxes(svg);
+    QStringList texts;
+    for (const TextBox& b : boxes) {
+        texts << b.text;
+        EXPECT_FALSE(b.rect.adjusted(1, 1, -1, -1).intersects(section))
+            << b.text.toStdString() << " on the beam";
+        EXPECT_TRUE(QRectF(0, 0, 300, 400).contains(b.rect)) << b.text.toStdString() << " out of sight";
+    }
+    // The beam's depth once, apart from the chain of the plate's edges.
+    EXPECT_EQ(texts.count(QString::number(int(beam.h))), 1) << texts.join(' ').toStdString();
 }
 
 // The web cleat of the cleat frame fills its pane, however large the pane.

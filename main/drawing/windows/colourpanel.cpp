@@ -7,6 +7,7 @@
 #include "model/mylib.h"
 #include "ui/screenlanguage.h"
 #include "model/userpaths.h"
+#include "model/wintext.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,7 +23,7 @@ namespace {
 
 QString Screen(const char* section, const char* key)
 {
-    return QString::fromStdString(LangText(section, key));
+    return FromWin1252(LangText(section, key));
 }
 
 QSlider* Track(Qt::Orientation orientation, QWidget* parent)
@@ -130,9 +131,9 @@ void TColourPanel::ApplyTexts()
     GBoxGreen->setTitle(Screen("Drawing", "Green"));
     GBoxBlue->setTitle(Screen("Drawing", "Blue"));
     GBoxInt->setTitle(Screen("Drawing", "Intensity"));
-    BtnOk->setText(QString::fromStdString(ScreenValue("Button", "OK")));
-    BtnCancel->setText(QString::fromStdString(ScreenValue("Button", "Cancel")));
-    BtnDelete->setText(QString::fromStdString(ScreenValue("Button", "Delete")));
+    BtnOk->setText(FromWin1252(ScreenValue("Button", "OK")));
+    BtnCancel->setText(FromWin1252(ScreenValue("Button", "Cancel")));
+    BtnDelete->setText(FromWin1252(ScreenValue("Button", "Delete")));
     const std::pair<const char*, const char*> classes[] = {
         {"Drawing", "Background"}, {"ComponentInput", "Column"}, {"ComponentInput", "Beam"},
         {"ComponentInput", "EndPlate"}, {"ComponentInput", "Bolts"},

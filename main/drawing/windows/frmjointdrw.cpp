@@ -35,7 +35,7 @@ TFrmJointDrw* PopupOwner = nullptr;
 
 QString Screen(const char* section, const char* key)
 {
-    return QString::fromStdString(ScreenValue(section, key));
+    return FromWin1252(ScreenValue(section, key));
 }
 
 QAction* Radio(QMenu* menu, QActionGroup* group)

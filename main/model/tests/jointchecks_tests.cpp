@@ -574,3 +574,22 @@ TEST_F(JointChecks, UsersNamesInTheLinesAreEscaped)
     EXPECT_FALSE(r.has("J{1}"));
     EXPECT_FALSE(r.has("\\par"));
 }
+
+// A notch with a square corner (types 1, 3, 5) has no radius to give: R = 0 passes; a
+// notch ending in a round hole at its corner (types 2, 4, 6) needs R > 0, and no notch
+// takes a negative radius.
+TEST_F(JointChecks, NotchRadiusIsAskedForWhereTheCornerIsRound)
+{
+    const std::string askedForR = std::string("(R #S") + '\xA3' + " 0)";
+    for (int type = 1; type <= 6; ++type)
+        for (const double r : {0.0, -1.0, 10.0}) {
+            SCOPED_TRACE("type " + std::to_string(type) + ", R = " + std::to_string(r));
+            TJointData j;
+            NotchedEC3(j);
+            j.b->Notch->SetType(type);
+            j.b->Notch->SetR(r);
+            const bool roundCorner = type % 2 == 0;
+            const bool asked = r < 0 || (r == 0 && roundCorner);
+            EXPECT_EQ(RunCheck(j, 1, "SheetNotch").has(askedForR), asked);
+        }
+}

@@ -77,9 +77,19 @@ QTableWidget* makeGrid(QWidget* parent, const char* name)
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     g->setTabKeyNavigation(true);
     g->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    // Three pitches in sight, however little room the page leaves.
-    g->setMinimumHeight(3 * g->verticalHeader()->defaultSectionSize() + 2 * g->frameWidth());
+    // The grid is as high as its rows (see fitToRows): the page scrolls, not the grid.
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return g;
+}
+
+/// Makes the grid exactly as high as all its rows, so that none hides behind the
+/// others: the heading, both edge distances and every pitch.
+void fitToRows(QTableWidget* g)
+{
+    int height = 2 * g->frameWidth();
+    for (int r = 0; r < g->rowCount(); ++r)
+        height += g->rowHeight(r);
+    g->setFixedHeight(height);
 }
 
 }  // namespace
@@ -134,8 +144,8 @@ TFrameBoltData::TFrameBoltData(QWidget* parent) : QWidget(parent)
     StringGrid2 = makeGrid(GBoxCoord, "StringGrid2");
     coord->addWidget(LbHoriz, 0, 0);
     coord->addWidget(LbVert, 0, 1);
-    coord->addWidget(StringGrid1, 1, 0);
-    coord->addWidget(StringGrid2, 1, 1);
+    coord->addWidget(StringGrid1, 1, 0, Qt::AlignTop);
+    coord->addWidget(StringGrid2, 1, 1, Qt::AlignTop);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -296,6 +306,7 @@ void TFrameBoltData::fillGrid(int grid)
         value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         table->setItem(r, 1, value);
     }
+    fitToRows(table);
     filling_ = false;
 }
 

@@ -70,8 +70,11 @@ TFramePlate::TFramePlate(QWidget* parent) : QWidget(parent)
     left->addWidget(FrameBoltData1, 1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(left);
-    layout->addWidget(PBoxPlate, 1);
+    // The sketch keeps room for the plate and its dimension chains on both sides, also
+    // where longer captions (German) widen the fields beside it.
+    PBoxPlate->setMinimumWidth(220);
+    layout->addLayout(left, 3);
+    layout->addWidget(PBoxPlate, 2);
 
     EditH->OnCommit = [this](double v) { if (plate_) plate_->SetH(v); };
     EditB->OnCommit = [this](double v) { if (plate_) plate_->SetB(v); };

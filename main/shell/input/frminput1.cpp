@@ -1532,9 +1532,11 @@ void TFrmInput1::fillMaterials(bool beam)
     // Notes on the grades the section cannot have.
     QLabel* note = beam ? LbNoteGradeBeam1 : LbNoteGradeColumn1;
     QLabel* noteCaption = beam ? LbNoteGradeBeam : LbNoteGradeColumn;
-    note->setText(list->count() == 4 ? Lang("Extra", "NoDRAVOK") : Lang("Extra", "No460orDRAVOK"));
-    note->setVisible(list->count() < 5);
-    noteCaption->setVisible(list->count() < 5);
+    const std::string key = GradeNoteKey(m.Userdef || !m.SectionSize.empty(), list->count());
+    if (!key.empty())
+        note->setText(Lang("Extra", key.c_str()));
+    note->setVisible(!key.empty());
+    noteCaption->setVisible(!key.empty());
 }
 
 void TFrmInput1::MaterialChange(bool beam)

@@ -4,19 +4,21 @@
 #include "model/material.h"
 #include "model/member.h"
 #include "model/mylib.h"
+#include "model/project.h"
 
 #include <algorithm>
 
 std::string JointSummaryCaption(int framing, int designCode)
 {
     static const char* const kinds[] = {"Joint", "SimpleJoint", "MomentJoint"};
-    static const char* const codes[] = {"", "Eurocode 3", "DIN 18800", "BS 5950"};
     const char* kind = kinds[framing >= 0 && framing <= 2 ? framing : 0];
-    const char* code = codes[designCode >= 0 && designCode <= 3 ? designCode : 0];
+    // The code the joint is calculated to: a moment joint of a BS 5950-1 project is
+    // calculated to Eurocode 3.
+    const int calculated = CalculationCode(designCode, framing == 2);
     // A project without a code names none.
-    if (!*code)
+    if (calculated < 1 || calculated > 3)
         return " " + LangText("ComponentInput", kind) + " ";
-    return " " + LangText("ComponentInput", kind) + "  (" + code + ") ";
+    return " " + LangText("ComponentInput", kind) + "  (" + DesignCodeNames[calculated] + ") ";
 }
 
 std::string MemberSummary(const TMember& member, const std::string& languageCode)

@@ -9,8 +9,9 @@
 class TMember;
 
 /// " " + the joint kind ([ComponentInput] Joint, SimpleJoint or MomentJoint for framing
-/// 0, 1, 2) + "  (" + the design code's name ("nil", "Eurocode 3", "DIN 18800",
-/// "BS 5950" for 0..3) + ") ".
+/// 0, 1, 2) + "  (" + the name of the code the joint is calculated to ("nil",
+/// "Eurocode 3", "DIN 18800", "BS 5950" for 0..3; a moment joint of a BS 5950-1
+/// project is calculated to Eurocode 3, as the result box says) + ") ".
 std::string JointSummaryCaption(int framing, int designCode);
 
 /// The member's caption, and ",  " + its material's output name in `languageCode` when

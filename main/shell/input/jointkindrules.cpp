@@ -238,3 +238,10 @@ std::vector<std::string> DroppedComponents(const TJointData& joint, const TJoint
         dropped.push_back("Notch");
     return dropped;
 }
+
+std::string GradeNoteKey(bool hasSection, int gradeCount)
+{
+    if (!hasSection || gradeCount >= 5)
+        return {};
+    return gradeCount == 4 ? "NoDRAVOK" : "No460orDRAVOK";
+}

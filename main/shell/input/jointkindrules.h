@@ -121,3 +121,9 @@ bool DropHiddenValues(TJointData& joint, const TJointKindRules& rules);
 /// them ("Column", "EndPlate", "HeaderPlate", "Finplate", "FlangeCleat", "WebCleat",
 /// "Notch"). Empty when the change keeps every component.
 std::vector<std::string> DroppedComponents(const TJointData& joint, const TJointKind& next);
+
+/// The note on the grades that a member's section cannot have: its key in section
+/// [Extra] ("NoDRAVOK" when the material list holds four grades, "No460orDRAVOK" when
+/// fewer), or empty when no note is shown: a member without a section has no grades to
+/// speak of, and a list of five grades or more lacks none.
+std::string GradeNoteKey(bool hasSection, int gradeCount);

@@ -1060,7 +1060,7 @@ void TFrmMain::printSummarySheet()
     // The sheet lays out the results of moment joints only: a simple joint's would
     // come out half empty.
     if (current_->Framing == 1) {
-        ShowFixedMessage(SimpleJointPrintMessage, TMsgDlgType::mtInformation);
+        ShowFixedMessage(SimpleJointPrintMessage(BtnResults->isEnabled()), TMsgDlgType::mtInformation);
         return;
     }
     if (!PrintSummary(*current_, DM().Joint))

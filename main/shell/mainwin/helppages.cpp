@@ -5,6 +5,8 @@
 #include "model/mylib.h"
 #include "model/wintext.h"
 
+#include "common/numtext.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -28,14 +31,21 @@ QString text(const char* section, const char* key)
 
 std::string HelpPagePath(int context)
 {
-    const std::string folder = AppDir + "help/";
-    if (context > 0) {
-        const std::string page = folder + std::to_string(context) + ".html";
-        std::error_code ec;
-        if (std::filesystem::exists(page, ec))
-            return page;
-    }
-    return folder + "index.html";
+    // The pages of the program language stand in the folder of its code; a page that
+    // is not written in it is shown in English.
+    const std::string english = AppDir + "help/";
+    const std::string code = ProgramLanguageCode();
+    std::vector<std::string> folders;
+    if (!code.empty() && zub::toUpperAscii(code) != "UK")
+        folders.push_back(english + zub::toUpperAscii(code) + "/");
+    folders.push_back(english);
+    const std::string name = context > 0 ? std::to_string(context) + ".html" : "index.html";
+    std::error_code ec;
+    for (const std::string& page : {name, std::string("index.html")})
+        for (const std::string& folder : folders)
+            if (std::filesystem::exists(folder + page, ec))
+                return folder + page;
+    return english + "index.html";
 }
 
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)

@@ -137,3 +137,16 @@ std::string WorkDirProblem(const std::string& dir)
     unlink(probe.c_str());
     return {};
 }
+
+std::string SimpleJointPrintMessage(bool resultsButton)
+{
+    // One kind of line break in the whole message: the texts' own ones are "\r\n".
+    const auto text = [](const char* key) {
+        std::string t = LangText("Main", key);
+        for (size_t at; (at = t.find("\r\n")) != std::string::npos;)
+            t.erase(at, 1);
+        return t;
+    };
+    return text("SimplePrint") + "\n" + text(resultsButton ? "SimplePrintResults" : "SimplePrintCalculate") +
+           "\n\n" + text("SimplePrintNothing");
+}

@@ -51,13 +51,9 @@ struct TMainCommands {
 TMainCommands MainCommandStates(const TMainWindowFacts& facts);
 
 /// What the print command answers for a simple joint, whose results the summary sheet
-/// cannot lay out; nothing is printed.
-inline constexpr const char* SimpleJointPrintMessage =
-    "Option 'Print summary sheet' for calculation module 'Simple joints'\n"
-    "not yet released in the actual version.\n"
-    "Click on the 'Results' button to print the calculation note.\n"
-    "\n"
-    "Nothing has been printed.";
+/// cannot lay out; nothing is printed. It sends the user to the results button when
+/// that is enabled (`resultsButton`), else to the calculation that gives the results.
+std::string SimpleJointPrintMessage(bool resultsButton);
 
 /// The window's caption and the application's title for the project `projectName`
 /// and its current joint; names beginning with "<" (none chosen) are left out.

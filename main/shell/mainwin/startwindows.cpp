@@ -247,6 +247,15 @@ std::string DisclaimerText(const std::string& code)
            "By pressing the agree button you accept these conditions.";
 }
 
+int DisclaimerTab(const std::string& programLanguage, const std::string& disclaimerLanguage)
+{
+    for (const std::string& code : {zub::toUpperAscii(programLanguage), zub::toUpperAscii(disclaimerLanguage)})
+        for (int tab = 0; tab < 3; ++tab)
+            if (code == tabCodes[tab])
+                return tab;
+    return 1;
+}
+
 TFormStartUpTalveno::TFormStartUpTalveno(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormStartUpTalveno"));
@@ -299,8 +308,8 @@ TFormStartUpTalveno::TFormStartUpTalveno(QWidget* parent) : QDialog(parent)
     setWindowTitle(FromWin1252(ProgramTitle));
     for (const char* name : {"Français", "English", "Deutsch"})
         TabControl->addTab(QString::fromUtf8(name));
-    const std::string stored = zub::toUpperAscii(settingsValue("Program", "DisclaimerLanguage", "UK"));
-    TabControl->setCurrentIndex(stored == "FR" ? 0 : stored == "DE" ? 2 : 1);
+    TabControl->setCurrentIndex(DisclaimerTab(settingsValue("Program", "ProgramLanguage", ""),
+                                              settingsValue("Program", "DisclaimerLanguage", "UK")));
     tabChanged(TabControl->currentIndex());
     connect(TabControl, &QTabBar::currentChanged, this, &TFormStartUpTalveno::tabChanged);
 }

@@ -88,3 +88,10 @@ private:
 
 /// The disclaimer text of one language ("FR", "UK", "DE").
 std::string DisclaimerText(const std::string& code);
+
+/// The disclaimer's tab (0 French, 1 English, 2 German) for the settings' program
+/// language and the language of the disclaimer last accepted (either may be empty):
+/// the program's language when the disclaimer has a tab of it, so a program that
+/// speaks German opens on the German text at every start; else the last accepted one,
+/// else English.
+int DisclaimerTab(const std::string& programLanguage, const std::string& disclaimerLanguage);

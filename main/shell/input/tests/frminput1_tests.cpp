@@ -3,6 +3,8 @@
 // values; a change of kind that would drop components asks first and, refused, loses
 // nothing; loading holds redraws back and gives the switch back on every road.
 #include "inputform_fixture.h"
+#include "shell/frames/boltdataframe.h"
+#include "shell/frames/plateframe.h"
 #include "userinput.h"
 
 #include "common/numtext.h"
@@ -13,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableWidget>
 
 namespace {
 
@@ -218,6 +222,65 @@ TEST_F(InputForm, SummaryNamesEveryConnection)
         table.Cancel();  // the form left the record in edit state
     }
 }
+
+// The pitch grids of the header plate show every row they hold, whatever the number
+// of bolts: the heading, the edge distances and the pitches, no row behind a scroll
+// bar, on the form at the size it opens with (the page scrolls instead).
+TEST_F(InputForm, PitchGridsShowAllTheirRows)
+{
+    SampleRecord(jointsamples::Kind::HeaderPlate);
+    Open();
+    TFrmInput1& f = *form;
+    ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+    ASSERT_TRUE(userinput::ChooseTab(f.PgCtrlComp, f.SheetEndPlate));
+    TFrameBoltData& bolts = *f.FrameEndPlate->FrameBoltData1;
+    const auto expectWhole = [](QTableWidget* grid, int rows) {
+        QApplication::processEvents();
+        ASSERT_EQ(grid->rowCount(), rows);
+        int need = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            need += grid->rowHeight(r);
+        EXPECT_GE(grid->viewport()->height(), need) << grid->objectName().toStdString() << ", " << rows << " rows";
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible()) << grid->objectName().toStdString();
+    };
+    // 2 columns and 3 rows of bolts: the heading and 2 + 1 and 3 + 1 entries.
+    ASSERT_EQ(bolts.EditCols->value(), 2);
+    ASSERT_EQ(bolts.EditRows->value(), 3);
+    expectWhole(bolts.StringGrid1, 4);
+    expectWhole(bolts.StringGrid2, 5);
+    for (const int n : {1, 4}) {
+        SCOPED_TRACE(std::to_string(n) + " rows of bolts");
+        ASSERT_TRUE(userinput::StepTo(bolts.EditRows, n));
+        expectWhole(bolts.StringGrid2, n + 2);
+    }
+}
+
+// The joint box names the code a joint is calculated to: in a BS 5950-1 project a
+// moment joint is calculated to Eurocode 3 (as its result box says), a simple joint
+// to BS 5950-1.
+TEST_F(InputForm, JointBoxNamesTheCodeOfTheCalculation)
+{
+    const struct Case {
+        jointsamples::Kind kind;
+        int code;
+        const char* title;
+    } cases[] = {
+        {jointsamples::Kind::MomentEndPlate, 3, " Moment joint  (Eurocode 3) "},
+        {jointsamples::Kind::MomentEndPlate, 2, " Moment joint  (DIN 18800) "},
+        {jointsamples::Kind::FinPlate, 3, " Simple joint  (BS 5950) "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        form.reset();
+        if (table.State() != TTableState::Browse)
+            table.Cancel();
+        Project().SetDesignCode(c.code);
+        SampleRecord(c.kind);
+        Open();
+        EXPECT_EQ(form->GBoxJoint->title().toStdString(), c.title);
+    }
+}
+
 
 TEST_F(InputForm, ShowsWhatTheRulesSayForTheJoint)
 {

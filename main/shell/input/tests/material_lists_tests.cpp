@@ -19,6 +19,8 @@
 #include "model/plate.h"
 #include "shell/frames/plateframe.h"
 #include "shell/frames/sectionboxes.h"
+#include "model/wintext.h"
+#include "ui/screenlanguage.h"
 #include "userinput.h"
 
 #include <QFile>
@@ -310,3 +312,30 @@ TEST_F(MaterialLists, ANewJointShowsItsOwnMembersAndAStoredGradeItsOwnStrengths)
 }
 
 }  // namespace
+
+// The note on the grades a section cannot have speaks of a section: on a new joint's
+// members page, in German, neither member has a note before its section is chosen;
+// a section of the beam brings the beam's note (IPE 360 takes neither grade 460 nor
+// Dravok grades under Eurocode 3), the column still has none.
+TEST_F(MaterialLists, NoNoteOnGradesBeforeASectionIsChosen)
+{
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    AppendNewJoint(table, "J-new");
+    Show("J-new");
+    ASSERT_TRUE(userinput::Click(F().RBtnMoment));
+    const int single = ChoiceIndex(ConfigChoices(2), 1);
+    ASSERT_GE(single, 0);
+    ASSERT_TRUE(userinput::Choose(F().CoBoxConfig, F().CoBoxConfig->itemText(single)));
+    Page(F().TabSheetMembers);
+    for (QLabel* note : {F().LbNoteGradeBeam, F().LbNoteGradeBeam1, F().LbNoteGradeColumn, F().LbNoteGradeColumn1})
+        EXPECT_FALSE(note->isVisible()) << note->objectName().toStdString() << ": " << note->text().toStdString();
+
+    ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSection1, "IPE"));
+    ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSize1, "360"));
+    const int grades = F().CBoxMat1->count();
+    ASSERT_LT(grades, 5);
+    EXPECT_TRUE(F().LbNoteGradeBeam1->isVisible());
+    EXPECT_EQ(F().LbNoteGradeBeam1->text(), FromWin1252(LangText("Extra", GradeNoteKey(true, grades))));
+    EXPECT_FALSE(F().LbNoteGradeColumn1->isVisible());
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+}

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -67,17 +68,27 @@ void printInto(TFrmMain& main, const std::string& pdf)
 }  // namespace
 
 // The summary sheet lays out moment joints only: on a simple joint the print command
-// says so and prints nothing.
+// says so and prints nothing. It sends the user where the note can be had: to the
+// results button when that is enabled, to the calculation while the joint has no
+// results (the results button is disabled then).
 TEST(MainCommands, PrintOnASimpleJointSaysWhyAndPrintsNothing)
 {
     ExampleStart s("H1");
     ASSERT_EQ(s.start->CurrentJoint().Framing, 1);
+    ASSERT_FALSE(s.Main().BtnResults->isEnabled());
     const std::string pdf = s.env.home.file("summary.pdf");
     printInto(s.Main(), pdf);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     ASSERT_EQ(s.env.messages.size(), 1u);
-    EXPECT_EQ(s.env.messages[0].message, SimpleJointPrintMessage);
+    const std::string& said = s.env.messages[0].message;
+    EXPECT_EQ(said.find("Click on the 'Results' button"), std::string::npos) << said;
+    EXPECT_NE(said.find("open 'Input' and 'Calculate' it"), std::string::npos) << said;
+    EXPECT_EQ(said.rfind("Option 'Print summary sheet' for calculation module 'Simple joints'\n"
+                         "not yet released in the actual version.\n", 0), 0u) << said;
     EXPECT_EQ(s.env.messages[0].type, TMsgDlgType::mtInformation);
+    // With its results the joint's note is one click away.
+    EXPECT_NE(SimpleJointPrintMessage(true).find("Click on the 'Results' button to print the calculation note."),
+              std::string::npos);
 }
 
 // A summary sheet that cannot be printed (a print file that cannot be made stands for

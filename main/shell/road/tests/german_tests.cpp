@@ -1,0 +1,213 @@
+// A program that speaks German, started on the delivered example project as its user
+// starts it: the disclaimer at every start, the help window and its pages, the result
+// box of a calculated simple joint, and Qt's own print dialog, all in German.
+#include "shell/road/exampleproject.h"
+#include "shell/road/startup.h"
+
+#include "roadtest.h"
+#include "userinput.h"
+
+#include "shell/input/frminput1.h"
+#include "shell/mainwin/frmmain.h"
+#include "shell/mainwin/helppages.h"
+#include "shell/mainwin/startwindows.h"
+
+#include "calcio/curvestore.h"
+#include "calcio/resultbox.h"
+#include "calcio/resultstate.h"
+#include "calcio/windows/frmprotocol.h"
+#include "drawing/windows/frmjointdrw.h"
+#include "model/wintext.h"
+#include "ui/screenlanguage.h"
+
+#include "common/files.h"
+#include "common/ini.h"
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Settings of a German program that has run before; the disclaimer was once accepted
+/// on its English page (the first start shows it before the language is chosen).
+void germanSettings(const roadtest::Environment& env, const std::string& joint)
+{
+    env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=DE\nDisclaimerLanguage=UK\n"
+                      "WorkDirectory=" + env.work + "\nProject=" + ExampleProjectName +
+                      "\nJoint=" + joint + "\n");
+}
+
+/// The program started in German on joint `joint` of the example project, past the
+/// disclaimer.
+struct GermanStart {
+    roadtest::Environment env;
+    std::unique_ptr<TStartUp> start;
+
+    explicit GermanStart(const std::string& joint)
+    {
+        EXPECT_EQ(InstallExampleProject(AppDir, env.work), "");
+        germanSettings(env, joint);
+        start = std::make_unique<TStartUp>(std::vector<std::string>{"/AGREE_DISCLAIMER"});
+        EXPECT_TRUE(start->Run());
+        Main().resize(1000, 700);
+        Main().show();
+        QApplication::processEvents();
+    }
+    ~GermanStart() { ApplyScreenLanguage(AppDir + "UK.PLF"); }
+    TFrmMain& Main() { return *start->Main(); }
+};
+
+}  // namespace
+
+// The tab of the disclaimer follows the program's language; the last accepted one
+// stands in where the program's language has no tab.
+TEST(German, DisclaimerTabOfTheProgramsLanguage)
+{
+    const struct Case {
+        const char* program;
+        const char* accepted;
+        int tab;
+    } cases[] = {{"DE", "UK", 2}, {"de", "", 2}, {"UK", "DE", 1}, {"FR", "UK", 0},
+                 {"", "DE", 2},   {"", "", 1},   {"IT", "FR", 0}, {"IT", "", 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DisclaimerTab(c.program, c.accepted), c.tab) << c.program << "/" << c.accepted;
+}
+
+// Every start of the German program shows the German disclaimer, text and buttons.
+TEST(German, DisclaimerAtEveryStart)
+{
+    roadtest::Environment env;
+    ASSERT_EQ(InstallExampleProject(AppDir, env.work), "");
+    germanSettings(env, "E1");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("start " + std::to_string(run));
+        std::string shown, agree;
+        int tab = -1;
+        roadtest::ModalAnswers answers({[&](QWidget* w) {
+            auto* disclaimer = dynamic_cast<TFormStartUpTalveno*>(w);
+            ASSERT_NE(disclaimer, nullptr);
+            tab = disclaimer->TabControl->currentIndex();
+            shown = disclaimer->Memo->toPlainText().toStdString();
+            agree = disclaimer->BtnAgree->text().toStdString();
+            ASSERT_TRUE(userinput::Click(disclaimer->BtnAgree));
+        }});
+        TStartUp start({});
+        ASSERT_TRUE(start.Run());
+        EXPECT_EQ(tab, 2);
+        EXPECT_EQ(shown.rfind("Zub berechnet Anschlüsse im Stahlbau", 0), 0u) << shown;
+        EXPECT_EQ(agree, "Ich &stimme zu");
+        ApplyScreenLanguage(AppDir + "UK.PLF");
+    }
+}
+
+// The help window and its pages speak German: its buttons, the contents and a page
+// reached by a link.
+TEST(German, HelpWindowAndPages)
+{
+    GermanStart s("E1");
+    TFrmMain& main = s.Main();
+    ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.Help1, main.Content1));
+    THelpWindow* help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle().toStdString(), "Zub-Hilfe: Inhalt");
+    EXPECT_EQ(help->BtnBack->text().toStdString(), "Zurück");
+    QTextBrowser* browser = help->Browser;
+    const QTextCursor link = browser->document()->find(QStringLiteral("Erste Schritte"));
+    ASSERT_FALSE(link.isNull());
+    QTextCursor inside(browser->document());
+    inside.setPosition(link.selectionStart() + 2);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(inside).center());
+    QApplication::processEvents();
+    EXPECT_EQ(help->windowTitle().toStdString(), "Zub-Hilfe: Erste Schritte");
+    help->close();
+}
+
+// The double web cleats C1 calculated from the input form: the result box names the
+// failure mode in German; then the protocol window's print command opens Qt's print
+// dialog, which speaks German too.
+TEST(German, SimpleJointResultBoxAndQtsPrintDialog)
+{
+    GermanStart s("C1");
+    TFrmMain& main = s.Main();
+    ASSERT_EQ(s.start->CurrentJoint().Framing, 1);
+    {
+        roadtest::ModalAnswers calculate({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+        }});
+        ASSERT_TRUE(userinput::Click(main.BtnInput));
+    }
+    ASSERT_TRUE(ResultsAvailable) << (s.env.messages.empty() ? "" : s.env.messageTexts().front());
+
+    zub::IniFile results1, mn;
+    results1.load(zub::findFileNoCase(WorkDir, "results1.out"));
+    const TResultBox box = BuildResultBox(s.start->CurrentJoint(), MomentView, 1, results1, mn);
+    ASSERT_EQ(box.Groups.size(), 2u);
+    EXPECT_EQ(box.Groups[1].Caption, "Versagensart");
+    ASSERT_EQ(box.Groups[1].Lines.size(), 1u);
+    EXPECT_EQ(FromWin1252(box.Groups[1].Lines[0].Label).toStdString(),
+              "Lochleibung im Steg des angeschlossenen Trägers");
+
+    std::string title, printButton;
+    roadtest::ModalAnswers print({[](QWidget* w) {
+                                      auto* protocol = dynamic_cast<TFrmProtocol*>(w);
+                                      ASSERT_NE(protocol, nullptr);
+                                      ASSERT_TRUE(userinput::ChooseMenu(protocol->MainMenu1, protocol->File1,
+                                                                        protocol->Print1));
+                                      protocol->close();
+                                  },
+                                  [&](QWidget* w) {
+                                      auto* dialog = dynamic_cast<QPrintDialog*>(w);
+                                      ASSERT_NE(dialog, nullptr);
+                                      title = dialog->windowTitle().toStdString();
+                                      for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                                          if (b->isDefault())
+                                              printButton = b->text().toStdString();
+                                      dialog->reject();
+                                  }});
+    ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.mmView, main.Protocol1));
+    std::string seen;
+    for (const std::string& w : print.Seen())
+        seen += w + " ";
+    EXPECT_TRUE(print.Saw("QPrintDialog")) << seen;
+    EXPECT_EQ(title, "Drucken");
+    EXPECT_EQ(printButton, "&Drucken");
+}
+
+// The drawing window's menus speak German, umlauts and sharp s whole ("Schließen"),
+// as do the buttons of its colour panel.
+TEST(German, DrawingWindowMenusWhole)
+{
+    GermanStart s("E1");
+    TFrmMain& main = s.Main();
+    QStringList texts;
+    QString close;
+    roadtest::ModalAnswers look({[&](QWidget* w) {
+        auto* drawing = dynamic_cast<TFrmJointDrw*>(w);
+        ASSERT_NE(drawing, nullptr);
+        for (QAction* menu : drawing->menuBar()->actions()) {
+            texts << menu->text();
+            if (menu->menu())
+                for (QAction* item : menu->menu()->actions())
+                    texts << item->text();
+        }
+        for (QAbstractButton* b : drawing->findChildren<QAbstractButton*>())
+            texts << b->text();
+        close = drawing->Exit1->text();
+        drawing->close();
+    }});
+    ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.Graph1, main.Joint1));
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(close.toStdString(), "S&chließen");
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.contains(QChar(0xFFFD))) << t.toStdString();
+}
