@@ -148,7 +148,9 @@ TEST_F(ResultChart, InteractionChartOfTheExample)
         EXPECT_EQ(xy->name().toStdString(), names[i]);
         EXPECT_EQ(xy->color(), colours[i]);
         EXPECT_EQ(xy->count(), static_cast<int>(plan.Series[static_cast<size_t>(i)].Data.size()));
-        EXPECT_EQ(chart->legend()->markers(xy).at(0)->isVisible(), i < 4);
+        // The legend names the series with points (the library's interaction file
+        // gives no second code curve).
+        EXPECT_EQ(chart->legend()->markers(xy).at(0)->isVisible(), i < 4 && xy->count() > 0);
     }
     EXPECT_EQ(series[3]->type(), QAbstractSeries::SeriesTypeScatter);
     EXPECT_EQ(static_cast<QXYSeries*>(series[3])->count(), CurveStore().Count(4));
@@ -214,5 +216,8 @@ TEST_F(ResultChart, LegendLeavesAnEmptySeriesOut)
     for (QLegendMarker* m : view.chart()->legend()->markers())
         if (m->isVisible())
             named << m->label();
-    EXPECT_EQ(named, QStringList({"EN 1993", "EN 1993", "Load cases"}));
+    // The library's interaction file has the code's polygon (series 2) and the load
+    // cases, no second code curve.
+    ASSERT_EQ(CurveStore().Count(TCurveStore::kNonLinear), 0);
+    EXPECT_EQ(named, QStringList({"EN 1993", "Load cases"}));
 }

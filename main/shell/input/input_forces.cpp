@@ -283,7 +283,9 @@ void TForcesMomentPage::ForceEnabled()
 {
     if (!ctx_.joint)
         return;
-    const TForceEnabling e = ForceEnabling(ctx_.joint->Cod_forces == 2, ctx_.joint->Cod_Cfg);
+    // The edits follow the box the user sees: a file handed over may give forces under
+    // record 14 = 1, or beam forces under 0, which the box shows as known.
+    const TForceEnabling e = ForceEnabling(ChkBoxForces->AsChecked(), ctx_.joint->Cod_Cfg);
     for (TForceCaseEdits* c : {&Pos, &Neg}) {
         setGroupState(e.beam1, {c->Mb1, c->Vb1, c->Nb1});
         setGroupState(e.beam2, {c->Mb2, c->Vb2, c->Nb2});

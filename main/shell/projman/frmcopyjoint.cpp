@@ -61,11 +61,13 @@ TFrmCopyJoint::TFrmCopyJoint(QWidget* parent) : QDialog(parent)
     BtnCancel = new QPushButton;
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(LbMessage, 1);
+    buttons->addStretch(1);
     buttons->addWidget(BtnOK);
     buttons->addWidget(BtnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GBox);
+    // On a row of its own: wrapped beside the buttons, it would squeeze the box above.
+    layout->addWidget(LbMessage);
     layout->addLayout(buttons);
 
     setTabOrder(EditJointNewName, CBoxProjects);

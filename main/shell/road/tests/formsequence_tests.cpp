@@ -358,7 +358,9 @@ TEST(FormSequence, HandedOverJointsLoadingEditsFollowTheForcesBox)
 }
 
 // The same with the files another program writes: the delivered simple files (forces
-// given or not) and the moment file of the library's own form (record 14: 2 given, 0 not).
+// given or not) and the moment file of the library's own form (record 14: 2 given; 0 with
+// the beam's forces still given, which the library reads whatever the code, so they are
+// known and go back).
 TEST(FormSequence, ForeignFilesLoadingEditsFollowTheForcesBox)
 {
     struct File {
@@ -372,7 +374,7 @@ TEST(FormSequence, ForeignFilesLoadingEditsFollowTheForcesBox)
         {"simple/cleats-din.ini", false, "IsForces=1", "IsForces=0", false},
         {"simple/finplate-ec3.ini", false, "IsForces=1", "IsForces=1", true},
         {"moment/extended_endplate_ec3.dat", true, "  14      0.00", "  14      2.00", true},
-        {"moment/extended_endplate_ec3.dat", true, "  14      0.00", "  14      0.00", false},
+        {"moment/extended_endplate_ec3.dat", true, "  14      0.00", "  14      0.00", true},
     };
     for (const File& f : files) {
         SCOPED_TRACE(std::string(f.example) + " " + f.to);

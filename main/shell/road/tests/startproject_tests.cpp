@@ -100,7 +100,8 @@ TEST(StartProject, MadeFromMomentFile)
     EXPECT_EQ(a.readString("CalcMod", "GammaMw", "?"), "1.3");
     EXPECT_FALSE(a.hasKey("CalcMod", "GammaM2"));
     const zub::IniFile b = readIni(env.work + "B.zpf");
-    EXPECT_FALSE(b.hasKey("Project", "DesignCode"));
+    // A code the file does not name as the library does leaves the program's default.
+    EXPECT_EQ(b.readString("Project", "DesignCode", "?"), "1");
     EXPECT_EQ(b.readString("CalcMod", "GammaM0", "?"), "1.1");
 }
 
