@@ -320,15 +320,23 @@ double BoltGroupCentroid(const std::vector<double>& List, zub::IniFile& Ini, dou
     return b - xg;
 }
 
-double PlateBendingResistance(zub::IniFile& Ini, double h, double t, double z, double fy)
+/// The plate's elastic modulus W_el = t h² / 6 [mm³], written with what it is made of
+/// and the grade's yield strength.
+static double writePlateModulus(zub::IniFile& Ini, double h, double t, double fy)
 {
-    // W_el = t h² / 6; F_V,Rd = W_el f_y / (z gamma_M0)
     const double Wel = t * h * h / 6;
-    const double FvRd = Wel * fy / (z * gammaFor(GammaM0));
     WriteCheckValue("Wel", "W#Del#d = t * h\xB2 / 6", Unit_cm3, Ini, Wel / mm3_per_cm3);
     WriteCheckValue("t", "t", Unit_mm, Ini, t);
     WriteCheckValue("h", "h", Unit_mm, Ini, h);
     WriteCheckValue("fy", "f#Dy#d", Unit_N_mm2, Ini, fy);
+    return Wel;
+}
+
+double PlateBendingResistance(zub::IniFile& Ini, double h, double t, double z, double fy)
+{
+    // W_el = t h² / 6; F_V,Rd = W_el f_y / (z gamma_M0)
+    const double Wel = writePlateModulus(Ini, h, t, fy);
+    const double FvRd = Wel * fy / (z * gammaFor(GammaM0));
     WriteCheckValue("z", "z", Unit_mm, Ini, z);
     WriteCheckValue("FvRd", "F#DV,Rd#d = W#Del#d * f#Dy#d / ( z * #Sg#DM0#d )", Unit_kN, Ini, kN(FvRd));
     return FvRd;
@@ -339,12 +347,8 @@ double PlateBucklingResistance(zub::IniFile& Ini, double h, double t, double z, 
 {
     // W_el = t h² / 6; F_V,Rd = W_el f_b / (z gamma_M0). The buckling stress f_b is no
     // strength of the steel: it can lie far above f_y, and such a check never governs.
-    const double Wel = t * h * h / 6;
+    const double Wel = writePlateModulus(Ini, h, t, fy);
     const double FvRd = Wel * fb / (z * gammaFor(GammaM0));
-    WriteCheckValue("Wel", "W#Del#d = t * h\xB2 / 6", Unit_cm3, Ini, Wel / mm3_per_cm3);
-    WriteCheckValue("t", "t", Unit_mm, Ini, t);
-    WriteCheckValue("h", "h", Unit_mm, Ini, h);
-    WriteCheckValue("fy", "f#Dy#d", Unit_N_mm2, Ini, fy);
     WriteCheckValue("fb", fbFormula, Unit_N_mm2, Ini, fb);
     WriteCheckValue("z", "z", Unit_mm, Ini, z);
     WriteCheckValue("FvRd", "F#DV,Rd#d = W#Del#d * f#Db#d / ( z * #Sg#DM0#d )", Unit_kN, Ini, kN(FvRd));

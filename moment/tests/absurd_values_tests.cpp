@@ -59,13 +59,7 @@ class AbsurdValue : public ::testing::TestWithParam<Absurd> {};
 std::string prepare(const ScratchDir& work, const std::string& example, std::map<int, std::string> values)
 {
     std::vector<std::string> lines;
-    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/" + example)) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        if (l.starts_with("*APPDIR="))
-            l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
-        if (l.starts_with("*WORKDIR="))
-            l = "*WORKDIR=" + work.dir();
+    for (auto l : exampleLines(example, work.dir())) {
         if (!l.empty() && l[0] != '*' && l.size() >= 4)
             if (const auto v = values.find(std::atoi(l.substr(0, 4).c_str())); v != values.end()) {
                 l = valueText(v->first, v->second.c_str());

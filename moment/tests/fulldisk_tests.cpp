@@ -31,18 +31,8 @@ protected:
     // The example joint in the working directory as "INPUT.DAT".
     std::string prepare(const std::string& name)
     {
-        std::vector<std::string> lines;
-        for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/" + name)) {
-            if (!l.empty() && l.back() == '\r')
-                l.pop_back();
-            if (l.starts_with("*APPDIR="))
-                l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
-            if (l.starts_with("*WORKDIR="))
-                l = "*WORKDIR=" + work.dir();
-            lines.push_back(l);
-        }
         const std::string path = work.file("INPUT.DAT");
-        writeLines(path, lines);
+        writeLines(path, exampleLines(name, work.dir()));
         return path;
     }
 

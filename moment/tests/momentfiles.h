@@ -79,4 +79,21 @@ inline std::vector<std::string> readLinesOf(const std::string& path)
     return lines;
 }
 
+/// A delivered example data file as lines without their line ends, the program's folder
+/// and the working folder those of this machine.
+inline std::vector<std::string> exampleLines(const std::string& example, const std::string& workDir)
+{
+    std::vector<std::string> lines;
+    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/" + example)) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.starts_with("*APPDIR="))
+            l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
+        if (l.starts_with("*WORKDIR="))
+            l = "*WORKDIR=" + workDir;
+        lines.push_back(l);
+    }
+    return lines;
+}
+
 }  // namespace zub::moment::test
