@@ -268,6 +268,10 @@ TEST_F(InputForm, JointBoxNamesTheCodeOfTheCalculation)
         {jointsamples::Kind::MomentEndPlate, 3, " Moment joint  (Eurocode 3) "},
         {jointsamples::Kind::MomentEndPlate, 2, " Moment joint  (DIN 18800) "},
         {jointsamples::Kind::FinPlate, 3, " Simple joint  (BS 5950) "},
+        // A project without a code: the moment library calculates to Eurocode 3, a
+        // simple joint names none (never "(nil)").
+        {jointsamples::Kind::MomentEndPlate, 0, " Moment joint  (Eurocode 3) "},
+        {jointsamples::Kind::FinPlate, 0, " Simple joint "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
