@@ -29,6 +29,19 @@ std::string_view trim(std::string_view text)
     return first == last ? std::string_view() : text.substr(first, last - first);
 }
 
+std::vector<std::string_view> splitItems(std::string_view text, char separator)
+{
+    std::vector<std::string_view> items;
+    std::size_t start = 0;
+    while (true) {
+        const auto cut = text.find(separator, start);
+        items.push_back(text.substr(start, cut == std::string_view::npos ? cut : cut - start));
+        if (cut == std::string_view::npos)
+            return items;
+        start = cut + 1;
+    }
+}
+
 std::optional<double> parseReal(std::string_view text)
 {
     const std::string_view t = trim(text);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zub {
 
@@ -41,6 +42,10 @@ std::string formatIntField(long long value, int width);
 
 /// Text with blanks (space, tab, CR, LF) removed at both ends.
 std::string_view trim(std::string_view text);
+
+/// The items of a list value between its separators, as they stand (an empty text is
+/// one empty item); they point into `text`.
+std::vector<std::string_view> splitItems(std::string_view text, char separator);
 
 /// ASCII upper / lower case; bytes above 127 (Windows-1252 letters) are kept.
 std::string toUpperAscii(std::string_view text);

@@ -13,6 +13,7 @@ void THandedFile::HandOver(const std::string& path)
 {
     path_ = path;
     text_.clear();
+    whyKept_.clear();
     if (!zub::readFileBytes(path, text_))
         text_.clear();
     taken_ = false;
@@ -22,6 +23,7 @@ void THandedFile::Clear()
 {
     path_.clear();
     text_.clear();
+    whyKept_.clear();
     taken_ = false;
 }
 
@@ -39,14 +41,9 @@ std::string upper(std::string_view name) { return zub::toUpperAscii(zub::trim(na
 std::vector<std::string> items(std::string_view value)
 {
     std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto comma = value.find(',', start);
-        out.emplace_back(zub::trim(value.substr(start, comma - start)));
-        if (comma == std::string_view::npos)
-            return out;
-        start = comma + 1;
-    }
+    for (std::string_view item : zub::splitItems(value, ','))
+        out.emplace_back(zub::trim(item));
+    return out;
 }
 
 /// The section that a value names: its first item, when the file holds a section of

@@ -18,7 +18,16 @@ public:
     void Take() { taken_ = true; }
     /// The file's joint could not be taken in whole: the file stays as it was.
     void Refuse() { taken_ = false; }
+    /// The joint was taken in, but the file gives what the joint cannot hold (`why`):
+    /// the file stays as it was, and leaving says why.
+    void Keep(const std::string& why)
+    {
+        taken_ = false;
+        whyKept_ = why;
+    }
     bool Taken() const { return taken_; }
+    /// Why the file stays as it was although its joint was taken in; empty otherwise.
+    const std::string& WhyKept() const { return whyKept_; }
     const std::string& Path() const { return path_; }
     /// The bytes of the file as handed over (empty when it could not be read).
     const std::string& Text() const { return text_; }
@@ -27,6 +36,7 @@ public:
 private:
     std::string path_;
     std::string text_;
+    std::string whyKept_;
     bool taken_ = false;
 };
 
@@ -47,6 +57,7 @@ std::string KeepHandedKeys(std::string_view written, std::string_view handed);
 
 /// Writes `joint` back into the handed file, when it was taken in (a simple joint
 /// keeping the handed file's keys, `KeepHandedKeys`); `table` is the joint table
-/// positioned on the joint's record. A file that was not taken in is left as it was
-/// and a message says so; a failed write is shown. True when the file was written.
+/// positioned on the joint's record. A file that was not taken in, or is kept for what
+/// the joint cannot hold, is left as it was and a message says so; a failed write is
+/// shown. True when the file was written.
 bool WriteBackToCallerReported(TTable& table, TJointData& joint);

@@ -199,18 +199,6 @@ void takeMaterial(const Records& f, TMetal& material, int parts, const std::opti
     }
 }
 
-/// The bolt size of nominal diameter d [mm]; empty when the Bolts table has none.
-std::string boltSizeOf(double d)
-{
-    TLibraryTable& table = DM().Bolts;
-    if (!table.Active())
-        return {};
-    for (table.First(); !table.Eof(); table.Next())
-        if (std::abs(table.FieldFloat("d") - d) < 0.005)
-            return table.FieldText("Name");
-    return {};
-}
-
 /// The connection of a file without the program's record 999: an end plate by its code
 /// (1 and 4 extended, 2, 3 and 5 flush), flange cleats, else the beam welded on where
 /// the file says there is no end plate or gives the welds; 0 where it says nothing of
@@ -472,7 +460,7 @@ void takeEndPlate(const Records& f, TJointData& joint)
     // Bolts in tension: the size by its diameter, the grade by its strengths.
     TBolt& bolt = bolts.Bolt;
     if (const auto d = f.Given(133)) {
-        const std::string size = boltSizeOf(*d);
+        const std::string size = BoltSizeOfDiameter(*d);
         if (!size.empty() && size != bolt.name) {
             bolt.name = size;
             bolts.LookupBolt();

@@ -48,13 +48,18 @@ constexpr const char* kResultFiles[] = {
     "protocol.out",
 };
 
+/// The protocol `path` could not be written: on a full disk the message says so, for
+/// the user can make room and calculate again.
+[[noreturn]] void protocolNotWritten(const std::string& path)
+{
+    throw EInterfaceFileError(LangFormat("Interface", zub::diskFullError(errno) ? "DiskFull" : "WriteError", {path}));
+}
+
 void writeProtocol(const std::string& line)
 {
     const std::string path = zub::pathForNewFile(WorkDir, "protocol.out");
-    if (!zub::writeFileBytes(path, line + "\n")) {
-        // On a full disk the message says so: the user can make room and calculate again.
-        throw EInterfaceFileError(LangFormat("Interface", zub::diskFullError(errno) ? "DiskFull" : "WriteError", {path}));
-    }
+    if (!zub::writeFileBytes(path, line + "\n"))
+        protocolNotWritten(path);
 }
 
 /// Adds a line to the protocol that the library has written.
@@ -66,7 +71,7 @@ void appendProtocol(const std::string& line)
     if (!text.empty() && text.back() != '\n')
         text += text.find('\r') != std::string::npos ? "\r\n" : "\n";
     if (!zub::writeFileBytes(path, text + line + "\n"))
-        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+        protocolNotWritten(path);
 }
 
 /// A folder as the moment library takes it from its data file: in the file system's

@@ -416,6 +416,11 @@ bool WriteInterfaceFileReported(TTable& table, TJointData& joint)
 bool WriteBackToCallerReported(TTable& table, TJointData& joint)
 {
     const THandedFile& handed = HandedFile();
+    if (!handed.WhyKept().empty()) {
+        LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "CallerFileLeft", {handed.Path(), handed.WhyKept()}),
+                       TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+        return false;
+    }
     if (!handed.Taken()) {
         LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "NotWrittenBack", {handed.Path()}),
                        TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());

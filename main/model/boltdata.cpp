@@ -6,6 +6,7 @@
 #include "table.h"
 
 #include <algorithm>
+#include <cmath>
 
 TBoltData::TBoltData(int kind, bool side) : Side(side), Kind(kind), grade_(std::make_unique<TMetal>(1))
 {
@@ -145,4 +146,15 @@ void TBoltData::SaveToTable(TTable& table, const std::string& plateSuffix,
 void TBoltData::Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data)
 {
     PassRequest(request, sender, data);
+}
+
+std::string BoltSizeOfDiameter(double d)
+{
+    TLibraryTable& table = DM().Bolts;
+    if (!table.Active())
+        return {};
+    for (table.First(); !table.Eof(); table.Next())
+        if (std::abs(table.FieldFloat("d") - d) < 0.005)
+            return table.FieldText("Name");
+    return {};
 }

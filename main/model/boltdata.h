@@ -34,6 +34,9 @@ struct TBolt {
 /// table does not hold is reported; the dimensions then keep their values. Nothing
 /// happens for an empty name. True when found.
 bool LookupBolt(TBolt& bolt);
+/// The size of the Bolts table whose nominal diameter is d [mm] (within the 0.005 mm
+/// that two decimals cannot tell apart); empty when the table is closed or has none.
+std::string BoltSizeOfDiameter(double d);
 
 class TBoltData : public TJointComponent {
 public:

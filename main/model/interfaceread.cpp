@@ -79,17 +79,13 @@ std::vector<double> numberList(const zub::IniFile& ini, const std::string& secti
                                const std::string& key, const std::string& text)
 {
     std::vector<double> values;
-    std::size_t start = 0;
-    while (true) {
-        const auto comma = text.find(',', start);
-        const auto value = zub::parseReal(std::string_view(text).substr(start, comma - start));
+    for (std::string_view item : zub::splitItems(text, ',')) {
+        const auto value = zub::parseReal(item);
         if (!value || !std::isfinite(*value))
             InterfaceValueError(ini, section, key, "not a list of numbers");
         values.push_back(*value + 0.0);
-        if (comma == std::string::npos)
-            return values;
-        start = comma + 1;
     }
+    return values;
 }
 
 }  // namespace
@@ -149,11 +145,8 @@ std::string boltSizeOf(const zub::IniFile& ini, const std::string& section, cons
     const std::string first(caption.substr(0, caption.find(' ')));
     if (!first.empty() && boltSizeKnown(first))
         return first;
-    TLibraryTable& table = DM().Bolts;
     if (const auto d = IniNumber(ini, section, "d"))
-        for (table.First(); !table.Eof(); table.Next())
-            if (std::abs(table.FieldFloat("d") - *d) < 0.005)
-                return table.FieldText("Name");
+        return BoltSizeOfDiameter(*d);
     return {};
 }
 

@@ -7,7 +7,6 @@
 std::string VersionText = ZUB_VERSION_TEXT;
 std::string ProgramTitle = "Zub";
 std::string CallerFile;
-std::string CallerFileKept;
 bool DevelopmentMode = false;
 bool ResearchMode = false;
 std::function<void()> RefreshMainWindow;

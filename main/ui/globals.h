@@ -10,9 +10,6 @@ extern std::string ProgramTitle;  //!< "Zub", or "<caller>-Zub" in interface mod
 /// in the files it writes (main/calcio/interfacewriter.cpp).
 extern std::string CallerName;
 extern std::string CallerFile;    //!< the "/F-" interface file in interface mode
-/// Why leaving interface mode must leave `CallerFile` as it was (the program could not
-/// hold all the file gave); empty while the joint may be written back into it.
-extern std::string CallerFileKept;
 extern bool DevelopmentMode;      //!< "/DEV" or "/RES"
 extern bool ResearchMode;         //!< "/RES"
 

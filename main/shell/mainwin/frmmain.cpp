@@ -1072,14 +1072,8 @@ void TFrmMain::DoExitExecute()
     // Back to the caller: its joint goes back into its file, unless the file was not
     // taken in or holds what the joint cannot (then it is left as it was, and a message
     // says so).
-    if (interfaceMode() && current_) {
-        if (CallerFileKept.empty())
-            WriteBackToCallerReported(DM().Joint, *current_);
-        else
-            LangMessageDlg(ProgramTitle,
-                           LangFormat("Interface", "CallerFileLeft", {CallerFile, CallerFileKept}),
-                           TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
-    }
+    if (interfaceMode() && current_)
+        WriteBackToCallerReported(DM().Joint, *current_);
     close();
 }
 

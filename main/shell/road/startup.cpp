@@ -99,7 +99,6 @@ bool TStartUp::Run()
     ProgramTitle = "Zub";
     CallerName.clear();
     CallerFile.clear();
-    CallerFileKept.clear();
     DevelopmentMode = ResearchMode = false;
     ApplicationTitle = ProgramTitle;
     state_ = TStartState();
@@ -325,9 +324,9 @@ void TStartUp::keepCallerFileWhereNotHeld()
     std::string list;
     for (const std::string& item : lost)
         list += (list.empty() ? "" : ", ") + item;
-    CallerFileKept = problem.empty() ? LangFormat("Interface", "NotHeld", {list}) : problem;
-    HandedFile().Refuse();
+    const std::string why = problem.empty() ? LangFormat("Interface", "NotHeld", {list}) : problem;
+    HandedFile().Keep(why);
     LangMessageDlg(ProgramTitle,
-                   CallerFileKept + "\r\n" + LangFormat("Interface", "CallerFileKept", {CallerName}),
+                   why + "\r\n" + LangFormat("Interface", "CallerFileKept", {CallerName}),
                    TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
