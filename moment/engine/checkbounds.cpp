@@ -1,9 +1,8 @@
 // Every record the reader takes, under the condition it takes it, against the bound of
-// its kind: thicknesses, sizes and lengths in mm, strengths in N/mm², bolt areas in mm²,
+// its kind, and those the components need positive against 0: thicknesses, sizes and lengths in mm, strengths in N/mm², bolt areas in mm²,
 // the inclination in degrees, forces in kN, moments in kNm, partial factors, the load
 // increment as a fraction. The bounds and their reasons stand in common/jointbounds.h.
 #include "engine/checkbounds.h"
-#include "engine/checkpositive.h"
 #include "engine/donnees.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -24,6 +23,9 @@ struct Bounded {
     int record;
     Quantity kind;
     const char* what;
+    /// A component divides by it or takes it as the size of a part: 0 or below would
+    /// give a resistance of 0 or below, reported as a result.
+    bool positive = false;
 };
 
 constexpr Quantity T = Quantity::Thickness;
@@ -36,22 +38,22 @@ constexpr Bounded kWelds[] = {
     {120, T, "flange 1 weld throat"}, {209, T, "flange 2 weld throat"}, {121, T, "web weld throat"}};
 // Beam (record 3 != 0).
 constexpr Bounded kBeam[] = {
-    {19, L, "beam length"},           {20, S, "beam height"},
-    {270, S, "beam height"},          {21, S, "beam flange 1 width"},
-    {204, S, "beam flange 2 width"},  {22, T, "beam flange 1 thickness"},
-    {205, T, "beam flange 2 thickness"}, {23, T, "beam web thickness"},
+    {19, L, "beam length"},           {20, S, "beam height", true},
+    {270, S, "beam height"},          {21, S, "beam flange 1 width", true},
+    {204, S, "beam flange 2 width"},  {22, T, "beam flange 1 thickness", true},
+    {205, T, "beam flange 2 thickness"}, {23, T, "beam web thickness", true},
     {24, S, "beam root radius"},      {25, T, "beam flange 1 weld throat"},
-    {206, T, "beam flange 2 weld throat"}, {30, F, "beam web fy"},
-    {31, F, "beam web fu"},           {32, F, "beam flange 1 fy"},
-    {207, F, "beam flange 2 fy"},     {33, F, "beam flange 1 fu"},
+    {206, T, "beam flange 2 weld throat"}, {30, F, "beam web fy", true},
+    {31, F, "beam web fu", true},           {32, F, "beam flange 1 fy", true},
+    {207, F, "beam flange 2 fy"},     {33, F, "beam flange 1 fu", true},
     {208, F, "beam flange 2 fu"},     {56, Quantity::Angle, "beam inclination"}};
 // Column (record 4 != 0).
 constexpr Bounded kColumn[] = {
-    {34, S, "column height"},        {35, S, "column width"},
-    {36, T, "column flange thickness"}, {37, T, "column web thickness"},
+    {34, S, "column height", true},        {35, S, "column width", true},
+    {36, T, "column flange thickness", true}, {37, T, "column web thickness", true},
     {38, S, "column root radius"},   {39, T, "column weld throat"},
-    {44, F, "column web fy"},        {45, F, "column web fu"},
-    {46, F, "column flange fy"},     {47, F, "column flange fu"},
+    {44, F, "column web fy", true},        {45, F, "column web fu", true},
+    {46, F, "column flange fy", true},     {47, F, "column flange fu", true},
     {48, L, "distance to the column end"}};
 // Haunch (record 15 != 0).
 constexpr Bounded kHaunch[] = {
@@ -61,31 +63,31 @@ constexpr Bounded kHaunch[] = {
     {169, T, "haunch flange weld throat"}, {170, T, "haunch weld throat"}};
 // End plate (record 5 != 0).
 constexpr Bounded kEndPlate[] = {
-    {49, S, "end plate depth"}, {50, S, "end plate width"}, {51, T, "end plate thickness"},
-    {52, S, "end plate projection ep"}, {53, F, "end plate fy"}, {54, F, "end plate fu"},
+    {49, S, "end plate depth", true}, {50, S, "end plate width", true}, {51, T, "end plate thickness", true},
+    {52, S, "end plate projection ep"}, {53, F, "end plate fy", true}, {54, F, "end plate fu", true},
     {55, S, "end plate edge distance e"}, {57, S, "end plate e1"},
     {58, S, "end plate pitch 1"}, {59, S, "end plate pitch 2"}, {60, S, "end plate pitch 3"},
     {61, S, "end plate pitch 4"}, {62, S, "end plate pitch 5"}, {63, S, "end plate pitch 6"},
     {64, S, "end plate pitch 7"}, {65, S, "end plate pitch 8"}, {66, S, "end plate pitch 9"}};
 // Flange cleats (records 6 and 7 != 0).
 constexpr Bounded kTopCleat[] = {
-    {68, S, "top cleat dimension"}, {69, S, "top cleat dimension"}, {70, T, "top cleat thickness"},
-    {71, T, "top cleat thickness"}, {72, S, "top cleat dimension"}, {73, S, "top cleat width"},
-    {74, S, "top cleat width"},     {75, S, "top cleat dimension"}, {76, S, "top cleat dimension"},
-    {77, S, "top cleat dimension"}, {78, S, "top cleat dimension"}, {79, F, "top cleat fy 1"},
-    {80, F, "top cleat fy 2"},      {81, F, "top cleat fu 1"},      {82, F, "top cleat fu 2"},
+    {68, S, "top cleat leg on the column", true}, {69, S, "top cleat leg on the beam", true}, {70, T, "top cleat thickness", true},
+    {71, T, "top cleat thickness on the beam", true}, {72, S, "top cleat dimension"}, {73, S, "top cleat width on the column", true},
+    {74, S, "top cleat width on the beam", true},     {75, S, "top cleat dimension"}, {76, S, "top cleat dimension"},
+    {77, S, "top cleat dimension"}, {78, S, "top cleat dimension"}, {79, F, "top cleat fy 1", true},
+    {80, F, "top cleat fy 2", true},      {81, F, "top cleat fu 1", true},      {82, F, "top cleat fu 2", true},
     {83, S, "top cleat pitch"},     {84, S, "top cleat pitch"},     {85, S, "top cleat pitch"},
     {86, S, "top cleat pitch"},     {87, S, "top cleat pitch"},     {88, S, "top cleat pitch"},
     {89, S, "top cleat pitch"},     {90, S, "top cleat pitch"},     {91, S, "top cleat pitch"},
     {92, S, "top cleat end distance"}};
 constexpr Bounded kBottomCleat[] = {
-    {94, S, "bottom cleat dimension"},  {95, S, "bottom cleat dimension"},
-    {96, T, "bottom cleat thickness"},  {97, T, "bottom cleat thickness"},
-    {98, S, "bottom cleat dimension"},  {99, S, "bottom cleat width"},
-    {100, S, "bottom cleat width"},     {101, S, "bottom cleat dimension"},
-    {102, S, "bottom cleat dimension"}, {103, F, "bottom cleat fy 1"},
-    {104, F, "bottom cleat fy 2"},      {105, F, "bottom cleat fu 1"},
-    {106, F, "bottom cleat fu 2"},      {107, S, "bottom cleat pitch"},
+    {94, S, "bottom cleat leg on the column", true},  {95, S, "bottom cleat leg on the beam", true},
+    {96, T, "bottom cleat thickness on the column", true},  {97, T, "bottom cleat thickness on the beam", true},
+    {98, S, "bottom cleat dimension"},  {99, S, "bottom cleat width on the column", true},
+    {100, S, "bottom cleat width on the beam", true},     {101, S, "bottom cleat dimension"},
+    {102, S, "bottom cleat dimension"}, {103, F, "bottom cleat fy 1", true},
+    {104, F, "bottom cleat fy 2", true},      {105, F, "bottom cleat fu 1", true},
+    {106, F, "bottom cleat fu 2", true},      {107, S, "bottom cleat pitch"},
     {108, S, "bottom cleat pitch"},     {109, S, "bottom cleat pitch"},
     {110, S, "bottom cleat pitch"},     {111, S, "bottom cleat pitch"},
     {112, S, "bottom cleat pitch"},     {113, S, "bottom cleat pitch"},
@@ -100,14 +102,14 @@ constexpr Bounded kStiffeners[] = {{127, S, "stiffener distance ds"}, {128, S, "
                                    {129, T, "stiffener weld throat"}, {130, T, "stiffener thickness"}};
 // Bolts in tension (record 12 = 1) and in shear at the cleats (record 13 != 0).
 constexpr Bounded kBoltsTension[] = {
-    {131, Quantity::Area, "bolt stress area"}, {132, S, "bolt hole diameter"},
-    {133, S, "bolt diameter"},                 {134, S, "nut thickness"},
+    {131, Quantity::Area, "bolt stress area", true}, {132, S, "bolt hole diameter", true},
+    {133, S, "bolt diameter", true},                 {134, S, "nut thickness"},
     {135, S, "bolt head across points"},       {136, S, "bolt head thickness"},
     {140, S, "washer thickness"},              {141, S, "washer diameter"},
     {142, F, "bolt fy"},                       {143, F, "bolt fu"}};
 constexpr Bounded kBoltsShear[] = {
-    {145, Quantity::Area, "cleat bolt stress area"}, {146, S, "cleat bolt diameter"},
-    {147, S, "cleat bolt hole diameter"}, {148, F, "cleat bolt fu"}, {149, F, "cleat bolt fy"}};
+    {145, Quantity::Area, "cleat bolt stress area", true}, {146, S, "cleat bolt diameter", true},
+    {147, S, "cleat bolt hole diameter", true}, {148, F, "cleat bolt fu", true}, {149, F, "cleat bolt fy", true}};
 // Always read: forces, partial factors, the further values.
 constexpr Quantity M = Quantity::Moment;
 constexpr Quantity V = Quantity::Force;
@@ -144,6 +146,13 @@ constexpr Bounded kWeldedPanel[] = {
     {226, F, "welded panel plate fy"},     {227, S, "welded panel plate width"},
     {228, T, "welded panel plate thickness"}};
 
+/// A record given whose value the check refuses, written to the protocol.
+void refused(const Bounded& b, double value, const std::string& why)
+{
+    protocol::lineOwn(kLevelError, "Data error: record " + std::to_string(b.record) + " (" + b.what +
+                                       ") = " + zub::formatShortest(value) + why);
+}
+
 template <std::size_t N>
 bool allWithin(const Bounded (&records)[N])
 {
@@ -153,17 +162,51 @@ bool allWithin(const Bounded (&records)[N])
         if (!recordGiven(b.record) || zub::bounds::within(b.kind, value))
             continue;
         const char* unit = zub::bounds::boundOf(b.kind).unit;
-        protocol::lineOwn(kLevelError, "Data error: record " + std::to_string(b.record) + " (" + b.what
-                                           + ") = " + zub::formatShortest(value) + (*unit ? " " : "")
-                                           + unit + " lies beyond "
-                                           + zub::bounds::boundText(b.kind)
-                                           + ": no steel joint has such a value.");
+        refused(b, value, std::string(*unit ? " " : "") + unit + " lies beyond " +
+                              zub::bounds::boundText(b.kind) + ": no steel joint has such a value.");
+        ok = false;
+    }
+    return ok;
+}
+
+template <std::size_t N>
+bool allPositive(const Bounded (&records)[N])
+{
+    bool ok = true;
+    for (const Bounded& b : records) {
+        const double value = rdat(b.record);
+        if (!b.positive || !recordGiven(b.record) || (value > 0.0 && std::isfinite(value)))
+            continue;
+        refused(b, value, " must be greater than 0.");
         ok = false;
     }
     return ok;
 }
 
 }  // namespace
+
+bool checkpositive(std::int32_t& flag)
+{
+    // A record the file leaves out is left to the checks of its component.
+    bool ok = true;
+    if (codes(1) != 0)
+        ok = allPositive(kBeam) && ok;
+    if (codes(2) != 0)
+        ok = allPositive(kColumn) && ok;
+    if (codes(3) != 0)
+        ok = allPositive(kEndPlate) && ok;
+    if (codes(4) != 0)
+        ok = allPositive(kTopCleat) && ok;
+    if (codes(5) != 0)
+        ok = allPositive(kBottomCleat) && ok;
+    if (general[gen::boltsTension] == 1)
+        ok = allPositive(kBoltsTension) && ok;
+    if (general[gen::boltsShear] != 0)
+        ok = allPositive(kBoltsShear) && ok;
+    if (!ok)
+        flag = 1;
+    return ok;
+}
 
 bool checkbounds(std::int32_t& flag)
 {

@@ -1,11 +1,20 @@
 // Values that no steel joint has: a thickness of 1e308 mm, a strength of a million
-// N/mm², a design moment of 1e308 kNm. The components would calculate with them and
+// N/mm², a design moment of 1e308 kNm; and parts given without size or strength (a
+// beam of height 0, a bolt of no area). The components would calculate with them and
 // report a result; each such record of the data file is a data error instead.
 #pragma once
 
 #include <cstdint>
 
 namespace zub::moment {
+
+/// True when the data file last read gives record n (1..300).
+bool recordGiven(int n);
+
+/// Writes each record given that a component divides by or takes as the size of a part
+/// and that is not greater than 0 to the protocol and sets the error flag; false when
+/// there was one. (A record the file leaves out is left to the checks of its component.)
+bool checkpositive(std::int32_t& flag);
 
 /// Writes each record that the reader takes for this joint and whose value lies beyond
 /// the bound of its kind (common/jointbounds.h) to the protocol and sets the error flag;

@@ -1,6 +1,5 @@
 #include "engine/donnees.h"
 #include "engine/checkbounds.h"
-#include "engine/checkpositive.h"
 
 #include "common/codepage.h"
 #include "common/files.h"
