@@ -1,28 +1,31 @@
 #include "outputfiles.h"
 
+#include "common/callfiles.h"
 #include "common/files.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <vector>
 
 namespace simple {
 
 namespace {
-std::vector<std::string> madePaths;
-std::string failureMessage;
+
+zub::TCallFiles& callFiles()
+{
+    static zub::TCallFiles files;
+    return files;
+}
+
 }  // namespace
 
 void BeginOutputFiles()
 {
-    madePaths.clear();
-    failureMessage.clear();
+    callFiles().Begin();
 }
 
 void OutputFileMade(const std::string& path)
 {
-    if (std::find(madePaths.begin(), madePaths.end(), path) == madePaths.end())
-        madePaths.push_back(path);
+    const auto slash = path.find_last_of('/');
+    callFiles().Made(slash == std::string::npos ? path : path.substr(slash + 1), path);
 }
 
 bool WriteOutputFile(const std::string& path, std::string_view bytes)
@@ -42,28 +45,23 @@ bool WriteOutputFile(const std::string& path, std::string_view bytes)
 
 void OutputFileFailed(const std::string& path, int error)
 {
-    if (failureMessage.empty())
-        failureMessage = zub::writeFailureMessage(path, error);
+    callFiles().WriteFailed(path, error);
 }
 
 bool OutputFailed()
 {
-    return !failureMessage.empty();
+    return callFiles().Failed();
 }
 
 const std::string& OutputFailureMessage()
 {
-    return failureMessage;
+    return callFiles().FaultMessage();
 }
 
 void RemoveOutputFiles()
 {
-    for (const std::string& path : madePaths) {
-        const std::string folder = zub::parentDir(path);
-        const auto slash = path.find_last_of('/');
-        zub::removeFileNoCase(folder, slash == std::string::npos ? path : path.substr(slash + 1));
-    }
-    madePaths.clear();
+    // The protocol is written apart from these files and never made here.
+    callFiles().RemoveMade({});
 }
 
 }  // namespace simple

@@ -1,5 +1,6 @@
 #include "engine/outfiles.h"
 
+#include "common/callfiles.h"
 #include "common/files.h"
 #include "common/numtext.h"
 
@@ -18,46 +19,28 @@ namespace {
 
 constexpr std::string_view kProtocolName = "PROTOCOL.OUT";
 
-struct Made {
-    std::string name;  //!< as spelled at its creation
-    std::string path;
-};
-std::vector<Made> madeFiles;
-std::string faultMessage;
+TCallFiles& callFiles()
+{
+    static TCallFiles files;
+    return files;
+}
 
 }  // namespace
 
-bool madeThisCall(std::string_view name)
-{
-    return std::any_of(madeFiles.begin(), madeFiles.end(), [&](const Made& m) { return m.name == name; });
-}
+bool madeThisCall(std::string_view name) { return callFiles().MadeThisCall(name); }
 
-void forgetMadeFiles()
-{
-    madeFiles.clear();
-    faultMessage.clear();
-}
+void forgetMadeFiles() { callFiles().Begin(); }
 
-void removeMadeFiles()
-{
-    for (const Made& m : madeFiles)
-        if (m.name != kProtocolName)
-            removeFileNoCase(parentDir(m.path), m.name);
-    std::erase_if(madeFiles, [](const Made& m) { return m.name != kProtocolName; });
-}
+void removeMadeFiles() { callFiles().RemoveMade(kProtocolName); }
 
-void noteWriteFailure(const std::string& path, int error)
-{
-    if (faultMessage.empty())
-        faultMessage = writeFailureMessage(path, error);
-}
+void noteWriteFailure(const std::string& path, int error) { callFiles().WriteFailed(path, error); }
 
 void noteFieldOverflow(std::string_view where, double value, int width)
 {
-    if (faultMessage.empty())
-        faultMessage = "The value " + formatShortest(value) + " does not fit its field of "
-                       + std::to_string(width) + " columns in " + std::string(where)
-                       + ": the joint's data give a result that cannot be reported.";
+    if (!callFiles().Failed())
+        callFiles().Fault("The value " + formatShortest(value) + " does not fit its field of " +
+                          std::to_string(width) + " columns in " + std::string(where) +
+                          ": the joint's data give a result that cannot be reported.");
 }
 
 std::string resultField(double value, int width, int decimals, std::string_view where)
@@ -76,8 +59,8 @@ std::string resultIntField(long long value, int width, std::string_view where)
     return field;
 }
 
-bool fileFault() { return !faultMessage.empty(); }
-const std::string& fileFaultMessage() { return faultMessage; }
+bool fileFault() { return callFiles().Failed(); }
+const std::string& fileFaultMessage() { return callFiles().FaultMessage(); }
 
 bool OutFile::create(const std::string& dir, std::string_view name)
 {
@@ -88,8 +71,7 @@ bool OutFile::create(const std::string& dir, std::string_view name)
         noteWriteFailure(path_, errno);
         return false;
     }
-    if (!madeThisCall(name))
-        madeFiles.push_back({std::string(name), path_});
+    callFiles().Made(name, path_);
     return true;
 }
 

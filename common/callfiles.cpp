@@ -1,0 +1,45 @@
+#include "callfiles.h"
+
+#include "files.h"
+
+#include <algorithm>
+
+namespace zub {
+
+void TCallFiles::Begin()
+{
+    made_.clear();
+    fault_.clear();
+}
+
+void TCallFiles::Made(std::string_view name, const std::string& path)
+{
+    if (std::none_of(made_.begin(), made_.end(), [&](const TMade& m) { return m.path == path; }))
+        made_.push_back({std::string(name), path});
+}
+
+bool TCallFiles::MadeThisCall(std::string_view name) const
+{
+    return std::any_of(made_.begin(), made_.end(), [&](const TMade& m) { return m.name == name; });
+}
+
+void TCallFiles::WriteFailed(const std::string& path, int error)
+{
+    Fault(writeFailureMessage(path, error));
+}
+
+void TCallFiles::Fault(std::string message)
+{
+    if (fault_.empty())
+        fault_ = std::move(message);
+}
+
+void TCallFiles::RemoveMade(std::string_view kept)
+{
+    for (const TMade& m : made_)
+        if (m.name != kept)
+            removeFileNoCase(parentDir(m.path), m.name);
+    std::erase_if(made_, [&](const TMade& m) { return m.name != kept; });
+}
+
+}  // namespace zub

@@ -1,0 +1,42 @@
+// The files that one call of a calculation library writes into its working folder, and
+// the first fault of the call's writing. A file that cannot be written whole (a full
+// disk, a folder that takes no file) fails the call: the first such fault is kept, and
+// the library removes the files the call wrote, so that a cut note or results of a joint
+// that could not be written whole never pass for the results of this call.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zub {
+
+class TCallFiles {
+public:
+    /// The start of a call: no file written, no fault.
+    void Begin();
+    /// `path` (named `name` in its folder) holds what this call wrote, or began to.
+    void Made(std::string_view name, const std::string& path);
+    /// Whether the call made a file of this name (exactly as spelled at `Made`).
+    bool MadeThisCall(std::string_view name) const;
+    /// A write of `path` that failed with the system's `error`.
+    void WriteFailed(const std::string& path, int error);
+    /// A fault of the call in words; an earlier fault stays the call's fault.
+    void Fault(std::string message);
+    bool Failed() const { return !fault_.empty(); }
+    /// The protocol message of the fault ("" when there was none).
+    const std::string& FaultMessage() const { return fault_; }
+    /// Removes the files the call made but the one named `kept` (the protocol, whose
+    /// line names the fault and may need the room).
+    void RemoveMade(std::string_view kept);
+
+private:
+    struct TMade {
+        std::string name;
+        std::string path;
+    };
+    std::vector<TMade> made_;
+    std::string fault_;
+};
+
+}  // namespace zub
