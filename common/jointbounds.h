@@ -33,6 +33,8 @@
 //   bolt lines  100         bolt rows or columns of one plate or cleat leg
 #pragma once
 
+#include "numtext.h"
+
 #include <cmath>
 #include <string>
 
@@ -80,6 +82,15 @@ inline std::string boundText(Quantity q)
     if (*b.unit)
         text += std::string(" ") + b.unit;
     return text;
+}
+
+/// What a data error says of `value` beyond the bound of `q`, after the name of the
+/// record or key: " = 1e+308 mm lies beyond 500 mm: no steel joint has such a value".
+inline std::string beyondText(Quantity q, double value)
+{
+    const char* unit = boundOf(q).unit;
+    return " = " + formatShortest(value) + (*unit ? " " : "") + unit + " lies beyond " + boundText(q) +
+           ": no steel joint has such a value";
 }
 
 }  // namespace zub::bounds

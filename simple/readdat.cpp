@@ -83,10 +83,7 @@ double WithinBound(double value, Quantity kind, std::string_view key)
 {
     if (zub::bounds::within(kind, value))
         return value;
-    const char* unit = zub::bounds::boundOf(kind).unit;
-    DataError("Data error: [" + CurrentSection + "] " + std::string(key) + " = " +
-              zub::formatShortest(value) + (*unit ? " " : "") + unit + " lies beyond " +
-              zub::bounds::boundText(kind) + ": no steel joint has such a value");
+    DataError("Data error: [" + CurrentSection + "] " + std::string(key) + zub::bounds::beyondText(kind, value));
     return value;
 }
 

@@ -8,13 +8,19 @@
 
 namespace {
 
+/// A list or a number box: a control whose value the wheel changes.
+bool IsValueControl(const QObject* w)
+{
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
 /// The list or number box that `w` is, or is a part of (the edit inside a spin box, the
 /// line edit of an editable list); null for any other control. A popup of its own (the
 /// opened list) is a window and is not a part.
 QWidget* ValueControl(QObject* object)
 {
     for (auto* w = qobject_cast<QWidget*>(object); w; w = w->parentWidget()) {
-        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+        if (IsValueControl(w))
             return w;
         if (w->isWindow())
             break;
@@ -43,8 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Polish) {
-            if (auto* w = qobject_cast<QWidget*>(watched);
-                w && (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)))
+            if (auto* w = qobject_cast<QWidget*>(watched); w && IsValueControl(w))
                 NoWheelFocus(w);
             return false;
         }
@@ -81,6 +86,6 @@ void InstallWheelRule()
     installed = new TWheelRule(qApp);
     qApp->installEventFilter(installed);
     for (QWidget* w : QApplication::allWidgets())
-        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+        if (IsValueControl(w))
             NoWheelFocus(w);
 }

@@ -146,11 +146,11 @@ constexpr Bounded kWeldedPanel[] = {
     {226, F, "welded panel plate fy"},     {227, S, "welded panel plate width"},
     {228, T, "welded panel plate thickness"}};
 
-/// A record given whose value the check refuses, written to the protocol.
-void refused(const Bounded& b, double value, const std::string& why)
+/// A record given whose value the check refuses, written to the protocol: `why` follows
+/// the record's name.
+void refused(const Bounded& b, const std::string& why)
 {
-    protocol::lineOwn(kLevelError, "Data error: record " + std::to_string(b.record) + " (" + b.what +
-                                       ") = " + zub::formatShortest(value) + why);
+    protocol::lineOwn(kLevelError, "Data error: record " + std::to_string(b.record) + " (" + b.what + ")" + why);
 }
 
 template <std::size_t N>
@@ -161,9 +161,7 @@ bool allWithin(const Bounded (&records)[N])
         const double value = rdat(b.record);
         if (!recordGiven(b.record) || zub::bounds::within(b.kind, value))
             continue;
-        const char* unit = zub::bounds::boundOf(b.kind).unit;
-        refused(b, value, std::string(*unit ? " " : "") + unit + " lies beyond " +
-                              zub::bounds::boundText(b.kind) + ": no steel joint has such a value.");
+        refused(b, zub::bounds::beyondText(b.kind, value) + ".");
         ok = false;
     }
     return ok;
@@ -177,7 +175,7 @@ bool allPositive(const Bounded (&records)[N])
         const double value = rdat(b.record);
         if (!b.positive || !recordGiven(b.record) || (value > 0.0 && std::isfinite(value)))
             continue;
-        refused(b, value, " must be greater than 0.");
+        refused(b, " = " + zub::formatShortest(value) + " must be greater than 0.");
         ok = false;
     }
     return ok;
