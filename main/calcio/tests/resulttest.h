@@ -120,12 +120,16 @@ struct ResultFixture : ::testing::Test {
     Folder work;
     Messages messages;
     std::string savedAppDir = AppDir, savedWorkDir = WorkDir;
+    std::string savedCache = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
 
     void SetUp() override
     {
         app();
         AppDir = ZUB_PROGRAM_DIR "/";
         WorkDir = work.dir();
+        // A cache folder of its own: the interaction picture goes there, and tests that
+        // run at the same time must not see each other's.
+        setenv("XDG_CACHE_HOME", work.file("cache").c_str(), 1);
         SetProgramLanguage("UK");
         CurveStore().ClearAll();
         ResultTexts() = {};
@@ -139,6 +143,10 @@ struct ResultFixture : ::testing::Test {
     {
         AppDir = savedAppDir;
         WorkDir = savedWorkDir;
+        if (savedCache.empty())
+            unsetenv("XDG_CACHE_HOME");
+        else
+            setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
         SetProgramLanguage("none-open");
         ResultSource() = {};
     }
