@@ -120,7 +120,7 @@ struct ResultFixture : ::testing::Test {
     Folder work;
     Messages messages;
     std::string savedAppDir = AppDir, savedWorkDir = WorkDir;
-    std::string savedCache = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
 
     void SetUp() override
     {
@@ -128,8 +128,9 @@ struct ResultFixture : ::testing::Test {
         AppDir = ZUB_PROGRAM_DIR "/";
         WorkDir = work.dir();
         // A cache folder of its own: the interaction picture goes there, and tests that
-        // run at the same time must not see each other's.
-        setenv("XDG_CACHE_HOME", work.file("cache").c_str(), 1);
+        // run at the same time must not see each other's. (In Qt's test mode the cache
+        // lies below the home folder, whatever XDG_CACHE_HOME says.)
+        setenv("HOME", work.file("home").c_str(), 1);
         SetProgramLanguage("UK");
         CurveStore().ClearAll();
         ResultTexts() = {};
@@ -143,10 +144,10 @@ struct ResultFixture : ::testing::Test {
     {
         AppDir = savedAppDir;
         WorkDir = savedWorkDir;
-        if (savedCache.empty())
-            unsetenv("XDG_CACHE_HOME");
+        if (savedHome.empty())
+            unsetenv("HOME");
         else
-            setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+            setenv("HOME", savedHome.c_str(), 1);
         SetProgramLanguage("none-open");
         ResultSource() = {};
     }
