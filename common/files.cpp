@@ -734,6 +734,8 @@ std::string writeFailureMessage(const std::string& path, int error)
 {
     if (diskFullError(error))
         return "The disk is full: the file " + path + " could not be written.";
+    if (error == kNotARegularFile)
+        return "'" + path + "' is not a regular file and is not written over.";
     return "The file " + path + " could not be written: " + std::strerror(error) + ".";
 }
 
@@ -794,6 +796,15 @@ std::string followLinks(const std::string& path)
 bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes)
 {
     const std::string path = followLinks(linkOrPath);
+    // Only a regular file is ever replaced: a rename over a device, a FIFO or a socket
+    // (or a link to one, followed above) would put a file of ours in place of something
+    // that is not ours at all. A folder refuses the rename by itself, but is refused
+    // here as well, so that the caller hears the same reason.
+    struct stat target{};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+        errno = kNotARegularFile;
+        return false;
+    }
     const std::string parent = parentDir(path);
     const std::string dir = parent.empty() ? std::string(".") : parent;
     std::string tmpl = joinPath(dir, ".zubtmp-XXXXXX");

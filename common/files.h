@@ -5,6 +5,7 @@
 // be one file. Every reader and writer goes through these helpers.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -96,7 +97,8 @@ bool diskFullError(int error);
 
 /// The message of a write of `path` that failed with `error`, the cause first so that it
 /// shows however narrow the window: "The disk is full: the file <path> could not be
-/// written." or "The file <path> could not be written: <the system's text>."
+/// written.", "'<path>' is not a regular file and is not written over." (for
+/// `kNotARegularFile`) or "The file <path> could not be written: <the system's text>."
 std::string writeFailureMessage(const std::string& path, int error);
 
 /// Whether the open file fd lies on one of this machine's own disks or in its memory
@@ -113,11 +115,17 @@ bool writeWhole(int fd, std::string_view bytes, long long offset = -1);
 /// cannot be written whole.
 bool writeFileBytes(const std::string& path, std::string_view bytes);
 
+/// The errno of a write refused because its target exists and is not a regular file
+/// (a device, a FIFO, a socket, a folder, or a link to one). No write or rename of a
+/// regular file ever fails with it: a block device's own error.
+inline constexpr int kNotARegularFile = ENOTBLK;
+
 /// Writes `bytes` into `path` whole or not at all: a temporary file in the same
 /// folder, flushed, then renamed over the old file. A `path` that is a link is written
 /// through: the file it points to is replaced the same way, beside itself, and the
-/// link stays. False on any failure, with errno telling why (ENOSPC for a full disk),
-/// in which case the old file is unchanged.
+/// link stays. A target that exists and is not a regular file is never replaced:
+/// nothing is written and errno is `kNotARegularFile`. False on any failure, with
+/// errno telling why (ENOSPC for a full disk), in which case the old file is unchanged.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 
 }  // namespace zub

@@ -21,6 +21,12 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using namespace zub;
 
@@ -391,6 +397,72 @@ TEST(Files, AtomicWriteThroughALinkKeepsTheLink)
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"config", "dotfiles", "link.ini", "second.ini", "zub.ini",
                                               "zub.ini"}));
+}
+
+// A target that is not a regular file is never replaced, directly or through a link:
+// a device, a FIFO, a socket, a folder. Nothing is written, errno says why, the message
+// names it, and the thing stays what it was with nothing left beside it. The device is
+// one made in the test's folder where the system allows it (so that a writer that
+// replaced it would harm no device of the machine), else /dev/null.
+TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
+{
+    TempDir d;
+    std::string device = (d.path / "null").string();
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        device = "/dev/null";
+    const std::string fifo = (d.path / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socket = (d.path / "socket").string();
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    fs::create_directories(d.path / "folder");
+    const struct {
+        const char* what;
+        std::string target;
+        bool link;
+    } cases[] = {
+        {"link to a device", device, true},  {"link to a FIFO", fifo, true},
+        {"FIFO", fifo, false},               {"socket", socket, false},
+        {"link to a folder", (d.path / "folder").string(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = c.link ? (d.path / "zub.ini").string() : c.target;
+        if (c.link)
+            fs::create_symlink(c.target, path);
+        struct stat before{};
+        ASSERT_EQ(::stat(c.target.c_str(), &before), 0);
+
+        errno = 0;
+        EXPECT_FALSE(writeFileAtomic(path, "[Program]\nProgramLanguage=UK\n"));
+        EXPECT_EQ(errno, kNotARegularFile);
+        EXPECT_EQ(writeFailureMessage(path, kNotARegularFile),
+                  "'" + path + "' is not a regular file and is not written over.");
+
+        struct stat after{};
+        ASSERT_EQ(::stat(c.target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(fs::is_symlink(path), c.link);
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(d.path))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        std::vector<std::string> expected{"fifo", "folder", "socket"};
+        if (device != "/dev/null")
+            expected.insert(expected.begin() + 2, "null");
+        if (c.link)
+            expected.push_back("zub.ini");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(left, expected);
+        if (c.link)
+            fs::remove(path);
+    }
+    ::close(sock);
 }
 
 TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)

@@ -12,6 +12,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 const char* const DefaultProfileR = " 900    0    0 1000 1000    0    0  900";
 const char* const DefaultProfileG = " 900    0    0  500 1000  500    0  900";
 const char* const DefaultProfileB = " 800 1000 1000 1000 1000 1000 1000  800";
@@ -65,6 +67,10 @@ void readProfile(const zub::IniFile& ini, const std::string& section, const char
     }
 }
 
+// The start told the user that the settings file is not a regular file and that the
+// settings are not saved.
+bool refusalTold = false;
+
 std::string withSlash(std::string dir)
 {
     for (char& c : dir)
@@ -84,9 +90,14 @@ void ReadSettingsFile()
     // with its message; the program goes on with its defaults.
     const std::string path = SettingsFilePath();
     const zub::FileRead read = zub::loadIniFile(ini, path);
+    // One that is not even a file (a device, a FIFO, or a link to one) is also never
+    // written over: this start's settings are not saved, which the user hears here, once.
+    refusalTold = read == zub::FileRead::NotAFile;
     if (read != zub::FileRead::Read && read != zub::FileRead::Missing)
         ShowFixedMessage(zub::fileReadProblem(path, read, zub::kIniFileLimit) +
-                             "\r\nThe program goes on with its default settings.",
+                             (refusalTold ? "\r\nThe program goes on with its default settings and does not "
+                                            "save them."
+                                          : "\r\nThe program goes on with its default settings."),
                          TMsgDlgType::mtError);
     auto& s = Settings();
 
@@ -153,4 +164,18 @@ bool WriteSetting(const std::string& section, const std::string& key, const std:
     ini.load(path);
     ini.setValue(section, key, value);
     return ini.save(path);
+}
+
+bool SettingsFileRefused()
+{
+    struct stat st{};
+    return ::stat(SettingsFilePath().c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+void ReportSettingsNotWritten()
+{
+    if (refusalTold && SettingsFileRefused())
+        return;
+    ShowFixedMessage("The settings file '" + SettingsFilePath() + "' cannot be written.",
+                     TMsgDlgType::mtError);
 }

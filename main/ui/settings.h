@@ -44,3 +44,12 @@ void ReadSettingsFile();
 /// Writes one value into the settings file (whole or not at all). False when the file
 /// cannot be written.
 bool WriteSetting(const std::string& section, const std::string& key, const std::string& value);
+
+/// Whether the settings file is something other than a regular file (a device, a
+/// FIFO, a folder, or a link to one): it is then neither read nor written over, and
+/// the settings live only while the program runs.
+bool SettingsFileRefused();
+
+/// Tells the user that the settings could not be written, unless the start told
+/// already that the settings file is not a regular file and nothing is saved into it.
+void ReportSettingsNotWritten();

@@ -3,6 +3,7 @@
 #include "configrules.h"
 #include "globals.h"
 #include "screenlanguage.h"
+#include "settings.h"
 #include "model/wintext.h"
 
 #include "model/mylib.h"
@@ -10,6 +11,7 @@
 
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/numtext.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -46,11 +48,17 @@ std::optional<std::string> AskProgramLanguage(QWidget* parent)
 
 bool WriteChosenLanguage(const std::string& code)
 {
+    // Reports are English unless an output-language file of this code is delivered.
+    const std::string output = zub::fileExistsNoCase(AppDir, code + ".olf") ? code : "UK";
+    // Taken at once too: a settings file that keeps nothing (not a regular file) must
+    // not leave this start without the language just chosen.
+    Settings().programLanguage = zub::toUpperAscii(code);
+    SetProgramLanguage(Settings().programLanguage);
+    Settings().outputLanguage = output;
+    SetOutputLanguage(output);
     zub::IniFile ini;
     ini.load(SettingsFilePath());
     ini.setValue("Program", "ProgramLanguage", code);
-    // Reports are English unless an output-language file of this code is delivered.
-    ini.setValue("Program", "OutputLanguage",
-                 zub::fileExistsNoCase(AppDir, code + ".olf") ? code : "UK");
+    ini.setValue("Program", "OutputLanguage", output);
     return ini.save(SettingsFilePath());
 }

@@ -277,8 +277,7 @@ void TFrmConfig::accept()
         ini.setValue("CalcMod", keys[i], typed);
     }
     if (!ini.save(SettingsFilePath()))
-        ShowFixedMessage("The settings file '" + SettingsFilePath() + "' cannot be written.",
-                         TMsgDlgType::mtError);
+        ReportSettingsNotWritten();
     QDialog::accept();
 }
 

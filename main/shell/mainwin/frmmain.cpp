@@ -1127,7 +1127,7 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     s.panes = panes_;
     s.highlightComponents = Settings().highlightComponents;
     if (!WriteMainWindowSettings(SettingsFilePath(), s))
-        ShowFixedMessage("The settings file cannot be written.", TMsgDlgType::mtError);
+        ReportSettingsNotWritten();
     // What was written for printing goes with the window.
     const std::string cache = UserCacheDir();
     for (const char* name : {"jd1.svg", "jd2.svg", "jd3.svg"})

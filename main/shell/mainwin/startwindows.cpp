@@ -201,7 +201,7 @@ void TFrmDemoStart::yesClick()
     if (CoBoxProgLang->currentIndex() < 0)
         return;
     if (!WriteChosenLanguage(code_))
-        ShowFixedMessage("The settings file cannot be written.", TMsgDlgType::mtError);
+        ReportSettingsNotWritten();
     done(mrYes);
 }
 

@@ -147,7 +147,10 @@ bool TStartUp::startUpInitialise()
     if (Settings().programLanguage.empty()) {
         if (!welcomeAccepted())
             return false;
-        ReadSettingsFile();
+        // A settings file that is not a regular file took nothing: the language chosen
+        // stays as the dialog set it, for this start.
+        if (!SettingsFileRefused())
+            ReadSettingsFile();
     }
     useSettingsColours();
 

@@ -19,6 +19,7 @@
 #include "shell/input/frminput1.h"
 #include "drawing/windows/frmjointdrw.h"
 #include "model/userpaths.h"
+#include "ui/settings.h"
 
 #include "common/ini.h"
 
@@ -38,6 +39,9 @@
 
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -385,4 +389,68 @@ TEST(StartUp, CalculationShowsTheCalculationWindow)
     EXPECT_FALSE(calc->isVisible());
     EXPECT_EQ(calc->windowTitle(), "Zub Calculation module V5.1.2");
     EXPECT_EQ(calc->LbFile->text().toStdString(), WorkDir + "Input.dat");
+}
+
+// A settings file that is a link to a device or a FIFO, or a FIFO itself: the start says
+// once that it is not read and that nothing is saved; the language chosen in the welcome
+// dialog holds for this run; neither its Yes nor Exit writes the settings through the
+// link, so the device and the FIFO stay what they were and nothing is left beside them.
+// The device is one made in the test's folder where the system allows (so that a
+// program that would replace it harms no device of the machine), else /dev/null.
+TEST(StartUp, SettingsFileThatIsNoFileIsNeverWrittenOverAndToldOnce)
+{
+    enum class Kind { LinkToDevice, LinkToFifo, Fifo };
+    for (const Kind kind : {Kind::LinkToDevice, Kind::LinkToFifo, Kind::Fifo}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        roadtest::Environment env;
+        const std::filesystem::path settings = env.settingsFile();
+        std::filesystem::create_directories(settings.parent_path());
+        std::filesystem::create_directories(env.home.file("things"));
+        std::string target = env.home.file("things/fifo");
+        if (kind == Kind::LinkToDevice) {
+            target = env.home.file("things/null");
+            if (::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                target = "/dev/null";
+        } else {
+            ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+        }
+        if (kind == Kind::Fifo)
+            target = settings.string(), std::filesystem::rename(env.home.file("things/fifo"), target);
+        else
+            std::filesystem::create_symlink(target, settings);
+        struct stat before{};
+        ASSERT_EQ(::stat(target.c_str(), &before), 0);
+
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+            auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
+            ASSERT_NE(welcome, nullptr) << typeid(*w).name();
+            EXPECT_TRUE(userinput::Click(welcome->BtnYes));
+        }});
+        {
+            TStartUp start({"/AGREE_DISCLAIMER"});
+            ASSERT_TRUE(start.Run());
+            EXPECT_TRUE(answers.Saw("TFrmDemoStart"));
+            EXPECT_EQ(Settings().programLanguage, "UK");
+            TFrmMain& main = *start.Main();
+            main.show();
+            QApplication::processEvents();
+            ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.DoExit));
+            QApplication::processEvents();
+        }
+
+        const std::vector<std::string> texts = env.messageTexts();
+        ASSERT_EQ(texts.size(), 1u) << texts.back();
+        EXPECT_NE(texts[0].find("is not a regular file"), std::string::npos) << texts[0];
+        EXPECT_NE(texts[0].find("does not save them"), std::string::npos) << texts[0];
+        EXPECT_EQ(std::filesystem::is_symlink(settings), kind != Kind::Fifo);
+        struct stat after{};
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(settings.parent_path()))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"zub.ini"});
+    }
 }
