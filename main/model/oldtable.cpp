@@ -103,7 +103,7 @@ unsigned word(const unsigned char* p) { return p[0] | (p[1] << 8u); }
 // within the file: every block lies inside it and none is visited twice. pxlib follows
 // the chain without such a bound, so a damaged file would hold it in an endless loop.
 bool blockChainEnds(const std::string& path, const unsigned char* head, unsigned headerSize,
-                    std::uintmax_t size)
+                    std::uintmax_t size, long long* records = nullptr)
 {
     const unsigned blockSize = head[5] * 0x400u;  // maxTableSize, in KiB
     if (blockSize == 0 || head[5] > 32)
@@ -112,16 +112,44 @@ bool blockChainEnds(const std::string& path, const unsigned char* head, unsigned
     const std::uintmax_t blocks = (size - headerSize + blockSize - 1) / blockSize;
     std::ifstream in(path, std::ios::binary);
     unsigned block = word(head + 0x0E);  // firstBlock
+    const unsigned recordSize = word(head);
+    if (records)
+        *records = 0;
     for (std::uintmax_t steps = 0; block != 0; ++steps) {
         if (block > blocks || steps >= blocks)
             return false;
-        unsigned char next[2] = {};
+        // A block's head: the next block, the previous one, and the offset of its last
+        // record (one record's size less than none for an empty block).
+        unsigned char blockHead[6] = {};
         in.seekg(static_cast<std::streamoff>(headerSize + std::uintmax_t(block - 1) * blockSize));
-        if (!in.read(reinterpret_cast<char*>(next), 2))
+        if (!in.read(reinterpret_cast<char*>(blockHead), 6))
             return false;
-        block = word(next);
+        if (records) {
+            const int lastOffset = static_cast<short>(word(blockHead + 4));
+            if (recordSize == 0 || lastOffset % static_cast<int>(recordSize) != 0 ||
+                lastOffset < -static_cast<int>(recordSize))
+                *records = -1;
+            else if (*records >= 0)
+                *records += lastOffset / static_cast<int>(recordSize) + 1;
+        }
+        block = word(blockHead);
     }
     return true;
+}
+
+// How many records the data blocks of the Paradox file hold, counted along their chain;
+// -1 when a block's head cannot be counted, or the chain does not end within the file.
+long long paradoxRecordsInBlocks(const std::string& path)
+{
+    unsigned char head[0x60] = {};
+    std::uintmax_t size = 0;
+    long long records = -1;
+    if (!readHead(path, head, sizeof head, &size))
+        return -1;
+    const unsigned headerSize = word(head + 2);
+    if (headerSize == 0 || headerSize > size || !blockChainEnds(path, head, headerSize, size, &records))
+        return -1;
+    return records;
 }
 
 // A Paradox table file: record size, header size in whole 2 KiB blocks, file type 0
@@ -325,6 +353,15 @@ std::string recordText(int index, const std::string& path)
     return "Record " + std::to_string(index + 1) + " of " + path;
 }
 
+// A column name of a file as a message shows it: printable, and not too long.
+std::string shownName(const std::string& name)
+{
+    std::string shown;
+    for (const char c : name.substr(0, 40))
+        shown += static_cast<unsigned char>(c) < 32 ? '?' : c;
+    return name.size() > 40 ? shown + "..." : shown;
+}
+
 // A column of an old table: its name, its type letter, and where its value lies in a
 // record.
 struct OldField {
@@ -352,6 +389,14 @@ public:
             offset += width;
         }
         recordLength_ = offset;
+        if (const std::string fault = headerFault(); !fault.empty()) {
+            DBFClose(dbf_);
+            throw EDatabaseError("The dBase table " + path_ + " has a damaged header: " + fault);
+        }
+        if (const std::string fault = lengthFault(); !fault.empty()) {
+            DBFClose(dbf_);
+            throw EDatabaseError(fault);
+        }
     }
     ~DBaseReader() override { DBFClose(dbf_); }
 
@@ -381,6 +426,64 @@ public:
 
 private:
     using Field = OldField;
+
+    // What the header claims, held against itself and the library's reading of it
+    // (empty when it agrees): the column list ends within the header, every column has
+    // a width, and the columns after the deletion mark fill the record exactly. The
+    // library reads by the header's sizes alone: a column of no width or a header
+    // that is too short shifts every value into another column.
+    std::string headerFault() const
+    {
+        std::ifstream in(path_, std::ios::binary);
+        unsigned char head[12] = {};
+        if (!in.read(reinterpret_cast<char*>(head), sizeof head))
+            return "it is cut short";
+        const unsigned headerSize = word(head + 8);
+        // The column descriptions of 32 bytes each, up to their end mark.
+        std::size_t columns = 0;
+        for (char mark = 0;; ++columns) {
+            in.seekg(static_cast<std::streamoff>(32 + 32 * columns));
+            if (!in.get(mark))
+                return "its column list has no end";
+            if (mark == '\x0D')
+                break;
+        }
+        const std::size_t listEnd = 32 + 32 * columns + 1;
+        if (listEnd > headerSize || columns != fields_.size())
+            return "its header of " + std::to_string(headerSize) + " bytes does not hold its " +
+                   std::to_string(columns) + " columns, which take " + std::to_string(listEnd) + " bytes";
+        for (const Field& f : fields_)
+            if (f.width <= 0)
+                return "column '" + shownName(f.name) + "' has no width";
+        const int recordSize = dbf_->nRecordLength;
+        if (recordLength_ != recordSize)
+            return "its columns take " + std::to_string(recordLength_ - 1) + " bytes of a record, but its records are " +
+                   std::to_string(recordSize - 1) + " bytes long";
+        return {};
+    }
+
+    // The records that the header claims lie within the file (empty when they do): the
+    // message names the first record that the file cuts short.
+    std::string lengthFault() const
+    {
+        std::ifstream in(path_, std::ios::binary);
+        unsigned char head[12] = {};
+        if (!in.read(reinterpret_cast<char*>(head), sizeof head))
+            return {};
+        const unsigned long long count = longWord(head + 4);
+        const unsigned long long headerSize = word(head + 8);
+        const unsigned long long recordSize = word(head + 10);
+        std::error_code ec;
+        const unsigned long long size = std::filesystem::file_size(path_, ec);
+        if (ec || recordSize == 0 || headerSize > size)
+            return {};
+        const unsigned long long whole = (size - headerSize) / recordSize;
+        if (count <= whole)
+            return {};
+        return recordText(static_cast<int>(std::min<unsigned long long>(whole, 2147483646ull)), path_) +
+               " cannot be read: the header claims " + std::to_string(count) + " records of " +
+               std::to_string(recordSize) + " bytes, but the file ends after " + std::to_string(whole);
+    }
 
     TOldValue value(const Field& f, const std::string& raw, int index) const
     {
@@ -447,15 +550,6 @@ ReaderWidth readerWidth(char type)
     }
 }
 
-// A column name of a file as a message shows it: printable, and not too long.
-std::string shownName(const std::string& name)
-{
-    std::string shown;
-    for (const char c : name.substr(0, 40))
-        shown += static_cast<unsigned char>(c) < 32 ? '?' : c;
-    return name.size() > 40 ? shown + "..." : shown;
-}
-
 // Why a column of a Paradox table cannot be read as its header describes it (empty
 // when it can): a width that its type's reader does not take, or a place outside the
 // record.
@@ -504,6 +598,18 @@ public:
         buffer_.assign(static_cast<size_t>(recordSize), '\0');
         std::error_code ec;
         fileSize_ = std::filesystem::file_size(path_, ec);
+        // The count that the header claims is the one the library reads by: a count
+        // other than the records that the data blocks hold would drop joints, or read
+        // records that are none.
+        unsigned char head[0x0A] = {};
+        if (!readHead(path_, head, sizeof head, &fileSize_))
+            throw EDatabaseError("The Paradox table " + path_ + " cannot be read");
+        const unsigned long claimed = longWord(head + 0x06);
+        const long long held = paradoxRecordsInBlocks(path_);
+        if (held < 0 || static_cast<unsigned long long>(held) != claimed)
+            throw EDatabaseError("The Paradox table " + path_ + " has a damaged header: it claims " +
+                                 std::to_string(claimed) + " records, but its data blocks hold " +
+                                 (held < 0 ? std::string("a number that cannot be told") : std::to_string(held)));
     }
 
     TOldTableKind Kind() const override { return TOldTableKind::Paradox; }

@@ -219,10 +219,13 @@ void assignOldValue(TField& field, const TOldValue& value)
         field.SetAsBoolean(*b);
 }
 
-// Copies every record of the old table into `table` (open, in a transaction).
-void copyRecords(TOldTableReader& reader, TTable& table, const std::string& source,
-                 TConvertProgress* progress)
+// Copies every record of the old table into `table` (open, in a transaction); the
+// joint IDs of the records copied, in their order. A record without a joint ID is no
+// joint that could be opened: a table that holds one is damaged, and is refused.
+std::vector<std::string> copyRecords(TOldTableReader& reader, TTable& table, const std::string& source,
+                                     TConvertProgress* progress)
 {
+    std::vector<std::string> ids;
     const bool dBase = reader.Kind() == TOldTableKind::DBase;
     const int count = reader.RecordCount();
     TOldRecord old;
@@ -232,6 +235,10 @@ void copyRecords(TOldTableReader& reader, TTable& table, const std::string& sour
             throw Cancelled{};
         if (!reader.Read(i, old))
             continue;
+        ids.push_back(old.AsString("Joint_ID"));
+        if (zub::trim(ids.back()).empty())
+            throw EDatabaseError("Record " + std::to_string(i + 1) + " of " + source +
+                                 " holds no joint ID: the table is damaged");
         materials.clear();
         if (dBase) {
             for (const OldMaterial& m : oldMaterials())
@@ -253,6 +260,50 @@ void copyRecords(TOldTableReader& reader, TTable& table, const std::string& sour
         }
         table.Post();
     }
+    return ids;
+}
+
+// The new table holds exactly the joints of the old one, by their IDs and in their
+// order; otherwise it is refused with what differs.
+void checkConverted(TTable& table, const std::vector<std::string>& ids, const std::string& source)
+{
+    std::vector<std::string> made;
+    TField& id = table.FieldByName("Joint_ID");
+    for (table.First(); !table.Eof(); table.Next())
+        made.push_back(id.AsString());
+    if (made.size() != ids.size())
+        throw EDatabaseError("The converted table holds " + std::to_string(made.size()) +
+                             " joints, where the old table " + source + " holds " +
+                             std::to_string(ids.size()));
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (made[i] != ids[i])
+            throw EDatabaseError("Joint " + std::to_string(i + 1) + " of the converted table is '" + made[i] +
+                                 "', where the old table " + source + " holds '" + ids[i] + "'");
+}
+
+// Keeps the old table `path`, which the converted one is about to replace, under a
+// name of its own beside it: "<name>.old", or "<name>.old2" and on when that is taken
+// (nothing is written over). A second name of the same file (a hard link) where the
+// file system has them, else a copy. The name, or "" when none could be made.
+std::string keepOldTable(const std::string& path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const std::string kept = path + ".old" + (n == 1 ? std::string() : std::to_string(n));
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(kept, ec)))
+            continue;
+        std::filesystem::create_hard_link(path, kept, ec);
+        if (!ec)
+            return kept;
+        if (std::filesystem::exists(std::filesystem::symlink_status(kept)))
+            continue;  // made meanwhile by another
+        ec.clear();
+        if (std::filesystem::copy_file(path, kept, std::filesystem::copy_options::none, ec))
+            return kept;
+        removeQuietly(kept);
+        return {};
+    }
+    return {};
 }
 
 }  // namespace
@@ -316,6 +367,7 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
         progress = progressFactory()();
 
     TTable& table = DM().NewJoint;
+    std::string keptOld;
     try {
         auto reader = OpenOldTable(source, kind, DM().TmpJoints);
         if (progress && progress->OnStarted)
@@ -324,17 +376,28 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
         table.SetFileName(temp);
         table.Open();
         table.StartTransaction();
-        copyRecords(*reader, table, source, progress.get());
+        const std::vector<std::string> ids = copyRecords(*reader, table, source, progress.get());
         table.Commit();
+        checkConverted(table, ids, source);
         reader.reset();
         JointTableHold::releaseWorkTables();
 
+        // The old table is replaced only by a complete new one, and stays beside it.
+        if (replacesSource) {
+            keptOld = keepOldTable(source);
+            if (keptOld.empty())
+                throw EDatabaseError("The old table " + source +
+                                     " could not be kept beside the converted one; nothing was converted");
+        }
         removeSidecars(target);
         std::error_code ec;
         std::filesystem::rename(temp, target, ec);
-        if (ec)
+        if (ec) {
+            if (!keptOld.empty())
+                removeQuietly(keptOld);
             throw EDatabaseError("Cannot move the converted table to " + target + ": " +
                                  ec.message());
+        }
     } catch (const Cancelled&) {
         JointTableHold::releaseWorkTables();
         removeTableFile(temp);
@@ -353,6 +416,8 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
         if (ec)
             leftOver = source;
     }
+    if (!keptOld.empty() && progress && progress->OnKeptOld)
+        progress->OnKeptOld(target, keptOld);
     progress.reset();
     hold.Reopen();
     if (!leftOver.empty())

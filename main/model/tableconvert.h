@@ -5,8 +5,10 @@
 // version is stamped, and the new table replaces the old file.
 //
 // The original is never at risk: the new table is written beside it under a temporary
-// name and renamed into place only when it is complete; a failure or a cancel leaves the
-// old file as it was and removes the temporary one.
+// name and renamed into place only when it is complete and holds every joint of the
+// old one; a failure or a cancel leaves the old file as it was and removes the
+// temporary one. An old table that the new one replaces stays beside it, under a name
+// of its own.
 #pragma once
 
 #include <functional>
@@ -41,6 +43,9 @@ public:
     /// Record `recNo` (from 1) of `recordCount` is being copied. False stops the
     /// conversion (the user cancelled).
     std::function<bool(int recNo, int recordCount)> OnRecord;
+    /// The converted table `table` is in place; the old table it replaced is kept
+    /// beside it as `keptAs`.
+    std::function<void(const std::string& table, const std::string& keptAs)> OnKeptOld;
 };
 
 using TConvertProgressFactory = std::function<std::unique_ptr<TConvertProgress>()>;
@@ -53,13 +58,17 @@ TConvertProgressFactory SetConvertProgressFactory(TConvertProgressFactory factor
 /// format without records is made anew in place, one whose first record carries this
 /// program's version is left alone, everything else is converted; `mode` 0 always
 /// converts. The new table is named after the old one's whole stem (the name up to its
-/// last ".") with ".zdf"; a dBase original is deleted once the new table is in place.
+/// last ".") with ".zdf"; a dBase original is deleted once the new table is in place;
+/// an original of that very name is kept as "<name>.old" (or ".old2" and on), and the
+/// progress window hears its name.
 ///
 /// The data module's `Joint` table is closed for the conversion and opened again
 /// afterwards when it was open, whatever the outcome. Failures (a file of no known
-/// kind, an unreadable record, a value that does not fit its column, a new table's
-/// name taken by another table that holds joints) raise EDatabaseError with the file
-/// and record named; the old file is then unchanged.
+/// kind, a header that does not agree with itself or the file, an unreadable record, a
+/// record without a joint ID, a value that does not fit its column, a new table that
+/// does not hold the old one's joints, a new table's name taken by another table that
+/// holds joints) raise EDatabaseError with the file and record named; the old file is
+/// then unchanged.
 TConvertResult ConvertJointDatabase(const std::string& directory, const std::string& name,
                                     int mode);
 

@@ -10,6 +10,7 @@
 #include "model/plate.h"
 #include "model/tableconvert.h"
 #include "olddbf.h"
+#include "fuzz/oldtableseeds.h"
 #include "tempdir.h"
 
 // pxlib's header declares its functions without C linkage for C++.
@@ -150,6 +151,7 @@ struct ProgressLog {
     int started = -1;
     std::vector<int> records;
     int stopAt = 0;
+    std::vector<std::string> kept;  // "<table> as <kept name>", file names only
 };
 
 class FakeProgress : public TConvertProgress {
@@ -160,6 +162,10 @@ public:
         OnRecord = [&log](int recNo, int) {
             log.records.push_back(recNo);
             return recNo != log.stopAt;
+        };
+        OnKeptOld = [&log](const std::string& table, const std::string& keptAs) {
+            log.kept.push_back(fs::path(table).filename().string() + " as " +
+                               fs::path(keptAs).filename().string());
         };
     }
 };
@@ -271,16 +277,30 @@ TEST(TableConvert, NameWithSeveralDotsKeepsItsWholeStem)
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"hall.2.north.zdf"});
 }
 
+// The old table that the new one replaces stays beside it, byte for byte, under a name
+// the progress window is told; a second conversion takes the next free name.
 TEST(TableConvert, ParadoxTableIsConvertedInPlace)
 {
     TempDir dir;
     const std::string path = dir.file("px.zdf");
     ASSERT_TRUE(writeParadox(path));
     ASSERT_EQ(DetectOldTableKind(path), TOldTableKind::Paradox);
+    const std::string before = readAll(path);
+    ProgressHook hook;
 
     EXPECT_EQ(ConvertJointDatabase(dir.path(), "px.zdf", 1), TConvertResult::Converted);
 
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"px.zdf"});
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"px.zdf", "px.zdf.old"}));
+    EXPECT_TRUE(readAll(dir.file("px.zdf.old")) == before);
+    EXPECT_EQ(hook.log.kept, std::vector<std::string>{"px.zdf as px.zdf.old"});
+    {
+        const std::string converted = readAll(path);
+        EXPECT_EQ(ConvertJointDatabase(dir.path(), "px.zdf", 0), TConvertResult::Converted);
+        EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"px.zdf", "px.zdf.old", "px.zdf.old2"}));
+        EXPECT_TRUE(readAll(dir.file("px.zdf.old")) == before);
+        EXPECT_TRUE(readAll(dir.file("px.zdf.old2")) == converted);
+        EXPECT_EQ(hook.log.kept.back(), "px.zdf as px.zdf.old2");
+    }
     OpenTable t(path);
     EXPECT_EQ(t.t.FieldDefs(), JointTableFields());
     ASSERT_EQ(t.t.RecordCount(), 2);
@@ -611,6 +631,77 @@ TEST(TableConvert, TablesFoundByFuzzingAreRefusedAndLeftAsTheyWere)
         EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"found.zdf"});
     }
     EXPECT_GT(found, 0);
+}
+
+// The old-table fuzz target's seed tables with one header value spoilt, each put in
+// place of a project's joint table: a Paradox record count (at 0x06) of 0xFFFFFFFF, a
+// dBase first column (descriptor at 32, width at 48) of no width, a dBase header size
+// (at 8) of 65 bytes where its seven columns take 32 + 7 * 32 + 1 = 257. The libraries
+// read by the header alone (no joint, or joints with shifted or empty columns): each is
+// refused with what its header claims against the file, and left as it was.
+TEST(TableConvert, HeaderThatDisagreesWithTheFileIsRefusedWithItsReason)
+{
+    struct Case {
+        const char* what;
+        bool paradox;
+        std::streamoff at;
+        std::vector<unsigned char> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Paradox record count 0xFFFFFFFF", true, 0x06, {0xFF, 0xFF, 0xFF, 0xFF},
+         "has a damaged header: it claims 4294967295 records, but its data blocks hold 1"},
+        {"dBase first column width 0", false, 48, {0x00},
+         "has a damaged header: column 'VERSION' has no width"},
+        {"dBase header size 65", false, 8, {65, 0},
+         "has a damaged header: its header of 65 bytes does not hold its 7 columns, which take 257 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.file("hall.zdf");
+        if (c.paradox)
+            zub::fuzz::writeParadoxSeed(path);
+        else
+            zub::fuzz::writeDbaseSeed(path);
+        {
+            std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(c.at);
+            f.write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+        }
+        const std::string before = readAll(path);
+        ProjectTable project(dir, /*open=*/true);
+
+        try {
+            ConvertJointDatabase(dir.path(), "hall.zdf", 1);
+            ADD_FAILURE() << "no failure raised";
+        } catch (const EDatabaseError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(path + " " + c.reason), std::string::npos) << message;
+        }
+        EXPECT_TRUE(readAll(path) == before);
+        EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"hall.zdf", "project.zdf"}));
+        EXPECT_TRUE(DM().Joint.Active());
+    }
+}
+
+// A record without a joint ID is no joint that could be opened: its table is refused
+// and left as it was, not converted into a table with a joint of no name.
+TEST(TableConvert, RecordWithoutJointIdIsRefused)
+{
+    TempDir dir;
+    const std::string path = dir.file("noid.zdb");
+    writeDbf(path, kOldFields, {oldJoint("J1"), oldJoint("  ")});
+    const std::string before = readAll(path);
+    try {
+        ConvertJointDatabase(dir.path(), "noid.zdb", 1);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("Record 2 of " + path + " holds no joint ID"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(readAll(path) == before);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"noid.zdb"});
 }
 
 TEST(TableConvert, ParadoxTableCutShortLeavesTheOriginal)

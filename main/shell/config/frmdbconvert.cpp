@@ -97,6 +97,11 @@ TDbConvertProgress::TDbConvertProgress() : window_(new TFrmDbConvert)
         window_->ShowRecord(recNo, recordCount);
         return !window_->CancelRequested();
     };
+    // The user learns where the table as it was stays, should the new one miss anything.
+    OnKeptOld = [](const std::string& table, const std::string& keptAs) {
+        LangMessageDlg(ApplicationTitle, LangFormat("Project", "KeptOld", {table, keptAs}),
+                       TMsgDlgType::mtInformation, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+    };
 }
 
 TDbConvertProgress::~TDbConvertProgress()
