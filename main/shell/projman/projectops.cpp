@@ -17,9 +17,16 @@
 #include <algorithm>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -78,14 +85,78 @@ bool moveFile(const std::string& from, const std::string& to, std::string& error
     return true;
 }
 
-bool copyFile(const std::string& from, const std::string& to, std::string& error)
+// The message of a copy to `to` that failed with the system's `error`: a full disk
+// (or a quota, or a limit on a file's size) says so.
+std::string copyFailed(const std::string& to, int error)
 {
-    std::error_code ec;
-    if (!fs::copy_file(from, to, fs::copy_options::none, ec)) {
-        error = fileFailed(to, ec ? ec.message() : "exists");
-        return false;
+    if (zub::diskFullError(error))
+        return LangFormat("Project", "CopyDiskFull", {to});
+    return fileFailed(to, std::strerror(error));
+}
+
+// A copy of `from` written whole under a work name in the folder of `to` (flushed, with
+// the mode of `from`), for `publishCopy` to give it its name: the work name, or "" with
+// `error` telling why and nothing left behind.
+std::string copyToWorkFile(const std::string& from, const std::string& to, std::string& error)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        error = fileFailed(from, std::strerror(errno));
+        return {};
     }
-    return true;
+    const std::string folder = fs::path(to).parent_path().string();
+    std::string name = (folder.empty() ? std::string(".") : folder) + "/.zubcopy-XXXXXX";
+    const int out = ::mkstemp(name.data());
+    if (out < 0) {
+        error = copyFailed(to, errno);
+        ::close(in);
+        return {};
+    }
+    int failure = 0;
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(in, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failure = errno;
+        if (n <= 0)
+            break;
+        if (!zub::writeWhole(out, std::string_view(chunk.data(), static_cast<std::size_t>(n)))) {
+            failure = errno != 0 ? errno : ENOSPC;
+            break;
+        }
+    }
+    struct stat st{};
+    if (failure == 0 && ::fstat(in, &st) == 0)
+        ::fchmod(out, st.st_mode & 07777);
+    if (failure == 0 && ::fsync(out) != 0)
+        failure = errno;
+    if (::close(out) != 0 && failure == 0)
+        failure = errno;
+    ::close(in);
+    if (failure != 0) {
+        ::unlink(name.c_str());
+        error = copyFailed(to, failure);
+        return {};
+    }
+    return name;
+}
+
+// Gives the complete work file its name `to`, never in place of a file of that name
+// that appeared meanwhile. False, with the work file removed, when it cannot.
+bool publishCopy(const std::string& work, const std::string& to, std::string& error)
+{
+    if (::renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot rename so takes a second name and loses the first.
+    if ((errno == EINVAL || errno == ENOSYS) && ::link(work.c_str(), to.c_str()) == 0) {
+        ::unlink(work.c_str());
+        return true;
+    }
+    error = errno == EEXIST ? LangText("Project", "MsgProjectExists") : fileFailed(to, std::strerror(errno));
+    ::unlink(work.c_str());
+    return false;
 }
 
 }  // namespace
@@ -187,12 +258,25 @@ std::string TransferProject(const std::string& fromDir, const std::string& name,
 
     std::string error;
     if (copy) {
-        if (hasTable && !copyFile(fromZdf, toZdf, error))
+        // Both files are written whole under work names first and take their names
+        // only then: a copy that fails (a full disk) leaves nothing that blocks the
+        // name or passes for a project.
+        const std::string workZdf = hasTable ? copyToWorkFile(fromZdf, toZdf, error) : std::string();
+        if (hasTable && workZdf.empty())
             return error;
-        if (!copyFile(fromZpf, toZpf, error)) {
-            std::error_code ec;
+        const std::string workZpf = copyToWorkFile(fromZpf, toZpf, error);
+        if (workZpf.empty()) {
             if (hasTable)
-                fs::remove(toZdf, ec);
+                ::unlink(workZdf.c_str());
+            return error;
+        }
+        if (hasTable && !publishCopy(workZdf, toZdf, error)) {
+            ::unlink(workZpf.c_str());
+            return error;
+        }
+        if (!publishCopy(workZpf, toZpf, error)) {
+            if (hasTable)
+                ::unlink(toZdf.c_str());
             return error;
         }
         return {};

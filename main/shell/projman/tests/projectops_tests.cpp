@@ -23,6 +23,7 @@
 
 #include "common/calclibs.h"
 #include "common/files.h"
+#include "common/tests/filesizelimit.h"
 #include "common/ini.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,41 @@ TEST(ProjectOps, RenameCopyAndMoveNeverReplaceAnotherProject)
 
     EXPECT_EQ(DeleteProjectFiles(w.dir(), "Copy"), "");
     EXPECT_FALSE(ProjectExists(w.dir(), "Copy"));
+}
+
+// A copy that the disk cannot hold (no file may grow past 8 kB, where the joint table
+// takes more): the message says the disk is full and names the copy; nothing of it is
+// left in the folder, not even under a work name, so the name stays free and the copy
+// succeeds once there is room. The project copied stays as it was.
+TEST(ProjectOps, CopyThatTheDiskCannotHoldLeavesNothingAndSaysWhy)
+{
+    Work w;
+    w.project("A", {"J1", "J2"});
+    const std::string table = readAll(w.work.file("A.zdf"));
+    ASSERT_GT(table.size(), 8192u);
+    const auto listing = [&w] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(w.work.path))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = listing();
+    {
+        const zubtest::FileSizeLimit full(8192);
+        const std::string message = TransferProject(w.dir(), "A", w.dir(), "FullCopy", /*copy=*/true);
+        EXPECT_EQ(message, "The project could not be copied to " + w.dir() +
+                               "FullCopy.zdf: the disk is full.#Free some space on the disk and copy it "
+                               "again; nothing of the copy was left behind.");
+    }
+    EXPECT_EQ(listing(), before);
+    EXPECT_FALSE(ProjectExists(w.dir(), "FullCopy"));
+    EXPECT_TRUE(readAll(w.work.file("A.zdf")) == table);
+
+    EXPECT_EQ(TransferProject(w.dir(), "A", w.dir(), "FullCopy", /*copy=*/true), "");
+    EXPECT_EQ(w.ids("FullCopy"), (std::vector<std::string>{"J1", "J2"}));
+    EXPECT_EQ(readAll(w.work.file("FullCopy.zpf")), readAll(w.work.file("A.zpf")));
+    EXPECT_EQ(ProjectNames(w.dir()), (std::vector<std::string>{"A", "FullCopy"}));
 }
 
 TEST(ProjectOps, NewJointHasTheDefaultsOfANewJoint)
