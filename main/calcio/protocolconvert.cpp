@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/numtext.h"
 
+#include <cerrno>
 #include <vector>
 
 int ProtoLevel = 1;
@@ -66,21 +67,26 @@ std::string ProtocolToRtf(const std::string& bytes, int level)
     return out;
 }
 
-bool ConvertProtocol(const std::string& folder, int level)
+std::string ProtocolRtf(const std::string& folder, int level)
 {
-    std::string out;
     std::string bytes;
     if (zub::fileExistsNoCase(folder, ProtocolFile) &&
-        zub::readFileBytes(zub::findFileNoCase(folder, ProtocolFile), bytes)) {
-        out = ProtocolToRtf(bytes, level);
-    } else {
-        // No protocol: the calculation had nothing to report.
-        TabDefinitions.clear();
-        out = RtfDocumentHead(false) + "\\deff2\\pard\\plain\\fs20\n" +
-              NoMessagesLine(NoProtocolMessagesText(1)) + "}\n";
-    }
+        zub::readFileBytes(zub::findFileNoCase(folder, ProtocolFile), bytes))
+        return ProtocolToRtf(bytes, level);
+    // No protocol: the calculation had nothing to report.
+    TabDefinitions.clear();
+    return RtfDocumentHead(false) + "\\deff2\\pard\\plain\\fs20\n" + NoMessagesLine(NoProtocolMessagesText(1)) +
+           "}\n";
+}
+
+bool ConvertProtocol(const std::string& folder, int level)
+{
+    const std::string out = ProtocolRtf(folder, level);
     if (!zub::writeFileBytes(zub::pathForNewFile(folder, ProtocolRtf), out)) {
+        // The write's own failure is the one to tell, not that of the clean-up.
+        const int error = errno;
         zub::removeFileNoCase(folder, ProtocolRtf);
+        errno = error;
         return false;
     }
     return true;

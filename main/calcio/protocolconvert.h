@@ -16,8 +16,13 @@ std::string NoProtocolMessagesText(int level);
 /// Converts `folder`/"protocol.out" into `folder`/"protocol.rtf" (replaced), keeping the
 /// messages of levels 1..`level` without their level digit, each cut to 200
 /// characters of RTF. A missing protocol (nothing to report) gives the RTF with "No
-/// messages.". False when the RTF cannot be written (none is left behind).
+/// messages.". False when the RTF cannot be written (none is left behind), with errno
+/// telling why.
 bool ConvertProtocol(const std::string& folder, int level);
+
+/// The RTF that `ConvertProtocol` writes, made in memory only (for the window, which
+/// then needs no room on the disk).
+std::string ProtocolRtf(const std::string& folder, int level);
 
 /// The RTF of the protocol text `bytes` at `level` (what `ConvertProtocol` writes).
 std::string ProtocolToRtf(const std::string& bytes, int level);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -286,13 +287,31 @@ bool ConvertReportFile(const std::string& folder, const std::string& fileName, i
                        int framing)
 {
     const std::string rtfName = "calcnote1.rtf";
+    const std::optional<std::string> out = ReportFileToRtf(folder, fileName, level, framing);
+    if (!out)
+        return false;
+    const std::string path = zub::pathForNewFile(folder, rtfName);
+    if (!zub::writeFileBytes(path, *out)) {
+        const int error = errno;
+        zub::removeFileNoCase(folder, rtfName);
+        ShowPlainMessage("ERROR 205: File '" + rtfName + "' not written !\r\n" +
+                         zub::writeFailureMessage(path, error));
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ReportFileToRtf(const std::string& folder, const std::string& fileName, int level,
+                                           int framing)
+{
+    const std::string rtfName = "calcnote1.rtf";
     std::string bytes;
     if (!zub::fileExistsNoCase(folder, fileName) ||
         !zub::readFileBytes(zub::findFileNoCase(folder, fileName), bytes)) {
         // An old converted file would show a report that is not this one.
         zub::removeFileNoCase(folder, rtfName);
         ShowPlainMessage("ERROR 205: File '" + fileName + "' not found !");
-        return false;
+        return std::nullopt;
     }
     const std::vector<std::string> lines = zub::splitLines(bytes);
 
@@ -330,13 +349,7 @@ bool ConvertReportFile(const std::string& folder, const std::string& fileName, i
         out += "\n";
     }
     out += "}\n";
-
-    if (!zub::writeFileBytes(zub::pathForNewFile(folder, rtfName), out)) {
-        zub::removeFileNoCase(folder, rtfName);
-        ShowPlainMessage("ERROR 205: File '" + rtfName + "' not written !");
-        return false;
-    }
-    return true;
+    return out;
 }
 
 std::string CollectTabDefs(std::string_view line)

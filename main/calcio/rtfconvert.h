@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,13 @@ std::string RtfPlainTextStart();
 /// left behind.
 bool ConvertReportFile(const std::string& folder, const std::string& fileName, int level,
                        int framing);
+
+/// The RTF that `ConvertReportFile` writes, made in memory only, for what shows or
+/// prints a report without a file (a full disk takes nothing from it). A missing
+/// markup file is reported ("ERROR 205"), any old "calcnote1.rtf" removed, and gives
+/// nothing.
+std::optional<std::string> ReportFileToRtf(const std::string& folder, const std::string& fileName, int level,
+                                           int framing);
 
 /// One line of the ampersand dialect as RTF (level digit included, "\par " at its end).
 std::string AmpMarkupToRtf(std::string_view line);

@@ -5,18 +5,22 @@
 
 #include "common/files.h"
 #include "model/mylib.h"
+#include "ui/globals.h"
 
 bool LoadReportIntoTextControl(TReportDocument& tx, const std::string& folder,
                                const std::string& fileName, int level, int framing)
 {
     OpenOutputLanguageFile();
     SetUpReportPage(tx, LoadPrintMargins());
-    bool loaded = ConvertReportFile(folder, fileName, level, framing);
-    if (loaded) {
-        const std::string rtf = zub::findFileNoCase(folder, "calcnote1.rtf");
-        loaded = tx.LoadRtf(QString::fromStdString(rtf));
+    // Made in memory: what shows or prints needs no room on the disk, so a full disk
+    // never leaves a window empty. The developer still gets the file to look at.
+    const std::optional<std::string> rtf = ReportFileToRtf(folder, fileName, level, framing);
+    if (rtf) {
+        tx.LoadRtfText(*rtf);
         BuildReportHeaderFooter(tx);
+        if (DevelopmentMode || ResearchMode)
+            zub::writeFileBytes(zub::pathForNewFile(folder, "calcnote1.rtf"), *rtf);
     }
     CloseOutputLanguageFile();
-    return loaded;
+    return rtf.has_value();
 }

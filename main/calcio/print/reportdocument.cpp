@@ -39,6 +39,16 @@ bool TReportDocument::LoadRtf(const QString& path)
     return true;
 }
 
+void TReportDocument::LoadRtfText(std::string_view rtf)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(zubprint::SansFont(10));
+    zub::LoadRtfIntoDocument(*doc, QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())));
+    source_ = std::move(doc);
+    paged_.reset();
+    widestLineMm_ = -1;
+}
+
 const QTextDocument& TReportDocument::Body() const
 {
     return *source_;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <string_view>
 
 class QPainter;
 
@@ -42,6 +43,8 @@ public:
     /// Loads the body from an RTF file. False (the body unchanged) when it cannot be
     /// read.
     bool LoadRtf(const QString& path);
+    /// Loads the body from RTF text made in memory.
+    void LoadRtfText(std::string_view rtf);
     /// The body as it stands (tests, the preview's page count).
     const QTextDocument& Body() const;
 

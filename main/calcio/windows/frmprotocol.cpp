@@ -187,11 +187,9 @@ void TFrmProtocol::SpBtnLevelClick()
     Level2->setChecked(SpBtnLevel2->isChecked());
     Level3->setChecked(SpBtnLevel3->isChecked());
     SetProtoLevel();
-    MemoProtocol->clear();
-    if (ConvertProtocol(WorkDir, ProtoLevel)) {
-        const std::string rtf = zub::findFileNoCase(WorkDir, "protocol.rtf");
-        zub::LoadRtfFileIntoDocument(*MemoProtocol->document(), QString::fromStdString(rtf));
-    }
+    // Made in memory: the protocol shows on a full disk too, when it tells just that.
+    const std::string rtf = ProtocolRtf(WorkDir, ProtoLevel);
+    zub::LoadRtfIntoDocument(*MemoProtocol->document(), QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())));
     zub::removeFileNoCase(WorkDir, "protocol.rtf");
     MemoProtocol->setFocus();
 }
@@ -200,8 +198,11 @@ void TFrmProtocol::Print1Click(bool askPrinter)
 {
     if (askPrinter && ConfirmPrint && !ConfirmPrint(this))
         return;
+    // The printing library reads the protocol from a file.
     if (!ConvertProtocol(WorkDir, ProtoLevel)) {
-        ShowFixedMessage("ERROR: File 'protocol.rtf' not written !", TMsgDlgType::mtError);
+        ShowFixedMessage(zub::writeFailureMessage(zub::joinPath(WorkDir, "protocol.rtf"), errno) +
+                             "\r\nNothing was printed.",
+                         TMsgDlgType::mtError);
         return;
     }
     if (TPrintLibrary* lib = PrintLib()) {

@@ -180,8 +180,10 @@ void TFrmResults::loadLevel(int level)
     const bool loaded =
         LoadReportIntoTextControl(TX, WorkDir, NoteFile, OutputLevel, CurrentFraming());
     RemoveConvertedNote();
-    // Without a note (the conversion has said why) no earlier note stays on screen.
+    // Without a note (the conversion has said why) no earlier note stays on screen,
+    // and there is nothing to print.
     TXView->setDocument(loaded ? TX.Body().clone(TXView) : new QTextDocument(TXView));
+    Print1->setEnabled(loaded);
     applyViewMode();
 }
 

@@ -9,6 +9,7 @@
 #include "pdfcheck.h"
 
 #include "common/files.h"
+#include "common/tests/filesizelimit.h"
 #include "model/mylib.h"
 #include "model/project.h"
 
@@ -173,4 +174,33 @@ TEST(FrmProtocol, PrintThatFailsSaysSo)
         << env.user.messages[0].message;
     EXPECT_EQ(env.user.messages[0].type, TMsgDlgType::mtError);
     window.close();
+}
+
+// A disk that takes no byte more (no file may grow at all): the window still shows the
+// protocol, which tells just that, and a printout says why nothing is printed.
+TEST(FrmProtocol, FullDiskShowsTheProtocolAndSaysWhyNothingIsPrinted)
+{
+    ProtocolEnv env("1 The disk is full: the file /work/CALCNOTE1.OUT could not be written.\n" +
+                    std::string(WarningsOnly));
+    const std::string pdf = env.work.file("protocol.pdf");
+    {
+        const zubtest::FileSizeLimit full(0);
+        TFrmProtocol window;
+        ProtoLevel = 2;
+        window.show();
+        EXPECT_EQ(Lines(window.MemoProtocol),
+                  std::vector<std::string>({"   The disk is full: the file /work/CALCNOTE1.OUT could not be written.",
+                                            "   Weld throat of the web below 3 mm",
+                                            "   Plate thinner than the column flange"}));
+        EXPECT_TRUE(env.user.messages.empty());
+        setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+        EXPECT_TRUE(userinput::Click(window.SpBtnPrint));
+        unsetenv("ZUB_PRINT_FILE");
+        window.close();
+    }
+    ASSERT_EQ(env.user.messages.size(), 1u);
+    EXPECT_EQ(env.user.messages[0].message, "The disk is full: the file " + env.work.dir() +
+                                                "protocol.rtf could not be written.\r\nNothing was printed.");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_FALSE(zub::fileExistsNoCase(env.work.dir(), "protocol.rtf"));
 }

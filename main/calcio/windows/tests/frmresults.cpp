@@ -26,6 +26,7 @@
 #include "model/userpaths.h"
 
 #include "common/files.h"
+#include "common/tests/filesizelimit.h"
 #include "richtext/rtfreader.h"
 
 #include <QAction>
@@ -151,6 +152,45 @@ TEST(FrmResults, NoteOfEachExampleAtEachLevel)
         ResultSource().CurrentJoint = nullptr;
     }
     EXPECT_TRUE(user.messages.empty());
+}
+
+// On a disk that takes no byte more the note still shows at each level, as converted
+// before the disk filled, with no message. A note that is gone (reported by the
+// conversion) leaves the window empty and nothing to print.
+TEST(FrmResults, NoteShowsOnAFullDiskAndNoNoteGivesNothingToPrint)
+{
+    shelltest::UserFolders user;
+    SetProgramLanguage("UK");
+    SetOutputLanguage("UK");
+    calcnotes::WorkDir work("moment");
+    ASSERT_TRUE(calcnotes::momentNote("flush_endplate_ec3.dat", work));
+    WorkDir = work.folder();
+    TJointData joint;
+    joint.Framing = 2;
+    ResultSource().CurrentJoint = &joint;
+    const QString levels[] = {ConvertedNote(work.folder(), 1, 2), ConvertedNote(work.folder(), 2, 2)};
+    ASSERT_FALSE(levels[0].isEmpty());
+    {
+        const zubtest::FileSizeLimit full(0);
+        TFrmResults window;
+        window.show();
+        EXPECT_EQ(window.TXView->document()->toPlainText(), levels[0]);
+        EXPECT_TRUE(window.Print1->isEnabled());
+        window.OutputLevel2->trigger();
+        EXPECT_EQ(window.TXView->document()->toPlainText(), levels[1]);
+        window.close();
+    }
+    EXPECT_TRUE(user.messages.empty()) << user.messages.front().message;
+
+    zub::removeFileNoCase(work.folder(), "calcnote1.out");
+    TFrmResults window;
+    window.show();
+    EXPECT_TRUE(window.TXView->document()->isEmpty());
+    EXPECT_FALSE(window.Print1->isEnabled());
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.messages[0].message, "ERROR 205: File 'calcnote1.out' not found !");
+    window.close();
+    ResultSource().CurrentJoint = nullptr;
 }
 
 TEST(FrmResults, DevelopmentModeKeepsTheConvertedNote)
