@@ -16,6 +16,7 @@ namespace {
 int protocolFile = -1;     // descriptor of the open protocol
 std::string protocolPath;  // its path
 int linesWritten = 0;      // lines of the open protocol
+bool cut = false;          // a line of it could not be written
 }
 
 bool OpenProtocol(const std::string& workFolder)
@@ -31,6 +32,7 @@ bool OpenProtocol(const std::string& workFolder)
         protocolFile = zub::openInFolder(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
     linesWritten = 0;
+    cut = false;
     return protocolFile >= 0;
 }
 
@@ -48,19 +50,26 @@ void ProtocolLine(int level, std::string_view message)
         line += (c == '\r' || c == '\n') ? ' ' : c;
     line += '\n';
     // Each line is in the file as soon as it is written.
-    if (!zub::writeWhole(protocolFile, line))
+    if (!zub::writeWhole(protocolFile, line)) {
         OutputFileFailed(protocolPath, errno);
+        cut = true;
+    }
     ++linesWritten;
 }
 
 bool CloseProtocol()
 {
-    bool ok = true;
+    bool ok = !cut;
     if (protocolFile >= 0 && ::close(protocolFile) != 0) {
         OutputFileFailed(protocolPath, errno);
         ok = false;
     }
+    // A protocol that could not be written whole (a full disk) is none: nothing cut
+    // passes for the call's account, and its caller sees that there is none.
+    if (protocolFile >= 0 && !ok)
+        ::unlink(protocolPath.c_str());
     protocolFile = -1;
+    cut = false;
     return ok;
 }
 

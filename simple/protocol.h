@@ -12,7 +12,7 @@ bool OpenProtocol(const std::string& workFolder);
 /// Appends `level` and `message` as one line; a message's line breaks become blanks. A
 /// line that cannot be written is the call's failure (outputfiles.h).
 void ProtocolLine(int level, std::string_view message);
-/// Closes the protocol; false when it could not be written whole.
+/// Closes the protocol; false when it could not be written whole, and then removed.
 bool CloseProtocol();
 /// Lines written to the protocol since it was opened.
 int ProtocolLines();

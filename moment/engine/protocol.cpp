@@ -1,5 +1,6 @@
 #include "engine/protocol.h"
 
+#include "common/files.h"
 #include "common/numtext.h"
 #include "engine/outfiles.h"
 #include "engine/records.h"
@@ -45,7 +46,15 @@ bool create(const std::string& dir)
 
 bool isOpen() { return file.isOpen(); }
 const std::string& folder() { return dirOfFile; }
-bool close() { return file.close(); }
+bool close()
+{
+    if (file.close())
+        return true;
+    // A protocol that could not be written whole (a full disk) is none: nothing cut
+    // passes for the call's account, and its caller sees that there is none.
+    removeFileNoCase(dirOfFile, "PROTOCOL.OUT");
+    return false;
+}
 
 std::string format(char layout, int level, int text, double value)
 {

@@ -9,6 +9,9 @@
 #include "common/calclibs.h"
 #include "common/files.h"
 #include "common/numtext.h"
+#include "tools/protocolcheck.h"
+
+#include <cerrno>
 
 #include <cstdint>
 #include <cstdio>
@@ -96,7 +99,7 @@ int main(int argc, char** argv)
     }
     const std::string input = zub::pathForNewFile(workdir, "Input.dat");
     if (!zub::writeFileAtomic(input, withDirectories(zub::splitLines(bytes), appdir + "/", workdir + "/"))) {
-        std::cerr << "momentcalc: cannot write " << input << "\n";
+        std::cerr << "momentcalc: " << zub::writeFailureMessage(input, errno) << "\n";
         return 2;
     }
 
@@ -111,6 +114,9 @@ int main(int argc, char** argv)
 
     const std::int32_t result = lib.calcJoint(input).value_or(0);
     std::cout << (result == 1 ? "Calculation finished.\n" : "Calculation stopped; see the protocol.\n");
+    std::cout.flush();
+    if (const std::string missing = zubtools::missingProtocol(workdir, "PROTOCOL.OUT"); !missing.empty())
+        std::cerr << "momentcalc: " << missing << "\n";
     for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"})
         show(workdir, name);
     return result == 1 ? 0 : 1;

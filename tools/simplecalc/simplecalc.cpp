@@ -7,6 +7,7 @@
 // and calculation note are printed. Exit status 0 when a joint was calculated.
 #include "common/calclibs.h"
 #include "common/files.h"
+#include "tools/protocolcheck.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -43,8 +44,8 @@ int main(int argc, char** argv)
     const fs::path dataFile = workDir / "Input.dat";
     fs::copy_file(argv[1], dataFile, fs::copy_options::overwrite_existing, ec);
     if (ec) {
-        std::cerr << "simplecalc: cannot copy " << argv[1] << " to " << dataFile << ": "
-                  << ec.message() << "\n";
+        std::cerr << "simplecalc: cannot copy " << argv[1] << ": "
+                  << zub::writeFailureMessage(dataFile.string(), ec.value()) << "\n";
         return 2;
     }
 
@@ -58,7 +59,9 @@ int main(int argc, char** argv)
     const std::string languageFolder = programDir.string() + "/";
     const std::string workFolder = workDir.string() + "/";
     const bool ok = lib.calcJoint(languageFolder, workFolder, dataFile.string()).value_or(false);
-    std::cout << (ok ? "Calculated." : "Calculation failed.") << "\n";
+    std::cout << (ok ? "Calculated." : "Calculation failed.") << std::endl;
+    if (const std::string missing = zubtools::missingProtocol(workFolder, "protocol.out"); !missing.empty())
+        std::cerr << "simplecalc: " << missing << "\n";
 
     show(workFolder, "protocol.out");
     for (int n = 1; zub::fileExistsNoCase(workFolder, "results" + std::to_string(n) + ".out"); ++n) {
