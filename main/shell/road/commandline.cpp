@@ -115,6 +115,12 @@ void interfaceFile(const std::string& value, TStartState& s,
         s.callerFile.clear();
         s.form = TInterfaceForm::None;
     };
+    std::error_code ec;
+    if (!given.empty() && fs::exists(file, ec) && !isRegularFile(file)) {
+        // A device, a FIFO or a folder was found: it is no file to read a joint from.
+        fail("COMMAND LINE ERROR: Specified input file is not a regular file:\r\n'" + file + "'");
+        return;
+    }
     if (given.empty() || !isRegularFile(file)) {
         fail("COMMAND LINE ERROR: Specified input file not found:\r\n'" + file + "'");
         return;

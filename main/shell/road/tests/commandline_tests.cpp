@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Case {
@@ -43,6 +45,7 @@ TEST(CommandLine, Table)
     tmp.write("sub/tricky.dat", "; Zub Interface2\n[Project]\nName=../outside\n[Joint1]\nName=J1\n");
     tmp.write("sub/nojoint.dat", "*Zub Interface1\n*Project=Hall\n");
     std::filesystem::create_directories(tmp.path / "sub/folder.dat");
+    ASSERT_EQ(::mkfifo(tmp.file("sub/pipe.dat").c_str(), 0600), 0);
     const std::string d = tmp.dir();
 
     const Case cases[] = {
@@ -63,8 +66,15 @@ TEST(CommandLine, Table)
          "Hall", "J7"},
         {"missing file ends interface mode, folder kept", {"/C-CAD", "/F-%Wsub/none.dat"}, "CAD-Zub", false, "",
          "work/", {"COMMAND LINE ERROR: Specified input file not found:\r\n'" + d + "sub/none.dat'"}, "P0", "J0"},
+        // What exists but is no regular file is named as such: it was found.
         {"a folder is no file", {"/C-CAD", "/F-%Wsub/folder.dat"}, "CAD-Zub", false, "", "work/",
-         {"COMMAND LINE ERROR: Specified input file not found"}, "P0", "J0"},
+         {"COMMAND LINE ERROR: Specified input file is not a regular file:\r\n'" + d + "sub/folder.dat'"}, "P0",
+         "J0"},
+        {"a character device is no file", {"/C-CAD", "/F-/dev/null"}, "CAD-Zub", false, "", "work/",
+         {"COMMAND LINE ERROR: Specified input file is not a regular file:\r\n'/dev/null'"}, "P0", "J0"},
+        {"a FIFO is no file", {"/C-CAD", "/F-%Wsub/pipe.dat"}, "CAD-Zub", false, "", "work/",
+         {"COMMAND LINE ERROR: Specified input file is not a regular file:\r\n'" + d + "sub/pipe.dat'"}, "P0",
+         "J0"},
         {"empty file name", {"/C-CAD", "/F-"}, "CAD-Zub", false, "", "work/",
          {"COMMAND LINE ERROR: Specified input file not found"}, "P0", "J0"},
         {"file of neither form", {"/C-CAD", "/F-%Wsub/bad.dat"}, "CAD-Zub", false, "", "work/",
