@@ -67,7 +67,7 @@ std::string ProtocolToRtf(const std::string& bytes, int level)
     return out;
 }
 
-std::string ProtocolRtf(const std::string& folder, int level)
+std::string ProtocolAsRtf(const std::string& folder, int level)
 {
     std::string bytes;
     if (zub::fileExistsNoCase(folder, ProtocolFile) &&
@@ -81,7 +81,7 @@ std::string ProtocolRtf(const std::string& folder, int level)
 
 bool ConvertProtocol(const std::string& folder, int level)
 {
-    const std::string out = ProtocolRtf(folder, level);
+    const std::string out = ProtocolAsRtf(folder, level);
     if (!zub::writeFileBytes(zub::pathForNewFile(folder, ProtocolRtf), out)) {
         // The write's own failure is the one to tell, not that of the clean-up.
         const int error = errno;

@@ -22,7 +22,7 @@ bool ConvertProtocol(const std::string& folder, int level);
 
 /// The RTF that `ConvertProtocol` writes, made in memory only (for the window, which
 /// then needs no room on the disk).
-std::string ProtocolRtf(const std::string& folder, int level);
+std::string ProtocolAsRtf(const std::string& folder, int level);
 
 /// The RTF of the protocol text `bytes` at `level` (what `ConvertProtocol` writes).
 std::string ProtocolToRtf(const std::string& bytes, int level);

@@ -439,11 +439,12 @@ private:
         if (!in.read(reinterpret_cast<char*>(head), sizeof head))
             return "it is cut short";
         const unsigned headerSize = word(head + 8);
-        // The column descriptions of 32 bytes each, up to their end mark.
+        // The column descriptions of 32 bytes each, up to their end mark; a dBase table
+        // has at most a few hundred columns.
         std::size_t columns = 0;
         for (char mark = 0;; ++columns) {
             in.seekg(static_cast<std::streamoff>(32 + 32 * columns));
-            if (!in.get(mark))
+            if (columns > 4096 || !in.get(mark))
                 return "its column list has no end";
             if (mark == '\x0D')
                 break;

@@ -188,7 +188,7 @@ void TFrmProtocol::SpBtnLevelClick()
     Level3->setChecked(SpBtnLevel3->isChecked());
     SetProtoLevel();
     // Made in memory: the protocol shows on a full disk too, when it tells just that.
-    const std::string rtf = ProtocolRtf(WorkDir, ProtoLevel);
+    const std::string rtf = ProtocolAsRtf(WorkDir, ProtoLevel);
     zub::LoadRtfIntoDocument(*MemoProtocol->document(), QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())));
     zub::removeFileNoCase(WorkDir, "protocol.rtf");
     MemoProtocol->setFocus();

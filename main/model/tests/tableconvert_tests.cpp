@@ -337,7 +337,11 @@ TEST(TableConvert, CurrentTableFollowsTheMode)
         const std::string before = readAll(path);
         EXPECT_EQ(ConvertJointDatabase(dir.path(), "cur.zdf", c.mode), c.result);
         EXPECT_EQ(readAll(path) == before, c.fileUntouched);
-        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"cur.zdf"});
+        // A table converted in place stays beside the new one as it was.
+        EXPECT_EQ(filesIn(dir.path()), c.fileUntouched ? std::vector<std::string>{"cur.zdf"}
+                                                       : std::vector<std::string>{"cur.zdf", "cur.zdf.old"});
+        if (!c.fileUntouched)
+            EXPECT_TRUE(readAll(dir.file("cur.zdf.old")) == before);
         OpenTable t(path);
         ASSERT_EQ(t.t.RecordCount(), 2);
         EXPECT_EQ(t.text("version"), ProgramVersionText());
@@ -735,11 +739,12 @@ TEST(TableConvert, WorkFilesOfADeadConversionAreRemovedAndNeverTaken)
         const char* name;  // the table handed over
         TConvertResult result;
         const char* table;  // the table afterwards
+        const char* kept;   // the old table kept beside it, if any
     };
     const Case cases[] = {
-        {"Paradox table converted", "px.zdf", TConvertResult::Converted, "px.zdf"},
-        {"dBase table converted", "old.zdb", TConvertResult::Converted, "old.zdf"},
-        {"current table left alone", "cur.zdf", TConvertResult::LeftAlone, "cur.zdf"},
+        {"Paradox table converted", "px.zdf", TConvertResult::Converted, "px.zdf", "px.zdf.old"},
+        {"dBase table converted", "old.zdb", TConvertResult::Converted, "old.zdf", nullptr},
+        {"current table left alone", "cur.zdf", TConvertResult::LeftAlone, "cur.zdf", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -758,7 +763,10 @@ TEST(TableConvert, WorkFilesOfADeadConversionAreRemovedAndNeverTaken)
 
         EXPECT_EQ(ConvertJointDatabase(dir.path(), c.name, 1), c.result);
 
-        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{table});
+        std::vector<std::string> left{table};
+        if (c.kept)
+            left.push_back(c.kept);
+        EXPECT_EQ(filesIn(dir.path()), left);
         OpenTable t(dir.file(table));
         ASSERT_EQ(t.t.RecordCount(), 2);
         EXPECT_EQ(t.text("joint_id"), "P1");

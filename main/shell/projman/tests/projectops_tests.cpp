@@ -197,7 +197,7 @@ TEST(ProjectOps, CopyThatTheDiskCannotHoldLeavesNothingAndSaysWhy)
         const zubtest::FileSizeLimit full(8192);
         const std::string message = TransferProject(w.dir(), "A", w.dir(), "FullCopy", /*copy=*/true);
         EXPECT_EQ(message, "The project could not be copied to " + w.dir() +
-                               "FullCopy.zdf: the disk is full.#Free some space on the disk and copy it "
+                               "FullCopy.zdf: the disk is full.\r\nFree some space on the disk and copy it "
                                "again; nothing of the copy was left behind.");
     }
     EXPECT_EQ(listing(), before);

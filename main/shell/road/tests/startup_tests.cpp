@@ -414,10 +414,12 @@ TEST(StartUp, SettingsFileThatIsNoFileIsNeverWrittenOverAndToldOnce)
         } else {
             ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
         }
-        if (kind == Kind::Fifo)
-            target = settings.string(), std::filesystem::rename(env.home.file("things/fifo"), target);
-        else
+        if (kind == Kind::Fifo) {
+            std::filesystem::rename(target, settings);
+            target = settings.string();
+        } else {
             std::filesystem::create_symlink(target, settings);
+        }
         struct stat before{};
         ASSERT_EQ(::stat(target.c_str(), &before), 0);
 
