@@ -338,10 +338,12 @@ TEST(TableConvert, CurrentTableFollowsTheMode)
         EXPECT_EQ(ConvertJointDatabase(dir.path(), "cur.zdf", c.mode), c.result);
         EXPECT_EQ(readAll(path) == before, c.fileUntouched);
         // A table converted in place stays beside the new one as it was.
-        EXPECT_EQ(filesIn(dir.path()), c.fileUntouched ? std::vector<std::string>{"cur.zdf"}
-                                                       : std::vector<std::string>{"cur.zdf", "cur.zdf.old"});
-        if (!c.fileUntouched)
+        const std::vector<std::string> left =
+            c.fileUntouched ? std::vector<std::string>{"cur.zdf"} : std::vector<std::string>{"cur.zdf", "cur.zdf.old"};
+        EXPECT_EQ(filesIn(dir.path()), left);
+        if (!c.fileUntouched) {
             EXPECT_TRUE(readAll(dir.file("cur.zdf.old")) == before);
+        }
         OpenTable t(path);
         ASSERT_EQ(t.t.RecordCount(), 2);
         EXPECT_EQ(t.text("version"), ProgramVersionText());
