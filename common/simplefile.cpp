@@ -517,10 +517,11 @@ private:
         Entry& kind = addItem(line, node, section, key, 1, items[1], given > 1, true);
         kind.number = static_cast<double>(IntegerRule(kind.text).value_or(0));
         for (int i = 2; i <= 4; ++i) {
-            // y is not used by the library.
+            // y is not used by the library, and the program's is of its own convention.
             Entry& c = addItem(line, node, section, key, i, items[static_cast<std::size_t>(i)],
                                given > static_cast<std::size_t>(i), i != 3);
             c.number = NumberRule(c.text).value_or(0.0);
+            c.writable = i != 3;
         }
         const int k = static_cast<int>(kind.number);
         if (!target.empty() && (k == 1 || k == 2))

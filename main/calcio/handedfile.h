@@ -62,6 +62,11 @@ THandedFile& HandedFile();
 /// none when the joint is held whole, which the handed file then remembers.
 std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint);
 
+/// The simple library's reasons for refusing the simple file `path` (its protocol's
+/// data errors, one a line), calculated in a folder of its own; empty when it reads the
+/// file (or is not loaded).
+std::string SimpleFileRefusal(const std::string& path);
+
 /// Writes `joint` back into the handed file, when it was taken in (a simple joint held
 /// whole: the handed file with what the joint changed); `table` is the joint table
 /// positioned on the joint's record. A file that was not taken in, is kept for what the

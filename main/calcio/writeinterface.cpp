@@ -5,6 +5,7 @@
 #include "handedfile.h"
 #include "interfacefile.h"
 #include "interfacewriter.h"
+#include "runcalculation.h"
 #include "writercommon.h"
 
 #include "model/boltdata.h"
@@ -19,11 +20,14 @@
 #include "model/table.h"
 #include "model/tableconvert.h"
 
+#include "common/calclibs.h"
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
 #include "common/simplefile.h"
+
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <optional>
@@ -520,6 +524,28 @@ std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
     if (lines.empty())
         handed.Hold(baseline, joint.Joint_ID);
     return lines;
+}
+
+std::string SimpleFileRefusal(const std::string& path)
+{
+    // The library itself reads the file, in a folder of its own: what it refuses, the
+    // program refuses with its words.
+    std::string bytes;
+    QTemporaryDir folder;
+    if (!folder.isValid() || !zub::readFileBytes(path, bytes))
+        return {};
+    const std::string dir = folder.path().toStdString() + "/";
+    if (!zub::writeFileBytes(dir + "Input.dat", bytes))
+        return {};
+    const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, dir + "Input.dat");
+    if (!calculated || *calculated)
+        return {};
+    std::string protocol, reasons;
+    zub::readFileBytes(zub::findFileNoCase(dir, "protocol.out"), protocol);
+    for (const std::string& line : zub::splitLines(protocol))
+        if (line.size() > 1 && line[0] == '1')
+            reasons += "\r\n" + line.substr(1);
+    return reasons;
 }
 
 bool WriteBackToCallerReported(TTable& table, TJointData& joint)

@@ -244,6 +244,11 @@ void TakeFileGrades(const zub::IniFile& ini, TMetal& material, const std::vector
         g.fu = fuText ? sf::NumberRule(*fuText).value_or(0.0) : 0.0;
         if (!DM().Material.Active()) {
             g.held = true;  // no table to tell: the name stands
+        } else if (g.grade.empty() && !(g.fy > 0.0 && g.fu > 0.0)) {
+            InterfaceValueError(ini, p.section, "Caption",
+                                "a grade the material library does not hold, given without fy and fu");
+        } else if (!g.grade.empty() && !fyText && !fuText) {
+            g.held = true;  // a grade by its name alone
         } else if (!g.grade.empty() && fyText && fuText) {
             // The grade's strengths for the part's thickness (its first range for a
             // bolt grade), as the file would give them.

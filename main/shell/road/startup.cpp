@@ -37,6 +37,7 @@
 #include <QLabel>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,9 @@ void TStartUp::openInterfaceJoint()
     std::vector<std::string> notes;
     try {
         if (state_.form == TInterfaceForm::Simple) {
+            // What the library refuses to calculate is not taken in: its reasons say why.
+            if (const std::string refused = SimpleFileRefusal(CallerFile); !refused.empty())
+                throw std::runtime_error(LangFormat("Interface", "Refused", {zub::PathAsText(CallerFile), refused}));
             current_->SetFraming(1);
             imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table, &notes);
         } else {
