@@ -528,6 +528,9 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
 
     std::vector<double> position;
     const std::string supporting = splitMember(ini, section, "SupportingMember", position);
+    // The supporting member's axis, where its line gives one: the lines may be in the
+    // coordinates of a site, of which only the differences count.
+    const double axis = !position.empty() && std::abs(position[0]) != kOpenEnd ? position[0] : 0.0;
     if (!supporting.empty() && ini.hasSection(supporting)) {
         c->IsBeam = false;
         c->ReadInterface(ini, supporting);
@@ -542,8 +545,8 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
         // element says.
         if (!position.empty() && position[0] != kOpenEnd) {
             const double halfDepth = (c->strong ? c->GetH() : c->GetTw()) / 2.0;
-            if (position[0] - halfDepth >= 0.0)
-                b->gap = position[0] - halfDepth;
+            if (position[0] - axis - halfDepth >= 0.0)
+                b->gap = position[0] - axis - halfDepth;
         }
         if (position.size() >= 7)
             b->al_deg = position[6];

@@ -481,6 +481,23 @@ TEST(SimpleImport, KeysTheFileLacksKeepTheJoint)
     }
 }
 
+// Member lines in the coordinates of a site, a kilometre and more from its origin: the
+// beam's end lies where the differences of the lines put it. HEB 300 on its strong
+// axis: gap = (1500160 - 1500000) - 300 / 2 = 10 mm; span = 6000 mm. The gap was taken
+// as 1.5 km.
+TEST(SimpleImport, SiteCoordinatesPlaceTheBeamByTheirDifferences)
+{
+    CalcEnv env;
+    modeltest::writeText(env.path(), "[Joints]\nCount=1\n1=Joint1,3,11,0\n"
+                                     "[Joint1]\nSupportingMember=COL,1500000,2000000,-2000,1500000,2000000,2000\n"
+                                     "SupportedMember=BM,1500160,2000000,0,1506160,2000000,0\n"
+                                     "[COL]\nType=HEB\nSize=300\n[BM]\nType=IPE\nSize=300\n");
+    TJointData j;
+    ASSERT_TRUE(ImportSimpleInterfaceFile(j, env.path(), nullptr));
+    EXPECT_DOUBLE_EQ(j.b->gap, 10.0);
+    EXPECT_DOUBLE_EQ(j.b->L, 6000.0);
+}
+
 namespace {
 
 /// The items of a list value of a section ("Plate1,1,65,9,-23.2") after its name, as

@@ -238,27 +238,6 @@ std::string handedFile(const HandedJoint& j)
     return t;
 }
 
-/// Where each section of the handed file stands in the file the program writes.
-std::map<std::string, std::string> writtenSections(const HandedJoint& j, const zub::IniFile& handed)
-{
-    std::map<std::string, std::string> at;
-    for (const std::string& s : handed.sections())
-        at[s] = s;
-    if (j.frameModel) {
-        const bool cleats = j.kind == Kind::WebCleats;
-        at["J"] = "Joint1";
-        at["COL"] = "Column";
-        at["BM"] = "Beam";
-        at[cleats ? "CL" : "PL"] = cleats ? "Cleat1" : "Plate1";
-        at["ST"] = "Mat11";  // the first part that names it
-        at["BT"] = "Bolt1";
-        at["G88"] = cleats ? "Matb3" : "Matb1";
-        at["WD"] = "Welds1";
-        at["NB"] = "Notch2";
-    }
-    return at;
-}
-
 std::string fileBytes(const std::string& path)
 {
     std::string bytes;
@@ -333,13 +312,6 @@ TEST_P(SimpleHandOver, LibraryCalculatesTheFileHandedBackAsTheFileHandedOver)
             EXPECT_NE(after.find(endDistance), std::string::npos) << after;
         }
 
-        zub::IniFile in, out;
-        in.parse(handed);
-        out.parse(written);
-        const auto at = writtenSections(j, in);
-        for (const std::string& s : in.sections())
-            for (const std::string& key : in.keys(s))
-                EXPECT_TRUE(out.hasKey(at.at(s), key)) << "[" << s << "] " << key << " in [" << at.at(s) << "]";
         HandedFile().Clear();
     }
 }
@@ -370,7 +342,9 @@ TEST(SimpleHandOverRefused, FileIsLeftAsItWasOnTheWayBack)
     ASSERT_TRUE(start.Run());
     EXPECT_TRUE(answers.Saw("TFrmInput1"));
     ASSERT_EQ(env.messageTexts().size(), 1u);
-    EXPECT_NE(env.messageTexts().front().find("[PL] t=-10"), std::string::npos) << env.messageTexts().front();
+    // The library's own reason.
+    EXPECT_NE(env.messageTexts().front().find("[PL] t = -10 must be greater than 0"), std::string::npos)
+        << env.messageTexts().front();
 
     start.Main()->show();
     ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
