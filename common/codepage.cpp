@@ -171,4 +171,11 @@ std::string FolderFromFileText(std::string_view bytes)
     return IsUtf8(bytes) ? std::string(bytes) : Win1252AsUtf8(bytes);
 }
 
+std::string PathAsText(std::string_view path)
+{
+    if (auto text = Utf8AsWin1252(path))
+        return *std::move(text);
+    return std::string(path);
+}
+
 }  // namespace zub

@@ -31,6 +31,11 @@ bool IsUtf8(std::string_view bytes);
 /// it) as it stands.
 std::string FolderFromFileText(std::string_view bytes);
 
+/// A path of the file system (UTF-8, as the system spells it) as a text of the program
+/// (Windows-1252), for the messages and status texts that show it: "Träger" stays
+/// "Träger" on screen. A path whose characters the code page lacks stays as it is.
+std::string PathAsText(std::string_view path);
+
 /// The Unicode code point of a character of the Symbol font ("a" is alpha, 0xB3 the
 /// greater-or-equal sign, 0xB4 the multiplication sign); 0 for the few codes the font
 /// leaves empty.

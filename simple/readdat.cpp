@@ -5,10 +5,12 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/simplefile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace simple {
 
@@ -18,14 +20,14 @@ zub::IniFile dataIni;
 std::string dataPath;
 bool readOk = true;
 
+namespace sf = zub::simplefile;
+using sf::Part;
+
 /// The value of `key` in the current section up to its first "!", or nothing when the
 /// key is missing.
 std::optional<std::string_view> rawValue(std::string_view key)
 {
-    auto v = dataIni.find(CurrentSection, key);
-    if (v)
-        v = v->substr(0, v->find('!'));
-    return v;
+    return sf::RawValue(dataIni, CurrentSection, key);
 }
 
 void ShowReadError(std::string_view Section, std::string_view Key)
@@ -34,25 +36,8 @@ void ShowReadError(std::string_view Section, std::string_view Key)
               ", Key=" + std::string(Key));
 }
 
-/// Integer rule: cut before the first blank, then a decimal integer.
-std::optional<long long> integerRule(std::string_view text)
-{
-    const auto blank = text.find(' ');
-    if (blank != std::string_view::npos)
-        text = text.substr(0, blank);
-    if (text.empty())
-        return std::nullopt;
-    return zub::parseInteger(text);
-}
-
-/// Number rule: "," and "." are decimal separators, "" and "-" read 0.
-std::optional<double> numberRule(std::string_view text)
-{
-    const std::string_view t = zub::trim(text);
-    if (t.empty() || t == "-")
-        return 0.0;
-    return zub::parseReal(t);
-}
+constexpr auto integerRule = sf::IntegerRule;
+constexpr auto numberRule = sf::NumberRule;
 
 std::string ReadText(std::string_view key, std::string_view fallback = {})
 {
@@ -201,19 +186,6 @@ bool EnterListedSection(const std::string& name, std::string_view what)
     return true;
 }
 
-TMetalRec ReadMetal(std::string_view key)
-{
-    TMetalRec m;
-    auto saved = EnterReference(key);
-    if (!saved)
-        return m;
-    m.Caption = ReadText("Caption");
-    m.fy = ReadReal("fy", Quantity::Strength);
-    m.fu = ReadReal("fu", Quantity::Strength);
-    CurrentSection = *saved;
-    return m;
-}
-
 // A dimension, strength or size of a part that the checks divide by or take as the
 // part's size: 0, below 0 or left empty is a data error naming the section, the key and
 // the value, never a resistance of 0 reported as a result.
@@ -229,6 +201,33 @@ double ReadPositive(std::string_view key, Quantity kind)
         DataError("Data error: [" + CurrentSection + "] " + std::string(key) + " = " +
                   std::string(rawValue(key).value_or("")) + " must be greater than 0");
     return value;
+}
+
+/// The number `key` of a section of `part`, with the default, the bound and the rule
+/// of positive values that the table of the file's keys gives it; `fallback` where its
+/// default is another key's value.
+double Read(Part part, std::string_view key, std::optional<double> fallback = std::nullopt,
+            std::optional<bool> positive = std::nullopt)
+{
+    const sf::Key* spec = sf::Find(part, key);
+    if (!spec)
+        throw std::logic_error("the simple file's table has no key " + std::string(key));
+    if (positive.value_or(spec->positive))
+        return ReadPositive(key, spec->bound);
+    return ReadReal(key, spec->bound, fallback.value_or(spec->fallback));
+}
+
+TMetalRec ReadMetal(std::string_view key)
+{
+    TMetalRec m;
+    auto saved = EnterReference(key);
+    if (!saved)
+        return m;
+    m.Caption = ReadText("Caption");
+    m.fy = Read(Part::Material, "fy");
+    m.fu = Read(Part::Material, "fu");
+    CurrentSection = *saved;
+    return m;
 }
 
 // The section that `key` names must be given: a part without material or bolts has no
@@ -252,8 +251,8 @@ TMetalRec ReadMaterial(std::string_view key)
         return {};
     TMetalRec m;
     m.Caption = ReadText("Caption");
-    m.fy = ReadPositive("fy", Quantity::Strength);
-    m.fu = ReadPositive("fu", Quantity::Strength);
+    m.fy = Read(Part::Material, "fy", std::nullopt, /*positive=*/true);
+    m.fu = Read(Part::Material, "fu", std::nullopt, /*positive=*/true);
     CurrentSection = *saved;
     return m;
 }
@@ -267,10 +266,10 @@ TBolts ReadBolts(std::string_view key)
     if (!saved)
         return b;
     b.Caption = ReadText("Caption");
-    b.Ab = ReadPositive("Ab", Quantity::Area);
-    b.Asb = ReadPositive("Asb", Quantity::Area);
-    b.d0 = ReadPositive("d0", Quantity::Size);
-    b.d = ReadPositive("d", Quantity::Size);
+    b.Ab = Read(Part::Bolts, "Ab");
+    b.Asb = Read(Part::Bolts, "Asb");
+    b.d0 = Read(Part::Bolts, "d0");
+    b.d = Read(Part::Bolts, "d");
     b.ShearInThread = ReadInt("ShearInThread") == 1;
     b.Mat = ReadMaterial("Mat");
     CurrentSection = *saved;
@@ -285,9 +284,9 @@ TWelds ReadWelds(std::string_view key)
         return w;
     w.Caption = ReadText("Caption");
     w.WeldType = ReadInt("WeldType") == 0;
-    w.aw = ReadReal("aw", Quantity::Thickness);
+    w.aw = Read(Part::Welds, "aw");
     w.ElClass = static_cast<int>(ReadInt("ElClass"));
-    w.pw_BS = ReadReal("pw_BS", Quantity::Strength);
+    w.pw_BS = Read(Part::Welds, "pw_BS");
     CurrentSection = *saved;
     return w;
 }
@@ -299,27 +298,42 @@ void ReadNotch(TNotchRec& n)
     if (!saved)
         return;
     n.NotchType = static_cast<int>(ReadInt("NotchType"));
-    n.l = ReadReal("l", Quantity::Size);
-    n.h = ReadReal("h", Quantity::Size);
-    n.r = ReadReal("r", Quantity::Size);
-    n.l_Op = ReadReal("l_Op", Quantity::Size, n.l);
-    n.h_Op = ReadReal("h_Op", Quantity::Size, n.h);
-    n.r_Op = ReadReal("r_Op", Quantity::Size, n.r);
+    n.l = Read(Part::Notch, "l");
+    n.h = Read(Part::Notch, "h");
+    n.r = Read(Part::Notch, "r");
+    n.l_Op = Read(Part::Notch, "l_Op", n.l);
+    n.h_Op = Read(Part::Notch, "h_Op", n.h);
+    n.r_Op = Read(Part::Notch, "r_Op", n.r);
     CurrentSection = *saved;
 }
 
-/// Name and end coordinates of a member from its list in the joint section.
+/// Name and end coordinates of a member from its list in the joint section. The
+/// coordinates may be those of a site (a kilometre and more from its origin): what the
+/// library uses of them are the differences between the two ends, bounded as lengths.
 void ReadMemberList(std::string_view key, TMemberRec& m)
 {
     const auto items = ReadTextList(key, 7);
     m.Name = items[0];
     double* coords[6] = {&m.x1, &m.y1, &m.z1, &m.x2, &m.y2, &m.z2};
+    bool read = true;
     for (int i = 0; i < 6; ++i) {
         const auto x = numberRule(items[static_cast<size_t>(i) + 1]);
-        if (!x)
+        if (!x) {
             ShowReadError(CurrentSection, key);
-        *coords[i] = WithinBound(x.value_or(0.0), Quantity::Length, key);
+            read = false;
+        }
+        *coords[i] = x.value_or(0.0);
     }
+    if (!read)
+        return;
+    const double differences[3] = {m.x2 - m.x1, m.y2 - m.y1, m.z2 - m.z1};
+    for (double d : differences)
+        if (!zub::bounds::within(Quantity::Length, d)) {
+            DataError("Data error: [" + CurrentSection + "] " + std::string(key) + ": its ends lie " +
+                      zub::formatShortest(std::abs(d)) + " mm apart, beyond " +
+                      zub::bounds::boundText(Quantity::Length) + ": no steel joint has such a member");
+            break;
+        }
 }
 
 void ReadMember(TMemberRec& m)
@@ -330,19 +344,19 @@ void ReadMember(TMemberRec& m)
     TProfile& p = m.Profile;
     p.Caption = ReadText("Caption");
     p.ProfileType = static_cast<int>(ReadInt("Profiletype"));
-    p.b1 = ReadPositive("b1", Quantity::Size);
-    p.t1 = ReadPositive("t1", Quantity::Thickness);
-    p.a1 = ReadReal("a1", Quantity::Thickness);
-    p.r = ReadReal("r", Quantity::Size);
+    p.b1 = Read(Part::Member, "b1");
+    p.t1 = Read(Part::Member, "t1");
+    p.a1 = Read(Part::Member, "a1");
+    p.r = Read(Part::Member, "r");
     p.r2 = p.r;
-    p.h = ReadPositive("h", Quantity::Size);
-    p.tw = ReadPositive("tw", Quantity::Thickness);
-    p.b2 = ReadPositive("b2", Quantity::Size);
-    p.t2 = ReadPositive("t2", Quantity::Thickness);
-    p.a2 = ReadReal("a2", Quantity::Thickness);
+    p.h = Read(Part::Member, "h");
+    p.tw = Read(Part::Member, "tw");
+    p.b2 = Read(Part::Member, "b2");
+    p.t2 = Read(Part::Member, "t2");
+    p.a2 = Read(Part::Member, "a2");
     p.ResLTB = static_cast<int>(ReadInt("ResLTB"));
-    p.Lb = ReadReal("Lb", Quantity::Length, 100000.0);
-    p.L = ReadReal("L", Quantity::Length, 100000.0);
+    p.Lb = Read(Part::Member, "Lb");
+    p.L = Read(Part::Member, "L");
     p.Mat1 = ReadMetal("Mat1");
     p.Matw = ReadMaterial("Matw");
     p.Mat2 = ReadMetal("Mat2");
@@ -357,10 +371,10 @@ void ReadMember(TMemberRec& m)
 void ReadPlate(TPlateRec& pl)
 {
     pl.Caption = ReadText("Caption");
-    pl.h = ReadPositive("h", Quantity::Size);
-    pl.b = ReadPositive("b", Quantity::Size);
-    pl.t = ReadPositive("t", Quantity::Thickness);
-    pl.e = ReadReal("e", Quantity::Size);
+    pl.h = Read(Part::Plate, "h");
+    pl.b = Read(Part::Plate, "b");
+    pl.t = Read(Part::Plate, "t");
+    pl.e = Read(Part::Plate, "e");
     pl.n1 = ReadBoltCount("n1", 1);
     pl.p1 = ReadRealList("p1", pl.n1 + 1);
     pl.n2 = ReadBoltCount("n2", 1);
@@ -373,19 +387,19 @@ void ReadPlate(TPlateRec& pl)
 void ReadCleat(TCleatRec& c)
 {
     c.Caption = ReadText("Caption");
-    c.t = ReadPositive("t", Quantity::Thickness);
-    c.r = ReadReal("r", Quantity::Size);
-    c.l = ReadPositive("l", Quantity::Size);
-    c.e = ReadReal("e", Quantity::Size);
+    c.t = Read(Part::Cleat, "t");
+    c.r = Read(Part::Cleat, "r");
+    c.l = Read(Part::Cleat, "l");
+    c.e = Read(Part::Cleat, "e");
     c.nl1 = ReadBoltCount("nl1", 1);
     c.pl1 = ReadRealList("pl1", c.nl1 + 1);
-    c.bl2 = ReadPositive("bl2", Quantity::Size);
+    c.bl2 = Read(Part::Cleat, "bl2");
     c.nl2 = ReadBoltCount("nl2", 1);
     c.pl2 = ReadRealList("pl2", c.nl2 + 1);
     ReverseList(c.pl2, c.nl2);
     c.nr1 = ReadBoltCount("nr1", 1);
     c.pr1 = ReadRealList("pr1", c.nr1 + 1);
-    c.br2 = ReadPositive("br2", Quantity::Size);
+    c.br2 = Read(Part::Cleat, "br2");
     c.nr2 = ReadBoltCount("nr2", 1);
     c.pr2 = ReadRealList("pr2", c.nr2 + 1);
     c.Mat = ReadMaterial("Mat");
@@ -451,12 +465,12 @@ void ReadJoint(TJoint& joint, int i)
         const std::string jointSection = CurrentSection;
         if (dataIni.hasSection(joint.Members[0].Name)) {
             CurrentSection = joint.Members[0].Name;
-            joint.e = ReadReal("e", Quantity::Length);
+            joint.e = Read(Part::Member, "e");
         }
         CurrentSection = jointSection;
     }
-    joint.Alpha_BS = ReadReal("Alpha_BS", Quantity::Ratio, 1.0);
-    joint.Beta_BS = ReadReal("Beta_BS", Quantity::Ratio, 1.0);
+    joint.Alpha_BS = Read(Part::Joint, "Alpha_BS");
+    joint.Beta_BS = Read(Part::Joint, "Beta_BS");
     ReadMember(joint.Members[0]);
     ReadMember(joint.Members[1]);
 
@@ -483,14 +497,14 @@ void ReadProject()
                                   {"GammaM2", &GammaM2}, {"GammaMb", &GammaMb},
                                   {"GammaMw", &GammaMw}};
         for (const auto& f : factors) {
-            *f.value = ReadReal(f.key, Quantity::Factor);
+            *f.value = Read(Part::Project, f.key);
             if (*f.value <= 0.0)
                 DataError(std::string("Data error: ") + f.key + " <= 0");
         }
         break;
     }
     case CodeDIN18800:
-        GammaMDIN = ReadReal("GammaMDIN", Quantity::Factor);
+        GammaMDIN = Read(Part::Project, "GammaMDIN");
         if (GammaMDIN <= 0.0)
             DataError("Data error: GammaMDIN <= 0");
         GammaM0 = GammaM1 = GammaM2 = GammaMb = GammaMw = GammaMDIN;
@@ -537,9 +551,9 @@ bool ReadDataFile(const std::string& DataFile)
 
     CurrentSection = "Forces";
     const int isForces = static_cast<int>(ReadInt("IsForces"));
-    const double vSd1 = ReadReal("VSd1", Quantity::Force);
+    const double vSd1 = Read(Part::Forces, "VSd1");
     const int isIntegrity = static_cast<int>(ReadInt("IsStructuralIntegrity"));
-    const double fTieSd = ReadReal("F_Tie_Sd", Quantity::Force);
+    const double fTieSd = Read(Part::Forces, "F_Tie_Sd");
     for (TJoint& joint : Joints) {
         joint.IsForces = isForces;
         joint.VSd1 = vSd1;

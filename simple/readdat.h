@@ -9,6 +9,10 @@
 // Bad input never stops the reading: every value that cannot be read and every data
 // error becomes a level-1 protocol line, and the reader reports failure at the end. A
 // number beyond what any steel joint has (common/jointbounds.h) is such a data error.
+// Each key's default, bound and need to be positive come from the table of the file's
+// keys (common/simplefile.h) that the main program reads callers' files through too;
+// members' end coordinates are bounded by their differences, which is all the library
+// uses of them.
 #pragma once
 
 #include "variables.h"

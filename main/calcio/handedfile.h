@@ -1,11 +1,12 @@
 // The interface file that another program hands over in interface mode, kept as it was
-// handed over. Its joint goes back into it only when the program took the joint in,
-// and a simple file written back keeps every key of the handed file that the program
-// does not write itself.
+// handed over. Its joint goes back into it only when the program took the joint in; a
+// simple file whose joint the program holds whole goes back as it was handed over with
+// only what the joint changed put in (common/simplefile.h).
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TJointData;
 class TTable;
@@ -26,6 +27,17 @@ public:
         whyKept_ = why;
     }
     bool Taken() const { return taken_; }
+    /// The simple file's joint is held whole: `baseline` is the file the program writes
+    /// of the joint `jointId` as it was taken in; what the joint changes from it goes into
+    /// the handed file.
+    void Hold(const std::string& baseline, const std::string& jointId)
+    {
+        baseline_ = baseline;
+        jointId_ = jointId;
+    }
+    bool Held() const { return taken_ && !baseline_.empty(); }
+    const std::string& Baseline() const { return baseline_; }
+    const std::string& JointId() const { return jointId_; }
     /// Why the file stays as it was although its joint was taken in; empty otherwise.
     const std::string& WhyKept() const { return whyKept_; }
     const std::string& Path() const { return path_; }
@@ -37,27 +49,27 @@ private:
     std::string path_;
     std::string text_;
     std::string whyKept_;
+    std::string baseline_;
+    std::string jointId_;
     bool taken_ = false;
 };
 
 /// The file handed over in this run of the program.
 THandedFile& HandedFile();
 
-/// The simple interface file `written` with the keys of the handed simple interface
-/// file `handed` that it lacks. The sections of the two files are paired by the
-/// library's fixed sections ([Settings], [Project], [Joints], [Forces]) and then by the
-/// keys that name other sections (the joint's section, its members, the connecting
-/// element when it is of the same type in a joint of the same connection, materials,
-/// notch, bolts and welds); a key that `written` lacks is added at the end of the
-/// paired section. Keys that name sections of the handed file are not added (those
-/// parts of the caller's joint are no longer the joint's), nor are sections that only
-/// such keys reach; a section that no key of the joint reaches comes back whole when
-/// `written` holds no section of its name. Line ends follow `written`.
-std::string KeepHandedKeys(std::string_view written, std::string_view handed);
+/// What the simple file handed over gives that the program does not hold of `joint`
+/// (taken in from it; `table` positioned on its record), each in a line for the user;
+/// none when the joint is held whole, which the handed file then remembers.
+std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint);
 
-/// Writes `joint` back into the handed file, when it was taken in (a simple joint
-/// keeping the handed file's keys, `KeepHandedKeys`); `table` is the joint table
-/// positioned on the joint's record. A file that was not taken in, or is kept for what
-/// the joint cannot hold, is left as it was and a message says so; a failed write is
-/// shown. True when the file was written.
+/// The simple library's reasons for refusing the simple file `path` (its protocol's
+/// data errors, one a line), calculated in a folder of its own; empty when it reads the
+/// file (or is not loaded).
+std::string SimpleFileRefusal(const std::string& path);
+
+/// Writes `joint` back into the handed file, when it was taken in (a simple joint held
+/// whole: the handed file with what the joint changed); `table` is the joint table
+/// positioned on the joint's record. A file that was not taken in, is kept for what the
+/// joint cannot hold, or that its owner made read-only, is left as it was and a message
+/// says so; a failed write is shown. True when the file was written.
 bool WriteBackToCallerReported(TTable& table, TJointData& joint);

@@ -70,6 +70,8 @@ public:
     std::string ColumnText(std::string_view column) const;
 
     const std::string& Text() const { return text_; }
+    /// The whole file as it stands (bytes and line ends kept), in place of the lines.
+    void SetText(std::string text) { text_ = std::move(text); }
     /// Writes the collected lines into `path` whole or not at all; raises
     /// EInterfaceFileError when it cannot.
     void Save(const std::string& path) const;

@@ -5,6 +5,7 @@
 #include "handedfile.h"
 #include "interfacefile.h"
 #include "interfacewriter.h"
+#include "runcalculation.h"
 #include "writercommon.h"
 
 #include "model/boltdata.h"
@@ -19,8 +20,17 @@
 #include "model/table.h"
 #include "model/tableconvert.h"
 
+#include "common/calclibs.h"
+#include "common/codepage.h"
 #include "common/files.h"
+#include "common/ini.h"
 #include "common/numtext.h"
+#include "common/simplefile.h"
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <optional>
 
 #include <string>
 
@@ -319,13 +329,11 @@ std::string InterfaceFilePath()
 
 namespace {
 
-/// The file into `path` (the working folder's data file when it is null); a simple
-/// file keeps the keys of `handed`, the file another program handed over, where given.
-std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::string* path,
-                               const std::string* handed = nullptr)
+namespace sf = zub::simplefile;
+
+/// The simple interface file of the joint as the program writes it.
+std::string simpleText(TTable& table, const TJointData& joint)
 {
-    if (joint.Framing == 2)
-        return WriteMomentInterfaceFileTo(table, joint, path);
     TInterfaceWriter w(&table);
     const InterfaceConfig cfg = interfaceConfig(joint);
     w.WriteLine("; Zub Interface2 (for simple joints)");
@@ -362,11 +370,44 @@ std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::stri
     w.WriteValue("VSd1", fixed4(w.Column("vb1")));
     w.WriteValue("IsStructuralIntegrity", joint.IsStrucInt ? "1" : "0");
     w.WriteValue("F_Tie_Sd", fixed4(joint.F_Tie));
-    if (handed && !handed->empty()) {
-        TInterfaceWriter kept(&table);
-        for (const std::string& line : zub::splitLines(KeepHandedKeys(w.Text(), *handed)))
-            kept.WriteLine(line);
-        w = kept;
+    return w.Text();
+}
+
+sf::View viewOf(std::string_view text, int joints = -1)
+{
+    zub::IniFile ini;
+    ini.parse(text);
+    return sf::Read(ini, joints);
+}
+
+/// The file handed over with what `joint` changed since it was taken in; none when the
+/// handed file is not held whole or `joint` is another joint.
+std::optional<std::string> handedWithChanges(TTable& table, const TJointData& joint)
+{
+    const THandedFile& handed = HandedFile();
+    if (joint.Framing == 2 || !handed.Held() || joint.Joint_ID != handed.JointId())
+        return std::nullopt;
+    return sf::ApplyChanges(handed.Text(), viewOf(handed.Text(), 1), viewOf(handed.Baseline()),
+                            viewOf(simpleText(table, joint)));
+}
+
+/// The file into `path` (the working folder's data file when it is null). The joint
+/// handed over and held whole is written as the handed file with what it changed; the
+/// calculation's data file then speaks the program's languages.
+std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::string* path)
+{
+    if (joint.Framing == 2)
+        return WriteMomentInterfaceFileTo(table, joint, path);
+    const InterfaceConfig cfg = interfaceConfig(joint);
+    TInterfaceWriter w(&table);
+    if (auto handed = handedWithChanges(table, joint)) {
+        if (!path) {
+            *handed = sf::SetValue(*handed, "Settings", "OutputLanguage", OutputLanguageCode());
+            *handed = sf::SetValue(*handed, "Settings", "ScreenLanguage", ProgramLanguageCode());
+        }
+        w.SetText(std::move(*handed));
+    } else {
+        w.SetText(simpleText(table, joint));
     }
     std::string written = SaveInterfaceFile(w, path);
     joint.IfConfig = cfg.config;
@@ -375,11 +416,10 @@ std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::stri
     return written;
 }
 
-bool writeInterfaceFileReported(TTable& table, TJointData& joint, const std::string* path,
-                                const std::string* handed = nullptr)
+bool writeInterfaceFileReported(TTable& table, TJointData& joint, const std::string* path)
 {
     try {
-        writeInterfaceFile(table, joint, path, handed);
+        writeInterfaceFile(table, joint, path);
         return true;
     } catch (const EInterfaceFileError& e) {
         LangMessageDlg(LangText("Interface", "Caption"), e.what(), TMsgDlgType::mtError,
@@ -413,20 +453,130 @@ bool WriteInterfaceFileReported(TTable& table, TJointData& joint)
     return writeInterfaceFileReported(table, joint, nullptr);
 }
 
+namespace {
+
+/// Names of the items of a line value, for the user.
+std::string itemName(const sf::Entry& e)
+{
+    static const char* const joints[] = {"section", "configuration", "type", "end flag"};
+    static const char* const members[] = {"section"};
+    static const char* const elements[] = {"section", "type", "x", "y", "z"};
+    if (e.item == -2)
+        return "inclination";
+    if (e.node == "Joints")
+        return e.item < 4 ? joints[e.item] : "item";
+    if (e.key == "SupportedMember" || e.key == "SupportingMember")
+        return e.item == 0 ? members[0] : "coordinate";
+    return e.item < 5 ? elements[e.item] : "item";
+}
+
+std::string where(const sf::Entry& e)
+{
+    std::string text = "[" + e.section + "] " + e.key;
+    if (e.item != -1)
+        text += " (" + itemName(e) + ")";
+    return text;
+}
+
+std::string shown(const sf::Entry& e)
+{
+    if (e.spec && (e.spec->kind == sf::Kind::List || e.spec->kind == sf::Kind::Text))
+        return e.value;
+    if (e.spec && e.spec->kind == sf::Kind::Reference)
+        return e.value.empty() ? "none" : e.value;
+    if (!e.spec && e.item == 0)
+        return e.value.empty() ? "none" : e.value;
+    return zub::formatShortest(e.number + 0.0);
+}
+
+}  // namespace
+
+std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
+{
+    THandedFile& handed = HandedFile();
+    const std::string baseline = simpleText(table, joint);
+    const sf::View theirs = viewOf(handed.Text(), 1), mine = viewOf(baseline);
+    std::vector<std::string> lines;
+    const sf::View all = viewOf(handed.Text());
+    if (all.jointCount > 1) {
+        std::string others;
+        for (std::size_t i = 1; i < all.jointNames.size(); ++i)
+            others += (others.empty() ? "" : ", ") + all.jointNames[i];
+        lines.push_back(LangFormat("Interface", "MoreJoints",
+                                   {std::to_string(all.jointCount),
+                                    all.jointNames.empty() ? std::string() : all.jointNames.front(), others}));
+    }
+    const std::vector<sf::Difference> differences = sf::Differences(theirs, mine);
+    constexpr std::size_t kShown = 12;
+    for (std::size_t i = 0; i < differences.size() && i < kShown; ++i) {
+        const sf::Difference& d = differences[i];
+        if (d.handed && d.mine)
+            lines.push_back(LangFormat("Interface", "ValueNotHeld",
+                                       {where(*d.handed), d.handed->given ? d.handed->text : shown(*d.handed),
+                                        shown(*d.mine)}));
+        else if (d.handed)
+            lines.push_back(LangFormat("Interface", "PartNotHeld", {where(*d.handed), d.handed->text}));
+        else
+            lines.push_back(LangFormat("Interface", "ValueNotGiven", {d.mine->key, shown(*d.mine)}));
+    }
+    if (differences.size() > kShown)
+        lines.push_back(LangFormat("Interface", "MoreNotHeld", {std::to_string(differences.size() - kShown)}));
+    if (lines.empty())
+        handed.Hold(baseline, joint.Joint_ID);
+    return lines;
+}
+
+std::string SimpleFileRefusal(const std::string& path)
+{
+    // The library itself reads the file, in a folder of its own: what it refuses, the
+    // program refuses with its words.
+    std::string bytes;
+    QTemporaryDir folder;
+    if (!folder.isValid() || !zub::readFileBytes(path, bytes))
+        return {};
+    const std::string dir = folder.path().toStdString() + "/";
+    if (!zub::writeFileBytes(dir + "Input.dat", bytes))
+        return {};
+    const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, dir + "Input.dat");
+    if (!calculated || *calculated)
+        return {};
+    std::string protocol, reasons;
+    zub::readFileBytes(zub::findFileNoCase(dir, "protocol.out"), protocol);
+    for (const std::string& line : zub::splitLines(protocol))
+        if (line.size() > 1 && line[0] == '1')
+            reasons += "\r\n" + line.substr(1);
+    return reasons;
+}
+
 bool WriteBackToCallerReported(TTable& table, TJointData& joint)
 {
     const THandedFile& handed = HandedFile();
+    const std::string path = zub::PathAsText(handed.Path());
     if (!handed.WhyKept().empty()) {
-        LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "CallerFileLeft", {handed.Path(), handed.WhyKept()}),
+        LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "CallerFileLeft", {path, handed.WhyKept()}),
                        TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
         return false;
     }
     if (!handed.Taken()) {
-        LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "NotWrittenBack", {handed.Path()}),
+        LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "NotWrittenBack", {path}),
                        TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
         return false;
     }
     if (!table.Active())
         return false;
-    return writeInterfaceFileReported(table, joint, &handed.Path(), &handed.Text());
+    // A file its owner made read-only is not written over (the program may run with the
+    // right to write it all the same).
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::perms perms = fs::status(handed.Path(), ec).permissions();
+    if (!ec && (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none) {
+        LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "CallerReadOnly", {path}),
+                       TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+        return false;
+    }
+    // The joint as it was handed over goes back as it was: not even its time changes.
+    if (joint.Framing != 2)
+        if (const auto text = handedWithChanges(table, joint); text && *text == handed.Text())
+            return true;
+    return writeInterfaceFileReported(table, joint, &handed.Path());
 }

@@ -19,6 +19,7 @@
 
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/simplefile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,27 +217,70 @@ bool TMetal::ReadInterface(const zub::IniFile& ini, const std::string& section, 
 {
     if (section.empty() || !ini.hasSection(section) || !validPart(part))
         return true;
-    const auto caption = IniText(ini, section, "Caption");
-    if (!caption || caption->empty() || *caption == MaterialNotDefined)
-        return true;
-    const std::string grade = TableMaterialName(*caption);
-    if (!grade.empty() || !DM().Material.Active()) {
-        IsUserMaterial = false;
-        SetMaterialName(part, grade.empty() ? *caption : grade);
-        return true;
-    }
-    // A material of the caller's own: its strengths come with it.
-    const auto fy = IniNumber(ini, section, "fy");
-    const auto fu = IniNumber(ini, section, "fu");
-    if (!fy || !(*fy > 0.0) || !fu || !(*fu > 0.0))
-        InterfaceValueError(ini, section, "Caption",
-                            "a grade the material library does not hold, given without fy and fu");
-    IsUserMaterial = true;
-    IsUserStrength = true;
-    UserName = *caption;
-    UsedFy[part] = *fy;
-    UsedFu[part] = *fu;
+    TakeFileGrades(ini, *this, {{part, section, -1.0}});
     return true;
+}
+
+void TakeFileGrades(const zub::IniFile& ini, TMetal& material, const std::vector<TFileGrade>& parts)
+{
+    namespace sf = zub::simplefile;
+    struct Given {
+        int part;
+        std::string caption, grade;
+        double fy, fu;           // as the library reads them: 0 where the file gives none
+        bool held;               // the table's grade holds the file's strengths
+    };
+    std::vector<Given> given;
+    bool allHeld = true;
+    for (const TFileGrade& p : parts) {
+        if (p.section.empty() || !ini.hasSection(p.section) || p.part < 0 || p.part > 2)
+            continue;
+        const auto caption = IniText(ini, p.section, "Caption");
+        if (!caption || caption->empty() || *caption == MaterialNotDefined)
+            continue;
+        Given g{p.part, *caption, TableMaterialName(*caption), 0.0, 0.0, false};
+        const auto fyText = sf::RawValue(ini, p.section, "fy"), fuText = sf::RawValue(ini, p.section, "fu");
+        g.fy = fyText ? sf::NumberRule(*fyText).value_or(0.0) : 0.0;
+        g.fu = fuText ? sf::NumberRule(*fuText).value_or(0.0) : 0.0;
+        if (!DM().Material.Active()) {
+            g.held = true;  // no table to tell: the name stands
+        } else if (g.grade.empty() && !(g.fy > 0.0 && g.fu > 0.0)) {
+            InterfaceValueError(ini, p.section, "Caption",
+                                "a grade the material library does not hold, given without fy and fu");
+        } else if (!g.grade.empty() && !fyText && !fuText) {
+            g.held = true;  // a grade by its name alone
+        } else if (!g.grade.empty() && fyText && fuText) {
+            // The grade's strengths for the part's thickness (its first range for a
+            // bolt grade), as the file would give them.
+            TMetal probe(material.MaterialKind);
+            probe.SetMaterialName(0, g.grade);
+            const bool known = p.t < 0 || probe.HasStrengthForThickness(0, p.t);
+            if (known) {
+                const double fy = p.t < 0 ? probe.GetFy(0) : probe.GetFyForThickness(0, p.t);
+                const double fu = p.t < 0 ? probe.GetFu(0) : probe.GetFuForThickness(0, p.t);
+                g.held = sf::SameAtPrecision(g.fy, *fyText, fy) && sf::SameAtPrecision(g.fu, *fuText, fu);
+            }
+        }
+        allHeld = allHeld && g.held;
+        given.push_back(std::move(g));
+    }
+    if (given.empty())
+        return;
+    if (allHeld) {
+        material.IsUserMaterial = false;
+        for (const Given& g : given)
+            material.SetMaterialName(g.part, g.grade.empty() ? g.caption : g.grade);
+        return;
+    }
+    // Strengths of the caller's own: a user grade of the file's name that gives them.
+    material.IsUserMaterial = true;
+    material.IsUserStrength = true;
+    material.UserName = given.front().caption;
+    for (const Given& g : given) {
+        material.SetMaterialName(g.part, g.grade.empty() ? g.caption : g.grade);
+        material.UsedFy[static_cast<std::size_t>(g.part)] = g.fy;
+        material.UsedFu[static_cast<std::size_t>(g.part)] = g.fu;
+    }
 }
 
 bool TMetal::ReadInterface(const zub::IniFile& ini, const std::string& section)
@@ -254,8 +298,9 @@ bool TNotch::ReadInterface(const zub::IniFile& ini, const std::string& section)
     takeNumber(ini, section, "l", [&](double v) { SetL(v); });
     takeNumber(ini, section, "h", [&](double v) { SetH(v); });
     takeNumber(ini, section, "r", [&](double v) { SetR(v); });
-    takeNumber(ini, section, "l_Op", [&](double v) { Lopp = v; });
-    takeNumber(ini, section, "h_Op", [&](double v) { Hopp = v; });
+    // The notch at the beam's other end is this one where the file gives none.
+    Lopp = IniNumber(ini, section, "l_Op").value_or(l);
+    Hopp = IniNumber(ini, section, "h_Op").value_or(h);
     return true;
 }
 
@@ -275,8 +320,9 @@ bool TBoltData::ReadInterface(const zub::IniFile& ini, const std::string& sectio
     }
     if (const auto washers = IniInteger(ini, section, "nw", 0, 9))
         Bolt.Washers = *washers;
-    if (const auto thread = iniFlag(ini, section, "ShearInThread"))
-        Bolt.ShearInThread = *thread;
+    // As the library reads it: 1 is the thread, anything else (and no key) the shank.
+    const auto thread = zub::simplefile::RawValue(ini, section, "ShearInThread");
+    Bolt.ShearInThread = thread && zub::simplefile::IntegerRule(*thread).value_or(0) == 1;
     if (const auto grade = sectionOf(ini, section, "Mat"))
         grade_->ReadInterface(ini, *grade, 0);
     return true;
@@ -301,7 +347,7 @@ bool TPlate::ReadInterface(const zub::IniFile& ini, const std::string& section)
         IniSpacing(ini, section, "n2", "p2", false, g.n2, g.p2);
     }
     if (const auto material = sectionOf(ini, section, "Mat"))
-        Material->ReadInterface(ini, *material, 0);
+        TakeFileGrades(ini, *Material, {{0, *material, t}});
     if (const auto bolts = sectionOf(ini, section, "Bolts"))
         g.ReadInterface(ini, *bolts);
     if (const auto welds = sectionOf(ini, section, "Welds")) {
@@ -342,8 +388,7 @@ bool TCleat::ReadInterface(const zub::IniFile& ini, const std::string& section)
     }
     // Both legs are of the one angle's steel.
     if (const auto material = sectionOf(ini, section, "Mat"))
-        for (int part = 0; part < 2; ++part)
-            Angle->Material->ReadInterface(ini, *material, part);
+        TakeFileGrades(ini, *Angle->Material, {{0, *material, Angle->tf}, {1, *material, Angle->tf}});
     UpdateCaption();
     return true;
 }
@@ -395,13 +440,18 @@ bool TMember::ReadInterface(const zub::IniFile& ini, const std::string& section)
         flag_e = e != 0.0;
     }
     const char* materialKeys[] = {"Mat1", "Matw", "Mat2"};
+    const double thickness[] = {GetT1(), GetTw(), GetTf2()};
+    std::vector<TFileGrade> grades;
     for (int part = 0; part < 3; ++part)
         if (const auto material = sectionOf(ini, section, materialKeys[part]))
-            Material->ReadInterface(ini, *material, part);
+            grades.push_back({part, *material, thickness[part]});
+    TakeFileGrades(ini, *Material, grades);
     if (const auto notch = sectionOf(ini, section, "Notch")) {
         Notch->ReadInterface(ini, *notch);
-        if (const auto restrained = iniFlag(ini, section, "ResLTB"))
-            Notch->ResLTB = *restrained;
+        // The library's defaults where the file gives none: not restrained, 100 m.
+        const auto restrained = zub::simplefile::RawValue(ini, section, "ResLTB");
+        Notch->ResLTB = restrained && zub::simplefile::IntegerRule(*restrained).value_or(0) == 1;
+        Notch->Lb = zub::simplefile::Find(zub::simplefile::Part::Member, "Lb")->fallback;
         takeNumber(ini, section, "Lb", [&](double v) { Notch->Lb = v; });
     }
     UpdateCaption();
@@ -461,19 +511,6 @@ TElementLine splitElement(const zub::IniFile& ini, const std::string& section, c
     return line;
 }
 
-/// Two lengths of a file that stand for one place: the file gives them to 0.1 mm.
-constexpr double kSamePlace = 0.05 + 1e-9;
-
-/// The notes of the import under way: what the file said twice in two ways, and which
-/// the joint keeps.
-std::vector<std::string>* importNotes = nullptr;
-
-void note(std::string text)
-{
-    if (importNotes)
-        importNotes->push_back(std::move(text));
-}
-
 /// The distance e from the beam's top down to the top of an element of depth `depth`
 /// whose centre lies `z` below the beam's mid-depth: z = -h_b / 2 + e + depth / 2.
 double topDistance(double z, double hb, double depth) { return z + hb / 2 - depth / 2; }
@@ -491,6 +528,9 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
 
     std::vector<double> position;
     const std::string supporting = splitMember(ini, section, "SupportingMember", position);
+    // The supporting member's axis, where its line gives one: the lines may be in the
+    // coordinates of a site, of which only the differences count.
+    const double axis = !position.empty() && std::abs(position[0]) != kOpenEnd ? position[0] : 0.0;
     if (!supporting.empty() && ini.hasSection(supporting)) {
         c->IsBeam = false;
         c->ReadInterface(ini, supporting);
@@ -505,8 +545,8 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
         // element says.
         if (!position.empty() && position[0] != kOpenEnd) {
             const double halfDepth = (c->strong ? c->GetH() : c->GetTw()) / 2.0;
-            if (position[0] - halfDepth >= 0.0)
-                b->gap = position[0] - halfDepth;
+            if (position[0] - axis - halfDepth >= 0.0)
+                b->gap = position[0] - axis - halfDepth;
         }
         if (position.size() >= 7)
             b->al_deg = position[6];
@@ -523,20 +563,12 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
     if (const auto value = IniText(ini, section, "1")) {
         const TElementLine element = splitElement(ini, section, "1", *value);
         const double hb = b->GetH();
-        const std::string line = "[" + section + "] 1=" + *value;
         // The element's top from the beam's top: given as e in its section, or by the
         // element's centre z. Where both are given and disagree, the element's own
-        // dimension holds.
+        // dimension holds; the start names the centre the joint cannot hold.
         const auto placeTop = [&](double depth, auto&& setE) {
-            if (!element.z)
-                return;
-            const double e = topDistance(*element.z, hb, depth);
-            const auto given = IniNumber(ini, element.name, "e", /*notNegative=*/false);
-            if (!given)
-                setE(e);
-            else if (std::abs(*given - e) > kSamePlace)
-                note(LangFormat("Interface", "TwoHeights",
-                                {line, FloatToDotStr(*element.z), FloatToDotStr(e), element.name, FloatToDotStr(*given)}));
+            if (element.z && !IniNumber(ini, element.name, "e", /*notNegative=*/false))
+                setE(topDistance(*element.z, hb, depth));
         };
         if (element.type == 2 || (element.type == 0 && Cod_Conn == 12)) {
             cl2->ReadInterface(ini, element.name);
@@ -554,13 +586,8 @@ bool TJointData::ReadInterface(const zub::IniFile& ini, const std::string& secti
                 b->gap = fp->b / 2 - *element.x;
             placeTop(fp->h, [&](double e) { fp->SetE(e); });
         } else {
+            // The header plate stands before the beam's end: its centre at -t / 2.
             ep->ReadInterface(ini, element.name);
-            // The header plate stands before the beam's end: its centre at -t / 2. Its
-            // thickness holds.
-            if (element.x && std::abs(*element.x + ep->t / 2) > kSamePlace)
-                note(LangFormat("Interface", "HeaderPlateCentre",
-                                {line, FloatToDotStr(*element.x), FloatToDotStr(-ep->t / 2), element.name,
-                                 FloatToDotStr(ep->t)}));
             placeTop(ep->h, [&](double e) { ep->SetE(e); });
         }
     }
@@ -573,16 +600,6 @@ namespace {
 /// Beyond this many entries a file is not one that a program wrote.
 constexpr int kMostEntries = 9999;
 
-/// The supporting member's e of a joint section, 0 where the file gives none.
-double supportingPosition(const zub::IniFile& ini, const std::string& section)
-{
-    std::vector<double> position;
-    const std::string member = splitMember(ini, section, "SupportingMember", position);
-    if (member.empty())
-        return 0.0;
-    return IniNumber(ini, member, "e", /*notNegative=*/false).value_or(0.0);
-}
-
 }  // namespace
 
 bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, TTable* table,
@@ -591,30 +608,23 @@ bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, T
     zub::IniFile ini;
     if (!ini.load(fileName))
         return false;
-    importNotes = notes;
-    struct Done {
-        ~Done() { importNotes = nullptr; }
-    } done;
+    (void)notes;  // the start compares the joint with the file instead
     if (const auto tStub = iniFlag(ini, "Settings", "AlternTStub"))
         joint.SetAlterTStub(*tStub);
-    const int count = IniInteger(ini, "Joints", "Count", 0, kMostEntries).value_or(0);
+    // The program holds one joint: the file's first. A file of more is named at the
+    // start and left as it was (see the start-up's comparison of the two files).
+    const int count = std::min(IniInteger(ini, "Joints", "Count", 0, kMostEntries).value_or(0), 1);
     for (int i = 1; i <= count; ++i) {
         const std::string key = std::to_string(i);
         const std::string entry = ReadIniText(ini, "Joints", key);
         const auto comma = entry.find(',');
         const std::string section =
             comma == std::string::npos ? std::string() : std::string(zub::trim(entry.substr(0, comma)));
-        int codes[3] = {0, 0, 0};  // configuration, connection, column-end flag
+        int codes[3] = {0, 0, 0};  // configuration, connection, column-end flag (0 when not given)
         if (comma != std::string::npos)
             CommaStrToIntArray(std::string_view(entry).substr(comma + 1), codes, 3);
         const int config = codes[0], conn = codes[1];
-        int colEnd = codes[2];
-        // The column-end flag is the program's own; the library knows a beam at a
-        // column's end by the column's position e below its top, 0 where the file gives
-        // none, and 9999 for none. A file without the flag is read as the library reads it.
-        const int interfaceConfig = std::abs(config);
-        if (std::count(entry.begin(), entry.end(), ',') < 3 && (interfaceConfig == 3 || interfaceConfig == 4))
-            colEnd = supportingPosition(ini, section) < 9999.0 ? 1 : 0;
+        const int colEnd = codes[2];
         if (conn != 0 && !(conn >= 1 && conn <= 5) && !(conn >= 11 && conn <= 13))
             InterfaceValueError(ini, "Joints", key, "no connection " + std::to_string(conn));
 

@@ -8,8 +8,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zub { class IniFile; }
+class TMetal;
 
 /// A value of the simple interface file that cannot be taken; the message is the one
 /// shown to the user.
@@ -41,3 +43,17 @@ std::optional<int> IniInteger(const zub::IniFile& ini, const std::string& sectio
 /// the rest.
 void IniSpacing(const zub::IniFile& ini, const std::string& section, const std::string& countKey,
                 const std::string& listKey, bool reversed, int& n, std::array<double, 12>& distances);
+
+/// A part of a component's material as the file gives it: its section, and the
+/// thickness of the part whose strengths the file gives (-1 for a bolt grade: the
+/// grade's own).
+struct TFileGrade {
+    int part = 0;
+    std::string section;
+    double t = -1.0;
+};
+/// The parts take the grades and strengths of their sections as the library reads them:
+/// the table's grade where the file names one whose strengths for the part's thickness
+/// agree with the file's (at the precision the file writes them in), else a user grade
+/// of the file's name with the file's strengths, the same for every part.
+void TakeFileGrades(const zub::IniFile& ini, TMetal& material, const std::vector<TFileGrade>& parts);

@@ -332,6 +332,26 @@ TEST(SimpleEntry, AFullDiskFailsTheCallWithItsReasonAndNoResults)
     }
 }
 
+// A file in site coordinates: the members' ends lie a kilometre and more from the
+// origin, 6000 mm apart. The library uses only the differences of the ends (the beam's
+// inclination in the note), so the joint is calculated as the same joint near the
+// origin; ends 1.5 km apart are still refused. These coordinates were refused as lengths.
+TEST(SimpleEntry, SiteCoordinatesAreBoundByTheirDifferences)
+{
+    const std::string text = exampleFile("finplate-ec3.ini");
+    TempDir origin, site, far;
+    ASSERT_TRUE(library().run(origin, text)) << origin.read("protocol.out");
+    std::string moved = withValue(text, "Joint1", "SupportedMember", "Beam,1500100,2000000,0,1506100,2000000,0");
+    moved = withValue(moved, "Joint1", "SupportingMember", "Column,1500000,2000000,-2000,1500000,2000000,2000");
+    ASSERT_TRUE(library().run(site, moved)) << site.read("protocol.out");
+    EXPECT_EQ(site.read("results1.out"), origin.read("results1.out"));
+
+    EXPECT_FALSE(library().run(far, withValue(text, "Joint1", "SupportedMember", "Beam,100,0,0,1500100,0,0")));
+    EXPECT_NE(far.read("protocol.out").find("[Joint1] SupportedMember: its ends lie 1500000 mm apart, beyond 999999 mm"),
+              std::string::npos)
+        << far.read("protocol.out");
+}
+
 // Values no steel joint has (common/jointbounds.h): each is a data error naming its
 // section and key, for every kind of joint. A fin plate 1e308 mm thick gave "OK,
 // 107.0 kN" and a note printing its 309 digits.
@@ -357,7 +377,7 @@ TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
         {"finplate-ec3.ini", "Forces", "VSd1", "1e308", "[Forces] VSd1 = 1e+308 kN lies beyond 99999 kN"},
         {"headerplate-ec3.ini", "Project", "GammaM0", "1e308", "[Project] GammaM0 = 1e+308 lies beyond 10:"},
         {"finplate-ec3.ini", "Joint1", "SupportedMember", "Beam,1e308,0,0,6100,0,0",
-         "[Joint1] SupportedMember = 1e+308 mm lies beyond 999999 mm"},
+         "[Joint1] SupportedMember: its ends lie 1e+308 mm apart, beyond 999999 mm"},
         {"finplate-ec3.ini", "FinPlate", "t", "1E999", "Section=FinPlate, Key=t"},
     };
     for (const Absurd& c : cases) {

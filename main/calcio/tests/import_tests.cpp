@@ -481,6 +481,23 @@ TEST(SimpleImport, KeysTheFileLacksKeepTheJoint)
     }
 }
 
+// Member lines in the coordinates of a site, a kilometre and more from its origin: the
+// beam's end lies where the differences of the lines put it. HEB 300 on its strong
+// axis: gap = (1500160 - 1500000) - 300 / 2 = 10 mm; span = 6000 mm. The gap was taken
+// as 1.5 km.
+TEST(SimpleImport, SiteCoordinatesPlaceTheBeamByTheirDifferences)
+{
+    CalcEnv env;
+    modeltest::writeText(env.path(), "[Joints]\nCount=1\n1=Joint1,3,11,0\n"
+                                     "[Joint1]\nSupportingMember=COL,1500000,2000000,-2000,1500000,2000000,2000\n"
+                                     "SupportedMember=BM,1500160,2000000,0,1506160,2000000,0\n"
+                                     "[COL]\nType=HEB\nSize=300\n[BM]\nType=IPE\nSize=300\n");
+    TJointData j;
+    ASSERT_TRUE(ImportSimpleInterfaceFile(j, env.path(), nullptr));
+    EXPECT_DOUBLE_EQ(j.b->gap, 10.0);
+    EXPECT_DOUBLE_EQ(j.b->L, 6000.0);
+}
+
 namespace {
 
 /// The items of a list value of a section ("Plate1,1,65,9,-23.2") after its name, as
@@ -579,46 +596,37 @@ TEST(SimpleImport, ElementLineGivesTheBeamsEndAndTheElementsPlace)
 
 // A file whose element line and element section put the element in two places, or a
 // header plate whose centre is not half its thickness before the beam's end, says one
-// thing twice in two ways: the joint keeps the element's own dimension, and a note says
-// so.
-TEST(SimpleImport, ElementInTwoPlacesKeepsItsOwnDimensionAndSaysSo)
+// thing twice in two ways: the joint keeps the element's own dimension (the start then
+// names the centre it cannot hold, and the file stays as it was).
+TEST(SimpleImport, ElementInTwoPlacesKeepsItsOwnDimension)
 {
     const struct {
         const char* name;
         std::string file;
-        const char* note;
         double e, t;  // kept [mm]
     } cases[] = {
         // z = -23.2 puts the top at e = -23.2 + 180 - 115 = 41.8, the section says 50.
-        {"fin plate", elementFile("13", "FPE,1,65,0,-23.2", "[FPE]\nh=230\nb=150\nt=10\ne=50\n"),
-         "[J] 1=FPE,1,65,0,-23.2: the centre z = -23.2 mm puts the element's top at e = 41.8 mm, but [FPE] "
-         "gives e = 50 mm. The joint keeps e; the file written back puts the centre where e places it.",
-         50.0, 10.0},
-        // t = 10 puts the centre at x = -5.
-        {"header plate", elementFile("11", "HP,1,-8,0,-43.2", "[HP]\nh=200\nb=150\nt=10\n"),
-         "[J] 1=HP,1,-8,0,-43.2: the centre x = -8 mm is not half the plate's thickness before the beam's "
-         "end (-5 mm with [HP] t = 10 mm). The joint keeps t; the file written back puts the centre at -t / 2.",
-         36.8, 10.0},
+        {"fin plate", elementFile("13", "FPE,1,65,0,-23.2", "[FPE]\nh=230\nb=150\nt=10\ne=50\n"), 50.0, 10.0},
+        // t = 10 puts the centre at x = -5; z = -43.2 puts the top at -43.2 + 180 - 100.
+        {"header plate", elementFile("11", "HP,1,-8,0,-43.2", "[HP]\nh=200\nb=150\nt=10\n"), 36.8, 10.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CalcEnv env;
         modeltest::writeText(env.path(), c.file);
         TJointData j;
-        std::vector<std::string> notes;
-        ASSERT_TRUE(ImportSimpleInterfaceFile(j, env.path(), nullptr, &notes));
-        EXPECT_EQ(notes, std::vector<std::string>{c.note});
+        ASSERT_TRUE(ImportSimpleInterfaceFile(j, env.path(), nullptr));
         const TPlate& plate = j.Cod_Conn == 13 ? *j.fp : *j.ep;
         EXPECT_NEAR(plate.e, c.e, 1e-9);
         EXPECT_DOUBLE_EQ(plate.t, c.t);
     }
 }
 
-// The column-end flag of the [Joints] entry is the program's own: in a file without it
-// a beam-to-column joint is at the column's end where the column's position e (0 where
-// the file gives none, as the library reads it) lies below 9999, as the library
-// calculates it; the flag, where given, holds.
-TEST(SimpleImport, ColumnEndFollowsTheColumnsPositionWhereTheFileGivesNoFlag)
+// The column-end flag of the [Joints] entry is the program's own: an entry without it
+// is a continuous column (0), as the flag's default says, whatever the column's
+// position e; the flag, where given, holds. A missing flag made the beam sit at the
+// column's end where e lay below 9999.
+TEST(SimpleImport, AMissingColumnEndFlagIsAContinuousColumn)
 {
     const struct {
         const char* entry;
@@ -626,9 +634,9 @@ TEST(SimpleImport, ColumnEndFollowsTheColumnsPositionWhereTheFileGivesNoFlag)
         int codCfg;
         double e;
     } cases[] = {
-        {"J,3,11", "", 3, 0.0},          {"J,3,11", "e=250\n", 3, 250.0},
-        {"J,-4,11", "e=0\n", 4, 0.0},    {"J,3,11", "e=9999\n", 1, 0.0},
-        {"J,3,11,0", "e=0\n", 1, 0.0},   {"J,3,11,1", "e=9999\n", 3, 0.0},
+        {"J,3,11", "", 1, 0.0},          {"J,3,11", "e=250\n", 1, 250.0},
+        {"J,-4,11", "e=0\n", 2, 0.0},   {"J,3,11", "e=9999\n", 1, 0.0},
+        {"J,3,11,0", "e=0\n", 1, 0.0},  {"J,3,11,1", "e=9999\n", 3, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " " + c.column);

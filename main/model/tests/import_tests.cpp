@@ -51,7 +51,13 @@ TEST(SimpleInterfaceImport, FixtureJointIsReadAndWrittenIntoTheTable)
     EXPECT_EQ(beam.GetH(), 400.0);
     EXPECT_EQ(beam.L, 5000.5);  // decimal comma
     EXPECT_EQ(beam.Material->GetMaterialName(0), "S 355");
-    EXPECT_EQ(beam.Material->GetMaterialName(2), "S 275");
+    // The lower flange's S 275 of fu = 430 is not the table's (410): the beam keeps the
+    // file's strengths, as a grade of its own for its three parts.
+    EXPECT_TRUE(beam.Material->IsUserMaterial);
+    EXPECT_EQ(beam.Material->GetFy(0), 355.0);
+    EXPECT_EQ(beam.Material->GetFu(0), 510.0);
+    EXPECT_EQ(beam.Material->GetFy(2), 275.0);
+    EXPECT_EQ(beam.Material->GetFu(2), 430.0);
     // Weak axis of the main beam: gap = x1 - tw / 2 = 105.5 - 11 / 2.
     EXPECT_EQ(beam.gap, 100.0);
     EXPECT_EQ(beam.al_deg, 3.5);
@@ -127,7 +133,6 @@ TEST(SimpleInterfaceImport, ValueThatCannotBeTakenIsAnErrorNamingItsKey)
         {joint + "[Plate1]\nn1=2\n", "[Plate1] n1=2"},
         {joint + "[Plate1]\nn2=2\np2=35,x,35\n", "[Plate1] p2=35,x,35"},
         {joint + "[Plate1]\nBolts=B\n[B]\nCaption=M99\n", "[B] Caption=M99"},
-        {joint + "[Plate1]\nBolts=B\n[B]\nCaption=M20\nShearInThread=2\n", "[B] ShearInThread=2"},
         {joint + "[Plate1]\nMat=M\n[M]\nCaption=Unobtainium\n", "[M] Caption=Unobtainium"},
         {joint + "[Beam]\nType=IPE\nSize=123\n", "[Beam] Size=123"},
         {joint + "[Beam]\nNotch=N\n[N]\nNotchType=9\n", "[N] NotchType=9"},

@@ -105,8 +105,10 @@ TJointKindRules JointKindRules(const TJointKind& k)
     r.webPlateEnabled = k.moment() && !k.splice();
     r.haunchEnabled = k.moment();
     r.simpleComponentsVisible = k.simple();
-    r.notchEnabled = k.simple() && (cfg == 6 || cfg == 7);
-    r.keepNotch = r.notchEnabled;  // configurations 0-4 and moment joints drop the notch
+    // A simple joint's beam may be notched at a column as at a beam (the simple library
+    // calculates both); splices and moment joints drop the notch.
+    r.notchEnabled = k.simple() && oneOf(cfg, {1, 2, 3, 4, 6, 7});
+    r.keepNotch = r.notchEnabled;
 
     r.componentsPage = oneOf(conn, {1, 2, 3, 4, 5, 11, 12, 13});
     r.headerPlate = conn == 11;

@@ -39,6 +39,7 @@
 #include "model/tableconvert.h"
 #include "model/userpaths.h"
 
+#include "common/codepage.h"
 #include "common/files.h"
 #include "common/rounding.h"
 
@@ -858,8 +859,9 @@ void TFrmMain::RefreshMainWindow()
     setWindowTitle(FromWin1252(t.caption));
     ApplicationTitle = t.applicationTitle;
     // 3. Status bar.
-    StatusWorkDir->setText(FromWin1252(StatusText(LangText("Main", "WorkDir"), WorkDir)));
-    StatusProject->setText(FromWin1252(StatusText(LangText("Main", "Project"), Project().Name())));
+    // The folder as the file system spells it, in the program's code page.
+    StatusWorkDir->setText(FromWin1252(StatusText(LangText("Main", "WorkDir"), zub::PathAsText(WorkDir))));
+    StatusProject->setText(FromWin1252(StatusText(LangText("Main", "Project"), zub::PathAsText(Project().Name()))));
     // 4. View buttons.
     DoView1->setChecked(c.viewDown == 1);
     DoView2->setChecked(c.viewDown == 2);

@@ -2,6 +2,7 @@
 
 #include "model/project.h"
 
+#include "common/codepage.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
@@ -59,6 +60,9 @@ TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
         ini.parse(bytes);
         facts.form = TInterfaceForm::Simple;
         facts.project = ini.readString("Project", "Name", "");
+        // A file that names no project is a project of its own, named as the file is.
+        if (facts.project.empty())
+            facts.project = fs::path(path).stem().string();
         // The joint's section is the one that the first joint entry names ("Joint1" in
         // the program's own files, any name in another program's).
         const std::string entry = ini.readString("Joints", "1", "");
@@ -122,19 +126,19 @@ void interfaceFile(const std::string& value, TStartState& s,
         return;
     }
     if (given.empty() || !isRegularFile(file)) {
-        fail("COMMAND LINE ERROR: Specified input file not found:\r\n'" + file + "'");
+        fail("COMMAND LINE ERROR: Specified input file not found:\r\n'" + zub::PathAsText(file) + "'");
         return;
     }
     const TInterfaceFileFacts facts = SniffInterfaceFile(file);
     if (facts.form == TInterfaceForm::None) {
-        fail("COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" + file + "'");
+        fail("COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" + zub::PathAsText(file) + "'");
         return;
     }
     // The project and joint name files in the working directory: a name that is empty
     // or holds a path separator would reach outside it.
     for (const std::string& name : {facts.project, facts.joint}) {
         if (const std::string problem = FileNameProblem(name); !problem.empty()) {
-            fail("COMMAND LINE ERROR: Invalid input file:\r\nThe name '" + name + "' in '" + file +
+            fail("COMMAND LINE ERROR: Invalid input file:\r\nThe name '" + name + "' in '" + zub::PathAsText(file) +
                  "' cannot be used: " + problem);
             return;
         }

@@ -30,12 +30,14 @@
 #include "model/table.h"
 #include "model/userpaths.h"
 
+#include "common/codepage.h"
 #include "common/files.h"
 
 #include <QApplication>
 #include <QLabel>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,9 @@ void TStartUp::openInterfaceJoint()
     std::vector<std::string> notes;
     try {
         if (state_.form == TInterfaceForm::Simple) {
+            // What the library refuses to calculate is not taken in: its reasons say why.
+            if (const std::string refused = SimpleFileRefusal(CallerFile); !refused.empty())
+                throw std::runtime_error(LangFormat("Interface", "Refused", {zub::PathAsText(CallerFile), refused}));
             current_->SetFraming(1);
             imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table, &notes);
         } else {
@@ -294,7 +299,7 @@ void TStartUp::openInterfaceJoint()
     if (!imported && !reported)
         LangMessageDlg(ProgramTitle,
                        "COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" +
-                           CallerFile + "'",
+                           zub::PathAsText(CallerFile) + "'",
                        TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
     if (imported) {
         HandedFile().Take();
@@ -310,9 +315,27 @@ void TStartUp::openInterfaceJoint()
     LoadJointFromTable(table, *current_);
     if (imported && state_.form == TInterfaceForm::Moment)
         keepCallerFileWhereNotHeld();
+    if (imported && state_.form == TInterfaceForm::Simple)
+        keepSimpleFileWhereNotHeld();
     main_->ClearResultDisplay();
     main_->DoView3Execute();
     main_->ShowInputForm();
+}
+
+void TStartUp::keepSimpleFileWhereNotHeld()
+{
+    // The joint as the program writes it, read as the library reads it, against the
+    // caller's file: what differs is what the program could not hold.
+    const std::vector<std::string> lost = HoldSimpleFile(DM().Joint, *current_);
+    if (lost.empty())
+        return;
+    std::string list;
+    for (const std::string& item : lost)
+        list += "\r\n" + item;
+    const std::string why = LangFormat("Interface", "NotHeldSimple", {list});
+    HandedFile().Keep(why);
+    LangMessageDlg(ProgramTitle, why + "\r\n" + LangFormat("Interface", "CallerFileKept", {CallerName}),
+                   TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
 
 void TStartUp::keepCallerFileWhereNotHeld()

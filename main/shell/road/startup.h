@@ -51,6 +51,7 @@ private:
     /// Keeps the caller's file from being written over when the joint taken in gives it
     /// differently, and says so.
     void keepCallerFileWhereNotHeld();
+    void keepSimpleFileWhereNotHeld();
 
     std::vector<std::string> args_;
     bool settingsExisted_ = false;

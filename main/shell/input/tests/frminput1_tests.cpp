@@ -371,11 +371,10 @@ TEST_F(InputForm, ARefusedChangeOfKindLosesNothing)
     EXPECT_TRUE(f.RBtnSimple->isChecked());
     EXPECT_FALSE(f.RBtnMoment->isChecked());
 
-    Choose(f.CoBoxConfig, 0);  // beam to a column: the notch would go
-    ASSERT_EQ(asked.size(), 2u);
-    jointsamples::expectSame(before, joint);
-    EXPECT_EQ(f.CoBoxConfig->currentIndex(), 5);  // shows configuration 7 again
+    Choose(f.CoBoxConfig, 0);  // beam to a column: the notch stays, nothing is asked
+    ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(f.ChkBoxNotchedBeam->AsChecked());
+    EXPECT_TRUE(joint.b->Notch->Present);
 
     // Accepted, the change takes place.
     answer = mrYes;

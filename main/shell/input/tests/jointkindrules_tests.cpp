@@ -78,7 +78,7 @@ const KindCase kKindCases[] = {
      0, 0, 0, TComponentSheet::Cleat1},
     {"simple, one-sided, double web cleats", 1, 1, 12, 1, true,
      "axis membersPage columnEnabled column columnTab connectionPage connectionList gap "
-     "simpleComps componentsPage cl2 simpleForces",
+     "simpleComps notchSwitch keepNotch componentsPage cl2 simpleForces",
      0, 0, 0, TComponentSheet::Cleat2},
     {"simple, beam to beam, fin plate", 1, 6, 13, 1, false,
      "position membersPage columnEnabled column supportIsBeam columnTab connectionPage "
@@ -92,11 +92,11 @@ const KindCase kKindCases[] = {
      1, 0, 1, TComponentSheet::EndPlate},
     {"simple, two-sided at the strong axis, BS", 1, 2, 12, 3, true,
      "axis cfgNote membersPage columnEnabled column columnTab connectionPage connectionList "
-     "gap simpleComps componentsPage cl2 simpleForces",
+     "gap simpleComps notchSwitch keepNotch componentsPage cl2 simpleForces",
      0, 0, 0, TComponentSheet::Cleat2},
     {"simple, two-sided at the weak axis, BS", 1, 2, 12, 3, false,
      "axis cfgNote betaBS membersPage columnEnabled column columnTab connectionPage "
-     "connectionList gap simpleComps componentsPage cl2 simpleForces",
+     "connectionList gap simpleComps notchSwitch keepNotch componentsPage cl2 simpleForces",
      0, 0, 0, TComponentSheet::Cleat2},
 };
 
@@ -181,8 +181,12 @@ TEST(KindRules, AppliedToTheJointSetComponentsAndCodes)
     EXPECT_FALSE(j.cl2->Present);
     EXPECT_EQ(j.Cod_w, 1);
 
-    // Beam to a column: the notch goes; a moment splice: the supporting member goes.
+    // Beam to a column: the notch stays (the simple library calculates it there too); a
+    // splice: the notch goes; a moment splice: the supporting member goes.
     j.SetCodCfg(1);
+    ApplyJointKindRules(j, JointKindRules(TJointKind::Of(j, 1, false)));
+    EXPECT_TRUE(j.b->Notch->Present);
+    j.SetCodCfg(5);
     ApplyJointKindRules(j, JointKindRules(TJointKind::Of(j, 1, false)));
     EXPECT_FALSE(j.b->Notch->Present);
     j.SetFraming(2);
@@ -216,8 +220,8 @@ TEST(KindRules, DroppedComponentsOfAChangeOfKind)
 
     next.codConn = 13;
     EXPECT_EQ(DroppedComponents(j, next), (std::vector<std::string>{"WebCleat"}));
-    next.codCfg = 2;
-    EXPECT_EQ(DroppedComponents(j, next), (std::vector<std::string>{"WebCleat", "Notch"}));
+    next.codCfg = 2;  // at a column web the notch stays
+    EXPECT_EQ(DroppedComponents(j, next), (std::vector<std::string>{"WebCleat"}));
     next = TJointKind::Of(j, 1, false);
     next.framing = 2;  // a moment joint has no notch
     EXPECT_EQ(DroppedComponents(j, next), (std::vector<std::string>{"Notch"}));

@@ -133,7 +133,8 @@ TEST(CommandLine, InterfaceFileForms)
          "[Joint1]\nName=A\n[JointB]\nName=B1\n",
          TInterfaceForm::Simple, "P", "B1"},
         {"*Zub Interface1 V 3.2 12.12.2026\r\n*project=Q\r\n*Joint_ID=B\r\n", TInterfaceForm::Moment, "Q", "B"},
-        {"; Zub Interface2\n[Project]\n", TInterfaceForm::Simple, "", ""},
+        // A simple file that names no project is a project named as the file is.
+        {"; Zub Interface2\n[Project]\n", TInterfaceForm::Simple, "f", ""},
         {"[Project]\nName=P\n; Zub Interface2\n", TInterfaceForm::None, "", ""},
         {" *Zub Interface1\n", TInterfaceForm::None, "", ""},
         {"", TInterfaceForm::None, "", ""},

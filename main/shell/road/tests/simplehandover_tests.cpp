@@ -2,17 +2,23 @@
 // kind the simple library takes, to each design code, written by hand in two forms (as a
 // frame-model program writes them, with its own section names, member lines from the
 // members' axes and keys of its own; and with the keys the program itself writes). The
-// program is started as the caller starts it, the form left with Cancel, and the joint
-// sent back through the main window: the library calculates the file handed back as it
-// calculates the file handed over, and the file has lost no key.
+// program is started as the caller starts it, the form left with Cancel or calculated,
+// and the joint sent back through the main window: the joint the program takes in is the
+// one the library calculates from the file, and the file goes back as it was with only
+// what the joint changed; a file the program cannot hold whole is named at the start
+// and left byte for byte.
 #include "shell/road/startup.h"
 
 #include "roadtest.h"
 #include "userinput.h"
 
 #include "calcio/handedfile.h"
+#include "shell/checks/frmchkdata.h"
+#include "shell/frames/frameedit.h"
+#include "shell/frames/plateframe.h"
 #include "shell/input/frminput1.h"
 #include "shell/mainwin/frmmain.h"
+#include "model/project.h"
 
 #include "model/mylib.h"
 
@@ -20,11 +26,16 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/simplefile.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <map>
 #include <string>
@@ -227,27 +238,6 @@ std::string handedFile(const HandedJoint& j)
     return t;
 }
 
-/// Where each section of the handed file stands in the file the program writes.
-std::map<std::string, std::string> writtenSections(const HandedJoint& j, const zub::IniFile& handed)
-{
-    std::map<std::string, std::string> at;
-    for (const std::string& s : handed.sections())
-        at[s] = s;
-    if (j.frameModel) {
-        const bool cleats = j.kind == Kind::WebCleats;
-        at["J"] = "Joint1";
-        at["COL"] = "Column";
-        at["BM"] = "Beam";
-        at[cleats ? "CL" : "PL"] = cleats ? "Cleat1" : "Plate1";
-        at["ST"] = "Mat11";  // the first part that names it
-        at["BT"] = "Bolt1";
-        at["G88"] = cleats ? "Matb3" : "Matb1";
-        at["WD"] = "Welds1";
-        at["NB"] = "Notch2";
-    }
-    return at;
-}
-
 std::string fileBytes(const std::string& path)
 {
     std::string bytes;
@@ -304,9 +294,9 @@ TEST_P(SimpleHandOver, LibraryCalculatesTheFileHandedBackAsTheFileHandedOver)
         EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
         start.Main()->show();
         ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+        // Nothing changed in the form: the file goes back byte for byte.
         const std::string written = fileBytes(caller.file("joint.ini"));
-        ASSERT_NE(written, handed);
-        EXPECT_NE(written.find("Created=Zub for CAD"), std::string::npos);
+        EXPECT_EQ(written, handed);
 
         const std::string after = libraryResults(caller.file("joint.ini"));
         EXPECT_EQ(after, before) << written;
@@ -322,13 +312,6 @@ TEST_P(SimpleHandOver, LibraryCalculatesTheFileHandedBackAsTheFileHandedOver)
             EXPECT_NE(after.find(endDistance), std::string::npos) << after;
         }
 
-        zub::IniFile in, out;
-        in.parse(handed);
-        out.parse(written);
-        const auto at = writtenSections(j, in);
-        for (const std::string& s : in.sections())
-            for (const std::string& key : in.keys(s))
-                EXPECT_TRUE(out.hasKey(at.at(s), key)) << "[" << s << "] " << key << " in [" << at.at(s) << "]";
         HandedFile().Clear();
     }
 }
@@ -359,7 +342,9 @@ TEST(SimpleHandOverRefused, FileIsLeftAsItWasOnTheWayBack)
     ASSERT_TRUE(start.Run());
     EXPECT_TRUE(answers.Saw("TFrmInput1"));
     ASSERT_EQ(env.messageTexts().size(), 1u);
-    EXPECT_NE(env.messageTexts().front().find("[PL] t=-10"), std::string::npos) << env.messageTexts().front();
+    // The library's own reason.
+    EXPECT_NE(env.messageTexts().front().find("[PL] t = -10 must be greater than 0"), std::string::npos)
+        << env.messageTexts().front();
 
     start.Main()->show();
     ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
@@ -368,4 +353,307 @@ TEST(SimpleHandOverRefused, FileIsLeftAsItWasOnTheWayBack)
     ASSERT_EQ(env.messageTexts().size(), 2u) << env.messageTexts().back();
     EXPECT_EQ(env.messageTexts().back(), "The file " + caller.file("joint.ini") +
                                              " was not taken in when the program started: it is left as it was.");
+}
+
+namespace {
+
+std::string exampleFile(const char* name)
+{
+    return fileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/") + name);
+}
+
+/// `text` with the first `from` replaced by `to` (the test fails where `from` is missing).
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+/// The input form, seen modal: the joint calculated as it came.
+void calculateInForm(QWidget* w)
+{
+    auto* form = dynamic_cast<TFrmInput1*>(w);
+    ASSERT_NE(form, nullptr) << typeid(*w).name();
+    ASSERT_TRUE(userinput::Click(form->BtnCalc));
+}
+
+/// The check's report, kept where the check shows its window.
+roadtest::ModalAnswers::Action closeKeepingReport(std::string& report)
+{
+    return [&report](QWidget* w) {
+        if (auto* c = dynamic_cast<TFrmChkData*>(w))
+            report = c->TX->toPlainText().toStdString();
+        w->close();
+    };
+}
+
+/// The caller's file in the languages the program writes into its data file (UK), which
+/// are the program's, not the joint's.
+std::string inProgramLanguages(const std::string& text)
+{
+    std::string t = zub::simplefile::SetValue(text, "Settings", "OutputLanguage", "UK");
+    return zub::simplefile::SetValue(t, "Settings", "ScreenLanguage", "UK");
+}
+
+struct HeldCase {
+    const char* name;
+    std::string file;
+    std::function<void(const TJointData&)> expect;
+    bool example = false;  //!< a shipped example: its check is clean too
+};
+
+}  // namespace
+
+// Files the program holds whole: each handed over, calculated in the form as it came,
+// and sent back. No message at the start; the library's results on the data file the
+// program calculated equal its results on the caller's file; the file goes back byte
+// for byte. Before, the program put its own grade's strengths in place of the file's
+// (S 275 of fy = 255 calculated with 275: V_Rd 7.9 % unsafe), took a missing
+// ShearInThread for the thread, dropped a notch at a column, took a missing end flag for
+// the column's end, and refused the shipped examples.
+TEST(SimpleHandOverHeld, TheJointIsTheOneTheLibraryCalculates)
+{
+    const HeldCase cases[] = {
+        {"EC3 header plate, S 275 of fy = 255",
+         replaced(handedFile({Kind::HeaderPlate, 1, true}), "Caption=S235\nfy=235\nfu=360", "Caption=S 275\nfy=255\nfu=410"),
+         [](const TJointData& j) {
+             // The file's strengths as a grade of its own: the table's S 275 gives 275.
+             EXPECT_TRUE(j.ep->Material->IsUserMaterial);
+             EXPECT_DOUBLE_EQ(j.ep->Material->GetFy(0), 255.0);
+             EXPECT_DOUBLE_EQ(j.b->Material->GetFy(1), 255.0);
+             EXPECT_DOUBLE_EQ(j.b->Material->GetFu(1), 410.0);
+         }},
+        {"DIN web cleats, S 235 of fy = 240",
+         replaced(handedFile({Kind::WebCleats, 2, true}), "Caption=S235\nfy=235", "Caption=S235\nfy=240"),
+         [](const TJointData& j) { EXPECT_DOUBLE_EQ(j.cl2->Angle->Material->GetFy(0), 240.0); }},
+        {"DIN fin plate, S 235 of fy = 240",
+         replaced(handedFile({Kind::FinPlate, 2, true}), "Caption=S235\nfy=235", "Caption=S235\nfy=240"),
+         [](const TJointData& j) { EXPECT_DOUBLE_EQ(j.fp->Material->GetFy(0), 240.0); }},
+        {"EC3 header plate of the table's S 235",
+         handedFile({Kind::HeaderPlate, 1, true}),
+         [](const TJointData& j) {
+             EXPECT_FALSE(j.ep->Material->IsUserMaterial);
+             EXPECT_EQ(j.ep->Material->GetMaterialName(0), "S 235");
+         }},
+        {"no ShearInThread: the shank",
+         replaced(handedFile({Kind::HeaderPlate, 1, true}), "ShearInThread=1\n", ""),
+         [](const TJointData& j) { EXPECT_FALSE(j.ep->Bolts->Bolt.ShearInThread); }},
+        {"notched beam at a column web", exampleFile("finplate-bs5950.ini"),
+         [](const TJointData& j) {
+             EXPECT_TRUE(j.b->Notch->Present);
+             EXPECT_EQ(j.b->Notch->typ, 1);
+             EXPECT_DOUBLE_EQ(j.b->Notch->l, 100.0);
+             EXPECT_DOUBLE_EQ(j.b->Notch->h, 40.0);
+             EXPECT_DOUBLE_EQ(j.b->Notch->Lopp, 100.0);  // the opposite notch, as the library reads it
+             EXPECT_DOUBLE_EQ(j.b->Notch->Hopp, 40.0);
+             EXPECT_EQ(j.Cod_Cfg, 1);  // no end flag: a continuous column
+         },
+         true},
+        {"notched beam, end flag 0", replaced(exampleFile("finplate-bs5950.ini"), "1=JointB,4,13", "1=JointB,4,13,0"),
+         [](const TJointData& j) { EXPECT_TRUE(j.b->Notch->Present); }},
+        {"no end flag: a continuous column", exampleFile("finplate-ec3.ini"),
+         [](const TJointData& j) { EXPECT_EQ(j.Cod_Cfg, 1); }, true},
+        {"header plate example", exampleFile("headerplate-ec3.ini"), [](const TJointData&) {}, true},
+        {"cleats example", exampleFile("cleats-din.ini"), [](const TJointData&) {}, true},
+    };
+    for (const HeldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write("joint.ini", c.file);
+        caller.write("languages.ini", inProgramLanguages(c.file));
+        const std::string before = libraryResults(caller.file("languages.ini"));
+        ASSERT_EQ(before.find("not calculated"), std::string::npos) << before;
+
+        std::string report;
+        roadtest::ModalAnswers answers({calculateInForm, closeKeepingReport(report)});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+        ASSERT_TRUE(start.Run());
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        if (c.example) {
+            EXPECT_EQ(answers.Seen().size(), 1u) << report;
+        }
+        c.expect(start.CurrentJoint());
+        const std::string input = zub::findFileNoCase(caller.dir(), "Input.dat");
+        ASSERT_TRUE(std::filesystem::exists(input)) << report;
+        EXPECT_EQ(libraryResults(input), before);
+
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+        EXPECT_EQ(fileBytes(caller.file("joint.ini")), c.file);
+        HandedFile().Clear();
+    }
+}
+
+// A file without a project's name is a project named as the file is; a shipped example
+// opens so.
+TEST(SimpleHandOverHeld, AFileWithoutAProjectNameIsAProjectOfItsName)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    caller.write("finplate-bs5950.ini", exampleFile("finplate-bs5950.ini"));
+    roadtest::ModalAnswers answers({cancelForm});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("finplate-bs5950.ini")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_EQ(Project().Name(), "finplate-bs5950");
+    EXPECT_EQ(Project().CurrentJoint(), "B1");
+    HandedFile().Clear();
+}
+
+// A value changed in the form goes back into the caller's own line, and nothing else
+// changes: comments, section names, the caller's own section and the bolt area of 314
+// stay as they were.
+TEST(SimpleHandOverHeld, OnlyWhatTheFormChangedGoesBack)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string handed = replaced(handedFile({Kind::FinPlate, 1, true}), "Ab=314.2", "Ab=314");
+    caller.write("joint.ini", handed);
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetFinPlate));
+        ASSERT_TRUE(userinput::Type(form->FrameFinPlate->EditT, "12"));
+        ASSERT_TRUE(userinput::Click(form->BtnClose));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_DOUBLE_EQ(start.CurrentJoint().fp->t, 12.0);
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    // The plate's caption is its dimensions: it follows them.
+    EXPECT_EQ(fileBytes(caller.file("joint.ini")),
+              replaced(replaced(handed, "t=10\ne=45", "t=12\ne=45"), "Caption=230*150*10", "Caption=230*150*12"));
+    HandedFile().Clear();
+}
+
+// Files the program cannot hold whole, or that the library refuses: one message at the
+// start names what and why, the form opens on what the program holds, and "Back to CAD"
+// leaves the file byte for byte and says so. Before, a second joint was lost (its data
+// written under the first one's section), and files without an element, bolt or member
+// section or without a thickness were opened with zeros and written back with t=0.
+TEST(SimpleHandOverNotHeld, TheFileIsNamedAtTheStartAndLeftAsItWas)
+{
+    const std::string ec3 = exampleFile("finplate-ec3.ini");
+    std::string two = replaced(ec3, "[Project]\n", "[Project]\nName=TwoJoints\n");
+    two = replaced(two, "Count=1\n1=Joint1,3,13\n", "Count=2\n1=Joint1,3,13\n2=Joint2,3,13\n");
+    {
+        // The second joint: the first one's section again, named J2, with a key of the caller's.
+        const auto from = two.find("[Joint1]\n");
+        const auto to = two.find("[Column]\n");
+        two += replaced(replaced(two.substr(from, to - from), "[Joint1]\n", "[Joint2]\nCadLayer=Level2\n"),
+                        "Name=J1\n", "Name=J2\n");
+    }
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> said;  // in the message at the start
+        bool taken;                     // the joint was taken in (the form shows it)
+    } cases[] = {
+        {"two joints", two, {"The file holds 2 joints; Zub holds one: the first, J1 (not taken in: J2)."}, true},
+        {"no element section", replaced(ec3, "[FinPlate]\n", "[OtherPlate]\n"),
+         {"The simple library refuses the file", "element section [FinPlate] named by [Joint1] is missing"}, false},
+        {"no bolt section", replaced(ec3, "[M20]\n", "[M24]\n"),
+         {"section [M20] named by [FinPlate] Bolts is missing"}, false},
+        {"no beam section", replaced(ec3, "[Beam]\n", "[Girder]\n"),
+         {"member section [Beam] named by [Joint1] is missing"}, false},
+        {"no thickness", replaced(ec3, "t=10\ne=50", "e=50"), {"[FinPlate] t =  must be greater than 0"}, false},
+        {"an element at two heights", replaced(ec3, "1=FinPlate,1,40,0,0", "1=FinPlate,1,40,0,-20"),
+         {"The data file gives what Zub cannot hold in the joint:", "[Joint1] 1 (z): the file gives -20, Zub holds 0."},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write("joint.ini", c.file);
+        roadtest::ModalAnswers answers({cancelForm});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+        ASSERT_TRUE(start.Run());
+        EXPECT_TRUE(answers.Saw("TFrmInput1"));
+        ASSERT_EQ(env.messageTexts().size(), 1u);
+        for (const std::string& s : c.said)
+            EXPECT_NE(env.messageTexts().front().find(s), std::string::npos) << env.messageTexts().front();
+        EXPECT_EQ(start.CurrentJoint().fp->Present, c.taken);
+
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+        EXPECT_EQ(fileBytes(caller.file("joint.ini")), c.file);
+        ASSERT_EQ(env.messageTexts().size(), 2u);
+        EXPECT_NE(env.messageTexts().back().find("left as it was"), std::string::npos) << env.messageTexts().back();
+        HandedFile().Clear();
+    }
+}
+
+// A file its owner made read-only is not written over: the user is told, and the file
+// keeps its bytes and its mode. It was replaced without a word and made 0644.
+TEST(SimpleHandOverNotHeld, AReadOnlyFileIsNotWritten)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string handed = handedFile({Kind::FinPlate, 1, true});
+    caller.write("joint.ini", handed);
+    namespace fs = std::filesystem;
+    fs::permissions(caller.file("joint.ini"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetFinPlate));
+        ASSERT_TRUE(userinput::Type(form->FrameFinPlate->EditT, "12"));
+        ASSERT_TRUE(userinput::Click(form->BtnClose));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    EXPECT_EQ(fileBytes(caller.file("joint.ini")), handed);
+    EXPECT_EQ(fs::status(caller.file("joint.ini")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_EQ(env.messageTexts().size(), 1u);
+    EXPECT_EQ(env.messageTexts().back(), "The file " + caller.file("joint.ini") +
+                                             " is read-only: the joint was not written back into it.");
+    fs::permissions(caller.file("joint.ini"), fs::perms::owner_write, fs::perm_options::add);
+    HandedFile().Clear();
+}
+
+// A folder of a name beyond ASCII ("Träger Projekt", as the file system spells it in
+// UTF-8) shows as it is named in the status bar and in the command line's error box;
+// both showed "TrÃ¤ger Projekt".
+TEST(SimpleHandOverHeld, AFolderBeyondAsciiShowsAsItIsNamed)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string folder = caller.dir() + "Tr\xC3\xA4ger Projekt/";
+    std::filesystem::create_directories(folder);
+    zub::writeFileBytes(folder + "joint.ini", handedFile({Kind::FinPlate, 1, true}));
+    {
+        roadtest::ModalAnswers answers({cancelForm});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + folder + "joint.ini"});
+        ASSERT_TRUE(start.Run());
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        start.Main()->RefreshMainWindow();
+        EXPECT_TRUE(start.Main()->StatusWorkDir->text().contains(QString::fromUtf8("Tr\xC3\xA4ger Projekt")))
+            << start.Main()->StatusWorkDir->text().toStdString();
+        HandedFile().Clear();
+    }
+    roadtest::ModalAnswers answers;
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + folder + "missing.ini"});
+    ASSERT_TRUE(start.Run());
+    ASSERT_FALSE(env.messageTexts().empty());
+    // The message is the program's text, in its code page: "ä" is the byte 0xE4.
+    EXPECT_NE(env.messageTexts().front().find("Tr\xE4ger Projekt"), std::string::npos) << env.messageTexts().front();
 }
