@@ -14,6 +14,7 @@ void THandedFile::HandOver(const std::string& path)
     path_ = path;
     text_.clear();
     whyKept_.clear();
+    takenAs_.clear();
     if (!zub::readFileBytes(path, text_))
         text_.clear();
     taken_ = false;
@@ -24,6 +25,7 @@ void THandedFile::Clear()
     path_.clear();
     text_.clear();
     whyKept_.clear();
+    takenAs_.clear();
     taken_ = false;
 }
 

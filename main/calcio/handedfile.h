@@ -26,6 +26,10 @@ public:
         whyKept_ = why;
     }
     bool Taken() const { return taken_; }
+    /// The moment file written of the joint as it was taken in: what goes back into the
+    /// caller's file is what the joint changed since (MomentFileWrittenBack).
+    void TakenAs(std::string written) { takenAs_ = std::move(written); }
+    const std::string& AsTaken() const { return takenAs_; }
     /// Why the file stays as it was although its joint was taken in; empty otherwise.
     const std::string& WhyKept() const { return whyKept_; }
     const std::string& Path() const { return path_; }
@@ -37,6 +41,7 @@ private:
     std::string path_;
     std::string text_;
     std::string whyKept_;
+    std::string takenAs_;
     bool taken_ = false;
 };
 

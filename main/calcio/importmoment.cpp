@@ -627,15 +627,19 @@ bool ImportMomentInterfaceFile(const std::string& path, TJointData& joint, TTabl
 }
 
 std::vector<std::string> MomentFileNotKept(TTable& table, TJointData& joint, const std::string& handed,
-                                           std::string& problem)
+                                           std::string& problem, std::string* written)
 {
     problem.clear();
-    std::string written;
+    std::string text;
     try {
-        written = MomentInterfaceText(table, joint);
+        text = MomentInterfaceText(table, joint);
     } catch (const EInterfaceFileError& e) {
         problem = e.what();
+        if (written)
+            written->clear();
         return {};
     }
-    return MomentRecordsNotKept(TMomentRecords(handed), TMomentRecords(written));
+    if (written)
+        *written = text;
+    return MomentRecordsNotKept(TMomentRecords(handed), TMomentRecords(text));
 }

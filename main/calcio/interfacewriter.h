@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TTable;
 
@@ -70,6 +71,9 @@ public:
     std::string ColumnText(std::string_view column) const;
 
     const std::string& Text() const { return text_; }
+    /// The whole text as it stands: a file written back into the caller's keeps the
+    /// caller's lines and line ends.
+    void SetText(std::string text) { text_ = std::move(text); }
     /// Writes the collected lines into `path` whole or not at all; raises
     /// EInterfaceFileError when it cannot.
     void Save(const std::string& path) const;

@@ -324,8 +324,11 @@ namespace {
 std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::string* path,
                                const std::string* handed = nullptr)
 {
-    if (joint.Framing == 2)
+    if (joint.Framing == 2) {
+        if (handed && !handed->empty() && path)
+            return WriteMomentFileBack(table, joint, *path, *handed, HandedFile().AsTaken());
         return WriteMomentInterfaceFileTo(table, joint, path);
+    }
     TInterfaceWriter w(&table);
     const InterfaceConfig cfg = interfaceConfig(joint);
     w.WriteLine("; Zub Interface2 (for simple joints)");

@@ -210,7 +210,11 @@ TEST_P(InterfaceModeForms, JointOfTheProjectGoesBackToTheCaller)
     start.Main()->DoExitExecute();
     const std::string written = fileBytes(caller.file("joint.dat"));
     EXPECT_EQ(written.substr(0, 16), handed.substr(0, 16));
-    EXPECT_NE(written.find("Created=Zub for CAD"), std::string::npos);
+    // A moment file goes back with what the joint changed, here nothing.
+    if (moment)
+        EXPECT_EQ(written, handed);
+    else
+        EXPECT_NE(written.find("Created=Zub for CAD"), std::string::npos);
     EXPECT_EQ(calculatedNote(caller.file("joint.dat"), moment), before);
 }
 
