@@ -466,8 +466,26 @@ void takeEndPlate(const Records& f, TJointData& joint)
             bolts.LookupBolt();
         }
     }
-    if (const auto v = f.Given(140); v && bolt.WasherThickness > 0.0)
-        bolt.Washers = static_cast<int>(zub::RoundHalfEven(*v / bolt.WasherThickness));
+    // The dimensions the file gives are the bolt's own where they are not those of its
+    // size in the Bolts table (a nut, head or washers of another standard).
+    const std::pair<int, double*> own[] = {{131, &bolt.As},        {132, &bolt.d0},
+                                           {134, &bolt.NutHeight}, {135, &bolt.WidthAcrossCorners},
+                                           {136, &bolt.HeadHeight}, {141, &bolt.WasherDiameter}};
+    for (const auto& [record, field] : own)
+        if (const auto v = f.Given(record))
+            *field = *v;
+    // All washers together: as many washers as the table's thickness comes nearest to,
+    // each of the thickness that gives the file's total.
+    if (const auto v = f.Given(140)) {
+        int count = 0;
+        if (*v > 0.0 && bolt.WasherThickness > 0.0)
+            count = std::max(1, static_cast<int>(zub::RoundHalfEven(*v / bolt.WasherThickness)));
+        else if (*v > 0.0)
+            count = 1;
+        bolt.Washers = count;
+        if (count > 0)
+            bolt.WasherThickness = *v / count;
+    }
     if (f.Has(271))
         bolt.ShearInThread = f.Code(271) == 2;
     takeMaterial(f, bolts.Grade(), 1, std::nullopt, {{0, 142, 143, -1.0}}, /*bolt=*/true);
