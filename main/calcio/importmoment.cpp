@@ -522,6 +522,30 @@ void takeFlangeCleats(const Records& f, TJointData& joint)
     joint.cl1->ProfileChanged();
 }
 
+/// The column's steel for a plate welded to it: the column's grade; where the column
+/// is of the file's own strengths (another program gives strengths, not a grade), the
+/// grade they are named after, else those strengths (of its flange).
+void takeColumnSteel(TMetal& plate, const TMetal& column)
+{
+    if (!column.IsUserMaterial) {
+        if (!TableMaterialName(column.GetMaterialName(0)).empty())
+            plate.SetMaterialName(0, column.GetMaterialName(0));
+        return;
+    }
+    if (const std::string grade = TableMaterialName(column.UserName); !grade.empty()) {
+        plate.IsUserMaterial = false;
+        plate.SetMaterialName(0, grade);
+        return;
+    }
+    if (!(column.GetFy(0) > 0.0))
+        return;
+    plate.IsUserMaterial = true;
+    plate.IsUserStrength = true;
+    plate.UserName = column.UserName;
+    plate.UsedFy[0] = column.GetFy(0);
+    plate.UsedFu[0] = column.GetFu(0);
+}
+
 void takePlatesAndStiffeners(const Records& f, TJointData& j)
 {
     const auto take = [&](int record, double& field) {
@@ -551,11 +575,10 @@ void takePlatesAndStiffeners(const Records& f, TJointData& j)
     takeMaterial(f, *j.MatSt, 1, namedGrade(f, "*Stiffeners"), {{0, 267, 0, -1.0}});
 
     // Plates that the file gives no grade and no strength for: the library does not read
-    // one; they are welded to the column and take its grade.
-    const std::string columnGrade = j.c->Material->IsUserMaterial ? std::string() : j.c->Material->GetMaterialName(0);
+    // one; they are welded to the column and take its steel.
     for (TMetal* m : {j.MatWp.get(), j.MatSt.get()})
-        if (!columnGrade.empty() && !m->IsUserMaterial && m->GetMaterialName(0) == MaterialNotDefined)
-            m->SetMaterialName(0, columnGrade);
+        if (!m->IsUserMaterial && TableMaterialName(m->GetMaterialName(0)).empty())
+            takeColumnSteel(*m, *j.c->Material);
 
     THaunch& hb = *j.hb;
     if (f.Has(162))
