@@ -16,6 +16,7 @@ void THandedFile::HandOver(const std::string& path)
     whyKept_.clear();
     baseline_.clear();
     jointId_.clear();
+    takenAs_.clear();
     if (!zub::readFileBytes(path, text_))
         text_.clear();
     taken_ = false;
@@ -28,6 +29,7 @@ void THandedFile::Clear()
     whyKept_.clear();
     baseline_.clear();
     jointId_.clear();
+    takenAs_.clear();
     taken_ = false;
 }
 

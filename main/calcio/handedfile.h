@@ -38,6 +38,10 @@ public:
     bool Held() const { return taken_ && !baseline_.empty(); }
     const std::string& Baseline() const { return baseline_; }
     const std::string& JointId() const { return jointId_; }
+    /// The moment file written of the joint as it was taken in: what goes back into the
+    /// caller's file is what the joint changed since (MomentFileWrittenBack).
+    void TakenAs(std::string written) { takenAs_ = std::move(written); }
+    const std::string& AsTaken() const { return takenAs_; }
     /// Why the file stays as it was although its joint was taken in; empty otherwise.
     const std::string& WhyKept() const { return whyKept_; }
     const std::string& Path() const { return path_; }
@@ -51,6 +55,7 @@ private:
     std::string whyKept_;
     std::string baseline_;
     std::string jointId_;
+    std::string takenAs_;
     bool taken_ = false;
 };
 

@@ -466,8 +466,26 @@ void takeEndPlate(const Records& f, TJointData& joint)
             bolts.LookupBolt();
         }
     }
-    if (const auto v = f.Given(140); v && bolt.WasherThickness > 0.0)
-        bolt.Washers = static_cast<int>(zub::RoundHalfEven(*v / bolt.WasherThickness));
+    // The dimensions the file gives are the bolt's own where they are not those of its
+    // size in the Bolts table (a nut, head or washers of another standard).
+    const std::pair<int, double*> own[] = {{131, &bolt.As},        {132, &bolt.d0},
+                                           {134, &bolt.NutHeight}, {135, &bolt.WidthAcrossCorners},
+                                           {136, &bolt.HeadHeight}, {141, &bolt.WasherDiameter}};
+    for (const auto& [record, field] : own)
+        if (const auto v = f.Given(record))
+            *field = *v;
+    // All washers together: as many washers as the table's thickness comes nearest to,
+    // each of the thickness that gives the file's total.
+    if (const auto v = f.Given(140)) {
+        int count = 0;
+        if (*v > 0.0 && bolt.WasherThickness > 0.0)
+            count = std::max(1, static_cast<int>(zub::RoundHalfEven(*v / bolt.WasherThickness)));
+        else if (*v > 0.0)
+            count = 1;
+        bolt.Washers = count;
+        if (count > 0)
+            bolt.WasherThickness = *v / count;
+    }
     if (f.Has(271))
         bolt.ShearInThread = f.Code(271) == 2;
     takeMaterial(f, bolts.Grade(), 1, std::nullopt, {{0, 142, 143, -1.0}}, /*bolt=*/true);
@@ -504,6 +522,30 @@ void takeFlangeCleats(const Records& f, TJointData& joint)
     joint.cl1->ProfileChanged();
 }
 
+/// The column's steel for a plate welded to it: the column's grade; where the column
+/// is of the file's own strengths (another program gives strengths, not a grade), the
+/// grade they are named after, else those strengths (of its flange).
+void takeColumnSteel(TMetal& plate, const TMetal& column)
+{
+    if (!column.IsUserMaterial) {
+        if (!TableMaterialName(column.GetMaterialName(0)).empty())
+            plate.SetMaterialName(0, column.GetMaterialName(0));
+        return;
+    }
+    if (const std::string grade = TableMaterialName(column.UserName); !grade.empty()) {
+        plate.IsUserMaterial = false;
+        plate.SetMaterialName(0, grade);
+        return;
+    }
+    if (!(column.GetFy(0) > 0.0))
+        return;
+    plate.IsUserMaterial = true;
+    plate.IsUserStrength = true;
+    plate.UserName = column.UserName;
+    plate.UsedFy[0] = column.GetFy(0);
+    plate.UsedFu[0] = column.GetFu(0);
+}
+
 void takePlatesAndStiffeners(const Records& f, TJointData& j)
 {
     const auto take = [&](int record, double& field) {
@@ -533,11 +575,10 @@ void takePlatesAndStiffeners(const Records& f, TJointData& j)
     takeMaterial(f, *j.MatSt, 1, namedGrade(f, "*Stiffeners"), {{0, 267, 0, -1.0}});
 
     // Plates that the file gives no grade and no strength for: the library does not read
-    // one; they are welded to the column and take its grade.
-    const std::string columnGrade = j.c->Material->IsUserMaterial ? std::string() : j.c->Material->GetMaterialName(0);
+    // one; they are welded to the column and take its steel.
     for (TMetal* m : {j.MatWp.get(), j.MatSt.get()})
-        if (!columnGrade.empty() && !m->IsUserMaterial && m->GetMaterialName(0) == MaterialNotDefined)
-            m->SetMaterialName(0, columnGrade);
+        if (!m->IsUserMaterial && TableMaterialName(m->GetMaterialName(0)).empty())
+            takeColumnSteel(*m, *j.c->Material);
 
     THaunch& hb = *j.hb;
     if (f.Has(162))
@@ -627,15 +668,19 @@ bool ImportMomentInterfaceFile(const std::string& path, TJointData& joint, TTabl
 }
 
 std::vector<std::string> MomentFileNotKept(TTable& table, TJointData& joint, const std::string& handed,
-                                           std::string& problem)
+                                           std::string& problem, std::string* written)
 {
     problem.clear();
-    std::string written;
+    std::string text;
     try {
-        written = MomentInterfaceText(table, joint);
+        text = MomentInterfaceText(table, joint);
     } catch (const EInterfaceFileError& e) {
         problem = e.what();
+        if (written)
+            written->clear();
         return {};
     }
-    return MomentRecordsNotKept(TMomentRecords(handed), TMomentRecords(written));
+    if (written)
+        *written = text;
+    return MomentRecordsNotKept(TMomentRecords(handed), TMomentRecords(text));
 }

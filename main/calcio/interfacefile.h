@@ -42,7 +42,9 @@ bool WriteInterfaceFileReported(TTable& table, TJointData& joint);
 /// switches of its star lines); a value the file does not hold keeps the joint's. The
 /// file may be another program's, in the program's star lines or in the library's: the
 /// connection then follows from the component codes, the sections from the library's
-/// descriptions or the dimensions of the records, the grades from the strengths. Saves the joint into the current record of `table`,
+/// descriptions or the dimensions of the records, the grades from the strengths; a bolt
+/// keeps a nut, head or washers of its own, and stiffeners and web plates of no grade or
+/// strength take the column's steel. Saves the joint into the current record of `table`,
 /// which is in edit or insert state (the caller posts and refreshes the main window).
 /// An empty path does nothing. False, with the joint unchanged, when the file cannot be
 /// read.
@@ -51,6 +53,7 @@ bool ImportMomentInterfaceFile(const std::string& path, TJointData& joint, TTabl
 /// What the moment file `joint` gives on the current record of `table` loses of the
 /// file `handed` (its bytes): the records and star-line switches in which the library
 /// would read the two differently (MomentRecordsNotKept). When the joint cannot be
-/// written at all, `problem` is the writer's message.
+/// written at all, `problem` is the writer's message. `written`, where given, receives
+/// the file written of the joint (empty when it could not be written).
 std::vector<std::string> MomentFileNotKept(TTable& table, TJointData& joint, const std::string& handed,
-                                           std::string& problem);
+                                           std::string& problem, std::string* written = nullptr);

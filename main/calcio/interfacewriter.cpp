@@ -120,10 +120,13 @@ void TInterfaceWriter::WriteKeyLine(int record, std::string_view comment, double
     twoDecimalField(value + 0.0, number);
     if (std::isfinite(value) && number[0] == '*') {
         // The library reads the value from columns 6-14 only: a wider value would run
-        // into the next field and be read as another number.
-        throw EInterfaceFileError(LangFormat("Interface", "ValueTooWide",
-                                             {static_cast<long long>(record),
-                                              zub::formatFixed(value + 0.0, 2)}));
+        // into the next field and be read as another number. The message gives the value
+        // as it would be written, or where that is too long to read in its shortest form
+        // ("1e+308", never 309 digits).
+        std::string shown = zub::formatFixed(value + 0.0, 2);
+        if (shown.size() > 16)
+            shown = zub::formatShortest(value + 0.0);
+        throw EInterfaceFileError(LangFormat("Interface", "ValueTooWide", {static_cast<long long>(record), shown}));
     }
     // Columns 1-25: the record's number, a blank, the value, blanks up to the comment.
     char head[25];

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TTable;
 
@@ -70,7 +71,8 @@ public:
     std::string ColumnText(std::string_view column) const;
 
     const std::string& Text() const { return text_; }
-    /// The whole file as it stands (bytes and line ends kept), in place of the lines.
+    /// The whole file as it stands (bytes and line ends kept), in place of the lines: a
+    /// file written back into the caller's keeps the caller's lines and line ends.
     void SetText(std::string text) { text_ = std::move(text); }
     /// Writes the collected lines into `path` whole or not at all; raises
     /// EInterfaceFileError when it cannot.

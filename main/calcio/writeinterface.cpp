@@ -396,8 +396,13 @@ std::optional<std::string> handedWithChanges(TTable& table, const TJointData& jo
 /// calculation's data file then speaks the program's languages.
 std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::string* path)
 {
-    if (joint.Framing == 2)
+    if (joint.Framing == 2) {
+        // Into the caller's own file goes only what the joint changed since it was taken in.
+        const THandedFile& handed = HandedFile();
+        if (path && handed.Taken() && *path == handed.Path() && !handed.Text().empty())
+            return WriteMomentFileBack(table, joint, *path, handed.Text(), handed.AsTaken());
         return WriteMomentInterfaceFileTo(table, joint, path);
+    }
     const InterfaceConfig cfg = interfaceConfig(joint);
     TInterfaceWriter w(&table);
     if (auto handed = handedWithChanges(table, joint)) {

@@ -4,6 +4,7 @@
 // lists them. Values in mm, N/mm², kN, kNm and degrees.
 #include "interfacefile.h"
 #include "interfacewriter.h"
+#include "momentrecords.h"
 #include "writercommon.h"
 
 #include "model/boltdata.h"
@@ -404,6 +405,19 @@ std::string MomentInterfaceText(TTable& table, TJointData& joint)
     TInterfaceWriter w(&table);
     writeMomentFile(w, joint);
     return w.Text();
+}
+
+std::string WriteMomentFileBack(TTable& table, TJointData& joint, const std::string& path,
+                                const std::string& handed, const std::string& taken)
+{
+    TInterfaceWriter w(&table);
+    writeMomentFile(w, joint);
+    const std::string back = MomentFileWrittenBack(handed, taken, w.Text());
+    if (back != handed) {
+        w.SetText(back);
+        w.Save(path);
+    }
+    return path;
 }
 
 void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path)

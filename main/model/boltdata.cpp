@@ -5,7 +5,10 @@
 #include "mylib.h"
 #include "table.h"
 
+#include "common/numtext.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 TBoltData::TBoltData(int kind, bool side) : Side(side), Kind(kind), grade_(std::make_unique<TMetal>(1))
@@ -71,22 +74,15 @@ void TBoltData::SetColumns(int value)
     FireRedraw();
 }
 
-bool LookupBolt(TBolt& bolt)
+namespace {
+
+/// The dimensions of the size `name` from the Bolts table into `bolt`, without a
+/// message; false when the table has no such size.
+bool tableDimensions(const std::string& name, TBolt& bolt)
 {
-    if (bolt.name.empty()) {
-        // No size chosen, no dimensions: none of an earlier bolt stands for it.
-        bolt.d = bolt.d0 = bolt.a = bolt.As = 0.0;
-        bolt.WidthAcrossCorners = bolt.HeadHeight = bolt.NutHeight = 0.0;
-        bolt.WasherThickness = bolt.WasherDiameter = 0.0;
-        return false;
-    }
-    const std::string key = RemoveBlanks(bolt.name);
     TLibraryTable& table = DM().Bolts;
-    if (!table.SetIndexName("Seek1") || !table.FindKey(key)) {
-        ShowPlainMessage("Error in Database Bolts.dbf (seek1)\r\nSize " + key +
-                         " (bolts) not found\r\nPlease contact your local Zub-distributor");
+    if (!table.SetIndexName("Seek1") || !table.FindKey(RemoveBlanks(name)))
         return false;
-    }
     bolt.d = table.FieldFloat("d");
     bolt.d0 = table.FieldFloat("Clearance") + bolt.d;
     bolt.a = table.FieldFloat("a");
@@ -96,6 +92,68 @@ bool LookupBolt(TBolt& bolt)
     bolt.NutHeight = table.FieldFloat("mutter_h");
     bolt.WasherThickness = table.FieldFloat("scheiben_0");
     bolt.WasherDiameter = table.FieldFloat("scheiben_D");
+    return true;
+}
+
+/// The dimensions a bolt may hold of its own, in the order of their text.
+std::array<double*, 8> ownDimensions(TBolt& bolt)
+{
+    return {&bolt.As, &bolt.d0, &bolt.d, &bolt.NutHeight, &bolt.WidthAcrossCorners, &bolt.HeadHeight,
+            &bolt.WasherThickness, &bolt.WasherDiameter};
+}
+
+}  // namespace
+
+bool LookupBolt(TBolt& bolt)
+{
+    if (bolt.name.empty()) {
+        // No size chosen, no dimensions: none of an earlier bolt stands for it.
+        bolt.d = bolt.d0 = bolt.a = bolt.As = 0.0;
+        bolt.WidthAcrossCorners = bolt.HeadHeight = bolt.NutHeight = 0.0;
+        bolt.WasherThickness = bolt.WasherDiameter = 0.0;
+        return false;
+    }
+    if (!tableDimensions(bolt.name, bolt)) {
+        ShowPlainMessage("Error in Database Bolts.dbf (seek1)\r\nSize " + RemoveBlanks(bolt.name) +
+                         " (bolts) not found\r\nPlease contact your local Zub-distributor");
+        return false;
+    }
+    return true;
+}
+
+std::string OwnBoltDimensions(const TBolt& bolt)
+{
+    TBolt table;
+    if (bolt.name.empty() || !tableDimensions(bolt.name, table))
+        return {};
+    TBolt own = bolt;
+    const auto mine = ownDimensions(own), theirs = ownDimensions(table);
+    bool differ = false;
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        differ = differ || *mine[i] != *theirs[i];
+    if (!differ)
+        return {};
+    std::string text;
+    for (const double* v : mine)
+        text += (text.empty() ? "" : ";") + FloatToDotStr(*v);
+    return text;
+}
+
+bool SetOwnBoltDimensions(TBolt& bolt, std::string_view text)
+{
+    const std::vector<std::string_view> items = zub::splitItems(text, ';');
+    const auto fields = ownDimensions(bolt);
+    if (items.size() != fields.size())
+        return false;
+    std::array<double, 8> values{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto v = zub::parseReal(items[i]);
+        if (!v || !(*v >= 0.0))
+            return false;
+        values[i] = *v;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        *fields[i] = values[i];
     return true;
 }
 
@@ -112,6 +170,10 @@ void TBoltData::LoadFromTable(TTable& table, const std::string& plateSuffix,
 {
     Bolt.name = table.FieldByName("name_" + boltSuffix).AsString();
     LookupBolt();
+    // A bolt that another program described keeps its own dimensions (a table of an
+    // older version has no column for them).
+    if (const TField* own = table.FindField("dims_" + boltSuffix); own && !own->IsNull())
+        SetOwnBoltDimensions(Bolt, own->AsString());
     grade_->LoadFromTable(table, boltSuffix, 0);
     Bolt.Washers = static_cast<int>(table.FieldByName("n_wash_" + boltSuffix).AsInteger());
     Bolt.Prestressed = table.FieldByName("prestr_" + boltSuffix).AsBoolean();
@@ -132,6 +194,8 @@ void TBoltData::SaveToTable(TTable& table, const std::string& plateSuffix,
                             const std::string& boltSuffix, const std::string& infix) const
 {
     table.FieldByName("name_" + boltSuffix).SetAsString(Bolt.name);
+    if (TField* own = table.FindField("dims_" + boltSuffix))
+        own->SetAsString(OwnBoltDimensions(Bolt));
     grade_->SaveToTable(table, boltSuffix, 0);
     table.FieldByName("n_wash_" + boltSuffix).SetAsFloat(Bolt.Washers);
     table.FieldByName("prestr_" + boltSuffix).SetAsBoolean(Bolt.Prestressed);

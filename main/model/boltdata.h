@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TTable;
 
@@ -34,6 +35,15 @@ struct TBolt {
 /// table does not hold is reported; the dimensions then keep their values. Nothing
 /// happens for an empty name. True when found.
 bool LookupBolt(TBolt& bolt);
+/// The dimensions of `bolt` where they are not those of its size in the Bolts table (a
+/// bolt another program described, with a nut or washers of another standard): the
+/// stress area, hole and nominal diameter, nut height, width across corners, head
+/// height, washer thickness and diameter [mm, mm²], joined by ";"; empty where they are
+/// the table's (or the table has no such size).
+std::string OwnBoltDimensions(const TBolt& bolt);
+/// Gives `bolt` the dimensions of such a text; false, with nothing changed, for a text
+/// that is not one.
+bool SetOwnBoltDimensions(TBolt& bolt, std::string_view text);
 /// The size of the Bolts table whose nominal diameter is d [mm] (within the 0.005 mm
 /// that two decimals cannot tell apart); empty when the table is closed or has none.
 std::string BoltSizeOfDiameter(double d);

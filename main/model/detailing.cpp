@@ -100,6 +100,10 @@ private:
 
     // Run quantities [mm].
     double cosB_ = 1, mc_ = 0, mb_ = 0, w_ = 0, s_ = 0;
+    // The bolt's distance m to the column web and to the beam web, doubled and taken from
+    // the gauge: the web with 0.8 of its root radius or weld leg on either side, where the
+    // T-stubs of the calculation put their yield lines.
+    double mcGauge_ = 0, mbGauge_ = 0;
     int n_ = 0;
     std::vector<double> Z_;  // Z_[0] = 0, Z_[i] row i below the plate's top
     bool column_ = false;
@@ -197,13 +201,18 @@ private:
             cosB_ = 1.0;
         column_ = j_.c && j_.c->Present;
         if (column_) {  // an absent column's section, still held, does not count
-            if (j_.c->proftyp == TMember::kRolled)
+            if (j_.c->proftyp == TMember::kRolled) {
                 mc_ = j_.c->GetTw() + 2 * j_.c->GetR1();
-            else if (j_.c->proftyp == TMember::kWelded)
+                mcGauge_ = j_.c->GetTw() + 1.6 * j_.c->GetR1();
+            } else if (j_.c->proftyp == TMember::kWelded) {
                 mc_ = j_.c->GetTw() + 2.8284 * j_.c->GetA1();
+                mcGauge_ = j_.c->GetTw() + 1.6 * 1.4142 * j_.c->GetA1();
+            }
         }
-        if (j_.b && j_.ep)
+        if (j_.b && j_.ep) {
             mb_ = j_.b->GetTw() + 2.8284 * j_.ep->awb_w;
+            mbGauge_ = j_.b->GetTw() + 1.6 * 1.4142 * j_.ep->awb_w;
+        }
         Z_.assign(1, 0.0);
         if (j_.ep && j_.ep->Bolts) {
             const TBoltData& g = *j_.ep->Bolts;
@@ -324,10 +333,13 @@ private:
             required("e" + Sub("2") + " " + LE + " " + Down((bp - m - s_) / 2) + "  " + Or + "  b " + GE + " " +
                      Up(2 * e2 + m + s_));
         };
-        if (kRows > 0 && s_ > w_ - mb_ && mb_ >= mc_)
-            gaugeRule(mb_, "Eep8");
-        if (c && c->strong && s_ > w_ - mc_ && mc_ > mb_)
-            gaugeRule(mc_, "Eep9");
+        // The washer (or the nut) within the distance m from the bolt to the web that the
+        // column flange's and the end plate's T-stubs are calculated with (EN 1993-1-8,
+        // figure 6.2: 0.8 r or 0.8 a·√2 from the web): m = (w - mGauge) / 2 >= s / 2.
+        if (kRows > 0 && s_ > w_ - mbGauge_ && mbGauge_ >= mcGauge_)
+            gaugeRule(mbGauge_, "Eep8");
+        if (c && c->strong && s_ > w_ - mcGauge_ && mcGauge_ > mbGauge_)
+            gaugeRule(mcGauge_, "Eep9");
         if (kRows == 0 && !c && w_ < s_)
             gaugeRule(0.0, "Eep10");
         const double bc = c ? c->GetB() : 0.0;

@@ -105,6 +105,11 @@ std::vector<TFieldDef> buildJointTableFields() {
     add(d, {{"Alpha_BS", F, 0}, {"Beta_BS", F, 0}, {"F_Tie", F, 0}, {"flag_hb", B, 0},
             {"h_hb", F, 0}, {"l_hb", F, 0}, {"tw_hb", F, 0}, {"b_hb", F, 0}, {"tf_hb", F, 0},
             {"Mat_hb", S, 100}});
+    // The dimensions of a bolt that another program described with a nut, head or
+    // washers of its own (OwnBoltDimensions), after the columns of the format, so that
+    // every column of the format keeps its place; a table without them still opens.
+    for (int i = 1; i <= 6; ++i)
+        add(d, {{"dims_", S, 100}}, "bo" + std::to_string(i));
     return d;
 }
 

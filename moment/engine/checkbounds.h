@@ -6,10 +6,18 @@
 
 #include <cstdint>
 
+namespace zub::momentfile {
+class Source;
+}
+
 namespace zub::moment {
 
 /// True when the data file last read gives record n (1..300).
 bool recordGiven(int n);
+
+/// The records and switches of the data file last read, for the checks of the table of
+/// records that the program's import reads too.
+const momentfile::Source& recordsRead();
 
 /// Writes each record given that a component divides by or takes as the size of a part
 /// and that is not greater than 0 to the protocol and sets the error flag; false when

@@ -3,6 +3,7 @@
 
 #include "common/codepage.h"
 #include "common/files.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
 #include "engine/langtexts.h"
 #include "engine/protocol.h"
@@ -13,11 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -33,8 +32,6 @@ constexpr std::string_view kFirstLine = "*ZUB INTERFACE1";  // upper-case copy o
 constexpr double kNmmPerkNm = 1.0e6;  // kNm -> N mm
 constexpr double kNperkN = 1.0e3;     // kN -> N
 constexpr double kRadPerDegree = 3.14159265358979323846 / 180.0;
-constexpr int kTextNoJoint = 680;    // protocol text: the data file gives no record
-constexpr int kTextHowToMend = 601;  // protocol text: correct the input data
 
 // The program directory of the current call (tables that the components read).
 std::string programDirectory;
@@ -45,35 +42,11 @@ std::string_view cols(std::string_view line, int a, int b)
     return line.substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a + 1));
 }
 
-// A one-column integer: a digit, or a blank for 0.
-std::optional<std::int32_t> oneColumn(std::string_view line, int col)
-{
-    const char c = line[static_cast<std::size_t>(col - 1)];
-    if (c == ' ')
-        return 0;
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    return std::nullopt;
-}
-
 // What a line of the data file failed on.
 struct BadLine {
     long number = 0;
-    std::string text;
+    std::string line;  // the protocol line that says so
 };
-
-// A line shown in a protocol line: printable characters only, cut.
-std::string shown(std::string_view s, std::size_t width)
-{
-    std::string out;
-    for (char c : s.substr(0, width)) {
-        const auto u = static_cast<unsigned char>(c);
-        out += (u >= 32 && u != 127) ? c : '?';
-    }
-    while (!out.empty() && out.back() == ' ')
-        out.pop_back();
-    return out;
-}
 
 // The directory of "*APPDIR=" / "*WORKDIR=": the rest of the line as written, its
 // letters in the file's single-byte code page spelt as the file system spells them.
@@ -86,23 +59,17 @@ std::string directoryFrom(std::string_view asRead, int firstColumn)
     return normalizeDir(FolderFromFileText(rest.substr(0, last == std::string_view::npos ? 0 : last + 1)));
 }
 
-// Header line: sets its field. False when a one-column integer is not a digit.
+// Header line: sets its field. False when a one-column switch is not a digit.
 bool headerLine(std::string_view asRead, std::string_view up, std::string& appdir, std::string& workdir)
 {
     auto is = [&](std::string_view key) { return up.substr(0, key.size()) == key; };
-    auto digit = [&](int col, std::int32_t& field) {
-        const auto v = oneColumn(up, col);
+    if (const momentfile::SwitchKey* k = momentfile::switchOf(up)) {
+        const auto v = momentfile::switchDigit(up, k->column);
         if (!v)
             return false;
-        field = *v;
+        switchField(k->which) = *v;
         return true;
-    };
-    if (is("*AL_TSTUB="))
-        return digit(11, logique(22));
-    if (is("*DESIGNPROC="))
-        return digit(13, general[gen::designProc]);
-    if (is("*WELDDESIGN="))
-        return digit(13, general[gen::weldDesign]);
+    }
     if (is("*BEAM="))
         charact.setText(1, 25, cols(up, 7, 31));
     else if (is("*COLUMN="))
@@ -135,16 +102,10 @@ bool headerLine(std::string_view asRead, std::string_view up, std::string& appdi
         general.setText(249, 328, cols(asRead, 11, 70));
     else if (is("*DATE="))
         general.setText(329, 408, cols(asRead, 7, 66));
-    else if (is("*CORRENV="))
-        return digit(10, general[gen::corrEnv]);
     else if (is("*APPDIR="))
         appdir = directoryFrom(asRead, 9);  // kept as written: paths are case-sensitive here
     else if (is("*WORKDIR="))
         workdir = directoryFrom(asRead, 10);
-    else if (is("*MOMENTSIGN="))
-        return digit(13, general[gen::momentSign]);
-    else if (is("*MNINTER="))
-        return digit(10, general[gen::mnInter]);
     else if (is("*MODEL=")) {
         const std::string_view m = cols(up, 8, 10);
         if (m == "EC3")
@@ -164,15 +125,13 @@ std::array<bool, 301> given{};
 // Value line: stores its two values. False when a field is not a number.
 bool valueLine(std::string_view line)
 {
-    const auto n = numberField(cols(line, 1, 4));
-    const auto first = numberField(cols(line, 6, 14));
-    const auto second = numberField(cols(line, 16, 24));
-    if (!n || !first || !second || *n != std::trunc(*n))
+    const auto v = momentfile::valueLine(line);
+    if (!v)
         return false;
-    if (*n >= 1 && *n <= 300) {
-        const int k = static_cast<int>(*n);
-        input(k) = *first;
-        input(300 + k) = *second;
+    if (momentfile::isRecord(v->number)) {
+        const int k = static_cast<int>(v->number);
+        input(k) = v->first;
+        input(300 + k) = v->second;
         given[static_cast<std::size_t>(k)] = true;
     }
     return true;
@@ -460,6 +419,21 @@ bool openProtocol(const std::string& workdir, const std::string& dataFolder)
 
 const std::string& applicationDirectory() { return programDirectory; }
 
+std::int32_t& switchField(momentfile::Switch which)
+{
+    using momentfile::Switch;
+    switch (which) {
+        case Switch::AlTStub: return logique(22);
+        case Switch::DesignProc: return general[gen::designProc];
+        case Switch::WeldDesign: return general[gen::weldDesign];
+        case Switch::CorrEnv: return general[gen::corrEnv];
+        case Switch::MomentSign: return general[gen::momentSign];
+        case Switch::MnInter: return general[gen::mnInter];
+    }
+    return logique(22);
+}
+
+
 bool recordGiven(int n)
 {
     return n >= 1 && n <= 300 && given[static_cast<std::size_t>(n)];
@@ -506,79 +480,9 @@ std::string upper(std::string_view source)
     return s;
 }
 
-namespace {
-
-// The plain decimal form of most fields ("12", "-3.50", ".5", "2,25") with at most 15
-// digits: the digits as one whole number over a power of ten. Both are exact in a double
-// and the one division rounds once, so the value is the double nearest to the text, as
-// the general reading gives it. False for any other form, which that reading decides.
-bool plainDecimal(std::string_view text, double& value)
-{
-    static constexpr double kTenTo[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t at = 0;
-    const bool minus = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        ++at;
-    std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c >= '0' && c <= '9') {
-            if (++count > 15)
-                return false;
-            digits = 10 * digits + static_cast<std::uint64_t>(c - '0');
-            decimals += point ? 1 : 0;
-        } else if ((c == '.' || c == ',') && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0)
-        return false;
-    value = static_cast<double>(digits) / kTenTo[decimals];
-    if (minus)
-        value = -value;
-    return true;
-}
-
-}  // namespace
-
 std::optional<double> numberField(std::string_view field)
 {
-    // The characters other than blanks, gathered in place: a data file has hundreds of
-    // these fields, each a few characters wide.
-    char inPlace[64];
-    std::string longer;
-    char* kept = inPlace;
-    if (field.size() > sizeof inPlace) {
-        longer.resize(field.size());
-        kept = longer.data();
-    }
-    std::size_t n = 0;
-    for (char c : field) {
-        if (c == ' ')
-            continue;
-        // Only what a number can hold: no "inf", "nan" or hexadecimal forms.
-        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == 'e' || c == 'E'))
-            return std::nullopt;
-        kept[n++] = c;
-    }
-    if (n == 0)
-        return 0.0;
-    if (double value = 0.0; plainDecimal(std::string_view(kept, n), value))
-        return value;
-    // As zub::parseReal reads it (here with no blanks to trim): a decimal comma is a
-    // point, a leading "+" is allowed, the whole field is the number and it is finite.
-    std::replace(kept, kept + n, ',', '.');
-    const char* begin = kept[0] == '+' ? kept + 1 : kept;
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(begin, kept + n, value);
-    if (ec != std::errc() || end != kept + n || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return momentfile::numberField(field);
 }
 
 double rdat(int n)
@@ -589,12 +493,7 @@ double rdat(int n)
 
 std::int32_t codeOf(int n)
 {
-    const double v = std::trunc(input(n));
-    if (v > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    if (v < std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
+    return momentfile::codeOf(input(n));
 }
 
 namespace {
@@ -658,7 +557,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
             ok = valueLine(asRead);
         }
         if (!ok)
-            bad = BadLine{lineNo, shown(asRead, 40)};
+            bad = BadLine{lineNo, momentfile::unreadableLine(lineNo, asRead)};
         return ok;
     });
     if (!opened && lineNo == 0) {
@@ -679,7 +578,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         return;
     }
     if (!opened && !bad)
-        bad = BadLine{lineNo + 1, "(read error)"};
+        bad = BadLine{lineNo + 1, momentfile::unreadableLine(lineNo + 1, "(read error)")};
 
     // A data file written on another machine names that machine's folders (the examples
     // delivered with the program name Windows folders). A folder that does not exist
@@ -709,8 +608,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         flag = 1;
     }
     if (bad) {
-        protocol::lineOwn(kLevelError, "Line " + std::to_string(bad->number)
-                                           + " of the data file cannot be read: " + bad->text);
+        protocol::lineOwn(kLevelError, bad->line);
         flag = 1;
     }
     for (const auto& m : missing)
@@ -723,8 +621,8 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     // Key lines alone describe no joint: nothing to calculate, and no step further on
     // should be left to find that out for itself.
     if (std::none_of(given.begin(), given.end(), [](bool g) { return g; })) {
-        protocol::lineA(kLevelError, kTextNoJoint);
-        protocol::lineA(kLevelInfo, kTextHowToMend);
+        protocol::lineA(kLevelError, momentfile::kTextNoJoint);
+        protocol::lineA(kLevelInfo, momentfile::kTextHowToMend);
         flag = 1;
         return;
     }

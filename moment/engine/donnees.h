@@ -7,6 +7,8 @@
 // deriving on the way, loads the language texts and opens the protocol.
 #pragma once
 
+#include "common/momentfile.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +44,9 @@ std::string upper(std::string_view source);
 /// A number field of a value line: blanks are ignored, an all-blank field is 0, sign,
 /// decimal point ("." or ",") and exponent optional. Nothing when it is not a number.
 std::optional<double> numberField(std::string_view field);
+
+/// The field that a one-column switch of the star lines sets ("*DESIGNPROC=" and so on).
+std::int32_t& switchField(momentfile::Switch which);
 
 /// A code: the first value of record n truncated toward zero; values beyond the
 /// 32-bit range become the nearest 32-bit limit (so that every range check fails).

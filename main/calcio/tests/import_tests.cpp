@@ -298,14 +298,116 @@ TEST(MomentRecords, FilesTheLibraryReadsAlike)
         {"the model's default", "   5      1.00\n  49    490.00\n 171      1.10\n", base, {}},
         {"another model", base, "*MODEL=DIN\n   5      1.00\n  49    490.00\n", {"*MODEL"}},
         {"the connection added", base, base + " 999      2.00\n", {}},
-        {"a record the library does not read, lost", base + " 300      4.00\n", base, {"300"}},
+        // The write-back keeps it as the caller wrote it.
+        {"a record the library does not read", base + " 300      4.00\n", base, {}},
         {"a second value", base, "*MODEL=EC3\n   5      1.00\n  49    400.00     490.00\n", {}},
         {"column forces without given forces", base + " 150     20.00\n 156     20.00\n",
          base + " 156     20.00\n", {}},
         {"column forces given", base + "  14      2.00\n 150     20.00\n", base + "  14      2.00\n", {"150"}},
+        // The program writes two decimals: a value that rounds to what it writes is
+        // held, one that rounds to another is not.
+        {"three decimals that round to the two written", base + "   3      1.00\n  56     5.711\n",
+         base + "   3      1.00\n  56      5.71\n", {}},
+        {"three decimals that round to others", base + "   3      1.00\n  56     5.716\n",
+         base + "   3      1.00\n  56      5.71\n", {"56"}},
+        // The second flange given as the first's is what the library takes for it.
+        {"a second flange as the first", base + "   3      1.00\n  22     12.70\n 205     12.70\n",
+         base + "   3      1.00\n  22     12.70\n", {}},
+        {"a second flange of its own", base + "   3      1.00\n  22     12.70\n 205     16.00\n",
+         base + "   3      1.00\n  22     12.70\n", {"205"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MomentRecordsNotKept(TMomentRecords(c.handed), TMomentRecords(c.written)), c.lost) << c.name;
+}
+
+// What goes back into a caller's file: the records and star lines of a key in which the
+// joint now differs from the joint taken in, each in its own line of the caller's file,
+// with the caller's comment; everything else as the caller wrote it.
+TEST(MomentRecords, WrittenBackChangesOnlyWhatTheJointChanged)
+{
+    using calciotest::rec;
+    // The caller's file: its own title, comments and star lines, the records in its
+    // order, a second value, a record the library does not read; LF line ends.
+    const auto callers = [](const std::string& beam, const std::string& flange, bool lower,
+                            const std::string& plate, bool row2) {
+        return "*Zub Interface1\n* drawn by CAD 7\n*TITLE=Eaves B\n*BEAM=" + beam + "\n*CADLAYER=Level2\n" +
+               rec(3, 1, "beam") + "\n" + flange + "\n" + (lower ? rec(205, 12.7, "lower flange") + "\n" : "") +
+               plate + "\n" + rec(57, 50, "e1") + "\n" + (row2 ? rec(58, 100, "p11") + "\n" : "") +
+               rec(300, 4, "CAD's own") + "\n";
+    };
+    const std::string flange = rec(22, 12.7, "flange"), plate = "  51     18.00     20.00 thickness";
+    const std::string handed = callers("IPE 360", flange, true, plate, false);
+    // The program's files of the joint as taken in and as it is now.
+    const auto program = [](const std::string& beam, double tf, double t, bool row2) {
+        return "*Zub Interface1 Version 5   01.02.2026  10:00\r\n*Created=Zub for CAD\r\n*Beam=" + beam +
+               "\r\n*Joint=E1\r\n" + rec(3, 1, "Code for beam") + "\r\n" + rec(22, tf, "Thickness") + "\r\n" +
+               rec(51, t, "thickness of the endplate") + "\r\n" + rec(57, 50, "e1") + "\r\n" +
+               (row2 ? rec(58, 100, "p11") + "\r\n" : "");
+    };
+    const std::string taken = program("IPE 360,  S 235", 12.7, 20, false);
+    const struct {
+        const char* name;
+        std::string now, expected;
+    } cases[] = {
+        {"nothing changed", program("IPE 360,  S 235", 12.7, 20, false), handed},
+        {"a value: the caller's comment stays, its second value goes",
+         program("IPE 360,  S 235", 12.7, 25, false),
+         callers("IPE 360", flange, true, "  51     25.00           thickness", false)},
+        {"a record the joint has anew, after the one before it", program("IPE 360,  S 235", 12.7, 20, true),
+         callers("IPE 360", flange, true, plate, true)},
+        // The beam's line under the caller's key; the second flange, given as the first's,
+        // goes with it.
+        {"another beam", program("IPE 400,  S 235", 13.5, 20, false),
+         callers("IPE 400,  S 235", rec(22, 13.5, "flange"), false, plate, false)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MomentFileWrittenBack(handed, taken, c.now), c.expected) << c.name;
+
+    // A record the joint no longer has goes; a star line of a key the caller's file
+    // lacks comes after its star lines; CR LF and a last line without its end stay.
+    const std::string crlf = "*Zub Interface1\r\n*TITLE=T\r\n" + rec(51, 20, "t") + "\r\n" + rec(57, 50, "e1");
+    const std::string before = "*Z\r\n*Joint=E1\r\n" + rec(51, 20, "t") + "\r\n" + rec(57, 50, "e1") + "\r\n";
+    const std::string after = "*Z\r\n*Joint=E2\r\n" + rec(57, 50, "e1") + "\r\n";
+    EXPECT_EQ(MomentFileWrittenBack(crlf, before, after),
+              "*Zub Interface1\r\n*TITLE=T\r\n*Joint=E2\r\n" + rec(57, 50, "e1"));
+}
+
+// What the library refuses before it calculates, in its own protocol lines: the first
+// line it cannot read, a file without records, codes and switches out of range, parts
+// given without size and values beyond any steel joint.
+TEST(MomentRecords, RefusalIsTheLibrarysOwn)
+{
+    CalcEnv env;
+    using calciotest::rec;
+    const std::string head = "*Zub Interface1\n*DESIGNPROC=1\n*WELDDESIGN=1\n*MOMENTSIGN=1\n";
+    const std::string plate = rec(5, 1, "") + "\n" + rec(49, 490, "") + "\n" + rec(51, 20, "") + "\n";
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> reasons;
+    } cases[] = {
+        {"read", head + plate, {}},
+        {"text for a number", head + plate + "  51    twenty\n" + rec(52, 100, "") + "\n",
+         {"Line 8 of the data file cannot be read:   51    twenty"}},
+        {"a switch that is no digit", "*Zub Interface1\n*MOMENTSIGN=x\n" + plate,
+         {"Line 2 of the data file cannot be read: *MOMENTSIGN=x"}},
+        {"no record", head, {"The data file holds no joint: no record from 1 to 300.",
+                             "Calculation stopped: correct the input data."}},
+        {"a code out of range and no design procedure", "*Zub Interface1\n*WELDDESIGN=1\n*MOMENTSIGN=1\n" +
+                                                            rec(5, 7, "") + "\n",
+         {"End-plate code out of range (record 5).", "Design procedure out of range (*DESIGNPROC=).",
+          "Calculation stopped: correct the input data."}},
+        // A file cut in record 49: its value field is blank, 0.
+        {"cut in a record", head + rec(5, 1, "") + "\n  49 ",
+         {"Data error: record 49 (end plate depth) = 0 must be greater than 0."}},
+        {"beyond any joint", head + plate + "  51 1e308\n",
+         {"Data error: record 51 (end plate thickness) = 1e+308 mm lies beyond 500 mm: no steel joint has such "
+          "a value."}},
+        // The end plate's records are not read without an end plate.
+        {"a part that is not there", head + rec(5, 0, "") + "\n  51 1e308\n", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MomentFileRefusal(TMomentRecords(c.file)), c.reasons) << c.name;
 }
 
 TEST(MomentImport, FileThatCannotBeReadChangesNothing)

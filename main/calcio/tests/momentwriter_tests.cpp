@@ -378,6 +378,12 @@ TEST(MomentWriter, ValueWiderThanItsColumnsIsRefusedAndTheOldFileStays)
     ASSERT_EQ(env.messages.shown.size(), 1u);
     EXPECT_EQ(env.messages.shown[0].type, TMsgDlgType::mtError);
     EXPECT_THAT(env.messages.last(), ::testing::HasSubstr("1234567.50"));
+
+    // A value no joint has is said in a form a user can read.
+    j.b->L = 1e308;
+    env.store(j);
+    EXPECT_FALSE(WriteInterfaceFileReported(env.table, j, env.path()));
+    EXPECT_THAT(env.messages.last(), ::testing::HasSubstr("Record 19: the value 1e+308 does not fit"));
 }
 
 // A record's value takes columns 6-14 with two decimals, rounded as the general number

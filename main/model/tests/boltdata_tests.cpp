@@ -169,3 +169,56 @@ TEST_F(BoltDataTest, BoltLookUpRemovesBlanksAndKeepsCase)
                                "Please contact your local Zub-distributor");
     EXPECT_DOUBLE_EQ(bolt.d, 12);  // kept
 }
+
+// A bolt that another program describes with a nut, head and washers of another standard
+// than the Bolts table's (M20 there: nut 18 of ISO 4032, head 12.5, washers 3 x 37 of
+// ISO 7089; here a nut 16 of DIN 934, a head 13 and washers 4 mm thick of DIN 6916)
+// keeps them through the joint table; another size takes the table's again, and a table
+// of an older version, without the column, gives the table's.
+TEST_F(BoltDataTest, OwnDimensionsOfAnotherStandardAreKept)
+{
+    const std::string path = folder.file("own.zdf");
+    TTable::CreateTable(path, {
+        {"n1_ep", TFieldType::SmallInt, 0}, {"p1_ep", TFieldType::String, 100},
+        {"n2_ep", TFieldType::SmallInt, 0}, {"p2_ep", TFieldType::String, 100},
+        {"name_bo5", TFieldType::String, 20}, {"n_wash_bo5", TFieldType::Float, 0},
+        {"prestr_bo5", TFieldType::Boolean, 0}, {"threat_bo5", TFieldType::Boolean, 0},
+        {"Mat_bo5", TFieldType::String, 100}, {"dims_bo5", TFieldType::String, 100},
+    });
+    TTable own;
+    own.SetFileName(path);
+    own.Open();
+    TBoltData din;
+    din.Bolt.name = "M20";
+    ASSERT_TRUE(din.LookupBolt());
+    EXPECT_EQ(OwnBoltDimensions(din.Bolt), "");
+    din.Bolt.NutHeight = 16;
+    din.Bolt.HeadHeight = 13;
+    din.Bolt.WasherThickness = 4;
+    din.Bolt.Washers = 2;
+    EXPECT_EQ(OwnBoltDimensions(din.Bolt), "245;22;20;16;33.53;13;4;37");
+    for (TTable* t : {&own, &table}) {
+        t->Append();
+        din.SaveToTable(*t, "ep", "bo5", "");
+        t->Post();
+    }
+
+    TBoltData back, older;
+    own.First();
+    back.LoadFromTable(own, "ep", "bo5", "");
+    EXPECT_DOUBLE_EQ(back.Bolt.NutHeight, 16);
+    EXPECT_DOUBLE_EQ(back.Bolt.HeadHeight, 13);
+    EXPECT_DOUBLE_EQ(back.Bolt.WasherThickness, 4);
+    EXPECT_EQ(back.Bolt.Washers, 2);
+    table.First();
+    older.LoadFromTable(table, "ep", "bo5", "");
+    EXPECT_DOUBLE_EQ(older.Bolt.NutHeight, 18);
+
+    // M24 of the table: nut 21.5, washers 4 x 44.
+    back.Bolt.name = "M24";
+    ASSERT_TRUE(back.LookupBolt());
+    EXPECT_DOUBLE_EQ(back.Bolt.NutHeight, 21.5);
+    EXPECT_EQ(OwnBoltDimensions(back.Bolt), "");
+    EXPECT_FALSE(SetOwnBoltDimensions(back.Bolt, "245;22;20"));
+    EXPECT_DOUBLE_EQ(back.Bolt.As, 353);
+}

@@ -152,6 +152,19 @@ TEST_F(Detailing, JointMeetingEveryRuleGivesNothing)
         EXPECT_EQ(b.r.Errors + b.r.Warnings, 0) << b.r.Text;
     }
 
+    // A washer that reaches past the toe of a large root radius but stays within the
+    // distance m of the column flange's T-stub: HEB 300 (t_w 11, r 27) at a gauge of
+    // 100: m = (100 - 11 - 1.6 x 27)/2 = 22.9 >= s/2 = 18.5, though 100 - 11 - 2 x 27 =
+    // 35 < 37.
+    TJointData wideRadius;
+    Clean(wideRadius);
+    jointsamples::catalogueMember(*wideRadius.c, "HEB", "300", "S 235");
+    wideRadius.flag_bp = wideRadius.flag_wp = wideRadius.flag_st = false;
+    wideRadius.ep->Bolts->p2 = {50, 100, 50};
+    const Outcome r = Detail(wideRadius);
+    EXPECT_FALSE(r.has(Check("Eep9"))) << r.r.Text;
+    EXPECT_FALSE(r.has(Check("Eep8"))) << r.r.Text;
+
     // A flush plate 1 mm below the flange's top (e = 1 < v = 8.7): e_low = 310 + 1 - 300.
     TJointData flush;
     Flush(flush, 1, 320);
@@ -189,16 +202,22 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
         {"column flange narrower than the plate", [](TJointData& j) {
              j.ep->SetB(220), j.ep->SetT(3.5), j.ep->Bolts->p2 = {55, 110, 55};
          }, 1, 0, Check("Eep11") + " \\f3 \xAE\\f0  " + Check("Eep12") + " > 12t#Dep#d", LE + " 42"},
+        // The washer beyond the distance m of the T-stubs: m = (w - m_web) / 2 < s / 2 with
+        // m_web = t_w + 1.6 a sqrt2 beside the beam web, t_w + 1.6 r beside the column's.
         {"gauge too small beside the beam web", [](TJointData& j) {
-             j.ep->awb_w = 14, j.ep->Bolts->p2 = {60, 80, 60}, j.e2_bp = 60;
-         }, 1, 0, Check("Eep8"), e2 + " " + LE + " 58  or  b " + GE + " 204"},  // m_b = 46.70
+             // m_b = 7.1 + 1.6 x 1.4142 x 14 = 38.78 > m_c = 9 + 1.6 x 18 = 37.8;
+             // 37 > 74 - 38.78; e2 <= (200 - 38.78 - 37)/2 = 62.11, b >= 126 + 75.78.
+             j.ep->awb_w = 14, j.ep->Bolts->p2 = {63, 74, 63}, j.e2_bp = 63;
+         }, 1, 0, Check("Eep8"), e2 + " " + LE + " 62  or  b " + GE + " 202"},
         {"gauge too small beside the beam web, no column", [](TJointData& j) {
-             // m_c of the absent column's section (45) must not hide the rule.
-             NoColumn(j), j.ep->Bolts->p2 = {72, 56, 72};
-         }, 1, 0, Check("Eep8"), e2 + " " + LE + " 70  or  b " + GE + " 203"},  // 37 > 56 - 21.24
+             // m_c of the absent column's section (37.8) must not hide the rule:
+             // m_b = 7.1 + 1.6 x 1.4142 x 5 = 18.41; 37 > 54 - 18.41; (200 - 55.41)/2 = 72.29.
+             NoColumn(j), j.ep->Bolts->p2 = {73, 54, 73};
+         }, 1, 0, Check("Eep8"), e2 + " " + LE + " 72  or  b " + GE + " 202"},  // 146 + 55.41
         {"gauge too small beside the column web", [](TJointData& j) {
-             j.ep->Bolts->p2 = {60, 80, 60}, j.e2_bp = 60;
-         }, 1, 0, Check("Eep9"), e2 + " " + LE + " 59  or  b " + GE + " 202"},  // (200 - 45 - 37)/2
+             // 37 > 74 - 37.8; e2 <= (200 - 37.8 - 37)/2 = 62.6, b >= 126 + 74.8.
+             j.ep->Bolts->p2 = {63, 74, 63}, j.e2_bp = 63;
+         }, 1, 0, Check("Eep9"), e2 + " " + LE + " 62  or  b " + GE + " 201"},
         {"row too close to the beam's upper flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 80, 90, 190}; },
          1, 0, "2. " + Check("Eep15"), "p#D1#d " + GE + " 81"},  // 120.51 - 40
         {"row too close to the beam's lower flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 90, 220, 50}; },

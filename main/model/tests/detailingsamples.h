@@ -21,10 +21,11 @@ namespace detailingsamples {
 //   40 <= 80 - 11.31 - 18.5 = 50.19; row 2 at 130 >= K1 = 10.7 + 11.31 + 80 + 18.5 =
 //   120.51; row 3 at 220, 220 + 18.5 <= 380 - 11.31 - 10.7 = 357.99; plate bottom
 //   e_low = 400 - 80 - 300 = 20 >= 11.31. Gauge w = 110, e2 = 45 (t = tf_c = 15, limit
-//   150); m_b = 7.1 + 2.8284 x 5 = 21.24, m_c = 9 + 2 x 18 = 45: 37 <= 110 - 45; b_p - w
-//   = 90 >= 2.4 x 22.
-// Backing plates 300 x 77, e1 45, e2 45: (200 - 110)/2 = 45 <= 45; b within
-//   (110 - 45)/2 + 45 - 3 = 74.5 .. 79.5; e1 >= 2 x 20; rows at 45, 135, 225 in the
+//   150); the washer within the T-stubs' distance m from the webs, m_b = 7.1 + 1.6 x
+//   1.4142 x 5 = 18.41, m_c = 9 + 1.6 x 18 = 37.8: 37 <= 110 - 37.8; b_p - w = 90 >=
+//   2.4 x 22.
+// Backing plates 300 x 77, e1 45, e2 45: (200 - 110)/2 = 45 <= 45; b within 3 mm of
+//   the root radius's toe, m_c = 9 + 2 x 18 = 45: (110 - 45)/2 + 45 - 3 = 74.5 .. 79.5; e1 >= 2 x 20; rows at 45, 135, 225 in the
 //   plate, 225 + 44 < 300.
 // Web plates code 1, t 9 = tw_c, a 7 >= 9 / 1.4142 = 6.36, b 100 <= 40 x 9.
 // Stiffeners code 1, b 90 within (150 - 9)/2 = 70.5 .. 1.05 (200 - 9)/2 = 100.3,

@@ -23,7 +23,8 @@ struct ColumnCase {
 
 // 21 joint columns, member "b" 21, notch 9, member "c" 21, plate "ep" 13, three cleats
 // of 14, plate "fp" 13 (to 140), welds and plates 30 (to 170), six bolt groups of 6 (to
-// 206), flag_force, 24 forces (to 231), and the last 10: 241 columns.
+// 206), flag_force, 24 forces (to 231), and the last 10: the 241 columns of the format;
+// then the six bolt groups' own dimensions: 247 columns.
 const ColumnCase kColumns[] = {
     {1, "version", TFieldType::String, 40},     {3, "joint_id", TFieldType::String, 80},
     {4, "braced", TFieldType::Word, 0},         {6, "designproc", TFieldType::SmallInt, 0},
@@ -42,6 +43,8 @@ const ColumnCase kColumns[] = {
     {215, "vb1", TFieldType::Float, 0},         {220, "mc1neg", TFieldType::Float, 0},
     {231, "nb2neg", TFieldType::Float, 0},      {232, "Alpha_BS", TFieldType::Float, 0},
     {235, "flag_hb", TFieldType::Boolean, 0},   {241, "Mat_hb", TFieldType::String, 100},
+    // A bolt's own dimensions, after the columns of the format.
+    {242, "dims_bo1", TFieldType::String, 100}, {247, "dims_bo6", TFieldType::String, 100},
 };
 
 TEST(JointTable, NewTableHasExactlyTheColumnsOfTheFormat)
@@ -49,7 +52,7 @@ TEST(JointTable, NewTableHasExactlyTheColumnsOfTheFormat)
     TempDir dir;
     TTable t;
     modeltest::OpenNewJointTable(t, dir);
-    ASSERT_EQ(t.FieldCount(), 241);
+    ASSERT_EQ(t.FieldCount(), 247);
     for (const auto& c : kColumns) {
         SCOPED_TRACE(c.name);
         const TFieldDef& def = t.FieldDefs()[c.position - 1];

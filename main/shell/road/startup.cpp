@@ -20,6 +20,7 @@
 #include "calcio/handedfile.h"
 #include "calcio/interfacefile.h"
 #include "calcio/interfacewriter.h"
+#include "calcio/momentrecords.h"
 #include "model/jointdata.h"
 #include "model/jointtable.h"
 #include "model/mylib.h"
@@ -285,8 +286,19 @@ void TStartUp::openInterfaceJoint()
             imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table, &notes);
         } else {
             current_->SetFraming(2);
-            table.Edit();
-            imported = ImportMomentInterfaceFile(CallerFile, *current_, table);
+            // What the library refuses the program refuses, with the library's reason.
+            const std::vector<std::string> refusal = MomentFileRefusal(TMomentRecords(HandedFile().Text()));
+            if (refusal.empty()) {
+                table.Edit();
+                imported = ImportMomentInterfaceFile(CallerFile, *current_, table);
+            } else {
+                std::string why;
+                for (const std::string& line : refusal)
+                    why += "\r\n" + line;
+                LangMessageDlg(ProgramTitle, LangFormat("Interface", "Refused", {CallerFile, why}),
+                               TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+                reported = true;
+            }
         }
         if (table.State() == TTableState::Edit || table.State() == TTableState::Insert)
             table.Post();
@@ -342,11 +354,14 @@ void TStartUp::keepCallerFileWhereNotHeld()
 {
     // The joint as it would go back: what it gives differently from the caller's file
     // is what the program could not hold, and the file is then never written over.
-    std::string problem;
+    std::string problem, written;
     const std::vector<std::string> lost =
-        MomentFileNotKept(DM().Joint, *current_, HandedFile().Text(), problem);
-    if (problem.empty() && lost.empty())
+        MomentFileNotKept(DM().Joint, *current_, HandedFile().Text(), problem, &written);
+    if (problem.empty() && lost.empty()) {
+        // What goes back is what the joint changes from here on.
+        HandedFile().TakenAs(written);
         return;
+    }
     std::string list;
     for (const std::string& item : lost)
         list += (list.empty() ? "" : ", ") + item;

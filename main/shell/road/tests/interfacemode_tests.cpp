@@ -210,12 +210,9 @@ TEST_P(InterfaceModeForms, JointOfTheProjectGoesBackToTheCaller)
     start.Main()->DoExitExecute();
     const std::string written = fileBytes(caller.file("joint.dat"));
     EXPECT_EQ(written.substr(0, 16), handed.substr(0, 16));
-    // A simple joint that the form left as it came goes back as it was handed over.
-    if (moment) {
-        EXPECT_NE(written.find("Created=Zub for CAD"), std::string::npos);
-    } else {
-        EXPECT_EQ(written, handed);
-    }
+    // A joint that the form left as it came goes back as it was handed over, the
+    // moment file as well as the simple one.
+    EXPECT_EQ(written, handed);
     EXPECT_EQ(calculatedNote(caller.file("joint.dat"), moment), before);
 }
 

@@ -10,13 +10,17 @@
 #include "userinput.h"
 
 #include "calcio/momentrecords.h"
+#include "calcio/resultstate.h"
 #include "calcio/runcalculation.h"
 #include "model/checkreport.h"
+#include "model/datmodul.h"
 #include "model/material.h"
 #include "model/member.h"
 #include "model/plate.h"
 #include "model/project.h"
 #include "shell/checks/frmchkdata.h"
+#include "shell/frames/frameedit.h"
+#include "shell/frames/plateframe.h"
 #include "shell/input/frminput1.h"
 #include "shell/mainwin/frmmain.h"
 #include "ui/globals.h"
@@ -33,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
@@ -77,39 +82,6 @@ std::string libraryResults(const std::string& dataFile)
     if (!done || *done == 0 || results.empty())
         return "refused: " + fileBytes(zub::findFileNoCase(work.dir(), "PROTOCOL.OUT"));
     return results;
-}
-
-/// The records of a moment file with their values (the second value where it is above
-/// 0, as the library takes it).
-std::map<int, double> recordsOf(const std::string& bytes)
-{
-    std::map<int, double> records;
-    for (const std::string& line : zub::splitLines(bytes)) {
-        if (line.empty() || line[0] == '*')
-            continue;
-        const int n = StrToIntSafe(std::string(zub::trim(line.substr(0, 4))));
-        const double first = StrToFloatSafe(std::string(zub::trim(line.size() > 5 ? line.substr(5, 9) : "")));
-        const double second = StrToFloatSafe(std::string(zub::trim(line.size() > 15 ? line.substr(15, 9) : "")));
-        records[n] = second > 0.0 ? second : first;
-    }
-    return records;
-}
-
-/// Every record of `handed` that holds a value is in `written` with the same value; a
-/// record holding 0 may be left out, as the library reads a missing record as 0.
-void expectNoRecordLost(const std::string& written, const std::string& handed)
-{
-    const std::map<int, double> back = recordsOf(written);
-    for (const auto& [n, value] : recordsOf(handed)) {
-        if (value == 0.0)
-            continue;
-        const auto it = back.find(n);
-        if (it == back.end()) {
-            ADD_FAILURE() << "record " << n << " (" << value << ") was lost";
-        } else {
-            EXPECT_NEAR(it->second, value, 1e-9) << "record " << n;
-        }
-    }
 }
 
 /// A record line as a calling program writes it: the number in columns 1-4, the value
@@ -328,7 +300,7 @@ std::vector<KindCase> allKindCases()
 class HandedMomentJoint : public ::testing::TestWithParam<KindCase> {};
 
 // Every kind the library takes, to both codes, in both star-line forms: the file
-// handed back calculates as the one handed over and has lost no record; flange cleats,
+// handed back is the one handed over; flange cleats,
 // which the program cannot hold, leave the caller's file as it was, and the program
 // says so at the start and on leaving.
 TEST_P(HandedMomentJoint, GoesBackWhole)
@@ -345,9 +317,9 @@ TEST_P(HandedMomentJoint, GoesBackWhole)
     const std::vector<std::string> messages = handOverAndBack(env, caller.file("joint.dat"));
     const std::string written = fileBytes(caller.file("joint.dat"));
     if (c.kind->held) {
+        // Left by Cancel, the joint changed nothing: the file is the caller's still.
         EXPECT_TRUE(messages.empty()) << messages.front();
-        EXPECT_NE(written.find("*Created=Zub for CAD"), std::string::npos);
-        expectNoRecordLost(written, handed);
+        EXPECT_EQ(written, handed);
     } else {
         ASSERT_EQ(messages.size(), 2u);
         // The records of the flange cleats, and nothing else of the joint.
@@ -497,7 +469,7 @@ TEST(InterfaceMode, LibraryExamplesOpenWithTheirMembersAndGrades)
 
 // A moment file without a "*Model" line: the new project takes Eurocode 3 and the check
 // says so; the form names the code, the grades named in the file stay, and the file
-// goes back with them.
+// goes back as it was.
 TEST(InterfaceMode, FileWithoutModelTakesEurocode3AndKeepsItsGrades)
 {
     roadtest::Environment env;
@@ -543,15 +515,41 @@ TEST(InterfaceMode, FileWithoutModelTakesEurocode3AndKeepsItsGrades)
     start.Main()->show();
     ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
-    const std::string written = fileBytes(caller.file("joint.dat"));
-    EXPECT_NE(written.find("*Model=EC3\r\n"), std::string::npos);
-    EXPECT_NE(written.find("*BeamMaterial=S 355\r\n"), std::string::npos);
-    expectNoRecordLost(written, handed);
+    // Nothing changed: the file stays the caller's, which the library reads as
+    // Eurocode 3 with the grades it names.
+    EXPECT_EQ(fileBytes(caller.file("joint.dat")), handed);
 }
 
-// "Back to CAD" into a folder whose name has a letter beyond ASCII: the file keeps the
-// form the format gives it, every line ended by CR LF and the folder in the file's
-// single-byte code page, and the library finds that folder from it.
+namespace {
+
+/// `text` with its first `from` replaced by `to`.
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+/// The error lines of a protocol (level 1), their text alone; the protocol as
+/// `libraryResults` gives it for a file the library refused.
+std::vector<std::string> protocolErrors(const std::string& protocol)
+{
+    std::vector<std::string> errors;
+    const std::string_view refused = "refused: ";
+    for (std::string line : zub::splitLines(protocol.starts_with(refused) ? protocol.substr(refused.size()) : protocol))
+        if (line.starts_with(" 1   "))
+            errors.emplace_back(zub::trim(line.substr(5)));
+    return errors;
+}
+
+}  // namespace
+
+// A folder whose name has a letter beyond ASCII: the data file of the calculation names
+// it in the file's single-byte code page, with every line ended by CR LF, and the
+// library finds that folder from it; "Back to CAD" changes the one value the user
+// changed in the caller's file and keeps its line ends.
 TEST(InterfaceMode, FileGoesBackInTheFormatsFormAndCodePage)
 {
     roadtest::Environment env;
@@ -559,22 +557,202 @@ TEST(InterfaceMode, FileGoesBackInTheFormatsFormAndCodePage)
     shelltest::TempFolder top;
     const std::string folder = top.dir() + "Pr\xc3\xbc" "fhalle/";  // "Prüfhalle" in UTF-8
     const std::string file = folder + "joint.dat";
-    top.write("Pr\xc3\xbc" "fhalle/joint.dat", handedFile(kindNamed("flush end plate"), Code::EC3, Form::Program));
+    const std::string handed = fileBytes(AppDir + "examples/moment/extended_endplate_ec3.dat");
+    top.write("Pr\xc3\xbc" "fhalle/joint.dat", handed);
 
-    handOverAndBack(env, file);
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, "25"));
+        ASSERT_TRUE(userinput::Click(form->BtnCalc));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + file});
+    ASSERT_TRUE(start.Run());
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
-    const std::string written = fileBytes(file);
-    ASSERT_NE(written.find("*Created=Zub for CAD"), std::string::npos);
-    for (std::size_t at = written.find('\n'); at != std::string::npos; at = written.find('\n', at + 1))
-        ASSERT_TRUE(at > 0 && written[at - 1] == '\r') << "a line ended by LF alone at byte " << at;
+    ASSERT_TRUE(ResultsAvailable) << fileBytes(zub::findFileNoCase(folder, "chkdata.out"))
+                                  << fileBytes(zub::findFileNoCase(folder, "PROTOCOL.OUT"));
+    const std::string input = fileBytes(zub::findFileNoCase(folder, "Input.dat"));
+    for (std::size_t at = input.find('\n'); at != std::string::npos; at = input.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && input[at - 1] == '\r') << "a line ended by LF alone at byte " << at;
     const std::string workLine = "*WorkDir=" + top.dir() + "Pr\xfc" "fhalle/\r\n";  // Windows-1252
-    EXPECT_NE(written.find(workLine), std::string::npos) << written.substr(0, 300);
-
-    // The library reads the folder of the file's code page and writes its results there.
-    std::string error;
-    ASSERT_TRUE(LoadCalculationLibraries(AppDir, error)) << error;
-    const auto done = MomentLib().calcJoint(file);
-    ASSERT_TRUE(done);
-    EXPECT_EQ(*done, 1) << fileBytes(zub::findFileNoCase(folder, "PROTOCOL.OUT"));
+    EXPECT_NE(input.find(workLine), std::string::npos) << input.substr(0, 300);
     EXPECT_TRUE(zub::fileExistsNoCase(folder, "RESULTS1.OUT"));
+
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    EXPECT_EQ(fileBytes(file), replacedOnce(replacedOnce(handed, "  51     20.00 ", "  51     25.00 "),
+                                            "*ENDPLATE=P 490x200x20", "*ENDPLATE=490 x 200 x 25,  S 235"));
+}
+
+
+// A file the library refuses (a value no joint has, text where a number stands, a file
+// cut in a record): the start refuses it in the library's own words, in numbers a user
+// can read, takes nothing of it in, and "Back to CAD" leaves it as it was.
+TEST(InterfaceMode, FileTheLibraryRefusesIsRefusedWithItsReason)
+{
+    const std::string plate = "  51     20.00           end plate thickness";
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> made;  // of the example
+    } cases[] = {
+        {"a thickness of 1e308 mm",
+         [&](const std::string& e) { return replacedOnce(e, plate, "  51 1e308               end plate thickness"); }},
+        {"text where a number stands", [&](const std::string& e) { return replacedOnce(e, plate, "  51    twenty"); }},
+        {"a file cut in record 49", [](const std::string& e) { return e.substr(0, e.find("  49    490.00") + 5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        const std::string file = c.made(fileBytes(AppDir + "examples/moment/extended_endplate_ec3.dat"));
+        caller.write("joint.dat", file);
+        const std::string library = libraryResults(caller.file("joint.dat"));
+        const std::vector<std::string> reasons = protocolErrors(library);
+        ASSERT_FALSE(reasons.empty()) << library;
+
+        const std::vector<std::string> messages = handOverAndBack(env, caller.file("joint.dat"));
+        ASSERT_EQ(messages.size(), 2u);
+        for (const std::string& reason : reasons)
+            EXPECT_NE(messages[0].find(reason), std::string::npos) << reason << "\n" << messages[0];
+        EXPECT_EQ(messages[0].find("0000000000"), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find("cannot hold"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[1].find("left as it was"), std::string::npos) << messages[1];
+        EXPECT_EQ(fileBytes(caller.file("joint.dat")), file);
+    }
+}
+
+// The caller's file keeps every line of its own: its title, comments, star lines and a
+// record the library does not read, in its order and with its line ends. Left by Cancel
+// it stays byte for byte; a thickness changed in the form changes that record's value
+// and the plate's description, under the caller's key and with the caller's comment.
+TEST(InterfaceMode, BackToCadWritesOnlyWhatTheJointChanged)
+{
+    shelltest::TempFolder caller;
+    std::string handed = handedFile(kindNamed("flush end plate"), Code::EC3, Form::Library);
+    handed = replacedOnce(handed, "*TITLE=flush end plate\n",
+                          "*TITLE=Eaves, frame B\n* drawn by CAD 7\n*CADLAYER=Level2\n");
+    handed += rec(300, 4) + "\n";
+    caller.write("joint.dat", handed);
+    const std::string results = libraryResults(caller.file("joint.dat"));
+    ASSERT_EQ(results.find("refused"), std::string::npos) << results;
+    {
+        roadtest::Environment env;
+        env.settings();
+        EXPECT_EQ(handOverAndBack(env, caller.file("joint.dat")), std::vector<std::string>{});
+        EXPECT_EQ(fileBytes(caller.file("joint.dat")), handed);
+    }
+    roadtest::Environment env;
+    env.settings();
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, "25"));
+        ASSERT_TRUE(userinput::Click(form->BtnClose));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+    ASSERT_TRUE(start.Run());
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    const std::string back = replacedOnce(replacedOnce(handed, rec(51, 20), rec(51, 25)), "*ENDPLATE=P 380x200x20",
+                                          "*ENDPLATE=380 x 200 x 25,  S 235");
+    EXPECT_EQ(fileBytes(caller.file("joint.dat")), back);
+    EXPECT_EQ(libraryResults(caller.file("joint.dat")),
+              libraryResults((caller.write("changed.dat", replacedOnce(handed, rec(51, 20), rec(51, 25))),
+                              caller.file("changed.dat"))));
+}
+
+// Every shipped moment example that the program calculates goes round: taken in whole
+// (the bolts with the nut, head and washers the file gives), its check clean, calculated
+// in the form as the library calculates the file, and handed back as it was. (The
+// flange cleats' example is one the program does not hold: it is named at the start.)
+TEST(InterfaceMode, ShippedMomentExamplesGoRound)
+{
+    for (const char* example : {"welded_ec3.dat", "extended_endplate_ec3.dat", "flush_endplate_ec3.dat",
+                                "both_signs_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat"}) {
+        SCOPED_TRACE(example);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        const std::string handed = fileBytes(AppDir + "examples/moment/" + example);
+        caller.write("joint.dat", handed);
+        const std::string results = libraryResults(caller.file("joint.dat"));
+        ASSERT_EQ(results.find("refused"), std::string::npos) << results;
+
+        std::string report;
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+                                            auto* form = dynamic_cast<TFrmInput1*>(w);
+                                            ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                            ASSERT_TRUE(userinput::Click(form->BtnCheckAllData));
+                                        },
+                                        [&report](QWidget* w) {
+                                            auto* check = dynamic_cast<TFrmChkData*>(w);
+                                            ASSERT_NE(check, nullptr) << typeid(*w).name();
+                                            report = check->TX->toPlainText().toStdString();
+                                            w->close();
+                                        },
+                                        [](QWidget* w) {
+                                            auto* form = dynamic_cast<TFrmInput1*>(w);
+                                            ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                        }});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+        ASSERT_TRUE(start.Run());
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        EXPECT_NE(report.find("All: \t0 error(s), 0 warning(s)."), std::string::npos) << report;
+        EXPECT_TRUE(ResultsAvailable) << fileBytes(zub::findFileNoCase(caller.dir(), "PROTOCOL.OUT"));
+        if (!ResultsAvailable)
+            continue;
+        EXPECT_EQ(libraryResults(zub::findFileNoCase(caller.dir(), "Input.dat")), results);
+
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        EXPECT_EQ(fileBytes(caller.file("joint.dat")), handed);
+    }
+}
+
+// A stiffened joint of another program, whose file gives strengths and no grade (the
+// column flange's f_y = 235 N/mm² at 19 mm, which S 235 gives only up to 16 mm) and
+// no strength of the stiffeners or web plates, which the library does not read: they
+// take the grade that the column's strengths are named after, and the check finds a
+// material for each.
+TEST(InterfaceMode, StiffenersOfAnotherProgramsJointTakeTheColumnsSteel)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    std::string handed =
+        handedFile(kindNamed("extended end plate, stiffeners, web and backing plates"), Code::EC3, Form::Library);
+    handed = replacedOnce(handed, rec(46, 225), rec(46, 235));
+    handed = replacedLine(replacedLine(handed, " 266 ", ""), " 267 ", "");
+    caller.write("joint.dat", handed);
+
+    std::string report;
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+                                        auto* form = dynamic_cast<TFrmInput1*>(w);
+                                        ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                        ASSERT_TRUE(userinput::Click(form->BtnCheckAllData));
+                                    },
+                                    [&report](QWidget* w) {
+                                        auto* check = dynamic_cast<TFrmChkData*>(w);
+                                        ASSERT_NE(check, nullptr) << typeid(*w).name();
+                                        report = check->TX->toPlainText().toStdString();
+                                        w->close();
+                                    },
+                                    cancelForm});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.find("not selected"), std::string::npos) << report;
+    const TJointData& j = start.CurrentJoint();
+    EXPECT_TRUE(j.c->Material->IsUserMaterial);
+    EXPECT_EQ(j.MatSt->GetMaterialName(0), "S 235");
+    EXPECT_EQ(j.MatWp->GetMaterialName(0), "S 235");
 }
