@@ -92,6 +92,10 @@ void webInCompression(OutFile& note)
     lgen(note, 4, {textdot(outtext(246), 48, 8), textequ("RHOp", 8), value(buckles ? bucklingFactor(lambda) : 1.0)});
     if (buckles)
         lgen(note, 4, {textdot(outtext(248), 48, 8), textequ("Fc2,p", 8), value(Fcp), kForce});
+    // The reduced resistance is taken with gamma_M1, Fc2 with gamma_M0: where a project
+    // gives them apart, rho_p alone does not lead from one to the other.
+    if (buckles && gamma(1) != gamma(2))
+        lgen(note, 4, {ltext("( Fc2,p = RHOp x Fc2 x gamma_M0 / gamma_M1 )", 48, 11)});
     spacer(note, 4);
     lgen(note, 3, {textdot(outtext(36), 53, 3), textequ("FcwcRd", 8), value(FcwcRd), kForce});
     spacer(note, 3);
