@@ -109,7 +109,19 @@ double BoltBearingResistance(double e1, double e2, double p1, double p2, double 
     double ex = e2;
     if (p2 > 0.0)
         ex = std::min(p2 / 2, e2);
-    WriteCheckValue("ex", "e#Dx#d = min( e#D2#d , p#D2#d / 2 )", Unit_mm, Ini, ex);
+    // The formula names only what the group has (a group of one bolt column has no
+    // pitch across the force, a column between two others no edge), and the distances it
+    // took are recorded beside it: they are those of the group the check sees, which
+    // may be a part of the plate (the bolts on one side of the beam's web).
+    const bool edge = e2 != NoEdge, pitch = p2 > 0.0 && p2 != NoEdge;
+    const char* exFormula = edge == pitch ? "e#Dx#d = min( e#D2#d , p#D2#d / 2 )"
+                            : edge        ? "e#Dx#d = e#D2#d"
+                                          : "e#Dx#d = p#D2#d / 2";
+    WriteCheckValue("ex", exFormula, Unit_mm, Ini, ex);
+    if (edge)
+        WriteCheckValue("ex e2", "e#D2#d", Unit_mm, Ini, e2);
+    if (pitch)
+        WriteCheckValue("ex p2", "p#D2#d", Unit_mm, Ini, p2);
     ex = std::min(ex, 1.5 * d0);
     WriteCheckValue("1.5d0", "1.5 d#D0#d", Unit_mm, Ini, 1.5 * d0);
 
@@ -332,25 +344,27 @@ static double writePlateModulus(zub::IniFile& Ini, double h, double t, double fy
     return Wel;
 }
 
-double PlateBendingResistance(zub::IniFile& Ini, double h, double t, double z, double fy)
+double PlateBendingResistance(zub::IniFile& Ini, double h, double t, double z,
+                              std::string_view zFormula, double fy)
 {
     // W_el = t h² / 6; F_V,Rd = W_el f_y / (z gamma_M0)
     const double Wel = writePlateModulus(Ini, h, t, fy);
     const double FvRd = Wel * fy / (z * gammaFor(GammaM0));
-    WriteCheckValue("z", "z", Unit_mm, Ini, z);
+    WriteCheckValue("z", zFormula, Unit_mm, Ini, z);
     WriteCheckValue("FvRd", "F#DV,Rd#d = W#Del#d * f#Dy#d / ( z * #Sg#DM0#d )", Unit_kN, Ini, kN(FvRd));
     return FvRd;
 }
 
-double PlateBucklingResistance(zub::IniFile& Ini, double h, double t, double z, double fy,
-                               double fb, std::string_view fbFormula)
+double PlateBucklingResistance(zub::IniFile& Ini, double h, double t, double z,
+                               std::string_view zFormula, double fy, double fb,
+                               std::string_view fbFormula)
 {
     // W_el = t h² / 6; F_V,Rd = W_el f_b / (z gamma_M0). The buckling stress f_b is no
     // strength of the steel: it can lie far above f_y, and such a check never governs.
     const double Wel = writePlateModulus(Ini, h, t, fy);
     const double FvRd = Wel * fb / (z * gammaFor(GammaM0));
     WriteCheckValue("fb", fbFormula, Unit_N_mm2, Ini, fb);
-    WriteCheckValue("z", "z", Unit_mm, Ini, z);
+    WriteCheckValue("z", zFormula, Unit_mm, Ini, z);
     WriteCheckValue("FvRd", "F#DV,Rd#d = W#Del#d * f#Db#d / ( z * #Sg#DM0#d )", Unit_kN, Ini, kN(FvRd));
     return FvRd;
 }

@@ -45,14 +45,18 @@ double BlockShearResistance(int n1, int Columns, zub::IniFile& Ini, double a1, d
 /// Lever arm from the centroid of the bolt columns of `List` [mm]: x_g, or b - x_g.
 double BoltGroupCentroid(const std::vector<double>& List, zub::IniFile& Ini, double b);
 
-/// Shear force that an elastic plate h x t resists at the lever arm z [N].
-double PlateBendingResistance(zub::IniFile& Ini, double h, double t, double z, double fy);
+/// Shear force that an elastic plate h x t resists at the lever arm z [N]. The lever
+/// arm is recorded with `zFormula`, the relation that gives it from the dimensions the
+/// note prints ("z = e#D21#d").
+double PlateBendingResistance(zub::IniFile& Ini, double h, double t, double z,
+                              std::string_view zFormula, double fy);
 
 /// The same with the buckling stress f_b in place of the yield strength: the stress
 /// `fb` is recorded under its own name with its formula `fbFormula`, the grade's `fy`
 /// beside it [N].
-double PlateBucklingResistance(zub::IniFile& Ini, double h, double t, double z, double fy,
-                               double fb, std::string_view fbFormula);
+double PlateBucklingResistance(zub::IniFile& Ini, double h, double t, double z,
+                               std::string_view zFormula, double fy, double fb,
+                               std::string_view fbFormula);
 
 /// Resistance of a fillet weld of throat a and length l with the strength f [N].
 double WeldResistance(zub::IniFile& Ini, double a, double l, double f);

@@ -97,7 +97,7 @@ TBoltBearing BeamWebBoltBearing(const TPlateRec& plate, const TMemberRec& beam, 
 }
 
 void CheckSupportedBeamWeb(const TProfile& B, const TPlateRec& plate, double xBolts, double z,
-                           double gNotch, const char* shearFormula, zub::IniFile& Ini)
+                           double gNotch, zub::IniFile& Ini)
 {
     double F = 0.0;  // resistance of the check [N]
     if (DesignCode == CodeEurocode3) {
@@ -115,6 +115,8 @@ void CheckSupportedBeamWeb(const TProfile& B, const TPlateRec& plate, double xBo
         RecordResistance("FTShearBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
     }
 
+    // The web's own shear resistance, one web whatever the connection.
+    constexpr const char* shearFormula = "F#DV,Rd total#d = F#DV,Rd#d";
     const double Av = GrossSectionProperties(B).Av;  // shear area of the beam [mm²]
     BeginCheck("BeamWebGrossSectionShear", Ini);
     F = GrossShearResistance(false, Ini, Av / B.tw, B.tw, B.Matw.fy);

@@ -48,10 +48,9 @@ TBoltBearing BeamWebBoltBearing(const TPlateRec& plate, const TMemberRec& beam, 
 /// The supported beam's web at the bolts of `plate`: block shear (Eurocode 3 only, the
 /// bolt group `xBolts` [mm] from the beam's end and `z` below its top), the notched
 /// section (lever arm `gNotch` [mm]) of a notched beam, gross and net shear of the web,
-/// each keeping its resistance when it governs. `shearFormula` is the formula text of
-/// the web's shear records.
+/// each keeping its resistance when it governs.
 void CheckSupportedBeamWeb(const TProfile& B, const TPlateRec& plate, double xBolts, double z,
-                           double gNotch, const char* shearFormula, zub::IniFile& Ini);
+                           double gNotch, zub::IniFile& Ini);
 
 /// Bearing of `plate`'s bolts on the web of the supporting member, `columns` bolt columns
 /// bearing on it [N]; a web with a beam on each side gives each joint half. Recorded in

@@ -37,6 +37,9 @@ double cleatBucklingStress(double t, double a, double r)
     return 19035.0 * (t / free) * (t / free);
 }
 constexpr const char* CleatBucklingFormula = "f#Db#d = 19035 * ( t / ( z - t - r ) )\xB2";
+// The supporting leg bends about its heel: from the heel to the bolts' centroid, the
+// leg's width less the centroid's distance from its tip.
+constexpr const char* LegToCentroidFormula = "z = b#Dl2#d - x#Dg#d";
 
 }  // namespace
 
@@ -87,11 +90,11 @@ bool CheckDoubleCleat(TJoint& Joint)
 
     BeginCheck("RightCleatGrossSectionShear", Ini);
     F = 2 * GrossShearResistance(true, Ini, R.h, R.t, fy);
-    RecordResistance("FShearGrossRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Ini, F);
+    RecordResistance("FShearGrossRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("RightCleatNetSectionShear", Ini);
     F = 2 * NetShearResistance(nr1, Ini, R.h, R.t, fu, cleat.Boltsr.d0);
-    RecordResistance("FShearNetRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Ini, F);
+    RecordResistance("FShearNetRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     if (DesignCode == CodeEurocode3) {
         BeginCheck("RightCleatBlock", Ini);
@@ -102,15 +105,15 @@ bool CheckDoubleCleat(TJoint& Joint)
     }
 
     BeginCheck("RightCleatBending", Ini);
-    F = 2 * PlateBendingResistance(Ini, R.h, R.t, Entry(R.p2, 0), fy);
+    F = 2 * PlateBendingResistance(Ini, R.h, R.t, Entry(R.p2, 0), "z = e#Dr21#d", fy);
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("RightCleatBuckling", Ini);
-    F = 2 * PlateBucklingResistance(Ini, R.h, R.t, Entry(R.p2, 0), fy,
+    F = 2 * PlateBucklingResistance(Ini, R.h, R.t, Entry(R.p2, 0), "z = e#Dr21#d", fy,
                                     cleatBucklingStress(R.t, Entry(R.p2, 0), cleat.r), CleatBucklingFormula);
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
-    CheckSupportedBeamWeb(B, R, R.b / 2 + x, z, -x, "F#Db,Rd total#d = F#Db,Rd#d", Ini);
+    CheckSupportedBeamWeb(B, R, R.b / 2 + x, z, -x, Ini);
 
     // Legs on the supporting member.
     BeginCheck("LeftBoltsShear", Ini);
@@ -151,11 +154,11 @@ bool CheckDoubleCleat(TJoint& Joint)
 
     BeginCheck("LeftCleatGrossSectionShear", Ini);
     F = 2 * GrossShearResistance(true, Ini, L.h, L.t, fy);
-    RecordResistance("FShearGrossRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Ini, F);
+    RecordResistance("FShearGrossRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("LeftCleatNetSectionShear", Ini);
     F = 2 * NetShearResistance(nl1, Ini, L.h, L.t, fu, cleat.Boltsl.d0);
-    RecordResistance("FShearNetRd", "F#Db,Rd total#d = 2 F#Db,Rd#d", Ini, F);
+    RecordResistance("FShearNetRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     if (DesignCode == CodeEurocode3) {
         BeginCheck("LeftCleatBlock", Ini);
@@ -167,12 +170,12 @@ bool CheckDoubleCleat(TJoint& Joint)
 
     BeginCheck("LeftCleatBending", Ini);
     const double zl = BoltGroupCentroid(L.p2, Ini, L.b);  // bolt centroid to the heel [mm]
-    F = 2 * PlateBendingResistance(Ini, L.h, L.t, zl, fy);
+    F = 2 * PlateBendingResistance(Ini, L.h, L.t, zl, LegToCentroidFormula, fy);
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("LeftCleatBuckling", Ini);
-    F = 2 * PlateBucklingResistance(Ini, L.h, L.t, zl, fy, cleatBucklingStress(L.t, zl, cleat.r),
-                                    CleatBucklingFormula);
+    F = 2 * PlateBucklingResistance(Ini, L.h, L.t, zl, LegToCentroidFormula, fy,
+                                    cleatBucklingStress(L.t, zl, cleat.r), CleatBucklingFormula);
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     WriteMainResults(Ini);

@@ -15,6 +15,10 @@
 namespace simple {
 
 namespace {
+// The plate bends about the weld: its lever arm is the distance from the weld to the
+// first bolt column, the first entry of the horizontal list.
+constexpr const char* WeldToBoltsFormula = "z = e#D21#d";
+
 /// Buckling stress of a fin plate of thickness t with its first bolt column a from the
 /// weld: f_b = 19035 (t / a)² [N/mm²].
 double finBucklingStress(double t, double a)
@@ -86,15 +90,15 @@ bool CheckFinPlate(TJoint& Joint)
     }
 
     BeginCheck("PlateBending", Ini);
-    F = PlateBendingResistance(Ini, P.h, P.t, Entry(p2, 0), P.Mat.fy);
+    F = PlateBendingResistance(Ini, P.h, P.t, Entry(p2, 0), WeldToBoltsFormula, P.Mat.fy);
     RecordResistance("FBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
 
     BeginCheck("PlateBuckling", Ini);
-    F = PlateBucklingResistance(Ini, P.h, P.t, Entry(p2, 0), P.Mat.fy, finBucklingStress(P.t, Entry(p2, 0)),
-                                "f#Db#d = 19035 * ( t / z )\xB2");
+    F = PlateBucklingResistance(Ini, P.h, P.t, Entry(p2, 0), WeldToBoltsFormula, P.Mat.fy,
+                                finBucklingStress(P.t, Entry(p2, 0)), "f#Db#d = 19035 * ( t / z )\xB2");
     RecordResistance("FBendRd", "F#DV,Rd total#d = F#DV,Rd#d", Ini, F);
 
-    CheckSupportedBeamWeb(B, P, x, z, P.b / 2 - x, "F#DV,Rd total#d = F#DV,Rd#d", Ini);
+    CheckSupportedBeamWeb(B, P, x, z, P.b / 2 - x, Ini);
 
     BeginCheck("Weld", Ini);
     {
@@ -120,7 +124,7 @@ void WriteFinplNote(const TJoint& Joint)
     auto bearingBlock = [&](const char* section, const char* key, const char* vertical,
                             const char* horizontal) {
         WriteCheckHeading(section, key);
-        subHeading("F#DV,Rd total#d");
+        subHeading("F#Db,Rd total#d");
         WriteBoltGroupDetails(Ini);
         subHeading("B#DRd V#d");
         CurrentSection = vertical;

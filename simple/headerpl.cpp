@@ -70,7 +70,8 @@ bool CheckHeaderPlate(TJoint& Joint)
                                            Entry(p2, m), Entry(p2, 0), P.t, m);
         // lever arm from the half group's centroid to the face of the beam's web
         const double z = BoltGroupCentroid(G.p2, Ini, P.b / 2 - B.tw / 2);
-        F = 2 * PlateBendingResistance(Ini, P.h, P.t, z, P.Mat.fy);
+        F = 2 * PlateBendingResistance(Ini, P.h, P.t, z, "z = b#Dp#d / 2 - t#Dw#d / 2 - x#Dg#d",
+                                       P.Mat.fy);
     }
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 

@@ -170,7 +170,8 @@ void WriteBearingDetails(int rows, int columns, const zub::IniFile& results)
     NoteLine(2, DetailTabs);
     if (DesignCode == CodeEurocode3) {
         writeStored(results, {{"FbRdtotal", 3}, {"n or fto", 5}, {"FbRd", 3}, {"Interpolation", 4},
-                              {"ex", 5}, {"1.5d0", 5}, {"alpha", 4}, {"alpha1", 5}, {"alpha2", 5},
+                              {"ex", 5}, {"ex e2", 6}, {"ex p2", 6}, {"1.5d0", 5}, {"alpha", 4},
+                              {"alpha1", 5}, {"alpha2", 5},
                               {"alpha3", 5}, {"d", 5}, {"t", 5}, {"fub", 5}, {"fu", 5}});
     } else if (DesignCode == CodeDIN18800) {
         const std::string base = CurrentSection;
@@ -186,7 +187,7 @@ void WriteBearingDetails(int rows, int columns, const zub::IniFile& results)
                 writeStored(results, {{"FbRd", 3}, {"d", 4}, {"t", 4}, {"fy", 4}, {"alpha", 4},
                                       {"alphai", 4}, {"alphaf", 4}, {"e", 4}, {"d0", 4},
                                       {"e1", 4}, {"Interpolation", 4}, {"ex", 4},
-                                      {"1.5d0", 4}});
+                                      {"ex e2", 5}, {"ex p2", 5}, {"1.5d0", 4}});
                 NoteLine(3, "");
             }
         }

@@ -166,7 +166,10 @@ void connectionCharacteristics(const TJoint& joint, const std::string labels[2])
         NoteLine(3, PartTabs);
         CurrentSection = "Position";
         WriteValueLine(3, "VerticalGap", "g#Dv#d", Unit_mm, hb / 2 + c->z - C.l / 2);
-        WriteValueLine(3, "HorizontalGap", "g#Dh#d", Unit_mm, C.br2 / 2 - c->x);
+        // The cleats' heel stands at x from the beam's end (x = -gap): the gap between the
+        // supporting member and the beam's end is -x (written 0 - x, so that a cleat at
+        // the beam's end does not print "-0.00").
+        WriteValueLine(3, "HorizontalGap", "g#Dh#d", Unit_mm, 0.0 - c->x);
         CurrentSection = "Cleat";
         WriteValueLine(3, "Thickness", "t#Dcl#d", Unit_mm, C.t);
         WriteValueLine(3, "RootRadius", "r", Unit_mm, C.r);

@@ -28,16 +28,20 @@ constexpr int kLevelSecant = 4;
 std::string F(double value) { return realtotext(value, 11, 2); }
 std::string rowNumber(int i) { return inttotext(i, 0); }
 
+// A row's share and the share of each of its tension components. The column web and
+// flange of an end-plate joint have a stiffness for each row (none for the joint as a
+// whole), so a component is listed by its share in the row: every one that takes part.
 void rowShares(OutFile& note, int i)
 {
     auto percent2 = [](double share) { return inttotext(sharePercent(share), 2); };
     lgen(note, kLevelDetail, {ltext("*", 1, 6), ltext(std::string(outtext(260)) + " " + rowNumber(i), 30),
                               ltext(percent2(biece(456 + i)), 2, 10), "%"});
-    for (int k = 3; k <= 6; ++k)
-        if (ec3(k) > 0.0 && logique(k))
-            lgen(note, kLevelDetail, {ltext(outtext(10 + k), 40, 11),
-                                      ltext(percent2(biece(95 + 19 * (k - 3) + i)), 2, 16), "%"});
-    if (ec3(20) > 0.0 && logique(20))
+    for (int k = 3; k <= 6; ++k) {
+        const double share = biece(95 + 19 * (k - 3) + i);  // component k within row i
+        if (logique(k) && share > 0.0)
+            lgen(note, kLevelDetail, {ltext(outtext(10 + k), 40, 11), ltext(percent2(share), 2, 16), "%"});
+    }
+    if (logique(20) && biece(418 + i) > 0.0)
         lgen(note, kLevelDetail, {ltext(outtext(66), 40, 11), ltext(percent2(biece(418 + i)), 2, 16), "%"});
 }
 

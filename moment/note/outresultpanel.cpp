@@ -5,10 +5,13 @@
 // its equivalent at the beam flange FwpRd = VwpRd / beta and the stiffness coefficient
 // k1. The web in compression: the effective width (two candidates and the smaller for
 // an end plate), the reductions for web shear (rho) and longitudinal stress (kwc), the
-// plate buckling check (slenderness, resistance before the reduction), FcwcRd and k2.
-// Every value was computed by the components; forces are already in kN.
+// plate buckling check (slenderness, the resistance before the reduction, the reduction
+// factor rho_p = (lambda_p - 0.22) / lambda_p² and the reduced resistance, when the
+// slenderness exceeds 0.673), FcwcRd and k2. Every value was computed by the
+// components; forces are already in kN.
 #include "note/notesections.h"
 
+#include "components/comp2.h"
 #include "engine/records.h"
 #include "note/colside.h"
 #include "note/notetexts.h"
@@ -52,7 +55,10 @@ void webInCompression(OutFile& note)
 {
     const double l1 = sorties(61), l2 = sorties(62), beff = sorties(21);
     const double rho = sorties(63), sigma = sorties(64), kwc = sorties(65), lambda = sorties(66);
-    const double Fc2 = sorties(68), FcwcRd = sorties(69), k2 = sorties(70);
+    const double Fc2 = sorties(68), Fcp = sorties(67), FcwcRd = sorties(69), k2 = sorties(70);
+    // The web buckles, and its resistance is reduced, only above this slenderness.
+    constexpr double kSlenderWeb = 0.673;
+    const bool buckles = lambda > kSlenderWeb;
 
     lgen(note, 3, {"#h3", outtext(12)});
     spacer(note, 3);
@@ -82,7 +88,14 @@ void webInCompression(OutFile& note)
     lgen(note, 4, {wholeText(36, 3), ":", "( Form. J.17 )"});
     lgen(note, 4, {ltext("*", 1, 6), outtext(247), ":"});
     lgen(note, 4, {textdot(outtext(249), 48, 8), textequ("LAMBDA", 8), value(lambda)});
-    lgen(note, 4, {textdot(outtext(36), 48, 8), textequ("Fc2", 8), value(Fc2), kForce});
+    lgen(note, 4, {textdot(outtext(250), 48, 8), textequ("Fc2", 8), value(Fc2), kForce});
+    lgen(note, 4, {textdot(outtext(246), 48, 8), textequ("RHOp", 8), value(buckles ? bucklingFactor(lambda) : 1.0)});
+    if (buckles)
+        lgen(note, 4, {textdot(outtext(248), 48, 8), textequ("Fc2,p", 8), value(Fcp), kForce});
+    // The reduced resistance is taken with gamma_M1, Fc2 with gamma_M0: where a project
+    // gives them apart, rho_p alone does not lead from one to the other.
+    if (buckles && gamma(1) != gamma(2))
+        lgen(note, 4, {ltext("( Fc2,p = RHOp x Fc2 x gamma_M0 / gamma_M1 )", 48, 11)});
     spacer(note, 4);
     lgen(note, 3, {textdot(outtext(36), 53, 3), textequ("FcwcRd", 8), value(FcwcRd), kForce});
     spacer(note, 3);

@@ -340,6 +340,45 @@ TEST(AssemblyThroughEntry, WholeNoteOfEveryExampleKeepsTheLineRules)
     }
 }
 
+// The shares of the deformation of the extended end plate: each bolt row lists every
+// one of its tension components, the column's web and flange as well as the plate and
+// the bolts. Component k takes keff,i / k of row i, and 1 / keff,i is the sum of the
+// 1 / k of the row: the listed shares make up the whole row, up to the rounding of each
+// to a whole percent.
+TEST(AssemblyThroughEntry, EachBoltRowSharesItsDeformationAmongAllItsComponents)
+{
+    Library lib;
+    ASSERT_TRUE(lib.loaded());
+    ScratchDir work("shares");
+    const std::string data = work.file("Input.dat");
+    zub::writeFileAtomic(data, prepared(fs::path(ZUB_SOURCE_DIR) / "data/examples/moment/extended_endplate_ec3.dat",
+                                        work.str()));
+    ASSERT_EQ(lib.calc(data), 1) << readAll(work.file("PROTOCOL.OUT"));
+    const auto note = readNote(work.file("CALCNOTE1.OUT"));
+    std::vector<std::vector<std::string>> components;  // of each row, in order
+    std::vector<int> sums;
+    bool shares = false;
+    for (const auto& l : note) {
+        if (has(l.raw, "#h4 "))
+            shares = has(l.raw, "#h4 Shares of the deformation");
+        if (!shares || l.raw.empty() || l.raw.back() != '%')
+            continue;
+        if (l.raw.rfind("2      * Bolt row ", 0) == 0) {
+            components.emplace_back();
+            sums.push_back(0);
+        } else if (!components.empty() && l.raw.rfind("2           ", 0) == 0) {
+            const size_t number = l.raw.find_last_not_of(" %0123456789");
+            components.back().emplace_back(zub::trim(l.raw.substr(1, number)));
+            sums.back() += std::atoi(l.raw.c_str() + number + 1);
+        }
+    }
+    const std::vector<std::string> all = {"Column web in transverse tension", "Column flange in bending",
+                                          "End plate in bending", "Bolts in tension"};
+    EXPECT_EQ(components, std::vector<std::vector<std::string>>(3, all));
+    for (int sum : sums)
+        EXPECT_NEAR(sum, 100, 2);
+}
+
 TEST(AssemblyThroughEntry, WholeNoteOfDinJointsKeepsTheLineRules)
 {
     // The DIN 18800 branches of the note (bearing per bolt row on both sides, weld

@@ -216,6 +216,51 @@ TEST_F(AssemblyNote, ComponentTableAndSharesOfAJointWithoutEndPlate)
     EXPECT_FALSE(contains(note, "2      T14                                                   0 %"));
 }
 
+// An end-plate joint: the column web in tension (3) and the column flange (4) have a
+// stiffness for each bolt row and none for the joint (ec3 not worked out), the end plate
+// (5) and the bolts (6) likewise by row. Row i's share of component k is keff,i / k:
+//   row 1: k3 = 10, k4 = 20, k5 = 20, k6 = 10 mm, 1/keff = 0.1 + 0.05 + 0.05 + 0.1,
+//          keff = 3.333 mm: 33 %, 17 %, 17 %, 33 %
+//   row 2: k3 = 5, the others as row 1, 1/keff = 0.4, keff = 2.5 mm: 50 %, 13 %, 13 %, 25 %
+// (halves away from zero). Every component of a row is listed, the column's too.
+TEST_F(AssemblyNote, SharesOfEachBoltRowNameEveryComponentOfTheRow)
+{
+    codes(3) = 1;
+    param(1) = 1;
+    param(2) = 2;
+    for (int k = 1; k <= 6; ++k)
+        logique(k) = 1;
+    ec3(3) = ec3(4) = kNotComputed;
+    ec3(5) = 20.0;
+    ec3(6) = 10.0;
+    const double k[2][4] = {{10, 20, 20, 10}, {5, 20, 20, 10}};  // components 3..6 [mm]
+    for (int i = 1; i <= 2; ++i) {
+        double flexibility = 0.0;
+        for (double kc : k[i - 1])
+            flexibility += 1.0 / kc;
+        for (int c = 3; c <= 6; ++c)
+            biece(95 + 19 * (c - 3) + i) = (1.0 / flexibility) / k[i - 1][c - 3];
+    }
+    biece(457) = 0.6;
+    biece(458) = 0.4;
+    assemblyStiffness(noteFile);
+    const auto note = rawNote();
+    // Component lines under each row: the text number and the percentage.
+    std::vector<std::vector<std::pair<int, int>>> rows;
+    for (const auto& l : note) {
+        if (l.rfind("2      * T260 ", 0) == 0) {
+            rows.emplace_back();
+        } else if (!rows.empty() && l.rfind("2           T", 0) == 0 && l.back() == '%') {
+            const int text = std::atoi(l.c_str() + 13);
+            const int percent = std::atoi(l.c_str() + l.rfind(' ', l.size() - 3));
+            rows.back().emplace_back(text, percent);
+        }
+    }
+    using P = std::pair<int, int>;
+    EXPECT_EQ(rows, (std::vector<std::vector<P>>{{P{13, 33}, P{14, 17}, P{15, 17}, P{16, 33}},
+                                                 {P{13, 50}, P{14, 13}, P{15, 13}, P{16, 25}}}));
+}
+
 TEST_F(AssemblyNote, ConfigurationWithoutWebPanelAndARigidTensionZone)
 {
     codes(3) = 0;

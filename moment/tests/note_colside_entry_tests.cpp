@@ -256,6 +256,63 @@ TEST(ColumnSideThroughEntry, ExtendedEndPlateHandValues)
     EXPECT_EQ(find(ch, "3   *  T260 3"), ch.size());
 }
 
+// The column web in transverse compression, beta = 1 and no column forces (kwc = 1),
+// D = 5 (tfc + rc) = 230 mm, dwc = hc - 2 (tfc + rc) = 208 mm, E = 210000 N/mm2:
+//   extended end plate (af = 8, tp = 20, u = 490 - 100 - 360 = 30 mm below the beam):
+//     beff = min(tfb + 2 sqrt2 af + 2 tp + D, tfb + sqrt2 af + tp + u + D) = 304.01 mm
+//   welded beam flange: beff = tfb + 2 sqrt2 af + D = 265.33 mm
+//   omega = 1 / sqrt(1 + 1.3 (beff twc / Avc)^2)            (web shear, Table J.5)
+//   Fc2 = omega fy twc beff / gammaM0                         (before plate buckling)
+//   lambda_p = 0.93 sqrt(beff dwc fy / (E twc^2)): 0.711 and 0.664
+//   above 0.673 rho_p = (lambda_p - 0.22) / lambda_p^2 = 0.971 and
+//   FcwcRd = rho_p omega beff twc fy / gammaM1 = 540.73 kN; below it rho_p = 1 and
+//   FcwcRd = Fc2 = 510.41 kN.
+// The reduced resistance takes gammaM1, Fc2 gammaM0: a project with gammaM0 = 1.0 has
+// Fc2 = 612.49 kN and the same FcwcRd = 0.971 x 612.49 x 1.0 / 1.1 = 540.73 kN, which
+// rho_p alone does not explain, so the note prints the relation; with equal factors
+// rho_p Fc2 is the reduced value and the relation is left out.
+TEST(ColumnSideThroughEntry, WebInCompressionPrintsItsBucklingReduction)
+{
+    MomentLibrary lib;
+    ASSERT_TRUE(lib.loaded());
+    constexpr double af = 8, tp = 20, u = 30, E = 210000, gammaM1 = 1.1;
+    const double D = 5 * (tfc + rc), dwc = hc - 2 * (tfc + rc), r2 = std::sqrt(2.0);
+    const double extended = std::min(tfb + 2 * r2 * af + 2 * tp + D, tfb + r2 * af + tp + u + D);
+    const struct {
+        const char* example;
+        double beff;
+        double gammaM0;  // the project's; gammaM1 stays 1.1
+    } cases[] = {
+        {"extended_endplate_ec3.dat", extended, gammaM0},
+        {"welded_ec3.dat", tfb + 2 * r2 * af + D, gammaM0},
+        {"extended_endplate_ec3.dat", extended, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " gammaM0 " + std::to_string(c.gammaM0));
+        const JointRun r = calculate(lib, example(c.example), {{171, c.gammaM0}});
+        ASSERT_EQ(r.result, 1);
+        const auto ch = chapterOf(r.note, "T33");
+        const double x = c.beff * twc / Avc;
+        const double omega = 1 / std::sqrt(1 + 1.3 * x * x);
+        const double Fc2 = omega * fyc * twc * c.beff / c.gammaM0 / 1000;
+        const double lambda = 0.93 * std::sqrt(c.beff * dwc * fyc / (E * twc * twc));
+        const bool buckles = lambda > 0.673;
+        const double rho = buckles ? (lambda - 0.22) / (lambda * lambda) : 1.0;
+        const double reduced = rho * omega * c.beff * twc * fyc / gammaM1 / 1000;
+        EXPECT_NEAR(valueOf(ch, "LAMBDA").value_or(-1), lambda, kPrinted);
+        EXPECT_NEAR(valueOf(ch, "Fc2").value_or(-1), Fc2, kPrinted);
+        EXPECT_NEAR(valueOf(ch, "RHOp").value_or(-1), rho, kPrinted);
+        EXPECT_EQ(valueOf(ch, "Fc2,p").has_value(), buckles);
+        if (buckles)
+            EXPECT_NEAR(valueOf(ch, "Fc2,p").value_or(-1), reduced, kPrinted);
+        EXPECT_NEAR(valueOf(ch, "FcwcRd").value_or(-1), buckles ? reduced : Fc2, kPrinted);
+        const bool relation = std::any_of(ch.begin(), ch.end(), [](const ParsedLine& l) {
+            return l.raw.find("( Fc2,p = RHOp x Fc2 x gamma_M0 / gamma_M1 )") != std::string::npos;
+        });
+        EXPECT_EQ(relation, buckles && c.gammaM0 != gammaM1);
+    }
+}
+
 TEST(ColumnSideThroughEntry, WeldedJointAndItsTooWeakColumnFlange)
 {
     MomentLibrary lib;

@@ -149,7 +149,11 @@ public:
 // Which sections and which values, by connection and stiffeners.
 
 const std::vector<double> kPanel = entries({1, 2, 4, 5, 6});
-const std::vector<double> kCompressionTail = entries({63, 64, 65, 66, 68, 69, 70});
+// The web in compression: omega, sigma, kwc, the slenderness 66.25, the resistance
+// before plate buckling, then the reduction (66.25 - 0.22) / 66.25² = 0.015, printed
+// 0.02, and the reduced resistance, FcwcRd and k2.
+const std::vector<double> kCompressionTail =
+    entries({63, 64, 65, 66, 68}) + std::vector<double>{0.02} + entries({67, 69, 70});
 
 struct SectionCase {
     const char* name;

@@ -1,10 +1,10 @@
 #include "pagedbody.h"
 #include "mmpage.h"
+#include "keepwithtext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
-#include <QTextFragment>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -109,29 +109,6 @@ double TPagedBody::documentHeight() const
     return doc_->documentLayout()->documentSize().height();
 }
 
-namespace {
-
-bool IsBlank(const QTextBlock& b)
-{
-    return b.text().trimmed().isEmpty();
-}
-
-// A heading is a paragraph printed bold throughout (its number too).
-bool IsHeading(const QTextBlock& b)
-{
-    if (IsBlank(b))
-        return false;
-    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-        const QTextFragment f = it.fragment();
-        if (f.isValid() && !f.text().trimmed().isEmpty() &&
-            f.charFormat().fontWeight() < QFont::Bold)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::vector<TPagedBody::TLineSpan> TPagedBody::lineSpans() const
 {
     std::vector<TLineSpan> spans;
@@ -141,12 +118,11 @@ std::vector<TPagedBody::TLineSpan> TPagedBody::lineSpans() const
         if (!tl || !b.isVisible())
             continue;
         const QRectF blockRect = layout->blockBoundingRect(b);
-        const bool heading = IsHeading(b), blank = IsBlank(b);
         // Line positions are relative to the block layout's own origin.
         const double originY = blockRect.top() - tl->boundingRect().top();
         for (int i = 0; i < tl->lineCount(); ++i) {
             const QTextLine line = tl->lineAt(i);
-            spans.push_back({originY + line.y(), originY + line.y() + line.height(), heading, blank});
+            spans.push_back({originY + line.y(), originY + line.y() + line.height(), b.blockNumber()});
         }
     }
     return spans;
@@ -155,6 +131,7 @@ std::vector<TPagedBody::TLineSpan> TPagedBody::lineSpans() const
 void TPagedBody::paginate(const std::function<double(int)>& pageHeightMm)
 {
     const std::vector<TLineSpan> spans = lineSpans();
+    const std::vector<int> keptWith = KeptWith(LineKinds(*doc_));
     const double total = documentHeight();
     cuts_ = {0.0};
     double top = 0.0;
@@ -178,7 +155,7 @@ void TPagedBody::paginate(const std::function<double(int)>& pageHeightMm)
                     }
                 }
             }
-            cut = keepHeadingsWithText(spans, top, cut);
+            cut = keepWithText(spans, keptWith, top, cut);
         }
         cuts_.push_back(cut);
         top = cut;
@@ -187,29 +164,42 @@ void TPagedBody::paginate(const std::function<double(int)>& pageHeightMm)
         cuts_.push_back(total);
 }
 
-double TPagedBody::keepHeadingsWithText(const std::vector<TLineSpan>& spans, double top,
-                                        double cut)
+double TPagedBody::keepWithText(const std::vector<TLineSpan>& spans,
+                                const std::vector<int>& keptWith, double top, double cut)
 {
-    // The lines of the page from its foot upwards: blank lines are passed over, and
-    // headings standing last (a heading over its sub-heading too) go to the next page.
-    double keptFrom = cut;
-    bool headingSeen = false;
-    for (auto l = spans.rbegin(); l != spans.rend(); ++l) {
-        if (l->top >= cut - 0.01)
-            continue;  // on a later page
-        const bool first = l->top < top + 0.01;
-        if (l->blank || l->heading) {
-            if (first)
-                return cut;  // headings alone from the page's top: they stay there
-        } else {
-            break;
+    // The top of each paragraph's first line.
+    std::vector<double> blockTop(keptWith.size(), -1.0);
+    for (const TLineSpan& l : spans)
+        if (l.block >= 0 && static_cast<std::size_t>(l.block) < blockTop.size() &&
+            blockTop[static_cast<std::size_t>(l.block)] < 0)
+            blockTop[static_cast<std::size_t>(l.block)] = l.top;
+    auto onLaterPage = [&](int block, double at) {
+        const double t = block >= 0 && static_cast<std::size_t>(block) < blockTop.size()
+                             ? blockTop[static_cast<std::size_t>(block)]
+                             : -1.0;
+        return t >= at - 0.01;
+    };
+    // The first line of the page that must go with a line below the cut takes the cut
+    // up to its top; lines above it may then miss theirs, so look again.
+    double kept = cut;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const TLineSpan& l : spans) {
+            if (l.top < top - 0.01)
+                continue;  // on an earlier page
+            if (l.top >= kept - 0.01)
+                break;  // on a later page
+            const std::size_t b = static_cast<std::size_t>(l.block);
+            if (b < keptWith.size() && keptWith[b] != l.block && onLaterPage(keptWith[b], kept)) {
+                kept = l.top;
+                moved = true;
+                break;
+            }
         }
-        if (l->blank)
-            continue;
-        headingSeen = true;
-        keptFrom = l->top;
     }
-    return headingSeen ? keptFrom : cut;
+    // A group that starts at the page's top is longer than a page: it breaks where it
+    // must.
+    return kept > top + 0.01 ? kept : cut;
 }
 
 void TPagedBody::drawPage(QPainter& p, int i, const TMmPage& page, double leftMm,

@@ -1,9 +1,10 @@
 // A rich-text body printed over as many pages as it needs. The document is laid out
 // once at the body's width in its own units of 1/96 inch (in which reports give their
 // tab stops and indents), the same on every device; the pages are then cut between
-// lines, so a line never straddles two pages and none is lost, and a heading never
-// ends a page: it goes to the page of its first lines. Each page may offer the body a
-// different height (a report's first page carries its title band).
+// lines, so a line never straddles two pages and none is lost, and a heading, list
+// title or table caption never ends a page: it goes to the page of what it introduces
+// (keepwithtext.h). Each page may offer the body a different height (a report's first
+// page carries its title band).
 #pragma once
 
 #include <QImage>
@@ -64,21 +65,20 @@ public:
 
     const QTextDocument& document() const { return *doc_; }
 
-    /// One laid-out line, in document units.
+    /// One laid-out line, in document units, and the paragraph it belongs to.
     struct TLineSpan {
         double top = 0, bottom = 0;
-        /// A line of a heading (a paragraph bold throughout) or a blank line: it
-        /// stays with the line after it when a page would end below it.
-        bool heading = false, blank = false;
+        int block = 0;
     };
     /// Every laid-out line, in document order.
     std::vector<TLineSpan> lineSpans() const;
 
 private:
-    /// The cut at the foot of a page from `top`, moved up above the headings that
-    /// would stand last on it (their text follows on the next page).
-    static double keepHeadingsWithText(const std::vector<TLineSpan>& spans, double top,
-                                       double cut);
+    /// The cut at the foot of a page from `top`, moved up above any line whose page
+    /// must also hold a line that would fall below the cut (`keptWith`, by paragraph);
+    /// left where it was when that would empty the page.
+    static double keepWithText(const std::vector<TLineSpan>& spans,
+                               const std::vector<int>& keptWith, double top, double cut);
     void draw(QPainter& p, const TMmPage& page, double leftMm, double topMm, double sliceTop,
               double sliceBottom) const;
 

@@ -555,11 +555,11 @@ double TStructInteg9::Calculate()
         Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#Dei#d ) - n* D#Dh#d", "%0.1f mm", {L.Le});
         TextEntry("Com1", (SingleLine ? TextSingleLine : TextDoubleLine) + " =>");
         Entry("eet",
-              SingleLine ? "e#Det#d= min( _e#D3#d ;  e#Dt#d )"
+              SingleLine ? "e#Det#d= min( e#D3#d ;  e#Dt#d )"
                          : "e#Det#d= min( e#D3#d+ g#Db#d- D#Dh#d ;  e#Dt#d )",
               "min( %0.1f  ;  %0.1f ) = %0.1f mm", {eEnd, et, L.eet});
         Entry("eeb",
-              SingleLine ? "e#Deb#d= min( _e#D3#d ;  e#Db#d )"
+              SingleLine ? "e#Deb#d= min( e#D3#d ;  e#Db#d )"
                          : "e#Deb#d= min( e#D3#d+ g#Db#d- D#Dh#d ;  e#Db#d )",
               "min( %0.1f  ;  %0.1f ) = %0.1f mm", {eEnd, eb, L.eeb});
         Entry("e3", "e#D3#d", "%0.1f mm", {e3});

@@ -95,6 +95,15 @@ TEST_P(BStTying, MatchesTheHandCalculation)
 INSTANTIATE_TEST_SUITE_P(HandCalculations, BStTying, ::testing::ValuesIn(tieCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The beam web's end distances at a fin plate with one line of bolts: e = e_3 = 40 against
+// e_t = 65 and e_b = 157.6, each named by its symbol.
+TEST(BStTying, EndDistancesOfTheBeamWebNameTheirSymbols)
+{
+    RunTie run(JointB(), "SI09");
+    EXPECT_EQ(run.entry("eet"), "e#Det#d= min( e#D3#d ;  e#Dt#d ) = min( 40.0  ;  65.0 ) = 40.0 mm");
+    EXPECT_EQ(run.entry("eeb"), "e#Deb#d= min( e#D3#d ;  e#Db#d ) = min( 40.0  ;  157.6 ) = 40.0 mm");
+}
+
 TEST(BStTying, WorkedValuesAndLimits)
 {
     {   // four rows of M20 8.8: 2 x 4 x 245 x 300 N = 588.0 kN

@@ -361,6 +361,74 @@ TEST(SimpleJoints, NoteDescribesMembersAndTheConnectingElement)
     }
 }
 
+// Each label names the value printed under it, checked against the hand values below
+// (Eurocode 3: gamma_M0 = 1.1, gamma_M2 = 1.25; cleats and plates S 235, fy 235, fu 360;
+// M20 bolts, d0 = 22; IPE 300: h 300, b 150, tf 10.7, tw 7.1, r 15).
+TEST(SimpleJoints, NoteLabelsNameTheValuesTheyPrint)
+{
+    auto kN = [](const char* formula, double newtons) {
+        char text[160];
+        std::snprintf(text, sizeof text, "%s = %.2f kN", formula, newtons / 1000);
+        return std::string(text);
+    };
+    // Cleats 200 x 8, two rows each leg, their heel 10 mm before the beam's end (x = -10).
+    //   gross shear, one cleat: Av fy / (1.27 sqrt3 gamma_M0), Av = 200 * 8
+    //   net shear, one cleat:   (200 - 2 * 22) * 8 * fu / (sqrt3 gamma_M2)
+    //   the beam's web: Av = A - 2 b tf + (tw + 2 r) tf with A = 2 b tf + (h - 2 tf) tw +
+    //   (4 - pi) r², Av fy / (sqrt3 gamma_M0); net: (Av - 2 * 22 * tw) fu / (sqrt3 gamma_M2)
+    const double cleatGross = 200.0 * 8 * 235 / (1.27 * sqrt3 * 1.1);
+    const double cleatNet = (200.0 - 2 * 22) * 8 * 360 / (sqrt3 * 1.25);
+    const double A = 2 * 150 * 10.7 + (300 - 2 * 10.7) * 7.1 + (4 - M_PI) * 15 * 15;
+    const double Av = A - 2 * 150 * 10.7 + (7.1 + 2 * 15) * 10.7;
+    const double webGross = Av * 235 / (sqrt3 * 1.1), webNet = (Av - 2 * 22 * 7.1) * 360 / (sqrt3 * 1.25);
+    const std::string cleats = withValue(cleatJoint("1"), "Joint1", "1", "Cleats,2,-10,0,0");
+    const std::string details = "2#t#t#t";
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {"cleats: shear of the cleats and of the beam's web, both legs", cleats,
+         {details + kN("F#DV,Rd total#d = 2 F#DV,Rd#d", 2 * cleatGross),
+          details + kN("F#DV,Rd#d = A#Dv#d * f#Dy#d / (1.27 #S\xD6" "3 #Sg#DM0#d)", cleatGross),
+          details + kN("F#DV,Rd total#d = 2 F#DV,Rd#d", 2 * cleatNet),
+          details + kN("F#DV,Rd total#d = F#DV,Rd#d", webGross),
+          details + kN("F#DV,Rd total#d = F#DV,Rd#d", webNet)},
+         {"F#Db,Rd total#d = 2 F#Db,Rd#d"}},
+        // The leg on the supporting member, list 40, 50 held from the tip: x_g = 50 from
+        // the tip, z = b_l2 - x_g = 90 - 50 = 40 from the heel.
+        {"cleats: lever arm of the supporting leg", cleats,
+         {"3#t#t#t#tz = b#Dl2#d - x#Dg#d = 40.00 mm", "4#t#t#t#t#tx#Dg#d = ( #S\xE5 x#Di#d ) / n = 50.00 mm"},
+         {}},
+        {"cleats: the gap between the supporting member and the beam's end", cleats,
+         {"3#tHorizontal gap#tg#Dh#d#t=#t   10.00#tmm"}, {}},
+        // The fin plate's bearing block is headed by the bearing resistance it gives; the
+        // plate bends about the weld, 50 mm from its bolt column.
+        {"fin plate: bearing and bending", finPlateJoint("1"),
+         {"3#h3&F#Db,Rd total#d", "3#t#t#t#tz = e#D21#d = 50.00 mm"}, {"#h3&F#DV,Rd total"}},
+        // Header plate, the half group on one side of the web (one column 35 from the
+        // plate's edge): bending z = bp/2 - tw/2 - x_g = 75 - 3.55 - 35 = 36.45; bearing on
+        // the plate e_x = e2 = 35 and on the column flange, the plate centred on it,
+        // e_x = e2 = (200 - 150) / 2 + 35 = 60: no pitch across within the half group.
+        {"header plate: lever arm and edge distances of the half group", headerPlateJoint("1"),
+         {"3#t#t#t#tz = b#Dp#d / 2 - t#Dw#d / 2 - x#Dg#d = 36.45 mm",
+          "4#t#t#t#t#t#te#Dx#d = e#D2#d = 35.00 mm", "4#t#t#t#t#t#t#te#D2#d = 35.00 mm",
+          "4#t#t#t#t#t#te#Dx#d = e#D2#d = 60.00 mm", "4#t#t#t#t#t#t#te#D2#d = 60.00 mm"},
+         {"min( e#D2#d , p#D2#d / 2 )"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_TRUE(library().run(dir, c.file)) << dir.read("protocol.out");
+        const std::string note = dir.read("calcnote1.out");
+        for (const auto& p : c.present)
+            EXPECT_NE(note.find(p + "\n"), std::string::npos) << p;
+        for (const auto& a : c.absent)
+            EXPECT_EQ(note.find(a), std::string::npos) << a;
+    }
+}
+
 // With a design shear force every code's result says whether the joint holds it, in the
 // results file (the result box shows its text) and in the note; a joint that does not
 // hold never reads as one that does. Without forces there is no verdict.

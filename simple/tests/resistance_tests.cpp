@@ -183,7 +183,7 @@ TEST(SectionResistance, ShearBendingAndWeldsByHand)
          10 * 200.0 * 235 / (sqrt3 * 1.1)},
         // W_el f_y / (z gamma_M0) = (10 * 200² / 6) * 235 / (50 * 1.1)
         {"plate bending", CodeEurocode3,
-         run(CodeEurocode3, [](auto& i) { return PlateBendingResistance(i, 200, 10, 50, 235); }),
+         run(CodeEurocode3, [](auto& i) { return PlateBendingResistance(i, 200, 10, 50, "z", 235); }),
          10 * 40000.0 / 6 * 235 / (50 * 1.1)},
         // a l f_u / (sqrt3 beta_w gamma_Mw), f_u 360 -> beta_w 0.8
         {"weld EC3, 360", CodeEurocode3,

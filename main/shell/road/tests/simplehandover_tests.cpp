@@ -306,7 +306,7 @@ TEST_P(SimpleHandOver, LibraryCalculatesTheFileHandedBackAsTheFileHandedOver)
         // DIN 18800).
         if (j.kind == Kind::FinPlate && !j.bs()) {
             const char* endDistance = j.code == 1
-                                          ? "[SupportedBeamVerticalBearing]\nex=e#Dx#d = min( e#D2#d , p#D2#d / 2 ) = 40.00 mm"
+                                          ? "[SupportedBeamVerticalBearing]\nex=e#Dx#d = e#D2#d = 40.00 mm"
                                           : "[SupportedBeamHorizontalBearing 1 1]\nBoltRow=i = 1\nBoltCol=j = 1\n"
                                             "e1=e#D1#d = 40.00 mm";
             EXPECT_NE(after.find(endDistance), std::string::npos) << after;
