@@ -390,9 +390,10 @@ namespace {
 /// S 275 and 0.42 d for S 355; 0 for other grades (the rule does not apply).
 double FinPlateLimit(const std::string& grade, double d)
 {
-    if (grade == "S 275")
+    const std::string key = GradeKey(grade);
+    if (key == "S275")
         return 0.5 * d;
-    if (grade == "S 355")
+    if (key == "S355")
         return 0.42 * d;
     return 0.0;
 }
@@ -459,8 +460,8 @@ bool TPlate::Check(TCheckData& data)
         }
         if (fin) {
             const double d = Bolts ? Bolts->Bolt.d : 0.0;
-            const double twmax = beam.Material ? FinPlateLimit(beam.Material->PartNames[0], d) : 0.0;
-            const double tpmax = Material ? FinPlateLimit(Material->PartNames[0], d) : 0.0;
+            const double twmax = beam.Material ? FinPlateLimit(beam.Material->GetMaterialName(0), d) : 0.0;
+            const double tpmax = Material ? FinPlateLimit(Material->GetMaterialName(0), d) : 0.0;
             if (twmax > 0 && tpmax > 0 && beam.GetTw() > twmax && t > tpmax) {
                 data.AddWarning(LangText("Plate", "Chk_BS_Simple2"));
                 data.AddRequired("tp " + Symbol(LessEqual) + " " + Dec1(tpmax) + " mm   or   tw " +
@@ -588,7 +589,7 @@ bool TMetal::Check(TCheckData& data)
             data.AddError(NotSelected(data, LangText("MainInput", "Material")));
     }
     if (data.SheetErrorCount == 0 && SimpleBS(data) && MaterialKind == 0) {
-        const std::string grade = RemoveBlanks(GetMaterialName(0));
+        const std::string grade = GradeKey(GetMaterialName(0));
         if (grade != "S275" && grade != "S355")
             data.AddError(LangText("Material", "Chk_BS_Simple1"));
     }

@@ -28,6 +28,11 @@ std::string materialKey(std::string_view name)
 
 }  // namespace
 
+std::string GradeKey(std::string_view name)
+{
+    return materialKey(name);
+}
+
 std::string TableMaterialName(const std::string& name)
 {
     TLibraryTable& table = DM().Material;

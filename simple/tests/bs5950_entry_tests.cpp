@@ -140,3 +140,32 @@ TEST(BStEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
     for (const char* escaped : {":#tHall \\'7bB\\'7d", ":#tB\\'5c1"})
         EXPECT_NE(note.find(escaped), std::string::npos) << escaped << "\n" << note;
 }
+
+TEST(BStEntry, GradeNamesAreMatchedWithoutBlanksAndCase)
+{
+    // The usual designation "S275" and its other spellings name the grade S 275: the
+    // example calculates to its own result (145.0 kN, the bolts).
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    for (const char* name : {"S275", "s 275", "s275", " S  275 "}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        ASSERT_TRUE(run(lib, dir, withValue(exampleFile(), "S275", "Caption", name)))
+            << dir.read("protocol.out");
+        zub::IniFile results;
+        ASSERT_TRUE(results.load(dir.file("results1.out")));
+        EXPECT_EQ(results.readString("Results", "Vrd"),
+                  "F#Tv#t = 145.0 kN  >=   F#Tv,Sd#t = 100.0 kN  OK");
+    }
+    // "S355" is S 355: the same results as the grade written with its blank.
+    std::string results[2];
+    const char* spellings[2] = {"S 355", "s355"};
+    for (int i = 0; i < 2; ++i) {
+        TempDir dir;
+        ASSERT_TRUE(run(lib, dir, withValue(exampleFile(), "S275", "Caption", spellings[i])))
+            << spellings[i] << "\n" << dir.read("protocol.out");
+        results[i] = dir.read("results1.out");
+    }
+    EXPECT_EQ(results[1], results[0]);
+    EXPECT_NE(results[0].find("OK"), std::string::npos) << results[0];
+}

@@ -546,6 +546,40 @@ TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
     }
 }
 
+// Grades are named without regard to blanks and case: a plate whose grade is written
+// "S275" or "s 275" (a joint stored by another program) is of S 275 to every rule of
+// BS 5950-1.
+TEST_F(JointChecks, GradeNamesAreMatchedWithoutBlanksAndCase)
+{
+    for (const char* name : {"S 275", "S275", "s 275", "s275"}) {
+        SCOPED_TRACE(name);
+        TJointData j;
+        FinPlateBS(j);
+        j.fp->Material->SetMaterialName(0, name);
+        ASSERT_DOUBLE_EQ(j.fp->Material->GetFy(0), 275);
+        const Report r = RunCheck(j, 3);
+        EXPECT_EQ(r.errors + r.warnings, 0);
+        if (r.errors + r.warnings > 0)
+            for (const auto& l : r.lines)
+                ADD_FAILURE() << l;
+
+        // Ductility: with M20 an S 275 part may be 0.5 x 20 = 10 mm thick; a 12 mm plate
+        // (its web weld 0.8 x 12 x 0.7 = 6.72 -> 7 mm) on the 11.4 mm web of UB
+        // 457x191x98 exceeds it on both sides.
+        TJointData thick;
+        FinPlateBS(thick);
+        Member(*thick.b, true, "UB", "457x191x98", "S 275");  // h 467.2: 0.6 h = 280 <= 300
+        thick.fp->SetT(12);
+        thick.ep->awb_w = thick.fp->awb_w = 7;
+        thick.fp->Material->SetMaterialName(0, name);
+        const Report t = RunCheck(thick, 3);
+        EXPECT_EQ(t.errors, 0);
+        EXPECT_EQ(t.warnings, 1);
+        EXPECT_TRUE(t.has(Text("Plate", "Chk_BS_Simple2")));
+        EXPECT_TRUE(t.has(std::string("tp \\f3 ") + '\xA3' + "\\f0  10.0 mm"));
+    }
+}
+
 TEST_F(JointChecks, FilterReportsOneSheet)
 {
     TJointData j;
