@@ -98,6 +98,20 @@ double ReadReal(std::string_view key, Quantity kind, double fallback = 0.0)
     return 0.0;
 }
 
+/// A ratio of two values of the joint, such as the shear of the beam on the far side of
+/// a supporting web over this beam's: any number. Its terms are bounded where they are
+/// given; their ratio is not (1 kN on this side against 150 kN on the other is 150).
+double ReadRatio(std::string_view key, double fallback)
+{
+    auto v = rawValue(key);
+    if (!v)
+        return fallback;
+    if (auto x = numberRule(*v))
+        return *x;
+    ShowReadError(CurrentSection, key);
+    return 0.0;
+}
+
 /// Items of a list value ("0" when the key is missing), split at every ",", untrimmed;
 /// at most `count` items.
 std::vector<std::string> ReadTextList(std::string_view key, size_t count)
@@ -455,8 +469,8 @@ void ReadJoint(TJoint& joint, int i)
         }
         CurrentSection = jointSection;
     }
-    joint.Alpha_BS = ReadReal("Alpha_BS", Quantity::Ratio, 1.0);
-    joint.Beta_BS = ReadReal("Beta_BS", Quantity::Ratio, 1.0);
+    joint.Alpha_BS = ReadRatio("Alpha_BS", 1.0);
+    joint.Beta_BS = ReadRatio("Beta_BS", 1.0);
     ReadMember(joint.Members[0]);
     ReadMember(joint.Members[1]);
 

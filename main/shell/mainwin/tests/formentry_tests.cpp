@@ -19,6 +19,8 @@
 #include "shell/projman/projectops.h"
 #include "ui/qonedits.h"
 
+#include "common/ini.h"
+
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -454,6 +456,77 @@ TEST_F(FormEntry, StiffenersOfBothZonesWithoutTheirDistanceAreStopped)
     ASSERT_NE(stiffeners, std::string::npos) << report;
     EXPECT_NE(report.find("(d ", stiffeners), std::string::npos) << report;
     EXPECT_FALSE(ResultsAvailable);
+}
+
+/// The governing shear line of the simple joint's results file.
+std::string shearResult()
+{
+    zub::IniFile results;
+    EXPECT_TRUE(results.load(zub::findFileNoCase(WorkDir, "results1.out")));
+    return results.readString("Results", "Vrd");
+}
+
+// A UB 406x178x54 (h 402.6, tw 7.7, tf 10.9) on a fin plate 250 x 10 (S 275, from 45
+// below its top, three M20 8.8 in one line, rows 50, 75, 75 from the plate's top) welded
+// to the web of a UB 457x191x67 (h 453.4, b 189.9, tw 8.5, tf 12.7, r 10.2), BS 5950-1.
+void EnterFinPlateOnAMainBeam(TFrmInput1& f, double gap, double lowered, double plateWidth)
+{
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
+    if (lowered > 0) {
+        ASSERT_TRUE(ui::Type(f.EditEc, QString::number(lowered)));
+    }
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetConnection));
+    ASSERT_TRUE(ui::Type(f.EditGap, QString::number(gap)));
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetMembers));
+    ASSERT_TRUE(ui::Choose(f.CBoxSection1, "UB"));
+    ASSERT_TRUE(ui::Choose(f.CBoxSize1, "406x178x54"));
+    ASSERT_TRUE(ui::Choose(f.CBoxMat1, "S 275"));
+    ASSERT_TRUE(ui::Choose(f.CBoxSection2, "UB"));
+    ASSERT_TRUE(ui::Choose(f.CBoxSize2, "457x191x67"));
+    ASSERT_TRUE(ui::Choose(f.CBoxMat2, "S 275"));
+    ASSERT_TRUE(ui::Type(f.EditLb, "6000"));
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+    ASSERT_TRUE(ui::ChooseTab(f.PgCtrlComp, f.SheetFinPlate));
+    TFramePlate* p = f.FrameFinPlate;
+    ASSERT_TRUE(ui::Type(p->EditH, "250"));
+    ASSERT_TRUE(ui::Type(p->EditB, QString::number(plateWidth)));
+    ASSERT_TRUE(ui::Type(p->EditT, "10"));
+    ASSERT_TRUE(ui::Type(p->EditE, "45"));
+    ASSERT_TRUE(ui::Choose(p->CBoxMatCl, "S 275"));
+    // The bolt line 50 from the plate's free edge.
+    TFrameBoltData* b = p->FrameBoltData1;
+    ASSERT_TRUE(ui::Choose(b->CBoxBoltSize, "M20"));
+    ASSERT_TRUE(ui::Choose(b->CBoxMatBolt, "8.8"));
+    ASSERT_TRUE(ui::TypeInCell(b->StringGrid1, 1, 1, "50"));
+    ASSERT_TRUE(ui::StepTo(b->EditRows, 3));
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(ui::TypeInCell(b->StringGrid2, k + 1, 1, k == 0 ? "50" : "75"));
+    ASSERT_TRUE(ui::ChooseTab(f.PgCtrlComp, f.SheetWelds));
+    ASSERT_TRUE(ui::Type(f.PageWelds->EdAw, "6"));
+}
+
+// A two-sided fin plate on a main beam whose other beam carries 150 times the shear of
+// this one (V_Sd 1 kN, V1_Sd 150 kN): the form shows alpha = 150 and the library shares
+// the main beam's web by it. The beam is lowered 25 mm (>= 12.7 + 10.2 = 22.9 below the
+// main beam's top; its bottom at 427.6 <= 453.4 - 22.9 = 430.5) and stops 10 mm from
+// the web. The web's shear on the plate's length, shared by the two beams:
+//   P_v = 0.6 p_y 0.9 l t_w = 0.6 x 275 x 0.9 x 250 x 8.5 = 315.6 kN
+//   F_v = 2 P_v / (alpha + beta) = 631.1 / (150 + 1) = 4.2 kN >= 1 kN
+TEST_F(FormEntry, TwoSidedFinPlateWithAShearRatioOf150Calculates)
+{
+    Project().SetDesignCode(3);
+    NewJoint(1, 7, 13);
+    Input({[](TFrmInput1& f) {
+        EnterFinPlateOnAMainBeam(f, 10, 25, 100);
+        EnterShear(f, 1);
+        TypeNumber(f.PageForcesSimple->EdV1SdSimple, 150);
+        EXPECT_EQ(f.PageForcesSimple->AlphaBS->text(), "150.000");
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    EXPECT_FALSE(driver.ranOut) << "the form stayed open";
+    EXPECT_TRUE(driver.seen.empty()) << (driver.reports.empty() ? "" : driver.reports[0]);
+    ASSERT_TRUE(ResultsAvailable) << fileText(zub::findFileNoCase(WorkDir, "protocol.out"));
+    EXPECT_EQ(shearResult(), "F#Tv#t = 4.2 kN  >=   F#Tv,Sd#t = 1.0 kN  OK");
 }
 
 TEST_F(FormEntry, FlushEndPlate)
