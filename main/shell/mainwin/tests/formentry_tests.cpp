@@ -529,6 +529,32 @@ TEST_F(FormEntry, TwoSidedFinPlateWithAShearRatioOf150Calculates)
     EXPECT_EQ(shearResult(), "F#Tv#t = 4.2 kN  >=   F#Tv,Sd#t = 1.0 kN  OK");
 }
 
+// A long fin plate: the beam, its top level with the main beam's, stops 100 mm from the
+// web, beyond the flanges ((189.9 - 8.5) / 2 = 90.7 mm): it clears flange and root without
+// a notch, the check finds nothing and the joint calculates. Its bolt line stands
+// z = 100 + 40 = 140 mm from the weld; the rows 75 apart carry the shear and its moment
+// V z, the outer bolts most:
+//   K = ((1 / n)^2 + (z y / sum y^2)^2)^0.5 = ((1/3)^2 + (140 x 75 / (2 x 75^2))^2)^0.5
+//     = (0.1111 + 0.8711)^0.5 = 0.99107
+// A bolt carries the least of its shear P_s = p_s A_s = 375 x 245 = 91.9 kN and its
+// bearing on the beam's 7.7 mm web, d t p_bs = 20 x 7.7 x 460 = 70.8 kN (0.5 e t p_bs
+// with the 40 mm to the beam's end: the same):
+//   F_v = 70.84 / 0.99107 = 71.5 kN
+TEST_F(FormEntry, LongFinPlateOnAMainBeamNeedsNoNotch)
+{
+    Project().SetDesignCode(3);
+    NewJoint(1, 6, 13);
+    Input({[](TFrmInput1& f) {
+        EnterFinPlateOnAMainBeam(f, 100, 0, 190);
+        EnterShear(f, 60);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    EXPECT_FALSE(driver.ranOut) << "the form stayed open";
+    EXPECT_TRUE(driver.seen.empty()) << (driver.reports.empty() ? "" : driver.reports[0]);
+    ASSERT_TRUE(ResultsAvailable) << fileText(zub::findFileNoCase(WorkDir, "protocol.out"));
+    EXPECT_EQ(shearResult(), "F#Tv#t = 71.5 kN  >=   F#Tv,Sd#t = 60.0 kN  OK");
+}
+
 TEST_F(FormEntry, FlushEndPlate)
 {
     NewJoint();
