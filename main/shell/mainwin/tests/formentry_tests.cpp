@@ -458,6 +458,103 @@ TEST_F(FormEntry, StiffenersOfBothZonesWithoutTheirDistanceAreStopped)
     EXPECT_FALSE(ResultsAvailable);
 }
 
+/// The totals of a check report: "All: 0 Errors, 0 Warnings".
+std::string checkTotals(int errors, int warnings)
+{
+    const auto text = [](const char* key) { return LangText("CheckData", key); };
+    return text("All") + ": \\tab " + std::to_string(errors) + " " + text("Errors") + ", " +
+           std::to_string(warnings) + " " + text("Warnings") + ".";
+}
+
+// Every stiffener layout that the form offers passes its check with values that the
+// form lets the user set; "Check all data" after each layout finds nothing. Flush end
+// plate IPE 400 -> HEB 240 (IPE 400: h 400, b 180, tw 8.6, tf 13.5; HEB 240: h 240, b
+// 240, tw 10, tf 17) in a DIN 18800 project, the plate 430 x 180 x 20 standing 15 above
+// the beam (>= a_f sqrt2 = 8 x 1.4142 = 11.3; its lower edge 430 - 15 - 400 = 15 below),
+// rows at 60 and 260. Stiffeners t 15 >= tf_b = 13.5; b 100 within (180 - 10) / 2 = 85 ..
+// 1.05 (240 - 10) / 2 = 120.75; their own length 150 within b .. 240 - 2 x 17 = 206; the
+// tension stiffener 300 below the compression one, free for a bolted plate. With a
+// haunch (the layouts 15 to 27) the extended end plate with all parts.
+TEST_F(FormEntry, EveryStiffenerLayoutPassesItsCheck)
+{
+    // Picks the layout on the stiffener page and types what its page shows; the form is
+    // brought to the front again, as the user does after the check window.
+    const auto layout = [](TFrmInput1& f, int code, double ds) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ShowSheet(f, f.SheetStiffener);
+        if (auto* change = f.SheetStiffener->findChild<QAbstractButton*>("BtnChangeCodSt");
+            change && change->isVisible()) {
+            ASSERT_TRUE(ui::Click(change));
+        }
+        const std::string button = "SpBtnStif" + std::to_string(code);
+        ASSERT_TRUE(ui::Click(f.SheetStiffener->findChild<QAbstractButton*>(button.c_str()))) << button;
+        ASSERT_TRUE(ui::Click(f.SheetStiffener->findChild<QAbstractButton*>("BtnCodStOk")));
+        const std::pair<const char*, double> values[] = {
+            {"EditTs", 15}, {"EditBs", 100}, {"EditAs", 6}, {"EditLs", 150}, {"EditDs", ds}};
+        for (const auto& [name, v] : values) {
+            auto* edit = f.SheetStiffener->findChild<QLineEdit*>(name);
+            ASSERT_NE(edit, nullptr) << name;
+            if (edit->isVisible())
+                TypeNumber(edit, v);
+        }
+    };
+    const auto expectClean = [this](int code, std::size_t checks) {
+        ASSERT_EQ(driver.reports.size(), checks) << "layout " << code;
+        const std::string& report = driver.reports.back();
+        EXPECT_NE(report.find(checkTotals(0, 0)), std::string::npos) << "layout " << code << "\n" << report;
+    };
+    driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(ui::Click(w.BtnClose)); };
+
+    Project().SetDesignCode(2);
+    NewJoint();
+    std::deque<std::function<void(TFrmInput1&)>> steps;
+    steps.push_back([](TFrmInput1& f) {
+        ChooseKind(f, 2, 1, 3);
+        EnterMembers(f, "IPE", "400", "HEB", "240", "S 235", 6000);
+        ShowSheet(f, f.SheetEndPlate);
+        EnterPlate(f.FrameEndPlate, 430, 180, 20, -15, "S 235");
+        EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "10.9", 2, true, {45, 90}, 2, {60, 200});
+        EnterWelds(f, 8, 5);
+        EnterMomentForces(f, 100, 80);
+        SwitchOn(f, f.ChBoxSt);
+    });
+    for (int code = 1; code <= 14; ++code)
+        steps.push_back([&, code](TFrmInput1& f) {
+            if (code > 1)
+                expectClean(code - 1, static_cast<std::size_t>(code - 1));
+            layout(f, code, 300);
+            if (code == 1) {
+                ASSERT_TRUE(ui::Choose(f.SheetStiffener->findChild<QComboBox*>("CoBoxMatSt"), "S 235"));
+            }
+            ASSERT_TRUE(ui::Click(f.BtnCheckAllData));
+        });
+    steps.push_back([&](TFrmInput1& f) {
+        expectClean(14, 14);
+        ASSERT_TRUE(ui::Click(f.BtnCancel));
+    });
+    Input(std::move(steps));
+
+    TearDown();
+    SetUp();
+    driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(ui::Click(w.BtnClose)); };
+    NewJoint(0, 0, 0, /*haunch=*/true);
+    steps.clear();
+    steps.push_back([](TFrmInput1& f) { EnterEndPlateWithAllParts(f, 548); });
+    for (int code = 15; code <= 27; ++code)
+        steps.push_back([&, code](TFrmInput1& f) {
+            if (code > 15)
+                expectClean(code - 1, static_cast<std::size_t>(code - 15));
+            layout(f, code, 548);
+            ASSERT_TRUE(ui::Click(f.BtnCheckAllData));
+        });
+    steps.push_back([&](TFrmInput1& f) {
+        expectClean(27, 13);
+        ASSERT_TRUE(ui::Click(f.BtnCancel));
+    });
+    Input(std::move(steps));
+}
+
 /// The governing shear line of the simple joint's results file.
 std::string shearResult()
 {
