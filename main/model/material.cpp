@@ -33,6 +33,11 @@ std::string GradeKey(std::string_view name)
     return materialKey(name);
 }
 
+bool DinGrade(const std::string& name)
+{
+    return name.size() > 1 && name[0] == 'S' && name[1] != ' ';
+}
+
 std::string TableMaterialName(const std::string& name)
 {
     TLibraryTable& table = DM().Material;
