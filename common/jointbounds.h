@@ -28,8 +28,9 @@
 //                           section (HEM 1000 in S 460: about 7 100 kNm); the largest
 //                           the results file prints
 //   factor      10          partial safety factors of every code lie between 1.0 and 1.5
-//   ratio       100         a ratio of two forces, bolt rows or weld lengths at a joint,
-//                           or a load increment as a fraction of the design forces
+//   ratio       100         a load increment as a fraction of the design forces (a ratio
+//                           of two forces, bolt rows or weld lengths at a joint has no
+//                           bound: its terms have theirs)
 //   bolt lines  100         bolt rows or columns of one plate or cleat leg
 #pragma once
 

@@ -83,6 +83,27 @@ double ReadReal(std::string_view key, Quantity kind, double fallback = 0.0)
     return 0.0;
 }
 
+/// A ratio of two values of the joint, such as the shear of the beam on the far side of
+/// a supporting web over this beam's: any number. Its terms are bounded where they are
+/// given; their ratio is not (1 kN on this side against 150 kN on the other is 150).
+/// A ratio of two lengths (`lengths`) is not negative: a plate of negative length on the
+/// far side would give the web a negative area. (0 is what a joint without a far side
+/// is written with.)
+double ReadRatio(std::string_view key, double fallback, bool lengths = false)
+{
+    auto v = rawValue(key);
+    if (!v)
+        return fallback;
+    if (auto x = numberRule(*v)) {
+        if (lengths && *x < 0.0)
+            DataError("Data error: [" + CurrentSection + "] " + std::string(key) + " = " +
+                      zub::formatShortest(*x) + ": a ratio of two lengths is not negative");
+        return *x;
+    }
+    ShowReadError(CurrentSection, key);
+    return 0.0;
+}
+
 /// Items of a list value ("0" when the key is missing), split at every ",", untrimmed;
 /// at most `count` items.
 std::vector<std::string> ReadTextList(std::string_view key, size_t count)
@@ -469,8 +490,8 @@ void ReadJoint(TJoint& joint, int i)
         }
         CurrentSection = jointSection;
     }
-    joint.Alpha_BS = Read(Part::Joint, "Alpha_BS");
-    joint.Beta_BS = Read(Part::Joint, "Beta_BS");
+    joint.Alpha_BS = ReadRatio("Alpha_BS", 1.0);
+    joint.Beta_BS = ReadRatio("Beta_BS", 1.0, /*lengths=*/true);
     ReadMember(joint.Members[0]);
     ReadMember(joint.Members[1]);
 

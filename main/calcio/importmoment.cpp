@@ -20,6 +20,7 @@
 #include "model/mylib.h"
 #include "model/plate.h"
 #include "model/profilelookup.h"
+#include "model/project.h"
 #include "model/table.h"
 
 #include "common/files.h"
@@ -118,16 +119,18 @@ bool gradeGives(const Records& f, const std::string& grade, const std::vector<Pa
     return true;
 }
 
-/// The grades of the Material table: bolt grades ("8.8") or steels.
+/// The grades of the Material table: bolt grades ("8.8") or steels; the grades of DIN
+/// 18800 only for a DIN 18800 project, whose lists alone offer them.
 std::vector<std::string> tableGrades(bool bolt)
 {
     std::vector<std::string> names;
     TLibraryTable& table = DM().Material;
     if (!table.Active())
         return names;
+    const bool din = Project().DesignCode() == 2;
     for (table.First(); !table.Eof(); table.Next()) {
         const std::string name = table.FieldText("Name");
-        if ((name.find('.') != std::string::npos) == bolt)
+        if ((name.find('.') != std::string::npos) == bolt && (bolt || din || !DinGrade(name)))
             names.push_back(name);
     }
     return names;

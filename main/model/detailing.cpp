@@ -564,7 +564,11 @@ private:
             error(text("Est4"));
             required("L " + GE + " " + Up(bs));
         }
-        if (code == 1) {
+        // Welded to the column, the beam's tension flange pulls where it is: the tension
+        // stiffener must lie opposite it, d_s from the compression one. A bolted plate
+        // spreads the pull over its rows, and a layout without a tension stiffener has
+        // no d_s at all (its page offers none): for those the distance is free.
+        if (j_.Cod_Conn == 1 && needsDistance(code)) {
             double lower, upper, target;
             if (haunch()) {
                 const THaunch& h = *j_.hb;

@@ -56,6 +56,21 @@ bool BeamToBeam(const TJointData& joint)
            joint.b->Present && joint.c && joint.c->Present;
 }
 
+/// The end of a beam on a supporting beam stops beyond the supporting beam's flanges:
+/// their roots lie nearer the web, so flanges and roots pass beside the end and the beam
+/// needs no notch to clear them (what a long fin plate is used for). The end stands the
+/// gap from the supporting web, or the header plate's thickness where the plate is
+/// welded across it; the flanges reach (b - t_w) / 2 from the web.
+bool EndClearsTheSupportingFlanges(const TJointData& joint)
+{
+    if (!BeamToBeam(joint))
+        return false;
+    const TMember& c = *joint.c;
+    const double end = IsUsed(joint.ep) ? joint.ep->t : joint.b->gap;              // [mm]
+    const double outstand = (std::max(c.GetB1(), c.GetB2()) - c.GetTw()) / 2;  // [mm]
+    return end >= outstand;
+}
+
 /// What the beam's web carries of the connection, measured down from the beam's top:
 /// the plate or the cleat (top edge and length) and its bolt rows.
 struct TWebConnection {
@@ -131,7 +146,8 @@ bool TJointData::Check(TCheckData& data)
 
     // A beam on a supporting beam without a notch must clear the supporting beam's
     // flanges and roots by its position alone (with a notch, the notch's rules say so).
-    if (BeamToBeam(*this) && !(b->Notch && b->Notch->Present) && data.BeginSheet("TabSheetConnection")) {
+    if (BeamToBeam(*this) && !(b->Notch && b->Notch->Present) && !EndClearsTheSupportingFlanges(*this) &&
+        data.BeginSheet("TabSheetConnection")) {
         const double base = c->GetTf() + c->GetR1();
         if (base > c->e) {
             data.AddError(LangText("Checkdata", "Notch1"));
@@ -278,7 +294,9 @@ bool TNotch::Check(TCheckData& data)
         const double base = c->GetTf() + c->GetR1();  // flange and root of the supporting member
         const bool top = typ >= 1 && typ <= 4;        // the top flange is cut
         const bool bottom = typ >= 3 && typ <= 6;     // the bottom flange is cut
-        if (data.DesignCode == 1 || data.DesignCode == 2) {
+        // A notch need not clear what the beam's end clears.
+        const bool clear = EndClearsTheSupportingFlanges(*joint);
+        if ((data.DesignCode == 1 || data.DesignCode == 2) && !clear) {
             // The notch clears the supporting member's flange and root, at the top ...
             const double needL = (c->GetB() - c->GetTw()) / 2 - b->gap + 5;
             if (base > c->e) {
@@ -307,17 +325,17 @@ bool TNotch::Check(TCheckData& data)
             }
         } else if (data.DesignCode == 3 && (joint->Cod_Cfg == 6 || joint->Cod_Cfg == 7)) {
             const double needL = OptimalLength(joint, 10);
-            if (l < needL) {
+            if (!clear && l < needL) {
                 data.AddWarning(LangText("Notch", "Chk_BS_Simple1"));
                 data.AddRequired("L ( Notch ) >= " + Dec1(needL) + " mm");
             }
             const std::string hHint = "H " + Symbol(GreaterEqual) + " ";
-            if (top && h < base - c->e) {
+            if (!clear && top && h < base - c->e) {
                 data.AddWarning(LangText("Notch", "Chk_BS_Simple2"));
                 data.AddRequired(hHint + Dec1(base - c->e) + " mm");
             }
             const double needBottom = b->GetH() - c->GetH() + base + c->e;
-            if (bottom && h < needBottom) {
+            if (!clear && bottom && h < needBottom) {
                 data.AddWarning(LangText("Notch", "Chk_BS_Simple5"));
                 data.AddRequired(hHint + Dec1(needBottom) + " mm");
             }
@@ -390,9 +408,10 @@ namespace {
 /// S 275 and 0.42 d for S 355; 0 for other grades (the rule does not apply).
 double FinPlateLimit(const std::string& grade, double d)
 {
-    if (grade == "S 275")
+    const std::string key = GradeKey(grade);
+    if (key == "S275")
         return 0.5 * d;
-    if (grade == "S 355")
+    if (key == "S355")
         return 0.42 * d;
     return 0.0;
 }
@@ -459,8 +478,8 @@ bool TPlate::Check(TCheckData& data)
         }
         if (fin) {
             const double d = Bolts ? Bolts->Bolt.d : 0.0;
-            const double twmax = beam.Material ? FinPlateLimit(beam.Material->PartNames[0], d) : 0.0;
-            const double tpmax = Material ? FinPlateLimit(Material->PartNames[0], d) : 0.0;
+            const double twmax = beam.Material ? FinPlateLimit(beam.Material->GetMaterialName(0), d) : 0.0;
+            const double tpmax = Material ? FinPlateLimit(Material->GetMaterialName(0), d) : 0.0;
             if (twmax > 0 && tpmax > 0 && beam.GetTw() > twmax && t > tpmax) {
                 data.AddWarning(LangText("Plate", "Chk_BS_Simple2"));
                 data.AddRequired("tp " + Symbol(LessEqual) + " " + Dec1(tpmax) + " mm   or   tw " +
@@ -588,7 +607,7 @@ bool TMetal::Check(TCheckData& data)
             data.AddError(NotSelected(data, LangText("MainInput", "Material")));
     }
     if (data.SheetErrorCount == 0 && SimpleBS(data) && MaterialKind == 0) {
-        const std::string grade = RemoveBlanks(GetMaterialName(0));
+        const std::string grade = GradeKey(GetMaterialName(0));
         if (grade != "S275" && grade != "S355")
             data.AddError(LangText("Material", "Chk_BS_Simple1"));
     }

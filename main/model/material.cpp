@@ -28,6 +28,16 @@ std::string materialKey(std::string_view name)
 
 }  // namespace
 
+std::string GradeKey(std::string_view name)
+{
+    return materialKey(name);
+}
+
+bool DinGrade(const std::string& name)
+{
+    return name.size() > 1 && name[0] == 'S' && name[1] != ' ';
+}
+
 std::string TableMaterialName(const std::string& name)
 {
     TLibraryTable& table = DM().Material;

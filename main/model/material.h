@@ -8,10 +8,19 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 class TTable;
 
 inline constexpr const char* MaterialNotDefined = "<Material not defined>";
+
+/// A grade's name as the Material table keys it: without blanks, in capitals ("s 275"
+/// and "S275" give "S275"). Grades are told apart by this key alone.
+std::string GradeKey(std::string_view name);
+
+/// A grade of DIN 18800 held beside the EN grades: its name begins with "S" but not with
+/// "S " (the EN grades' spelling), so that only a DIN 18800 project lists it.
+bool DinGrade(const std::string& name);
 
 /// The Material table's own spelling of a grade ("S235" gives "S 235"); empty when the
 /// table has no grade of that name or is not open.

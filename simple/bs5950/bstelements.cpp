@@ -31,10 +31,14 @@ double DesignStrength(int grade, double t)
 
 int SteelGrade(std::string_view name)
 {
-    const std::string_view grade = zub::trim(name);
-    if (grade == "S 275")
+    // A grade is written "S 275", "S275" or "s 275": its name without blanks, in capitals.
+    std::string grade;
+    for (const char c : name)
+        if (c != ' ' && c != '\t')
+            grade += zub::upperAscii(c);
+    if (grade == "S275")
         return 275;
-    if (grade == "S 355")
+    if (grade == "S355")
         return 355;
     return 0;
 }

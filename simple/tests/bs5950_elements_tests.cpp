@@ -21,8 +21,9 @@ TEST(BStElements, DesignStrengthByGradeAndThickness)
     const Row rows[] = {
         {"S 275", 16.0, 275}, {"S 275", 16.1, 265}, {"S 275", 40.0, 265}, {"S 275", 63.0, 255},
         {"S 275", 80.0, 245}, {"S 275", 100.0, 235}, {"S 355", 150.0, 295}, {"S 355", 151.0, 0},
-        {"S 355", 10.0, 355}, {" S 275 ", 10.0, 275},  // blanks around a grade do not count
-        {"s 275", 10.0, -999}, {"S 460", 10.0, -999},
+        {"S 355", 10.0, 355}, {" S 275 ", 10.0, 275},  // blanks and case do not count
+        {"s 275", 10.0, 275}, {"S275", 10.0, 275}, {"s355", 20.0, 345}, {"S 460", 10.0, -999},
+        {"S 27", 10.0, -999},
     };
     for (const Row& r : rows)
         EXPECT_EQ(TBStMaterial(r.grade, r.t).py, r.py) << r.grade << " " << r.t;

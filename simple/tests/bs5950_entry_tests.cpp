@@ -140,3 +140,73 @@ TEST(BStEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
     for (const char* escaped : {":#tHall \\'7bB\\'7d", ":#tB\\'5c1"})
         EXPECT_NE(note.find(escaped), std::string::npos) << escaped << "\n" << note;
 }
+
+TEST(BStEntry, TheRatioOfTheTwoBeamsShearsHasNoBound)
+{
+    // Two beams on the column's web (configuration -4), the other beam's shear 150 times
+    // this one's (1 kN here, 150 kN there), or its plate 150 times as long: a ratio of two
+    // forces or lengths, each of them bounded, is any number. The web is shared:
+    //   P_v = 0.6 p_y 0.9 l t_w = 0.6 x 275 x 0.9 x 230 x 8.6 = 293.7 kN
+    //   beta <= 1:  F_v,Pv = 2 P_v / (alpha + beta) = 587.5 / 151 = 3.9 kN
+    //   beta > 1:   F_v,Pv = 2 P_v beta / (alpha + beta) = 587.5 x 150 / 151 = 583.6 kN
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    std::string twoSided = exampleFile();
+    twoSided = withValue(twoSided, "Joints", "1", "JointB,-4,13");
+    twoSided = withValue(twoSided, "Forces", "VSd1", "1");
+    const struct {
+        const char* alpha;
+        const char* beta;
+        const char* share;  // FM16's F_v,Pv
+    } cases[] = {
+        {"150", "1", "F#Dv,Pv#d= 2* P#Dv#v#d / ( #Sa + #Sb ) = 3.9 kN"},
+        {"1", "150", "F#Dv,Pv#d= 2* P#Dv#v#d * #Sb / ( #Sa + #Sb ) = 583.6 kN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("alpha ") + c.alpha + ", beta " + c.beta);
+        std::string text = withValue(twoSided, "JointB", "Alpha_BS", c.alpha);
+        text = withValue(text, "JointB", "Beta_BS", c.beta);
+        TempDir dir;
+        ASSERT_TRUE(run(lib, dir, text)) << dir.read("protocol.out");
+        EXPECT_EQ(dir.read("protocol.out"), "");
+        zub::IniFile first;
+        ASSERT_TRUE(first.load(dir.file("firstresults1.out")));
+        EXPECT_EQ(first.readString("FM16", "FvPv"), c.share);
+        EXPECT_EQ(first.readString("FM16", "Pv"), "P#Dv#d= 0.6* p#Dy#d* A#Dv#d = 293.7 kN");
+    }
+    // The other beam's 150 kN governs this side's share of the web.
+    TempDir dir;
+    ASSERT_TRUE(run(lib, dir, withValue(twoSided, "JointB", "Alpha_BS", "150")));
+    zub::IniFile results;
+    ASSERT_TRUE(results.load(dir.file("results1.out")));
+    EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = 3.9 kN  >=   F#Tv,Sd#t = 1.0 kN  OK");
+}
+
+TEST(BStEntry, GradeNamesAreMatchedWithoutBlanksAndCase)
+{
+    // The usual designation "S275" and its other spellings name the grade S 275: the
+    // example calculates to its own result (145.0 kN, the bolts).
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    for (const char* name : {"S275", "s 275", "s275", " S  275 "}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        ASSERT_TRUE(run(lib, dir, withValue(exampleFile(), "S275", "Caption", name)))
+            << dir.read("protocol.out");
+        zub::IniFile results;
+        ASSERT_TRUE(results.load(dir.file("results1.out")));
+        EXPECT_EQ(results.readString("Results", "Vrd"),
+                  "F#Tv#t = 145.0 kN  >=   F#Tv,Sd#t = 100.0 kN  OK");
+    }
+    // "S355" is S 355: the same results as the grade written with its blank.
+    std::string results[2];
+    const char* spellings[2] = {"S 355", "s355"};
+    for (int i = 0; i < 2; ++i) {
+        TempDir dir;
+        ASSERT_TRUE(run(lib, dir, withValue(exampleFile(), "S275", "Caption", spellings[i])))
+            << spellings[i] << "\n" << dir.read("protocol.out");
+        results[i] = dir.read("results1.out");
+    }
+    EXPECT_EQ(results[1], results[0]);
+    EXPECT_NE(results[0].find("OK"), std::string::npos) << results[0];
+}

@@ -100,6 +100,11 @@ TEST(SimpleEntry, BadInputFailsWithAReasonAndNeverCrashes)
         {"Plate", "Bolts", "M99", "section [M99] named by [Plate] Bolts is missing"},
         {"M20", "d0", "22mm", "Section=M20, Key=d0"},
         {"Forces", "VSd1", "1..5", "Section=Forces, Key=VSd1"},
+        // The far plate's length over this one's: a plate of negative length is no plate
+        // (its web area would be negative); a ratio of shears may be any number.
+        {"Joint1", "Beta_BS", "-0.5", "[Joint1] Beta_BS = -0.5: a ratio of two lengths is not negative"},
+        {"Joint1", "Beta_BS", "-1e300", "[Joint1] Beta_BS = -1e+300: a ratio of two lengths"},
+        {"Joint1", "Alpha_BS", "1e400", "Section=Joint1, Key=Alpha_BS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.inProtocol);

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -130,6 +131,64 @@ TEST(Calculation, SimpleJointFromTheModelGivesTheExamplesResult)
     const double expected = simpleShearResistance(work);
     ASSERT_GT(expected, 0.0);
     EXPECT_NEAR(written, expected, 0.001 * expected);
+}
+
+// A fin plate of a DIN 18800 project in the grade S235 DIN: every part is calculated with
+// DIN 18800-1 Table 1's characteristic values, f_y,k = 240 N/mm2 up to 40 mm (EN 10025-2
+// gives 235 up to 16 mm, 225 above). HEB 450 (web 14, flanges 26) on the flange of HEB 300
+// (flanges 19); fin plate 310 x 100 x 8 from 60 below the beam's top, three M20 8.8 in one
+// line 40 from the weld, rows 70, 85, 85, 70; web weld 4 mm; gamma_M = 1.1. The plate's
+// gross section governs, its shear resistance reduced for the plate's bending by 1.5:
+//   V_Rd = A_v f_y,k / (sqrt3 gamma_M 1.5) = 310 x 8 x 240 / (1.7321 x 1.1 x 1.5) = 208.3 kN
+// (with f_y = 235: 203.9 kN, 2.1 % low). Next come the plate's bearing (247.2 kN), the
+// bearing on the beam's web (259.1 kN) and the bolts (262.0 kN).
+TEST(Calculation, DinFinPlateTakesTheCharacteristicValuesOfDin18800)
+{
+    CalcEnv env;
+    // A new project of its own (gamma_M = 1.1), the program's as it was afterwards.
+    struct ProjectKept {
+        std::string name = Project().Name(), table = JointTableName;
+        ~ProjectKept() { Project().SetName(name), JointTableName = table; }
+    } kept;
+    Project().SetName("DIN hall");
+    Project().SetDesignCode(2);
+    TJointData j;
+    j.Joint_ID = "J1";
+    j.SetFraming(1);
+    j.SetCodCfg(1);
+    j.SetCodConn(13);
+    j.VB1 = 200.0;
+    j.Alpha_BS = j.Beta_BS = 1.0;
+    jointsamples::catalogueMember(*j.c, "HEB", "300", "S235 DIN");
+    j.c->strong = true;
+    jointsamples::catalogueMember(*j.b, "HEB", "450", "S235 DIN");
+    j.b->IsBeam = true;
+    j.b->L = 6000.0;
+    j.b->gap = 10.0;
+    TPlate& fp = *j.fp;
+    fp.SetPresent(true);
+    fp.SetH(310.0);
+    fp.SetB(100.0);
+    fp.SetT(8.0);
+    fp.SetE(60.0);
+    jointsamples::material(*fp.Material, 1, "S235 DIN");
+    jointsamples::boltLayout(*fp.Bolts, "M20", "8.8", 1, {60, 40}, 3, {70, 85, 85, 70});
+    fp.Bolts->Bolt.ShearInThread = true;
+    j.ep->awb_w = fp.awb_w = 4.0;
+    env.store(j, /*forcesGiven=*/true);
+    WriteInterfaceFile(env.table, j, InterfaceFilePath());
+
+    zub::IniFile written;
+    ASSERT_TRUE(written.load(InterfaceFilePath()));
+    EXPECT_EQ(written.readString("Matpl", "Caption"), "S235 DIN");
+    EXPECT_DOUBLE_EQ(std::strtod(written.readString("Matpl", "fy").c_str(), nullptr), 240.0);
+    EXPECT_DOUBLE_EQ(std::strtod(written.readString("Matpl", "fu").c_str(), nullptr), 360.0);
+
+    ASSERT_TRUE(RunCalculation(j)) << ::testing::PrintToString(fileLines(env.work.file("protocol.out")));
+    EXPECT_NEAR(simpleShearResistance(WorkDir), 310 * 8 * 240 / (std::sqrt(3.0) * 1.1 * 1.5) / 1000, 0.05);
+    zub::IniFile results;
+    ASSERT_TRUE(results.load(zub::findFileNoCase(WorkDir, "results1.out")));
+    EXPECT_EQ(results.readString("Results", "FailureMode"), "Plate gross section in shear");
 }
 
 /// Records what the calculation window is told.

@@ -236,6 +236,7 @@ TEST(MomentImport, LibraryFormGivesSectionsAndGrades)
         std::string caption;
         bool user;
         std::string grade;
+        int designCode = 1;
     } cases[] = {
         {"described", "*BEAM=IPE 360\n" + beam(360, 170, 12.7, 8, 18) + strengths(235, 360), "IPE 360", false, "S 235"},
         {"by its dimensions", beam(400, 180, 13.5, 8.6, 21) + strengths(355, 470), "IPE 400", false, "S 355"},
@@ -243,10 +244,16 @@ TEST(MomentImport, LibraryFormGivesSectionsAndGrades)
         {"no catalogue section", beam(500, 250, 20, 10, 20) + strengths(355, 470), "", true, "S 355"},
         {"strengths of no grade", "*BEAM=IPE 360\n" + beam(360, 170, 12.7, 8, 18) + strengths(240, 370),
          "IPE 360", false, "fy 240"},
+        // DIN 18800's S 235 up to 40 mm: 240, 360; only a DIN 18800 project has that grade.
+        {"strengths of a DIN grade", "*BEAM=IPE 360\n" + beam(360, 170, 12.7, 8, 18) + strengths(240, 360),
+         "IPE 360", false, "fy 240"},
+        {"strengths of a DIN grade, DIN 18800 project",
+         "*BEAM=IPE 360\n" + beam(360, 170, 12.7, 8, 18) + strengths(240, 360), "IPE 360", false, "S235 DIN", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CalcEnv env;
+        Project().SetDesignCode(c.designCode);
         modeltest::writeText(env.path(), c.text);
         TJointData j;
         j.SetFraming(2);
@@ -268,7 +275,7 @@ TEST(MomentImport, LibraryFormGivesSectionsAndGrades)
             EXPECT_EQ(b.Material->GetMaterialName(0), c.grade);
         }
         // The file written of the joint gives the library the strengths it was given.
-        if (c.grade == "fy 240") {
+        if (std::string(c.name) == "strengths of no grade") {
             const auto lines = env.write(reread);
             using ::testing::Contains;
             EXPECT_THAT(lines, Contains(::testing::StartsWith("  30    240.00")));

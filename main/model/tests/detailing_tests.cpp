@@ -51,6 +51,17 @@ void NoColumn(TJointData& j)
     j.flag_bp = j.flag_wp = j.flag_st = false;
 }
 
+// The beam welded to the column (no end plate, so no backing plates) with the
+// stiffeners of layout `code` at d_s from the compression one.
+void Welded(TJointData& j, int code, double ds)
+{
+    j.SetCodConn(1);
+    j.ep->SetPresent(false);
+    j.flag_bp = false;
+    j.Cod_s = code;
+    j.d_s = ds;
+}
+
 // Washers of 70 mm (s/2 = 35 > 1.5 d0 = 33, s > 2.2 d0 = 48.4): the plate stands 100 mm
 // above the flange (p_e = 100) and is 420 high, rows at 45, 160, 250:
 //   45 <= 100 - 11.31 - 35 = 53.69; 160 >= K1 = 10.7 + 11.31 + 100 + 35 = 157.01;
@@ -301,7 +312,8 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          Check("Est3"), "L " + LE + " 170"},
         {"stiffener shorter than wide", [](TJointData& j) { j.Cod_s = 12, j.l_s = 80; }, 1, 0, Check("Est4"),
          "L " + GE + " 90"},
-        {"stiffener off the beam flange", [](TJointData& j) { j.d_s = 280; }, 1, 0, Check("Est5"), "d = 289"},
+        {"tension stiffener of a welded joint off the beam flange", [](TJointData& j) { Welded(j, 3, 280); },
+         1, 0, Check("Est5"), "d = 289"},
         {"stiffener code against the haunch", [](TJointData& j) { j.hb->SetPresent(true); }, 1, 0, Check("Est2"),
          ""},
         {"stiffeners of both zones without their distance", [](TJointData& j) {
@@ -401,4 +413,38 @@ TEST_F(Detailing, CheckLeavesTheJointAlone)
     Detail(j);
     EXPECT_FALSE(j.Modified);
     EXPECT_DOUBLE_EQ(j.ep->e, 0);
+}
+
+// The stiffener's distance d_s must put the tension stiffener opposite the beam's
+// tension flange only where the flange is welded to the column and the layout has a
+// tension stiffener at d_s (its page asks for d): (300 - 0.8 x 10.7) - 12 / 2 = 285.44
+// <= d_s <= (300 - 1.2 x 10.7) + 12 / 2 = 293.16. A layout without d (1, 12), or a bolted
+// plate, leaves the distance free, whatever d_s holds.
+TEST_F(Detailing, TheStiffenerDistanceRuleBelongsToWeldedJointsWithADistance)
+{
+    const struct {
+        const char* name;
+        std::function<void(TJointData&)> build;
+        bool ruled;  // the distance is found off the flange
+    } cases[] = {
+        {"flush end plate, stiffener opposite the compression flange (layout 1)",
+         [](TJointData& j) { Flush(j, 1, 320), j.SetCodConn(3), j.d_s = 0; }, false},
+        {"extended end plate, layout 1", [](TJointData& j) { j.d_s = 0; }, false},
+        {"welded, layout 1", [](TJointData& j) { Welded(j, 1, 0); }, false},
+        {"welded, layout 12 (a stiffener of its own length)", [](TJointData& j) { Welded(j, 12, 0), j.l_s = 150; },
+         false},
+        {"extended end plate, tension stiffener between the rows", [](TJointData& j) { j.Cod_s = 3, j.d_s = 150; },
+         false},
+        {"welded, tension stiffener opposite the flange", [](TJointData& j) { Welded(j, 3, 289); }, false},
+        {"welded, tension stiffener off the flange", [](TJointData& j) { Welded(j, 3, 294); }, true},
+    };
+    for (const auto& c : cases) {
+        TJointData j;
+        Clean(j);
+        c.build(j);
+        const Outcome o = Detail(j);
+        EXPECT_EQ(o.r.Errors, c.ruled ? 1 : 0) << c.name << "\n" << o.r.Text;
+        EXPECT_EQ(o.r.Warnings, 0) << c.name << "\n" << o.r.Text;
+        EXPECT_EQ(o.has(Check("Est5")), c.ruled) << c.name << "\n" << o.r.Text;
+    }
 }

@@ -179,6 +179,33 @@ void BeamOnBeamEC3(TJointData& j)
     j.ep->awb_w = fp.awb_w = 5;  // the web weld's throat
 }
 
+// A long fin plate: UB 406x178x54 (h 402.6, b 177.7, tw 7.7, tf 10.9) on the web of
+// UB 457x191x67 (h 453.4, b 189.9, tw 8.5, tf 12.7, r 10.2), the tops level, the beam's
+// end `gap` from the main beam's web. The flanges reach (189.9 - 8.5) / 2 = 90.7 mm from
+// the web: a beam ending 100 mm from it clears the flange and root (12.7 + 10.2 = 22.9
+// mm) without a notch; one ending 90 mm from it stands over them. The plate 250 long
+// (>= 0.6 x 402.6 = 241.6) from 45 below the top, rows 50, 75, 75, 50; its bolt line 40
+// beyond the beam's end.
+void LongFinPlate(TJointData& j, double gap)
+{
+    j.SetFraming(1);
+    j.SetCodCfg(6);
+    j.SetCodConn(13);
+    Member(*j.b, true, "UB", "406x178x54", "S 275");
+    j.b->L = 6000;
+    j.b->gap = gap;
+    Member(*j.c, false, "UB", "457x191x67", "S 275");
+    TPlate& fp = *j.fp;
+    fp.SetPresent(true);
+    fp.SetH(250);
+    fp.SetB(gap + 90);
+    fp.SetT(10);
+    fp.SetE(45);
+    fp.Material->SetMaterialName(0, "S 275");
+    Bolts(*fp.Bolts, "M20", "8.8", 1, {50, gap + 40}, 3, {50, 75, 75, 50});
+    j.ep->awb_w = fp.awb_w = 6;
+}
+
 // The notch the check asks for: both flanges cut (type 3) 133 mm deep, 100 mm long
 // (>= (200 - 9) / 2 - 10 + 5 = 90.5). It leaves 300 - 2 x 133 = 34 mm of web, from 133
 // to 167 mm below the top.
@@ -543,6 +570,81 @@ TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
         const Report r = RunCheck(j, 1);
         EXPECT_TRUE(r.has(Text("CheckData", "Notch4")));  // the row at 135 + 40 = 175
         EXPECT_FALSE(r.has(Text("CheckData", "Notch3")));
+    }
+}
+
+// A beam whose end stops beyond the supporting beam's flanges needs no notch: that is
+// what a long fin plate is for. Ending over them, it needs one as deep as the flange and
+// root: Ceil(22.9) = 23 mm.
+TEST_F(JointChecks, ABeamEndingClearOfTheSupportingFlangesNeedsNoNotch)
+{
+    const std::string atLeast23 = std::string("H \\f3 ") + '\xB3' + "\\f0  23 mm";
+    for (int code : {1, 2, 3}) {
+        SCOPED_TRACE("design code " + std::to_string(code));
+        TJointData clear;
+        LongFinPlate(clear, 100);
+        const Report r = RunCheck(clear, code);
+        EXPECT_EQ(r.errors + r.warnings, 0);
+        if (r.errors + r.warnings > 0)
+            for (const auto& l : r.lines)
+                ADD_FAILURE() << l;
+
+        // Notched all the same, 15 mm deep: the notch need not clear what the end clears
+        // (its first row 45 + 50 - 15 = 80 mm below it, within 11 x 7.7 = 85).
+        TJointData notched;
+        LongFinPlate(notched, 100);
+        TNotch& notch = *notched.b->Notch;
+        notch.SetPresent(true);
+        notch.SetType(1);
+        notch.SetL(20);
+        notch.SetH(15);
+        notch.SetR(10);
+        const Report n = RunCheck(notched, code);
+        EXPECT_EQ(n.errors + n.warnings, 0);
+        if (n.errors + n.warnings > 0)
+            for (const auto& l : n.lines)
+                ADD_FAILURE() << l;
+
+        TJointData over;
+        LongFinPlate(over, 90);
+        const Report o = RunCheck(over, code);
+        EXPECT_EQ(o.errors, 1);
+        EXPECT_TRUE(o.has(Text("CheckData", "Notch1")));
+        EXPECT_TRUE(o.has(atLeast23));
+    }
+}
+
+// Grades are named without regard to blanks and case: a plate whose grade is written
+// "S275" or "s 275" (a joint stored by another program) is of S 275 to every rule of
+// BS 5950-1.
+TEST_F(JointChecks, GradeNamesAreMatchedWithoutBlanksAndCase)
+{
+    for (const char* name : {"S 275", "S275", "s 275", "s275"}) {
+        SCOPED_TRACE(name);
+        TJointData j;
+        FinPlateBS(j);
+        j.fp->Material->SetMaterialName(0, name);
+        ASSERT_DOUBLE_EQ(j.fp->Material->GetFy(0), 275);
+        const Report r = RunCheck(j, 3);
+        EXPECT_EQ(r.errors + r.warnings, 0);
+        if (r.errors + r.warnings > 0)
+            for (const auto& l : r.lines)
+                ADD_FAILURE() << l;
+
+        // Ductility: with M20 an S 275 part may be 0.5 x 20 = 10 mm thick; a 12 mm plate
+        // (its web weld 0.8 x 12 x 0.7 = 6.72 -> 7 mm) on the 11.4 mm web of UB
+        // 457x191x98 exceeds it on both sides.
+        TJointData thick;
+        FinPlateBS(thick);
+        Member(*thick.b, true, "UB", "457x191x98", "S 275");  // h 467.2: 0.6 h = 280 <= 300
+        thick.fp->SetT(12);
+        thick.ep->awb_w = thick.fp->awb_w = 7;
+        thick.fp->Material->SetMaterialName(0, name);
+        const Report t = RunCheck(thick, 3);
+        EXPECT_EQ(t.errors, 0);
+        EXPECT_EQ(t.warnings, 1);
+        EXPECT_TRUE(t.has(Text("Plate", "Chk_BS_Simple2")));
+        EXPECT_TRUE(t.has(std::string("tp \\f3 ") + '\xA3' + "\\f0  10.0 mm"));
     }
 }
 

@@ -66,6 +66,32 @@ TEST_F(MaterialTest, StrengthsByThicknessAcrossTheRanges)
     EXPECT_EQ(messages.shown[0].type, TMsgDlgType::mtError);
 }
 
+TEST_F(MaterialTest, DinGradesHoldTheCharacteristicValuesOfDin18800)
+{
+    // DIN 18800-1 Table 1: S 235 f_y,k 240 up to 40 mm, 215 up to 80 mm, f_u,k 360;
+    // S 355 f_y,k 360 and 325, f_u,k 510. Beyond 80 mm the standard gives none. The grades
+    // stand beside the EN grades of the same steels, found by their own names only.
+    struct Case { const char* grade; double t; double fy, fu; };
+    const Case cases[] = {
+        {"S235 DIN", 10, 240, 360}, {"S235 DIN", 40.005, 240, 360}, {"S235 DIN", 40.02, 215, 360},
+        {"S235 DIN", 80, 215, 360}, {"s235din", 16, 240, 360},     {"S355 DIN", 16, 360, 510},
+        {"S355 DIN", 40, 360, 510}, {"S355 DIN", 63, 325, 510},     {"S355 DIN", 80, 325, 510},
+        {"S 235", 20, 225, 360},  // the EN grade keeps EN 10025-2's values
+    };
+    MessageRecorder messages;
+    for (const auto& c : cases) {
+        TMetal steel;
+        steel.SetMaterialName(0, c.grade);
+        EXPECT_DOUBLE_EQ(steel.GetFyForThickness(0, c.t), c.fy) << c.grade << " t=" << c.t;
+        EXPECT_DOUBLE_EQ(steel.GetFuForThickness(0, c.t), c.fu) << c.grade << " t=" << c.t;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(TableMaterialName("s355 din"), "S355 DIN");
+    TMetal thick;
+    thick.SetMaterialName(0, "S235 DIN");
+    EXPECT_FALSE(thick.HasStrengthForThickness(0, 81));
+}
+
 TEST_F(MaterialTest, StrengthsFollowTheMaterialTableThatIsOpen)
 {
     // A strength by thickness is remembered between calls; another table opened under

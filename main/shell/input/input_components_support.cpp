@@ -69,6 +69,10 @@ bool TFloatKeyFilter::eventFilter(QObject* watched, QEvent* event)
     const QString typed = key->text();
     if (!edit || typed.size() != 1 || typed[0].unicode() < 32 || typed[0].unicode() > 126)
         return false;  // navigation, editing and control keys pass
+    // Shortcuts (select all, copy, paste, undo) pass, whatever text the platform gives
+    // with them ("a" with Ctrl+A on some).
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
     QString rest = edit->text();
     if (edit->hasSelectedText())
         rest.remove(edit->selectionStart(), edit->selectedText().size());

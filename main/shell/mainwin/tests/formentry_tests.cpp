@@ -19,6 +19,8 @@
 #include "shell/projman/projectops.h"
 #include "ui/qonedits.h"
 
+#include "common/ini.h"
+
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -454,6 +456,200 @@ TEST_F(FormEntry, StiffenersOfBothZonesWithoutTheirDistanceAreStopped)
     ASSERT_NE(stiffeners, std::string::npos) << report;
     EXPECT_NE(report.find("(d ", stiffeners), std::string::npos) << report;
     EXPECT_FALSE(ResultsAvailable);
+}
+
+/// The totals of a check report: "All: 0 Errors, 0 Warnings".
+std::string checkTotals(int errors, int warnings)
+{
+    const auto text = [](const char* key) { return LangText("CheckData", key); };
+    return text("All") + ": \\tab " + std::to_string(errors) + " " + text("Errors") + ", " +
+           std::to_string(warnings) + " " + text("Warnings") + ".";
+}
+
+// Every stiffener layout that the form offers passes its check with values that the
+// form lets the user set; "Check all data" after each layout finds nothing. Flush end
+// plate IPE 400 -> HEB 240 (IPE 400: h 400, b 180, tw 8.6, tf 13.5; HEB 240: h 240, b
+// 240, tw 10, tf 17) in a DIN 18800 project, the plate 430 x 180 x 20 standing 15 above
+// the beam (>= a_f sqrt2 = 8 x 1.4142 = 11.3; its lower edge 430 - 15 - 400 = 15 below),
+// rows at 60 and 260. Stiffeners t 15 >= tf_b = 13.5; b 100 within (180 - 10) / 2 = 85 ..
+// 1.05 (240 - 10) / 2 = 120.75; their own length 150 within b .. 240 - 2 x 17 = 206; the
+// tension stiffener 300 below the compression one, free for a bolted plate. With a
+// haunch (the layouts 15 to 27) the extended end plate with all parts.
+TEST_F(FormEntry, EveryStiffenerLayoutPassesItsCheck)
+{
+    // Picks the layout on the stiffener page and types what its page shows; the form is
+    // brought to the front again, as the user does after the check window.
+    const auto layout = [](TFrmInput1& f, int code, double ds) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ShowSheet(f, f.SheetStiffener);
+        if (auto* change = f.SheetStiffener->findChild<QAbstractButton*>("BtnChangeCodSt");
+            change && change->isVisible()) {
+            ASSERT_TRUE(ui::Click(change));
+        }
+        const std::string button = "SpBtnStif" + std::to_string(code);
+        ASSERT_TRUE(ui::Click(f.SheetStiffener->findChild<QAbstractButton*>(button.c_str()))) << button;
+        ASSERT_TRUE(ui::Click(f.SheetStiffener->findChild<QAbstractButton*>("BtnCodStOk")));
+        const std::pair<const char*, double> values[] = {
+            {"EditTs", 15}, {"EditBs", 100}, {"EditAs", 6}, {"EditLs", 150}, {"EditDs", ds}};
+        for (const auto& [name, v] : values) {
+            auto* edit = f.SheetStiffener->findChild<QLineEdit*>(name);
+            ASSERT_NE(edit, nullptr) << name;
+            if (edit->isVisible())
+                TypeNumber(edit, v);
+        }
+    };
+    const auto expectClean = [this](int code, std::size_t checks) {
+        ASSERT_EQ(driver.reports.size(), checks) << "layout " << code;
+        const std::string& report = driver.reports.back();
+        EXPECT_NE(report.find(checkTotals(0, 0)), std::string::npos) << "layout " << code << "\n" << report;
+    };
+    driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(ui::Click(w.BtnClose)); };
+
+    Project().SetDesignCode(2);
+    NewJoint();
+    std::deque<std::function<void(TFrmInput1&)>> steps;
+    steps.push_back([](TFrmInput1& f) {
+        ChooseKind(f, 2, 1, 3);
+        EnterMembers(f, "IPE", "400", "HEB", "240", "S 235", 6000);
+        ShowSheet(f, f.SheetEndPlate);
+        EnterPlate(f.FrameEndPlate, 430, 180, 20, -15, "S 235");
+        EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "10.9", 2, true, {45, 90}, 2, {60, 200});
+        EnterWelds(f, 8, 5);
+        EnterMomentForces(f, 100, 80);
+        SwitchOn(f, f.ChBoxSt);
+    });
+    for (int code = 1; code <= 14; ++code)
+        steps.push_back([&, code](TFrmInput1& f) {
+            if (code > 1)
+                expectClean(code - 1, static_cast<std::size_t>(code - 1));
+            layout(f, code, 300);
+            if (code == 1) {
+                ASSERT_TRUE(ui::Choose(f.SheetStiffener->findChild<QComboBox*>("CoBoxMatSt"), "S 235"));
+            }
+            ASSERT_TRUE(ui::Click(f.BtnCheckAllData));
+        });
+    steps.push_back([&](TFrmInput1& f) {
+        expectClean(14, 14);
+        ASSERT_TRUE(ui::Click(f.BtnCancel));
+    });
+    Input(std::move(steps));
+
+    TearDown();
+    SetUp();
+    driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(ui::Click(w.BtnClose)); };
+    NewJoint(0, 0, 0, /*haunch=*/true);
+    steps.clear();
+    steps.push_back([](TFrmInput1& f) { EnterEndPlateWithAllParts(f, 548); });
+    for (int code = 15; code <= 27; ++code)
+        steps.push_back([&, code](TFrmInput1& f) {
+            if (code > 15)
+                expectClean(code - 1, static_cast<std::size_t>(code - 15));
+            layout(f, code, 548);
+            ASSERT_TRUE(ui::Click(f.BtnCheckAllData));
+        });
+    steps.push_back([&](TFrmInput1& f) {
+        expectClean(27, 13);
+        ASSERT_TRUE(ui::Click(f.BtnCancel));
+    });
+    Input(std::move(steps));
+}
+
+/// The governing shear line of the simple joint's results file.
+std::string shearResult()
+{
+    zub::IniFile results;
+    EXPECT_TRUE(results.load(zub::findFileNoCase(WorkDir, "results1.out")));
+    return results.readString("Results", "Vrd");
+}
+
+// A UB 406x178x54 (h 402.6, tw 7.7, tf 10.9) on a fin plate 250 x 10 (S 275, from 45
+// below its top, three M20 8.8 in one line, rows 50, 75, 75 from the plate's top) welded
+// to the web of a UB 457x191x67 (h 453.4, b 189.9, tw 8.5, tf 12.7, r 10.2), BS 5950-1.
+void EnterFinPlateOnAMainBeam(TFrmInput1& f, double gap, double lowered, double plateWidth)
+{
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetGeneral));
+    if (lowered > 0) {
+        ASSERT_TRUE(ui::Type(f.EditEc, QString::number(lowered)));
+    }
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetConnection));
+    ASSERT_TRUE(ui::Type(f.EditGap, QString::number(gap)));
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetMembers));
+    ASSERT_TRUE(ui::Choose(f.CBoxSection1, "UB"));
+    ASSERT_TRUE(ui::Choose(f.CBoxSize1, "406x178x54"));
+    ASSERT_TRUE(ui::Choose(f.CBoxMat1, "S 275"));
+    ASSERT_TRUE(ui::Choose(f.CBoxSection2, "UB"));
+    ASSERT_TRUE(ui::Choose(f.CBoxSize2, "457x191x67"));
+    ASSERT_TRUE(ui::Choose(f.CBoxMat2, "S 275"));
+    ASSERT_TRUE(ui::Type(f.EditLb, "6000"));
+    ASSERT_TRUE(ui::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+    ASSERT_TRUE(ui::ChooseTab(f.PgCtrlComp, f.SheetFinPlate));
+    TFramePlate* p = f.FrameFinPlate;
+    ASSERT_TRUE(ui::Type(p->EditH, "250"));
+    ASSERT_TRUE(ui::Type(p->EditB, QString::number(plateWidth)));
+    ASSERT_TRUE(ui::Type(p->EditT, "10"));
+    ASSERT_TRUE(ui::Type(p->EditE, "45"));
+    ASSERT_TRUE(ui::Choose(p->CBoxMatCl, "S 275"));
+    // The bolt line 50 from the plate's free edge.
+    TFrameBoltData* b = p->FrameBoltData1;
+    ASSERT_TRUE(ui::Choose(b->CBoxBoltSize, "M20"));
+    ASSERT_TRUE(ui::Choose(b->CBoxMatBolt, "8.8"));
+    ASSERT_TRUE(ui::TypeInCell(b->StringGrid1, 1, 1, "50"));
+    ASSERT_TRUE(ui::StepTo(b->EditRows, 3));
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(ui::TypeInCell(b->StringGrid2, k + 1, 1, k == 0 ? "50" : "75"));
+    ASSERT_TRUE(ui::ChooseTab(f.PgCtrlComp, f.SheetWelds));
+    ASSERT_TRUE(ui::Type(f.PageWelds->EdAw, "6"));
+}
+
+// A two-sided fin plate on a main beam whose other beam carries 150 times the shear of
+// this one (V_Sd 1 kN, V1_Sd 150 kN): the form shows alpha = 150 and the library shares
+// the main beam's web by it. The beam is lowered 25 mm (>= 12.7 + 10.2 = 22.9 below the
+// main beam's top; its bottom at 427.6 <= 453.4 - 22.9 = 430.5) and stops 10 mm from
+// the web. The web's shear on the plate's length, shared by the two beams:
+//   P_v = 0.6 p_y 0.9 l t_w = 0.6 x 275 x 0.9 x 250 x 8.5 = 315.6 kN
+//   F_v = 2 P_v / (alpha + beta) = 631.1 / (150 + 1) = 4.2 kN >= 1 kN
+TEST_F(FormEntry, TwoSidedFinPlateWithAShearRatioOf150Calculates)
+{
+    Project().SetDesignCode(3);
+    NewJoint(1, 7, 13);
+    Input({[](TFrmInput1& f) {
+        EnterFinPlateOnAMainBeam(f, 10, 25, 100);
+        EnterShear(f, 1);
+        TypeNumber(f.PageForcesSimple->EdV1SdSimple, 150);
+        EXPECT_EQ(f.PageForcesSimple->AlphaBS->text(), "150.000");
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    EXPECT_FALSE(driver.ranOut) << "the form stayed open";
+    EXPECT_TRUE(driver.seen.empty()) << (driver.reports.empty() ? "" : driver.reports[0]);
+    ASSERT_TRUE(ResultsAvailable) << fileText(zub::findFileNoCase(WorkDir, "protocol.out"));
+    EXPECT_EQ(shearResult(), "F#Tv#t = 4.2 kN  >=   F#Tv,Sd#t = 1.0 kN  OK");
+}
+
+// A long fin plate: the beam, its top level with the main beam's, stops 100 mm from the
+// web, beyond the flanges ((189.9 - 8.5) / 2 = 90.7 mm): it clears flange and root without
+// a notch, the check finds nothing and the joint calculates. Its bolt line stands
+// z = 100 + 40 = 140 mm from the weld; the rows 75 apart carry the shear and its moment
+// V z, the outer bolts most:
+//   K = ((1 / n)^2 + (z y / sum y^2)^2)^0.5 = ((1/3)^2 + (140 x 75 / (2 x 75^2))^2)^0.5
+//     = (0.1111 + 0.8711)^0.5 = 0.99107
+// A bolt carries the least of its shear P_s = p_s A_s = 375 x 245 = 91.9 kN and its
+// bearing on the beam's 7.7 mm web, d t p_bs = 20 x 7.7 x 460 = 70.8 kN (0.5 e t p_bs
+// with the 40 mm to the beam's end: the same):
+//   F_v = 70.84 / 0.99107 = 71.5 kN
+TEST_F(FormEntry, LongFinPlateOnAMainBeamNeedsNoNotch)
+{
+    Project().SetDesignCode(3);
+    NewJoint(1, 6, 13);
+    Input({[](TFrmInput1& f) {
+        EnterFinPlateOnAMainBeam(f, 100, 0, 190);
+        EnterShear(f, 60);
+        ASSERT_TRUE(ui::Click(f.BtnCalc));
+    }});
+    EXPECT_FALSE(driver.ranOut) << "the form stayed open";
+    EXPECT_TRUE(driver.seen.empty()) << (driver.reports.empty() ? "" : driver.reports[0]);
+    ASSERT_TRUE(ResultsAvailable) << fileText(zub::findFileNoCase(WorkDir, "protocol.out"));
+    EXPECT_EQ(shearResult(), "F#Tv#t = 71.5 kN  >=   F#Tv,Sd#t = 60.0 kN  OK");
 }
 
 TEST_F(FormEntry, FlushEndPlate)
