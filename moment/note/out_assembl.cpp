@@ -104,6 +104,11 @@ void shareBlock(OutFile& note)
     auto percent = [](double share) { return inttotext(sharePercent(share), 4); };
     lgen(note, kLevelDetail, {"#h4", outtext(520)});
     lgen(note, kLevelDetail, {outtext(1)});
+    if (isRigid(sorties(107))) {
+        // Nothing deforms: there is no deformation to share out.
+        lgen(note, kLevelDetail, {outtext(549)});
+        return;
+    }
     if (webPanelShown())
         lgen(note, kLevelDetail, {ltext(outtext(170), 40, 3), percent(biece(476)), "%"});
     if (webCompressionShown())

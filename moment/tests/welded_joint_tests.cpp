@@ -269,6 +269,10 @@ TEST(WeldedJoint, FullyStiffenedColumnIsRigid)
                     EXPECT_TRUE(l.ends_with(std::string(symbol) + "       rigid")) << l;
                 }
         EXPECT_GE(stiffnessLines, 3);
+        // No share of a deformation that does not happen.
+        EXPECT_NE(note.find("\n2The joint is rigid: none of its components deforms.\n"), std::string::npos);
+        EXPECT_EQ(note.find("tension zone is rigid"), std::string::npos);
+        EXPECT_EQ(note.find('%'), std::string::npos);
         for (const char* bad : {"*", "inf", "nan"})
             EXPECT_EQ(results.find(bad), std::string::npos) << bad;
         EXPECT_EQ(note.find("*****"), std::string::npos);
