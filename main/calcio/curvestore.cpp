@@ -44,6 +44,7 @@ void TResultTexts::ClearForRead()
     MjRdText.clear();
     VjRdText.clear();
     SjIniText.clear();
+    SjIniKey.clear();
     StrengthClassText.clear();
     StiffnessClassText.clear();
     RotationClassText.clear();

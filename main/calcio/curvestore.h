@@ -62,13 +62,16 @@ struct TResultTexts {
     std::string VjRdText;            //!< shear resistance, comparison and verdict
     std::string SjIniText;           //!< initial rotational stiffness, "12345 kNm/rad"
     std::string SjText;              //!< rotational stiffness
+    /// [OutputCurves] key of the initial stiffness when it is no number: "490" for a
+    /// rigid joint, whose stiffness has no bound; empty otherwise.
+    std::string SjIniKey;
     std::string StrengthClassKey, StrengthClassText;
     std::string StiffnessClassKey, StiffnessClassText;
     std::string RotationClassKey, RotationClassText;  //!< text with the rotation value
     std::string RotationValue;
     std::string FailureModeKey, FailureModeText;
 
-    /// Empties what every read starts afresh with; `SjText` and the keys keep their
+    /// Empties what every read starts afresh with; `SjText` and the class keys keep their
     /// values until a line replaces them.
     void ClearForRead();
 };

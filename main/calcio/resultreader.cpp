@@ -130,6 +130,18 @@ std::string verdictText(const std::string& v)
            LangText("OutputCurves", v.substr(dollar + 1, 10));
 }
 
+/// The moment library's word for the stiffness of a rigid joint, which has no number,
+/// and the [OutputCurves] key of its text: the stiffness class of the same name.
+constexpr std::string_view kRigidStiffness = "rigid";
+constexpr const char* kRigidKey = "490";
+
+/// The value of a stiffness line ('7', 'F'): a number as it stands; a rigid joint's in
+/// the screen language.
+std::string stiffnessText(const std::string& v)
+{
+    return v == kRigidStiffness ? LangText("OutputCurves", kRigidKey) : v;
+}
+
 /// An optimised weld throat into the current joint and the current record of the joint
 /// table: `ep->afb_w_opt` / column "Afb_w_opt", or `awb_w_opt` / "Awb_w_opt". The record
 /// is written only when it is the current joint's (same joint ID).
@@ -199,8 +211,11 @@ void readMomentResults(const std::vector<std::string>& lines, TReadReport& repor
         switch (tag) {
             case '5': t.MjRdText = verdictText(v); break;
             case '6': t.VjRdText = verdictText(v); break;
-            case '7': t.SjIniText = v; break;
-            case 'F': t.SjText = v; break;
+            case '7':
+                t.SjIniText = stiffnessText(v);
+                t.SjIniKey = v == kRigidStiffness ? kRigidKey : "";
+                break;
+            case 'F': t.SjText = stiffnessText(v); break;
             case 'A':
                 t.StrengthClassKey = v;
                 t.StrengthClassText = LangText("OutputCurves", v);

@@ -210,7 +210,8 @@ std::vector<std::string> ResultsMarkup(const TJointData& joint, bool negative)
     lines.push_back(s + "M#Down j,Rd#EndDown " + t + "=  " + r.MjRdText);
     lines.push_back(s + "V#Down j,Rd#EndDown " + t + "=  " + r.VjRdText);
     lines.push_back("#b1 " + Out("Results", "Stiff") + " #b0");
-    lines.push_back(s + "S#Down j,ini#EndDown " + t + "=  " + r.SjIniText);
+    lines.push_back(s + "S#Down j,ini#EndDown " + t + "=  " +
+                    (r.SjIniKey.empty() ? r.SjIniText : classText(r.SjIniKey)));
     lines.push_back("#b1 " + Out("Results", "Class") + " #b0");
     if (joint.DesignProc == 2 || joint.DesignProc == 3)
         lines.push_back(s + Out("Results", "StrenClass") + t + classText(r.StrengthClassKey));

@@ -60,7 +60,7 @@ double leverArmOfRow(int r)
 
 int tensionRows() { return std::clamp<int>(param(2), 0, kMaxBoltRows); }
 
-bool stiffnessWithoutEndPlate(double z, Stiffness& s, std::int32_t& flag)
+void stiffnessWithoutEndPlate(double z, Stiffness& s)
 {
     const bool column = codes(2) != 0;
     // A splice has bolts on both sides: component 6 counts with twice its stiffness in
@@ -76,17 +76,13 @@ bool stiffnessWithoutEndPlate(double z, Stiffness& s, std::int32_t& flag)
     for (int n : tensionZone)
         if (ec3(n) > 0.0 && on(n))
             S2 += 1.0 / ec3(n);
-    if (!(S1 > 0.0)) {
-        ec3(6) = k6own;
-        fail(flag, "No component gives the joint a stiffness: it cannot be assembled.");
-        return false;
-    }
-
-    if (ec3(1) > 0.0)
+    // A rigid joint (S1 = 0: nothing deforms) has no flexibility to share out.
+    const bool flexible = S1 > 0.0;
+    if (ec3(1) > 0.0 && flexible)
         biece(476) = 1.0 / (S1 * ec3(1));
     double compression = 0.0;
     for (int n : {2, 13, 14, 15})
-        if (ec3(n) > 0.0)
+        if (ec3(n) > 0.0 && flexible)
             compression += 1.0 / (S1 * ec3(n));
     biece(477) = compression;
     biece(478) = 1.0 - biece(476) - biece(477);
@@ -106,13 +102,14 @@ bool stiffnessWithoutEndPlate(double z, Stiffness& s, std::int32_t& flag)
         ec3(6) = k6own;
         S1 = 2.0 * S1;
     }
-    s.SjIni = z * z * E_steel * kNmmTokNm / S1;
+    // No switched-on component deforms (a stiffened web panel, stiffeners at both beam
+    // flanges): the joint is rigid; its resistance still comes from its components.
+    s.SjIni = flexible ? z * z * E_steel * kNmmTokNm / S1 : kRigidJoint;
     s.psi = codes(4) == 1 ? psiBoltedCleats : psiOther;
     if (column)
         s.eta = 2.0;
     else
         s.eta = (codes(4) == 1 && codes(5) <= 2) ? 3.5 : 3.0;
-    return true;
 }
 
 bool rowStiffnesses(double& z, std::int32_t& flag)
@@ -194,6 +191,7 @@ void jointStiffness(Stiffness& s)
 void storeStiffness(const Stiffness& s)
 {
     const double mu = std::pow(1.5, s.psi);  // mu = 1.5^psi
+    // A rigid joint's Sj,ini/eta and Sj,ini/mu are rigid too (kRigidJoint is infinite).
     courbes(1) = s.SjIni;
     courbes(8) = mu;
     courbes(3) = s.SjIni / mu;

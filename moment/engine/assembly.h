@@ -35,9 +35,9 @@ struct Stiffness {
     double psi = 0.0;    //!< psi, exponent of the non-linear curve
 };
 
-/// Joint without end plate: flexibilities, shares and Sj,ini = E z^2 / S1 from ec3(1..21).
-/// False (after a level-1 protocol line and the flag) when no component is stiff.
-bool stiffnessWithoutEndPlate(double z, Stiffness& s, std::int32_t& flag);
+/// Joint without end plate: flexibilities, shares and Sj,ini = E z^2 / S1 from ec3(1..21);
+/// Sj,ini = kRigidJoint when no switched-on component deforms (S1 = 0).
+void stiffnessWithoutEndPlate(double z, Stiffness& s);
 
 /// End-plate joint, rows: k_eff,r, h_r, their shares, z_eq (into z) and k_eq.
 /// False (after a level-1 protocol line and the flag) when a row or the joint has no stiffness.

@@ -102,7 +102,10 @@ void classification(std::int32_t& classResult, std::int32_t& flag)
         return;
     }
     const double M10 = courbes(10);  // MjRd after the weld check [N mm]
-    if (M10 >= Mfs) {
+    // A joint as strong as its beam is full strength: the beam flange's resistance times
+    // the lever arm gives the beam's moment back only to the last digit, so the two are
+    // compared within the zero tolerance.
+    if (M10 >= Mfs - crsss(1)) {
         resultsFile.line(classRecord('A', curvetext::fullStrength));
         classResult = 1;
         sorties(2664) = 0;

@@ -6,6 +6,7 @@
 //   phi_nl = M6 / (Sj,ini / mu)        non-linear curve at MjRd, mu = 1.5^psi
 //   phi_b  = M6 / (Sj,ini / eta)       bi-linear curve at MjRd
 //   phi_d  = M10 / (Sj,ini / eta)
+// (all 0 for a rigid joint, whose Sj,ini has no bound)
 // Non-linear curve between M5 and M6 (EC3 J.2.1.2):
 //   phi = M mu(M) / Sj,ini,  mu(M) = (1.5 M / M6)^psi
 // Boundary lines: rigid (0.75 M10 at Sj,rig) and nominally pinned (0.35 M10 at Sj,pin),
@@ -31,6 +32,9 @@ constexpr double kDrop = 0.9;           // a curve without rotation capacity end
 
 void point(char tag, double phi, double M) { resultsFile.line(pointRecord(tag, phi, M)); }
 
+// phi = M / S [rad]: a rigid joint (S without bound) does not rotate.
+double rotation(double M, double S) { return isRigid(S) ? 0.0 : M / S; }
+
 void line(char tag, double phiEnd, double MEnd)
 {
     point(tag, 0.0, 0.0);
@@ -49,10 +53,10 @@ void curves(double& psi, double& phiCd, std::int32_t& flag)
     const int procedure = general[gen::designProc];
 
     // 1 reference rotations
-    const double phiEl = M5 / SjIni;
-    const double phiNl = M6 / courbes(3);
-    const double phiB = M6 / courbes(2);
-    const double phiD = M10 / courbes(2);
+    const double phiEl = rotation(M5, SjIni);
+    const double phiNl = rotation(M6, courbes(3));
+    const double phiB = rotation(M6, courbes(2));
+    const double phiD = rotation(M10, courbes(2));
 
     // 2 conditions
     const bool weldsGovern = flangeWeldsGovern();
@@ -108,7 +112,7 @@ void curves(double& psi, double& phiCd, std::int32_t& flag)
         for (int i = 1; i <= 9 && M6 >= Mbefore; ++i) {
             const double Mi = M5 + i * (M6 - M5) / 10.0;
             const double mui = std::pow(1.5 * Mi / M6, psi);
-            point('3', Mi * mui / SjIni, Mi);
+            point('3', rotation(Mi * mui, SjIni), Mi);
             Mbefore = Mi;
         }
         point('3', phiNl, M6);

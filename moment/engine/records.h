@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <string>
 #include <string_view>
@@ -37,6 +38,12 @@ inline constexpr double kResistanceUnset = 1.0e10;
 inline constexpr double kNoLimit = 1.0e15;
 /// A rigid share in `biece`.
 inline constexpr double kRigidShare = 100000.0;
+/// Sj,ini (and Sj,ini/eta, Sj,ini/mu) of a joint none of whose components deforms: it
+/// has no bound (kNm/rad). Such a joint does not rotate before its resistance, and
+/// every writer prints the word "rigid" in place of the value.
+inline constexpr double kRigidJoint = std::numeric_limits<double>::infinity();
+/// True when the stiffness `S` is that of a rigid joint.
+inline constexpr bool isRigid(double S) { return S == kRigidJoint; }
 /// The interaction ignores resistances above this value (N).
 inline constexpr double kInteractionIgnoreAbove = 1.0e14;
 /// Distance to the column end of a continuous column (mm).

@@ -1,6 +1,7 @@
 #include "engine/resultsrecords.h"
 
 #include "engine/outfiles.h"
+#include "engine/records.h"
 
 #include "common/numtext.h"
 
@@ -72,6 +73,10 @@ std::string shearRecord(double VjRd, double VSd)
 std::string stiffnessRecord(char tag, double S)
 {
     constexpr int width = 8;
+    // A rigid joint has no number to give: the word stands in the number's field.
+    if (isRigid(S))
+        return tagged(tag, tag == '7' ? 2 : 3) + std::string(width - kRigidWord.size(), ' ') +
+               std::string(kRigidWord);
     // A whole number of more than eight digits, or none at all, fills the field.
     const bool fits = std::isfinite(S) && std::abs(S) < 1.0e8;
     if (!fits)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zub::moment {
 
@@ -50,8 +51,12 @@ std::string momentRecord(double MjRd, double MSd);
 /// '6': shear resistance VjRd [kN]; compared with |VSd| [kN] when VSd is not 0.
 std::string shearRecord(double VjRd, double VSd);
 
+/// What the stiffness records of a rigid joint carry in place of a number.
+inline constexpr std::string_view kRigidWord = "rigid";
+
 /// '7' (initial) or 'F' (design curve) rotational stiffness [kNm/rad], cut to a whole
-/// number toward zero.
+/// number toward zero; for a rigid joint (`isRigid`) the word "rigid", right-aligned in
+/// the number's field, and no unit.
 std::string stiffnessRecord(char tag, double S);
 
 /// 'W' or 'V': a designed weld throat [mm], rounded to 0.1 mm half away from zero and

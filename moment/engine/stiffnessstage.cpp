@@ -53,8 +53,7 @@ void stiffnessstage(double& beta, double& z, double& psi, std::int32_t& flag)
 
     Stiffness s;
     if (!endPlate) {
-        if (!stiffnessWithoutEndPlate(z, s, flag))
-            return;
+        stiffnessWithoutEndPlate(z, s);
     } else {
         if (!rowStiffnesses(z, flag))
             return;

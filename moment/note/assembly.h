@@ -31,6 +31,10 @@ long long sharePercent(double share);
 /// the component sets the row no limit (the engine's 1e15 N stand-in).
 std::string resistanceText(double kN);
 
+/// A rotational stiffness (kNm/rad) in an 11-character field with two decimals and its
+/// unit; for a rigid joint the word of output text 548 in the field, and no unit.
+std::string stiffnessText(double kNmPerRad);
+
 /// Components and their shares of a joint without end plate, then its stiffness and
 /// moment resistance.
 void assemblyComponents(OutFile& note);

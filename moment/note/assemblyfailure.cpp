@@ -176,7 +176,7 @@ void assemblySummary(OutFile& note)
     lgen(note, kLevel, {outtext(1)});
 
     auto initial = [&](int label) {
-        lgen(note, kLevel, {textdot(outtext(label), 53, 3), textequ("Sji", 8), realtotext(sorties(107), 11, 2), "kNm/rad"});
+        lgen(note, kLevel, {textdot(outtext(label), 53, 3), textequ("Sji", 8), stiffnessText(sorties(107))});
     };
     if (procedure == 1) {
         initial(472);
@@ -187,12 +187,12 @@ void assemblySummary(OutFile& note)
         if (weldsBelowElastic)
             initial(472);
         else
-            lgen(note, kLevel, {textdot(outtext(472), 53, 3), textequ("Sjn", 8), realtotext(sorties(108), 11, 2), "kNm/rad"});
+            lgen(note, kLevel, {textdot(outtext(472), 53, 3), textequ("Sjn", 8), stiffnessText(sorties(108))});
     } else if (procedure == 3) {
         lgen(note, kLevel, {textdottext(outtext(385), "( Form. J.34 )", 53, 3), textequ("Sji", 8),
-                            realtotext(sorties(107), 11, 2), "kNm/rad"});
+                            stiffnessText(sorties(107))});
         lgen(note, kLevel, {textdottext(outtext(386), "( J.2.1.2 - J.2.1.4 - T.J.3 )", 53, 3), textequ("Sjn", 8),
-                            realtotext(sorties(108), 11, 2), "kNm/rad"});
+                            stiffnessText(sorties(108))});
     }
     lgen(note, kLevel, {outtext(1)});
 }

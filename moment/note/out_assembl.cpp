@@ -104,6 +104,11 @@ void shareBlock(OutFile& note)
     auto percent = [](double share) { return inttotext(sharePercent(share), 4); };
     lgen(note, kLevelDetail, {"#h4", outtext(520)});
     lgen(note, kLevelDetail, {outtext(1)});
+    if (isRigid(sorties(107))) {
+        // Nothing deforms: there is no deformation to share out.
+        lgen(note, kLevelDetail, {outtext(549)});
+        return;
+    }
     if (webPanelShown())
         lgen(note, kLevelDetail, {ltext(outtext(170), 40, 3), percent(biece(476)), "%"});
     if (webCompressionShown())
@@ -125,10 +130,10 @@ void stiffnessAndMoment(OutFile& note)
     lgen(note, kLevelDetail, {outtext(1)});
     lgen(note, kLevelDetail, {"#h4", outtext(9)});
     lgen(note, kLevelDetail, {outtext(1)});
-    lgen(note, kLevelAll, {textdottext(outtext(385), "( Form. J.34 )", 53, 3), textequ("Sji", 8), F(sorties(107)), "kNm/rad"});
+    lgen(note, kLevelAll, {textdottext(outtext(385), "( Form. J.34 )", 53, 3), textequ("Sji", 8), stiffnessText(sorties(107))});
     lgen(note, kLevelAll,
-         {textdottext(outtext(386), "( J.2.1.2 - J.2.1.4 - T.J.3 )", 53, 3), textequ("Sjn", 8), F(sorties(108)), "kNm/rad"});
-    lgen(note, kLevelSecant, {textdottext(outtext(387), "( Form. J.34 )", 53, 3), textequ("Sjs", 8), F(sorties(109)), "kNm/rad"});
+         {textdottext(outtext(386), "( J.2.1.2 - J.2.1.4 - T.J.3 )", 53, 3), textequ("Sjn", 8), stiffnessText(sorties(108))});
+    lgen(note, kLevelSecant, {textdottext(outtext(387), "( Form. J.34 )", 53, 3), textequ("Sjs", 8), stiffnessText(sorties(109))});
     lgen(note, kLevelAll, {outtext(1)});
     lgen(note, kLevelAll, {textdottext(outtext(388), "( J.3.6 )", 53, 3), textequ("MRd", 8), F(sorties(110)), "kNm"});
     lgen(note, kLevelAll, {outtext(1)});
@@ -152,6 +157,14 @@ std::string resistanceText(double kN)
     if (std::isfinite(kN) && kN < kNoLimitKN)
         return F(kN);
     return std::string(10, ' ') + "-";
+}
+
+std::string stiffnessText(double kNmPerRad)
+{
+    // A joint none of whose components deforms has no number to print.
+    if (isRigid(kNmPerRad))
+        return rtext(trimRight(outtext(548)), 11);
+    return F(kNmPerRad) + " kNm/rad";
 }
 
 long long sharePercent(double share)

@@ -108,8 +108,7 @@ TEST(Assembly, StiffnessOfAWeldedJoint)
     // z = 360 - 12.7 = 347.3 mm; S1 = 1/5 + 1/7 + 1/4 = 0.592857 1/mm
     // Sj,ini = 347.3^2 x 210000 x 1e-6 / 0.592857 = 42724.7 kNm/rad
     Stiffness s;
-    std::int32_t flag = 0;
-    ASSERT_TRUE(stiffnessWithoutEndPlate(347.3, s, flag));
+    stiffnessWithoutEndPlate(347.3, s);
     EXPECT_NEAR(s.SjIni, 42724.68, 0.01);
     EXPECT_EQ(s.eta, 2.0);
     EXPECT_EQ(s.psi, 2.7);
@@ -117,6 +116,31 @@ TEST(Assembly, StiffnessOfAWeldedJoint)
     EXPECT_NEAR(biece(477), 0.240964, 1e-6);  // 1/(S1 k2)
     EXPECT_NEAR(biece(96), 1.0, 1e-12);       // the web in tension is the whole tension zone
     EXPECT_EQ(biece(457), 1.0);
+}
+
+// Stiffeners at both beam flanges and a stiffened web panel: no component deforms, so
+// S1 = 0 and the joint is rigid; there is nothing to share out, and the tension zone
+// is marked rigid. Its Sj,ini/eta and Sj,ini/mu are rigid too.
+TEST(Assembly, AWeldedJointWhoseComponentsAllAreStiffenedIsRigid)
+{
+    crsss(1) = kTolerance;
+    iniinc();
+    codes(2) = 1;
+    ec3.fill(1, 21, kNotComputed);
+    for (int n : {1, 2, 3, 4, 7})
+        logique(n) = 1;
+    Stiffness s;
+    stiffnessWithoutEndPlate(347.3, s);
+    EXPECT_TRUE(isRigid(s.SjIni));
+    EXPECT_EQ(s.eta, 2.0);
+    EXPECT_EQ(biece(476), 0.0);
+    EXPECT_EQ(biece(477), 0.0);
+    EXPECT_EQ(biece(478), kRigidShare);
+    storeStiffness(s);
+    for (int n : {1, 2, 3})
+        EXPECT_TRUE(isRigid(courbes(n))) << n;
+    for (int n : {107, 108, 109})
+        EXPECT_TRUE(isRigid(sorties(n))) << n;
 }
 
 TEST(Assembly, StiffnessOfASpliceWithFlangeCleats)
@@ -134,8 +158,7 @@ TEST(Assembly, StiffnessOfASpliceWithFlangeCleats)
     // S1 = 1/12 + 1/20 + 1/8 = 0.258333; tension zone S2 = 1/12 + 1/20 = 0.133333
     // Sj,ini = 347.3^2 x 0.21 / (2 S1) = 49025.1 kNm/rad; eta = 3.5; psi = 3.1
     Stiffness s;
-    std::int32_t flag = 0;
-    ASSERT_TRUE(stiffnessWithoutEndPlate(347.3, s, flag));
+    stiffnessWithoutEndPlate(347.3, s);
     EXPECT_NEAR(s.SjIni, 49025.09, 0.01);
     EXPECT_EQ(s.eta, 3.5);
     EXPECT_EQ(s.psi, 3.1);

@@ -1,9 +1,12 @@
 // A welded beam-to-column joint assembled from its components: the example data file
-// through the library's entry point, and a double-sided joint with unequal moments.
+// through the library's entry point, a double-sided joint with unequal moments, and the
+// example with column stiffeners, up to the fully stiffened column that makes it rigid.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -122,6 +125,158 @@ TEST(WeldedJoint, DoubleSidedWithUnequalMoments)
     EXPECT_NEAR(sprint(24), omega * 235 * 11 * beff / 1.1, 1e-3);
     EXPECT_NEAR(sorties(1702), Vwp / beta, 1e-6 * Vwp);
     EXPECT_NEAR(courbes(6), Vwp / beta * z, 1e-6 * Vwp * z);
+}
+
+// The welded example with column stiffeners of `code` (stiffeners 15 mm thick, 140 mm
+// wide, welds a = 5, d_s = z between the flange stiffeners), to design procedure
+// `procedure`, with flange welds of throat `a`.
+std::string stiffenedExample(const ScratchDir& work, int code, int procedure = 1, double a = 8)
+{
+    std::vector<std::string> lines;
+    for (const std::string& l : exampleLines("welded_ec3.dat", work.dir())) {
+        if (l.starts_with("*DESIGNPROC="))
+            lines.push_back("*DESIGNPROC=" + std::to_string(procedure));
+        else if (l.starts_with("  11 "))
+            lines.push_back(record(11, code));
+        else if (l.starts_with(" 120 "))
+            lines.push_back(record(120, a));
+        else
+            lines.push_back(l);
+    }
+    for (auto [n, v] : {std::pair{127, z}, {128, 140.0}, {129, 5.0}, {130, 15.0}})
+        lines.push_back(record(n, v));
+    writeLines(work.file("Input.dat"), lines);
+    return work.file("Input.dat");
+}
+
+// Stiffeners that leave a component deforming leave the joint its finite stiffness,
+// from the components still flexible:
+//   Sj,ini = E·z²/Σ(1/k)·10⁻⁶ over those of k1 = 0.38·Avc/z, k2 = k3 = 0.7·beff·11/dwc
+//   that no stiffener makes rigid (code: flags 1 compression, 2 tension, 3 web panel).
+TEST(WeldedJoint, StiffenersLeaveTheFlexibleComponents)
+{
+    const double k1 = 0.38 * Avc / z;
+    struct Case {
+        int code;
+        double flexibility;  // Σ 1/k [1/mm]
+    };
+    const Case cases[] = {
+        {1, 1 / k1 + 1 / k2},   // compression:                86 005 kNm/rad
+        {3, 2 / k2},            // web panel:                 124 396
+        {5, 1 / k1},            // both flanges (frame action) 131 443
+        {13, 1 / k1 + 1 / k2},  // tension
+        {14, 1 / k1},           // both flanges
+        {17, 1 / k1 + 1 / k2},  // tension
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stiffener code " + std::to_string(c.code));
+        ScratchDir work("welded-stiffened");
+        const std::string path = stiffenedExample(work, c.code);
+        ASSERT_EQ(CalcMomentJoint(path.c_str(), static_cast<std::int32_t>(path.size())), 1)
+            << readAll(work.file("PROTOCOL.OUT"));
+        const double SjIni = E * z * z / c.flexibility * 1e-6;
+        EXPECT_NEAR(courbes(1), SjIni, 1e-6 * SjIni);
+        char line[32];
+        std::snprintf(line, sizeof line, "\n7  %8d kNm/rad \n", static_cast<int>(SjIni));
+        EXPECT_NE(readAll(work.file("RESULTS1.OUT")).find(line), std::string::npos) << line;
+    }
+}
+
+// The example with a fully stiffened column (stiffener code 10: stiffeners at both beam
+// flanges, d_s = 347.3 mm, and the web panel stiffened): no component deforms, so the
+// joint is rigid; its resistance is still finite.
+//   k1, k2, k3: rigid (stiffened panel and web); the column flange of a welded joint
+//   and the beam flange in compression add no flexibility  ->  Sj,ini without bound
+//   F1 = F2 = F3 = 1e10 N (stiffened: they do not limit); F4 = 1e10 N (a tension
+//   stiffener backs the column flange)
+//   F7 = Mc,Rd/(h - tf) with Mc,Rd = Wpl·fy/γM0 of the IPE 360 (roots r = 18):
+//     Wpl = 2·[b·tf·(h - tf)/2 + tw·(h/2 - tf)²/2 + 2·(1 - π/4)·r²·(h/2 - tf - 0.2234·r)]
+//         = 1 019 146 mm³,  Mc,Rd = 217.73 kNm,  F7 = 626.91 kN,  M7 = F7·z = 217.73 kNm
+//   Flange welds (beam on the column flange: b = min(300, 170), fu = 360, βw = 0.80):
+//     Mw,Rd = 2·a·z·b·fu/βw/(√3·γMw) = 196.34 kNm at a = 8, 220.89 kNm at a = 9
+//   Procedure 1: MjRd = min(2/3·M7, Mw) = 145.15 kNm, beam flange governs (D 407)
+//   Procedure 2: MjRd = min(M7, Mw) = Mw = 196.34 kNm, the welds govern (D 421)
+//   Procedure 3: MjRd = M7 = 217.73 kNm (the welds of a = 9 are only checked: a,req =
+//     √3·γMw·βw/(b·fu·2z)·Mc,Rd = 8.87 mm)
+// Classes: Sj,ini ≥ Sj,rig: rigid (B 490). Strength against Mfs = min(2·Mc, Mb) = Mb =
+// Mc,Rd of the beam: none for procedure 1 (A 0), partial at 196.34 (A 494), full at
+// MjRd = Mb (A 493). Rotation capacity: the welds governing below 1.2·Mfs give none
+// (C 496); the beam flange of a joint stiffened at both flanges is not determined (C 497).
+// A rigid joint does not rotate before its resistance: every curve point lies at φ = 0;
+// where a stiffness is printed, the files say "rigid".
+TEST(WeldedJoint, FullyStiffenedColumnIsRigid)
+{
+    constexpr double b = 170, tf = 12.7, tw = 8, h = 360, r = 18;
+    const double Wpl = 2 * (b * tf * (h - tf) / 2 + tw * (h / 2 - tf) * (h / 2 - tf) / 2 +
+                            2 * (1 - M_PI / 4) * r * r * (h / 2 - tf - (10 - 3 * M_PI) / (12 - 3 * M_PI) * r));
+    const double McRd = Wpl * 235 / 1.1;  // [N mm]
+    const double F7 = McRd / z;           // [N]
+    auto Mw = [](double a) { return 2 * a * z * 170 * 360 / 0.8 / (std::sqrt(3.0) * 1.25); };
+    ASSERT_NEAR(Wpl, 1019146, 1);
+    ASSERT_NEAR(F7 * 1e-3, 626.91, 0.005);
+    ASSERT_NEAR(Mw(8) * 1e-6, 196.34, 0.005);
+
+    struct Case {
+        int procedure;
+        double a;       // flange weld throat [mm]
+        double MjRd;    // [N mm]
+        const char* classes;  // 'B', 'A' and 'C' records
+        int failure;          // 'D' record
+        const char* curves;
+    };
+    const Case cases[] = {
+        {1, 8, 2.0 / 3.0 * McRd, "B  490\nA    0\nC   497\n", 407, "1"},
+        {2, 8, Mw(8), "B  490\nA  494\nC   496\n", 421, "1"},
+        {3, 9, McRd, "B  490\nA  493\nC   497\n", 407, "123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("design procedure " + std::to_string(c.procedure));
+        ScratchDir work("welded-rigid");
+        const std::string path = stiffenedExample(work, 10, c.procedure, c.a);
+        ASSERT_EQ(CalcMomentJoint(path.c_str(), static_cast<std::int32_t>(path.size())), 1)
+            << readAll(work.file("PROTOCOL.OUT"));
+
+        for (int n : {22, 23, 24, 25})
+            EXPECT_EQ(sprint(n), 1e10) << "component " << n - 21;
+        EXPECT_NEAR(sprint(28), F7, 1e-6 * F7);
+        EXPECT_NEAR(courbes(6), McRd, 1e-6 * McRd);
+        EXPECT_NEAR(courbes(10), c.MjRd, 1e-6 * c.MjRd);
+        EXPECT_TRUE(isRigid(courbes(1)) && isRigid(courbes(2)) && isRigid(courbes(3)));
+
+        const std::string results = readAll(work.file("RESULTS1.OUT"));
+        char moment[16];
+        std::snprintf(moment, sizeof moment, "5  %7.1f kNm", c.MjRd * 1e-6);
+        EXPECT_NE(results.find(moment), std::string::npos) << results;
+        EXPECT_TRUE(results.starts_with(c.classes)) << results;
+        EXPECT_NE(results.find("\n7     rigid\n"), std::string::npos) << results;
+        EXPECT_NE(results.find("\nF      rigid\n"), std::string::npos) << results;
+        EXPECT_NE(results.find("D  " + std::to_string(c.failure)), std::string::npos) << results;
+        std::string tags;
+        for (const std::string& l : readLinesOf(work.file("RESULTS1.OUT")))
+            if (!l.empty() && std::isdigit(static_cast<unsigned char>(l[0])) && l[0] <= '3') {
+                if (tags.find(l[0]) == std::string::npos)
+                    tags += l[0];
+                EXPECT_EQ(l.substr(3, 12), "  0.00000000") << l;  // no rotation
+            }
+        EXPECT_EQ(tags, c.curves);
+
+        const std::string note = readAll(work.file("CALCNOTE1.OUT"));
+        int stiffnessLines = 0;
+        for (const std::string& l : readLinesOf(work.file("CALCNOTE1.OUT")))
+            for (const char* symbol : {": Sji    =", ": Sjn    =", ": Sjs    ="})
+                if (l.find(symbol) != std::string::npos) {
+                    ++stiffnessLines;
+                    EXPECT_TRUE(l.ends_with(std::string(symbol) + "       rigid")) << l;
+                }
+        EXPECT_GE(stiffnessLines, 3);
+        // No share of a deformation that does not happen.
+        EXPECT_NE(note.find("\n2The joint is rigid: none of its components deforms.\n"), std::string::npos);
+        EXPECT_EQ(note.find("tension zone is rigid"), std::string::npos);
+        EXPECT_EQ(note.find('%'), std::string::npos);
+        for (const char* bad : {"*", "inf", "nan"})
+            EXPECT_EQ(results.find(bad), std::string::npos) << bad;
+        EXPECT_EQ(note.find("*****"), std::string::npos);
+    }
 }
 
 // The library as the main program loads it: the welded example calculates, and its note

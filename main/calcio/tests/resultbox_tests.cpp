@@ -179,6 +179,57 @@ TEST_F(ResultBox, ClassAndFailureLinesInEachLanguage)
     }
 }
 
+// A rigid joint, whose stiffness has no number: the moment library's stiffness lines
+// say "rigid", and the box shows the word of the screen language where a stiffness
+// stands, for each design procedure (one line, the two stiffnesses being the same).
+TEST_F(ResultBox, RigidJointStiffnessInEachLanguage)
+{
+    const struct Case {
+        const char* language;
+        const char* stiffness;
+        const char* stiffnessClass;
+    } cases[] = {
+        {"UK", "S#Tj,ini#t=  rigid", "Stiffness: rigid"},
+        {"DE", "S#Tj,ini#t=  starr", "Steifigkeit: starr"},
+    };
+    for (const Case& c : cases) {
+        SetProgramLanguage(c.language);
+        for (int dp : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(c.language) + ", design procedure " + std::to_string(dp));
+            CurveChoice = {false, true, false};
+            writeText(work.file("results1.out"),
+                      "B  490\nA    0\n5    145.2 kNm\n6    620.6 kN\n7     rigid\nF      rigid\nD  407\n");
+            ASSERT_TRUE(ReadResultCurves(0, false));
+            const TResultBox box = build(MomentJoint(dp), 0);
+            ASSERT_GE(box.Groups.size(), 4u);
+            EXPECT_EQ(lines(box.Groups[2]), std::vector<std::string>{c.stiffness});
+            EXPECT_EQ(box.Groups[3].Lines.at(dp == 1 ? 0 : 1).Label, c.stiffnessClass);
+        }
+    }
+    EXPECT_EQ(messages.all(), "");
+}
+
+// The welded example with its column stiffened at both beam flanges and in its web panel
+// (stiffener code 10, d_s = z = 347.3 mm), calculated by the real library to design
+// procedure 1: the box of the rigid joint it gives.
+//   MjRd = 2/3 Mc,Rd of the IPE 360 = 2/3 * 1 019 146 mm3 * 235 / 1.1 = 145.15 kNm,
+//   the beam flange in compression governing; Sj,ini without bound: rigid.
+TEST_F(ResultBox, FullyStiffenedWeldedJointFromTheLibrary)
+{
+    ASSERT_TRUE(calculateMoment("welded_ec3.dat", {{"DESIGNPROC", "1"}},
+                                {{11, 10}, {127, 347.3}, {128, 140}, {129, 5}, {130, 15}}))
+        << readText(work.file("calc.log"));
+    CurveChoice = {false, true, false};
+    ASSERT_TRUE(ReadResultCurves(0, false));
+    const TResultBox box = build(MomentJoint(1), 0);
+    ASSERT_GE(box.Groups.size(), 5u);
+    EXPECT_TRUE(lines(box.Groups[1]).at(0).starts_with("M#Tj,Rd#t =  145.2 kNm")) << lines(box.Groups[1]).at(0);
+    EXPECT_EQ(lines(box.Groups[2]), std::vector<std::string>{"S#Tj,ini#t=  rigid"});
+    EXPECT_EQ(lines(box.Groups[3]), std::vector<std::string>{"Stiffness: rigid"});
+    EXPECT_EQ(lines(box.Groups[4]).at(0), "Beam flange and web in compression");
+    EXPECT_EQ(messages.all(), "");
+}
+
 // The resistance group names the code the joint was calculated to: the project's for
 // a simple joint, Eurocode 3 for a moment joint of a BS 5950-1 project.
 TEST_F(ResultBox, ResistanceNamesTheCodeOfTheCalculation)

@@ -156,9 +156,10 @@ struct ResultFixture : ::testing::Test {
     /// "*KEY=value" lines replaced by `keys`) into the working directory with the real
     /// library; true when the calculation ran to its end.
     bool calculateMoment(const std::string& example,
-                         const std::vector<std::pair<std::string, std::string>>& keys = {})
+                         const std::vector<std::pair<std::string, std::string>>& keys = {},
+                         const std::vector<std::pair<int, double>>& records = {})
     {
-        return calciotest::CalculateMomentExample(work.dir(), example, keys);
+        return calciotest::CalculateMomentExample(work.dir(), example, keys, records);
     }
 
     /// Calculates the example simple joint `example` of data/examples/simple.

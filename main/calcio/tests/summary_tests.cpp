@@ -142,3 +142,27 @@ TEST(SummarySheet, ResultPagesFollowTheMomentSign)
     for (const char* name : SummaryFileNames)
         EXPECT_FALSE(zub::fileExistsNoCase(env.work.path(), name)) << name;
 }
+
+// A rigid joint's stiffness, which the results file gives as the word "rigid", is
+// printed in the output language whatever the screen's.
+TEST(SummarySheet, RigidStiffnessInTheOutputLanguage)
+{
+    CalcEnv env;
+    SetProgramLanguage("DE");
+    TJointData j;
+    calciotest::exampleEndPlateJoint(j);
+    j.MomentSign = 1;
+    j.DesignProc = 1;
+    env.store(j);
+    zub::writeFileBytes(env.work.file("results1.out"),
+                        "B  490\nA    0\n5    145.2 kNm\n6    620.6 kN\n7     rigid\nF      rigid\nD  407\n");
+    bool ok = false;
+    WriteSummaryFiles(env.work.path(), j, env.table, 1, true, ok);
+    SetProgramLanguage("UK");
+    EXPECT_TRUE(ok);
+    const std::vector<std::string> results = Shown(env.work.path(), "result3.rtf");
+    const auto stiffness = std::find_if(results.begin(), results.end(),
+                                        [](const std::string& l) { return l.starts_with("Sj,ini"); });
+    ASSERT_NE(stiffness, results.end());
+    EXPECT_TRUE(stiffness->ends_with("=  rigid")) << *stiffness;
+}

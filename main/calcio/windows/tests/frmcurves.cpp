@@ -420,3 +420,50 @@ TEST_F(CurvesFixture, FontAndBackgroundOfTheDiagram)
     w.Colors1->trigger();
     EXPECT_GT(countColour(w.PaintBox2->grab().toImage(), QColor(255, 255, 192), 4), 1000);
 }
+
+// A rigid joint (a welded joint whose column is stiffened at both beam flanges and in
+// its web panel, design procedure 1) does not rotate before its resistance: the
+// results file puts every point of its bi-linear curve at phi = 0, up to MjRd =
+// 145.15 kNm, beside boundary lines that do rotate. The diagram keeps its origin in the
+// corner and shows the curve whole, in its colour, standing on the moment axis.
+TEST_F(CurvesFixture, RigidJointCurveStandsOnTheMomentAxis)
+{
+    joint.DesignProc = 1;
+    zub::writeFileBytes(work.file("results1.out"),
+                        "B  490\nA    0\nC   497\n"
+                        "1    0.00000000     0.0000\n1    0.00000000   145.1512\n"
+                        "8    0.00000000     0.0000\n8    0.00239030   108.8634\n"
+                        "E    0.00000000     0.0000\nE    0.01784760    50.8029\n"
+                        "9    0.00000000     0.0000\n9    0.00478061   108.8634\n"
+                        "N    0.00000000     0.0000\nN    0.03569520    50.8029\n"
+                        "5    145.2 kNm <  150.0 kNm $501\n6    620.6 kN >  100.0 kN $500\n"
+                        "7     rigid\nF      rigid\nD  407\n");
+    ASSERT_TRUE(ReadResultCurves(kPositiveMoment, true));
+    ResultsAvailable = true;
+    ASSERT_EQ(CurveStore().Count(TCurveStore::kBiLinear), 2);
+    TfrmCurves w;
+    show(w);
+    ASSERT_TRUE(w.PaintBox2->isVisible());
+    const TCurveAxes& axes = CurveAxes();
+    EXPECT_EQ(axes(1).AxisMin, 0.0);
+    EXPECT_GE(axes(1).AxisMax, 0.0357);  // the boundary lines
+    EXPECT_EQ(axes(2).AxisMin, 0.0);
+    EXPECT_GE(axes(2).AxisMax, 145.15);
+
+    // The curve: the first pixel columns, from the bottom up to MjRd, in green (but at the
+    // origin, where the dashed boundary lines start too).
+    const QImage inner = w.PaintBox2->grab().toImage();
+    const int H = inner.height();
+    const int top = H - NearestPixel(145.15 / axes(2).AxisMax * H);
+    int greenRows = 0;
+    for (int y = top + 2; y < H - 4; ++y) {
+        bool green = false;
+        for (int x = 0; x < 3; ++x)
+            green = green || countColour(inner.copy(x, y, 1, 1), kGreen) == 1;
+        greenRows += green;
+    }
+    EXPECT_EQ(greenRows, (H - 4) - (top + 2)) << "the curve is hidden on the moment axis";
+    // Above MjRd the axis is the box's black edge again: the curve ends at the resistance.
+    EXPECT_EQ(countColour(inner.copy(0, 0, 3, std::max(1, top - 2)), kGreen), 0);
+    w.close();
+}
