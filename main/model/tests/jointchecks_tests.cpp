@@ -494,6 +494,26 @@ TEST_F(JointChecks, OneBoltColumnStandsInBothWebs)
     EXPECT_TRUE(r.has(Text("Plate", "BoltColumnInColumnWeb") + " (m = -18.9 mm)"));
 }
 
+// The two legs of a web cleat carry a bolt group each: the line of bolts outside their
+// leg names the leg. The bolts 50 + 90 + 130 = 270 mm down the 280 mm cleat: the M20
+// hole (d0 = 22 mm) reaches from 50 - 11 = 39 to 270 + 11 = 281 mm.
+TEST_F(JointChecks, BoltsOutsideACleatLegNameTheLeg)
+{
+    for (const bool beamLeg : {false, true}) {
+        TJointData j;
+        WebCleatsBS(j);
+        TBoltData& g = beamLeg ? *j.cl2->BeamBolts : *j.cl2->ColumnBolts;
+        g.p2 = {50, 90, 130, 10};
+        const Report r = RunCheck(j, 1);
+        const std::string leg = Text("Cleat", beamLeg ? "Leg2" : "Leg1");
+        const std::string other = Text("Cleat", beamLeg ? "Leg1" : "Leg2");
+        EXPECT_TRUE(r.has(leg + ": " + LangFormat("BoltGroup", "BoltsOutsideLeg", {2LL, 39.0, 281.0, 280.0})))
+            << leg;
+        EXPECT_FALSE(r.has(other)) << other;
+        EXPECT_FALSE(r.has("ERROR in ")) << leg;
+    }
+}
+
 TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
 {
     {

@@ -281,6 +281,10 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
         missing->setObjectName(QStringLiteral("LbDefaultMissing"));
         missing->setStyleSheet(QStringLiteral("color: red"));
         missing->hide();
+        // The greyed lists say why they are greyed.
+        auto* why = new QLabel;
+        why->setObjectName(QStringLiteral("LbDefaultsNotOffered"));
+        why->setWordWrap(true);
         for (QWidget* w : {static_cast<QWidget*>(steel), static_cast<QWidget*>(bolt),
                            static_cast<QWidget*>(steelList), static_cast<QWidget*>(boltList),
                            static_cast<QWidget*>(note)})
@@ -293,6 +297,7 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
         layout->addLayout(form);
         layout->addWidget(note);
         layout->addWidget(missing);
+        layout->addWidget(why);
         layout->addStretch(1);
     }
 
@@ -511,6 +516,8 @@ void TFrmProject::applyTexts()
         l->setText(ProjectText("DefaultNote"));
     if (auto* l = GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbDefaultMissing")))
         l->setText(ProjectText("DefaultMissing"));
+    if (auto* l = GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbDefaultsNotOffered")))
+        l->setText(ProjectText("DefaultsNotOffered"));
     const QString oldNoname = noname_;
     noname_ = QStringLiteral("<") + FromWin1252(LangText("Project", "noname")) + QStringLiteral(">");
     const QString oldDataCaption = projectDataCaption_;

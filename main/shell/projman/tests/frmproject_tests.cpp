@@ -18,6 +18,7 @@
 #include "model/project.h"
 #include "ui/qonedits.h"
 #include "model/table.h"
+#include "model/wintext.h"
 #include "testsupport.h"
 
 #include "common/files.h"
@@ -215,6 +216,23 @@ TEST(FrmEditProject, NewProjectNameTypedPastedAndNormalised)
     EXPECT_EQ(d.ProjectName(), "proj");
     EXPECT_EQ(d.ProjectFile(), desk.dir() + "proj.zpf");
     EXPECT_EQ(d.EditProjectName1->text(), "proj");
+}
+
+// A name that cannot be used is quoted as the engineer typed it, not as the program
+// shortened it; nothing is made.
+TEST(FrmEditProject, RefusedNameIsQuotedAsTyped)
+{
+    Desk desk;
+    TFrmEditProject d;
+    d.EditProjectMode = EditModeNewProject;
+    d.show();
+    QTest::keyClicks(d.EditProjectName1, "../Esc");
+    ASSERT_TRUE(userinput::Click(d.BtnOK));
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_NE(desk.messages.last().find("\"../Esc\""), std::string::npos) << desk.messages.last();
+    EXPECT_TRUE(ProjectNames(desk.dir()).empty());
 }
 
 TEST(FrmEditProject, NormalisedNameOfAnExistingProjectIsRefused)
@@ -724,6 +742,27 @@ TEST(FrmProject, NoButtonWithoutAnOperation)
     for (QPushButton* b : {w.BtnNewProject, w.BtnRenameProject, w.BtnCopyProject, w.BtnDeleteProject})
         EXPECT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(w.BtnExportProject->isVisible());
+}
+
+// The default grades of new joints are not offered: their lists stay greyed, and the
+// page of the joints node says why where the user sees it.
+TEST(FrmProject, GreyedDefaultGradesSayWhy)
+{
+    Desk desk;
+    desk.project("A", {"J1"});
+    TFrmProject w;
+    w.show();
+    shownJoint(w, "A", "J1");
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(w.ProjectItem("A"))));
+    ASSERT_TRUE(w.GBoxDefaultJointData->isVisible());
+    for (QComboBox* list : w.GBoxDefaultJointData->findChildren<QComboBox*>())
+        EXPECT_FALSE(list->isEnabled());
+    auto* why = w.GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbDefaultsNotOffered"));
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_TRUE(why->isEnabled());
+    EXPECT_EQ(why->text(), FromWin1252(LangText("Project", "DefaultsNotOffered")));
+    EXPECT_EQ(why->text().indexOf("ERROR"), -1);
 }
 
 TEST(FrmProject, OldJointTableOfTheWorkingDirectoryIsConvertedWhenShown)
