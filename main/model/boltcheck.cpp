@@ -81,9 +81,15 @@ bool TBoltData::Check(TCheckData& data)
             last += at(p, k);
         }
         const double r = Bolt.d0 / 2;  // the hole's radius
-        if (at(p, 0) - r < 0 || last + r > extent)
-            data.AddError(LangFormat("BoltGroup", "BoltsOutside",
-                                     {static_cast<long long>(direction), at(p, 0) - r, last + r, extent}));
+        if (at(p, 0) - r >= 0 && last + r <= extent)
+            return;
+        const std::vector<TFormatArg> reach{static_cast<long long>(direction), at(p, 0) - r, last + r, extent};
+        // An angle carries a group on each of its legs: the line names the leg.
+        if (Kind == 1)
+            data.AddError(LangText("Cleat", Side ? "Leg2" : "Leg1") + ": " +
+                          LangFormat("BoltGroup", "BoltsOutsideLeg", reach));
+        else
+            data.AddError(LangFormat("BoltGroup", "BoltsOutside", reach));
     };
     holesInside(spacing1, c1, Extent1, 1);
     holesInside(spacing2, c2, Extent2, 2);

@@ -44,6 +44,7 @@ void TBoltData::SetExtent1(double value)
 {
     if (!StoreChanged(Extent1, value))
         return;
+    ListAsRead[0] = false;
     FireRefresh();
     FireRedraw();
 }
@@ -52,6 +53,7 @@ void TBoltData::SetExtent2(double value)
 {
     if (!StoreChanged(Extent2, value))
         return;
+    ListAsRead[1] = false;
     FireRefresh();
     FireRedraw();
 }
@@ -61,6 +63,7 @@ void TBoltData::SetRows(int value)
     value = std::clamp(value, 0, MaxBolts);
     if (!StoreChanged(n1, value))
         return;
+    ListAsRead[0] = false;
     FireRefresh();
     FireRedraw();
 }
@@ -70,6 +73,7 @@ void TBoltData::SetColumns(int value)
     value = std::clamp(value, 0, MaxBolts);
     if (!StoreChanged(n2, value))
         return;
+    ListAsRead[1] = false;
     FireRefresh();
     FireRedraw();
 }
@@ -186,6 +190,7 @@ void TBoltData::LoadFromTable(TTable& table, const std::string& plateSuffix,
     StrToFloatArray(table.FieldByName("p1" + infix + "_" + plateSuffix).AsString(), p1.data(), p1.size());
     n2 = count("n2" + infix + "_" + plateSuffix);
     StrToFloatArray(table.FieldByName("p2" + infix + "_" + plateSuffix).AsString(), p2.data(), p2.size());
+    ListAsRead = {true, true};
     FireRefresh();
     FireRedraw();
 }

@@ -74,6 +74,10 @@ public:
     bool ShownInFrame = false;   //!< the angle leg shown in the cleat frame; not stored
     int MinColumns = 1, MinRows = 1;
     int MaxColumns = MaxBolts, MaxRows = MaxBolts;
+    /// The spacing list of direction 1 (index 0) and of direction 2 stands as it was read
+    /// from the joint table: an editor shows it as it stands, and completes it from the
+    /// extent only once its count, its extent or one of its entries changes.
+    std::array<bool, 2> ListAsRead{};
 
     void Assign(const TJointComponent& source) override;
 

@@ -25,6 +25,7 @@ std::string TCheckData::CheckText(const std::string& key) const { return LangTex
 void TCheckData::AddLine(int level, const std::string& text)
 {
     Lines.push_back(std::to_string(level) + text);
+    closed_.reset();
 }
 
 void TCheckData::AddSheetLine(int level, const std::string& text)
@@ -35,17 +36,31 @@ void TCheckData::AddSheetLine(int level, const std::string& text)
 
 void TCheckData::addToSheetOrLines(int level, const std::string& text)
 {
-    if (SheetLines)
+    if (SheetLines) {
         AddSheetLine(level, text);
-    else
-        AddLine(level, text);
+        return;
+    }
+    if (closed_ && Lines.size() == closed_->end) {
+        // The sheet closed just before is opened again and closed anew with its totals.
+        TClosedSheet sheet = std::move(*closed_);
+        closed_.reset();
+        Lines.resize(sheet.start);
+        SheetLines = std::move(sheet.lines);
+        sheetName_ = sheet.name;
+        AddSheetLine(level, text);
+        EndSheet(sheet.title);
+        return;
+    }
+    AddLine(level, text);
 }
 
 void TCheckData::AddError(const std::string& text)
 {
-    addToSheetOrLines(2, std::string(Tabs) + "#t#red&" + Error + "#black&#t" + text);
+    if (!takesFinding())
+        return;
     ++ErrorCount;
     ++SheetErrorCount;
+    addToSheetOrLines(2, std::string(Tabs) + "#t#red&" + Error + "#black&#t" + text);
 }
 
 void TCheckData::AddNotComplete(const std::string& name)
@@ -56,19 +71,25 @@ void TCheckData::AddNotComplete(const std::string& name)
 
 void TCheckData::AddWarning(const std::string& text)
 {
-    addToSheetOrLines(3, std::string(Tabs) + "#t#blue&" + Warning + "#black&#t" + text);
+    if (!takesFinding())
+        return;
     ++WarningCount;
     ++SheetWarningCount;
+    addToSheetOrLines(3, std::string(Tabs) + "#t#blue&" + Warning + "#black&#t" + text);
 }
 
 void TCheckData::AddRequired(const std::string& text)
 {
+    if (!takesFinding())
+        return;
     addToSheetOrLines(2, std::string(Tabs) + "#t#t#green&" + Required + "#black&#t#b1&" + text + "#b0&");
 }
 
 bool TCheckData::BeginSheet(const std::string& name)
 {
-    if (Filter != "all" && Filter != name)
+    closed_.reset();
+    examined_ = Filter == "all" || Filter == name;
+    if (!examined_)
         return false;
     SheetLines.emplace();
     sheetName_ = name;
@@ -83,6 +104,7 @@ void TCheckData::EndSheet(const std::string& title)
         return;
     std::vector<std::string> sheet = std::move(*SheetLines);
     SheetLines.reset();
+    TClosedSheet closed{sheetName_, title, sheet, Lines.size(), 0};
     TSheetVerdict& verdict = Verdicts[sheetName_];
     verdict = {SheetErrorCount, std::nullopt};
     if (!sheet.empty()) {
@@ -96,10 +118,13 @@ void TCheckData::EndSheet(const std::string& title)
         AddLine(1, "");
         AddLine(1, title + "... OK.");
     }
+    closed.end = Lines.size();
+    closed_ = std::move(closed);
 }
 
 void TCheckData::DropOkVerdict(const std::string& name)
 {
+    closed_.reset();  // the lines move
     const auto it = Verdicts.find(name);
     if (it == Verdicts.end() || !it->second.okLine || *it->second.okLine + 2 > Lines.size())
         return;

@@ -35,6 +35,10 @@ public:
     void AddLine(int level, const std::string& text);
     /// Into the open sheet; nothing when no sheet is open.
     void AddSheetLine(int level, const std::string& text);
+    /// A finding (error, warning, hint) goes into the open sheet. Made right after a
+    /// sheet closed (a rule that needs the sheet's own data whole), it goes under that
+    /// sheet's heading and counts in its totals; after a sheet the filter left out, it
+    /// is not written and not counted, as that page is not being checked.
     void AddError(const std::string& text);
     /// An error "not complete (name <= 0)".
     void AddNotComplete(const std::string& name);
@@ -65,5 +69,15 @@ public:
 
 private:
     std::string sheetName_;
+    /// The sheet closed last, as long as nothing was written after it.
+    struct TClosedSheet {
+        std::string name, title;
+        std::vector<std::string> lines;
+        std::size_t start = 0, end = 0;  //!< its block in `Lines`
+    };
+    std::optional<TClosedSheet> closed_;
+    bool examined_ = true;  //!< the sheet begun last was examined (the filter took it)
+    /// False for a finding of a sheet that the filter left out.
+    bool takesFinding() const { return SheetLines.has_value() || examined_; }
     void addToSheetOrLines(int level, const std::string& text);
 };

@@ -117,11 +117,10 @@ void TCleat::LoadFromTable(TTable& table, const std::string& x,
     Angle->L = table.FieldByName("L_" + x).AsFloat();
     Eqpich = table.FieldByName("Eqpich_" + x).AsBoolean();
     Angle->Material->LoadFromTable(table, x, 1);
-    leg1 = Angle->b;
-    leg2 = Angle->h;
+    // The legs give the groups their extents first: the spacing lists then stand as read.
+    ProfileChanged();
     ColumnBolts->LoadFromTable(table, x, columnBoltSuffix, "c");
     BeamBolts->LoadFromTable(table, x, beamBoltSuffix, "b");
-    ProfileChanged();
 }
 
 void TCleat::SaveToTable(TTable& table, const std::string& x,

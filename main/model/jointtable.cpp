@@ -286,6 +286,29 @@ bool CopyJointRecord(TTable& source, int recNo, TTable& destination, int positio
 
 // ------------------------------------------------------------------ saving a joint
 
+TTable::TBuffer JointRecordImage(TTable& table, TJointData& joint,
+                                 const std::function<void(TTable&)>& columns)
+{
+    const TTable::TBuffer stood = table.CopyBuffer();
+    const bool modified = joint.Modified;
+    const auto putBack = [&] {
+        table.RestoreBuffer(stood);
+        joint.Modified = modified;
+    };
+    try {
+        joint.SaveToTable(table);
+        joint.SaveInputColumns(table);
+        if (columns)
+            columns(table);
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    TTable::TBuffer image = table.CopyBuffer();
+    putBack();
+    return image;
+}
+
 void SaveJointToTable(TTable& table, TJointData& joint, bool append,
                       const std::function<void(TTable&)>& beforePost)
 {

@@ -43,3 +43,11 @@ bool CopyJointRecord(TTable& source, int recNo, TTable& destination, int positio
 /// record after the joint's and before the post, inside the same step.
 void SaveJointToTable(TTable& table, TJointData& joint, bool append,
                       const std::function<void(TTable&)>& beforePost = {});
+
+/// What saving the joint would write into the current record now, the caller's own
+/// columns with it, as `SaveJointToTable` writes it: the joint is written into the edit
+/// buffer, the buffer copied and then put back as it stood; nothing reaches the file and
+/// the joint is left as it was. The table must be editing the record. Two images tell
+/// whether a save would now store anything other than it would have stored before.
+TTable::TBuffer JointRecordImage(TTable& table, TJointData& joint,
+                                 const std::function<void(TTable&)>& columns = {});

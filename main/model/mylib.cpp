@@ -413,6 +413,8 @@ int LangMessageDlg(const std::string& caption, const std::string& message, TMsgD
     return LangMessageDlgPos(caption, message, type, buttons, helpContext, -1, -1, {}, langFile);
 }
 
+int MessageDialog(const TMessageDialog& dialog) { return show(dialog); }
+
 void ShowFixedMessage(const std::string& text, TMsgDlgType type)
 {
     TMessageDialog d;

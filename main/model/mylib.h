@@ -157,6 +157,9 @@ int LangMessageDlgPos(const std::string& caption, const std::string& message,
                       TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int left,
                       int top, const std::string& helpFile, const std::string& langFile);
 
+/// Shows a dialog made by the caller (buttons of its own captions) through the sink.
+int MessageDialog(const TMessageDialog& dialog);
+
 /// A plain box with a fixed text and an OK button (internal errors, table errors).
 void ShowPlainMessage(const std::string& text);
 /// A box with a fixed text, the given icon and an OK button.

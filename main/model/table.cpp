@@ -640,6 +640,55 @@ TField& TTable::FieldByName(std::string_view name)
     throw EDatabaseError("Field '" + std::string(name) + "' not found: " + path_);
 }
 
+bool TTable::TBuffer::SameValues(const TBuffer& other) const
+{
+    if (values_.size() != other.values_.size())
+        return false;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const Value& a = values_[i];
+        const Value& b = other.values_[i];
+        if (a.kind != b.kind || a.integer != b.integer || a.text != b.text ||
+            std::memcmp(&a.real, &b.real, sizeof a.real) != 0)
+            return false;
+    }
+    return true;
+}
+
+TTable::TBuffer TTable::CopyBuffer() const
+{
+    TBuffer copy;
+    copy.values_.reserve(fields_.size());
+    for (const auto& field : fields_) {
+        TBuffer::Value v;
+        v.kind = static_cast<int>(field->kind_);
+        // Only what the kind holds counts: a stale number beside a text is no value.
+        if (field->kind_ == TField::Kind::Integer)
+            v.integer = field->int_;
+        else if (field->kind_ == TField::Kind::Real)
+            v.real = field->real_;
+        else if (field->kind_ == TField::Kind::Text)
+            v.text = field->text_;
+        v.modified = field->modified_;
+        copy.values_.push_back(std::move(v));
+    }
+    return copy;
+}
+
+void TTable::RestoreBuffer(const TBuffer& copy)
+{
+    if (copy.values_.size() != fields_.size())
+        throw EDatabaseError("A buffer of another table cannot be put back: " + path_);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        TField& field = *fields_[i];
+        const TBuffer::Value& v = copy.values_[i];
+        field.kind_ = static_cast<TField::Kind>(v.kind);
+        field.int_ = v.integer;
+        field.real_ = v.real;
+        field.text_ = v.text;
+        field.modified_ = v.modified;
+    }
+}
+
 void TTable::clearBuffer()
 {
     for (auto& field : fields_) {

@@ -166,6 +166,29 @@ public:
     void Rollback();
     bool InTransaction() const { return inTransaction_; }
 
+    /// The current record's edit buffer, whole: every field's value and whether it was
+    /// written. Put back, it leaves the record as if nothing had been written into the
+    /// buffer since it was copied (a look at what writing would give).
+    class TBuffer {
+    public:
+        /// The same value in every field (whether a field was written aside).
+        bool SameValues(const TBuffer& other) const;
+
+    private:
+        friend class TTable;
+        struct Value {
+            int kind = 0;  // TField's kind of value
+            long long integer = 0;
+            double real = 0.0;
+            std::string text;
+            bool modified = false;
+        };
+        std::vector<Value> values_;
+    };
+    TBuffer CopyBuffer() const;
+    /// Puts back a copy taken of this table's buffer.
+    void RestoreBuffer(const TBuffer& copy);
+
 private:
     friend class TField;
     void requireActive() const;

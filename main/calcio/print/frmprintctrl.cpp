@@ -93,11 +93,19 @@ TFrmPrintCtrl::TFrmPrintCtrl(QWidget* parent)
     bottom->addWidget(BtnPreview);
     bottom->addWidget(BtnClose);
 
+    // The two greyed choices say why they are greyed, where the user sees them.
+    auto* notOffered = new QLabel(Lang("Print", "NotOffered"), this);
+    notOffered->setObjectName(QStringLiteral("LbNotOffered"));
+    notOffered->setWordWrap(true);
+    for (QCheckBox* greyed : {ChkBoxSummary, ChkBoxPage})
+        greyed->setToolTip(notOffered->text());
+
     auto* layout = new QVBoxLayout(this);
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(GBoxContent);
     boxes->addWidget(GBoxOptions);
     layout->addLayout(boxes);
+    layout->addWidget(notOffered);
     layout->addLayout(bottom);
 
     const struct {

@@ -521,6 +521,65 @@ TEST_F(JointChecks, OneBoltColumnStandsInBothWebs)
     EXPECT_TRUE(r.has(Text("Plate", "BoltColumnInColumnWeb") + " (m = -18.9 mm)"));
 }
 
+// A check of one page speaks of that page, under its heading, and a rule that needs
+// data not yet given stays silent until it is given. The end plate of a new joint has
+// no width and no edge distance e2: the loading page finds nothing, the end plate's page
+// and all pages list what is missing but not the bolt columns beside the webs, which
+// stand nowhere yet. Given, with the gauge 200 - 2 x 92 = 16 mm too small, the rule
+// speaks under the end plate's heading, and the loading page still finds nothing.
+TEST_F(JointChecks, PageCheckSpeaksUnderItsHeadingOfDataGiven)
+{
+    const auto lineOf = [](const Report& r, const std::string& text) {
+        for (size_t i = 0; i < r.lines.size(); ++i)
+            if (r.lines[i].find(text) != std::string::npos)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const std::string beamWeb = Text("Plate", "BoltColumnInBeamWeb");
+    const std::string heading = "#h2&" + Text("ComponentInput", "EndPlate") + "...";
+    TJointData j;
+    MomentEC3(j);
+    j.ep->SetB(0);
+    j.ep->Bolts->p2 = {};
+    EXPECT_EQ(RunCheck(j, 1, "TabSheetForces").errors, 0);
+    for (const char* filter : {"SheetEndPlate", "all"}) {
+        const Report r = RunCheck(j, 1, filter);
+        EXPECT_GT(r.errors, 0) << filter;
+        EXPECT_EQ(lineOf(r, beamWeb), -1) << filter;
+        EXPECT_EQ(lineOf(r, Text("Plate", "BoltColumnInColumnWeb")), -1) << filter;
+    }
+
+    TJointData given;
+    MomentEC3(given);
+    given.c->strong = false;
+    given.ep->Bolts->p2 = {92, 16, 92};
+    const Report page = RunCheck(given, 1, "SheetEndPlate");
+    EXPECT_EQ(page.errors, 1);
+    ASSERT_GE(lineOf(page, heading), 0);
+    EXPECT_GT(lineOf(page, beamWeb), lineOf(page, heading));
+    EXPECT_EQ(RunCheck(given, 1, "TabSheetForces").errors, 0);
+}
+
+// The two legs of a web cleat carry a bolt group each: the line of bolts outside their
+// leg names the leg. The bolts 50 + 90 + 130 = 270 mm down the 280 mm cleat: the M20
+// hole (d0 = 22 mm) reaches from 50 - 11 = 39 to 270 + 11 = 281 mm.
+TEST_F(JointChecks, BoltsOutsideACleatLegNameTheLeg)
+{
+    for (const bool beamLeg : {false, true}) {
+        TJointData j;
+        WebCleatsBS(j);
+        TBoltData& g = beamLeg ? *j.cl2->BeamBolts : *j.cl2->ColumnBolts;
+        g.p2 = {50, 90, 130, 10};
+        const Report r = RunCheck(j, 1);
+        const std::string leg = Text("Cleat", beamLeg ? "Leg2" : "Leg1");
+        const std::string other = Text("Cleat", beamLeg ? "Leg1" : "Leg2");
+        EXPECT_TRUE(r.has(leg + ": " + LangFormat("BoltGroup", "BoltsOutsideLeg", {2LL, 39.0, 281.0, 280.0})))
+            << leg;
+        EXPECT_FALSE(r.has(other)) << other;
+        EXPECT_FALSE(r.has("ERROR in ")) << leg;
+    }
+}
+
 TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
 {
     {

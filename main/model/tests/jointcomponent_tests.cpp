@@ -120,13 +120,17 @@ TEST(CheckData, SheetsCountErrorsAndWarnings)
     EXPECT_EQ(data.SheetWarningCount, 2);
     EXPECT_FALSE(data.SheetOpen());
 
-    // Lines added with no sheet open go straight into the report.
+    // A finding right after the sheet closed (a rule that needs the sheet's own data
+    // whole) stands under that sheet's heading and counts in its totals.
     data.AddNotComplete("t");
-    EXPECT_EQ(data.Lines.back(),
+    ASSERT_EQ(data.Lines.size(), expected.size() + 1);
+    EXPECT_EQ(data.Lines[5],
               std::string("2#SetTabs,TL=10,TL=35,TL=50,TL=60&#t#red&Error:#black&#tNot complete (t #S") +
                   '\xA3' + " 0)");
+    EXPECT_EQ(data.Lines.back(), "1#t2 errors, 2 warnings.");
     EXPECT_EQ(data.ErrorCount, 2);
     EXPECT_EQ(data.SheetErrorCount, 2);  // counted since the last sheet opened
+    EXPECT_EQ(data.Verdicts["TabSheetGeneral"].errors, 2);
 
     ASSERT_TRUE(data.BeginSheet("SheetNotch"));
     EXPECT_EQ(data.SheetErrorCount, 0);
@@ -157,7 +161,12 @@ TEST(CheckData, EmptySheetsHintsAndFilter)
     EXPECT_FALSE(data.BeginSheet("TabSheetGeneral"));
     data.AddSheetLine(2, "ignored");
     data.EndSheet("General");  // no sheet open: nothing
+    // A finding of the page left out is neither written nor counted.
+    data.AddError("of another page");
+    data.AddWarning("of another page");
+    data.AddRequired("of another page");
     EXPECT_EQ(data.Lines.size(), before);
+    EXPECT_TRUE(data.Clean());
     EXPECT_TRUE(data.BeginSheet("SheetNotch"));
     EXPECT_FALSE(data.BeginSheet("sheetnotch"));  // exact comparison
 }

@@ -71,6 +71,13 @@ void TBoltGrid::completeDirection(int grid)
     // Only the grid typed in keeps its typed entry; the other direction is completed
     // as if nothing was typed in it.
     const int r = editedGrid_ == grid ? editedRow_ : 0;
+    // A whole list as read from the record is shown as it stands: nothing it follows
+    // from has changed since (a stored last edge distance is never made up anew).
+    bool whole = true;
+    for (int k = 0; k <= n; ++k)
+        whole = whole && s[static_cast<size_t>(k)] > 0;
+    if (r == 0 && whole && group_->ListAsRead[static_cast<size_t>(Direction(grid) - 1)])
+        return;
     const int m = n / 2;
     if (Paired(grid)) {
         if (n == 1) {
@@ -129,6 +136,7 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
         return false;
     editedRow_ = row;
     editedGrid_ = grid;
+    group_->ListAsRead[static_cast<size_t>(Direction(grid) - 1)] = false;
     list(grid)[static_cast<size_t>(row - 1)] = value;
     Complete();
     return true;
@@ -149,6 +157,7 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
     for (int k = 0; k < old; ++k)
         saved[k] = s[k];
     countOf(grid) = n;
+    group_->ListAsRead[static_cast<size_t>(Direction(grid) - 1)] = false;
     // Each new position, one after the other as if the count rose one at a time: the
     // pitch it had before the count was lowered, else a copy of the pitch before it.
     // (Its old entry is the old last edge distance, or nothing: never a pitch.)

@@ -31,6 +31,8 @@
 #include "model/userpaths.h"
 #include "ui/winplace.h"
 #include "model/wintext.h"
+#include "model/jointtable.h"
+#include "shell/frames/frameedit.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -43,8 +45,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QStackedLayout>
 #include <QStatusTipEvent>
 #include <QStatusBar>
@@ -114,18 +121,56 @@ private:
     {
         asking_ = true;
         bool ok = true;
-        if (form_->CloseQuery)
+        if (InputCloseMode == 0 && form_->HoldsChanges() && !form_->ConfirmDiscard()) {
+            // Kept: the form goes on editing, as after a refused close.
+            InputCloseMode = 1;
+            ok = false;
+        } else if (form_->CloseQuery) {
             ok = form_->CloseQuery();
-        else if (InputCloseMode == 0)
-            form_->Cancel();
-        else
+        } else if (InputCloseMode == 0 || (InputCloseMode == 1 && !form_->HoldsChanges())) {
+            form_->Cancel();  // nothing to store: the record stays as it was
+        } else {
             ok = form_->Commit();
+        }
         asking_ = false;
         return ok;
     }
 
     TFrmInput1* form_;
     bool asking_ = false;  // a close asked for while the query runs is refused
+};
+
+/// Escape in a plain edit whose text was changed gives it back the text it had when
+/// it was entered, and goes no further; in an unchanged edit it is the form's.
+class TEscapeRestores : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool escape = event->type() == QEvent::KeyPress &&
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        // An edit being destroyed is no edit any more: only whole ones are looked at.
+        auto* edit = escape || event->type() == QEvent::FocusIn ? qobject_cast<QLineEdit*>(watched) : nullptr;
+        if (!edit)
+            return false;
+        if (!escape) {
+            edit->setProperty(kHeld, edit->text());
+        } else {
+            const QVariant held = edit->property(kHeld);
+            if (held.isValid() && edit->text() != held.toString()) {
+                edit->setText(held.toString());
+                edit->setModified(false);
+                edit->selectAll();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kHeld = "zubTextOnEntry";
 };
 
 void setEditEnabled(QLineEdit* edit, bool enabled)
@@ -146,8 +191,16 @@ TFrmInput1::TFrmInput1(TJointData& joint, TTable& table, QWidget* parent)
     context_.jointTable = &table_;
     context_.redraw = [this] { RedrawJoint(); };
     context_.refreshPages = [this] { JointChanged(); };
+    context_.showPage = [this](const std::function<void()>& setUp) { pageLook(setUp); };
     createControls();
     bindColumns();
+    // The plain edits give back their text on Escape as the edits of numbers do.
+    auto* escape = new TEscapeRestores(this);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (!dynamic_cast<TCustomEditQon*>(edit) && !dynamic_cast<TFrameEdit*>(edit) &&
+            !qobject_cast<QComboBox*>(edit->parentWidget()) &&
+            !qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+            edit->installEventFilter(escape);
     WinPlaceInput1 = new TWinPlace(this, "Desktop", "FrmInput1");
     RegisterScreenLanguage(this, [this] {
         if (!shownOnce_)
@@ -707,32 +760,36 @@ void TFrmInput1::createComponentSheets()
 
 void TFrmInput1::componentSheetChanged(int index)
 {
-    QWidget* sheet = PgCtrlComp->widget(index);
-    if (shownSheet_ && shownSheet_ != sheet)
-        ComponentSheetHidden(joint_, shownSheet_->objectName().toStdString());
-    shownSheet_ = sheet;
-    if (!sheet || !sheet->isVisible())
-        return;
-    // The pages of the stiffeners, web plates, backing plates, haunch and welds mark
-    // themselves when shown; the frames' sheets are marked here.
-    if (sheet == SheetEndPlate || sheet == SheetFinPlate || sheet == SheetCleat1 ||
-        sheet == SheetCleat2 || sheet == SheetNotch) {
-        HighlightedComponent = ComponentSheetShown(joint_, sheet->objectName().toStdString());
-        RedrawJoint();
-    }
+    pageLook([this, index] {
+        QWidget* sheet = PgCtrlComp->widget(index);
+        if (shownSheet_ && shownSheet_ != sheet)
+            ComponentSheetHidden(joint_, shownSheet_->objectName().toStdString());
+        shownSheet_ = sheet;
+        if (!sheet || !sheet->isVisible())
+            return;
+        // The pages of the stiffeners, web plates, backing plates, haunch and welds mark
+        // themselves when shown; the frames' sheets are marked here.
+        if (sheet == SheetEndPlate || sheet == SheetFinPlate || sheet == SheetCleat1 ||
+            sheet == SheetCleat2 || sheet == SheetNotch) {
+            HighlightedComponent = ComponentSheetShown(joint_, sheet->objectName().toStdString());
+            RedrawJoint();
+        }
+    });
 }
 
 void TFrmInput1::TabSheetComponentsShow()
 {
     if (!shownOnce_)
         return;
-    if (joint_.HasWelds())
-        PageWelds->SetWebWelds();
-    QWidget* sheet = PgCtrlComp->currentWidget();
-    HighlightedComponent =
-        sheet ? ComponentSheetShown(joint_, sheet->objectName().toStdString()) : 0;
-    shownSheet_ = sheet;
-    RedrawJoint();
+    pageLook([this] {
+        if (joint_.HasWelds())
+            PageWelds->SetWebWelds();
+        QWidget* sheet = PgCtrlComp->currentWidget();
+        HighlightedComponent =
+            sheet ? ComponentSheetShown(joint_, sheet->objectName().toStdString()) : 0;
+        shownSheet_ = sheet;
+        RedrawJoint();
+    });
 }
 
 void TFrmInput1::attachFrames()
@@ -935,6 +992,7 @@ void TFrmInput1::applyLanguage()
 
 bool TFrmInput1::Load()
 {
+    unchanged_.reset();
     {
         TRedrawHold hold;  // given back on every road out of the load
         if (!shownOnce_) {
@@ -989,10 +1047,87 @@ bool TFrmInput1::Load()
             PageCtrl->setCurrentWidget(TabSheetComponents);
         if (PageCtrl->currentWidget() == TabSheetGeneral || !PageCtrl->isTabVisible(PageCtrl->currentIndex()))
             PageCtrl->setCurrentWidget(TabSheetGeneral);
+        showFromTheTop();
     }
     DrawingEnabled = true;
     RedrawJoint();
+    takeUnchanged();
     return true;
+}
+
+void TFrmInput1::showFromTheTop()
+{
+    // Each joint opens on its own: nothing of the joint shown before stays in sight.
+    StatusBar->clearMessage();
+    for (QScrollArea* area : findChildren<QScrollArea*>()) {
+        area->verticalScrollBar()->setValue(0);
+        area->horizontalScrollBar()->setValue(0);
+    }
+    for (QTableWidget* grid : findChildren<QTableWidget*>()) {
+        grid->clearSelection();
+        grid->setCurrentItem(nullptr);
+        grid->scrollToTop();
+    }
+}
+
+void TFrmInput1::WriteFormColumns(TTable& record) const
+{
+    record.FieldByName("M_N_Inter").SetAsInteger(RBtnLowN->isChecked() ? 1 : RBtnAllN->isChecked() ? 2 : 0);
+    // A component the joint cannot have is stored as absent.
+    const std::pair<const TCheckBoxQon*, const char*> switches[] = {
+        {ChBoxSt, "flag_st"}, {ChBoxBp, "flag_bp"}, {ChBoxWp, "flag_wp"}};
+    for (const auto& [box, column] : switches)
+        if (!box->isEnabled())
+            record.FieldByName(column).SetAsBoolean(false);
+    record.FieldByName("Cod_fp").SetAsFloat(joint_.fp->cod);
+}
+
+void TFrmInput1::takeUnchanged()
+{
+    unchanged_.reset();
+    if (!table_.Active() || table_.State() == TTableState::Browse)
+        return;
+    try {
+        unchanged_ = JointRecordImage(table_, joint_, [this](TTable& record) { WriteFormColumns(record); });
+    } catch (const EDatabaseError&) {
+        // A joint that cannot be imaged counts as changed: nothing is left unasked.
+    }
+}
+
+bool TFrmInput1::HoldsChanges()
+{
+    if (!table_.Active() || table_.State() == TTableState::Browse)
+        return false;
+    if (!unchanged_)
+        return true;
+    try {
+        return !JointRecordImage(table_, joint_, [this](TTable& record) { WriteFormColumns(record); })
+                    .SameValues(*unchanged_);
+    } catch (const EDatabaseError&) {
+        return true;
+    }
+}
+
+bool TFrmInput1::ConfirmDiscard() const
+{
+    TMessageDialog d = CreateLangMessageDialog(ProgramLanguageFilePath(), LangText("MainInput", "Title"),
+                                               LangText("MainInput", "DiscardChanges"),
+                                               TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}));
+    for (TMessageDialog::Button& b : d.buttons)
+        b.caption = LangText("Button", b.button == mbYes ? "Discard" : "KeepEditing");
+    // Keeping is what Enter and Escape answer: no work is lost by a key pressed twice.
+    d.defaultResult = d.cancelResult = mrNo;
+    return MessageDialog(d) == mrYes;
+}
+
+void TFrmInput1::pageLook(const std::function<void()>& setUp)
+{
+    const bool unchanged = lookDepth_ == 0 && unchanged_ && !HoldsChanges();
+    ++lookDepth_;
+    setUp();
+    --lookDepth_;
+    if (unchanged)
+        takeUnchanged();
 }
 
 void TFrmInput1::readFormColumns()
@@ -1600,19 +1735,21 @@ bool TFrmInput1::eventFilter(QObject* watched, QEvent* event)
 
 void TFrmInput1::pageShown(int index)
 {
-    QWidget* page = PageCtrl->widget(index);
-    if (page == TabSheetGeneral || page == TabSheetConnection) {
-        HighlightedComponent = 0;
-        if (page == TabSheetGeneral)
-            EdBeta_BS->SetAsReal(joint_.Beta_BS);
-    } else if (page == TabSheetMembers) {
-        HighlightedComponent = 1;
-        EdAlpha_b_deg->SetAsReal(joint_.b->al_deg);
-    } else if (page == TabSheetComponents) {
-        TabSheetComponentsShow();
-        return;
-    }
-    RedrawJoint();
+    pageLook([this, index] {
+        QWidget* page = PageCtrl->widget(index);
+        if (page == TabSheetGeneral || page == TabSheetConnection) {
+            HighlightedComponent = 0;
+            if (page == TabSheetGeneral)
+                EdBeta_BS->SetAsReal(joint_.Beta_BS);
+        } else if (page == TabSheetMembers) {
+            HighlightedComponent = 1;
+            EdAlpha_b_deg->SetAsReal(joint_.b->al_deg);
+        } else if (page == TabSheetComponents) {
+            TabSheetComponentsShow();
+            return;
+        }
+        RedrawJoint();
+    });
 }
 
 bool TFrmInput1::event(QEvent* event)

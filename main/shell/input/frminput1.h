@@ -14,10 +14,13 @@
 #include "inputcontext.h"
 #include "jointkindrules.h"
 
+#include "model/table.h"
+
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QButtonGroup;
@@ -82,6 +85,17 @@ public:
     void DropHiddenValues();
     /// Unhooks the working joint and gives the drawing slot back.
     void Unhook();
+    /// The columns the form writes from its own controls when the joint is committed:
+    /// the interaction procedure, a component switch the joint cannot have stored as
+    /// off, the fin plate's code.
+    void WriteFormColumns(TTable& record) const;
+    /// The joint holds changes of the engineer's: committing it now would store other
+    /// values than committing it right after it was shown (what showing its pages sets
+    /// up does not count). False while the record is not being edited.
+    bool HoldsChanges();
+    /// Asks whether the joint's changes are to be discarded (Discard / Keep editing);
+    /// true to discard them.
+    bool ConfirmDiscard() const;
 
     void RedrawJoint();
     void UpdateJointSummary();
@@ -92,7 +106,10 @@ public:
     /// Asked whenever the form is to close: by `BtnCalc`, `BtnClose` and `BtnCancel`
     /// (which set `InputCloseMode` to 2, 1 and 0 first), by Escape (as `BtnCancel`) and by
     /// the window's own close command (which keeps the mode). False keeps the form open.
-    /// Without a query the form commits (modes 1 and 2) or cancels (mode 0) itself.
+    /// Without a query the form commits (modes 1 and 2) or cancels (mode 0) itself; a
+    /// joint without changes is not committed by a close (mode 1). Before a cancel of a
+    /// joint that holds changes the engineer is asked, and keeping them keeps the form
+    /// open (mode 1 again).
     std::function<bool()> CloseQuery;
 
     TInputContext& Context() { return context_; }
@@ -235,6 +252,12 @@ private:
     void componentSheetChanged(int index);
     void attachFrames();
     void loadPages();
+    /// The joint as shown now becomes the one that holds no changes.
+    void takeUnchanged();
+    /// Runs a page's set-up: a joint that held no changes before still holds none.
+    void pageLook(const std::function<void()>& setUp);
+    /// The status line emptied, every page scrolled to its top, no cell of a grid chosen.
+    void showFromTheTop();
 
     TJointData& joint_;
     TTable& table_;
@@ -246,4 +269,6 @@ private:
     int paintCount_ = 0;
     int repaintRequests_ = 0;
     QWidget* shownSheet_ = nullptr;  // the sub-page of PgCtrlComp shown last
+    std::optional<TTable::TBuffer> unchanged_;  // what a commit would have stored when shown
+    int lookDepth_ = 0;                         // page set-ups running
 };

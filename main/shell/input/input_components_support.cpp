@@ -38,7 +38,11 @@ void TInputPage::redraw()
 void TInputPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (ctx_.joint)
+    if (!ctx_.joint)
+        return;
+    if (ctx_.showPage)
+        ctx_.showPage([this] { PageShown(); });
+    else
         PageShown();
 }
 

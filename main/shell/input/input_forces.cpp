@@ -456,6 +456,14 @@ void TForcesSimplePage::RetranslateUi()
 void TForcesSimplePage::Load()
 {
     LoadBindings();
+    if (!ctx_.joint)
+        return;
+    // The library calculates a double-sided joint with the ratio of the shears: the
+    // second shear shown is the one the ratio stands for, also where another program
+    // handed over the ratio without the second shear.
+    TJointData& joint = *ctx_.joint;
+    if (DoubleSidedShown(joint.Cod_Cfg) && joint.VB1 != 0.0)
+        joint.VB2 = ShearFromAlpha(joint.VB1, joint.Alpha_BS);
 }
 
 void TForcesSimplePage::PageShow()

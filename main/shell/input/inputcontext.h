@@ -14,4 +14,7 @@ struct TInputContext {
     int designCode = 1;               // the project's design code
     std::function<void()> redraw;     // redraws the form's drawings (RedrawJoint)
     std::function<void()> refreshPages; // re-applies the enable rules of every page
+    /// Runs a page's set-up when it is shown: what that does to the joint is no change
+    /// of the engineer's (the form's `HoldsChanges` does not count it).
+    std::function<void(const std::function<void()>& setUp)> showPage;
 };

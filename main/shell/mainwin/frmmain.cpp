@@ -691,9 +691,15 @@ void TFrmMain::ShowInputForm()
         // The form edits the record of the project's current joint: the one the table
         // stands on (chosen by its record: a table of an older version may hold several
         // joints of its ID), else the first of its ID.
+        // A joint the table does not hold (deleted meanwhile) is never stood in for by
+        // another record; with no joint named (a new one) the record chosen is taken.
         if (table.State() == TTableState::Browse &&
-            (table.Eof() || table.FieldByName("Joint_ID").AsString() != Project().CurrentJoint()))
-            table.Locate("Joint_ID", Project().CurrentJoint());
+            (table.Eof() || table.FieldByName("Joint_ID").AsString() != Project().CurrentJoint()) &&
+            !table.Locate("Joint_ID", Project().CurrentJoint()) &&
+            (!Project().CurrentJoint().empty() || table.RecNo() == 0)) {
+            RefreshMainWindow();
+            return;
+        }
     } catch (const EDatabaseError& error) {
         ShowPlainMessage(error.what());
         return;
@@ -841,7 +847,8 @@ void TFrmMain::RefreshMainWindow()
     f.calcNoteExists = zub::fileExistsNoCase(WorkDir, "calcnote1.out");
     f.protocolExists = zub::fileExistsNoCase(WorkDir, "protocol.out");
     f.jointTableFileExists = !JointTableName.empty() && zub::fileExistsNoCase(WorkDir, JointTableName);
-    f.jointTableOpen = DM().Joint.Active();
+    // A table without joints (its last one deleted) has nothing to open in the form.
+    f.jointTableOpen = DM().Joint.Active() && DM().Joint.RecNo() > 0;
     f.interfaceMode = interfaceMode();
     f.mnDown = TBtnMN->isChecked();
     f.viewKind = ViewSettings[0].ViewKind;

@@ -15,7 +15,6 @@
 #include "model/mylib.h"
 #include "model/plate.h"
 #include "model/project.h"
-#include "ui/qonchoices.h"
 #include "model/redrawswitch.h"
 #include "calcio/resultreader.h"
 #include "calcio/resultstate.h"
@@ -26,7 +25,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include <exception>
 #include <utility>
@@ -116,20 +114,17 @@ bool TInputRoad::commit()
     if (table_.Active() && table_.State() == TTableState::Browse)
         table_.Edit();
     flushEdits();
-    // What the form greys out for the joint is not stored and not calculated.
-    form_.DropHiddenValues();
-    committed_ = true;
-    SaveJointToTable(table_, working_, /*append=*/false, [this](TTable& record) {
-        record.FieldByName("M_N_Inter")
-            .SetAsInteger(form_.RBtnLowN->isChecked() ? 1 : form_.RBtnAllN->isChecked() ? 2 : 0);
-        // A component the joint cannot have is stored as absent.
-        const std::pair<const TCheckBoxQon*, const char*> switches[] = {
-            {form_.ChBoxSt, "flag_st"}, {form_.ChBoxBp, "flag_bp"}, {form_.ChBoxWp, "flag_wp"}};
-        for (const auto& [box, column] : switches)
-            if (!box->isEnabled())
-                record.FieldByName(column).SetAsBoolean(false);
-        record.FieldByName("Cod_fp").SetAsFloat(working_.fp->cod);
-    });
+    if (InputCloseMode == 1 && table_.Active() && !form_.HoldsChanges()) {
+        // Closed without an edit: the record stays as it was stored, byte for byte; what
+        // the form set up for its pages (derived values, defaults) is not written.
+        table_.Cancel();
+    } else {
+        // What the form greys out for the joint is not stored and not calculated.
+        form_.DropHiddenValues();
+        committed_ = true;
+        SaveJointToTable(table_, working_, /*append=*/false,
+                         [this](TTable& record) { form_.WriteFormColumns(record); });
+    }
     LoadJointFromTable(table_, current_);
     ResultsAvailable = false;
     if (window_.ReleaseResultView)

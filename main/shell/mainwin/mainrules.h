@@ -19,7 +19,7 @@ struct TMainWindowFacts {
     bool calcNoteExists = false;   //!< the working directory holds "calcnote1.out"
     bool protocolExists = false;   //!< the working directory holds "protocol.out"
     bool jointTableFileExists = false;  //!< the project's joint table is a file of the working directory
-    bool jointTableOpen = false;
+    bool jointTableOpen = false;   //!< the project's joint table is open on a record
     bool interfaceMode = false;
     bool mnDown = false;           //!< the interaction button is down
     int viewKind = 1;              //!< view kind of drawing slot 0

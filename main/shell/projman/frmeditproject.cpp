@@ -152,9 +152,10 @@ void TFrmEditProject::BtnWorkDirClick()
 
 void TFrmEditProject::accept()
 {
-    const std::string name = NormaliseProjectName(ToWin1252(EditProjectName1->text()));
+    const std::string typed = ToWin1252(EditProjectName1->text());
+    const std::string name = NormaliseProjectName(typed);
     const std::string problem =
-        ProjectNameCommitProblem(WorkDir, name, EditProjectMode, Project().Name(), startDir_);
+        ProjectNameCommitProblem(WorkDir, typed, EditProjectMode, Project().Name(), startDir_);
     if (!problem.empty()) {
         ShowProjectError(windowTitle(), problem);
         EditProjectName1->setFocus();

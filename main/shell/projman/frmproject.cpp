@@ -281,6 +281,10 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
         missing->setObjectName(QStringLiteral("LbDefaultMissing"));
         missing->setStyleSheet(QStringLiteral("color: red"));
         missing->hide();
+        // The greyed lists say why they are greyed.
+        auto* why = new QLabel;
+        why->setObjectName(QStringLiteral("LbDefaultsNotOffered"));
+        why->setWordWrap(true);
         for (QWidget* w : {static_cast<QWidget*>(steel), static_cast<QWidget*>(bolt),
                            static_cast<QWidget*>(steelList), static_cast<QWidget*>(boltList),
                            static_cast<QWidget*>(note)})
@@ -293,6 +297,7 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
         layout->addLayout(form);
         layout->addWidget(note);
         layout->addWidget(missing);
+        layout->addWidget(why);
         layout->addStretch(1);
     }
 
@@ -378,6 +383,8 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
             [this](QTreeWidgetItem* node, QTreeWidgetItem* previous) { TreeViewChange(node, previous); });
     connect(TreeView, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* node) { TreeViewExpanding(node); });
+    connect(TreeView, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* node) { TreeViewCollapsed(node); });
     connect(TreeView, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
         if (levelOf(node) == 2)
             BtnEditJointClick();
@@ -511,6 +518,8 @@ void TFrmProject::applyTexts()
         l->setText(ProjectText("DefaultNote"));
     if (auto* l = GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbDefaultMissing")))
         l->setText(ProjectText("DefaultMissing"));
+    if (auto* l = GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbDefaultsNotOffered")))
+        l->setText(ProjectText("DefaultsNotOffered"));
     const QString oldNoname = noname_;
     noname_ = QStringLiteral("<") + FromWin1252(LangText("Project", "noname")) + QStringLiteral(">");
     const QString oldDataCaption = projectDataCaption_;
@@ -884,6 +893,22 @@ void TFrmProject::TreeViewExpanding(QTreeWidgetItem* node)
     }
 }
 
+void TFrmProject::TreeViewCollapsed(QTreeWidgetItem* node)
+{
+    // A closed branch hides what it holds: the choice moves up to the node closed, so
+    // that the pane and the commands never stand on a joint the tree does not show.
+    QTreeWidgetItem* current = TreeView->currentItem();
+    bool inside = false;
+    for (QTreeWidgetItem* p = current ? current->parent() : nullptr; p && !inside; p = p->parent())
+        inside = p == node;
+    if (!inside)
+        return;
+    selectItem(node);
+    // A joint without an ID keeps the choice: its branch stays open.
+    if (TreeView->currentItem() != node)
+        node->setExpanded(true);
+}
+
 bool TFrmProject::openJointTable()
 {
     TTable& table = DM().Joint;
@@ -987,7 +1012,8 @@ void TFrmProject::loadChosenJoint()
 
 void TFrmProject::showJointCommands()
 {
-    const bool chosen = SelectedJointIndex >= 0 && DM().Joint.Active();
+    const bool chosen = SelectedJointIndex >= 0 && DM().Joint.Active() &&
+                        SelectedJointIndex < DM().Joint.RecordCount();
     // A joint whose record cannot be read is neither opened, copied, moved nor
     // exported: there is no joint to take; it can be renamed or deleted.
     const bool readable = chosen && JointLoaded(*working_);
@@ -1226,9 +1252,15 @@ void TFrmProject::BtnDeleteJointClick()
     Project().SetCurrentJoint("");
     changedNode_ = nullptr;
     SelectedLevel = -1;
-    selectItem(joints && joints->childCount() > 0
-                   ? joints->child(std::min(SelectedJointIndex, joints->childCount() - 1))
-                   : joints);
+    QTreeWidgetItem* next = joints && joints->childCount() > 0
+                                ? joints->child(std::min(SelectedJointIndex, joints->childCount() - 1))
+                                : joints;
+    // The deleted node's removal may have moved the tree's current item already,
+    // without the change being taken: the pane and the commands follow it here.
+    TreeEventsEnabled = false;
+    selectItem(next);
+    TreeEventsEnabled = true;
+    TreeViewChange(TreeView->currentItem(), nullptr);
 }
 
 void TFrmProject::BtnExportJointClick()

@@ -169,6 +169,7 @@ private:
     void ShowProjectData();
     void TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previous);
     void TreeViewExpanding(QTreeWidgetItem* node);
+    void TreeViewCollapsed(QTreeWidgetItem* node);
     void EdJointIDChange();
     void UpdateJointID();
     void DBEditJointNameChange();

@@ -21,11 +21,13 @@ TProjectNameState EvaluateProjectName(const std::string& dir, const std::string&
     return state;
 }
 
-std::string ProjectNameCommitProblem(const std::string& dir, const std::string& name, int mode,
+std::string ProjectNameCommitProblem(const std::string& dir, const std::string& typed, int mode,
                                      const std::string& currentName, const std::string& currentDir)
 {
+    const std::string name = NormaliseProjectName(typed);
+    // The refusal quotes what the engineer typed, not what the program made of it.
     if (const std::string problem = FileNameProblem(name); !problem.empty())
-        return LangFormat("Project", "NameRefused", {name, problem});
+        return LangFormat("Project", "NameRefused", {typed, problem});
     if (mode == EditModeRename && name == currentName && dir == currentDir)
         return {};
     if (ProjectExists(dir, name))

@@ -26,10 +26,11 @@ struct TProjectNameState {
 TProjectNameState EvaluateProjectName(const std::string& dir, const std::string& typed, int mode,
                                       const std::string& currentName);
 
-/// Why the normalised name cannot be taken when the user confirms: the name check of
-/// file-name parts, or a project of that name in `dir` (the project's own files, renamed
-/// onto themselves in their own folder, excepted). Empty when it can.
-std::string ProjectNameCommitProblem(const std::string& dir, const std::string& name, int mode,
+/// Why the name as typed, once normalised, cannot be taken when the user confirms: the
+/// name check of file-name parts (the refusal quotes the name as typed), or a project of
+/// that name in `dir` (the project's own files, renamed onto themselves in their own
+/// folder, excepted). Empty when it can.
+std::string ProjectNameCommitProblem(const std::string& dir, const std::string& typed, int mode,
                                      const std::string& currentName,
                                      const std::string& currentDir);
 

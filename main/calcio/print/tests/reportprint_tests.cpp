@@ -13,6 +13,7 @@
 #include "common/ini.h"
 #include "model/mylib.h"
 #include "model/userpaths.h"
+#include "model/wintext.h"
 
 #include "pdfcheck.h"
 #include "printtest.h"
@@ -27,6 +28,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -482,4 +484,23 @@ TEST(PrintCtrl, DialogWiresItsBoxesAndNumbering)
     EXPECT_FALSE(dialog.EditParagraph->isEnabled());
     dialog.SetPrintParameter(false);
     EXPECT_FALSE(HeadingNumbering);
+}
+
+// The two choices the dialog does not offer (the summary sheet, which the main window
+// prints, and the page numbering, always from 1) stay greyed, and the dialog says why
+// where the user sees it.
+TEST(PrintCtrl, GreyedChoicesSayWhy)
+{
+    UserFolders user;
+    TFrmPrintCtrl dialog;
+    dialog.show();
+    EXPECT_FALSE(dialog.ChkBoxSummary->isEnabled());
+    EXPECT_FALSE(dialog.ChkBoxPage->isEnabled());
+    auto* why = dialog.findChild<QLabel*>(QStringLiteral("LbNotOffered"));
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_EQ(why->text(), FromWin1252(LangText("Print", "NotOffered")));
+    EXPECT_EQ(why->text().indexOf("ERROR"), -1);
+    for (QCheckBox* box : {dialog.ChkBoxSummary, dialog.ChkBoxPage})
+        EXPECT_FALSE(box->toolTip().isEmpty()) << box->objectName().toStdString();
 }

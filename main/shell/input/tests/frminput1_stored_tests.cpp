@@ -1,8 +1,10 @@
-// What the input form stores when it is closed: the weld code that the connection
-// gives, whatever the record held before, and nothing of what the form greys out for
-// the joint's kind.
+// What the input form stores when it is closed after an edit: the weld code that the
+// connection gives, whatever the record held before, and nothing of what the form greys
+// out for the joint's kind. Closed without an edit, it stores nothing.
 #include "inputform_fixture.h"
 
+#include "shell/frames/frameedit.h"
+#include "shell/frames/plateframe.h"
 #include "userinput.h"
 #include "model/wintext.h"
 
@@ -33,6 +35,14 @@ protected:
         set(table);
         table.Post();
     }
+    /// An edit: the end plate 1 mm thicker.
+    void ThickerPlate()
+    {
+        TFrmInput1& f = *form;
+        ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(f.PgCtrlComp, f.SheetEndPlate));
+        ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, QString::number(joint.ep->t + 1.0)));
+    }
     /// Leaves the form with its close button, as the user keeps what the form shows.
     void CloseWithButton()
     {
@@ -43,8 +53,9 @@ protected:
 };
 
 // A joint whose record says "no welds" (as an imported joint's did) while its end
-// plate is welded to the beam: closing the form stores the code that brings the welds
-// into the data file.
+// plate is welded to the beam: the form works with the welds; closed untouched it
+// leaves the record as it was, closed after an edit it stores the code that brings the
+// welds into the data file.
 TEST_F(StoredByTheForm, WeldCodeFollowsTheConnection)
 {
     EndPlateRecord();
@@ -53,6 +64,12 @@ TEST_F(StoredByTheForm, WeldCodeFollowsTheConnection)
     EXPECT_EQ(joint.Cod_w, 1);
     CloseWithButton();
     TJointData stored;
+    ReadRecord(stored);
+    EXPECT_EQ(stored.Cod_w, 0);
+
+    Open();
+    ThickerPlate();
+    CloseWithButton();
     ReadRecord(stored);
     EXPECT_EQ(stored.Cod_w, 1);
     EXPECT_DOUBLE_EQ(stored.ep->afb_w, 8.0);
@@ -91,6 +108,7 @@ TEST_F(StoredByTheForm, ForcesGreyedOutAreNotStored)
         t.FieldByName("flag_force").SetAsBoolean(true);
     });
     Open();
+    ThickerPlate();
     CloseWithButton();
     TJointData stored;
     ReadRecord(stored);

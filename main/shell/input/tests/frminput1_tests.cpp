@@ -354,6 +354,9 @@ TEST_F(InputForm, ARefusedChangeOfKindLosesNothing)
         LoadJointFromTable(second, before);
     }
     before.WeldFlags |= TJointData::WeldWeb;  // marked whenever the form is shown
+    // The second shear shown is the one the ratio of the shears stands for (the library
+    // calculates with the ratio).
+    before.VB2 = before.VB1 * before.Alpha_BS;
     // The material lists of the components the joint lacks show no grade, and the
     // components hold none.
     for (TMetal* m : {before.MatSt.get(), before.MatWp.get(), before.MatBp.get(), before.hb->Material.get()})

@@ -93,6 +93,9 @@ TEST_F(InputRoad, CloseCommitsTheJointAndReleasesTheResultView)
     }
 }
 
+// A simple joint's record that holds the stiffener switch on (as an older record may):
+// closed untouched, the record stays as it was; closed after an edit, the switch the
+// joint cannot have is stored as off.
 TEST_F(InputRoad, SimpleJointStoresADisabledStiffenerSwitchAsAbsent)
 {
     TJointData joint;
@@ -103,8 +106,16 @@ TEST_F(InputRoad, SimpleJointStoresADisabledStiffenerSwitchAsAbsent)
         EXPECT_FALSE(f.ChBoxSt->isEnabled());
         ASSERT_TRUE(userinput::Click(f.BtnClose));
     }});
+    EXPECT_TRUE(DM().Joint.FieldByName("flag_st").AsBoolean());
+    Input({[](TFrmInput1& f) {
+        ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(f.PgCtrlComp, f.SheetEndPlate));
+        ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, "12"));
+        ASSERT_TRUE(userinput::Click(f.BtnClose));
+    }});
     EXPECT_FALSE(DM().Joint.FieldByName("flag_st").AsBoolean());
     EXPECT_FALSE(current.flag_st);
+    EXPECT_DOUBLE_EQ(current.ep->t, 12.0);
 }
 
 // ------------------------------------------------------------------ calculate

@@ -158,8 +158,16 @@ protected:
     std::unique_ptr<TFrmMain> window;
     ModalDriver driver;
 
+    TMessageSink previousSink;
+
     void SetUp() override
     {
+        // Cancel in these tests means to discard the changes: the question asked before
+        // they go is answered so; every other box with its default button.
+        previousSink = SetMessageSink([this](const TMessageDialog& d) {
+            env.messages.push_back(d);
+            return d.message == LangText("MainInput", "DiscardChanges") ? mrYes : d.defaultResult;
+        });
         driver.seen.clear();
         driver.reports.clear();
         driver.ranOut = false;
@@ -180,6 +188,7 @@ protected:
     }
     void TearDown() override
     {
+        SetMessageSink(previousSink);
         window.reset();
         // The drawings point at the fixture's joints, which end with this test.
         ElementListJoint = nullptr;

@@ -18,6 +18,7 @@
 #include "model/project.h"
 #include "ui/qonedits.h"
 #include "model/table.h"
+#include "model/wintext.h"
 #include "testsupport.h"
 
 #include "common/files.h"
@@ -215,6 +216,23 @@ TEST(FrmEditProject, NewProjectNameTypedPastedAndNormalised)
     EXPECT_EQ(d.ProjectName(), "proj");
     EXPECT_EQ(d.ProjectFile(), desk.dir() + "proj.zpf");
     EXPECT_EQ(d.EditProjectName1->text(), "proj");
+}
+
+// A name that cannot be used is quoted as the engineer typed it, not as the program
+// shortened it; nothing is made.
+TEST(FrmEditProject, RefusedNameIsQuotedAsTyped)
+{
+    Desk desk;
+    TFrmEditProject d;
+    d.EditProjectMode = EditModeNewProject;
+    d.show();
+    QTest::keyClicks(d.EditProjectName1, "../Esc");
+    ASSERT_TRUE(userinput::Click(d.BtnOK));
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_NE(desk.messages.last().find("\"../Esc\""), std::string::npos) << desk.messages.last();
+    EXPECT_TRUE(ProjectNames(desk.dir()).empty());
 }
 
 TEST(FrmEditProject, NormalisedNameOfAnExistingProjectIsRefused)
@@ -544,6 +562,99 @@ TEST(FrmProject, CopyMoveAndRenameOntoAnExistingIdAreRefused)
     EXPECT_EQ(w.TreeView->currentItem()->text(0), "New joint 2");
 }
 
+/// The joint commands of the pane: none of them is there for the user to press.
+void expectNoJointCommand(TFrmProject& w)
+{
+    QApplication::processEvents();
+    EXPECT_FALSE(w.GBoxJointData->isVisible());
+    EXPECT_EQ(w.SelectedJointIndex, -1);
+    for (QPushButton* b : {w.BtnEditJoint, w.BtnCopyJoint, w.BtnMoveJoint, w.BtnDeleteJoint,
+                           w.BtnExportJoint})
+        EXPECT_FALSE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+}
+
+// The last joint of a project deleted: the pane shows the project's empty joints node
+// and no joint or joint command is left on it, also when the window is shown again;
+// what the user can still press works without a message.
+TEST(FrmProject, DeletingTheLastJointLeavesNoJointOnThePane)
+{
+    Desk desk;
+    desk.project("Solo", {"S1"});
+    TFrmProject w;
+    w.show();
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, shownJoint(w, "Solo", "S1")));
+    ASSERT_TRUE(w.GBoxJointData->isVisible());
+    desk.messages.answer = mrYes;
+    ASSERT_TRUE(userinput::Click(w.BtnDeleteJoint));
+    EXPECT_TRUE(desk.ids("Solo").empty());
+    desk.messages.shown.clear();
+    desk.messages.answer = -1;
+
+    EXPECT_EQ(w.TreeView->currentItem(), w.JointsItem(w.ProjectItem("Solo")));
+    EXPECT_TRUE(w.GBoxDefaultJointData->isVisible());
+    expectNoJointCommand(w);
+    QTest::keyClick(w.TreeView, Qt::Key_Escape);  // the window closes, as the user leaves it
+    ASSERT_FALSE(w.isVisible());
+    w.show();
+    EXPECT_TRUE(w.GBoxDefaultJointData->isVisible());
+    expectNoJointCommand(w);
+    EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+
+    // The one joint command left: a new joint, which becomes the chosen one.
+    ASSERT_TRUE(userinput::Click(w.BtnNewJoint1));
+    EXPECT_EQ(desk.ids("Solo"), std::vector<std::string>{"New joint"});
+    EXPECT_TRUE(w.GBoxJointData->isVisible());
+    EXPECT_EQ(w.SelectedJointIndex, 0);
+    EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+}
+
+/// A click on the arrow before a node, which opens or closes its branch.
+void clickBranchArrow(TFrmProject& w, QTreeWidgetItem* node)
+{
+    ASSERT_NE(node, nullptr);
+    w.TreeView->scrollToItem(node);
+    const QRect row = w.TreeView->visualItemRect(node);
+    const QPoint at(row.left() - w.TreeView->indentation() / 2, row.center().y());
+    QTest::mouseClick(w.TreeView->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
+
+// A project's branch closed while one of its joints is chosen: the choice moves to the
+// project, so that no hidden joint stays on the pane or behind a command, also when
+// another project's branch is opened; a joint of the other project, chosen and opened,
+// is that project's own (both hold a joint C1).
+TEST(FrmProject, ClosingABranchMovesTheChoiceOutOfIt)
+{
+    Desk desk;
+    desk.project("Din", {"C1"});
+    desk.project("Bs", {"P1", "C1"});
+    desk.work.write("Din.zpf", ProjectFileHeader() + "\n[Project]\nDesignCode=2\n");
+    desk.work.write("Bs.zpf", ProjectFileHeader() + "\n[Project]\nDesignCode=3\n");
+    TFrmProject w;
+    w.show();
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, shownJoint(w, "Din", "C1")));
+    ASSERT_TRUE(w.GBoxJointData->isVisible());
+
+    clickBranchArrow(w, w.ProjectItem("Din"));
+    ASSERT_FALSE(w.ProjectItem("Din")->isExpanded());
+    EXPECT_EQ(w.TreeView->currentItem(), w.ProjectItem("Din"));
+    EXPECT_TRUE(w.GBoxProjectManager->isVisible());
+    expectNoJointCommand(w);
+
+    clickBranchArrow(w, w.ProjectItem("Bs"));
+    ASSERT_TRUE(w.ProjectItem("Bs")->isExpanded());
+    clickBranchArrow(w, w.JointsItem(w.ProjectItem("Bs")));
+    expectNoJointCommand(w);
+
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(w.ProjectItem("Bs"))->child(1)));
+    ASSERT_TRUE(userinput::Click(w.BtnEditJoint));
+    EXPECT_EQ(w.CloseReason, 7);
+    EXPECT_EQ(Project().Name(), "Bs");
+    EXPECT_EQ(Project().CurrentJoint(), "C1");
+    EXPECT_EQ(DM().Joint.FileName(), JointTablePath(desk.dir(), "Bs"));
+    EXPECT_EQ(DM().Joint.RecNo(), 2);
+}
+
 // A table of an older version that holds two joints of one ID (built here as such a
 // program left it) opens with a message that names the ID; the second of them is
 // chosen by its own node and given an ID of its own.
@@ -724,6 +835,27 @@ TEST(FrmProject, NoButtonWithoutAnOperation)
     for (QPushButton* b : {w.BtnNewProject, w.BtnRenameProject, w.BtnCopyProject, w.BtnDeleteProject})
         EXPECT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(w.BtnExportProject->isVisible());
+}
+
+// The default grades of new joints are not offered: their lists stay greyed, and the
+// page of the joints node says why where the user sees it.
+TEST(FrmProject, GreyedDefaultGradesSayWhy)
+{
+    Desk desk;
+    desk.project("A", {"J1"});
+    TFrmProject w;
+    w.show();
+    shownJoint(w, "A", "J1");
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(w.ProjectItem("A"))));
+    ASSERT_TRUE(w.GBoxDefaultJointData->isVisible());
+    for (QComboBox* list : w.GBoxDefaultJointData->findChildren<QComboBox*>())
+        EXPECT_FALSE(list->isEnabled());
+    auto* why = w.GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbDefaultsNotOffered"));
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_TRUE(why->isEnabled());
+    EXPECT_EQ(why->text(), FromWin1252(LangText("Project", "DefaultsNotOffered")));
+    EXPECT_EQ(why->text().indexOf("ERROR"), -1);
 }
 
 TEST(FrmProject, OldJointTableOfTheWorkingDirectoryIsConvertedWhenShown)

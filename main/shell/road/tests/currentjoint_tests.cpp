@@ -208,7 +208,10 @@ TEST(CurrentJoint, ProjectManagerPreviewsTheStoredJointAfterACancelledEdit)
                              ASSERT_TRUE(userinput::Choose(form->CoBoxConfig,
                                                            FromWin1252(LangText("MainInput", "Config2"))));
                              ASSERT_EQ(desk.start->WorkingJoint().Cod_Cfg, 2);
+                             // Cancel asks before the change goes: answered "Discard".
+                             const TMessageSink before = SetMessageSink([](const TMessageDialog&) { return mrYes; });
                              userinput::Click(form->BtnCancel);
+                             SetMessageSink(before);
                          }});
     ASSERT_TRUE(desk.saw("TFrmInput1"));
     EXPECT_EQ(desk.start->CurrentJoint().Cod_Cfg, 1);

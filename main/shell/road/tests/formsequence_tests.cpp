@@ -248,7 +248,10 @@ TEST(FormSequence, NewJointStartsFromItsDefaultsNotFromTheJointBefore)
                  userinput::Click(known);  // now live, and still the new joint's
                  EXPECT_TRUE(shear->isEnabled());
                  EXPECT_EQ(shear->AsReal(), 0.0);
+                 // Cancel asks before the changes go: answered "Discard".
+                 const TMessageSink before = SetMessageSink([](const TMessageDialog&) { return mrYes; });
                  userinput::Click(form->BtnCancel);
+                 SetMessageSink(before);
              }});
         auto* button = qobject_cast<QToolButton*>(desk.main->ToolBar->widgetForAction(desk.main->DoProjectControl));
         ASSERT_TRUE(userinput::Click(button));
