@@ -1201,9 +1201,9 @@ void TFrmInput1::UpdateJointSummary()
     // plate, a welded joint from an interface file): the joint has one all the same.
     const std::string connection = ConnectionKey(joint_.Cod_Conn);
     LBType2->setText(connection.empty() ? QString() : Lang("MainInput", connection.c_str()));
-    LbB2->setText(FromWin1252(MemberSummary(*joint_.b, ProgramLanguageCode())));
+    LbB2->setText(FromWin1252(MemberSummary(*joint_.b)));
     const bool splice = CoBoxConfig->currentText() == Lang("MainInput", "Config5");
-    LbC2->setText(splice ? QString() : FromWin1252(MemberSummary(*joint_.c, ProgramLanguageCode())));
+    LbC2->setText(splice ? QString() : FromWin1252(MemberSummary(*joint_.c)));
 }
 
 void TFrmInput1::resizeEvent(QResizeEvent* event)

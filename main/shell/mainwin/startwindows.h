@@ -75,7 +75,8 @@ public:
     QPushButton* BtnAgree;
     QPushButton* BtnNotAgree;
 
-    /// The header texts and buttons in the language `code` ("FR", "UK", "DE").
+    /// The header texts, the logo and the buttons in the language `code` ("FR", "UK",
+    /// "DE").
     void ApplyDisclaimerLanguage(const std::string& code);
     void accept() override;
 
@@ -84,6 +85,9 @@ protected:
 
 private:
     void tabChanged(int index);
+    /// "This software is provided by:" and the settings' address line; the line is
+    /// hidden while no address is set.
+    void showProvider(const QString& caption);
 };
 
 /// The disclaimer text of one language ("FR", "UK", "DE").

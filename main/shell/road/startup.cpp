@@ -29,6 +29,7 @@
 #include "calcio/runcalculation.h"
 #include "model/table.h"
 #include "model/userpaths.h"
+#include "model/wintext.h"
 
 #include "common/files.h"
 
@@ -86,10 +87,13 @@ TStartUp::~TStartUp()
 
 void TStartUp::splash(const std::string& text)
 {
-    splashTexts_.push_back(text);
-    if (!splash_)
+    // The progress texts are the language file's and the tables' names: Windows-1252.
+    if (!splash_) {
+        splashTexts_.push_back(FromWin1252(text).toStdString());
         return;
-    splash_->LbInfo->setText(fromLocal(text));
+    }
+    splash_->LbInfo->setText(FromWin1252(text));
+    splashTexts_.push_back(splash_->LbInfo->text().toStdString());
     splash_->repaint();
 }
 

@@ -39,7 +39,7 @@ public:
     TJointData& WorkingJoint() { return *working_; }
     /// What the command line and the settings decided.
     const TStartState& State() const { return state_; }
-    /// The splash's progress texts in the order shown.
+    /// The splash's progress texts in the order shown, as its label shows them (UTF-8).
     const std::vector<std::string>& SplashTexts() const { return splashTexts_; }
 
 private:

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 /// Settings of a German program that has run before; the disclaimer was once accepted
@@ -106,6 +108,17 @@ TEST(German, DisclaimerAtEveryStart)
         EXPECT_EQ(agree, "Ich &stimme zu");
         ApplyScreenLanguage(AppDir + "UK.PLF");
     }
+}
+
+// The splash tells the German start's progress with its umlauts whole, as its label
+// shows them.
+TEST(German, SplashProgressWhole)
+{
+    GermanStart s("E1");
+    const std::vector<std::string>& shown = s.start->SplashTexts();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Öffne die Tabellen...fertig");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Öffne die Tabellen...Profile.dbf"), shown.end());
 }
 
 // The help window and its pages speak German: its buttons, the contents and a page
