@@ -169,10 +169,7 @@ void TFrmPrintCtrl::SetPrintParameter(bool AllOn)
 
 QString TFrmPrintCtrl::JobTitle() const
 {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (!w->parentWidget() && !w->windowTitle().isEmpty())
-            return w->windowTitle();
-    return QStringLiteral("Zub");
+    return ReportTitle(ReportSection, ReportKey, TitleNamesLevel ? OutputLevel : 0);
 }
 
 bool TFrmPrintCtrl::LoadNote()

@@ -10,6 +10,7 @@
 #include "calcio/resultreader.h"
 #include "calcio/resultstate.h"
 #include "calcio/rtfconvert.h"
+#include "core/pdffile.h"
 
 #include "ui/globals.h"
 #include "ui/screenlanguage.h"
@@ -254,7 +255,9 @@ bool PrintSummary(const TJointData& joint, TTable& table)
     t.VersionText = "Zub Version " + VersionText;
     t.UserName1 = UserNameText();
     t.UserName2 = AddressText();
-    t.ReportTitle = "Zub - " + OutLangText("Protocol", "Protocol");
+    // The sheet is named as what it is, after its joint: the PDF's title and the file
+    // the print dialog proposes in the working directory.
+    t.ReportTitle = LangTextToPlain(OutLangText("Print", "Summary")) + " " + joint.Joint_ID;
     const TSummaryLabels labels{OutLangText("Drawing", "Elevation"),
                                 OutLangText("Drawing", "Section"),
                                 OutLangText("Drawing", "Detail"),
@@ -262,6 +265,7 @@ bool PrintSummary(const TJointData& joint, TTable& table)
     CloseOutputLanguageFile();
 
     if (ok) {
+        zubprint::SetPdfStartFolder(QString::fromStdString(WorkDir));
         if (TPrintLibrary* lib = PrintLib())
             ok = lib->DoPrint(folder, t, labels, DevelopmentMode).value_or(false);
         else

@@ -242,6 +242,9 @@ void TFrmChkData::Print1Execute()
     print.FileName = CheckReportFileName;
     print.Framing = Framing;
     print.OutputLevel = std::clamp(level_, 1, 4);
+    print.ReportSection = "CheckData";
+    print.ReportKey = "CheckData";
+    print.TitleNamesLevel = false;
     print.exec();
 }
 
