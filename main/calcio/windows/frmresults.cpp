@@ -4,6 +4,7 @@
 #include "calcio/print/frmprintctrl.h"
 #include "calcio/print/loadreport.h"
 #include "drawing/metafiles.h"
+#include "ui/helppages.h"
 #include "calcio/printlibrary.h"
 #include "calcio/print/reportprint.h"
 #include "calcio/summarysheet.h"
@@ -61,6 +62,7 @@ void RemoveConvertedNote()
 TFrmResults::TFrmResults(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FrmResults"));
+    InstallHelpKey(this, HelpContext::Results);
     ToolBar = new QToolBar(this);
     Print1 = ToolBar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), QString());
     PreView1 = ToolBar->addAction(QIcon::fromTheme(QStringLiteral("document-print-preview")),

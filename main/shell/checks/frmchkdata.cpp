@@ -1,5 +1,6 @@
 #include "frmchkdata.h"
 
+#include "ui/helppages.h"
 #include "model/checkreport.h"
 #include "calcio/print/frmprintctrl.h"
 #include "ui/globals.h"
@@ -48,6 +49,7 @@ int TwipsToPixels(int twips, const QWidget& w)
 TFrmChkData::TFrmChkData(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmChkData"));
+    InstallHelpKey(this, HelpContext::Protocol);
     resize(760, 560);
     setSizeGripEnabled(true);
 

@@ -2,7 +2,7 @@
 
 #include "ui/configrules.h"
 #include "ui/globals.h"
-#include "helppages.h"
+#include "ui/helppages.h"
 #include "jpegpicture.h"
 #include "ui/language.h"
 #include "ui/settings.h"
@@ -159,7 +159,8 @@ TFrmDemoStart::TFrmDemoStart(QWidget* parent) : QDialog(parent)
 
     connect(BtnYes, &QPushButton::clicked, this, &TFrmDemoStart::yesClick);
     connect(BtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(BtnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(2200); });
+    connect(BtnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext::Language); });
+    InstallHelpKey(this, HelpContext::Language);
 
     // What the dialog shows is there before it shows, so a test can drive it unshown.
     code_ = zub::toUpperAscii(settingsValue("Program", "ProgramLanguage", "UK"));

@@ -8,7 +8,7 @@
 #include "userinput.h"
 
 #include "shell/mainwin/frmmain.h"
-#include "shell/mainwin/helppages.h"
+#include "ui/helppages.h"
 #include "shell/mainwin/mainrules.h"
 #include "shell/input/frminput1.h"
 #include "calcio/print/frmprintctrl.h"

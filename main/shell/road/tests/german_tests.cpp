@@ -9,7 +9,7 @@
 
 #include "shell/input/frminput1.h"
 #include "shell/mainwin/frmmain.h"
-#include "shell/mainwin/helppages.h"
+#include "ui/helppages.h"
 #include "shell/mainwin/startwindows.h"
 
 #include "calcio/curvestore.h"
