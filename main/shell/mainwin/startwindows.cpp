@@ -108,6 +108,11 @@ TFrmStartUp::TFrmStartUp(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Q
     outer->addWidget(panel);
 }
 
+void TFrmStartUp::ShowLogo(const std::string& code)
+{
+    showLogo(ImageLogo, code);
+}
+
 void TFrmStartUp::showEvent(QShowEvent* event)
 {
     LbNotice->setText(NoticeText());

@@ -28,6 +28,10 @@ public:
     QLabel* LbRelease;  //!< "Zub " + version
     QLabel* LbNotice;
 
+    /// The logo of language `code`: the start shows it again once the settings name
+    /// the program language, which a first start chooses while the splash is up.
+    void ShowLogo(const std::string& code);
+
 protected:
     void showEvent(QShowEvent* event) override;
 };

@@ -94,6 +94,7 @@ void TStartUp::splash(const std::string& text)
     }
     splash_->LbInfo->setText(FromWin1252(text));
     splashTexts_.push_back(splash_->LbInfo->text().toStdString());
+    splashLogo_ = splash_->ImageLogo->pixmap().toImage();
     splash_->repaint();
 }
 
@@ -153,6 +154,9 @@ bool TStartUp::startUpInitialise()
             return false;
         ReadSettingsFile();
     }
+    // A first start chose the language after the splash came up with the default logo.
+    if (splash_)
+        splash_->ShowLogo(Settings().programLanguage);
     useSettingsColours();
 
     // 4. The command line, on top of the settings.

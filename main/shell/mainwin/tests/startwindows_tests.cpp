@@ -131,8 +131,9 @@ TEST(StartWindows, DisclaimerNamesTheProviderOnlyWhenAnAddressIsSet)
         disclaimer.show();
         QApplication::processEvents();
         EXPECT_EQ(disclaimer.LabelQon2->isVisible(), c.shown);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(disclaimer.LabelQon2->text().toStdString(), c.text);
+        }
         disclaimer.reject();
     }
 }

@@ -10,6 +10,7 @@
 #include "shell/input/frminput1.h"
 #include "shell/mainwin/frmmain.h"
 #include "ui/helppages.h"
+#include "shell/mainwin/jpegpicture.h"
 #include "shell/mainwin/startwindows.h"
 
 #include "calcio/curvestore.h"
@@ -108,6 +109,28 @@ TEST(German, DisclaimerAtEveryStart)
         EXPECT_EQ(agree, "Ich &stimme zu");
         ApplyScreenLanguage(AppDir + "UK.PLF");
     }
+}
+
+// A first start that chooses German shows the German logo on the splash from the moment
+// the language is chosen, as every later start does.
+TEST(German, FirstStartSplashShowsTheChosenLanguagesLogo)
+{
+    roadtest::Environment env;
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
+        ASSERT_NE(welcome, nullptr);
+        ASSERT_TRUE(userinput::Choose(welcome->CoBoxProgLang, QStringLiteral("Deutsch (DE)")));
+        ASSERT_TRUE(userinput::Click(welcome->BtnYes));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    EXPECT_EQ(answers.Seen().size(), 1u);
+    ASSERT_FALSE(start.SplashTexts().empty());
+    EXPECT_EQ(start.SplashTexts().back(), "Öffne die Tabellen...fertig");
+    const QImage german = LogoPicture("DE");
+    ASSERT_FALSE(german.isNull());
+    EXPECT_EQ(start.SplashLogo().convertToFormat(german.format()), german);
+    ApplyScreenLanguage(AppDir + "UK.PLF");
 }
 
 // The splash tells the German start's progress with its umlauts whole, as its label
