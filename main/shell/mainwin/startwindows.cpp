@@ -92,7 +92,7 @@ TFrmStartUp::TFrmStartUp(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Q
     panel->setFrameShape(QFrame::Box);
     // Shown before the settings are read: the logo of the language they name.
     ImageLogo = pictureLabel("ImageLogo", "logo.jpg");
-    showLogo(ImageLogo, settingsValue("Program", "ProgramLanguage", "UK"));
+    ShowSettingsLogo();
     LbInfo = new QLabel;
     LbInfo->setObjectName(QStringLiteral("LbInfo"));
     LbRelease = new QLabel;
@@ -108,9 +108,9 @@ TFrmStartUp::TFrmStartUp(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Q
     outer->addWidget(panel);
 }
 
-void TFrmStartUp::ShowLogo(const std::string& code)
+void TFrmStartUp::ShowSettingsLogo()
 {
-    showLogo(ImageLogo, code);
+    showLogo(ImageLogo, settingsValue("Program", "ProgramLanguage", "UK"));
 }
 
 void TFrmStartUp::showEvent(QShowEvent* event)

@@ -28,9 +28,9 @@ public:
     QLabel* LbRelease;  //!< "Zub " + version
     QLabel* LbNotice;
 
-    /// The logo of language `code`: the start shows it again once the settings name
-    /// the program language, which a first start chooses while the splash is up.
-    void ShowLogo(const std::string& code);
+    /// The logo of the program language the settings name: shown again once a first
+    /// start has chosen the language while the splash was up.
+    void ShowSettingsLogo();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -94,7 +94,7 @@ void TStartUp::splash(const std::string& text)
     }
     splash_->LbInfo->setText(FromWin1252(text));
     splashTexts_.push_back(splash_->LbInfo->text().toStdString());
-    splashLogo_ = splash_->ImageLogo->pixmap().toImage();
+    splashLogos_.push_back(splash_->ImageLogo->pixmap().toImage());
     splash_->repaint();
 }
 
@@ -154,9 +154,6 @@ bool TStartUp::startUpInitialise()
             return false;
         ReadSettingsFile();
     }
-    // A first start chose the language after the splash came up with the default logo.
-    if (splash_)
-        splash_->ShowLogo(Settings().programLanguage);
     useSettingsColours();
 
     // 4. The command line, on top of the settings.
@@ -252,6 +249,9 @@ bool TStartUp::welcomeAccepted()
         }
         return false;
     }
+    // The splash came up before the language was chosen, with the default logo.
+    if (splash_)
+        splash_->ShowSettingsLogo();
     // The first start goes on with the example project put into the working directory
     // and opened.
     if (!settingsExisted_)

@@ -43,8 +43,8 @@ public:
     const TStartState& State() const { return state_; }
     /// The splash's progress texts in the order shown, as its label shows them (UTF-8).
     const std::vector<std::string>& SplashTexts() const { return splashTexts_; }
-    /// The logo the splash showed with its last progress text.
-    const QImage& SplashLogo() const { return splashLogo_; }
+    /// The logo the splash showed with each of its progress texts.
+    const std::vector<QImage>& SplashLogos() const { return splashLogos_; }
 
 private:
     bool startUpInitialise();
@@ -60,7 +60,7 @@ private:
     bool settingsExisted_ = false;
     TStartState state_;
     std::vector<std::string> splashTexts_;
-    QImage splashLogo_;
+    std::vector<QImage> splashLogos_;
     std::unique_ptr<TJointData> current_, working_;
     std::unique_ptr<TFrmStartUp> splash_;
     std::unique_ptr<TFrmMain> main_;

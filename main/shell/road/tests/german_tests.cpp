@@ -125,11 +125,19 @@ TEST(German, FirstStartSplashShowsTheChosenLanguagesLogo)
     TStartUp start({"/AGREE_DISCLAIMER"});
     ASSERT_TRUE(start.Run());
     EXPECT_EQ(answers.Seen().size(), 1u);
-    ASSERT_FALSE(start.SplashTexts().empty());
-    EXPECT_EQ(start.SplashTexts().back(), "Öffne die Tabellen...fertig");
+    // The splash came up before the welcome dialog: its first text is the only one
+    // shown before the choice.
+    const std::vector<std::string>& texts = start.SplashTexts();
+    const std::vector<QImage>& logos = start.SplashLogos();
+    ASSERT_EQ(logos.size(), texts.size());
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Initializing...");
+    EXPECT_EQ(texts[1], "Reading ZUB.INI...");
+    EXPECT_EQ(texts.back(), "Öffne die Tabellen...fertig");
     const QImage german = LogoPicture("DE");
     ASSERT_FALSE(german.isNull());
-    EXPECT_EQ(start.SplashLogo().convertToFormat(german.format()), german);
+    for (std::size_t i = 1; i < logos.size(); ++i)
+        EXPECT_EQ(logos[i].convertToFormat(german.format()), german) << texts[i];
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
 
