@@ -1,5 +1,6 @@
 #include "reportform.h"
 
+#include "core/pdffile.h"
 #include "core/printjob.h"
 #include "core/printpreview.h"
 
@@ -33,12 +34,14 @@ bool PrintThroughDialog(const TReportForm& form, QWidget* parent)
     const int pages = form.pageCount();
     QPrinter printer(QPrinter::HighResolution);
     SetUpA4(printer);
-    printer.setDocName(form.title());
+    // A PDF chosen in the dialog is named after the printout.
+    ProposePdfFile(printer, form.title());
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
     if (dialog.exec() != QDialog::Accepted)
         return true;
+    RememberPdfFolder(printer);
     int from = 1, to = pages;
     if (printer.printRange() == QPrinter::PageRange) {
         from = std::max(1, printer.fromPage());

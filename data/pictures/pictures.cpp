@@ -1,6 +1,7 @@
 // Draws the program's pictures and writes them as JPEG files: the logo (the program's
-// name beside a small joint) and a joint drawing (a beam with an extended end plate
-// bolted to a column, in elevation), both in the colours of the joint drawings.
+// name beside a small joint, with a subtitle in each screen language: "logo.jpg" in
+// English, "logo_DE.jpg" in German) and a joint drawing (a beam with an extended end
+// plate bolted to a column, in elevation), all in the colours of the joint drawings.
 //
 //   pictures <output folder>
 #include <QColor>
@@ -53,7 +54,7 @@ void drawJoint(QPainter& p, QRectF r)
     }
 }
 
-QImage logo()
+QImage logo(const QString& subtitle)
 {
     QImage image(360, 120, QImage::Format_RGB888);
     image.fill(background);
@@ -69,8 +70,7 @@ QImage logo()
     line.setPixelSize(16);
     p.setFont(line);
     p.setPen(QColor(60, 60, 60));
-    p.drawText(QRectF(132, 80, 220, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Joints of steel frames"));
+    p.drawText(QRectF(132, 80, 220, 30), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
     return image;
 }
 
@@ -120,7 +120,9 @@ int main(int argc, char* argv[])
     }
     QGuiApplication app(argc, argv);
     const std::string dir = std::string(argv[1]) + "/";
-    if (!writeJpeg(logo(), dir + "logo.jpg") || !writeJpeg(joint(), dir + "joint.jpg")) {
+    if (!writeJpeg(logo(QStringLiteral("Joints of steel frames")), dir + "logo.jpg") ||
+        !writeJpeg(logo(QString::fromUtf8("Anschlüsse von Stahlrahmen")), dir + "logo_DE.jpg") ||
+        !writeJpeg(joint(), dir + "joint.jpg")) {
         std::fprintf(stderr, "pictures: cannot write into %s\n", argv[1]);
         return 1;
     }

@@ -6,9 +6,13 @@
 
 #include "common/numtext.h"
 #include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/wintext.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygon>
 
 #include <cmath>
@@ -32,19 +36,35 @@ void textAt(QPainter& p, int x, int y, const QString& text)
     p.drawText(x, y + p.fontMetrics().ascent(), text);
 }
 
-void curve(QPainter& p, QSize box, const TCurveAxes& axes, int s, const QColor& colour)
+/// The polyline of series `s` in box pixels, every point at its own place, so that a
+/// boundary line or a test curve that does not start at the origin is drawn where it
+/// lies; empty when the axes have no range.
+QPolygon seriesPolyline(QSize box, const TCurveAxes& axes, int s)
 {
-    p.setPen(QPen(colour, 2, Qt::SolidLine));
-    DrawCurveSeries(p, box, axes, s);
+    const TCurveStore& cs = CurveStore();
+    const TAxisRange& r = axes(1);
+    const TAxisRange& m = axes(2);
+    QPolygon line;
+    if (!(r.AxisMax > r.AxisMin) || !(m.AxisMax > m.AxisMin))
+        return line;
+    const double px = box.width() / (r.AxisMax - r.AxisMin);   // pixels per rad
+    const double py = box.height() / (m.AxisMax - m.AxisMin);  // pixels per kNm
+    for (int i = 1; i <= cs.Count(s); ++i) {
+        const TCurvePoint pt = cs.Point(s, i);
+        line << QPoint(NearestPixel(px * (pt.X - r.AxisMin)),
+                       box.height() - NearestPixel(py * (pt.Y - m.AxisMin)));
+    }
+    return line;
 }
 
-void bounds(QPainter& p, QSize box, const TCurveAxes& axes, int s1, int s2, const QColor& colour)
+QPen linePen(const TCurveLine& l)
 {
-    if (MultipleCurveView)
-        return;
-    p.setPen(QPen(colour, 1, Qt::DashLine));
-    DrawCurveSeries(p, box, axes, s1);
-    DrawCurveSeries(p, box, axes, s2);
+    return QPen(l.Colour, l.Width, l.Style);
+}
+
+std::string legendText(const char* section, const char* key)
+{
+    return LangText(section, key);
 }
 
 }  // namespace
@@ -76,63 +96,154 @@ void DrawCurveGrid(QPainter& p, QSize box, const TCurveAxes& axes)
 
 void DrawCurveSeries(QPainter& p, QSize box, const TCurveAxes& axes, int s)
 {
-    const TCurveStore& cs = CurveStore();
-    const int n = cs.Count(s);
-    if (n == 0)
+    const QPolygon line = seriesPolyline(box, axes, s);
+    if (line.isEmpty())
         return;
-    const TAxisRange& r = axes(1);
-    const TAxisRange& m = axes(2);
-    if (!(r.AxisMax > r.AxisMin) || !(m.AxisMax > m.AxisMin))
-        return;
-    const double px = box.width() / (r.AxisMax - r.AxisMin);   // pixels per rad
-    const double py = box.height() / (m.AxisMax - m.AxisMin);  // pixels per kNm
-    // Every point at its own place, so that a boundary line or a test curve that does
-    // not start at the origin is drawn where it lies.
-    QPolygon line;
-    for (int i = 1; i <= n; ++i) {
-        const TCurvePoint pt = cs.Point(s, i);
-        line << QPoint(NearestPixel(px * (pt.X - r.AxisMin)),
-                       box.height() - NearestPixel(py * (pt.Y - m.AxisMin)));
-    }
     p.save();
     p.setClipRect(QRect(QPoint(0, 0), box), Qt::IntersectClip);
-    if (n == 1)
+    if (line.size() == 1)
         p.drawPoint(line[0]);
     else
         p.drawPolyline(line);
     p.restore();
 }
 
+std::vector<TCurveLine> CurveLines(int kind)
+{
+    std::vector<TCurveLine> lines;
+    const TCurveStore& cs = CurveStore();
+    if (cs.Empty(TCurveStore::kBiLinear))
+        return lines;
+    const std::string rigid = legendText("Results", "ChartRigidBound");
+    const std::string pinned = legendText("Results", "ChartPinnedBound");
+    struct Curve {
+        int series;
+        QColor colour;
+        std::string text;
+        int bound1, bound2;
+        QColor boundColour;
+    };
+    std::vector<Curve> curves;
+    const std::string joint = legendText("Results", "ChartJoint");
+    if (kind == 1) {
+        curves.push_back({TCurveStore::kBiLinear, BiLinearColour, joint, TCurveStore::kStiffnessBound1,
+                          TCurveStore::kStiffnessBound2, kGreyBound});
+    } else if (kind == 2) {
+        curves.push_back({TCurveStore::kBiLinear, BiLinearColour, joint, TCurveStore::kStrengthBound1,
+                          TCurveStore::kStrengthBound2, kGreyBound});
+    } else {
+        if (CurveChoice.BiLinear)
+            curves.push_back({TCurveStore::kBiLinear, BiLinearColour, legendText("Curves", "LegendBiLinear"),
+                              TCurveStore::kStrengthBound1, TCurveStore::kStrengthBound2, kGreyBound});
+        if (CurveChoice.TriLinear)
+            curves.push_back({TCurveStore::kTriLinear, TriLinearColour, legendText("Curves", "LegendTriLinear"),
+                              TCurveStore::kStiffnessBound1, TCurveStore::kStiffnessBound2, Qt::black});
+        if (CurveChoice.NonLinear)
+            curves.push_back({TCurveStore::kNonLinear, NonLinearColour, legendText("Curves", "LegendNonLinear"),
+                              TCurveStore::kStiffnessBound1, TCurveStore::kStiffnessBound2, Qt::black});
+    }
+    // Two pairs of boundary lines on one diagram are told apart by the curve each
+    // belongs to.
+    bool twoPairs = false;
+    for (const Curve& c : curves)
+        twoPairs = twoPairs || (c.bound1 != curves.front().bound1);
+    const auto drawn = [&lines](int s, const QColor& colour) {
+        for (const TCurveLine& l : lines)
+            if (l.Series == s && l.Colour == colour)
+                return true;
+        return false;
+    };
+    const auto add = [&](int s, const QColor& colour, int width, Qt::PenStyle style, const std::string& text) {
+        if (!cs.Empty(s) && !drawn(s, colour))
+            lines.push_back({s, colour, width, style, text});
+    };
+    for (const Curve& c : curves) {
+        add(c.series, c.colour, 2, Qt::SolidLine, c.text);
+        if (MultipleCurveView)
+            continue;
+        const std::string of = twoPairs ? " (" + c.text + ")" : std::string();
+        add(c.bound1, c.boundColour, 1, Qt::DashLine, rigid + of);
+        add(c.bound2, c.boundColour, 1, Qt::DashLine, pinned + of);
+    }
+    const TResultSource& src = ResultSource();
+    if (src.ResearchMode && src.WorkingJoint && src.WorkingJoint->CompareTst)
+        add(TCurveStore::kTestCurve, kTestCurve, 2, Qt::SolidLine, legendText("Curves", "LegendTest"));
+    return lines;
+}
+
 void DrawCurves(QPainter& p, QSize box, int kind, const TCurveAxes& axes)
 {
     if (CurveStore().Empty(TCurveStore::kBiLinear))
         return;
+    const std::vector<TCurveLine> lines = CurveLines(kind);
     DrawCurveGrid(p, box, axes);
     p.save();
-    if (kind == 1) {
-        curve(p, box, axes, TCurveStore::kBiLinear, BiLinearColour);
-        bounds(p, box, axes, TCurveStore::kStiffnessBound1, TCurveStore::kStiffnessBound2, kGreyBound);
-    } else if (kind == 2) {
-        curve(p, box, axes, TCurveStore::kBiLinear, BiLinearColour);
-        bounds(p, box, axes, TCurveStore::kStrengthBound1, TCurveStore::kStrengthBound2, kGreyBound);
-    } else {
-        if (CurveChoice.BiLinear) {
-            curve(p, box, axes, TCurveStore::kBiLinear, BiLinearColour);
-            bounds(p, box, axes, TCurveStore::kStrengthBound1, TCurveStore::kStrengthBound2, kGreyBound);
-        }
-        if (CurveChoice.TriLinear) {
-            curve(p, box, axes, TCurveStore::kTriLinear, TriLinearColour);
-            bounds(p, box, axes, TCurveStore::kStiffnessBound1, TCurveStore::kStiffnessBound2, Qt::black);
-        }
-        if (CurveChoice.NonLinear) {
-            curve(p, box, axes, TCurveStore::kNonLinear, NonLinearColour);
-            bounds(p, box, axes, TCurveStore::kStiffnessBound1, TCurveStore::kStiffnessBound2, Qt::black);
+    for (const TCurveLine& l : lines) {
+        p.setPen(linePen(l));
+        DrawCurveSeries(p, box, axes, l.Series);
+    }
+    p.restore();
+    DrawCurveLegend(p, box, axes, lines);
+}
+
+QRect DrawCurveLegend(QPainter& p, QSize box, const TCurveAxes& axes,
+                      const std::vector<TCurveLine>& lines)
+{
+    if (lines.empty())
+        return {};
+    const QFontMetrics fm = p.fontMetrics();
+    const int h = fm.height();
+    const int pad = std::max(2, h / 3);
+    const int sample = 3 * fm.horizontalAdvance(QLatin1Char('X'));
+    int textWidth = 0;
+    for (const TCurveLine& l : lines)
+        textWidth = std::max(textWidth, fm.horizontalAdvance(FromWin1252(l.Text)));
+    const QSize size(pad + sample + pad + textWidth + pad, pad + int(lines.size()) * h + pad);
+    const int gap = pad;
+
+    // The corner whose legend crosses the fewest lines, in this order of preference.
+    const QRect corners[] = {
+        QRect(QPoint(box.width() - gap - size.width(), gap), size),
+        QRect(QPoint(box.width() - gap - size.width(), box.height() - gap - size.height()), size),
+        QRect(QPoint(gap, gap), size),
+        QRect(QPoint(gap, box.height() - gap - size.height()), size),
+    };
+    std::vector<QPainterPath> strokes;
+    for (const TCurveLine& l : lines) {
+        const QPolygon line = seriesPolyline(box, axes, l.Series);
+        QPainterPath path;
+        path.addPolygon(QPolygonF(line));
+        QPainterPathStroker stroker;
+        stroker.setWidth(l.Width + 2);
+        strokes.push_back(stroker.createStroke(path));
+    }
+    QRect place = corners[0];
+    int fewest = -1;
+    for (const QRect& c : corners) {
+        int crossed = 0;
+        for (const QPainterPath& stroke : strokes)
+            crossed += stroke.intersects(QRectF(c)) ? 1 : 0;
+        if (fewest < 0 || crossed < fewest) {
+            fewest = crossed;
+            place = c;
         }
     }
-    const TResultSource& src = ResultSource();
-    if (src.ResearchMode && src.WorkingJoint && src.WorkingJoint->CompareTst)
-        curve(p, box, axes, TCurveStore::kTestCurve, kTestCurve);
+
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(place.adjusted(0, 0, -1, -1));
+    int y = place.top() + pad;
+    for (const TCurveLine& l : lines) {
+        const int mid = y + h / 2;
+        p.setPen(linePen(l));
+        p.drawLine(place.left() + pad, mid, place.left() + pad + sample, mid);
+        p.setPen(Qt::black);
+        textAt(p, place.left() + pad + sample + pad, y, FromWin1252(l.Text));
+        y += h;
+    }
     p.restore();
+    return place;
 }
 
 QRect CurveInnerBox(QSize outer, const QFont& font)

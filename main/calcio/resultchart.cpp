@@ -134,6 +134,9 @@ void ApplyChartPlan(QChart* chart, const TChartPlan& plan)
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setFont(titleFont());
+    // Each entry shows its line as drawn, its colour, width and dash, not a square that
+    // gives a thin line's colour more weight than the line has on the chart.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
     // The chart keeps its two axes from one drawing to the next (an axis removed from a
     // shown chart leaves its grid behind in Qt 6.4).

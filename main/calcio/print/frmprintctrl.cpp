@@ -4,6 +4,7 @@
 #include "frmprintpreview.h"
 #include "loadreport.h"
 #include "reportprint.h"
+#include "ui/helppages.h"
 #include "calcio/rtfconvert.h"
 
 #include "model/mylib.h"
@@ -42,6 +43,7 @@ TFrmPrintCtrl::TFrmPrintCtrl(QWidget* parent)
     : QDialog(parent), numberingBefore_(HeadingNumbering), firstNumberBefore_(FirstHeadingNumber)
 {
     setObjectName(QStringLiteral("FrmPrintCtrl"));
+    InstallHelpKey(this, HelpContext::Results);
     setWindowTitle(Lang("Print", "PrintControl"));
 
     GBoxContent = new QGroupBox(Lang("Print", "Content"), this);
@@ -177,10 +179,7 @@ void TFrmPrintCtrl::SetPrintParameter(bool AllOn)
 
 QString TFrmPrintCtrl::JobTitle() const
 {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (!w->parentWidget() && !w->windowTitle().isEmpty())
-            return w->windowTitle();
-    return QStringLiteral("Zub");
+    return ReportTitle(ReportSection, ReportKey, TitleNamesLevel ? OutputLevel : 0);
 }
 
 bool TFrmPrintCtrl::LoadNote()

@@ -76,7 +76,14 @@ public:
     void BtnPreviewClick();
     void BtnPageOptionsClick();
 
-    /// The job title of prints: the main window's caption.
+    /// What the dialog prints, named in the output language ([section] key); a note
+    /// is named with its output level too.
+    const char* ReportSection = "Print";
+    const char* ReportKey = "Calcnote";
+    bool TitleNamesLevel = true;
+
+    /// The job title of prints, and the PDF's title and file name: the report's name,
+    /// the joint's ID and the output level ("Calculation note E1 - Short note").
     QString JobTitle() const;
 
 protected:

@@ -1,5 +1,6 @@
 #include "frmprintpageoptions.h"
 
+#include "ui/helppages.h"
 #include "model/mylib.h"
 #include "numberedit.h"
 #include "model/wintext.h"
@@ -23,6 +24,7 @@ TFrmPrintPageOptions::TFrmPrintPageOptions(QWidget* parent)
     : QDialog(parent), margins_(LoadPrintMargins())
 {
     setObjectName(QStringLiteral("FrmPrintPageOptions"));
+    InstallHelpKey(this, HelpContext::Results);
     setWindowTitle(Lang("Print", "PageOptions"));
     auto* group = new QGroupBox(Lang("Print", "Margins") + QStringLiteral(" (mm)"), this);
     group->setObjectName(QStringLiteral("GBoxMargin"));

@@ -1,6 +1,7 @@
 #include "frmprintpreview.h"
 
 #include "reportprint.h"
+#include "ui/helppages.h"
 #include "model/mylib.h"
 #include "model/wintext.h"
 
@@ -44,6 +45,7 @@ TFrmPrintPreview::TFrmPrintPreview(const TReportDocument& tx, const QString& job
                                        QMarginsF(0, 0, 0, 0)));
     window_ = std::make_unique<zubprint::TPrintPreview>(&printer_, PreviewTexts(), paint, print,
                                                         parent);
+    InstallHelpKey(window_.get(), HelpContext::Results);
 }
 
 TFrmPrintPreview::~TFrmPrintPreview() = default;

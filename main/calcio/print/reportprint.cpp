@@ -2,11 +2,13 @@
 
 #include "common/ini.h"
 #include "model/jointtable.h"
+#include "model/mylib.h"
 #include "model/datmodul.h"
 #include "model/project.h"
 #include "model/userpaths.h"
 #include "model/wintext.h"
 
+#include "core/pdffile.h"
 #include "core/printjob.h"
 
 #include <QDate>
@@ -36,6 +38,19 @@ std::string AddressText()
     zub::IniFile settings;
     settings.load(SettingsFilePath());
     return settings.readString("Settings", "Address");
+}
+
+QString ReportTitle(const char* section, const char* key, int level)
+{
+    OpenOutputLanguageFile();
+    std::string title = LangTextToPlain(OutLangText(section, key));
+    if (DM().Joint.Active())
+        if (TField* id = DM().Joint.FindField("Joint_ID"); id && !id->AsString().empty())
+            title += " " + id->AsString();
+    if (level >= 1 && level <= 4)
+        title += " - " + LangTextToPlain(OutLangText("Results", "Level" + std::to_string(level)));
+    CloseOutputLanguageFile();
+    return FromWin1252(title);
 }
 
 void SetUpReportPage(TReportDocument& tx, const TPrintMargins& m)
@@ -84,12 +99,17 @@ bool PrintReport(const TReportDocument& tx, QWidget* parent, const QString& jobT
     const int pages = tx.CurrentPages();
     QPrinter printer(QPrinter::HighResolution);
     printer.setCopyCount(1);
+    // A PDF chosen in the dialog is named after the report, in the working directory
+    // unless the user chose another folder for a PDF before.
+    zubprint::SetPdfStartFolder(QString::fromStdString(WorkDir));
+    zubprint::ProposePdfFile(printer, jobTitle);
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, std::max(1, pages));
     dialog.setFromTo(1, std::max(1, pages));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    zubprint::RememberPdfFolder(printer);
     int from = 1, to = pages;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         from = std::max(1, printer.fromPage());

@@ -14,6 +14,11 @@ std::string UserNameText();
 /// The address line of the settings file ([Settings] `Address`).
 std::string AddressText();
 
+/// The name of a printout of the current joint, which is its PDF's title and file
+/// name: the report's name ([`section`] `key` of the output language) + " " + the
+/// joint's ID, and with an output level of 1..4 + " - " + that level's name.
+QString ReportTitle(const char* section, const char* key, int level = 0);
+
 /// Page set-up from the margins: A4; text from `MarginL` to `MarginR`, from
 /// `MarginT` + 20 mm to `MarginB` + 20 mm; header `MarginT` from the top, footer
 /// `MarginB` from the bottom.

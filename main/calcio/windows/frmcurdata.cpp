@@ -1,6 +1,7 @@
 #include "frmcurdata.h"
 
 #include "calcwintexts.h"
+#include "ui/helppages.h"
 #include "calcio/curvestore.h"
 #include "calcio/curvewindow.h"
 
@@ -22,6 +23,7 @@
 TfrmcurData::TfrmcurData(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmcurData"));
+    InstallHelpKey(this, HelpContext::Curves);
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     auto* memos = new QGridLayout;

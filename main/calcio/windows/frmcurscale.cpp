@@ -1,6 +1,7 @@
 #include "frmcurscale.h"
 
 #include "calcwintexts.h"
+#include "ui/helppages.h"
 #include "calcio/curveaxes.h"
 
 #include "ui/globals.h"
@@ -17,6 +18,7 @@
 TfrmCurScale::TfrmCurScale(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCurScale"));
+    InstallHelpKey(this, HelpContext::Curves);
     auto* grid = new QGridLayout;
     LbMin = new QLabel(this);
     LbMax = new QLabel(this);

@@ -9,6 +9,7 @@
 #include "calcio/resultreader.h"
 #include "calcio/resultstate.h"
 
+#include "ui/helppages.h"
 #include "ui/globals.h"
 #include "ui/winplace.h"
 
@@ -169,6 +170,9 @@ TfrmCurves::TfrmCurves(QWidget* parent) : QMainWindow(parent, Qt::Window)
     Scale1 = Options1->addAction(QString());
     Font1 = Options1->addAction(QString());
     Colors1 = Options1->addAction(QString());
+    Help1 = menuBar()->addMenu(QString());
+    HelpWindow1 = InstallHelpKey(this, HelpContext::Curves);
+    Help1->addAction(HelpWindow1);
     Close1->setShortcut(QKeySequence::Close);
     Print1->setShortcut(QKeySequence::Print);
     Zoom1->setShortcut(QKeySequence::ZoomIn);
@@ -206,7 +210,8 @@ TfrmCurves::TfrmCurves(QWidget* parent) : QMainWindow(parent, Qt::Window)
                  {trilinearcurve1, "trilinearcurve1"}, {nonlinearcurve1, "nonlinearcurve1"},
                  {Zoom1, "Zoom1"}, {completecurve1, "completecurve1"}, {Mphidata1, "Mphidata1"},
                  {Options1, "Options1"}, {Scale1, "Scale1"}, {Font1, "Font1"},
-                 {Colors1, "Colors1"}, {ScrollBox1, "ScrollBox1"}, {PaintBox1, "PaintBox1"},
+                 {Colors1, "Colors1"}, {Help1, "Help1"}, {HelpWindow1, "HelpWindow1"},
+                 {ScrollBox1, "ScrollBox1"}, {PaintBox1, "PaintBox1"},
                  {PaintBox2, "PaintBox2"}, {Panel1, "Panel1"}, {BtnClose, "BtnClose"},
                  {statusBar(), "StatusBar1"}};
     for (const auto& n : names)
@@ -274,6 +279,8 @@ void TfrmCurves::applyTexts()
     Scale1->setText(ScreenCaption("Curves", "Scale"));
     Font1->setText(ScreenCaption("Curves", "Font"));
     Colors1->setText(ScreenCaption("Curves", "Colors"));
+    Help1->setTitle(ScreenCaption("Menu", "Help"));
+    HelpWindow1->setText(ScreenCaption("Help", "ThisWindow"));
     BtnClose->setText(ScreenCaption("Button", "Close"));
 }
 

@@ -82,6 +82,8 @@ public:
     QAction* Scale1 = nullptr;
     QAction* Font1 = nullptr;
     QAction* Colors1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* HelpWindow1 = nullptr;  //!< this window's help page, also F1
 
     TfrmcurData* CurData = nullptr;
     TfrmCurScale* CurScale = nullptr;

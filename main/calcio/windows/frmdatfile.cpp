@@ -1,6 +1,7 @@
 #include "frmdatfile.h"
 
 #include "calcwintexts.h"
+#include "ui/helppages.h"
 #include "calcio/datfile.h"
 #include "frmprotocol.h"
 #include "calcio/protocolconvert.h"
@@ -86,6 +87,7 @@ std::string DefaultSaveFile(QWidget* parent, const std::string& dir, const std::
 TFrmDatFile::TFrmDatFile(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmDatFile"));
+    InstallHelpKey(this, HelpContext::InterfaceMode);
     setSizeGripEnabled(true);
     AskOpenFile = [this](const std::string& d, const std::string& n) { return DefaultOpenFile(this, d, n); };
     AskSaveFile = [this](const std::string& d, const std::string& n) { return DefaultSaveFile(this, d, n); };

@@ -1,6 +1,7 @@
 #include "frmprotocol.h"
 
 #include "calcwintexts.h"
+#include "ui/helppages.h"
 #include "calcio/printlibrary.h"
 #include "calcio/protocolconvert.h"
 #include "calcio/print/reportprint.h"
@@ -53,6 +54,7 @@ std::string CurrentJointName()
 TFrmProtocol::TFrmProtocol(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmProtocol"));
+    InstallHelpKey(this, HelpContext::Protocol);
     setSizeGripEnabled(true);
     ConfirmPrint = AskPrinter;
 

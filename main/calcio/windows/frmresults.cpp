@@ -4,12 +4,14 @@
 #include "calcio/print/frmprintctrl.h"
 #include "calcio/print/loadreport.h"
 #include "drawing/metafiles.h"
+#include "ui/helppages.h"
 #include "calcio/printlibrary.h"
 #include "calcio/print/reportprint.h"
 #include "calcio/summarysheet.h"
 #include "calcio/resultreader.h"
 #include "calcio/resultstate.h"
 #include "calcio/rtfconvert.h"
+#include "core/pdffile.h"
 
 #include "ui/globals.h"
 #include "ui/screenlanguage.h"
@@ -60,6 +62,7 @@ void RemoveConvertedNote()
 TFrmResults::TFrmResults(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FrmResults"));
+    InstallHelpKey(this, HelpContext::Results);
     ToolBar = new QToolBar(this);
     Print1 = ToolBar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), QString());
     PreView1 = ToolBar->addAction(QIcon::fromTheme(QStringLiteral("document-print-preview")),
@@ -256,7 +259,9 @@ bool PrintSummary(const TJointData& joint, TTable& table)
     t.VersionText = "Zub Version " + VersionText;
     t.UserName1 = UserNameText();
     t.UserName2 = AddressText();
-    t.ReportTitle = "Zub - " + OutLangText("Protocol", "Protocol");
+    // The sheet is named as what it is, after its joint: the PDF's title and the file
+    // the print dialog proposes in the working directory.
+    t.ReportTitle = LangTextToPlain(OutLangText("Print", "Summary")) + " " + joint.Joint_ID;
     const TSummaryLabels labels{OutLangText("Drawing", "Elevation"),
                                 OutLangText("Drawing", "Section"),
                                 OutLangText("Drawing", "Detail"),
@@ -264,6 +269,7 @@ bool PrintSummary(const TJointData& joint, TTable& table)
     CloseOutputLanguageFile();
 
     if (ok) {
+        zubprint::SetPdfStartFolder(QString::fromStdString(WorkDir));
         if (TPrintLibrary* lib = PrintLib())
             ok = lib->DoPrint(folder, t, labels, DevelopmentMode).value_or(false);
         else

@@ -6,6 +6,7 @@
 #include "drawing/metafiles.h"
 #include "view3d.h"
 
+#include "ui/helppages.h"
 #include "ui/screenlanguage.h"
 #include "model/userpaths.h"
 #include "ui/winplace.h"
@@ -75,6 +76,9 @@ TFrmJointDrw::TFrmJointDrw(QWidget* parent) : QMainWindow(parent)
     Mphicurve1 = Window1->addAction(QString());
     Drawing1 = Window1->addAction(QString());
     Window1->setEnabled(false);   // the windows it would open are not reachable from here
+    Help1 = menuBar()->addMenu(QString());
+    HelpWindow1 = InstallHelpKey(this, HelpContext::Drawing);
+    Help1->addAction(HelpWindow1);
 
     // Tool bar: print, then the three view kinds, which share the menu's actions.
     ToolBar = addToolBar(QString());
@@ -200,6 +204,8 @@ void TFrmJointDrw::ApplyTexts()
     Window1->setTitle(Screen("Menu", "Window"));
     Mphicurve1->setText(Screen("Menu", "M-phi-curve"));
     Drawing1->setText(Screen("Menu", "Drawing"));
+    Help1->setTitle(Screen("Menu", "Help"));
+    HelpWindow1->setText(Screen("Help", "ThisWindow"));
     PmView1->setText(MmView1->text());
     PmView2->setText(MmView2->text());
     PmView3->setText(MmView3->text());

@@ -54,6 +54,8 @@ public:
     QMenu *File1 = nullptr, *MmView = nullptr, *Option1 = nullptr, *Window1 = nullptr;
     QAction *Print1 = nullptr, *Exit1 = nullptr, *MmView1 = nullptr, *MmView2 = nullptr,
             *MmView3 = nullptr, *SelCol1 = nullptr, *Mphicurve1 = nullptr, *Drawing1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* HelpWindow1 = nullptr;  //!< this window's help page, also F1
     QMenu* PMDrawJoint = nullptr;
     QAction *PmView1 = nullptr, *PmView2 = nullptr, *PmView3 = nullptr, *PmRota = nullptr,
             *PmScale = nullptr, *PmTrans = nullptr, *PmDragDrop = nullptr,

@@ -1,5 +1,6 @@
 #include "frmchkdata.h"
 
+#include "ui/helppages.h"
 #include "model/checkreport.h"
 #include "calcio/print/frmprintctrl.h"
 #include "ui/globals.h"
@@ -48,6 +49,7 @@ int TwipsToPixels(int twips, const QWidget& w)
 TFrmChkData::TFrmChkData(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmChkData"));
+    InstallHelpKey(this, HelpContext::Protocol);
     resize(760, 560);
     setSizeGripEnabled(true);
 
@@ -242,6 +244,9 @@ void TFrmChkData::Print1Execute()
     print.FileName = CheckReportFileName;
     print.Framing = Framing;
     print.OutputLevel = std::clamp(level_, 1, 4);
+    print.ReportSection = "CheckData";
+    print.ReportKey = "CheckData";
+    print.TitleNamesLevel = false;
     print.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "frmconfig.h"
 
+#include "ui/helppages.h"
 #include "ui/configrules.h"
 #include "ui/globals.h"
 #include "ui/screenlanguage.h"
@@ -126,7 +127,8 @@ TFrmConfig::TFrmConfig(QWidget* parent) : QDialog(parent)
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonHelp = new QPushButton;
     ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
-    ButtonHelp->setEnabled(false);
+    connect(ButtonHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext::Configuration); });
+    InstallHelpKey(this, HelpContext::Configuration);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ButtonOk);

@@ -1,6 +1,7 @@
 #include "frmdlgcomp.h"
 
 #include "framelayout.h"
+#include "ui/helppages.h"
 #include "model/mylib.h"
 #include "userdialogs.h"
 #include "model/wintext.h"
@@ -16,6 +17,7 @@ TFrmDlgComp::TFrmDlgComp(const std::string& caption, const std::string& title, Q
 {
     setObjectName("FrmDlgComp");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    InstallHelpKey(this, HelpContext::InputConnection);
     setWindowTitle(FromWin1252(caption));
     RGrpDlgComp = new QGroupBox(FromWin1252(title), this);
     RGrpDlgComp->setObjectName("RGrpDlgComp");

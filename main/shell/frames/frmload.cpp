@@ -2,6 +2,7 @@
 
 #include "drawing/drawslots.h"
 #include "framelayout.h"
+#include "ui/helppages.h"
 #include "model/jointdata.h"
 #include "jointpaintbox.h"
 #include "model/jointtable.h"
@@ -57,6 +58,7 @@ TFrmLoad::TFrmLoad(int connection, const std::string& series, const std::string&
 {
     setObjectName("FrmLoad");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    InstallHelpKey(this, HelpContext::InputLoading);
     setWindowTitle(FromWin1252(LangText("LoadComponent", "Title")));
     LbTitle = new QLabel(this);
     LbTitle->setWordWrap(true);

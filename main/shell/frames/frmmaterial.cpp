@@ -1,5 +1,6 @@
 #include "frmmaterial.h"
 
+#include "ui/helppages.h"
 #include "model/datmodul.h"
 #include "frameedit.h"
 #include "model/material.h"
@@ -29,6 +30,7 @@ TFrmMaterial::TFrmMaterial(TMetal& material, const std::vector<std::string>& tab
 {
     setObjectName("FrmMaterial");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    InstallHelpKey(this, HelpContext::InputMembers);
     setWindowTitle(FromWin1252(LangText("Material", "UserDefMaterial")));
 
     PanTop = new QWidget(this);

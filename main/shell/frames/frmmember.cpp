@@ -5,6 +5,7 @@
 #include "drawing/drawslots.h"
 
 #include "frameedit.h"
+#include "ui/helppages.h"
 #include "model/jointdata.h"
 #include "jointpaintbox.h"
 #include "model/member.h"
@@ -40,6 +41,7 @@ TFrmMember::TFrmMember(TMember& member, const std::string& caption, QWidget* par
 {
     setObjectName("FrmMember");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    InstallHelpKey(this, HelpContext::InputMembers);
     setWindowTitle(FromWin1252(caption));
     LbType = new QLabel(FromWin1252(LangText("MainInput", "SectionType")), this);
     CBoxType = new QComboBox(this);

@@ -8,6 +8,7 @@
 #include "model/datmodul.h"
 #include "drawing/drawslots.h"
 #include "drawing/windows/drawview.h"
+#include "ui/helppages.h"
 #include "ui/globals.h"
 #include "input_components.h"
 #include "input_forces.h"
@@ -319,8 +320,22 @@ void TFrmInput1::createControls()
     // form, so no button is the default one.
     for (QPushButton* b : {BtnCalc, BtnClose, BtnCancel, BtnCheckData, BtnCheckAllData, BtnHelp})
         b->setAutoDefault(false);
-    // The help page is the program's business: the main window connects it.
-    BtnHelp->setEnabled(false);
+    // Help: the form's page from the button, the page in front's from F1.
+    connect(BtnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext::InputForm); });
+    InstallHelpKey(this, [this] {
+        const QWidget* page = PageCtrl->currentWidget();
+        if (page == TabSheetGeneral)
+            return HelpContext::InputGeneral;
+        if (page == TabSheetMembers)
+            return HelpContext::InputMembers;
+        if (page == TabSheetConnection)
+            return HelpContext::InputConnection;
+        if (page == TabSheetComponents)
+            return HelpContext::InputComponents;
+        if (page == TabSheetForces || page == TSForcesS)
+            return HelpContext::InputLoading;
+        return HelpContext::InputForm;
+    });
     const std::pair<QPushButton*, int> closers[] = {{BtnCalc, 2}, {BtnClose, 1}, {BtnCancel, 0}};
     for (const auto& [button, mode] : closers)
         connect(button, &QPushButton::clicked, this, [this, mode = mode] {
@@ -1336,9 +1351,9 @@ void TFrmInput1::UpdateJointSummary()
     // plate, a welded joint from an interface file): the joint has one all the same.
     const std::string connection = ConnectionKey(joint_.Cod_Conn);
     LBType2->setText(connection.empty() ? QString() : Lang("MainInput", connection.c_str()));
-    LbB2->setText(FromWin1252(MemberSummary(*joint_.b, ProgramLanguageCode())));
+    LbB2->setText(FromWin1252(MemberSummary(*joint_.b)));
     const bool splice = CoBoxConfig->currentText() == Lang("MainInput", "Config5");
-    LbC2->setText(splice ? QString() : FromWin1252(MemberSummary(*joint_.c, ProgramLanguageCode())));
+    LbC2->setText(splice ? QString() : FromWin1252(MemberSummary(*joint_.c)));
 }
 
 void TFrmInput1::resizeEvent(QResizeEvent* event)

@@ -21,10 +21,12 @@ std::string JointSummaryCaption(int framing, int designCode)
     return " " + LangText("ComponentInput", kind) + "  (" + DesignCodeNames[calculated] + ") ";
 }
 
-std::string MemberSummary(const TMember& member, const std::string& languageCode)
+std::string MemberSummary(const TMember& member)
 {
     std::string text = member.Caption;
-    const std::string material = member.Material->GetOutputName(languageCode);
+    std::string material = member.Material->GetMaterialName(0);
+    if (member.Material->IsUserMaterial)
+        material += " (" + LangText("Material", "UserDefMaterial") + ")";
     if (!text.empty() && !material.empty())
         text += ",  " + material;
     return text;

@@ -14,9 +14,10 @@ class TMember;
 /// project is calculated to Eurocode 3, as the result box says) + ") ".
 std::string JointSummaryCaption(int framing, int designCode);
 
-/// The member's caption, and ",  " + its material's output name in `languageCode` when
-/// both are given.
-std::string MemberSummary(const TMember& member, const std::string& languageCode);
+/// The member's caption, and ",  " + its material's name when both are given; a
+/// user-defined material says so in the screen language (the output-language files
+/// hold that text in English only).
+std::string MemberSummary(const TMember& member);
 
 /// Steel grades of the Material table for the design code: Eurocode 3 names beginning
 /// with "S " (Dravok grades and 460 only when allowed), DIN 18800 all names beginning

@@ -145,6 +145,9 @@ void TFrmAbout::FormShow()
         LbDevelopedBy->setText(lang("About", "Maker"));
         LbTechnAssBy->setText(lang("About", "Assistance"));
         LbPartners->setText(lang("About", "Partners"));
+        const QImage logo = LogoPicture(ProgramLanguageCode());
+        if (!logo.isNull())
+            ImageLogo->setPixmap(QPixmap::fromImage(logo));
         setProperty("Tag", 1);
     }
     LbNotice->setText(NoticeText());

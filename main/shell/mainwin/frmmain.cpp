@@ -12,7 +12,7 @@
 #include "drawing/windows/frmjointdrw.h"
 #include "frmselectdir.h"
 #include "ui/globals.h"
-#include "helppages.h"
+#include "ui/helppages.h"
 #include "inputroad.h"
 #include "drawing/mouse2d.h"
 #include "ui/screenlanguage.h"
@@ -390,9 +390,11 @@ void TFrmMain::buildActions()
     connect(mmAbout, &QAction::triggered, this, &TFrmMain::showAbout);
     connect(Index1, &QAction::triggered, this, &TFrmMain::showIndexWindow);
     connect(mmDbConvrt, &QAction::triggered, this, &TFrmMain::convertJointTable);
-    connect(Content1, &QAction::triggered, this, [] { ShowHelpContext(0); });
-    connect(mmWelcome, &QAction::triggered, this, [] { ShowHelpContext(99); });
-    connect(mmGettingStarted, &QAction::triggered, this, [] { ShowHelpContext(2010); });
+    connect(Content1, &QAction::triggered, this, [] { ShowHelpContext(HelpContext::Contents); });
+    connect(mmWelcome, &QAction::triggered, this, [] { ShowHelpContext(HelpContext::Welcome); });
+    connect(mmGettingStarted, &QAction::triggered, this,
+            [] { ShowHelpContext(HelpContext::GettingStarted); });
+    InstallHelpKey(this, HelpContext::MainWindow);
     connect(TBtnIF, &QAction::toggled, this, [](bool down) {
         Settings().ifMode = down;
         WriteSetting("Program", "IF-Mode", down ? "1" : "0");
@@ -706,8 +708,6 @@ void TFrmMain::ShowInputForm()
     }
     if (!inputForm_) {
         inputForm_ = new TFrmInput1(*working_, table, this);
-        inputForm_->BtnHelp->setEnabled(true);
-        connect(inputForm_->BtnHelp, &QPushButton::clicked, inputForm_, [] { ShowHelpContext(2401); });
     }
     TInputRoadWindow window;
     window.SetPanelBoxes = [this] { SetPanelBoxes(); };

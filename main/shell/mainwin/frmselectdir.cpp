@@ -1,5 +1,6 @@
 #include "frmselectdir.h"
 
+#include "ui/helppages.h"
 #include "ui/globals.h"
 #include "mainrules.h"
 #include "ui/screenlanguage.h"
@@ -76,7 +77,9 @@ TFrmSelectDir::TFrmSelectDir(QWidget* parent) : QDialog(parent)
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     BtnHelp = new QPushButton;
     BtnHelp->setObjectName(QStringLiteral("BtnHelp"));
-    BtnHelp->setEnabled(false);
+    // The working directory is the project manager's business, and its page's.
+    connect(BtnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext::ProjectManager); });
+    InstallHelpKey(this, HelpContext::ProjectManager);
 
     auto* grid = new QGridLayout;
     grid->addWidget(LbDir, 0, 0);

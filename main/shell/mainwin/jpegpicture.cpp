@@ -3,6 +3,7 @@
 #include "model/mylib.h"
 
 #include "common/files.h"
+#include "common/numtext.h"
 
 #include <cstdio>
 #include <csetjmp>
@@ -66,4 +67,12 @@ QImage LoadJpegPicture(const std::string& path)
 QImage ProgramPicture(const std::string& name)
 {
     return LoadJpegPicture(zub::findFileNoCase(AppDir, name));
+}
+
+QImage LogoPicture(const std::string& code)
+{
+    const std::string own = "logo_" + zub::toUpperAscii(code) + ".jpg";
+    if (!code.empty() && zub::fileExistsNoCase(AppDir, own))
+        return ProgramPicture(own);
+    return ProgramPicture("logo.jpg");
 }

@@ -11,3 +11,7 @@ QImage LoadJpegPicture(const std::string& path);
 
 /// The delivered picture `name` ("logo.jpg", "joint.jpg") of the program directory.
 QImage ProgramPicture(const std::string& name);
+
+/// The logo whose subtitle speaks the language `code` ("logo_DE.jpg" for "DE"); the
+/// English one ("logo.jpg") for a language without a logo of its own.
+QImage LogoPicture(const std::string& code);

@@ -2,7 +2,7 @@
 
 #include "ui/configrules.h"
 #include "ui/globals.h"
-#include "helppages.h"
+#include "ui/helppages.h"
 #include "jpegpicture.h"
 #include "ui/language.h"
 #include "ui/settings.h"
@@ -45,6 +45,14 @@ QLabel* pictureLabel(const char* name, const std::string& file)
     return label;
 }
 
+/// The logo in language `code` shown by `label`; nothing changes where no logo decodes.
+void showLogo(QLabel* label, const std::string& code)
+{
+    const QImage image = LogoPicture(code);
+    if (!image.isNull())
+        label->setPixmap(QPixmap::fromImage(image));
+}
+
 QLabel* noticeLabel()
 {
     auto* label = new QLabel;
@@ -82,7 +90,9 @@ TFrmStartUp::TFrmStartUp(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Q
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::Box);
+    // Shown before the settings are read: the logo of the language they name.
     ImageLogo = pictureLabel("ImageLogo", "logo.jpg");
+    ShowSettingsLogo();
     LbInfo = new QLabel;
     LbInfo->setObjectName(QStringLiteral("LbInfo"));
     LbRelease = new QLabel;
@@ -96,6 +106,11 @@ TFrmStartUp::TFrmStartUp(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Q
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(panel);
+}
+
+void TFrmStartUp::ShowSettingsLogo()
+{
+    showLogo(ImageLogo, settingsValue("Program", "ProgramLanguage", "UK"));
 }
 
 void TFrmStartUp::showEvent(QShowEvent* event)
@@ -149,7 +164,8 @@ TFrmDemoStart::TFrmDemoStart(QWidget* parent) : QDialog(parent)
 
     connect(BtnYes, &QPushButton::clicked, this, &TFrmDemoStart::yesClick);
     connect(BtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(BtnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(2200); });
+    connect(BtnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext::Language); });
+    InstallHelpKey(this, HelpContext::Language);
 
     // What the dialog shows is there before it shows, so a test can drive it unshown.
     code_ = zub::toUpperAscii(settingsValue("Program", "ProgramLanguage", "UK"));
@@ -178,6 +194,7 @@ void TFrmDemoStart::readTexts()
     auto plain = [&](const char* section, const char* key) {
         return FromWin1252(LangTextToPlain(text(section, key)));
     };
+    showLogo(ImageLogo, code_);
     setWindowTitle(plain("Welcome", "Title"));
     LbThanks->setText(plain("Welcome", "ThanksFirst"));
     LbLanguage->setText(plain("Welcome", "Language"));
@@ -333,20 +350,30 @@ void TFormStartUpTalveno::tabChanged(int index)
 
 void TFormStartUpTalveno::ApplyDisclaimerLanguage(const std::string& code)
 {
+    showLogo(ImageLogo, code);
     if (zub::fileExistsNoCase(AppDir, code + ".plf")) {
         ScanLanguageFiles();
         TLanguage language(code);
         language.SetQuiet(true);
         LbVersion->setText(FromWin1252(language.ReadHint("General", "Version") + " " + VersionText));
-        LabelQon2->setText(FromWin1252(language.ReadCaption("Extra", "ProvidedBy") + ":"));
+        showProvider(FromWin1252(language.ReadCaption("Extra", "ProvidedBy") + ":"));
         language.ApplyToControl(BtnAgree, "IAgree");
         language.ApplyToControl(BtnNotAgree, "IDontAgree");
         return;
     }
     LbVersion->setText(QString::fromStdString("Version " + VersionText));
-    LabelQon2->setText(QStringLiteral("This software is provided by:"));
+    showProvider(QStringLiteral("This software is provided by:"));
     BtnAgree->setText(QStringLiteral("I &agree"));
     BtnNotAgree->setText(QStringLiteral("I do &not agree"));
+}
+
+void TFormStartUpTalveno::showProvider(const QString& caption)
+{
+    // The provider is the address line of the settings; without one the line would
+    // announce nobody, and is left out.
+    const QString address = FromWin1252(settingsValue("Settings", "Address", ""));
+    LabelQon2->setText(caption + QLatin1Char(' ') + address);
+    LabelQon2->setVisible(!address.trimmed().isEmpty());
 }
 
 void TFormStartUpTalveno::accept()

@@ -28,6 +28,10 @@ public:
     QLabel* LbRelease;  //!< "Zub " + version
     QLabel* LbNotice;
 
+    /// The logo of the program language the settings name: shown again once a first
+    /// start has chosen the language while the splash was up.
+    void ShowSettingsLogo();
+
 protected:
     void showEvent(QShowEvent* event) override;
 };
@@ -75,7 +79,8 @@ public:
     QPushButton* BtnAgree;
     QPushButton* BtnNotAgree;
 
-    /// The header texts and buttons in the language `code` ("FR", "UK", "DE").
+    /// The header texts, the logo and the buttons in the language `code` ("FR", "UK",
+    /// "DE").
     void ApplyDisclaimerLanguage(const std::string& code);
     void accept() override;
 
@@ -84,6 +89,9 @@ protected:
 
 private:
     void tabChanged(int index);
+    /// "This software is provided by:" and the settings' address line; the line is
+    /// hidden while no address is set.
+    void showProvider(const QString& caption);
 };
 
 /// The disclaimer text of one language ("FR", "UK", "DE").

@@ -1,5 +1,7 @@
 #include "frmcopyjoint.h"
 
+#include "ui/helppages.h"
+
 #include "projectnames.h"
 #include "projectops.h"
 #include "projmantext.h"
@@ -21,6 +23,7 @@
 
 TFrmCopyJoint::TFrmCopyJoint(QWidget* parent) : QDialog(parent)
 {
+    InstallHelpKey(this, HelpContext::ProjectManager);
     setObjectName(QStringLiteral("FrmCopyJoint"));
     setModal(true);
 

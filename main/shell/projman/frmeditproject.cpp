@@ -1,5 +1,7 @@
 #include "frmeditproject.h"
 
+#include "ui/helppages.h"
+
 #include "namekeyfilter.h"
 #include "projectnames.h"
 #include "projectops.h"
@@ -19,6 +21,7 @@
 
 TFrmEditProject::TFrmEditProject(QWidget* parent) : QDialog(parent)
 {
+    InstallHelpKey(this, HelpContext::ProjectManager);
     setObjectName(QStringLiteral("FrmEditProject"));
     setModal(true);
 

@@ -10,6 +10,7 @@
 #include "workdirchoice.h"
 
 #include "shell/config/frmdbconvert.h"
+#include "ui/helppages.h"
 #include "ui/globals.h"
 #include "ui/qonedits.h"
 #include "ui/winplace.h"
@@ -146,6 +147,7 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     setModal(true);
     setSizeGripEnabled(true);
     InstallDbConvertWindow();
+    InstallHelpKey(this, HelpContext::ProjectManager);
 
     // Top: the working directory.
     GBoxWorkDir = new QGroupBox(this);

@@ -30,6 +30,7 @@
 #include "calcio/runcalculation.h"
 #include "model/table.h"
 #include "model/userpaths.h"
+#include "model/wintext.h"
 
 #include "common/codepage.h"
 #include "common/files.h"
@@ -89,10 +90,14 @@ TStartUp::~TStartUp()
 
 void TStartUp::splash(const std::string& text)
 {
-    splashTexts_.push_back(text);
-    if (!splash_)
+    // The progress texts are the language file's and the tables' names: Windows-1252.
+    if (!splash_) {
+        splashTexts_.push_back(FromWin1252(text).toStdString());
         return;
-    splash_->LbInfo->setText(fromLocal(text));
+    }
+    splash_->LbInfo->setText(FromWin1252(text));
+    splashTexts_.push_back(splash_->LbInfo->text().toStdString());
+    splashLogos_.push_back(splash_->ImageLogo->pixmap().toImage());
     splash_->repaint();
 }
 
@@ -250,6 +255,9 @@ bool TStartUp::welcomeAccepted()
         }
         return false;
     }
+    // The splash came up before the language was chosen, with the default logo.
+    if (splash_)
+        splash_->ShowSettingsLogo();
     // The first start goes on with the example project put into the working directory
     // and opened.
     if (!settingsExisted_)

@@ -10,6 +10,8 @@
 
 #include "commandline.h"
 
+#include <QImage>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +41,10 @@ public:
     TJointData& WorkingJoint() { return *working_; }
     /// What the command line and the settings decided.
     const TStartState& State() const { return state_; }
-    /// The splash's progress texts in the order shown.
+    /// The splash's progress texts in the order shown, as its label shows them (UTF-8).
     const std::vector<std::string>& SplashTexts() const { return splashTexts_; }
+    /// The logo the splash showed with each of its progress texts.
+    const std::vector<QImage>& SplashLogos() const { return splashLogos_; }
 
 private:
     bool startUpInitialise();
@@ -57,6 +61,7 @@ private:
     bool settingsExisted_ = false;
     TStartState state_;
     std::vector<std::string> splashTexts_;
+    std::vector<QImage> splashLogos_;
     std::unique_ptr<TJointData> current_, working_;
     std::unique_ptr<TFrmStartUp> splash_;
     std::unique_ptr<TFrmMain> main_;

@@ -12,6 +12,7 @@
 #include "picturetest.h"
 
 #include "calcio/curveaxes.h"
+#include "calcio/curvedraw.h"
 #include "calcio/curvestore.h"
 #include "calcio/pixels.h"
 #include "calcio/resultreader.h"
@@ -167,6 +168,81 @@ TEST_F(CurvesFixture, DiagramShowsTheMarkedCurvesOfTheResults)
     EXPECT_TRUE(w.bilinearcurve1->isChecked());
     EXPECT_FALSE(w.nonlinearcurve1->isChecked());
     EXPECT_TRUE(user.messages.empty());
+}
+
+// Every line drawn has a legend entry in its own colour, width and dash, named as the
+// curve it is: each curve with its two boundaries, a pair two curves share once, and
+// two pairs on one diagram named after their curves. The multiple-curve view draws the
+// curves alone.
+TEST_F(CurvesFixture, LegendNamesEveryLineInItsColourAndDash)
+{
+    ASSERT_TRUE(calculated);
+    const QColor grey(128, 128, 128), black(Qt::black);
+    struct Entry {
+        int series;
+        QColor colour;
+        int width;
+        Qt::PenStyle style;
+        const char* text;
+    };
+    const struct Case {
+        int designProc;
+        TCurveChoice choice;
+        bool multiple;
+        std::vector<Entry> entries;
+    } cases[] = {
+        {1, {true, false, false}, false,
+         {{1, kGreen, 2, Qt::SolidLine, "joint"}, {4, grey, 1, Qt::DashLine, "rigid bound"},
+          {5, grey, 1, Qt::DashLine, "pinned bound"}}},
+        {2, {true, false, false}, false,
+         {{1, kGreen, 2, Qt::SolidLine, "joint"}, {6, grey, 1, Qt::DashLine, "rigid bound"},
+          {7, grey, 1, Qt::DashLine, "pinned bound"}}},
+        {3, {false, true, true}, false,
+         {{2, kBlue, 2, Qt::SolidLine, "tri-linear curve"}, {4, black, 1, Qt::DashLine, "rigid bound"},
+          {5, black, 1, Qt::DashLine, "pinned bound"}, {3, kRed, 2, Qt::SolidLine, "non-linear curve"}}},
+        {3, {true, true, false}, false,
+         {{1, kGreen, 2, Qt::SolidLine, "bi-linear curve"},
+          {6, grey, 1, Qt::DashLine, "rigid bound (bi-linear curve)"},
+          {7, grey, 1, Qt::DashLine, "pinned bound (bi-linear curve)"},
+          {2, kBlue, 2, Qt::SolidLine, "tri-linear curve"},
+          {4, black, 1, Qt::DashLine, "rigid bound (tri-linear curve)"},
+          {5, black, 1, Qt::DashLine, "pinned bound (tri-linear curve)"}}},
+        {3, {true, false, true}, true,
+         {{1, kGreen, 2, Qt::SolidLine, "bi-linear curve"}, {3, kRed, 2, Qt::SolidLine, "non-linear curve"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.designProc) + (c.multiple ? " multiple" : ""));
+        CurveChoice = c.choice;
+        MultipleCurveView = c.multiple;
+        const std::vector<TCurveLine> lines = CurveLines(c.designProc);
+        ASSERT_EQ(lines.size(), c.entries.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].Series, c.entries[i].series) << i;
+            EXPECT_EQ(lines[i].Colour, c.entries[i].colour) << i;
+            EXPECT_EQ(lines[i].Width, c.entries[i].width) << i;
+            EXPECT_EQ(lines[i].Style, c.entries[i].style) << i;
+            EXPECT_EQ(lines[i].Text, c.entries[i].text) << i;
+        }
+    }
+    MultipleCurveView = false;
+
+    // The three curves with both pairs of boundaries, as the window shows them: the
+    // legend in a corner where it hides no line (the reference was looked at).
+    CurveChoice = {true, true, true};
+    TfrmCurves w;
+    show(w);
+    w.SyncCurveChoice();
+    QApplication::processEvents();
+    EXPECT_TRUE(matchesReference(w.PaintBox1->grab().toImage(), "curves-three-legend.png"));
+    QImage box(w.PaintBox2->size(), QImage::Format_RGB32);
+    box.fill(Qt::white);
+    QPainter p(&box);
+    p.setFont(w.PaintBox2->font());
+    const QRect legend = DrawCurveLegend(p, box.size(), CurveAxes(), CurveLines(3));
+    p.end();
+    // Whole inside the diagram, never cut at its edge.
+    EXPECT_FALSE(legend.isEmpty());
+    EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(legend));
 }
 
 // Under design procedures 1 and 2 the curve follows the procedure: the three marks are

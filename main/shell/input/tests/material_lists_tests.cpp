@@ -339,3 +339,29 @@ TEST_F(MaterialLists, NoNoteOnGradesBeforeASectionIsChosen)
     EXPECT_FALSE(F().LbNoteGradeColumn1->isVisible());
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
+
+// A beam of a user-defined steel is named so in the joint summary of a German form,
+// in German; the English form says it in English.
+TEST_F(MaterialLists, UserDefinedSteelNamedInTheScreenLanguage)
+{
+    AddRecord(jointsamples::Kind::MomentEndPlate, 1, [](TJointData& j) {
+        j.b->Material->IsUserMaterial = true;
+        j.b->Material->UserName = "Sonderstahl";
+        j.b->Material->UsedFy = {320.0, 320.0, 320.0};
+        j.b->Material->UsedFu = {450.0, 450.0, 450.0};
+    });
+    const struct {
+        const char* language;
+        const char* shown;
+    } cases[] = {{"DE.PLF", "Sonderstahl (Benutzerdefinierter Werkstoff)"},
+                 {"UK.PLF", "Sonderstahl (User-defined material)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ApplyScreenLanguage(AppDir + c.language);
+        Show("J-1");
+        const std::string summary = F().LbB2->text().toStdString();
+        EXPECT_NE(summary.find(c.shown), std::string::npos) << summary;
+        EXPECT_EQ(summary.find("User defined"), std::string::npos) << summary;
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+}

@@ -92,7 +92,6 @@ TEST(StartWindows, DisclaimerAcceptedOrRefused)
         EXPECT_EQ(disclaimer.BtnAgree->text(), QStringLiteral("Ich &stimme zu"));
         disclaimer.TabControl->setCurrentIndex(0);  // French: no language file of its own
         EXPECT_EQ(disclaimer.BtnAgree->text(), QStringLiteral("I &agree"));
-        EXPECT_EQ(disclaimer.LabelQon2->text(), QStringLiteral("This software is provided by:"));
         disclaimer.BtnNotAgree->click();
         EXPECT_EQ(disclaimer.result(), QDialog::Rejected);
         EXPECT_EQ(setting(env, "Program", "DisclaimerLanguage"), "de");
@@ -104,6 +103,73 @@ TEST(StartWindows, DisclaimerAcceptedOrRefused)
     EXPECT_EQ(setting(env, "Program", "DisclaimerLanguage"), "FR");
     disclaimer.TabControl->setCurrentIndex(1);
     EXPECT_EQ(disclaimer.LbVersion->text().toStdString(), "Version " + VersionText);
+}
+
+// The provider line names the settings' address in the tab's language, and is left
+// out while no address is set: it never ends at the colon.
+TEST(StartWindows, DisclaimerNamesTheProviderOnlyWhenAnAddressIsSet)
+{
+    const struct Case {
+        const char* settings;
+        int tab;
+        bool shown;
+        const char* text;
+    } cases[] = {
+        {"", 1, false, ""},
+        {"", 2, false, ""},
+        {"Address=\n", 0, false, ""},
+        {"Address=Steel & Co, 1 Example Street\n", 1, true, "This software is provided by: Steel & Co, 1 Example Street"},
+        {"Address=Stahl AG\n", 2, true, "Diese Software wird bereitgestellt von: Stahl AG"},
+        {"Address=Acier SA\n", 0, true, "This software is provided by: Acier SA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " tab " + std::to_string(c.tab));
+        mainwintest::Environment env;
+        env.writeSettings(std::string("[Settings]\n") + c.settings);
+        TFormStartUpTalveno disclaimer;
+        disclaimer.TabControl->setCurrentIndex(c.tab);
+        disclaimer.show();
+        QApplication::processEvents();
+        EXPECT_EQ(disclaimer.LabelQon2->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(disclaimer.LabelQon2->text().toStdString(), c.text);
+        }
+        disclaimer.reject();
+    }
+}
+
+// The logo's subtitle speaks the language: the German logo differs from the English one
+// in its subtitle only, and the disclaimer shows the logo of its tab's language, the
+// about window the program language's.
+TEST(StartWindows, LogoInTheScreenLanguage)
+{
+    mainwintest::Environment env;
+    const QImage english = LogoPicture("UK");
+    const QImage german = LogoPicture("DE");
+    ASSERT_EQ(german.size(), QSize(360, 120));
+    EXPECT_EQ(LogoPicture("FR"), english);  // no French logo: the English one
+    EXPECT_EQ(LogoPicture("de"), german);
+    const auto differing = [&](int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < english.width(); ++x)
+                n += qGray(english.pixel(x, y)) / 64 != qGray(german.pixel(x, y)) / 64;
+        return n;
+    };
+    EXPECT_GT(differing(84, 108), 200) << "the subtitles";
+    EXPECT_EQ(differing(0, 78), 0) << "the name and the joint";
+
+    TFormStartUpTalveno disclaimer;
+    disclaimer.TabControl->setCurrentIndex(2);
+    EXPECT_EQ(disclaimer.ImageLogo->pixmap().toImage().convertToFormat(german.format()), german);
+    disclaimer.TabControl->setCurrentIndex(1);
+    EXPECT_EQ(disclaimer.ImageLogo->pixmap().toImage().convertToFormat(english.format()), english);
+
+    SetProgramLanguage("DE");
+    TFrmAbout about;
+    about.FormShow();
+    EXPECT_EQ(about.ImageLogo->pixmap().toImage().convertToFormat(german.format()), german);
+    SetProgramLanguage("UK");
 }
 
 // The about window shows the versions that the two libraries report.

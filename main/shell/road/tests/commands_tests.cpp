@@ -8,8 +8,11 @@
 #include "userinput.h"
 
 #include "shell/mainwin/frmmain.h"
-#include "shell/mainwin/helppages.h"
+#include "ui/helppages.h"
 #include "shell/mainwin/mainrules.h"
+#include "shell/input/frminput1.h"
+#include "calcio/print/frmprintctrl.h"
+#include "calcio/windows/frmresults.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,6 +58,46 @@ QString pdfText(const std::string& path)
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+/// The title a PDF file carries, as pdfinfo reads it; empty when there is none.
+std::string pdfTitle(const std::string& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                        QString::fromStdString(path)});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Title:")))
+            return line.mid(6).trimmed().toStdString();
+    return {};
+}
+
+/// In Qt's print dialog: the file it proposes for a PDF (empty where it offers none),
+/// then `answer` given: a file typed over the proposal and printed, or Cancel.
+roadtest::ModalAnswers::Action printDialogAnswer(std::string& proposed, const std::string& answer)
+{
+    return [&proposed, answer](QWidget* w) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(file, nullptr);
+        // No printer on this machine: the PDF writer is the printer chosen.
+        EXPECT_EQ(printers->currentText(), QStringLiteral("Print to File (PDF)"));
+        proposed = file->text().toStdString();
+        if (answer.empty()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        ASSERT_TRUE(userinput::Type(file, QString::fromStdString(answer)));
+        QPushButton* print = nullptr;
+        for (auto* b : dialog->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QStringLiteral("Print"))
+                print = b;
+        ASSERT_TRUE(userinput::Click(print));
+    };
 }
 
 /// Prints with the tool button into the PDF file `pdf` instead of a printer.
@@ -131,6 +174,67 @@ TEST(MainCommands, SummarySheetPrintedIntoAPdfFileChosenInThePrintDialog)
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("General data"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString(s.start->CurrentJoint().Joint_Nam))) << text.toStdString();
+}
+
+// The summary sheet is named as what it is: the print dialog proposes "Summary sheet
+// E1.pdf" in the working directory, the PDF is titled so; once the user chose another
+// folder for it, the next print proposes that folder.
+TEST(MainCommands, SummarySheetProposedAsItsJointsPdf)
+{
+    ExampleStart s("E1");
+    std::filesystem::create_directories(s.env.home.file("sheets"));
+    const std::string chosen = s.env.home.file("sheets/Summary sheet E1.pdf");
+    std::string first, second;
+    {
+        roadtest::ModalAnswers answers({printDialogAnswer(first, chosen)});
+        ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
+        ASSERT_TRUE(answers.Saw("QPrintDialog"));
+    }
+    EXPECT_EQ(first, (std::filesystem::path(WorkDir) / "Summary sheet E1.pdf").lexically_normal().string());
+    ASSERT_TRUE(std::filesystem::exists(chosen));
+    EXPECT_EQ(pdfTitle(chosen), "Summary sheet E1");
+    {
+        roadtest::ModalAnswers answers({printDialogAnswer(second, "")});
+        ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
+        ASSERT_TRUE(answers.Saw("QPrintDialog"));
+    }
+    EXPECT_EQ(second, chosen);
+    EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
+}
+
+// The note printed from the results window is named after its joint and level: the
+// print dialog proposes "Calculation note E1 - Short note.pdf" in the working directory
+// for level 2, and the PDF carries that title.
+TEST(MainCommands, NoteProposedAsItsJointsPdfAtItsLevel)
+{
+    ExampleStart s("E1");
+    {
+        roadtest::ModalAnswers calculate({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+        }});
+        ASSERT_TRUE(userinput::Click(s.Main().BtnInput));
+    }
+    ASSERT_TRUE(s.Main().BtnResults->isEnabled());
+    ASSERT_TRUE(userinput::Click(s.Main().BtnResults));
+    auto* results = s.Main().findChild<TFrmResults*>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(userinput::ClickTool(results->ToolBar, results->OutputLevel2));
+    const std::string pdf = (std::filesystem::path(WorkDir) / "Calculation note E1 - Short note.pdf").lexically_normal().string();
+    std::string proposed;
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+                                        auto* dialog = dynamic_cast<TFrmPrintCtrl*>(w);
+                                        ASSERT_NE(dialog, nullptr);
+                                        ASSERT_TRUE(userinput::Click(dialog->BtnPrint));
+                                    },
+                                    printDialogAnswer(proposed, pdf)});
+    ASSERT_TRUE(userinput::ClickTool(results->ToolBar, results->Print1));
+    EXPECT_TRUE(answers.Saw("QPrintDialog"));
+    EXPECT_EQ(proposed, pdf);
+    EXPECT_EQ(pdfTitle(pdf), "Calculation note E1 - Short note");
+    results->close();
+    EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
 }
 
 // Cancelling the print dialog prints nothing and is no failure to report.

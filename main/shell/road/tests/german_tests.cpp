@@ -9,7 +9,8 @@
 
 #include "shell/input/frminput1.h"
 #include "shell/mainwin/frmmain.h"
-#include "shell/mainwin/helppages.h"
+#include "ui/helppages.h"
+#include "shell/mainwin/jpegpicture.h"
 #include "shell/mainwin/startwindows.h"
 
 #include "calcio/curvestore.h"
@@ -33,6 +34,8 @@
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,6 +109,47 @@ TEST(German, DisclaimerAtEveryStart)
         EXPECT_EQ(agree, "Ich &stimme zu");
         ApplyScreenLanguage(AppDir + "UK.PLF");
     }
+}
+
+// A first start that chooses German shows the German logo on the splash from the moment
+// the language is chosen, as every later start does.
+TEST(German, FirstStartSplashShowsTheChosenLanguagesLogo)
+{
+    roadtest::Environment env;
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
+        ASSERT_NE(welcome, nullptr);
+        ASSERT_TRUE(userinput::Choose(welcome->CoBoxProgLang, QStringLiteral("Deutsch (DE)")));
+        ASSERT_TRUE(userinput::Click(welcome->BtnYes));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    EXPECT_EQ(answers.Seen().size(), 1u);
+    // The splash came up before the welcome dialog: its first text is the only one
+    // shown before the choice.
+    const std::vector<std::string>& texts = start.SplashTexts();
+    const std::vector<QImage>& logos = start.SplashLogos();
+    ASSERT_EQ(logos.size(), texts.size());
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Initializing...");
+    EXPECT_EQ(texts[1], "Reading ZUB.INI...");
+    EXPECT_EQ(texts.back(), "Öffne die Tabellen...fertig");
+    const QImage german = LogoPicture("DE");
+    ASSERT_FALSE(german.isNull());
+    for (std::size_t i = 1; i < logos.size(); ++i)
+        EXPECT_EQ(logos[i].convertToFormat(german.format()), german) << texts[i];
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+}
+
+// The splash tells the German start's progress with its umlauts whole, as its label
+// shows them.
+TEST(German, SplashProgressWhole)
+{
+    GermanStart s("E1");
+    const std::vector<std::string>& shown = s.start->SplashTexts();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Öffne die Tabellen...fertig");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Öffne die Tabellen...Profile.dbf"), shown.end());
 }
 
 // The help window and its pages speak German: its buttons, the contents and a page

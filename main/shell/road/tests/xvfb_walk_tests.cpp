@@ -22,7 +22,7 @@
 #include "calcio/windows/frmprotocol.h"
 #include "calcio/windows/frmresults.h"
 #include "shell/mainwin/frmselectdir.h"
-#include "shell/mainwin/helppages.h"
+#include "ui/helppages.h"
 #include "ui/qonedits.h"
 
 #include "drawing/windows/drawview.h"

@@ -1,4 +1,4 @@
-#include "helppages.h"
+#include "ui/helppages.h"
 
 #include "ui/screenlanguage.h"
 
@@ -134,4 +134,20 @@ bool ShowHelpContext(int context)
     helpWindow->raise();
     helpWindow->activateWindow();
     return true;
+}
+
+QAction* InstallHelpKey(QWidget* window, std::function<int()> context)
+{
+    auto* help = new QAction(window);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(help, &QAction::triggered, window, [context] { ShowHelpContext(context()); });
+    window->addAction(help);
+    return help;
+}
+
+QAction* InstallHelpKey(QWidget* window, int context)
+{
+    return InstallHelpKey(window, [context] { return context; });
 }

@@ -1,0 +1,211 @@
+#include "jointsummary.h"
+
+#include "plainreport.h"
+
+#include "calcio/curvestore.h"
+#include "calcio/markuptext.h"
+#include "calcio/resultreader.h"
+
+#include "common/files.h"
+#include "common/ini.h"
+#include "common/numtext.h"
+#include "model/mylib.h"
+#include "model/wintext.h"
+
+#include <QString>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+std::string collapsedBlanks(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\t';
+        if (blank && (out.empty() || out.back() == ' '))
+            continue;
+        out += blank ? ' ' : c;
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+/// A text of the program language, decoded and without its "&" and "#".
+std::string text(const char* section, const char* key)
+{
+    return FromWin1252(LangText(section, key)).toStdString();
+}
+
+/// "Failure mode" of "Failure mode:" and the like: a label without its colon.
+std::string label(const char* section, const char* key)
+{
+    std::string t = text(section, key);
+    while (!t.empty() && (t.back() == ':' || t.back() == ' '))
+        t.pop_back();
+    return t;
+}
+
+/// The star lines of a moment data file: "*KEY=value", keys in upper case.
+std::string starValue(const std::vector<std::string>& lines, const std::string& key)
+{
+    for (const std::string& line : lines) {
+        const auto eq = line.find('=');
+        if (line.empty() || line[0] != '*' || eq == std::string::npos)
+            continue;
+        if (zub::toUpperAscii(zub::trim(std::string_view(line).substr(1, eq - 1))) == key)
+            return std::string(zub::trim(std::string_view(line).substr(eq + 1)));
+    }
+    return {};
+}
+
+std::string heading(const std::string& id, const std::string& name, const std::string& dataFile)
+{
+    const std::string file = std::filesystem::path(dataFile).filename().string();
+    std::string h = FromWin1252(id).toStdString();
+    if (!name.empty())
+        h += (h.empty() ? "" : ": ") + FromWin1252(name).toStdString();
+    return h + "  (" + file + ")";
+}
+
+void addStopped(TJointSummary& s, const std::string& workDir)
+{
+    s.Lines.push_back("Calculation stopped:");
+    for (const std::string& message : ProtocolPlainLines(workDir, 1))
+        s.Lines.push_back("  " + collapsedBlanks(message));
+}
+
+/// The results of one moment sign as `ReadResultCurves` read them. The classes are
+/// those the design procedure gives (1: stiffness; 2: and strength; 3: and rotation
+/// capacity), as the result box shows them.
+void addMomentResults(TJointSummary& s, const char* sign, int designProc)
+{
+    const TResultTexts& r = ResultTexts();
+    QString heading = QString::fromStdString(label("Results", sign));
+    if (!heading.isEmpty())
+        heading[0] = heading[0].toUpper();
+    s.Lines.push_back(heading.toStdString() + ":");
+    s.Lines.push_back("  M_j,Rd  = " + collapsedBlanks(FromWin1252(r.MjRdText).toStdString()));
+    if (!r.VjRdText.empty())
+        s.Lines.push_back("  V_j,Rd  = " + collapsedBlanks(FromWin1252(r.VjRdText).toStdString()));
+    s.Lines.push_back("  S_j,ini = " + collapsedBlanks(r.SjIniText));
+    const struct {
+        const std::string& key;
+        const std::string& shown;
+        const char* caption;
+        bool given;
+    } classes[] = {{r.StrengthClassKey, r.StrengthClassText, "StrenClass", designProc >= 2},
+                   {r.StiffnessClassKey, r.StiffnessClassText, "StiffClass", true},
+                   {r.RotationClassKey, r.RotationClassText, "RotClass", designProc == 3}};
+    for (const auto& c : classes)
+        if (c.given && !c.key.empty())
+            s.Lines.push_back("  " + label("Results", c.caption) + ": " +
+                              collapsedBlanks(FromWin1252(c.shown).toStdString()));
+    if (!r.FailureModeKey.empty())
+        s.Lines.push_back("  " + label("Results", "Failure") + ": " +
+                          FromWin1252(r.FailureModeText).toStdString());
+}
+
+TJointSummary momentSummary(const std::string& dataFile, const std::string& workDir)
+{
+    std::string bytes;
+    zub::readFileBytes(dataFile, bytes);
+    const std::vector<std::string> lines = zub::splitLines(bytes);
+    std::string name = starValue(lines, "TITLE");
+    if (name.empty())
+        name = starValue(lines, "JOINT");
+    // A file without the program's star line of the design procedure shows every class.
+    const int designProc = static_cast<int>(StrToFloatSafe(starValue(lines, "DESIGNPROC")));
+    TJointSummary s;
+    s.Heading = heading(starValue(lines, "JOINT_ID"), name, dataFile);
+    const struct {
+        const char* file;
+        int mode;
+        const char* sign;
+    } signs[] = {{"results1.out", 0, "PosMoment"}, {"results2.out", 1, "NegMoment"}};
+    for (const auto& sign : signs)
+        if (zub::fileExistsNoCase(workDir, sign.file) && ReadResultCurves(sign.mode, false)) {
+            addMomentResults(s, sign.sign, designProc >= 1 && designProc <= 3 ? designProc : 3);
+            s.Calculated = true;
+        }
+    if (zub::fileExistsNoCase(workDir, "MN.out")) {
+        zub::IniFile mn;
+        mn.load(zub::findFileNoCase(workDir, "MN.out"));
+        const auto kN = [&mn](const char* key) {
+            return zub::formatFixed(std::abs(mn.readReal("Results", key)), 1) + " kN";
+        };
+        s.Lines.push_back("Moment-axial force interaction:");
+        s.Lines.push_back("  N_j,Rd  = " + kN("NjRdComp") + " (compression), " + kN("NjRdTens") +
+                          " (tension)");
+    }
+    if (!s.Calculated)
+        addStopped(s, workDir);
+    return s;
+}
+
+std::vector<TJointSummary> simpleSummaries(const std::string& dataFile, const std::string& workDir)
+{
+    zub::IniFile file;
+    file.load(dataFile);
+    std::vector<TJointSummary> all;
+    const long long count = file.readInteger("Joints", "Count", 0);
+    for (long long n = 1; n <= count; ++n) {
+        const std::string entry = file.readString("Joints", std::to_string(n));
+        const std::string section = entry.substr(0, entry.find(','));
+        TJointSummary s;
+        s.FileNumber = static_cast<int>(n);
+        s.Heading = heading(file.readString(section, "Name"), file.readString(section, "Caption"), dataFile);
+        const std::string results = "results" + std::to_string(n) + ".out";
+        if (zub::fileExistsNoCase(workDir, results)) {
+            zub::IniFile r;
+            r.load(zub::findFileNoCase(workDir, results));
+            s.Lines.push_back(ResultTextPlain(r.readString("Results", "Vrd")));
+            s.Lines.push_back("Governing check: " + ResultTextPlain(r.readString("Results", "FailureMode")));
+            // BS 5950-1: the structural integrity (tying) and what fails it.
+            for (const char* key : {"F_Tie", "SIFailure"})
+                if (const std::string v = ResultTextPlain(r.readString("Results", key)); !v.empty())
+                    s.Lines.push_back(v);
+            s.Calculated = true;
+        } else {
+            addStopped(s, workDir);
+        }
+        all.push_back(s);
+    }
+    if (all.empty()) {
+        TJointSummary s;
+        s.Heading = heading("", "", dataFile);
+        addStopped(s, workDir);
+        all.push_back(s);
+    }
+    return all;
+}
+
+}  // namespace
+
+std::string ResultTextPlain(const std::string& markup)
+{
+    std::string subscripts;
+    for (size_t i = 0; i < markup.size(); ++i) {
+        if (markup[i] == '#' && i + 1 < markup.size() && markup[i + 1] == 'T') {
+            subscripts += "_";
+            ++i;
+        } else {
+            subscripts += markup[i];
+        }
+    }
+    const std::u32string plain = MarkupPlainText(subscripts);
+    return collapsedBlanks(QString::fromUcs4(plain.data(), static_cast<qsizetype>(plain.size())).toStdString());
+}
+
+std::vector<TJointSummary> SummariseCalculation(const std::string& dataFile,
+                                                const std::string& workDir, bool moment)
+{
+    WorkDir = workDir;
+    if (!WorkDir.empty() && WorkDir.back() != '/')
+        WorkDir += '/';
+    if (moment)
+        return {momentSummary(dataFile, WorkDir)};
+    return simpleSummaries(dataFile, WorkDir);
+}

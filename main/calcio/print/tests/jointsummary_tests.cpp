@@ -1,0 +1,253 @@
+// What the run command prints on a machine without a display: every example joint
+// calculated by the command-line tools, and for each what an engineer reads (the joint,
+// M_j,Rd, V_j,Rd, S_j,ini, the classes and the failure mode, for simple joints V_j,Rd
+// and the governing check) with the note as text, all decoded and without markup. The
+// expectations are read from the modules' own result files and the language file in
+// the test, not from the summary.
+#include "calcio/print/jointsummary.h"
+#include "calcio/print/plainreport.h"
+
+#include "common/files.h"
+#include "common/ini.h"
+#include "common/numtext.h"
+#include "model/mylib.h"
+#include "model/wintext.h"
+
+#include "printusertest.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include "rtfreader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+using namespace printtest;
+
+namespace {
+
+/// The summary printed by the run command's example script, run into `out`.
+QString runExamples(const Folder& out)
+{
+    QProcess script;
+    script.start(QStringLiteral("bash"),
+                 {QStringLiteral(ZUB_SOURCE_DIR "/scripts/examples.sh"), QStringLiteral(ZUB_PROGRAM_DIR),
+                  QString::fromStdString(out.file("runs"))});
+    if (!script.waitForFinished(600000))
+        return {};
+    return QString::fromUtf8(script.readAllStandardOutput());
+}
+
+/// The block of the summary that begins with the line naming `dataFile`.
+QStringList blockOf(const QString& summary, const QString& dataFile)
+{
+    QStringList block;
+    bool in = false;
+    for (const QString& line : summary.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1Char(' ')))
+            in = line.endsWith(QStringLiteral("(") + dataFile + QStringLiteral(")"));
+        if (in)
+            block << line;
+    }
+    return block;
+}
+
+/// Runs of blanks as one, as a reader of the line sees it.
+QString single(QString text)
+{
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
+}
+
+/// A text of the program's English language file, decoded.
+QString uk(const char* section, const std::string& key)
+{
+    return FromWin1252(LangText(section, key));
+}
+
+/// The moment module's result lines of one file: tag -> value after it.
+std::map<char, std::string> resultRecords(const std::string& path)
+{
+    std::string bytes;
+    zub::readFileBytes(path, bytes);
+    std::map<char, std::string> records;
+    for (const std::string& line : zub::splitLines(bytes))
+        if (line.size() > 1 && std::string_view("5667ABCDP").find(line[0]) != std::string_view::npos)
+            records[line[0]] = std::string(zub::trim(std::string_view(line).substr(1)));
+    return records;
+}
+
+/// "120.5 kNm <  150.0 kNm $501" as read: the comparison, then the verdict's text.
+QString verdict(const std::string& value)
+{
+    const auto dollar = value.find('$');
+    if (dollar == std::string::npos)
+        return single(QString::fromStdString(value));
+    return single(QString::fromStdString(value.substr(0, dollar))) + QLatin1Char(' ') +
+           uk("OutputCurves", value.substr(dollar + 1));
+}
+
+void expectPlain(const QString& text, const std::string& where)
+{
+    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << where;
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("#[A-Za-z]")))) << where;
+    // The banners of the raw files ("==== RESULTS1.OUT ====").
+    const QRegularExpression banner(QStringLiteral("==== \\S+\\.out ===="),
+                                    QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(text.contains(banner)) << where;
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\$\\d")))) << where;
+}
+
+}  // namespace
+
+// Every moment example: its ID and title, and for each moment sign calculated M_j,Rd
+// and V_j,Rd with their verdicts, S_j,ini, the classes and the failure mode as the
+// results file gives them; every simple example: V_j,Rd and the governing check. Each
+// names a note file that reads as text, decoded, without markup.
+TEST(RunCommand, PrintsWhatTheEngineerReadsOfEachExample)
+{
+    UserFolders user;
+    Folder out;
+    const QString summary = runExamples(out);
+    ASSERT_FALSE(summary.isEmpty());
+    expectPlain(summary, "summary");
+
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ZUB_SOURCE_DIR "/data/examples/moment")) {
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        ++examples;
+        const QStringList block = blockOf(summary, QString::fromStdString(entry.path().filename().string()));
+        ASSERT_FALSE(block.isEmpty()) << summary.toStdString();
+        std::string bytes;
+        zub::readFileBytes(entry.path().string(), bytes);
+        std::string id, title;
+        int designProc = 3;
+        for (const std::string& line : zub::splitLines(bytes)) {
+            if (line.starts_with("*JOINT_ID="))
+                id = line.substr(10);
+            if (line.starts_with("*TITLE="))
+                title = line.substr(7);
+            if (line.starts_with("*DESIGNPROC="))
+                designProc = std::stoi(line.substr(12));
+        }
+        EXPECT_TRUE(block[0].startsWith(QString::fromStdString(id + ": " + title))) << block[0].toStdString();
+
+        const std::string work = out.file("runs/" + name);
+        const QString text = block.join(QLatin1Char('\n'));
+        const struct {
+            const char* file;
+            const char* sign;
+        } signs[] = {{"results1.out", "PosMoment"}, {"results2.out", "NegMoment"}};
+        int read = 0;
+        for (const auto& sign : signs) {
+            if (!zub::fileExistsNoCase(work, sign.file))
+                continue;
+            ++read;
+            auto r = resultRecords(zub::findFileNoCase(work, sign.file));
+            QString heading = uk("Results", sign.sign);
+            heading[0] = heading[0].toUpper();  // "positive moment" heads its lines
+            QStringList expected = {heading + QLatin1Char(':'),
+                                    QStringLiteral("M_j,Rd = ") + verdict(r['5']),
+                                    QStringLiteral("V_j,Rd = ") + verdict(r['6']),
+                                    QStringLiteral("S_j,ini = ") + single(QString::fromStdString(r['7']))};
+            // The classes of the design procedure: 1 stiffness, 2 and strength.
+            expected << uk("Results", "StiffClass") + QLatin1Char(' ') + uk("OutputCurves", r['B']);
+            if (designProc >= 2)
+                expected << uk("Results", "StrenClass") + QLatin1Char(' ') + uk("OutputCurves", r['A']);
+            expected << uk("Results", "Failure") + QStringLiteral(": ") + uk("OutputCurves", r['D']);
+            // The lines of one sign follow one another in the block.
+            QStringList shown;
+            for (const QString& line : block)
+                shown << single(line);
+            const qsizetype at = shown.indexOf(expected[0]);
+            ASSERT_GE(at, 0) << sign.file << "\n" << text.toStdString();
+            for (const QString& line : expected)
+                EXPECT_TRUE(shown.mid(at).contains(line)) << line.toStdString() << "\n" << text.toStdString();
+        }
+        EXPECT_GT(read, 0) << text.toStdString();
+        if (designProc == 1) {
+            EXPECT_FALSE(text.contains(uk("Results", "StrenClass"))) << text.toStdString();
+        }
+        EXPECT_FALSE(text.contains(QStringLiteral("ERROR in"))) << text.toStdString();
+
+        // The note, full and decoded: the materials' strengths in N/mm², no markup.
+        const QString noteLine = block.filter(QStringLiteral("Note: ")).value(0);
+        const std::string note = noteLine.mid(noteLine.indexOf(QStringLiteral("Note: ")) + 6).toStdString();
+        EXPECT_EQ(note, (std::filesystem::path(work) / "calcnote1.txt").string());
+        std::string noteBytes;
+        ASSERT_TRUE(zub::readFileBytes(note, noteBytes)) << note;
+        const QString noteText = QString::fromUtf8(noteBytes);
+        expectPlain(noteText, note);
+        EXPECT_TRUE(noteText.contains(QStringLiteral("CALCULATION NOTE")));
+        EXPECT_TRUE(noteText.contains(QStringLiteral("N/mm²"))) << note;
+        EXPECT_TRUE(noteText.contains(QStringLiteral("t_f"))) << note;
+    }
+    EXPECT_EQ(examples, 7);
+
+    for (const auto& entry : std::filesystem::directory_iterator(ZUB_SOURCE_DIR "/data/examples/simple")) {
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        zub::IniFile file;
+        file.load(entry.path().string());
+        const std::string joint = file.readString("Joints", "1").substr(0, file.readString("Joints", "1").find(','));
+        const QStringList block = blockOf(summary, QString::fromStdString(entry.path().filename().string()));
+        ASSERT_FALSE(block.isEmpty()) << summary.toStdString();
+        EXPECT_TRUE(block[0].startsWith(FromWin1252(file.readString(joint, "Name") + ": " +
+                                                    file.readString(joint, "Caption"))))
+            << block[0].toStdString();
+        zub::IniFile results;
+        results.load(zub::findFileNoCase(out.file("runs/" + name), "results1.out"));
+        // "V#Tj,Rd#t = 121.8 kN  >=  V#TSd#t = 100.0 kN  OK": the subscripts after "_".
+        QString vrd = FromWin1252(results.readString("Results", "Vrd"));
+        vrd.replace(QRegularExpression(QStringLiteral("#T([^#]*)#t")), QStringLiteral("_\\1"));
+        EXPECT_EQ(single(block.value(1)), single(vrd)) << block.join('\n').toStdString();
+        EXPECT_EQ(single(block.value(2)), QStringLiteral("Governing check: ") +
+                                              FromWin1252(results.readString("Results", "FailureMode")));
+        EXPECT_TRUE(block.filter(QStringLiteral("Note: ")).size() == 1) << block.join('\n').toStdString();
+    }
+}
+
+// A calculation that stopped: the summary names the errors of its protocol, decoded
+// (the library writes Windows-1252), and no results.
+TEST(RunCommand, CalculationThatStoppedNamesItsErrors)
+{
+    UserFolders user;
+    Folder work;
+    work.write("joint.dat", "*JOINT_ID=K7\n*TITLE=Cleats on both flanges\n");
+    work.write("protocol.out", " 3   Data file read.\n1   Flange cleats of different size under negative moment \xB0 not calculated\n"
+                               "2   A warning that is no error\n");
+    const auto summaries = SummariseCalculation(work.file("joint.dat"), work.dir(), true);
+    ASSERT_EQ(summaries.size(), 1u);
+    const TJointSummary& s = summaries[0];
+    EXPECT_FALSE(s.Calculated);
+    EXPECT_EQ(s.Heading, "K7: Cleats on both flanges  (joint.dat)");
+    ASSERT_EQ(s.Lines.size(), 2u);
+    EXPECT_EQ(s.Lines[0], "Calculation stopped:");
+    EXPECT_EQ(s.Lines[1], "  Flange cleats of different size under negative moment ° not calculated");
+}
+
+// The text of a report: tabs to their stops in the column of the note's Courier,
+// subscripts and superscripts marked, Windows-1252 and Symbol letters decoded.
+TEST(RunCommand, ReportTextSetsOutTabsAndScripts)
+{
+    UserFolders user;
+    QTextDocument document;
+    // Tab stops at 1440 and 2880 twips: 96 and 192 units, columns 12 and 24.
+    zub::LoadRtfIntoDocument(
+        document, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Courier New;}{\\f3\\fcharset2 Symbol;}}"
+                  "\\pard\\tx1440\\tx2880 Web\\tab t{\\sub w}\\tab = 8 mm\\par "
+                  "\\pard Area\\tab A = 78.08 cm\\'b2 = 5696 cm{\\super 4}\\par "
+                  "\\pard\\li720 {\\f3 g}{\\sub M0} = 1.1\\par}");
+    const std::vector<std::string> lines = DocumentPlainLines(document);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Web         t_w         = 8 mm");
+    EXPECT_EQ(lines[1], "Area  A = 78.08 cm² = 5696 cm^4");
+    EXPECT_EQ(lines[2], "      γ_M0 = 1.1");
+
+    EXPECT_EQ(ResultTextPlain("V#Tj,Rd#t = 121.8 kN  >=   V#TSd#t = 100.0 kN  OK"),
+              "V_j,Rd = 121.8 kN >= V_Sd = 100.0 kN OK");
+}

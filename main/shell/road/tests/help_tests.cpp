@@ -1,0 +1,182 @@
+// The help of each window, reached as its user reaches it: F1 in the window and its
+// Help command where it has one, in English and in German. Each opens the window's
+// own page in the program's language, in the program's own help window.
+#include "shell/road/exampleproject.h"
+#include "shell/road/startup.h"
+
+#include "roadtest.h"
+#include "userinput.h"
+
+#include "calcio/print/frmprintctrl.h"
+#include "calcio/windows/frmcurves.h"
+#include "calcio/windows/frmprotocol.h"
+#include "calcio/windows/frmresults.h"
+#include "drawing/windows/frmjointdrw.h"
+#include "shell/config/frmconfig.h"
+#include "shell/input/frminput1.h"
+#include "shell/mainwin/frmmain.h"
+#include "shell/projman/frmproject.h"
+#include "ui/helppages.h"
+#include "ui/screenlanguage.h"
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// F1 pressed in `window`, as the keyboard sends it to the window that has the focus.
+void pressF1(QWidget* window)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus && focus->isVisible() ? focus : window, Qt::Key_F1);
+    QApplication::processEvents();
+}
+
+struct HelpCheck {
+    bool german = false;
+    int opened = 0;
+
+    /// The help window shows `page` of the program language's folder, titled in that
+    /// language; then it is closed again.
+    void expectPage(const std::string& page, const std::string& where)
+    {
+        THelpWindow* help = HelpWindow();
+        ASSERT_NE(help, nullptr) << where;
+        const std::string folder = AppDir + (german ? "help/DE/" : "help/");
+        EXPECT_EQ(help->Browser->source().toLocalFile().toStdString(), folder + page) << where;
+        const QString title = help->windowTitle();
+        EXPECT_TRUE(title.startsWith(german ? QStringLiteral("Zub-Hilfe: ") : QStringLiteral("Zub help: ")))
+            << where << ": " << title.toStdString();
+        EXPECT_NE(title, german ? QStringLiteral("Zub-Hilfe: Inhalt") : QStringLiteral("Zub help: contents")) << where;
+        ++opened;
+        help->close();
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST(HelpPages, EachWindowOpensItsOwnPageInBothLanguages)
+{
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        roadtest::Environment env;
+        ASSERT_EQ(InstallExampleProject(AppDir, env.work), "");
+        const std::string code = german ? "DE" : "UK";
+        env.writeSettings("[Program]\nProgramLanguage=" + code + "\nOutputLanguage=UK\nDisclaimerLanguage=" +
+                          code + "\nWorkDirectory=" + env.work + "\nProject=" + ExampleProjectName +
+                          "\nJoint=E1\n");
+        TStartUp start({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(start.Run());
+        TFrmMain& main = *start.Main();
+        main.resize(1000, 700);
+        main.show();
+        QApplication::processEvents();
+        HelpCheck help{german};
+
+        pressF1(&main);
+        help.expectPage("2100.html", "main window");
+
+        {
+            roadtest::ModalAnswers answers({[&](QWidget* w) {
+                ASSERT_NE(dynamic_cast<TFrmProject*>(w), nullptr);
+                pressF1(w);
+                help.expectPage("2110.html", "project manager");
+                QTest::keyClick(w, Qt::Key_Escape);
+            }});
+            ASSERT_TRUE(userinput::ClickTool(main.ToolBar, main.DoProjectControl));
+        }
+        {
+            roadtest::ModalAnswers answers({[&](QWidget* w) {
+                auto* config = dynamic_cast<TFrmConfig*>(w);
+                ASSERT_NE(config, nullptr);
+                pressF1(config);
+                help.expectPage("2300.html", "configuration, F1");
+                ASSERT_TRUE(userinput::Click(config->ButtonHelp));
+                help.expectPage("2300.html", "configuration, Help");
+                ASSERT_TRUE(userinput::Click(config->ButtonCancel));
+            }});
+            ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.Configuration1));
+        }
+        {
+            // The form's pages, each with its own page; the Help button gives the
+            // form's; then the joint is calculated.
+            roadtest::ModalAnswers answers({[&](QWidget* w) {
+                auto* form = dynamic_cast<TFrmInput1*>(w);
+                ASSERT_NE(form, nullptr);
+                const std::pair<QWidget*, const char*> pages[] = {
+                    {form->TabSheetGeneral, "2402.html"}, {form->TabSheetMembers, "2403.html"},
+                    {form->TabSheetConnection, "2404.html"}, {form->TabSheetComponents, "2405.html"},
+                    {form->TabSheetForces, "2406.html"}};
+                for (const auto& [page, file] : pages) {
+                    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, page)) << file;
+                    pressF1(form);
+                    help.expectPage(file, std::string("input form, page ") + file);
+                }
+                ASSERT_TRUE(userinput::Click(form->BtnHelp));
+                help.expectPage("2401.html", "input form, Help");
+                ASSERT_TRUE(userinput::Click(form->BtnCalc));
+            }});
+            ASSERT_TRUE(userinput::Click(main.BtnInput));
+        }
+        ASSERT_TRUE(main.BtnResults->isEnabled());
+
+        ASSERT_TRUE(userinput::Click(main.BtnResults));
+        auto* results = main.findChild<TFrmResults*>();
+        ASSERT_NE(results, nullptr);
+        pressF1(results);
+        help.expectPage("2500.html", "results window");
+        {
+            roadtest::ModalAnswers answers({[&](QWidget* w) {
+                auto* print = dynamic_cast<TFrmPrintCtrl*>(w);
+                ASSERT_NE(print, nullptr);
+                pressF1(print);
+                help.expectPage("2500.html", "print dialog of the note");
+                ASSERT_TRUE(userinput::Click(print->BtnClose));
+            }});
+            ASSERT_TRUE(userinput::ClickTool(results->ToolBar, results->Print1));
+        }
+        results->close();
+
+        ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.Graph1, main.MphiCurve1));
+        TfrmCurves* curves = FrmCurves();
+        ASSERT_NE(curves, nullptr);
+        pressF1(curves);
+        help.expectPage("2600.html", "curves window, F1");
+        ASSERT_TRUE(userinput::ChooseMenu(curves->menuBar(), curves->Help1, curves->HelpWindow1));
+        help.expectPage("2600.html", "curves window, Help");
+        curves->close();
+
+        {
+            roadtest::ModalAnswers answers({[&](QWidget* w) {
+                auto* drawing = dynamic_cast<TFrmJointDrw*>(w);
+                ASSERT_NE(drawing, nullptr);
+                pressF1(drawing);
+                help.expectPage("2700.html", "drawing window, F1");
+                ASSERT_TRUE(userinput::ChooseMenu(drawing->menuBar(), drawing->Help1, drawing->HelpWindow1));
+                help.expectPage("2700.html", "drawing window, Help");
+                drawing->close();
+            }});
+            ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.Graph1, main.Joint1));
+        }
+        {
+            roadtest::ModalAnswers answers({[&](QWidget* w) {
+                ASSERT_NE(dynamic_cast<TFrmProtocol*>(w), nullptr);
+                pressF1(w);
+                help.expectPage("2510.html", "protocol window");
+                w->close();
+            }});
+            ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.mmView, main.Protocol1));
+        }
+        EXPECT_EQ(help.opened, 17);
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        ApplyScreenLanguage(AppDir + "UK.PLF");
+    }
+}

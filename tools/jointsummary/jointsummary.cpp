@@ -1,0 +1,70 @@
+// jointsummary <data file> <working folder> [<data file> <working folder> ...]
+//
+// What an engineer reads of joints calculated by `momentcalc` or `simplecalc`: for each
+// data file and the folder it was calculated in, the joint and its key results (moment
+// joints: M_j,Rd, V_j,Rd, S_j,ini, the classes and the failure mode of each moment sign;
+// simple joints: V_j,Rd and the governing check), or the errors of a calculation that
+// stopped; and the calculation note, decoded and without its markup, written beside the
+// module's files as "calcnote<n>.txt" in full, its path printed. A data file whose name
+// ends in ".ini" holds simple joints, any other a moment joint. Needs no display.
+// Exit status 0 when every joint was calculated, 1 when one was not, 2 on usage errors.
+#include "calcio/print/jointsummary.h"
+#include "calcio/print/plainreport.h"
+
+#include "common/calclibs.h"
+#include "common/files.h"
+#include "common/numtext.h"
+#include "model/mylib.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || argc % 2 != 1) {
+        std::cerr << "usage: jointsummary <data file> <working folder> [...]\n";
+        return 2;
+    }
+    // The note's layout asks for fonts: the offscreen platform has them without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    AppDir = zub::runningProgramDir() + "/";
+    SetProgramLanguage("UK");
+
+    bool all = true;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string data = argv[i];
+        std::error_code ec;
+        const std::string work = fs::absolute(argv[i + 1], ec).lexically_normal().string();
+        const bool moment = zub::toUpperAscii(fs::path(data).extension().string()) != ".INI";
+        for (const TJointSummary& s : SummariseCalculation(data, work, moment)) {
+            std::cout << s.Heading << "\n";
+            for (const std::string& line : s.Lines)
+                std::cout << "  " << line << "\n";
+            all = all && s.Calculated;
+            const std::string note = "calcnote" + std::to_string(s.FileNumber);
+            if (!s.Calculated || !zub::fileExistsNoCase(WorkDir, note + ".out"))
+                continue;
+            const auto lines = ReportPlainLines(WorkDir, note + ".out", 4, moment ? 2 : 1);
+            if (!lines)
+                continue;
+            std::string text;
+            for (const std::string& line : *lines)
+                text += line + "\n";
+            const std::string path = (fs::path(WorkDir) / (note + ".txt")).lexically_normal().string();
+            if (zub::writeFileAtomic(path, text))
+                std::cout << "  Note: " << path << "\n";
+            else
+                std::cout << "  The note could not be written to " << path << "\n";
+        }
+        std::cout << "\n";
+    }
+    return all ? 0 : 1;
+}
