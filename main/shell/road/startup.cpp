@@ -289,7 +289,7 @@ void TStartUp::openInterfaceJoint()
         if (state_.form == TInterfaceForm::Simple) {
             // What the library refuses to calculate is not taken in: its reasons say why.
             if (const std::string refused = SimpleFileRefusal(CallerFile); !refused.empty())
-                throw std::runtime_error(LangFormat("Interface", "Refused", {zub::PathAsText(CallerFile), refused}));
+                throw std::runtime_error(LangFormat("Interface", "SimpleRefused", {zub::PathAsText(CallerFile), refused}));
             current_->SetFraming(1);
             imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table, &notes);
         } else {
@@ -303,7 +303,7 @@ void TStartUp::openInterfaceJoint()
                 std::string why;
                 for (const std::string& line : refusal)
                     why += "\r\n" + line;
-                LangMessageDlg(ProgramTitle, LangFormat("Interface", "Refused", {CallerFile, why}),
+                LangMessageDlg(ProgramTitle, LangFormat("Interface", "MomentRefused", {zub::PathAsText(CallerFile), why}),
                                TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
                 reported = true;
             }
