@@ -216,7 +216,9 @@ TMetalRec ReadMetal(std::string_view key)
 
 // A dimension, strength or size of a part that the checks divide by or take as the
 // part's size: 0, below 0 or left empty is a data error naming the section, the key and
-// the value, never a resistance of 0 reported as a result.
+// the value, never a resistance of 0 reported as a result; and so is a value below the
+// least that a part of a real joint has of its kind (a plate of 0.001 mm, a steel of
+// 1e-308 N/mm2), which would give a resistance of about 0 instead.
 double ReadPositive(std::string_view key, Quantity kind)
 {
     const double value = ReadReal(key, kind);
@@ -228,6 +230,8 @@ double ReadPositive(std::string_view key, Quantity kind)
     if (read && (!(value > 0.0) || !std::isfinite(value)))
         DataError("Data error: [" + CurrentSection + "] " + std::string(key) + " = " +
                   std::string(rawValue(key).value_or("")) + " must be greater than 0");
+    else if (read && !zub::bounds::notBelowLeast(kind, value))
+        DataError("Data error: [" + CurrentSection + "] " + std::string(key) + zub::bounds::belowText(kind, value));
     return value;
 }
 

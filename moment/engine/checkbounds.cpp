@@ -1,6 +1,8 @@
 // Every record the reader takes, under the condition it takes it, against the bound of
-// its kind, and those the components need positive against 0: thicknesses, sizes and lengths in mm, strengths in N/mm², bolt areas in mm²,
-// the inclination in degrees, forces in kN, moments in kNm, partial factors, the load
+// its kind, and those the components need positive against 0 and the least value of
+// their kind (a part of a real joint is not thinner, smaller or weaker than that):
+// thicknesses, sizes and lengths in mm, strengths in N/mm², bolt areas in mm², the
+// inclination in degrees, forces in kN, moments in kNm, partial factors, the load
 // increment as a fraction. The bounds and their reasons stand in common/jointbounds.h.
 #include "engine/checkbounds.h"
 #include "engine/donnees.h"
@@ -173,9 +175,14 @@ bool allPositive(const Bounded (&records)[N])
     bool ok = true;
     for (const Bounded& b : records) {
         const double value = rdat(b.record);
-        if (!b.positive || !recordGiven(b.record) || (value > 0.0 && std::isfinite(value)))
+        if (!b.positive || !recordGiven(b.record))
             continue;
-        refused(b, " = " + zub::formatShortest(value) + " must be greater than 0.");
+        if (!(value > 0.0 && std::isfinite(value)))
+            refused(b, " = " + zub::formatShortest(value) + " must be greater than 0.");
+        else if (!zub::bounds::notBelowLeast(b.kind, value))
+            refused(b, zub::bounds::belowText(b.kind, value) + ".");
+        else
+            continue;
         ok = false;
     }
     return ok;
