@@ -121,9 +121,13 @@ void TInterfaceWriter::WriteKeyLine(int record, std::string_view comment, double
     if (std::isfinite(value) && number[0] == '*') {
         // The library reads the value from columns 6-14 only: a wider value would run
         // into the next field and be read as another number.
+        // Named as it would be written ("1234567.50", ten columns), or by the digits that
+        // matter where that is too long to read ("1e+308", never 309 digits).
+        const double shown = value + 0.0;
         throw EInterfaceFileError(LangFormat("Interface", "ValueTooWide",
                                              {static_cast<long long>(record),
-                                              zub::formatFixed(value + 0.0, 2)}));
+                                              std::abs(shown) < 1e15 ? zub::formatFixed(shown, 2)
+                                                                     : zub::formatShortest(shown)}));
     }
     // Columns 1-25: the record's number, a blank, the value, blanks up to the comment.
     char head[25];
