@@ -490,6 +490,8 @@ void ReadProject()
             *f.value = ReadReal(f.key, Quantity::Factor);
             if (*f.value <= 0.0)
                 DataError(std::string("Data error: ") + f.key + " <= 0");
+            else if (!zub::bounds::notBelowLeast(Quantity::Factor, *f.value))
+                DataError("Data error: [Project] " + std::string(f.key) + zub::bounds::belowText(Quantity::Factor, *f.value));
         }
         break;
     }
@@ -497,6 +499,8 @@ void ReadProject()
         GammaMDIN = ReadReal("GammaMDIN", Quantity::Factor);
         if (GammaMDIN <= 0.0)
             DataError("Data error: GammaMDIN <= 0");
+        else if (!zub::bounds::notBelowLeast(Quantity::Factor, GammaMDIN))
+            DataError("Data error: [Project] GammaMDIN" + zub::bounds::belowText(Quantity::Factor, GammaMDIN));
         GammaM0 = GammaM1 = GammaM2 = GammaMb = GammaMw = GammaMDIN;
         break;
     case CodeBS5950:

@@ -162,7 +162,10 @@ void TProject::Load()
 
     // A factor must be a number no project goes beyond: one that is no number is held as
     // 0 (not given), one out of bounds as it stands; the check before a calculation
-    // refuses both.
+    // refuses both. Said are those that the project's code takes, all of them while it
+    // has none. A BS 5950 project's simple joints take the factor of DIN, its moment
+    // joints Eurocode 3's: those are said where given, while one not given (0, as a
+    // handed simple joint of BS 5950 leaves it) is named by the check of a moment joint.
     using zub::bounds::Quantity;
     const auto factor = [&](const char* key, const std::string& fallback) {
         if (notAProjectFile_)
@@ -170,9 +173,12 @@ void TProject::Load()
         const auto text = file.value("CalcMod", key);
         if (!text)
             return StrToFloatSafe(fallback);
+        const bool din = std::string_view(key) == "GammaMDIN";
         const auto value = zub::parseReal(*text);
-        if (!value || !zub::bounds::within(Quantity::Factor, *value) ||
-            !zub::bounds::notBelowLeast(Quantity::Factor, *value))
+        const bool taken = designCode_ == 0 || (designCode_ == 2 || designCode_ == 3) == din ||
+                           (designCode_ == 3 && !(value && *value == 0.0));
+        if (taken && (!value || !zub::bounds::within(Quantity::Factor, *value) ||
+                      !zub::bounds::notBelowLeast(Quantity::Factor, *value)))
             loadProblems_.push_back(LangFormat("Project", "FactorOutside",
                                                {key, readableNumber(*text), zub::bounds::leastText(Quantity::Factor),
                                                 zub::bounds::boundText(Quantity::Factor)}));

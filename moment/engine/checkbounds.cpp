@@ -242,6 +242,16 @@ bool checkbounds(std::int32_t& flag)
         ok = allWithin(kBoltsShear) && ok;
     if (general[gen::weldedPanel] == 1)
         ok = allWithin(kWeldedPanel) && ok;
+    // A partial factor given is one that a code has: not below 1 (0 stands for none, and
+    // the library takes its own).
+    constexpr Bounded kFactors[] = {{171, Quantity::Factor, "gamma M0"}, {269, Quantity::Factor, "gamma M1"},
+                                    {172, Quantity::Factor, "gamma Mb"}, {173, Quantity::Factor, "gamma Mw"}};
+    for (const Bounded& b : kFactors)
+        if (recordGiven(b.record) && rdat(b.record) != 0.0 && zub::bounds::within(b.kind, rdat(b.record)) &&
+            !zub::bounds::notBelowLeast(b.kind, rdat(b.record))) {
+            refused(b, zub::bounds::belowText(b.kind, rdat(b.record)) + ".");
+            ok = false;
+        }
     // The bolt rows of the haunch zone, taken as a count (a plate's rows replace it).
     if (general[gen::haunchCode] != 0 && recordGiven(179)
         && !(std::abs(input(179)) <= zub::bounds::kMaxBoltLines)) {

@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         Absurd{"extended_endplate_ec3.dat", 51, "0.001", "record 51 (end plate thickness) = 0.001 mm lies below 1 mm"},
         Absurd{"welded_ec3.dat", 21, "0.5", "record 21 (beam flange 1 width) = 0.5 mm lies below 1 mm"},
         Absurd{"extended_endplate_ec3.dat", 131, "0.1", "record 131 (bolt stress area) = 0.1 mm2 lies below 1 mm2"},
+        Absurd{"welded_ec3.dat", 172, "0.5", "record 172 (gamma Mb) = 0.5 lies below 1:"},
         // Texts that are no finite number are unreadable lines.
         Absurd{"welded_ec3.dat", 156, "1E999", "of the data file cannot be read:  156     1E999"},
         Absurd{"welded_ec3.dat", 51, "inf", "of the data file cannot be read:   51       inf"},

@@ -363,6 +363,7 @@ TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
         {"finplate-ec3.ini", "FinPlate", "t", "0.001", "[FinPlate] t = 0.001 mm lies below 1 mm"},
         {"finplate-ec3.ini", "S235", "fy", "1e-308", "[S235] fy = 1e-308 N/mm2 lies below 100 N/mm2"},
         {"headerplate-ec3.ini", "M20", "Ab", "0.5", "[M20] Ab = 0.5 mm2 lies below 1 mm2"},
+        {"headerplate-ec3.ini", "Project", "GammaMb", "0.8", "[Project] GammaMb = 0.8 lies below 1:"},
     };
     for (const Absurd& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " [" + c.section + "] " + c.key + "=" + c.value);

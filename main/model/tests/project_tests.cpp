@@ -268,8 +268,8 @@ TEST(Project, DamagedFileIsSaidWhenItOpensAndGivesNoFactorOfItsOwn)
          0, 1.1, 0, 1},
         {"a factor of 1e308", header + "[Project]\nDesignCode=1\n[CalcMod]\nGammaM0=1e308\n",
          {"GammaM0 = 1e+308 is no partial safety factor"}, 1e308, 1.1, 1.25, 1},
-        {"a factor of 309 digits", header + "[Project]\nDesignCode=2\n[CalcMod]\nGammaM1=1" + std::string(308, '0') + "\n",
-         {"GammaM1 = 1e+308 is no partial safety factor"}, 1.1, 1e308, 1.25, 2},
+        {"a factor of 309 digits", header + "[Project]\nDesignCode=3\n[CalcMod]\nGammaM1=1" + std::string(308, '0') + "\n",
+         {"GammaM1 = 1e+308 is no partial safety factor"}, 1.1, 1e308, 1.25, 3},
         {"a factor below 1 and a code of none", header + "[Project]\nDesignCode=7\n[CalcMod]\nGammaMb=0,5\n",
          {"DesignCode = 7 is no design code", "GammaMb = 0.5 is no partial safety factor"}, 1.1, 1.1, 0.5, 0},
     };
@@ -303,12 +303,20 @@ TEST(Project, DamagedFileIsSaidWhenItOpensAndGivesNoFactorOfItsOwn)
         again.SetName("Hall");
         EXPECT_EQ(again.GammaM0(), 1.05);
     }
-    // A new project's file of its header line alone is a project's.
+    // A new project's file of its header line alone is a project's; a factor that the
+    // project's code does not take (Eurocode 3's in a DIN 18800 project, as a data file
+    // without them made it) is not said, nor Eurocode 3's not given (0) in a BS 5950
+    // project made from a simple joint: only its moment joints would take them, and
+    // their check names them.
     ProjectFolder f;
     modeltest::MessageRecorder messages;
     ASSERT_TRUE(CreateProjectFile(WorkDir, "New"));
-    TProject p;
-    p.SetName("New");
-    EXPECT_TRUE(messages.shown.empty()) << messages.last();
-    EXPECT_EQ(p.GammaM0(), 1.1);
+    f.write("Din.zpf", header + "[Project]\nDesignCode=2\n[CalcMod]\nGammaM0=0\nGammaMw=0\nGammaMDIN=1.1\n");
+    f.write("Bs.zpf", header + "[Project]\nDesignCode=3\n[CalcMod]\nGammaM0=0\nGammaM1=0\nGammaM2=0\nGammaMb=0\nGammaMw=0\n");
+    for (const char* name : {"New", "Din", "Bs"}) {
+        TProject p;
+        p.SetName(name);
+        EXPECT_TRUE(messages.shown.empty()) << name << ": " << messages.last();
+        EXPECT_TRUE(p.LoadProblems().empty()) << name;
+    }
 }

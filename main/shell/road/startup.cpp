@@ -219,7 +219,8 @@ bool TStartUp::startUpInitialise()
         // table unreadable, a value one joint only.
         const auto* column = dynamic_cast<const EFieldNotFound*>(&e);
         ShowFixedMessage(column ? LangFormat("Welcome", "TableColumnMissing",
-                                             {Project().JointTableFile(), column->Field()})
+                                             {Project().CurrentJoint(), Project().JointTableFile(),
+                                              column->Field()})
                                 : LangFormat("Welcome", "JointUnreadable",
                                              {Project().CurrentJoint(), std::string(e.what())}),
                          TMsgDlgType::mtError);

@@ -474,8 +474,8 @@ TEST_F(InputRoad, AbsurdValuesAndFactorsStopTheCalculationNamed)
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        StoreMomentExample();  // opens the main window, which reads the project anew
         Project().SetGammaM0(c.gammaM0);
-        StoreMomentExample();
         const auto before = recordOf(record(), 1);
         driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(userinput::Click(w.BtnClose)); };
         QString shown;

@@ -750,8 +750,10 @@ TEST(FrmProject, NewJointWithAFolderInPlaceOfTheTableSaysWhatToDo)
     TFrmProject w;
     w.show();
     ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("Shed")));
+    QTest::keyClick(w.TreeView, Qt::Key_Right);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(w.ProjectItem("Shed"))));
     desk.messages.shown.clear();
-    ASSERT_TRUE(userinput::Click(w.BtnNewJoint));
+    ASSERT_TRUE(userinput::Click(w.BtnNewJoint1));
     ASSERT_EQ(desk.messages.shown.size(), 1u);
     const std::string said = desk.messages.last();
     EXPECT_NE(said.find(desk.work.file("Shed.zdf")), std::string::npos) << said;

@@ -249,7 +249,7 @@ TEST(StartUp, StartMessagesSayWhatTheUserCanDo)
         {"a column gone", sql("alter table joints drop column l_b"),
          {"has no column L_b", "Choose another project in the project manager (F2)"}},
         {"not a joint table", [](const std::string& t) { std::ofstream(t, std::ios::trunc) << "Joint_ID;h_b\nE1;360\n"; },
-         {"is not a joint table of this program", "put the project's joint table back from a copy",
+         {"is not a joint table of this program", "Put the project's joint table back from a copy",
           "project manager (F2)"}},
         {"a folder", [](const std::string& t) { fs::remove(t); fs::create_directory(t); },
          {"stands a folder", "Rename or move the folder"}},
