@@ -320,3 +320,30 @@ TEST(Project, DamagedFileIsSaidWhenItOpensAndGivesNoFactorOfItsOwn)
         EXPECT_TRUE(p.LoadProblems().empty()) << name;
     }
 }
+
+// The factors a calculation takes from the project, by which the check refuses one not
+// given: a BS 5950 project's moment joint takes Eurocode 3's (so a 0 left there by a
+// handed simple joint stops it, named), its simple joint the factor of DIN; a moment
+// joint to DIN 18800 none.
+TEST(Project, CalculationTakesTheFactorsOfItsCode)
+{
+    ProjectFolder f;
+    TProject p;
+    p.SetName("Hall");
+    p.SetGammaM0(0.0);
+    const auto keys = [&](int code, bool moment) {
+        p.SetDesignCode(code);
+        std::string text;
+        for (const TProjectFactor& factor : CalculationFactors(p, moment))
+            text += std::string(text.empty() ? "" : " ") + factor.key;
+        return text;
+    };
+    EXPECT_EQ(keys(1, true), "GammaM0 GammaM1 GammaMb GammaMw");
+    EXPECT_EQ(keys(1, false), "GammaM0 GammaM1 GammaM2 GammaMb GammaMw");
+    EXPECT_EQ(keys(2, true), "");
+    EXPECT_EQ(keys(2, false), "GammaMDIN");
+    EXPECT_EQ(keys(3, true), "GammaM0 GammaM1 GammaMb GammaMw");
+    EXPECT_EQ(keys(3, false), "GammaMDIN");
+    p.SetDesignCode(3);
+    EXPECT_EQ(CalculationFactors(p, true).front().value, 0.0);
+}
