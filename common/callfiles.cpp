@@ -34,6 +34,12 @@ void TCallFiles::Fault(std::string message)
         fault_ = std::move(message);
 }
 
+void TCallFiles::RewordFault(std::string message)
+{
+    if (!fault_.empty())
+        fault_ = std::move(message);
+}
+
 void TCallFiles::RemoveMade(std::string_view kept)
 {
     for (const TMade& m : made_)

@@ -23,6 +23,9 @@ public:
     void WriteFailed(const std::string& path, int error);
     /// A fault of the call in words; an earlier fault stays the call's fault.
     void Fault(std::string message);
+    /// The call's fault said again in more words (where it was found, once that is
+    /// known); nothing when the call has no fault.
+    void RewordFault(std::string message);
     bool Failed() const { return !fault_.empty(); }
     /// The protocol message of the fault ("" when there was none).
     const std::string& FaultMessage() const { return fault_; }

@@ -32,6 +32,21 @@
 //                           of two forces, bolt rows or weld lengths at a joint has no
 //                           bound: its terms have theirs)
 //   bolt lines  100         bolt rows or columns of one plate or cleat leg
+//
+// A part that a joint has at all has a least value of some kinds too: a value below it
+// is no part of a real joint, only a number that makes a resistance of about 0 look like
+// a result (an end plate of f_y = 1e-308 N/mm² "resists" 0.0 kNm):
+//
+//   thickness   1 mm        the thinnest rolled web is 3.8 mm (IPE 80), the thinnest
+//                           plate or weld throat a designer gives 2 or 3 mm
+//   size        1 mm        heights, widths and diameters: the smallest bolt, M5, has
+//                           5 mm
+//   area        1 mm²       the stress area of M5 is 14.2 mm²
+//   strength    100 N/mm²   the weakest steel of the tables, S 185, has f_y = 175 N/mm²
+//   factor      1           no code takes a partial factor below 1: it would raise a
+//                           resistance above its characteristic value
+// Lengths, positions, angles, forces and moments have no least value: 0 or a negative
+// value is as real as any.
 #pragma once
 
 #include "numtext.h"
@@ -65,6 +80,19 @@ constexpr Bound boundOf(Quantity q)
     return {0.0, ""};
 }
 
+/// The least magnitude of `q` that a part of a real joint has (0 where there is none).
+constexpr double leastOf(Quantity q)
+{
+    switch (q) {
+    case Quantity::Thickness: return 1.0;
+    case Quantity::Size: return 1.0;
+    case Quantity::Area: return 1.0;
+    case Quantity::Strength: return 100.0;
+    case Quantity::Factor: return 1.0;
+    default: return 0.0;
+    }
+}
+
 /// Bolt rows or columns of one plate or cleat leg.
 inline constexpr int kMaxBoltLines = 100;
 
@@ -72,6 +100,13 @@ inline constexpr int kMaxBoltLines = 100;
 inline bool within(Quantity q, double value)
 {
     return std::isfinite(value) && std::abs(value) <= boundOf(q).limit;
+}
+
+/// True when `value` of a part that the joint has (one a component divides by or takes
+/// as the part's size) is not below the least value of `q`; the bound is `within`'s.
+inline bool notBelowLeast(Quantity q, double value)
+{
+    return value >= leastOf(q);
 }
 
 /// The bound as a data error states it: "500 mm", "10" for a factor.
@@ -91,6 +126,23 @@ inline std::string beyondText(Quantity q, double value)
 {
     const char* unit = boundOf(q).unit;
     return " = " + formatShortest(value) + (*unit ? " " : "") + unit + " lies beyond " + boundText(q) +
+           ": no steel joint has such a value";
+}
+
+/// The least value as a data error states it: "100 N/mm2", "1 mm".
+inline std::string leastText(Quantity q)
+{
+    const char* unit = boundOf(q).unit;
+    // The least values are whole numbers.
+    return std::to_string(static_cast<long long>(leastOf(q))) + (*unit ? " " : "") + unit;
+}
+
+/// What a data error says of `value` below the least value of `q`, after the name of the
+/// record or key: " = 1e-308 N/mm2 lies below 100 N/mm2: no steel joint has such a value".
+inline std::string belowText(Quantity q, double value)
+{
+    const char* unit = boundOf(q).unit;
+    return " = " + formatShortest(value) + (*unit ? " " : "") + unit + " lies below " + leastText(q) +
            ": no steel joint has such a value";
 }
 

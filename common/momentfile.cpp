@@ -456,6 +456,8 @@ std::vector<std::string> positiveFaults(const Source& f)
         const double v = f.value(r.number);
         if (!(v > 0.0 && std::isfinite(v)))
             faults.push_back(refusedText(r, " = " + formatShortest(v) + " must be greater than 0."));
+        else if (r.kind && !bounds::notBelowLeast(*r.kind, v))
+            faults.push_back(refusedText(r, bounds::belowText(*r.kind, v) + "."));
     }
     return faults;
 }
@@ -470,6 +472,10 @@ std::vector<std::string> boundFaults(const Source& f)
             const double v = f.value(r.number);
             if (!bounds::within(*r.kind, v))
                 faults.push_back(refusedText(r, bounds::beyondText(*r.kind, v) + "."));
+            // A partial factor given is one that a code has: not below 1 (0 stands for
+            // none, and the library takes its own).
+            else if (*r.kind == bounds::Quantity::Factor && v != 0.0 && !bounds::notBelowLeast(*r.kind, v))
+                faults.push_back(refusedText(r, bounds::belowText(*r.kind, v) + "."));
         } else if (r.number == kHaunchRows && !(std::abs(f.first(r.number)) <= bounds::kMaxBoltLines)) {
             // Taken as a count (a plate's rows replace it).
             faults.push_back(refusedText(r, " = " + formatShortest(f.first(r.number)) + " lies beyond " +

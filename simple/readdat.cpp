@@ -209,7 +209,9 @@ bool EnterListedSection(const std::string& name, std::string_view what)
 
 // A dimension, strength or size of a part that the checks divide by or take as the
 // part's size: 0, below 0 or left empty is a data error naming the section, the key and
-// the value, never a resistance of 0 reported as a result.
+// the value, never a resistance of 0 reported as a result; and so is a value below the
+// least that a part of a real joint has of its kind (a plate of 0.001 mm, a steel of
+// 1e-308 N/mm2), which would give a resistance of about 0 instead.
 double ReadPositive(std::string_view key, Quantity kind)
 {
     const double value = ReadReal(key, kind);
@@ -221,6 +223,8 @@ double ReadPositive(std::string_view key, Quantity kind)
     if (read && (!(value > 0.0) || !std::isfinite(value)))
         DataError("Data error: [" + CurrentSection + "] " + std::string(key) + " = " +
                   std::string(rawValue(key).value_or("")) + " must be greater than 0");
+    else if (read && !zub::bounds::notBelowLeast(kind, value))
+        DataError("Data error: [" + CurrentSection + "] " + std::string(key) + zub::bounds::belowText(kind, value));
     return value;
 }
 
@@ -521,6 +525,8 @@ void ReadProject()
             *f.value = Read(Part::Project, f.key);
             if (*f.value <= 0.0)
                 DataError(std::string("Data error: ") + f.key + " <= 0");
+            else if (!zub::bounds::notBelowLeast(Quantity::Factor, *f.value))
+                DataError("Data error: [Project] " + std::string(f.key) + zub::bounds::belowText(Quantity::Factor, *f.value));
         }
         break;
     }
@@ -528,6 +534,8 @@ void ReadProject()
         GammaMDIN = Read(Part::Project, "GammaMDIN");
         if (GammaMDIN <= 0.0)
             DataError("Data error: GammaMDIN <= 0");
+        else if (!zub::bounds::notBelowLeast(Quantity::Factor, GammaMDIN))
+            DataError("Data error: [Project] GammaMDIN" + zub::bounds::belowText(Quantity::Factor, GammaMDIN));
         GammaM0 = GammaM1 = GammaM2 = GammaMb = GammaMw = GammaMDIN;
         break;
     case CodeBS5950:

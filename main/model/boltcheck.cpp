@@ -68,6 +68,15 @@ bool TBoltData::Check(TCheckData& data)
     };
     pitchesGiven(pA, nA, "p#D1");
     pitchesGiven(pB, nB, "p#D2");
+    // What the libraries would refuse of the distances, named by the field; the rules
+    // that add distances up are not worked out with such a value.
+    const int errorsBefore = data.ErrorCount;
+    data.AddBounded("e" + Sub("1"), zub::bounds::Quantity::Size, pA[0]);
+    data.AddBounded("e" + Sub("2"), zub::bounds::Quantity::Size, pB[0]);
+    for (int i = 1; i <= nA - 1; ++i)
+        data.AddBounded("p#D1" + std::to_string(i) + "#d", zub::bounds::Quantity::Size, at(pA, i));
+    for (int i = 1; i <= nB - 1; ++i)
+        data.AddBounded("p#D2" + std::to_string(i) + "#d", zub::bounds::Quantity::Size, at(pB, i));
     // Every hole wholly on its plate or leg, in both directions: a count raised or a
     // pitch typed can push the last bolts past the far edge, where no rule of the code
     // direction looks.
@@ -91,8 +100,10 @@ bool TBoltData::Check(TCheckData& data)
         else
             data.AddError(LangFormat("BoltGroup", "BoltsOutside", reach));
     };
-    holesInside(spacing1, c1, Extent1, 1);
-    holesInside(spacing2, c2, Extent2, 2);
+    if (data.ErrorCount == errorsBefore) {
+        holesInside(spacing1, c1, Extent1, 1);
+        holesInside(spacing2, c2, Extent2, 2);
+    }
 
     if (data.SheetErrorCount != 0)
         return data.Clean();

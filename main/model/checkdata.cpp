@@ -69,6 +69,21 @@ void TCheckData::AddNotComplete(const std::string& name)
     AddError(NotComplete + " (" + name + " #S" + '\xA3' + " 0)");
 }
 
+std::string BoundProblem(const std::string& field, zub::bounds::Quantity kind, double value, bool part)
+{
+    if (!zub::bounds::within(kind, value))
+        return field + zub::bounds::beyondText(kind, value);
+    if (part && value > 0.0 && !zub::bounds::notBelowLeast(kind, value))
+        return field + zub::bounds::belowText(kind, value);
+    return {};
+}
+
+void TCheckData::AddBounded(const std::string& field, zub::bounds::Quantity kind, double value, bool part)
+{
+    if (const std::string problem = BoundProblem(field, kind, value, part); !problem.empty())
+        AddError(problem);
+}
+
 void TCheckData::AddWarning(const std::string& text)
 {
     if (!takesFinding())

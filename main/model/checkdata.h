@@ -4,12 +4,22 @@
 // digit followed by its text.
 #pragma once
 
+#include "common/jointbounds.h"
+
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 class TJointData;
+
+/// What the check says of a value of the form that the calculation libraries would
+/// refuse (common/jointbounds.h): beyond the bound of its kind, or, for the size or
+/// strength of a part that is given (`part`, greater than 0), below the least a real
+/// joint has: "t = 1e+29 mm lies beyond 500 mm: no steel joint has such a value", named
+/// by `field`. Empty when the value may be calculated; a part's 0 or less is left to the
+/// completeness rules.
+std::string BoundProblem(const std::string& field, zub::bounds::Quantity kind, double value, bool part = false);
 
 class TCheckData {
 public:
@@ -43,6 +53,8 @@ public:
     /// An error "not complete (name <= 0)".
     void AddNotComplete(const std::string& name);
     void AddWarning(const std::string& text);
+    /// An error of `BoundProblem`, when there is one.
+    void AddBounded(const std::string& field, zub::bounds::Quantity kind, double value, bool part = false);
     /// A hint; counts nothing.
     void AddRequired(const std::string& text);
     /// Opens a sheet unless the filter excludes it.

@@ -8,6 +8,8 @@
 #include "table.h"
 
 #include "common/files.h"
+#include "common/jointbounds.h"
+#include "common/numtext.h"
 
 namespace {
 
@@ -37,6 +39,18 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
         data.AddWarning(data.CheckText("MomentJointToEC3"));
     if (inputs.DesignCodeAssumed && filter == "all")
         data.AddWarning(data.CheckText("DesignCodeAssumed"));
+    // What the project gives the calculation: a code, and factors that a project has
+    // (never a default put in place of one the project file did not hold).
+    if (filter == "all") {
+        using zub::bounds::Quantity;
+        if (designCode < 1 || designCode > 3)
+            data.AddError(data.CheckText("NoDesignCode"));
+        for (const TProjectFactor& f : inputs.Factors)
+            if (!zub::bounds::within(Quantity::Factor, f.value) || !zub::bounds::notBelowLeast(Quantity::Factor, f.value))
+                data.AddError(LangFormat("CheckData", "ProjectFactorOutside",
+                                         {f.key, zub::formatShortest(f.value), zub::bounds::leastText(Quantity::Factor),
+                                          zub::bounds::boundText(Quantity::Factor)}));
+    }
     joint.Check(data);
 
     // One verdict per part: a part whose own checks failed is not judged again by the

@@ -5,7 +5,10 @@
 // window shows it.
 #pragma once
 
+#include "project.h"
+
 #include <string>
+#include <vector>
 
 class TJointData;
 class TTable;
@@ -20,6 +23,9 @@ struct TCheckInputs {
     /// The project's design code is the program's default, taken for data that named
     /// none (TProject::DesignCodeAssumed): the check says so.
     bool DesignCodeAssumed = false;
+    /// The project's partial safety factors that the calculation takes
+    /// (`CalculationFactors`): one that no project has stops the calculation, named.
+    std::vector<TProjectFactor> Factors{};
 };
 
 /// The two columns of the table's current record (false when the table lacks one).

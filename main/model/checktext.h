@@ -19,11 +19,18 @@ inline const std::string LessEqual = "\xA3";
 inline const std::string SquareRoot = "\xD6";
 /// The Symbol-font sign written between "\f3 " and "\f0 ".
 inline std::string Symbol(const std::string& sign) { return "\\f3 " + sign + "\\f0 "; }
+/// Above this magnitude a number is written by its digits that matter ("1e+29"), never
+/// by thirty digits, and never cast to an integer it does not fit.
+inline constexpr double ReadableLimit = 1e15;
 /// Smallest integer not below x, as text.
-inline std::string Ceil(double x) { return std::to_string(static_cast<long long>(std::ceil(x))); }
+inline std::string Ceil(double x)
+{
+    const double c = std::ceil(x);
+    return std::abs(c) < ReadableLimit ? std::to_string(static_cast<long long>(c)) : zub::formatShortest(c);
+}
 /// One decimal ("%0.1f").
-inline std::string Dec1(double x) { return zub::formatFixed(x, 1); }
+inline std::string Dec1(double x) { return std::abs(x) < ReadableLimit ? zub::formatFixed(x, 1) : zub::formatShortest(x); }
 /// No decimal ("%0.0f").
-inline std::string Dec0(double x) { return zub::formatFixed(x, 0); }
+inline std::string Dec0(double x) { return std::abs(x) < ReadableLimit ? zub::formatFixed(x, 0) : zub::formatShortest(x); }
 
 }  // namespace checktext

@@ -8,6 +8,11 @@
 #include "mylib.h"
 #include "plate.h"
 
+#include "checkdata.h"
+
+#include "common/jointbounds.h"
+#include "common/numtext.h"
+
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -26,9 +31,15 @@ const std::string ARROW = Sym('\xAE');
 const std::string ROOT = Sym('\xD6');
 const std::string Eps = Sym('e');
 
-std::string Up(double x) { return std::to_string(static_cast<long long>(std::ceil(x))); }
-std::string Down(double x) { return std::to_string(static_cast<long long>(std::trunc(x))); }
-std::string Near(double x) { return std::to_string(static_cast<long long>(std::lround(x))); }
+// A whole number as the rules print it; a magnitude no integer holds by the digits that
+// matter ("1e+29").
+std::string Whole(double x)
+{
+    return std::abs(x) < 1e15 ? std::to_string(static_cast<long long>(x)) : zub::formatShortest(x);
+}
+std::string Up(double x) { return Whole(std::ceil(x)); }
+std::string Down(double x) { return Whole(std::trunc(x)); }
+std::string Near(double x) { return Whole(std::round(x)); }
 std::string Int(int i) { return std::to_string(i); }
 
 const char* const Body = "\\pard\\plain\\cf";
@@ -161,6 +172,26 @@ private:
     void missing(const std::string& name, bool mustBeNegative = false)
     {
         error(NotComplete + " (" + name + " " + (mustBeNegative ? GE : LE) + " 0)");
+    }
+
+    // A value of the sheet that the libraries would refuse is an error naming its field
+    // (`BoundProblem`); the rules after it are not worked out with it. True when every
+    // value may be calculated.
+    struct Bounded {
+        std::string field;
+        zub::bounds::Quantity kind;
+        double value;
+        bool part = false;
+    };
+    bool bounded(std::initializer_list<Bounded> fields)
+    {
+        bool ok = true;
+        for (const Bounded& f : fields)
+            if (const std::string problem = BoundProblem(f.field, f.kind, f.value, f.part); !problem.empty()) {
+                error(problem);
+                ok = false;
+            }
+        return ok;
     }
 
     void begin(const char* name, const std::string& caption)
@@ -425,6 +456,10 @@ private:
         for (const auto& [name, value] : values)
             if (value <= 0)
                 missing(name[1] ? std::string(1, name[0]) + Sub(name + 1) : std::string(name));
+        using Q = zub::bounds::Quantity;
+        if (!bounded({{"h", Q::Size, j_.h_bp, true}, {"b", Q::Size, j_.b_bp, true}, {"t", Q::Thickness, j_.t_bp, true},
+                      {"e" + Sub("1"), Q::Size, j_.e1_bp}, {"e" + Sub("2"), Q::Size, j_.e2_bp}}))
+            return;
         const TBoltData* g = j_.ep ? j_.ep->Bolts.get() : nullptr;
         if (!(j_.h_bp > 0 && j_.b_bp > 0 && j_.e1_bp > 0 && j_.e2_bp > 0 && n_ > 0 && Z_[n_] > 0 && g &&
               g->Bolt.d > 0))
@@ -474,6 +509,10 @@ private:
                 if (value <= 0)
                     missing(name);
         }
+        using Q = zub::bounds::Quantity;
+        if (!bounded({{"h", Q::Size, j_.h_wp, true}, {"b", Q::Size, j_.b_wp, true}, {"e", Q::Size, j_.e_wp},
+                      {"t", Q::Thickness, j_.t_wp, true}, {"a", Q::Thickness, j_.a_wp}}))
+            return;
         if (!(j_.h_wp > 0 && j_.t_wp > 0 && j_.a_wp > 0 && j_.b_wp > 0) || !j_.MatWp || !j_.c)
             return;
         const double fyWp = j_.MatWp->GetFy(0), fyCw = j_.c->Material ? j_.c->Material->GetFy(1) : 0.0;
@@ -535,6 +574,10 @@ private:
             if (needsDistance(code) && j_.d_s <= 0)
                 missing("d");
         }
+        using Q = zub::bounds::Quantity;
+        if (!bounded({{"b", Q::Size, j_.b_s, true}, {"t", Q::Thickness, j_.t_s, true}, {"a", Q::Thickness, j_.a_s},
+                      {"L", Q::Size, j_.l_s}, {"d", Q::Size, j_.d_s}}))
+            return;
         const TMember* c = j_.c.get();
         if (code == 0 || !agrees || !chosen(j_.MatSt) || !(j_.b_s > 0 && j_.t_s > 0 && j_.a_s > 0) || !c ||
             !(c->GetTf() > 0 && c->GetTw() > 0) || (ownLength(code) && !(j_.l_s > 0)) ||
@@ -590,7 +633,25 @@ private:
 
     void forces()
     {
-        if (!form_.ForcesGiven)
+        // Every force the calculation is handed, those worked out from the others too.
+        using Q = zub::bounds::Quantity;
+        const std::string neg = LangText("Results", "NegMoment") + ": ";
+        const auto name = [](const char* symbol, const char* at) { return symbol + Sub(at); };
+        const bool positive =
+            bounded({{name("M", "b1"), Q::Moment, j_.Mb1}, {name("V", "b1"), Q::Force, j_.Vb1},
+                     {name("N", "b1"), Q::Force, j_.Nb1}, {name("M", "b2"), Q::Moment, j_.GetMb2()},
+                     {name("V", "b2"), Q::Force, j_.GetVb2()}, {name("N", "b2"), Q::Force, j_.GetNb2()},
+                     {name("M", "c1"), Q::Moment, j_.GetMc1()}, {name("V", "c1"), Q::Force, j_.GetVc1()},
+                     {name("N", "c1"), Q::Force, j_.GetNc1()}, {name("M", "c2"), Q::Moment, j_.Mc2},
+                     {name("V", "c2"), Q::Force, j_.Vc2}, {name("N", "c2"), Q::Force, j_.Nc2}});
+        const bool negative =
+            bounded({{neg + name("M", "b1"), Q::Moment, j_.Mb1neg}, {neg + name("V", "b1"), Q::Force, j_.Vb1neg},
+                     {neg + name("N", "b1"), Q::Force, j_.Nb1neg}, {neg + name("M", "b2"), Q::Moment, j_.GetMb2neg()},
+                     {neg + name("V", "b2"), Q::Force, j_.GetVb2neg()}, {neg + name("N", "b2"), Q::Force, j_.GetNb2neg()},
+                     {neg + name("M", "c1"), Q::Moment, j_.GetMc1neg()}, {neg + name("V", "c1"), Q::Force, j_.GetVc1neg()},
+                     {neg + name("N", "c1"), Q::Force, j_.GetNc1neg()}, {neg + name("M", "c2"), Q::Moment, j_.Mc2neg},
+                     {neg + name("V", "c2"), Q::Force, j_.Vc2neg}, {neg + name("N", "c2"), Q::Force, j_.Nc2neg}});
+        if (!form_.ForcesGiven || !positive || !negative)
             return;
         const int sign = j_.MomentSign;
         const std::string mb = ": M" + Sub("b1"), vb = ": V" + Sub("b1") + " " + NotGiven;

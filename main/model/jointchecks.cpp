@@ -25,6 +25,7 @@
 #include <vector>
 
 using namespace checktext;
+using zub::bounds::Quantity;
 
 namespace {
 
@@ -138,6 +139,21 @@ bool TJointData::Check(TCheckData& data)
         data.EndSheet(LangText("MainInput", "Conn"));
     }
 
+    // A simple joint's design forces against what the libraries take (a moment joint's
+    // are checked with the detailing rules); their sheet is written when one is refused.
+    if (Framing == 1) {
+        std::vector<std::string> refused;
+        for (const auto& [field, value] : {std::pair<std::string, double>{"V#DSd#d", VB1}, {"V#D1Sd#d", VB2},
+                                           {LangText("Loading", "TieForce"), F_Tie}})
+            if (std::string problem = BoundProblem(field, Quantity::Force, value); !problem.empty())
+                refused.push_back(std::move(problem));
+        if (!refused.empty() && data.BeginSheet("TabSheetForces")) {
+            for (const std::string& problem : refused)
+                data.AddError(problem);
+            data.EndSheet(LangText("Detailing", "Forces"));
+        }
+    }
+
     for (TJointComponent* part : {static_cast<TJointComponent*>(ep.get()), static_cast<TJointComponent*>(fp.get()),
                                   static_cast<TJointComponent*>(cl1.get()), static_cast<TJointComponent*>(cl2.get()),
                                   static_cast<TJointComponent*>(hb.get())})
@@ -168,6 +184,8 @@ bool TJointData::Check(TCheckData& data)
             if (!(ep->awb_w > 0))
                 data.AddNotComplete("a" + Sub("w"));
         }
+        data.AddBounded("a" + Sub("f"), Quantity::Thickness, ep->afb_w);
+        data.AddBounded("a" + Sub("w"), Quantity::Thickness, ep->awb_w);
         data.EndSheet(LangText("ComponentInput", "Welds"));
     }
 
@@ -203,6 +221,13 @@ bool TMember::Check(TCheckData& data)
             } else if (GetR1() <= 0) {
                 data.AddNotComplete("r#D#d");
             }
+            // What the libraries would refuse, named here by the field that holds it.
+            data.AddBounded("h", Quantity::Size, GetH(), true);
+            data.AddBounded("b", Quantity::Size, GetB(), true);
+            data.AddBounded("t#Df#d", Quantity::Thickness, GetTf(), true);
+            data.AddBounded("t#Dw#d", Quantity::Thickness, GetTw(), true);
+            data.AddBounded(proftyp == kWelded ? "a#D#d" : "r#D#d", Quantity::Size,
+                            proftyp == kWelded ? GetA1() : GetR1());
         } else {
             if (SectionType.empty())
                 data.AddError(name + ": " + NotSelected(data, LangText("MainInput", "SectionType")));
@@ -232,7 +257,10 @@ bool TMember::Check(TCheckData& data)
                               " mm");
             }
         }
+        data.AddBounded("e", Quantity::Length, e);
+        data.AddBounded("gap", Quantity::Length, gap);
         if (IsBeam) {
+            data.AddBounded("L#Db#d", Quantity::Length, L);
             if (al_deg > 45)
                 data.AddError(LangText("Beam Data", "BoxInclination") + " > 45\xB0");
             if (al_deg < -45)
@@ -283,6 +311,9 @@ bool TNotch::Check(TCheckData& data)
         if (h <= 0) data.AddNotComplete("H");
         // A square corner has no radius; a round hole at the corner needs one.
         if (HasCornerHole() ? r <= 0 : r < 0) data.AddNotComplete("R");
+        data.AddBounded("L", Quantity::Size, l);
+        data.AddBounded("H", Quantity::Size, h);
+        data.AddBounded("R", Quantity::Size, r);
     } else {
         data.AddError(LangText("Notch", "Configuration") + " " + data.NotSelected);
     }
@@ -458,6 +489,12 @@ bool TPlate::Check(TCheckData& data)
         if (h <= 0) data.AddNotComplete("h");
         if (b <= 0) data.AddNotComplete("b");
         if (t <= 0) data.AddNotComplete("t");
+        data.AddBounded("h", Quantity::Size, h, true);
+        data.AddBounded("b", Quantity::Size, b, true);
+        data.AddBounded("t", Quantity::Thickness, t, true);
+        data.AddBounded("e", Quantity::Length, e);
+        if (fin)
+            data.AddBounded("a#Dw#d", Quantity::Thickness, awb_w);
         if (Material)
             Material->Check(data);
         if (Bolts)
@@ -513,6 +550,8 @@ bool TCleat::Check(TCheckData& data)
             data.AddError(LangText("Cleat", "Size") + " L " + Angle->size + " " + data.CheckText("SectionNotFound"));
         if (Angle->L <= 0)
             data.AddNotComplete(LangText("Cleat", "Length") + " L");
+        data.AddBounded(LangText("Cleat", "Length") + " L", Quantity::Size, Angle->L, true);
+        data.AddBounded("e", Quantity::Length, e);
         if (Angle->Material)
             Angle->Material->Check(data);
         if (ColumnBolts)
@@ -567,6 +606,11 @@ bool THaunch::Check(TCheckData& data)
     if (b <= 0) data.AddNotComplete("b");
     if (tw <= 0) data.AddNotComplete("t#Dw#d");
     if (tf <= 0) data.AddNotComplete("t#Df#d");
+    data.AddBounded("l", Quantity::Size, l, true);
+    data.AddBounded("h", Quantity::Size, h, true);
+    data.AddBounded("b", Quantity::Size, b, true);
+    data.AddBounded("t#Dw#d", Quantity::Thickness, tw, true);
+    data.AddBounded("t#Df#d", Quantity::Thickness, tf, true);
     if (Material)
         Material->Check(data);
     if (data.SheetErrorCount == 0) {
@@ -600,6 +644,8 @@ bool TMetal::Check(TCheckData& data)
             data.AddWarning(LangText("MainInput", "Material") + " " + data.NotGiven);
         if (GetFy(0) <= 0)
             data.AddNotComplete(LangText("MainInput", "Material") + ": f#Dy#d");
+        data.AddBounded(LangText("MainInput", "Material") + ": f#Dy#d", Quantity::Strength, GetFy(0), true);
+        data.AddBounded(LangText("MainInput", "Material") + ": f#Du#d", Quantity::Strength, GetFu(0), true);
     } else if (PartNames[0].empty()) {
         if (MaterialKind == 1)
             data.AddError(LangText("ComponentInput", "Bolts") + ": " + NotSelected(data, LangText("EndPlate", "Grade")));

@@ -4,6 +4,7 @@
 #include "common/ini.h"
 #include "common/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -440,6 +441,40 @@ double StrToFloatSafe(std::string_view text)
     return zub::parseReal(t).value_or(0.0);
 }
 
+double TypedNumber(std::string_view text)
+{
+    const std::string_view t = zub::trim(text);
+    if (t.empty() || t == "-")
+        return 0.0;
+    if (const auto value = zub::parseReal(t))
+        return *value;
+    // A number's form whose magnitude no double holds: its decimal order (the place of
+    // its first significant digit plus its exponent) says whether it is too large.
+    std::string_view s = t;
+    const bool negative = s.front() == '-';
+    if (s.front() == '-' || s.front() == '+')
+        s.remove_prefix(1);
+    const std::size_t e = s.find_first_of("eE");
+    const std::string_view mantissa = s.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        const auto x = zub::parseInteger(s.substr(e + 1).starts_with('+') ? s.substr(e + 2) : s.substr(e + 1));
+        if (!x)
+            return 0.0;
+        exponent = *x;
+    }
+    const std::size_t point = std::min(mantissa.find_first_of(".,"), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (mantissa.empty() || mantissa.find_first_not_of("0123456789.,") != std::string_view::npos ||
+        first == std::string_view::npos)
+        return 0.0;
+    const long long order = (first < point ? static_cast<long long>(point - first) - 1
+                                           : -static_cast<long long>(first - point)) + exponent;
+    if (order <= 0)
+        return 0.0;
+    return negative ? -HUGE_VAL : HUGE_VAL;
+}
+
 int StrToIntSafe(std::string_view text)
 {
     const auto v = zub::parseInteger(zub::trim(text));
@@ -641,6 +676,10 @@ char FloatKeyFilter(std::string_view editText, char key)
     if (key == DecimalSeparator && editText.find(DecimalSeparator) != std::string_view::npos)
         return '\0';
     if (key == '\b' || key == '+' || key == '-' || isDigit(key) || key == DecimalSeparator)
+        return key;
+    // One exponent: "1e308" typed stays what it says, never 1308 by a dropped "e"; the
+    // input check then names the field and the bound it lies beyond.
+    if ((key == 'e' || key == 'E') && editText.find_first_of("eE") == std::string_view::npos)
         return key;
     return '\0';
 }

@@ -174,6 +174,11 @@ extern char DecimalSeparator;
 /// "," and "." both read as decimal separator; empty text, "-" and anything
 /// unreadable give 0. Blanks around the number and an exponent are allowed.
 double StrToFloatSafe(std::string_view text);
+/// The number typed into an edit of the form: as `StrToFloatSafe`, but a number too
+/// large for any double ("1e999") is infinite with its sign, so that the input check
+/// refuses it beyond every bound instead of taking 0 in its place (one too small,
+/// "1e-999", is 0).
+double TypedNumber(std::string_view text);
 /// Integer of the trimmed text; empty, malformed or out-of-range text gives 0.
 int StrToIntSafe(std::string_view text);
 /// Shortest general text with 15 significant digits, "." as decimal separator
@@ -222,8 +227,9 @@ std::string CutVersionText(std::string version, int parts);
 // Numeric edits and units.
 
 /// Key filter of numeric edits: "," and "." become the decimal separator; a second
-/// separator is refused; backspace, "+", "-", digits and the separator pass; every
-/// other key becomes character 0 (refused).
+/// separator is refused; backspace, "+", "-", digits, the separator and one exponent
+/// letter ("e" or "E", while the text holds none) pass; every other key becomes
+/// character 0 (refused).
 char FloatKeyFilter(std::string_view editText, char key);
 /// As `FloatKeyFilter`, but "-" is refused.
 char UnsignedFloatKeyFilter(std::string_view editText, char key);

@@ -5,6 +5,8 @@
 
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/jointbounds.h"
+#include "common/numtext.h"
 #include "common/regularfile.h"
 
 #include <cerrno>
@@ -59,6 +61,59 @@ void TProject::SetName(const std::string& name)
     JointTableName = name + ".zdf";
 }
 
+namespace {
+
+std::string joinedLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\r\n") + line;
+    return text;
+}
+
+/// A number of the project file as a message writes it: the shortest text of its value
+/// (1e+308, not 309 digits), or the text itself, cut, where it is no number.
+std::string readableNumber(std::string_view text)
+{
+    if (const auto value = zub::parseReal(text))
+        return zub::formatShortest(*value);
+    const std::string t(zub::trim(text));
+    return t.size() > 24 ? t.substr(0, 24) + "..." : t;
+}
+
+/// Why `bytes` read from a project file hold no project; empty when they may.
+std::string notAProject(std::string_view bytes, const zub::IniFile& file)
+{
+    if (zub::trim(bytes).empty())
+        return LangText("Project", "FileEmpty");
+    for (const char c : bytes)
+        if (c == '\0' || (static_cast<unsigned char>(c) < 32 && c != '\r' && c != '\n' && c != '\t'))
+            return LangText("Project", "FileNotText");
+    // A new project's file holds its header line alone until its values are saved.
+    const bool fresh = file.sections().empty() && !file.header().empty() &&
+                       file.header().front().starts_with(";Zub Project File");
+    if (!file.hasSection("Project") && !fresh)
+        return LangText("Project", "FileNoProjectSection");
+    return {};
+}
+
+}  // namespace
+
+std::vector<TProjectFactor> CalculationFactors(const TProject& project, bool momentJoint)
+{
+    if (momentJoint)
+        return project.DesignCode() == 2 ? std::vector<TProjectFactor>{}
+                                         : std::vector<TProjectFactor>{{"GammaM0", project.GammaM0()},
+                                                                       {"GammaM1", project.GammaM1()},
+                                                                       {"GammaMb", project.GammaMb()},
+                                                                       {"GammaMw", project.GammaMw()}};
+    if (project.DesignCode() == 1)
+        return {{"GammaM0", project.GammaM0()}, {"GammaM1", project.GammaM1()},
+                {"GammaM2", project.GammaM2()}, {"GammaMb", project.GammaMb()},
+                {"GammaMw", project.GammaMw()}};
+    return {{"GammaMDIN", project.GammaMDIN()}};
+}
+
 void TProject::Load()
 {
     // Defaults of the factors: the settings file's, else the standard values.
@@ -70,27 +125,80 @@ void TProject::Load()
     const std::string mb = settings.readString("CalcMod", "GammaMb", "1.25");
     const std::string mw = settings.readString("CalcMod", "GammaMw", "1.25");
 
+    // A file that is there but holds no project gives no factor: the defaults would be
+    // factors that nobody gave this project.
     zub::IniFile file;
+    loadProblems_.clear();
+    notAProjectFile_ = false;
+    std::string why;
     if (!projectFile_.empty()) {
-        const zub::FileRead read = zub::loadIniFile(file, projectFile_);
-        if (read != zub::FileRead::Read && read != zub::FileRead::Missing)
-            ShowFixedMessage(zub::fileReadProblem(projectFile_, read, zub::kIniFileLimit),
-                             TMsgDlgType::mtError);
+        std::string bytes;
+        const zub::FileRead read = zub::readRegularFile(projectFile_, zub::kIniFileLimit, bytes);
+        if (read == zub::FileRead::Read) {
+            file.parse(bytes);
+            why = notAProject(bytes, file);
+        } else if (read != zub::FileRead::Missing) {
+            why = zub::fileReadProblem(projectFile_, read, zub::kIniFileLimit);
+        }
+        if (!why.empty()) {
+            notAProjectFile_ = true;
+            file = zub::IniFile();
+        }
     }
     title1_ = file.readString("Project", "Title1");
     title2_ = file.readString("Project", "Title2");
     client_ = file.readString("Project", "Client");
     engineer_ = file.readString("Project", "Engineer");
     date_ = file.readString("Project", "Date");
-    designCode_ = StrToIntSafe(file.readString("Project", "DesignCode", "0"));
+    designCode_ = 0;
+    if (const auto code = file.value("Project", "DesignCode")) {
+        const int read = StrToIntSafe(*code);
+        if (read >= 0 && read <= 3 && zub::parseInteger(*code))
+            designCode_ = read;
+        else
+            loadProblems_.push_back(LangFormat("Project", "DesignCodeOutside", {"DesignCode", readableNumber(*code)}));
+    }
     designCodeAssumed_ = StrToIntSafe(file.readString("Project", "DesignCodeAssumed", "0")) != 0;
 
-    gammaM0_ = StrToFloatSafe(file.readString("CalcMod", "GammaM0", m0));
-    gammaM1_ = StrToFloatSafe(file.readString("CalcMod", "GammaM1", m1));
-    gammaM2_ = StrToFloatSafe(file.readString("CalcMod", "GammaM2", m2));
-    gammaMb_ = StrToFloatSafe(file.readString("CalcMod", "GammaMb", mb));
-    gammaMw_ = StrToFloatSafe(file.readString("CalcMod", "GammaMw", mw));
-    gammaMDIN_ = StrToFloatSafe(file.readString("CalcMod", "GammaMDIN", "1.1"));
+    // A factor must be a number no project goes beyond: one that is no number is held as
+    // 0 (not given), one out of bounds as it stands; the check before a calculation
+    // refuses both. Said are those that the project's code takes, all of them while it
+    // has none. A BS 5950 project's simple joints take the factor of DIN, its moment
+    // joints Eurocode 3's: those are said where given, while one not given (0, as a
+    // handed simple joint of BS 5950 leaves it) is named by the check of a moment joint.
+    using zub::bounds::Quantity;
+    const auto factor = [&](const char* key, const std::string& fallback) {
+        if (notAProjectFile_)
+            return 0.0;
+        const auto text = file.value("CalcMod", key);
+        if (!text)
+            return StrToFloatSafe(fallback);
+        const bool din = std::string_view(key) == "GammaMDIN";
+        const auto value = zub::parseReal(*text);
+        const bool taken = designCode_ == 0 || (designCode_ == 2 || designCode_ == 3) == din ||
+                           (designCode_ == 3 && !(value && *value == 0.0));
+        if (taken && (!value || !zub::bounds::within(Quantity::Factor, *value) ||
+                      !zub::bounds::notBelowLeast(Quantity::Factor, *value)))
+            loadProblems_.push_back(LangFormat("Project", "FactorOutside",
+                                               {key, readableNumber(*text), zub::bounds::leastText(Quantity::Factor),
+                                                zub::bounds::boundText(Quantity::Factor)}));
+        return value.value_or(0.0);
+    };
+    gammaM0_ = factor("GammaM0", m0);
+    gammaM1_ = factor("GammaM1", m1);
+    gammaM2_ = factor("GammaM2", m2);
+    gammaMb_ = factor("GammaMb", mb);
+    gammaMw_ = factor("GammaMw", mw);
+    gammaMDIN_ = factor("GammaMDIN", "1.1");
+
+    // Said once, when the project opens, before anything is calculated with it.
+    if (notAProjectFile_)
+        ShowFixedMessage(LangFormat("Project", "ProjectFileNotRead", {projectFile_, why}), TMsgDlgType::mtError);
+    else if (!loadProblems_.empty())
+        ShowFixedMessage(LangFormat("Project", "ProjectFileValues", {projectFile_, joinedLines(loadProblems_)}),
+                         TMsgDlgType::mtError);
+    if (notAProjectFile_)
+        loadProblems_.insert(loadProblems_.begin(), why);
 
     if (OnChange)
         OnChange();
@@ -99,9 +207,14 @@ void TProject::Load()
 
 bool TProject::Save()
 {
+    // A file that holds no project, or values that no project has, is left as it is
+    // until the user gives the project something: then the project file is written
+    // (anew, where it held no project).
+    if ((notAProjectFile_ || !loadProblems_.empty()) && !modified_)
+        return true;
     zub::IniFile file;
     // A file that exists keeps its header line and whatever else stands in it.
-    const bool existed = file.load(projectFile_);
+    const bool existed = !notAProjectFile_ && file.load(projectFile_);
     if (!existed)
         file.setHeader({ProjectFileHeader()});
     const std::string before = existed ? file.text() : std::string();
@@ -132,6 +245,7 @@ bool TProject::Save()
         return false;
     }
     modified_ = false;
+    notAProjectFile_ = false;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Names of the design codes 0..3, as the project manager lists them and the simple
 /// interface file comments them.
@@ -18,6 +19,16 @@ extern const char* const DesignCodeShortNames[4];
 /// project (or of one without a code) is calculated to Eurocode 3; a simple joint to
 /// the project's code.
 int CalculationCode(int designCode, bool momentJoint);
+
+/// The partial safety factors that a calculation of a joint takes from the project,
+/// each with its project-file key: a moment joint to DIN 18800 takes none (its factors
+/// are fixed), a simple joint to DIN 18800 or BS 5950-1 the factor of DIN.
+struct TProjectFactor {
+    const char* key;  //!< "GammaM0"
+    double value;
+};
+class TProject;
+std::vector<TProjectFactor> CalculationFactors(const TProject& project, bool momentJoint);
 
 /// The design code of a project whose data named none: Eurocode 3.
 inline constexpr int DefaultDesignCode = 1;
@@ -60,10 +71,17 @@ public:
     void SetName(const std::string& name);
     /// Reads the project file; a missing file gives empty texts, design code 0 and the
     /// default factors of the settings file. Clears `Modified` after `OnChange`.
+    /// A file that is there but holds no project (empty, no text, no [Project] section,
+    /// not readable) gives design code 0 and no factors (0), never the defaults; a design
+    /// code or factor that no project has is held as 0 (a factor that is a number, as
+    /// it stands), and all of it is said in one message box, naming each key.
     void Load();
+    /// What the last `Load` found that no project has, one line per key; empty when
+    /// the file was a project's.
+    const std::vector<std::string>& LoadProblems() const { return loadProblems_; }
     /// Writes [Project] and [CalcMod] into the project file, keeping its header line
     /// and everything else in it; a file that holds these values already is not
-    /// written again. False when the file cannot be written; `Modified` then stays set
+    /// written again, nor one the last `Load` found damaged while nothing was changed. False when the file cannot be written; `Modified` then stays set
     /// and `SaveError` tells why (an errno value: ENOSPC for a full disk).
     bool Save();
     int SaveError() const { return saveError_; }
@@ -95,6 +113,8 @@ private:
     std::string projectFile_, jointTableFile_;
     std::string currentJoint_ = "<Joint not specified>";
     int saveError_ = 0;
+    std::vector<std::string> loadProblems_;
+    bool notAProjectFile_ = false;  // the file there holds no project: kept until the user gives one
 };
 
 /// The program's one project object (owned by the project manager's window once it

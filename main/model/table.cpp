@@ -637,7 +637,7 @@ TField& TTable::FieldByName(std::string_view name)
 {
     if (TField* field = FindField(name))
         return *field;
-    throw EDatabaseError("Field '" + std::string(name) + "' not found: " + path_);
+    throw EFieldNotFound(std::string(name), path_);
 }
 
 bool TTable::TBuffer::SameValues(const TBuffer& other) const

@@ -28,6 +28,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A column the table lacks: every record of the table is unreadable, not one joint.
+class EFieldNotFound : public EDatabaseError {
+public:
+    EFieldNotFound(std::string field, const std::string& path)
+        : EDatabaseError("Field '" + field + "' not found: " + path), field_(std::move(field))
+    {
+    }
+    const std::string& Field() const { return field_; }
+
+private:
+    std::string field_;
+};
+
 /// Column types of a table: S n text of at most n characters (the size is kept as
 /// information; a longer text is stored whole), W unsigned 16-bit integer, SI signed
 /// 16-bit integer, B Boolean, F 64-bit real.

@@ -1,7 +1,9 @@
 // The reader's checks of the records it takes, from the one table of records that the
 // program's import reads too (common/momentfile.h): each record under the condition it
-// is read, against the bound of its kind, and those the components need above 0
-// against 0. The bounds and their reasons stand in common/jointbounds.h.
+// is read, against the bound of its kind, and those the components need positive
+// against 0 and the least value of their kind (a part of a real joint is not thinner,
+// smaller or weaker than that). The bounds and their reasons stand in
+// common/jointbounds.h.
 #include "engine/checkbounds.h"
 #include "engine/donnees.h"
 #include "engine/protocol.h"

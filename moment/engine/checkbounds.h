@@ -20,8 +20,9 @@ bool recordGiven(int n);
 const momentfile::Source& recordsRead();
 
 /// Writes each record given that a component divides by or takes as the size of a part
-/// and that is not greater than 0 to the protocol and sets the error flag; false when
-/// there was one. (A record the file leaves out is left to the checks of its component.)
+/// and that is not greater than 0, or lies below the least value of its kind, to the
+/// protocol and sets the error flag; false when there was one. (A record the file leaves
+/// out is left to the checks of its component.)
 bool checkpositive(std::int32_t& flag);
 
 /// Writes each record that the reader takes for this joint and whose value lies beyond

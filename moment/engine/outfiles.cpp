@@ -25,11 +25,50 @@ TCallFiles& callFiles()
     return files;
 }
 
+constexpr std::string_view kNoteWhere = "the calculation note";
+constexpr std::string_view kCannotBeReported = ": the joint's data give a result that cannot be reported.";
+
+// The overflow of a note line that is the call's fault, until its line is built.
+struct AwaitedLine {
+    bool waiting = false;
+    double value = 0.0;
+    int width = 0;
+};
+AwaitedLine awaited;
+
+std::string overflowText(std::string_view where, double value, int width)
+{
+    return "The value " + formatShortest(value) + " does not fit its field of " + std::to_string(width) +
+           " columns in " + std::string(where);
+}
+
+/// The note line as a reader finds it in the note: its words without the dot leaders
+/// and the runs of blanks that align them.
+std::string lineWords(std::string_view line)
+{
+    std::string words;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        std::string_view word = line.substr(at, end - at);
+        // A dot leader goes; the colon it leads to stays.
+        if (word.size() >= 3 && word.substr(0, 3) == "...")
+            word = word.find_first_not_of('.') == std::string_view::npos ? std::string_view() : word.substr(word.find_first_not_of('.'));
+        if (!word.empty())
+            words += (words.empty() ? "" : " ") + std::string(word);
+        at = end + 1;
+    }
+    return words;
+}
+
 }  // namespace
 
 bool madeThisCall(std::string_view name) { return callFiles().MadeThisCall(name); }
 
-void forgetMadeFiles() { callFiles().Begin(); }
+void forgetMadeFiles()
+{
+    callFiles().Begin();
+    awaited = {};
+}
 
 void removeMadeFiles() { callFiles().RemoveMade(kProtocolName); }
 
@@ -38,9 +77,26 @@ void noteWriteFailure(const std::string& path, int error) { callFiles().WriteFai
 void noteFieldOverflow(std::string_view where, double value, int width)
 {
     if (!callFiles().Failed())
-        callFiles().Fault("The value " + formatShortest(value) + " does not fit its field of " +
-                          std::to_string(width) + " columns in " + std::string(where) +
-                          ": the joint's data give a result that cannot be reported.");
+        callFiles().Fault(overflowText(where, value, width) + std::string(kCannotBeReported));
+}
+
+void noteLineOverflow(double value, int width)
+{
+    if (callFiles().Failed())
+        return;
+    noteFieldOverflow(kNoteWhere, value, width);
+    awaited = {true, value, width};
+}
+
+bool overflowAwaitsLine() { return awaited.waiting; }
+
+void nameOverflowLine(std::string_view line)
+{
+    if (!awaited.waiting)
+        return;
+    awaited.waiting = false;
+    callFiles().RewordFault(overflowText(kNoteWhere, awaited.value, awaited.width) + ", in its line \"" +
+                            lineWords(line) + "\"" + std::string(kCannotBeReported));
 }
 
 std::string resultField(double value, int width, int decimals, std::string_view where)

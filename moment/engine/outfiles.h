@@ -81,6 +81,16 @@ void noteWriteFailure(const std::string& path, int error);
 /// A number that does not fit the field `where` prints it in (`width` columns): the
 /// call's fault, unless an earlier one was remembered.
 void noteFieldOverflow(std::string_view where, double value, int width);
+/// A number that does not fit its field of a note line (`width` columns): the call's
+/// fault as `noteFieldOverflow` says it, until `nameOverflowLine` names the line.
+void noteLineOverflow(double value, int width);
+/// The note line just built: a fault of `noteLineOverflow` that waits for its line names
+/// it, so that the protocol says which value of the note could not be written.
+void nameOverflowLine(std::string_view line);
+/// True while a fault of `noteLineOverflow` waits for its line (a cheap test for every
+/// line of a note).
+bool overflowAwaitsLine();
+
 /// `zub::formatField` for the files that carry results (the results file, "MN.OUT", the
 /// data copies of the later passes): a value too wide for its field is the call's fault,
 /// named with `where`, and never passes as asterisks.

@@ -241,6 +241,9 @@ void lgen(OutFile& note, int level, std::initializer_list<NotePiece> pieces)
     const NoteLine line(at + 1, pieces);
     at[0] = static_cast<char>('0' + std::clamp(level, 0, 9));
     at[line.size() + 1] = '\n';
+    // A value too wide for its field is named with the line it was meant for.
+    if (overflowAwaitsLine())
+        nameOverflowLine(line.text());
     note.keep(line.size() + 2);
 }
 
@@ -274,16 +277,13 @@ NotePiece ctext(std::string_view text, int w, int indent)
     return NotePiece(NotePiece::Rule::Centre, text, {}, w, indent);
 }
 
-namespace {
-constexpr std::string_view kNoteWhere = "the calculation note";
-}
 
 std::string realtotext(double value, int w, int d)
 {
     if (w < 1)
         return {};
     if (!std::isfinite(value)) {
-        noteFieldOverflow(kNoteWhere, value, w);
+        noteLineOverflow(value, w);
         return std::string(static_cast<size_t>(w), '*');
     }
     // Rounded to d decimals (as zub::formatFixed: "." and no sign for a value that
@@ -302,7 +302,7 @@ std::string realtotext(double value, int w, int d)
             std::copy(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(at + (minus ? 1 : 0)));
             return out;
         }
-        noteFieldOverflow(kNoteWhere, value, w);
+        noteLineOverflow(value, w);
         return std::string(static_cast<size_t>(w), '*');
     }
     std::copy(s.begin(), s.end(), out.end() - static_cast<std::ptrdiff_t>(s.size()));
@@ -313,7 +313,10 @@ std::string inttotext(long long value, int w)
 {
     if (w <= 0)
         return std::to_string(value);
-    return resultIntField(value, w, kNoteWhere);
+    std::string field = zub::formatIntField(value, w);
+    if (!field.empty() && field.front() == '*')  // a number that fits never starts so
+        noteLineOverflow(static_cast<double>(value), w);
+    return field;
 }
 
 std::string elim(std::string_view text, char c)

@@ -106,6 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
         Absurd{"flush_endplate_ec3.dat", 56, "89", "record 56 (beam inclination) = 89 degrees lies beyond 80 degrees"},
         Absurd{"welded_ec3.dat", 171, "1e308", "record 171 (gamma M0) = 1e+308 lies beyond 10:"},
         Absurd{"flange_cleats_ec3.dat", 70, "1e308", "record 70 (top cleat thickness) = 1e+308 mm lies beyond 500 mm"},
+        // Below the least a part of a real joint has (thickness 1 mm, size 1 mm, strength
+        // 100 N/mm2, bolt area 1 mm2): f_y = 1e-308 was calculated to "0.0 kNm".
+        Absurd{"extended_endplate_ec3.dat", 53, "1e-308", "record 53 (end plate fy) = 1e-308 N/mm2 lies below 100 N/mm2"},
+        Absurd{"extended_endplate_ec3.dat", 51, "0.001", "record 51 (end plate thickness) = 0.001 mm lies below 1 mm"},
+        Absurd{"welded_ec3.dat", 21, "0.5", "record 21 (beam flange 1 width) = 0.5 mm lies below 1 mm"},
+        Absurd{"extended_endplate_ec3.dat", 131, "0.1", "record 131 (bolt stress area) = 0.1 mm2 lies below 1 mm2"},
+        Absurd{"welded_ec3.dat", 172, "0.5", "record 172 (gamma Mb) = 0.5 lies below 1:"},
         // Texts that are no finite number are unreadable lines.
         Absurd{"welded_ec3.dat", 156, "1E999", "of the data file cannot be read:  156     1E999"},
         Absurd{"welded_ec3.dat", 51, "inf", "of the data file cannot be read:   51       inf"},

@@ -157,3 +157,45 @@ TEST(NoteLineBuilders, LgenWritesLevelDigitOnlyOnAnOpenNote)
     EXPECT_EQ(bytes, "1#h2 T\n3 T\n2\n");
     fs::remove_all(dir);
 }
+
+// A value too wide for its field of a note line fails the call, and the protocol names
+// the line it was meant for: "The value 100 does not fit its field of 2 columns in the
+// calculation note" said nothing of where. The first such value stays the call's fault.
+TEST(NoteLineBuilders, AValueTooWideForItsFieldNamesItsLine)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zub-note-overflow-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string tail = ": the joint's data give a result that cannot be reported.";
+    forgetMadeFiles();
+    OutFile note;
+    ASSERT_TRUE(note.create(dir.string(), "CALCNOTE1.OUT"));
+    const struct {
+        const char* what;
+        void (*write)(OutFile&);
+        const char* expected;
+    } cases[] = {
+        {"a share of 100 % in two columns",
+         [](OutFile& n) { lgen(n, 2, {ltext("End plate in bending", 40, 11), ltext(inttotext(100, 2), 2, 16), "%"}); },
+         "The value 100 does not fit its field of 2 columns in the calculation note, in its line "
+         "\"End plate in bending ** %\""},
+        {"a moment behind a dot leader",
+         [](OutFile& n) { lgen(n, 1, {textdot("Design moment resistance", 53, 3), realtotext(1.5e12, 11, 2), "kNm"}); },
+         "The value 1.5e+12 does not fit its field of 11 columns in the calculation note, in its line "
+         "\"Design moment resistance : *********** kNm\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetMadeFiles();
+        lgen(note, 1, {"A line before"});
+        EXPECT_FALSE(fileFault());
+        c.write(note);
+        lgen(note, 1, {ltext("A later line", 20), inttotext(12345, 3)});
+        EXPECT_TRUE(fileFault());
+        EXPECT_EQ(fileFaultMessage(), c.expected + tail);
+    }
+    note.close();
+    forgetMadeFiles();
+    fs::remove_all(dir);
+}

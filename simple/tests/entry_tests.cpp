@@ -359,7 +359,7 @@ TEST(SimpleEntry, SiteCoordinatesAreBoundByTheirDifferences)
 
 // Values no steel joint has (common/jointbounds.h): each is a data error naming its
 // section and key, for every kind of joint. A fin plate 1e308 mm thick gave "OK,
-// 107.0 kN" and a note printing its 309 digits.
+// 107.0 kN" and a note printing its 309 digits; one of 0.001 mm, a result too.
 TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
 {
     struct Absurd {
@@ -384,6 +384,11 @@ TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
         {"finplate-ec3.ini", "Joint1", "SupportedMember", "Beam,1e308,0,0,6100,0,0",
          "[Joint1] SupportedMember: its ends lie 1e+308 mm apart, beyond 999999 mm"},
         {"finplate-ec3.ini", "FinPlate", "t", "1E999", "Section=FinPlate, Key=t"},
+        // Below what a part of a real joint has: a resistance of about 0 otherwise.
+        {"finplate-ec3.ini", "FinPlate", "t", "0.001", "[FinPlate] t = 0.001 mm lies below 1 mm"},
+        {"finplate-ec3.ini", "S235", "fy", "1e-308", "[S235] fy = 1e-308 N/mm2 lies below 100 N/mm2"},
+        {"headerplate-ec3.ini", "M20", "Ab", "0.5", "[M20] Ab = 0.5 mm2 lies below 1 mm2"},
+        {"headerplate-ec3.ini", "Project", "GammaMb", "0.8", "[Project] GammaMb = 0.8 lies below 1:"},
     };
     for (const Absurd& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " [" + c.section + "] " + c.key + "=" + c.value);

@@ -373,6 +373,19 @@ TEST(MomentWriter, ValueWiderThanItsColumnsIsRefusedAndTheOldFileStays)
     // The joint keeps its interface configuration of before.
     EXPECT_EQ(j.IfConfig, 0);
 
+    // A value far wider is named by the digits that matter, not by 309 of them.
+    j.b->L = 1e308;
+    env.store(j);
+    try {
+        WriteInterfaceFile(env.table, j, env.path());
+        ADD_FAILURE() << "1e308 was written";
+    } catch (const EInterfaceFileError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("the value 1e+308 does not fit"));
+        EXPECT_THAT(e.what(), ::testing::Not(::testing::HasSubstr("0000000000")));
+    }
+    j.b->L = 1234567.5;
+    env.store(j);
+
     // The reporting form shows the message and says that it failed.
     EXPECT_FALSE(WriteInterfaceFileReported(env.table, j, env.path()));
     ASSERT_EQ(env.messages.shown.size(), 1u);

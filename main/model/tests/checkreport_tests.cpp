@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace modeltest;
 
@@ -187,4 +188,49 @@ TEST_F(CheckReport, EachPartGetsOneVerdict)
     const TCheckReport ok = CheckJoint(sound, 1, "all", {false, true});
     EXPECT_EQ(count(ok.Text, checked), 0) << ok.Text;
     EXPECT_EQ(count(ok.Text, detailing), 1) << ok.Text;
+}
+
+// The check stops a calculation with what the libraries would refuse, named: a plate,
+// stiffener or force beyond (or a part below) its bound, a project without a design
+// code, a partial factor the project does not really have (0 for one the project file
+// did not give, 1e308). Numbers are written by the digits that matter.
+TEST_F(CheckReport, WhatTheLibrariesWouldRefuseStopsTheCalculationNamed)
+{
+    const std::string neg = Text("Results", "NegMoment") + ": ";
+    const struct {
+        const char* name;
+        std::function<void(TJointData&, int&, TCheckInputs&)> breakIt;
+        std::string said;
+    } cases[] = {
+        {"backing plate of 1e29 mm", [](TJointData& j, int&, TCheckInputs&) { j.t_bp = 1e29; },
+         "t = 1e+29 mm lies beyond 500 mm: no steel joint has such a value"},
+        {"web plate of 0.001 mm", [](TJointData& j, int&, TCheckInputs&) { j.t_wp = 0.001; },
+         "t = 0.001 mm lies below 1 mm"},
+        {"stiffener 1 km wide", [](TJointData& j, int&, TCheckInputs&) { j.b_s = 1e6; },
+         "b = 1e+06 mm lies beyond 10000 mm"},
+        {"moment of 1e308 kNm", [](TJointData& j, int&, TCheckInputs&) { j.Mb1 = 1e308; },
+         "M#Db1#d = 1e+308 kNm lies beyond 99999 kNm"},
+        {"negative shear of 1e6 kN", [](TJointData& j, int&, TCheckInputs&) { j.Vb1neg = -1e6; },
+         neg + "V#Db1#d = -1e+06 kN lies beyond 99999 kN"},
+        {"no design code", [](TJointData&, int& code, TCheckInputs&) { code = 0; },
+         "The project names no design code: choose one in the project manager (F2)"},
+        {"factor 0 not given", [](TJointData&, int&, TCheckInputs& in) { in.Factors = {{"GammaM0", 0.0}, {"GammaMb", 1.25}}; },
+         "The project's partial safety factor GammaM0 = 0 lies outside 1 to 10"},
+        {"factor 1e308", [](TJointData&, int&, TCheckInputs& in) { in.Factors = {{"GammaMb", 1e308}}; },
+         "The project's partial safety factor GammaMb = 1e+308 lies outside 1 to 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData j;
+        detailingsamples::Clean(j);
+        int code = 1;
+        TCheckInputs inputs{false, true};
+        inputs.Factors = {{"GammaM0", 1.1}, {"GammaM1", 1.1}, {"GammaMb", 1.25}, {"GammaMw", 1.25}};
+        ASSERT_EQ(CheckJoint(j, code, "all", inputs).Errors, 0);
+        c.breakIt(j, code, inputs);
+        const TCheckReport r = CheckJoint(j, code, "all", inputs);
+        EXPECT_GE(r.Errors, 1);
+        EXPECT_TRUE(Has(r, c.said)) << r.Text;
+        EXPECT_FALSE(Has(r, "0000000000")) << r.Text;
+    }
 }

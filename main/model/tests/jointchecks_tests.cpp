@@ -754,3 +754,62 @@ TEST_F(JointChecks, NotchRadiusIsAskedForWhereTheCornerIsRound)
             EXPECT_EQ(RunCheck(j, 1, "SheetNotch").has(askedForR), asked);
         }
 }
+
+// What the calculation libraries would refuse (common/jointbounds.h) the input check
+// refuses first, naming the field, with the number written by the digits that matter:
+// an end plate of "99999999999999999999999999999" mm passed as "End plate... OK" and
+// reached the data-file writer. The rules that would work out a required value from
+// such a number stay silent, so no line carries thirty digits.
+TEST_F(JointChecks, ValuesTheLibrariesRefuseAreErrorsNamingTheField)
+{
+    const struct {
+        const char* name;
+        std::function<void(TJointData&)> build;
+        int designCode;
+        std::function<void(TJointData&)> breakIt;
+        std::string said;
+    } cases[] = {
+        {"end plate of 1e29 mm", MomentEC3, 1, [](TJointData& j) { j.ep->SetT(99999999999999999999999999999.0); },
+         "t = 1e+29 mm lies beyond 500 mm: no steel joint has such a value"},
+        {"end plate of 0.001 mm", MomentEC3, 1, [](TJointData& j) { j.ep->SetT(0.001); },
+         "t = 0.001 mm lies below 1 mm"},
+        {"fin plate 20 m high", FinPlateBS, 3, [](TJointData& j) { j.fp->SetH(20000); },
+         "h = 20000 mm lies beyond 10000 mm"},
+        {"bolt pitch of 1e7 mm", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->p1[1] = 1e7; },
+         "p#D11#d = 1e+07 mm lies beyond 10000 mm"},
+        {"beam of 1e9 mm", MomentEC3, 1, [](TJointData& j) { j.b->L = 1e9; },
+         "L#Db#d = 1e+09 mm lies beyond 999999 mm"},
+        {"flange weld of 1e308 mm", MomentEC3, 1, [](TJointData& j) { j.ep->afb_w = 1e308; },
+         "a#Df#d = 1e+308 mm lies beyond 500 mm"},
+        {"notch 1e5 mm long", NotchedEC3, 1, [](TJointData& j) { j.b->Notch->SetL(1e5); },
+         "L = 1e+05 mm lies beyond 10000 mm"},
+        {"user steel of 1e-308 N/mm2", NotchedEC3, 1,
+         [](TJointData& j) {
+             TMetal& m = *j.ep->Material;
+             m.IsUserMaterial = true;
+             m.UserName = "Own";
+             m.UsedFy.fill(1e-308);
+             m.UsedFu.fill(360);
+         },
+         "f#Dy#d = 1e-308 N/mm2 lies below 100 N/mm2"},
+        {"haunch web of 1e300 mm", MomentEC3, 1, [](TJointData& j) { j.hb->tw = 1e300; },
+         "t#Dw#d = 1e+300 mm lies beyond 500 mm"},
+        {"shear typed as 1e999", FinPlateBS, 3, [](TJointData& j) { j.VB1 = TypedNumber("1e999"); },
+         "V#DSd#d = inf kN lies beyond 99999 kN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData j;
+        c.build(j);
+        ASSERT_EQ(RunCheck(j, c.designCode).errors, 0);
+        c.breakIt(j);
+        const Report r = RunCheck(j, c.designCode);
+        EXPECT_GE(r.errors, 1);
+        bool said = false;
+        for (const std::string& line : r.lines) {
+            said = said || (line.find("#red&Error:") != std::string::npos && line.find(c.said) != std::string::npos);
+            EXPECT_EQ(line.find("0000000000"), std::string::npos) << line;
+        }
+        EXPECT_TRUE(said) << c.said;
+    }
+}

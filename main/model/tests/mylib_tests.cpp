@@ -37,6 +37,20 @@ TEST(NumberText, StrToFloatSafeReadsBothSeparatorsAndNeverFails)
     EXPECT_EQ(StrToIntSafe("99999999999"), 0);
 }
 
+// A number typed into an edit is what it says: one too large for a double is infinite
+// (refused by the input check beyond every bound), never the 0 of an unreadable text.
+TEST(NumberText, TypedNumberKeepsWhatNoDoubleHoldsBeyondEveryBound)
+{
+    struct Case { const char* text; double expected; };
+    const Case cases[] = {
+        {"1e308", 1e308}, {"1,5e3", 1500.0}, {"99999999999999999999999999999", 1e29},
+        {"1e999", HUGE_VAL}, {"-1E999", -HUGE_VAL}, {"+1e+400", HUGE_VAL}, {"0.01e400", HUGE_VAL},
+        {"1e-999", 0.0}, {"0.001e-400", 0.0}, {"", 0.0}, {"-", 0.0}, {"1e", 0.0}, {"e5", 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedNumber(c.text), c.expected) << c.text;
+}
+
 TEST(NumberText, FloatToDotStrShortestGeneralWithDot)
 {
     struct Case { double value; const char* expected; };
@@ -144,7 +158,12 @@ TEST(KeyFilter, NumericEdits)
         {'.', "", '-', '-', false},
         {'.', "", '+', '+', false},
         {'.', "", '\b', '\b', false},
-        {'.', "", 'e', '\0', false},
+        // One exponent letter: "1e308" typed is not 1308.
+        {'.', "1", 'e', 'e', false},
+        {'.', "1", 'E', 'E', true},
+        {'.', "1e3", 'e', '\0', false},
+        {'.', "1E3", 'e', '\0', false},
+        {'.', "", 'x', '\0', false},
         {'.', "", ' ', '\0', false},
         {'.', "", '-', '\0', true},
         {'.', "", '+', '+', true},

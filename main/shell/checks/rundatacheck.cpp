@@ -18,6 +18,7 @@ int RunDataCheck(const TProject& project, TJointData& joint, const std::string& 
     const std::string folder = WorkDir.empty() ? DefaultWorkDir() : WorkDir;
     TCheckInputs checked = inputs;
     checked.DesignCodeAssumed = project.DesignCodeAssumed();
+    checked.Factors = CalculationFactors(project, joint.Framing == 2);
     const TCheckReport report =
         WriteCheckReport(joint, project.DesignCode(), filter, checked, folder);
     if (!report.Written) {

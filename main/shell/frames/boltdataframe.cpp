@@ -317,7 +317,7 @@ void TFrameBoltData::cellTyped(int grid, int row, int column)
     const QTableWidgetItem* item = Grid(grid)->item(row, column);
     if (!item)
         return;
-    if (!grid_.TypeEntry(grid, row, StrToFloatSafe(ToWin1252(item->text()))))
+    if (!grid_.TypeEntry(grid, row, TypedNumber(ToWin1252(item->text()))))
         return;
     Refresh();
     redrawJoint();

@@ -29,7 +29,7 @@ void TFrameEdit::ShowText(const QString& text)
 
 double TFrameEdit::Number() const
 {
-    return StrToFloatSafe(ToWin1252(text()));
+    return TypedNumber(ToWin1252(text()));
 }
 
 void TFrameEdit::SetActiveColour(bool active)

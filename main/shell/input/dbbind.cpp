@@ -133,7 +133,7 @@ void writeText(TField& f, const QString& typed)
     else if (typed.trimmed().isEmpty())
         f.Clear();
     else
-        f.SetAsFloat(StrToFloatSafe(text));
+        f.SetAsFloat(TypedNumber(text));
 }
 
 }  // namespace

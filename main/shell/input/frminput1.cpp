@@ -880,17 +880,17 @@ void TFrmInput1::bindColumns()
     binding_.Bind(ChBoxCorr, "CORROSIVE");
     binding_.Bind(EditEc, "E_C", [this] {
         joint_.c->flag_e = !EditEc->text().trimmed().isEmpty();
-        joint_.c->e = StrToFloatSafe(ToWin1252(EditEc->text()));
+        joint_.c->e = TypedNumber(ToWin1252(EditEc->text()));
         joint_.Modified = true;
         RedrawJoint();
     });
     binding_.Bind(EditLb, "L_B", [this] {
         // The joint writes the beam's length back when it is saved: keep it equal.
-        joint_.b->L = StrToFloatSafe(ToWin1252(EditLb->text()));
+        joint_.b->L = TypedNumber(ToWin1252(EditLb->text()));
         joint_.Modified = true;
     });
     binding_.Bind(EditGap, "GAP_B", [this] {
-        joint_.b->gap = StrToFloatSafe(ToWin1252(EditGap->text()));
+        joint_.b->gap = TypedNumber(ToWin1252(EditGap->text()));
         joint_.Modified = true;
         RedrawJoint();
     });

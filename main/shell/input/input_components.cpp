@@ -58,7 +58,7 @@ QLineEdit* TComponentPage::addSizeEdit(QWidget* parent, const char* name, const 
         if (!ctx_.joint)
             return;
         ApplyPartEdit(*ctx_.joint, ctx_.jointTable, editName,
-                      StrToFloatSafe(ToWin1252(edit->text())));
+                      TypedNumber(ToWin1252(edit->text())));
         // The edit shows the value as held (rounded), and the web plates' width
         // follows their thickness.
         if (ctx_.jointTable && ctx_.jointTable->Active()) {

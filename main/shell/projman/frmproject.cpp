@@ -754,7 +754,7 @@ void TFrmProject::saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const s
 
 void TFrmProject::saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double))
 {
-    (Project().*setter)(StrToFloatSafe(ToWin1252(edit->text())));
+    (Project().*setter)(TypedNumber(ToWin1252(edit->text())));
 }
 
 // ------------------------------------------------------------------ the tree
@@ -1198,12 +1198,19 @@ void TFrmProject::BtnNewJointClick()
         return;
     TTable& table = DM().Joint;
     if (!table.Active()) {
-        if (const std::string problem = PrepareJointTable(WorkDir, Project().Name()); !problem.empty()) {
+        // A folder or another file in place of the table is named, with what to do;
+        // nothing is made over it.
+        std::string problem = JointTableProblem(Project().JointTableFile());
+        if (problem.empty())
+            problem = PrepareJointTable(WorkDir, Project().Name());
+        if (problem.empty() && !openJointTable())
+            problem = JointTableProblem(Project().JointTableFile());
+        if (!problem.empty()) {
             showError(problem);
             return;
         }
-        if (!openJointTable())
-            return;
+        if (!table.Active())
+            return;  // said by the opening
     }
     // A second new joint before the first was named gets an ID of its own.
     const std::string id = FreeJointId(JointIds(table.FileName()), NewJointId);

@@ -371,6 +371,19 @@ std::optional<std::vector<std::string>> queryJointIds(const std::string& path)
 
 }  // namespace
 
+std::string JointTableProblem(const std::string& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status) || TTable::IsTableFile(path))
+        return {};
+    if (fs::is_directory(status))
+        return LangFormat("Project", "TableIsFolder", {path});
+    if (!fs::is_regular_file(status))
+        return LangFormat("Project", "TableNotAFile", {path});
+    return LangFormat("Project", "TableNotJoints", {path});
+}
+
 std::vector<std::string> JointIds(const std::string& path)
 {
     if (TTable::IsTableFile(path))

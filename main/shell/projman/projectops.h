@@ -65,6 +65,11 @@ std::string PrepareJointTable(const std::string& dir, const std::string& name);
 /// `dir`; the failures, one text each (the originals stay).
 std::vector<std::string> ConvertOldDatabases(const std::string& dir);
 
+/// Why the file at `path` cannot be opened as a project's joint table, with what the
+/// user can do about it (a folder in its place, a device, a file of another kind);
+/// empty when it is a joint table or is missing (and can be made).
+std::string JointTableProblem(const std::string& path);
+
 /// The joint IDs of the joint table at `path`, in table order; nothing when it cannot
 /// be read.
 std::vector<std::string> JointIds(const std::string& path);

@@ -151,6 +151,13 @@ bool OpenStartProject(TStartState& s, const std::function<void(const std::string
         table.SetFileName(WorkDir + JointTableName);
         table.Open();
         TField& id = table.FieldByName("Joint_ID");
+        // A table of an older version may hold joints of one ID: said at the start too,
+        // as the project manager says it, so that the engineer gives each its own.
+        std::string twice;
+        for (const std::string& shared : DuplicateJointIds(JointIds(table.FileName())))
+            twice += (twice.empty() ? "" : ", ") + shared;
+        if (!twice.empty())
+            ShowFixedMessage(LangFormat("Project", "DuplicateJointIds", {name, twice}), TMsgDlgType::mtWarning);
         for (table.First(); !table.Eof(); table.Next()) {
             if (id.AsString() == s.selectedJoint) {
                 Project().SetCurrentJoint(s.selectedJoint);
@@ -165,7 +172,12 @@ bool OpenStartProject(TStartState& s, const std::function<void(const std::string
             return true;
         }
     } catch (const std::exception& e) {
-        ShowFixedMessage(e.what(), TMsgDlgType::mtError);
+        // What stands in place of the table, and what the user can do; the files are
+        // left as they are.
+        std::string problem = JointTableProblem(WorkDir + JointTableName);
+        if (problem.empty())
+            problem = LangFormat("Welcome", "ProjectNotOpened", {name, std::string(e.what())});
+        ShowFixedMessage(problem, TMsgDlgType::mtError);
     }
     table.Close();
     return false;

@@ -226,7 +226,14 @@ bool TStartUp::startUpInitialise()
     try {
         LoadJointFromTable(DM().Joint, *current_);
     } catch (const std::exception& e) {
-        ShowFixedMessage("The joint " + Project().CurrentJoint() + " cannot be read:\r\n" + e.what(),
+        // Said with what the engineer can do: a column gone makes every joint of the
+        // table unreadable, a value one joint only.
+        const auto* column = dynamic_cast<const EFieldNotFound*>(&e);
+        ShowFixedMessage(column ? LangFormat("Welcome", "TableColumnMissing",
+                                             {Project().CurrentJoint(), Project().JointTableFile(),
+                                              column->Field()})
+                                : LangFormat("Welcome", "JointUnreadable",
+                                             {Project().CurrentJoint(), std::string(e.what())}),
                          TMsgDlgType::mtError);
         main_->KeepUnreadableJoint(Project().CurrentJoint());
         DM().Joint.Close();

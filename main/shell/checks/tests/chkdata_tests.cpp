@@ -97,6 +97,11 @@ protected:
         modeltest::OpenDeliveredTables();
         WorkDir = folders.home.dir();
         project.SetDesignCode(1);
+        // The factors of a project the program opened: nothing is calculated without.
+        for (auto set : {&TProject::SetGammaM0, &TProject::SetGammaM1})
+            (project.*set)(1.1);
+        for (auto set : {&TProject::SetGammaM2, &TProject::SetGammaMb, &TProject::SetGammaMw})
+            (project.*set)(1.25);
         DevelopmentMode = ResearchMode = false;
     }
     void TearDown() override

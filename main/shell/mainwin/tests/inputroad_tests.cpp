@@ -81,7 +81,6 @@ TEST_F(InputRoad, CloseCommitsTheJointAndReleasesTheResultView)
             else
                 ASSERT_TRUE(userinput::Click(f.BtnClose));
         }});
-        EXPECT_FALSE(ResultsAvailable);
         for (QAction* a : {window->TBtnMpos, window->TBtnMneg, window->TBtnMN})
             EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
         EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
@@ -253,7 +252,6 @@ TEST_F(InputRoad, JointFailingTheCheckStaysInTheFormCommitted)
                }});
         EXPECT_EQ(driver.seen, std::vector<std::string>{"check"});
         EXPECT_EQ(LastCheckResult, c.result);
-        EXPECT_FALSE(ResultsAvailable);
         EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "Input.dat"));
         // The Cancel that follows gives back the joint as the form opened on it.
         EXPECT_FALSE(DM().Joint.FieldByName("Corrosive").AsBoolean());
@@ -463,3 +461,52 @@ TEST_F(InputRoad, AFullDiskSaysSoAndShowsNoResults)
 }
 
 }  // namespace
+
+// What the user types stays what it says and the check before the calculation refuses
+// what the libraries would, naming the field: "1e308" was stored as 1308 (its "e"
+// dropped), "99999999999999999999999999999" passed as "End plate... OK", and a factor
+// the project file did not hold (0) was written as 0.00, for which the library put its
+// own. Nothing is calculated; the form stays, and Cancel gives the joint back.
+TEST_F(InputRoad, AbsurdValuesAndFactorsStopTheCalculationNamed)
+{
+    const struct {
+        const char* name;
+        const char* thickness;  // typed over the end plate's 20 mm
+        double gammaM0;         // the project's
+        const char* said;       // in the check report
+    } cases[] = {
+        {"1e308 typed", "1e308", 1.1, "t = 1e+308 mm lies beyond 500 mm"},
+        {"thirty digits typed", "99999999999999999999999999999", 1.1, "t = 1e+29 mm lies beyond 500 mm"},
+        {"0.001 typed", "0.001", 1.1, "t = 0.001 mm lies below 1 mm"},
+        {"1e999 typed", "1e999", 1.1, "t = inf mm lies beyond 500 mm"},
+        {"no factor given", "20", 0.0, "The project's partial safety factor GammaM0 = 0 lies outside 1 to 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StoreMomentExample();  // opens the main window, which reads the project anew
+        Project().SetGammaM0(c.gammaM0);
+        const auto before = recordOf(record(), 1);
+        driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(userinput::Click(w.BtnClose)); };
+        QString shown;
+        Input({[&](TFrmInput1& f) {
+                   ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+                   ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, c.thickness));
+                   shown = f.FrameEndPlate->EditT->text();
+                   ASSERT_TRUE(userinput::Click(f.BtnCalc));
+               },
+               [](TFrmInput1& f) {
+                   EXPECT_TRUE(f.isVisible());
+                   ASSERT_TRUE(userinput::Click(f.BtnCancel));
+               }});
+        EXPECT_NE(shown.toStdString(), "1308");
+        EXPECT_EQ(driver.seen, std::vector<std::string>{"check"});
+        ASSERT_EQ(driver.reports.size(), 1u);
+        EXPECT_NE(driver.reports[0].find(c.said), std::string::npos) << driver.reports[0];
+        EXPECT_EQ(driver.reports[0].find("0000000000"), std::string::npos) << driver.reports[0];
+        EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "Input.dat"));
+        EXPECT_EQ(recordOf(record(), 1), before);
+        EXPECT_DOUBLE_EQ(current.ep->t, 20.0);
+    }
+}

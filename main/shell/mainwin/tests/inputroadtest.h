@@ -181,6 +181,12 @@ protected:
         ASSERT_TRUE(DM().OpenLibraryTables(AppDir));
         ASSERT_TRUE(LoadCalculationLibraries(AppDir, error)) << error;
         Project().SetDesignCode(1);
+        // The factors of a project the program opened: nothing is calculated without.
+        Project().SetGammaM0(1.1);
+        Project().SetGammaM1(1.1);
+        Project().SetGammaM2(1.25);
+        Project().SetGammaMb(1.25);
+        Project().SetGammaMw(1.25);
         CreateJointTable(work.path.string(), "P.zdf");
         JointTableName = "P.zdf";
         DM().Joint.SetFileName(work.file("P.zdf"));

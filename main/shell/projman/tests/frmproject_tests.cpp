@@ -871,6 +871,33 @@ TEST(FrmProject, OldJointTableOfTheWorkingDirectoryIsConvertedWhenShown)
     EXPECT_EQ(jointNode(w, "Old", 0)->text(0), "J1");
 }
 
+// A folder in place of a project's joint table: "New joint" named nothing and did
+// nothing. It says what stands there and what to do, and makes nothing over it.
+TEST(FrmProject, NewJointWithAFolderInPlaceOfTheTableSaysWhatToDo)
+{
+    Desk desk;
+    desk.project("Hall", {"J1"});
+    ASSERT_TRUE(CreateProjectFile(desk.dir(), "Shed"));
+    ASSERT_TRUE(fs::create_directory(desk.work.file("Shed.zdf")));
+    TFrmProject w;
+    w.show();
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("Shed")));
+    QTest::keyClick(w.TreeView, Qt::Key_Right);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(w.ProjectItem("Shed"))));
+    desk.messages.shown.clear();
+    ASSERT_TRUE(userinput::Click(w.BtnNewJoint1));
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    const std::string said = desk.messages.last();
+    EXPECT_NE(said.find(desk.work.file("Shed.zdf")), std::string::npos) << said;
+    EXPECT_NE(said.find("folder"), std::string::npos) << said;
+    EXPECT_NE(said.find("Rename or move the folder"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_directory(desk.work.file("Shed.zdf")));
+    EXPECT_TRUE(fs::is_empty(desk.work.file("Shed.zdf")));
+    // The other project is as it was.
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("Hall")));
+    EXPECT_EQ(desk.ids("Hall"), std::vector<std::string>{"J1"});
+}
+
 // A joint table that the conversion refuses (here the crafted Paradox table that fuzzing
 // found, which once ended the program) is reported when its project is opened in the
 // tree; the window goes on and the table stays as it was, with nothing beside it.

@@ -38,6 +38,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -222,6 +223,62 @@ TEST(StartUp, UnreadableJointIsReportedAndTheStartGoesOn)
         EXPECT_EQ(Project().CurrentJoint(), "");
         EXPECT_FALSE(DM().Joint.Active());
         EXPECT_EQ(fileBytes(table), before);
+    }
+}
+
+// What a start finds wrong with the last project's table it says with what the user can
+// do, as the message of joints sharing an ID does, and that message comes at the start
+// too. Each table is made here as another program or a damaged copy may leave it, and
+// is left byte for byte.
+TEST(StartUp, StartMessagesSayWhatTheUserCanDo)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& table)> damage;
+        std::vector<std::string> said;
+    };
+    const auto sql = [](const char* statement) {
+        return [statement](const std::string& table) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(table.c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        };
+    };
+    const Case cases[] = {
+        {"text in a number", sql("update joints set h_b='three hundred sixty' where joint_id='E1'"),
+         {"E1", "'three hundred sixty' is not a valid number (field 'h_b')",
+          "In the project manager (F2) this joint can be given another ID or deleted"}},
+        {"a column gone", sql("alter table joints drop column l_b"),
+         {"has no column L_b", "Choose another project in the project manager (F2)"}},
+        {"not a joint table", [](const std::string& t) { std::ofstream(t, std::ios::trunc) << "Joint_ID;h_b\nE1;360\n"; },
+         {"is not a joint table of this program", "Put the project's joint table back from a copy",
+          "project manager (F2)"}},
+        {"a folder", [](const std::string& t) { fs::remove(t); fs::create_directory(t); },
+         {"stands a folder", "Rename or move the folder"}},
+        {"two joints of one ID", sql("insert into joints select * from joints where joint_id = 'E1'"),
+         {"several joints share an ID: E1", "Give each joint its own ID"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        project(env.work, "P", {"A", "E1"});
+        const std::string table = env.work + "P.zdf";
+        c.damage(table);
+        const std::string before = fs::is_directory(table) ? std::string() : fileBytes(table);
+        env.settings("P", "E1");
+
+        TStartUp start({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(start.Run());
+        ASSERT_NE(start.Main(), nullptr);
+        ASSERT_EQ(env.messages.size(), 1u) << (env.messages.empty() ? "" : env.messageTexts().back());
+        for (const std::string& part : c.said)
+            EXPECT_NE(env.messages[0].message.find(part), std::string::npos) << part << "\n" << env.messages[0].message;
+        if (fs::is_directory(table))
+            EXPECT_TRUE(fs::is_empty(table));
+        else
+            EXPECT_EQ(fileBytes(table), before);
     }
 }
 
