@@ -111,6 +111,9 @@ std::vector<TProjectFactor> CalculationFactors(const TProject& project, bool mom
         return {{"GammaM0", project.GammaM0()}, {"GammaM1", project.GammaM1()},
                 {"GammaM2", project.GammaM2()}, {"GammaMb", project.GammaMb()},
                 {"GammaMw", project.GammaMw()}};
+    // BS 5950-1's design strengths hold their factors: the simple library reads none.
+    if (project.DesignCode() == 3)
+        return {};
     return {{"GammaMDIN", project.GammaMDIN()}};
 }
 
@@ -163,9 +166,9 @@ void TProject::Load()
     // A factor must be a number no project goes beyond: one that is no number is held as
     // 0 (not given), one out of bounds as it stands; the check before a calculation
     // refuses both. Said are those that the project's code takes, all of them while it
-    // has none. A BS 5950 project's simple joints take the factor of DIN, its moment
-    // joints Eurocode 3's: those are said where given, while one not given (0, as a
-    // handed simple joint of BS 5950 leaves it) is named by the check of a moment joint.
+    // has none. A BS 5950 project's moment joints take Eurocode 3's factors: those are
+    // said where given, while one not given (0, as a handed simple joint of BS 5950 leaves
+    // it) is named by the check of a moment joint. Its simple joints take none.
     using zub::bounds::Quantity;
     const auto factor = [&](const char* key, const std::string& fallback) {
         if (notAProjectFile_)

@@ -303,8 +303,9 @@ TEST(ColumnSideThroughEntry, WebInCompressionPrintsItsBucklingReduction)
         EXPECT_NEAR(valueOf(ch, "Fc2").value_or(-1), Fc2, kPrinted);
         EXPECT_NEAR(valueOf(ch, "RHOp").value_or(-1), rho, kPrinted);
         EXPECT_EQ(valueOf(ch, "Fc2,p").has_value(), buckles);
-        if (buckles)
+        if (buckles) {
             EXPECT_NEAR(valueOf(ch, "Fc2,p").value_or(-1), reduced, kPrinted);
+        }
         EXPECT_NEAR(valueOf(ch, "FcwcRd").value_or(-1), buckles ? reduced : Fc2, kPrinted);
         const bool relation = std::any_of(ch.begin(), ch.end(), [](const ParsedLine& l) {
             return l.raw.find("( Fc2,p = RHOp x Fc2 x gamma_M0 / gamma_M1 )") != std::string::npos;

@@ -146,9 +146,9 @@ TEST(BStEntry, TheRatioOfTheTwoBeamsShearsHasNoBound)
     // Two beams on the column's web (configuration -4), the other beam's shear 150 times
     // this one's (1 kN here, 150 kN there), or its plate 150 times as long: a ratio of two
     // forces or lengths, each of them bounded, is any number. The web is shared:
-    //   P_v = 0.6 p_y 0.9 l t_w = 0.6 x 275 x 0.9 x 230 x 8.6 = 293.7 kN
-    //   beta <= 1:  F_v,Pv = 2 P_v / (alpha + beta) = 587.5 / 151 = 3.9 kN
-    //   beta > 1:   F_v,Pv = 2 P_v beta / (alpha + beta) = 587.5 x 150 / 151 = 583.6 kN
+    //   P_v = 0.6 p_y 0.9 l t_w = 0.6 x 275 x 0.9 x 250 x 8.6 = 319.3 kN (the plate 250 deep)
+    //   beta <= 1:  F_v,Pv = 2 P_v / (alpha + beta) = 638.6 / 151 = 4.2 kN
+    //   beta > 1:   F_v,Pv = 2 P_v beta / (alpha + beta) = 638.6 x 150 / 151 = 634.3 kN
     Library lib;
     ASSERT_NE(lib.calc, nullptr) << dlerror();
     std::string twoSided = exampleFile();
@@ -159,8 +159,8 @@ TEST(BStEntry, TheRatioOfTheTwoBeamsShearsHasNoBound)
         const char* beta;
         const char* share;  // FM16's F_v,Pv
     } cases[] = {
-        {"150", "1", "F#Dv,Pv#d= 2* P#Dv#v#d / ( #Sa + #Sb ) = 3.9 kN"},
-        {"1", "150", "F#Dv,Pv#d= 2* P#Dv#v#d * #Sb / ( #Sa + #Sb ) = 583.6 kN"},
+        {"150", "1", "F#Dv,Pv#d= 2* P#Dv#v#d / ( #Sa + #Sb ) = 4.2 kN"},
+        {"1", "150", "F#Dv,Pv#d= 2* P#Dv#v#d * #Sb / ( #Sa + #Sb ) = 634.3 kN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("alpha ") + c.alpha + ", beta " + c.beta);
@@ -172,14 +172,14 @@ TEST(BStEntry, TheRatioOfTheTwoBeamsShearsHasNoBound)
         zub::IniFile first;
         ASSERT_TRUE(first.load(dir.file("firstresults1.out")));
         EXPECT_EQ(first.readString("FM16", "FvPv"), c.share);
-        EXPECT_EQ(first.readString("FM16", "Pv"), "P#Dv#d= 0.6* p#Dy#d* A#Dv#d = 293.7 kN");
+        EXPECT_EQ(first.readString("FM16", "Pv"), "P#Dv#d= 0.6* p#Dy#d* A#Dv#d = 319.3 kN");
     }
     // The other beam's 150 kN governs this side's share of the web.
     TempDir dir;
     ASSERT_TRUE(run(lib, dir, withValue(twoSided, "JointB", "Alpha_BS", "150")));
     zub::IniFile results;
     ASSERT_TRUE(results.load(dir.file("results1.out")));
-    EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = 3.9 kN  >=   F#Tv,Sd#t = 1.0 kN  OK");
+    EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = 4.2 kN  >=   F#Tv,Sd#t = 1.0 kN  OK");
 }
 
 TEST(BStEntry, GradeNamesAreMatchedWithoutBlanksAndCase)

@@ -323,8 +323,8 @@ TEST(Project, DamagedFileIsSaidWhenItOpensAndGivesNoFactorOfItsOwn)
 
 // The factors a calculation takes from the project, by which the check refuses one not
 // given: a BS 5950 project's moment joint takes Eurocode 3's (so a 0 left there by a
-// handed simple joint stops it, named), its simple joint the factor of DIN; a moment
-// joint to DIN 18800 none.
+// handed simple joint stops it, named), its simple joint none (BS 5950-1's design
+// strengths hold their factors); a moment joint to DIN 18800 none.
 TEST(Project, CalculationTakesTheFactorsOfItsCode)
 {
     ProjectFolder f;
@@ -343,7 +343,7 @@ TEST(Project, CalculationTakesTheFactorsOfItsCode)
     EXPECT_EQ(keys(2, true), "");
     EXPECT_EQ(keys(2, false), "GammaMDIN");
     EXPECT_EQ(keys(3, true), "GammaM0 GammaM1 GammaMb GammaMw");
-    EXPECT_EQ(keys(3, false), "GammaMDIN");
+    EXPECT_EQ(keys(3, false), "");
     p.SetDesignCode(3);
     EXPECT_EQ(CalculationFactors(p, true).front().value, 0.0);
 }

@@ -232,8 +232,9 @@ void visitEveryPage(TFrmInput1& form)
         if (page != form.TabSheetComponents)
             continue;
         for (int j = 0; j < form.PgCtrlComp->count(); ++j)
-            if (form.PgCtrlComp->tabBar()->isTabVisible(j))
+            if (form.PgCtrlComp->tabBar()->isTabVisible(j)) {
                 ASSERT_TRUE(userinput::ChooseTab(form.PgCtrlComp, form.PgCtrlComp->widget(j)));
+            }
     }
 }
 
@@ -397,8 +398,9 @@ TEST(KeepWork, CheckOfEachPageOfANewJointSpeaksUnderItsHeading)
                 return;
             }
             ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->findChild<QWidget*>(page)));
-            if (*sheet)
+            if (*sheet) {
                 ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->findChild<QWidget*>(sheet)));
+            }
             ASSERT_TRUE(userinput::Click(form->BtnCheckData));
         });
         actions.push_back([&reports](QWidget* w) {
@@ -427,10 +429,12 @@ TEST(KeepWork, CheckOfEachPageOfANewJointSpeaksUnderItsHeading)
         EXPECT_EQ(findingsUnderNoHeading(reports[i]), std::vector<std::string>{}) << reports[i];
         for (const char* key : {"BoltColumnInBeamWeb", "BoltColumnInColumnWeb"})
             EXPECT_EQ(reports[i].find(LangText("Plate", key)), std::string::npos) << reports[i];
-        if (page == "TabSheetForces")
+        if (page == "TabSheetForces") {
             EXPECT_NE(reports[i].find(noErrors), std::string::npos) << reports[i];
-        if (page == "SheetEndPlate" || page == "all")
+        }
+        if (page == "SheetEndPlate" || page == "all") {
             EXPECT_EQ(reports[i].find(noErrors), std::string::npos) << "the plate's data is missing";
+        }
     }
 }
 
