@@ -15,18 +15,19 @@
 
 namespace zubtools {
 
-/// "" when `dir` holds the protocol `name` with something in it; otherwise why it is
-/// not there. The library does not say why it wrote none, so the folder is asked: a
+/// "" when `dir` holds the protocol `name` with something in it, or at all where
+/// `mayBeEmpty` (the simple library's protocol of a clean calculation holds nothing);
+/// otherwise why it is not there. The library does not say why it wrote none, so the folder is asked: a
 /// file of a protocol's size (64 KiB) that cannot be written there tells the reason
 /// (a full disk, a folder that takes no file), and is removed again.
-inline std::string missingProtocol(const std::string& dir, std::string_view name)
+inline std::string missingProtocol(const std::string& dir, std::string_view name, bool mayBeEmpty = false)
 {
     const std::string path = zub::findFileNoCase(dir, name);
     struct stat st{};
     if (::stat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
             return zub::writeFailureMessage(path, zub::kNotARegularFile);
-        if (st.st_size > 0)
+        if (st.st_size > 0 || mayBeEmpty)
             return {};
     }
     std::string probe = zub::joinPath(dir, ".zubprobe-XXXXXX");

@@ -1,6 +1,7 @@
 // The BS 5950-1 check container: the check set of each joint, the governing results and
 // the summary it writes into the first-results file.
 #include "bs5950_fixture.h"
+#include "simple_fixture.h"
 
 #include "bs5950/bstcontainer.h"
 #include "bs5950/failuremodes.h"
@@ -205,7 +206,10 @@ TEST(BStContainer, NoteHasABlockPerCheck)
     TBStContainer c(rec);
     RResFail governing;
     c.Run(governing);
-    OpenNote("/dev/null");
+    // The note goes into a folder of the test's own: the library makes its output
+    // files anew, and a device of that name would be removed for it.
+    simpletest::TempDir dir;
+    OpenNote(dir.file("calcnote1.out"));
     c.WriteCalcNote();
     const std::string note = NoteText();
     CloseNote();

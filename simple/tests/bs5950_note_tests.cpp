@@ -22,7 +22,10 @@ std::string NoteOf(TJoint rec)
     TBStContainer c(rec);
     RResFail governing;
     c.Run(governing);
-    OpenNote("/dev/null");
+    // The note goes into a folder of the test's own: the library makes its output
+    // files anew, and a device of that name would be removed for it.
+    simpletest::TempDir dir;
+    OpenNote(dir.file("calcnote1.out"));
     c.WriteCalcNote();
     std::string note = NoteText();
     CloseNote();

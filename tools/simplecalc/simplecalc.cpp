@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     const std::string workFolder = workDir.string() + "/";
     const bool ok = lib.calcJoint(languageFolder, workFolder, dataFile.string()).value_or(false);
     std::cout << (ok ? "Calculated." : "Calculation failed.") << std::endl;
-    if (const std::string missing = zubtools::missingProtocol(workFolder, "protocol.out"); !missing.empty())
+    if (const std::string missing = zubtools::missingProtocol(workFolder, "protocol.out", /*mayBeEmpty=*/true); !missing.empty())
         std::cerr << "simplecalc: " << missing << "\n";
 
     show(workFolder, "protocol.out");
