@@ -66,18 +66,6 @@ std::string withDirectories(const std::vector<std::string>& lines, const std::st
     return out;
 }
 
-void show(const std::string& dir, const char* name)
-{
-    if (!zub::fileExistsNoCase(dir, name))
-        return;
-    std::string bytes;
-    if (!zub::readFileBytes(zub::findFileNoCase(dir, name), bytes))
-        return;
-    std::cout << "==== " << name << " ====\n" << bytes;
-    if (!bytes.empty() && bytes.back() != '\n')
-        std::cout << '\n';
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -97,8 +85,10 @@ int main(int argc, char** argv)
         std::cerr << "momentcalc: cannot read " << data << "\n";
         return 2;
     }
+    // The library's own data file: never written through a link there into a file
+    // elsewhere, nor into a FIFO or a device.
     const std::string input = zub::pathForNewFile(workdir, "Input.dat");
-    if (!zub::writeFileAtomic(input, withDirectories(zub::splitLines(bytes), appdir + "/", workdir + "/"))) {
+    if (!zub::writeFileAtomic(input, withDirectories(zub::splitLines(bytes), appdir + "/", workdir + "/"), zub::Links::Refuse)) {
         std::cerr << "momentcalc: " << zub::writeFailureMessage(input, errno) << "\n";
         return 2;
     }
@@ -113,11 +103,19 @@ int main(int argc, char** argv)
               << ": " << data << "\n";
 
     const std::int32_t result = lib.calcJoint(input).value_or(0);
-    std::cout << (result == 1 ? "Calculation finished.\n" : "Calculation stopped; see the protocol.\n");
+    // A call that stopped says why in its protocol; where not even that could be written,
+    // the reason is the missing protocol's own.
+    const std::string missing = zubtools::missingProtocol(workdir, "PROTOCOL.OUT");
+    if (result == 1)
+        std::cout << "Calculation finished.\n";
+    else if (missing.empty())
+        std::cout << "Calculation stopped; see the protocol.\n";
+    else
+        std::cout << "Calculation stopped: " << missing << "\n";
     std::cout.flush();
-    if (const std::string missing = zubtools::missingProtocol(workdir, "PROTOCOL.OUT"); !missing.empty())
+    if (result == 1 && !missing.empty())
         std::cerr << "momentcalc: " << missing << "\n";
     for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"})
-        show(workdir, name);
+        zubtools::showOutput(workdir, name, std::cout);
     return result == 1 ? 0 : 1;
 }
