@@ -512,7 +512,6 @@ void removeFileNoCase(std::string_view dir, std::string_view name)
 std::string entryNotAFile(std::string_view dir, std::string_view name, int& error)
 {
     error = 0;
-    const std::string folder = folderKey(dir);
     const auto refused = [&](const std::string& entryName) {
         const std::string path = joinPath(dir, entryName);
         struct stat st{};
@@ -945,18 +944,17 @@ bool putInPlace(const std::string& temporary, const std::string& path, bool repl
     return failure == 0;
 }
 
-bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes, Links links)
+namespace {
+
+// Writes `bytes` beside `path`, under a name of its own, and renames the file over it
+// once it is whole (flushed to the disk first with `flush`). `path` is no link.
+bool writeBeside(const std::string& path, std::string_view bytes, bool flush)
 {
-    struct stat st{};
-    if (links == Links::Refuse && ::lstat(linkOrPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        errno = kLinkNotFollowed;
-        return false;
-    }
-    const std::string path = links == Links::WriteThrough ? followLinks(linkOrPath) : linkOrPath;
     // Only a regular file is ever replaced (see `putInPlace`); asked before anything is
     // written, so that a refusal costs nothing.
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        errno = kNotARegularFile;
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && refusalOf(st) != 0) {
+        errno = refusalOf(st);
         return false;
     }
     std::string tmp;
@@ -969,7 +967,7 @@ bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes, Link
     errno = 0;
     if (!writeWhole(fd, bytes))
         failure = errno != 0 ? errno : ENOSPC;
-    if (failure == 0 && ::fsync(fd) != 0)
+    if (failure == 0 && flush && ::fsync(fd) != 0)
         failure = errno;
     if (::close(fd) != 0 && failure == 0)
         failure = errno;
@@ -979,6 +977,18 @@ bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes, Link
         return false;
     }
     return putInPlace(tmp, path);
+}
+
+}  // namespace
+
+bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes, Links links)
+{
+    return writeBeside(links == Links::WriteThrough ? followLinks(linkOrPath) : linkOrPath, bytes, /*flush=*/true);
+}
+
+bool writeOwnFileWhole(const std::string& path, std::string_view bytes)
+{
+    return writeBeside(path, bytes, /*flush=*/false);
 }
 
 }  // namespace zub

@@ -185,4 +185,9 @@ bool putInPlace(const std::string& temporary, const std::string& path, bool repl
 /// for a full disk), in which case the old file is unchanged.
 bool writeFileAtomic(const std::string& path, std::string_view bytes, Links links = Links::WriteThrough);
 
+/// Writes `bytes` into the program's own file `path` (a picture of its cache, read back
+/// soon) whole or not at all, as `writeFileAtomic` with `Links::Refuse` does, but without
+/// waiting for the disk.
+bool writeOwnFileWhole(const std::string& path, std::string_view bytes);
+
 }  // namespace zub

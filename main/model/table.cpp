@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "common/codepage.h"
+#include "common/files.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
 
@@ -12,6 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,9 +135,11 @@ std::optional<bool> parseBoolean(std::string_view text)
 
 void removeSidecars(const std::string& path)
 {
+    // SQLite's own files only: a link, a FIFO or a folder of such a name is not one.
     std::error_code ec;
     for (const char* suffix : {"-journal", "-wal", "-shm"})
-        std::filesystem::remove(path + suffix, ec);
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path + suffix, ec)))
+            std::filesystem::remove(path + suffix, ec);
 }
 
 }  // namespace
@@ -428,6 +434,12 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
             throw EDatabaseError("Duplicate field name '" + def.Name + "' for " + path);
     }
 
+    // Only a regular file is ever replaced: a link (to a table elsewhere or anything
+    // else), a FIFO, a device or a folder at the name stays as it is.
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw EDatabaseError(zub::writeFailureMessage(path, S_ISLNK(st.st_mode) ? zub::kLinkNotFollowed
+                                                                                 : zub::kNotARegularFile));
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && !replaceExisting) {
         bool empty = false;
@@ -442,11 +454,13 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
                                  " exists and holds records or other data; it is not replaced");
     }
 
-    // Built beside the old file and renamed over it, so the old file stays whole until
-    // the new one is complete.
-    const std::string temp = path + ".creating";
-    std::filesystem::remove(temp, ec);
-    removeSidecars(temp);
+    // Built beside the old file under a name of its own and renamed over it, so the old
+    // file stays whole until the new one is complete.
+    std::string temp;
+    const int made = zub::makeTemporaryBeside(path, temp, ".zdf");
+    if (made < 0)
+        throw EDatabaseError(zub::writeFailureMessage(path, errno));
+    ::close(made);
     sqlite3* db = nullptr;
     auto failCreate = [&](const std::string& what) {
         std::string message = what + " " + path;
@@ -455,6 +469,7 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
         sqlite3_close(db);
         std::error_code ignore;
         std::filesystem::remove(temp, ignore);
+        removeSidecars(temp);
         throw EDatabaseError(message);
     };
     if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -479,9 +494,8 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
     }
     db = nullptr;
     removeSidecars(path);
-    std::filesystem::rename(temp, path, ec);
-    if (ec)
-        failCreate("Cannot move the new table to");
+    if (!zub::putInPlace(temp, path))
+        throw EDatabaseError(zub::writeFailureMessage(path, errno));
 }
 
 void TTable::Open()

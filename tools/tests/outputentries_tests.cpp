@@ -7,6 +7,8 @@
 // The device is one made in the test's own folder (a null device: what a faulty writer
 // puts into it goes nowhere); where the system allows no device to be made, those rows
 // are skipped. No device of the machine is ever used.
+#include "common/tests/foreignentry.h"
+
 #include "common/calclibs.h"
 #include "common/files.h"
 #include "common/numtext.h"
@@ -17,14 +19,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,8 +31,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using zubtest::Foreign;
+
 enum class Caller { MomentLibrary, SimpleLibrary, Momentcalc, Simplecalc };
-enum class Kind { Device, Fifo, LinkOutside, Folder };
 
 // One output of one caller: what it is, its name in the working folder and the joint
 // whose calculation writes it.
@@ -76,13 +76,12 @@ const Output kOutputs[] = {
 
 struct Row {
     Output output;
-    Kind kind;
+    Foreign kind;
 };
 
 void PrintTo(const Row& row, std::ostream* os)
 {
-    static const char* const kinds[] = {"a device node", "a FIFO", "a link to a file elsewhere", "a folder"};
-    *os << row.output.role << " " << row.output.name << " as " << kinds[static_cast<int>(row.kind)];
+    *os << row.output.role << " " << row.output.name << " as " << zubtest::foreignName(row.kind);
 }
 
 std::string readAll(const fs::path& path)
@@ -113,27 +112,6 @@ std::string momentDataFile(const std::string& example, const fs::path& work)
     return out;
 }
 
-// What stands at a name, its links not followed.
-struct Standing {
-    bool exists = false;
-    ino_t inode = 0;
-    mode_t mode = 0;
-    dev_t rdev = 0;
-    std::string linkTarget;
-};
-
-Standing standing(const fs::path& path)
-{
-    Standing s;
-    struct stat st{};
-    if (::lstat(path.c_str(), &st) != 0)
-        return s;
-    s = {true, st.st_ino, st.st_mode, st.st_rdev, {}};
-    if (S_ISLNK(st.st_mode))
-        s.linkTarget = fs::read_symlink(path).string();
-    return s;
-}
-
 class OutputEntries : public ::testing::TestWithParam<Row> {
 protected:
     void SetUp() override
@@ -148,81 +126,14 @@ protected:
     }
     void TearDown() override
     {
-        if (fifoReader_ >= 0)
-            ::close(fifoReader_);
-        if (watch_ >= 0)
-            ::close(watch_);
+        entry_.reset();
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
 
-    // Puts the entry of `kind` at `name` in the working folder; false where the system
-    // does not allow it (a device node without the right to make one).
-    bool place(Kind kind, const std::string& name)
+    // Nothing of a writer's own is left beside the entry.
+    void expectNothingLeftBeside() const
     {
-        entry_ = work_ / name;
-        switch (kind) {
-        case Kind::Device:
-            if (::mknod(entry_.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                return false;
-            break;
-        case Kind::Fifo:
-            EXPECT_EQ(::mkfifo(entry_.c_str(), 0666), 0);
-            // A reader waits on it from the start, so that a writer that opens it is not
-            // kept waiting and what it writes can be seen.
-            fifoReader_ = ::open(entry_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            EXPECT_GE(fifoReader_, 0);
-            break;
-        case Kind::LinkOutside:
-            writeAll(outside_ / "mine.txt", kOutsideText);
-            fs::create_symlink(outside_ / "mine.txt", entry_);
-            break;
-        case Kind::Folder:
-            fs::create_directory(entry_);
-            break;
-        }
-        before_ = standing(entry_);
-        // Every write into the entry, or through the link into the file it points to, or
-        // into the folder, is seen; opening it to read is not a write.
-        watch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        EXPECT_GE(watch_, 0);
-        EXPECT_GE(::inotify_add_watch(watch_, entry_.c_str(),
-                                      IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_MOVED_TO |
-                                          IN_DELETE_SELF | IN_MOVE_SELF),
-                  0);
-        return true;
-    }
-
-    // What the writers did to the entry, for the test to assert on.
-    void expectUnchanged(Kind kind)
-    {
-        const Standing after = standing(entry_);
-        ASSERT_TRUE(after.exists) << entry_ << " was removed";
-        EXPECT_EQ(after.inode, before_.inode) << entry_ << " was replaced";
-        EXPECT_EQ(after.mode, before_.mode) << entry_ << " is no longer what it was";
-        EXPECT_EQ(after.rdev, before_.rdev);
-        EXPECT_EQ(after.linkTarget, before_.linkTarget);
-        alignas(struct inotify_event) char events[4096];
-        const ssize_t n = ::read(watch_, events, sizeof events);
-        std::string seen;
-        for (ssize_t at = 0; n > 0 && at < n;) {
-            const auto* ev = reinterpret_cast<const struct inotify_event*>(events + at);
-            seen += std::string(seen.empty() ? "" : ", ") + "mask " + std::to_string(ev->mask) +
-                    (ev->len ? " " + std::string(ev->name) : std::string());
-            at += static_cast<ssize_t>(sizeof(struct inotify_event) + ev->len);
-        }
-        EXPECT_TRUE(seen.empty()) << "written into or changed: " << seen;
-        if (kind == Kind::Fifo) {
-            char byte = 0;
-            EXPECT_LE(::read(fifoReader_, &byte, 1), 0) << "the FIFO's reader got data";
-        }
-        if (kind == Kind::LinkOutside) {
-            EXPECT_EQ(readAll(outside_ / "mine.txt"), kOutsideText);
-        }
-        if (kind == Kind::Folder) {
-            EXPECT_TRUE(fs::is_empty(entry_));
-        }
-        // Nothing of a writer's own is left beside it.
         for (const auto& e : fs::directory_iterator(work_)) {
             const std::string name = e.path().filename().string();
             EXPECT_FALSE(name.starts_with(".zubtmp") || name.ends_with(".tmp") || name.ends_with(".part")) << name;
@@ -240,11 +151,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    static constexpr const char* kOutsideText = "A user's own file, elsewhere.\n";
-    fs::path root_, work_, outside_, entry_;
-    Standing before_;
-    int fifoReader_ = -1;
-    int watch_ = -1;
+    fs::path root_, work_, outside_;
+    std::optional<zubtest::ForeignEntry> entry_;
 };
 
 TEST_P(OutputEntries, AreRefusedNamedAndLeftAsTheyWere)
@@ -252,9 +160,10 @@ TEST_P(OutputEntries, AreRefusedNamedAndLeftAsTheyWere)
     const Row row = GetParam();
     const Output& out = row.output;
     const std::string example = std::string(ZUB_SOURCE_DIR) + "/data/examples/" + out.example;
-    if (!place(row.kind, out.name))
+    entry_.emplace(row.kind, work_ / out.name, outside_ / "mine.txt");
+    if (!entry_->made())
         GTEST_SKIP() << "no device node may be made here";
-    const std::string entry = entry_.string();
+    const std::string entry = entry_->path().string();
     const bool protocolIsEntry = zub::equalsNoCase(out.name, "protocol.out");
 
     switch (out.caller) {
@@ -292,14 +201,15 @@ TEST_P(OutputEntries, AreRefusedNamedAndLeftAsTheyWere)
         break;
     }
     }
-    expectUnchanged(row.kind);
+    entry_->expectUnchanged();
+    expectNothingLeftBeside();
 }
 
 std::vector<Row> rows()
 {
     std::vector<Row> all;
     for (const Output& output : kOutputs)
-        for (Kind kind : {Kind::Device, Kind::Fifo, Kind::LinkOutside, Kind::Folder})
+        for (Foreign kind : zubtest::kForeignKinds)
             all.push_back({output, kind});
     return all;
 }

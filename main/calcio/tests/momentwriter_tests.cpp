@@ -495,8 +495,22 @@ TEST_F(MomentWriterFile, OlderFileOfAnyShapeIsReplacedByExactlyTheNewText)
         std::filesystem::remove(env.path());
         make(env.path());
         WriteInterfaceFile(env.table, j, env.path());
-        expectWrittenAsBefore(env.path(), expected);
+        if (name == "link") {
+            // A file the user named is the user's: written through its link, into the
+            // file it points to, and the link stays.
+            EXPECT_TRUE(std::filesystem::is_symlink(env.path()));
+            expectWrittenAsBefore(target, expected);
+        } else {
+            expectWrittenAsBefore(env.path(), expected);
+        }
     }
+    // The working folder's own data file is never written through a link.
+    InterfaceFileName = "Input.dat";
+    std::filesystem::remove(env.path());
+    modeltest::writeText(target, "target\n");
+    std::filesystem::create_symlink(target, env.path());
+    EXPECT_THROW(WriteInterfaceFile(env.table, j), EInterfaceFileError);
+    EXPECT_TRUE(std::filesystem::is_symlink(env.path()));
     EXPECT_EQ(calciotest::fileLines(target), std::vector<std::string>{"target"});
 }
 
