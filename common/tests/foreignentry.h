@@ -118,7 +118,8 @@ public:
             EXPECT_LE(::read(reader_, &byte, 1), 0) << "the FIFO's reader got data";
         }
         if (kind_ == Foreign::Link) {
-            EXPECT_EQ(std::filesystem::read_symlink(path_), outside_);
+            std::error_code ec;
+            EXPECT_EQ(std::filesystem::read_symlink(path_, ec), outside_);
             EXPECT_TRUE(bytesOf(outside_) == outsideBytes_) << "the file it points to was changed";
         }
         if (kind_ == Foreign::Folder) {

@@ -402,21 +402,22 @@ TEST(InterfaceMode, CalculateWritesNoDataFileThroughALink)
     const zubtest::ForeignEntry link(zubtest::Foreign::Link, caller.file("Input.dat"), elsewhere.file("mine.txt"));
     ASSERT_TRUE(link.made());
 
-    const auto calculateThenCancel = [](QWidget* w) {
+    const auto calculateThenClose = [](QWidget* w) {
         auto* form = dynamic_cast<TFrmInput1*>(w);
         ASSERT_NE(form, nullptr) << typeid(*w).name();
         ASSERT_TRUE(userinput::Click(form->BtnCalc));
         EXPECT_TRUE(form->isVisible());
-        ASSERT_TRUE(userinput::Click(form->BtnCancel));
+        ASSERT_TRUE(userinput::Click(form->BtnClose));
     };
     {
-        roadtest::ModalAnswers answers({calculateThenCancel});
+        roadtest::ModalAnswers answers({calculateThenClose});
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
         ASSERT_TRUE(start.Run());
         const std::vector<std::string> said = env.messageTexts();
         ASSERT_FALSE(said.empty());
         EXPECT_NE(said.front().find(caller.file("Input.dat") + " is a link"), std::string::npos) << said.front();
         EXPECT_FALSE(ResultsAvailable);
+        EXPECT_FALSE(answers.Saw("stuck"));
         link.expectUnchanged();
     }
 
@@ -431,5 +432,6 @@ TEST(InterfaceMode, CalculateWritesNoDataFileThroughALink)
     ASSERT_TRUE(start.Run());
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
     EXPECT_TRUE(ResultsAvailable);
+    EXPECT_FALSE(answers.Saw("stuck"));
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(caller.file("Input.dat"))));
 }
