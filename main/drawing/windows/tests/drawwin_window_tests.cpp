@@ -125,6 +125,26 @@ TEST_F(DrawWindowTest, ShowTakesOverTheSlotAndCloseHandsItBack)
     EXPECT_GE(w.height(), 340);
 }
 
+// The window opened at 480 x 359 on a first start and cut the beam in the elevation.
+// Without a stored placement it opens large, the beam's end inside the drawing.
+TEST_F(DrawWindowTest, FirstOpeningShowsTheBeamWhole)
+{
+    ViewSettings[0].ViewKind = 1;
+    TFrmJointDrw w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_GE(w.PBoxDraw->width(), 800);
+    EXPECT_GE(w.PBoxDraw->height(), 480);
+    const QImage elevation = w.PBoxDraw->grab().toImage();
+    const QRgb back = elevation.pixel(elevation.width() - 1, elevation.height() - 1);
+    int cut = 0;
+    for (int y = 0; y < elevation.height(); ++y)
+        cut += elevation.pixel(elevation.width() - 1, y) != back;
+    EXPECT_EQ(cut, 0) << "the beam reaches the drawing's right edge";
+    EXPECT_GT(DrawnShare(elevation), 0.02);
+    w.Exit1->trigger();
+}
+
 TEST_F(DrawWindowTest, ThePopupActsOnTheSlotOfTheViewItWasOpenedOn)
 {
     TFrmJointDrw w;
