@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <filesystem>
 #include <functional>
 
@@ -165,8 +167,9 @@ TEST_F(CheckReport, JointMeetingEveryRuleReportsNothing)
 
 TEST_F(CheckReport, EachPartGetsOneVerdict)
 {
-    const std::string checked = Text("ComponentInput", "EndPlate") + "... OK.";
+    const std::string checked = "1" + Text("ComponentInput", "EndPlate") + "... OK.";
     const std::string detailing = "\\b " + Text("Detailing", "EndPlate") + "...";
+    const std::string detailingOk = "\\fs20 " + Text("Detailing", "EndPlate") + "... OK.";
     const auto count = [](const std::string& text, const std::string& part) {
         int n = 0;
         for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -180,14 +183,37 @@ TEST_F(CheckReport, EachPartGetsOneVerdict)
     const TCheckReport r = CheckJoint(broken, 1, "all", {false, true});
     EXPECT_TRUE(Has(r, "(t #S\xA3 0)")) << r.Text;
     EXPECT_EQ(count(r.Text, checked), 0) << r.Text;
-    EXPECT_EQ(count(r.Text, detailing), 0) << r.Text;
+    EXPECT_EQ(count(r.Text, detailing) + count(r.Text, detailingOk), 0) << r.Text;
 
     // A sound plate: its verdict once, from the detailing rules.
     TJointData sound;
     detailingsamples::Clean(sound);
     const TCheckReport ok = CheckJoint(sound, 1, "all", {false, true});
     EXPECT_EQ(count(ok.Text, checked), 0) << ok.Text;
-    EXPECT_EQ(count(ok.Text, detailing), 1) << ok.Text;
+    EXPECT_EQ(count(ok.Text, detailing) + count(ok.Text, detailingOk), 1) << ok.Text;
+}
+
+// Every part that passes reads alike, "<part>... OK.", in the plain text of the report:
+// the detailing rules' parts (end plate, forces) said "End plate...OK" in bold beside
+// the components' "Beam... OK.".
+TEST_F(CheckReport, PartsThatPassReadAlike)
+{
+    TJointData j;
+    detailingsamples::Clean(j);
+    const TCheckReport r = CheckJoint(j, 1, "all", {false, true});
+    ASSERT_EQ(r.Errors + r.Warnings, 0) << r.Text;
+    int passed = 0;
+    std::istringstream lines(r.Text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("OK") == std::string::npos || line.find("\\tab OK") != std::string::npos)
+            continue;
+        ++passed;
+        EXPECT_TRUE(line.ends_with("... OK.")) << line;
+        EXPECT_EQ(line.find("\\b "), std::string::npos) << line;
+    }
+    // The general data, beam, column, connection, end plate, bolts ... and the forces.
+    EXPECT_GE(passed, 5) << r.Text;
+    EXPECT_NE(r.Text.find(Text("Detailing", "Forces") + "... OK."), std::string::npos) << r.Text;
 }
 
 // The check stops a calculation with what the libraries would refuse, named: a plate,
