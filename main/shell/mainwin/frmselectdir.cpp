@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStringListModel>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -115,6 +116,9 @@ void TFrmSelectDir::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+    // The tree scrolls to the folder once it is laid out at its size: scrolled before,
+    // it stayed at the top ("/"), the folder out of sight.
+    QTimer::singleShot(0, this, [this] { showCurrentFolder(); });
 }
 
 void TFrmSelectDir::FormShow()
@@ -160,7 +164,7 @@ void TFrmSelectDir::showCurrentFolder()
         return;
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         DirListBox1->expand(parent);
-    DirListBox1->scrollTo(index);
+    DirListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void TFrmSelectDir::folderChosen()
