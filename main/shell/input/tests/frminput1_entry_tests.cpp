@@ -115,18 +115,6 @@ protected:
         ShowPage(F().PageCtrl, F().TabSheetConnection);
         ChooseEntry(F().CoBoxConnec, ChoiceIndex(ConnectionChoices(framing), conn));
     }
-    /// A new record of a kind the lists do not offer (welded, header plate, fin plate):
-    /// its codes stand in the record as an imported joint holds them.
-    void NewRecordOfKind(int framing, int cfg, int conn)
-    {
-        NewRecord();
-        table.Edit();
-        table.FieldByName("Framing").SetAsInteger(framing);
-        table.FieldByName("Cod_Cfg").SetAsFloat(cfg);
-        table.FieldByName("Cod_Conn").SetAsFloat(conn);
-        table.FieldByName("Cod_W").SetAsInteger(1);  // each of these kinds is welded
-        table.Post();
-    }
     void EnterMembers(const char* beamSeries, const char* beamSize, const char* beamGrade,
                       const char* columnSeries, const char* columnSize, const char* columnGrade)
     {

@@ -39,17 +39,6 @@ class ShownJoint : public inputtest::InputForm {
 protected:
     TFrmInput1& F() { return *form; }
     static void ShowPage(QTabWidget* pages, QWidget* page) { ASSERT_TRUE(ui::ChooseTab(pages, page)); }
-    /// The record of a kind the lists do not offer (welded, header plate, fin plate),
-    /// with its codes as an imported joint holds them.
-    void NewRecordOfKind(int framing, int cfg, int conn)
-    {
-        NewRecord();
-        table.Edit();
-        table.FieldByName("Framing").SetAsInteger(framing);
-        table.FieldByName("Cod_Cfg").SetAsFloat(cfg);
-        table.FieldByName("Cod_Conn").SetAsFloat(conn);
-        table.Post();
-    }
     /// Leaves the form without a change and opens it again on the same record, as the
     /// main window's Input button does.
     void Reopen()
