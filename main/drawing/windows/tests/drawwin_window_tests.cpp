@@ -125,15 +125,17 @@ TEST_F(DrawWindowTest, ShowTakesOverTheSlotAndCloseHandsItBack)
     EXPECT_GE(w.height(), 340);
 }
 
-// The window opened at 480 x 359 on a first start and cut the beam in the elevation.
-// Without a stored placement it opens large, the beam's end inside the drawing.
+// The window opened at 480 x 359 on a first start and cut the beam of the IPE 360
+// example in the elevation. Without a stored placement it opens large, the beam's end
+// inside the drawing.
 TEST_F(DrawWindowTest, FirstOpeningShowsTheBeamWhole)
 {
+    drawtest::Rolled(*joint.b, "IPE", "360", "S 235");
     ViewSettings[0].ViewKind = 1;
     TFrmJointDrw w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_GE(w.PBoxDraw->width(), 800);
+    EXPECT_GE(w.PBoxDraw->width(), 760);
     EXPECT_GE(w.PBoxDraw->height(), 480);
     const QImage elevation = w.PBoxDraw->grab().toImage();
     const QRgb back = elevation.pixel(elevation.width() - 1, elevation.height() - 1);

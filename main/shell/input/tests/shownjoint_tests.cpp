@@ -15,6 +15,7 @@
 #include "userinput.h"
 
 #include "model/member.h"
+#include "model/wintext.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -146,15 +147,15 @@ TEST_F(ShownJoint, CleatLegShowsNoCellChosenOnTheOtherLeg)
     ShowPage(F().PageCtrl, F().TabSheetComponents);
     ShowPage(F().PgCtrlComp, F().SheetCleat2);
     TFrameCleat& frame = *F().FrameCleat2;
-    QTableWidget* chosen = nullptr;
-    for (QTableWidget* grid : frame.FrameBoltData1->findChildren<QTableWidget*>())
-        if (grid->isVisible() && grid->rowCount() > 0 && grid->columnCount() > 1) {
-            chosen = grid;
-            break;
-        }
-    ASSERT_NE(chosen, nullptr);
-    const QRect cell = chosen->visualRect(chosen->model()->index(0, 1));
-    QTest::mouseClick(chosen->viewport(), Qt::LeftButton, {}, cell.center());
+    // The grid scrolled into sight with the wheel, two of its cells chosen.
+    auto* scroll = F().SheetCleat2->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(ui::Wheel(scroll->viewport(), -10));
+    QTableWidget* chosen = frame.FrameBoltData1->StringGrid2;
+    ASSERT_TRUE(ui::Reachable(chosen));
+    QTest::mouseClick(chosen->viewport(), Qt::LeftButton, {}, chosen->visualItemRect(chosen->item(1, 1)).center());
+    QTest::mouseClick(chosen->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      chosen->visualItemRect(chosen->item(2, 1)).center());
     QApplication::processEvents();
     ASSERT_FALSE(chosen->selectedItems().isEmpty());
     ASSERT_TRUE(ui::ChooseTab(frame.TabCtrl, 1));
