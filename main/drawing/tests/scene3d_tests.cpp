@@ -314,7 +314,8 @@ Fit Projected(const Projector& p, int width, int height, bool member)
 
 // The 3D views showed the IPE/HEB examples so large that the column's ends and the
 // beam's end lay outside. Every joint opens whole in the view, turned or not, in a
-// wide, a small and a tall view, and large: some part reaches half the view.
+// wide, a small and a tall view, and large: the view holds the sphere round the joint,
+// so that no turn takes a part out, and some part reaches a third of the half-view.
 TEST_F(Scene3DTest, WholeJointLiesInsideTheView)
 {
     const struct {
@@ -346,7 +347,7 @@ TEST_F(Scene3DTest, WholeJointLiesInsideTheView)
                 ASSERT_GT(gl.world.size(), 100u);
                 const Fit fit = Projected(gl, width, height, false);
                 EXPECT_TRUE(fit.inside) << "reaches " << fit.largest << " of the half-view";
-                EXPECT_GT(fit.largest, 0.5);
+                EXPECT_GT(fit.largest, 0.33);
             }
 }
 

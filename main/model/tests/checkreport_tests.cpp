@@ -48,10 +48,13 @@ std::string Totals(int errors, int warnings)
 
 TEST_F(CheckReport, MomentJointsGetTheDetailingRulesSimpleJointsDoNot)
 {
-    const std::string forcesSheet = "\\b " + Text("Detailing", "Forces") + "...";
+    // The detailing rules' sheet of the forces: bold with findings, plain when it passes.
+    const std::string forcesFound = "\\b " + Text("Detailing", "Forces") + "...";
+    const std::string forcesPassed = "\\fs20 " + Text("Detailing", "Forces") + "... OK.";
+    const auto forcesSheet = [&](const TCheckReport& r) { return Has(r, forcesFound) || Has(r, forcesPassed); };
     TJointData moment;
     jointsamples::fill(moment, jointsamples::Kind::MomentEndPlate);
-    EXPECT_TRUE(Has(CheckJoint(moment, 1, "all", {}), forcesSheet));
+    EXPECT_TRUE(forcesSheet(CheckJoint(moment, 1, "all", {})));
 
     for (auto kind : {jointsamples::Kind::HeaderPlate, jointsamples::Kind::FinPlate,
                       jointsamples::Kind::DoubleCleatsNotched}) {
@@ -59,7 +62,7 @@ TEST_F(CheckReport, MomentJointsGetTheDetailingRulesSimpleJointsDoNot)
         jointsamples::fill(simple, kind);
         simple.Mb1 = 0;  // would be a missing moment in a moment joint
         const TCheckReport r = CheckJoint(simple, 3, "all", {false, true});
-        EXPECT_FALSE(Has(r, forcesSheet)) << jointsamples::name(kind);
+        EXPECT_FALSE(forcesSheet(r)) << jointsamples::name(kind);
         EXPECT_FALSE(Has(r, "\\cf1")) << jointsamples::name(kind);  // no detailing finding
     }
 }

@@ -58,8 +58,12 @@ TFrmSelectDir::TFrmSelectDir(QWidget* parent) : QDialog(parent)
     files_ = new QStringListModel(this);
     FileListBox1->setModel(files_);
     FileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The tree fills in as the folders are read: the current one is opened once known.
-    connect(dirs_, &QFileSystemModel::directoryLoaded, this, [this] { showCurrentFolder(); });
+    // The tree fills in as the folders are read: the current one is opened once known,
+    // and brought into sight once the view has laid out the rows just read.
+    connect(dirs_, &QFileSystemModel::directoryLoaded, this, [this] {
+        showCurrentFolder();
+        QTimer::singleShot(0, this, [this] { showCurrentFolder(); });
+    });
     FileListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     FilterComboBox1 = new QComboBox;
     FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));

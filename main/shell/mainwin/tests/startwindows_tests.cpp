@@ -277,14 +277,14 @@ TEST(StartWindows, WorkingDirectoryDialogOpensWithTheFolderInSight)
         WorkDir = work.file(folder);
         dialog.show();
         const std::string wanted = work.file(folder);
-        for (int i = 0; i < 100 && dialog.CurrentFolder() != wanted; ++i)
+        const auto shown = [&dialog] { return dialog.DirListBox1->visualRect(dialog.DirListBox1->currentIndex()); };
+        const auto inSight = [&] { return dialog.DirListBox1->viewport()->rect().contains(shown()); };
+        // What the user sees once the tree has read its folders.
+        for (int i = 0; i < 100 && (dialog.CurrentFolder() != wanted || !inSight()); ++i)
             QTest::qWait(20);
-        QTest::qWait(200);
         ASSERT_EQ(dialog.CurrentFolder(), wanted);
-        const QRect shown = dialog.DirListBox1->visualRect(dialog.DirListBox1->currentIndex());
-        EXPECT_TRUE(dialog.DirListBox1->viewport()->rect().contains(shown))
-            << "the folder at " << shown.y() << " of a tree " << dialog.DirListBox1->viewport()->height()
-            << " high";
+        EXPECT_TRUE(inSight()) << "the folder at " << shown().y() << " of a tree "
+                               << dialog.DirListBox1->viewport()->height() << " high";
         dialog.hide();
     }
 }
