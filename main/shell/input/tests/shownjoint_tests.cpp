@@ -158,7 +158,7 @@ TEST_F(ShownJoint, CleatLegShowsNoCellChosenOnTheOtherLeg)
                       chosen->visualItemRect(chosen->item(2, 1)).center());
     QApplication::processEvents();
     ASSERT_FALSE(chosen->selectedItems().isEmpty());
-    ASSERT_TRUE(ui::ChooseTab(frame.TabCtrl, 1));
+    ASSERT_TRUE(ui::ChooseTab(frame.TabCtrl, 1 - frame.TabCtrl->currentIndex()));  // the other leg
     for (QTableWidget* grid : frame.FrameBoltData1->findChildren<QTableWidget*>())
         EXPECT_TRUE(grid->selectedItems().isEmpty()) << grid->objectName().toStdString();
 }
