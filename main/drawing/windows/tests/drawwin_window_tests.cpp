@@ -139,9 +139,9 @@ TEST_F(DrawWindowTest, FirstOpeningIsLarge)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const QSize screen = w.screen()->availableGeometry().size();
-    EXPECT_GE(w.width(), std::min(900, screen.width()));
-    EXPECT_GE(w.height(), std::min(640, screen.height()));
-    EXPECT_GE(w.PBoxDraw->width(), std::min(800, screen.width() - 20));
+    EXPECT_GE(w.width(), std::min(900, screen.width() - 20));
+    EXPECT_GE(w.height(), std::min(640, screen.height() - 40));
+    EXPECT_GE(w.PBoxDraw->width(), std::min(880, screen.width() - 20));
     EXPECT_GT(DrawnShare(w.PBoxDraw->grab().toImage()), 0.02);
     w.Exit1->trigger();
 }
