@@ -620,10 +620,10 @@ QWidget* TFrmInput1::createMembersPage()
     FrameMember1->setObjectName("FrameMember1");
     PV3DBoxMember = CreateJointView3D(6, FrameMember1);
     PV3DBoxMember->setObjectName("PV3DBoxMember");
-    PV3DBoxMember->setMinimumSize(120, 120);
+    PV3DBoxMember->setMinimumWidth(120);
     // The section stands whole in sight at the top of the frame: as tall as the frame's
     // three groups, the page showed its upper flange and web only, the rest below.
-    PV3DBoxMember->setMaximumHeight(220);
+    PV3DBoxMember->setFixedHeight(210);
     SetViewJoint(PV3DBoxMember, &joint_);
     delete FrameMember1->layout()->replaceWidget(FrameMember1->PBoxProfile, PV3DBoxMember);
     FrameMember1->layout()->setAlignment(PV3DBoxMember, Qt::AlignTop);
