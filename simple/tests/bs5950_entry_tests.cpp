@@ -115,12 +115,12 @@ TEST(BStEntry, TheShippedFinPlateHasItsBeamsLengthAndItsPlatesSize)
     };
     const std::string lines[] = {
         printed("#tL#Db#d = %.0f mm\n", {Lb}),
-        printed("#t#Sl#Db#d= u* v* L#Db#d / r#Dy#d = 0.9* 1.0* %.0f / %.1f =  %.1f\n", {Lb, ry, lambda}),
+        printed("#t#Sl#Db#d= u* v* L#Db#d / r#Dy#d = 0.9* 1.0* %.0f / %.1f = %.1f\n", {Lb, ry, lambda}),
         printed("#tx = D / t#Df#d = %.1f / %.1f = %.2f\n", {D, T, x}),
-        printed("#t#Sl#Db#d #GE 30 => K#D0#d= min( g#D0#d* x  ; K#Dmax#d) = %.1f\n", {K0}),
+        printed("#t#Sl#Db#d #GE 30 => K#D0#d= min( g#D0#d* x ; K#Dmax#d) = %.1f\n", {K0}),
         printed("#tK= K#D0#d / #Sl#Db#d = %.2f\n", {K}),
-        printed("#tL#DE#d= L#Db#d* ( 1+ 2c / L#Db#d* ( K#U 2#u + 2K ) )#U 0.5#u  = %.0f mm\n", {LE}),
-        printed("#tc/L#Db#d= %.3f   #LE 0.025   => g#D0#d= 5.56  ;  K#Dmax#d= 260\n", {c / Lb}),
+        printed("#tL#DE#d= L#Db#d* ( 1+ 2c / L#Db#d* ( K#U 2#u + 2K ) )#U 0.5#u = %.0f mm\n", {LE}),
+        printed("#tc/L#Db#d= %.3f #LE 0.025 => g#D0#d= 5.56 ; K#Dmax#d= 260\n", {c / Lb}),
         "1#tFin plate#tFin plate 250 x 100 x 10 S 275\n",
         "3#h3&Fin plate#T#TFin plate 250 x 100 x 10\n",
     };
@@ -218,8 +218,8 @@ TEST(BStEntry, TheRatioOfTheTwoBeamsShearsHasNoBound)
         const char* beta;
         const char* share;  // FM16's F_v,Pv
     } cases[] = {
-        {"150", "1", "F#Dv,Pv#d= 2* P#Dv#v#d / ( #Sa + #Sb ) = 4.2 kN"},
-        {"1", "150", "F#Dv,Pv#d= 2* P#Dv#v#d * #Sb / ( #Sa + #Sb ) = 634.3 kN"},
+        {"150", "1", "F#Dv,Pv#d= 2* P#Dv#d / ( #Sa + #Sb ) = 4.2 kN"},
+        {"1", "150", "F#Dv,Pv#d= 2* P#Dv#d * #Sb / ( #Sa + #Sb ) = 634.3 kN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("alpha ") + c.alpha + ", beta " + c.beta);

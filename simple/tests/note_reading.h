@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -60,6 +61,16 @@ inline std::string trimmed(std::string_view s)
     return std::string(s);
 }
 
+/// The next equals sign of `text` from `from` on that is one, not part of an arrow
+/// ("=>", "<=>").
+inline std::size_t equalsSign(std::string_view text, std::size_t from = 0)
+{
+    for (std::size_t i = text.find('=', from); i != std::string_view::npos; i = text.find('=', i + 1))
+        if (!(i + 1 < text.size() && text[i + 1] == '>') && !(i > 0 && text[i - 1] == '<'))
+            return i;
+    return std::string_view::npos;
+}
+
 /// One line of the note that gives a value.
 struct ValueLine {
     std::size_t index = 0;  //!< position among the value lines
@@ -71,12 +82,15 @@ struct ValueLine {
     Printed number;
     std::string unit;       //!< what follows the number
     bool data = false;      //!< in the joint's data at the head of the note
-    std::string area;       //!< data: the caption of the part it describes ("Beam", "Fin plate")
+    std::string area;       //!< data: the part it describes ("Beam", "Fin plate", "Column/Web")
+    std::string heading;    //!< the heading of its check
+    std::vector<Printed> inlined;  //!< numbers between the formula and its value ("min( 9 ; 5 ) = 5")
     int check = -1, group = -1, bolt = -1;
     /// A formula, as opposed to a value given as it is.
     bool isFormula() const
     {
-        return key.find('=') != std::string::npos || key.find("#S\xDE") != std::string::npos ||
+        return equalsSign(key) != std::string::npos || key.find("#S\xDE") != std::string::npos ||
+               key.find("=>") != std::string::npos ||
                (!key.empty() && std::isdigit(static_cast<unsigned char>(key[0])));
     }
 };
@@ -85,20 +99,22 @@ struct ValueLine {
 /// the part before its first "="; the whole text when it has neither.
 inline std::string symbolOf(std::string_view formula)
 {
-    const auto implies = formula.find("#S\xDE");
-    if (implies != std::string_view::npos)
-        formula = formula.substr(implies + 3);
-    const auto eq = formula.find('=');
+    for (std::string_view arrow : {"#S\xDE", "=>"}) {
+        const auto implies = formula.find(arrow);
+        if (implies != std::string_view::npos)
+            formula = formula.substr(implies + arrow.size());
+    }
+    const auto eq = equalsSign(formula);
     return trimmed(eq == std::string_view::npos ? formula : formula.substr(0, eq));
 }
 
 /// The formula up to its second "=": "r = a - b = 5 - 3" is known as "r = a - b".
 inline std::string keyOf(std::string_view formula)
 {
-    const auto first = formula.find('=');
+    const auto first = equalsSign(formula);
     if (first == std::string_view::npos)
         return trimmed(formula);
-    const auto second = formula.find('=', first + 1);
+    const auto second = equalsSign(formula, first + 1);
     return trimmed(second == std::string_view::npos ? formula : formula.substr(0, second));
 }
 
@@ -116,7 +132,7 @@ public:
     explicit Note(const std::vector<std::string>& note)
     {
         bool results = false;
-        std::string area;
+        std::string area, part, heading;
         int check = -1, group = -1, bolt = -1, number = 0;
         for (const std::string& raw : note) {
             ++number;
@@ -126,13 +142,20 @@ public:
             if (text.rfind("#h1&", 0) == 0 && text.find("Resistance calculation") != std::string_view::npos)
                 results = true;
             if (!results) {
+                // The parts: a member, a notch, the connecting element, the bolts and
+                // welds of one side ("Column side"), a member's flange or web.
                 if (text.rfind("#h3&", 0) == 0 || text.rfind("#h4&", 0) == 0 || text.rfind("#b1&", 0) == 0) {
                     std::string_view caption = text.substr(4);
                     if (caption.rfind("#T", 0) == 0)
                         caption.remove_prefix(2);
-                    area = std::string(caption.substr(0, caption.find('#')));
+                    area = part = std::string(caption.substr(0, caption.find('#')));
+                    if (text.rfind("#b1&", 0) == 0)
+                        area = part = part + " side";
+                } else if (text.rfind("#T#T", 0) == 0 && !text.empty() && text.back() == ':') {
+                    area = part + "/" + std::string(text.substr(4, text.size() - 5));
                 }
             } else if (text.rfind("#h1&", 0) == 0 || text.rfind("#h2&", 0) == 0) {
+                heading = std::string(text.substr(4));
                 ++check;
                 ++group;
                 ++bolt;
@@ -147,6 +170,7 @@ public:
             v.text = std::string(text);
             v.data = !results;
             v.area = area;
+            v.heading = heading;
             v.check = check;
             v.group = group;
             v.bolt = bolt;
@@ -159,10 +183,15 @@ public:
 
     /// The line that gives `symbol` to the formula of line `at`: the nearest one after it,
     /// else before it, in the same bolt's block, then in the same group, then in the same
-    /// check; else in the joint's data (in the part named `area` when one is named).
-    const ValueLine* find(std::size_t at, std::string_view symbol, std::string_view area = {}) const
+    /// check; else in the joint's data: in the part named `area` when one is named, else in
+    /// the first of the `parts` that prints it, else in the one part that prints it.
+    const ValueLine* find(std::size_t at, std::string_view symbol, std::string_view area = {},
+                          const std::vector<std::string>& parts = {}) const
     {
         const ValueLine& from = lines[at];
+        auto inPart = [](const ValueLine& l, std::string_view name) {
+            return l.area == name || (name == "Notch" && l.area.rfind("Notch", 0) == 0);
+        };
         if (area.empty() && !from.data) {
             for (auto same : {&ValueLine::bolt, &ValueLine::group, &ValueLine::check}) {
                 for (std::size_t i = at + 1; i < lines.size() && lines[i].*same == from.*same; ++i)
@@ -173,9 +202,19 @@ public:
                         return &lines[i];
             }
         }
+        if (!area.empty()) {
+            for (const ValueLine& l : lines)
+                if (l.data && l.symbol == symbol && inPart(l, area))
+                    return &l;
+            return nullptr;
+        }
+        for (const std::string& name : parts)
+            for (const ValueLine& l : lines)
+                if (l.data && l.symbol == symbol && inPart(l, name))
+                    return &l;
         const ValueLine* found = nullptr;
         for (const ValueLine& l : lines)
-            if (l.data && l.symbol == symbol && (area.empty() || l.area.find(area) != std::string::npos)) {
+            if (l.data && l.symbol == symbol) {
                 if (found)
                     return nullptr;  // two parts print it: the hand formula must name the part
                 found = &l;
@@ -225,10 +264,15 @@ private:
     {
         std::size_t valueAt = std::string_view::npos;
         std::pair<Printed, std::size_t> number;
-        for (std::size_t eq = text.find('='); eq != std::string_view::npos; eq = text.find('=', eq + 1)) {
-            const auto n = leadingNumber(text.substr(eq + 1));
-            if (n && (eq + 1 == text.size() || text[eq + 1] == ' ')) {
-                valueAt = eq;
+        // Not an equals sign inside brackets after the value ("140 mm ( i = 1 , n - 1 )").
+        int depth = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            depth += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
+            if (text[i] != '=' || depth > 0)
+                continue;
+            const auto n = leadingNumber(text.substr(i + 1));
+            if (n && (i + 1 == text.size() || text[i + 1] == ' ')) {
+                valueAt = i;
                 number = *n;
             }
         }
@@ -243,6 +287,19 @@ private:
         v.formula = trimmed(formula);
         v.key = keyOf(v.formula);
         v.symbol = symbolOf(v.formula);
+        // Numbers the line prints between its formula and its value.
+        for (std::size_t i = v.key.size(); i < v.formula.size(); ++i) {
+            const char c = v.formula[i];
+            const bool starts = std::isdigit(static_cast<unsigned char>(c)) &&
+                                (i == 0 || !std::isalnum(static_cast<unsigned char>(v.formula[i - 1])));
+            if (!starts)
+                continue;
+            const auto n = leadingNumber(std::string_view(v.formula).substr(i));
+            if (n) {
+                v.inlined.push_back(n->first);
+                i += n->second;
+            }
+        }
         v.number = number.first;
         v.unit = trimmed(text.substr(valueAt + 1 + number.second));
         if (isCount(v.symbol) && v.number.half >= 0.5)
@@ -260,13 +317,41 @@ public:
     /// The value printed for `symbol` (in the data of the part `area` when named).
     double operator()(std::string_view symbol, std::string_view area = {})
     {
-        const ValueLine* l = note_.find(at_, symbol, area);
+        const ValueLine* l = note_.find(at_, symbol, area, parts);
         if (!l) {
             missing.push_back(std::string(symbol));
             return std::nan("");
         }
-        return take(*l);
+        return take(l->number);
     }
+
+    /// The value of the first of `symbols` that the note prints (its data may print one
+    /// value for several symbols: "e_1 = e_1t = e_1b").
+    double first(std::initializer_list<std::string_view> symbols)
+    {
+        for (std::string_view s : symbols)
+            if (note_.find(at_, s, {}, parts))
+                return (*this)(s);
+        missing.push_back(std::string(*symbols.begin()));
+        return std::nan("");
+    }
+
+    /// Number k of those the line prints between its formula and its value.
+    double inlined(std::size_t k)
+    {
+        const ValueLine& l = note_.lines[at_];
+        if (k >= l.inlined.size()) {
+            missing.push_back("number " + std::to_string(k + 1) + " of the line");
+            return std::nan("");
+        }
+        return take(l.inlined[k]);
+    }
+
+    /// The heading of the line's check.
+    const std::string& heading() const { return note_.lines[at_].heading; }
+
+    /// The parts of the joint's data where the line's symbols are looked up, in order.
+    std::vector<std::string> parts;
 
     /// The smallest of the values that the lines of the group give to `symbol`.
     double smallest(std::string_view symbol)
@@ -280,26 +365,26 @@ public:
         for (const ValueLine* l : found)
             if (l->number.value < least->number.value)
                 least = l;
-        return take(*least);
+        return take(least->number);
     }
 
     /// The formula printed for `symbol` beside this line (empty when there is none).
     std::string formulaOf(std::string_view symbol) const
     {
-        const ValueLine* l = note_.find(at_, symbol);
+        const ValueLine* l = note_.find(at_, symbol, {}, parts);
         return l ? l->formula : std::string();
     }
 
-    std::vector<const ValueLine*> used;
+    std::vector<const Printed*> used;
     std::vector<std::string> missing;
-    const ValueLine* shifted = nullptr;
+    const Printed* shifted = nullptr;
     double shift = 0.0;
 
 private:
-    double take(const ValueLine& l)
+    double take(const Printed& p)
     {
-        used.push_back(&l);
-        return &l == shifted ? l.number.value + shift : l.number.value;
+        used.push_back(&p);
+        return &p == shifted ? p.value + shift : p.value;
     }
 
     const Note& note_;
