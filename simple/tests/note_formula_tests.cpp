@@ -427,17 +427,23 @@ int checkFormulas(const std::vector<std::string>& noteLines, const std::map<std:
     return checked;
 }
 
+/// Calculates each case and checks the formulas of its note; each note has many.
+void checkNotes(const std::vector<NoteCase>& cases, const std::map<std::string, HandFormula>& table,
+                const PartsOfCheck& partsOf = {})
+{
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_TRUE(library().run(dir, c.file)) << dir.read("protocol.out");
+        EXPECT_GT(checkFormulas(zub::splitLines(dir.read("calcnote1.out")), table, partsOf), 20);
+    }
+}
+
 }  // namespace
 
 TEST(SimpleNoteFormulas, EveryFormulaOfAnEurocodeOrDinNoteGivesItsPrintedValue)
 {
-    for (const NoteCase& c : noteCases()) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        ASSERT_TRUE(library().run(dir, c.file)) << dir.read("protocol.out");
-        const int checked = checkFormulas(zub::splitLines(dir.read("calcnote1.out")), eurocodeAndDinFormulas());
-        EXPECT_GT(checked, 20);
-    }
+    checkNotes(noteCases(), eurocodeAndDinFormulas());
 }
 
 namespace {
@@ -1163,11 +1169,5 @@ std::vector<NoteCase> bs5950Cases()
 
 TEST(SimpleNoteFormulas, EveryFormulaOfABs5950NoteGivesItsPrintedValue)
 {
-    for (const NoteCase& c : bs5950Cases()) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        ASSERT_TRUE(library().run(dir, c.file)) << dir.read("protocol.out");
-        const int checked = checkFormulas(zub::splitLines(dir.read("calcnote1.out")), bs5950Formulas(), bsPartsOf);
-        EXPECT_GT(checked, 20);
-    }
+    checkNotes(bs5950Cases(), bs5950Formulas(), bsPartsOf);
 }
