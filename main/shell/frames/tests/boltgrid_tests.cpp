@@ -186,3 +186,118 @@ TEST(BoltGrid, PairedColumnsBelowTheirLeastBecomeAPair)
 }
 
 }  // namespace
+
+namespace {
+
+// What the engineer typed stays and what follows is what was not typed: a table of
+// typing orders on one direction (shown in the horizontal grid). The owner's dimension
+// behind the extent (a plate's width) is a number here that the rules may set while it
+// is not given; "typed" lists which entries the rules keep as the engineer's.
+struct TypedCase {
+    const char* name;
+    double E;  // the owner's dimension (the extent) at the start, 0 not given
+    bool paired;
+    int n;
+    std::function<void(TBoltGrid&, TBoltData&)> act;
+    std::vector<double> expected;
+    std::vector<bool> typed;
+    double extent;  // after
+    bool refused;   // the last step was refused, with its reason
+};
+
+const TypedCase typedCases[] = {
+    {"paired, no width: e2 typed leaves the gauge open", 0, true, 2,
+     [](TBoltGrid& r, TBoltData&) { r.TypeEntry(gridHorizontal, 1, 35); }, {35, 0, 35}, {true, false, true}, 0,
+     false},
+    {"paired, no width: e2 and the gauge typed, the width follows (35 + 170 + 35)", 0, true, 2,
+     [](TBoltGrid& r, TBoltData&) { r.TypeEntry(gridHorizontal, 1, 35), r.TypeEntry(gridHorizontal, 2, 170); },
+     {35, 170, 35}, {true, true, true}, 240, false},
+    {"the width followed: the gauge typed again moves it, not the edges (35 + 190 + 35)", 0, true, 2,
+     [](TBoltGrid& r, TBoltData&) {
+         r.TypeEntry(gridHorizontal, 1, 35), r.TypeEntry(gridHorizontal, 2, 170), r.TypeEntry(gridHorizontal, 2, 190);
+     },
+     {35, 190, 35}, {true, true, true}, 260, false},
+    {"the width given after: the edges give way ((250 - 170) / 2)", 0, true, 2,
+     [](TBoltGrid& r, TBoltData& g) {
+         r.TypeEntry(gridHorizontal, 1, 35), r.TypeEntry(gridHorizontal, 2, 170);
+         g.SetExtent1(250);
+         r.Complete();
+     },
+     {40, 170, 40}, {false, true, false}, 250, false},
+    {"width given: the gauge not typed follows the edges (240 - 2 x 35)", 240, true, 2,
+     [](TBoltGrid& r, TBoltData&) { r.TypeEntry(gridHorizontal, 1, 35); }, {35, 170, 35}, {true, false, true}, 240,
+     false},
+    {"width given: the gauge typed, the edges typed before give way ((240 - 180) / 2)", 240, true, 2,
+     [](TBoltGrid& r, TBoltData&) { r.TypeEntry(gridHorizontal, 1, 35), r.TypeEntry(gridHorizontal, 2, 180); },
+     {30, 180, 30}, {false, true, false}, 240, false},
+    {"width given: a gauge that leaves no edge is refused (35 + 300 + 35 > 240)", 240, true, 2,
+     [](TBoltGrid& r, TBoltData&) {
+         r.TypeEntry(gridHorizontal, 1, 35);
+         EXPECT_FALSE(r.TypeEntry(gridHorizontal, 2, 300));
+     },
+     {35, 170, 35}, {true, false, true}, 240, true},
+    {"free, length given: the last edge, without a value, takes the rest (300 - 50)", 300, false, 3,
+     [](TBoltGrid& r, TBoltData&) { r.TypeEntry(gridHorizontal, 1, 50); }, {50, 0, 0, 250},
+     {true, false, false, false}, 300, false},
+    {"free: the last edge typed, the first gives way before a typed pitch (300 - 240)", 300, false, 3,
+     [](TBoltGrid& r, TBoltData&) {
+         for (auto [row, v] : {std::pair{1, 50.0}, {2, 100.0}, {3, 100.0}, {4, 40.0}})
+             r.TypeEntry(gridHorizontal, row, v);
+     },
+     {60, 100, 100, 40}, {false, true, true, true}, 300, false},
+    {"free, no length: the bolts typed whole give the length (50 + 100 + 100 + 50)", 0, false, 3,
+     [](TBoltGrid& r, TBoltData&) {
+         for (auto [row, v] : {std::pair{1, 50.0}, {2, 100.0}, {3, 100.0}, {4, 50.0}})
+             r.TypeEntry(gridHorizontal, row, v);
+     },
+     {50, 100, 100, 50}, {true, true, true, true}, 300, false},
+    {"the length followed: a bolt added repeats the pitch and the length grows (50 + 3 x 100 + 50)", 0, false, 3,
+     [](TBoltGrid& r, TBoltData&) {
+         for (auto [row, v] : {std::pair{1, 50.0}, {2, 100.0}, {3, 100.0}, {4, 50.0}})
+             r.TypeEntry(gridHorizontal, row, v);
+         EXPECT_FALSE(r.ChangeCount(gridHorizontal, 4));
+     },
+     {50, 100, 100, 100, 50}, {true, true, true, false, false}, 400, false},
+    {"length given: a bolt the length cannot hold is refused (50 + 3 x 100 = 350 > 300)", 300, false, 3,
+     [](TBoltGrid& r, TBoltData&) {
+         for (auto [row, v] : {std::pair{1, 50.0}, {2, 100.0}, {3, 100.0}})
+             r.TypeEntry(gridHorizontal, row, v);
+         EXPECT_TRUE(r.ChangeCount(gridHorizontal, 4));
+     },
+     {50, 100, 100, 50}, {true, true, true, false}, 300, true},
+    {"length given and made shorter than the bolts: nothing goes negative, the list stands", 300, false, 3,
+     [](TBoltGrid& r, TBoltData& g) {
+         for (auto [row, v] : {std::pair{1, 50.0}, {2, 100.0}, {3, 100.0}})
+             r.TypeEntry(gridHorizontal, row, v);
+         g.SetExtent1(200);
+         r.Complete();
+     },
+     {50, 100, 100, 50}, {true, true, true, false}, 200, false},
+};
+
+TEST(BoltGrid, TypedValuesStayWhatFollowsIsDerived)
+{
+    for (const TypedCase& c : typedCases) {
+        SCOPED_TRACE(c.name);
+        TBoltData g;
+        g.SetOwnerExtent[0] = [&g](double v) { g.SetExtent1(v); };
+        g.Extent1 = c.E;
+        g.Extent2 = 100;
+        g.n1 = c.n;
+        g.n2 = 1;
+        g.p2 = {50, 50};
+        g.ColumnsPaired = c.paired;
+        TBoltGrid rules;
+        rules.Attach(&g);
+        c.act(rules, g);
+        EXPECT_EQ(entries(g, g.n1), c.expected);
+        std::vector<bool> typed;
+        for (int k = 0; k <= g.n1; ++k)
+            typed.push_back(rules.Typed(gridHorizontal, k));
+        EXPECT_EQ(typed, c.typed);
+        EXPECT_EQ(g.Extent1, c.extent);
+        EXPECT_EQ(rules.Refusal().has_value(), c.refused);
+    }
+}
+
+}  // namespace
