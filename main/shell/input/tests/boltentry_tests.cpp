@@ -3,9 +3,7 @@
 // and typed with the keyboard. A new end plate has its pair of columns either side of
 // the web; whatever is typed in a grid is what the joint holds, on a new record and on
 // one handed over by another program.
-#include "inputform_fixture.h"
-
-#include "userinput.h"
+#include "kindentry.h"
 
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/cleatframe.h"
@@ -31,33 +29,8 @@ namespace {
 
 using inputtest::InputForm;
 
-class BoltEntry : public InputForm {
+class BoltEntry : public inputtest::KindEntry {
 protected:
-    TFrmInput1& F() { return *form; }
-
-    /// The next case on a joint table of its own.
-    void Fresh()
-    {
-        TearDown();
-        std::filesystem::remove(user.home.file("P.zdf"));
-        SetUp();
-    }
-
-    void ChooseKind(int framing, int cfg, int conn)
-    {
-        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetGeneral));
-        ASSERT_TRUE(userinput::Click(framing == 1 ? F().RBtnSimple : F().RBtnMoment));
-        ASSERT_TRUE(userinput::Choose(
-            F().CoBoxConfig, F().CoBoxConfig->itemText(ChoiceIndex(ConfigChoices(framing), cfg))));
-        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetConnection));
-        ASSERT_TRUE(userinput::Choose(
-            F().CoBoxConnec, F().CoBoxConnec->itemText(ChoiceIndex(ConnectionChoices(framing), conn))));
-    }
-    void ShowSheet(QWidget* sheet)
-    {
-        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetComponents));
-        ASSERT_TRUE(userinput::ChooseTab(F().PgCtrlComp, sheet));
-    }
     static void TypeNumber(QLineEdit* edit, double v)
     {
         ASSERT_TRUE(userinput::Type(edit, QString::number(v)));

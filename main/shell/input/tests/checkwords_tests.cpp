@@ -3,9 +3,7 @@
 // the page shows (a caption, a grid's row under its heading, a count's label), and a
 // finding of one leg of a cleat begins with that leg's tab. The labels are read from the
 // visible controls of the page in front.
-#include "inputform_fixture.h"
-
-#include "userinput.h"
+#include "kindentry.h"
 
 #include "shell/checks/frmchkdata.h"
 #include "shell/frames/boltdataframe.h"
@@ -113,31 +111,8 @@ std::vector<Finding> NotComplete(const QString& report)
     return found;
 }
 
-class CheckWords : public InputForm {
+class CheckWords : public inputtest::KindEntry {
 protected:
-    TFrmInput1& F() { return *form; }
-
-    void Fresh()
-    {
-        TearDown();
-        std::filesystem::remove(user.home.file("P.zdf"));
-        SetUp();
-    }
-    void ChooseKind(int framing, int cfg, int conn)
-    {
-        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetGeneral));
-        ASSERT_TRUE(userinput::Click(framing == 1 ? F().RBtnSimple : F().RBtnMoment));
-        ASSERT_TRUE(userinput::Choose(
-            F().CoBoxConfig, F().CoBoxConfig->itemText(ChoiceIndex(ConfigChoices(framing), cfg))));
-        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetConnection));
-        ASSERT_TRUE(userinput::Choose(
-            F().CoBoxConnec, F().CoBoxConnec->itemText(ChoiceIndex(ConnectionChoices(framing), conn))));
-    }
-    void ShowSheet(QWidget* sheet)
-    {
-        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetComponents));
-        ASSERT_TRUE(userinput::ChooseTab(F().PgCtrlComp, sheet));
-    }
     /// The page's check as its Check data button shows it, in the check window's words.
     QString CheckThePage()
     {
