@@ -171,12 +171,7 @@ TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
 {
     {
         SCOPED_TRACE("fin plate 100 wide, 230 high");
-        NewRecord();
-        table.Edit();
-        table.FieldByName("Framing").SetAsInteger(1);
-        table.FieldByName("Cod_Cfg").SetAsFloat(6);
-        table.FieldByName("Cod_Conn").SetAsFloat(13);
-        table.Post();
+        NewRecordOfKind(1, 6, 13);
         Open();
         ShowSheet(F().SheetFinPlate);
         TFramePlate* plate = F().FrameFinPlate;

@@ -154,12 +154,7 @@ TEST_F(CheckWords, EveryIncompleteFieldIsNamedAsItsPageLabelsIt)
          {"Height", "Width", "Thickness", "e1", "e2", "Horizontal p1", "Vertical p1", "Vertical p2"}},
         {"a new fin plate with two rows",
          [this] {
-             NewRecord();
-             table.Edit();
-             table.FieldByName("Framing").SetAsInteger(1);
-             table.FieldByName("Cod_Cfg").SetAsFloat(6);
-             table.FieldByName("Cod_Conn").SetAsFloat(13);
-             table.Post();
+             NewRecordOfKind(1, 6, 13);
              Open();
              ShowSheet(F().SheetFinPlate);
              ASSERT_TRUE(userinput::StepTo(F().FrameFinPlate->FrameBoltData1->EditRows, 2));

@@ -25,6 +25,13 @@ protected:
         std::filesystem::remove(user.home.file("P.zdf"));
         SetUp();
     }
+    /// A new record of a kind the lists do not offer (welded, header plate, fin plate):
+    /// its codes stand in the record as an imported joint holds them.
+    void NewRecordOfKind(int framing, int cfg, int conn)
+    {
+        NewRecord();
+        jointsamples::handedOverKind(table, framing, cfg, conn);
+    }
     /// Simple (1) or moment joint (2), its configuration and its connection.
     void ChooseKind(int framing, int cfg, int conn)
     {
