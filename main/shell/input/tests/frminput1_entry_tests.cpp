@@ -362,7 +362,7 @@ TEST_F(ComponentEntry, WeldedJointWithStiffeners)
 {
     NewRecordOfKind(2, 1, 1);
     Open();
-    EXPECT_EQ(F().CoBoxConnec->currentIndex(), -1);  // not in the list, kept
+    EXPECT_EQ(F().CoBoxConnec->currentText(), "Welded");  // not started by the form, named
     EnterMembers("HEA", "300", "S 235", "HEB", "300", "S 235");
     ShowPage(F().PageCtrl, F().TabSheetConnection);
     EXPECT_FALSE(F().ChBoxBp->isEnabled());  // nothing to back on a welded joint
