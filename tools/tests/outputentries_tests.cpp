@@ -166,40 +166,29 @@ TEST_P(OutputEntries, AreRefusedNamedAndLeftAsTheyWere)
     const std::string entry = entry_->path().string();
     const bool protocolIsEntry = zub::equalsNoCase(out.name, "protocol.out");
 
-    switch (out.caller) {
-    case Caller::Momentcalc:
-    case Caller::Simplecalc: {
+    if (out.caller == Caller::Momentcalc || out.caller == Caller::Simplecalc) {
         std::string printed;
         const int status = runTool(out.caller == Caller::Momentcalc ? "momentcalc" : "simplecalc", example, printed);
         EXPECT_NE(status, 0) << printed;
         EXPECT_NE(printed.find(entry), std::string::npos) << printed;
-        break;
-    }
-    case Caller::MomentLibrary: {
-        zub::MomentLibrary lib;
-        ASSERT_TRUE(lib.load(ZUB_PROGRAM_DIR)) << lib.error();
+    } else {
         const fs::path data = work_ / "Input.dat";
-        writeAll(data, momentDataFile(example, work_));
-        EXPECT_EQ(lib.calcJoint(data.string()), 0);
-        // A protocol that cannot be written says nothing: the tools' rows tell why.
-        if (!protocolIsEntry) {
-            const std::string protocol = readAll(zub::findFileNoCase(work_.string(), "PROTOCOL.OUT"));
-            EXPECT_NE(protocol.find(entry), std::string::npos) << protocol;
+        if (out.caller == Caller::MomentLibrary) {
+            zub::MomentLibrary lib;
+            ASSERT_TRUE(lib.load(ZUB_PROGRAM_DIR)) << lib.error();
+            writeAll(data, momentDataFile(example, work_));
+            EXPECT_EQ(lib.calcJoint(data.string()), 0);
+        } else {
+            zub::SimpleLibrary lib;
+            ASSERT_TRUE(lib.load(ZUB_PROGRAM_DIR)) << lib.error();
+            fs::copy_file(example, data);
+            EXPECT_EQ(lib.calcJoint(std::string(ZUB_PROGRAM_DIR) + "/", work_.string() + "/", data.string()), false);
         }
-        break;
-    }
-    case Caller::SimpleLibrary: {
-        zub::SimpleLibrary lib;
-        ASSERT_TRUE(lib.load(ZUB_PROGRAM_DIR)) << lib.error();
-        const fs::path data = work_ / "Input.dat";
-        fs::copy_file(example, data);
-        EXPECT_EQ(lib.calcJoint(std::string(ZUB_PROGRAM_DIR) + "/", work_.string() + "/", data.string()), false);
+        // A protocol that cannot be written says nothing: the tools' rows tell why.
         if (!protocolIsEntry) {
             const std::string protocol = readAll(zub::findFileNoCase(work_.string(), "protocol.out"));
             EXPECT_NE(protocol.find(entry), std::string::npos) << protocol;
         }
-        break;
-    }
     }
     entry_->expectUnchanged();
     expectNothingLeftBeside();
