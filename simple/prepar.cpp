@@ -121,9 +121,9 @@ double BoltGroupStressCoefficient(const std::vector<double>& Vertical,
     WriteCheckInt("n1", "n#D1#d", n1, Ini);
     WriteCheckInt("n2", "n#D2#d", n2, Ini);
     WriteCheckValue("rx0", "r#Dx 0#d = e#D21#d - x#Dg#d", Unit_mm, Ini, X(1) - xg);
-    WriteCheckValue("rxn2", "r#Dx n2#d = b#D2#d - e#D2n#d- x#Dg#d", Unit_mm, Ini, X(n2) - xg);
+    WriteCheckValue("rxn2", "r#Dx n2#d = b#D2#d - e#D2n#d - x#Dg#d", Unit_mm, Ini, X(n2) - xg);
     WriteCheckValue("ry0", "r#Dy 0#d = e#D11#d - y#Dg#d", Unit_mm, Ini, Y(1) - yg);
-    WriteCheckValue("ryn1", "r#Dy n1#d = b#D1#d - e#D1n#d- y#Dg#d", Unit_mm, Ini, Y(n1) - yg);
+    WriteCheckValue("ryn1", "r#Dy n1#d = b#D1#d - e#D1n#d - y#Dg#d", Unit_mm, Ini, Y(n1) - yg);
     WriteCheckValue("e21", "e#D21#d", Unit_mm, Ini, H(0));
     WriteCheckValue("b2", "b#D2#d", Unit_mm, Ini, b2);
     WriteCheckValue("e2n", "e#D2n#d", Unit_mm, Ini, H(n2));
