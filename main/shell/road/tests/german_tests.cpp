@@ -111,6 +111,66 @@ TEST(German, DisclaimerAtEveryStart)
     }
 }
 
+// The welcome dialog's list starts at the settings' program language, else at the
+// language of the disclaimer just accepted, where the list has it; else at English.
+TEST(German, WelcomeStartsAtTheLanguageOfTheDisclaimer)
+{
+    const std::vector<std::string> choices = {"Deutsch (DE)", "English (UK)"};
+    const struct Case {
+        const char* program;
+        const char* disclaimer;
+        const char* shown;
+    } cases[] = {{"", "DE", "DE"}, {"", "de", "DE"}, {"", "UK", "UK"}, {"", "FR", "UK"},
+                 {"", "", "UK"},   {"UK", "DE", "UK"}, {"de", "UK", "DE"}, {"IT", "DE", "DE"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WelcomeLanguage(c.program, c.disclaimer, choices), c.shown) << c.program << "/" << c.disclaimer;
+}
+
+// A first start: the disclaimer read and accepted in German, the welcome dialog offers
+// German first, and its help (F1 and its "Hilfe" button) speaks German before the
+// program does: the page of the language choice and the help window's own buttons.
+TEST(German, FirstStartWelcomeAndItsHelpInTheDisclaimersLanguage)
+{
+    roadtest::Environment env;
+    std::string offered, keyTitle, keyBack, buttonTitle, buttonContents;
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+                                        auto* disclaimer = dynamic_cast<TFormStartUpTalveno*>(w);
+                                        ASSERT_NE(disclaimer, nullptr);
+                                        ASSERT_TRUE(userinput::ChooseTab(disclaimer->TabControl, 2));
+                                        ASSERT_TRUE(userinput::Click(disclaimer->BtnAgree));
+                                    },
+                                    [&](QWidget* w) {
+                                        auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
+                                        ASSERT_NE(welcome, nullptr);
+                                        offered = welcome->CoBoxProgLang->currentText().toStdString();
+                                        QTest::keyClick(welcome, Qt::Key_F1);
+                                        QApplication::processEvents();
+                                        THelpWindow* help = HelpWindow();
+                                        ASSERT_NE(help, nullptr);
+                                        keyTitle = help->windowTitle().toStdString();
+                                        keyBack = help->BtnBack->text().toStdString();
+                                        help->close();
+                                        QApplication::processEvents();
+                                        ASSERT_TRUE(userinput::Click(welcome->BtnHelp));
+                                        help = HelpWindow();
+                                        ASSERT_NE(help, nullptr);
+                                        buttonTitle = help->windowTitle().toStdString();
+                                        buttonContents = help->BtnContents->text().toStdString();
+                                        help->close();
+                                        QApplication::processEvents();
+                                        ASSERT_TRUE(userinput::Click(welcome->BtnYes));
+                                    }});
+    TStartUp start({});
+    ASSERT_TRUE(start.Run());
+    EXPECT_EQ(answers.Seen().size(), 2u);
+    EXPECT_EQ(offered, "Deutsch (DE)");
+    EXPECT_EQ(keyTitle, "Zub-Hilfe: Sprache des Programms");
+    EXPECT_EQ(keyBack, "Zurück");
+    EXPECT_EQ(buttonTitle, "Zub-Hilfe: Sprache des Programms");
+    EXPECT_NE(buttonContents.find("Inhalt"), std::string::npos) << buttonContents;
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+}
+
 // A first start that chooses German shows the German logo on the splash from the moment
 // the language is chosen, as every later start does.
 TEST(German, FirstStartSplashShowsTheChosenLanguagesLogo)
