@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -132,7 +133,12 @@ TEST(German, WelcomeStartsAtTheLanguageOfTheDisclaimer)
 TEST(German, FirstStartWelcomeAndItsHelpInTheDisclaimersLanguage)
 {
     roadtest::Environment env;
-    std::string offered, keyTitle, keyBack, buttonTitle, buttonContents;
+    // What the help window showed: its title and its three buttons.
+    struct Shown {
+        std::string title, back, forward, contents;
+    };
+    std::string offered;
+    std::vector<Shown> helps;  // after F1, after the "Hilfe" button
     roadtest::ModalAnswers answers({[](QWidget* w) {
                                         auto* disclaimer = dynamic_cast<TFormStartUpTalveno*>(w);
                                         ASSERT_NE(disclaimer, nullptr);
@@ -143,31 +149,34 @@ TEST(German, FirstStartWelcomeAndItsHelpInTheDisclaimersLanguage)
                                         auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
                                         ASSERT_NE(welcome, nullptr);
                                         offered = welcome->CoBoxProgLang->currentText().toStdString();
-                                        QTest::keyClick(welcome, Qt::Key_F1);
-                                        QApplication::processEvents();
-                                        THelpWindow* help = HelpWindow();
-                                        ASSERT_NE(help, nullptr);
-                                        keyTitle = help->windowTitle().toStdString();
-                                        keyBack = help->BtnBack->text().toStdString();
-                                        help->close();
-                                        QApplication::processEvents();
-                                        ASSERT_TRUE(userinput::Click(welcome->BtnHelp));
-                                        help = HelpWindow();
-                                        ASSERT_NE(help, nullptr);
-                                        buttonTitle = help->windowTitle().toStdString();
-                                        buttonContents = help->BtnContents->text().toStdString();
-                                        help->close();
-                                        QApplication::processEvents();
+                                        const std::function<void()> asks[] = {
+                                            [welcome] { QTest::keyClick(welcome, Qt::Key_F1); },
+                                            [welcome] { ASSERT_TRUE(userinput::Click(welcome->BtnHelp)); }};
+                                        for (const auto& ask : asks) {
+                                            ask();
+                                            QApplication::processEvents();
+                                            THelpWindow* help = HelpWindow();
+                                            ASSERT_NE(help, nullptr);
+                                            helps.push_back({help->windowTitle().toStdString(),
+                                                             help->BtnBack->text().toStdString(),
+                                                             help->BtnForward->text().toStdString(),
+                                                             help->BtnContents->text().toStdString()});
+                                            help->close();
+                                            QApplication::processEvents();
+                                        }
                                         ASSERT_TRUE(userinput::Click(welcome->BtnYes));
                                     }});
     TStartUp start({});
     ASSERT_TRUE(start.Run());
     EXPECT_EQ(answers.Seen().size(), 2u);
     EXPECT_EQ(offered, "Deutsch (DE)");
-    EXPECT_EQ(keyTitle, "Zub-Hilfe: Sprache des Programms");
-    EXPECT_EQ(keyBack, "Zurück");
-    EXPECT_EQ(buttonTitle, "Zub-Hilfe: Sprache des Programms");
-    EXPECT_NE(buttonContents.find("Inhalt"), std::string::npos) << buttonContents;
+    ASSERT_EQ(helps.size(), 2u);
+    for (const Shown& h : helps) {
+        EXPECT_EQ(h.title, "Zub-Hilfe: Sprache des Programms");
+        EXPECT_EQ(h.back, "Zurück");
+        EXPECT_EQ(h.forward, "Vor");
+        EXPECT_EQ(h.contents, "Inhalt");
+    }
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
 
