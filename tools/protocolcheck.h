@@ -5,6 +5,7 @@
 // at one of its names is something it refused, and is never read.
 #pragma once
 
+#include "common/codepage.h"
 #include "common/files.h"
 
 #include <cerrno>
@@ -52,15 +53,15 @@ inline std::string missingProtocol(const std::string& dir, std::string_view name
 
 /// Prints the file `name` of `dir` under a heading, when the library wrote it: a regular
 /// file of that name in any spelling, never what a link points to or a FIFO, which it
-/// refused.
-inline void showOutput(const std::string& dir, const std::string& name, std::ostream& out)
+/// refused. With `fromWin1252`, the library's Windows-1252 text is printed as UTF-8.
+inline void showOutput(const std::string& dir, const std::string& name, std::ostream& out, bool fromWin1252 = false)
 {
     const std::string path = zub::findFileNoCase(dir, name);
     struct stat st{};
     std::string bytes;
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !zub::readFileBytes(path, bytes))
         return;
-    out << "==== " << name << " ====\n" << bytes;
+    out << "==== " << name << " ====\n" << (fromWin1252 ? zub::Win1252AsUtf8(bytes) : bytes);
     if (!bytes.empty() && bytes.back() != '\n')
         out << '\n';
 }
