@@ -1,5 +1,7 @@
 #include "boltdataframe.h"
 
+#include "ui/numberfield.h"
+
 #include "model/boltdata.h"
 #include "model/datmodul.h"
 #include "frameedit.h"
@@ -317,7 +319,13 @@ void TFrameBoltData::cellTyped(int grid, int row, int column)
     const QTableWidgetItem* item = Grid(grid)->item(row, column);
     if (!item)
         return;
-    if (!grid_.TypeEntry(grid, row, TypedNumber(ToWin1252(item->text()))))
+    // A text that is no number is refused, naming the grid, and the value held shows again.
+    const std::optional<double> number = TakeTypedNumber(Grid(grid), item->text());
+    if (!number) {
+        Refresh();
+        return;
+    }
+    if (!grid_.TypeEntry(grid, row, *number))
         return;
     Refresh();
     redrawJoint();

@@ -7,7 +7,9 @@
 #include "shell/frames/jointpaintbox.h"
 #include "model/plate.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -76,6 +78,32 @@ TEST_F(PlateFixture, CommittedEditReachesThePlateOnceAndEscapeRestores)
     framestest::TypeInto(frame.EditE, "-15");
     EXPECT_DOUBLE_EQ(plate.e, -15.0);
     EXPECT_EQ(redraws(), before + 2);
+}
+
+// Text pasted into a number field (10 kB of letters) became 0 without a word. The field
+// refuses it, naming itself, and shows the plate's value again, which the plate keeps;
+// a number pasted is taken.
+TEST_F(PlateFixture, PastedTextThatIsNoNumberIsRefusedNamingTheField)
+{
+    const auto paste = [this](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        frame.EditH->setFocus();
+        frame.EditH->selectAll();
+        QTest::keySequence(frame.EditH, QKeySequence::Paste);
+        QTest::keyClick(frame.EditH, Qt::Key_Return);
+    };
+    paste(QString(10240, QLatin1Char('x')));
+    EXPECT_DOUBLE_EQ(plate.h, 200.0);
+    EXPECT_EQ(frame.EditH->text(), "200");
+    ASSERT_EQ(env.messages.size(), 1u);
+    const std::string& said = env.messages[0].message;
+    EXPECT_EQ(said.rfind("Plate Height: the text typed is no number and is not taken: 'xxx", 0), 0u) << said.substr(0, 200);
+    EXPECT_NE(said.find("(10240 characters)"), std::string::npos) << said.substr(0, 300);
+    EXPECT_LT(said.size(), 400u);
+
+    paste(QStringLiteral("260"));
+    EXPECT_DOUBLE_EQ(plate.h, 260.0);
+    EXPECT_EQ(env.messages.size(), 1u);
 }
 
 TEST_F(PlateFixture, GradeChoiceNamesThePlatesMaterial)
