@@ -25,15 +25,22 @@ namespace {
 
 using pagestest::PagesFixture;
 
-struct ComponentsPages : PagesFixture {};
+struct ComponentsPages : PagesFixture {
+    /// The stiffeners' sheet of a layout that has every edit, loaded and shown: its
+    /// thickness edit.
+    QLineEdit* stiffenerThickness(TSheetStiffener& stiffeners)
+    {
+        joint.Cod_s = 13;
+        stiffeners.Load();
+        stiffeners.show();
+        return stiffeners.findChild<QLineEdit*>("EditTs");
+    }
+};
 
 TEST_F(ComponentsPages, SizeEditsReachJointAndRecord)
 {
     TSheetStiffener stiffeners(ctx);
-    joint.Cod_s = 13;
-    stiffeners.Load();
-    stiffeners.show();
-    auto* ts = stiffeners.findChild<QLineEdit*>("EditTs");
+    QLineEdit* ts = stiffenerThickness(stiffeners);
     ASSERT_TRUE(ts);
     type(ts, "12,5");  // the comma is the decimal separator
     EXPECT_EQ(ts->text(), "12.5");
@@ -63,10 +70,7 @@ TEST_F(ComponentsPages, SizeEditsReachJointAndRecord)
 TEST_F(ComponentsPages, PastedTextThatIsNoNumberIsRefusedNamingTheEdit)
 {
     TSheetStiffener stiffeners(ctx);
-    joint.Cod_s = 13;
-    stiffeners.Load();
-    stiffeners.show();
-    auto* ts = stiffeners.findChild<QLineEdit*>("EditTs");
+    QLineEdit* ts = stiffenerThickness(stiffeners);
     ASSERT_TRUE(ts);
     type(ts, "12");
     const int drawn = redraws;

@@ -56,6 +56,16 @@ roadtest::ModalAnswers::Action click(QPushButton* Dialog::*button)
     };
 }
 
+/// The welcome dialog answered Yes through its visible button.
+roadtest::ModalAnswers::Action welcomeYes()
+{
+    return [](QWidget* w) {
+        auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
+        ASSERT_NE(welcome, nullptr) << typeid(*w).name();
+        EXPECT_TRUE(userinput::Click(welcome->BtnYes));
+    };
+}
+
 /// The project `name` in `dir` with the joints `ids`.
 void project(const std::string& dir, const std::string& name, const std::vector<std::string>& ids)
 {
@@ -530,11 +540,7 @@ TEST(StartUp, SettingsFileThatIsNotReadIsNeverWrittenOverToldOnceAndTheExampleOp
         ASSERT_EQ(::stat(target.c_str(), &before), 0);
         const std::string bytesBefore = std::filesystem::is_regular_file(target) ? fileBytes(target) : std::string();
 
-        roadtest::ModalAnswers answers({[](QWidget* w) {
-            auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
-            ASSERT_NE(welcome, nullptr) << typeid(*w).name();
-            EXPECT_TRUE(userinput::Click(welcome->BtnYes));
-        }});
+        roadtest::ModalAnswers answers({welcomeYes()});
         {
             TStartUp start({"/AGREE_DISCLAIMER"});
             ASSERT_TRUE(start.Run());
@@ -587,11 +593,7 @@ TEST(StartUp, SettingsFileOfBinaryBytesIsReplacedWhenTheUserAgrees)
         return d.type == TMsgDlgType::mtConfirmation ? int(mrYes) : d.defaultResult;
     });
     {
-        roadtest::ModalAnswers answers({[](QWidget* w) {
-            auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
-            ASSERT_NE(welcome, nullptr) << typeid(*w).name();
-            EXPECT_TRUE(userinput::Click(welcome->BtnYes));
-        }});
+        roadtest::ModalAnswers answers({welcomeYes()});
         TStartUp start({"/AGREE_DISCLAIMER"});
         ASSERT_TRUE(start.Run());
         ASSERT_EQ(env.messages.size(), 1u);
