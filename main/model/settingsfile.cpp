@@ -108,9 +108,9 @@ zub::IniFile LoadSettings()
 
 std::string SaveSettings(const zub::IniFile& ini)
 {
-    if (!SettingsFileKept())
-        return {};  // the start said that this run's settings are not saved
     const std::string path = SettingsFilePath();
+    if (!SettingsFileKept())
+        return "The settings file '" + path + "' is left as the start found it: this run saves no settings.";
     // What stands there now: another program, or the user, may have put something else
     // in its place meanwhile, which is never written over.
     zub::IniFile now;

@@ -47,9 +47,9 @@ bool SettingsFileKept();
 zub::IniFile LoadSettings();
 
 /// Writes `ini` (what `LoadSettings` gave, with the changes put in) as the whole
-/// settings file, or nothing. Empty when written, and when this run leaves the file
-/// alone as the start said; otherwise why the settings were not saved: the disk is
-/// full, or the file has meanwhile become one that the program does not write over.
+/// settings file, or nothing. Empty when written; otherwise why the settings were not
+/// saved: this run leaves the file alone (as the start said), the disk is full, or the
+/// file has meanwhile become one that the program does not write over.
 std::string SaveSettings(const zub::IniFile& ini);
 
 /// Sets one value in the settings file; as `SaveSettings`.

@@ -216,6 +216,7 @@ bool WriteSetting(const std::string& section, const std::string& key, const std:
 
 void ReportSettingsNotWritten(const std::string& why)
 {
-    if (!why.empty())
+    // A file that this run leaves alone was said once, at the start.
+    if (!why.empty() && SettingsFileKept())
         ShowFixedMessage(why, TMsgDlgType::mtError);
 }
