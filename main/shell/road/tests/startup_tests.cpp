@@ -575,8 +575,9 @@ TEST(StartUp, SettingsFileThatIsNotReadIsNeverWrittenOverToldOnceAndTheExampleOp
         EXPECT_EQ(after.st_rdev, before.st_rdev);
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_size, before.st_size);
-        if (!bytesBefore.empty())
+        if (!bytesBefore.empty()) {
             EXPECT_TRUE(fileBytes(target) == bytesBefore);
+        }
         std::vector<std::string> left;
         for (const auto& entry : std::filesystem::directory_iterator(settings.parent_path()))
             left.push_back(entry.path().filename().string());
