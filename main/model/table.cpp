@@ -37,6 +37,41 @@ std::string quotedName(std::string_view name)
     return q;
 }
 
+// What the last failure of SQLite on `db`, the file at `path`, means for the user: a
+// full disk (or a quota, or a limit on a file's size, which SQLite reports as a failed
+// write), or a folder removed while the table was open (SQLite then finds its file
+// gone and calls the table read-only).
+EDatabaseError::TCause causeOf(sqlite3* db, const std::string& path)
+{
+    if (!db)
+        return EDatabaseError::TCause::Other;
+    const int extendedCode = sqlite3_extended_errcode(db);
+    if ((extendedCode & 0xFF) == SQLITE_FULL ||
+        ((extendedCode & 0xFF) == SQLITE_IOERR && zub::diskFullError(sqlite3_system_errno(db))))
+        return EDatabaseError::TCause::DiskFull;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const bool folderGone = !folder.empty() && !std::filesystem::is_directory(folder, ec);
+    if (folderGone && (extendedCode == SQLITE_READONLY_DBMOVED || (extendedCode & 0xFF) == SQLITE_CANTOPEN ||
+                       (extendedCode & 0xFF) == SQLITE_IOERR || (extendedCode & 0xFF) == SQLITE_READONLY))
+        return EDatabaseError::TCause::FolderGone;
+    return EDatabaseError::TCause::Other;
+}
+
+// The reason said for a failure: the cause in the user's words where it is known, the
+// engine's text otherwise.
+std::string reasonText(EDatabaseError::TCause cause, const std::string& engineText, const std::string& path)
+{
+    switch (cause) {
+        case EDatabaseError::TCause::DiskFull: return "the disk is full";
+        case EDatabaseError::TCause::FolderGone:
+            return "its folder " + std::filesystem::path(path).parent_path().string() +
+                   " is gone (removed or moved while the program ran)";
+        case EDatabaseError::TCause::Other: break;
+    }
+    return engineText;
+}
+
 std::string declaredType(const TFieldDef& def)
 {
     switch (def.DataType) {
@@ -131,6 +166,15 @@ std::optional<bool> parseBoolean(std::string_view text)
     if (t == "TRUE" || t == "T" || t == "1" || t == "Y" || t == "YES")
         return true;
     return std::nullopt;
+}
+
+// A table that could not be put at `path` for `error`: the message names it and why, and a
+// full disk is told as such to those who say it in their own words.
+[[noreturn]] void writeFailed(const std::string& path, int error)
+{
+    throw EDatabaseError(zub::writeFailureMessage(path, error), zub::diskFullError(error)
+                                                                    ? EDatabaseError::TCause::DiskFull
+                                                                    : EDatabaseError::TCause::Other);
 }
 
 void removeSidecars(const std::string& path)
@@ -438,8 +482,7 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
     // else), a FIFO, a device or a folder at the name stays as it is.
     struct stat st{};
     if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw EDatabaseError(zub::writeFailureMessage(path, S_ISLNK(st.st_mode) ? zub::kLinkNotFollowed
-                                                                                 : zub::kNotARegularFile));
+        writeFailed(path, S_ISLNK(st.st_mode) ? zub::kLinkNotFollowed : zub::kNotARegularFile);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && !replaceExisting) {
         bool empty = false;
@@ -459,18 +502,19 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
     std::string temp;
     const int made = zub::makeTemporaryBeside(path, temp, ".zdf");
     if (made < 0)
-        throw EDatabaseError(zub::writeFailureMessage(path, errno));
+        writeFailed(path, errno);
     ::close(made);
     sqlite3* db = nullptr;
     auto failCreate = [&](const std::string& what) {
         std::string message = what + " " + path;
+        const EDatabaseError::TCause cause = causeOf(db, path);
         if (db)
-            message += ": " + std::string(sqlite3_errmsg(db));
+            message += ": " + reasonText(cause, sqlite3_errmsg(db), path);
         sqlite3_close(db);
         std::error_code ignore;
         std::filesystem::remove(temp, ignore);
         removeSidecars(temp);
-        throw EDatabaseError(message);
+        throw EDatabaseError(message, cause);
     };
     if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
@@ -495,7 +539,7 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
     db = nullptr;
     removeSidecars(path);
     if (!zub::putInPlace(temp, path))
-        throw EDatabaseError(zub::writeFailureMessage(path, errno));
+        writeFailed(path, errno);
 }
 
 void TTable::Open()
@@ -598,8 +642,10 @@ void TTable::requireBrowse(const char* operation) const
 
 void TTable::fail(const std::string& what) const
 {
-    throw EDatabaseError(what + ": " + (db_ ? sqlite3_errmsg(db_) : "table closed") + " (" + path_ +
-                         ")");
+    const EDatabaseError::TCause cause = causeOf(db_, path_);
+    throw EDatabaseError(what + ": " + reasonText(cause, db_ ? sqlite3_errmsg(db_) : "table closed", path_) +
+                             " (" + path_ + ")",
+                         cause);
 }
 
 void TTable::exec(const char* sql)
