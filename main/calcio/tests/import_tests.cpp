@@ -315,6 +315,16 @@ TEST(MomentRecords, FilesTheLibraryReadsAlike)
         {"column forces without given forces", base + " 150     20.00\n 156     20.00\n",
          base + " 156     20.00\n", {}},
         {"column forces given", base + "  14      2.00\n 150     20.00\n", base + "  14      2.00\n", {"record 150"}},
+        // Without forces at the node the interaction takes the upper column end's shear
+        // alone: a column's axial force the file does not give is no loss.
+        {"a column's axial force in the interaction", "*MNINTER=1\n" + base,
+         "*MNINTER=1\n" + base + " 152    100.00\n", {}},
+        {"the upper column end's shear in the interaction", "*MNINTER=1\n" + base,
+         "*MNINTER=1\n" + base + " 154     30.00\n", {"record 154"}},
+        // All forces given: the lower column end's, which the program gives by the
+        // node's equilibrium, count within the library's own residual (1 kN).
+        {"a column force within the residual", base + "  14      2.00\n 152    100.00\n",
+         base + "  14      2.00\n 152    100.60\n", {}},
         // The program writes two decimals: a value that rounds to what it writes is
         // held, one that rounds to another is not.
         {"three decimals that round to the two written", base + "   3      1.00\n  56     5.711\n",
