@@ -44,6 +44,18 @@ std::vector<TKindChoice> ConnectionChoices(int framing)
     }
 }
 
+std::vector<TKindChoice> ConnectionChoices(int framing, std::initializer_list<int> own)
+{
+    std::vector<TKindChoice> choices = ConnectionChoices(framing);
+    for (int code : own) {
+        const bool ofFraming = (framing == 2 && code >= 1 && code <= 5) ||
+                               (framing == 1 && code >= 11 && code <= 13);
+        if (ofFraming && ChoiceIndex(choices, code) < 0)
+            choices.push_back({ConnectionKey(code), code});
+    }
+    return choices;
+}
+
 std::string ConnectionKey(int codConn)
 {
     const bool known = (codConn >= 1 && codConn <= 5) || (codConn >= 11 && codConn <= 13);

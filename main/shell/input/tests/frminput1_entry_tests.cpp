@@ -115,18 +115,6 @@ protected:
         ShowPage(F().PageCtrl, F().TabSheetConnection);
         ChooseEntry(F().CoBoxConnec, ChoiceIndex(ConnectionChoices(framing), conn));
     }
-    /// A new record of a kind the lists do not offer (welded, header plate, fin plate):
-    /// its codes stand in the record as an imported joint holds them.
-    void NewRecordOfKind(int framing, int cfg, int conn)
-    {
-        NewRecord();
-        table.Edit();
-        table.FieldByName("Framing").SetAsInteger(framing);
-        table.FieldByName("Cod_Cfg").SetAsFloat(cfg);
-        table.FieldByName("Cod_Conn").SetAsFloat(conn);
-        table.FieldByName("Cod_W").SetAsInteger(1);  // each of these kinds is welded
-        table.Post();
-    }
     void EnterMembers(const char* beamSeries, const char* beamSize, const char* beamGrade,
                       const char* columnSeries, const char* columnSize, const char* columnGrade)
     {
@@ -374,7 +362,7 @@ TEST_F(ComponentEntry, WeldedJointWithStiffeners)
 {
     NewRecordOfKind(2, 1, 1);
     Open();
-    EXPECT_EQ(F().CoBoxConnec->currentIndex(), -1);  // not in the list, kept
+    EXPECT_EQ(F().CoBoxConnec->currentText(), "Welded");  // not started by the form, named
     EnterMembers("HEA", "300", "S 235", "HEB", "300", "S 235");
     ShowPage(F().PageCtrl, F().TabSheetConnection);
     EXPECT_FALSE(F().ChBoxBp->isEnabled());  // nothing to back on a welded joint

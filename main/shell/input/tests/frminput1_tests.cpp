@@ -327,11 +327,14 @@ TEST_F(InputForm, ShowsWhatTheRulesSayForTheJoint)
     EXPECT_EQ(f.TabCtrlCrossSection->currentIndex(), 1);
 }
 
-TEST_F(InputForm, SimpleJointWithFinPlateKeepsItsCodeWithNoEntryChosen)
+// The form starts no fin-plate joint, but one that has a fin plate names it in the
+// connection box: the box showed nothing while the summary said what the joint was.
+TEST_F(InputForm, SimpleJointWithFinPlateKeepsItsCodeAndNamesIt)
 {
     SampleRecord(jointsamples::Kind::FinPlate);
     Open();
-    EXPECT_EQ(form->CoBoxConnec->currentIndex(), -1);
+    EXPECT_EQ(form->CoBoxConnec->currentText(), "Fin plate");
+    EXPECT_EQ(form->CoBoxConnec->currentText(), form->LBType2->text());
     EXPECT_EQ(joint.Cod_Conn, 13);
     EXPECT_TRUE(TabShown(form->PgCtrlComp, form->SheetFinPlate));
     EXPECT_TRUE(TabShown(form->PageCtrl, form->TSForcesS));
@@ -396,12 +399,14 @@ TEST_F(InputForm, ChangingToTheCleatsDropsTheFinPlateOnlyWhenAccepted)
     EXPECT_EQ(joint.Cod_Conn, 13);
     EXPECT_TRUE(joint.fp->Present);
     EXPECT_DOUBLE_EQ(joint.fp->h, 230.0);
-    EXPECT_EQ(form->CoBoxConnec->currentIndex(), -1);
+    EXPECT_EQ(form->CoBoxConnec->currentText(), "Fin plate");
     answer = mrYes;
     Choose(form->CoBoxConnec, 0);
     EXPECT_EQ(joint.Cod_Conn, 12);
     EXPECT_FALSE(joint.fp->Present);
     EXPECT_TRUE(joint.cl2->Present);
+    // The joint's own connection stays offered: it can be given back.
+    EXPECT_EQ(form->CoBoxConnec->findText("Fin plate"), 1);
 }
 
 // ------------------------------------------------------------------ redraws
