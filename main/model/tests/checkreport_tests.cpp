@@ -184,7 +184,7 @@ TEST_F(CheckReport, EachPartGetsOneVerdict)
     detailingsamples::Clean(broken);
     broken.ep->t = 0;
     const TCheckReport r = CheckJoint(broken, 1, "all", {false, true});
-    EXPECT_TRUE(Has(r, "(t #S\xA3 0)")) << r.Text;
+    EXPECT_TRUE(Has(r, "(" + Text("Plate", "Thickness") + " #S\xA3 0)")) << r.Text;
     EXPECT_EQ(count(r.Text, checked), 0) << r.Text;
     EXPECT_EQ(count(r.Text, detailing) + count(r.Text, detailingOk), 0) << r.Text;
 

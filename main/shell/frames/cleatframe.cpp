@@ -112,7 +112,7 @@ TFrameCleat::TFrameCleat(QWidget* parent) : QWidget(parent)
         // A web cleat without a position is centred on the beam's height (judged
         // before the new length refreshes the frame).
         const bool centre = EditE->text().isEmpty() && webCleat() && beam_;
-        cleat_->Angle->SetL(v);
+        cleat_->SetLength(v);
         if (centre) {
             cleat_->SetE(beam_->GetH() / 2 - cleat_->Angle->L / 2);
             EditE->ShowNumber(cleat_->e);

@@ -3,7 +3,7 @@
 // pages, each reached through its place in the form; the working joint equals a
 // fixture built through the model's setters with the same values. And the form drawn
 // at its default size and enlarged.
-#include "inputform_fixture.h"
+#include "kindentry.h"
 
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/cleatframe.h"
@@ -81,7 +81,7 @@ TEST_F(FormPicture, DefaultSizeAndEnlarged)
 
 namespace ui = userinput;
 
-class ComponentEntry : public InputForm {
+class ComponentEntry : public inputtest::KindEntry {
 protected:
     TFrmInput1& F() { return *form; }
 

@@ -4,7 +4,10 @@
 // nothing; loading holds redraws back and gives the switch back on every road.
 #include "inputform_fixture.h"
 #include "shell/frames/boltdataframe.h"
+#include "shell/frames/frameedit.h"
 #include "shell/frames/plateframe.h"
+#include "model/boltdata.h"
+#include "model/cleat.h"
 #include "userinput.h"
 
 #include "common/numtext.h"
@@ -105,12 +108,17 @@ protected:
         f.cl2->SetPresent(c.conn == 12);
         // The welds page marks the web welds whenever the form is shown, and a plate's
         // bolt frame shows at least one row and, either side of the web, a pair of
-        // columns.
+        // columns; each leg of new cleats holds the column and the row its boxes show.
         f.WeldFlags |= TJointData::WeldWeb;
         if (endPlate) {
             f.ep->Bolts->SetRows(1);
             f.ep->Bolts->SetColumns(2);
         }
+        if (c.conn == 12)
+            for (TBoltData* leg : {f.cl2->ColumnBolts.get(), f.cl2->BeamBolts.get()}) {
+                leg->SetRows(1);
+                leg->SetColumns(1);
+            }
     }
 };
 
@@ -248,6 +256,9 @@ TEST_F(InputForm, PitchGridsShowAllTheirRows)
     ASSERT_EQ(bolts.EditRows->value(), 3);
     expectWhole(bolts.StringGrid1, 4);
     expectWhole(bolts.StringGrid2, 5);
+    // The plate made 300 high first: 200 holds no fourth row at the pitch of 60
+    // (40 + 3 x 60 = 220 from its edge), which is refused.
+    ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditH, "300"));
     for (const int n : {1, 4}) {
         SCOPED_TRACE(std::to_string(n) + " rows of bolts");
         ASSERT_TRUE(userinput::StepTo(bolts.EditRows, n));
