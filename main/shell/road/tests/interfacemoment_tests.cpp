@@ -92,6 +92,15 @@ std::string rec(int n, double value)
     return std::string(buf) + std::string(11, ' ') + "given by CAD";
 }
 
+/// A case's name as a test's: its letters and digits, "_" for every other character.
+std::string testName(std::string name)
+{
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
+
 enum class Code { EC3, DIN };
 enum class Form { Program, Library };
 
@@ -333,11 +342,7 @@ TEST_P(HandedMomentJoint, GoesBackWhole)
 INSTANTIATE_TEST_SUITE_P(
     KindsCodesAndForms, HandedMomentJoint, ::testing::ValuesIn(allKindCases()),
     [](const ::testing::TestParamInfo<KindCase>& info) {
-        std::string name = info.param.kind->name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name + (info.param.code == Code::EC3 ? "_EC3" : "_DIN") +
+        return testName(info.param.kind->name) + (info.param.code == Code::EC3 ? "_EC3" : "_DIN") +
                (info.param.form == Form::Program ? "_ProgramLines" : "_LibraryLines");
     });
 
@@ -942,11 +947,7 @@ TEST_P(HandedMomentFile, IsCalculatedAsTheLibraryCalculatesItOrRefusedWithItsRea
 
 INSTANTIATE_TEST_SUITE_P(HandWritten, HandedMomentFile, ::testing::ValuesIn(kHandedFiles),
                          [](const ::testing::TestParamInfo<HandedFileCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
+                             return testName(info.param.name);
                          });
 
 // What goes back is what the user changed, in the caller's own lines: an end plate made
