@@ -589,8 +589,8 @@ std::vector<Difference> Differences(const View& handed, const View& mine)
                 out.push_back({&h, nullptr});
             continue;
         }
-        // The program's "no position" for a configuration without one.
-        if (h.spec && equalsNoCase(h.key, "e") && h.node.ends_with("/M0") && m->given && m->number == kNoPosition)
+        // 9999 is the program's "no position" for a configuration without one.
+        if (h.spec && equalsNoCase(h.key, "e") && h.node.ends_with("/M0") && m->given && m->number == 9999.0)
             continue;
         if (!sameValue(h, *m))
             out.push_back({&h, m});

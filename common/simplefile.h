@@ -21,12 +21,6 @@
 
 namespace zub::simplefile {
 
-/// The position of a member that the program writes where the joint's configuration
-/// has none (its "e").
-inline constexpr double kNoPosition = 9999.0;
-/// A member's coordinate that stands for an open end: no position given.
-inline constexpr double kOpenEnd = 99999.0;
-
 /// The kinds of section the file holds.
 enum class Part { Settings, Project, Joints, Joint, Member, Notch, Material, Plate, Cleat, Bolts, Welds, Forces };
 

@@ -149,16 +149,15 @@ void writeJointSection(TInterfaceWriter& w, const TJointData& joint)
     w.WriteValue("Caption", w.ColumnText("joint_nam"));
     w.WriteLine("; Connected members");
     w.WriteLine("; Name of member, position (x1,y1,z1,x2,y2,z2,alpha (global))");
-    // An open end where the member has none.
-    using zub::simplefile::kOpenEnd;
+    // 99999 and -99999 stand for an open end.
     const double hb = beam.GetH();
-    const double z1 = joint.Cod_Cfg == 3 || joint.Cod_Cfg == 4 ? hb / 2 + column.e : kOpenEnd;
-    w.WriteValue("SupportingMember", "Column,0,0," + num(z1) + ",0,0," + num(-kOpenEnd) + ",0");
+    const double z1 = joint.Cod_Cfg == 3 || joint.Cod_Cfg == 4 ? hb / 2 + column.e : 99999.0;
+    w.WriteValue("SupportingMember", "Column,0,0," + num(z1) + ",0,0,-99999,0");
     // The beam starts at the face of the supporting member's web (beam to beam, weak
     // axis) or flange (strong axis of a column), behind the plate or the gap.
     const bool atFlange = (cfg.config == 3 || cfg.config == 4) && column.strong;
     const double s = atFlange ? column.GetH() / 2 : column.GetTw() / 2;
-    double x1 = kOpenEnd;
+    double x1 = 99999.0;
     if (joint.Cod_Conn == 11)
         x1 = s + joint.ep->t;
     else if (joint.Cod_Conn == 12 || joint.Cod_Conn == 13)
@@ -215,7 +214,7 @@ void writeMemberSection(TInterfaceWriter& w, int n, const TMember& m, const std:
         w.WriteIniFloat("a2", "throat thickness web to lower flange [mm]", m.GetA2());
     // The position is given only in the configurations whose input form offers it.
     const bool positioned = codCfg == 3 || codCfg == 4 || codCfg == 6 || codCfg == 7;
-    w.WriteIniFloat("e", "Absolute position (vertical) [mm]", positioned ? m.e : zub::simplefile::kNoPosition);
+    w.WriteIniFloat("e", "Absolute position (vertical) [mm]", positioned ? m.e : 9999.0);
     w.WriteValue("Mat1", "Mat1" + idx);
     w.WriteValue("Matw", "Matw" + idx);
     w.WriteValue("Mat2", "Mat2" + idx);

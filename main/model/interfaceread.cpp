@@ -434,9 +434,8 @@ bool TMember::ReadInterface(const zub::IniFile& ini, const std::string& section)
                                                           " in the section library");
     }
     takeNumber(ini, section, "L", [&](double v) { L = v; });
-    // A position the joint's configuration does not use.
-    if (const auto position = IniNumber(ini, section, "e", /*notNegative=*/false);
-        position && *position != zub::simplefile::kNoPosition) {
+    // 9999 stands for a position the joint's configuration does not use.
+    if (const auto position = IniNumber(ini, section, "e", /*notNegative=*/false); position && *position != 9999.0) {
         e = *position;
         flag_e = e != 0.0;
     }
@@ -477,7 +476,8 @@ std::string splitMember(const zub::IniFile& ini, const std::string& section, con
     return std::string(zub::trim(std::string_view(value).substr(0, comma)));
 }
 
-using zub::simplefile::kOpenEnd;
+/// The value 99999 stands for an open end: no position given.
+constexpr double kOpenEnd = 99999.0;
 
 }  // namespace
 
