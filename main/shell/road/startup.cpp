@@ -35,6 +35,8 @@
 
 #include "common/codepage.h"
 #include "common/files.h"
+#include "common/momentfile.h"
+#include "common/numtext.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -312,17 +314,32 @@ void TStartUp::openInterfaceJoint()
             imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table, &notes);
         } else {
             current_->SetFraming(2);
-            // What the library refuses the program refuses, with the library's reason.
-            const std::vector<std::string> refusal = MomentFileRefusal(TMomentRecords(HandedFile().Text()));
-            if (refusal.empty()) {
+            // What the library refuses the program refuses, with the library's reason; a
+            // joint of flange cleats, which the program neither holds nor calculates, it
+            // does not take in either. The file is left as it is.
+            const std::string& bytes = HandedFile().Text();
+            const std::vector<std::string> refusal = MomentFileRefusal(CallerFile, bytes);
+            const zub::momentfile::DataFile file(bytes);
+            if (refusal.empty() && !GivesFlangeCleats(file)) {
                 table.Edit();
                 imported = ImportMomentInterfaceFile(CallerFile, *current_, table);
             } else {
-                std::string why;
-                for (const std::string& line : refusal)
-                    why += "\r\n" + line;
-                LangMessageDlg(ProgramTitle, LangFormat("Interface", "MomentRefused", {zub::PathAsText(CallerFile), why}),
-                               TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+                std::string text;
+                if (!refusal.empty()) {
+                    std::string why;
+                    for (const std::string& line : refusal)
+                        why += "\r\n" + line;
+                    text = LangFormat("Interface", "MomentRefused", {zub::PathAsText(CallerFile), why});
+                } else {
+                    std::string records;
+                    for (int n : {6, 7})
+                        if (file.Code(n) != 0)
+                            records += (records.empty() ? "" : ", ") + std::to_string(n);
+                    text = LangFormat("Interface", "FlangeCleats",
+                                      {zub::PathAsText(CallerFile),
+                                       (records.size() > 1 ? "records " : "record ") + records});
+                }
+                LangMessageDlg(ProgramTitle, text, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
                 reported = true;
             }
         }
@@ -381,16 +398,34 @@ void TStartUp::keepCallerFileWhereNotHeld()
     // The joint as it would go back: what it gives differently from the caller's file
     // is what the program could not hold, and the file is then never written over.
     std::string problem, written;
-    const std::vector<std::string> lost =
+    const std::vector<TMomentNotHeld> lost =
         MomentFileNotKept(DM().Joint, *current_, HandedFile().Text(), problem, &written);
     if (problem.empty() && lost.empty()) {
         // What goes back is what the joint changes from here on.
         HandedFile().TakenAs(written);
         return;
     }
+    // Each value in words, where it stands, and what the form calculates with instead.
+    constexpr std::size_t kShown = 12;
     std::string list;
-    for (const std::string& item : lost)
-        list += (list.empty() ? "" : ", ") + item;
+    for (std::size_t i = 0; i < lost.size() && i < kShown; ++i)
+        list += "\r\n" + LangFormat("Interface", "ValueCalculated",
+                                     {lost[i].what + " (" + lost[i].where + ")", lost[i].handed, lost[i].held});
+    if (lost.size() > kShown)
+        list += "\r\n" + LangFormat("Interface", "MoreNotHeld", {std::to_string(lost.size() - kShown)});
+    // And what that makes of the joint: the library on the caller's file and on the file
+    // the form calculates, where it calculates both.
+    if (!written.empty()) {
+        const TMomentLibraryRun theirs = RunMomentLibrary(CallerFile, HandedFile().Text());
+        const TMomentLibraryRun ours = RunMomentLibrary(CallerFile, written);
+        for (int sign = 0; sign < 2; ++sign) {
+            const auto& a = theirs.mjRd[sign];
+            const auto& b = ours.mjRd[sign];
+            if (a && b && zub::formatFixed(*a, 1) != zub::formatFixed(*b, 1))
+                list += "\r\n" + LangFormat("Interface", sign == 0 ? "MomentCalculated" : "MomentCalculatedNeg",
+                                             {zub::formatFixed(*a, 1), zub::formatFixed(*b, 1)});
+        }
+    }
     const std::string why = problem.empty() ? LangFormat("Interface", "NotHeld", {list}) : problem;
     HandedFile().Keep(why);
     LangMessageDlg(ProgramTitle,
