@@ -12,10 +12,13 @@ void TCallFiles::Begin()
     fault_.clear();
 }
 
-void TCallFiles::Made(std::string_view name, const std::string& path)
+void TCallFiles::Made(std::string_view name, const std::string& path, const FileIdentity& id)
 {
-    if (std::none_of(made_.begin(), made_.end(), [&](const TMade& m) { return m.path == path; }))
-        made_.push_back({std::string(name), path});
+    const auto known = std::find_if(made_.begin(), made_.end(), [&](const TMade& m) { return m.path == path; });
+    if (known == made_.end())
+        made_.push_back({std::string(name), path, id});
+    else
+        known->id = id;
 }
 
 bool TCallFiles::MadeThisCall(std::string_view name) const
@@ -44,7 +47,7 @@ void TCallFiles::RemoveMade(std::string_view kept)
 {
     for (const TMade& m : made_)
         if (m.name != kept)
-            removeFileNoCase(parentDir(m.path), m.name);
+            removeOwnFile(m.path, m.id);
     std::erase_if(made_, [&](const TMade& m) { return m.name != kept; });
 }
 

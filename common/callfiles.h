@@ -5,6 +5,8 @@
 // that could not be written whole never pass for the results of this call.
 #pragma once
 
+#include "files.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +17,9 @@ class TCallFiles {
 public:
     /// The start of a call: no file written, no fault.
     void Begin();
-    /// `path` (named `name` in its folder) holds what this call wrote, or began to.
-    void Made(std::string_view name, const std::string& path);
+    /// `path` (named `name` in its folder) holds what this call wrote, or began to: the
+    /// file `id`, open for writing.
+    void Made(std::string_view name, const std::string& path, const FileIdentity& id);
     /// Whether the call made a file of this name (exactly as spelled at `Made`).
     bool MadeThisCall(std::string_view name) const;
     /// A write of `path` that failed with the system's `error`.
@@ -30,13 +33,15 @@ public:
     /// The protocol message of the fault ("" when there was none).
     const std::string& FaultMessage() const { return fault_; }
     /// Removes the files the call made but the one named `kept` (the protocol, whose
-    /// line names the fault and may need the room).
+    /// line names the fault and may need the room); each only while it is the very file
+    /// the call wrote.
     void RemoveMade(std::string_view kept);
 
 private:
     struct TMade {
         std::string name;
         std::string path;
+        FileIdentity id;
     };
     std::vector<TMade> made_;
     std::string fault_;

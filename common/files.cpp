@@ -345,12 +345,6 @@ void unlinkInFolder(const std::string& path)
         ::unlink(path.c_str());
 }
 
-// Removes the file `name` of the folder `dir` (as the live scope lists it).
-void removeListed(std::string_view dir, const std::string& name)
-{
-    unlinkInFolder(folderKey(dir) + "/" + name);
-}
-
 // The listing of dir when the live scope has read it already (none is read here).
 Listing* knownListing(std::string_view dir)
 {
@@ -411,6 +405,33 @@ std::vector<fs::path> caseVariants(std::string_view dir, std::string_view name)
     return found;
 }
 
+// What stands at `path`, its links not followed; relative to the live scope's open
+// folder where it has one.
+int lstatInFolder(const std::string& path, struct stat& st)
+{
+    std::array<char, 256> name{};
+    const int folder = listedFolderOf(path, name);
+    if (folder >= 0)
+        return ::fstatat(folder, name.data(), &st, AT_SYMLINK_NOFOLLOW);
+    return ::lstat(path.c_str(), &st);
+}
+
+// Why a writer of the program's own files leaves the entry `st` describes alone: 0 for a
+// regular file, which it may write.
+int refusalOf(const struct stat& st)
+{
+    if (S_ISREG(st.st_mode))
+        return 0;
+    return S_ISLNK(st.st_mode) ? kLinkNotFollowed : kNotARegularFile;
+}
+
+// Whether `path` is a regular file as it stands (a link to one is not).
+bool regularAsItStands(const std::string& path)
+{
+    struct stat st{};
+    return lstatInFolder(path, st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 FolderListingScope::FolderListingScope() : outer_(scope == nullptr)
@@ -467,28 +488,61 @@ bool fileExistsNoCase(std::string_view dir, std::string_view name)
 
 void removeFileNoCase(std::string_view dir, std::string_view name)
 {
-    std::error_code ec;
     nameChanges(name);
+    // A regular file only: a link, a folder, a device or a FIFO of the name is not ours.
     if (Listing* listing = listingOf(dir)) {
+        const std::string folder = folderKey(dir);
         std::erase_if(*listing, [&](const Entry& e) {
-            if (!e.found() || !equalsNoCase(e.name, name))
+            if (!equalsNoCase(e.name, name) || (e.kind != Entry::File && e.kind != Entry::Prepared))
                 return false;
-            removeListed(dir, e.name);
+            const std::string path = folder + "/" + e.name;
+            // A prepared name may have been written by other means, as anything.
+            if (e.kind == Entry::Prepared && !regularAsItStands(path))
+                return false;
+            unlinkInFolder(path);
             return true;
         });
         return;
     }
     for (const auto& p : caseVariants(dir, name))
-        if (fs::is_regular_file(p, ec))
-            fs::remove(p, ec);
+        if (regularAsItStands(p.string()))
+            ::unlink(p.c_str());
+}
+
+std::string entryNotAFile(std::string_view dir, std::string_view name, int& error)
+{
+    error = 0;
+    const auto refused = [&](const std::string& entryName) {
+        const std::string path = joinPath(dir, entryName);
+        struct stat st{};
+        if (lstatInFolder(path, st) != 0 || (error = refusalOf(st)) == 0)
+            return std::string();
+        return path;
+    };
+    if (const Listing* listing = listingOf(dir)) {
+        // The listing tells the kind of every entry; only one that is no plain file is asked.
+        for (const auto& e : *listing)
+            if ((e.kind == Entry::Other || e.kind == Entry::LinkFile) && equalsNoCase(e.name, name))
+                if (std::string path = refused(e.name); !path.empty())
+                    return path;
+        return {};
+    }
+    for (const auto& p : caseVariants(dir, name))
+        if (std::string path = refused(p.filename().string()); !path.empty())
+            return path;
+    return {};
 }
 
 std::string pathForNewFile(std::string_view dir, std::string_view name)
 {
+    nameChanges(name);
+    // Something of the name that is not a regular file is left as it stands, and so is
+    // every other spelling: the writer is handed its path, and refuses it.
+    int error = 0;
+    if (std::string other = entryNotAFile(dir, name, error); !other.empty())
+        return other;
     // A file of exactly this name is written over where it stands; only the other
     // spellings go.
-    std::error_code ec;
-    nameChanges(name);
     if (Listing* listing = listingOf(dir)) {
         bool kept = false;
         std::erase_if(*listing, [&](const Entry& e) {
@@ -496,9 +550,12 @@ std::string pathForNewFile(std::string_view dir, std::string_view name)
                 kept = true;
                 return false;
             }
-            if (!e.found() || !equalsNoCase(e.name, name))
+            if ((e.kind != Entry::File && e.kind != Entry::Prepared) || !equalsNoCase(e.name, name))
                 return false;
-            removeListed(dir, e.name);
+            const std::string path = folderKey(dir) + "/" + e.name;
+            if (e.kind == Entry::Prepared && !regularAsItStands(path))
+                return false;
+            unlinkInFolder(path);
             return true;
         });
         if (!kept)
@@ -506,8 +563,8 @@ std::string pathForNewFile(std::string_view dir, std::string_view name)
         return joinPath(dir, name);
     }
     for (const auto& p : caseVariants(dir, name))
-        if (p.filename() != fs::path(name) && fs::is_regular_file(p, ec))
-            fs::remove(p, ec);
+        if (p.filename() != fs::path(name) && regularAsItStands(p.string()))
+            ::unlink(p.c_str());
     return joinPath(dir, name);
 }
 
@@ -669,37 +726,69 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
-int openForRewrite(const std::string& path)
+int openForRewrite(const std::string& path, bool readBack)
 {
     const std::string_view name = baseName(path);
     nameChanges(name);
     // Written over where it stands: a file truncated to nothing and written anew is
     // written out to the disk when it is closed (ext4 guards replaced data so), and one
     // removed and made again costs the file system a new file; neither is needed for a
-    // file that is simply replaced by its next version. A link, a special file or a
-    // file that cannot be opened for writing is removed and made anew instead.
-    int fd = openInFolder(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        const Listing* listing = knownListingOfFile(path);
-        const auto e = listing ? std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; })
-                               : Listing::const_iterator{};
-        // The live listing tells a plain file (or none) without asking the disk.
-        const bool plain = listing && (e == listing->end() || e->kind == Entry::File || e->kind == Entry::Prepared);
+    // file that is simply replaced by its next version. Nothing but a regular file is
+    // ever opened for writing: opening a device may do what the device does on opening,
+    // a FIFO would hand our text to whoever reads it, and a link would lead elsewhere.
+    const int access = (readBack ? O_RDWR : O_WRONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    Listing* listing = knownListingOfFile(path);
+    auto e = listing ? std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; })
+                     : Listing::iterator{};
+    int fd = -1;
+    bool made = false;  // made here: nothing to ask of it
+    bool asked = false;
+    // The live listing tells a plain file, or a name it does not hold, without asking the
+    // disk; a name made meanwhile is asked about below.
+    if (listing && (e == listing->end() || e->kind == Entry::Prepared) && !readBack) {
+        asked = true;
+        fd = openInFolder(path, access | O_CREAT | O_EXCL, 0666);
+        made = fd >= 0;
+    } else if (listing && e != listing->end() && e->kind == Entry::File) {
+        asked = true;
+        fd = openInFolder(path, access);
+    }
+    if (fd < 0 && asked && errno != EEXIST && errno != ENOENT && errno != ELOOP && errno != ENXIO)
+        return -1;  // the folder takes no file, the file is read-only, ...
+    // Otherwise the disk is asked what stands there; twice at most, when it changes
+    // between the question and the open.
+    for (int round = 0; fd < 0 && round < 2; ++round) {
         struct stat st{};
-        if (!plain && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-            ::close(fd);
-            fd = -1;
+        if (lstatInFolder(path, st) != 0) {
+            if (errno != ENOENT || readBack)
+                return -1;
+            fd = openInFolder(path, access | O_CREAT | O_EXCL, 0666);
+            made = fd >= 0;
+            if (fd < 0 && errno != EEXIST)
+                return -1;
+            continue;
         }
+        if (const int refusal = refusalOf(st)) {
+            errno = refusal;
+            return -1;
+        }
+        fd = openInFolder(path, access);
+        if (fd < 0 && errno != ENOENT)
+            return -1;
     }
-    if (fd < 0) {
-        unlinkInFolder(path);
-        fd = openInFolder(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat st{};
+    if (!made && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        errno = kNotARegularFile;
+        return -1;
     }
-    if (Listing* listing = knownListingOfFile(path)) {
-        const auto e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });
+    if (listing) {
+        e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });
         if (e != listing->end())
-            e->kind = fd >= 0 ? Entry::File : Entry::Prepared;
-        else if (fd >= 0)
+            e->kind = Entry::File;
+        else
             listing->push_back({std::string(name), Entry::File});
     }
     return fd;
@@ -736,6 +825,8 @@ std::string writeFailureMessage(const std::string& path, int error)
         return "The disk is full: the file " + path + " could not be written.";
     if (error == kNotARegularFile)
         return "'" + path + "' is not a regular file and is not written over.";
+    if (error == kLinkNotFollowed)
+        return "'" + path + "' is a link and nothing is written through it.";
     return "The file " + path + " could not be written: " + std::strerror(error) + ".";
 }
 
@@ -793,56 +884,111 @@ std::string followLinks(const std::string& path)
 
 }  // namespace
 
-bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes)
+FileIdentity FileIdentity::of(int fd)
 {
-    const std::string path = followLinks(linkOrPath);
-    // Only a regular file is ever replaced: a rename over a device, a FIFO or a socket
-    // (or a link to one, followed above) would put a file of ours in place of something
-    // that is not ours at all. A folder refuses the rename by itself, but is refused
-    // here as well, so that the caller hears the same reason.
-    struct stat target{};
-    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-        errno = kNotARegularFile;
+    struct stat st{};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return {};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+bool removeOwnFile(const std::string& path, const FileIdentity& made)
+{
+    struct stat st{};
+    if (!made.known() || lstatInFolder(path, st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uint64_t>(st.st_dev) != made.device || static_cast<std::uint64_t>(st.st_ino) != made.inode)
         return false;
-    }
+    const std::string_view name = baseName(path);
+    nameChanges(name);
+    unlinkInFolder(path);
+    if (Listing* listing = knownListingOfFile(path))
+        std::erase_if(*listing, [&](const Entry& e) { return e.name == name; });
+    return true;
+}
+
+int makeTemporaryBeside(const std::string& path, std::string& temporary, std::string_view suffix)
+{
     const std::string parent = parentDir(path);
-    const std::string dir = parent.empty() ? std::string(".") : parent;
-    std::string tmpl = joinPath(dir, ".zubtmp-XXXXXX");
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return false;
-    const std::string tmp(name.data());
-    // The failure that stopped the write is the one the caller may ask errno for (a
-    // full disk, say), not that of the clean-up after it.
-    int failure = 0;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            failure = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (failure == 0 && ::fsync(fd) != 0)
-        failure = errno;
-    // mkstemp creates the file readable by its owner only: a file that is replaced
-    // keeps its permissions, a new one gets the usual ones.
+    std::string name = joinPath(parent.empty() ? std::string(".") : parent, ".zubtmp-XXXXXX");
+    name += suffix;
+    const int fd = ::mkostemps(name.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    temporary = fd >= 0 ? name : std::string();
+    return fd;
+}
+
+bool putInPlace(const std::string& temporary, const std::string& path, bool replace)
+{
+    // Only a regular file, or nothing, is replaced: a rename over a device, a FIFO or a
+    // socket would put a file of ours in place of something that is not ours at all, and
+    // one over a link would drop the user's link. A folder refuses the rename by itself,
+    // but is refused here as well, so that the caller hears the same reason.
     struct stat old{};
-    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    if (::close(fd) != 0 && failure == 0)
-        failure = errno;
-    if (failure == 0 && std::rename(tmp.c_str(), path.c_str()) != 0)
-        failure = errno;
+    int failure = 0;
+    const bool exists = ::lstat(path.c_str(), &old) == 0;
+    if (exists)
+        failure = !replace ? EEXIST : refusalOf(old);
+    // A new file gets the usual permissions (the temporary one has its owner's only), a
+    // file that is replaced keeps its own.
+    if (failure == 0)
+        ::chmod(temporary.c_str(), exists ? (old.st_mode & 07777) : 0644);
+    if (failure == 0) {
+        const int renamed = replace ? ::rename(temporary.c_str(), path.c_str())
+                                    : ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0)
+            failure = errno;
+    }
     if (failure != 0) {
-        std::remove(tmp.c_str());
+        ::unlink(temporary.c_str());
         errno = failure;
     }
     return failure == 0;
+}
+
+namespace {
+
+// Writes `bytes` beside `path`, under a name of its own, and renames the file over it
+// once it is whole (flushed to the disk first with `flush`). `path` is no link.
+bool writeBeside(const std::string& path, std::string_view bytes, bool flush)
+{
+    // Only a regular file is ever replaced (see `putInPlace`); asked before anything is
+    // written, so that a refusal costs nothing.
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && refusalOf(st) != 0) {
+        errno = refusalOf(st);
+        return false;
+    }
+    std::string tmp;
+    const int fd = makeTemporaryBeside(path, tmp);
+    if (fd < 0)
+        return false;
+    // The failure that stopped the write is the one the caller may ask errno for (a
+    // full disk, say), not that of the clean-up after it.
+    int failure = 0;
+    errno = 0;
+    if (!writeWhole(fd, bytes))
+        failure = errno != 0 ? errno : ENOSPC;
+    if (failure == 0 && flush && ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(tmp.c_str());
+        errno = failure;
+        return false;
+    }
+    return putInPlace(tmp, path);
+}
+
+}  // namespace
+
+bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes, Links links)
+{
+    return writeBeside(links == Links::WriteThrough ? followLinks(linkOrPath) : linkOrPath, bytes, /*flush=*/true);
+}
+
+bool writeOwnFileWhole(const std::string& path, std::string_view bytes)
+{
+    return writeBeside(path, bytes, /*flush=*/false);
 }
 
 }  // namespace zub

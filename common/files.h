@@ -50,12 +50,22 @@ std::string findFileNoCase(std::string_view dir, std::string_view name);
 /// True when `findFileNoCase` finds an existing regular file.
 bool fileExistsNoCase(std::string_view dir, std::string_view name);
 
-/// Removes every file in `dir` whose name equals `name` without regard to case.
+/// Removes every regular file in `dir` whose name equals `name` without regard to case.
+/// Anything else of that name (a link, a folder, a device, a FIFO) is none of the
+/// program's own files and stays.
 void removeFileNoCase(std::string_view dir, std::string_view name);
 
-/// Prepares `dir`/`name` for writing anew: removes every other spelling of the name (a
-/// file of exactly that name stays, for the writer to write over) and returns the path
-/// with the given (canonical) spelling.
+/// The entry of `dir` named `name` without regard to case that is not a regular file (a
+/// link, a folder, a device, a FIFO, a socket): its path, with `error` set to
+/// `kLinkNotFollowed` for a link and `kNotARegularFile` for the rest; "" when there is
+/// none. A writer of one of the program's own names refuses to write while one stands.
+std::string entryNotAFile(std::string_view dir, std::string_view name, int& error);
+
+/// Prepares `dir`/`name` for writing anew: removes every other spelling of the name that
+/// is a regular file (a file of exactly that name stays, for the writer to write over)
+/// and returns the path with the given (canonical) spelling. Where an entry of the name
+/// in any spelling is not a regular file (`entryNotAFile`), nothing is removed and its
+/// path is returned instead: the writer then refuses it, naming it.
 std::string pathForNewFile(std::string_view dir, std::string_view name);
 
 /// The folder part of a path ("" when it has none), without the trailing "/".
@@ -83,8 +93,12 @@ std::vector<std::string> splitLines(std::string_view bytes);
 /// Opens `path` to be written anew in one piece by `finishRewrite`: a descriptor, or -1
 /// when the file cannot be written. An existing plain file is written over in place
 /// (never truncated to nothing first, which on ext4 writes it out to the disk at close);
-/// a link or anything else of that name is removed and the file made anew.
-int openForRewrite(const std::string& path);
+/// none is made anew. Anything else of that name is never opened, written or removed:
+/// -1 with errno `kLinkNotFollowed` for a link, `kNotARegularFile` for a folder, a
+/// device, a FIFO or a socket, the system's error for a file that cannot be opened for
+/// writing (one made read-only). With `readBack`, an existing file is opened for reading
+/// as well and none is made (-1 with ENOENT when there is none).
+int openForRewrite(const std::string& path, bool readBack = false);
 
 /// Writes `bytes` as the whole content of the file that `openForRewrite` opened (cut to
 /// their length) and closes it. False when anything failed (or fd is -1); errno then
@@ -98,7 +112,8 @@ bool diskFullError(int error);
 /// The message of a write of `path` that failed with `error`, the cause first so that it
 /// shows however narrow the window: "The disk is full: the file <path> could not be
 /// written.", "'<path>' is not a regular file and is not written over." (for
-/// `kNotARegularFile`) or "The file <path> could not be written: <the system's text>."
+/// `kNotARegularFile`), "'<path>' is a link and nothing is written through it." (for
+/// `kLinkNotFollowed`) or "The file <path> could not be written: <the system's text>."
 std::string writeFailureMessage(const std::string& path, int error);
 
 /// Whether the open file fd lies on one of this machine's own disks or in its memory
@@ -120,12 +135,59 @@ bool writeFileBytes(const std::string& path, std::string_view bytes);
 /// regular file ever fails with it: a block device's own error.
 inline constexpr int kNotARegularFile = ENOTBLK;
 
+/// The errno of a write refused because its target is a link where the program writes
+/// only files of its own (the working folder's data and result files, its cache): the
+/// file the link points to is not the program's to write, and the link is not the
+/// program's to replace. The error an open that follows no link gives for one.
+inline constexpr int kLinkNotFollowed = ELOOP;
+
+/// How a writer treats a link at the name it writes.
+enum class Links {
+    WriteThrough,  //!< a file the user named: the file the link points to is written
+    Refuse,        //!< one of the program's own files: nothing is written (`kLinkNotFollowed`)
+};
+
+/// What tells one file from another while it stands: its device and inode.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool known() const { return inode != 0; }
+    /// The identity of the open file fd (unknown when it cannot be asked).
+    static FileIdentity of(int fd);
+};
+
+/// Removes `path` when it still is the regular file `made` that the caller wrote: a
+/// writer removes only what it made itself, never what has come to stand at the name
+/// since (a file of another, a device, a link). False when nothing was removed.
+bool removeOwnFile(const std::string& path, const FileIdentity& made);
+
+/// Makes a new, empty file beside `path`, in its folder, under a name no other file has
+/// (made as `mkstemp` makes it, ending in `suffix`), for a writer that fills it and then
+/// puts it in place with `putInPlace`. Its descriptor, with its path in `temporary`; -1
+/// when none can be made (errno tells why).
+int makeTemporaryBeside(const std::string& path, std::string& temporary, std::string_view suffix = {});
+
+/// Puts the finished file `temporary` (made by `makeTemporaryBeside`) in the place of
+/// `path` by a rename. Only a regular file, or nothing, is replaced there: a link is
+/// refused with `kLinkNotFollowed` (a writer of the user's own file follows it first, as
+/// `writeFileAtomic` does), anything else with `kNotARegularFile`. With `replace` false,
+/// nothing that stands there is replaced (EEXIST). On failure the temporary file is
+/// removed and errno tells why.
+bool putInPlace(const std::string& temporary, const std::string& path, bool replace = true);
+
 /// Writes `bytes` into `path` whole or not at all: a temporary file in the same
 /// folder, flushed, then renamed over the old file. A `path` that is a link is written
-/// through: the file it points to is replaced the same way, beside itself, and the
-/// link stays. A target that exists and is not a regular file is never replaced:
-/// nothing is written and errno is `kNotARegularFile`. False on any failure, with
-/// errno telling why (ENOSPC for a full disk), in which case the old file is unchanged.
-bool writeFileAtomic(const std::string& path, std::string_view bytes);
+/// through (`Links::WriteThrough`, for the user's own files): the file it points to is
+/// replaced the same way, beside itself, and the link stays; or refused
+/// (`Links::Refuse`, for the program's own files) with `kLinkNotFollowed`. A target
+/// that exists and is not a regular file is never replaced: nothing is written and
+/// errno is `kNotARegularFile`. False on any failure, with errno telling why (ENOSPC
+/// for a full disk), in which case the old file is unchanged.
+bool writeFileAtomic(const std::string& path, std::string_view bytes, Links links = Links::WriteThrough);
+
+/// Writes `bytes` into the program's own file `path` (a picture of its cache, read back
+/// soon) whole or not at all, as `writeFileAtomic` with `Links::Refuse` does, but without
+/// waiting for the disk.
+bool writeOwnFileWhole(const std::string& path, std::string_view bytes);
 
 }  // namespace zub

@@ -22,10 +22,10 @@ void BeginOutputFiles()
     callFiles().Begin();
 }
 
-void OutputFileMade(const std::string& path)
+void OutputFileMade(const std::string& path, int fd)
 {
     const auto slash = path.find_last_of('/');
-    callFiles().Made(slash == std::string::npos ? path : path.substr(slash + 1), path);
+    callFiles().Made(slash == std::string::npos ? path : path.substr(slash + 1), path, zub::FileIdentity::of(fd));
 }
 
 bool WriteOutputFile(const std::string& path, std::string_view bytes)
@@ -35,7 +35,7 @@ bool WriteOutputFile(const std::string& path, std::string_view bytes)
         OutputFileFailed(path, errno);
         return false;
     }
-    OutputFileMade(path);
+    OutputFileMade(path, fd);
     if (!zub::finishRewrite(fd, bytes)) {
         OutputFileFailed(path, errno);
         return false;

@@ -20,8 +20,8 @@ void BeginOutputFiles();
 /// not be written whole, which is the call's failure.
 bool WriteOutputFile(const std::string& path, std::string_view bytes);
 
-/// `path` holds what this call wrote (or began to write).
-void OutputFileMade(const std::string& path);
+/// `path` holds what this call wrote (or began to write): the file open on `fd`.
+void OutputFileMade(const std::string& path, int fd);
 
 /// A write of `path` that failed with the system's `error`: the call's failure, unless an
 /// earlier one was remembered.

@@ -7,16 +7,16 @@
 #include <cerrno>
 #include <string>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace simple {
 
 namespace {
-int protocolFile = -1;     // descriptor of the open protocol
-std::string protocolPath;  // its path
-int linesWritten = 0;      // lines of the open protocol
-bool cut = false;          // a line of it could not be written
+int protocolFile = -1;           // descriptor of the open protocol
+std::string protocolPath;        // its path
+zub::FileIdentity protocolMade;  // the file it is
+int linesWritten = 0;            // lines of the open protocol
+bool cut = false;                // a line of it could not be written
 }
 
 bool OpenProtocol(const std::string& workFolder)
@@ -24,13 +24,14 @@ bool OpenProtocol(const std::string& workFolder)
     CloseProtocol();
     const std::string path = zub::pathForNewFile(workFolder, "protocol.out");
     protocolPath = path;
-    // A link of that name (or a pipe, or whatever cannot be opened so) is replaced by
-    // the file, never written through.
-    protocolFile = zub::openInFolder(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (protocolFile < 0) {
-        ::unlink(path.c_str());
-        protocolFile = zub::openInFolder(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Only a file of the program's own is written: a link of that name, a FIFO, a device
+    // or a folder is left as it stands, and the call has nowhere to report.
+    protocolFile = zub::openForRewrite(path);
+    if (protocolFile >= 0 && ::ftruncate(protocolFile, 0) != 0) {
+        ::close(protocolFile);
+        protocolFile = -1;
     }
+    protocolMade = zub::FileIdentity::of(protocolFile);
     linesWritten = 0;
     cut = false;
     return protocolFile >= 0;
@@ -65,9 +66,10 @@ bool CloseProtocol()
         ok = false;
     }
     // A protocol that could not be written whole (a full disk) is none: nothing cut
-    // passes for the call's account, and its caller sees that there is none.
+    // passes for the call's account, and its caller sees that there is none. Only the
+    // file this call wrote goes, never what stands at its name since.
     if (protocolFile >= 0 && !ok)
-        ::unlink(protocolPath.c_str());
+        zub::removeOwnFile(protocolPath, protocolMade);
     protocolFile = -1;
     cut = false;
     return ok;

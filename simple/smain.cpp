@@ -25,8 +25,6 @@
 #include <string>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace simple {
@@ -54,27 +52,23 @@ bool writeResultFile(const std::string& path, const zub::IniFile& ini)
 
 /// A joint's results file: the earlier one is read and keeps its other sections, so it
 /// is opened once, read, and later written over through the same descriptor (cut only
-/// when the new text is shorter). Another spelling, a link or a file that cannot be
-/// written is read and replaced the general way.
+/// when the new text is shorter). Another spelling is read and replaced the general way.
+/// Anything at the name that is not a regular file (a link, a FIFO, a device, a folder)
+/// is neither read nor written: the write names it.
 class ResultsFile {
 public:
     ResultsFile(const std::string& workFolder, std::string name) : name_(std::move(name))
     {
         const std::string found = zub::findFileNoCase(workFolder, name_);
         if (found == zub::joinPath(workFolder, name_)) {
-            fd_ = zub::openInFolder(found, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (fd_ < 0 && errno == ENOENT)
-                return;  // none yet
-            // The call's listing of the folder tells a plain file without a stat.
-            struct stat st{};
-            if (fd_ >= 0 && (zub::listedAsPlainFile(found) || (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)))) {
+            fd_ = zub::openForRewrite(found, /*readBack=*/true);
+            if (fd_ >= 0) {
                 std::string bytes;
                 zub::readToEnd(fd_, bytes);  // a failed read keeps what came before it
                 size_ = bytes.size();
                 ini.parse(bytes);
-                return;
             }
-            closeFile();
+            return;  // none yet, or nothing of the program's own
         }
         ini.load(found);
     }
@@ -89,7 +83,7 @@ public:
         const std::string text = ini.text();
         if (fd_ < 0)
             return WriteOutputFile(path, text);
-        OutputFileMade(path);
+        OutputFileMade(path, fd_);
         bool ok = zub::writeWhole(fd_, text, 0);
         if (ok && text.size() < size_ && ::ftruncate(fd_, static_cast<off_t>(text.size())) != 0)
             ok = false;

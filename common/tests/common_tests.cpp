@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -209,15 +210,17 @@ TEST(Files, RewriteReplacesTheWholeFileButNeverWritesThroughALink)
         std::string got;
         ASSERT_TRUE(readFileBytes(p, got));
         EXPECT_EQ(got, "new\n");
-        // A link of that name is replaced by the file; what it pointed to stays.
+        // A link of that name is neither written through nor replaced: the write is
+        // refused, the link stays, and what it points to keeps its text.
         fs::remove(p);
         fs::create_symlink(target, p);
-        ASSERT_TRUE(writeFileBytes(p, "mine"));
-        EXPECT_FALSE(fs::is_symlink(p));
+        errno = 0;
+        EXPECT_FALSE(writeFileBytes(p, "mine"));
+        EXPECT_EQ(errno, kLinkNotFollowed);
+        EXPECT_TRUE(fs::is_symlink(p));
         ASSERT_TRUE(readFileBytes(target, got));
         EXPECT_EQ(got, "keep me");
-        ASSERT_TRUE(readFileBytes(p, got));
-        EXPECT_EQ(got, "mine");
+        fs::remove(p);
     }
     EXPECT_EQ(openForRewrite((d.path / "missing" / "x").string()), -1);
     EXPECT_FALSE(finishRewrite(-1, "x"));
@@ -402,14 +405,13 @@ TEST(Files, AtomicWriteThroughALinkKeepsTheLink)
 // A target that is not a regular file is never replaced, directly or through a link:
 // a device, a FIFO, a socket, a folder. Nothing is written, errno says why, the message
 // names it, and the thing stays what it was with nothing left beside it. The device is
-// one made in the test's folder where the system allows it (so that a writer that
-// replaced it would harm no device of the machine), else /dev/null.
+// one made in the test's folder, so that a writer that replaced it would harm no device
+// of the machine; where the system allows none to be made, its row is left out.
 TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
 {
     TempDir d;
-    std::string device = (d.path / "null").string();
-    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-        device = "/dev/null";
+    const std::string device = (d.path / "null").string();
+    const bool deviceMade = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     const std::string fifo = (d.path / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string socket = (d.path / "socket").string();
@@ -430,6 +432,8 @@ TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.target == device && !deviceMade)
+            continue;
         const std::string path = c.link ? (d.path / "zub.ini").string() : c.target;
         if (c.link)
             fs::create_symlink(c.target, path);
@@ -453,7 +457,7 @@ TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
             left.push_back(entry.path().filename().string());
         std::sort(left.begin(), left.end());
         std::vector<std::string> expected{"fifo", "folder", "socket"};
-        if (device != "/dev/null")
+        if (deviceMade)
             expected.insert(expected.begin() + 2, "null");
         if (c.link)
             expected.push_back("zub.ini");
@@ -463,6 +467,148 @@ TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
             fs::remove(path);
     }
     ::close(sock);
+}
+
+// The writers of the program's own files (a calculation's results, its note, the data
+// file, the cache) meet at the name they write, or at another spelling of it, something
+// that is not a regular file of theirs: a device node (made here, never one of the
+// machine's), a FIFO, a link to a file elsewhere, a folder. Each refuses, with the reason
+// the message gives, and leaves the thing exactly as it was: not removed, not replaced,
+// not opened for writing, nothing written through it; nothing of the writer is left
+// beside it. A removal of the name's regular files passes it by.
+TEST(Files, WritersOfOwnFilesLeaveWhatIsNoFileOfTheirs)
+{
+    enum Kind { Device, Fifo, Link, Folder };
+    const struct {
+        const char* what;
+        Kind kind;
+    } entries[] = {{"device node", Device}, {"FIFO", Fifo}, {"link to a file elsewhere", Link}, {"folder", Folder}};
+    struct Writer {
+        const char* what;
+        bool (*write)(const std::string& dir, const std::string& name);
+    };
+    bool (*const removal)(const std::string&, const std::string&) = [](const std::string& dir, const std::string& name) {
+        removeFileNoCase(dir, name);  // a removal tells nothing: the thing only stays
+        return false;
+    };
+    const Writer writers[] = {
+        {"openForRewrite", [](const std::string& dir, const std::string& name) {
+             const int fd = openForRewrite(joinPath(dir, name));
+             return fd >= 0 && finishRewrite(fd, "text\n");
+         }},
+        {"openForRewrite to read back", [](const std::string& dir, const std::string& name) {
+             const int fd = openForRewrite(joinPath(dir, name), /*readBack=*/true);
+             return fd >= 0 && finishRewrite(fd, "text\n");
+         }},
+        {"writeFileBytes of a prepared name", [](const std::string& dir, const std::string& name) {
+             return writeFileBytes(pathForNewFile(dir, name), "text\n");
+         }},
+        {"writeFileBytes of another spelling", [](const std::string& dir, const std::string& name) {
+             return writeFileBytes(pathForNewFile(dir, toUpperAscii(name)), "text\n");
+         }},
+        {"writeFileAtomic of an own file", [](const std::string& dir, const std::string& name) {
+             return writeFileAtomic(pathForNewFile(dir, name), "text\n", Links::Refuse);
+         }},
+        {"putInPlace", [](const std::string& dir, const std::string& name) {
+             std::string temporary;
+             const int fd = makeTemporaryBeside(joinPath(dir, name), temporary, ".svg");
+             const bool written = fd >= 0 && writeWhole(fd, "text\n");
+             ::close(fd);
+             return written && putInPlace(temporary, joinPath(dir, name));
+         }},
+        {"removeFileNoCase", removal},
+    };
+    for (bool scoped : {false, true}) {
+        for (const auto& entry : entries) {
+            for (const Writer& writer : writers) {
+                SCOPED_TRACE(std::string(scoped ? "in a scope, " : "") + entry.what + ", " + writer.what);
+                const bool removes = writer.write == removal;
+                TempDir d;
+                const fs::path thing = d.path / "results1.out";
+                const fs::path outside = d.path / "elsewhere" / "mine.txt";
+                fs::create_directories(outside.parent_path());
+                writeFile(outside, "mine");
+                switch (entry.kind) {
+                case Device:
+                    if (::mknod(thing.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                        continue;  // no device may be made here
+                    break;
+                case Fifo: ASSERT_EQ(::mkfifo(thing.c_str(), 0666), 0); break;
+                case Link: fs::create_symlink(outside, thing); break;
+                case Folder: fs::create_directory(thing); break;
+                }
+                struct stat before{};
+                ASSERT_EQ(::lstat(thing.c_str(), &before), 0);
+                // A reader of the FIFO is there: a writer that opened it would not wait.
+                const int reader = entry.kind == Fifo ? ::open(thing.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+                std::optional<FolderListingScope> scope;
+                if (scoped)
+                    scope.emplace();
+
+                errno = 0;
+                EXPECT_FALSE(writer.write(d.str(), "results1.out"));
+                if (!removes) {
+                    EXPECT_EQ(errno, entry.kind == Link ? kLinkNotFollowed : kNotARegularFile);
+                }
+
+                struct stat after{};
+                ASSERT_EQ(::lstat(thing.c_str(), &after), 0) << "removed";
+                EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
+                EXPECT_EQ(after.st_mode, before.st_mode);
+                EXPECT_EQ(after.st_rdev, before.st_rdev);
+                std::string got;
+                ASSERT_TRUE(readFileBytes(outside.string(), got));
+                EXPECT_EQ(got, "mine");
+                if (reader >= 0) {
+                    char byte = 0;
+                    EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO's reader got data";
+                    ::close(reader);
+                }
+                if (entry.kind == Folder) {
+                    EXPECT_TRUE(fs::is_empty(thing));
+                }
+                std::vector<std::string> left;
+                for (const auto& e : fs::directory_iterator(d.path))
+                    left.push_back(e.path().filename().string());
+                std::sort(left.begin(), left.end());
+                EXPECT_EQ(left, (std::vector<std::string>{"elsewhere", "results1.out"}));
+            }
+        }
+    }
+}
+
+// A file removed by its writer (a call's files when the call fails) is only the one it
+// wrote: another put at its name since, or a link there, stays.
+TEST(Files, AWriterRemovesOnlyTheFileItWrote)
+{
+    TempDir d;
+    const std::string path = (d.path / "PROTOCOL.OUT").string();
+    for (bool scoped : {false, true}) {
+        SCOPED_TRACE(scoped ? "in a scope" : "without a scope");
+        std::optional<FolderListingScope> scope;
+        if (scoped)
+            scope.emplace();
+        const int fd = openForRewrite(path);
+        ASSERT_GE(fd, 0);
+        const FileIdentity mine = FileIdentity::of(fd);
+        ASSERT_TRUE(finishRewrite(fd, "cut"));
+        // Another file at the name since: it stays.
+        ASSERT_EQ(::rename(path.c_str(), (d.path / "moved").c_str()), 0);
+        writeFile(path, "another's");
+        EXPECT_FALSE(removeOwnFile(path, mine));
+        EXPECT_TRUE(fs::exists(path));
+        // A link to the very file: it stays, and so does the file.
+        fs::remove(path);
+        fs::create_symlink(d.path / "moved", path);
+        EXPECT_FALSE(removeOwnFile(path, mine));
+        EXPECT_TRUE(fs::is_symlink(path));
+        fs::remove(path);
+        // The file it wrote, where it wrote it: it goes.
+        ASSERT_EQ(::rename((d.path / "moved").c_str(), path.c_str()), 0);
+        EXPECT_TRUE(removeOwnFile(path, mine));
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_FALSE(fileExistsNoCase(d.str(), "protocol.out"));
+    }
 }
 
 TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)

@@ -212,8 +212,9 @@ namespace {
 enum class InPlace {
     Written,   // the file holds the new text
     Failed,    // the file could not be written; it is as it was
-    OtherWay,  // a link, a special file or no way to reserve space: write beside it
+    OtherWay,  // a user's file behind a link, or no way to reserve space: write beside it
     Absent,    // no file of that name, and none was to be made
+    Refused,   // not a regular file of ours (errno tells what): left as it stands
 };
 
 /// Writes `bytes` over the whole content of the regular file fd, which `st` describes.
@@ -294,13 +295,24 @@ KeptFile kept;
 
 /// Replaces the content of `path` by `bytes` in place (see `writeOver`); a new file (made
 /// only when `mayCreate`) that cannot be written is removed again. With `keep`, a file
-/// written whole stays open there instead of being closed.
-InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool mayCreate,
+/// written whole stays open there instead of being closed. Nothing but a regular file is
+/// opened: a link is refused or left to be written through beside its file as `links`
+/// says, anything else (a FIFO, a device, a folder) refused.
+InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool mayCreate, zub::Links links,
                        KeptFile* keep = nullptr)
 {
     bool created = false;
-    int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
+    int fd = -1;
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode) && links == zub::Links::WriteThrough)
+            return InPlace::OtherWay;
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISLNK(st.st_mode) ? zub::kLinkNotFollowed : zub::kNotARegularFile;
+            return InPlace::Refused;
+        }
+        fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } else if (errno == ENOENT) {
         if (!mayCreate)
             return InPlace::Absent;
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -308,9 +320,13 @@ InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool may
     }
     if (fd < 0)
         return InPlace::OtherWay;
-    struct stat st{};
-    const InPlace result = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ? InPlace::OtherWay
-                                                                          : writeOver(fd, st, bytes);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        // Put there between the question and the open.
+        ::close(fd);
+        errno = zub::kNotARegularFile;
+        return InPlace::Refused;
+    }
+    const InPlace result = writeOver(fd, st, bytes);
     if (result == InPlace::Written && keep && keep->take(path, fd, st))
         return result;
     if (::close(fd) != 0 && result == InPlace::Written) {
@@ -325,43 +341,52 @@ InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool may
 
 }  // namespace
 
-void TInterfaceWriter::Save(const std::string& path) const
+std::string InterfaceWriteError(const std::string& path, int error)
+{
+    if (error == zub::kLinkNotFollowed)
+        return LangFormat("Interface", "LinkRefused", {path});
+    if (error == zub::kNotARegularFile)
+        return LangFormat("Interface", "NotAFile", {path});
+    if (zub::diskFullError(error))
+        return LangFormat("Interface", "DiskFull", {path});
+    return LangFormat("Interface", "WriteError", {path});
+}
+
+void TInterfaceWriter::Save(const std::string& path, zub::Links links) const
 {
     // Whole or not at all: a failed write leaves the old file as it was. Not flushed to
     // the disk: the library reads it at once, and a flush would cost more than the
     // calculation itself. Written in place where the file system can reserve the space
-    // first; otherwise beside the old file, which goes only once the new one is whole
-    // (removed before the rename, not replaced by it, since ext4 writes a file renamed
-    // over another out to the disk at once).
-    switch (replaceInPlace(path, text_, /*mayCreate=*/true)) {
+    // first; otherwise beside the old file, under a name of its own, and renamed over it
+    // once it is whole.
+    switch (replaceInPlace(path, text_, /*mayCreate=*/true, links)) {
     case InPlace::Written:
         return;
+    case InPlace::Refused:
+        throw EInterfaceFileError(InterfaceWriteError(path, errno));
     case InPlace::Failed:
     case InPlace::Absent:
         throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
     case InPlace::OtherWay:
         break;
     }
-    const std::string temporary = path + ".tmp";
-    if (zub::writeFileBytes(temporary, text_)) {
-        ::unlink(path.c_str());
-        if (std::rename(temporary.c_str(), path.c_str()) == 0)
-            return;
-    }
-    ::unlink(temporary.c_str());
-    throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+    if (!zub::writeFileAtomic(path, text_, links))
+        throw EInterfaceFileError(InterfaceWriteError(path, errno));
 }
 
 std::string TInterfaceWriter::SaveInFolder(std::string_view dir, std::string_view name) const
 {
     // The usual case, the file of exactly this name written over, needs no look at the
     // folder first; any other finds the spelling the folder holds, as a look-up would.
+    // The file is the program's own: a link there is never written through.
     const std::string exact = zub::joinPath(dir, name);
     const std::lock_guard lock(keptGuard);
     std::optional<InPlace> again = kept.writeAgain(exact, text_);
-    switch (again ? *again : replaceInPlace(exact, text_, /*mayCreate=*/false, &kept)) {
+    switch (again ? *again : replaceInPlace(exact, text_, /*mayCreate=*/false, zub::Links::Refuse, &kept)) {
     case InPlace::Written:
         return exact;
+    case InPlace::Refused:
+        throw EInterfaceFileError(InterfaceWriteError(exact, errno));
     case InPlace::Failed:
         throw EInterfaceFileError(LangFormat("Interface", "WriteError", {exact}));
     case InPlace::OtherWay:
@@ -369,6 +394,6 @@ std::string TInterfaceWriter::SaveInFolder(std::string_view dir, std::string_vie
         break;
     }
     std::string path = zub::findFileNoCase(dir, name);
-    Save(path);
+    Save(path, zub::Links::Refuse);
     return path;
 }

@@ -4,6 +4,8 @@
 // write leaves the old file as it was.
 #pragma once
 
+#include "common/files.h"
+
 #include <array>
 #include <initializer_list>
 #include <stdexcept>
@@ -33,6 +35,11 @@ extern std::string CallerName;
 std::string PitchList(int n, const std::array<double, 12>& distances, double total);
 /// The same values in reverse order: the rest first ("80,70,50").
 std::string PitchListReversed(int n, const std::array<double, 12>& distances, double total);
+
+/// The user's message of a write of the program's file `path` that failed with `error`:
+/// something there that is no regular file, or a link, named as such; a full disk; any
+/// other failure as the data file that could not be written.
+std::string InterfaceWriteError(const std::string& path, int error);
 
 class TInterfaceWriter {
 public:
@@ -75,10 +82,13 @@ public:
     /// file written back into the caller's keeps the caller's lines and line ends.
     void SetText(std::string text) { text_ = std::move(text); }
     /// Writes the collected lines into `path` whole or not at all; raises
-    /// EInterfaceFileError when it cannot.
-    void Save(const std::string& path) const;
-    /// `Save` into the file `name` of folder `dir` under the spelling the folder holds
-    /// (a file of exactly that name first; `name` when there is none). The path written.
+    /// EInterfaceFileError when it cannot. A file the user named may be a link, and is
+    /// written through it (`Links::WriteThrough`); what is no regular file is never
+    /// written, and neither is a link at a file of the program's own (`Links::Refuse`).
+    void Save(const std::string& path, zub::Links links = zub::Links::WriteThrough) const;
+    /// `Save` into the program's own file `name` of folder `dir` (the working folder's
+    /// data file) under the spelling the folder holds (a file of exactly that name
+    /// first; `name` when there is none). The path written.
     std::string SaveInFolder(std::string_view dir, std::string_view name) const;
 
 private:

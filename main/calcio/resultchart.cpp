@@ -7,6 +7,7 @@
 #include "model/userpaths.h"
 #include "model/wintext.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
@@ -187,7 +188,7 @@ TChartPlan DrawMNInteraction(QChart* chart, int view, int curveKind)
     const TChartPlan plan = BuildChartPlan(view, curveKind, CurveStore(), id);
     ApplyChartPlan(chart, plan);
     if (view == kInteraction)
-        SaveChartSvg(chart, InteractionChartPath());
+        SaveChartSvg(chart, InteractionChartPath(), zub::Links::Refuse);
     return plan;
 }
 
@@ -197,7 +198,7 @@ QString InteractionChartPath()
     return QString::fromStdString(zub::findFileNoCase(UserCacheDir(), "MN.svg"));
 }
 
-bool SaveChartSvg(QChart* chart, const QString& path)
+bool SaveChartSvg(QChart* chart, const QString& path, zub::Links links)
 {
     QSizeF size = chart->size();
     const QSizeF saved = size;
@@ -217,11 +218,15 @@ bool SaveChartSvg(QChart* chart, const QString& path)
         if (chart->layout())
             chart->layout()->activate();
     }
-    const QString temp = path + QStringLiteral(".part");
+    // Drawn in memory, then written whole or not at all by the writer of files, which
+    // replaces nothing but a regular file.
+    QByteArray picture;
     bool ok = false;
     {
+        QBuffer buffer(&picture);
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
-        svg.setFileName(temp);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size.toSize());
         svg.setViewBox(QRectF(QPointF(0, 0), size));
         svg.setTitle(QStringLiteral("M-N interaction"));
@@ -235,12 +240,10 @@ bool SaveChartSvg(QChart* chart, const QString& path)
         own->removeItem(chart);
     if (saved != size)
         chart->resize(saved);
-    // Whole or nothing: the picture replaces the old one only when it was written.
-    if (ok) {
-        QFile::remove(path);
-        ok = QFile::rename(temp, path);
-    }
     if (!ok)
-        QFile::remove(temp);
-    return ok;
+        return false;
+    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string_view bytes(picture.constData(), static_cast<std::size_t>(picture.size()));
+    return links == zub::Links::WriteThrough ? zub::writeFileAtomic(file, bytes, links)
+                                             : zub::writeOwnFileWhole(file, bytes);
 }

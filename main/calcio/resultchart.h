@@ -6,6 +6,8 @@
 
 #include "chartplan.h"
 
+#include "common/files.h"
+
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -25,9 +27,12 @@ TChartPlan DrawMNInteraction(QChart* chart, int view, int curveKind);
 /// Applies a plan to a chart.
 void ApplyChartPlan(QChart* chart, const TChartPlan& plan);
 
-/// Renders the chart into an SVG file of its size (600 x 400 when it has none yet).
-/// False when the file cannot be written.
-bool SaveChartSvg(QChart* chart, const QString& path);
+/// Renders the chart into an SVG file of its size (600 x 400 when it has none yet),
+/// whole or not at all. A file the user named is written through a link
+/// (`Links::WriteThrough`); the program's own picture is not (`Links::Refuse`); what
+/// is no regular file is never replaced. False, with errno telling why, when the file
+/// cannot be written.
+bool SaveChartSvg(QChart* chart, const QString& path, zub::Links links);
 
 /// The path of the interaction chart's picture for the reports.
 QString InteractionChartPath();

@@ -49,11 +49,21 @@ constexpr const char* kResultFiles[] = {
     "protocol.out",
 };
 
+/// What a calculation writes into the working folder, besides the data file: the moment
+/// library's results, interaction results, note and copies of the data file for its
+/// later passes, the simple library's results, first results and note, and either's
+/// protocol (each in any spelling).
+constexpr const char* kWrittenFiles[] = {
+    "results1.out", "results2.out", "MN.OUT", "CALCNOTE1.OUT", "firstresults1.out", "protocol.out",
+    "negM.DAT",     "MN.DAT",
+};
+
 /// The protocol `path` could not be written: on a full disk the message says so, for
-/// the user can make room and calculate again.
+/// the user can make room and calculate again; something there that is no file of the
+/// program's is named as such.
 [[noreturn]] void protocolNotWritten(const std::string& path)
 {
-    throw EInterfaceFileError(LangFormat("Interface", zub::diskFullError(errno) ? "DiskFull" : "WriteError", {path}));
+    throw EInterfaceFileError(InterfaceWriteError(path, errno));
 }
 
 void writeProtocol(const std::string& line)
@@ -157,6 +167,14 @@ bool RunCalculation(const TJointData& joint)
         // The working folder listed once for every removal and the data file's look-up,
         // instead of once per name; the scope ends before the library changes the folder.
         zub::FolderListingScope listing;
+        // Something at one of the names the library writes that is no file of the
+        // program's (a link to a file elsewhere, a FIFO, a device, a folder) would make
+        // the library refuse to write its results: refused here, before anything changes.
+        for (const char* name : kWrittenFiles) {
+            int error = 0;
+            if (const std::string entry = zub::entryNotAFile(WorkDir, name, error); !entry.empty())
+                throw EInterfaceFileError(InterfaceWriteError(entry, error));
+        }
         for (const char* name : kResultFiles)
             zub::removeFileNoCase(WorkDir, name);
         path = InterfaceFilePath();
@@ -200,4 +218,15 @@ bool RunCalculation(const TJointData& joint)
         return false;
     }
     return withReason(*result, "simple-joint", path);
+}
+
+std::optional<bool> RunCalculationReported(const TJointData& joint)
+{
+    try {
+        return RunCalculation(joint);
+    } catch (const EInterfaceFileError& e) {
+        LangMessageDlg(LangText("Interface", "Caption"), e.what(), TMsgDlgType::mtError, Buttons({mbOK}), 0,
+                       ProgramLanguageFilePath());
+    }
+    return std::nullopt;
 }

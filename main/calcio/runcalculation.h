@@ -3,6 +3,7 @@
 // file being calculated while the library runs.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class TJointData;
@@ -42,8 +43,15 @@ zub::SimpleLibrary& SimpleLib();
 /// joint goes to `simple`. The result files of an earlier calculation are removed
 /// first. True when the library reports a finished calculation; the reasons of a
 /// failure stand in the protocol file of the working directory. Raises
-/// EInterfaceFileError when the protocol file cannot be written.
+/// EInterfaceFileError, its message for the user, when the protocol file cannot be
+/// written, and before anything is calculated or removed when something at a name the
+/// library writes is no regular file of the program's (a link, a FIFO, a device, a
+/// folder). `RunCalculationReported` shows that message.
 bool RunCalculation(const TJointData& joint);
+
+/// `RunCalculation`, a refusal of its files shown in a message box: nothing when it was
+/// refused so, else the calculation's result.
+std::optional<bool> RunCalculationReported(const TJointData& joint);
 
 /// The text of the refused moment connections' protocol line.
 inline constexpr const char* NotReleasedProtocolLine =

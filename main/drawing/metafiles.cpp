@@ -11,6 +11,7 @@
 #include "model/plate.h"
 #include "model/userpaths.h"
 
+#include "common/files.h"
 #include "common/rounding.h"
 
 #include <QBuffer>
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -99,12 +99,17 @@ std::string DrawingMetafilePath(int n)
     return UserCacheDir() + "jd" + std::to_string(n) + ".svg";
 }
 
+void RemoveDrawingMetafiles()
+{
+    // Only the pictures of the program's own: a link, a FIFO or a folder of such a name
+    // is not one, and stays.
+    for (int n = 1; n <= 3; ++n)
+        zub::removeFileNoCase(UserCacheDir(), "jd" + std::to_string(n) + ".svg");
+}
+
 bool WriteDrawingMetafiles(const TJointData& joint)
 {
-    for (int n = 1; n <= 3; ++n) {
-        std::error_code ec;
-        std::filesystem::remove(DrawingMetafilePath(n), ec);
-    }
+    RemoveDrawingMetafiles();
     DrawPanels[MetaSlot] = DrawPanels[0];
     DrawPanels[MetaSlot].ViewName = "All";
     DrawPanels[MetaSlot].OutputKind = "Meta";
@@ -130,11 +135,12 @@ bool WriteDrawingMetafiles(const TJointData& joint)
             DrawPanels[MetaSlot].ViewName = "Endplate";
         }
         const int width = sizes[n - 1][0], height = sizes[n - 1][1];
-        const std::string path = DrawingMetafilePath(n);
-        const std::string scratch = path + ".part";
+        QByteArray picture;
         {
+            QBuffer buffer(&picture);
+            buffer.open(QIODevice::WriteOnly);
             QSvgGenerator svg;
-            svg.setFileName(QString::fromStdString(scratch));
+            svg.setOutputDevice(&buffer);
             svg.setSize(QSize(width, height));
             svg.setViewBox(QRect(0, 0, width, height));
             QPainter painter;
@@ -145,13 +151,12 @@ bool WriteDrawingMetafiles(const TJointData& joint)
             DrawIntoMeta(painter, joint, width, height);
             painter.end();
         }
-        // Whole or not at all: the printed sheet never picks up half a drawing.
-        std::error_code ec;
-        std::filesystem::rename(scratch, path, ec);
-        if (ec) {
-            std::filesystem::remove(scratch, ec);
+        // Whole or not at all: the printed sheet never picks up half a drawing. Written
+        // only as a file of the program's own: never through a link, into a FIFO or over
+        // whatever else stands at the name.
+        if (!zub::writeOwnFileWhole(DrawingMetafilePath(n),
+                                    std::string_view(picture.constData(), static_cast<std::size_t>(picture.size()))))
             ok = false;
-        }
     }
     return ok;
 }

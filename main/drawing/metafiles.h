@@ -22,8 +22,12 @@ TDrawingExtents DrawingExtents(const TJointData& joint);
 std::string DrawingMetafilePath(int n);
 
 /// Deletes the three files and writes them anew for `joint` ("jd3.svg" only when the
-/// joint has an end plate). False when a file cannot be written.
+/// joint has an end plate). False when a file cannot be written; something at one of
+/// the names that is no regular file of the program's (a link, a FIFO, a folder) is
+/// left as it stands and not written.
 bool WriteDrawingMetafiles(const TJointData& joint);
+/// Deletes the three files, where they are the program's own regular files.
+void RemoveDrawingMetafiles();
 
 /// The drawing of `slot` for the clipboard: 500 pixels high, its vertical extent filling
 /// 1/1.05 of that, as SVG and as an image.

@@ -14,6 +14,9 @@
 #include <fstream>
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Every file of this layer holds its records in one table of this name and carries
@@ -165,11 +168,22 @@ std::optional<bool> parseBoolean(std::string_view text)
     return std::nullopt;
 }
 
+// A table that could not be put at `path` for `error`: the message names it and why, and a
+// full disk is told as such to those who say it in their own words.
+[[noreturn]] void writeFailed(const std::string& path, int error)
+{
+    throw EDatabaseError(zub::writeFailureMessage(path, error), zub::diskFullError(error)
+                                                                    ? EDatabaseError::TCause::DiskFull
+                                                                    : EDatabaseError::TCause::Other);
+}
+
 void removeSidecars(const std::string& path)
 {
+    // SQLite's own files only: a link, a FIFO or a folder of such a name is not one.
     std::error_code ec;
     for (const char* suffix : {"-journal", "-wal", "-shm"})
-        std::filesystem::remove(path + suffix, ec);
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path + suffix, ec)))
+            std::filesystem::remove(path + suffix, ec);
 }
 
 }  // namespace
@@ -464,6 +478,11 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
             throw EDatabaseError("Duplicate field name '" + def.Name + "' for " + path);
     }
 
+    // Only a regular file is ever replaced: a link (to a table elsewhere or anything
+    // else), a FIFO, a device or a folder at the name stays as it is.
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        writeFailed(path, S_ISLNK(st.st_mode) ? zub::kLinkNotFollowed : zub::kNotARegularFile);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && !replaceExisting) {
         bool empty = false;
@@ -478,11 +497,13 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
                                  " exists and holds records or other data; it is not replaced");
     }
 
-    // Built beside the old file and renamed over it, so the old file stays whole until
-    // the new one is complete.
-    const std::string temp = path + ".creating";
-    std::filesystem::remove(temp, ec);
-    removeSidecars(temp);
+    // Built beside the old file under a name of its own and renamed over it, so the old
+    // file stays whole until the new one is complete.
+    std::string temp;
+    const int made = zub::makeTemporaryBeside(path, temp, ".zdf");
+    if (made < 0)
+        writeFailed(path, errno);
+    ::close(made);
     sqlite3* db = nullptr;
     auto failCreate = [&](const std::string& what) {
         std::string message = what + " " + path;
@@ -492,6 +513,7 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
         sqlite3_close(db);
         std::error_code ignore;
         std::filesystem::remove(temp, ignore);
+        removeSidecars(temp);
         throw EDatabaseError(message, cause);
     };
     if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -516,9 +538,8 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
     }
     db = nullptr;
     removeSidecars(path);
-    std::filesystem::rename(temp, path, ec);
-    if (ec)
-        failCreate("Cannot move the new table to");
+    if (!zub::putInPlace(temp, path))
+        writeFailed(path, errno);
 }
 
 void TTable::Open()

@@ -89,10 +89,13 @@ std::string convertedName(const std::string& name)
     return (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + ".zdf";
 }
 
+// Removes a file of the conversion's own: only a regular file, never a link, a FIFO, a
+// device or a folder that stands at its name.
 void removeQuietly(const std::string& path)
 {
     std::error_code ec;
-    std::filesystem::remove(path, ec);
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+        std::filesystem::remove(path, ec);
 }
 
 // SQLite's journal files of a table: a journal left beside a file that is replaced
@@ -111,6 +114,19 @@ void removeTableFile(const std::string& path)
     removeSidecars(path + ".creating");
 }
 
+// A name the conversion writes: something there that is no regular file (a link, a
+// FIFO, a device, a folder) is never opened, written, removed or replaced; the
+// conversion is refused, naming it.
+void refuseWhatIsNoFile(const std::string& path)
+{
+    std::error_code ec;
+    const auto standing = std::filesystem::symlink_status(path, ec).type();
+    if (standing != std::filesystem::file_type::not_found && standing != std::filesystem::file_type::regular)
+        throw EDatabaseError(zub::writeFailureMessage(path, standing == std::filesystem::file_type::symlink
+                                                               ? zub::kLinkNotFollowed
+                                                               : zub::kNotARegularFile));
+}
+
 // What a conversion that died (the program ended, the machine turned off) left of its
 // work beside the table: the work file, its journal and the file of its creation. They
 // go; false when the work file is being written just now by a conversion that runs in
@@ -118,6 +134,7 @@ void removeTableFile(const std::string& path)
 bool removeLeftOverWork(const std::string& work)
 {
     std::error_code ec;
+    refuseWhatIsNoFile(work);
     if (std::filesystem::exists(work, ec) && TTable::IsBeingWritten(work))
         return false;
     removeTableFile(work);
@@ -387,6 +404,7 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
     }
 
     const std::string target = zub::findFileNoCase(dir, newName);
+    refuseWhatIsNoFile(target);
     const bool replacesSource = samePath(target, source);
     if (!replacesSource && !mayReplace(target))
         throw EDatabaseError("The converted table of " + source + " would replace " + target +
@@ -420,13 +438,14 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
                                      " could not be kept beside the converted one; nothing was converted");
         }
         removeSidecars(target);
-        std::error_code ec;
-        std::filesystem::rename(temp, target, ec);
-        if (ec) {
+        // Put in place of a regular file only: a link, a FIFO or a folder at the name
+        // stays as it is, and the conversion is refused, naming it.
+        if (!zub::putInPlace(temp, target)) {
+            const int error = errno;
             if (!keptOld.empty())
                 removeQuietly(keptOld);
             throw EDatabaseError("Cannot move the converted table to " + target + ": " +
-                                 ec.message());
+                                 zub::writeFailureMessage(target, error));
         }
     } catch (const Cancelled&) {
         JointTableHold::releaseWorkTables();

@@ -124,10 +124,12 @@ bool OutFile::create(const std::string& dir, std::string_view name)
     path_ = pathForNewFile(dir, name);
     fd_ = openForRewrite(path_);
     if (fd_ < 0) {
+        made_ = {};
         noteWriteFailure(path_, errno);
         return false;
     }
-    callFiles().Made(name, path_);
+    made_ = FileIdentity::of(fd_);
+    callFiles().Made(name, path_, made_);
     return true;
 }
 
@@ -179,6 +181,14 @@ void OutFile::line(char first, std::string_view text)
         at[text.size() + 1] = '\n';
         size_ += text.size() + 2;
     }
+}
+
+bool OutFile::removeMade()
+{
+    close();
+    const bool removed = removeOwnFile(path_, made_);
+    made_ = {};
+    return removed;
 }
 
 bool OutFile::close()

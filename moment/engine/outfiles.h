@@ -14,6 +14,8 @@
 // and names the fault in the protocol.
 #pragma once
 
+#include "common/files.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -49,11 +51,15 @@ public:
     /// Writes what the file received and closes it. False when the file could not be
     /// written whole, which is the call's fault; true when it was not open.
     bool close();
+    /// Closes the file and removes it, while it is still the very file `create` made or
+    /// wrote over: never what another has put at its name since. False when it was not.
+    bool removeMade();
     const std::string& path() const { return path_; }
 
 private:
     int fd_ = -1;
     std::string path_;
+    FileIdentity made_;
     void append(std::string_view text);
     char* moreRoom(std::size_t count);
 

@@ -52,7 +52,7 @@ bool close()
         return true;
     // A protocol that could not be written whole (a full disk) is none: nothing cut
     // passes for the call's account, and its caller sees that there is none.
-    removeFileNoCase(dirOfFile, "PROTOCOL.OUT");
+    file.removeMade();
     return false;
 }
 

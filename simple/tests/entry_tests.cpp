@@ -157,37 +157,37 @@ TEST(SimpleEntry, FilesOfAnEarlierCallNeverOutliveThisOne)
     stops.write("FirstResults1.OUT", junk);
     fs::create_directories(stops.path / "calcnote1.out");  // the note cannot be written
     EXPECT_FALSE(library().run(stops, OneJointFile));
-    EXPECT_NE(stops.read("protocol.out").find("1The file " + stops.file("calcnote1.out") + " could not be written: Is a directory."),
+    EXPECT_NE(stops.read("protocol.out").find("1'" + stops.file("calcnote1.out") + "' is not a regular file and is not written over."),
               std::string::npos)
         << stops.read("protocol.out");
     EXPECT_FALSE(stops.exists("firstresults1.out"));
     EXPECT_FALSE(stops.exists("FirstResults1.OUT"));
 }
 
-TEST(SimpleEntry, LinksNamedLikeItsFilesAreReplacedNotWrittenThrough)
+TEST(SimpleEntry, LinksNamedLikeItsFilesAreLeftAndNotWrittenThrough)
 {
-    // A link in the working folder must not carry the results into a file elsewhere.
-    TempDir dir, elsewhere;
+    // A link in the working folder must not carry the results into a file elsewhere, and
+    // is not the library's to replace: the call fails, naming it, and the link stays.
+    TempDir elsewhere;
     elsewhere.write("target", "kept");
-    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out"})
+    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out", "protocol.out"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
         fs::create_symlink(elsewhere.path / "target", dir.path / name);
-    ASSERT_TRUE(library().run(dir, OneJointFile));
-    EXPECT_EQ(elsewhere.read("target"), "kept");
-    for (const char* name : {"results1.out", "calcnote1.out", "firstresults1.out"}) {
-        EXPECT_FALSE(fs::is_symlink(dir.path / name)) << name;
-        EXPECT_NE(dir.read(name).find('\n'), std::string::npos) << name;
+        EXPECT_FALSE(library().run(dir, OneJointFile));
+        EXPECT_EQ(elsewhere.read("target"), "kept");
+        EXPECT_TRUE(fs::is_symlink(dir.path / name));
+        if (std::string(name) != "protocol.out") {
+            EXPECT_NE(dir.read("protocol.out").find("1'" + dir.file(name) + "' is a link and nothing is written through it."),
+                      std::string::npos)
+                << dir.read("protocol.out");
+        }
     }
-    // The protocol too, which a call empties first; a pipe of its name is replaced
-    // rather than waited on.
-    TempDir again;
-    fs::create_symlink(elsewhere.path / "target", again.path / "protocol.out");
-    ASSERT_TRUE(library().run(again, OneJointFile));
-    EXPECT_EQ(elsewhere.read("target"), "kept");
-    EXPECT_FALSE(fs::is_symlink(again.path / "protocol.out"));
+    // A pipe of the protocol's name is neither waited on nor replaced.
     TempDir piped;
     ASSERT_EQ(::mkfifo((piped.path / "protocol.out").c_str(), 0600), 0);
-    ASSERT_TRUE(library().run(piped, OneJointFile));
-    EXPECT_TRUE(fs::is_regular_file(piped.path / "protocol.out"));
+    EXPECT_FALSE(library().run(piped, OneJointFile));
+    EXPECT_TRUE(fs::is_fifo(piped.path / "protocol.out"));
 }
 
 TEST(SimpleEntry, MissingWorkingFolderFails)

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
             for (const std::string& line : *lines)
                 text += line + "\n";
             const std::string path = (fs::path(WorkDir) / (note + ".txt")).lexically_normal().string();
-            if (zub::writeFileAtomic(path, text))
+            if (zub::writeFileAtomic(path, text, zub::Links::Refuse))
                 std::cout << "  Note: " << path << "\n";
             else
                 std::cout << "  The note could not be written to " << path << "\n";

@@ -36,23 +36,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void show(const std::string& dir, const char* name)
-{
-    if (!zub::fileExistsNoCase(dir, name))
-        return;
-    std::string bytes;
-    if (!zub::readFileBytes(zub::findFileNoCase(dir, name), bytes))
-        return;
-    std::cout << "==== " << name << " ====\n" << zub::Win1252AsUtf8(bytes);
-    if (!bytes.empty() && bytes.back() != '\n')
-        std::cout << '\n';
-}
-
 /// The calculation note of `dir` as text: decoded and without markup where the tool
 /// has the program's report conversion, as the library wrote it (decoded) otherwise.
 void showNote(int argc, char** argv, const std::string& dir)
 {
-    if (!zub::fileExistsNoCase(dir, "CALCNOTE1.OUT"))
+    // Only a note the library wrote: a link, a FIFO or a device at its name is something
+    // it refused, and is never read.
+    int refused = 0;
+    if (!zub::fileExistsNoCase(dir, "CALCNOTE1.OUT") || !zub::entryNotAFile(dir, "CALCNOTE1.OUT", refused).empty())
         return;
 #ifdef ZUB_NOTE_AS_TEXT
     // The conversion lays the note out in its fonts: the offscreen platform has them
@@ -73,7 +64,7 @@ void showNote(int argc, char** argv, const std::string& dir)
     (void)argc;
     (void)argv;
 #endif
-    show(dir, "CALCNOTE1.OUT");
+    zubtools::showOutput(dir, "CALCNOTE1.OUT", std::cout, /*fromWin1252=*/true);
 }
 
 }  // namespace
@@ -95,9 +86,11 @@ int main(int argc, char** argv)
         std::cerr << "momentcalc: cannot read " << data << "\n";
         return 2;
     }
+    // The library's own data file: never written through a link there into a file
+    // elsewhere, nor into a FIFO or a device.
     const std::string input = zub::pathForNewFile(workdir, "Input.dat");
     // The directory lines name this machine's folders, as the program's data files do.
-    if (!zub::writeFileAtomic(input, zub::momentfile::withFolders(bytes, appdir + "/", workdir + "/"))) {
+    if (!zub::writeFileAtomic(input, zub::momentfile::withFolders(bytes, appdir + "/", workdir + "/"), zub::Links::Refuse)) {
         std::cerr << "momentcalc: " << zub::writeFailureMessage(input, errno) << "\n";
         return 2;
     }
@@ -112,12 +105,20 @@ int main(int argc, char** argv)
               << ": " << data << "\n";
 
     const std::int32_t result = lib.calcJoint(input).value_or(0);
-    std::cout << (result == 1 ? "Calculation finished.\n" : "Calculation stopped; see the protocol.\n");
+    // A call that stopped says why in its protocol; where not even that could be written,
+    // the reason is the missing protocol's own.
+    const std::string missing = zubtools::missingProtocol(workdir, "PROTOCOL.OUT");
+    if (result == 1)
+        std::cout << "Calculation finished.\n";
+    else if (missing.empty())
+        std::cout << "Calculation stopped; see the protocol.\n";
+    else
+        std::cout << "Calculation stopped: " << missing << "\n";
     std::cout.flush();
-    if (const std::string missing = zubtools::missingProtocol(workdir, "PROTOCOL.OUT"); !missing.empty())
+    if (result == 1 && !missing.empty())
         std::cerr << "momentcalc: " << missing << "\n";
     for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"})
-        show(workdir, name);
+        zubtools::showOutput(workdir, name, std::cout, /*fromWin1252=*/true);
     std::cout.flush();
     showNote(argc, argv, workdir);
     return result == 1 ? 0 : 1;

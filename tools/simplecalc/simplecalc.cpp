@@ -10,27 +10,13 @@
 #include "common/regularfile.h"
 #include "tools/protocolcheck.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void show(const std::string& dir, const std::string& name)
-{
-    const std::string path = zub::findFileNoCase(dir, name);
-    std::string bytes;
-    if (!zub::readFileBytes(path, bytes))
-        return;
-    std::cout << "==== " << name << " ====\n" << bytes;
-    if (!bytes.empty() && bytes.back() != '\n')
-        std::cout << '\n';
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -52,11 +38,17 @@ int main(int argc, char** argv)
     const fs::path workDir = fs::absolute(argv[2]);
     std::error_code ec;
     fs::create_directories(workDir, ec);
-    const fs::path dataFile = workDir / "Input.dat";
-    fs::copy_file(argv[1], dataFile, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
+    // The data file goes into the working folder as the library's own "Input.dat": never
+    // through a link there into a file elsewhere, nor into a FIFO or a device.
+    std::string bytes;
+    if (!zub::readFileBytes(argv[1], bytes)) {
+        std::cerr << "simplecalc: cannot read " << argv[1] << "\n";
+        return 2;
+    }
+    const fs::path dataFile = zub::pathForNewFile(workDir.string(), "Input.dat");
+    if (!zub::writeFileAtomic(dataFile.string(), bytes, zub::Links::Refuse)) {
         std::cerr << "simplecalc: cannot copy " << argv[1] << ": "
-                  << zub::writeFailureMessage(dataFile.string(), ec.value()) << "\n";
+                  << zub::writeFailureMessage(dataFile.string(), errno) << "\n";
         return 2;
     }
 
@@ -70,14 +62,19 @@ int main(int argc, char** argv)
     const std::string languageFolder = programDir.string() + "/";
     const std::string workFolder = workDir.string() + "/";
     const bool ok = lib.calcJoint(languageFolder, workFolder, dataFile.string()).value_or(false);
-    std::cout << (ok ? "Calculated." : "Calculation failed.") << std::endl;
-    if (const std::string missing = zubtools::missingProtocol(workFolder, "protocol.out", /*mayBeEmpty=*/true); !missing.empty())
+    // Without a protocol the call's reason is the missing protocol's own.
+    const std::string missing = zubtools::missingProtocol(workFolder, "protocol.out", /*mayBeEmpty=*/true);
+    if (ok)
+        std::cout << "Calculated." << std::endl;
+    else
+        std::cout << "Calculation failed" << (missing.empty() ? "." : ": " + missing) << std::endl;
+    if (ok && !missing.empty())
         std::cerr << "simplecalc: " << missing << "\n";
 
-    show(workFolder, "protocol.out");
+    zubtools::showOutput(workFolder, "protocol.out", std::cout);
     for (int n = 1; zub::fileExistsNoCase(workFolder, "results" + std::to_string(n) + ".out"); ++n) {
-        show(workFolder, "results" + std::to_string(n) + ".out");
-        show(workFolder, "calcnote" + std::to_string(n) + ".out");
+        zubtools::showOutput(workFolder, "results" + std::to_string(n) + ".out", std::cout);
+        zubtools::showOutput(workFolder, "calcnote" + std::to_string(n) + ".out", std::cout);
     }
     return ok ? 0 : 1;
 }

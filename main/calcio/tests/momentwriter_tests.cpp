@@ -495,8 +495,22 @@ TEST_F(MomentWriterFile, OlderFileOfAnyShapeIsReplacedByExactlyTheNewText)
         std::filesystem::remove(env.path());
         make(env.path());
         WriteInterfaceFile(env.table, j, env.path());
-        expectWrittenAsBefore(env.path(), expected);
+        if (name == "link") {
+            // A file the user named is the user's: written through its link, into the
+            // file it points to, and the link stays.
+            EXPECT_TRUE(std::filesystem::is_symlink(env.path()));
+            expectWrittenAsBefore(target, expected);
+        } else {
+            expectWrittenAsBefore(env.path(), expected);
+        }
     }
+    // The working folder's own data file is never written through a link.
+    InterfaceFileName = "Input.dat";
+    std::filesystem::remove(env.path());
+    modeltest::writeText(target, "target\n");
+    std::filesystem::create_symlink(target, env.path());
+    EXPECT_THROW(WriteInterfaceFile(env.table, j), EInterfaceFileError);
+    EXPECT_TRUE(std::filesystem::is_symlink(env.path()));
     EXPECT_EQ(calciotest::fileLines(target), std::vector<std::string>{"target"});
 }
 
@@ -543,7 +557,7 @@ TEST_F(MomentWriterFile, WorkingFolderFileIsWrittenAgainWhateverBecameOfItSince)
     const std::string file = env.work.file("Input.dat");
     const std::string target = env.work.file("target.txt");
     // What may become of the file between two calculations: nothing, a longer text
-    // written into it, another file renamed over it, removed, a link put in its place.
+    // written into it, another file renamed over it, removed.
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"nothing", [] {}},
         {"written longer", [&] { modeltest::writeText(file, std::string(20000, 'x') + "\n"); }},
@@ -552,11 +566,6 @@ TEST_F(MomentWriterFile, WorkingFolderFileIsWrittenAgainWhateverBecameOfItSince)
              fs::rename(target, file);
          }},
         {"removed", [&] { fs::remove(file); }},
-        {"link", [&] {
-             fs::remove(file);
-             modeltest::writeText(target, "target\n");
-             fs::create_symlink(target, file);
-         }},
     };
     ASSERT_EQ(WriteInterfaceFile(env.table, j), file);
     const auto expected = calciotest::fileLines(file);
@@ -568,7 +577,16 @@ TEST_F(MomentWriterFile, WorkingFolderFileIsWrittenAgainWhateverBecameOfItSince)
         ASSERT_EQ(WriteInterfaceFile(env.table, j), file);
         expectWrittenAsBefore(file, expected);
     }
+    // A link put in its place is no file of the program's: neither written through nor
+    // replaced, and the writer says so.
+    ASSERT_EQ(WriteInterfaceFile(env.table, j), file);
+    fs::remove(file);
+    modeltest::writeText(target, "target\n");
+    fs::create_symlink(target, file);
+    EXPECT_THROW(WriteInterfaceFile(env.table, j), EInterfaceFileError);
+    EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(calciotest::fileLines(target), std::vector<std::string>{"target"});
+    fs::remove(file);
 
     // Another working folder, and back: each gets its own file.
     TempDir second;

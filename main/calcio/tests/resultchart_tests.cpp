@@ -6,6 +6,9 @@
 #include "calcio/resultchart.h"
 #include "calcio/resultreader.h"
 
+#include "common/files.h"
+#include "common/tests/foreignentry.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QFile>
@@ -14,6 +17,13 @@
 #include <QScatterSeries>
 #include <QSvgRenderer>
 #include <QValueAxis>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace resulttest;
 
@@ -191,11 +201,51 @@ TEST_F(ResultChart, SavedWithoutAView)
     QChart chart;
     ApplyChartPlan(&chart, BuildChartPlan(kInteraction, 0, numberedStore(), ""));
     const QString path = QString::fromStdString(work.file("MN.svg"));
-    ASSERT_TRUE(SaveChartSvg(&chart, path));
+    ASSERT_TRUE(SaveChartSvg(&chart, path, zub::Links::Refuse));
     QSvgRenderer svg(path);
     EXPECT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox(), QRect(0, 0, 600, 400));
-    EXPECT_FALSE(SaveChartSvg(&chart, QString::fromStdString(work.file("no-folder/MN.svg"))));
+    EXPECT_FALSE(SaveChartSvg(&chart, QString::fromStdString(work.file("no-folder/MN.svg")), zub::Links::Refuse));
+}
+
+// The picture replaces only a regular file: a device node, a FIFO or a folder at its
+// name stays as it is and the save fails. A link stays too: the program's own picture is
+// not written through it, a picture the user named is written into the file it points
+// to, beside that file, and the link stays a link.
+TEST_F(ResultChart, SavedOnlyOverAFile)
+{
+    QChart chart;
+    ApplyChartPlan(&chart, BuildChartPlan(kInteraction, 0, numberedStore(), ""));
+    for (const zub::Links links : {zub::Links::Refuse, zub::Links::WriteThrough}) {
+        for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+            const bool through = kind == zubtest::Foreign::Link && links == zub::Links::WriteThrough;
+            SCOPED_TRACE(std::string(zubtest::foreignName(kind)) + (through ? ", the user's" : ""));
+            const Folder folder;
+            std::filesystem::create_directories(folder.file("elsewhere"));
+            const std::string path = folder.file("MN.svg");
+            const std::string outside = folder.file("elsewhere/mine.svg");
+            std::optional<zubtest::ForeignEntry> entry(std::in_place, kind, path, outside);
+            if (!entry->made())
+                continue;  // no device node may be made here
+            errno = 0;
+            const bool saved = SaveChartSvg(&chart, QString::fromStdString(path), links);
+            if (!through) {
+                EXPECT_FALSE(saved);
+                EXPECT_EQ(errno, kind == zubtest::Foreign::Link ? zub::kLinkNotFollowed : zub::kNotARegularFile);
+                entry->expectUnchanged();
+            } else {
+                EXPECT_TRUE(saved);
+                entry.reset();
+                EXPECT_TRUE(std::filesystem::is_symlink(path));
+                EXPECT_TRUE(QSvgRenderer(QString::fromStdString(outside)).isValid());
+            }
+            std::vector<std::string> left;
+            for (const auto& e : std::filesystem::directory_iterator(folder.path))
+                left.push_back(e.path().filename().string());
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(left, (std::vector<std::string>{"MN.svg", "elsewhere"}));
+        }
+    }
 }
 
 // Outside research mode the interaction diagram itself is not read: its series stays

@@ -18,7 +18,10 @@
 #include "model/userpaths.h"
 #include "model/wintext.h"
 
+#include "common/files.h"
+
 #include <QAction>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QColorDialog>
@@ -42,6 +45,7 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -477,16 +481,21 @@ void TfrmCurves::Save1Click()
     const QString path = AskSaveFile ? AskSaveFile(this, FromWin1252(suggested)) : QString();
     if (path.isEmpty())
         return;
+    // The user's own file: a link there is written through to the file it points to,
+    // as the user's files always are; anything else that is no regular file is refused.
     bool ok = false;
+    errno = 0;
     if (stack_->currentWidget() == MPhiChart1 && MPhiChart1) {
-        ok = SaveChartSvg(MPhiChart1->chart(), path);
+        ok = SaveChartSvg(MPhiChart1->chart(), path, zub::Links::WriteThrough);
     } else {
-        // Whole or nothing: written beside the file and then put in its place.
-        const QString temp = path + QStringLiteral(".part");
+        // Drawn in memory, then written whole or not at all.
+        QByteArray picture;
         const QSize size = ScrollBox1->size().expandedTo(QSize(200, 150));
         {
+            QBuffer buffer(&picture);
+            buffer.open(QIODevice::WriteOnly);
             QSvgGenerator svg;
-            svg.setFileName(temp);
+            svg.setOutputDevice(&buffer);
             svg.setSize(size);
             svg.setViewBox(QRect(QPoint(0, 0), size));
             svg.setTitle(ScreenText("Curves", "PrintTitle"));
@@ -496,17 +505,18 @@ void TfrmCurves::Save1Click()
                 ok = p.end();
             }
         }
-        ok = ok && QFile::exists(temp);
-        if (ok) {
-            QFile::remove(path);
-            ok = QFile::rename(temp, path);
-        }
-        if (!ok)
-            QFile::remove(temp);
+        ok = ok && zub::writeFileAtomic(QFile::encodeName(path).toStdString(),
+                                        std::string_view(picture.constData(), static_cast<std::size_t>(picture.size())));
     }
-    if (!ok)
-        LangMessageDlg(ProgramTitle, LangFormat("Curves", "SaveError", {ToWin1252(path)}),
-                       TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+    if (ok)
+        return;
+    // Where the file system said why (something there that is no file, a full disk), the
+    // message says it too.
+    const int error = errno;
+    std::string message = LangFormat("Curves", "SaveError", {ToWin1252(path)});
+    if (error == zub::kNotARegularFile || zub::diskFullError(error))
+        message += "\r\n" + zub::writeFailureMessage(ToWin1252(path), error);
+    LangMessageDlg(ProgramTitle, message, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
 
 void TfrmCurves::Font1Click()

@@ -419,13 +419,16 @@ void TFrmDatFile::BtnOkClick()
             close();
             return;
         }
-        const bool result = RunCalculation(*joint);
+        const std::optional<bool> calculated = RunCalculationReported(*joint);
+        const bool result = calculated.value_or(false);
         ResultsAvailable = result;
         if (joint->Framing == 2)
             MomentView = ResultViewOfMomentSign(joint->MomentSign);
         if (!result) {
-            // The window stays open for the next edit.
-            ShowProtocolWindow(ProtoLevel, this);
+            // The window stays open for the next edit; a refusal before the calculation
+            // said why in its own message.
+            if (calculated)
+                ShowProtocolWindow(ProtoLevel, this);
             return;
         }
         if (joint->Framing == 2)

@@ -36,7 +36,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
@@ -282,10 +281,7 @@ bool PrintSummary(const TJointData& joint, TTable& table)
     }
     if (!DevelopmentMode) {
         RemoveSummaryFiles(folder);
-        for (int n = 1; n <= 3; ++n) {
-            std::error_code ec;
-            std::filesystem::remove(DrawingMetafilePath(n), ec);
-        }
+        RemoveDrawingMetafiles();
     }
     return ok;
 }

@@ -12,6 +12,7 @@
 #include "common/ini.h"
 
 #include "common/rounding.h"
+#include "common/tests/foreignentry.h"
 
 #include "drawingfixtures.h"
 #include "drawing/elementbuilder.h"
@@ -528,6 +529,35 @@ TEST_F(Drawing2DTest, MetafilesInTheCacheFolder)
     ASSERT_TRUE(WriteDrawingMetafiles(j));
     EXPECT_TRUE(std::filesystem::exists(DrawingMetafilePath(2)));
     EXPECT_FALSE(std::filesystem::exists(DrawingMetafilePath(3)));
+}
+
+// The drawings for the printed sheet are the program's own files of its cache folder:
+// a device node, a FIFO, a link (to a user's file elsewhere) or a folder at one of their
+// names is neither removed nor written, and the writing says it failed; the other
+// drawings are written all the same.
+TEST_F(Drawing2DTest, MetafilesReplaceOnlyFilesOfTheirOwn)
+{
+    TJointData j;
+    drawtest::Sample(j, jointsamples::Kind::MomentEndPlate);
+    j.Loaded = true;
+    const std::string path = DrawingMetafilePath(1);
+    const std::filesystem::path elsewhere = std::filesystem::path(home.path()) / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+        SCOPED_TRACE(zubtest::foreignName(kind));
+        RemoveDrawingMetafiles();
+        std::optional<zubtest::ForeignEntry> entry(std::in_place, kind, path, elsewhere / "mine.svg");
+        if (entry->made()) {
+            EXPECT_FALSE(WriteDrawingMetafiles(j));
+            entry->expectUnchanged();
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(DrawingMetafilePath(2))));
+            RemoveDrawingMetafiles();
+            entry->expectUnchanged();
+        }
+        entry.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
 }
 
 TEST_F(Drawing2DTest, ExtentsAndClipboard)

@@ -3,9 +3,15 @@
 #include "model/table.h"
 #include "tempdir.h"
 
+#include "common/tests/foreignentry.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +96,37 @@ TEST_F(TableTest, CreatingOverRecordsIsRefusedUnlessAsked)
     const std::string foreign = dir.file("foreign.zdf");
     std::ofstream(foreign) << "something else";
     EXPECT_THROW(TTable::CreateTable(foreign, kDefs), EDatabaseError);
+}
+
+// A table is made anew only over a regular file: a device node, a FIFO, a link (to a
+// table elsewhere, or to anything) or a folder at its name stays as it is, even where the
+// caller asks to replace what stands there; the creation is refused naming it, and
+// nothing of the new table is left beside it.
+TEST(TableCreation, ReplacesNothingButAFile)
+{
+    for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(std::string(zubtest::foreignName(kind)) + (replace ? ", replacing" : ""));
+            TempDir dir;
+            std::filesystem::create_directory(dir.file("elsewhere"));
+            const std::string path = dir.file("P.zdf");
+            const zubtest::ForeignEntry entry(kind, path, dir.file("elsewhere/mine.zdf"));
+            if (!entry.made())
+                continue;  // no device node may be made here
+            try {
+                TTable::CreateTable(path, kDefs, replace);
+                ADD_FAILURE() << "made over it";
+            } catch (const EDatabaseError& e) {
+                EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+            }
+            entry.expectUnchanged();
+            std::vector<std::string> left;
+            for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+                left.push_back(e.path().filename().string());
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(left, (std::vector<std::string>{"P.zdf", "elsewhere"}));
+        }
+    }
 }
 
 TEST_F(TableTest, RecordsAreNumberedFromOneAndFoundByKey)

@@ -13,6 +13,8 @@
 #include "fuzz/oldtableseeds.h"
 #include "tempdir.h"
 
+#include "common/tests/foreignentry.h"
+
 // pxlib's header declares its functions without C linkage for C++.
 extern "C" {
 #include <array>
@@ -901,6 +903,46 @@ TEST(TableConvert, TableWithJointsUnderTheNewNameIsNotReplaced)
     EXPECT_EQ(readAll(dir.file("twin.zdb")), oldBytes);
     EXPECT_EQ(readAll(dir.file("twin.zdf")), newBytes);
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"twin.zdb", "twin.zdf"}));
+}
+
+// A conversion puts its new table only in place of a regular file, and its work file is
+// its own: a device node, a FIFO, a link (to a user's text elsewhere, or to an empty joint
+// table elsewhere, which the conversion could otherwise replace) or a folder at the new
+// table's name or at the work file's name is left exactly as it is. The conversion is
+// refused naming it, and the old table stays as it was.
+TEST(TableConvert, LeavesWhatIsNoFileOfItsOwnAtItsNames)
+{
+    for (const char* name : {"old.zdf", "old.zdf.converting"}) {
+        for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+            for (const bool emptyTable : {false, true}) {
+                if (emptyTable && kind != zubtest::Foreign::Link)
+                    continue;
+                SCOPED_TRACE(std::string(name) + " as " + zubtest::foreignName(kind) +
+                             (emptyTable ? " (an empty joint table)" : ""));
+                TempDir dir;
+                fs::create_directory(dir.file("elsewhere"));
+                writeDbf(dir.file("old.zdb"), kOldFields, {oldJoint("J1"), oldJoint("J2")});
+                const std::string outside = dir.file(emptyTable ? "elsewhere/empty.zdf" : "elsewhere/mine.txt");
+                if (emptyTable)
+                    writeCurrentTable(outside, {}, ProgramVersionText());
+                const zubtest::ForeignEntry entry(kind, dir.file(name), outside);
+                if (!entry.made())
+                    continue;  // no device node may be made here
+                const std::string before = readAll(dir.file("old.zdb"));
+                try {
+                    ConvertJointDatabase(dir.path(), "old.zdb", 1);
+                    ADD_FAILURE() << "converted";
+                } catch (const EDatabaseError& e) {
+                    EXPECT_NE(std::string(e.what()).find(dir.file(name)), std::string::npos) << e.what();
+                }
+                entry.expectUnchanged();
+                EXPECT_EQ(readAll(dir.file("old.zdb")), before);
+                std::vector<std::string> left{"elsewhere", "old.zdb", name};
+                std::sort(left.begin(), left.end());
+                EXPECT_EQ(filesIn(dir.path()), left);
+            }
+        }
+    }
 }
 
 TEST(TableConvert, FileOfNoKnownKindIsRefused)

@@ -144,9 +144,14 @@ bool TInputRoad::calculate()
     // results that are not this joint's.
     if (!WriteInterfaceFileReported(table_, current_))
         return false;
-    ResultsAvailable = RunCalculation(current_);
+    // A calculation refused before it began (a file of the working folder that is no
+    // file of the program's) said why in a message of its own; a failed one, in the
+    // protocol.
+    const std::optional<bool> calculated = RunCalculationReported(current_);
+    ResultsAvailable = calculated.value_or(false);
     if (!ResultsAvailable) {
-        ShowProtocol(1);
+        if (calculated)
+            ShowProtocol(1);
         return false;
     }
     if (current_.Framing == 2) {

@@ -10,7 +10,11 @@
 #include "common/files.h"
 #include "common/ini.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <utility>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -34,10 +38,11 @@ std::string unescaped(const std::string& text)
     return value;
 }
 
-/// The joint table `path` made and filled with the joints of `joints`.
+/// The joint table `name` of `dir` (an empty file made for it) made and filled with the
+/// joints of `joints`.
 void buildJointTable(const std::string& dir, const std::string& name, const zub::IniFile& joints)
 {
-    CreateJointTable(dir, name);
+    CreateJointTable(dir, name, /*replaceExisting=*/true);
     TTable table;
     table.SetFileName(dir + name);
     table.Open();
@@ -71,17 +76,25 @@ std::string InstallExampleProject(const std::string& programDir, const std::stri
 
     std::error_code ec;
     fs::create_directories(workDir, ec);
-    // Built under scratch names and renamed at the end, so a failure leaves nothing
-    // half made and a project of that name made meanwhile is not written over.
-    const std::string scratch = name + ".new";
-    const std::string zpf = workDir + scratch + ".zpf", zdf = workDir + scratch + ".zdf";
+    // Built under names of their own and renamed into place at the end, so a failure
+    // leaves nothing half made, and nothing that has come to stand at the project's names
+    // meanwhile (a project of that name, or anything else) is replaced. Only the files
+    // made here are ever removed.
+    std::string zpf, zdf;
     auto failed = [&](const std::string& what) {
-        fs::remove(zpf, ec);
-        fs::remove(zdf, ec);
+        for (const std::string* made : {&zpf, &zdf})
+            if (!made->empty())
+                ::unlink(made->c_str());
         return "The example project cannot be made in " + workDir + ": " + what;
     };
+    for (auto [made, suffix] : {std::pair{&zdf, ".zdf"}, std::pair{&zpf, ".zpf"}}) {
+        const int fd = zub::makeTemporaryBeside(workDir + name + suffix, *made, suffix);
+        if (fd < 0)
+            return failed(zub::writeFailureMessage(workDir + name + suffix, errno));
+        ::close(fd);
+    }
     try {
-        buildJointTable(workDir, scratch + ".zdf", joints);
+        buildJointTable(workDir, fs::path(zdf).filename().string(), joints);
     } catch (const std::exception& e) {
         return failed(e.what());
     }
@@ -94,13 +107,17 @@ std::string InstallExampleProject(const std::string& programDir, const std::stri
         return failed("the project file cannot be written");
     if (ProjectExists(workDir, name))
         return failed("a project of that name was made meanwhile");
-    fs::rename(zdf, JointTablePath(workDir, name), ec);
-    if (ec)
-        return failed(ec.message());
-    fs::rename(zpf, ProjectFilePath(workDir, name), ec);
-    if (ec) {
-        fs::remove(JointTablePath(workDir, name), ec);
-        return failed("the project file cannot be renamed");
+    const std::string table = JointTablePath(workDir, name);
+    if (!zub::putInPlace(zdf, table, /*replace=*/false)) {
+        zdf.clear();  // gone with the failure
+        return failed(zub::writeFailureMessage(table, errno));
+    }
+    zdf.clear();
+    if (!zub::putInPlace(zpf, ProjectFilePath(workDir, name), /*replace=*/false)) {
+        const int error = errno;
+        zpf.clear();
+        ::unlink(table.c_str());
+        return failed(zub::writeFailureMessage(ProjectFilePath(workDir, name), error));
     }
     return {};
 }

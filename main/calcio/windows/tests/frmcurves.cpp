@@ -24,6 +24,9 @@
 
 #include "common/files.h"
 #include "common/numtext.h"
+#include "common/tests/foreignentry.h"
+
+#include <optional>
 
 #include <QAction>
 #include <QBuffer>
@@ -499,6 +502,45 @@ TEST_F(CurvesFixture, PrintAndSaveTheDiagram)
     p.end();
     EXPECT_GT(countColour(picture, kGreen), 30);
     EXPECT_TRUE(user.messages.empty());
+}
+
+// The picture saved to a name the user chose replaces only a regular file there: a
+// device node, a FIFO or a folder stays as it is and the message names it; a link is
+// the user's own and is written through, into the file it points to, and stays a link.
+TEST_F(CurvesFixture, SavedPictureReplacesOnlyAFile)
+{
+    ASSERT_TRUE(calculated);
+    TfrmCurves w;
+    show(w);
+    const std::string path = work.file("picture.svg");
+    const std::string outside = work.file("elsewhere/mine.svg");
+    w.AskSaveFile = [&path](QWidget*, const QString&) { return QString::fromStdString(path); };
+    for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+        SCOPED_TRACE(zubtest::foreignName(kind));
+        std::filesystem::create_directories(work.file("elsewhere"));
+        std::optional<zubtest::ForeignEntry> entry(std::in_place, kind, path, outside);
+        if (entry->made()) {
+            user.messages.clear();
+            w.Save1->trigger();
+            if (kind == zubtest::Foreign::Link) {
+                EXPECT_TRUE(user.messages.empty());
+                entry.reset();
+                EXPECT_TRUE(std::filesystem::is_symlink(path));
+                EXPECT_TRUE(QSvgRenderer(QString::fromStdString(outside)).isValid());
+            } else {
+                ASSERT_EQ(user.messages.size(), 1u);
+                EXPECT_NE(user.messages.front().message.find(path + "' is not a regular file"), std::string::npos)
+                    << user.messages.front().message;
+                entry->expectUnchanged();
+            }
+        }
+        entry.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        std::filesystem::remove_all(work.file("elsewhere"), ec);
+        for (const auto& e : std::filesystem::directory_iterator(work.path))
+            EXPECT_FALSE(e.path().filename().string().starts_with(".zubtmp")) << e.path();
+    }
 }
 
 // A font tried in the font dialog shows at once and moves the inner box; a cancelled

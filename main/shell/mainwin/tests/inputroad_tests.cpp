@@ -6,6 +6,7 @@
 #include "userinput.h"
 
 #include "common/tests/filesizelimit.h"
+#include "common/tests/foreignentry.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/plateframe.h"
 
@@ -458,6 +459,51 @@ TEST_F(InputRoad, AFullDiskSaysSoAndShowsNoResults)
     EXPECT_TRUE(ResultsAvailable);
     EXPECT_TRUE(window->Results1->isEnabled());
     EXPECT_TRUE(window->BtnResults->isEnabled());
+}
+
+// Something in the working folder at a name the calculation writes that is no file of
+// the program's own (a link to a user's file elsewhere, a device node, a FIFO, a folder):
+// Calculate writes nothing there and removes nothing, a message names it, the form
+// stays, and no results show. Once it is gone, Calculate gives the results.
+TEST_F(InputRoad, CalculateLeavesWhatIsNoFileOfTheProgramsAndSaysSo)
+{
+    for (const char* name : {"Input.dat", "RESULTS1.OUT", "CALCNOTE1.OUT", "protocol.out", "negM.DAT"}) {
+        for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+            SCOPED_TRACE(std::string(name) + " as " + zubtest::foreignName(kind));
+            TearDown();
+            SetUp();
+            env.messages.clear();
+            StoreMomentExample();
+            const shelltest::TempFolder elsewhere;
+            std::optional<zubtest::ForeignEntry> entry(std::in_place, kind, work.file(name), elsewhere.file("mine.txt"));
+            if (!entry->made())
+                continue;  // no device node may be made here
+            std::vector<std::string> said;
+            Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCalc)); },
+                   [&](TFrmInput1& f) {
+                       EXPECT_EQ(InputCloseMode, 1);
+                       for (const TMessageDialog& d : env.messages)
+                           said.push_back(d.message);
+                       ASSERT_TRUE(userinput::Click(f.BtnCancel));
+                   }});
+            EXPECT_TRUE(driver.seen.empty()) << ::testing::PrintToString(driver.seen);
+            ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+            EXPECT_NE(said.front().find(work.file(name) + (kind == zubtest::Foreign::Link ? " is a link" : " is not a regular file")),
+                      std::string::npos)
+                << said.front();
+            EXPECT_FALSE(ResultsAvailable);
+            entry->expectUnchanged();
+
+            // Gone: the joint calculates.
+            entry.reset();
+            std::error_code ec;
+            std::filesystem::remove_all(work.file(name), ec);
+            driver.seen.clear();
+            Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCalc)); }});
+            EXPECT_TRUE(driver.seen.empty()) << ::testing::PrintToString(driver.seen);
+            EXPECT_TRUE(ResultsAvailable);
+        }
+    }
 }
 
 }  // namespace

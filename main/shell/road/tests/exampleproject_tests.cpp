@@ -16,6 +16,7 @@
 
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/tests/foreignentry.h"
 
 #include <QPushButton>
 
@@ -125,4 +126,37 @@ TEST(ExampleProject, NeverOverTheUsersProject)
     EXPECT_EQ(JointIds(env.work + "Examples.zdf"), std::vector<std::string>{"Mine"});
     EXPECT_FALSE(std::filesystem::exists(env.work + "Examples.zpf"));
     EXPECT_FALSE(std::filesystem::exists(env.work + "Examples.new.zdf"));
+}
+
+// The example project is built under names of its own and renamed into place, and
+// nothing that is no file of its making is removed or replaced: a device node, a FIFO, a
+// link or a folder at the names its build used to take stays as it is, and the project is
+// made all the same; a link at the project's own name (to a table that is not there)
+// stays too, and the project is not made, the message naming the link.
+TEST(ExampleProject, LeavesWhatIsNoFileOfItsMaking)
+{
+    for (const char* name : {"Examples.new.zdf", "Examples.new.zpf"}) {
+        for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+            SCOPED_TRACE(std::string(name) + " as " + zubtest::foreignName(kind));
+            roadtest::Environment env;
+            std::filesystem::create_directories(env.work + "elsewhere");
+            const zubtest::ForeignEntry entry(kind, env.work + name, env.work + "elsewhere/mine.txt");
+            if (!entry.made())
+                continue;  // no device node may be made here
+            EXPECT_EQ(InstallExampleProject(AppDir, env.work), "");
+            entry.expectUnchanged();
+            EXPECT_EQ(JointIds(env.work + "Examples.zdf").size(), 6u);
+            EXPECT_TRUE(std::filesystem::is_regular_file(env.work + "Examples.zpf"));
+        }
+    }
+    roadtest::Environment env;
+    const std::string table = env.work + "Examples.zdf";
+    std::filesystem::create_symlink(env.work + "elsewhere/missing.zdf", table);
+    const std::string message = InstallExampleProject(AppDir, env.work);
+    EXPECT_NE(message.find(table), std::string::npos) << message;
+    EXPECT_TRUE(std::filesystem::is_symlink(table));
+    EXPECT_FALSE(std::filesystem::exists(env.work + "elsewhere"));
+    EXPECT_FALSE(std::filesystem::exists(env.work + "Examples.zpf"));
+    for (const auto& e : std::filesystem::directory_iterator(env.work))
+        EXPECT_EQ(e.path().filename().string(), "Examples.zdf");
 }

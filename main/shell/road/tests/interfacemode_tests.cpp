@@ -23,6 +23,7 @@
 #include "common/files.h"
 #include "common/numtext.h"
 #include "common/ini.h"
+#include "common/tests/foreignentry.h"
 #include "main/calcio/tests/examplejoints.h"
 
 #include <QPushButton>
@@ -387,4 +388,52 @@ TEST(InterfaceMode, CompleteSimpleFileIsCalculatedAndWrittenBackWhole)
     // the working folder.
     expectSameLines(written, handed, {"; This file has been created", "Created=", "WorkDir="});
     EXPECT_EQ(calculatedNote(caller.file("joint.ini"), /*moment=*/false), before);
+}
+
+// In the caller's folder, where the calculation writes its data file, "Input.dat" is a
+// link to a file of the user's elsewhere: Calculate writes nothing through it, the
+// message names it, the link and the file stay as they were, and no results show. Once
+// the link is gone, Calculate gives the results.
+TEST(InterfaceMode, CalculateWritesNoDataFileThroughALink)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder made, caller, elsewhere;
+    storedProject(made, /*moment=*/false, "joint.ini");
+    caller.write("joint.ini", fileBytes(made.file("joint.ini")));
+    const zubtest::ForeignEntry link(zubtest::Foreign::Link, caller.file("Input.dat"), elsewhere.file("mine.txt"));
+    ASSERT_TRUE(link.made());
+
+    const auto calculateThenClose = [](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        ASSERT_TRUE(userinput::Click(form->BtnCalc));
+        EXPECT_TRUE(form->isVisible());
+        ASSERT_TRUE(userinput::Click(form->BtnClose));
+    };
+    {
+        roadtest::ModalAnswers answers({calculateThenClose});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+        ASSERT_TRUE(start.Run());
+        const std::vector<std::string> said = env.messageTexts();
+        ASSERT_FALSE(said.empty());
+        EXPECT_NE(said.front().find(caller.file("Input.dat") + " is a link"), std::string::npos) << said.front();
+        EXPECT_FALSE(ResultsAvailable);
+        EXPECT_FALSE(answers.Saw("stuck"));
+        link.expectUnchanged();
+    }
+
+    std::filesystem::remove(caller.file("Input.dat"));
+    env.messages.clear();
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        ASSERT_TRUE(userinput::Click(form->BtnCalc));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_FALSE(answers.Saw("stuck"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(caller.file("Input.dat"))));
 }
