@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include "checkrecord.h"
+#include "prepar.h"
 #include "profil.h"
 #include "units.h"
 
@@ -47,6 +48,16 @@ double smallestPitch(const std::vector<double>& list, int n)
 
 }  // namespace
 
+std::string GammaSymbol(std::string_view eurocodeSymbol)
+{
+    return DesignCode == CodeDIN18800 ? std::string("#Sg#DMDIN#d") : std::string(eurocodeSymbol);
+}
+
+std::string BoltBearingSymbol()
+{
+    return DesignCode == CodeDIN18800 ? "min F#Dl,R,d#d" : "F#Db,Rd#d";
+}
+
 bool IsBoltGrade(const TMetalRec& Material, double Grade)
 {
     const double whole = std::trunc(Grade);
@@ -67,15 +78,15 @@ double BoltShearResistance(const TBolts& Bolts, zub::IniFile& Ini)
                                    (fyb == 360 && fub == 600) || (fyb == 640 && fub == 800);
             if (sixTenths) {
                 FvRd = 0.6 * Bolts.Asb * fub / GammaMb;
-                WriteCheckValue("FVRd", "F#DV,Rd#d= 0.6 A#Dsb#d * f#Dub#d / #Sg#DMb#d", Unit_kN, Ini, kN(FvRd));
+                WriteCheckValue("FVRd", "F#DV,Rd#d = 0.6 A#Dsb#d * f#Dub#d / #Sg#DMb#d", Unit_kN, Ini, kN(FvRd));
             } else {
                 FvRd = 0.5 * Bolts.Asb * fub / GammaMb;
-                WriteCheckValue("FVRd", "F#DV,Rd#d= 0.5 A#Dsb#d * f#Dub#d / #Sg#DMb#d", Unit_kN, Ini, kN(FvRd));
+                WriteCheckValue("FVRd", "F#DV,Rd#d = 0.5 A#Dsb#d * f#Dub#d / #Sg#DMb#d", Unit_kN, Ini, kN(FvRd));
             }
             WriteCheckValue("Asb", "A#Dsb#d", Unit_mm2, Ini, Bolts.Asb);
         } else {
             FvRd = 0.6 * Bolts.Ab * fub / GammaMb;
-            WriteCheckValue("FVRd", "F#DV,Rd#d= 0.6 A#Db#d * f#Dub#d / #Sg#DMb#d", Unit_kN, Ini, kN(FvRd));
+            WriteCheckValue("FVRd", "F#DV,Rd#d = 0.6 A#Db#d * f#Dub#d / #Sg#DMb#d", Unit_kN, Ini, kN(FvRd));
             WriteCheckValue("Ab", "A#Db#d", Unit_mm2, Ini, Bolts.Ab);
         }
         WriteCheckValue("fub", "f#Dub#d", Unit_N_mm2, Ini, fub);
@@ -88,11 +99,11 @@ double BoltShearResistance(const TBolts& Bolts, zub::IniFile& Ini)
         double FvRd = 0.0;
         if (Bolts.ShearInThread) {
             FvRd = alpha_a * fub * Bolts.Asb / GammaMDIN;
-            WriteCheckValue("FVRd", "F#DV,Rd#d= A#Dsp#d * #Sa#Da#d * f#Du,b,k#d / #Sg#DM#d", Unit_kN, Ini, kN(FvRd));
+            WriteCheckValue("FVRd", "F#DV,Rd#d = A#Dsp#d * #Sa#Da#d * f#Du,b,k#d / #Sg#DMDIN#d", Unit_kN, Ini, kN(FvRd));
             WriteCheckValue("Asb", "A#Dsp#d", "mm#U2#u", Ini, Bolts.Asb);
         } else {
             FvRd = alpha_a * fub * Bolts.Ab / GammaMDIN;
-            WriteCheckValue("FVRd", "F#DV,Rd#d= A#DSch#d * #Sa#Da#d * f#Du,b,k#d / #Sg#DM#d", Unit_kN, Ini, kN(FvRd));
+            WriteCheckValue("FVRd", "F#DV,Rd#d = A#DSch#d * #Sa#Da#d * f#Du,b,k#d / #Sg#DMDIN#d", Unit_kN, Ini, kN(FvRd));
             WriteCheckValue("Ab", "A#DSch#d", "mm#U2#u", Ini, Bolts.Ab);
         }
         WriteCheckValue("alpha", "#Sa#Da#d", "", Ini, alpha_a);
@@ -132,13 +143,15 @@ double BoltBearingResistance(double e1, double e2, double p1, double p2, double 
             WriteCheckInt("Alpha1", "#Sa#D1#d", 1, Ini);
         } else {
             alpha1 = e1 / (3 * d0);
-            WriteCheckValue("Alpha1", "#Sa#D1#d = e#D1#d / 3d#D0#d", "", Ini, alpha1);
+            WriteCheckValue("Alpha1", "#Sa#D1#d = e#D1#d / 3 d#D0#d", "", Ini, alpha1);
+            WriteCheckValue("e1", "e#D1#d", Unit_mm, Ini, e1);
         }
         if (p1 == NoEdge) {
             WriteCheckInt("Alpha2", "#Sa#D2#d", 1, Ini);
         } else {
             alpha2 = p1 / (3 * d0) - 0.25;
-            WriteCheckValue("Alpha2", "#Sa#D2#d = p#D1#d / 3d#D0#d - 1/4", "", Ini, alpha2);
+            WriteCheckValue("Alpha2", "#Sa#D2#d = p#D1#d / 3 d#D0#d - 1/4", "", Ini, alpha2);
+            WriteCheckValue("p1", "p#D1#d", Unit_mm, Ini, p1);
         }
         const double alpha3 = fub / fu;
         WriteCheckValue("Alpha3", "#Sa#D3#d = f#Dub#d / f#Du#d", "", Ini, alpha3);
@@ -147,13 +160,16 @@ double BoltBearingResistance(double e1, double e2, double p1, double p2, double 
         double rho = 1.0;
         if (ex < 1.5 * d0) {
             rho = (ex - 0.6 * d0) / (0.9 * d0);  // 2/3 at 1.2 d0, 1 at 1.5 d0
-            WriteCheckValue("Interpolation", "e#Dx#d < 1.5 d#D0#d  #S\xDE  #Sr", "", Ini, rho);
+            WriteCheckValue("Interpolation",
+                            "e#Dx#d < 1.5 d#D0#d  #S\xDE  #Sr = ( e#Dx#d - 0.6 d#D0#d ) / ( 0.9 d#D0#d )", "",
+                            Ini, rho);
         } else {
             WriteCheckValue("Interpolation", "e#Dx#d  #S\xB3  1.5 d#D0#d  #S\xDE  #Sr", "", Ini, 1.0);
         }
         const double FbRd = 2.5 * rho * alpha * d * t * fu / GammaMb;
-        WriteCheckValue("FbRd", "F#Db,Rd#d=  2.5 * #Sr * #Sa * d * t * f#Du#d / #Sg#DMb#d", Unit_kN, Ini, kN(FbRd));
+        WriteCheckValue("FbRd", "F#Db,Rd#d = 2.5 * #Sr * #Sa * d * t * f#Du#d / #Sg#DMb#d", Unit_kN, Ini, kN(FbRd));
         WriteCheckValue("d", "d", Unit_mm, Ini, d);
+        WriteCheckValue("d0", "d#D0#d", Unit_mm, Ini, d0);
         WriteCheckValue("t", "t", Unit_mm, Ini, t);
         WriteCheckValue("fub", "f#Dub#d", Unit_N_mm2, Ini, fub);
         WriteCheckValue("fu", "f#Du#d", Unit_N_mm2, Ini, fu);
@@ -169,24 +185,28 @@ double BoltBearingResistance(double e1, double e2, double p1, double p2, double 
             WriteCheckValue("Alphai", "#Sa#Di#d = min( 0.73 e#D1#d / d#D0#d - 0.2 ; 2 )", "", Ini, alpha_i);
             WriteCheckValue("Alphaf", "#Sa#Df#d = min( 1.1 e#D1#d / d#D0#d - 0.3 ; 3 )", "", Ini, alpha_f);
         } else {
+            // A bolt with no end edge along the force: its pitch to the bolt before it.
             alpha_i = std::min(0.72 * p1 / d0 - 0.51, 2.0);
             alpha_f = std::min(1.08 * p1 / d0 - 0.77, 3.0);
-            WriteCheckValue("e", "e", Unit_mm, Ini, p1);
-            WriteCheckValue("Alphai", "#Sa#Di#d = min( 0.72 p1 / d#D0#d - 0.51 ; 2 )", "", Ini, alpha_i);
-            WriteCheckValue("Alphaf", "#Sa#Df#d = min( 1.08 p1 / d#D0#d - 0.77 ; 3 )", "", Ini, alpha_f);
+            WriteCheckValue("e", "p#D1#d", Unit_mm, Ini, p1);
+            WriteCheckValue("Alphai", "#Sa#Di#d = min( 0.72 p#D1#d / d#D0#d - 0.51 ; 2 )", "", Ini, alpha_i);
+            WriteCheckValue("Alphaf", "#Sa#Df#d = min( 1.08 p#D1#d / d#D0#d - 0.77 ; 3 )", "", Ini, alpha_f);
         }
         WriteCheckValue("d0", "d#D0#d", Unit_mm, Ini, d0);
         double alpha = alpha_f;
         if (ex < 1.5 * d0) {
             alpha = alpha_i + (ex - 1.2 * d0) / (0.3 * d0) * (alpha_f - alpha_i);
-            WriteCheckValue("Interpolation", "e#Dx#d < 1.5 d#D0#d  #S\xDE  #Sr", "", Ini, alpha / alpha_f);
+            WriteCheckValue("Interpolation",
+                            "e#Dx#d < 1.5 d#D0#d  #S\xDE  #Sr = ( #Sa#Di#d + ( e#Dx#d - 1.2 d#D0#d ) / "
+                            "( 0.3 d#D0#d ) * ( #Sa#Df#d - #Sa#Di#d ) ) / #Sa#Df#d",
+                            "", Ini, alpha / alpha_f);
             WriteCheckValue("Alpha", "#Sa = #Sr * #Sa#Df#d", "", Ini, alpha);
         } else {
             WriteCheckValue("Interpolation", "e#Dx#d  #S\xB3  1.5 d#D0#d  #S\xDE  #Sr", "", Ini, 1.0);
             WriteCheckValue("Alpha", "#Sa = #Sa#Df#d", "", Ini, alpha_f);
         }
         const double FlRd = alpha * d * t * fy / GammaMDIN;
-        WriteCheckValue("FbRd", "F#Dl,R,d#d = #Sa * d * t * f#Dy#d / #Sg#DM#d", Unit_kN, Ini, kN(FlRd));
+        WriteCheckValue("FbRd", "F#Dl,R,d#d = #Sa * d * t * f#Dy#d / #Sg#DMDIN#d", Unit_kN, Ini, kN(FlRd));
         WriteCheckValue("d", "d", Unit_mm, Ini, d);
         WriteCheckValue("t", "t", Unit_mm, Ini, t);
         WriteCheckValue("fy", "f#Dy#d", Unit_N_mm2, Ini, fy);
@@ -231,9 +251,12 @@ double BearingResistance(const TPlateRec& Plate, zub::IniFile& Ini)
             } else {
                 pitch2 = std::min(at(p2, j - 1), at(p2, j));
             }
-            // A turned plate keeps the numbering of its rows and columns before the turn.
-            const int row = Plate.Transposed ? j : i;
-            const int col = Plate.Transposed ? i : j;
+            // Every group names its bolts as the plate does (rows from the top, columns
+            // from the first edge), however it was read or turned for the force.
+            const int groupRow = PlateNumber(Plate.RowNumbers, i);
+            const int groupCol = PlateNumber(Plate.ColumnNumbers, j);
+            const int row = Plate.Transposed ? groupCol : groupRow;
+            const int col = Plate.Transposed ? groupRow : groupCol;
             CurrentSection = BaseSection + " " + std::to_string(row) + " " + std::to_string(col);
             WriteCheckInt("BoltRow", "i", row, Ini);
             WriteCheckInt("BoltCol", "j", col, Ini);
@@ -253,16 +276,22 @@ double BearingResistance(const TPlateRec& Plate, zub::IniFile& Ini)
 
 double GrossShearResistance(bool Reduced, zub::IniFile& Ini, double h, double t, double fy)
 {
-    // F_V,Rd = A_v f_y / (sqrt3 gamma_M0), A_v = h t; / 1.27 (1.5 under DIN) when reduced
+    // F_V,Rd = A_v f_y / (sqrt3 gamma_M0), A_v = h t; a plate that is also bent keeps a
+    // share of its shear area for the bending: / 1.27 under Eurocode 3, / 1.5 under DIN
     const double Av = h * t;
+    const std::string gamma = GammaSymbol("#Sg#DM0#d");
     double FVRd = Av * fy / (sqrt3 * gammaFor(GammaM0));
     WriteCheckValue("Av", "A#Dv#d", Unit_cm2, Ini, Av / mm2_per_cm2);
     WriteCheckValue("fy", "f#Dy#d", Unit_N_mm2, Ini, fy);
     if (Reduced) {
-        FVRd /= DesignCode == CodeEurocode3 ? 1.27 : 1.5;
-        WriteCheckValue("FVRd", "F#DV,Rd#d = A#Dv#d * f#Dy#d / (1.27 #S\xD6" "3 #Sg#DM0#d)", Unit_kN, Ini, kN(FVRd));
+        const bool eurocode = DesignCode == CodeEurocode3;
+        FVRd /= eurocode ? 1.27 : 1.5;
+        const std::string factor = eurocode ? "1.27" : "1.5";
+        WriteCheckValue("FVRd", "F#DV,Rd#d = A#Dv#d * f#Dy#d / ( " + factor + " #S\xD6" "3 " + gamma + " )",
+                        Unit_kN, Ini, kN(FVRd));
     } else {
-        WriteCheckValue("FVRd", "F#DV,Rd#d = A#Dv#d * f#Dy#d / (#S\xD6" "3 #Sg#DM0#d)", Unit_kN, Ini, kN(FVRd));
+        WriteCheckValue("FVRd", "F#DV,Rd#d = A#Dv#d * f#Dy#d / ( #S\xD6" "3 " + gamma + " )", Unit_kN, Ini,
+                        kN(FVRd));
     }
     return FVRd;
 }
@@ -278,7 +307,8 @@ double NetShearResistance(int n1, zub::IniFile& Ini, double h, double t, double 
     WriteCheckValue("d0", "d#D0#d", Unit_mm, Ini, d0);
     WriteCheckValue("t", "t", Unit_mm, Ini, t);
     WriteCheckValue("fu", "f#Du#d", Unit_N_mm2, Ini, fu);
-    WriteCheckValue("FvRd", "F#DV,Rd#d = A#Dv,net#d * f#Du#d / ( #S\xD6" "3 #Sg#DM2#d )", Unit_kN, Ini, kN(FvRd));
+    WriteCheckValue("FvRd", "F#DV,Rd#d = A#Dv,net#d * f#Du#d / ( #S\xD6" "3 " + GammaSymbol("#Sg#DM2#d") + " )",
+                    Unit_kN, Ini, kN(FvRd));
     return FvRd;
 }
 
@@ -296,7 +326,7 @@ double BlockShearResistance(int n1, int Columns, zub::IniFile& Ini, double a1, d
     WriteCheckValue("L1", "L#D1#d = min( a#D1#d , 5 d )", Unit_mm, Ini, L1);
     WriteCheckValue("a1", "a#D1#d", Unit_mm, Ini, a1);
     WriteCheckValue("d", "d", Unit_mm, Ini, d);
-    WriteCheckValue("L2", "L#D2#d = (a#D2#d - k * d#D0#d) * f#Du#d / f#Dy#d", Unit_mm, Ini, L2);
+    WriteCheckValue("L2", "L#D2#d = ( a#D2#d - k * d#D0#d ) * f#Du#d / f#Dy#d", Unit_mm, Ini, L2);
     WriteCheckValue("a2", "a#D2#d", Unit_mm, Ini, a2);
     WriteCheckValue("k", "k", "", Ini, k);
     WriteCheckValue("d0", "d#D0#d", Unit_mm, Ini, d0);
@@ -351,7 +381,8 @@ double PlateBendingResistance(zub::IniFile& Ini, double h, double t, double z,
     const double Wel = writePlateModulus(Ini, h, t, fy);
     const double FvRd = Wel * fy / (z * gammaFor(GammaM0));
     WriteCheckValue("z", zFormula, Unit_mm, Ini, z);
-    WriteCheckValue("FvRd", "F#DV,Rd#d = W#Del#d * f#Dy#d / ( z * #Sg#DM0#d )", Unit_kN, Ini, kN(FvRd));
+    WriteCheckValue("FvRd", "F#DV,Rd#d = W#Del#d * f#Dy#d / ( z * " + GammaSymbol("#Sg#DM0#d") + " )", Unit_kN,
+                    Ini, kN(FvRd));
     return FvRd;
 }
 
@@ -365,7 +396,8 @@ double PlateBucklingResistance(zub::IniFile& Ini, double h, double t, double z,
     const double FvRd = Wel * fb / (z * gammaFor(GammaM0));
     WriteCheckValue("fb", fbFormula, Unit_N_mm2, Ini, fb);
     WriteCheckValue("z", zFormula, Unit_mm, Ini, z);
-    WriteCheckValue("FvRd", "F#DV,Rd#d = W#Del#d * f#Db#d / ( z * #Sg#DM0#d )", Unit_kN, Ini, kN(FvRd));
+    WriteCheckValue("FvRd", "F#DV,Rd#d = W#Del#d * f#Db#d / ( z * " + GammaSymbol("#Sg#DM0#d") + " )", Unit_kN,
+                    Ini, kN(FvRd));
     return FvRd;
 }
 
@@ -376,16 +408,16 @@ double WeldResistance(zub::IniFile& Ini, double a, double l, double f)
         double beta_w = 0.8;
         if (f <= 360) {
             beta_w = 0.8;
-            WriteCheckValue("coef", "#Sb#DW#d", "", Ini, beta_w);
+            WriteCheckValue("coef", "#Sb#Dw#d", "", Ini, beta_w);
         } else if (f <= 430) {
             beta_w = 0.8 + (f - 360) / 70 * 0.05;
-            WriteCheckValue("coef", "#Sb#DW#d = 0.8 + ( f#Du#d - 360 ) / 70 * 0.05", "", Ini, beta_w);
+            WriteCheckValue("coef", "#Sb#Dw#d = 0.8 + ( f#Du#d - 360 ) / 70 * 0.05", "", Ini, beta_w);
         } else if (f <= 510) {
             beta_w = 0.85 + (f - 430) / 80 * 0.05;
-            WriteCheckValue("coef", "#Sb#DW#d = 0.85 + ( f#Du#d - 430 ) / 80 * 0.05", "", Ini, beta_w);
+            WriteCheckValue("coef", "#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 80 * 0.05", "", Ini, beta_w);
         } else {
             beta_w = 0.8 + (f - 360) / 150 * 0.1;
-            WriteCheckValue("coef", "#Sb#DW#d = 0.8 + ( f#Du#d - 360 ) / 150 * 0.1", "", Ini, beta_w);
+            WriteCheckValue("coef", "#Sb#Dw#d = 0.8 + ( f#Du#d - 360 ) / 150 * 0.1", "", Ini, beta_w);
         }
         const double FWRd = a * l * f / (sqrt3 * beta_w * GammaMw);
         WriteCheckValue("f", "f#Du#d", Unit_N_mm2, Ini, f);
@@ -395,29 +427,30 @@ double WeldResistance(zub::IniFile& Ini, double a, double l, double f)
         return FWRd;
     }
     if (DesignCode == CodeDIN18800) {
-        // F_W,Rd = alpha_w a l f_y / gamma_M
+        // F_W,Rd = alpha_w a l f_y / gamma_M: DIN takes the smaller yield strength of the
+        // welded parts, where Eurocode 3 takes the ultimate one
         double alpha_w = 0.95;
         if (f <= 240) {
             alpha_w = 0.95;
-            WriteCheckValue("coef", "#Sa#DW#d", "", Ini, alpha_w);
+            WriteCheckValue("coef", "#Sa#Dw#d", "", Ini, alpha_w);
         } else if (f <= 275) {
             alpha_w = 0.95 - (f - 240) / 35 * 0.0155;
-            WriteCheckValue("coef", "#Sa#DW#d= 0.95 - ( f#Dy#d - 240 ) / 35 * 0.0155", "", Ini, alpha_w);
+            WriteCheckValue("coef", "#Sa#Dw#d = 0.95 - ( f#Dy#d - 240 ) / 35 * 0.0155", "", Ini, alpha_w);
         } else if (f <= 355) {
             alpha_w = 0.9345 - (f - 275) / 80 * 0.1345;
-            WriteCheckValue("coef", "#Sa#DW#d= 0.9345 - ( f#Dy#d - 275 )/ 80 * 0.1345", "", Ini, alpha_w);
+            WriteCheckValue("coef", "#Sa#Dw#d = 0.9345 - ( f#Dy#d - 275 ) / 80 * 0.1345", "", Ini, alpha_w);
         } else if (f <= 360) {
             alpha_w = 0.8;
-            WriteCheckValue("coef", "#Sa#DW#d", "", Ini, alpha_w);
+            WriteCheckValue("coef", "#Sa#Dw#d", "", Ini, alpha_w);
         } else {
             alpha_w = 0.8 - (f - 360) / 80 * 0.1345;
-            WriteCheckValue("coef", "#Sa#DW#d= 0.8 - ( f#Dy#d-360 ) / 80 * 0.1345", "", Ini, alpha_w);
+            WriteCheckValue("coef", "#Sa#Dw#d = 0.8 - ( f#Dy#d - 360 ) / 80 * 0.1345", "", Ini, alpha_w);
         }
         const double FWRd = alpha_w * a * l * f / GammaMDIN;
         WriteCheckValue("a", "a", Unit_mm, Ini, a);
         WriteCheckValue("l", "l", Unit_mm, Ini, l);
-        WriteCheckValue("f", "f#Du#d=", Unit_N_mm2, Ini, f);
-        WriteCheckValue("FWRd", "F#DW,Rd#d = #Sa#DW#d * a * l * f#Du#d / #Sg#DMDIN#d", Unit_kN, Ini, kN(FWRd));
+        WriteCheckValue("f", "f#Dy#d", Unit_N_mm2, Ini, f);
+        WriteCheckValue("FWRd", "F#DW,Rd#d = #Sa#Dw#d * a * l * f#Dy#d / #Sg#DMDIN#d", Unit_kN, Ini, kN(FWRd));
         return FWRd;
     }
     return -1.0;

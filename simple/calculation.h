@@ -11,10 +11,20 @@
 
 #include "common/ini.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace simple {
+
+/// The symbol under which a note names the partial factor that a resistance applies:
+/// Eurocode 3's own factor (`eurocodeSymbol`, "#Sg#DM0#d"), or DIN 18800's one factor,
+/// which the note's factor block prints as "#Sg#DMDIN#d".
+std::string GammaSymbol(std::string_view eurocodeSymbol);
+
+/// What a bearing total multiplies: the one bolt's F_b,Rd of Eurocode 3, or the weakest
+/// bolt's F_l,R,d of DIN 18800, which checks every bolt with its own distances.
+std::string BoltBearingSymbol();
 
 /// True when the bolt material is of `Grade` (10.9: fu = 1000, fy / fu = 0.9).
 bool IsBoltGrade(const TMetalRec& Material, double Grade);

@@ -59,14 +59,14 @@ TBoltBearing PlateBoltBearing(const char* vertical, const char* horizontal,
         const TPlateRec G = BuildBoltGroup(plate, plate.Mat, beam, true, Entry(p1, n1),
                                            Entry(p2, n2), NoEdge, plate.t, n2);
         b.V = BearingResistance(G, Ini) / bolts;
-        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, b.V / N_per_kN);
+        WriteCheckValue("FbRdtotal", "B#DRd V#d = " + BoltBearingSymbol(), Unit_kN, Ini, b.V / N_per_kN);
     }
     BeginCheck(horizontal, Ini);
     {
         const TPlateRec G = BuildBoltGroup(TransposePlate(plate), plate.Mat, beam, false,
                                            Entry(p2, n2), Entry(p1, n1), Entry(p1, 0), plate.t, n1);
         b.H = BearingResistance(G, Ini) / bolts;
-        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, b.H / N_per_kN);
+        WriteCheckValue("FbRdtotal", "B#DRd H#d = " + BoltBearingSymbol(), Unit_kN, Ini, b.H / N_per_kN);
     }
     return b;
 }
@@ -83,7 +83,7 @@ TBoltBearing BeamWebBoltBearing(const TPlateRec& plate, const TMemberRec& beam, 
     {
         const TPlateRec G = BuildBoltGroup(plate, B.Matw, beam, false, e_t, NoEdge, e_b, B.tw, n2);
         b.V = BearingResistance(G, Ini) / bolts;
-        WriteCheckValue("FbRdtotal", "B#DRd V#d = F#Db,Rd#d", Unit_kN, Ini, b.V / N_per_kN);
+        WriteCheckValue("FbRdtotal", "B#DRd V#d = " + BoltBearingSymbol(), Unit_kN, Ini, b.V / N_per_kN);
     }
     BeginCheck("SupportedBeamHorizontalBearing", Ini);
     {
@@ -91,7 +91,7 @@ TBoltBearing BeamWebBoltBearing(const TPlateRec& plate, const TMemberRec& beam, 
         const TPlateRec G = BuildBoltGroup(TransposePlate(plate), B.Matw, beam, true, e_b, e_bt,
                                            e_t, B.tw, n1);
         b.H = BearingResistance(G, Ini) / bolts;
-        WriteCheckValue("FbRdtotal", "B#DRd H#d = F#Db,Rd#d", Unit_kN, Ini, b.H / N_per_kN);
+        WriteCheckValue("FbRdtotal", "B#DRd H#d = " + BoltBearingSymbol(), Unit_kN, Ini, b.H / N_per_kN);
     }
     return b;
 }
@@ -136,9 +136,9 @@ double SupportingWebBearing(const TJoint& Joint, const TPlateRec& plate, int col
     double F = BearingResistance(G, Ini);
     if (Joint.DoubleSided) {
         F = F / 2;  // the web carries the joints of both sides
-        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d / 2", Unit_kN, Ini, F / N_per_kN);
+        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * " + BoltBearingSymbol() + " / 2", Unit_kN, Ini, F / N_per_kN);
     } else {
-        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * " + BoltBearingSymbol(), Unit_kN, Ini, F / N_per_kN);
     }
     return F;
 }

@@ -81,7 +81,7 @@ bool CheckDoubleCleat(TJoint& Joint)
                                                     "RightCleatHorizontalBearing", R, beam, Ini);
     BeginCheck("RightCleatBearing", Ini);
     F = 2 * BoltGroupStressCoefficient(R.p1, R.p2, Ini, cleatBolt.V, cleatBolt.H, true);
-    RecordResistance("FbRdtotal", "F#Db,Rd total#d = 2 x F#Db,Rd#d", Ini, F);
+    RecordResistance("FbRdtotal", "F#Db,Rd total#d = 2 F#Db,Rd#d", Ini, F);
 
     const TBoltBearing webBolt = BeamWebBoltBearing(R, beam, z, e_b, Ini);  // in the beam's web
     BeginCheck("SupportedBeamBearing", Ini);
@@ -111,6 +111,7 @@ bool CheckDoubleCleat(TJoint& Joint)
     BeginCheck("RightCleatBuckling", Ini);
     F = 2 * PlateBucklingResistance(Ini, R.h, R.t, Entry(R.p2, 0), "z = e#Dr21#d", fy,
                                     cleatBucklingStress(R.t, Entry(R.p2, 0), cleat.r), CleatBucklingFormula);
+    WriteCheckValue("r", "r", Unit_mm, Ini, cleat.r);
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     CheckSupportedBeamWeb(B, R, R.b / 2 + x, z, -x, Ini);
@@ -118,7 +119,7 @@ bool CheckDoubleCleat(TJoint& Joint)
     // Legs on the supporting member.
     BeginCheck("LeftBoltsShear", Ini);
     F = 2 * n * BoltShearResistance(cleat.Boltsl, Ini);
-    RecordResistance("FvRdtotal", "F#DV,Rd total#d = 2 n  x F#DV,Rd#d", Ini, F);
+    RecordResistance("FvRdtotal", "F#DV,Rd total#d = 2 n * F#DV,Rd#d", Ini, F);
     WriteCheckInt("n or fto", "n", n, Ini);
 
     BeginCheck("LeftCleatBearing", Ini);
@@ -127,7 +128,7 @@ bool CheckDoubleCleat(TJoint& Joint)
                                            Entry(L.p2, 0), L.t, nl2);
         F = 2 * BearingResistance(G, Ini);
     }
-    RecordResistance("FbRdtotal", "F#Db,Rd total#d = 2 n * F#Db,Rd#d", Ini, F);
+    RecordResistance("FbRdtotal", "F#Db,Rd total#d = 2 n * " + BoltBearingSymbol(), Ini, F);
     WriteCheckInt("n or fto", "n", n, Ini);
 
     BeginCheck("SupportingMemberBearing", Ini);
@@ -136,7 +137,7 @@ bool CheckDoubleCleat(TJoint& Joint)
         const double E2First = (S.b2 - (2 * L.b + B.tw)) / 2 + Entry(L.p2, 0);
         const TPlateRec G = BuildBoltGroup(L, S.Mat2, beam, true, NoEdge, NoEdge, E2First, S.t2, nl2);
         F = 2 * BearingResistance(G, Ini);
-        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = 2 n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = 2 n * " + BoltBearingSymbol(), Unit_kN, Ini, F / N_per_kN);
         WriteCheckInt("n or fto", "n", n, Ini);
         break;
     }
@@ -174,8 +175,10 @@ bool CheckDoubleCleat(TJoint& Joint)
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("LeftCleatBuckling", Ini);
+    BoltGroupCentroid(L.p2, Ini, L.b);  // the lever arm's centroid, beside this check too
     F = 2 * PlateBucklingResistance(Ini, L.h, L.t, zl, LegToCentroidFormula, fy,
                                     cleatBucklingStress(L.t, zl, cleat.r), CleatBucklingFormula);
+    WriteCheckValue("r", "r", Unit_mm, Ini, cleat.r);
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     WriteMainResults(Ini);

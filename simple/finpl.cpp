@@ -106,7 +106,7 @@ bool CheckFinPlate(TJoint& Joint)
                                                      : std::min(S.Mat2.fy, P.Mat.fy);
         F = 2 * WeldResistance(Ini, P.Welds.aw, P.Welds.lw, f);
     }
-    RecordResistance("FWeldRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
+    RecordResistance("FWeldRd", "F#DV,Rd total#d = 2 F#DW,Rd#d", Ini, F);
 
     WriteMainResults(Ini);
     return true;

@@ -45,7 +45,7 @@ bool CheckHeaderPlate(TJoint& Joint)
                                            Entry(p2, 0), P.t, m);
         F = 2 * BearingResistance(G, Ini);
     }
-    RecordResistance("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Ini, F);
+    RecordResistance("FbRdtotal", "F#Db,Rd total#d = n * " + BoltBearingSymbol(), Ini, F);
     WriteCheckInt("n or fto", "n", n, Ini);
 
     BeginCheck("PlateGrossSectionShear", Ini);
@@ -81,7 +81,7 @@ bool CheckHeaderPlate(TJoint& Joint)
                                                      : std::min(B.Matw.fy, P.Mat.fy);
         F = 2 * WeldResistance(Ini, P.Welds.aw, lw, f);
     }
-    RecordResistance("FWeldRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
+    RecordResistance("FWeldRd", "F#DV,Rd total#d = 2 F#DW,Rd#d", Ini, F);
 
     BeginCheck("BeamWebShear", Ini);
     F = GrossShearResistance(false, Ini, lw, B.tw, B.Matw.fy);
@@ -99,7 +99,7 @@ bool CheckHeaderPlate(TJoint& Joint)
         const TPlateRec G = BuildBoltGroup(P, P.Mat, Joint.Members[1], true, Entry(p1, n1), NoEdge,
                                            Entry(p2, 0), P.t, m);
         F = 2 * BearingResistance(G, Ini);
-        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * " + BoltBearingSymbol(), Unit_kN, Ini, F / N_per_kN);
         break;
     }
     case 2:
@@ -112,7 +112,7 @@ bool CheckHeaderPlate(TJoint& Joint)
         const TPlateRec G = BuildBoltGroup(P, S.Mat2, Joint.Members[1], true, NoEdge, NoEdge,
                                            E2First, S.t2, m);
         F = 2 * BearingResistance(G, Ini);
-        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * F#Db,Rd#d", Unit_kN, Ini, F / N_per_kN);
+        WriteCheckValue("FbRdtotal", "F#Db,Rd total#d = n * " + BoltBearingSymbol(), Unit_kN, Ini, F / N_per_kN);
         break;
     }
     default:

@@ -171,9 +171,12 @@ void WriteBearingDetails(int rows, int columns, const zub::IniFile& results)
     if (DesignCode == CodeEurocode3) {
         writeStored(results, {{"FbRdtotal", 3}, {"n or fto", 5}, {"FbRd", 3}, {"Interpolation", 4},
                               {"ex", 5}, {"ex e2", 6}, {"ex p2", 6}, {"1.5d0", 5}, {"alpha", 4},
-                              {"alpha1", 5}, {"alpha2", 5},
-                              {"alpha3", 5}, {"d", 5}, {"t", 5}, {"fub", 5}, {"fu", 5}});
+                              {"alpha1", 5}, {"e1", 6}, {"alpha2", 5}, {"p1", 6},
+                              {"alpha3", 5}, {"d", 5}, {"d0", 5}, {"t", 5}, {"fub", 5}, {"fu", 5}});
     } else if (DesignCode == CodeDIN18800) {
+        // Each bearing check reads the group from its own loaded edge; the bolts keep
+        // the plate's numbers, and the note says which way they run.
+        NoteLine(3, LinePrefix[4] + OlfText("SupportingMemberBearing", "BoltNumbering"));
         const std::string base = CurrentSection;
         for (int i = 1; i <= rows; ++i) {
             for (int j = 1; j <= columns; ++j) {
@@ -184,15 +187,18 @@ void WriteBearingDetails(int rows, int columns, const zub::IniFile& results)
                                     OlfText("SupportingMemberBearing", "BoltCol") + ": " +
                                     std::to_string(j));
                 }
+                // The end distance or pitch along the force that the bolt's factors take
+                // ("e"), not the end distance of a bolt that has none.
                 writeStored(results, {{"FbRd", 3}, {"d", 4}, {"t", 4}, {"fy", 4}, {"alpha", 4},
                                       {"alphai", 4}, {"alphaf", 4}, {"e", 4}, {"d0", 4},
-                                      {"e1", 4}, {"Interpolation", 4}, {"ex", 4},
+                                      {"Interpolation", 4}, {"ex", 4},
                                       {"ex e2", 5}, {"ex p2", 5}, {"1.5d0", 4}});
                 NoteLine(3, "");
             }
         }
         CurrentSection = base;
         WriteResultLine(2, "FbRdtotal", "", results);
+        WriteResultLine(4, "n or fto", "", results);
     }
 }
 
@@ -220,7 +226,8 @@ void WriteBlockShearDetails(const zub::IniFile& results)
 void WriteBendingDetails(const zub::IniFile& results)
 {
     NoteLine(3, DetailTabs);
-    writeStored(results, {{"FBendRd", 2}, {"FVRd", 2}, {"Wel", 3}, {"t", 4}, {"h", 4}, {"fy", 3}, {"fb", 3}});
+    writeStored(results, {{"FBendRd", 2}, {"FVRd", 2}, {"Wel", 3}, {"t", 4}, {"h", 4}, {"fy", 3}, {"fb", 3},
+                          {"r", 4}});
     WriteCentroidDetails(results);
 }
 

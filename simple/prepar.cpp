@@ -9,6 +9,11 @@
 
 namespace simple {
 
+int PlateNumber(const std::vector<int>& Numbers, int k)
+{
+    return k >= 1 && static_cast<size_t>(k) <= Numbers.size() ? Numbers[static_cast<size_t>(k - 1)] : k;
+}
+
 TPlateRec BuildBoltGroup(const TPlateRec& Source, const TMetalRec& Material,
                          const TMemberRec& Member, bool Reverse, double E1, double E2Last,
                          double E2First, double Thickness, int Columns)
@@ -22,9 +27,14 @@ TPlateRec BuildBoltGroup(const TPlateRec& Source, const TMetalRec& Material,
     Target.p2.assign(static_cast<size_t>(Columns + 1), 0.0);
     for (size_t i = 0; i < Target.p2.size() && i < Source.p2.size(); ++i)
         Target.p2[i] = Source.p2[i];
-    if (Reverse)
+    if (Reverse) {
         for (int i = 0; i <= n1 && static_cast<size_t>(n1 - i) < Source.p1.size(); ++i)
             Target.p1[static_cast<size_t>(i)] = Source.p1[static_cast<size_t>(n1 - i)];
+        // Row i read from the bottom is the source's row n1 + 1 - i.
+        Target.RowNumbers.clear();
+        for (int i = 1; i <= n1; ++i)
+            Target.RowNumbers.push_back(PlateNumber(Source.RowNumbers, n1 + 1 - i));
+    }
     Target.n2 = Columns;
     if (Columns != n2 / 2 && Columns == 2 * n2 && static_cast<size_t>(n2) < Source.p2.size()) {
         // Doubled across the supported beam's web: the gap between the two halves spans
@@ -57,6 +67,12 @@ TPlateRec TransposePlate(const TPlateRec& Source)
     Target.Mat = Source.Mat;
     Target.Bolts = Source.Bolts;
     Target.Transposed = 1;
+    // The turned group's row i is the source's column n2 + 1 - i, its column j the
+    // source's row j.
+    for (int i = 1; i <= Source.n2; ++i)
+        Target.RowNumbers.push_back(PlateNumber(Source.ColumnNumbers, Source.n2 + 1 - i));
+    for (int j = 1; j <= Source.n1; ++j)
+        Target.ColumnNumbers.push_back(PlateNumber(Source.RowNumbers, j));
     return Target;
 }
 
@@ -110,9 +126,11 @@ double BoltGroupStressCoefficient(const std::vector<double>& Vertical,
         result = coefficientOnly ? worst : 1.0 / worst;
     }
     if (coefficientOnly) {
-        WriteCheckValue("fto", "f#D#St#d = #S\xD6 ( max [ ( 1 / ( n#D1#d * n#D2#d ) - z * r#Dx#d / I#Dr#d ) \xB2 +  ( z * r#Dy#d / I#Dr#d ) \xB2 ] )", "", Ini, result);
+        WriteCheckValue("fto", "f#D#St#d = #S\xD6 ( max [ ( 1 / ( n#D1#d * n#D2#d ) - z * r#Dx#d / I#Dr#d ) \xB2 + ( z * r#Dy#d / I#Dr#d ) \xB2 ] )", "", Ini, result);
     } else {
-        WriteCheckValue("FbRd", "F#Db,Rd#d = 1 / #S\xD6 ( max [ ( ( 1 / ( n#D1#d * n#D2#d ) + z * r#Dx,i#d / I#Dr#d ) / B#DRd V#d ) \xB2  +  ( ( z * r#Dy,i#d / I#Dr#d ) / B#DRd H#d ) \xB2 ] )", Unit_kN, Ini, defined ? result / N_per_kN : -1.0);
+        // The same corner terms as the coefficient above, each part divided by the
+        // bolt's bearing resistance for a force in its direction.
+        WriteCheckValue("FbRd", "F#Db,Rd#d = 1 / #S\xD6 ( max [ ( ( 1 / ( n#D1#d * n#D2#d ) - z * r#Dx#d / I#Dr#d ) / B#DRd V#d ) \xB2 + ( ( z * r#Dy#d / I#Dr#d ) / B#DRd H#d ) \xB2 ] )", Unit_kN, Ini, defined ? result / N_per_kN : -1.0);
     }
     auto X = [&](int j) { return j >= 1 && j <= n2 ? x[static_cast<size_t>(j)] : 0.0; };
     auto Y = [&](int i) { return i >= 1 && i <= n1 ? y[static_cast<size_t>(i)] : 0.0; };
@@ -121,9 +139,9 @@ double BoltGroupStressCoefficient(const std::vector<double>& Vertical,
     WriteCheckInt("n1", "n#D1#d", n1, Ini);
     WriteCheckInt("n2", "n#D2#d", n2, Ini);
     WriteCheckValue("rx0", "r#Dx 0#d = e#D21#d - x#Dg#d", Unit_mm, Ini, X(1) - xg);
-    WriteCheckValue("rxn2", "r#Dx n2#d = b#D2#d - e#D2n#d- x#Dg#d", Unit_mm, Ini, X(n2) - xg);
+    WriteCheckValue("rxn2", "r#Dx n2#d = b#D2#d - e#D2n#d - x#Dg#d", Unit_mm, Ini, X(n2) - xg);
     WriteCheckValue("ry0", "r#Dy 0#d = e#D11#d - y#Dg#d", Unit_mm, Ini, Y(1) - yg);
-    WriteCheckValue("ryn1", "r#Dy n1#d = b#D1#d - e#D1n#d- y#Dg#d", Unit_mm, Ini, Y(n1) - yg);
+    WriteCheckValue("ryn1", "r#Dy n1#d = b#D1#d - e#D1n#d - y#Dg#d", Unit_mm, Ini, Y(n1) - yg);
     WriteCheckValue("e21", "e#D21#d", Unit_mm, Ini, H(0));
     WriteCheckValue("b2", "b#D2#d", Unit_mm, Ini, b2);
     WriteCheckValue("e2n", "e#D2n#d", Unit_mm, Ini, H(n2));
@@ -133,7 +151,7 @@ double BoltGroupStressCoefficient(const std::vector<double>& Vertical,
     WriteCheckValue("z", "z", Unit_mm, Ini, z);
     WriteCheckValue("xg", "x#Dg#d = ( #S\xE5 x#Di#d ) / n#D2#d", Unit_mm, Ini, xg);
     WriteCheckValue("yg", "y#Dg#d = ( #S\xE5 y#Di#d ) / n#D1#d", Unit_mm, Ini, yg);
-    WriteCheckValue("Ir", "I#Dr#d =  #S\xE5 r#Di#d \xB2 = #S\xE5 ( ( x#Di#d - x#Dg#d ) \xB2 + ( y#Di#d - y#Dg#d ) \xB2 )", Unit_mm2, Ini, Ir);
+    WriteCheckValue("Ir", "I#Dr#d = #S\xE5 r#Di#d \xB2 = #S\xE5 ( ( x#Di#d - x#Dg#d ) \xB2 + ( y#Di#d - y#Dg#d ) \xB2 )", Unit_mm2, Ini, Ir);
     return result;
 }
 

@@ -24,6 +24,10 @@ TPlateRec BuildBoltGroup(const TPlateRec& Source, const TMetalRec& Material,
 /// `Source` turned by 90 degrees (for a horizontal force).
 TPlateRec TransposePlate(const TPlateRec& Source);
 
+/// The plate's own number of row or column k of a group, from the group's RowNumbers or
+/// ColumnNumbers (k itself when the list does not name it).
+int PlateNumber(const std::vector<int>& Numbers, int k);
+
 /// With BRdV or BRdH 0: the stress coefficient f* of the most loaded corner bolt per
 /// unit shear. Otherwise: the bearing resistance of the group [N] from the bearing
 /// resistances of one bolt for a vertical (BRdV) and a horizontal (BRdH) force. The

@@ -108,6 +108,14 @@ struct TPlateRec {
     TWelds Welds;
     double e = 0.0;          //!< top of the beam's upper flange to top of the plate [mm]
     int Transposed = 0;      //!< 1 while the bolt-group geometry works on the turned plate
+    /// The plate's own numbers of a group built from it (empty: the same numbers): entry
+    /// i - 1 of RowNumbers is the plate's row of the group's row i, of ColumnNumbers the
+    /// plate's column of its column j; for a turned group (Transposed) the group's rows
+    /// are the plate's columns and its columns the plate's rows. A group read from the
+    /// bottom up or turned thus still names its bolts as the plate does, rows from the
+    /// top and columns from the first edge of the lists.
+    std::vector<int> RowNumbers;
+    std::vector<int> ColumnNumbers;
 };
 
 /// Pair of web cleats.

@@ -293,8 +293,12 @@ void TElementBuilder::Cleats(int kind)
                                       sign * (b.tw / 2 + t_a)};
                             axis = {0, 0, -sign * (b.tw + 2 * t_a)};
                         }
+                        // A web cleat's beam leg has its bolts on the upper angle only
+                        // (one bolt through the web and both angles): they are the ones
+                        // its frame shows.
+                        const bool shownLeg = side == 0 && (flange ? k < 0 : true);
                         if (!bolt(beamBolts, origin, axis, flange ? 2 : 4, flange ? 3 : 1,
-                                  OnFirstSide(side, 2), showSide && beamBolts.ShownInFrame,
+                                  OnFirstSide(side, 2), shownLeg && beamBolts.ShownInFrame,
                                   false))
                             return;
                     }

@@ -536,14 +536,8 @@ void DrawEndPlateDimensions(QPainter& p, const TJointData& j, double x0, double 
     across(flangeLeft, flangeRight, top, c);
     // The overall height stands beyond the values of the rows' chain, never on them.
     double rowText = DimensionTextWidth(h_ep, f);
-    {
-        double v = h_ep;
-        for (int k = 0; k < bolts.n1 && k < 12; ++k) {
-            rowText = std::max(rowText, DimensionTextWidth(bolts.p1[k], f));
-            v -= bolts.p1[k];
-        }
-        rowText = std::max(rowText, DimensionTextWidth(v, f));
-    }
+    for (int k = 0; k <= std::clamp(bolts.n1, 0, TBoltData::MaxBolts); ++k)
+        rowText = std::max(rowText, DimensionTextWidth(bolts.p1[k], f));
     upright(right, y0, plateTop, -std::max(3 * f, c + rowText + f / 2));
     // Left: the edges of the plate and of the beam, top down, as one chain; the beam's
     // depth beyond it when the plate's edges divide it (a plate within the beam's depth).
@@ -557,18 +551,25 @@ void DrawEndPlateDimensions(QPainter& p, const TJointData& j, double x0, double 
     const auto withinBeam = [&](double y) { return y > beamBottom + 1e-9 && y < beamTop - 1e-9; };
     if (withinBeam(plateTop) || withinBeam(y0))
         upright(left, beamBottom, beamTop, std::max(3 * f, c + leftText + f / 2));
+    // The bolts' chains show the grids' entries, the last edge distances too: what the
+    // grids hold, also where a list does not add up to the plate.
+    // Without bolts in a direction, its chain is the plate's.
+    const int columns = std::clamp(bolts.n2, 0, TBoltData::MaxBolts);
     double z = x0;
-    for (int k = 0; k < bolts.n2 && k < 12; ++k) {
+    for (int k = 0; k <= columns && columns > 0; ++k) {
         across(z, z + bolts.p2[k], bottom, -c);
         z += bolts.p2[k];
     }
-    across(z, x0 + b_ep, bottom, -c);
+    if (columns == 0)
+        across(x0, x0 + b_ep, bottom, -c);
+    const int rows = std::clamp(bolts.n1, 0, TBoltData::MaxBolts);
     double v = h_ep;
-    for (int k = 0; k < bolts.n1 && k < 12; ++k) {
+    for (int k = 0; k <= rows && rows > 0; ++k) {
         upright(right, y0 + v - bolts.p1[k], y0 + v, -c);
         v -= bolts.p1[k];
     }
-    upright(right, y0, y0 + v, -c);
+    if (rows == 0)
+        upright(right, y0, y0 + h_ep, -c);
 }
 
 std::optional<TSectionFigures> SectionFiguresOf(const TMember& m)

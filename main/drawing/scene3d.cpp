@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -64,7 +65,133 @@ void RenderBolt(TGLCalls& gl, const StBeschR& e, TColor colour)
     }
 }
 
+/// Takes the display list's calls for their geometry only: every vertex placed by the
+/// matrices around it, gathered into a box.
+class TBoxCollector : public TGLCalls {
+public:
+    TSceneBox box;
+
+    void NewList(int) override {}
+    void EndList() override {}
+    void CallList(int) override {}
+    void ListState() override {}
+    void FrontFace(bool) override {}
+    void Begin(Primitive) override {}
+    void End() override {}
+    void EdgeFlag(bool) override {}
+    void Colour(float, float, float) override {}
+    void LookAt(double, double, double, double, double, double, double, double, double) override {}
+    void PushMatrix() override { stack_.push_back(m_); }
+    void PopMatrix() override
+    {
+        if (!stack_.empty()) {
+            m_ = stack_.back();
+            stack_.pop_back();
+        }
+    }
+    void Translate(double x, double y, double z) override
+    {
+        for (int r = 0; r < 3; ++r)
+            m_[r][3] += m_[r][0] * x + m_[r][1] * y + m_[r][2] * z;
+    }
+    void Scale(double s) override
+    {
+        for (auto& row : m_)
+            for (int c = 0; c < 3; ++c)
+                row[c] *= s;
+    }
+    void Rotate(double degrees, double x, double y, double z) override
+    {
+        // The rotation about the unit axis (x, y, z), multiplied on the right as
+        // glRotate does.
+        const double n = std::sqrt(x * x + y * y + z * z);
+        if (n == 0.0)
+            return;
+        x /= n, y /= n, z /= n;
+        const double a = degrees * pi / 180.0, c = std::cos(a), s = std::sin(a), t = 1 - c;
+        const double r[3][3] = {{t * x * x + c, t * x * y - s * z, t * x * z + s * y},
+                                {t * x * y + s * z, t * y * y + c, t * y * z - s * x},
+                                {t * x * z - s * y, t * y * z + s * x, t * z * z + c}};
+        Matrix m = m_;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m[i][j] = m_[i][0] * r[0][j] + m_[i][1] * r[1][j] + m_[i][2] * r[2][j];
+        m_ = m;
+    }
+    void Vertex(double x, double y, double z) override
+    {
+        std::array<double, 3> p;
+        for (int r = 0; r < 3; ++r)
+            p[r] = m_[r][0] * x + m_[r][1] * y + m_[r][2] * z + m_[r][3];
+        for (int i = 0; i < 3; ++i) {
+            box.low[i] = box.empty ? p[i] : std::min(box.low[i], p[i]);
+            box.high[i] = box.empty ? p[i] : std::max(box.high[i], p[i]);
+        }
+        box.empty = false;
+    }
+
+private:
+    using Matrix = std::array<std::array<double, 4>, 3>;
+    Matrix m_{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    std::vector<Matrix> stack_;
+};
+
+/// The box of each slot's scene as last built: a drag repaints with it.
+std::array<TSceneBox, DrawSlotCount> SlotBoxes;
+
+/// The camera frame of gluLookAt for an eye looking at the origin: the unit vectors
+/// of the view's right and up.
+void ViewAxes(const std::array<double, 3>& eye, const std::array<double, 3>& up,
+              std::array<double, 3>& right, std::array<double, 3>& upward)
+{
+    const auto cross = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        return std::array<double, 3>{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
+                                     a[0] * b[1] - a[1] * b[0]};
+    };
+    const auto unit = [](std::array<double, 3> v) {
+        const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        if (n > 0)
+            for (double& c : v)
+                c /= n;
+        return v;
+    };
+    const std::array<double, 3> forward = unit({-eye[0], -eye[1], -eye[2]});
+    right = unit(cross(forward, up));
+    upward = cross(right, forward);
+}
+
 }  // namespace
+
+std::array<double, 3> TSceneBox::Centre() const
+{
+    return {(low[0] + high[0]) / 2, (low[1] + high[1]) / 2, (low[2] + high[2]) / 2};
+}
+
+double TSceneBox::Radius() const
+{
+    if (empty)
+        return 0.0;
+    const double dx = high[0] - low[0], dy = high[1] - low[1], dz = high[2] - low[2];
+    return std::sqrt(dx * dx + dy * dy + dz * dz) / 2;
+}
+
+TSceneBox SceneBox()
+{
+    TBoxCollector collector;
+    BuildDisplayList(collector, 1);
+    return collector.box;
+}
+
+double WholeJointScale(double radius, int width, int height)
+{
+    if (!(radius > 0.0) || width <= 0 || height <= 0)
+        return 1.0;
+    // The half-angle of the view's narrower direction: a sphere seen from the camera's
+    // distance under that angle fills the view's smaller extent.
+    const double halfHeight = std::tan(FieldOfView / 2 * pi / 180.0);
+    const double half = std::atan(halfHeight * std::min(1.0, double(width) / height));
+    return ViewFill * CameraDistance * std::sin(half) / radius;
+}
 
 TColor ShadeColour(TColor c, int percent)
 {
@@ -148,23 +275,46 @@ void DrawScene3D(TGLCalls& gl, int slot, int width, int height)
 {
     slot = std::clamp(slot, 0, DrawSlotCount - 1);
     const TViewSettings& v = ViewSettings[slot];
+    // What the view shows is measured with the scene: a drag keeps the measure of the
+    // scene it replays.
+    if (RebuildGeometry)
+        SlotBoxes[slot] = SceneBox();
+    const TSceneBox& box = SlotBoxes[slot];
+    const std::array<double, 3> centre = box.empty ? std::array<double, 3>{} : box.Centre();
     if (DrawPanels[slot].ViewName != "Beam") {
-        gl.LookAt(7000 * v.Axis3[0], 7000 * v.Axis3[1], 7000 * v.Axis3[2], 0, 0, 0, 0, v.UpY, 0);
-        gl.Scale(v.Scale3D);
-        gl.Translate(v.TransX, v.TransY, v.TransZ);
+        // The whole joint in the middle of the view, as large as it stays whole in any
+        // turn; the user's zoom and shift act on top of that.
+        const double D = CameraDistance;
+        gl.LookAt(D * v.Axis3[0], D * v.Axis3[1], D * v.Axis3[2], 0, 0, 0, 0, v.UpY, 0);
+        gl.Scale(v.Scale3D * (box.empty ? 1.0 : WholeJointScale(box.Radius(), width, height)));
+        gl.Translate(v.TransX - centre[0], v.TransY - centre[1], v.TransZ - centre[2]);
     } else if (DrawnJoint && (HighlightedComponent == 1 || HighlightedComponent == 2)) {
-        // One member alone, scaled to fill the view.
-        const TMember& m = HighlightedComponent == 1 ? *DrawnJoint->b : *DrawnJoint->c;
-        if (HighlightedComponent == 1) {
-            gl.LookAt(7000, 0, 0, 0, 0, 0, 0, 1, 0);
-            gl.Translate(0, -0.2, 0);
-        } else {
-            gl.LookAt(0.007, 7000, 0, 0, 0, 0, 0, 1, 0);
-            gl.Translate(0.2, 0, 0);
+        // One member alone, seen along its axis (the beam from its end, the column from
+        // above), its section whole in the middle of the view and as large as fits:
+        // measured as it lies, so a column turned to its weak axis fits as well.
+        const std::array<double, 3> eye = HighlightedComponent == 1
+                                              ? std::array<double, 3>{CameraDistance, 0, 0}
+                                              : std::array<double, 3>{0.007, CameraDistance, 0};
+        gl.LookAt(eye[0], eye[1], eye[2], 0, 0, 0, 0, 1, 0);
+        std::array<double, 3> right, up;
+        ViewAxes(eye, {0, 1, 0}, right, up);
+        double across = 0, upright = 0;
+        for (int corner = 0; corner < 8 && !box.empty; ++corner) {
+            const std::array<double, 3> p{corner & 1 ? box.high[0] : box.low[0],
+                                          corner & 2 ? box.high[1] : box.low[1],
+                                          corner & 4 ? box.high[2] : box.low[2]};
+            double u = 0, w = 0;
+            for (int i = 0; i < 3; ++i) {
+                u += (p[i] - centre[i]) * right[i];
+                w += (p[i] - centre[i]) * up[i];
+            }
+            across = std::max(across, 2 * std::abs(u));
+            upright = std::max(upright, 2 * std::abs(w));
         }
-        const double h = m.GetH(), b = m.GetB1();
-        if (h > 0 && b > 0)
-            gl.Scale(std::min(height / h, width / b) / 110.0);
+        if (across > 0 && upright > 0) {
+            gl.Scale(ViewFill * std::min(width / across, height / upright) / MemberPixelsPerUnit);
+            gl.Translate(-centre[0], -centre[1], -centre[2]);
+        }
     }
     if (RebuildGeometry)
         BuildDisplayList(gl, 1);

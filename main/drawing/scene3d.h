@@ -46,6 +46,35 @@ void RenderMesh(TGLCalls& gl, const TMesh& mesh, TColor colour, double depth,
 /// Compiles the element list into display list `list`.
 void BuildDisplayList(TGLCalls& gl, int list);
 
+/// The camera of the 3D views: the eye stands this far from the point it looks at
+/// [mm], and a perspective of this field of view [degrees] and these near and far
+/// planes [mm] shows what it sees. A member view (view name "Beam") is seen without
+/// perspective at this many pixels per unit.
+inline constexpr double CameraDistance = 7000.0;
+inline constexpr double FieldOfView = 10.0, NearPlane = 200.0, FarPlane = 60000.0;
+inline constexpr double MemberPixelsPerUnit = 110.0;
+/// The share of the view's smaller half-extent that the joint or member fills when
+/// the view shows it whole: a rim stays free all round.
+inline constexpr double ViewFill = 0.9;
+
+/// Where the elements drawn in a slot lie: the smallest box holding every vertex of
+/// their meshes [mm], in the joint's frame.
+struct TSceneBox {
+    std::array<double, 3> low{}, high{};
+    bool empty = true;
+    std::array<double, 3> Centre() const;
+    /// The radius of the sphere about the centre that holds the box [mm].
+    double Radius() const;
+};
+/// The box of the elements `BuildDisplayList` compiles for `ActiveDrawSlot`.
+TSceneBox SceneBox();
+
+/// The scale that shows a sphere of `radius` [mm] whole in a perspective view of
+/// width x height pixels from `CameraDistance`, filling `ViewFill` of the view's
+/// smaller extent: turning the joint never takes a part out of the view. 1 for an
+/// empty scene.
+double WholeJointScale(double radius, int width, int height);
+
 /// The scene of `slot` for a view of width x height pixels: camera, display list 1
 /// (rebuilt while `RebuildGeometry`), then called.
 void DrawScene3D(TGLCalls& gl, int slot, int width, int height);

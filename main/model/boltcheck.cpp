@@ -16,6 +16,7 @@
 #include "jointdata.h"
 #include "member.h"
 #include "mylib.h"
+#include "pitchlabels.h"
 #include "plate.h"
 
 #include "common/rounding.h"
@@ -31,19 +32,26 @@ std::string BoltText(const char* key) { return LangText("BoltGroup", key); }
 
 }  // namespace
 
-bool TBoltData::Check(TCheckData& data)
+bool TBoltData::Check(TCheckData& data) { return CheckGroup(data, data.SheetErrorCount); }
+
+bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
 {
+    const int errorsBefore = data.SheetErrorCount;
     // A count beyond the spacing lists cannot index them.
     const int c1 = std::clamp(n1, -1, MaxBolts);
     const int c2 = std::clamp(n2, -1, MaxBolts);
     const auto& spacing1 = p1;
     const auto& spacing2 = p2;
-    // Direction A is the load direction of the Eurocode rules.
+    // Direction A is the load direction of the Eurocode rules; the editor shows it in
+    // its vertical grid, direction B in the horizontal one. A finding names a distance
+    // or count as the grid does.
     const int nA = AxesSwapped ? c1 : c2;
     const int nB = AxesSwapped ? c2 : c1;
     const auto& pA = AxesSwapped ? spacing1 : spacing2;
     const auto& pB = AxesSwapped ? spacing2 : spacing1;
     auto at = [](const std::array<double, 12>& p, int i) { return p[static_cast<size_t>(std::clamp(i, 0, 11))]; };
+    const auto nameA = [&](int k) { return GridEntryName(gridVertical, k, nA); };
+    const auto nameB = [&](int k) { return GridEntryName(gridHorizontal, k, nB); };
 
     // Completeness.
     if (Bolt.name.empty())
@@ -53,33 +61,33 @@ bool TBoltData::Check(TCheckData& data)
     if (Bolt.Washers < 0)
         data.AddNotComplete(LangText("Endplate", "Washers"));
     if (!(pA[0] > 0))
-        data.AddNotComplete("e" + Sub("1"));
+        data.AddNotComplete(nameA(0));
     if (!(pB[0] > 0))
-        data.AddNotComplete("e" + Sub("2"));
-    // Every pitch of a direction given ("p#D1" direction A, "p#D2" B); no bolts, no rows.
-    const auto pitchesGiven = [&](const std::array<double, 12>& p, int n, const std::string& name) {
+        data.AddNotComplete(nameB(0));
+    // Every pitch of a direction given; no bolts, no rows (columns).
+    const auto pitchesGiven = [&](const std::array<double, 12>& p, int n, int grid) {
         if (n <= 0) {
-            data.AddNotComplete(LangText("Endplate", "Rows"));
+            data.AddNotComplete(GridCountLabel(grid));
             return;
         }
         for (int i = 1; i <= n - 1; ++i)
             if (!(at(p, i) > 0))
-                data.AddNotComplete(name + std::to_string(i) + "#d");
+                data.AddNotComplete(GridEntryName(grid, i, n));
     };
-    pitchesGiven(pA, nA, "p#D1");
-    pitchesGiven(pB, nB, "p#D2");
+    pitchesGiven(pA, nA, gridVertical);
+    pitchesGiven(pB, nB, gridHorizontal);
     // What the libraries would refuse of the distances, named by the field; the rules
     // that add distances up are not worked out with such a value.
-    const int errorsBefore = data.ErrorCount;
-    data.AddBounded("e" + Sub("1"), zub::bounds::Quantity::Size, pA[0]);
-    data.AddBounded("e" + Sub("2"), zub::bounds::Quantity::Size, pB[0]);
+    const int errorsBeforeBounds = data.ErrorCount;
+    data.AddBounded(nameA(0), zub::bounds::Quantity::Size, pA[0]);
+    data.AddBounded(nameB(0), zub::bounds::Quantity::Size, pB[0]);
     for (int i = 1; i <= nA - 1; ++i)
-        data.AddBounded("p#D1" + std::to_string(i) + "#d", zub::bounds::Quantity::Size, at(pA, i));
+        data.AddBounded(nameA(i), zub::bounds::Quantity::Size, at(pA, i));
     for (int i = 1; i <= nB - 1; ++i)
-        data.AddBounded("p#D2" + std::to_string(i) + "#d", zub::bounds::Quantity::Size, at(pB, i));
+        data.AddBounded(nameB(i), zub::bounds::Quantity::Size, at(pB, i));
     // Every hole wholly on its plate or leg, in both directions: a count raised or a
     // pitch typed can push the last bolts past the far edge, where no rule of the code
-    // direction looks.
+    // direction looks. The line names the grid that lays the direction out.
     const auto holesInside = [&](const std::array<double, 12>& p, int n, double extent, int direction) {
         if (n <= 0 || !(extent > 0))
             return;
@@ -92,20 +100,18 @@ bool TBoltData::Check(TCheckData& data)
         const double r = Bolt.d0 / 2;  // the hole's radius
         if (at(p, 0) - r >= 0 && last + r <= extent)
             return;
-        const std::vector<TFormatArg> reach{static_cast<long long>(direction), at(p, 0) - r, last + r, extent};
-        // An angle carries a group on each of its legs: the line names the leg.
-        if (Kind == 1)
-            data.AddError(LangText("Cleat", Side ? "Leg2" : "Leg1") + ": " +
-                          LangFormat("BoltGroup", "BoltsOutsideLeg", reach));
-        else
-            data.AddError(LangFormat("BoltGroup", "BoltsOutside", reach));
+        const int grid = DirectionShown(gridHorizontal) == direction ? gridHorizontal : gridVertical;
+        // An angle's group stands on a leg (the cleat names which), any other on a plate.
+        data.AddError(LangFormat("BoltGroup", Kind == 1 ? "BoltsOutsideLeg" : "BoltsOutside",
+                                 {GridHeading(grid), at(p, 0) - r, last + r, extent}));
     };
-    if (data.ErrorCount == errorsBefore) {
+    if (data.ErrorCount == errorsBeforeBounds) {
         holesInside(spacing1, c1, Extent1, 1);
         holesInside(spacing2, c2, Extent2, 2);
     }
 
-    if (data.SheetErrorCount != 0)
+    // The rules below need the group whole and its owner's data given.
+    if (ownerErrors != 0 || data.SheetErrorCount != errorsBefore)
         return data.Clean();
 
     const TJointData* joint = data.Joint;
@@ -116,19 +122,19 @@ bool TBoltData::Check(TCheckData& data)
         const double d0 = Bolt.d0;
         const std::string e1Hint = Symbol(GreaterEqual) + " " + Ceil(1.2 * d0) + " mm";
         if (pA[0] < 1.2 * d0) {
-            data.AddError("e#D1#d < 1,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
-            data.AddRequired("e#D1#d " + e1Hint);
+            data.AddError(nameA(0) + " < 1,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
+            data.AddRequired(nameA(0) + " " + e1Hint);
         }
         for (int i = 1; i <= nA - 1; ++i) {
             if (at(pA, i) < 2.2 * d0) {
-                const std::string p = "p#D1" + std::to_string(i) + "#d";
+                const std::string p = nameA(i);
                 data.AddError(p + " < 2,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.5(1)"));
                 data.AddRequired(p + " " + Symbol(GreaterEqual) + " " + Ceil(2.2 * d0) + " mm");
             }
         }
         if (at(pA, nA) < 1.2 * d0) {
-            data.AddError("e#D1n#d < 1,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
-            data.AddRequired("e#D1n#d " + e1Hint);
+            data.AddError(nameA(nA) + " < 1,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
+            data.AddRequired(nameA(nA) + " " + e1Hint);
         }
         return data.Clean();
     }

@@ -3,6 +3,7 @@
 #include "checkdata.h"
 #include "datmodul.h"
 #include "mylib.h"
+#include "pitchlabels.h"
 #include "table.h"
 
 #include "common/numtext.h"
@@ -42,6 +43,7 @@ void TBoltData::Assign(const TJointComponent& source)
 
 void TBoltData::SetExtent1(double value)
 {
+    ExtentDerived[0] = false;
     if (!StoreChanged(Extent1, value))
         return;
     ListAsRead[0] = false;
@@ -51,11 +53,35 @@ void TBoltData::SetExtent1(double value)
 
 void TBoltData::SetExtent2(double value)
 {
+    ExtentDerived[1] = false;
     if (!StoreChanged(Extent2, value))
         return;
     ListAsRead[1] = false;
     FireRefresh();
     FireRedraw();
+}
+
+int TBoltData::DirectionShown(int grid) const
+{
+    return ((grid == gridHorizontal) == AxesSwapped) ? 2 : 1;
+}
+
+int TBoltData::LeastCount(int grid) const
+{
+    return std::max(1, grid == gridHorizontal ? MinColumns : MinRows);
+}
+
+void TBoltData::RaiseCountsToLeast()
+{
+    for (int grid : {gridHorizontal, gridVertical}) {
+        const int least = LeastCount(grid);
+        if (DirectionShown(grid) == 1) {
+            if (n1 < least)
+                SetRows(least);
+        } else if (n2 < least) {
+            SetColumns(least);
+        }
+    }
 }
 
 void TBoltData::SetRows(int value)
@@ -191,6 +217,7 @@ void TBoltData::LoadFromTable(TTable& table, const std::string& plateSuffix,
     n2 = count("n2" + infix + "_" + plateSuffix);
     StrToFloatArray(table.FieldByName("p2" + infix + "_" + plateSuffix).AsString(), p2.data(), p2.size());
     ListAsRead = {true, true};
+    Typed = {};
     FireRefresh();
     FireRedraw();
 }

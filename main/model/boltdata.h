@@ -7,6 +7,7 @@
 #include "material.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,9 +79,32 @@ public:
     /// from the joint table: an editor shows it as it stands, and completes it from the
     /// extent only once its count, its extent or one of its entries changes.
     std::array<bool, 2> ListAsRead{};
+    /// The editor's memory of what the engineer typed, not stored: per direction (index
+    /// 0 direction 1) the entries of the spacing list typed in this session; an entry not
+    /// typed was copied, taken from the record or derived, and gives way first.
+    std::array<std::array<bool, 12>, 2> Typed{};
+    /// Per direction, the extent the editor derived from the entries typed, as the
+    /// owner's dimension was not given: it follows the entries until the dimension is
+    /// given (any setting of the extent gives it).
+    std::array<bool, 2> ExtentDerived{};
+    /// Per direction, the owner's setter of the dimension behind the extent (a plate's
+    /// height or width, a cleat's length), through which the editor gives the owner an
+    /// extent it derived; empty where the dimension is not the owner's to set (an angle's
+    /// leg, which its size fixes).
+    std::array<std::function<void(double)>, 2> SetOwnerExtent;
+
+    /// The direction (1 or 2) that a grid of the editor shows: the horizontal grid shows
+    /// direction 2 when the axes are swapped, else direction 1.
+    int DirectionShown(int grid) const;
+    /// The least count the grid's direction takes: its limit, at least 1.
+    int LeastCount(int grid) const;
+    /// Counts below their least become it, through the setters (a group of a component
+    /// just switched on holds what its count boxes show).
+    void RaiseCountsToLeast();
 
     void Assign(const TJointComponent& source) override;
 
+    /// The extent of a direction, given: no longer one the editor derived.
     void SetExtent1(double value);
     void SetExtent2(double value);
     /// n1, kept within 0 .. MaxBolts.
@@ -99,6 +123,11 @@ public:
 
     bool ReadInterface(const zub::IniFile& ini, const std::string& section) override;
     bool Check(TCheckData& data) override;
+    /// The check, with the rules that need the group whole run when neither the group
+    /// nor its owner's sheet (`ownerErrors`, its errors that are no other group's) has
+    /// an error: a cleat checks each leg whatever the other leg's faults. `Check` takes
+    /// every error of the sheet so far as the owner's.
+    bool CheckGroup(TCheckData& data, int ownerErrors);
     void Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data) override;
 
     /// The grade (material kind 1) owned by this group.

@@ -54,13 +54,18 @@ void TCheckData::addToSheetOrLines(int level, const std::string& text)
     AddLine(level, text);
 }
 
+std::string TCheckData::subjectOf(const std::string& text) const
+{
+    return Subject.empty() ? text : Subject + ": " + text;
+}
+
 void TCheckData::AddError(const std::string& text)
 {
     if (!takesFinding())
         return;
     ++ErrorCount;
     ++SheetErrorCount;
-    addToSheetOrLines(2, std::string(Tabs) + "#t#red&" + Error + "#black&#t" + text);
+    addToSheetOrLines(2, std::string(Tabs) + "#t#red&" + Error + "#black&#t" + subjectOf(text));
 }
 
 void TCheckData::AddNotComplete(const std::string& name)
@@ -90,7 +95,7 @@ void TCheckData::AddWarning(const std::string& text)
         return;
     ++WarningCount;
     ++SheetWarningCount;
-    addToSheetOrLines(3, std::string(Tabs) + "#t#blue&" + Warning + "#black&#t" + text);
+    addToSheetOrLines(3, std::string(Tabs) + "#t#blue&" + Warning + "#black&#t" + subjectOf(text));
 }
 
 void TCheckData::AddRequired(const std::string& text)

@@ -32,6 +32,9 @@ public:
     TJointData* Joint = nullptr;
     int DesignCode = 0;          //!< 1 Eurocode 3, 2 DIN 18800, 3 BS 5950-1
     bool Corrosive = false;
+    /// The part that the findings made now belong to, where a component has two of a
+    /// kind (a cleat's legs): each error and warning then begins with it and ": ".
+    std::string Subject;
 
     // Texts of [CheckData], read once at creation.
     std::string NotSelected, NotComplete, NotGiven, Error, Errors, Warning, Warnings,
@@ -92,4 +95,6 @@ private:
     /// False for a finding of a sheet that the filter left out.
     bool takesFinding() const { return SheetLines.has_value() || examined_; }
     void addToSheetOrLines(int level, const std::string& text);
+    /// A finding's text, begun with the subject when there is one.
+    std::string subjectOf(const std::string& text) const;
 };

@@ -64,6 +64,10 @@ TCleat::TCleat(int cleatKind)
       ColumnBolts(std::make_unique<TBoltData>(1, false))
 {
     Angle->OnChange = [this](TLProf*) { ProfileChanged(); };
+    // The bolt grids may derive the cleat's length from the distances typed along it;
+    // across, the leg is the angle's.
+    for (TBoltData* g : {BeamBolts.get(), ColumnBolts.get()})
+        g->SetOwnerExtent[1] = [this](double v) { SetLength(v); };
 }
 
 TCleat::~TCleat() = default;
@@ -87,6 +91,14 @@ void TCleat::SetEqualPitches(bool value)
     if (!StoreChanged(Eqpich, value))
         return;
     FireRefresh();
+}
+
+void TCleat::SetLength(double value)
+{
+    Angle->SetL(value);
+    // Given, also when it is the length the bolt grids derived.
+    BeamBolts->SetExtent2(Angle->L);
+    ColumnBolts->SetExtent2(Angle->L);
 }
 
 void TCleat::UpdateCaption()

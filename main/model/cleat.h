@@ -62,6 +62,9 @@ public:
     void SetPresent(bool value);
     void SetE(double value);
     void SetEqualPitches(bool value);
+    /// The angle's length L, given: the legs' groups take it as their extent along
+    /// the cleat.
+    void SetLength(double value);
     void UpdateCaption();
     /// The angle changed: caption, legs and the extents of both bolt groups follow.
     void ProfileChanged();

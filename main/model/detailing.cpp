@@ -107,6 +107,7 @@ private:
 
     // Sheet state.
     bool active_ = false, findings_ = false;
+    std::string caption_;  // of the sheet being written
     int sheetErrors_ = 0, sheetWarnings_ = 0;
 
     // Run quantities [mm].
@@ -126,10 +127,12 @@ private:
         if (active_)
             result_.Text += l + "\n";
     }
+    // A sheet's heading is bold where findings follow it; a sheet without any reads
+    // "<caption>... OK." as plain as the components' sheets do.
     void finding()
     {
         if (active_ && !findings_)
-            result_.Text += "\\par \n";
+            result_.Text += "2\\pard\\plain\\fs20\\b " + caption_ + "...\\par \n";
         findings_ = true;
     }
     // A finding counts where it is written: a check of one page (or a part whose own
@@ -201,9 +204,8 @@ private:
             result_.Sheets.push_back(name);
         findings_ = false;
         sheetErrors_ = sheetWarnings_ = 0;
+        caption_ = caption;
         line("2\\par ");
-        if (active_)
-            result_.Text += "2\\pard\\plain\\fs20\\b " + caption + "...";
     }
     void end()
     {
@@ -212,7 +214,7 @@ private:
                 if (findings_)  // hints only: the heading line is already closed
                     result_.Text += "2\\pard\\plain\\fs20\\fi-4000\\li4000\\ri400\\tab OK\n";
                 else
-                    result_.Text += "OK\n";
+                    result_.Text += "2\\pard\\plain\\fs20 " + caption_ + "... OK.\n";
             } else {
                 line("2\\pard\\plain\\fs20\\fi-4000\\li4000\\ri400\\tab " + Int(sheetErrors_) + " " +
                      Errors + ", " + Int(sheetWarnings_) + " " + Warnings + ".");

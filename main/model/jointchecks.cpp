@@ -186,6 +186,14 @@ bool TJointData::Check(TCheckData& data)
         }
         data.AddBounded("a" + Sub("f"), Quantity::Thickness, ep->afb_w);
         data.AddBounded("a" + Sub("w"), Quantity::Thickness, ep->awb_w);
+        // BS 5950-1: a fin plate's welds develop the plate, a_w >= 0.8 t x 0.7 (the
+        // throat of a leg 0.8 t), judged once plate and throat are given.
+        if (data.SheetErrorCount == 0 && SimpleBS(data) && IsUsed(fp) && fp->t > 0 && fp->awb_w > 0 &&
+            0.8 * fp->t > fp->awb_w / 0.7) {
+            data.AddError(LangText("Plate", "Chk_BS_Simple3"));
+            data.AddRequired("aw " + Symbol(GreaterEqual) + " " +
+                             Dec1((std::trunc(0.8 * fp->t * 0.7 * 10) + 1) / 10) + " mm");
+        }
         data.EndSheet(LangText("ComponentInput", "Welds"));
     }
 
@@ -486,12 +494,15 @@ bool TPlate::Check(TCheckData& data)
     const int codConn = joint ? joint->Cod_Conn : CodConn;
     const std::string title = LangText("ComponentInput", fin ? "FinPlate" : codConn == 11 ? "HeaderPlate" : "EndPlate");
     if (data.BeginSheet(fin ? "SheetFinPlate" : "SheetEndPlate")) {
-        if (h <= 0) data.AddNotComplete("h");
-        if (b <= 0) data.AddNotComplete("b");
-        if (t <= 0) data.AddNotComplete("t");
-        data.AddBounded("h", Quantity::Size, h, true);
-        data.AddBounded("b", Quantity::Size, b, true);
-        data.AddBounded("t", Quantity::Thickness, t, true);
+        // Named as the plate's page labels them.
+        const std::string height = LangText("Plate", "Height"), width = LangText("Plate", "Width"),
+                          thickness = LangText("Plate", "Thickness");
+        if (h <= 0) data.AddNotComplete(height);
+        if (b <= 0) data.AddNotComplete(width);
+        if (t <= 0) data.AddNotComplete(thickness);
+        data.AddBounded(height, Quantity::Size, h, true);
+        data.AddBounded(width, Quantity::Size, b, true);
+        data.AddBounded(thickness, Quantity::Thickness, t, true);
         data.AddBounded("e", Quantity::Length, e);
         if (fin)
             data.AddBounded("a#Dw#d", Quantity::Thickness, awb_w);
@@ -522,12 +533,7 @@ bool TPlate::Check(TCheckData& data)
                 data.AddRequired("tp " + Symbol(LessEqual) + " " + Dec1(tpmax) + " mm   or   tw " +
                                  Symbol(LessEqual) + " " + Dec1(twmax) + " mm");
             }
-            // The welds develop the plate: a_w >= 0.8 t x 0.7 (throat of the leg).
-            if (0.8 * t > awb_w / 0.7) {
-                data.AddError(LangText("Plate", "Chk_BS_Simple3"));
-                data.AddRequired("aw " + Symbol(GreaterEqual) + " " +
-                                 Dec1((std::trunc(0.8 * t * 0.7 * 10) + 1) / 10) + " mm");
-            }
+            // Its welds are judged with the welds (TJointData::Check).
         } else if (t < 8 || t > 10) {
             data.AddWarning(LangText("Plate", "Chk_BS_Simple4"));
         }
@@ -549,15 +555,20 @@ bool TCleat::Check(TCheckData& data)
         else if (Angle->SizeNotFound)
             data.AddError(LangText("Cleat", "Size") + " L " + Angle->size + " " + data.CheckText("SectionNotFound"));
         if (Angle->L <= 0)
-            data.AddNotComplete(LangText("Cleat", "Length") + " L");
-        data.AddBounded(LangText("Cleat", "Length") + " L", Quantity::Size, Angle->L, true);
+            data.AddNotComplete(LangText("Cleat", "Length"));
+        data.AddBounded(LangText("Cleat", "Length"), Quantity::Size, Angle->L, true);
         data.AddBounded("e", Quantity::Length, e);
         if (Angle->Material)
             Angle->Material->Check(data);
-        if (ColumnBolts)
-            ColumnBolts->Check(data);
-        if (BeamBolts)
-            BeamBolts->Check(data);
+        // Each leg's findings begin with the leg's name, as the page's tabs call it, and
+        // each leg is checked whole whatever the other's faults.
+        const int ownerErrors = data.SheetErrorCount;
+        for (const auto& [group, leg] : {std::pair{ColumnBolts.get(), "Leg1"}, std::pair{BeamBolts.get(), "Leg2"}})
+            if (group) {
+                data.Subject = LangText("Cleat", leg);
+                group->CheckGroup(data, ownerErrors);
+                data.Subject.clear();
+            }
         data.EndSheet(LangText("ComponentInput", web ? "WebCleat" : "FlangeCleat"));
     }
 

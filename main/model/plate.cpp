@@ -11,6 +11,10 @@ TPlate::TPlate(int plateKind)
       Material(std::make_unique<TMetal>(0)),
       Bolts(std::make_unique<TBoltData>(plateKind == kFinPlate ? 2 : 3, plateKind == kFinPlate))
 {
+    // The bolt grids may derive the plate's height and width from distances typed
+    // before them.
+    Bolts->SetOwnerExtent[0] = [this](double v) { Kind == kFinPlate ? SetB(v) : SetH(v); };
+    Bolts->SetOwnerExtent[1] = [this](double v) { Kind == kFinPlate ? SetH(v) : SetB(v); };
 }
 
 TPlate::~TPlate() = default;
@@ -40,27 +44,28 @@ void TPlate::SetPresent(bool value)
 }
 
 // The bolt group's direction 1 runs along the plate's height on an end plate and along
-// its width on a fin plate.
+// its width on a fin plate. A dimension set is given, also when it is the one the bolt
+// grid derived: the group hears of it either way.
 void TPlate::SetH(double value)
 {
-    if (!StoreChanged(h, value))
-        return;
+    const bool changed = StoreChanged(h, value);
     if (Kind == kFinPlate)
         Bolts->SetExtent2(h);
     else
         Bolts->SetExtent1(h);
-    UpdateCaption();
+    if (changed)
+        UpdateCaption();
 }
 
 void TPlate::SetB(double value)
 {
-    if (!StoreChanged(b, value))
-        return;
+    const bool changed = StoreChanged(b, value);
     if (Kind == kFinPlate)
         Bolts->SetExtent1(b);
     else
         Bolts->SetExtent2(b);
-    UpdateCaption();
+    if (changed)
+        UpdateCaption();
 }
 
 void TPlate::SetT(double value)

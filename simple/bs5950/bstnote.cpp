@@ -92,7 +92,7 @@ void BoltLines(const TBStPlateWithBoltGroup& G)
     NoteLine(3, T12);
     KeyLine(3, "ShearStrengthOfABolt", "p#Ds#d", "N/mm#U2#u", G.ps);
     KeyLine(3, "ShearAreaOfABolt", "A#Ds#d", "mm#U2#u", G.As);
-    LabelLine(3, Text("ShearForceOfABolt") + "= p#Ds#d*A#Ds#d", "P#Ds#d", "kN",
+    LabelLine(3, Text("ShearForceOfABolt") + " = p#Ds#d* A#Ds#d", "P#Ds#d", "kN",
               ShearCapacity(G) / 1000.0);
     KeyLine(3, "DiameterOfBolts", "d", "mm", G.d);
     NoteLine(3, T10);
@@ -154,7 +154,7 @@ void WriteBoltRows(const TBStPlateWithBoltGroup& G)
     // A single row has no pitch to show.
     if (n >= 2) {
         if (G.EqualPitch) {
-            LabelLine(3, Text("PitchBetweenBoltRows") + " p= p#Di#d", "p", "mm", G.Pitches.at(1));
+            LabelLine(3, Text("PitchBetweenBoltRows") + " p = p#Di#d", "p", "mm", G.Pitches.at(1));
         } else {
             KeyLine(3, "PitchBetweenBoltRows", "p#D1#d", "mm", G.Pitches.at(1));
             for (int i = 2; i <= n - 1; ++i)
@@ -163,7 +163,7 @@ void WriteBoltRows(const TBStPlateWithBoltGroup& G)
         }
     }
     if (G.Symmetric) {
-        LabelLine(3, Text("EndDistance_Vertical") + " e#D1#d= e#D1t#d= e#D1b#d", "e#D1#d", "mm", G.e1t);
+        LabelLine(3, Text("EndDistance_Vertical") + " e#D1#d = e#D1t#d = e#D1b#d", "e#D1#d", "mm", G.e1t);
     } else {
         KeyLine(3, "EndDistance_Top", "e#D1t#d", "mm", G.e1t);
         KeyLine(3, "EndDistance_Bottom", "e#D1b#d", "mm", G.e1b);
@@ -178,7 +178,7 @@ void WriteBoltGroupInertia(const TBStPlateWithBoltGroup& G)
     KeyLine(3, "Maximum", "y", "mm", G.y);
     NoteLine(3, T10);
     LabelLine(3, Text("InertiaOfBoltGroup") + " = #SSs#U2#u", "I#Dbg#d", "mm#U2#u", G.Ibg);
-    LabelLine(3, Text("ElasticSectionModulusOfBoltGroup") + "= I#Dbg#d / y", "Z#Dbg#d", "mm", G.Zbg);
+    LabelLine(3, Text("ElasticSectionModulusOfBoltGroup") + " = I#Dbg#d / y", "Z#Dbg#d", "mm", G.Zbg);
 }
 
 void TBStContainer::WriteCheckBlocks()

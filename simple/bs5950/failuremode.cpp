@@ -258,7 +258,7 @@ double TFailureMode::BoltGroupFactor(const TBStPlateWithBoltGroup& G)
         // with it the one row cannot hold the joint.
         Kh = aEcc == 0.0 ? 0.0 : Quot(aEcc, G.Zbg, "a / Zbg of a bolt group with one row");
         KFormula = " ( [ 1 / n ]#U 2#u + [ a / Z#Dbg#d ]#U 2#u  )#U 0.5#u";
-        KvFormula = "[1 / n ]";
+        KvFormula = "[ 1 / n ]";
         KhFormula = "[ a / Z#Dbg#d ]";
     } else {
         // K = ([1/2n + (a + x) x / I_bg]² + [(a + x) y / I_bg]²)^0.5
@@ -268,7 +268,7 @@ double TFailureMode::BoltGroupFactor(const TBStPlateWithBoltGroup& G)
              Quot(x * (aEcc + x), G.Ibg, "Ibg of the bolt group");
         Kh = Quot((aEcc + x) * y, G.Ibg, "Ibg of the bolt group");
         KFormula = " ( [ 1 / 2n + ( a + x ) x / I#Dbg#d ]#U 2#u + [ ( a + x ) y / I#Dbg#d ]#U 2#u )#U 0.5#u";
-        KvFormula = "[ 1 / 2n + ( a + x) x / I#Dbg#d ]";
+        KvFormula = "[ 1 / 2n + ( a + x ) x / I#Dbg#d ]";
         KhFormula = "[ ( a + x ) y / I#Dbg#d ]";
         Entry("x", "x", "%0.1f mm", {x});
         Entry("y", "y", "%0.1f mm", {y});
@@ -297,17 +297,32 @@ double TFailureMode::TensionLength(double eDist, double gbDist) const
     return SingleLine ? eDist : eDist + gbDist;
 }
 
+namespace {
+/// The text with one blank wherever it has several and none at its ends: the note's
+/// formulas and values read with single blanks, whatever the patterns hold.
+std::string SingleBlanks(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || (!out.empty() && out.back() != ' '))
+            out += c;
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+}  // namespace
+
 void TFailureMode::Entry(std::string_view key, std::string_view formula,
                          std::string_view pattern, std::initializer_list<double> values)
 {
     if (Results)
-        WriteCheckString(key, formula, "", *Results, BstFormat(pattern, values));
+        WriteCheckString(key, SingleBlanks(formula), "", *Results, SingleBlanks(BstFormat(pattern, values)));
 }
 
 void TFailureMode::TextEntry(std::string_view key, std::string_view text)
 {
     if (Results)
-        WriteCheckText(key, text, *Results);
+        WriteCheckText(key, SingleBlanks(text), *Results);
 }
 
 void TFailureMode::WriteNoteHeading(TBStNote& note) const

@@ -204,7 +204,7 @@ double TCheck_G3::Calculate()
     return Guarded([&] {
         // The fillet leg of the plate's welds: s >= 0.8 t_p.
         Passed = !(0.8 * tp > s);
-        TextEntry("Com0", Passed ? "s #GE 0.8 t#Df#d   OK" : "s < 0.8 t#Df#d     => Error in Data Check");
+        TextEntry("Com0", Passed ? "s #GE 0.8 t#Dp#d   OK" : "s < 0.8 t#Dp#d     => Error in Data Check");
         return 0.0;
     });
 }

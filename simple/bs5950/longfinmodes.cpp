@@ -148,21 +148,21 @@ double TFailureMode15::Calculate()
         HighShear = last.high;
 
         Entry("Fv",
-              std::string("F#Dv#d= ( M#DcBc#d+ P#DvAB#d* h#Dp#d ) / ") +
-                  (SingleLine ? "a" : "( a+ g#Db#d )"),
+              std::string("F#Dv#d= ( M#DcBC#d + P#DvAB#d* h#Dp#d ) / ") +
+                  (SingleLine ? "a" : "( a + g#Db#d )"),
               "%0.1f kN", {Fv / kN});
         Entry("hp", "h#Dp#d= ( l - e#D1t#d - e#D1b#d )", "%0.1f mm", {hp});
         if (!HighShear) {
             TextEntry("Com1", "F#DvBC#d #LE 0.75 P#DvBC#d ( low shear ) =>");
             Entry("PvBC",
-                  "P#DvBC#d= min( 0.6* p#Dy#d* h#Dp#d* t#Dw#d ; 0.7*p#Dy#d* K#De#d ( h#Dp#d - ( n-1 ) D#Dh#d  ) t#Dw#d )",
+                  "P#DvBC#d= min( 0.6* p#Dy#d* h#Dp#d* t#Dw#d ; 0.7* p#Dy#d* K#De#d ( h#Dp#d - ( n-1 ) D#Dh#d ) t#Dw#d )",
                   "%0.1f kN", {PvBC / kN});
             Entry("McBC", "M#DcBC#d= p#Dy#d* t#Dw#d / 6 * ( h#Dp#d )#U 2#u", "%0.1f kNmm",
                   {McBC / 1000.0});
         } else {
             TextEntry("Com1", "F#DvBC#d > 0.75 P#DvBC#d ( high shear ) =>");
             Entry("PvBC",
-                  "P#DvBC#d= min( 0.6* p#Dy#d h#Dp#d* t#Dw#d ; 0.7*p#Dy#d* K#De#d ( h#Dp#d - ( n-1 ) D#Dh#d ) t#Dw#d )",
+                  "P#DvBC#d= min( 0.6* p#Dy#d* h#Dp#d* t#Dw#d ; 0.7* p#Dy#d* K#De#d ( h#Dp#d - ( n-1 ) D#Dh#d ) t#Dw#d )",
                   "%0.1f kN", {PvBC / kN});
             Entry("McBC",
                   "M#DcBC#d= p#Dy#d* t#Dw#d / 4 * ( h#Dp#d )#U 2#u ( 1 - ( F#DvBC#d / P#DvBC#d )#U 2#u )#U 0.5#u",
@@ -173,12 +173,14 @@ double TFailureMode15::Calculate()
         Entry("Pv", "P#Dv#d", "%0.1f kN", {Pv / kN});
         if (SingleLine)
             Entry("PvAB",
-                  "P#DvAB#d= min( 0.6* p#Dy#d e#D3#d* t#Dw#d ; 0.7*p#Dy#d* K#De#d ( e#D3#d - D#Dh#d / 2 ) t#Dw#d )",
+                  "P#DvAB#d= min( 0.6* p#Dy#d* e#D3#d* t#Dw#d ; 0.7* p#Dy#d* K#De#d ( e#D3#d - D#Dh#d / 2 ) t#Dw#d )",
                   "%0.1f kN", {PvAB / kN});
         else
             Entry("PvAB",
-                  "P#DvAB#d= min( 0.6* p#Dy#d ( e#D3#d + g#Db#d ) t#Dw#d ; 0.7*p#Dy#d* K#De#d ( e#D3#d + g#Db#d  -  3 / 2 *  D#Dh#d) t#Dw#d )",
+                  "P#DvAB#d= min( 0.6* p#Dy#d ( e#D3#d + g#Db#d ) t#Dw#d ; 0.7* p#Dy#d* K#De#d ( e#D3#d + g#Db#d - 3 / 2* D#Dh#d ) t#Dw#d )",
                   "%0.1f kN", {PvAB / kN});
+        Entry("Ke", "K#De#d", "%0.1f", {Ke});
+        Entry("e3", "e#D3#d", "%0.1f mm", {e3});
         return Fv;
     });
 }
@@ -186,7 +188,7 @@ double TFailureMode15::Calculate()
 void TFailureMode15::WriteNote(TBStNote& note) const
 {
     WriteStoredLines(note, {{2, "ComA"}, {2, "Fv"}, {3, "hp"}, {3, "Com1"}, {3, "PvBC"},
-                            {3, "McBC"}, {3, "FvBC"}, {4, "Pv"}, {3, "PvAB"}});
+                            {3, "McBC"}, {3, "FvBC"}, {4, "Pv"}, {3, "PvAB"}, {4, "Ke"}, {4, "e3"}});
 }
 
 }  // namespace simple

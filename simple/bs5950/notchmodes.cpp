@@ -86,13 +86,17 @@ double TFailureMode4::Calculate()
         else
             TextEntry("Case", TextDoubleLine + " ;  X#DN#d #GE 2* d  =>");
         if (!HighShear) {
-            Entry("Fv", "F#Dv#d= M#DcN#d / " + leverText, "%0.1f kN #LE 0.75* " + pvSymbol,
+            Entry("Fv", "F#Dv#d= M#DcN,0#d / " + leverText, "%0.1f kN #LE 0.75* " + pvSymbol,
                   {Fv / kN});
         } else {
             Entry("Fv", "F#Dv#d= f / ( 1 + 1 / " + pvSymbol + "#U 2#u * f#U 2#u )#U 0.5#u",
                   "%0.1f kN > 0.75* " + pvSymbol, {Fv / kN});
             Entry("f", "f = 1.5 M#DcN,0#d / " + leverText, "%0.1f kN", {f / kN});
         }
+        if (!OwnShear)
+            Entry("e3", "e#D3#d", "%0.1f mm", {e3});
+        Entry("et", "e#Dt#d", "%0.1f mm", {et});
+        Entry("eb", "e#Db#d", "%0.1f mm", {eb});
         if (SingleNotched) {
             Entry("McN0", "M#DcN,0#d= p#Dy#d* Z#DN#d", "%0.0f * 10#U 3#u Nmm ", {McN0 / 1000.0});
             Entry("ZN", "Z#DN#d", "%0.1f  * 10#U 3#u mm#U 3#u", {ZN / 1000.0});
@@ -104,11 +108,11 @@ double TFailureMode4::Calculate()
         if (OwnShear) {
             Entry("Pv", pvSymbol + "= 0.6* p#Dy#d* A#DvN#d", "%0.1f kN", {PvN / kN});
             if (SingleNotched) {
-                Entry("AvN", "A#DvN#d= ( e#Dt#d + h#Dp#d + eb ) t#Dw#d",
+                Entry("AvN", "A#DvN#d= ( e#Dt#d + h#Dp#d + e#Db#d ) t#Dw#d",
                       "%0.0f mm#U2#u ( " + TextSingleNotched + " )", {AvN});
                 Entry("hp2", "h#Dp#d= sum( p#Di#d )", "%0.1f mm", {hp});
             } else {
-                Entry("AvN", "A#DvN#d= 0.9* ( et + h#Dp#d + eb ) t#Dw#d",
+                Entry("AvN", "A#DvN#d= 0.9* ( e#Dt#d + h#Dp#d + e#Db#d ) t#Dw#d",
                       "%0.0f mm#U2#u ( " + TextDoubleNotched + " )", {AvN});
             }
         } else {
@@ -121,8 +125,8 @@ double TFailureMode4::Calculate()
 
 void TFailureMode4::WriteNote(TBStNote& note) const
 {
-    WriteStoredLines(note, {{2, "Case"}, {2, "Fv"}, {3, "f"}, {3, "McN0"}, {4, "hp1"},
-                            {4, "ZN"}, {3, "Pv"}, {4, "AvN"}, {5, "hp2"}});
+    WriteStoredLines(note, {{2, "Case"}, {2, "Fv"}, {3, "f"}, {4, "e3"}, {3, "McN0"}, {4, "hp1"},
+                            {4, "ZN"}, {3, "Pv"}, {4, "AvN"}, {5, "hp2"}, {5, "et"}, {5, "eb"}});
 }
 
 TFailureMode10::TFailureMode10(TBStJoint* joint, zub::IniFile* results)
@@ -149,7 +153,7 @@ double TFailureMode10::Calculate()
 
         const std::string leverText = "(  t#Dp#d + c  )";
         if (!HighShear) {
-            Entry("Fv", "F#Dv#d= M#DcN#d / " + leverText, "%0.1f kN #LE 0.75* P#DvN#d",
+            Entry("Fv", "F#Dv#d= M#DcN,0#d / " + leverText, "%0.1f kN #LE 0.75* P#DvN#d",
                   {Fv / kN});
         } else {
             Entry("Fv", "F#Dv#d= f / ( 1 + 1 / P#DvN#d#U 2#u * f#U 2#u )#U 0.5#u",
@@ -163,7 +167,7 @@ double TFailureMode10::Calculate()
             Entry("McN0", "M#DcN,0#d= p#Dy#d* Z#DN#d", "%0.0f * 10#U 3#u Nmm ", {McN0 / 1000.0});
             Entry("ZN", "Z#DN#d", "%0.1f  * 10#U 3#u mm#U 3#u", {ZN / 1000.0});
         } else {
-            Entry("AvN", "A#DvN#d= 0.9*( D - d#Dc1#d - d#Dc2#d  ) t#Dw#d",
+            Entry("AvN", "A#DvN#d= 0.9* ( D - d#Dc1#d - d#Dc2#d ) t#Dw#d",
                   "%0.0f mm#U2#u ( " + TextDoubleNotched + " )", {AvN});
             Entry("McN0", "M#DcN,0#d= p#Dy#d* t#Dw#d / 6 * ( D - d#Dc1#d - d#Dc2#d  )#U 2#u",
                   "%0.0f * 10#U 3#u Nmm ", {McN0 / 1000.0});

@@ -97,13 +97,13 @@ double TFailureMode2::Calculate()
         Entry("Pv", "P#Dv#d= min( 0.6* p#Dy#d* A#Dv#d ; 0.7* p#Dy#d* K#De#d* A#Dv,Net#d )",
               "%0.1f kN", {Pv / kN});
         ShearAreaEntries();
-        Entry("Pr", "P#Dr#d= 0.6* p#Dy#d*t#Dp#d ( L#Dv#d + K#De#d ( L#Dt#d - k* D#Dh#d ) )",
+        Entry("Pr", "P#Dr#d= 0.6* p#Dy#d* t#Dp#d ( L#Dv#d + K#De#d ( L#Dt#d - k* D#Dh#d ) )",
               "%0.1f kN", {Pr / kN});
         Entry("Lv", "L#Dv#d= l - max( e#D1t#d ; e#D1b#d )", "%0.0f mm", {Lv});
         TensionLengthEntries();
         Entry("k", "k", "%0.1f", {k});
         Entry("FvPbs", "F#Dv,Pbs#d= 2 P#Dbs#d / " + KFormula, "%0.1f kN", {FvPbs / kN});
-        Entry("Pbs", "P#Dbs#d= min( d* t#Dp#d* p#Dbs#d ; 0.5* e* t#Dp#d* p#Dbs#d)",
+        Entry("Pbs", "P#Dbs#d= min( d* t#Dp#d* p#Dbs#d ; 0.5* e* t#Dp#d* p#Dbs#d )",
               "min( %0.1f ; %0.1f ) = %0.1f kN",
               {d * tp * pbs / kN, 0.5 * eMin * tp * pbs / kN, Pbs / kN});
         Entry("e", "e= min( e#Dt#d ; e#Db#d )", "%0.1f mm", {eMin});
@@ -164,11 +164,11 @@ double TFailureMode6::Calculate()
         ShearAreaEntries();
         Entry("Pr", "P#Dr#d= 0.6* p#Dy#d* t#Dp#d ( L#Dv#d + K#De#d ( L#Dt#d - k* D#Dh#d ) )",
               "%0.1f kN", {Pr / kN});
-        Entry("Lv", "L#Dv#d= l - max(e#D1t#d , e#D1b#d )", "%0.0f mm", {Lv});
+        Entry("Lv", "L#Dv#d= l - max( e#D1t#d ; e#D1b#d )", "%0.0f mm", {Lv});
         Entry("Lt", "L#Dt#d= e#D2#d", "%0.0f mm", {Lt});
         Entry("k", "k", "%0.1f", {k});
         Entry("FvPbs", "F#Dv,Pbs#d= 2 #SSP#Dbs#d", "%0.1f kN", {FvPbs / kN});
-        Entry("SumPbs", "#SSP#Dbs#d= (n-1)* P#Dbs#d + P#Dbs,Top/Bot#d", "%0.1f  kN",
+        Entry("SumPbs", "#SSP#Dbs#d= ( n-1 )* P#Dbs#d + P#Dbs,Top/Bot#d", "%0.1f  kN",
               {SumPbs / kN});
         Entry("Pbs", "P#Dbs#d= k#Dbs#d* d* t#Dp#d* p#Dbs#d", "%0.2f  kN", {Pbs / kN});
         Entry("PbsTop",
@@ -216,14 +216,14 @@ double TFailureMode12::Calculate()
         Fv = std::min(FvMc, FvPv);
 
         Entry("Fv", "F#Dv#d= min( F#Dv,Pv#d ; F#Dv,Mc#d  )", "%0.1f kN", {Fv / kN});
-        Entry("FvPv", "F#Dv,Pv#d= min ( P#Dv#d , P#Dr#d )", "%0.1f kN", {FvPv / kN});
+        Entry("FvPv", "F#Dv,Pv#d= min( P#Dv#d ; P#Dr#d )", "%0.1f kN", {FvPv / kN});
         Entry("Pv",
-              "P#Dv#d= min ( 0.6* p#Dy#d* A#Dv#d , 0.7* p#Dy#d* K#De#d* A#DvNet#d )",
+              "P#Dv#d= min( 0.6* p#Dy#d* A#Dv#d ; 0.7* p#Dy#d* K#De#d* A#Dv,Net#d )",
               "%0.1f kN", {Pv / kN});
         ShearAreaEntries();
-        Entry("Pr", "P#Dr#d= 0.6* p#Dy#d* t#Dp#d ( L#Dv#d + K#De#d ( L#Dt#d - k*D#Dh#d ) )",
+        Entry("Pr", "P#Dr#d= 0.6* p#Dy#d* t#Dp#d ( L#Dv#d + K#De#d ( L#Dt#d - k* D#Dh#d ) )",
               "%0.1f kN", {Pr / kN});
-        Entry("Lv", "L#Dv#d= l - max(e#D1t#d , e#D1b#d )", "%0.0f mm", {Lv});
+        Entry("Lv", "L#Dv#d= l - max( e#D1t#d ; e#D1b#d )", "%0.0f mm", {Lv});
         TensionLengthEntries();
         Entry("k", "k", "%0.1f", {k});
         if (!highShear) {

@@ -94,8 +94,8 @@ double TFailureMode7::Calculate()
         if (TwoBeams) {
             TextEntry("Com1", BstText("TwoSupportedBeams") + " =>");
             Entry("FvPv",
-                  beta >= 1.0 ? "F#Dv,Pv#d= 2* P#Dv#v#d * #Sb / ( #Sa + #Sb )"
-                              : "F#Dv,Pv#d= 2* P#Dv#v#d  / ( #Sa + #Sb )",
+                  beta >= 1.0 ? "F#Dv,Pv#d= 2* P#Dv#d * #Sb / ( #Sa + #Sb )"
+                              : "F#Dv,Pv#d= 2* P#Dv#d  / ( #Sa + #Sb )",
                   "%0.1f kN", {FvPv / kN});
             Entry("alpha", "#Sa = F#Dv#d' / F#Dv#d", "%0.3f", {alpha});
             TextEntry("ComFv1", "F#Dv#d' :#t" + BstText("ShearForceOnTheAdjacentBeamSide"));
@@ -105,7 +105,7 @@ double TFailureMode7::Calculate()
             TextEntry("Com_n", "n :#t" + BstText("NumberOfBoltRowsOnTheActualBeamSide"));
         } else {
             TextEntry("Com1", BstText("OneSupportedBeam") + " =>");
-            Entry("FvPv", "F#Dv,Pv#d= 2* P#Dv#v#d", "%0.1f kN", {FvPv / kN});
+            Entry("FvPv", "F#Dv,Pv#d= 2* P#Dv#d", "%0.1f kN", {FvPv / kN});
         }
         Entry("Pv", "P#Dv#d= min( 0.6* p#Dy#d* A#Dv#d ; 0.7* p#Dy#d* K#De#d* A#Dv,Net#d )",
               "%0.1f kN", {Pv / kN});
@@ -223,8 +223,8 @@ double TFailureMode16::Calculate()
             Entry("Fv", "F#Dv#d= F#Dv,Pv#d",
                   "%0.1f kN ( " + BstText("TwoSupportedBeams") + " )", {Fv / kN});
             Entry("FvPv",
-                  beta > 1.0 ? "F#Dv,Pv#d= 2* P#Dv#v#d * #Sb / ( #Sa + #Sb )"
-                             : "F#Dv,Pv#d= 2* P#Dv#v#d / ( #Sa + #Sb )",
+                  beta > 1.0 ? "F#Dv,Pv#d= 2* P#Dv#d * #Sb / ( #Sa + #Sb )"
+                             : "F#Dv,Pv#d= 2* P#Dv#d / ( #Sa + #Sb )",
                   "%0.1f kN", {FvPv / kN});
             Entry("alpha", "#Sa = F#Dv#d' / F#Dv#d", "%0.3f", {alpha});
             TextEntry("ComFv1", "F#Dv#d' :#t" + BstText("ShearForceOnTheAdjacentBeamSide"));
@@ -244,7 +244,7 @@ double TFailureMode16::Calculate()
                 Entry("Fv", "F#Dv#d= min( F#Dv,Pv#d ; F#Dv,Pun#d )",
                       "%0.1f kN ( " + BstText("OneSupportedBeam") + " )", {Fv / kN});
             }
-            Entry("FvPv", "F#Dv,Pv#d= 2* P#Dv#v#d", "%0.1f kN", {FvPv / kN});
+            Entry("FvPv", "F#Dv,Pv#d= 2* P#Dv#d", "%0.1f kN", {FvPv / kN});
         }
         Entry("Pv", "P#Dv#d= 0.6* p#Dy#d* A#Dv#d", "%0.1f kN", {Pv / kN});
         Entry("Av", "A#Dv#d= 0.9* " + lSym + "* " + tSym, "%0.0f mm#U2#u", {Av});
@@ -254,9 +254,9 @@ double TFailureMode16::Calculate()
         if (!TwoBeams && !PunchingOk) {
             TextEntry("Com4",
                       BstText("PunchingShearCapacityConservativeRequirementNotSufficient") + "=>");
-            Entry("FvPun", "F#Dv,Pun#d= Pun", "%0.1f kN ( " + BstText("OneSupportedBeam") + " )",
+            Entry("FvPun", "F#Dv,Pun#d= P#Dun#d", "%0.1f kN ( " + BstText("OneSupportedBeam") + " )",
                   {Pun / kN});
-            Entry("Pun", "Pun= " + tSym + " ( U#Ds#d* l#U2#u ) / ( 6* " + leverText + " )",
+            Entry("Pun", "P#Dun#d= " + tSym + " ( U#Ds#d* l#U2#u ) / ( 6* " + leverText + " )",
                   "%0.1f kN", {Pun / kN});
         }
         return Fv;

@@ -130,7 +130,7 @@ double TStructInteg1::Calculate()
         FTie = k * L.Le * t * py;
         Entry("FTie", "F#DTie#d= " + kText + "* L#De#d* t#Dp#d* p#Dy#d",
               "%0.1f kN ( " + gradeText + " )", {FTie / kN});
-        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#De i#d ) - n*D#Dh#d", "%0.1f mm", {L.Le});
+        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#Dei#d ) - n* D#Dh#d", "%0.1f mm", {L.Le});
         Entry("eet", "e#Det#d= min( e#D1t#d ; e#D2#d )", "%0.1f mm", {L.eet});
         Entry("eeb", "e#Deb#d= min( e#D1b#d ; e#D2#d )", "%0.1f mm", {L.eeb});
         return FTie;
@@ -172,17 +172,18 @@ double TStructInteg2::Calculate()
         const std::string lineText = (SingleLine ? TextSingleLine : TextDoubleLine) + " =>";
         Entry("FTie", "F#DTie#d= min( F#DTen#d  ; F#DBear#d )", "%0.1f kN", {FTie / kN});
         Entry("FTen", "F#DTen#d= L#De#d* t#Dw#d* p#Dy#d", "%0.1f kN", {FTen / kN});
-        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#De i#d ) - n*D#Dh#d", "%0.1f mm", {L.Le});
+        Entry("Le", "L#De#d= e#Det#d + e#Deb#d + sum( p#Dei#d ) - n* D#Dh#d", "%0.1f mm", {L.Le});
         TextEntry("Com1", lineText);
         Entry("eet", "e#Det#d= min( e#D1t#d ; " + eText + " )", "%0.1f mm", {L.eet});
         Entry("eeb", "e#Deb#d= min( e#D1b#d ; " + eText + " )", "%0.1f mm", {L.eeb});
+        Entry("e3", "e#D3#d", "%0.1f mm", {e3});
         TextEntry("Com2", lineText);
         if (SingleLine)
-            Entry("FBear", "F#DBear#d= min( 1.5n* d* t#Dw#d* p#Dbs#d  ; 0.5n* e#D3#d* t#Dw#d* p#Dbs#d )",
-                  "min( %0.1f  ;  %0.1f )= %0.1f kN", {B.F1 / kN, B.F2 / kN, B.FBear / kN});
+            Entry("FBear", "F#DBear#d= min( 1.5 n* d* t#Dw#d* p#Dbs#d ; 0.5 n* e#D3#d* t#Dw#d* p#Dbs#d )",
+                  "min( %0.1f  ;  %0.1f ) = %0.1f kN", {B.F1 / kN, B.F2 / kN, B.FBear / kN});
         else
             Entry("FBear",
-                  "F#DBear#d= min( 3.0n* d* t#Dw#d* p#Dbs#d  ; n ( 1.5d* t#Dw#d* p#Dbs#d + 0.5e#D3#d* t#Dw#d * p#Dbs#d ) )",
+                  "F#DBear#d= min( 3.0 n* d* t#Dw#d* p#Dbs#d ; n ( 1.5 d* t#Dw#d* p#Dbs#d + 0.5 e#D3#d* t#Dw#d* p#Dbs#d ) )",
                   "min( %0.1f  ;  %0.1f ) = %0.1f kN", {B.F1 / kN, B.F2 / kN, B.FBear / kN});
         return FTie;
     });
@@ -193,6 +194,7 @@ void TStructInteg2::WriteNote(TBStNote& note) const
     WriteStoredLines(note, {{2, "FTie"}, {3, "FTen"}, {4, "Le"}, {5, "Com1"}, {5, "eet"},
                             {5, "eeb"}});
     PitchLines(note, 5, "pe");
+    Line(note, 6, "e3");
     Line(note, 3, "Com2");
     Line(note, 3, "FBear");
 }
@@ -213,7 +215,7 @@ double TStructInteg3::Calculate()
         if (ptr <= 0.0)
             throw TBStCalcError("no tying strength for bolt grade \"" + BoltGrade + "\"");
         FTie = 2.0 * n * As * ptr;
-        Entry("FTie", "F#DTie#d= 2n x A#Ds#d* p#Dtr#d", "%0.1f kN", {FTie / kN});
+        Entry("FTie", "F#DTie#d= 2 n* A#Ds#d* p#Dtr#d", "%0.1f kN", {FTie / kN});
         Entry("ptr", "p#Dtr#d", "%0.0f N/mm#U2#u ( Grade: " + BoltGrade + " )", {ptr});
         return FTie;
     });
@@ -236,6 +238,7 @@ struct WebYield {
     double Mu = 0.0;     //!< ultimate moment per length [N mm / mm]
     const char* bText = "";   //!< symbol of b
     const char* puText = "";  //!< symbol of p_u
+    const char* puFormula = "";  //!< p_u and what it is made of
     std::string gradeText;
 };
 
@@ -247,11 +250,13 @@ WebYield SupportingWeb(const TBStMember& S)
         w.bText = "r";
         w.pu = S.Matw.UsRed;
         w.puText = "p#Du#d";
+        w.puFormula = "p#Du#d= U#Ds#d / 1.25";
     } else {
         w.b = S.a1 / 0.7;
         w.bText = "s#Df#d";
         w.pu = S.Matw.py / 1.25;
         w.puText = "p#Dy#d / 1.25";
+        w.puFormula = "p#Dy#d";
     }
     w.gradeText = S.Matw.Name;
     w.dc = S.h - 2.0 * (S.t1 + w.b);
@@ -286,10 +291,10 @@ double TStructInteg4::Calculate()
                (eta1 + 1.5 * Root(1.0 - beta1, "1 - beta_1 of the supporting web") *
                            Root(1.0 - gamma1, "1 - gamma_1 of the supporting web"));
         Entry("FTie",
-              "F#DTie#d= 8M#Du#d / ( 1- #Sb#D1#d ) * ( #Sh#D1#d + 1.5 ( 1- #Sb#D1#d )#U 0.5#d* ( 1- #Sg#D1#d )#U 0.5#d )",
+              "F#DTie#d= 8 M#Du#d / ( 1 - #Sb#D1#d ) * ( #Sh#D1#d + 1.5 ( 1 - #Sb#D1#d )#U 0.5#u* ( 1 - #Sg#D1#d )#U 0.5#u )",
               "%0.1f kN", {FTie / kN});
-        Entry("Mu", std::string("M#Du#d= ") + w.puText + " * t#Dw#d#U2#u /  4", "%0.3f kNmm / mm", {w.Mu / 1000.0});
-        Entry("pv", w.puText, "%0.0f N/mm#U2#u ( Grade: " + w.gradeText + " )", {w.pu});
+        Entry("Mu", std::string("M#Du#d= ") + w.puText + "* t#Dw#d#U2#u / 4", "%0.3f kNmm / mm", {w.Mu / 1000.0});
+        Entry("pv", w.puFormula, "%0.0f N/mm#U2#u ( Grade: " + w.gradeText + " )", {w.pu});
         Entry("eta1", "#Sh#D1#d= ( ( l - e#D1t#d - e#D1b#d ) - n / 2 * D#Dh#d ) / d#Dc#d", "%0.3f",
               {eta1});
         Entry("dc", std::string("d#Dc#d= D - 2 ( t#Df#d + ") + w.bText + " )", "%0.1f mm", {w.dc});
@@ -326,10 +331,10 @@ double TStructInteg10::Calculate()
         FTie = Quot(8.0 * w.Mu, 1.0 - beta1, "1 - beta_1 of the supporting web") *
                (eta1 + 1.5 * Root(1.0 - beta1, "1 - beta_1 of the supporting web"));
         Entry("FTie",
-              "F#DTie#d= 8M#Du#d / ( 1- #Sb#D1#d ) * ( #Sh#D1#d + 1.5 ( 1- #Sb#D1#d )#U 0.5#d )",
+              "F#DTie#d= 8 M#Du#d / ( 1 - #Sb#D1#d ) * ( #Sh#D1#d + 1.5 ( 1 - #Sb#D1#d )#U 0.5#u )",
               "%0.1f kN", {FTie / kN});
-        Entry("Mu", std::string("M#Du#d= ") + w.puText + "  * t#Dw#d#U2#u /  4", "%0.2f kNmm / mm", {w.Mu / 1000.0});
-        Entry("pv", w.puText, "%0.0f N/mm#U2#u ( Grade: " + w.gradeText + " )", {w.pu});
+        Entry("Mu", std::string("M#Du#d= ") + w.puText + "* t#Dw#d#U2#u / 4", "%0.2f kNmm / mm", {w.Mu / 1000.0});
+        Entry("pv", w.puFormula, "%0.0f N/mm#U2#u ( Grade: " + w.gradeText + " )", {w.pu});
         Entry("eta1", "#Sh#D1#d= l / d#Dc#d", "%0.3f", {eta1});
         Entry("dc", std::string("d#Dc#d= D - 2 ( t#Df#d + ") + w.bText + " )", "%0.1f mm", {w.dc});
         Entry("beta1", "#Sb#D1#d= ( t#Dp#d + 2* a#Dw#d / 0.7 ) / d#Dc#d", "%0.3f", {beta1});
@@ -376,13 +381,14 @@ double TStructInteg5::Calculate()
         FTie = Quot(2.0 * (MuA + MuB), L, "L = c1 - Dh / 2 of the header plate");
         Entry("FTie", "F#DTie#d= 2 ( M#DuA#d + M#DuB#d ) / L", "%0.1f kN", {FTie / kN});
         Entry("MuA", "M#DuA#d= p#Du#d* L#DeA#d* t#Dp#d#U2#u / 4", "%0.0f kNmm", {MuA / 1000.0});
-        Entry("LeA", "L#DeA#d= e#DetA#d + e#DebA#d + sum( p#DeA i#d )", "%0.1f mm", {A.Le});
+        Entry("pu", "p#Du#d= U#Ds#d / 1.25", "%0.0f N/mm#U2#u", {pu});
+        Entry("LeA", "L#DeA#d= e#DetA#d + e#DebA#d + sum( p#DeAi#d )", "%0.1f mm", {A.Le});
         Entry("eetA", "e#DetA#d= min( e#D1t#d ; e#D2#d )", "%0.1f mm", {A.eet});
         Entry("eebA", "e#DebA#d= min( e#D1b#d ; e#D2#d )", "%0.1f mm", {A.eeb});
         Entry("MuB", "M#DuB#d= p#Du#d* L#DeB#d* t#Dp#d#U2#u / 4", "%0.0f kNmm", {MuB / 1000.0});
-        Entry("LeB", "L#DeB#d= e#DetB#d + e#DebB#d + sum( p#DeB i#d )", "%0.1f mm", {B.Le});
-        Entry("eetB", "e#DetB#d= min( e#D1t#d  ,  c#D1#d + D#Dh#d / 2 )", "%0.1f mm", {B.eet});
-        Entry("eebB", "e#DebB#d= min( e#D1b#d  ,  c#D1#d + D#Dh#d / 2 )", "%0.1f mm", {B.eeb});
+        Entry("LeB", "L#DeB#d= e#DetB#d + e#DebB#d + sum( p#DeBi#d )", "%0.1f mm", {B.Le});
+        Entry("eetB", "e#DetB#d= min( e#D1t#d ; c#D1#d + D#Dh#d / 2 )", "%0.1f mm", {B.eet});
+        Entry("eebB", "e#DebB#d= min( e#D1b#d ; c#D1#d + D#Dh#d / 2 )", "%0.1f mm", {B.eeb});
         Entry("c1", "c#D1#d= 0.5 ( g - t#Dw#d - 2 a#Dw#d / 0.7 )", "%0.1f mm", {c1});
         Entry("L", "L= c#D1#d - D#Dh#d / 2", "%0.1f mm", {L});
         return FTie;
@@ -391,7 +397,7 @@ double TStructInteg5::Calculate()
 
 void TStructInteg5::WriteNote(TBStNote& note) const
 {
-    WriteStoredLines(note, {{2, "FTie"}, {3, "MuA"}, {4, "LeA"}, {5, "eetA"}, {5, "eebA"}});
+    WriteStoredLines(note, {{2, "FTie"}, {3, "MuA"}, {4, "pu"}, {4, "LeA"}, {5, "eetA"}, {5, "eebA"}});
     PitchLines(note, 5, "peA");
     for (const TBStNoteLine& line : {TBStNoteLine{3, "MuB"}, TBStNoteLine{4, "LeB"},
                                      TBStNoteLine{5, "eetB"}, TBStNoteLine{5, "eebB"},
@@ -416,7 +422,7 @@ void TStructInteg::HeaderPlateWebEntries(const WebBehindPlate& w)
           {e1t, w.c + Dh / 2.0, w.eet});
     Entry("eeb", "e#Deb#d= min( e#D1b#d  ;  c + D#Dh#d / 2 )", "min( %0.1f  ;  %0.1f ) = %0.1f mm",
           {e1b, w.c + Dh / 2.0, w.eeb});
-    Entry("c", "c#D#d= 0.5 ( g - t#Dw#d - 2 a#Dw#d / 0.7 )", "%0.1f mm", {w.c});
+    Entry("c", "c= 0.5 ( g - t#Dw#d - 2 a#Dw#d / 0.7 )", "%0.1f mm", {w.c});
 }
 
 void TStructInteg::HeaderPlateWebNote(TBStNote& note) const
@@ -441,7 +447,7 @@ double TStructInteg6::Calculate()
         py = Joint->EndPlate->Mat.py;
         const WebBehindPlate w = HeaderPlateWeb(twB, Joint->EndPlate->aw);
         FTie = w.Le * twB * py;
-        Entry("FTie", "F#DTie#d= L#De#d * t#Dw#d* p#Dy#d", "%0.1f kN", {FTie / kN});
+        Entry("FTie", "F#DTie#d= L#De#d* t#Dw#d* p#Dy#d", "%0.1f kN", {FTie / kN});
         HeaderPlateWebEntries(w);
         return FTie;
     });
@@ -469,7 +475,7 @@ double TStructInteg7::Calculate()
         const double pwP = Joint->EndPlate->pw;
         const WebBehindPlate w = HeaderPlateWeb(twB, awP);
         FTie = 2.0 * (1.25 * pwP * awP * (w.Le - 2.0 * awP / 0.7));
-        Entry("FTie", "F#DTie#d=  2 ( 1.25 p#Dw#d * a#Dw#d ( L#De#d - 2 a#Dw#d / 0.7 ) )", "%0.1f kN",
+        Entry("FTie", "F#DTie#d=  2 ( 1.25 p#Dw#d* a#Dw#d ( L#De#d - 2 a#Dw#d / 0.7 ) )", "%0.1f kN",
               {FTie / kN});
         HeaderPlateWebEntries(w);
         return FTie;
@@ -506,7 +512,7 @@ double TStructInteg8::Calculate()
         const TieBearing B = BearingOnPart(tp, e2);
         FTie = std::min(B.FBear, FTen);
         Entry("FTie", "F#DTie#d= min( F#DTen#d  ; F#DBear#d )", "%0.1f kN", {FTie / kN});
-        Entry("FTen", "F#DTen#d= min( p#Dy#d * A  ;  K#De#d* p#Dy#d* A#Dnet#d )",
+        Entry("FTen", "F#DTen#d= min( p#Dy#d* A ; K#De#d* p#Dy#d* A#Dnet#d )",
               "min( %0.1f  ;  %0.1f ) = %0.1f kN", {py * A / kN, Ke * py * Anet / kN, FTen / kN});
         Entry("A", "A= l* t#Dp#d", "%0.0f mm#U2#u", {A});
         Entry("Anet", "A#Dnet#d= A - n* D#Dh#d* t#Dp#d", "%0.0f mm#U2#u", {Anet});
@@ -545,7 +551,7 @@ double TStructInteg9::Calculate()
         const TieLength L = EffectiveLength(
             eEnd, et, eb, "pe",
             SingleLine ? "p#De%d#d= min( p#D%d#d  ; 2* e#D3#d )"
-                       : "p#De%d#d= min( p#D%d#d  ; 2* ( e#D3#d+ g#Db#d- D#Dh#d ) )",
+                       : "p#De%d#d= min( p#D%d#d  ; 2* ( e#D3#d + g#Db#d - D#Dh#d ) )",
             true);
         const double FTen = L.Le * tw * py;
         const TieBearing B = BearingOnPart(tw, e3);
@@ -556,11 +562,11 @@ double TStructInteg9::Calculate()
         TextEntry("Com1", (SingleLine ? TextSingleLine : TextDoubleLine) + " =>");
         Entry("eet",
               SingleLine ? "e#Det#d= min( e#D3#d ;  e#Dt#d )"
-                         : "e#Det#d= min( e#D3#d+ g#Db#d- D#Dh#d ;  e#Dt#d )",
+                         : "e#Det#d= min( e#D3#d + g#Db#d - D#Dh#d ; e#Dt#d )",
               "min( %0.1f  ;  %0.1f ) = %0.1f mm", {eEnd, et, L.eet});
         Entry("eeb",
               SingleLine ? "e#Deb#d= min( e#D3#d ;  e#Db#d )"
-                         : "e#Deb#d= min( e#D3#d+ g#Db#d- D#Dh#d ;  e#Db#d )",
+                         : "e#Deb#d= min( e#D3#d + g#Db#d - D#Dh#d ; e#Db#d )",
               "min( %0.1f  ;  %0.1f ) = %0.1f mm", {eEnd, eb, L.eeb});
         Entry("e3", "e#D3#d", "%0.1f mm", {e3});
         Entry("FBear",

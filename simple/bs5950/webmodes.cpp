@@ -130,9 +130,9 @@ void TWebMode::WriteEntries()
         Entry("Fv", WithBearing ? "F#Dv#d= min( F#Dv,Pv#d ; F#Dv,Pbs#d )" : "F#Dv#d= F#Dv,Pv#d",
               "%0.1f kN", {Fv / kN});
     Entry("FvPv",
-          NotNotched ? "F#Dv,Pv#d= P#Dv#d" : "F#Dv,Pv#d= P#Dv,min#d= min( P#Dv#d , P#Dr#d )",
+          NotNotched ? "F#Dv,Pv#d= P#Dv#d" : "F#Dv,Pv#d= P#Dv,min#d= min( P#Dv#d ; P#Dr#d )",
           "%0.1f kN", {FvPv / kN});
-    Entry("Pv", "P#Dv#d= min ( 0.6* p#Dy#d* A#Dv#d , 0.7* p#Dy#d* K#De#d* A#DvNet#d )",
+    Entry("Pv", "P#Dv#d= min( 0.6* p#Dy#d* A#Dv#d ; 0.7* p#Dy#d* K#De#d* A#Dv,Net#d )",
           "%0.1f kN", {Pv / kN});
     if (DoubleNotched)
         Entry("Av", "A#Dv#d= 0.9* ( e#Dt#d + h#Dp#d  + e#Db#d ) t#Dw#d",
@@ -146,7 +146,7 @@ void TWebMode::WriteEntries()
     Entry("Ke", "K#De#d", "%0.1f", {Ke});
     Entry("AvNet", "A#Dv,Net#d= A#Dv#d - n* D#Dh#d* t#Dw#d", "%0.0f mm#U2#u", {AvNet});
     if (!NotNotched) {
-        Entry("Pr", "P#Dr#d= 0.6* p#Dy#d* tw ( Lv + K#De#d ( L#Dt#d - k*D#Dh#d ) )", "%0.1f kN",
+        Entry("Pr", "P#Dr#d= 0.6* p#Dy#d* t#Dw#d ( L#Dv#d + K#De#d ( L#Dt#d - k* D#Dh#d ) )", "%0.1f kN",
               {Pr / kN});
         const char* lvFormula = DoubleNotched ? "L#Dv#d= h#Dp#d + min( e#Dt#d ; e#Db#d ) "
                                 : NotchedTop  ? "L#Dv#d= h#Dp#d + e#Dt#d"
@@ -154,13 +154,14 @@ void TWebMode::WriteEntries()
         Entry("Lv", lvFormula, "%0.0f mm", {Lv});
         TextEntry("Com1", (SingleLine ? TextSingleLine : TextDoubleLine) + " =>");
         Entry("Lt", SingleLine ? "L#Dt#d= e#D3#d" : "L#Dt#d= e#D3#d + g#Db#d", "%0.0f mm", {Lt});
+        Entry("e3Lt", "e#D3#d", "%0.1f mm", {e3});
         Entry("k", "k", "%0.1f", {k});
     }
     if (NotchCheck) {
         if (!HighShear) {
             Entry("FvNotch",
-                  WithBearing ? "F#Dv,Notch#d= M#DcC#d / ( t1 + e#D3#d + g#Db#d )"
-                              : "F#Dv,Notch#d= M#DcC,0#d / ( t1 + e#D3#d + g#Db#d )",
+                  WithBearing ? "F#Dv,Notch#d= M#DcC,0#d / ( t#D1#d + e#D3#d + g#Db#d )"
+                              : "F#Dv,Notch#d= M#DcC,0#d / ( t#D1#d + e#D3#d + g#Db#d )",
                   "%0.1f kN  #LE 0.75* F#Dv,Pv#d", {FvNotch / kN});
         } else {
             Entry("FvNotch", "F#Dv,Notch#d= f / ( 1 + 1 / F#Dv,Pv#d#U 2#u * f#U 2#u )#U 0.5#u",
@@ -185,9 +186,9 @@ void TWebMode::WriteEntries()
               {d * tw * pbs / kN, 0.5 * eBear * tw * pbs / kN, Pbs / kN});
         const char* eFormula =
             DoubleNotched
-                ? "e= min( e#D3#d / cos(#Sa#Ds#d) ; e#Dt#d / sin(#Sa#Ds#d) ; e#Db#d / sin(#Sa#Ds#d))"
-            : NotchedTop    ? "e= min( e#D3#d / cos(#Sa#Ds#d) ; e#Dt#d / sin(#Sa#Ds#d)"
-            : NotchedBottom ? "e= min( e#D3#d / cos(#Sa#Ds#d) ; e#Db#d / sin(#Sa#Ds#d)"
+                ? "e= min( e#D3#d / cos(#Sa#Ds#d) ; e#Dt#d / sin(#Sa#Ds#d) ; e#Db#d / sin(#Sa#Ds#d) )"
+            : NotchedTop    ? "e= min( e#D3#d / cos(#Sa#Ds#d) ; e#Dt#d / sin(#Sa#Ds#d) )"
+            : NotchedBottom ? "e= min( e#D3#d / cos(#Sa#Ds#d) ; e#Db#d / sin(#Sa#Ds#d) )"
                             : "e= e#D3#d / cos(#Sa#Ds#d)";
         Entry("e", eFormula, "%0.1f mm", {eBear});
         Entry("e3", "e#D3#d", "%0.1f mm", {e3});
@@ -204,13 +205,13 @@ void TWebMode::WriteNote(TBStNote& note) const
     if (WithBearing)
         WriteStoredLines(note, {{2, "Fv"}, {3, "FvPv"}, {4, "Pv"}, {5, "Av"}, {6, "hp"},
                                 {6, "et"}, {6, "eb"}, {5, "Ke"}, {5, "AvNet"}, {4, "Pr"},
-                                {5, "Lv"}, {5, "Com1"}, {6, "Lt"}, {6, "k"}, {3, "FvNotch"},
+                                {5, "Lv"}, {5, "Com1"}, {6, "Lt"}, {7, "e3Lt"}, {6, "k"}, {3, "FvNotch"},
                                 {4, "f"}, {5, "McC0"}, {6, "Z"}, {3, "FvPbs"}, {4, "Pbs"},
                                 {5, "e"}, {6, "e3"}, {6, "Als"}, {2, "Com2"}});
     else
         WriteStoredLines(note, {{2, "Fv"}, {3, "FvPv"}, {4, "Pv"}, {5, "Av"}, {6, "hp"},
                                 {6, "et"}, {6, "eb"}, {5, "Ke"}, {5, "AvNet"}, {4, "Pr"},
-                                {5, "Lv"}, {5, "Com1"}, {6, "Lt"}, {6, "k"}, {3, "FvNotch"},
+                                {5, "Lv"}, {5, "Com1"}, {6, "Lt"}, {7, "e3Lt"}, {6, "k"}, {3, "FvNotch"},
                                 {4, "f"}, {5, "McC0"}, {6, "Z"}, {2, "Com2"}});
 }
 

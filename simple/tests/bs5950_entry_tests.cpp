@@ -6,6 +6,11 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
 using namespace simpletest;
 
 namespace {
@@ -67,6 +72,60 @@ TEST(BStEntry, FinPlateJointGivesItsGoverningShearResult)
     const std::string all = dir.read("firstresults1.out") + dir.read("calcnote1.out");
     EXPECT_EQ(all.find("text missing"), std::string::npos);
     EXPECT_NE(dir.read("calcnote1.out").find("&Bolt group of the fin plate"), std::string::npos);
+}
+
+// The shipped example's beam is 6 m long, as its members are, and not restrained: its
+// notch stability takes that length, and the plate is named by its size, as the other
+// examples name theirs. Hand calculation (UB 406x178x54: D 402.6, B 177.7, T 10.9,
+// t 7.7; notch c = 100, both ends):
+//   r_y = (2 T B³ / 12 / (2 B T + (D - 2T) t))^0.5
+//       = (10 193 834 / 6 806.0)^0.5 = 38.70 mm            (flanges only, as the library)
+//   c / L_b = 100 / 6000 = 0.017 <= 0.025: g_0 = 5.56, K_max = 260 (UB)
+//   lambda_b = 0.9 x 1.0 x 6000 / 38.70 = 139.5 >= 30
+//   x = D / T = 402.6 / 10.9 = 36.94;  K_0 = min(5.56 x 36.94 ; 260) = 205.4
+//   K = K_0 / lambda_b = 1.47
+//   L_E = L_b (1 + 2 c / L_b (K² + 2K))^0.5 = 6000 x (1 + 0.0333 x 5.110)^0.5 = 6491 mm
+// The 100 m of a beam without its length gave lambda_b = 2325.5 and L_E = 100018 mm.
+TEST(BStEntry, TheShippedFinPlateHasItsBeamsLengthAndItsPlatesSize)
+{
+    const double D = 402.6, B = 177.7, T = 10.9, t = 7.7, c = 100, Lb = 6000;
+    const double ry = std::sqrt(2 * T * B * B * B / 12 / (2 * B * T + (D - 2 * T) * t));
+    const double lambda = 0.9 * 1.0 * Lb / ry;
+    const double x = D / T;
+    const double K0 = std::min(5.56 * x, 260.0);
+    const double K = K0 / lambda;
+    const double LE = Lb * std::sqrt(1 + 2 * c / Lb * (K * K + 2 * K));
+    ASSERT_LT(c / Lb, 0.025);
+    ASSERT_GE(lambda, 30.0);
+
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    TempDir dir;
+    ASSERT_TRUE(run(lib, dir, exampleFile()));
+    const std::string note = dir.read("calcnote1.out");
+    auto printed = [](const char* pattern, std::initializer_list<double> values) {
+        char text[160];
+        auto v = values.begin();
+        switch (values.size()) {
+        case 1: std::snprintf(text, sizeof text, pattern, v[0]); break;
+        case 2: std::snprintf(text, sizeof text, pattern, v[0], v[1]); break;
+        default: std::snprintf(text, sizeof text, pattern, v[0], v[1], v[2]); break;
+        }
+        return std::string(text);
+    };
+    const std::string lines[] = {
+        printed("#tL#Db#d = %.0f mm\n", {Lb}),
+        printed("#t#Sl#Db#d= u* v* L#Db#d / r#Dy#d = 0.9* 1.0* %.0f / %.1f = %.1f\n", {Lb, ry, lambda}),
+        printed("#tx = D / t#Df#d = %.1f / %.1f = %.2f\n", {D, T, x}),
+        printed("#t#Sl#Db#d #GE 30 => K#D0#d= min( g#D0#d* x ; K#Dmax#d) = %.1f\n", {K0}),
+        printed("#tK= K#D0#d / #Sl#Db#d = %.2f\n", {K}),
+        printed("#tL#DE#d= L#Db#d* ( 1+ 2c / L#Db#d* ( K#U 2#u + 2K ) )#U 0.5#u = %.0f mm\n", {LE}),
+        printed("#tc/L#Db#d= %.3f #LE 0.025 => g#D0#d= 5.56 ; K#Dmax#d= 260\n", {c / Lb}),
+        "1#tFin plate#tFin plate 250 x 100 x 10 S 275\n",
+        "3#h3&Fin plate#T#TFin plate 250 x 100 x 10\n",
+    };
+    for (const std::string& line : lines)
+        EXPECT_NE(note.find(line), std::string::npos) << line;
 }
 
 TEST(BStEntry, ACheckThatCannotBeCalculatedIsReportedAsAFailure)
@@ -159,8 +218,8 @@ TEST(BStEntry, TheRatioOfTheTwoBeamsShearsHasNoBound)
         const char* beta;
         const char* share;  // FM16's F_v,Pv
     } cases[] = {
-        {"150", "1", "F#Dv,Pv#d= 2* P#Dv#v#d / ( #Sa + #Sb ) = 4.2 kN"},
-        {"1", "150", "F#Dv,Pv#d= 2* P#Dv#v#d * #Sb / ( #Sa + #Sb ) = 634.3 kN"},
+        {"150", "1", "F#Dv,Pv#d= 2* P#Dv#d / ( #Sa + #Sb ) = 4.2 kN"},
+        {"1", "150", "F#Dv,Pv#d= 2* P#Dv#d * #Sb / ( #Sa + #Sb ) = 634.3 kN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("alpha ") + c.alpha + ", beta " + c.beta);

@@ -199,7 +199,7 @@ TEST(BStModes, WorkedValuesOfTheChecks)
 {
     {   // three M20 8.8 in one line at 70, a = 50: K = 0.48853, F_v = 376.1 kN
         RunCheck fm(JointA(), "FM01");
-        EXPECT_EQ(fm.entry("Fv"), "F#Dv#d= 2 P#Ds#d /  ( [ 1 / n ]#U 2#u + [ a / Z#Dbg#d ]#U 2#u  )#U 0.5#u = 376.1 kN");
+        EXPECT_EQ(fm.entry("Fv"), "F#Dv#d= 2 P#Ds#d / ( [ 1 / n ]#U 2#u + [ a / Z#Dbg#d ]#U 2#u )#U 0.5#u = 376.1 kN");
     }
     {   // end plate 200 deep on a 6.1 mm web: A_v = 1098 mm², F_v = 181.2 kN
         TJoint j = JointC();

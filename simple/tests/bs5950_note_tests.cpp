@@ -96,7 +96,7 @@ TEST(BStNote, BoltRowsOfAGroup)
 {
     // Equal pitches: one pitch line; a single row: no pitch line at all.
     const std::string equal = NoteOf(JointB());
-    EXPECT_NE(equal.find("Pitch between the bolt rows p= p#Di#d#tp#t=#t    70.0#tmm"), std::string::npos);
+    EXPECT_NE(equal.find("Pitch between the bolt rows p = p#Di#d#tp#t=#t    70.0#tmm"), std::string::npos);
     TJoint one = JointB();
     one.Connections[0].Plate.n1 = 1;
     one.Connections[0].Plate.p1 = {115.0, 115.0};

@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(HandCalculations, BStTying, ::testing::ValuesIn(tieCase
 TEST(BStTying, EndDistancesOfTheBeamWebNameTheirSymbols)
 {
     RunTie run(JointB(), "SI09");
-    EXPECT_EQ(run.entry("eet"), "e#Det#d= min( e#D3#d ;  e#Dt#d ) = min( 40.0  ;  65.0 ) = 40.0 mm");
-    EXPECT_EQ(run.entry("eeb"), "e#Deb#d= min( e#D3#d ;  e#Db#d ) = min( 40.0  ;  157.6 ) = 40.0 mm");
+    EXPECT_EQ(run.entry("eet"), "e#Det#d= min( e#D3#d ; e#Dt#d ) = min( 40.0 ; 65.0 ) = 40.0 mm");
+    EXPECT_EQ(run.entry("eeb"), "e#Deb#d= min( e#D3#d ; e#Db#d ) = min( 40.0 ; 157.6 ) = 40.0 mm");
 }
 
 TEST(BStTying, WorkedValuesAndLimits)
@@ -112,7 +112,7 @@ TEST(BStTying, WorkedValuesAndLimits)
         j.Connections[0].Plate.h = 300.0;
         j.Connections[0].Plate.p1 = {45.0, 70.0, 70.0, 70.0, 45.0};
         RunTie run(j, "SI03");
-        EXPECT_EQ(run.entry("FTie"), "F#DTie#d= 2n x A#Ds#d* p#Dtr#d = 588.0 kN");
+        EXPECT_EQ(run.entry("FTie"), "F#DTie#d= 2 n* A#Ds#d* p#Dtr#d = 588.0 kN");
     }
     {   // a bolt grade without a tying strength cannot be calculated
         TJoint j = JointC();
@@ -201,9 +201,9 @@ TEST(BStGeneral, NotchOfAnUnrestrainedBeam)
         double Lb;
         const char* com3Start;  // the table row taken, or none when Check1 fails
     };
-    const Row rows[] = {{4000.0, "c/L#Db#d= 0.025   #LE 0.025"},
-                        {2500.0, "0.025 <   c/L#Db#d= 0.040   #LE 0.050"},
-                        {100.0 / 0.149, "0.125 <   c/L#Db#d= 0.149   #LE 0.150"},
+    const Row rows[] = {{4000.0, "c/L#Db#d= 0.025 #LE 0.025"},
+                        {2500.0, "0.025 < c/L#Db#d= 0.040 #LE 0.050"},
+                        {100.0 / 0.149, "0.125 < c/L#Db#d= 0.149 #LE 0.150"},
                         {100.0 / 0.15, nullptr}};
     for (const Row& r : rows) {
         TJoint j = JointB();

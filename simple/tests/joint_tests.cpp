@@ -265,7 +265,7 @@ TEST(SimpleJoints, WebCleatsByHand)
     EXPECT_EQ(first.readString("RightBoltsShear", "FvRdtotal"), text);
     // Supporting-side bolts: 2 legs * 2 bolts * 94.08 kN.
     EXPECT_EQ(first.readString("LeftBoltsShear", "FvRdtotal"),
-              "F#DV,Rd total#d = 2 n  x F#DV,Rd#d = 376.32 kN");
+              "F#DV,Rd total#d = 2 n * F#DV,Rd#d = 376.32 kN");
     // Leg bending on the supporting side: the leg's list 40, 50 is held from the tip to the
     // heel as 50, 40, so x_g = 50 and z = b - x_g = 90 - 50 = 40;
     // F = 2 * (8 * 200² / 6) * 235 / (40 * 1.1)
@@ -391,11 +391,12 @@ TEST(SimpleJoints, NoteLabelsNameTheValuesTheyPrint)
     const Case cases[] = {
         {"cleats: shear of the cleats and of the beam's web, both legs", cleats,
          {details + kN("F#DV,Rd total#d = 2 F#DV,Rd#d", 2 * cleatGross),
-          details + kN("F#DV,Rd#d = A#Dv#d * f#Dy#d / (1.27 #S\xD6" "3 #Sg#DM0#d)", cleatGross),
+          details + kN("F#DV,Rd#d = A#Dv#d * f#Dy#d / ( 1.27 #S\xD6" "3 #Sg#DM0#d )", cleatGross),
           details + kN("F#DV,Rd total#d = 2 F#DV,Rd#d", 2 * cleatNet),
           details + kN("F#DV,Rd total#d = F#DV,Rd#d", webGross),
           details + kN("F#DV,Rd total#d = F#DV,Rd#d", webNet)},
-         {"F#Db,Rd total#d = 2 F#Db,Rd#d"}},
+         // The cleats' shear is no bearing: its total is not labelled as one.
+         {kN("F#Db,Rd total#d = 2 F#Db,Rd#d", 2 * cleatGross)}},
         // The leg on the supporting member, list 40, 50 held from the tip: x_g = 50 from
         // the tip, z = b_l2 - x_g = 90 - 50 = 40 from the heel.
         {"cleats: lever arm of the supporting leg", cleats,
@@ -513,7 +514,7 @@ TEST(SimpleJoints, BucklingChecksPrintTheYieldStrengthAndTheBucklingStressApart)
         const char* FvRd;
     } legs[] = {
         {"Cleat buckling (supported beam side)", "f#Db#d = 19035 * ( t / ( z - t - r ) )\xB2 = 1267.68 N/mm\xB2",
-         "F#DV,Rd#d = W#Del#d * f#Db#d / ( z * #Sg#DM0#d ) = 1229.27 kN"},
+         "F#DV,Rd#d = W#Del#d * f#Db#d / ( z * #Sg#DMDIN#d ) = 1229.27 kN"},
         {"Cleat buckling (supporting member side)", "f#Db#d = 19035 * ( t / ( z - t - r ) )\xB2 = 2762.45 N/mm\xB2",
          nullptr},
     };

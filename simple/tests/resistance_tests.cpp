@@ -117,7 +117,7 @@ TEST(BoltResistance, BearingOfOneBoltUnderBothCodes)
     useCode(CodeEurocode3);
     zub::IniFile ini;
     BoltBearingResistance(80, 1.2 * d0, 60, 10000, 20, 10, 22, 800, 360, 235, ini);
-    EXPECT_EQ(ini.readString("Check", "Interpolation"), "e#Dx#d < 1.5 d#D0#d  #S\xDE  #Sr = 0.67 ");
+    EXPECT_EQ(ini.readString("Check", "Interpolation"), "e#Dx#d < 1.5 d#D0#d  #S\xDE  #Sr = ( e#Dx#d - 0.6 d#D0#d ) / ( 0.9 d#D0#d ) = 0.67 ");
 }
 
 TEST(BoltResistance, BearingOfAGroupPerBoltUnderDin)

@@ -103,10 +103,13 @@ TFrmResults::TFrmResults(QWidget* parent) : QWidget(parent, Qt::Window)
     WinPlace = new TWinPlace(this, "Desktop", "FrmResults");
     connect(Print1, &QAction::triggered, this, &TFrmResults::Print1Click);
     connect(PreView1, &QAction::triggered, this, &TFrmResults::PreView1Execute);
-    auto* close = new QAction(this);
-    close->setShortcut(QKeySequence::Close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    // Closed from the keyboard as from the tool bar: Escape, or the system's close keys.
+    ToolBar->addSeparator();
+    Close1 = ToolBar->addAction(QIcon::fromTheme(QStringLiteral("window-close")), QString());
+    Close1->setObjectName(QStringLiteral("Close1"));
+    Close1->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
+    Close1->setShortcutContext(Qt::WindowShortcut);
+    connect(Close1, &QAction::triggered, this, &QWidget::close);
 
     RegisterScreenLanguage(this, [this] {
         applyTexts();
@@ -143,6 +146,8 @@ void TFrmResults::applyTexts()
         levelTexts_[i] = ScreenText("Results", keys[i]);
         actions[i]->setToolTip(levelTexts_[i]);
     }
+    Close1->setText(ScreenText("Button", "Close"));
+    Close1->setToolTip(ScreenText("Button", "Close"));
     Print1->setToolTip(ScreenText("Menu", "Print"));
     Print1->setText(ScreenText("Menu", "Print"));
     PreView1->setToolTip(ScreenText("Results", "PreviewHint"));

@@ -23,6 +23,7 @@ public:
     QAction* OutputLevel2 = nullptr;
     QAction* OutputLevel3 = nullptr;
     QAction* OutputLevel4 = nullptr;
+    QAction* Close1 = nullptr;    //!< closes the window (Escape)
     /// The note as shown; `TX` is the working document it shows.
     QTextEdit* TXView = nullptr;
     TReportDocument TX;

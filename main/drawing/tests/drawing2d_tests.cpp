@@ -270,6 +270,28 @@ TEST_F(Drawing2DTest, EndPlateChainsAndLabelsAsText)
     EXPECT_EQ(texts.count(QString::fromStdString(j.ep->Caption)), 1);
 }
 
+// The chains of the bolts show the entries of the grids, the last edge distances too,
+// also where a list does not add up to the plate (one stored so, or left as it stood
+// when the plate changed and no entry could take the difference): here the last edge
+// across is 35 and the last one down 45, where the plate leaves 200 - 150 = 50 and
+// 520 - 470 = 50.
+TEST_F(Drawing2DTest, EndPlateChainsShowWhatTheGridsHold)
+{
+    TJointData j;
+    drawtest::EndPlateJoint(j, 2, true);
+    j.Loaded = true;
+    j.ep->Bolts->p2[2] = 35;
+    j.ep->Bolts->p1[5] = 45;
+    DrawPanels[0].ViewName = "Endplate";
+    ViewSettings[0].ViewKind = 2;
+    const QStringList texts = SvgTexts(SvgOf(400, 400, [&](QPainter& p) {
+        DrawJoint(0, j, TDrawSurface{&p, 400, 400, Qt::white, {}});
+    }));
+    EXPECT_TRUE(texts.contains("35")) << texts.join(' ').toStdString();
+    EXPECT_TRUE(texts.contains("45")) << texts.join(' ').toStdString();
+    EXPECT_EQ(texts.count("50"), 2) << texts.join(' ').toStdString();  // the first edges only
+}
+
 /// A text of an SVG drawing and the box its letters take.
 struct TextBox {
     QString text;

@@ -297,6 +297,32 @@ TEST_F(ElementListTest, WebCleatsBeamToBeamWithNotchedBeam)
     EXPECT_DOUBLE_EQ(notch.d[9], 1);
 }
 
+// The cleat frame draws the leg of its tab with that leg's bolts: the beam leg's frame
+// showed no holes, its bolts never marked shown (they stand on the upper angle, one
+// bolt through the web and both angles). Each leg marks the bolts of one side.
+TEST_F(ElementListTest, WebCleatLegShownInItsFrameMarksItsBolts)
+{
+    TJointData j;
+    drawtest::Sample(j, Kind::DoubleCleatsNotched);  // beam leg 1 x 2, column leg 1 x 3
+    for (bool beamLeg : {true, false}) {
+        SCOPED_TRACE(beamLeg ? "beam leg" : "supporting leg");
+        j.cl2->BeamBolts->ShownInFrame = beamLeg;
+        j.cl2->ColumnBolts->ShownInFrame = !beamLeg;
+        BuildElementList(j, list);
+        int shown = 0, other = 0;
+        for (const StBeschR* b : OfKind("PSchr")) {
+            shown += b->PartCode == (beamLeg ? 4 : 5) && (beamLeg ? b->Leg1Shown : b->Leg2Shown);
+            other += b->PartCode == (beamLeg ? 5 : 4) && (b->Leg1Shown || b->Leg2Shown);
+        }
+        EXPECT_EQ(shown, beamLeg ? 2 : 3);
+        EXPECT_EQ(other, 0);
+        int cleats = 0;
+        for (const StBeschR* c : OfKind("Cleat"))
+            cleats += (beamLeg ? c->Leg1Shown : c->Leg2Shown) ? 1 : 0;
+        EXPECT_EQ(cleats, 1);
+    }
+}
+
 TEST_F(ElementListTest, NotchTypesAndUnknownType)
 {
     TJointData j;

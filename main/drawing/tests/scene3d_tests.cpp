@@ -177,4 +177,208 @@ TEST_F(Scene3DTest, MouseScaleTranslateRotate)
     EXPECT_EQ(v, before);
 }
 
+/// The scene as the view shows it: the camera calls made before the list, the
+/// vertices the list places, and each vertex taken through the camera and the view's
+/// projection to the view's pixels (x right, y up from the view's centre).
+class Projector : public TGLCalls {
+public:
+    using M = std::array<std::array<double, 4>, 4>;
+    std::vector<std::array<double, 3>> world;  // every vertex placed by the list
+
+    void NewList(int) override { inList_ = true; }
+    void EndList() override { inList_ = false; }
+    void CallList(int) override {}
+    void ListState() override {}
+    void FrontFace(bool) override {}
+    void Begin(Primitive) override {}
+    void End() override {}
+    void EdgeFlag(bool) override {}
+    void Colour(float, float, float) override {}
+    void PushMatrix() override { stack_.push_back(model_); }
+    void PopMatrix() override { model_ = stack_.back(), stack_.pop_back(); }
+    void Translate(double x, double y, double z) override
+    {
+        M t = Identity();
+        t[0][3] = x, t[1][3] = y, t[2][3] = z;
+        Apply(t);
+    }
+    void Scale(double s) override
+    {
+        M t = Identity();
+        t[0][0] = t[1][1] = t[2][2] = s;
+        Apply(t);
+    }
+    void Rotate(double degrees, double x, double y, double z) override
+    {
+        const double n = std::sqrt(x * x + y * y + z * z);
+        x /= n, y /= n, z /= n;
+        const double a = degrees * pi / 180, c = std::cos(a), s = std::sin(a), k = 1 - c;
+        M r = Identity();
+        r[0] = {k * x * x + c, k * x * y - s * z, k * x * z + s * y, 0};
+        r[1] = {k * x * y + s * z, k * y * y + c, k * y * z - s * x, 0};
+        r[2] = {k * x * z - s * y, k * y * z + s * x, k * z * z + c, 0};
+        Apply(r);
+    }
+    void Vertex(double x, double y, double z) override
+    {
+        const auto p = Times(model_, {x, y, z});
+        world.push_back(p);
+    }
+    /// gluLookAt as its manual gives it.
+    void LookAt(double ex, double ey, double ez, double cx, double cy, double cz, double ux,
+                double uy, double uz) override
+    {
+        std::array<double, 3> f{cx - ex, cy - ey, cz - ez};
+        Unit(f);
+        std::array<double, 3> up{ux, uy, uz};
+        std::array<double, 3> s = Cross(f, up);
+        Unit(s);
+        const std::array<double, 3> u = Cross(s, f);
+        M v = Identity();
+        v[0] = {s[0], s[1], s[2], 0};
+        v[1] = {u[0], u[1], u[2], 0};
+        v[2] = {-f[0], -f[1], -f[2], 0};
+        M t = Identity();
+        t[0][3] = -ex, t[1][3] = -ey, t[2][3] = -ez;
+        Apply(v);
+        Apply(t);
+    }
+
+    /// Pixels from the view's centre of a point seen by the camera: the perspective of
+    /// the whole-joint views, or the member view's 110 pixels per unit without one.
+    std::array<double, 2> Pixels(const std::array<double, 3>& p, int width, int height, bool member) const
+    {
+        const auto e = Times(camera_, p);
+        if (member)
+            return {e[0] * 110, e[1] * 110};
+        const double f = 1 / std::tan(10.0 / 2 * pi / 180);
+        return {f * e[0] / -e[2] * height / 2, f * e[1] / -e[2] * height / 2};
+    }
+
+private:
+    static M Identity()
+    {
+        M m{};
+        for (int i = 0; i < 4; ++i)
+            m[i][i] = 1;
+        return m;
+    }
+    static std::array<double, 3> Times(const M& m, const std::array<double, 3>& p)
+    {
+        std::array<double, 3> r{};
+        for (int i = 0; i < 3; ++i)
+            r[i] = m[i][0] * p[0] + m[i][1] * p[1] + m[i][2] * p[2] + m[i][3];
+        return r;
+    }
+    static std::array<double, 3> Cross(const std::array<double, 3>& a, const std::array<double, 3>& b)
+    {
+        return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    }
+    static void Unit(std::array<double, 3>& v)
+    {
+        const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        for (double& c : v)
+            c /= n;
+    }
+    void Apply(const M& t)
+    {
+        M& m = inList_ ? model_ : camera_;
+        M r{};
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                for (int k = 0; k < 4; ++k)
+                    r[i][j] += m[i][k] * t[k][j];
+        m = r;
+    }
+    bool inList_ = false;
+    M camera_ = Identity(), model_ = Identity();
+    std::vector<M> stack_;
+};
+
+struct Fit {
+    double largest = 0;  // the largest share of the half-view a vertex reaches
+    bool inside = true;
+};
+
+Fit Projected(const Projector& p, int width, int height, bool member)
+{
+    Fit fit;
+    for (const auto& v : p.world) {
+        const auto px = p.Pixels(v, width, height, member);
+        const double share = std::max(std::abs(px[0]) / (width / 2.0), std::abs(px[1]) / (height / 2.0));
+        fit.largest = std::max(fit.largest, share);
+        fit.inside = fit.inside && share <= 1.0;
+    }
+    return fit;
+}
+
+// The 3D views showed the IPE/HEB examples so large that the column's ends and the
+// beam's end lay outside. Every joint opens whole in the view, turned or not, in a
+// wide, a small and a tall view, and large: the view holds the sphere round the joint,
+// so that no turn takes a part out, and some part reaches a third of the half-view.
+TEST_F(Scene3DTest, WholeJointLiesInsideTheView)
+{
+    const struct {
+        const char* name;
+        void (*build)(TJointData&);
+    } joints[] = {
+        {"extended end plate", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::MomentEndPlate); }},
+        {"two-sided end plate", [](TJointData& j) { drawtest::EndPlateJoint(j, 2, true); }},
+        {"weak axis", [](TJointData& j) { drawtest::EndPlateJoint(j, 1, false); }},
+        {"fin plate", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::FinPlate); }},
+        {"web cleats", [](TJointData& j) { drawtest::Sample(j, jointsamples::Kind::DoubleCleatsNotched); }},
+    };
+    const std::array<int, 2> sizes[] = {{400, 300}, {480, 280}, {260, 460}};
+    for (const auto& joint : joints)
+        for (const auto& [width, height] : sizes)
+            for (double turn : {0.0, 60.0, 150.0}) {
+                SCOPED_TRACE(testing::Message() << joint.name << " " << width << " x " << height
+                                                << " turned " << turn);
+                TJointData j;
+                joint.build(j);
+                j.Loaded = true;
+                ViewSettings[0] = DefaultViewSettings();
+                ViewSettings[0].Angle2 += float(turn * pi / 180);
+                UpdateViewAxes(ViewSettings[0]);
+                BuildElementList(j);
+                DrawnJoint = &j;
+                Projector gl;
+                DrawScene3D(gl, 0, width, height);
+                ASSERT_GT(gl.world.size(), 100u);
+                const Fit fit = Projected(gl, width, height, false);
+                EXPECT_TRUE(fit.inside) << "reaches " << fit.largest << " of the half-view";
+                EXPECT_GT(fit.largest, 0.33);
+            }
+}
+
+// The member frame showed the top flange and the web of its section only, and a column
+// on its weak axis too large and cut off. Beam and column, each axis, lie whole in the
+// view and fill most of it.
+TEST_F(Scene3DTest, MemberViewShowsTheWholeSection)
+{
+    DrawPanels[6].ViewName = "Beam";
+    ActiveDrawSlot = 6;
+    for (bool strong : {true, false})
+        for (int member : {1, 2})
+            for (const auto& [width, height] : {std::array<int, 2>{300, 200}, std::array<int, 2>{150, 260}}) {
+                SCOPED_TRACE(testing::Message() << (strong ? "strong" : "weak") << " axis, member "
+                                                << member << ", " << width << " x " << height);
+                TJointData j;
+                drawtest::EndPlateJoint(j, 1, strong);
+                drawtest::Rolled(*j.c, "IPE", "360", "S 235");  // deeper than wide
+                j.Loaded = true;
+                HighlightedComponent = member;
+                BuildElementList(j);
+                DrawnJoint = &j;
+                ActiveDrawSlot = 6;
+                Projector gl;
+                DrawScene3D(gl, 6, width, height);
+                ASSERT_GT(gl.world.size(), 10u);
+                const Fit fit = Projected(gl, width, height, true);
+                EXPECT_TRUE(fit.inside) << "reaches " << fit.largest << " of the half-view";
+                EXPECT_GT(fit.largest, 0.8);
+            }
+    HighlightedComponent = 0;
+}
+
 }  // namespace

@@ -28,6 +28,24 @@ inline double DrawnShare(const QImage& image)
     return double(drawn) / (double(image.width()) * image.height());
 }
 
+/// Pixels of the joint on the picture's outermost rows and columns: its background is
+/// the colour of the lower right corner, and the coordinate cross (pure red, green,
+/// blue) is no part of the joint. None where the view shows the joint whole.
+inline int JointPixelsOnTheRim(const QImage& image)
+{
+    const QRgb back = image.pixel(image.width() - 1, image.height() - 1);
+    const auto joint = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+        return p != (back & 0xFFFFFF) && p != 0xFF0000 && p != 0x00FF00 && p != 0x0000FF;
+    };
+    int on = 0;
+    for (int x = 0; x < image.width(); ++x)
+        on += joint(x, 0) + joint(x, image.height() - 1);
+    for (int y = 1; y + 1 < image.height(); ++y)
+        on += joint(0, y) + joint(image.width() - 1, y);
+    return on;
+}
+
 /// Share of the pixels whose colour differs by more than 48 in some channel.
 inline double DifferentShare(const QImage& a, const QImage& b)
 {

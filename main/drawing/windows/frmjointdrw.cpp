@@ -168,10 +168,12 @@ TFrmJointDrw::TFrmJointDrw(QWidget* parent) : QMainWindow(parent)
     });
 
     place_ = new TWinPlace(this, "Desktop", "FrmJointDrw");
+    // The window shows the joint large: on a first opening it is as big as a laptop's
+    // screen takes beside the main window, so the elevation shows the beam whole.
     place_->DefaultLeft = 120;
-    place_->DefaultTop = 120;
-    place_->DefaultRight = 600;
-    place_->DefaultBottom = 400;
+    place_->DefaultTop = 80;
+    place_->DefaultRight = 1020;
+    place_->DefaultBottom = 720;
 
     ApplyTexts();
     RegisterScreenLanguage(this, [this] { ApplyTexts(); });

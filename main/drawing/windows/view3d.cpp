@@ -158,8 +158,6 @@ void TView3D::paintGL()
     }
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    if (member)
-        glTranslated(0, MemberCameraLift, 0);
 
     TGLExec gl(list_);
     TDrawSurface surface;

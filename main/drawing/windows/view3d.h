@@ -24,15 +24,8 @@ public:
     /// Renders now, rebuilding the scene.
     void Redraw();
 
-    /// The perspective of the view's camera: field of view [degrees] and the near and
-    /// far planes [mm].
-    static constexpr double FieldOfView = 10.0, NearPlane = 200.0, FarPlane = 60000.0;
     /// Length of the coordinate cross [mm].
     static constexpr double AxisLength = 1000.0;
-    /// The member view (view name "Beam") scales its one member to fill a view of
-    /// 110 pixels per unit, seen without perspective; its camera sits this far above
-    /// the member's centre [units], which the member camera's own shift down undoes.
-    static constexpr double MemberPixelsPerUnit = 110.0, MemberCameraLift = 0.2;
 
 signals:
     void doubleClicked();

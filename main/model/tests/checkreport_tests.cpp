@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <filesystem>
 #include <functional>
 
@@ -46,10 +48,13 @@ std::string Totals(int errors, int warnings)
 
 TEST_F(CheckReport, MomentJointsGetTheDetailingRulesSimpleJointsDoNot)
 {
-    const std::string forcesSheet = "\\b " + Text("Detailing", "Forces") + "...";
+    // The detailing rules' sheet of the forces: bold with findings, plain when it passes.
+    const std::string forcesFound = "\\b " + Text("Detailing", "Forces") + "...";
+    const std::string forcesPassed = "\\fs20 " + Text("Detailing", "Forces") + "... OK.";
+    const auto forcesSheet = [&](const TCheckReport& r) { return Has(r, forcesFound) || Has(r, forcesPassed); };
     TJointData moment;
     jointsamples::fill(moment, jointsamples::Kind::MomentEndPlate);
-    EXPECT_TRUE(Has(CheckJoint(moment, 1, "all", {}), forcesSheet));
+    EXPECT_TRUE(forcesSheet(CheckJoint(moment, 1, "all", {})));
 
     for (auto kind : {jointsamples::Kind::HeaderPlate, jointsamples::Kind::FinPlate,
                       jointsamples::Kind::DoubleCleatsNotched}) {
@@ -57,7 +62,7 @@ TEST_F(CheckReport, MomentJointsGetTheDetailingRulesSimpleJointsDoNot)
         jointsamples::fill(simple, kind);
         simple.Mb1 = 0;  // would be a missing moment in a moment joint
         const TCheckReport r = CheckJoint(simple, 3, "all", {false, true});
-        EXPECT_FALSE(Has(r, forcesSheet)) << jointsamples::name(kind);
+        EXPECT_FALSE(forcesSheet(r)) << jointsamples::name(kind);
         EXPECT_FALSE(Has(r, "\\cf1")) << jointsamples::name(kind);  // no detailing finding
     }
 }
@@ -165,8 +170,9 @@ TEST_F(CheckReport, JointMeetingEveryRuleReportsNothing)
 
 TEST_F(CheckReport, EachPartGetsOneVerdict)
 {
-    const std::string checked = Text("ComponentInput", "EndPlate") + "... OK.";
+    const std::string checked = "1" + Text("ComponentInput", "EndPlate") + "... OK.";
     const std::string detailing = "\\b " + Text("Detailing", "EndPlate") + "...";
+    const std::string detailingOk = "\\fs20 " + Text("Detailing", "EndPlate") + "... OK.";
     const auto count = [](const std::string& text, const std::string& part) {
         int n = 0;
         for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -178,16 +184,39 @@ TEST_F(CheckReport, EachPartGetsOneVerdict)
     detailingsamples::Clean(broken);
     broken.ep->t = 0;
     const TCheckReport r = CheckJoint(broken, 1, "all", {false, true});
-    EXPECT_TRUE(Has(r, "(t #S\xA3 0)")) << r.Text;
+    EXPECT_TRUE(Has(r, "(" + Text("Plate", "Thickness") + " #S\xA3 0)")) << r.Text;
     EXPECT_EQ(count(r.Text, checked), 0) << r.Text;
-    EXPECT_EQ(count(r.Text, detailing), 0) << r.Text;
+    EXPECT_EQ(count(r.Text, detailing) + count(r.Text, detailingOk), 0) << r.Text;
 
     // A sound plate: its verdict once, from the detailing rules.
     TJointData sound;
     detailingsamples::Clean(sound);
     const TCheckReport ok = CheckJoint(sound, 1, "all", {false, true});
     EXPECT_EQ(count(ok.Text, checked), 0) << ok.Text;
-    EXPECT_EQ(count(ok.Text, detailing), 1) << ok.Text;
+    EXPECT_EQ(count(ok.Text, detailing) + count(ok.Text, detailingOk), 1) << ok.Text;
+}
+
+// Every part that passes reads alike, "<part>... OK.", in the plain text of the report:
+// the detailing rules' parts (end plate, forces) said "End plate...OK" in bold beside
+// the components' "Beam... OK.".
+TEST_F(CheckReport, PartsThatPassReadAlike)
+{
+    TJointData j;
+    detailingsamples::Clean(j);
+    const TCheckReport r = CheckJoint(j, 1, "all", {false, true});
+    ASSERT_EQ(r.Errors + r.Warnings, 0) << r.Text;
+    int passed = 0;
+    std::istringstream lines(r.Text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("OK") == std::string::npos || line.find("\\tab OK") != std::string::npos)
+            continue;
+        ++passed;
+        EXPECT_TRUE(line.ends_with("... OK.")) << line;
+        EXPECT_EQ(line.find("\\b "), std::string::npos) << line;
+    }
+    // The general data, beam, column, connection, end plate, bolts ... and the forces.
+    EXPECT_GE(passed, 5) << r.Text;
+    EXPECT_NE(r.Text.find(Text("Detailing", "Forces") + "... OK."), std::string::npos) << r.Text;
 }
 
 // The check stops a calculation with what the libraries would refuse, named: a plate,

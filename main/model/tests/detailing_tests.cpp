@@ -150,7 +150,7 @@ TEST_F(Detailing, JointMeetingEveryRuleGivesNothing)
     // Every sheet is written and closed with OK.
     int ok = 0;
     for (const auto& l : o.lines)
-        ok += l.ends_with("...OK");
+        ok += l.ends_with("... OK.");
     EXPECT_EQ(ok, 5);
     EXPECT_FALSE(o.has("ERROR in "));  // every text read exists
 

@@ -339,7 +339,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("MainInput", "Material") + " not given", ""},
         // Plates
         {"plate without thickness", FinPlateBS, 3, [](TJointData& j) { j.fp->SetT(0); }, true,
-         "(t" + lessEq, ""},
+         "(" + Text("Plate", "Thickness") + lessEq, ""},
         {"BS fin plate too short", FinPlateBS, 3, [](TJointData& j) { j.fp->SetH(250); }, false,
          Text("Plate", "Chk_BS_Simple1"), "0.6* D_supported_beam =  272.0 mm"},
         {"BS fin plate weld too small", FinPlateBS, 3, [](TJointData& j) { j.fp->awb_w = 5; }, true,
@@ -359,7 +359,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         // reaches 50 + 150 + 11 = 211 mm.
         {"bolt column past the plate's side", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->p2 = {50, 150, 0}; }, true,
-         LangFormat("BoltGroup", "BoltsOutside", {2LL, 39.0, 211.0, 200.0}), ""},
+         LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), 39.0, 211.0, 200.0}), ""},
         {"three bolt columns in an end plate", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->n2 = 3; j.ep->Bolts->p2 = {50, 50, 50, 50}; }, true,
          Text("Plate", "BoltColumns"), ""},
@@ -373,7 +373,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"BS cross-centres below 90", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p1 = {35, 45}; }, false,
          Text("Cleat", "Chk_BS_Simple7"), std::string("g \\f3 ") + '\xB3' + "\\f0  90 mm"},
         {"cleat without length", WebCleatsBS, 3, [](TJointData& j) { j.cl2->Angle->SetL(0); }, true,
-         "(" + Text("Cleat", "Length") + " L" + lessEq, ""},
+         "(" + Text("Cleat", "Length") + lessEq, ""},
         // Notch
         {"notch too shallow", NotchedEC3, 1, [](TJointData& j) { j.b->Notch->SetH(40); }, true,
          Text("CheckData", "Notch1"), std::string("H \\f3 ") + '\xB3' + "\\f0  43 mm"},
@@ -386,15 +386,16 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("CheckData", "Haunch1"), ""},
         // Bolt groups, Eurocode 3
         {"EC3 end distance", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->p1 = {26, 100, 150, 124}; }, true,
-         "e#D1#d < 1,2d#D0#d", std::string("e#D1#d \\f3 ") + '\xB3' + "\\f0  27 mm"},
+         "e1 < 1,2d#D0#d", std::string("e1 \\f3 ") + '\xB3' + "\\f0  27 mm"},
         {"EC3 pitch", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->p1 = {50, 48, 202, 100}; }, true,
-         "p#D11#d < 2,2d#D0#d", std::string("p#D11#d \\f3 ") + '\xB3' + "\\f0  49 mm"},
+         Text("Endplate", "Verti") + " p1 < 2,2d#D0#d",
+         Text("Endplate", "Verti") + " p1 \\f3 " + '\xB3' + "\\f0  49 mm"},
         {"bolt size missing", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->Bolt.name.clear(); }, true,
          Text("ComponentInput", "Bolts") + ": " + Text("Endplate", "Size") + " not selected", ""},
         {"bolt grade missing", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->Grade().SetMaterialName(0, ""); }, true,
          Text("ComponentInput", "Bolts") + ": " + Text("EndPlate", "Grade") + " not selected", ""},
         {"pitch across the rows missing", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->p2[1] = 0; }, true,
-         "(p#D21#d" + lessEq, ""},
+         "(" + Text("Endplate", "Horiz") + " p1" + lessEq, ""},
         {"no bolt rows", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->n1 = 0; }, true,
          "(" + Text("Endplate", "Rows") + lessEq, ""},
         // Bolt groups, BS 5950-1
@@ -447,7 +448,7 @@ TEST_F(JointChecks, BoltsBelowThePlateAreAnError)
     g.n1 = 10;
     g.p1 = {50, 100, 150, 100, 100, 100, 100, 100, 100, 100, -600, 0};
     const Report r = RunCheck(j, 1);
-    EXPECT_TRUE(r.has(LangFormat("BoltGroup", "BoltsOutside", {1LL, 39.0, 1011.0, 400.0})));
+    EXPECT_TRUE(r.has(LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Verti"), 39.0, 1011.0, 400.0})));
     EXPECT_EQ(r.errors, 2);  // and e1n < 1,2 d0
 }
 
@@ -573,7 +574,8 @@ TEST_F(JointChecks, BoltsOutsideACleatLegNameTheLeg)
         const Report r = RunCheck(j, 1);
         const std::string leg = Text("Cleat", beamLeg ? "Leg2" : "Leg1");
         const std::string other = Text("Cleat", beamLeg ? "Leg1" : "Leg2");
-        EXPECT_TRUE(r.has(leg + ": " + LangFormat("BoltGroup", "BoltsOutsideLeg", {2LL, 39.0, 281.0, 280.0})))
+        EXPECT_TRUE(r.has(leg + ": " +
+                          LangFormat("BoltGroup", "BoltsOutsideLeg", {Text("Endplate", "Verti"), 39.0, 281.0, 280.0})))
             << leg;
         EXPECT_FALSE(r.has(other)) << other;
         EXPECT_FALSE(r.has("ERROR in ")) << leg;
@@ -770,13 +772,13 @@ TEST_F(JointChecks, ValuesTheLibrariesRefuseAreErrorsNamingTheField)
         std::string said;
     } cases[] = {
         {"end plate of 1e29 mm", MomentEC3, 1, [](TJointData& j) { j.ep->SetT(99999999999999999999999999999.0); },
-         "t = 1e+29 mm lies beyond 500 mm: no steel joint has such a value"},
+         Text("Plate", "Thickness") + " = 1e+29 mm lies beyond 500 mm: no steel joint has such a value"},
         {"end plate of 0.001 mm", MomentEC3, 1, [](TJointData& j) { j.ep->SetT(0.001); },
-         "t = 0.001 mm lies below 1 mm"},
+         Text("Plate", "Thickness") + " = 0.001 mm lies below 1 mm"},
         {"fin plate 20 m high", FinPlateBS, 3, [](TJointData& j) { j.fp->SetH(20000); },
-         "h = 20000 mm lies beyond 10000 mm"},
+         Text("Plate", "Height") + " = 20000 mm lies beyond 10000 mm"},
         {"bolt pitch of 1e7 mm", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->p1[1] = 1e7; },
-         "p#D11#d = 1e+07 mm lies beyond 10000 mm"},
+         Text("Endplate", "Verti") + " p1 = 1e+07 mm lies beyond 10000 mm"},
         {"beam of 1e9 mm", MomentEC3, 1, [](TJointData& j) { j.b->L = 1e9; },
          "L#Db#d = 1e+09 mm lies beyond 999999 mm"},
         {"flange weld of 1e308 mm", MomentEC3, 1, [](TJointData& j) { j.ep->afb_w = 1e308; },
@@ -812,4 +814,90 @@ TEST_F(JointChecks, ValuesTheLibrariesRefuseAreErrorsNamingTheField)
         }
         EXPECT_TRUE(said) << c.said;
     }
+}
+
+// Each leg of a web cleat carries its own bolt group: every finding of a leg's group
+// begins with the leg's name as the cleat page's tabs show it, and a fault of one leg
+// hides none of the other's. The cleats of WebCleatsBS, 280 long; a pitch of 125 mm
+// (50 + 125 + 55 + 50) exceeds the largest pitch, 14 t of the thinner part joined, on
+// both legs: 14 x min(8.6, 10) = 120.4 mm on the leg on the column's web (UC 254x254x73)
+// and 14 x min(8.5, 10) = 119.0 mm on the leg on the beam's web (UB 457x191x67). An end
+// distance of 27 mm lies below 1.25 D = 1.25 x (20 + 2) = 27.5 mm.
+TEST_F(JointChecks, CleatFindingsNameTheirLegAndBothLegsAreChecked)
+{
+    const std::string lessEq = std::string(" #S") + '\xA3' + " 0)";
+    const struct {
+        const char* name;
+        std::function<void(TBoltData&)> breakIt;
+        std::string column, beam;                  // the finding on each leg
+        std::string columnRequired, beamRequired;  // its hint, when the rule gives one
+    } cases[] = {
+        {"bolt size not selected", [](TBoltData& g) { g.Bolt.name.clear(); },
+         Text("ComponentInput", "Bolts") + ": " + Text("Endplate", "Size") + " not selected",
+         Text("ComponentInput", "Bolts") + ": " + Text("Endplate", "Size") + " not selected", "", ""},
+        {"end distance not given", [](TBoltData& g) { g.p2[0] = 0; },
+         Text("CheckData", "NotComplete") + " (e1" + lessEq, Text("CheckData", "NotComplete") + " (e1" + lessEq, "",
+         ""},
+        {"pitch above the largest", [](TBoltData& g) { g.p2 = {50, 125, 55, 50}; },
+         "Pitch p1 between bolts 1 and 2 greater than the largest pitch",
+         "Beam side: pitch p1 between bolts 1 and 2 greater than the largest pitch", "p1 = 120.4 mm",
+         "p1 = 119.0 mm"},
+        {"end distance below 1.25 D", [](TBoltData& g) { g.p2 = {27, 90, 90, 73}; },
+         Text("BoltGroup", "Chk_BS_Simple23"), Text("BoltGroup", "Chk_BS_Simple26"), "e1 = 27.5 mm",
+         "e1 = 27.5 mm"},
+    };
+    const std::string columnLeg = Text("Cleat", "Leg1") + ": ", beamLeg = Text("Cleat", "Leg2") + ": ";
+    for (const auto& c : cases) {
+        for (const int broken : {1, 2, 3}) {  // the leg on the column, the leg on the beam, both
+            SCOPED_TRACE(std::string(c.name) + (broken == 1 ? ", column leg" : broken == 2 ? ", beam leg" : ", both legs"));
+            TJointData j;
+            WebCleatsBS(j);
+            if (broken & 1)
+                c.breakIt(*j.cl2->ColumnBolts);
+            if (broken & 2)
+                c.breakIt(*j.cl2->BeamBolts);
+            const Report r = RunCheck(j, 3);
+            EXPECT_EQ(r.has(columnLeg + c.column), (broken & 1) != 0) << columnLeg + c.column;
+            EXPECT_EQ(r.has(beamLeg + c.beam), (broken & 2) != 0) << beamLeg + c.beam;
+            if (broken == 3 && !c.columnRequired.empty()) {
+                EXPECT_TRUE(r.has(c.columnRequired)) << c.columnRequired;
+                EXPECT_TRUE(r.has(c.beamRequired)) << c.beamRequired;
+            }
+            // No finding of a leg's bolts goes unnamed.
+            for (const std::string& line : r.lines)
+                if (line.find("#red&Error:") != std::string::npos || line.find("#blue&Warning:") != std::string::npos) {
+                    const std::string said = line.substr(line.rfind("#t") + 2);
+                    EXPECT_TRUE(said.rfind(columnLeg, 0) == 0 || said.rfind(beamLeg, 0) == 0) << said;
+                }
+        }
+    }
+}
+
+// The fin plate's welds are judged under the welds' heading: a web weld of 5 mm on the
+// 10 mm plate is weaker than the plate (a_w >= 0.8 t x 0.7 = 5.6 mm, hinted as 5.7 mm).
+// The welds' line is then no "OK", the fin plate's is, and the page of the welds shows
+// the finding where the fin plate's page does not.
+TEST_F(JointChecks, FinPlateWeldFindingStandsUnderTheWelds)
+{
+    TJointData j;
+    FinPlateBS(j);
+    j.ep->awb_w = j.fp->awb_w = 5;
+    const auto lineOf = [](const Report& r, const std::string& text) {
+        for (size_t i = 0; i < r.lines.size(); ++i)
+            if (r.lines[i].find(text) != std::string::npos)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const std::string welds = Text("ComponentInput", "Welds"), finPlate = Text("ComponentInput", "FinPlate");
+    const Report r = RunCheck(j, 3);
+    EXPECT_EQ(r.errors, 1);
+    const int heading = lineOf(r, "1#h2&" + welds + "...");
+    const int finding = lineOf(r, Text("Plate", "Chk_BS_Simple3"));
+    ASSERT_GE(heading, 0);
+    EXPECT_GT(finding, heading);
+    EXPECT_TRUE(r.has("5.7 mm"));
+    EXPECT_EQ(lineOf(r, welds + "... OK."), -1);
+    EXPECT_GE(lineOf(r, finPlate + "... OK."), 0);
+    EXPECT_TRUE(RunCheck(j, 3, "SheetWelds").has(Text("Plate", "Chk_BS_Simple3")));
+    EXPECT_EQ(RunCheck(j, 3, "SheetFinPlate").errors, 0);
 }

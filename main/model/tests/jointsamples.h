@@ -9,6 +9,7 @@
 #include "model/member.h"
 #include "model/notch.h"
 #include "model/plate.h"
+#include "model/table.h"
 
 #include <initializer_list>
 #include <string>
@@ -16,6 +17,19 @@
 namespace jointsamples {
 
 enum class Kind { MomentEndPlate, HeaderPlate, FinPlate, DoubleCleatsNotched };
+
+/// The kind of the table's current record as a joint handed over by another program
+/// holds it, of a kind the form's lists do not offer (welded, header plate, fin plate):
+/// framing, configuration and connection codes, and welded, as each of these kinds is.
+inline void handedOverKind(TTable& table, int framing, int cfg, int conn)
+{
+    table.Edit();
+    table.FieldByName("Framing").SetAsInteger(framing);
+    table.FieldByName("Cod_Cfg").SetAsFloat(cfg);
+    table.FieldByName("Cod_Conn").SetAsFloat(conn);
+    table.FieldByName("Cod_W").SetAsInteger(1);
+    table.Post();
+}
 
 inline const char* name(Kind kind)
 {

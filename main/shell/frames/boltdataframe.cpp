@@ -230,10 +230,11 @@ void TFrameBoltData::applyCaptions()
     EditNwash->setToolTip(text("HintWash"));
     GBoxBolts->setTitle(text("Bolts"));
     GBoxCoord->setTitle(text("Coord"));
-    LbHoriz->setText(text("Horiz"));
-    LbVert->setText(text("Verti"));
-    LbCols->setText(text("Columns"));
-    LbRows->setText(text("Rows"));
+    // The grids' and counts' words are those the check names them by.
+    LbHoriz->setText(FromWin1252(GridHeading(gridHorizontal)));
+    LbVert->setText(FromWin1252(GridHeading(gridVertical)));
+    LbCols->setText(FromWin1252(GridCountLabel(gridHorizontal)));
+    LbRows->setText(FromWin1252(GridCountLabel(gridVertical)));
     if (Group())
         Refresh();
 }
@@ -278,7 +279,10 @@ void TFrameBoltData::Refresh()
         edit->setValue(grid_.Count(grid));
         fillGrid(grid);
     }
-    grid_.ClearEdited();
+    // A refresh while a cell is being taken (the owner's dimension derived from it)
+    // leaves that cell to the typing.
+    if (!typing_)
+        grid_.ClearEdited();
     refreshing_ = false;
 }
 
@@ -317,10 +321,26 @@ void TFrameBoltData::cellTyped(int grid, int row, int column)
     const QTableWidgetItem* item = Grid(grid)->item(row, column);
     if (!item)
         return;
-    if (!grid_.TypeEntry(grid, row, TypedNumber(ToWin1252(item->text()))))
+    typing_ = true;
+    const bool taken = grid_.TypeEntry(grid, row, TypedNumber(ToWin1252(item->text())));
+    typing_ = false;
+    if (!taken) {
+        // A value that leaves no room is refused once the cell has taken the keys: the
+        // message, then the grid as it was.
+        if (const auto refusal = grid_.Refusal())
+            QMetaObject::invokeMethod(this, [this, why = *refusal] { refuse(why); }, Qt::QueuedConnection);
         return;
+    }
     Refresh();
     redrawJoint();
+}
+
+void TFrameBoltData::refuse(const std::string& why)
+{
+    if (OnStatusText)
+        OnStatusText(why);
+    Refresh();
+    LangMessageDlg(ApplicationTitle, why, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
 
 void TFrameBoltData::CountChanged(int grid, int count)
@@ -333,6 +353,16 @@ void TFrameBoltData::CountChanged(int grid, int count)
         if (OnStatusText)
             OnStatusText(*refused);
         Refresh();
+        // A count the plate or leg cannot hold is told in a message as well, once the
+        // count edit has its old count back.
+        if (const auto refusal = grid_.Refusal())
+            QMetaObject::invokeMethod(
+                this,
+                [why = *refusal] {
+                    LangMessageDlg(ApplicationTitle, why, TMsgDlgType::mtError, Buttons({mbOK}), 0,
+                                   ProgramLanguageFilePath());
+                },
+                Qt::QueuedConnection);
         return;
     }
     Refresh();

@@ -58,10 +58,13 @@ private:
     void applyCaptions();
     void fillGrid(int grid);
     void cellTyped(int grid, int row, int column);
+    /// A typed entry refused: the status text, the grid as it was, the message.
+    void refuse(const std::string& why);
     void redrawJoint();
 
     TBoltGrid grid_;
     QCheckBox* equalPitches_ = nullptr;
     bool filling_ = false;
     bool refreshing_ = false;
+    bool typing_ = false;  //!< a typed cell is being taken
 };

@@ -5,7 +5,20 @@
 // A direction's spacing list s has n + 1 entries for n bolts: s[0] the edge distance
 // before the first bolt, s[1] .. s[n-1] the pitches, s[n] the edge distance after the
 // last; they add up to the extent E of the plate or leg in that direction.
+//
+// What the engineer typed stays; what follows from it is what was not typed. While the
+// owner's dimension behind E is not given (0, or derived here before), E follows the
+// entries once every entry has a value. Otherwise one entry takes up the difference: an
+// entry without a value first, then one that was not typed, then one typed before;
+// among them the last edge distance, the first, then the pitches from the last (with
+// paired bolts either side of an axis, the pair of edge distances, then the pitches
+// from the middle out). The entry just typed never gives way, and no entry is made
+// zero or negative: where nothing can take the difference, a typed entry or count is
+// refused, and a changed extent leaves the entries as they stand (the check then finds
+// the bolts outside).
 #pragma once
+
+#include "model/pitchlabels.h"
 
 #include <array>
 #include <optional>
@@ -14,12 +27,10 @@
 
 class TBoltData;
 
-/// The grids: 1 horizontal (StringGrid1, bolt columns), 2 vertical (StringGrid2, rows).
-enum TPitchGrid : int { gridNone = 0, gridHorizontal = 1, gridVertical = 2 };
-
 class TBoltGrid {
 public:
-    /// Binds the rules to a group: nothing typed, the saved spacing lists cleared.
+    /// Binds the rules to a group: nothing typed in a cell, the saved spacing lists
+    /// cleared (what the engineer typed stays with the group).
     void Attach(TBoltData* group);
     TBoltData* Group() const { return group_; }
 
@@ -33,24 +44,31 @@ public:
     bool Paired(int grid) const;
     double Extent(int grid) const;
     double Entry(int grid, int index) const;
+    /// The entry was typed by the engineer (and stays when another is typed).
+    bool Typed(int grid, int index) const;
     /// The count edit is editable (it cannot be for a paired direction of at most two).
     bool CountEditable(int grid) const;
 
-    /// Counts below their least become it (through the group's setters), then each direction's
-    /// list is completed after the entry typed in row `EditedRow` of `EditedGrid`:
-    /// a free direction lets the last edge distance take up the rest of the extent (the
-    /// first when the last was typed); a paired direction is laid out symmetrically.
-    /// The lists are written straight into the group; no event fires.
+    /// Counts below their least become it (through the group's setters), then each
+    /// direction's list is completed (see above) after the entry typed in row
+    /// `EditedRow` of `EditedGrid`, if any. The lists are written straight into the
+    /// group; an extent derived goes to the owner's dimension.
     void Complete();
     /// The entry of row `row` (1 = s[0]) of the grid was typed: stored, the lists
-    /// completed. False when the row is no entry of the grid.
+    /// completed. False when the row is no entry of the grid, or when the entry leaves no
+    /// room for the others in the extent given (then nothing changes and `Refusal` says
+    /// why).
     bool TypeEntry(int grid, int row, double value);
-    /// A new count for the grid's direction. A count outside the limits is refused
-    /// with the status text returned and nothing changes. Otherwise the list as it was
-    /// is saved, the count stored, and the new last pitch is the one this position had
-    /// before the count was lowered, else a copy of the pitch before it; then the lists
-    /// are completed.
+    /// A new count for the grid's direction. A count outside the limits is refused with
+    /// the status text returned and nothing changes. Otherwise the list as it was is
+    /// saved, the count stored, and the new last pitch is the one this position had
+    /// before the count was lowered, else a copy of the pitch before it; the last edge
+    /// distance keeps its value while the extent follows the entries, else takes up the
+    /// rest. A count whose bolts the extent given cannot hold is refused (the text
+    /// returned, nothing changed).
     std::optional<std::string> ChangeCount(int grid, int count);
+    /// Why the last entry or count was refused for want of room; none when it was taken.
+    const std::optional<std::string>& Refusal() const { return refusal_; }
     /// Ends the typing (after every refresh).
     void ClearEdited() { editedRow_ = 0; editedGrid_ = gridNone; }
 
@@ -66,12 +84,24 @@ public:
     std::vector<Row> Rows(int grid, const std::string& heading) const;
 
 private:
+    /// What completing a direction came to: done, an extent for the owner, or no room.
+    struct TCompletion {
+        bool room = true;
+        std::optional<double> extent;
+    };
     int& countOf(int grid) const;
     std::array<double, 12>& list(int grid) const;
-    void completeDirection(int grid);
+    std::array<bool, 12>& typed(int grid) const;
+    bool extentFollows(int grid) const;
+    /// Completes the grid's list; `typedIndex` the entry just typed (-1 none); after a
+    /// count change only the last edge distance takes up the rest of a free direction.
+    TCompletion completeDirection(int grid, int typedIndex, bool countChanged);
+    /// Gives the owner the extents derived.
+    void deriveExtent(int grid, const TCompletion& c);
 
     TBoltData* group_ = nullptr;
     int editedRow_ = 0;
     int editedGrid_ = gridNone;
     std::array<std::array<double, 12>, 2> saved_{};
+    std::optional<std::string> refusal_;
 };

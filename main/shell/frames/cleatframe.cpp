@@ -13,6 +13,7 @@
 #include "ui/screenlanguage.h"
 #include "userdialogs.h"
 #include "model/wintext.h"
+#include "ui/greyedreason.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 TFrameCleat::TFrameCleat(QWidget* parent) : QWidget(parent)
@@ -78,6 +80,11 @@ TFrameCleat::TFrameCleat(QWidget* parent) : QWidget(parent)
     left->addWidget(GBoxCL);
     left->addWidget(GBoxPosition);
     left->addWidget(ChkBoxConstPitches);
+    // Why equal pitches are greyed, under the box while they are.
+    LbPitchesGreyed = new QLabel(this);
+    LbPitchesGreyed->setObjectName("LbPitchesGreyed");
+    LbPitchesGreyed->hide();
+    left->addWidget(LbPitchesGreyed);
     left->addWidget(TabCtrl);
     left->addWidget(FrameBoltData1, 1);
     auto* layout = new QHBoxLayout(this);
@@ -105,7 +112,7 @@ TFrameCleat::TFrameCleat(QWidget* parent) : QWidget(parent)
         // A web cleat without a position is centred on the beam's height (judged
         // before the new length refreshes the frame).
         const bool centre = EditE->text().isEmpty() && webCleat() && beam_;
-        cleat_->Angle->SetL(v);
+        cleat_->SetLength(v);
         if (centre) {
             cleat_->SetE(beam_->GetH() / 2 - cleat_->Angle->L / 2);
             EditE->ShowNumber(cleat_->e);
@@ -167,8 +174,11 @@ void TFrameCleat::Attach(TCleat* cleat, int designCode, TMember* beam)
     if (TabCtrl->currentIndex() < 0)
         TabCtrl->setCurrentIndex(0);
     TabChanged();
-    // Equal pitches are not offered yet: every pitch is given on its own.
+    // Equal pitches are not offered yet: every pitch is given on its own. Only the end
+    // plate offers them (its owner enables the box); elsewhere the box says so.
     ChkBoxConstPitches->setEnabled(false);
+    SetGreyedReason(ChkBoxConstPitches, LbPitchesGreyed,
+                    FromWin1252(LangText("Endplate", "EqualPitchesEndPlateOnly")));
     cleat_->SetEqualPitches(false);
 }
 
@@ -185,6 +195,12 @@ void TFrameCleat::TabChanged()
     shown->ShownInFrame = true;
     other->ShownInFrame = false;
     FrameBoltData1->Refresh();
+    // The grids now show the other leg: a cell chosen on the leg left behind is not
+    // one of this leg's.
+    for (QTableWidget* grid : FrameBoltData1->findChildren<QTableWidget*>()) {
+        grid->clearSelection();
+        grid->setCurrentItem(nullptr);
+    }
 }
 
 void TFrameCleat::Refresh()

@@ -36,6 +36,7 @@ public:
     QPushButton* BtnUserMatCl = nullptr;
     TFrameEdit *EditLCl = nullptr, *EditE = nullptr;
     QCheckBox* ChkBoxConstPitches = nullptr;
+    QLabel* LbPitchesGreyed = nullptr;  //!< why equal pitches are greyed
     QTabBar* TabCtrl = nullptr;
     TFrameBoltData* FrameBoltData1 = nullptr;
     /// The drawing area (slots 7 and 8 of the input form).

@@ -13,6 +13,7 @@
 #include "ui/screenlanguage.h"
 #include "userdialogs.h"
 #include "model/wintext.h"
+#include "ui/greyedreason.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +66,11 @@ TFramePlate::TFramePlate(QWidget* parent) : QWidget(parent)
     left->addWidget(GBoxCL);
     left->addWidget(GBoxPosition);
     left->addWidget(ChkBoxConstPitches);
+    // Why equal pitches are greyed, under the box while they are.
+    LbPitchesGreyed = new QLabel(this);
+    LbPitchesGreyed->setObjectName("LbPitchesGreyed");
+    LbPitchesGreyed->hide();
+    left->addWidget(LbPitchesGreyed);
     left->addWidget(SpeedButton1);
     left->addWidget(SpeedButton2);
     left->addWidget(FrameBoltData1, 1);
@@ -132,8 +138,11 @@ void TFramePlate::Attach(TPlate* plate, int designCode)
         return;
     plate_->OnRefresh = [this](TJointComponent*) { Refresh(); };
     FrameBoltData1->Attach(plate_->Bolts.get(), ChkBoxConstPitches);
-    // Equal pitches are not offered yet: every pitch is given on its own.
+    // Equal pitches are not offered yet: every pitch is given on its own. Only the end
+    // plate offers them (its owner enables the box); elsewhere the box says so.
     ChkBoxConstPitches->setEnabled(false);
+    SetGreyedReason(ChkBoxConstPitches, LbPitchesGreyed,
+                    FromWin1252(LangText("Endplate", "EqualPitchesEndPlateOnly")));
     plate_->SetEqualPitches(false);
 }
 

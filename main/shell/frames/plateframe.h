@@ -33,6 +33,7 @@ public:
     QComboBox* CBoxMatCl = nullptr;
     QPushButton* BtnUserMatCl = nullptr;
     QCheckBox* ChkBoxConstPitches = nullptr;
+    QLabel* LbPitchesGreyed = nullptr;  //!< why equal pitches are greyed
     /// "Load standard plate" and "Save plate as standard plate": hidden, as delivered.
     QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
     TFrameBoltData* FrameBoltData1 = nullptr;

@@ -10,6 +10,8 @@
 #include "drawing/windows/drawview.h"
 #include "ui/helppages.h"
 #include "ui/globals.h"
+#include "ui/greyedreason.h"
+#include "greyedrules.h"
 #include "input_components.h"
 #include "input_forces.h"
 #include "input_welds.h"
@@ -461,11 +463,16 @@ QWidget* TFrmInput1::createGeneralPage()
     cfg->addWidget(LbEc1, 2, 1);
     cfg->addWidget(EditEc, 2, 2);
     cfg->addWidget(LbUnitEc, 2, 3);
+    // Why the position is greyed, under it while it is.
+    LbEcGreyed = new QLabel(GBoxConfig);
+    LbEcGreyed->setObjectName("LbEcGreyed");
+    LbEcGreyed->hide();
+    cfg->addWidget(LbEcGreyed, 3, 0, 1, 4);
     LbNoteCfg = new QLabel(GBoxConfig);
     LbNoteCfg1 = new QLabel(GBoxConfig);
     LbNoteCfg1->setWordWrap(true);
-    cfg->addWidget(LbNoteCfg, 3, 0);
-    cfg->addWidget(LbNoteCfg1, 3, 1, 1, 3);
+    cfg->addWidget(LbNoteCfg, 4, 0);
+    cfg->addWidget(LbNoteCfg1, 4, 1, 1, 3);
     v->addWidget(GBoxConfig);
 
     ChkBoxCompareToTest = new TCheckBoxQon(page);
@@ -601,8 +608,11 @@ QWidget* TFrmInput1::createMembersPage()
     TabCtrlCrossSection->setObjectName("TabCtrlCrossSection");
     TabCtrlCrossSection->addTab("Beam");
     TabCtrlCrossSection->addTab("Column");
-    connect(TabCtrlCrossSection, &QTabBar::currentChanged, this,
-            [this](int) { TabCtrlMemberSectionChange(); });
+    connect(TabCtrlCrossSection, &QTabBar::currentChanged, this, [this](int) {
+        // The other member in front: a hint of the one left behind no longer fits.
+        StatusBar->clearMessage();
+        TabCtrlMemberSectionChange();
+    });
     cs->addWidget(TabCtrlCrossSection);
     // The member frame shows the section of the member chosen by the tab, drawn in
     // slot 6 by a 3D view of its own in place of the frame's flat paint box.
@@ -610,9 +620,13 @@ QWidget* TFrmInput1::createMembersPage()
     FrameMember1->setObjectName("FrameMember1");
     PV3DBoxMember = CreateJointView3D(6, FrameMember1);
     PV3DBoxMember->setObjectName("PV3DBoxMember");
-    PV3DBoxMember->setMinimumSize(120, 120);
+    PV3DBoxMember->setMinimumWidth(120);
+    // The section stands whole in sight at the top of the frame: as tall as the frame's
+    // three groups, the page showed its upper flange and web only, the rest below.
+    PV3DBoxMember->setFixedHeight(210);
     SetViewJoint(PV3DBoxMember, &joint_);
     delete FrameMember1->layout()->replaceWidget(FrameMember1->PBoxProfile, PV3DBoxMember);
+    FrameMember1->layout()->setAlignment(PV3DBoxMember, Qt::AlignTop);
     FrameMember1->PBoxProfile->setVisible(false);
     cs->addWidget(FrameMember1, 1);
     v->addWidget(GBoxCrossSection, 1);
@@ -655,6 +669,12 @@ QWidget* TFrmInput1::createConnectionPage()
         TCheckBoxQon* b = *box;
         b->OnValueChanged = [this, b](QObject*) { componentSwitched(b); };
         cm->addWidget(b);
+        // Why the switch is greyed, under it while it is.
+        auto* note = new QLabel(GBoxCompMoment);
+        note->setObjectName(QString(name).replace("ChBox", "LbGreyed"));
+        note->setIndent(20);
+        note->hide();
+        cm->addWidget(note);
     }
     v->addWidget(GBoxCompMoment);
     GBoxAddCompMoment = new QGroupBox(page);
@@ -775,6 +795,7 @@ void TFrmInput1::createComponentSheets()
 
 void TFrmInput1::componentSheetChanged(int index)
 {
+    StatusBar->clearMessage();
     pageLook([this, index] {
         QWidget* sheet = PgCtrlComp->widget(index);
         if (shownSheet_ && shownSheet_ != sheet)
@@ -1023,7 +1044,9 @@ bool TFrmInput1::Load()
             bindDrawSlots();
             hookJoint();
             attachFrames();
+            loadedConnection_ = 0;
             LoadJointFromTable(table_, joint_);
+            loadedConnection_ = joint_.Cod_Conn;
             JointChanged();  // also when the record's codes equal the joint's earlier ones
             setWindowTitle(Lang("MainInput", "Title") + " [" + FromWin1252(joint_.Joint_ID) + "]");
             joint_.BuildCaptions();
@@ -1351,6 +1374,9 @@ void TFrmInput1::UpdateJointSummary()
     // plate, a welded joint from an interface file): the joint has one all the same.
     const std::string connection = ConnectionKey(joint_.Cod_Conn);
     LBType2->setText(connection.empty() ? QString() : Lang("MainInput", connection.c_str()));
+    // The supporting member is a column or, in a beam-to-beam joint, the main beam.
+    const bool mainBeam = joint_.Cod_Cfg == 6 || joint_.Cod_Cfg == 7;
+    LbC1->setText(Lang(mainBeam ? "MainInput" : "ComponentInput", mainBeam ? "Beam1" : "Column") + ":");
     LbB2->setText(FromWin1252(MemberSummary(*joint_.b)));
     const bool splice = CoBoxConfig->currentText() == Lang("MainInput", "Config5");
     LbC2->setText(splice ? QString() : FromWin1252(MemberSummary(*joint_.c)));
@@ -1426,7 +1452,8 @@ void TFrmInput1::CoBoxConfigChange(int index)
 
 void TFrmInput1::CoBoxConnecChange(int index)
 {
-    const std::vector<TKindChoice> choices = ConnectionChoices(joint_.Framing);
+    const std::vector<TKindChoice> choices =
+        ConnectionChoices(joint_.Framing, {loadedConnection_, joint_.Cod_Conn});
     if (index < 0 || index >= static_cast<int>(choices.size()))
         return;
     TJointKind next = TJointKind::Of(joint_, context_.designCode, ResearchMode);
@@ -1467,10 +1494,12 @@ void TFrmInput1::fillConfigList()
 
 void TFrmInput1::fillConnectionList()
 {
+    const std::vector<TKindChoice> choices =
+        ConnectionChoices(joint_.Framing, {loadedConnection_, joint_.Cod_Conn});
     CoBoxConnec->clear();
-    for (const TKindChoice& c : ConnectionChoices(joint_.Framing))
+    for (const TKindChoice& c : choices)
         CoBoxConnec->addItem(Lang("MainInput", c.key.c_str()));
-    CoBoxConnec->SetListIndex(ChoiceIndex(ConnectionChoices(joint_.Framing), joint_.Cod_Conn));
+    CoBoxConnec->SetListIndex(ChoiceIndex(choices, joint_.Cod_Conn));
 }
 
 void TFrmInput1::showKind(const TJointKindRules& r)
@@ -1501,6 +1530,11 @@ void TFrmInput1::showKind(const TJointKindRules& r)
     setEditEnabled(EditEc, r.positionEnabled);
     LbEc->setText(Lang("MainInput", "Position"));
     EditEc->setToolTip(Hint("MainInput", "PositionHint"));
+    // The beam's length is the span of a simple joint and the length that classifies a
+    // moment joint's stiffness: the title follows the joint shown, however the form
+    // was opened first.
+    GBoxStiffClass->setTitle(joint_.Framing == 2 ? Lang("Beam data", "BoxStiffClass")
+                                                 : Lang("Beam data", "BeamSpan"));
     LbNoteCfg->setVisible(r.configNoteVisible);
     LbNoteCfg1->setVisible(r.configNoteVisible);
     GBoxBS_Beta->setVisible(r.betaBSVisible);
@@ -1523,6 +1557,7 @@ void TFrmInput1::showKind(const TJointKindRules& r)
     ChBoxBp->setEnabled(r.backingPlateEnabled);
     ChBoxWp->setEnabled(r.webPlateEnabled);
     ChBoxHb->setEnabled(r.haunchEnabled);
+    showGreyedReasons(TJointKind::Of(joint_, context_.designCode, ResearchMode));
     GBoxCompSimple->setVisible(r.simpleComponentsVisible);
     ChkBoxNotchedBeam->setEnabled(r.notchEnabled);
     ChkBoxNotchedBeam->SetAsChecked(joint_.b->Notch->Present);
@@ -1551,6 +1586,22 @@ void TFrmInput1::showKind(const TJointKindRules& r)
                                           : SheetHaunch;
         tab(PgCtrlComp, sheet, box->AsChecked() && box->isEnabled());
     }
+}
+
+void TFrmInput1::showGreyedReasons(const TJointKind& kind)
+{
+    const TGreyedReasons why = GreyedReasons(kind, joint_.WeldOptim, joint_.WeldFlags);
+    const auto text = [](const TGreyedText& t) {
+        return t.empty() ? QString() : Lang(t.section.c_str(), t.key.c_str());
+    };
+    SetGreyedReason(EditEc, LbEcGreyed, text(why.position));
+    for (QWidget* w : std::initializer_list<QWidget*>{LbEc, LbEc1, LbUnitEc})
+        SetGreyedReason(w, nullptr, text(why.position));
+    const std::pair<TCheckBoxQon*, const TGreyedText*> switches[] = {
+        {ChBoxSt, &why.stiffeners}, {ChBoxWp, &why.webPlates}, {ChBoxBp, &why.backingPlates}};
+    for (const auto& [box, reason] : switches)
+        SetGreyedReason(box, GBoxCompMoment->findChild<QLabel*>(box->objectName().replace("ChBox", "LbGreyed")),
+                        text(*reason));
 }
 
 void TFrmInput1::componentSwitched(TCheckBoxQon* box)
@@ -1730,7 +1781,6 @@ bool TFrmInput1::eventFilter(QObject* watched, QEvent* event)
         ++paintCount_;
     auto* control = qobject_cast<QWidget*>(watched);
     if (control && event->type() == QEvent::FocusIn) {
-        setStatusHint(control);
         // Entering a beam or column control shows that member in the cross-section frame.
         const QString name = control->objectName();
         if (name.startsWith("CBoxSection") || name.startsWith("CBoxSize") ||
@@ -1742,7 +1792,9 @@ bool TFrmInput1::eventFilter(QObject* watched, QEvent* event)
             else
                 TabCtrlMemberSectionChange();
         }
-    } else if (control && event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(control)) {
+        setStatusHint(control);  // after the tab: its change empties the line
+    } else if (control && event->type() == QEvent::FocusOut) {
+        // The line speaks of the control that has the focus, and of no other.
         StatusBar->clearMessage();
     }
     return QDialog::eventFilter(watched, event);
@@ -1750,6 +1802,8 @@ bool TFrmInput1::eventFilter(QObject* watched, QEvent* event)
 
 void TFrmInput1::pageShown(int index)
 {
+    // A hint of a control on the page left behind says nothing of this one.
+    StatusBar->clearMessage();
     pageLook([this, index] {
         QWidget* page = PageCtrl->widget(index);
         if (page == TabSheetGeneral || page == TabSheetConnection) {
@@ -1757,7 +1811,9 @@ void TFrmInput1::pageShown(int index)
             if (page == TabSheetGeneral)
                 EdBeta_BS->SetAsReal(joint_.Beta_BS);
         } else if (page == TabSheetMembers) {
-            HighlightedComponent = 1;
+            // The member of the cross-section tab, whichever tab was left in front: the
+            // frame shows its values, the drawings show it.
+            HighlightedComponent = TabCtrlCrossSection->currentIndex() == 1 ? 2 : 1;
             EdAlpha_b_deg->SetAsReal(joint_.b->al_deg);
         } else if (page == TabSheetComponents) {
             TabSheetComponentsShow();

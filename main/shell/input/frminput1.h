@@ -158,6 +158,7 @@ public:
     QLabel *LbEc = nullptr, *LbEc1 = nullptr, *LbUnitEc = nullptr;
     QLineEdit* EditEc = nullptr;
     QLabel *LbNoteCfg = nullptr, *LbNoteCfg1 = nullptr;
+    QLabel* LbEcGreyed = nullptr;  //!< why the position is greyed
     QGroupBox* GBoxBS_Beta = nullptr;
     QLabel *LbBS_Beta = nullptr, *LbBS_Beta1 = nullptr, *LbBS_Beta2 = nullptr;
     TRealEditQon* EdBeta_BS = nullptr;
@@ -242,6 +243,8 @@ private:
     bool confirmKindChange(const TJointKind& next);
     void setStatusHint(QWidget* control);
     void pageShown(int index);
+    /// The reasons of the greyed controls of the form's own pages for the joint shown.
+    void showGreyedReasons(const TJointKind& kind);
     void resizeEvent(QResizeEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -269,6 +272,7 @@ private:
     int paintCount_ = 0;
     int repaintRequests_ = 0;
     QWidget* shownSheet_ = nullptr;  // the sub-page of PgCtrlComp shown last
+    int loadedConnection_ = 0;       // the connection the joint had when it was loaded
     std::optional<TTable::TBuffer> unchanged_;  // what a commit would have stored when shown
     int lookDepth_ = 0;                         // page set-ups running
 };

@@ -6,6 +6,8 @@
 #include "model/jointdata.h"
 #include "model/mylib.h"
 #include "model/plate.h"
+#include "greyedrules.h"
+#include "ui/greyedreason.h"
 #include "ui/qonchoices.h"
 #include <QStatusBar>  // before the edits, which hold a pointer to one
 #include "ui/qonedits.h"
@@ -99,9 +101,18 @@ TSheetWelds::TSheetWelds(TInputContext& context, QWidget* parent)
     legs->addWidget(LbSwUnit, 2, 2);
     grid->addWidget(PanLegLength, 0, 3, 3, 1);
 
+    // Why a group of welds is greyed, under the groups while it is.
+    LbFlangeGreyed = new QLabel(GBoxWelds2);
+    LbFlangeGreyed->setObjectName("LbFlangeGreyed");
+    LbWebGreyed = new QLabel(GBoxWelds2);
+    LbWebGreyed->setObjectName("LbWebGreyed");
+    for (QLabel* note : {LbFlangeGreyed, LbWebGreyed})
+        note->hide();
+    grid->addWidget(LbFlangeGreyed, 3, 0, 1, 4);
+    grid->addWidget(LbWebGreyed, 4, 0, 1, 4);
     CBoxWeldOptim = new TCheckBoxQon(GBoxWelds2);
     CBoxWeldOptim->setObjectName("CBoxWeldOptim");
-    grid->addWidget(CBoxWeldOptim, 3, 0, 1, 4);
+    grid->addWidget(CBoxWeldOptim, 5, 0, 1, 4);
     layout->addWidget(GBoxWelds2);
 
     // The weld positions are kept but not offered: the web is always welded.
@@ -219,6 +230,22 @@ void TSheetWelds::SetWebWelds()
         w->setEnabled(e.flange);
     for (QWidget* w : std::initializer_list<QWidget*>{LbWelds5, EdAw, LbWelds6, EdSw, LbSwUnit})
         w->setEnabled(e.web);
+    const TGreyedReasons why = GreyedReasons(TJointKind::Of(joint, ctx_.designCode, false),
+                                             joint.WeldOptim, joint.WeldFlags);
+    const auto text = [](const TGreyedText& t) {
+        return t.empty() ? QString() : PageText(t.section.c_str(), t.key.c_str());
+    };
+    // The note goes with the throat's edit; the other controls of the row say it on hover.
+    SetGreyedReason(EdAf, LbFlangeGreyed, text(why.flangeWelds));
+    for (QWidget* w : std::initializer_list<QWidget*>{LbAf, EdSf, LbSf})
+        SetGreyedReason(w, nullptr, text(why.flangeWelds));
+    // Both groups greyed for one reason: it is said once.
+    const bool once = !why.flangeWelds.empty() && why.flangeWelds == why.webWelds;
+    SetGreyedReason(EdAw, once ? nullptr : LbWebGreyed, text(why.webWelds));
+    if (once)
+        LbWebGreyed->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{LbWelds5, EdSw})
+        SetGreyedReason(w, nullptr, text(why.webWelds));
 }
 
 void TSheetWelds::CBoxWeldOptimClick()

@@ -45,6 +45,8 @@ public:
     QLabel* LbSwUnit;
     QWidget* PanLegLength;
     TCheckBoxQon* CBoxWeldOptim;
+    QLabel* LbFlangeGreyed;  //!< why the flange welds are greyed
+    QLabel* LbWebGreyed;     //!< why the web welds are greyed
     QGroupBox* GBoxWeldPosition;
     QCheckBox* ChkBoxWeldsToUpperFlange;
     QCheckBox* ChkBoxWeldsToWeb;

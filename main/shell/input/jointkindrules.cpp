@@ -44,6 +44,18 @@ std::vector<TKindChoice> ConnectionChoices(int framing)
     }
 }
 
+std::vector<TKindChoice> ConnectionChoices(int framing, std::initializer_list<int> own)
+{
+    std::vector<TKindChoice> choices = ConnectionChoices(framing);
+    for (int code : own) {
+        const bool ofFraming = (framing == 2 && code >= 1 && code <= 5) ||
+                               (framing == 1 && code >= 11 && code <= 13);
+        if (ofFraming && ChoiceIndex(choices, code) < 0)
+            choices.push_back({ConnectionKey(code), code});
+    }
+    return choices;
+}
+
 std::string ConnectionKey(int codConn)
 {
     const bool known = (codConn >= 1 && codConn <= 5) || (codConn >= 11 && codConn <= 13);
@@ -143,16 +155,29 @@ void ApplyJointKindRules(TJointData& joint, const TJointKindRules& r)
     if (!r.keepNotch)
         joint.b->Notch->SetPresent(false);
 
+    // A plate or cleat switched on holds the bolt counts its boxes show: each group at
+    // least its least (a joint read keeps its counts, its components being on already).
+    const auto switchOn = [](bool& present, bool on, auto&& set, std::initializer_list<TBoltData*> groups) {
+        const bool was = present;
+        set(on);
+        if (on && !was)
+            for (TBoltData* g : groups)
+                g->RaiseCountsToLeast();
+    };
     TPlate& ep = *joint.ep;
-    ep.SetPresent(r.endPlate);
+    ep.Bolts->MaxColumns = 2;
+    switchOn(ep.Present, r.endPlate, [&](bool on) { ep.SetPresent(on); }, {ep.Bolts.get()});
     ep.cod = r.endPlateCode;
     joint.Cod_bt = r.boltsInTension;
-    ep.Bolts->MaxColumns = 2;
     TPlate& fp = *joint.fp;
-    fp.SetPresent(r.finPlate);
+    switchOn(fp.Present, r.finPlate, [&](bool on) { fp.SetPresent(on); }, {fp.Bolts.get()});
     fp.cod = r.finPlateCode;
-    joint.cl1->SetPresent(r.flangeCleats);
-    joint.cl2->SetPresent(r.webCleats);
+    TCleat& cl1 = *joint.cl1;
+    switchOn(cl1.Present, r.flangeCleats, [&](bool on) { cl1.SetPresent(on); },
+             {cl1.ColumnBolts.get(), cl1.BeamBolts.get()});
+    TCleat& cl2 = *joint.cl2;
+    switchOn(cl2.Present, r.webCleats, [&](bool on) { cl2.SetPresent(on); },
+             {cl2.ColumnBolts.get(), cl2.BeamBolts.get()});
     joint.Cod_w = r.welds ? 1 : 0;
 
     joint.BuildCaptions();

@@ -6,6 +6,7 @@
 // `DroppedComponents` says beforehand which components a change of kind would remove.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ std::vector<TKindChoice> ConfigChoices(int framing);
 /// Connection list of a framing: the header plate (11) and the fin plate (13) are no
 /// entries of the simple list, so such a joint shows no entry chosen.
 std::vector<TKindChoice> ConnectionChoices(int framing);
+/// The list of a framing with the joint's own connections added after it: a joint of
+/// a kind the form does not start (welded, header plate, fin plate, cleats) names its
+/// connection and can be given it back. `own` holds the connection the joint came with
+/// and the one it has now (0 for none); a code of the other framing is left out.
+std::vector<TKindChoice> ConnectionChoices(int framing, std::initializer_list<int> own);
 /// The entry that shows `code`; -1 when the list holds none.
 int ChoiceIndex(const std::vector<TKindChoice>& choices, int code);
 /// The [MainInput] key that names connection `codConn` (1 welded, 2 and 3 end plates,

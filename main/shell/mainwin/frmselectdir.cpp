@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStringListModel>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -57,8 +58,12 @@ TFrmSelectDir::TFrmSelectDir(QWidget* parent) : QDialog(parent)
     files_ = new QStringListModel(this);
     FileListBox1->setModel(files_);
     FileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The tree fills in as the folders are read: the current one is opened once known.
-    connect(dirs_, &QFileSystemModel::directoryLoaded, this, [this] { showCurrentFolder(); });
+    // The tree fills in as the folders are read: the current one is opened once known,
+    // and brought into sight once the view has laid out the rows just read.
+    connect(dirs_, &QFileSystemModel::directoryLoaded, this, [this] {
+        showCurrentFolder();
+        QTimer::singleShot(0, this, [this] { showCurrentFolder(); });
+    });
     FileListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     FilterComboBox1 = new QComboBox;
     FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
@@ -115,6 +120,9 @@ void TFrmSelectDir::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+    // The tree scrolls to the folder once it is laid out at its size: scrolled before,
+    // it stayed at the top ("/"), the folder out of sight.
+    QTimer::singleShot(0, this, [this] { showCurrentFolder(); });
 }
 
 void TFrmSelectDir::FormShow()
@@ -160,7 +168,7 @@ void TFrmSelectDir::showCurrentFolder()
         return;
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         DirListBox1->expand(parent);
-    DirListBox1->scrollTo(index);
+    DirListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void TFrmSelectDir::folderChosen()

@@ -265,7 +265,13 @@ bool TStartUp::welcomeAccepted()
     // The dialog speaks the language chosen in it.
     if (ProgramLanguageCode().empty())
         SetProgramLanguage("UK");
-    if (ShowWelcomeDialog() != mrYes) {
+    // The dialog stands alone: the splash behind it showed as a strip beside it.
+    if (splash_)
+        splash_->hide();
+    const int chosen = ShowWelcomeDialog();
+    if (splash_)
+        splash_->show();
+    if (chosen != mrYes) {
         if (!settingsExisted_) {
             std::error_code ec;
             std::filesystem::remove(SettingsFilePath(), ec);

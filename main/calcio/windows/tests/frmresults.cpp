@@ -37,6 +37,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +193,44 @@ TEST(FrmResults, NoteShowsOnAFullDiskAndNoNoteGivesNothingToPrint)
     ASSERT_EQ(user.messages.size(), 1u);
     EXPECT_EQ(user.messages[0].message, "ERROR 205: File 'calcnote1.out' not found !");
     window.close();
+    ResultSource().CurrentJoint = nullptr;
+}
+
+// The results window could not be closed from the keyboard: no Close button, Escape
+// did nothing. Escape closes it, from the note that has the focus; so does the tool
+// bar's Close.
+TEST(FrmResults, ClosedByEscapeAndByItsCloseButton)
+{
+    shelltest::UserFolders user;
+    SetProgramLanguage("UK");
+    SetOutputLanguage("UK");
+    calcnotes::WorkDir work("moment");
+    ASSERT_TRUE(calcnotes::momentNote("flush_endplate_ec3.dat", work));
+    WorkDir = work.folder();
+    TJointData joint;
+    joint.Framing = 2;
+    ResultSource().CurrentJoint = &joint;
+    TFrmResults window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.TXView->hasFocus());
+    QTest::keyClick(window.TXView, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QToolButton* close = nullptr;
+    for (QToolButton* b : window.ToolBar->findChildren<QToolButton*>())
+        if (b->isVisible() && b->isEnabled() && b->defaultAction() &&
+            b->defaultAction()->text().remove('&') == QStringLiteral("Close"))
+            close = b;
+    ASSERT_NE(close, nullptr) << "no Close in the tool bar";
+    QTest::mouseClick(close, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
     ResultSource().CurrentJoint = nullptr;
 }
 

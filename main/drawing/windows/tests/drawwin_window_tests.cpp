@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -123,6 +124,26 @@ TEST_F(DrawWindowTest, ShowTakesOverTheSlotAndCloseHandsItBack)
     w.resize(100, 100);
     EXPECT_GE(w.width(), 400);
     EXPECT_GE(w.height(), 340);
+}
+
+// The window opened at 480 x 359 on a first start and cut the beam of the IPE 360
+// example in the elevation. Without a stored placement it opens large: 900 x 640, held
+// within a screen of 800 x 600 (the test's screen). The elevation keeps its scale of
+// min(width, height) / 500 x zoom, the column's axis in the middle, so the beam of the
+// example (its end 150 + 20 + 2 x 360 = 890 mm from the axis, 0.46 pixels a mm) shows
+// whole from a drawing 2 x 890 x 0.46 = 820 pixels wide.
+TEST_F(DrawWindowTest, FirstOpeningIsLarge)
+{
+    ViewSettings[0].ViewKind = 1;
+    TFrmJointDrw w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QSize screen = w.screen()->availableGeometry().size();
+    EXPECT_GE(w.width(), std::min(900, screen.width() - 20));
+    EXPECT_GE(w.height(), std::min(640, screen.height() - 40));
+    EXPECT_GE(w.PBoxDraw->width(), std::min(880, screen.width() - 20));
+    EXPECT_GT(DrawnShare(w.PBoxDraw->grab().toImage()), 0.02);
+    w.Exit1->trigger();
 }
 
 TEST_F(DrawWindowTest, ThePopupActsOnTheSlotOfTheViewItWasOpenedOn)

@@ -153,22 +153,28 @@ QRect DrawnBox(const QImage& image, QRgb back)
     return box;
 }
 
-// The member view shows the beam or the column alone, its section filling the view:
-// scale s = min(H / h, W / b) / 110 at 110 pixels per unit gives the section
-// h x min(H / h, W / b) pixels high and b x min(H / h, W / b) wide, in the middle.
+// The member view shows the beam or the column alone, its section whole in the middle
+// of the view and as large as fits with a rim: at the share f of the view that it
+// fills, the section stands upright x across mm, at f min(H / upright, W / across)
+// pixels a mm. A column on its weak axis is seen turned: its depth runs across (it was
+// drawn with its depth upright, too large and cut off).
 TEST_F(View3DTest, MemberViewFillsTheViewWithOneMember)
 {
-    TJointData joint;
-    drawtest::EndPlateJoint(joint, 1, true);   // IPE 400 (h 400, b 180) on a HEB 300
-    joint.Loaded = true;
     constexpr int W = 300, H = 200;
     DrawPanels[6].ViewName = "Beam";
     struct Case {
+        const char* name;
         int component;
-        double h, b;   // [mm]
+        bool strong;
+        double upright, across;   // [mm]
     };
-    for (const Case& c : {Case{1, 400, 180}, Case{2, 300, 300}}) {
-        SCOPED_TRACE(c.component);
+    for (const Case& c : {Case{"1", 1, true, 400, 180}, Case{"2", 2, true, 360, 170},
+                          Case{"2_weak_axis", 2, false, 170, 360}}) {
+        SCOPED_TRACE(c.name);
+        TJointData joint;
+        drawtest::EndPlateJoint(joint, 1, c.strong);   // IPE 400 (h 400, b 180) ...
+        drawtest::Rolled(*joint.c, "IPE", "360", "S 235");  // ... on an IPE 360 (h 360, b 170)
+        joint.Loaded = true;
         HighlightedComponent = c.component;
         TView3D view(6);
         view.SetJoint(&joint);
@@ -178,12 +184,12 @@ TEST_F(View3DTest, MemberViewFillsTheViewWithOneMember)
         const QImage image = view.grabFramebuffer();
         const QRect box = DrawnBox(image, QColor(ColorRed(ColourTable[0]), ColorGreen(ColourTable[0]),
                                                  ColorBlue(ColourTable[0])).rgb());
-        const double pixelsPerMm = std::min(H / c.h, W / c.b);
-        EXPECT_NEAR(box.height(), c.h * pixelsPerMm, 3);
-        EXPECT_NEAR(box.width(), c.b * pixelsPerMm, 3);
+        const double pixelsPerMm = ViewFill * std::min(H / c.upright, W / c.across);
+        EXPECT_NEAR(box.height(), c.upright * pixelsPerMm, 3);
+        EXPECT_NEAR(box.width(), c.across * pixelsPerMm, 3);
         EXPECT_NEAR(box.center().x(), W / 2.0, 3);
         EXPECT_NEAR(box.center().y(), H / 2.0, 3);
-        viewtest::ExpectLikeReference(image, QStringLiteral("view3d_member_%1").arg(c.component), 0.02);
+        viewtest::ExpectLikeReference(image, QStringLiteral("view3d_member_%1").arg(c.name), 0.02);
     }
     HighlightedComponent = 0;
 }

@@ -29,6 +29,18 @@ std::vector<double> entries(const TBoltData& g, int n)
     return std::vector<double>(g.p1.begin(), g.p1.begin() + n + 1);
 }
 
+/// A group laid out in direction 1 (shown across): n bolts on the extent E; one bolt
+/// on 100 mm in direction 2.
+void LayOut(TBoltData& g, double E, int n, bool paired)
+{
+    g.Extent1 = E;
+    g.Extent2 = 100;
+    g.n1 = n;
+    g.n2 = 1;
+    g.p2 = {50, 50};
+    g.ColumnsPaired = paired;
+}
+
 const GridCase gridCases[] = {
     {"free: typed pitch, last edge takes the rest (200 - 40 - 60 - 60)", 200, false, 3,
      {40, 60, 0, 0}, [](TBoltGrid& r) { r.TypeEntry(gridHorizontal, 3, 60); }, {40, 60, 60, 40}, 3},
@@ -69,12 +81,7 @@ TEST(BoltGrid, EntriesAndCounts)
 {
     for (const GridCase& c : gridCases) {
         TBoltData g;
-        g.Extent1 = c.E;
-        g.Extent2 = 100;
-        g.n1 = c.n;
-        g.n2 = 1;
-        g.p2 = {50, 50};
-        g.ColumnsPaired = c.paired;
+        LayOut(g, c.E, c.n, c.paired);
         g.MaxColumns = 12;  // more than a spacing list holds
         g.MinColumns = 0;
         std::copy(c.before.begin(), c.before.end(), g.p1.begin());
@@ -183,6 +190,108 @@ TEST(BoltGrid, PairedColumnsBelowTheirLeastBecomeAPair)
     // The first edge typed: mirrored, the gauge 200 - 2 x 30.
     rules.TypeEntry(gridHorizontal, 1, 30);
     EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{30, 140, 30}));
+}
+
+}  // namespace
+
+namespace {
+
+// What the engineer typed stays and what follows is what was not typed: a table of
+// typing orders on one direction (shown in the horizontal grid). The owner's dimension
+// behind the extent (a plate's width) is a number here that the rules may set while it
+// is not given; "typed" lists which entries the rules keep as the engineer's.
+struct TypedCase {
+    const char* name;
+    double E;  // the owner's dimension (the extent) at the start, 0 not given
+    bool paired;
+    int n;
+    std::function<void(TBoltGrid&, TBoltData&)> act;
+    std::vector<double> expected;
+    std::vector<bool> typed;
+    double extent;  // after
+    bool refused;   // the last step was refused, with its reason
+};
+
+/// The entries typed one after the other: (row, value), row 1 the first edge distance.
+std::function<void(TBoltGrid&, TBoltData&)> Typing(std::vector<std::pair<int, double>> typed)
+{
+    return [typed](TBoltGrid& r, TBoltData&) {
+        for (const auto& [row, v] : typed)
+            r.TypeEntry(gridHorizontal, row, v);
+    };
+}
+
+const TypedCase typedCases[] = {
+    {"paired, no width: e2 typed leaves the gauge open", 0, true, 2,
+     Typing({{1, 35}}), {35, 0, 35}, {true, false, true}, 0, false},
+    {"paired, no width: e2 and the gauge typed, the width follows (35 + 170 + 35)", 0, true, 2,
+     Typing({{1, 35}, {2, 170}}), {35, 170, 35}, {true, true, true}, 240, false},
+    {"the width followed: the gauge typed again moves it, not the edges (35 + 190 + 35)", 0, true, 2,
+     Typing({{1, 35}, {2, 170}, {2, 190}}), {35, 190, 35}, {true, true, true}, 260, false},
+    {"the width given after: the edges give way ((250 - 170) / 2)", 0, true, 2,
+     [](TBoltGrid& r, TBoltData& g) {
+         Typing({{1, 35}, {2, 170}})(r, g);
+         g.SetExtent1(250);
+         r.Complete();
+     },
+     {40, 170, 40}, {false, true, false}, 250, false},
+    {"width given: the gauge not typed follows the edges (240 - 2 x 35)", 240, true, 2,
+     Typing({{1, 35}}), {35, 170, 35}, {true, false, true}, 240, false},
+    {"width given: the gauge typed, the edges typed before give way ((240 - 180) / 2)", 240, true, 2,
+     Typing({{1, 35}, {2, 180}}), {30, 180, 30}, {false, true, false}, 240, false},
+    {"width given: a gauge that leaves no edge is refused (35 + 300 + 35 > 240)", 240, true, 2,
+     [](TBoltGrid& r, TBoltData&) {
+         r.TypeEntry(gridHorizontal, 1, 35);
+         EXPECT_FALSE(r.TypeEntry(gridHorizontal, 2, 300));
+     },
+     {35, 170, 35}, {true, false, true}, 240, true},
+    {"free, length given: the last edge, without a value, takes the rest (300 - 50)", 300, false, 3,
+     Typing({{1, 50}}), {50, 0, 0, 250}, {true, false, false, false}, 300, false},
+    {"free: the last edge typed, the first gives way before a typed pitch (300 - 240)", 300, false, 3,
+     Typing({{1, 50}, {2, 100}, {3, 100}, {4, 40}}),
+     {60, 100, 100, 40}, {false, true, true, true}, 300, false},
+    {"free, no length: the bolts typed whole give the length (50 + 100 + 100 + 50)", 0, false, 3,
+     Typing({{1, 50}, {2, 100}, {3, 100}, {4, 50}}),
+     {50, 100, 100, 50}, {true, true, true, true}, 300, false},
+    {"the length followed: a bolt added repeats the pitch and the length grows (50 + 3 x 100 + 50)", 0, false, 3,
+     [](TBoltGrid& r, TBoltData& g) {
+         Typing({{1, 50}, {2, 100}, {3, 100}, {4, 50}})(r, g);
+         EXPECT_FALSE(r.ChangeCount(gridHorizontal, 4));
+     },
+     {50, 100, 100, 100, 50}, {true, true, true, false, false}, 400, false},
+    {"length given: a bolt the length cannot hold is refused (50 + 3 x 100 = 350 > 300)", 300, false, 3,
+     [](TBoltGrid& r, TBoltData& g) {
+         Typing({{1, 50}, {2, 100}, {3, 100}})(r, g);
+         EXPECT_TRUE(r.ChangeCount(gridHorizontal, 4));
+     },
+     {50, 100, 100, 50}, {true, true, true, false}, 300, true},
+    {"length given and made shorter than the bolts: nothing goes negative, the list stands", 300, false, 3,
+     [](TBoltGrid& r, TBoltData& g) {
+         Typing({{1, 50}, {2, 100}, {3, 100}})(r, g);
+         g.SetExtent1(200);
+         r.Complete();
+     },
+     {50, 100, 100, 50}, {true, true, true, false}, 200, false},
+};
+
+TEST(BoltGrid, TypedValuesStayWhatFollowsIsDerived)
+{
+    for (const TypedCase& c : typedCases) {
+        SCOPED_TRACE(c.name);
+        TBoltData g;
+        g.SetOwnerExtent[0] = [&g](double v) { g.SetExtent1(v); };
+        LayOut(g, c.E, c.n, c.paired);
+        TBoltGrid rules;
+        rules.Attach(&g);
+        c.act(rules, g);
+        EXPECT_EQ(entries(g, g.n1), c.expected);
+        std::vector<bool> typed;
+        for (int k = 0; k <= g.n1; ++k)
+            typed.push_back(rules.Typed(gridHorizontal, k));
+        EXPECT_EQ(typed, c.typed);
+        EXPECT_EQ(g.Extent1, c.extent);
+        EXPECT_EQ(rules.Refusal().has_value(), c.refused);
+    }
 }
 
 }  // namespace

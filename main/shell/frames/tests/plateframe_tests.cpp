@@ -103,13 +103,27 @@ TEST_F(PlateFixture, TypedPitchCompletesTheListAndRedrawsOnce)
 TEST_F(PlateFixture, CountChangeRepeatsThePitch)
 {
     TFrameBoltData& bolts = *frame.FrameBoltData1;
+    // Across the plate 35 + 80 + 35: widened to 250, the last edge takes the 100 mm.
+    framestest::TypeInto(frame.EditB, "250");
+    EXPECT_DOUBLE_EQ(plate.Bolts->p2[2], 135.0);
     const int before = redraws();
-    bolts.EditRows->stepUp();  // 2 -> 3 bolts across the width: 35, 80, 80
+    bolts.EditRows->stepUp();  // 2 -> 3 bolts across the width: 35, 80, 80, 250 - 195
     EXPECT_EQ(plate.Bolts->n2, 3);
     EXPECT_DOUBLE_EQ(plate.Bolts->p2[2], 80.0);
+    EXPECT_DOUBLE_EQ(plate.Bolts->p2[3], 55.0);
     EXPECT_EQ(bolts.StringGrid2->rowCount(), 5);
     EXPECT_EQ(redraws(), before + 1);
     EXPECT_EQ(status, "");
+    // A fourth bolt at 80 would end 35 + 3 x 80 = 275 mm from the edge of the 250 mm:
+    // refused, said in the status line and a message.
+    bolts.EditRows->stepUp();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plate.Bolts->n2, 3);
+    EXPECT_EQ(bolts.EditRows->value(), 3);
+    EXPECT_DOUBLE_EQ(plate.Bolts->p2[3], 55.0);
+    EXPECT_EQ(status, LangFormat("Endplate", "CountDoesNotFit", {LangText("Endplate", "Rows"), 4LL, "275", "250"}));
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].message, status);
     // A count beyond the limits is refused with the status text.
     bolts.CountChanged(gridVertical, 12);
     EXPECT_EQ(status, "Data error (OUT OF RANGE): Min=1 , Max=11");

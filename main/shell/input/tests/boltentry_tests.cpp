@@ -3,9 +3,7 @@
 // and typed with the keyboard. A new end plate has its pair of columns either side of
 // the web; whatever is typed in a grid is what the joint holds, on a new record and on
 // one handed over by another program.
-#include "inputform_fixture.h"
-
-#include "userinput.h"
+#include "kindentry.h"
 
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/cleatframe.h"
@@ -31,33 +29,8 @@ namespace {
 
 using inputtest::InputForm;
 
-class BoltEntry : public InputForm {
+class BoltEntry : public inputtest::KindEntry {
 protected:
-    TFrmInput1& F() { return *form; }
-
-    /// The next case on a joint table of its own.
-    void Fresh()
-    {
-        TearDown();
-        std::filesystem::remove(user.home.file("P.zdf"));
-        SetUp();
-    }
-
-    void ChooseKind(int framing, int cfg, int conn)
-    {
-        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetGeneral));
-        ASSERT_TRUE(userinput::Click(framing == 1 ? F().RBtnSimple : F().RBtnMoment));
-        ASSERT_TRUE(userinput::Choose(
-            F().CoBoxConfig, F().CoBoxConfig->itemText(ChoiceIndex(ConfigChoices(framing), cfg))));
-        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetConnection));
-        ASSERT_TRUE(userinput::Choose(
-            F().CoBoxConnec, F().CoBoxConnec->itemText(ChoiceIndex(ConnectionChoices(framing), conn))));
-    }
-    void ShowSheet(QWidget* sheet)
-    {
-        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetComponents));
-        ASSERT_TRUE(userinput::ChooseTab(F().PgCtrlComp, sheet));
-    }
     static void TypeNumber(QLineEdit* edit, double v)
     {
         ASSERT_TRUE(userinput::Type(edit, QString::number(v)));
@@ -198,12 +171,7 @@ TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
 {
     {
         SCOPED_TRACE("fin plate 100 wide, 230 high");
-        NewRecord();
-        table.Edit();
-        table.FieldByName("Framing").SetAsInteger(1);
-        table.FieldByName("Cod_Cfg").SetAsFloat(6);
-        table.FieldByName("Cod_Conn").SetAsFloat(13);
-        table.Post();
+        NewRecordOfKind(1, 6, 13);
         Open();
         ShowSheet(F().SheetFinPlate);
         TFramePlate* plate = F().FrameFinPlate;
@@ -246,10 +214,12 @@ TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
     }
 }
 
-// Counts typed as whole numbers: "10" rows on the extended end plate are ten rows at
-// once, the typed pitches of 85 kept and the last copied down; "20" is more than a spacing list
-// holds and is refused with a message naming the most (11), the ten rows left as they
-// were; the ten rows, which run past the 660 mm plate, are an error of the check.
+// Counts typed as whole numbers: "10" rows on the extended end plate 1000 mm high are
+// ten rows at once, the typed pitches of 85 kept and the last copied down (the last edge
+// 1000 - 50 - 9 x 85 = 185); "20" is more than a spacing list holds and is refused with
+// a message naming the most (11), the ten rows left as they were. The plate then made
+// 660 high leaves the rows as they stand, no edge distance taking the 340 mm that the
+// rows run past it: they are an error of the check.
 TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
 {
     NewRecord();
@@ -257,7 +227,7 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
     ChooseKind(2, 1, 2);
     ShowSheet(F().SheetEndPlate);
     TFramePlate* plate = F().FrameEndPlate;
-    TypeNumber(plate->EditH, 660);
+    TypeNumber(plate->EditH, 1000);
     TypeNumber(plate->EditB, 240);
     TFrameBoltData* bolts = plate->FrameBoltData1;
     ASSERT_TRUE(userinput::Choose(bolts->CBoxBoltSize, "M24"));  // holes of 26 mm
@@ -268,9 +238,8 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
     ASSERT_TRUE(userinput::TypeInto(bolts->EditRows, "10"));
     EXPECT_EQ(joint.ep->Bolts->n1, 10);
     EXPECT_EQ(bolts->EditRows->value(), 10);
-    // 50 + 9 x 85 = 815: the last edge distance 660 - 815 = -155.
     EXPECT_EQ(Entries(bolts, gridVertical),
-              (std::vector<double>{50, 85, 85, 85, 85, 85, 85, 85, 85, 85, -155}));
+              (std::vector<double>{50, 85, 85, 85, 85, 85, 85, 85, 85, 85, 185}));
     EXPECT_TRUE(asked.empty());
 
     ASSERT_TRUE(userinput::TypeInto(bolts->EditRows, "20"));
@@ -280,10 +249,14 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
     EXPECT_EQ(joint.ep->Bolts->n1, 10);
     EXPECT_EQ(bolts->EditRows->value(), 10);
 
+    TypeNumber(plate->EditH, 660);
+    EXPECT_EQ(Entries(bolts, gridVertical),
+              (std::vector<double>{50, 85, 85, 85, 85, 85, 85, 85, 85, 85, 185}));
     TCheckData data(&joint, 1);
     joint.Check(data);
     // The holes from 50 - 13 = 37 to 815 + 13 = 828 mm.
-    const std::string outside = LangFormat("BoltGroup", "BoltsOutside", {1LL, 37.0, 828.0, 660.0});
+    const std::string outside =
+        LangFormat("BoltGroup", "BoltsOutside", {LangText("Endplate", "Verti"), 37.0, 828.0, 660.0});
     EXPECT_TRUE(std::any_of(data.Lines.begin(), data.Lines.end(),
                             [&](const std::string& l) { return l.find(outside) != std::string::npos; }))
         << outside;
@@ -311,6 +284,147 @@ TEST_F(BoltEntry, NewEndPlateStartsEmpty)
     EXPECT_NE(check.Text.find(LangText("CheckData", "NotComplete")), std::string::npos) << check.Text;
     for (const char* rule : {"Eep1", "Eep2", "Eep3", "Eep4", "Eep15"})
         EXPECT_EQ(check.Text.find(LangText("CheckData", rule)), std::string::npos) << rule;
+}
+
+}  // namespace
+
+namespace {
+
+using inputtest::InputForm;
+
+// The end plate's grids typed in the orders an engineer types them, on a new extended end
+// plate. What was typed stays in the grid; what follows from it is what was not typed:
+// the plate's width (height) while it is not given, else an entry not typed, else the
+// edge distances; a value that leaves no room is refused with a message, and no distance
+// comes out negative. Across the plate the two bolt columns stand either side of the web:
+// e2 + p1 + e2n = b, the edges equal.
+class PitchGrid : public BoltEntry {
+protected:
+    using Step = std::function<void(TFramePlate*, TFrameBoltData*)>;
+    static Step Width(double v) { return [v](TFramePlate* p, TFrameBoltData*) { TypeNumber(p->EditB, v); }; }
+    static Step Height(double v) { return [v](TFramePlate* p, TFrameBoltData*) { TypeNumber(p->EditH, v); }; }
+    static Step Rows(int n)
+    {
+        return [n](TFramePlate*, TFrameBoltData* b) {
+            ASSERT_TRUE(userinput::TypeInto(b->EditRows, QString::number(n)));
+        };
+    }
+    static Step Across(int row, double v)
+    {
+        return [row, v](TFramePlate*, TFrameBoltData* b) { TypeEntry(b, gridHorizontal, row, v); };
+    }
+    static Step Down(int row, double v)
+    {
+        return [row, v](TFramePlate*, TFrameBoltData* b) { TypeEntry(b, gridVertical, row, v); };
+    }
+};
+
+TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
+{
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int grid;
+        std::vector<double> expected;  // the grid's entries, top down or left to right
+        double b, h;                   // the plate's width and height
+        bool refused;                  // the last step was refused with a message
+    };
+    const Case cases[] = {
+        {"pitches before the width: the width follows, 35 + 170 + 35", {Across(1, 35), Across(2, 170)},
+         gridHorizontal, {35, 170, 35}, 240, 0, false},
+        {"the width typed as it follows: nothing moves",
+         {Across(1, 35), Across(2, 170), Width(240)}, gridHorizontal, {35, 170, 35}, 240, 0, false},
+        {"then a wider plate: the edges share it, (250 - 170) / 2",
+         {Across(1, 35), Across(2, 170), Width(250)}, gridHorizontal, {40, 170, 40}, 250, 0, false},
+        {"then the gauge again: the width follows, 35 + 190 + 35",
+         {Across(1, 35), Across(2, 170), Across(2, 190)}, gridHorizontal, {35, 190, 35}, 260, 0, false},
+        {"width before pitches: the gauge follows, 240 - 2 x 35", {Width(240), Across(1, 35)}, gridHorizontal,
+         {35, 170, 35}, 240, 0, false},
+        {"then the gauge typed: the edges follow, (240 - 180) / 2",
+         {Width(240), Across(1, 35), Across(2, 180)}, gridHorizontal, {30, 180, 30}, 240, 0, false},
+        {"a gauge the typed width cannot hold is refused: 35 + 300 + 35 > 240",
+         {Width(240), Across(1, 35), Across(2, 300)}, gridHorizontal, {35, 170, 35}, 240, 0, true},
+        {"rows before the height: the height follows, 50 + 100 + 100 + 50",
+         {Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Down(4, 50)}, gridVertical, {50, 100, 100, 50}, 0,
+         300, false},
+        {"then a higher plate: the last edge takes it, 320 - 250",
+         {Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Down(4, 50), Height(320)}, gridVertical,
+         {50, 100, 100, 70}, 0, 320, false},
+        {"a row added while the height follows: the pitch repeated, 50 + 3 x 100 + 50",
+         {Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Down(4, 50), Rows(4)}, gridVertical,
+         {50, 100, 100, 100, 50}, 0, 400, false},
+        {"height before rows: the last edge follows, 300 - 50 - 100 - 100",
+         {Height(300), Rows(3), Down(1, 50), Down(2, 100), Down(3, 100)}, gridVertical, {50, 100, 100, 50}, 0,
+         300, false},
+        {"a row the typed height cannot hold is refused: 50 + 3 x 100 = 350 > 300",
+         {Height(300), Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Rows(4)}, gridVertical,
+         {50, 100, 100, 50}, 0, 300, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        asked.clear();
+        NewRecord();
+        Open();
+        ChooseKind(2, 1, 2);
+        ShowSheet(F().SheetEndPlate);
+        TFramePlate* plate = F().FrameEndPlate;
+        TFrameBoltData* bolts = plate->FrameBoltData1;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            c.steps[i](plate, bolts);
+            QApplication::processEvents();  // what the cell's commit left to the event loop
+            // Every step but a refused last one is taken without a word.
+            if (!(c.refused && i + 1 == c.steps.size()))
+                ASSERT_TRUE(asked.empty()) << "step " << i << ": " << asked.front().message;
+        }
+        EXPECT_EQ(asked.size(), c.refused ? 1u : 0u);
+        EXPECT_EQ(Entries(bolts, c.grid), c.expected);
+        EXPECT_EQ(Shown(bolts, c.grid), c.expected);
+        for (double entry : Entries(bolts, gridHorizontal))
+            EXPECT_GE(entry, 0.0);
+        for (double entry : Entries(bolts, gridVertical))
+            EXPECT_GE(entry, 0.0);
+        EXPECT_EQ(joint.ep->b, c.b);
+        EXPECT_EQ(plate->EditB->text().toDouble(), c.b);
+        EXPECT_EQ(joint.ep->h, c.h);
+        EXPECT_EQ(plate->EditH->text().toDouble(), c.h);
+    }
+}
+
+// A new joint with double web cleats: the legs' counts show one column and one row, and
+// that is what the joint holds, so the check asks for no count, the leg on the beam
+// before its tab was ever shown as well; under BS 5950-1 with two rows typed on the leg
+// on the supporting member likewise.
+TEST_F(BoltEntry, NewCleatLegsHoldTheCountsTheirBoxesShow)
+{
+    const std::string countAskedFor = std::string(" #S") + '\xA3' + " 0)";
+    for (const int code : {1, 3}) {
+        SCOPED_TRACE(code == 1 ? "Eurocode 3" : "BS 5950-1");
+        Fresh();
+        Project().SetDesignCode(code);
+        NewRecord();
+        Open();
+        ChooseKind(1, 1, 12);
+        ShowSheet(F().SheetCleat2);
+        TFrameCleat* cleat = F().FrameCleat2;
+        if (code == 3)
+            ASSERT_TRUE(userinput::StepTo(cleat->FrameBoltData1->EditRows, 2));
+        const TCheckReport check = CheckJoint(joint, code, "all", CheckInputsFromRecord(table));
+        for (const char* count : {"Rows", "Columns"})
+            EXPECT_EQ(check.Text.find("(" + LangText("Endplate", count) + countAskedFor), std::string::npos)
+                << count << " in\n" << check.Text;
+        // Each leg's boxes show what the joint held when it was checked.
+        const int held[2][2] = {{joint.cl2->ColumnBolts->n1, joint.cl2->ColumnBolts->n2},
+                                {joint.cl2->BeamBolts->n1, joint.cl2->BeamBolts->n2}};
+        for (int leg : {0, 1}) {
+            SCOPED_TRACE(leg == 0 ? "leg on the supporting member" : "leg on the beam");
+            ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
+            TFrameBoltData* bolts = cleat->FrameBoltData1;
+            EXPECT_EQ(bolts->EditCols->value(), held[leg][0]);
+            EXPECT_EQ(bolts->EditRows->value(), held[leg][1]);
+        }
+    }
+    Project().SetDesignCode(1);
 }
 
 }  // namespace

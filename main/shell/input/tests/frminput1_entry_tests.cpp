@@ -3,7 +3,7 @@
 // pages, each reached through its place in the form; the working joint equals a
 // fixture built through the model's setters with the same values. And the form drawn
 // at its default size and enlarged.
-#include "inputform_fixture.h"
+#include "kindentry.h"
 
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/cleatframe.h"
@@ -81,7 +81,7 @@ TEST_F(FormPicture, DefaultSizeAndEnlarged)
 
 namespace ui = userinput;
 
-class ComponentEntry : public InputForm {
+class ComponentEntry : public inputtest::KindEntry {
 protected:
     TFrmInput1& F() { return *form; }
 
@@ -114,18 +114,6 @@ protected:
         ChooseEntry(F().CoBoxConfig, ChoiceIndex(ConfigChoices(framing), cfg));
         ShowPage(F().PageCtrl, F().TabSheetConnection);
         ChooseEntry(F().CoBoxConnec, ChoiceIndex(ConnectionChoices(framing), conn));
-    }
-    /// A new record of a kind the lists do not offer (welded, header plate, fin plate):
-    /// its codes stand in the record as an imported joint holds them.
-    void NewRecordOfKind(int framing, int cfg, int conn)
-    {
-        NewRecord();
-        table.Edit();
-        table.FieldByName("Framing").SetAsInteger(framing);
-        table.FieldByName("Cod_Cfg").SetAsFloat(cfg);
-        table.FieldByName("Cod_Conn").SetAsFloat(conn);
-        table.FieldByName("Cod_W").SetAsInteger(1);  // each of these kinds is welded
-        table.Post();
     }
     void EnterMembers(const char* beamSeries, const char* beamSize, const char* beamGrade,
                       const char* columnSeries, const char* columnSize, const char* columnGrade)
@@ -374,7 +362,7 @@ TEST_F(ComponentEntry, WeldedJointWithStiffeners)
 {
     NewRecordOfKind(2, 1, 1);
     Open();
-    EXPECT_EQ(F().CoBoxConnec->currentIndex(), -1);  // not in the list, kept
+    EXPECT_EQ(F().CoBoxConnec->currentText(), "Welded");  // not started by the form, named
     EnterMembers("HEA", "300", "S 235", "HEB", "300", "S 235");
     ShowPage(F().PageCtrl, F().TabSheetConnection);
     EXPECT_FALSE(F().ChBoxBp->isEnabled());  // nothing to back on a welded joint

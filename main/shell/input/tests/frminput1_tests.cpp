@@ -4,7 +4,10 @@
 // nothing; loading holds redraws back and gives the switch back on every road.
 #include "inputform_fixture.h"
 #include "shell/frames/boltdataframe.h"
+#include "shell/frames/frameedit.h"
 #include "shell/frames/plateframe.h"
+#include "model/boltdata.h"
+#include "model/cleat.h"
 #include "userinput.h"
 
 #include "common/numtext.h"
@@ -105,12 +108,17 @@ protected:
         f.cl2->SetPresent(c.conn == 12);
         // The welds page marks the web welds whenever the form is shown, and a plate's
         // bolt frame shows at least one row and, either side of the web, a pair of
-        // columns.
+        // columns; each leg of new cleats holds the column and the row its boxes show.
         f.WeldFlags |= TJointData::WeldWeb;
         if (endPlate) {
             f.ep->Bolts->SetRows(1);
             f.ep->Bolts->SetColumns(2);
         }
+        if (c.conn == 12)
+            for (TBoltData* leg : {f.cl2->ColumnBolts.get(), f.cl2->BeamBolts.get()}) {
+                leg->SetRows(1);
+                leg->SetColumns(1);
+            }
     }
 };
 
@@ -248,6 +256,9 @@ TEST_F(InputForm, PitchGridsShowAllTheirRows)
     ASSERT_EQ(bolts.EditRows->value(), 3);
     expectWhole(bolts.StringGrid1, 4);
     expectWhole(bolts.StringGrid2, 5);
+    // The plate made 300 high first: 200 holds no fourth row at the pitch of 60
+    // (40 + 3 x 60 = 220 from its edge), which is refused.
+    ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditH, "300"));
     for (const int n : {1, 4}) {
         SCOPED_TRACE(std::to_string(n) + " rows of bolts");
         ASSERT_TRUE(userinput::StepTo(bolts.EditRows, n));
@@ -327,11 +338,14 @@ TEST_F(InputForm, ShowsWhatTheRulesSayForTheJoint)
     EXPECT_EQ(f.TabCtrlCrossSection->currentIndex(), 1);
 }
 
-TEST_F(InputForm, SimpleJointWithFinPlateKeepsItsCodeWithNoEntryChosen)
+// The form starts no fin-plate joint, but one that has a fin plate names it in the
+// connection box: the box showed nothing while the summary said what the joint was.
+TEST_F(InputForm, SimpleJointWithFinPlateKeepsItsCodeAndNamesIt)
 {
     SampleRecord(jointsamples::Kind::FinPlate);
     Open();
-    EXPECT_EQ(form->CoBoxConnec->currentIndex(), -1);
+    EXPECT_EQ(form->CoBoxConnec->currentText(), "Fin plate");
+    EXPECT_EQ(form->CoBoxConnec->currentText(), form->LBType2->text());
     EXPECT_EQ(joint.Cod_Conn, 13);
     EXPECT_TRUE(TabShown(form->PgCtrlComp, form->SheetFinPlate));
     EXPECT_TRUE(TabShown(form->PageCtrl, form->TSForcesS));
@@ -396,12 +410,14 @@ TEST_F(InputForm, ChangingToTheCleatsDropsTheFinPlateOnlyWhenAccepted)
     EXPECT_EQ(joint.Cod_Conn, 13);
     EXPECT_TRUE(joint.fp->Present);
     EXPECT_DOUBLE_EQ(joint.fp->h, 230.0);
-    EXPECT_EQ(form->CoBoxConnec->currentIndex(), -1);
+    EXPECT_EQ(form->CoBoxConnec->currentText(), "Fin plate");
     answer = mrYes;
     Choose(form->CoBoxConnec, 0);
     EXPECT_EQ(joint.Cod_Conn, 12);
     EXPECT_FALSE(joint.fp->Present);
     EXPECT_TRUE(joint.cl2->Present);
+    // The joint's own connection stays offered: it can be given back.
+    EXPECT_EQ(form->CoBoxConnec->findText("Fin plate"), 1);
 }
 
 // ------------------------------------------------------------------ redraws

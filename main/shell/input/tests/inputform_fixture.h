@@ -70,6 +70,18 @@ protected:
 
     /// A record as the project manager appends a new joint.
     void NewRecord() { AppendNewJoint(table); }
+    /// A new record of a kind the lists do not offer (welded, header plate, fin plate):
+    /// its codes stand in the record as an imported joint holds them.
+    void NewRecordOfKind(int framing, int cfg, int conn)
+    {
+        NewRecord();
+        table.Edit();
+        table.FieldByName("Framing").SetAsInteger(framing);
+        table.FieldByName("Cod_Cfg").SetAsFloat(cfg);
+        table.FieldByName("Cod_Conn").SetAsFloat(conn);
+        table.FieldByName("Cod_W").SetAsInteger(1);  // each of these kinds is welded
+        table.Post();
+    }
     /// A saved joint of the sample kind as the record.
     void SampleRecord(jointsamples::Kind kind)
     {

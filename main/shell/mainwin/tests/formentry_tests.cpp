@@ -148,14 +148,8 @@ protected:
             table.FieldByName("FLAG_HB").SetAsBoolean(true);
             table.Post();
         }
-        if (framing > 0) {
-            table.Edit();
-            table.FieldByName("Framing").SetAsInteger(framing);
-            table.FieldByName("Cod_Cfg").SetAsFloat(cfg);
-            table.FieldByName("Cod_Conn").SetAsFloat(conn);
-            table.FieldByName("Cod_W").SetAsInteger(1);  // each of these kinds is welded
-            table.Post();
-        }
+        if (framing > 0)
+            jointsamples::handedOverKind(table, framing, cfg, conn);
         OpenLastRecord();
     }
 

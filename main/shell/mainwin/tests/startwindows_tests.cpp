@@ -261,6 +261,34 @@ TEST(StartWindows, WorkingDirectoryDialogOpensOnTheFolderAndListsItsProjectFiles
     EXPECT_EQ(listed(), (QStringList{"Hall.zpf", "notes.txt"}));
 }
 
+// The dialog opened scrolled to "/", the working directory out of sight below. The
+// folder stands in the tree's sight each time the dialog opens, also when the tree
+// knows its folders already from an earlier opening.
+TEST(StartWindows, WorkingDirectoryDialogOpensWithTheFolderInSight)
+{
+    mainwintest::Environment env;
+    shelltest::TempFolder work;
+    work.write("a/b/c/d/Hall.zpf", "");
+    work.write("e/f/g/h/Shed.zpf", "");
+    TFrmSelectDir dialog;
+    dialog.resize(560, 300);
+    for (const char* folder : {"a/b/c/d", "e/f/g/h", "a/b/c/d"}) {
+        SCOPED_TRACE(folder);
+        WorkDir = work.file(folder);
+        dialog.show();
+        const std::string wanted = work.file(folder);
+        const auto shown = [&dialog] { return dialog.DirListBox1->visualRect(dialog.DirListBox1->currentIndex()); };
+        const auto inSight = [&] { return dialog.DirListBox1->viewport()->rect().contains(shown()); };
+        // What the user sees once the tree has read its folders.
+        for (int i = 0; i < 100 && (dialog.CurrentFolder() != wanted || !inSight()); ++i)
+            QTest::qWait(20);
+        ASSERT_EQ(dialog.CurrentFolder(), wanted);
+        EXPECT_TRUE(inSight()) << "the folder at " << shown().y() << " of a tree "
+                               << dialog.DirListBox1->viewport()->height() << " high";
+        dialog.hide();
+    }
+}
+
 // The index window names the tables' files and offers the joints box only where there
 // is such a file; rebuilding keeps every look-up working.
 TEST(StartWindows, IndexWindow)

@@ -55,6 +55,9 @@ TEST(FrmMainOnADisplay, DrawingPaneAndDrawingWindowShowTheJointIn3D)
     EXPECT_TRUE(w.DoView3->isChecked());
     const QImage before = pane->grabFramebuffer();
     EXPECT_GT(viewtest::DrawnShare(before), 0.03);
+    // The whole joint in the pane: nothing of it cut at the pane's edges (the column's
+    // ends and the beam's end lay outside).
+    EXPECT_EQ(viewtest::JointPixelsOnTheRim(before), 0);
     const QImage shot = w.grab().toImage();
     shot.save(QStringLiteral("mainwin-3d-main-window.png"));
     viewtest::ExpectLikeReference(shot, references, QStringLiteral("main_window_3d"), 0.03);
@@ -78,6 +81,7 @@ TEST(FrmMainOnADisplay, DrawingPaneAndDrawingWindowShowTheJointIn3D)
         // The window took the pane's turned camera along.
         EXPECT_EQ(ViewSettings[DrawWindowSlot].Angle2, ViewSettings[0].Angle2);
         EXPECT_GT(viewtest::DrawnShare(view->grabFramebuffer()), 0.03);
+        EXPECT_EQ(viewtest::JointPixelsOnTheRim(view->grabFramebuffer()), 0);
         const QImage window = drawing->grab().toImage();
         window.save(QStringLiteral("mainwin-3d-drawing-window.png"));
         viewtest::ExpectLikeReference(window, references, QStringLiteral("drawing_window_3d"), 0.03);

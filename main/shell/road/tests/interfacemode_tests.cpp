@@ -340,11 +340,13 @@ TEST(InterfaceMode, CompleteMomentFileIsCalculatedAndWrittenBackWhole)
     for (int r : {8, 30, 31, 44, 45, 49, 57, 120, 121, 131})
         EXPECT_NE(std::find(records.begin(), records.end(), r), records.end()) << "record " << r;
     // Line by line the file handed over, but for the time stamp, the caller's name, the
-    // working folder, and the bracing and plate width that the user gave. The forces
-    // are not given: the column's axial force that the first file derived from a beam
-    // shear the file does not carry (record 152) cannot come back.
+    // working folder, and the bracing and plate width that the user gave, with the edge
+    // distance across that takes up the width (the gauge of 100 mm stays: (210 - 100) / 2
+    // = 55 mm). The forces are not given: the column's axial force that the first file
+    // derived from a beam shear the file does not carry (record 152) cannot come back.
     expectSameLines(written, handed,
-                    {"*Zub Interface1", "*Created=", "*WorkDir=", " 177 ", "  50 ", "*Endplate=", " 152 "});
+                    {"*Zub Interface1", "*Created=", "*WorkDir=", " 177 ", "  50 ", "  55 ", "*Endplate=", " 152 "});
+    EXPECT_NE(written.find("\n  55     55.00"), std::string::npos) << written;
 }
 
 // A complete simple file handed over for a joint that the caller's project does not hold

@@ -513,3 +513,23 @@ TEST(StartUp, SettingsFileThatIsNoFileIsNeverWrittenOverAndToldOnce)
         EXPECT_EQ(left, std::vector<std::string>{"zub.ini"});
     }
 }
+
+// The splash showed as a grey strip at the welcome dialog's edge: it stood behind it,
+// a little wider. The welcome dialog is the only window of the program on the screen.
+TEST(StartUp, WelcomeDialogStandsAlone)
+{
+    roadtest::Environment env;
+    std::vector<std::string> alsoShown;
+    roadtest::ModalAnswers answers({[&alsoShown](QWidget* w) {
+        auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
+        ASSERT_NE(welcome, nullptr) << typeid(*w).name();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != welcome && top->isVisible() && !top->inherits("QMenu"))
+                alsoShown.push_back(top->metaObject()->className());
+        EXPECT_TRUE(userinput::Click(welcome->BtnYes));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(answers.Saw("TFrmDemoStart"));
+    EXPECT_TRUE(alsoShown.empty()) << alsoShown.front();
+}
