@@ -201,7 +201,10 @@ void safetyFactors()
 {
     CurrentSection = "SafetyFactors";
     WriteHeading(3, 3, "SafetyFactors");
-    NoteLine(3, "#SetTabs,TL=10,TL=13,TD=20&");
+    // The symbol, the "=" clear of the widest symbol, and the value on its decimal point
+    // (a decimal tab before the "=" would align the value's point and push the "="
+    // against the symbol).
+    NoteLine(3, "#SetTabs,TL=10,TL=13,TL=24,TD=34&");
     if (DesignCode == CodeDIN18800) {
         WriteValueLine(3, "", "#Sg#DMDIN#d", "", GammaMDIN);
         return;

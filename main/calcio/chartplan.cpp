@@ -80,8 +80,8 @@ TChartPlan BuildChartPlan(int view, int curveKind, const TCurveStore& store,
                                pointsOf(store, stiffness ? TCurveStore::kStiffnessBound1 : TCurveStore::kStrengthBound1)});
         plan.Series.push_back({LangText("Results", "ChartPinnedBound"), kRed, 1, false, true,
                                pointsOf(store, stiffness ? TCurveStore::kStiffnessBound2 : TCurveStore::kStrengthBound2)});
-        plan.FootTitle = LangText("Results", "ChartRotation");
-        plan.TopTitle = "M [kNm]";
+        plan.FootTitle = RotationAxisTitle();
+        plan.TopTitle = MomentAxisTitle;
         plan.LegendTopPercent = 70;
     }
     if (!researchJointId.empty())

@@ -5,6 +5,7 @@
 #include "pixels.h"
 
 #include "common/numtext.h"
+#include "model/mylib.h"
 
 #include <algorithm>
 #include <climits>
@@ -24,6 +25,11 @@ int floorInt(double x)
 }
 
 }  // namespace
+
+std::string RotationAxisTitle()
+{
+    return LangText("Results", "ChartRotation");
+}
 
 TCurveAxes& CurveAxes()
 {

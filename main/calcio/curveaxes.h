@@ -24,6 +24,12 @@ struct TCurveAxes {
     const TAxisRange& operator()(int i) const { return Axis[static_cast<size_t>(i == 2 ? 1 : 0)]; }
 };
 
+/// The title of the rotation axis, in the program language: one text for every
+/// moment-rotation diagram, the curves window's and the main window's chart.
+std::string RotationAxisTitle();
+/// The title of the moment axis of those diagrams.
+inline constexpr const char* MomentAxisTitle = "M [kNm]";
+
 /// The program's axis state, shared by the curves window and the main window's pane.
 TCurveAxes& CurveAxes();
 

@@ -268,7 +268,7 @@ void DrawCurveAxes(QPainter& p, QRect inner, const TCurveAxes& axes)
     p.save();
     p.setPen(Qt::black);
 
-    const QString phi = QStringLiteral("Phi [rad]");
+    const QString phi = FromWin1252(RotationAxisTitle());
     textAt(p, inner.left() + inner.width() - fm.horizontalAdvance(phi),
            inner.top() + inner.height() + 2 * h, phi);
     if (sx > 0.0 && r.TickCount > 0) {
@@ -282,7 +282,7 @@ void DrawCurveAxes(QPainter& p, QRect inner, const TCurveAxes& axes)
                    QString::fromStdString(zub::formatFixed(value, 3)));
         }
     }
-    textAt(p, inner.left(), inner.top() - 2 * h, QStringLiteral("M [kNm]"));
+    textAt(p, inner.left(), inner.top() - 2 * h, QString::fromLatin1(MomentAxisTitle));
     if (sy > 0.0 && m.TickCount > 0) {
         const int k = std::max(1, NearestPixel(3.0 * h / (2.0 * sy) + 1.0));
         for (int j = 0; j <= (m.TickCount - 1) / k; ++j) {

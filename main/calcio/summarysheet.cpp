@@ -224,6 +224,11 @@ std::vector<std::string> ResultsMarkup(const TJointData& joint, bool negative)
     return lines;
 }
 
+std::vector<std::string> NotCalculatedMarkup()
+{
+    return {"#b1 " + Out("Results", "NotCalculated") + " #b0"};
+}
+
 std::vector<std::string> WriteSummaryFiles(const std::string& folder, const TJointData& joint,
                                            TTable& table, int designCode,
                                            bool resultsAvailable, bool& ok)
@@ -253,6 +258,8 @@ std::vector<std::string> WriteSummaryFiles(const std::string& folder, const TJoi
             ReadResultCurves(1, false);
             write(SummaryFileNames[3], ResultsMarkup(joint, true));
         }
+    } else {
+        write(SummaryFileNames[2], NotCalculatedMarkup());
     }
     CloseOutputLanguageFile();
     HeadingNumbering = numbering;

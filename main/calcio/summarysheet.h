@@ -32,11 +32,17 @@ std::vector<std::string> ComponentsMarkup(const TJointData& joint);
 /// negative (true) moment.
 std::vector<std::string> ResultsMarkup(const TJointData& joint, bool negative);
 
+/// The results place of a joint that has no results: it says so, so that a sheet of a
+/// joint not (or no longer) calculated is never taken for one whose results are left
+/// out.
+std::vector<std::string> NotCalculatedMarkup();
+
 /// Writes the sheet's text files into `folder` for `joint`: "result1.rtf" and
 /// "result2.rtf" always; with `resultsAvailable` "result3.rtf" for a moment sign of 1
-/// or 3 and "result4.rtf" for 2 or 3, each after reading its result file. Earlier
-/// result pages are deleted first. Opens and closes the output language. Returns the
-/// names written; false in `ok` when a file could not be written.
+/// or 3 and "result4.rtf" for 2 or 3, each after reading its result file, without it
+/// "result3.rtf" saying that the joint is not calculated. Earlier result pages are
+/// deleted first. Opens and closes the output language. Returns the names written;
+/// false in `ok` when a file could not be written.
 std::vector<std::string> WriteSummaryFiles(const std::string& folder, const TJointData& joint,
                                            TTable& table, int designCode,
                                            bool resultsAvailable, bool& ok);

@@ -5,6 +5,8 @@
 #include "model/mylib.h"
 #include "model/wintext.h"
 
+#include "common/files.h"
+#include "common/ini.h"
 #include "common/numtext.h"
 
 #include <QAction>
@@ -16,25 +18,21 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
 
 QPointer<THelpWindow> helpWindow;
 
-QString text(const char* section, const char* key)
-{
-    return FromWin1252(LangText(section, key));
-}
-
 }  // namespace
 
-std::string HelpPagePath(int context)
+std::string HelpPagePath(int context, const std::string& language)
 {
     // The pages of the program language stand in the folder of its code; a page that
     // is not written in it is shown in English.
     const std::string english = AppDir + "help/";
-    const std::string code = ProgramLanguageCode();
+    const std::string code = language.empty() ? ProgramLanguageCode() : language;
     std::vector<std::string> folders;
     if (!code.empty() && zub::toUpperAscii(code) != "UK")
         folders.push_back(english + zub::toUpperAscii(code) + "/");
@@ -82,7 +80,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(Browser, &QTextBrowser::forwardAvailable, BtnForward, &QAction::setEnabled);
     connect(BtnBack, &QAction::triggered, Browser, &QTextBrowser::backward);
     connect(BtnForward, &QAction::triggered, Browser, &QTextBrowser::forward);
-    connect(BtnContents, &QAction::triggered, this, [this] { ShowPage(HelpPagePath(0)); });
+    connect(BtnContents, &QAction::triggered, this, [this] { ShowPage(HelpPagePath(0, language_)); });
     connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = Browser->documentTitle();
         setWindowTitle(title.isEmpty() ? text("Help", "Title") : title);
@@ -93,6 +91,26 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     addAction(close);
 
     RegisterScreenLanguage(this, [this] { applyTexts(); });
+    applyTexts();
+}
+
+QString THelpWindow::text(const char* section, const char* key) const
+{
+    if (language_.empty())
+        return FromWin1252(LangText(section, key));
+    // A language the program does not speak yet: its texts straight from its file.
+    zub::IniFile file;
+    file.load(zub::findFileNoCase(AppDir, language_ + ".plf"));
+    return FromWin1252(LangTextToPlain(file.readString(section, key, LangText(section, key))));
+}
+
+void THelpWindow::SetLanguage(const std::string& code)
+{
+    const std::string language = zub::toUpperAscii(code);
+    if (language == language_)
+        return;
+    language_ = language;
+    setWindowTitle(QString());
     applyTexts();
 }
 
@@ -115,9 +133,9 @@ THelpWindow* HelpWindow()
     return helpWindow;
 }
 
-bool ShowHelpContext(int context)
+bool ShowHelpContext(int context, const std::string& code)
 {
-    const std::string path = HelpPagePath(context);
+    const std::string path = HelpPagePath(context, code);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         ShowFixedMessage(LangFormat("Help", "PageMissing", {path}), TMsgDlgType::mtError);
@@ -129,6 +147,7 @@ bool ShowHelpContext(int context)
         helpWindow = new THelpWindow(owner);
     else if (helpWindow->parentWidget() != owner)
         helpWindow->setParent(owner, Qt::Window);
+    helpWindow->SetLanguage(code);
     helpWindow->ShowPage(path);
     helpWindow->show();
     helpWindow->raise();
@@ -136,18 +155,33 @@ bool ShowHelpContext(int context)
     return true;
 }
 
-QAction* InstallHelpKey(QWidget* window, std::function<int()> context)
+namespace {
+
+/// F1 in `window` runs `show`.
+QAction* helpKey(QWidget* window, std::function<void()> show)
 {
     auto* help = new QAction(window);
     help->setObjectName(QStringLiteral("HelpKey"));
     help->setShortcut(QKeySequence::HelpContents);
     help->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(help, &QAction::triggered, window, [context] { ShowHelpContext(context()); });
+    QObject::connect(help, &QAction::triggered, window, std::move(show));
     window->addAction(help);
     return help;
+}
+
+}  // namespace
+
+QAction* InstallHelpKey(QWidget* window, std::function<int()> context)
+{
+    return helpKey(window, [context] { ShowHelpContext(context()); });
 }
 
 QAction* InstallHelpKey(QWidget* window, int context)
 {
     return InstallHelpKey(window, [context] { return context; });
+}
+
+QAction* InstallHelpKey(QWidget* window, int context, std::function<std::string()> language)
+{
+    return helpKey(window, [context, language] { ShowHelpContext(context, language()); });
 }

@@ -37,8 +37,9 @@ inline constexpr int Limits = 2900;
 }  // namespace HelpContext
 
 /// The page of help context `context` (0: the contents), or the contents page when the
-/// context has no page of its own.
-std::string HelpPagePath(int context);
+/// context has no page of its own, in the language of `code` (empty: the program
+/// language) where it has one, else in English.
+std::string HelpPagePath(int context, const std::string& code = {});
 
 /// The help window: the pages with their links, back and forward through the pages
 /// read, and the contents page one click away.
@@ -55,19 +56,29 @@ public:
 
     /// Shows the page file `path`.
     void ShowPage(const std::string& path);
+    /// The language of the window's own texts and of its contents page: `code`, or the
+    /// program language when empty (a dialog that asks for the program language shows
+    /// help in the language chosen there before the program speaks it).
+    void SetLanguage(const std::string& code);
 
 private:
     void applyTexts();
+    QString text(const char* section, const char* key) const;
+
+    std::string language_;
 };
 
 /// Shows the page of help context `context` in the help window, which is made on first
-/// use and stays usable beside a modal dialog that asked for it. False, with a message,
-/// when the page is missing.
-bool ShowHelpContext(int context);
+/// use and stays usable beside a modal dialog that asked for it; in the language of
+/// `code`, the program language when empty. False, with a message, when the page is
+/// missing.
+bool ShowHelpContext(int context, const std::string& code = {});
 /// The help window while it is open (null otherwise).
 THelpWindow* HelpWindow();
 
 /// F1 in `window` shows the page of the context that `context` gives at the moment of
 /// the key. Returns the action, which a window's Help command can trigger too.
 QAction* InstallHelpKey(QWidget* window, std::function<int()> context);
+/// The same in the language that `language` gives at the moment of the key.
+QAction* InstallHelpKey(QWidget* window, int context, std::function<std::string()> language);
 QAction* InstallHelpKey(QWidget* window, int context);

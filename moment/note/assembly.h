@@ -23,9 +23,13 @@ enum class AssemblyKind {
 
 AssemblyKind assemblyKind();
 
-/// A share of the joint's deformation as the note prints it: the nearest whole
-/// percentage, halves away from zero.
-long long sharePercent(double share);
+/// The shares of one whole (fractions of the joint's, a zone's or a row's deformation)
+/// as the whole percentages the note prints: together they make the percentage of
+/// their sum (100 for the parts of one whole), not 99 or 101 as each share rounded on
+/// its own can. Each share's 100 x share is cut to a whole percent, and the percents
+/// still missing go one each to the largest remainders (on a tie to the larger share,
+/// then to the earlier one). A share that was not worked out (not finite) counts 0.
+std::vector<long long> sharePercents(const std::vector<double>& shares);
 
 /// A component's resistance (kN) in an 11-character field with two decimals; "-" when
 /// the component sets the row no limit (the engine's 1e15 N stand-in).

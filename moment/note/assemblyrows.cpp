@@ -31,16 +31,15 @@ std::string F(double value) { return realtotext(value, 11, 2); }
 /// Row number without blanks.
 std::string rowNumber(int i) { return std::string(trimRight(inttotext(i, 0))); }
 
-/// Row number as a two-character field (a blank before a one-digit number).
-std::string rowField(int i) { return inttotext(i, 2); }
-
 /// Entry (i, k) of the row-resistance table: row i's resistance for candidate k [kN].
 double rowTable(int i, int k) { return results(19 * (k - 1) + i); }
 
 /// "Row i" label of the language.
 std::string rowLabel(int i) { return std::string(outtext(260)) + " " + rowNumber(i); }
 
-std::string rowForceLabel(int i) { return std::string(outtext(371)) + " " + rowField(i); }
+/// "Resistance of bolt row 1": the number right after the text, as in every other
+/// label that names a row.
+std::string rowForceLabel(int i) { return std::string(outtext(371)) + " " + rowNumber(i); }
 
 void componentLine(OutFile& note, int label, double value)
 {
@@ -90,7 +89,7 @@ void groupBlock(OutFile& note, int i)
     if (!any)
         return;
     lgen(note, kLevelDetail, {outtext(1)});
-    lgen(note, kLevelDetail, {"#h5", ltext("2)", 2), outtext(258)});
+    lgen(note, kLevelDetail, {ltext("2)", 2, 3), outtext(258)});
     lgen(note, kLevelDetail, {outtext(1)});
     for (int j = 1; j < i; ++j) {
         if (!groupFlagged(j, i))
@@ -118,15 +117,19 @@ void rowBlock(OutFile& note, int i)
 {
     lgen(note, kLevelDetail, {"#h4", rowLabel(i)});
     lgen(note, kLevelDetail, {outtext(1)});
-    lgen(note, kLevelDetail, {ctext(outtext(36), outtextLength(36), 68), "(kN)"});
+    // From the second row on, the row alone (1) and the groups it ends (2) are two
+    // lists under the row's heading, marked as the column side marks them: as lines,
+    // not as headings, which the printed note would number a second time. The column
+    // heading stands right above the values it heads.
     if (i != 1)
-        lgen(note, kLevelDetail, {"#h5", ltext("1)", 2), outtext(257)});
+        lgen(note, kLevelDetail, {ltext("1)", 2, 3), outtext(257)});
+    lgen(note, kLevelDetail, {ctext(outtext(36), outtextLength(36), 68), "(kN)"});
     lgen(note, kLevelDetail, {outtext(1)});
     rowComponents(note, i);
     if (i >= 2)
         groupBlock(note, i);
     lgen(note, kLevelDetail, {ltext("---------", 9, 68)});
-    lgen(note, kLevelDetail, {textdot(rowForceLabel(i), 53, 3), textequ("Frd(" + rowNumber(i) + ")", 8),
+    lgen(note, kLevelDetail, {textdot(rowForceLabel(i), 53, 3), textequ("FRd(" + rowNumber(i) + ")", 8),
                               F(sorties(1740 + i)), "kN"});
     lgen(note, kLevelDetail, {outtext(1)});
 }

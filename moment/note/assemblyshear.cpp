@@ -37,7 +37,6 @@ double oneBolt(double rowValue) { return rowValue / kBoltsPerRow; }
 
 std::string F(double value) { return realtotext(value, 11, 2); }
 std::string rowNumber(int i) { return inttotext(i, 0); }
-std::string rowField(int i) { return inttotext(i, 2); }
 
 enum class ShearCase { EndPlate = 0, Welded = 1, CleatsWithColumn = 2, OtherCleats = 3 };
 
@@ -80,7 +79,7 @@ void rowShearLines(OutFile& note, int rows)
 {
     for (int i = 1; i <= rows; ++i)
         if (sorties(1785 + i) > 0.0)
-            lgen(note, kLevelDetail, {textdot(trimmed(469) + " " + rowField(i), 53, 3),
+            lgen(note, kLevelDetail, {textdot(trimmed(469) + " " + rowNumber(i), 53, 3),
                                       textequ("Vrd(" + rowNumber(i) + ")", 8), F(sorties(1785 + i)), "kN"});
 }
 
@@ -88,8 +87,8 @@ void rowBearingLines(OutFile& note, int rows, int first)
 {
     for (int i = 1; i <= rows; ++i)
         if (sorties(first + i) > 0.0)
-            lgen(note, kLevelBolts, {textdot(trimmed(473) + " " + rowField(i), 53, 3),
-                                     textequ("FbRd(" + rowNumber(i) + ")", 8), F(sorties(first + i)), "kN"});
+            lgen(note, kLevelBolts, {textdot(trimmed(473) + " " + rowNumber(i), 52, 3),
+                                     textequ("FbRd(" + rowNumber(i) + ")", 9), F(sorties(first + i)), "kN"});
 }
 
 // The web welds of the beam to the end plate, under their heading.
@@ -99,7 +98,7 @@ void endPlateWelds(OutFile& note, bool din)
     lgen(note, kLevelFactor, {ltext(outtext(452), outtextLength(452), 3)});
     if (din)
         lgen(note, kLevelFactor,
-             {textdottext(outtext(450), "(DIN 18800 Tab. 21)", 50, 6), textequ("ALPHA_W", 8), F(sorties(1770))});
+             {textdottext(outtext(450), "(DIN 18800 Tab. 21)", 49, 6), textequ("ALPHA_W", 9), F(sorties(1770))});
     else
         lgen(note, kLevelFactor,
              {textdottext(outtext(450), "( 6.6.5.3.(5) )", 50, 6), textequ("BETA", 8), F(sorties(1770))});

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace zub::moment {
 
@@ -28,21 +29,32 @@ constexpr int kLevelSecant = 4;
 std::string F(double value) { return realtotext(value, 11, 2); }
 std::string rowNumber(int i) { return inttotext(i, 0); }
 
-// A row's share and the share of each of its tension components. The column web and
-// flange of an end-plate joint have a stiffness for each row (none for the joint as a
-// whole), so a component is listed by its share in the row: every one that takes part.
-void rowShares(OutFile& note, int i)
+// A row's share and the share of each of its tension components, which make up the
+// row. The column web and flange of an end-plate joint have a stiffness for each row
+// (none for the joint as a whole), so a component is listed by its share in the row:
+// every one that takes part.
+void rowShares(OutFile& note, int i, long long rowPercent)
 {
-    auto percent2 = [](double share) { return inttotext(sharePercent(share), 2); };
+    // Three places, so that a row or a component that takes the whole shows 100 %, in
+    // the column of the two-place percentages.
     lgen(note, kLevelDetail, {ltext("*", 1, 6), ltext(std::string(outtext(260)) + " " + rowNumber(i), 30),
-                              ltext(percent2(biece(456 + i)), 2, 10), "%"});
+                              ltext(inttotext(rowPercent, 3), 3, 9), "%"});
+    std::vector<int> labels;
+    std::vector<double> shares;
     for (int k = 3; k <= 6; ++k) {
         const double share = biece(95 + 19 * (k - 3) + i);  // component k within row i
-        if (logique(k) && share > 0.0)
-            lgen(note, kLevelDetail, {ltext(outtext(10 + k), 40, 11), ltext(percent2(share), 2, 16), "%"});
+        if (logique(k) && share > 0.0) {
+            labels.push_back(10 + k);
+            shares.push_back(share);
+        }
     }
-    if (logique(20) && biece(418 + i) > 0.0)
-        lgen(note, kLevelDetail, {ltext(outtext(66), 40, 11), ltext(percent2(biece(418 + i)), 2, 16), "%"});
+    if (logique(20) && biece(418 + i) > 0.0) {
+        labels.push_back(66);
+        shares.push_back(biece(418 + i));
+    }
+    const std::vector<long long> percents = sharePercents(shares);
+    for (std::size_t c = 0; c < labels.size(); ++c)
+        lgen(note, kLevelDetail, {ltext(outtext(labels[c]), 40, 11), ltext(inttotext(percents[c], 3), 3, 15), "%"});
 }
 
 }  // namespace
@@ -57,9 +69,11 @@ void assemblyStiffness(OutFile& note)
     lgen(note, kLevelDetail, {"#h4", outtext(380)});
     spacer();
     lgen(note, kLevelDetail, {ctext(outtext(383), outtextLength(383), 25)});
-    const std::string leverArm = std::string(outtext(384)) + " (mm)";
-    lgen(note, kLevelDetail, {ctext(leverArm, static_cast<int>(leverArm.size()), 25),
-                              ctext(outtext(381), outtextLength(381), 10)});
+    // Both columns in mm: the stiffness coefficient and the lever arm h of each row.
+    const std::string stiffness = std::string(trimRight(outtext(384))) + " (mm)";
+    const std::string leverArm = std::string(trimRight(outtext(381))) + " (mm)";
+    lgen(note, kLevelDetail, {ctext(stiffness, static_cast<int>(stiffness.size()), 25),
+                              ctext(leverArm, static_cast<int>(leverArm.size()), 10)});
     lgen(note, kLevelDetail, {ctext("( Form. J.36 )", 14, 25)});
     spacer();
     for (int i = 1; i <= rows; ++i) {
@@ -85,14 +99,28 @@ void assemblyStiffness(OutFile& note)
     lgen(note, kLevelDetail, {ltext(outtext(521), outtextLength(521), 3)});
     lgen(note, kLevelDetail, {ltext(outtext(522), outtextLength(522), 3)});
     spacer();
-    auto percent4 = [](double share) { return inttotext(sharePercent(share), 4); };
-    if (logique(1) && raid2(3) == 0 && param(1) != 2 && param(1) != 4)
-        lgen(note, kLevelDetail, {ltext(outtext(170), 35, 3), percent4(biece(476)), "%"});
-    if ((logique(2) || logique(20)) && raid2(1) == 0)
-        lgen(note, kLevelDetail, {ltext(outtext(168), 35, 3), percent4(biece(477)), "%"});
-    lgen(note, kLevelDetail, {ltext(outtext(169), 35, 3), percent4(biece(478)), "%"});
+    // The zones make up the joint, the rows the tension zone.
+    std::vector<int> zones;
+    std::vector<double> zoneShares;
+    if (logique(1) && raid2(3) == 0 && param(1) != 2 && param(1) != 4) {
+        zones.push_back(170);
+        zoneShares.push_back(biece(476));
+    }
+    if ((logique(2) || logique(20)) && raid2(1) == 0) {
+        zones.push_back(168);
+        zoneShares.push_back(biece(477));
+    }
+    zones.push_back(169);
+    zoneShares.push_back(biece(478));
+    const std::vector<long long> zonePercents = sharePercents(zoneShares);
+    for (std::size_t z = 0; z < zones.size(); ++z)
+        lgen(note, kLevelDetail, {ltext(outtext(zones[z]), 35, 3), inttotext(zonePercents[z], 4), "%"});
+    std::vector<double> rowShareList;
     for (int i = 1; i <= rows; ++i)
-        rowShares(note, i);
+        rowShareList.push_back(biece(456 + i));
+    const std::vector<long long> rowPercents = sharePercents(rowShareList);
+    for (int i = 1; i <= rows; ++i)
+        rowShares(note, i, rowPercents[static_cast<std::size_t>(i - 1)]);
     spacer();
 
     lgen(note, kLevelDetail, {"#h4", outtext(9)});

@@ -156,7 +156,7 @@ void rowBlock(OutFile& note, int i)
         lgen(note, 3, {ltext(stubReference(), 40, 15)});
         spacer(note, 3);
     }
-    lgen(note, 3, {textdot(outtext(36), 48, 6), textequ(tensionSymbol(i), 10), value(sorties(180 + i)), kForce});
+    lgen(note, 3, {textdot(outtext(36), 47, 6), textequ(tensionSymbol(i), 11), value(sorties(180 + i)), kForce});
     spacer(note, 3);
 }
 
@@ -183,7 +183,7 @@ void groupBlock(OutFile& note, int i, int j)
     lgen(note, 3, {textdot(outtext(322), 50, 6), textequ("F2Rd", 8), value(sorties(720 + p)), kForce});
     // Mode 3 of a group: the bolts of all its rows.
     lgen(note, 3, {textdot(outtext(323), 50, 6), textequ("F3Rd", 8), value(rows * sorties(12)), kForce});
-    lgen(note, 3, {textdot(outtext(36), 48, 6), textequ(tensionSymbol(i, j), 10), value(sorties(180 + p)), kForce});
+    lgen(note, 3, {textdot(outtext(36), 47, 6), textequ(tensionSymbol(i, j), 11), value(sorties(180 + p)), kForce});
     spacer(note, 3);
 }
 
@@ -213,10 +213,10 @@ void endPlateResistance(OutFile& note)
                 groupBlock(note, i, j);
 }
 
-/// B(i): the word for a bolt row and the row number in two characters.
+/// B(i): the word for a bolt row and the row number ("Bolt row 1"), as one label.
 std::string rowName(int i)
 {
-    return std::string(outtext(260)) + " " + inttotext(i, 2);
+    return std::string(outtext(260)) + " " + std::to_string(i);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ void heldStub(OutFile& note, StubLayout layout, int k, std::string_view referenc
     lgen(note, 4, {textdottext(outtext(255), reference, labelColumn, labelIndent), textequ("m1", 8),
                    value(sorties(k)), kMm});
     lgen(note, 4, {textequ("m2", 8, continuation), value(sorties(k + 1)), kMm});
-    lgen(note, 4, {textdot(outtext(283), ratioColumn, ratioIndent), textequ("Lambda1", 8), value(sorties(k + 2))});
-    lgen(note, 4, {textequ("Lambda2", 8, continuation), value(sorties(k + 3))});
+    lgen(note, 4, {textdot(outtext(283), ratioColumn - 1, ratioIndent), textequ("Lambda1", 9), value(sorties(k + 2))});
+    lgen(note, 4, {textequ("Lambda2", 9, continuation - 1), value(sorties(k + 3))});
     lgen(note, 4, {textequ("ALPHA", 8, continuation), value(sorties(k + 4))});
 }
 
@@ -138,8 +138,8 @@ void endRowStub(OutFile& note, const EndRowStub& s)
     ratios += ": ( Fig. J.27)";
     lgen(note, 4, {ltext("*", 1, 9), wholeText(s.name, 0)});
     lgen(note, 4, {wholeLabel(ratios, 14)});
-    lgen(note, 4, {textequ("Lambda1", 8, 57), value(sorties(s.lambda1))});
-    lgen(note, 4, {textequ("Lambda2", 8, 57), value(sorties(s.lambda2))});
+    lgen(note, 4, {textequ("Lambda1", 9, 56), value(sorties(s.lambda1))});
+    lgen(note, 4, {textequ("Lambda2", 9, 56), value(sorties(s.lambda2))});
     lgen(note, 4, {textequ(s.alphaSymbol, 8, 57), value(sorties(s.alpha))});
     lgen(note, 4, {wholeText(256, 9)});
     lgen(note, 4, {ltext("*", 1, 12), wholeText(292, 0), ":"});

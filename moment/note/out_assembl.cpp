@@ -13,8 +13,11 @@
 #include "note/linegen.h"
 #include "note/notetexts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace zub::moment {
 
@@ -101,7 +104,6 @@ void componentTable(OutFile& note, AssemblyKind kind)
 // coefficient over the sum of the inverses.
 void shareBlock(OutFile& note)
 {
-    auto percent = [](double share) { return inttotext(sharePercent(share), 4); };
     lgen(note, kLevelDetail, {"#h4", outtext(520)});
     lgen(note, kLevelDetail, {outtext(1)});
     if (isRigid(sorties(107))) {
@@ -109,16 +111,37 @@ void shareBlock(OutFile& note)
         lgen(note, kLevelDetail, {outtext(549)});
         return;
     }
-    if (webPanelShown())
-        lgen(note, kLevelDetail, {ltext(outtext(170), 40, 3), percent(biece(476)), "%"});
-    if (webCompressionShown())
-        lgen(note, kLevelDetail, {ltext(outtext(168), 40, 3), percent(biece(477)), "%"});
-    if (biece(478) <= 1.0) {
-        lgen(note, kLevelDetail, {ltext(outtext(169), 40, 3), percent(biece(478)), "%"});
+    // The zones, and the components of the tension zone, each make one whole.
+    std::vector<int> zones;
+    std::vector<double> zoneShares;
+    if (webPanelShown()) {
+        zones.push_back(170);
+        zoneShares.push_back(biece(476));
+    }
+    if (webCompressionShown()) {
+        zones.push_back(168);
+        zoneShares.push_back(biece(477));
+    }
+    const bool tensionDeforms = biece(478) <= 1.0;
+    if (tensionDeforms) {
+        zones.push_back(169);
+        zoneShares.push_back(biece(478));
+    }
+    const std::vector<long long> zonePercents = sharePercents(zoneShares);
+    for (std::size_t z = 0; z < zones.size(); ++z)
+        lgen(note, kLevelDetail, {ltext(outtext(zones[z]), 40, 3), inttotext(zonePercents[z], 4), "%"});
+    if (tensionDeforms) {
+        std::vector<int> components;
+        std::vector<double> componentShares;
         for (int k : {3, 4, 5, 6, 8, 9, 10, 11, 12})
-            if (ec3(k) > 0.0 && logique(k))
-                lgen(note, kLevelDetail,
-                     {ltext(outtext(10 + k), 40, 6), ltext(percent(biece(96 + 19 * (k - 3))), 4, 10), "%"});
+            if (ec3(k) > 0.0 && logique(k)) {
+                components.push_back(k);
+                componentShares.push_back(biece(96 + 19 * (k - 3)));
+            }
+        const std::vector<long long> percents = sharePercents(componentShares);
+        for (std::size_t c = 0; c < components.size(); ++c)
+            lgen(note, kLevelDetail, {ltext(outtext(10 + components[c]), 40, 6),
+                                      ltext(inttotext(percents[c], 4), 4, 10), "%"});
     } else {
         // No tension component deforms: the tension zone is rigid.
         lgen(note, kLevelDetail, {outtext(523)});
@@ -167,11 +190,38 @@ std::string stiffnessText(double kNmPerRad)
     return F(kNmPerRad) + " kNm/rad";
 }
 
-long long sharePercent(double share)
+std::vector<long long> sharePercents(const std::vector<double>& shares)
 {
-    if (!std::isfinite(share) || std::abs(share) > 1.0e12)
-        return 0;  // no share was worked out
-    return std::llround(100.0 * share);  // halves away from zero
+    // A share not worked out (or the engine's stand-in for a rigid part) takes no part.
+    auto percentOf = [](double share) {
+        return std::isfinite(share) && std::abs(share) <= 1.0e12 ? 100.0 * share : 0.0;
+    };
+    double total = 0.0;
+    std::vector<long long> percents;
+    std::vector<double> remainders;
+    for (double share : shares) {
+        const double p = percentOf(share);
+        total += p;
+        percents.push_back(static_cast<long long>(std::floor(p)));
+        remainders.push_back(p - std::floor(p));
+    }
+    long long missing = std::llround(total);
+    for (long long p : percents)
+        missing -= p;
+    std::vector<std::size_t> order(shares.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // Remainders that differ only by the rounding of 100 x share (29.4 and 19.4) are a
+    // tie: the larger share takes the percent, the earlier one of two equal shares.
+    constexpr double kTie = 1.0e-9;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (std::abs(remainders[a] - remainders[b]) > kTie)
+            return remainders[a] > remainders[b];
+        return percentOf(shares[a]) > percentOf(shares[b]) + kTie;
+    });
+    // Cutting down leaves fewer percents than the total, by less than one for each share.
+    for (std::size_t k = 0; k < order.size() && missing > 0; ++k, --missing)
+        ++percents[order[k]];
+    return percents;
 }
 
 void assemblyComponents(OutFile& note)

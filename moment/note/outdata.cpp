@@ -57,25 +57,26 @@ void writeTitle(OutFile& note)
 
 /// One labelled line of the project block: label up to the colon at column 33, a tab,
 /// the value.
-void projectLine(OutFile& note, bool tabs, int label, std::string_view value)
+void projectLine(OutFile& note, int label, std::string_view value)
 {
-    lgen(note, 1, {tabs ? kProjectTabs : "", textdot(outtext(label), 30, 3), "#t", value});
+    lgen(note, 1, {kProjectTabs, textdot(outtext(label), 30, 3), "#t", value});
 }
 
 void writeProjectBlock(OutFile& note)
 {
-    projectLine(note, true, 480, storedText(charact.text(115, 194)));
-    projectLine(note, true, 481, storedText(general.text(gen::project2, gen::project2 + 79)));
-    projectLine(note, true, 482, storedText(general.text(gen::jointName, gen::jointName + 79)));
-    projectLine(note, true, 483, storedText(general.text(gen::jointId, gen::jointId + 79)));
-    projectLine(note, true, 484, storedText(general.text(gen::engineer, gen::engineer + 79)));
-    projectLine(note, true, 485, storedText(general.text(gen::date, gen::date + 79)));
+    projectLine(note, 480, storedText(charact.text(115, 194)));
+    projectLine(note, 481, storedText(general.text(gen::project2, gen::project2 + 79)));
+    projectLine(note, 482, storedText(general.text(gen::jointName, gen::jointName + 79)));
+    projectLine(note, 483, storedText(general.text(gen::jointId, gen::jointId + 79)));
+    projectLine(note, 484, storedText(general.text(gen::engineer, gen::engineer + 79)));
+    projectLine(note, 485, storedText(general.text(gen::date, gen::date + 79)));
     spacer(note);
-    projectLine(note, true, 490, outtext(490 + general[gen::designProc]));
+    projectLine(note, 490, outtext(490 + general[gen::designProc]));
     spacer(note);
-    // The corrosion line sets no tabs of its own.
-    projectLine(note, false, 486, outtext(488 + general[gen::corrEnv]));
-    projectLine(note, false, 525, outtext(525 + general[gen::bracing]));
+    // Every line of the block sets its tabs, so that all its labels and values stand in
+    // the same columns.
+    projectLine(note, 486, outtext(488 + general[gen::corrEnv]));
+    projectLine(note, 525, outtext(525 + general[gen::bracing]));
     spacer(note);
     lgen(note, 1, {"#h2", outtext(487)});
     spacer(note);

@@ -49,7 +49,7 @@ void cleatInBending(OutFile& note)
         variantMarker(note, 10);
     lgen(note, 3, {ltext(tstubFormulas(), 30, 20)});
     spacer(note, 3);
-    lgen(note, 3, {textdot(outtext(36), 50, 6), textequ("FtwcRd", 8, 0), F(FRd), kKN});
+    lgen(note, 3, {textdot(outtext(36), 50, 6), textequ("FtclRd", 8, 0), F(FRd), kKN});
     spacer(note, 3);
     lgen(note, 3, {textdottext(outtext(220), "( Form. J.44 )", 53, 3), textequ("k6", 8, 0), F(k6), kMm});
     spacer(note, 3);
@@ -112,7 +112,7 @@ void boltSection(OutFile& note, const BoltMember& b)
         lgen(note, 3, {"#h3", outtext(title)});
     spacer(note, 3);
     if (b.shear) {
-        lgen(note, 3, {textdottext(outtext(36), b.shearRef, 53, 3), textequ("Frd", 8, 0), F(sorties(b.FRd)), kKN});
+        lgen(note, 3, {textdottext(outtext(36), b.shearRef, 53, 3), textequ("FRd", 8, 0), F(sorties(b.FRd)), kKN});
         lgen(note, 3, {textdottext(outtext(220), "( Form. J.46 )", 53, 3), textequ("k8", 8, 0), F(sorties(b.k)), kMm});
         spacer(note, 3);
         return;
@@ -135,7 +135,7 @@ void boltSection(OutFile& note, const BoltMember& b)
         lgen(note, 3, {textdottext(outtext(b.F2text), b.F2ref, 53, 3), textequ("F2", 8, 0), F(sorties(b.F2)), kKN});
         spacer(note, 3);
     }
-    lgen(note, 3, {textdot(outtext(36), 53, 3), textequ("Frd", 8, 0), F(sorties(b.FRd)), kKN});
+    lgen(note, 3, {textdot(outtext(36), 53, 3), textequ("FRd", 8, 0), F(sorties(b.FRd)), kKN});
     spacer(note, 3);
     lgen(note, 4, {"#h4", outtext(37)});
     spacer(note, 4);

@@ -52,8 +52,8 @@ void rowTStub(OutFile& note, int row, int qualifier, int first)
 {
     lgen(note, 4, {textdot(rowHeading(row, qualifier), 50, 6), textequ("m1", 8, 0), F(sorties(first)), kMm});
     lgen(note, 4, {textequ("m2", 8, 57), F(sorties(first + 1)), kMm});
-    lgen(note, 4, {textdot(outtext(283), 47, 9), textequ("Lambda1", 8, 0), F(sorties(first + 2))});
-    lgen(note, 4, {ltext("( Fig. J.27 )", 13, 12), textequ("Lambda2", 8, 31), F(sorties(first + 3))});
+    lgen(note, 4, {textdot(outtext(283), 46, 9), textequ("Lambda1", 9, 0), F(sorties(first + 2))});
+    lgen(note, 4, {ltext("( Fig. J.27 )", 13, 12), textequ("Lambda2", 9, 30), F(sorties(first + 3))});
     lgen(note, 4, {textequ("ALPHA", 8, 57), F(sorties(first + 4))});
     spacer(note, 4);
 }
@@ -63,11 +63,11 @@ void twoPartRowTStub(OutFile& note)
     lgen(note, 4, {textdot(rowHeading(1, 286), 50, 6), textequ("m1", 8, 0), F(sorties(146)), kMm});
     lgen(note, 4, {textequ("m2", 8, 57), F(sorties(147)), kMm});
     lgen(note, 4, {whole(283, 9), ":", "( Form. J.24 )"});
-    lgen(note, 4, {ltext("*", 1, 12), textdot(outtext(330), 42, 0), textequ("Lambda1", 8, 0), F(sorties(148))});
-    lgen(note, 4, {textequ("Lambda2", 8, 57), F(sorties(149))});
+    lgen(note, 4, {ltext("*", 1, 12), textdot(outtext(330), 41, 0), textequ("Lambda1", 9, 0), F(sorties(148))});
+    lgen(note, 4, {textequ("Lambda2", 9, 56), F(sorties(149))});
     lgen(note, 4, {textequ("Alpha1", 8, 57), F(sorties(150))});
-    lgen(note, 4, {ltext("*", 1, 12), textdot(outtext(331), 42, 0), textequ("Lambda1", 8, 0), F(sorties(151))});
-    lgen(note, 4, {textequ("Lambda2", 8, 57), F(sorties(152))});
+    lgen(note, 4, {ltext("*", 1, 12), textdot(outtext(331), 41, 0), textequ("Lambda1", 9, 0), F(sorties(151))});
+    lgen(note, 4, {textequ("Lambda2", 9, 56), F(sorties(152))});
     lgen(note, 4, {textequ("Alpha2", 8, 57), F(sorties(153))});
     spacer(note, 4);
 }

@@ -72,7 +72,7 @@ void tstubModes(OutFile& note, const TStub& t, int formulaWidth)
 
 void resistanceLine(OutFile& note, int column, const std::string& symbol, double FtRd)
 {
-    lgen(note, 3, {textdot(outtext(36), column, 6), textequ(symbol, 10, 0), F(FtRd), kKN});
+    lgen(note, 3, {textdot(outtext(36), column - 1, 6), textequ(symbol, 11, 0), F(FtRd), kKN});
     spacer(note, 3);
 }
 
@@ -92,7 +92,7 @@ void twoPartRow1(OutFile& note)
 
 std::string rowLabel(int i)
 {
-    return label80(std::string(outtext(260)) + " " + inttotext(i, 2));
+    return label80(std::string(outtext(260)) + " " + num(i));
 }
 
 void stiffness(OutFile& note, int n)

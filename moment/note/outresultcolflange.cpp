@@ -63,8 +63,8 @@ void compressionStiffenerStub(OutFile& note)
 {
     lgen(note, 4, {textdottext(outtext(255), "( Fig. J.24 )", 53, 3), textequ("m1", 8), value(sorties(131)), kMm});
     lgen(note, 4, {textequ("m2", 8, 56), value(sorties(132)), kMm});
-    lgen(note, 4, {textdot(outtext(283), 50, 6), textequ("Lambda1", 8), value(sorties(133))});
-    lgen(note, 4, {textequ("Lambda2", 8, 56), value(sorties(134))});
+    lgen(note, 4, {textdot(outtext(283), 49, 6), textequ("Lambda1", 9), value(sorties(133))});
+    lgen(note, 4, {textequ("Lambda2", 9, 55), value(sorties(134))});
     lgen(note, 4, {textequ("ALPHA", 8, 56), value(sorties(135))});
 }
 

@@ -42,7 +42,7 @@ void webPanelInShear(OutFile& note)
             lgen(note, 4, {wholeText(n, 6)});
     }
     if (codes(9) == 5 || codes(9) == 27)
-        lgen(note, 4, {textdot(outtext(224), 53, 3), textequ("MplfcRd", 8), value(MplfcRd), kPlasticMoment});
+        lgen(note, 4, {textdot(outtext(224), 52, 3), textequ("MplfcRd", 9), value(MplfcRd), kPlasticMoment});
     lgen(note, 3, {textdot(outtext(225), 53, 3), textequ("VwpRd", 8), value(VwpRd), kForce});
     lgen(note, 3, {ltext("( J.3.5.1)", 20, 6)});
     lgen(note, 3, {textdot(outtext(226), 53, 3), textequ("FwpRd", 8), value(FwpRd), kForce});

@@ -72,7 +72,7 @@ void endPlate(OutFile& note)
     lgen(note, 3, {"#h4", outtext(37)});
     spacer(note, 3);
     for (int i = 1; i <= n; ++i) {
-        const std::string row = std::string(outtext(260)) + " " + inttotext(i, 2);
+        const std::string row = std::string(outtext(260)) + " " + std::to_string(i);
         lgen(note, 3, {textdot(row, 48, 6), textequ("k4(" + std::to_string(i) + ")", 10), value(sorties(72 + i)), kMm});
     }
     spacer(note, 3);

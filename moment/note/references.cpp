@@ -34,7 +34,7 @@ void references()
     spacer(note);
 
     if (referenceNumber(1) == 1) {
-        lgen(note, 2, {N(1), "ENV 1993-1-1 :", "1992,Eurocode 3: Design of steel structures."});
+        lgen(note, 2, {N(1), "ENV 1993-1-1 :", "1992, Eurocode 3: Design of steel structures."});
         lgen(note, 2, {"     General rules and rules for buildings,"});
         lgen(note, 2, {"     CEN, Brussels 1992."});
     } else {

@@ -96,7 +96,7 @@ void writecheckcn(double& M, double& N, double& V, double& MjRd, double& NRd, do
     };
     const double r0 = ratio(N, NplRd);
     if (r0 <= kNegligibleAxial) {
-        lgen(note, kLevelAll, {kTabsC, "NSd/NplRd=", realtotext(r0, 8, 3), "< 0.1"});
+        lgen(note, kLevelAll, {kTabsC, "NSd/NplRd =", realtotext(r0, 8, 3), "< 0.1"});
         lgen(note, kLevelAll, {outtext(1)});
         lgen(note, kLevelAll, {kTabsC, outtext(538)});
         lgen(note, kLevelAll, {outtext(1)});
@@ -104,7 +104,7 @@ void writecheckcn(double& M, double& N, double& V, double& MjRd, double& NRd, do
         check(" #t MSd/MjRd =", ratio(M, MjRd));
         check(" #t VSd/VRd  =", ratio(V, VjRd));
     } else {
-        lgen(note, kLevelAll, {kTabsC, "NSd/NplRd=", realtotext(r0, 8, 3), "> 0.1"});
+        lgen(note, kLevelAll, {kTabsC, "NSd/NplRd =", realtotext(r0, 8, 3), "> 0.1"});
         lgen(note, kLevelAll, {outtext(1)});
         lgen(note, kLevelAll, {kTabsC, outtext(537)});
         lgen(note, kLevelAll, {outtext(1)});

@@ -343,8 +343,8 @@ TEST(AssemblyThroughEntry, WholeNoteOfEveryExampleKeepsTheLineRules)
 // The shares of the deformation of the extended end plate: each bolt row lists every
 // one of its tension components, the column's web and flange as well as the plate and
 // the bolts. Component k takes keff,i / k of row i, and 1 / keff,i is the sum of the
-// 1 / k of the row: the listed shares make up the whole row, up to the rounding of each
-// to a whole percent.
+// 1 / k of the row: the listed shares make up the whole row, 100 % as printed, as the
+// rows make up the tension zone and the zones the joint.
 TEST(AssemblyThroughEntry, EachBoltRowSharesItsDeformationAmongAllItsComponents)
 {
     Library lib;
@@ -357,15 +357,20 @@ TEST(AssemblyThroughEntry, EachBoltRowSharesItsDeformationAmongAllItsComponents)
     const auto note = readNote(work.file("CALCNOTE1.OUT"));
     std::vector<std::vector<std::string>> components;  // of each row, in order
     std::vector<int> sums;
+    int zones = 0, rows = 0;
     bool shares = false;
     for (const auto& l : note) {
         if (has(l.raw, "#h4 "))
             shares = has(l.raw, "#h4 Shares of the deformation");
         if (!shares || l.raw.empty() || l.raw.back() != '%')
             continue;
+        const int percent = std::atoi(l.raw.c_str() + l.raw.rfind(' ', l.raw.size() - 3));
         if (l.raw.rfind("2      * Bolt row ", 0) == 0) {
             components.emplace_back();
             sums.push_back(0);
+            rows += percent;
+        } else if (l.raw.rfind("2   ", 0) == 0 && l.raw[4] != ' ') {
+            zones += percent;
         } else if (!components.empty() && l.raw.rfind("2           ", 0) == 0) {
             const size_t number = l.raw.find_last_not_of(" %0123456789");
             components.back().emplace_back(zub::trim(l.raw.substr(1, number)));
@@ -375,8 +380,10 @@ TEST(AssemblyThroughEntry, EachBoltRowSharesItsDeformationAmongAllItsComponents)
     const std::vector<std::string> all = {"Column web in transverse tension", "Column flange in bending",
                                           "End plate in bending", "Bolts in tension"};
     EXPECT_EQ(components, std::vector<std::vector<std::string>>(3, all));
+    EXPECT_EQ(zones, 100);
+    EXPECT_EQ(rows, 100);
     for (int sum : sums)
-        EXPECT_NEAR(sum, 100, 2);
+        EXPECT_EQ(sum, 100);
 }
 
 TEST(AssemblyThroughEntry, WholeNoteOfDinJointsKeepsTheLineRules)
@@ -438,7 +445,7 @@ TEST(AssemblyThroughEntry, InteractionChapterCarriesTheResistancesOfMnOut)
     // Both load cases are checked in the note, as in the file; a moment ratio of the
     // note is the file's |M| / MjRd of its load case.
     ASSERT_EQ(mn.loadCases.size(), 2u);
-    EXPECT_EQ(std::count_if(note.begin(), note.end(), [](const std::string& l) { return has(l, "NSd/NplRd="); }), 2);
+    EXPECT_EQ(std::count_if(note.begin(), note.end(), [](const std::string& l) { return has(l, "NSd/NplRd ="); }), 2);
     for (size_t lc = 0; lc < 2; ++lc) {
         const auto& v = mn.loadCases[lc];
         ASSERT_GE(v.size(), 7u);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,42 @@ TEST_F(AssemblyNote, WarningsQuoteOnlyLimitsThatWereWorkedOut)
     }
 }
 
+// The shares of one whole (the zones of a joint, the rows of its tension zone, the
+// components of a row) printed as whole percentages make 100 %; each rounded on its own
+// they make 99 or 101. By hand: each 100 x share cut to a whole percent, the percents
+// still missing given to the largest remainders, on a tie to the larger share, then to
+// the earlier one.
+TEST(SharePercents, PartsOfOneWholeMakeAHundred)
+{
+    const double notWorkedOut = std::numeric_limits<double>::quiet_NaN();
+    const struct Case {
+        const char* name;
+        std::vector<double> shares;
+        std::vector<long long> percents;
+    } cases[] = {
+        // alone 13 + 25 + 63 = 101; cut 12 + 25 + 62 = 99, the tie of .5 to 0.625
+        {"halves on two shares", {0.125, 0.25, 0.625}, {12, 25, 63}},
+        // alone 29 + 19 + 51 = 99; cut 29 + 19 + 51, the tie of .4 to 0.294
+        {"three zones short of one", {0.294, 0.194, 0.512}, {30, 19, 51}},
+        // alone 30 + 43 + 26 = 99; the tie of .4 to the larger row, 0.434
+        {"three rows short of one", {0.304, 0.434, 0.262}, {30, 44, 26}},
+        // alone 49 + 26 + 26 = 101; cut 48 + 25 + 25 = 98, two to the remainders .7
+        {"three zones one over", {0.486, 0.257, 0.257}, {48, 26, 26}},
+        // alone 41 + 3 + 22 + 33 = 99; the tie of .4 to 0.224
+        {"four components of a row", {0.41, 0.034, 0.224, 0.332}, {41, 3, 23, 33}},
+        // alone 34 + 34 + 33 = 101; two equal shares tie: the earlier
+        {"equal shares", {0.335, 0.335, 0.33}, {34, 33, 33}},
+        {"a whole that rounds exactly", {0.5, 0.5}, {50, 50}},
+        {"one part takes the whole", {1.0}, {100}},
+        {"a share not worked out counts nothing", {0.5, notWorkedOut, 0.5}, {50, 0, 50}},
+        // parts of less than a whole: their own total, 40 %
+        {"a part of the whole", {0.2, 0.2}, {20, 20}},
+        {"nothing to share", {}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sharePercents(c.shares), c.percents) << c.name;
+}
+
 TEST_F(AssemblyNote, ComponentTableAndSharesOfAJointWithoutEndPlate)
 {
     // A welded joint: web panel, web in compression and in tension, column flange.
@@ -199,7 +236,7 @@ TEST_F(AssemblyNote, ComponentTableAndSharesOfAJointWithoutEndPlate)
     sorties(6) = 5.19;
     sorties(194) = 461.24;
     sorties(1702) = 461.24;
-    // Shares: 1/k over the sum, halves away from zero: 0.125 -> 13 %, 0.625 -> 63 %.
+    // Shares: 1/k over the sum, whole percents that make 100: 0.125 -> 12 %, 0.625 -> 63 %.
     biece(476) = 0.125;
     biece(477) = 0.25;
     biece(478) = 0.625;
@@ -209,7 +246,7 @@ TEST_F(AssemblyNote, ComponentTableAndSharesOfAJointWithoutEndPlate)
     EXPECT_TRUE(contains(note, "2   T11 ...................................:        5.19                526.49"));
     EXPECT_TRUE(contains(note, "2   T14 ...................................:                            461.24"));
     EXPECT_TRUE(contains(note, "2                                                  T360          =      461.24 kN"));
-    EXPECT_TRUE(contains(note, "2   T170                                       13 %"));
+    EXPECT_TRUE(contains(note, "2   T170                                       12 %"));
     EXPECT_TRUE(contains(note, "2   T168                                       25 %"));
     EXPECT_TRUE(contains(note, "2   T169                                       63 %"));
     EXPECT_TRUE(contains(note, "2      T13                                                 100 %"));
@@ -221,8 +258,10 @@ TEST_F(AssemblyNote, ComponentTableAndSharesOfAJointWithoutEndPlate)
 // (5) and the bolts (6) likewise by row. Row i's share of component k is keff,i / k:
 //   row 1: k3 = 10, k4 = 20, k5 = 20, k6 = 10 mm, 1/keff = 0.1 + 0.05 + 0.05 + 0.1,
 //          keff = 3.333 mm: 33 %, 17 %, 17 %, 33 %
-//   row 2: k3 = 5, the others as row 1, 1/keff = 0.4, keff = 2.5 mm: 50 %, 13 %, 13 %, 25 %
-// (halves away from zero). Every component of a row is listed, the column's too.
+//   row 2: k3 = 5, the others as row 1, 1/keff = 0.4, keff = 2.5 mm: 50 %, 12.5 %,
+//          12.5 %, 25 %, printed 50 %, 13 %, 12 %, 25 % (whole percents that make 100:
+//          the half to the earlier of two equal shares).
+// Every component of a row is listed, the column's too.
 TEST_F(AssemblyNote, SharesOfEachBoltRowNameEveryComponentOfTheRow)
 {
     codes(3) = 1;
@@ -258,7 +297,27 @@ TEST_F(AssemblyNote, SharesOfEachBoltRowNameEveryComponentOfTheRow)
     }
     using P = std::pair<int, int>;
     EXPECT_EQ(rows, (std::vector<std::vector<P>>{{P{13, 33}, P{14, 17}, P{15, 17}, P{16, 33}},
-                                                 {P{13, 50}, P{14, 13}, P{15, 13}, P{16, 25}}}));
+                                                 {P{13, 50}, P{14, 13}, P{15, 12}, P{16, 25}}}));
+}
+
+// The table of the bolt rows in tension heads both its columns with their unit: the
+// effective stiffness coefficient keff and the lever arm h of each row, both in mm.
+TEST_F(AssemblyNote, BoltRowsInTensionHeadBothColumnsWithTheirUnit)
+{
+    codes(3) = 1;
+    param(1) = 1;
+    param(2) = 2;
+    sorties(95) = 2.2;
+    sorties(85) = 403.65;
+    sorties(96) = 1.98;
+    sorties(86) = 303.65;
+    assemblyStiffness(noteFile);
+    const auto note = rawNote();
+    const auto heading = std::find(note.begin(), note.end(), "2" + std::string(25, ' ') + "T383");
+    ASSERT_NE(heading, note.end());
+    ASSERT_NE(heading + 1, note.end());
+    EXPECT_EQ(heading[1], "2" + std::string(25, ' ') + "T384 (mm) " + std::string(10, ' ') + "T381 (mm)");
+    EXPECT_TRUE(contains(note, "2   T260  1 : keff,1 =        2.20                h 1 =      403.65"));
 }
 
 TEST_F(AssemblyNote, ConfigurationWithoutWebPanelAndARigidTensionZone)
@@ -303,18 +362,27 @@ TEST_F(AssemblyNote, BoltRowsOfAnEndPlateJoint)
     assemblyRows(noteFile);
     const auto note = rawNote();
     // Row 1: no footnote of the rows above, no groups; row 3: the group 1 to 3 only.
+    // The two lists of a row are lines under its heading, not headings of their own,
+    // and the column heading stands right above the values.
     const auto row2 = std::find(note.begin(), note.end(), "2#h4 T260 2");
     ASSERT_NE(row2, note.end());
-    EXPECT_EQ(std::count(note.begin(), row2, "2#h5 1) T257"), 0);
-    EXPECT_EQ(std::count(note.begin(), note.end(), "2#h5 1) T257"), 2);
-    EXPECT_EQ(std::count(note.begin(), note.end(), "2#h5 2) T258"), 1);
+    EXPECT_EQ(std::count(note.begin(), row2, "2   1) T257"), 0);
+    EXPECT_EQ(std::count(note.begin(), note.end(), "2   1) T257"), 2);
+    EXPECT_EQ(std::count(note.begin(), note.end(), "2   2) T258"), 1);
+    for (auto l = note.begin(); l != note.end(); ++l)
+        if (*l == "2   1) T257") {
+            ASSERT_NE(l + 1, note.end());
+            EXPECT_EQ(l[1], "2" + std::string(68, ' ') + "T36 (kN)");
+        }
+    for (const std::string& l : note)
+        EXPECT_EQ(l.find("#h5"), std::string::npos) << l;
     EXPECT_TRUE(contains(note, "2   T262 1 T263 3"));
     EXPECT_FALSE(contains(note, "2   T262 2 T263 3"));
     EXPECT_TRUE(contains(note, "2      T15 ......................................................:      250.00"));
     EXPECT_TRUE(contains(note, "2   T15 .........................................................:      300.00"));
     // Each row shows its own effective resistance, the list the limited ones.
-    EXPECT_TRUE(contains(note, "2   T371  3 ............................................: Frd(3) =       30.00 kN"));
-    EXPECT_TRUE(contains(note, "1   T371  3 ............................................: FRd(3) =       15.00 kN"));
+    EXPECT_TRUE(contains(note, "2   T371 3 " + std::string(45, '.') + ": FRd(3) =       30.00 kN"));
+    EXPECT_TRUE(contains(note, "1   T371 3 " + std::string(45, '.') + ": FRd(3) =       15.00 kN"));
     EXPECT_TRUE(contains(note, "2#b1    T376 2 #b0"));
     // MRd = min(MRdj, MRdw) = 170 kNm, in the column of the values above.
     EXPECT_TRUE(contains(note, "1   T388 .................................... ( J.3.6 ) :               170.00 kNm"));
@@ -473,11 +541,11 @@ TEST_F(InteractionNote, LoadCaseChecks)
     writemnresistance();
     const auto note = rawNote();
     const std::string C = "1#SetTabs,FI=-7,LI=7,TL=7,TL=15 #t";
-    EXPECT_TRUE(contains(note, C + " NSd/NplRd=    0.020 < 0.1"));
+    EXPECT_TRUE(contains(note, C + " NSd/NplRd =    0.020 < 0.1"));
     EXPECT_TRUE(contains(note, C + "  #t NSd/NjRd =    0.040      T535 T391"));
     EXPECT_TRUE(contains(note, C + "  #t MSd/MjRd =    0.750      T535 T391"));
     EXPECT_TRUE(contains(note, C + "  #t VSd/VRd  =    0.200      T535 T391"));
-    EXPECT_TRUE(contains(note, C + " NSd/NplRd=    0.200 > 0.1"));
+    EXPECT_TRUE(contains(note, C + " NSd/NplRd =    0.200 > 0.1"));
     EXPECT_TRUE(contains(note, C + "  #t NSd, NRd, MSd, MjRd:      -200.00       400.00      -150.00       150.00"));
     EXPECT_TRUE(contains(note, C + "  #t NSd/NRd+MSd/MjRd =    1.500      T535 T392"));
     EXPECT_TRUE(contains(note, C + "  #t VSd/VRd          =    0.240      T535 T391"));
@@ -495,7 +563,7 @@ TEST_F(InteractionNote, AxialForceOfExactlyATenthIsNeglectedAndARatioOfOneFulfil
     writemnresistance();
     const auto note = rawNote();
     const std::string C = "1#SetTabs,FI=-7,LI=7,TL=7,TL=15 #t";
-    EXPECT_TRUE(contains(note, C + " NSd/NplRd=    0.100 < 0.1"));
+    EXPECT_TRUE(contains(note, C + " NSd/NplRd =    0.100 < 0.1"));
     EXPECT_TRUE(contains(note, C + "  #t MSd/MjRd =    1.000      T535 T391"));
     EXPECT_TRUE(contains(note, C + "  #t VSd/VRd  =    0.000      T535 T391"));
 }

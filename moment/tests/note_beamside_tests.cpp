@@ -147,13 +147,13 @@ std::optional<double> cleatBoltRecord(int title, const std::string& symbol, int 
     };
     static const std::vector<Member> members = {
         {{20, 28}, {{"e", 1621}, {"e1 / ( 3 do )", 1628}, {"ALPHA", 1631}, {"F1", 1663}, {"F2", 1664},
-                    {"Frd", 1632}, {"kb", 1625}, {"kt", 1626}, {"k9", 1627}}},
-        {{21}, {{"Frd", 18}, {"k8", 17}}},
-        {{22}, {{"ALPHA", 1652}, {"Frd", 1653}, {"kb", 1646}, {"kt", 1647}, {"k9", 1648}}},
-        {{23, 29}, {{"e", 1633}, {"ALPHA", 1641}, {"F1", 1665}, {"F2", 1666}, {"Frd", 1642},
+                    {"FRd", 1632}, {"kb", 1625}, {"kt", 1626}, {"k9", 1627}}},
+        {{21}, {{"FRd", 18}, {"k8", 17}}},
+        {{22}, {{"ALPHA", 1652}, {"FRd", 1653}, {"kb", 1646}, {"kt", 1647}, {"k9", 1648}}},
+        {{23, 29}, {{"e", 1633}, {"ALPHA", 1641}, {"F1", 1665}, {"F2", 1666}, {"FRd", 1642},
                     {"kb", 1636}, {"kt", 1637}, {"k9", 1638}}},
-        {{24}, {{"Frd", 20}, {"k8", 19}}},
-        {{25}, {{"ALPHA", 1661}, {"Frd", 1662}, {"kb", 1656}, {"kt", 1657}, {"k9", 1658}}},
+        {{24}, {{"FRd", 20}, {"k8", 19}}},
+        {{25}, {{"ALPHA", 1661}, {"FRd", 1662}, {"kb", 1656}, {"kt", 1657}, {"k9", 1658}}},
     };
     // The alpha terms stand before ALPHA: e1 (only where there is one), p1, fub / fu.
     static const std::map<int, std::vector<int>> terms = {
@@ -257,7 +257,7 @@ std::optional<double> recordOf(const Context& c, const std::string& symbol, int 
     case 19: {
         static const std::map<std::string, int> cleat = {
             {"m", 1561}, {"emin", 1562}, {"n", 1563}, {"beff", 1564}, {"MplRd", 1565}, {"F1Rd", 1566},
-            {"F2Rd", 1567}, {"F3Rd", 12}, {"FtwcRd", 1568}, {"k6", 1569}};
+            {"F2Rd", 1567}, {"F3Rd", 12}, {"FtclRd", 1568}, {"k6", 1569}};
         if (const auto it = cleat.find(symbol); it != cleat.end())
             return s(it->second);
         return std::nullopt;
@@ -613,7 +613,7 @@ TEST_F(BeamSideJoints, ResistancesInKilonewtonsConvertedOnce)
         const Calculated c = calculate(example("flange_cleats_ec3.dat"), work, app.str());
         ASSERT_EQ(c.result, 1) << c.protocol;
         const auto shear = section(c.chapter, "3#h3 T21");
-        EXPECT_NEAR(valueOf(shear, "Frd").value_or(0), 376.32, kPrinted);
+        EXPECT_NEAR(valueOf(shear, "FRd").value_or(0), 376.32, kPrinted);
         EXPECT_NEAR(valueOf(shear, "k8").value_or(0), 2 * 400.0 * 800 / 210000, kPrinted);
     }
     // Haunch flange 170 x 12.7, S235, theta = arctan(300 / 1200):

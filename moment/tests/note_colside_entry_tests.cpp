@@ -397,7 +397,7 @@ TEST(ColumnSideThroughEntry, FlushEndPlateOnAStiffenedColumn)
     ASSERT_EQ(r.result, 1);
     const auto ch = chapterOf(r.note, "T33");
     zub::moment::test::expectLineRules(ch);
-    EXPECT_LT(find(ch, "4" + zub::moment::textdot("T224", 53, 3)), ch.size()) << "flanges in the panel";
+    EXPECT_LT(find(ch, "4" + zub::moment::textdot("T224", 52, 3)), ch.size()) << "flanges in the panel";
     EXPECT_EQ(find(ch, "3#h3 T12"), ch.size()) << "web stiffened in compression";
     // Row 1 just below the tension stiffener, then row 2 next to the compression
     // stiffener, each a T-stub held by a stiffener with its alpha.

@@ -210,7 +210,7 @@ const SectionCase kSectionCases[] = {
          general[gen::givenForces] = 1;
          param(3) = 1;
      },
-     entries({1, 2, 3, 4, 5, 6}), false, {"4   T227", "4      T228", "4      T232", "4" + textdot("T224", 53, 3)},
+     entries({1, 2, 3, 4, 5, 6}), false, {"4   T227", "4      T228", "4      T232", "4" + textdot("T224", 52, 3)},
      {"3#h3 T12"}},
     {"panel stiffened against shear (code 3): no panel section",
      [](ColumnSideFixture&) {
@@ -279,9 +279,10 @@ TEST_F(ColumnSideFixture, EndPlateRowsGroupsAndStiffness)
     EXPECT_TRUE(has(lines, "3   *  T262 1 T263 2"));
     EXPECT_TRUE(has(lines, "3" + textdottext("T315", "( Table 6.5.3 )", 53, 3) + " " + textequ("BtRd", 8) + " "
                                + realtotext(printed(22), 11, 2) + " kN"));
-    EXPECT_TRUE(has(lines, "3" + textdot("T36", 48, 6) + " " + textequ("FtRd(1,2)", 10) + " "
+    // The symbol of a group apart from its "=", which stands in the column of the others.
+    EXPECT_TRUE(has(lines, "3" + textdot("T36", 47, 6) + " " + textequ("FtRd(1,2)", 11) + " "
                                + realtotext(printed(191), 11, 2) + " kN"));
-    EXPECT_TRUE(has(lines, "3" + textdot("T260  3", 48, 6) + " " + textequ("k4(3)", 10) + " "
+    EXPECT_TRUE(has(lines, "3" + textdot("T260 3", 48, 6) + " " + textequ("k4(3)", 10) + " "
                                + realtotext(printed(75), 11, 2) + " mm"));
     EXPECT_EQ(find(lines, "3   *  T260 3"), lines.size()) << "no resistance block beyond nt";
     // The last column of the group table keeps all digits of its length.

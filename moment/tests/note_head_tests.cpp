@@ -77,17 +77,18 @@ TEST_F(NoteFixture, HeadAndJointDescriptionInOrder)
     EXPECT_EQ(lines[2].raw, "1#0 #black #b0");
     EXPECT_EQ(lines[4].raw, "1#h1 T478");
     // Project block: the colon of every label at column 30 + 3 of its piece, the value
-    // after the tab.
+    // after the tab; every line sets the same tabs, so that the corrosion and bracing
+    // lines stand in the columns of the others.
     const std::string tabs = "1#SetTabs,FI=-72,LI=72,TL=72 ";
-    const struct { size_t line; const char* label; const char* value; bool tabs; } project[] = {
-        {9, "T480", "Hall 4, frame B", true},   {10, "T481", "Second line", true},
-        {11, "T482", "J1", true},               {12, "T483", "ID-7", true},
-        {13, "T484", "A. Engineer", true},      {14, "T485", "12.12.2026", true},
-        {16, "T490", "T492", true},             {18, "T486", "T489", false},
-        {19, "T525", "T527", false},
+    const struct { size_t line; const char* label; const char* value; } project[] = {
+        {9, "T480", "Hall 4, frame B"},   {10, "T481", "Second line"},
+        {11, "T482", "J1"},               {12, "T483", "ID-7"},
+        {13, "T484", "A. Engineer"},      {14, "T485", "12.12.2026"},
+        {16, "T490", "T492"},             {18, "T486", "T489"},
+        {19, "T525", "T527"},
     };
     for (const auto& p : project) {
-        const std::string head = p.tabs ? tabs : std::string("1 ");
+        const std::string& head = tabs;
         const std::string label = textdot(p.label, 30, 3);
         ASSERT_EQ(label.size(), 33u);
         EXPECT_EQ(lines[p.line].raw, head + label + " #t " + p.value);
@@ -393,7 +394,7 @@ TEST_F(NoteFixture, ReferenceNumbersAndBibliography)
         EXPECT_EQ(listed, c.listed) << c.what;
         const bool din = c.model == 3;
         EXPECT_EQ(lines[3].raw, din ? "2   1  DIN 18800 (10.90)"
-                                    : "2   1 ENV 1993-1-1 : 1992,Eurocode 3: Design of steel structures.")
+                                    : "2   1 ENV 1993-1-1 : 1992, Eurocode 3: Design of steel structures.")
             << c.what;
         // The introductions of the theses stand at level 3, indented by four blanks.
         auto has = [&](const char* raw) {
@@ -425,7 +426,7 @@ TEST_F(NoteFixture, BracingCodeOutsideTheTextsPrintsNoValue)
     std::int32_t flag = 0;
     outdata("", dir.string(), flag);
     const auto lines = finishedNote();
-    EXPECT_EQ(lines[19].raw, "1 " + textdot("T525", 30, 3) + " #t");
+    EXPECT_EQ(lines[19].raw, "1#SetTabs,FI=-72,LI=72,TL=72 " + textdot("T525", 30, 3) + " #t");
 }
 
 }  // namespace

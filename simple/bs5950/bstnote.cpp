@@ -64,8 +64,12 @@ void KeyIntLine(int level, int n, std::string_view key, const std::string& symbo
 
 void Spacer() { KeyIntLine(3, -1, "", "", ""); }
 
-const char* const T12 = "#SetTabs,TL=12,TL=100,TL=107,TD=122,TL=132&";
-const char* const T10 = "#SetTabs,TL=10,TL=100,TL=107,TD=122,TL=132&";
+// Label, symbol, "=", value (on its decimal point) and unit [mm]: the longest label
+// ("Minimum tensile strength (BS EN 10025:1993)") ends before the symbols, and a symbol
+// with a subscript of two letters ("p_bs", "d_c1") before the "=", in print and in the
+// note as text alike.
+const char* const T12 = "#SetTabs,TL=12,TL=106,TL=116,TD=128,TL=138&";
+const char* const T10 = "#SetTabs,TL=10,TL=106,TL=116,TD=128,TL=138&";
 const char* const T25 = "#SetTabs,TL=10,TL=20,TL=25&";
 
 void MaterialLines(const TBStMaterial& M)

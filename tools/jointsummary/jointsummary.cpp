@@ -7,7 +7,10 @@
 // stopped; and the calculation note, decoded and without its markup, written beside the
 // module's files as "calcnote<n>.txt" in full, its path printed. A data file whose name
 // ends in ".ini" holds simple joints, any other a moment joint. Needs no display.
-// Exit status 0 when every joint was calculated, 1 when one was not, 2 on usage errors.
+// A data file that cannot be read, or a folder that holds no calculation of it (missing,
+// never calculated in, or calculated for another data file), is named with the reason.
+// Exit status 0 when every joint was calculated, 1 when one was not, 2 on usage errors
+// (a data file or folder that is not there to summarise).
 #include "calcio/print/jointsummary.h"
 #include "calcio/print/plainreport.h"
 
@@ -38,12 +41,17 @@ int main(int argc, char** argv)
     AppDir = zub::runningProgramDir() + "/";
     SetProgramLanguage("UK");
 
-    bool all = true;
+    bool all = true, usage = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string data = argv[i];
         std::error_code ec;
         const std::string work = fs::absolute(argv[i + 1], ec).lexically_normal().string();
         const bool moment = zub::toUpperAscii(fs::path(data).extension().string()) != ".INI";
+        if (const std::string problem = CalculationFolderProblem(data, work, moment); !problem.empty()) {
+            std::cout << "(" << fs::path(data).filename().string() << ")\n  " << problem << "\n\n";
+            usage = true;
+            continue;
+        }
         for (const TJointSummary& s : SummariseCalculation(data, work, moment)) {
             std::cout << s.Heading << "\n";
             for (const std::string& line : s.Lines)
@@ -66,5 +74,5 @@ int main(int argc, char** argv)
         }
         std::cout << "\n";
     }
-    return all ? 0 : 1;
+    return usage ? 2 : all ? 0 : 1;
 }

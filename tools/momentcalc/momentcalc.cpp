@@ -4,12 +4,23 @@
 // into the working directory as "Input.dat" with "*APPDIR=" set to the program
 // directory (where the library and the language files sit) and "*WORKDIR=" set to the
 // working directory; the library "moment" is loaded at run time and called; the
-// protocol and the result files it wrote are printed. Exit status 0 when the
-// calculation ran to its end, 1 when it stopped (see the protocol), 2 on usage errors.
+// protocol and the result files it wrote are printed, decoded from the library's
+// Windows-1252, and the calculation note as the engineer reads it: as text, without
+// its markup (as `jointsummary` gives it), also the part a stopped calculation wrote.
+// Exit status 0 when the calculation ran to its end, 1 when it stopped (see the
+// protocol), 2 on usage errors.
 #include "common/calclibs.h"
+#include "common/codepage.h"
 #include "common/files.h"
 #include "common/numtext.h"
 #include "tools/protocolcheck.h"
+
+#ifdef ZUB_NOTE_AS_TEXT
+#include "calcio/print/plainreport.h"
+#include "model/mylib.h"
+
+#include <QGuiApplication>
+#endif
 
 #include <cerrno>
 
@@ -73,9 +84,37 @@ void show(const std::string& dir, const char* name)
     std::string bytes;
     if (!zub::readFileBytes(zub::findFileNoCase(dir, name), bytes))
         return;
-    std::cout << "==== " << name << " ====\n" << bytes;
+    std::cout << "==== " << name << " ====\n" << zub::Win1252AsUtf8(bytes);
     if (!bytes.empty() && bytes.back() != '\n')
         std::cout << '\n';
+}
+
+/// The calculation note of `dir` as text: decoded and without markup where the tool
+/// has the program's report conversion, as the library wrote it (decoded) otherwise.
+void showNote(int argc, char** argv, const std::string& dir)
+{
+    if (!zub::fileExistsNoCase(dir, "CALCNOTE1.OUT"))
+        return;
+#ifdef ZUB_NOTE_AS_TEXT
+    // The conversion lays the note out in its fonts: the offscreen platform has them
+    // without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    AppDir = zub::runningProgramDir() + "/";
+    WorkDir = dir + "/";
+    SetProgramLanguage("UK");
+    if (const auto lines = ReportPlainLines(WorkDir, "CALCNOTE1.OUT", 4, 2)) {
+        std::cout << "==== CALCNOTE1.OUT ====\n";
+        for (const std::string& line : *lines)
+            std::cout << line << "\n";
+        return;
+    }
+#else
+    (void)argc;
+    (void)argv;
+#endif
+    show(dir, "CALCNOTE1.OUT");
 }
 
 }  // namespace
@@ -117,7 +156,9 @@ int main(int argc, char** argv)
     std::cout.flush();
     if (const std::string missing = zubtools::missingProtocol(workdir, "PROTOCOL.OUT"); !missing.empty())
         std::cerr << "momentcalc: " << missing << "\n";
-    for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"})
+    for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"})
         show(workdir, name);
+    std::cout.flush();
+    showNote(argc, argv, workdir);
     return result == 1 ? 0 : 1;
 }

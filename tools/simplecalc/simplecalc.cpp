@@ -7,6 +7,7 @@
 // and calculation note are printed. Exit status 0 when a joint was calculated.
 #include "common/calclibs.h"
 #include "common/files.h"
+#include "common/regularfile.h"
 #include "tools/protocolcheck.h"
 
 #include <cstdio>
@@ -36,6 +37,16 @@ int main(int argc, char** argv)
     if (argc != 3) {
         std::cerr << "usage: simplecalc <interface file> <working folder>\n";
         return 2;
+    }
+    // The file to calculate is checked before anything is written: a missing file or a
+    // folder is named as what it is, not as a working file that could not be written.
+    {
+        std::string bytes;
+        const zub::FileRead read = zub::readRegularFile(argv[1], zub::kReadFileLimit, bytes);
+        if (read != zub::FileRead::Read) {
+            std::cerr << "simplecalc: " << zub::fileReadProblem(argv[1], read, zub::kReadFileLimit) << "\n";
+            return 2;
+        }
     }
     const fs::path programDir = zub::runningProgramDir();
     const fs::path workDir = fs::absolute(argv[2]);

@@ -9,6 +9,7 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 #include "model/mylib.h"
 #include "model/wintext.h"
 
@@ -16,6 +17,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -70,11 +73,51 @@ std::string heading(const std::string& id, const std::string& name, const std::s
     return h + "  (" + file + ")";
 }
 
+/// The number of errors (level 1) in the protocol of `workDir`; none when it has none.
+std::optional<int> protocolErrors(const std::string& workDir)
+{
+    if (!zub::fileExistsNoCase(workDir, "protocol.out"))
+        return std::nullopt;
+    std::string bytes;
+    zub::readFileBytes(zub::findFileNoCase(workDir, "protocol.out"), bytes);
+    int errors = 0;
+    for (const std::string& line : zub::splitLines(bytes)) {
+        const std::string_view message = zub::trim(line);
+        errors += !message.empty() && message[0] == '1';
+    }
+    return errors;
+}
+
 void addStopped(TJointSummary& s, const std::string& workDir)
 {
+    const std::optional<int> errors = protocolErrors(workDir);
+    if (!errors) {
+        s.Lines.push_back("Calculation stopped; it left no protocol in " + workDir + ".");
+        return;
+    }
+    if (*errors == 0) {
+        s.Lines.push_back("Calculation stopped; its protocol names no error.");
+        return;
+    }
     s.Lines.push_back("Calculation stopped:");
     for (const std::string& message : ProtocolPlainLines(workDir, 1))
         s.Lines.push_back("  " + collapsedBlanks(message));
+}
+
+/// The lines of a data file as a calculation reads them, to tell whether two are the
+/// same joint: without the folder lines that the command-line tools set to this
+/// machine's folders, the blanks at the ends of a line and empty lines.
+std::vector<std::string> calculatedLines(const std::string& bytes, bool moment)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : zub::splitLines(bytes)) {
+        const std::string_view text = zub::trim(line);
+        const std::string key = zub::toUpperAscii(std::string(text.substr(0, text.find('='))));
+        if (text.empty() || (moment && (key == "*APPDIR" || key == "*WORKDIR")))
+            continue;
+        lines.emplace_back(text);
+    }
+    return lines;
 }
 
 /// The results of one moment sign as `ReadResultCurves` read them. The classes are
@@ -87,9 +130,9 @@ void addMomentResults(TJointSummary& s, const char* sign, int designProc)
     if (!heading.isEmpty())
         heading[0] = heading[0].toUpper();
     s.Lines.push_back(heading.toStdString() + ":");
-    s.Lines.push_back("  M_j,Rd  = " + collapsedBlanks(FromWin1252(r.MjRdText).toStdString()));
+    s.Lines.push_back("  M_j,Rd  = " + WithActingValue(FromWin1252(r.MjRdText).toStdString(), "M_j,Sd"));
     if (!r.VjRdText.empty())
-        s.Lines.push_back("  V_j,Rd  = " + collapsedBlanks(FromWin1252(r.VjRdText).toStdString()));
+        s.Lines.push_back("  V_j,Rd  = " + WithActingValue(FromWin1252(r.VjRdText).toStdString(), "V_j,Sd"));
     s.Lines.push_back("  S_j,ini = " + collapsedBlanks(r.SjIniText));
     const struct {
         const std::string& key;
@@ -125,6 +168,13 @@ TJointSummary momentSummary(const std::string& dataFile, const std::string& work
         int mode;
         const char* sign;
     } signs[] = {{"results1.out", 0, "PosMoment"}, {"results2.out", 1, "NegMoment"}};
+    // An error in the protocol stopped the calculation, whatever result files the
+    // passes before it left (the pass that stopped leaves its results file empty).
+    const std::optional<int> errors = protocolErrors(workDir);
+    if (!errors || *errors > 0) {
+        addStopped(s, workDir);
+        return s;
+    }
     for (const auto& sign : signs)
         if (zub::fileExistsNoCase(workDir, sign.file) && ReadResultCurves(sign.mode, false)) {
             addMomentResults(s, sign.sign, designProc >= 1 && designProc <= 3 ? designProc : 3);
@@ -197,6 +247,37 @@ std::string ResultTextPlain(const std::string& markup)
     }
     const std::u32string plain = MarkupPlainText(subscripts);
     return collapsedBlanks(QString::fromUcs4(plain.data(), static_cast<qsizetype>(plain.size())).toStdString());
+}
+
+std::string WithActingValue(const std::string& comparison, const std::string& acting)
+{
+    const std::string text = collapsedBlanks(comparison);
+    const auto sign = text.find_first_of("<>=");
+    if (sign == std::string::npos)
+        return text;
+    return text.substr(0, sign + 1) + " " + acting + " = " + collapsedBlanks(text.substr(sign + 1));
+}
+
+std::string CalculationFolderProblem(const std::string& dataFile, const std::string& workDir,
+                                     bool moment)
+{
+    std::string given;
+    if (const zub::FileRead read = zub::readRegularFile(dataFile, zub::kReadFileLimit, given);
+        read != zub::FileRead::Read)
+        return zub::fileReadProblem(dataFile, read, zub::kReadFileLimit);
+    std::error_code ec;
+    if (!std::filesystem::exists(workDir, ec))
+        return "The working folder '" + workDir + "' does not exist.";
+    if (!std::filesystem::is_directory(workDir, ec))
+        return "'" + workDir + "' is not a folder.";
+    if (!zub::fileExistsNoCase(workDir, "Input.dat"))
+        return "Nothing was calculated in '" + workDir + "': it holds no \"Input.dat\".";
+    std::string calculated;
+    zub::readFileBytes(zub::findFileNoCase(workDir, "Input.dat"), calculated);
+    if (calculatedLines(calculated, moment) != calculatedLines(given, moment))
+        return "'" + workDir + "' holds the calculation of another data file: its \"Input.dat\" is not '" +
+               dataFile + "'.";
+    return {};
 }
 
 std::vector<TJointSummary> SummariseCalculation(const std::string& dataFile,

@@ -19,10 +19,26 @@ struct TJointSummary {
     bool Calculated = false;          //!< the results were read
 };
 
+/// Why the folder `workDir` holds no calculation of the data file `dataFile` to
+/// summarise, "" when it does: the data file cannot be read (missing, a folder, ...),
+/// the folder is missing, or the data file the folder's calculation was given
+/// ("Input.dat", the copy the command-line tools calculate) is another one, or none:
+/// a folder used before for another joint holds that joint's results and protocol.
+std::string CalculationFolderProblem(const std::string& dataFile, const std::string& workDir,
+                                     bool moment);
+
 /// The summary of each joint of the data file `dataFile` (a moment data file when
-/// `moment`, else a simple joints' file) calculated in `workDir`. Sets `WorkDir`.
+/// `moment`, else a simple joints' file) calculated in `workDir`; a calculation that
+/// stopped (a moment joint whose protocol names an error, a simple joint without its
+/// results) gives the error lines of its protocol. Sets `WorkDir`.
 std::vector<TJointSummary> SummariseCalculation(const std::string& dataFile,
                                                 const std::string& workDir, bool moment);
+
+/// A comparison of a result file ("120.5 kNm <  150.0 kNm Resistance NOT sufficient")
+/// with the design value named after its sign: "120.5 kNm < M_j,Sd = 150.0 kNm
+/// Resistance NOT sufficient" for `acting` "M_j,Sd"; a text without a comparison as it
+/// stands.
+std::string WithActingValue(const std::string& comparison, const std::string& acting);
 
 /// A result text of the modules as it reads: subscripts after "_" ("V#Tj,Rd#t" gives
 /// "V_j,Rd"), the Symbol font's letters as theirs, tags gone, runs of blanks one blank.

@@ -53,7 +53,7 @@ TEST(SummarySheet, GeneralDataAndComponentsOfAnExampleJoint)
     bool ok = false;
     const auto written = WriteSummaryFiles(env.work.path(), j, env.table, 1, false, ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(written, (std::vector<std::string>{"result1.rtf", "result2.rtf"}));
+    EXPECT_EQ(written, (std::vector<std::string>{"result1.rtf", "result2.rtf", "result3.rtf"}));
 
     const auto general = Shown(env.work.path(), "result1.rtf");
     ASSERT_GE(general.size(), 8u);
@@ -112,12 +112,16 @@ TEST(SummarySheet, ResultPagesFollowTheMomentSign)
         std::vector<std::string> written;
     };
     const std::vector<std::string> both = {"result1.rtf", "result2.rtf"};
+    // Without results the first result place says that the joint is not calculated.
+    const std::vector<std::string> notCalculated = {"result1.rtf", "result2.rtf", "result3.rtf"};
     const Case cases[] = {
         {1, true, {"result1.rtf", "result2.rtf", "result3.rtf"}},
         {2, true, {"result1.rtf", "result2.rtf", "result4.rtf"}},
         {3, true, {"result1.rtf", "result2.rtf", "result3.rtf", "result4.rtf"}},
         {4, true, both},
-        {3, false, both},
+        {3, false, notCalculated},
+        {2, false, notCalculated},
+        {4, false, notCalculated},
     };
     CalcEnv env;
     for (const Case& c : cases) {
@@ -137,6 +141,9 @@ TEST(SummarySheet, ResultPagesFollowTheMomentSign)
                 std::find(c.written.begin(), c.written.end(), name) != c.written.end();
             EXPECT_EQ(zub::fileExistsNoCase(env.work.path(), name), expected) << name;
         }
+        if (!c.results)
+            EXPECT_EQ(Shown(env.work.path(), "result3.rtf"),
+                      std::vector<std::string>{"Not calculated: the joint has no results yet."});
     }
     RemoveSummaryFiles(env.work.path());
     for (const char* name : SummaryFileNames)

@@ -1073,6 +1073,10 @@ void TFrmMain::printSummarySheet()
         ShowFixedMessage(SimpleJointPrintMessage(BtnResults->isEnabled()), TMsgDlgType::mtInformation);
         return;
     }
+    if (const std::string empty = EmptyJointPrintMessage(*current_); !empty.empty()) {
+        ShowFixedMessage(empty, TMsgDlgType::mtInformation);
+        return;
+    }
     if (!PrintSummary(*current_, DM().Joint))
         ShowFixedMessage(LangText("Print", "NotPrinted"), TMsgDlgType::mtError);
 }

@@ -1,5 +1,7 @@
 #include "mainrules.h"
 
+#include "model/jointdata.h"
+#include "model/member.h"
 #include "model/mylib.h"
 
 #include "common/ini.h"
@@ -149,4 +151,12 @@ std::string SimpleJointPrintMessage(bool resultsButton)
     };
     return text("SimplePrint") + "\n" + text(resultsButton ? "SimplePrintResults" : "SimplePrintCalculate") +
            "\n\n" + text("SimplePrintNothing");
+}
+
+std::string EmptyJointPrintMessage(const TJointData& joint)
+{
+    const bool beam = joint.b && (joint.b->proftyp != TMember::kNone || !joint.b->SectionSize.empty());
+    if (beam && joint.Cod_Conn != 0)
+        return {};
+    return LangText("Main", "SummaryEmptyJoint") + "\n\n" + LangText("Main", "SimplePrintNothing");
 }

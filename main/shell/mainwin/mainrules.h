@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+class TJointData;
+
 /// What the command states depend on.
 struct TMainWindowFacts {
     int framing = 0;               //!< 1 simple joint, 2 moment joint
@@ -54,6 +56,12 @@ TMainCommands MainCommandStates(const TMainWindowFacts& facts);
 /// cannot lay out; nothing is printed. It sends the user to the results button when
 /// that is enabled (`resultsButton`), else to the calculation that gives the results.
 std::string SimpleJointPrintMessage(bool resultsButton);
+
+/// What the print command answers for a moment joint that is not described yet (no
+/// beam section or no connection, as a new joint starts): its sheet would show nothing
+/// of it, so nothing is printed. Empty when the sheet can be printed; a joint that is
+/// described but not calculated prints, and its sheet says that it is not calculated.
+std::string EmptyJointPrintMessage(const TJointData& joint);
 
 /// The window's caption and the application's title for the project `projectName`
 /// and its current joint; names beginning with "<" (none chosen) are left out.

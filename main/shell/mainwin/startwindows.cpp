@@ -164,15 +164,15 @@ TFrmDemoStart::TFrmDemoStart(QWidget* parent) : QDialog(parent)
 
     connect(BtnYes, &QPushButton::clicked, this, &TFrmDemoStart::yesClick);
     connect(BtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(BtnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext::Language); });
-    InstallHelpKey(this, HelpContext::Language);
+    // Help speaks the language chosen in the list, which the program does not speak yet.
+    connect(BtnHelp, &QPushButton::clicked, this, [this] { ShowHelpContext(HelpContext::Language, code_); });
+    InstallHelpKey(this, HelpContext::Language, [this] { return code_; });
 
     // What the dialog shows is there before it shows, so a test can drive it unshown.
-    code_ = zub::toUpperAscii(settingsValue("Program", "ProgramLanguage", "UK"));
-    if (code_.empty())
-        code_ = "UK";
-    readTexts();
     const auto choices = LanguageChoices(AppDir, ".plf", "Setup", false);
+    code_ = WelcomeLanguage(settingsValue("Program", "ProgramLanguage", ""),
+                            settingsValue("Program", "DisclaimerLanguage", ""), choices);
+    readTexts();
     for (const std::string& c : choices)
         CoBoxProgLang->addItem(FromWin1252(c));
     CoBoxProgLang->setCurrentIndex(ChoiceOfCode(choices, code_));
@@ -220,6 +220,17 @@ void TFrmDemoStart::yesClick()
     if (!WriteChosenLanguage(code_))
         ReportSettingsNotWritten();
     done(mrYes);
+}
+
+std::string WelcomeLanguage(const std::string& programLanguage, const std::string& disclaimerLanguage,
+                            const std::vector<std::string>& choices)
+{
+    for (const std::string& code : {programLanguage, disclaimerLanguage}) {
+        const std::string upper = zub::toUpperAscii(code);
+        if (!upper.empty() && ChoiceOfCode(choices, upper) >= 0)
+            return upper;
+    }
+    return "UK";
 }
 
 int ShowWelcomeDialog()

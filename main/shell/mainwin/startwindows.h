@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -60,6 +61,13 @@ private:
 
     std::string code_;
 };
+
+/// The language the welcome dialog's list starts at, among `choices` (the list's
+/// entries, "Deutsch (DE)" ...): the settings' program language, else the language of
+/// the disclaimer just accepted (a user who read it in German wants German), else
+/// English. Codes in any case; the result in upper case.
+std::string WelcomeLanguage(const std::string& programLanguage, const std::string& disclaimerLanguage,
+                            const std::vector<std::string>& choices);
 
 /// Shows the welcome dialog modally: 6 (Yes) when a language was chosen and written
 /// into the settings, 2 (Cancel) when nothing was written.

@@ -89,6 +89,43 @@ bool DisclaimerAgreed(const std::vector<std::string>& args)
                        [](const std::string& a) { return upper(a) == "/AGREE_DISCLAIMER"; });
 }
 
+bool HelpAsked(const std::vector<std::string>& args)
+{
+    return std::any_of(args.begin(), args.end(), [](const std::string& a) {
+        const std::string u = upper(a);
+        return u == "--HELP" || u == "-H" || u == "/?" || u == "/HELP";
+    });
+}
+
+std::string CommandLineUsage()
+{
+    return "Usage: Zub [/AGREE_DISCLAIMER] [/C-<program> /F-<data file>] [/DEV | /RES]\n"
+           "\n"
+           "  /AGREE_DISCLAIMER   the disclaimer is agreed to and not shown\n"
+           "  /C-<program>        started by another program, named in the title; with\n"
+           "                      /F- its joint is edited and \"Back to <program>\" writes\n"
+           "                      it back into the data file\n"
+           "  /F-<data file>      a moment or simple joint's data file: its folder becomes\n"
+           "                      the working directory, its project and joint the current\n"
+           "                      ones\n"
+           "  /DEV                development mode\n"
+           "  /RES                research mode (with development mode)\n"
+           "  --help              this text\n"
+           "\n"
+           "A switch and its value are one word, without a blank (/F-joint.dat); switches\n"
+           "are read in any case.\n";
+}
+
+std::string NoDisplayMessage(const std::string& platform, const std::string& x11Display,
+                             const std::string& waylandDisplay)
+{
+    if (!platform.empty() || !x11Display.empty() || !waylandDisplay.empty())
+        return {};
+    return "Zub shows windows and needs a display for them: none is set (DISPLAY and\n"
+           "WAYLAND_DISPLAY are empty). On a machine without a display, scripts/run.sh\n"
+           "calculates the example joints instead and prints their results.\n";
+}
+
 std::string TStartState::FinalTitle() const
 {
     if (research)
@@ -179,8 +216,12 @@ std::vector<TCommandLineMessage> EvaluateCommandLine(const std::vector<std::stri
         } else if (head == "/F-") {
             interfaceFile(arg.substr(3), s, messages);
         } else {
-            messages.push_back(
-                {s.programTitle, "ERROR: Invalid command line parameter:\r\n'" + arg + "'"});
+            // The switches the program knows follow, so that the next try can use one.
+            std::string usage = CommandLineUsage();
+            for (std::size_t at = 0; (at = usage.find('\n', at)) != std::string::npos; at += 2)
+                usage.replace(at, 1, "\r\n");
+            messages.push_back({s.programTitle,
+                                "ERROR: Invalid command line parameter:\r\n'" + arg + "'\r\n\r\n" + usage});
         }
     }
     return messages;

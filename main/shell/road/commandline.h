@@ -41,6 +41,22 @@ std::string InterfaceLineValue(const std::vector<std::string>& lines, const std:
 /// True when one parameter is "/AGREE_DISCLAIMER" in any case.
 bool DisclaimerAgreed(const std::vector<std::string>& args);
 
+/// True when one parameter asks for the usage: "--help", "-h", "/?" or "/HELP" (any
+/// case). The program then prints `CommandLineUsage` and ends, before it opens a window
+/// (so it needs no display for it).
+bool HelpAsked(const std::vector<std::string>& args);
+
+/// The switches of the command line, one a line, for a terminal and for the message of
+/// a switch the program does not know.
+std::string CommandLineUsage();
+
+/// Why the program cannot open its windows, "" when it can try: no window platform is
+/// chosen (`platform`, the value of QT_QPA_PLATFORM) and no display is named
+/// (`x11Display` and `waylandDisplay`, the values of DISPLAY and WAYLAND_DISPLAY), where
+/// the window kit would abort with a message of its own that names no cause.
+std::string NoDisplayMessage(const std::string& platform, const std::string& x11Display,
+                             const std::string& waylandDisplay);
+
 /// What the command line decides, starting from what the settings file gave.
 struct TStartState {
     std::string workDir;                 //!< ends with "/"; "/F-" with a folder replaces it

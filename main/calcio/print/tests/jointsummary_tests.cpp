@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 
 using namespace printtest;
 
@@ -80,14 +81,58 @@ std::map<char, std::string> resultRecords(const std::string& path)
     return records;
 }
 
-/// "120.5 kNm <  150.0 kNm $501" as read: the comparison, then the verdict's text.
-QString verdict(const std::string& value)
+/// "120.5 kNm <  150.0 kNm $501" as read, the design value named by `acting`:
+/// "120.5 kNm < M_j,Sd = 150.0 kNm" and the verdict's text; a resistance without a
+/// design value as it stands.
+QString verdict(const std::string& value, const char* acting)
 {
-    const auto dollar = value.find('$');
-    if (dollar == std::string::npos)
+    static const QRegularExpression comparison(QStringLiteral(R"(^\s*(\S+ \S+)\s*([<>=])\s*(\S+ \S+)\s*\$(\d+)\s*$)"));
+    const QRegularExpressionMatch m = comparison.match(QString::fromStdString(value));
+    if (!m.hasMatch())
         return single(QString::fromStdString(value));
-    return single(QString::fromStdString(value.substr(0, dollar))) + QLatin1Char(' ') +
-           uk("OutputCurves", value.substr(dollar + 1));
+    return m.captured(1) + QLatin1Char(' ') + m.captured(2) + QLatin1Char(' ') + QLatin1String(acting) +
+           QStringLiteral(" = ") + m.captured(3) + QLatin1Char(' ') + uk("OutputCurves", m.captured(4).toStdString());
+}
+
+/// Runs the program `tool` of the program directory with `args`: its exit status and
+/// what it printed, both outputs together.
+std::pair<int, QString> runTool(const char* tool, const QStringList& args)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(ZUB_PROGRAM_DIR "/") + QLatin1String(tool), args);
+    if (!process.waitForFinished(300000))
+        return {-1, {}};
+    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+
+/// The errors (level 1) of the protocol in `folder`, decoded, runs of blanks as one.
+QStringList protocolErrors(const std::string& folder)
+{
+    std::string bytes;
+    zub::readFileBytes(zub::findFileNoCase(folder, "protocol.out"), bytes);
+    QStringList errors;
+    for (const std::string& line : zub::splitLines(bytes)) {
+        const QString text = single(FromWin1252(line));
+        if (text.startsWith(QLatin1Char('1')))
+            errors << text.mid(1).trimmed();
+    }
+    return errors;
+}
+
+/// The shipped welded example to design procedure 3, which checks the flange welds:
+/// their given throat of 8 mm is smaller than the one they need, and the calculation
+/// stops there.
+std::string stoppingWeldedExample(const Folder& folder)
+{
+    std::string bytes;
+    zub::readFileBytes(ZUB_SOURCE_DIR "/data/examples/moment/welded_ec3.dat", bytes);
+    const auto at = bytes.find("*DESIGNPROC=1");
+    if (at == std::string::npos)
+        return {};
+    bytes.replace(at, 13, "*DESIGNPROC=3");
+    folder.write("welded3.dat", bytes);
+    return folder.file("welded3.dat");
 }
 
 void expectPlain(const QString& text, const std::string& where)
@@ -151,8 +196,8 @@ TEST(RunCommand, PrintsWhatTheEngineerReadsOfEachExample)
             QString heading = uk("Results", sign.sign);
             heading[0] = heading[0].toUpper();  // "positive moment" heads its lines
             QStringList expected = {heading + QLatin1Char(':'),
-                                    QStringLiteral("M_j,Rd = ") + verdict(r['5']),
-                                    QStringLiteral("V_j,Rd = ") + verdict(r['6']),
+                                    QStringLiteral("M_j,Rd = ") + verdict(r['5'], "M_j,Sd"),
+                                    QStringLiteral("V_j,Rd = ") + verdict(r['6'], "V_j,Sd"),
                                     QStringLiteral("S_j,ini = ") + single(QString::fromStdString(r['7']))};
             // The classes of the design procedure: 1 stiffness, 2 and strength.
             expected << uk("Results", "StiffClass") + QLatin1Char(' ') + uk("OutputCurves", r['B']);
@@ -228,6 +273,89 @@ TEST(RunCommand, CalculationThatStoppedNamesItsErrors)
     ASSERT_EQ(s.Lines.size(), 2u);
     EXPECT_EQ(s.Lines[0], "Calculation stopped:");
     EXPECT_EQ(s.Lines[1], "  Flange cleats of different size under negative moment ° not calculated");
+}
+
+// The shipped welded example calculated to design procedure 3 stops at its flange
+// welds. The calculation's own print gives the note as it reads, decoded and without
+// markup; the summary names the errors of the protocol, and no result.
+TEST(RunCommand, StoppedCalculationNamesItsReason)
+{
+    UserFolders user;
+    Folder out;
+    const std::string data = stoppingWeldedExample(out);
+    ASSERT_FALSE(data.empty());
+    const std::string work = out.file("work");
+    const auto [calcStatus, printed] = runTool("momentcalc", {QString::fromStdString(data), QString::fromStdString(work)});
+    EXPECT_EQ(calcStatus, 1) << printed.toStdString();
+    const QStringList errors = protocolErrors(work);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(printed.contains(QStringLiteral("CALCULATION NOTE"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("N/mm²"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QChar::ReplacementCharacter)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QRegularExpression(QStringLiteral("#[A-Za-z]")))) << printed.toStdString();
+
+    const auto [status, summary] = runTool("jointsummary", {QString::fromStdString(data), QString::fromStdString(work)});
+    EXPECT_EQ(status, 1) << summary.toStdString();
+    QStringList block;
+    for (const QString& line : blockOf(summary, QStringLiteral("welded3.dat")))
+        block << single(line);
+    const qsizetype stopped = block.indexOf(QStringLiteral("Calculation stopped:"));
+    ASSERT_GE(stopped, 0) << summary.toStdString();
+    EXPECT_EQ(block.mid(stopped + 1, errors.size()), errors) << summary.toStdString();
+    EXPECT_TRUE(block.filter(QStringLiteral("M_j,Rd")).isEmpty()) << summary.toStdString();
+    EXPECT_TRUE(block.filter(QStringLiteral("S_j,ini")).isEmpty()) << summary.toStdString();
+}
+
+// What the command-line tools say of an input that is not there to calculate or to
+// summarise: each names the real cause, not a working file it could not write nor an
+// earlier calculation's protocol.
+TEST(RunCommand, ToolsNameWhatIsWrongWithTheirInput)
+{
+    UserFolders user;
+    Folder out;
+    const QString folder = QString::fromStdString(out.file("a folder"));
+    std::filesystem::create_directory(folder.toStdString());
+    const QString empty = QString::fromStdString(out.file("empty"));
+    std::filesystem::create_directory(empty.toStdString());
+    // A folder that holds the stopped calculation of another joint.
+    const QString used = QString::fromStdString(out.file("used"));
+    ASSERT_EQ(runTool("momentcalc", {QString::fromStdString(stoppingWeldedExample(out)), used}).first, 1);
+    const QString missingIni = QString::fromStdString(out.file("missing.ini"));
+    const QString missingDat = QString::fromStdString(out.file("missing.dat"));
+    const QString extended = QStringLiteral(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat");
+    const QString work = QString::fromStdString(out.file("work"));
+    const struct Case {
+        const char* what;
+        const char* tool;
+        QStringList args;
+        int status;
+        QString says;
+    } cases[] = {
+        {"simplecalc, a file that does not exist", "simplecalc", {missingIni, work}, 2,
+         QStringLiteral("The file '") + missingIni + QStringLiteral("' does not exist.")},
+        {"simplecalc, a folder for the file", "simplecalc", {folder, work}, 2,
+         QLatin1Char('\'') + folder + QStringLiteral("' is not a regular file")},
+        {"jointsummary, a file that does not exist", "jointsummary", {missingDat, work}, 2,
+         QStringLiteral("The file '") + missingDat + QStringLiteral("' does not exist.")},
+        {"jointsummary, a folder for the file", "jointsummary", {folder, work}, 2,
+         QLatin1Char('\'') + folder + QStringLiteral("' is not a regular file")},
+        {"jointsummary, a working folder that does not exist", "jointsummary", {extended, work}, 2,
+         QStringLiteral("The working folder '") + work + QStringLiteral("' does not exist.")},
+        {"jointsummary, a folder nothing was calculated in", "jointsummary", {extended, empty}, 2,
+         QStringLiteral("Nothing was calculated in '") + empty},
+        {"jointsummary, a folder of another joint's calculation", "jointsummary", {extended, used}, 2,
+         QLatin1Char('\'') + used + QStringLiteral("' holds the calculation of another data file")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [status, printed] = runTool(c.tool, c.args);
+        EXPECT_EQ(status, c.status) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(c.says)) << printed.toStdString();
+        // Neither a working file blamed nor a protocol read that is not this input's.
+        EXPECT_FALSE(printed.contains(QStringLiteral("could not be written"))) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral("Calculation stopped"))) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral("No messages"))) << printed.toStdString();
+    }
 }
 
 // The text of a report: tabs to their stops in the column of the note's Courier,

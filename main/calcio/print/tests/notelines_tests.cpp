@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <memory>
 
 using namespace printtest;
@@ -140,10 +139,4 @@ INSTANTIATE_TEST_SUITE_P(
                     "flush_endplate_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat",
                     "welded_ec3.dat", "cleats-din.ini", "finplate-bs5950.ini", "finplate-ec3.ini",
                     "headerplate-ec3.ini"),
-    [](const testing::TestParamInfo<const char*>& info) {
-        std::string name = info.param;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<const char*>& info) { return ExampleTestName(info.param); });

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QString>
 
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -77,6 +78,16 @@ inline bool Calculated(QProcess& calc, const Folder& work)
 {
     return calc.waitForFinished(120000) && calc.exitCode() == 0 &&
            zub::fileExistsNoCase(work.dir(), "calcnote1.out");
+}
+
+// The name of a test of example `file` ("welded_ec3.dat" gives "welded_ec3_dat").
+inline std::string ExampleTestName(const std::string& file)
+{
+    std::string name = file;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
 }
 
 // Calculates an example joint into `work`.

@@ -20,11 +20,13 @@
 
 #include "model/jointdata.h"
 #include "model/mylib.h"
+#include "model/wintext.h"
 
 #include "common/files.h"
 #include "common/numtext.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QChartView>
 #include <QFontMetrics>
 #include <QPainter>
@@ -32,6 +34,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -119,6 +123,43 @@ using picturetest::matchesReference;
 const QColor kGreen(0, 128, 0), kBlue(0, 0, 255), kRed(255, 0, 0);
 
 }  // namespace
+
+// The axes of the curves window carry the texts of the main window's chart, in the
+// program's language: the rotation "Verdrehung phi [rad]" in German, as the chart
+// beside the drawing says, not a fixed English "Phi [rad]".
+TEST_F(CurvesFixture, AxisTitlesOfTheMainWindowsChartInTheProgramsLanguage)
+{
+    ASSERT_TRUE(calculated) << "the example did not calculate";
+    const struct {
+        const char* code;
+        const char* rotation;
+    } languages[] = {{"UK", "phi [rad]"}, {"DE", "Verdrehung phi [rad]"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.code);
+        ASSERT_TRUE(SetProgramLanguage(l.code));
+        TfrmCurves w;
+        show(w);
+        // What the axes box paints, as the texts an SVG file keeps of it.
+        QBuffer svg;
+        svg.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&svg);
+        generator.setSize(w.PaintBox1->size());
+        generator.setViewBox(QRect(QPoint(0, 0), w.PaintBox1->size()));
+        {
+            QPainter painter(&generator);
+            w.PaintBox1->render(&painter);
+        }
+        QStringList texts;
+        static const QRegularExpression text(QStringLiteral(R"(<text[^>]*>([^<]*)</text>)"));
+        for (auto m = text.globalMatch(QString::fromUtf8(svg.data())); m.hasNext();)
+            texts << m.next().captured(1).trimmed();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(l.rotation))) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(FromWin1252(LangText("Results", "ChartRotation"))));
+        EXPECT_TRUE(texts.contains(QStringLiteral("M [kNm]"))) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("Phi [rad]")));
+    }
+}
 
 // The bi-linear curve with its grey strength bounds, axes and labels, as the reference
 // shows them; the View menu's marks add and remove the tri-linear and non-linear
@@ -433,7 +474,9 @@ TEST_F(CurvesFixture, PrintAndSaveTheDiagram)
     const pdfcheck::Document doc = pdfcheck::Read(pdf);
     EXPECT_EQ(doc.pages, 1);
     EXPECT_GT(doc.pageWidth, doc.pageHeight);
-    EXPECT_FALSE(doc.find("Phi").empty());
+    // The rotation axis is titled as on the screen, word by word.
+    for (const QString& word : FromWin1252(LangText("Results", "ChartRotation")).split(QLatin1Char(' ')))
+        EXPECT_FALSE(doc.find(word).empty()) << word.toStdString();
     const QImage page = pdfcheck::Render(pdf, 1, 50, work.file("page"));
     EXPECT_GT(countColour(page, kGreen), 50);
 

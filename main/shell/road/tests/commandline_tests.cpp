@@ -115,6 +115,34 @@ TEST(CommandLine, Table)
     }
 }
 
+// The usage is asked for as terminals ask for it, in any case; it names every switch.
+// A machine without any display is told so before the window kit would abort.
+TEST(CommandLine, UsageAndTheDisplay)
+{
+    const struct {
+        std::vector<std::string> args;
+        bool help;
+    } asked[] = {{{"--help"}, true}, {{"/AGREE_DISCLAIMER", "-h"}, true}, {{"/?"}, true},
+                 {{"/help"}, true},  {{"--HELP"}, true},                   {{"/C-CAD", "/F-help"}, false},
+                 {{"help"}, false},  {{}, false}};
+    for (const auto& a : asked)
+        EXPECT_EQ(HelpAsked(a.args), a.help) << (a.args.empty() ? std::string() : a.args.back());
+    const std::string usage = CommandLineUsage();
+    for (const char* known : {"/AGREE_DISCLAIMER", "/C-<program>", "/F-<data file>", "/DEV", "/RES", "--help"})
+        EXPECT_NE(usage.find(known), std::string::npos) << known;
+
+    const struct {
+        const char* platform;
+        const char* display;
+        const char* wayland;
+        bool refused;
+    } displays[] = {{"", "", "", true},        {"", ":0", "", false}, {"", "", "wayland-0", false},
+                    {"offscreen", "", "", false}, {"xcb", ":1", "", false}};
+    for (const auto& d : displays)
+        EXPECT_EQ(NoDisplayMessage(d.platform, d.display, d.wayland).empty(), !d.refused)
+            << d.platform << "/" << d.display << "/" << d.wayland;
+}
+
 TEST(CommandLine, DisclaimerSwitchInAnyCase)
 {
     EXPECT_TRUE(DisclaimerAgreed({"/C-X", "/Agree_Disclaimer"}));

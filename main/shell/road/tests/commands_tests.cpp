@@ -11,6 +11,7 @@
 #include "ui/helppages.h"
 #include "shell/mainwin/mainrules.h"
 #include "shell/input/frminput1.h"
+#include "shell/projman/frmproject.h"
 #include "calcio/print/frmprintctrl.h"
 #include "calcio/windows/frmresults.h"
 
@@ -174,6 +175,43 @@ TEST(MainCommands, SummarySheetPrintedIntoAPdfFileChosenInThePrintDialog)
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("General data"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString(s.start->CurrentJoint().Joint_Nam))) << text.toStdString();
+}
+
+// A summary sheet of a moment joint without results (E1 before its first calculation)
+// says so where the results stand; a new joint not described yet (no beam section, no
+// connection) has nothing to show, and the print command says so and prints nothing.
+TEST(MainCommands, SummarySheetOfAJointWithoutResultsSaysSo)
+{
+    ExampleStart s("E1");
+    ASSERT_EQ(s.start->CurrentJoint().Framing, 2);
+    ASSERT_FALSE(s.Main().BtnResults->isEnabled());
+    const std::string sheet = s.env.home.file("E1 not calculated.pdf");
+    printInto(s.Main(), sheet);
+    EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
+    const QString text = pdfText(sheet);
+    EXPECT_TRUE(text.contains(QStringLiteral("General data"))) << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Results Not calculated: the joint has no results yet.")))
+        << text.toStdString();
+
+    // A new joint, made in the project manager and left there: the current joint.
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* manager = dynamic_cast<TFrmProject*>(w);
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(userinput::Click(manager->BtnNewJoint));
+        QTest::keyClick(manager, Qt::Key_Escape);
+    }});
+    QTest::keyClick(&s.Main(), Qt::Key_F2);
+    QApplication::processEvents();
+    ASSERT_TRUE(answers.Saw("TFrmProject"));
+    ASSERT_EQ(s.start->CurrentJoint().Joint_ID, "New joint");
+    const std::string empty = s.env.home.file("new joint.pdf");
+    printInto(s.Main(), empty);
+    EXPECT_FALSE(std::filesystem::exists(empty));
+    ASSERT_EQ(s.env.messages.size(), 1u);
+    const std::string& said = s.env.messages[0].message;
+    EXPECT_NE(said.find("no beam section or no connection yet"), std::string::npos) << said;
+    EXPECT_NE(said.find("Nothing has been printed."), std::string::npos) << said;
+    EXPECT_EQ(s.env.messages[0].type, TMsgDlgType::mtInformation);
 }
 
 // The summary sheet is named as what it is: the print dialog proposes "Summary sheet

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -109,6 +110,74 @@ TEST(German, DisclaimerAtEveryStart)
         EXPECT_EQ(agree, "Ich &stimme zu");
         ApplyScreenLanguage(AppDir + "UK.PLF");
     }
+}
+
+// The welcome dialog's list starts at the settings' program language, else at the
+// language of the disclaimer just accepted, where the list has it; else at English.
+TEST(German, WelcomeStartsAtTheLanguageOfTheDisclaimer)
+{
+    const std::vector<std::string> choices = {"Deutsch (DE)", "English (UK)"};
+    const struct Case {
+        const char* program;
+        const char* disclaimer;
+        const char* shown;
+    } cases[] = {{"", "DE", "DE"}, {"", "de", "DE"}, {"", "UK", "UK"}, {"", "FR", "UK"},
+                 {"", "", "UK"},   {"UK", "DE", "UK"}, {"de", "UK", "DE"}, {"IT", "DE", "DE"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WelcomeLanguage(c.program, c.disclaimer, choices), c.shown) << c.program << "/" << c.disclaimer;
+}
+
+// A first start: the disclaimer read and accepted in German, the welcome dialog offers
+// German first, and its help (F1 and its "Hilfe" button) speaks German before the
+// program does: the page of the language choice and the help window's own buttons.
+TEST(German, FirstStartWelcomeAndItsHelpInTheDisclaimersLanguage)
+{
+    roadtest::Environment env;
+    // What the help window showed: its title and its three buttons.
+    struct Shown {
+        std::string title, back, forward, contents;
+    };
+    std::string offered;
+    std::vector<Shown> helps;  // after F1, after the "Hilfe" button
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+                                        auto* disclaimer = dynamic_cast<TFormStartUpTalveno*>(w);
+                                        ASSERT_NE(disclaimer, nullptr);
+                                        ASSERT_TRUE(userinput::ChooseTab(disclaimer->TabControl, 2));
+                                        ASSERT_TRUE(userinput::Click(disclaimer->BtnAgree));
+                                    },
+                                    [&](QWidget* w) {
+                                        auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
+                                        ASSERT_NE(welcome, nullptr);
+                                        offered = welcome->CoBoxProgLang->currentText().toStdString();
+                                        const std::function<void()> asks[] = {
+                                            [welcome] { QTest::keyClick(welcome, Qt::Key_F1); },
+                                            [welcome] { ASSERT_TRUE(userinput::Click(welcome->BtnHelp)); }};
+                                        for (const auto& ask : asks) {
+                                            ask();
+                                            QApplication::processEvents();
+                                            THelpWindow* help = HelpWindow();
+                                            ASSERT_NE(help, nullptr);
+                                            helps.push_back({help->windowTitle().toStdString(),
+                                                             help->BtnBack->text().toStdString(),
+                                                             help->BtnForward->text().toStdString(),
+                                                             help->BtnContents->text().toStdString()});
+                                            help->close();
+                                            QApplication::processEvents();
+                                        }
+                                        ASSERT_TRUE(userinput::Click(welcome->BtnYes));
+                                    }});
+    TStartUp start({});
+    ASSERT_TRUE(start.Run());
+    EXPECT_EQ(answers.Seen().size(), 2u);
+    EXPECT_EQ(offered, "Deutsch (DE)");
+    ASSERT_EQ(helps.size(), 2u);
+    for (const Shown& h : helps) {
+        EXPECT_EQ(h.title, "Zub-Hilfe: Sprache des Programms");
+        EXPECT_EQ(h.back, "Zurück");
+        EXPECT_EQ(h.forward, "Vor");
+        EXPECT_EQ(h.contents, "Inhalt");
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
 }
 
 // A first start that chooses German shows the German logo on the splash from the moment

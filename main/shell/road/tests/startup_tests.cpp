@@ -173,7 +173,11 @@ TEST(StartUp, BadParameterReportedModesInTitle)
     TStartUp start({"/AGREE_DISCLAIMER", "/what", "/C-CAD", "/dev"});
     ASSERT_TRUE(start.Run());
     ASSERT_EQ(env.messages.size(), 1u);
-    EXPECT_EQ(env.messages[0].message, "ERROR: Invalid command line parameter:\r\n'/what'");
+    // The switches the program knows follow the one it does not.
+    const std::string& said = env.messages[0].message;
+    EXPECT_EQ(said.rfind("ERROR: Invalid command line parameter:\r\n'/what'\r\n\r\n", 0), 0u) << said;
+    for (const char* known : {"/AGREE_DISCLAIMER", "/C-<program>", "/F-<data file>", "/DEV", "/RES", "--help"})
+        EXPECT_NE(said.find(known), std::string::npos) << known << "\n" << said;
     EXPECT_EQ(env.messages[0].caption, "Zub");
     EXPECT_EQ(ProgramTitle, "CAD-Zub-DEV");
     EXPECT_TRUE(start.Main()->TBtnIF->isVisible());
