@@ -258,26 +258,42 @@ bool WriteBackToCallerReported(TTable& table, TJointData& joint)
         tell(LangFormat("Interface", "CallerLink", {path}));
         return false;
     }
+    // The file as it is now; false (said) when it can no longer be written.
+    const auto readNow = [&handed, &path](std::string& now) {
+        const zub::FileRead read = zub::readRegularFile(handed.Path(), zub::kReadFileLimit, now);
+        if (read == zub::FileRead::Missing) {
+            tell(LangFormat("Interface", "CallerGone", {path}));
+            return false;
+        }
+        if (read != zub::FileRead::Read) {
+            tell(zub::fileReadProblem(path, read, zub::kReadFileLimit), TMsgDlgType::mtError);
+            return false;
+        }
+        return true;
+    };
     std::string now;
-    const zub::FileRead read = zub::readRegularFile(handed.Path(), zub::kReadFileLimit, now);
-    if (read == zub::FileRead::Missing) {
-        tell(LangFormat("Interface", "CallerGone", {path}));
+    if (!readNow(now))
         return false;
-    }
-    if (read != zub::FileRead::Read) {
-        tell(zub::fileReadProblem(path, read, zub::kReadFileLimit), TMsgDlgType::mtError);
-        return false;
-    }
     if (readOnly(handed.Path())) {
         tell(LangFormat("Interface", "CallerReadOnly", {path}));
         return false;
     }
     try {
         // Changed since it was taken in: not written over unless the user chooses to have
-        // the joint's changes put into it as it is now.
+        // the joint's changes put into it as it is now. The caller may change it again
+        // while the user is asked: the answer holds for the file the user was told of,
+        // so a file changed once more is asked of again.
         const bool changed = now != handed.Text();
-        if (changed && !putInAsItIsNow(path, changedByBoth(table, joint, handed, now)))
-            return false;
+        while (changed) {
+            if (!putInAsItIsNow(path, changedByBoth(table, joint, handed, now)))
+                return false;
+            std::string after;
+            if (!readNow(after))
+                return false;
+            if (after == now)
+                break;
+            now = std::move(after);
+        }
         const std::string text = writtenBack(table, joint, handed, changed ? now : handed.Text());
         // A joint that changes nothing leaves the file as it is: not even its time changes.
         if (text == now)

@@ -29,6 +29,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -198,16 +199,21 @@ HandBack momentJoint()
 
 /// Hands `path` over, makes the edit in the form and leaves it with Close, lets the
 /// caller change the file (`meanwhile`, when given) and goes back to the caller,
-/// answering a question with `answer`. The message boxes shown.
+/// answering a question with `answer`; `whileAsked`, when given, is what the caller does
+/// while a question is shown. The message boxes shown.
 std::vector<TMessageDialog> editAndGoBack(const HandBack& joint, const std::string& path,
                                           const std::function<std::string(const std::string&)>& meanwhile,
-                                          int answer = mrNo)
+                                          int answer = mrNo, const std::function<void()>& whileAsked = nullptr)
 {
     roadtest::Environment env;
     env.settings();
-    const TMessageSink sink = SetMessageSink([&env, answer](const TMessageDialog& d) {
+    const TMessageSink sink = SetMessageSink([&env, answer, &whileAsked](const TMessageDialog& d) {
         env.messages.push_back(d);
-        return d.type == TMsgDlgType::mtConfirmation ? answer : d.defaultResult;
+        if (d.type != TMsgDlgType::mtConfirmation)
+            return d.defaultResult;
+        if (whileAsked)
+            whileAsked();
+        return answer;
     });
     {
         roadtest::ModalAnswers answers({[&joint](QWidget* w) {
@@ -229,6 +235,19 @@ std::vector<TMessageDialog> editAndGoBack(const HandBack& joint, const std::stri
     return env.messages;
 }
 
+/// The caller's file after the joint's change alone went back into it (the file unchanged
+/// meanwhile: no question); the file is then handed over afresh.
+std::string editedAlone(const HandBack& joint, shelltest::TempFolder& caller)
+{
+    const std::string path = caller.file(joint.fileName);
+    caller.write(joint.fileName, joint.handed);
+    EXPECT_TRUE(editAndGoBack(joint, path, nullptr).empty());
+    std::string edited = fileBytes(path);
+    EXPECT_NE(edited, joint.handed);
+    caller.write(joint.fileName, joint.handed);
+    return edited;
+}
+
 }  // namespace
 
 // The caller changed its file while the form was open (the engineer and an element ID of
@@ -243,11 +262,7 @@ TEST(HandBack, AFileChangedMeanwhileIsNotWrittenOverUnasked)
         SCOPED_TRACE(joint.name);
         shelltest::TempFolder caller;
         const std::string path = caller.file(joint.fileName);
-        // The joint's change alone, the file unchanged meanwhile: no question.
-        caller.write(joint.fileName, joint.handed);
-        EXPECT_TRUE(editAndGoBack(joint, path, nullptr).empty());
-        const std::string edited = fileBytes(path);
-        ASSERT_NE(edited, joint.handed);
+        const std::string edited = editedAlone(joint, caller);
 
         for (const int answer : {mrNo, mrYes}) {
             SCOPED_TRACE(answer == mrYes ? "put in" : "leave the file");
@@ -286,18 +301,47 @@ TEST(HandBack, WhatBothChangedIsNamedAndTakesTheJointsValue)
         SCOPED_TRACE(c.joint.name);
         shelltest::TempFolder caller;
         const std::string path = caller.file(c.joint.fileName);
-        caller.write(c.joint.fileName, c.joint.handed);
-        EXPECT_TRUE(editAndGoBack(c.joint, path, nullptr).empty());
-        const std::string edited = fileBytes(path);
+        const std::string edited = editedAlone(c.joint, caller);
         ASSERT_NE(edited.find(c.back), std::string::npos) << edited;
 
-        caller.write(c.joint.fileName, c.joint.handed);
         const auto meanwhile = [&c](const std::string& text) { return replaced(c.joint.meanwhile(text), c.from, c.to); };
         const std::vector<TMessageDialog> shown = editAndGoBack(c.joint, path, meanwhile, mrYes);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_NE(shown.front().message.find("changed " + c.named), std::string::npos) << shown.front().message;
         // The caller's other changes stay; the value both changed is the joint's.
         EXPECT_EQ(fileBytes(path), c.joint.meanwhile(edited));
+    }
+}
+
+// The caller saves its file once more while the user is asked whether to put the
+// joint's change in: the answer was given for the file as the user was told of it, so
+// the question comes again for the file as it is now, and "Put in" then keeps both of
+// the caller's changes. Before, the joint went into the file as it was before the
+// question, and the caller's second change was lost.
+TEST(HandBack, AFileChangedAgainWhileTheUserIsAskedIsAskedOfAgain)
+{
+    const struct {
+        HandBack joint;
+        std::string from, to;  // the caller's second change, made while the question is up
+    } cases[] = {
+        {simpleJoint(), "Engineer=B. Builder\n", "Engineer=C. Carter\n"},
+        {momentJoint(), "*TITLE=Eaves, frame C\r\n", "*TITLE=Eaves, frame D\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.joint.name);
+        shelltest::TempFolder caller;
+        const std::string path = caller.file(c.joint.fileName);
+        const std::string edited = editedAlone(c.joint, caller);
+        bool savedAgain = false;
+        const std::vector<TMessageDialog> shown =
+            editAndGoBack(c.joint, path, c.joint.meanwhile, mrYes, [&] {
+                if (!std::exchange(savedAgain, true))
+                    zub::writeFileBytes(path, replaced(fileBytes(path), c.from, c.to));
+            });
+        ASSERT_EQ(shown.size(), 2u);
+        for (const TMessageDialog& question : shown)
+            EXPECT_EQ(question.type, TMsgDlgType::mtConfirmation);
+        EXPECT_EQ(fileBytes(path), replaced(c.joint.meanwhile(edited), c.from, c.to));
     }
 }
 

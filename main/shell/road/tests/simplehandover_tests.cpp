@@ -660,7 +660,7 @@ TEST(SimpleHandOverHeld, TheOppositeNotchShownIsTheOneCalculated)
     const std::string input = zub::findFileNoCase(caller.dir(), "Input.dat");
     ASSERT_TRUE(std::filesystem::exists(input)) << report;
     const std::string calculated = libraryResults(input);
-    EXPECT_NE(calculated.find("max ( 60.0 ; 100.0 ) =  100.0 mm"), std::string::npos) << calculated;
+    EXPECT_NE(calculated.find("max ( 60.0 ; 100.0 ) = 100.0 mm"), std::string::npos) << calculated;
 
     start.Main()->show();
     ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
