@@ -1,6 +1,6 @@
 // Joint tables of older program versions: any file is told apart by its content
-// (dBase, Paradox, our own format, none) and read record by record as the conversion
-// reads it. A file that cannot be read raises EDatabaseError; nothing else may happen.
+// (dBase, Paradox, our own format, none; of none, what its header claims is held
+// against it) and read record by record as the conversion reads it. A file that cannot be read raises EDatabaseError; nothing else may happen.
 //
 // The seeds are written by this program itself into its corpus folder (the first
 // argument that is a folder): a dBase and a Paradox joint table of an older version.
@@ -30,8 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string path = zub::fuzz::writeScratch("old.zdb", zub::fuzz::asText(data, size));
     const TOldTableKind kind = DetectOldTableKind(path);
-    if (kind == TOldTableKind::None)
+    if (kind == TOldTableKind::None) {
+        // A file of no kind may still carry a table's marks: what its header claims is
+        // held against the file, and said.
+        (void)OldTableHeaderFault(path);
         return 0;
+    }
     TTable own;
     try {
         auto reader = OpenOldTable(path, kind, own);

@@ -1,7 +1,7 @@
 #include "colourprofiles.h"
 
 #include "model/mylib.h"
-#include "model/userpaths.h"
+#include "model/settingsfile.h"
 
 #include "common/ini.h"
 #include "common/rounding.h"
@@ -119,24 +119,20 @@ void DeleteColourProfile(zub::IniFile& ini, const std::string& name)
 
 bool SaveColourProfile(const std::string& name)
 {
-    zub::IniFile ini;
-    ini.load(SettingsFilePath());
-    return SaveColourProfile(ini, name) && ini.save(SettingsFilePath());
+    zub::IniFile ini = LoadSettings();
+    return SaveColourProfile(ini, name) && SaveSettings(ini).empty();
 }
 
 bool DeleteColourProfile(const std::string& name)
 {
-    zub::IniFile ini;
-    ini.load(SettingsFilePath());
+    zub::IniFile ini = LoadSettings();
     DeleteColourProfile(ini, name);
-    return ini.save(SettingsFilePath());
+    return SaveSettings(ini).empty();
 }
 
 std::vector<std::string> ReadProfileSections()
 {
-    zub::IniFile ini;
-    ini.load(SettingsFilePath());
-    return ReadProfileSections(ini);
+    return ReadProfileSections(LoadSettings());
 }
 
 TColor ClassColour(int colourClass)

@@ -436,13 +436,14 @@ void Drawing2D::Draw(int W, int H)
 /// The width of a dimension's value as drawn, in drawing units.
 double DimensionTextWidth(double len, double size)
 {
-    if (len < 10.0)
+    const std::optional<std::string> label = DimensionLabel(len);
+    if (!label)
         return 0.0;
     QFont font("Arial");
     const int pixels = std::max(1, int(RoundPixel(size * DrawTransform.scale)));
     font.setPixelSize(pixels);
     const QFontMetricsF fm(font);
-    return fm.horizontalAdvance(QString::number(int(RoundPixel(len)))) * size / pixels;
+    return fm.horizontalAdvance(QString::fromStdString(*label)) * size / pixels;
 }
 
 /// One text drawn for the dimension lines, centred on its point.
@@ -462,6 +463,15 @@ void CentredText(QPainter& p, const std::string& text, double x, double y, doubl
 }
 
 }  // namespace
+
+std::optional<std::string> DimensionLabel(double length)
+{
+    // Whole numbers up to 10^15 are held exactly by a double and a long long alike.
+    const double mm = RoundPixel(length);
+    if (!(length >= 10.0) || !(mm < 1e15))
+        return std::nullopt;
+    return std::to_string(static_cast<long long>(mm));
+}
 
 QPointF DrawingToScreen(double u, double v)
 {
@@ -497,9 +507,8 @@ void DrawDimension(QPainter& p, double x1, double y1, double x2, double y2, doub
         line(px - tick * wx, py - tick * wy, px + tick * wx, py + tick * wy);
         line(px + 2 * tick * nx, py + 2 * tick * ny, px - 2 * tick * nx, py - 2 * tick * ny);
     }
-    if (len >= 10.0)
-        CentredText(p, std::to_string(int(RoundPixel(len))), (ax + bx) / 2, (ay + by) / 2, size,
-                    textBackground);
+    if (const std::optional<std::string> label = DimensionLabel(len))
+        CentredText(p, *label, (ax + bx) / 2, (ay + by) / 2, size, textBackground);
     pen.setWidthF(2.0);
     p.setPen(pen);
 }

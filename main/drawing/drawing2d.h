@@ -12,6 +12,7 @@
 #include <QRectF>
 
 #include <optional>
+#include <string>
 
 class QPainter;
 class TJointData;
@@ -39,9 +40,15 @@ void DrawJoint2D(QPainter& painter, int width, int height, const QColor& backgro
 /// Screen point of a drawing point (u, v) in mm.
 QPointF DrawingToScreen(double u, double v);
 
+/// The text of a dimension of `length` mm: the length rounded to whole mm (nothing
+/// below 10 mm), or nothing where it is no number that a drawing can write (a value
+/// typed beyond any joint, which the input check refuses): the line is then drawn
+/// without one.
+std::optional<std::string> DimensionLabel(double length);
+
 /// One dimension line between A = (x1, y1) and B = (x2, y2) in drawing mm, moved by
 /// `offset` to the left of A -> B, with oblique ticks, extension lines and the rounded
-/// length as text (none below 10 mm).
+/// length as text (`DimensionLabel`).
 void DrawDimension(QPainter& painter, double x1, double y1, double x2, double y2,
                    double offset, double tick, double size, const QColor& textBackground);
 /// The dimension chains of the end plate whose left edge is at x0 and lower edge at y0

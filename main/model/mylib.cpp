@@ -443,30 +443,47 @@ double StrToFloatSafe(std::string_view text)
 
 double TypedNumber(std::string_view text)
 {
+    return TypedNumberOf(text).value_or(0.0);
+}
+
+std::optional<double> TypedNumberOf(std::string_view text)
+{
     const std::string_view t = zub::trim(text);
     if (t.empty() || t == "-")
         return 0.0;
     if (const auto value = zub::parseReal(t))
         return *value;
-    // A number's form whose magnitude no double holds: its decimal order (the place of
-    // its first significant digit plus its exponent) says whether it is too large.
+    // A number's form whose magnitude no double holds: digits with one decimal
+    // separator at most, and an exponent of digits. Its decimal order (the place of its
+    // first significant digit plus its exponent) says whether it is too large or too
+    // small.
     std::string_view s = t;
     const bool negative = s.front() == '-';
     if (s.front() == '-' || s.front() == '+')
         s.remove_prefix(1);
     const std::size_t e = s.find_first_of("eE");
     const std::string_view mantissa = s.substr(0, e);
+    const std::size_t point = std::min(mantissa.find_first_of(".,"), mantissa.size());
+    if (mantissa.find_first_of("0123456789") == std::string_view::npos ||
+        mantissa.find_first_not_of("0123456789.,") != std::string_view::npos ||
+        mantissa.find_first_of(".,", point + 1) != std::string_view::npos)
+        return std::nullopt;
     long long exponent = 0;
     if (e != std::string_view::npos) {
-        const auto x = zub::parseInteger(s.substr(e + 1).starts_with('+') ? s.substr(e + 2) : s.substr(e + 1));
-        if (!x)
-            return 0.0;
-        exponent = *x;
+        std::string_view x = s.substr(e + 1);
+        const bool below = !x.empty() && x.front() == '-';
+        if (!x.empty() && (x.front() == '-' || x.front() == '+'))
+            x.remove_prefix(1);
+        if (x.empty() || x.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        // Beyond a million the exponent says all there is to say.
+        for (const char c : x)
+            exponent = std::min(exponent * 10 + (c - '0'), 1000000LL);
+        if (below)
+            exponent = -exponent;
     }
-    const std::size_t point = std::min(mantissa.find_first_of(".,"), mantissa.size());
     const std::size_t first = mantissa.find_first_of("123456789");
-    if (mantissa.empty() || mantissa.find_first_not_of("0123456789.,") != std::string_view::npos ||
-        first == std::string_view::npos)
+    if (first == std::string_view::npos)
         return 0.0;
     const long long order = (first < point ? static_cast<long long>(point - first) - 1
                                            : -static_cast<long long>(first - point)) + exponent;

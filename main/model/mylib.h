@@ -179,6 +179,9 @@ double StrToFloatSafe(std::string_view text);
 /// refuses it beyond every bound instead of taking 0 in its place (one too small,
 /// "1e-999", is 0).
 double TypedNumber(std::string_view text);
+/// The number of a number field's text as `TypedNumber` reads it, or nothing where the
+/// text is no number at all (a text pasted into the field), which the field refuses.
+std::optional<double> TypedNumberOf(std::string_view text);
 /// Integer of the trimmed text; empty, malformed or out-of-range text gives 0.
 int StrToIntSafe(std::string_view text);
 /// Shortest general text with 15 significant digits, "." as decimal separator

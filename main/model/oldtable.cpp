@@ -207,38 +207,68 @@ bool fieldListFits(const std::string& path, const unsigned char* head, unsigned 
     return true;
 }
 
-bool looksLikeParadox(const std::string& path)
+// What a look at a file's header found: whether it carries the marks of a table of
+// that kind, and what its header claims that the file does not hold (empty when the
+// header holds).
+struct HeaderLook {
+    bool marked = false;
+    std::string fault;
+    bool readable() const { return marked && fault.empty(); }
+};
+
+std::string bytesText(std::uintmax_t bytes) { return std::to_string(bytes) + " bytes"; }
+
+// A Paradox table file: record size, header size in whole 2 KiB blocks, file type 0
+// (keyed) or 2 (not keyed), a known version; its header, column list and chain of data
+// blocks within the file.
+HeaderLook lookAtParadox(const std::string& path)
 {
     unsigned char head[0x60] = {};
     std::uintmax_t size = 0;
     if (!readHead(path, head, sizeof head, &size))
-        return false;
+        return {};
     const unsigned recordSize = word(head);
     const unsigned headerSize = word(head + 2);
-    if (!(recordSize > 0 && headerSize > 0 && headerSize % 0x800 == 0 && headerSize <= size &&
-          (head[4] == 0 || head[4] == 2) && head[0x39] >= 3 && head[0x39] <= 15))
-        return false;
-    if (encrypted(head) || !fieldListFits(path, head, headerSize))
-        return false;
-    return blockChainEnds(path, head, headerSize, size);
+    if (!(recordSize > 0 && headerSize > 0 && headerSize % 0x800 == 0 && (head[4] == 0 || head[4] == 2) &&
+          head[0x39] >= 3 && head[0x39] <= 15))
+        return {};
+    if (headerSize > size)
+        return {true, "its header of " + bytesText(headerSize) + " is longer than the file of " + bytesText(size)};
+    if (encrypted(head))
+        return {true, "it claims a password, which no joint table of this program has"};
+    if (!fieldListFits(path, head, headerSize))
+        return {true, "its column list does not end within its header of " + bytesText(headerSize)};
+    if (!blockChainEnds(path, head, headerSize, size))
+        return {true, "its chain of data blocks leaves the file of " + bytesText(size) + " or runs in a circle"};
+    return {true, {}};
 }
 
+bool looksLikeParadox(const std::string& path) { return lookAtParadox(path).readable(); }
+
 // A dBase table file: a known version byte, a header of at least one field descriptor
-// and its terminator, and a record length.
-bool looksLikeDBase(const std::string& path)
+// and its terminator within the file, and a record length.
+HeaderLook lookAtDBase(const std::string& path)
 {
     unsigned char head[32] = {};
     std::uintmax_t size = 0;
     if (!readHead(path, head, sizeof head, &size))
-        return false;
+        return {};
     static const unsigned char versions[] = {0x02, 0x03, 0x04, 0x05, 0x30, 0x31, 0x43,
                                              0x63, 0x83, 0x8B, 0xCB, 0xF5, 0xFB};
     if (std::memchr(versions, head[0], sizeof versions) == nullptr)
-        return false;
+        return {};
     const unsigned headerSize = word(head + 8);
     const unsigned recordSize = word(head + 10);
-    return headerSize >= 65 && headerSize <= size && recordSize > 0;
+    if (headerSize < 65)
+        return {true, "its header of " + bytesText(headerSize) + " is too short for a single column"};
+    if (headerSize > size)
+        return {true, "its header of " + bytesText(headerSize) + " is longer than the file of " + bytesText(size)};
+    if (recordSize == 0)
+        return {true, "its records are 0 bytes long"};
+    return {true, {}};
 }
+
+bool looksLikeDBase(const std::string& path) { return lookAtDBase(path).readable(); }
 
 // shapelib reports through a hook without user data; the last report is kept here.
 thread_local std::string dbfError;
@@ -344,6 +374,17 @@ TOldTableKind DetectOldTableKind(const std::string& path)
     return TOldTableKind::None;
 }
 
+std::string OldTableHeaderFault(const std::string& path)
+{
+    if (TTable::IsTableFile(path))
+        return {};
+    if (const HeaderLook px = lookAtParadox(path); px.marked && !px.fault.empty())
+        return "The Paradox table " + path + " has a damaged header: " + px.fault;
+    if (const HeaderLook db = lookAtDBase(path); db.marked && !db.fault.empty())
+        return "The dBase table " + path + " has a damaged header: " + db.fault;
+    return {};
+}
+
 // ------------------------------------------------------------------ the readers
 
 namespace {
@@ -351,6 +392,12 @@ namespace {
 std::string recordText(int index, const std::string& path)
 {
     return "Record " + std::to_string(index + 1) + " of " + path;
+}
+
+// "1 record", "3 records".
+std::string countText(unsigned long long count, const char* what)
+{
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 // A column name of a file as a message shows it: printable, and not too long.
@@ -463,8 +510,10 @@ private:
         return {};
     }
 
-    // The records that the header claims lie within the file (empty when they do): the
-    // message names the first record that the file cuts short.
+    // The records that the header claims are the records the file holds (empty when
+    // they are). The library reads as many as the header claims: more than the file
+    // holds would read past its end, fewer would drop the joints after them without a
+    // word. Behind the last record a file may hold its end mark, one byte.
     std::string lengthFault() const
     {
         std::ifstream in(path_, std::ios::binary);
@@ -479,11 +528,19 @@ private:
         if (ec || recordSize == 0 || headerSize > size)
             return {};
         const unsigned long long whole = (size - headerSize) / recordSize;
-        if (count <= whole)
+        if (count > whole)
+            return recordText(static_cast<int>(std::min<unsigned long long>(whole, 2147483646ull)), path_) +
+                   " cannot be read: the header claims " + std::to_string(count) + " records of " +
+                   std::to_string(recordSize) + " bytes, but the file ends after " + std::to_string(whole);
+        const unsigned long long behind = size - headerSize - count * recordSize;
+        if (behind <= 1)
             return {};
-        return recordText(static_cast<int>(std::min<unsigned long long>(whole, 2147483646ull)), path_) +
-               " cannot be read: the header claims " + std::to_string(count) + " records of " +
-               std::to_string(recordSize) + " bytes, but the file ends after " + std::to_string(whole);
+        const std::string claims = "The dBase table " + path_ + " has a damaged header: it claims " +
+                                   countText(count, "record") + " of " + std::to_string(recordSize) +
+                                   " bytes, but the file holds ";
+        if (whole > count)
+            return claims + std::to_string(whole);
+        return claims + std::to_string(behind) + " bytes more behind them";
     }
 
     TOldValue value(const Field& f, const std::string& raw, int index) const

@@ -25,6 +25,11 @@ enum class TOldTableKind {
 /// The kind of the file at `path`, from its content.
 TOldTableKind DetectOldTableKind(const std::string& path);
 
+/// Why the file at `path`, which carries the marks of a Paradox or dBase table, is of
+/// no kind above: what its header claims that the file does not hold, with the file
+/// named. Empty for a file of a kind, and for one of no table's marks.
+std::string OldTableHeaderFault(const std::string& path);
+
 /// One value of an old record: none (null), text, real, integer or Boolean.
 using TOldValue = std::variant<std::monostate, std::string, double, long long, bool>;
 

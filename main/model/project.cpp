@@ -1,7 +1,7 @@
 #include "project.h"
 
 #include "mylib.h"
-#include "userpaths.h"
+#include "settingsfile.h"
 
 #include "common/files.h"
 #include "common/ini.h"
@@ -120,8 +120,7 @@ std::vector<TProjectFactor> CalculationFactors(const TProject& project, bool mom
 void TProject::Load()
 {
     // Defaults of the factors: the settings file's, else the standard values.
-    zub::IniFile settings;
-    settings.load(SettingsFilePath());
+    const zub::IniFile settings = LoadSettings();
     const std::string m0 = settings.readString("CalcMod", "GammaM0", "1.1");
     const std::string m1 = settings.readString("CalcMod", "GammaM1", "1.1");
     const std::string m2 = settings.readString("CalcMod", "GammaM2", "1.25");

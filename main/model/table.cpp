@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "common/codepage.h"
+#include "common/files.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
 
@@ -31,6 +32,41 @@ std::string quotedName(std::string_view name)
     }
     q += '"';
     return q;
+}
+
+// What the last failure of SQLite on `db`, the file at `path`, means for the user: a
+// full disk (or a quota, or a limit on a file's size, which SQLite reports as a failed
+// write), or a folder removed while the table was open (SQLite then finds its file
+// gone and calls the table read-only).
+EDatabaseError::TCause causeOf(sqlite3* db, const std::string& path)
+{
+    if (!db)
+        return EDatabaseError::TCause::Other;
+    const int extendedCode = sqlite3_extended_errcode(db);
+    if ((extendedCode & 0xFF) == SQLITE_FULL ||
+        ((extendedCode & 0xFF) == SQLITE_IOERR && zub::diskFullError(sqlite3_system_errno(db))))
+        return EDatabaseError::TCause::DiskFull;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const bool folderGone = !folder.empty() && !std::filesystem::is_directory(folder, ec);
+    if (folderGone && (extendedCode == SQLITE_READONLY_DBMOVED || (extendedCode & 0xFF) == SQLITE_CANTOPEN ||
+                       (extendedCode & 0xFF) == SQLITE_IOERR || (extendedCode & 0xFF) == SQLITE_READONLY))
+        return EDatabaseError::TCause::FolderGone;
+    return EDatabaseError::TCause::Other;
+}
+
+// The reason said for a failure: the cause in the user's words where it is known, the
+// engine's text otherwise.
+std::string reasonText(EDatabaseError::TCause cause, const std::string& engineText, const std::string& path)
+{
+    switch (cause) {
+        case EDatabaseError::TCause::DiskFull: return "the disk is full";
+        case EDatabaseError::TCause::FolderGone:
+            return "its folder " + std::filesystem::path(path).parent_path().string() +
+                   " is gone (removed or moved while the program ran)";
+        case EDatabaseError::TCause::Other: break;
+    }
+    return engineText;
 }
 
 std::string declaredType(const TFieldDef& def)
@@ -450,12 +486,13 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
     sqlite3* db = nullptr;
     auto failCreate = [&](const std::string& what) {
         std::string message = what + " " + path;
+        const EDatabaseError::TCause cause = causeOf(db, path);
         if (db)
-            message += ": " + std::string(sqlite3_errmsg(db));
+            message += ": " + reasonText(cause, sqlite3_errmsg(db), path);
         sqlite3_close(db);
         std::error_code ignore;
         std::filesystem::remove(temp, ignore);
-        throw EDatabaseError(message);
+        throw EDatabaseError(message, cause);
     };
     if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
@@ -584,8 +621,10 @@ void TTable::requireBrowse(const char* operation) const
 
 void TTable::fail(const std::string& what) const
 {
-    throw EDatabaseError(what + ": " + (db_ ? sqlite3_errmsg(db_) : "table closed") + " (" + path_ +
-                         ")");
+    const EDatabaseError::TCause cause = causeOf(db_, path_);
+    throw EDatabaseError(what + ": " + reasonText(cause, db_ ? sqlite3_errmsg(db_) : "table closed", path_) +
+                             " (" + path_ + ")",
+                         cause);
 }
 
 void TTable::exec(const char* sql)

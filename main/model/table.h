@@ -25,7 +25,15 @@ struct sqlite3_stmt;
 /// The table component's failure: field not found, conversion, state and file errors.
 class EDatabaseError : public std::runtime_error {
 public:
+    /// What the user can do something about, where the system told it.
+    enum class TCause { Other, DiskFull, FolderGone };
+
     using std::runtime_error::runtime_error;
+    EDatabaseError(const std::string& what, TCause cause) : std::runtime_error(what), cause_(cause) {}
+    TCause Cause() const { return cause_; }
+
+private:
+    TCause cause_ = TCause::Other;
 };
 
 /// A column the table lacks: every record of the table is unreadable, not one joint.

@@ -8,7 +8,12 @@
 #include "common/files.h"
 #include "common/numtext.h"
 
+#include <cerrno>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
 
 #ifndef ZUB_VERSION_TEXT
 #define ZUB_VERSION_TEXT "0.0.0"
@@ -306,6 +311,29 @@ std::string keepOldTable(const std::string& path)
     return {};
 }
 
+// Gives the old table `path`, which a converted table now stands beside, the name
+// "<name>.old" (or ".old2" and on; nothing is written over); where the file system
+// cannot rename so, a second name is made and the first let go. The name it has now:
+// its own when it could not be renamed.
+std::string setOldTableAside(const std::string& path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const std::string kept = path + ".old" + (n == 1 ? std::string() : std::to_string(n));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+            return kept;
+        if (errno == EEXIST)
+            continue;
+        if ((errno == EINVAL || errno == ENOSYS) && ::link(path.c_str(), kept.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return kept;
+        }
+        if (errno == EEXIST)
+            continue;
+        break;
+    }
+    return path;
+}
+
 }  // namespace
 
 TConvertProgressFactory SetConvertProgressFactory(TConvertProgressFactory factory)
@@ -330,8 +358,10 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
     const std::string temp = zub::joinPath(dir, newName + ".converting");
     const bool convertedElsewhere = !removeLeftOverWork(temp);
     const TOldTableKind kind = DetectOldTableKind(source);
-    if (kind == TOldTableKind::None)
-        throw EDatabaseError("Not a joint table: " + source);
+    if (kind == TOldTableKind::None) {
+        const std::string fault = OldTableHeaderFault(source);
+        throw EDatabaseError(fault.empty() ? "Not a joint table: " + source : fault);
+    }
 
     Need need = Need::Convert;
     if (mode == 1 && kind == TOldTableKind::Current) {
@@ -408,20 +438,13 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
         throw;
     }
 
-    // The new table is in place: only now may a dBase original go.
-    std::string leftOver;
-    if (kind == TOldTableKind::DBase && !replacesSource) {
-        std::error_code ec;
-        std::filesystem::remove(source, ec);
-        if (ec)
-            leftOver = source;
-    }
+    // The new table is in place: a dBase original beside it takes a name of its own, so
+    // that it is never taken for a table still to convert.
+    if (kind == TOldTableKind::DBase && !replacesSource)
+        keptOld = setOldTableAside(source);
     if (!keptOld.empty() && progress && progress->OnKeptOld)
         progress->OnKeptOld(target, keptOld);
     progress.reset();
     hold.Reopen();
-    if (!leftOver.empty())
-        throw EDatabaseError("The table was converted to " + target +
-                             ", but the old file " + leftOver + " could not be deleted");
     return TConvertResult::Converted;
 }

@@ -58,9 +58,10 @@ TConvertProgressFactory SetConvertProgressFactory(TConvertProgressFactory factor
 /// format without records is made anew in place, one whose first record carries this
 /// program's version is left alone, everything else is converted; `mode` 0 always
 /// converts. The new table is named after the old one's whole stem (the name up to its
-/// last ".") with ".zdf"; a dBase original is deleted once the new table is in place;
-/// an original of that very name is kept as "<name>.old" (or ".old2" and on), and the
-/// progress window hears its name.
+/// last ".") with ".zdf". The original is never deleted: once the new table is in
+/// place, it stays beside it as "<name>.old" (or ".old2" and on), where a dBase
+/// original is renamed so and one of the new table's very name keeps a second name, and
+/// the progress window hears that name.
 ///
 /// The data module's `Joint` table is closed for the conversion and opened again
 /// afterwards when it was open, whatever the outcome. Failures (a file of no known

@@ -8,11 +8,71 @@
 
 #include <map>
 
+namespace {
+
+constexpr std::size_t kLongestWord = 60;
+constexpr std::size_t kLongestLine = 600;
+constexpr std::size_t kMostLines = 30;
+constexpr std::size_t kMostCharacters = 1500;
+
+// Where a box may break a line: after a blank, and after the separator of a path's
+// folders.
+bool blank(char c) { return c == ' ' || c == '\t'; }
+bool breaksAfter(char c) { return blank(c) || c == '/' || c == '\\'; }
+
+// The line with each run that a box cannot break, and that is longer than a box is
+// wide, cut in its middle.
+std::string withWordsCut(std::string_view line)
+{
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t end = i;
+        while (end < line.size() && !breaksAfter(line[end]))
+            ++end;
+        const std::string_view word = line.substr(i, end - i);
+        if (word.size() > kLongestWord)
+            out.append(word.substr(0, 30)).append("...").append(word.substr(word.size() - 20))
+                .append(" (" + std::to_string(word.size()) + " characters)");
+        else
+            out.append(word);
+        for (i = end; i < line.size() && breaksAfter(line[i]); ++i)
+            out += line[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ReadableText(std::string_view text)
+{
+    std::string out;
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        if (lines == kMostLines || out.size() >= kMostCharacters) {
+            out += "... (" + std::to_string(text.size() - at) + " more characters left out)";
+            break;
+        }
+        std::string line = withWordsCut(text.substr(at, end - at));
+        if (line.size() > kLongestLine)
+            line = line.substr(0, kLongestLine) + "... (" + std::to_string(line.size() - kLongestLine) +
+                   " more characters left out)" + (text[end - 1] == '\n' ? "\n" : "");
+        out += line;
+        ++lines;
+        at = end;
+    }
+    return out;
+}
+
 int ShowMessageBox(const TMessageDialog& d)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(FromWin1252(d.caption));
-    box.setText(FromWin1252(d.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Texts of files (a path, a value) may be of any length: cut, so the box and its
+    // buttons stay on the screen.
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(FromWin1252(ReadableText(d.caption)));
+    box.setText(FromWin1252(ReadableText(d.message)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     switch (d.type) {
     case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
     case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;

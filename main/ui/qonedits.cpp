@@ -1,5 +1,7 @@
 #include "qonedits.h"
 
+#include "numberfield.h"
+
 #include "model/mylib.h"
 #include "model/wintext.h"
 
@@ -61,7 +63,8 @@ bool TCustomEditQon::Commit(bool onExit)
     }
     const std::optional<double> value = QonTextToNumber(text().toStdString());
     if (!value) {
-        QApplication::beep();
+        // The text stays for the user to mend, and is not taken for any number.
+        SayTextIsNoNumber(this, text());
         return false;
     }
     if (!state_.common || *value != number_->AsReal) {

@@ -1,7 +1,9 @@
 #include "settings.h"
 
 #include "model/mylib.h"
+#include "model/settingsfile.h"
 #include "model/userpaths.h"
+#include "ui/messagebox.h"
 
 #include "common/ini.h"
 #include "common/regularfile.h"
@@ -10,9 +12,8 @@
 #include <QDir>
 
 #include <cctype>
+#include <cstddef>
 #include <stdexcept>
-
-#include <sys/stat.h>
 
 const char* const DefaultProfileR = " 900    0    0 1000 1000    0    0  900";
 const char* const DefaultProfileG = " 900    0    0  500 1000  500    0  900";
@@ -67,9 +68,54 @@ void readProfile(const zub::IniFile& ini, const std::string& section, const char
     }
 }
 
-// The start told the user that the settings file is not a regular file and that the
-// settings are not saved.
-bool refusalTold = false;
+// A language code as the language files are named: two or three letters ("UK", "DE").
+bool isLanguageCode(std::string_view code)
+{
+    if (code.size() < 2 || code.size() > 3)
+        return false;
+    for (const char c : code)
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+// The language code of `key`: a value that is no language code is named and English
+// taken in its place (a text of any length would name a language file that is none,
+// and every caption of the program would show that name).
+std::string languageCode(const zub::IniFile& ini, const char* key, const char* fallback, const char* what)
+{
+    const std::string value = ini.readString("Program", key, fallback);
+    if (value.empty() || isLanguageCode(value))
+        return value;
+    ShowFixedMessage("The settings name '" + ReadableText(value) + "' as the " + what +
+                         ", which is no language code. The program takes English (UK) in its place.",
+                     TMsgDlgType::mtWarning);
+    return "UK";
+}
+
+// Asks whether a settings file of no text may be replaced by the program's settings;
+// the answer that keeps it, No, is the default.
+void askToReplaceFileOfNoText(const std::string& path, std::size_t firstByte)
+{
+    TMessageDialog d = CreateLangMessageDialog(
+        ProgramLanguageFilePath(), ApplicationTitle,
+        "The settings file '" + path + "' holds no settings: its byte " + std::to_string(firstByte + 1) +
+            " is a control character that no text holds, so it is not read.\r\n"
+            "Shall the program replace it with its own settings when it saves them?\r\n"
+            "Yes: the file is replaced then. No: the file is left as it is, and the settings of "
+            "this run are not saved.",
+        TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}));
+    d.defaultResult = mrNo;
+    if (MessageDialog(d) == mrYes)
+        AgreeToReplaceSettingsFile();
+}
+
+// Says that the settings file is not read, and that this run's settings are not saved.
+void told(const std::string& problem)
+{
+    ShowFixedMessage(problem + "\r\nThe program goes on with its default settings and does not save them.",
+                     TMsgDlgType::mtError);
+}
 
 std::string withSlash(std::string dir)
 {
@@ -86,25 +132,31 @@ std::string withSlash(std::string dir)
 void ReadSettingsFile()
 {
     zub::IniFile ini;
-    // A settings file that is no regular file, or far too large for one, is refused
-    // with its message; the program goes on with its defaults.
+    // What the start finds at the settings file holds for the run, and is said here,
+    // once: a file that is no regular file, far too large or unreadable is neither read
+    // nor written; one of no text is not read, and written over only if the user agrees.
     const std::string path = SettingsFilePath();
-    const zub::FileRead read = zub::loadIniFile(ini, path);
-    // One that is not even a file (a device, a FIFO, or a link to one) is also never
-    // written over: this start's settings are not saved, which the user hears here, once.
-    refusalTold = read == zub::FileRead::NotAFile;
-    if (read != zub::FileRead::Read && read != zub::FileRead::Missing)
-        ShowFixedMessage(zub::fileReadProblem(path, read, zub::kIniFileLimit) +
-                             (refusalTold ? "\r\nThe program goes on with its default settings and does not "
-                                            "save them."
-                                          : "\r\nThe program goes on with its default settings."),
-                         TMsgDlgType::mtError);
+    std::size_t firstByte = 0;
+    switch (OpenSettingsFile(ini, &firstByte)) {
+        case TSettingsFile::Missing:
+        case TSettingsFile::Read: break;
+        case TSettingsFile::NotText: askToReplaceFileOfNoText(path, firstByte); break;
+        case TSettingsFile::NotAFile:
+            told(zub::fileReadProblem(path, zub::FileRead::NotAFile, zub::kIniFileLimit));
+            break;
+        case TSettingsFile::TooLarge:
+            told(zub::fileReadProblem(path, zub::FileRead::TooLarge, zub::kIniFileLimit));
+            break;
+        case TSettingsFile::Unreadable:
+            told(zub::fileReadProblem(path, zub::FileRead::Failed, zub::kIniFileLimit));
+            break;
+    }
     auto& s = Settings();
 
-    s.programLanguage = zub::toUpperAscii(ini.readString("Program", "ProgramLanguage", ""));
+    s.programLanguage = zub::toUpperAscii(languageCode(ini, "ProgramLanguage", "", "program language"));
     SetProgramLanguage(s.programLanguage);
 
-    s.outputLanguage = ini.readString("Program", "OutputLanguage", "UK");
+    s.outputLanguage = languageCode(ini, "OutputLanguage", "UK", "output language");
     SetOutputLanguage(s.outputLanguage);
     const std::string fallbackDir = DefaultWorkDir();
     WorkDir = withSlash(ini.readString("Program", "WorkDirectory", fallbackDir));
@@ -159,23 +211,12 @@ void ReadSettingsFile()
 
 bool WriteSetting(const std::string& section, const std::string& key, const std::string& value)
 {
-    zub::IniFile ini;
-    const std::string path = SettingsFilePath();
-    ini.load(path);
-    ini.setValue(section, key, value);
-    return ini.save(path);
+    return SaveSetting(section, key, value).empty();
 }
 
-bool SettingsFileRefused()
+void ReportSettingsNotWritten(const std::string& why)
 {
-    struct stat st{};
-    return ::stat(SettingsFilePath().c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-}
-
-void ReportSettingsNotWritten()
-{
-    if (refusalTold && SettingsFileRefused())
-        return;
-    ShowFixedMessage("The settings file '" + SettingsFilePath() + "' cannot be written.",
-                     TMsgDlgType::mtError);
+    // A file that this run leaves alone was said once, at the start.
+    if (!why.empty() && SettingsFileKept())
+        ShowFixedMessage(why, TMsgDlgType::mtError);
 }

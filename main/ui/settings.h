@@ -1,7 +1,9 @@
 // The settings file "zub.ini": what start-up reads from it and keeps for the whole
 // program. The file lives in the per-user configuration folder (the program directory
 // is read-only); a missing file reads as all defaults, and a value that is not a
-// number reads as its default, so a damaged file never stops the start.
+// number reads as its default, so a damaged file never stops the start. What the start
+// finds there (a file it does not read, or one of no text) is said once, and holds for
+// the run (`model/settingsfile.h`).
 #pragma once
 
 #include <array>
@@ -38,18 +40,14 @@ extern const char* const DefaultProfileI;
 /// Reads the settings file into `Settings()`, opens the program-language file of the
 /// code it names and sets the output language and the working directory `WorkDir`.
 /// A working directory that is gone is reported ([WorkDir] Error1) and replaced by the
-/// default working directory.
+/// default working directory; a language that is no language code is named, and
+/// English taken in its place.
 void ReadSettingsFile();
 
-/// Writes one value into the settings file (whole or not at all). False when the file
-/// cannot be written.
+/// Writes one value into the settings file (whole or not at all). False when it was
+/// not written, also where this run leaves the file alone.
 bool WriteSetting(const std::string& section, const std::string& key, const std::string& value);
 
-/// Whether the settings file is something other than a regular file (a device, a
-/// FIFO, a folder, or a link to one): it is then neither read nor written over, and
-/// the settings live only while the program runs.
-bool SettingsFileRefused();
-
-/// Tells the user that the settings could not be written, unless the start told
-/// already that the settings file is not a regular file and nothing is saved into it.
-void ReportSettingsNotWritten();
+/// Tells the user why the settings were not saved (`SaveSettings`' answer); nothing
+/// where they were, or where the start told already that this run saves none.
+void ReportSettingsNotWritten(const std::string& why);

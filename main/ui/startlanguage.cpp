@@ -7,7 +7,7 @@
 #include "model/wintext.h"
 
 #include "model/mylib.h"
-#include "model/userpaths.h"
+#include "model/settingsfile.h"
 
 #include "common/files.h"
 #include "common/ini.h"
@@ -46,7 +46,7 @@ std::optional<std::string> AskProgramLanguage(QWidget* parent)
     return CodeOfChoice(list->currentText().toStdString());
 }
 
-bool WriteChosenLanguage(const std::string& code)
+std::string WriteChosenLanguage(const std::string& code)
 {
     // Reports are English unless an output-language file of this code is delivered.
     const std::string output = zub::fileExistsNoCase(AppDir, code + ".olf") ? code : "UK";
@@ -56,9 +56,8 @@ bool WriteChosenLanguage(const std::string& code)
     SetProgramLanguage(Settings().programLanguage);
     Settings().outputLanguage = output;
     SetOutputLanguage(output);
-    zub::IniFile ini;
-    ini.load(SettingsFilePath());
+    zub::IniFile ini = LoadSettings();
     ini.setValue("Program", "ProgramLanguage", code);
     ini.setValue("Program", "OutputLanguage", output);
-    return ini.save(SettingsFilePath());
+    return SaveSettings(ini);
 }

@@ -14,5 +14,5 @@ std::optional<std::string> AskProgramLanguage(QWidget* parent = nullptr);
 
 /// Writes the chosen program language into the settings, and as the output language
 /// when reports can be written in it (it has an output-language file), else "UK";
-/// both are taken for this run at once. False when the settings file cannot be written.
-bool WriteChosenLanguage(const std::string& code);
+/// both are taken for this run at once. Empty when saved; else why not (`SaveSettings`).
+std::string WriteChosenLanguage(const std::string& code);

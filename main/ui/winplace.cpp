@@ -1,7 +1,11 @@
 #include "winplace.h"
 
+#include "model/settingsfile.h"
+#include "model/userpaths.h"
+
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,6 +14,29 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+
+namespace {
+
+// The placements are kept in the settings file, which is read and written as every
+// setting is; another file given is read through the common bound.
+zub::IniFile loadPlacements(const std::string& file)
+{
+    if (file == SettingsFilePath())
+        return LoadSettings();
+    zub::IniFile ini;
+    zub::loadIniFile(ini, file);
+    return ini;
+}
+
+void savePlacements(const std::string& file, const zub::IniFile& ini)
+{
+    if (file == SettingsFilePath())
+        SaveSettings(ini);  // a window's place is not worth a message
+    else
+        ini.save(file);
+}
+
+}  // namespace
 
 std::optional<TPlacement> ParsePlacement(const std::string& stored)
 {
@@ -108,8 +135,7 @@ void TWinPlace::RestorePlacement()
     fallback.top = DefaultTop;
     fallback.right = DefaultRight;
     fallback.bottom = DefaultBottom;
-    zub::IniFile ini;
-    ini.load(IniFileName);
+    const zub::IniFile ini = loadPlacements(IniFileName);
     const auto stored = ini.value(Section, Identifier);
     // A damaged entry gives the defaults rather than stopping the window.
     const TPlacement p = stored ? ParsePlacement(*stored).value_or(fallback) : fallback;
@@ -146,8 +172,7 @@ void TWinPlace::SavePlacement()
     p.top = normal.top();
     p.right = normal.left() + normal.width();
     p.bottom = normal.top() + normal.height();
-    zub::IniFile ini;
-    ini.load(IniFileName);
+    zub::IniFile ini = loadPlacements(IniFileName);
     ini.setValue(Section, Identifier, FormatPlacement(p));
-    ini.save(IniFileName);
+    savePlacements(IniFileName, ini);
 }

@@ -2,7 +2,7 @@
 
 #include "common/ini.h"
 #include "model/mylib.h"
-#include "model/userpaths.h"
+#include "model/settingsfile.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -55,20 +55,16 @@ TPrintMargins ReadPrintMargins(const zub::IniFile& settings)
 
 TPrintMargins LoadPrintMargins()
 {
-    zub::IniFile settings;
-    settings.load(SettingsFilePath());
-    return ReadPrintMargins(settings);
+    return ReadPrintMargins(LoadSettings());
 }
 
 bool SavePrintMargins(const TPrintMargins& margins)
 {
-    const std::string path = SettingsFilePath();
-    zub::IniFile settings;
-    settings.load(path);  // a missing file starts empty
+    zub::IniFile settings = LoadSettings();  // a missing file starts empty
     TPrintMargins m = margins;
     for (int i = 0; i < 4; ++i)
         settings.setValue(Section, Keys[i], FloatToDotStr(*Field(m, i)));
-    return settings.save(path);
+    return SaveSettings(settings).empty();
 }
 
 TMarginCheck ParsePrintMargins(const std::array<std::string, 4>& texts, TPrintMargins& margins)

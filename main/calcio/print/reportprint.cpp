@@ -5,7 +5,7 @@
 #include "model/mylib.h"
 #include "model/datmodul.h"
 #include "model/project.h"
-#include "model/userpaths.h"
+#include "model/settingsfile.h"
 #include "model/wintext.h"
 
 #include "core/pdffile.h"
@@ -35,9 +35,7 @@ std::string UserNameText()
 
 std::string AddressText()
 {
-    zub::IniFile settings;
-    settings.load(SettingsFilePath());
-    return settings.readString("Settings", "Address");
+    return LoadSettings().readString("Settings", "Address");
 }
 
 QString ReportTitle(const char* section, const char* key, int level)

@@ -34,6 +34,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -238,6 +240,40 @@ TEST_F(Drawing2DTest, DimensionValues)
         DrawDimension(p, 0, 0, 999.6, 0, -20, 4, 10, Qt::white);
     }));
     EXPECT_EQ(texts, (QStringList{"10", "1000"}));
+}
+
+// The text of a dimension: whole millimetres, none below 10 mm, and none where the
+// length is no number a drawing can write (it was cast to an int, which gave
+// "-2147483648" for the plate height 1e308 that a user typed).
+TEST(DimensionLabel, WholeMillimetresOrNone)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, std::optional<std::string>> cases[] = {
+        {9.6, std::nullopt},   {10.0, "10"},           {999.6, "1000"},     {2.5e9, "2500000000"},
+        {1e308, std::nullopt}, {inf, std::nullopt},    {nan, std::nullopt}, {-20.0, std::nullopt},
+    };
+    for (const auto& [length, label] : cases)
+        EXPECT_EQ(DimensionLabel(length), label) << length;
+}
+
+// A plate 1e308 high, drawn face on as the plate frame and the input form draw it: its
+// chains draw no number they cannot write, and the values that can be written stay.
+TEST_F(Drawing2DTest, PlateOfAHeightNoNumberCanWriteDrawsNoFalseValue)
+{
+    TJointData j;
+    drawtest::EndPlateJoint(j, 2, true);
+    j.Loaded = true;
+    j.ep->h = 1e308;
+    DrawPanels[0].ViewName = "Endplate";
+    ViewSettings[0].ViewKind = 2;
+    const QStringList texts = SvgTexts(SvgOf(400, 400, [&](QPainter& p) {
+        DrawJoint(0, j, TDrawSurface{&p, 400, 400, Qt::white, {}});
+    }));
+    EXPECT_TRUE(texts.contains("200")) << texts.join(' ').toStdString();  // the plate's width
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.startsWith(QLatin1Char('-')) || text.contains(QStringLiteral("2147483648")))
+            << text.toStdString();
 }
 
 TEST_F(Drawing2DTest, EndPlateChainsAndLabelsAsText)

@@ -6,7 +6,7 @@
 #include "ui/globals.h"
 #include "model/mylib.h"
 #include "ui/screenlanguage.h"
-#include "model/userpaths.h"
+#include "model/settingsfile.h"
 #include "model/wintext.h"
 
 #include <QComboBox>
@@ -211,9 +211,7 @@ void TColourPanel::ProfileTextChanged(const QString& text)
 
 void TColourPanel::LoadProfile(const QString& name)
 {
-    zub::IniFile ini;
-    ini.load(SettingsFilePath());
-    LoadColourProfile(ini, name.toStdString());
+    LoadColourProfile(LoadSettings(), name.toStdString());
     BtnOk->setEnabled(!name.isEmpty());
     emit coloursChanged();
     SetColourTracks(CBoxCompCol->currentIndex());

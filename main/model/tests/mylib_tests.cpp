@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 using namespace modeltest;
 
@@ -49,6 +51,34 @@ TEST(NumberText, TypedNumberKeepsWhatNoDoubleHoldsBeyondEveryBound)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TypedNumber(c.text), c.expected) << c.text;
+}
+
+// What a number field holds of its text: a number (too large for a double: infinite, so
+// that the check refuses it by its bound), or none at all for a text that is no number,
+// which the field then refuses instead of taking 0.
+TEST(NumberText, TypedTextThatIsNoNumberIsNone)
+{
+    struct Case {
+        std::string text;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"12,5", 12.5},
+        {"", 0.0},
+        {" - ", 0.0},
+        {"1e99999999999999999999", HUGE_VAL},
+        {std::string(10240, '9'), HUGE_VAL},
+        {"0." + std::string(10240, '0') + "1", 0.0},
+        {std::string(10240, 'x'), std::nullopt},
+        {"1x2", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1e", std::nullopt},
+        {"e5", std::nullopt},
+        {"1e5.5", std::nullopt},
+        {"--1", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TypedNumberOf(c.text), c.expected) << c.text.substr(0, 40);
 }
 
 TEST(NumberText, FloatToDotStrShortestGeneralWithDot)

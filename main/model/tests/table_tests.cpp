@@ -237,4 +237,30 @@ TEST_F(TableTest, ACrashInsideATransactionLosesNothingThatWasCommitted)
     EXPECT_EQ(t.FieldByName("value").AsFloat(), 1.0);
 }
 
+// The working folder removed while a table in it is open (the user cleared up in another
+// window): writing a record says that the folder is gone, naming it, rather than the
+// engine's "attempt to write a readonly database".
+TEST_F(TableTest, FolderRemovedWhileTheTableIsOpenIsSaidSo)
+{
+    const std::string folder = dir.file("work");
+    std::filesystem::create_directory(folder);
+    const std::string inFolder = folder + "/t.zdf";
+    TTable::CreateTable(inFolder, kDefs);
+    TTable t;
+    t.SetFileName(inFolder);
+    t.Open();
+    appendRow(t, "J1", 1.0);
+    std::filesystem::remove_all(folder);
+    try {
+        appendRow(t, "J2", 2.0);
+        ADD_FAILURE() << "the record was taken";
+    } catch (const EDatabaseError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("its folder " + folder + " is gone"), std::string::npos) << message;
+        EXPECT_EQ(message.find("readonly"), std::string::npos) << message;
+    }
+    t.Cancel();
+    t.Close();
+}
+
 }  // namespace

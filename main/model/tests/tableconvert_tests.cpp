@@ -224,15 +224,21 @@ TEST(TableConvert, OldMaterialColumnsBecomeOneText)
     EXPECT_EQ(BuildOldMaterialString(r, "hb", {}), "0\t0\t\t\t0\t0\t");
 }
 
+// The dBase original is never deleted: it stays beside the new table under a name of
+// its own, byte for byte, which the progress window is told (and which no later look
+// for old tables takes for one still to convert).
 TEST(TableConvert, DBaseTableBecomesCurrentTableWithWholeMaterials)
 {
     TempDir dir;
     writeDbf(dir.file("old.zdb"), kOldFields, {oldJoint("J1"), oldJoint("J2")});
+    const std::string original = readAll(dir.file("old.zdb"));
     ProgressHook hook;
 
     EXPECT_EQ(ConvertJointDatabase(dir.path(), "old.zdb", 1), TConvertResult::Converted);
 
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"old.zdf"});  // .zdb gone
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"old.zdb.old", "old.zdf"}));
+    EXPECT_TRUE(readAll(dir.file("old.zdb.old")) == original);
+    EXPECT_EQ(hook.log.kept, std::vector<std::string>{"old.zdf as old.zdb.old"});
     EXPECT_EQ(hook.log.started, 2);
     EXPECT_EQ(hook.log.records, (std::vector<int>{1, 2}));
     OpenTable t(dir.file("old.zdf"));
@@ -274,7 +280,7 @@ TEST(TableConvert, NameWithSeveralDotsKeepsItsWholeStem)
     TempDir dir;
     writeDbf(dir.file("hall.2.north.zdb"), kOldFields, {oldJoint("J1")});
     EXPECT_EQ(ConvertJointDatabase(dir.path(), "hall.2.north.zdb", 1), TConvertResult::Converted);
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"hall.2.north.zdf"});
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"hall.2.north.zdb.old", "hall.2.north.zdf"}));
 }
 
 // The old table that the new one replaces stays beside it, byte for byte, under a name
@@ -367,7 +373,7 @@ TEST(TableConvert, EmptyTablesAreMadeAnewWithTheCurrentColumns)
     // An old dBase table without record becomes an empty current table of its stem.
     writeDbf(dir.file("none.zdb"), kOldFields, {});
     EXPECT_EQ(ConvertJointDatabase(dir.path(), "none.zdb", 1), TConvertResult::Converted);
-    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"empty.zdf", "none.zdf"}));
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"empty.zdf", "none.zdb.old", "none.zdf"}));
     OpenTable t(dir.file("none.zdf"));
     EXPECT_EQ(t.t.FieldDefs(), JointTableFields());
     EXPECT_EQ(t.t.RecordCount(), 0);
@@ -640,10 +646,14 @@ TEST(TableConvert, TablesFoundByFuzzingAreRefusedAndLeftAsTheyWere)
 }
 
 // The old-table fuzz target's seed tables with one header value spoilt, each put in
-// place of a project's joint table: a Paradox record count (at 0x06) of 0xFFFFFFFF, a
-// dBase first column (descriptor at 32, width at 48) of no width, a dBase header size
-// (at 8) of 65 bytes where its seven columns take 32 + 7 * 32 + 1 = 257. The libraries
-// read by the header alone (no joint, or joints with shifted or empty columns): each is
+// place of a project's joint table: a Paradox record count (at 0x06) of 0xFFFFFFFF or 0
+// where its one data block holds 1, a Paradox header size (at 2) of 16 KiB, longer than
+// the file, and a first data block (at 0x0E) of number 80, far past it; a dBase first
+// column (descriptor at 32, width at 48) of no width, a dBase header size (at 8) of 65
+// bytes where its seven columns take 32 + 7 * 32 + 1 = 257, and a dBase record count
+// (at 4) of 1 or 0 where the file holds its 2 records of 168 bytes after the header of
+// 257 (the length 257 + 2 * 168 + 1 for the end mark). The libraries read by the header
+// alone (no joint, fewer joints, or joints with shifted or empty columns): each is
 // refused with what its header claims against the file, and left as it was.
 TEST(TableConvert, HeaderThatDisagreesWithTheFileIsRefusedWithItsReason)
 {
@@ -661,6 +671,16 @@ TEST(TableConvert, HeaderThatDisagreesWithTheFileIsRefusedWithItsReason)
          "has a damaged header: column 'VERSION' has no width"},
         {"dBase header size 65", false, 8, {65, 0},
          "has a damaged header: its header of 65 bytes does not hold its 7 columns, which take 257 bytes"},
+        {"Paradox record count 0", true, 0x06, {0, 0, 0, 0},
+         "has a damaged header: it claims 0 records, but its data blocks hold 1"},
+        {"Paradox header size 16 KiB", true, 0x02, {0x00, 0x40},
+         "has a damaged header: its header of 16384 bytes is longer than the file of"},
+        {"Paradox first data block 80", true, 0x0E, {80, 0},
+         "has a damaged header: its chain of data blocks leaves the file of"},
+        {"dBase record count 1 of 2", false, 4, {1, 0, 0, 0},
+         "has a damaged header: it claims 1 record of 168 bytes, but the file holds 2"},
+        {"dBase record count 0 of 2", false, 4, {0, 0, 0, 0},
+         "has a damaged header: it claims 0 records of 168 bytes, but the file holds 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -745,7 +765,7 @@ TEST(TableConvert, WorkFilesOfADeadConversionAreRemovedAndNeverTaken)
     };
     const Case cases[] = {
         {"Paradox table converted", "px.zdf", TConvertResult::Converted, "px.zdf", "px.zdf.old"},
-        {"dBase table converted", "old.zdb", TConvertResult::Converted, "old.zdf", nullptr},
+        {"dBase table converted", "old.zdb", TConvertResult::Converted, "old.zdf", "old.zdb.old"},
         {"current table left alone", "cur.zdf", TConvertResult::LeftAlone, "cur.zdf", nullptr},
     };
     for (const Case& c : cases) {
@@ -768,6 +788,7 @@ TEST(TableConvert, WorkFilesOfADeadConversionAreRemovedAndNeverTaken)
         std::vector<std::string> left{table};
         if (c.kept)
             left.push_back(c.kept);
+        std::sort(left.begin(), left.end());
         EXPECT_EQ(filesIn(dir.path()), left);
         OpenTable t(dir.file(table));
         ASSERT_EQ(t.t.RecordCount(), 2);

@@ -9,7 +9,7 @@
 #include "model/wintext.h"
 
 #include "model/mylib.h"
-#include "model/userpaths.h"
+#include "model/settingsfile.h"
 
 #include "common/files.h"
 #include "common/ini.h"
@@ -201,9 +201,7 @@ void TFrmConfig::showEvent(QShowEvent* event)
         CoBoxOutLang->addItem(FromWin1252(c));
     CoBoxOutLang->setCurrentIndex(ChoiceOfCode(outputChoices, pendingOutput_));
 
-    zub::IniFile ini;
-    ini.load(SettingsFilePath());
-    const bool ifMode = ini.readInteger("Program", "IF-Mode", 0) == 1;
+    const bool ifMode = LoadSettings().readInteger("Program", "IF-Mode", 0) == 1;
     RbInputIF->setChecked(ifMode);
     RbInputStandard->setChecked(!ifMode);
     RGInputMode->setVisible(DevelopmentMode);
@@ -263,8 +261,7 @@ void TFrmConfig::accept()
     SetProgramLanguage(pendingProgram_);
     SetOutputLanguage(pendingOutput_);
 
-    zub::IniFile ini;
-    ini.load(SettingsFilePath());
+    zub::IniFile ini = LoadSettings();
     ini.setValue("Program", "ProgramLanguage", pendingProgram_);
     ini.setValue("Program", "OutputLanguage", pendingOutput_);
     ini.setValue("Settings", "Address", s.address);
@@ -278,21 +275,19 @@ void TFrmConfig::accept()
                 c = '.';
         ini.setValue("CalcMod", keys[i], typed);
     }
-    if (!ini.save(SettingsFilePath()))
-        ReportSettingsNotWritten();
+    ReportSettingsNotWritten(SaveSettings(ini));
     QDialog::accept();
 }
 
 void TFrmConfig::reject()
 {
-    // Take back a language that was only previewed.
-    zub::IniFile ini;
-    if (ini.load(SettingsFilePath())) {
-        SetProgramLanguage(zub::toUpperAscii(ini.readString("Program", "ProgramLanguage", "UK")));
-        ResetWindowTags();
-        ApplyScreenLanguage(ProgramLanguageFilePath());
-        if (RefreshMainWindow)
-            RefreshMainWindow();
-    }
+    // Take back a language that was only previewed: the one this run holds, as the
+    // start read it (a settings file that is not read, or names no language code, would
+    // give none) and OK set it.
+    SetProgramLanguage(Settings().programLanguage.empty() ? "UK" : Settings().programLanguage);
+    ResetWindowTags();
+    ApplyScreenLanguage(ProgramLanguageFilePath());
+    if (RefreshMainWindow)
+        RefreshMainWindow();
     QDialog::reject();
 }

@@ -1,5 +1,7 @@
 #include "boltdataframe.h"
 
+#include "ui/numberfield.h"
+
 #include "model/boltdata.h"
 #include "model/datmodul.h"
 #include "frameedit.h"
@@ -321,8 +323,21 @@ void TFrameBoltData::cellTyped(int grid, int row, int column)
     const QTableWidgetItem* item = Grid(grid)->item(row, column);
     if (!item)
         return;
+    // A text that is no number (pasted) is refused, naming the grid, once the cell has
+    // taken the keys: the message, then the grid as it was.
+    const std::optional<double> number = TypedNumberOf(ToWin1252(item->text()));
+    if (!number) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, grid, text = item->text()] {
+                SayTextIsNoNumber(Grid(grid), text);
+                Refresh();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     typing_ = true;
-    const bool taken = grid_.TypeEntry(grid, row, TypedNumber(ToWin1252(item->text())));
+    const bool taken = grid_.TypeEntry(grid, row, *number);
     typing_ = false;
     if (!taken) {
         // A value that leaves no room is refused once the cell has taken the keys: the

@@ -1,5 +1,7 @@
 #include "frameedit.h"
 
+#include "ui/numberfield.h"
+
 #include "model/mylib.h"
 #include "model/wintext.h"
 
@@ -44,9 +46,16 @@ void TFrameEdit::commit()
 {
     if (isReadOnly() || text() == held_)
         return;
+    // A text that is no number (pasted) is refused, naming the field, and the value
+    // held comes back.
+    const std::optional<double> number = TakeTypedNumber(this, text());
+    if (!number) {
+        setText(held_);
+        return;
+    }
     held_ = text();
     if (OnCommit)
-        OnCommit(Number());
+        OnCommit(*number);
 }
 
 void TFrameEdit::keyPressEvent(QKeyEvent* event)

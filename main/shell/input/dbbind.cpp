@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "ui/qonchoices.h"
+#include "ui/numberfield.h"
 #include "ui/qonedits.h"
 #include "model/table.h"
 #include "model/wintext.h"
@@ -125,15 +126,23 @@ QString columnText(const TField& f)
     return FromWin1252(f.AsString());
 }
 
-void writeText(TField& f, const QString& typed)
+// A text typed into a number column's control that is no number: refused, and said
+// (naming the control) by the one who found it.
+struct TTextRefused {};
+
+void writeText(TField& f, const QWidget* control, const QString& typed)
 {
     const std::string text = ToWin1252(typed);
-    if (!isNumberColumn(f))
+    if (!isNumberColumn(f)) {
         f.SetAsString(text);
-    else if (typed.trimmed().isEmpty())
+    } else if (typed.trimmed().isEmpty()) {
         f.Clear();
-    else
-        f.SetAsFloat(TypedNumber(text));
+    } else {
+        const std::optional<double> number = TakeTypedNumber(control, typed);
+        if (!number)
+            throw TTextRefused{};
+        f.SetAsFloat(*number);
+    }
 }
 
 }  // namespace
@@ -143,7 +152,7 @@ void TDbBinding::Bind(TStrEditQon* edit, const std::string& column,
 {
     Entry& e = add(
         edit, column, [edit](TField& f) { edit->SetAsString(columnText(f)); },
-        [edit](TField& f) { writeText(f, edit->AsString()); });
+        [edit](TField& f) { writeText(f, edit, edit->AsString()); });
     chain(edit, e, std::move(afterWrite));
 }
 
@@ -156,7 +165,7 @@ void TDbBinding::Bind(QLineEdit* edit, const std::string& column,
             edit->setText(columnText(f));
             edit->setModified(false);
         },
-        [edit](TField& f) { writeText(f, edit->text()); });
+        [edit](TField& f) { writeText(f, edit, edit->text()); });
     Entry* entry = &e;
     std::weak_ptr<bool> alive = alive_;
     QObject::connect(edit, &QLineEdit::editingFinished, edit,
@@ -165,8 +174,7 @@ void TDbBinding::Bind(QLineEdit* edit, const std::string& column,
                          if (!a || !*a || !edit->isModified())
                              return;
                          edit->setModified(false);
-                         write(*entry);
-                         if (afterWrite)
+                         if (write(*entry) && afterWrite)
                              afterWrite();
                      });
 }
@@ -219,10 +227,10 @@ void TDbBinding::Bind(TComboBoxQon* combo, const std::string& column, int offset
     chain(combo, e, std::move(afterWrite));
 }
 
-void TDbBinding::write(Entry& entry)
+bool TDbBinding::write(Entry& entry)
 {
     if (!entry.control)
-        return;
+        return false;
     try {
         if (!table_ || !table_->Active())
             throw EDatabaseError("The joint table is not open: '" + entry.column +
@@ -233,10 +241,14 @@ void TDbBinding::write(Entry& entry)
     } catch (const EDatabaseError& error) {
         ShowPlainMessage(error.what());
         show(entry);  // the control shows again what the column holds
-        return;
+        return false;
+    } catch (const TTextRefused&) {
+        show(entry);
+        return false;
     }
     if (OnWritten)
         OnWritten(entry.control);
+    return true;
 }
 
 bool TDbBinding::show(Entry& entry)

@@ -96,7 +96,9 @@ private:
                std::function<void(TField&)> show, std::function<void(TField&)> write);
     template <class Control>
     void chain(Control* control, Entry& entry, std::function<void()> afterWrite);
-    void write(Entry& entry);
+    /// False when nothing was written (the table refused, or the control's text was
+    /// refused): the control shows the column again.
+    bool write(Entry& entry);
     bool show(Entry& entry);
 
     TTable* table_ = nullptr;

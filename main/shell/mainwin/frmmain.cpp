@@ -32,6 +32,7 @@
 #include "model/jointtable.h"
 #include "model/mylib.h"
 #include "model/project.h"
+#include "model/settingsfile.h"
 #include "calcio/resultbox.h"
 #include "calcio/resultchart.h"
 #include "calcio/resultreader.h"
@@ -1140,8 +1141,9 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     s.relHeightLeftTop = relHeightLeftTop_;
     s.panes = panes_;
     s.highlightComponents = Settings().highlightComponents;
-    if (!WriteMainWindowSettings(SettingsFilePath(), s))
-        ReportSettingsNotWritten();
+    zub::IniFile settings = LoadSettings();
+    PutMainWindowSettings(settings, s);
+    ReportSettingsNotWritten(SaveSettings(settings));
     // What was written for printing goes with the window.
     const std::string cache = UserCacheDir();
     for (const char* name : {"jd1.svg", "jd2.svg", "jd3.svg"})

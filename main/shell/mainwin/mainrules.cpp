@@ -101,10 +101,8 @@ void TPaneLayout::Swap(TPane from, TPane to)
     std::swap(codes_[static_cast<int>(from)], codes_[static_cast<int>(to)]);
 }
 
-bool WriteMainWindowSettings(const std::string& path, const TMainWindowSettings& s)
+void PutMainWindowSettings(zub::IniFile& ini, const TMainWindowSettings& s)
 {
-    zub::IniFile ini;
-    ini.load(path);
     ini.setValue("Program", "WorkDirectory", s.workDir);
     ini.setValue("Program", "Project", s.project);
     ini.setValue("Program", "Joint", s.joint);
@@ -115,7 +113,6 @@ bool WriteMainWindowSettings(const std::string& path, const TMainWindowSettings&
     ini.setInteger("Desktop", "PanLeftBottom", s.panes.Code(TPane::LeftBottom));
     ini.setInteger("Desktop", "PanRight", s.panes.Code(TPane::Right));
     ini.setValue("GraphicOptions", "HighlightComponents", s.highlightComponents ? "1" : "0");
-    return ini.save(path);
 }
 
 std::string WorkDirProblem(const std::string& dir)

@@ -6,6 +6,8 @@
 
 #include "calcio/resultstate.h"
 
+#include "common/ini.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -112,9 +114,9 @@ struct TMainWindowSettings {
     TPaneLayout panes;
     bool highlightComponents = true;
 };
-/// Writes them into the settings file at `path` in one go (whole or not at all);
-/// false when the file cannot be written.
-bool WriteMainWindowSettings(const std::string& path, const TMainWindowSettings& s);
+/// Puts them into the settings `ini`, which keeps what else it holds; the window
+/// saves them in one go.
+void PutMainWindowSettings(zub::IniFile& ini, const TMainWindowSettings& s);
 
 /// Why `dir` cannot be the working directory (it does not exist, is no folder, or no
 /// file can be created in it), in the program language; empty when it can.

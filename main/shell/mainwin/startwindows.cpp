@@ -10,7 +10,7 @@
 #include "model/wintext.h"
 
 #include "model/mylib.h"
-#include "model/userpaths.h"
+#include "model/settingsfile.h"
 
 #include "common/files.h"
 #include "common/ini.h"
@@ -74,9 +74,7 @@ void centreOnScreen(QWidget* w)
 
 std::string settingsValue(const char* section, const char* key, const std::string& fallback)
 {
-    zub::IniFile ini;
-    ini.load(SettingsFilePath());
-    return ini.readString(section, key, fallback);
+    return LoadSettings().readString(section, key, fallback);
 }
 
 }  // namespace
@@ -217,8 +215,7 @@ void TFrmDemoStart::yesClick()
 {
     if (CoBoxProgLang->currentIndex() < 0)
         return;
-    if (!WriteChosenLanguage(code_))
-        ReportSettingsNotWritten();
+    ReportSettingsNotWritten(WriteChosenLanguage(code_));
     done(mrYes);
 }
 

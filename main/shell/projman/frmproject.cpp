@@ -10,6 +10,7 @@
 #include "workdirchoice.h"
 
 #include "shell/config/frmdbconvert.h"
+#include "ui/numberfield.h"
 #include "ui/helppages.h"
 #include "ui/globals.h"
 #include "ui/qonedits.h"
@@ -413,6 +414,16 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     connect(EditGm2, &QLineEdit::textEdited, this, [this] { saveFactorEdit(EditGm2, &TProject::SetGammaM2); });
     connect(EditGmb, &QLineEdit::textEdited, this, [this] { saveFactorEdit(EditGmb, &TProject::SetGammaMb); });
     connect(EditGmw, &QLineEdit::textEdited, this, [this] { saveFactorEdit(EditGmw, &TProject::SetGammaMw); });
+    // A factor edit left with a text that is no number says so, and shows the project's
+    // factor again.
+    const std::pair<QLineEdit*, double (TProject::*)() const> factorEdits[] = {
+        {EditGm0, &TProject::GammaM0}, {EditGm1, &TProject::GammaM1}, {EditGm2, &TProject::GammaM2},
+        {EditGmb, &TProject::GammaMb}, {EditGmw, &TProject::GammaMw}};
+    for (const auto& [edit, getter] : factorEdits)
+        connect(edit, &QLineEdit::editingFinished, this, [edit = edit, getter = getter] {
+            if (!TakeTypedNumber(edit, edit->text()))
+                edit->setText(QLocale().toString((Project().*getter)(), 'g', 15));
+        });
     connect(CBoxDesignCode, &QComboBox::activated, this, [this](int index) {
         Project().SetDesignCode(index + 1);
         CBoxDesignCode->setCurrentIndex(Project().DesignCode() - 1);
@@ -754,7 +765,10 @@ void TFrmProject::saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const s
 
 void TFrmProject::saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double))
 {
-    (Project().*setter)(TypedNumber(ToWin1252(edit->text())));
+    // Taken key by key; a text that is no number (yet: "1e") is not taken, and leaving
+    // the edit with it says so.
+    if (const std::optional<double> factor = TypedNumberOf(ToWin1252(edit->text())))
+        (Project().*setter)(*factor);
 }
 
 // ------------------------------------------------------------------ the tree

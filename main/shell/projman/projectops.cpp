@@ -6,6 +6,7 @@
 #include "model/jointdata.h"
 #include "model/jointtable.h"
 #include "model/mylib.h"
+#include "model/oldtable.h"
 #include "model/project.h"
 #include "model/table.h"
 #include "model/tableconvert.h"
@@ -224,15 +225,31 @@ std::string CreateNewProject(TProject& project, const std::string& dir, const st
 {
     if (std::string problem = NewProjectProblem(dir, name); !problem.empty())
         return problem;
-    if (!CreateProjectFile(dir, name))
-        return fileFailed(ProjectFilePath(dir, name), "not written");
+    // A project is made whole or not at all: its joint table first, then the project
+    // file that lists it, written whole. When the second cannot be written (a full
+    // disk), the table that this call made goes again: a project file without its table
+    // would be listed, and could not be opened.
+    const std::string table = JointTablePath(dir, name);
+    try {
+        CreateJointTable(dir, name + ".zdf");
+    } catch (const EDatabaseError& e) {
+        if (e.Cause() == EDatabaseError::TCause::DiskFull)
+            return LangFormat("Project", "NewDiskFull", {name, dir});
+        return LangFormat("Project", "TableNotMade", {table, name, std::string(e.what())});
+    }
     // A project of the same name in another folder may be the open one: switched
     // through no name, the project loads the new file.
     project.SetName("");
     project.SetName(name);
     project.SetDesignCode(1);
-    if (!project.Save())
-        return fileFailed(project.ProjectFile(), "not written");
+    if (!project.Save()) {
+        const int error = project.SaveError();
+        project.SetName("");
+        ::unlink(table.c_str());
+        if (zub::diskFullError(error))
+            return LangFormat("Project", "NewDiskFull", {name, dir});
+        return fileFailed(ProjectFilePath(dir, name), std::strerror(error));
+    }
     return {};
 }
 
@@ -315,10 +332,16 @@ std::string PrepareJointTable(const std::string& dir, const std::string& name)
         }
         if (exists(dir + table))
             ConvertJointDatabase(dir, table, 1);
-        else
-            CreateJointTable(dir, table);
     } catch (const std::exception& e) {
         return LangFormat("Project", "ConvertFailed", {name, std::string(e.what())});
+    }
+    // No table and no old one: made anew, which is no conversion of anything.
+    if (!exists(dir + table)) {
+        try {
+            CreateJointTable(dir, table);
+        } catch (const std::exception& e) {
+            return LangFormat("Project", "TableNotMade", {dir + table, name, std::string(e.what())});
+        }
     }
     return {};
 }
@@ -381,6 +404,10 @@ std::string JointTableProblem(const std::string& path)
         return LangFormat("Project", "TableIsFolder", {path});
     if (!fs::is_regular_file(status))
         return LangFormat("Project", "TableNotAFile", {path});
+    // A table of an older version is no table of this program's own, but its conversion
+    // reads it, or says what in its header does not hold.
+    if (DetectOldTableKind(path) != TOldTableKind::None || !OldTableHeaderFault(path).empty())
+        return {};
     return LangFormat("Project", "TableNotJoints", {path});
 }
 

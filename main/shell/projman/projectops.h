@@ -38,10 +38,11 @@ bool ProjectExists(const std::string& dir, const std::string& name);
 /// or an existing project file or joint table of that name. Empty when it can.
 std::string NewProjectProblem(const std::string& dir, const std::string& name);
 
-/// Makes the project `name` in `dir`: its project file with the header line, then the
-/// project object switched to it (the working directory must be `dir`), given design
-/// code 1 (Eurocode 3) and saved. Refused, with nothing written, for the reasons of
-/// `NewProjectProblem`.
+/// Makes the project `name` in `dir` whole or not at all: its empty joint table, then
+/// the project object switched to it (the working directory must be `dir`), given design
+/// code 1 (Eurocode 3) and saved as its project file. Refused, with nothing written, for
+/// the reasons of `NewProjectProblem`; a failure to write (a full disk, said so) leaves
+/// nothing behind.
 std::string CreateNewProject(TProject& project, const std::string& dir, const std::string& name);
 
 /// Copies, or moves (renames), the project `name` of `fromDir` to `newName` in `toDir`:
@@ -67,7 +68,8 @@ std::vector<std::string> ConvertOldDatabases(const std::string& dir);
 
 /// Why the file at `path` cannot be opened as a project's joint table, with what the
 /// user can do about it (a folder in its place, a device, a file of another kind);
-/// empty when it is a joint table or is missing (and can be made).
+/// empty when it is a joint table, a table of an older version (whose conversion says
+/// what it finds) or is missing (and can be made).
 std::string JointTableProblem(const std::string& path);
 
 /// The joint IDs of the joint table at `path`, in table order; nothing when it cannot

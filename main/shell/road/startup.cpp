@@ -26,6 +26,7 @@
 #include "model/mylib.h"
 #include "calcio/printlibrary.h"
 #include "model/project.h"
+#include "model/settingsfile.h"
 #include "calcio/protocolconvert.h"
 #include "calcio/runcalculation.h"
 #include "model/table.h"
@@ -155,9 +156,10 @@ bool TStartUp::startUpInitialise()
     if (Settings().programLanguage.empty()) {
         if (!welcomeAccepted())
             return false;
-        // A settings file that is not a regular file took nothing: the language chosen
-        // stays as the dialog set it, for this start.
-        if (!SettingsFileRefused())
+        // A settings file that this run does not read took nothing: the language chosen
+        // and a first start's example project stay as the dialog set them, for this run
+        // (and what the start found there is not said again).
+        if (SettingsFileKept())
             ReadSettingsFile();
     }
     useSettingsColours();
@@ -272,18 +274,18 @@ bool TStartUp::welcomeAccepted()
     if (splash_)
         splash_->show();
     if (chosen != mrYes) {
-        if (!settingsExisted_) {
-            std::error_code ec;
+        // Only a file that this start made, and that is still a plain file.
+        std::error_code ec;
+        if (!settingsExisted_ && std::filesystem::is_regular_file(std::filesystem::symlink_status(SettingsFilePath(), ec)))
             std::filesystem::remove(SettingsFilePath(), ec);
-        }
         return false;
     }
     // The splash came up before the language was chosen, with the default logo.
     if (splash_)
         splash_->ShowSettingsLogo();
     // The first start goes on with the example project put into the working directory
-    // and opened.
-    if (!settingsExisted_)
+    // and opened; so does a start that finds no settings it reads.
+    if (!settingsExisted_ || SettingsFileFound() != TSettingsFile::Read)
         installExampleProject();
     return true;
 }
@@ -298,6 +300,9 @@ void TStartUp::installExampleProject()
     }
     if (std::filesystem::exists(ProjectFilePath(workDir, ExampleProjectName)) &&
         std::filesystem::exists(JointTablePath(workDir, ExampleProjectName))) {
+        // Taken at once too: a settings file that this run does not write keeps nothing.
+        Settings().selectedProject = ExampleProjectName;
+        Settings().selectedJoint = ExampleStartJoint;
         WriteSetting("Program", "Project", ExampleProjectName);
         WriteSetting("Program", "Joint", ExampleStartJoint);
     }

@@ -115,13 +115,13 @@ TEST(Language, MissingFilesAndKeysAreReportedOnce)
 TEST(FirstStart, ChosenLanguageIsWrittenWithAnOutputLanguageThatExists)
 {
     UserFolders env;
-    ASSERT_TRUE(WriteChosenLanguage("DE"));
+    ASSERT_EQ(WriteChosenLanguage("DE"), "");
     zub::IniFile ini;
     ini.load(SettingsFilePath());
     EXPECT_EQ(ini.readString("Program", "ProgramLanguage"), "DE");
     EXPECT_EQ(ini.readString("Program", "OutputLanguage"), "UK");  // notes are English
 
-    ASSERT_TRUE(WriteChosenLanguage("UK"));
+    ASSERT_EQ(WriteChosenLanguage("UK"), "");
     ini.load(SettingsFilePath());
     EXPECT_EQ(ini.readString("Program", "OutputLanguage"), "UK");
 }

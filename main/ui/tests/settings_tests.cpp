@@ -93,6 +93,43 @@ TEST(Settings, WorkingDirectoryWithBackslashesIsKeptAsWritten)
     EXPECT_TRUE(env.messages.empty());
 }
 
+// A language that is no language code (100 000 letters, as a damaged or hostile file
+// may give) is named, cut to a readable length, and English taken in its place: its
+// texts are the program's own, not "ERROR in" and the value. Each row one key.
+TEST(Settings, LanguageThatIsNoCodeFallsBackToEnglishNamed)
+{
+    struct Case {
+        const char* key;
+        std::string value;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"ProgramLanguage", std::string(100000, 'D'), "program language"},
+        {"ProgramLanguage", "de-at", "program language"},
+        {"OutputLanguage", std::string(100000, 'X'), "output language"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.value.size()) + " characters");
+        UserFolders env;
+        const std::string other = std::string(c.key) == "ProgramLanguage" ? "OutputLanguage=UK" : "ProgramLanguage=DE";
+        env.writeSettings("[Program]\n" + other + "\n" + c.key + "=" + c.value + "\n");
+        ReadSettingsFile();
+        ASSERT_EQ(env.messages.size(), 1u);
+        const std::string& text = env.messages[0].message;
+        EXPECT_NE(text.find(c.what), std::string::npos) << text;
+        EXPECT_NE(text.find("English (UK)"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.value.substr(0, 5)), std::string::npos) << text;
+        EXPECT_LT(text.size(), 400u);
+        if (std::string(c.key) == "ProgramLanguage") {
+            EXPECT_EQ(Settings().programLanguage, "UK");
+            EXPECT_EQ(LangText("Button", "Cancel"), "Cancel");
+        } else {
+            EXPECT_EQ(Settings().programLanguage, "DE");
+            EXPECT_EQ(OutputLanguageCode(), "UK");
+        }
+    }
+}
+
 // A settings file that is a FIFO (which would hold the start for ever), a link to a
 // device that never ends, or a file far too large for one is refused at once with a
 // message naming it; the program goes on with its defaults.

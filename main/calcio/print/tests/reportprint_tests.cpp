@@ -12,6 +12,7 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "model/mylib.h"
+#include "model/settingsfile.h"
 #include "model/userpaths.h"
 #include "model/wintext.h"
 
@@ -190,6 +191,42 @@ TEST(PrintMargins, PageSetUpDialogKeepsTheSettingsUntilAllFourAreNumbers)
     const TPrintMargins m = LoadPrintMargins();
     EXPECT_EQ(m.MarginL, 12.5);
     EXPECT_EQ(m.MarginR, 8);
+}
+
+// A settings file that the start found and left alone (binary bytes whose replacement
+// the user did not agree to, a folder): the margins typed are not saved there, and OK
+// says so rather than closing as if they were; the file stays as it was.
+TEST(PrintMargins, PageSetUpDialogSaysThatASettingsFileLeftAloneKeepsNoMargins)
+{
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "binary bytes");
+        UserFolders user;
+        const std::string bytes = std::string("[PrintOptions]\nMarginL=15\n\x01\x02", 28);
+        if (folder)
+            std::filesystem::create_directories(SettingsFilePath());
+        else
+            user.settings(bytes);
+        zub::IniFile atStart;
+        ASSERT_EQ(OpenSettingsFile(atStart), folder ? TSettingsFile::NotAFile : TSettingsFile::NotText);
+
+        Messages messages;
+        TFrmPrintPageOptions dialog;
+        dialog.show();
+        dialog.EditL->setText("20");
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("BtnOK")), Qt::LeftButton);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].message.find("could not be written into the settings file"), std::string::npos)
+            << messages.shown[0].message;
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        std::string now;
+        if (folder) {
+            EXPECT_TRUE(std::filesystem::is_empty(SettingsFilePath()));
+        } else {
+            ASSERT_TRUE(zub::readFileBytes(SettingsFilePath(), now));
+            EXPECT_EQ(now, bytes);
+        }
+    }
 }
 
 namespace {

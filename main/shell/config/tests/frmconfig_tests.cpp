@@ -10,7 +10,10 @@
 
 #include "model/userpaths.h"
 
+#include "common/files.h"
 #include "common/ini.h"
+#include "common/tests/filesizelimit.h"
+#include "userinput.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -63,6 +66,28 @@ TEST(ConfigWindow, LanguageShowsAtOnceAndCancelTakesItBack)
     zub::IniFile ini;
     ini.load(SettingsFilePath());
     EXPECT_EQ(ini.readString("Program", "ProgramLanguage"), "UK");
+}
+
+// OK on a disk that takes no more (here a limit on a file's size, which the system
+// reports as it reports a full disk) said only that the settings "cannot be written":
+// it says that the disk is full. The file stays as it was.
+TEST(ConfigWindow, OkOnAFullDiskSaysThatTheDiskIsFull)
+{
+    DeliveredLanguages env;
+    std::string before;
+    ASSERT_TRUE(zub::readFileBytes(SettingsFilePath(), before));
+    TFrmConfig config;
+    config.show();
+    {
+        const zubtest::FileSizeLimit full(16);
+        ASSERT_TRUE(userinput::Click(config.ButtonOk));
+    }
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].message.rfind("The disk is full: the file " + SettingsFilePath(), 0), 0u)
+        << env.messages[0].message;
+    std::string after;
+    ASSERT_TRUE(zub::readFileBytes(SettingsFilePath(), after));
+    EXPECT_TRUE(after == before);
 }
 
 TEST(ConfigWindow, OkWritesLanguagesAndFactorsAsTyped)

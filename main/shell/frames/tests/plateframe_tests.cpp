@@ -7,7 +7,9 @@
 #include "shell/frames/jointpaintbox.h"
 #include "model/plate.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -78,6 +80,32 @@ TEST_F(PlateFixture, CommittedEditReachesThePlateOnceAndEscapeRestores)
     EXPECT_EQ(redraws(), before + 2);
 }
 
+// Text pasted into a number field (10 kB of letters) became 0 without a word. The field
+// refuses it, naming itself, and shows the plate's value again, which the plate keeps;
+// a number pasted is taken.
+TEST_F(PlateFixture, PastedTextThatIsNoNumberIsRefusedNamingTheField)
+{
+    const auto paste = [this](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        frame.EditH->setFocus();
+        frame.EditH->selectAll();
+        QTest::keySequence(frame.EditH, QKeySequence::Paste);
+        QTest::keyClick(frame.EditH, Qt::Key_Return);
+    };
+    paste(QString(10240, QLatin1Char('x')));
+    EXPECT_DOUBLE_EQ(plate.h, 200.0);
+    EXPECT_EQ(frame.EditH->text(), "200");
+    ASSERT_EQ(env.messages.size(), 1u);
+    const std::string& said = env.messages[0].message;
+    EXPECT_EQ(said.rfind("Plate Height: the text typed is no number and is not taken: 'xxx", 0), 0u) << said.substr(0, 200);
+    EXPECT_NE(said.find("(10240 characters)"), std::string::npos) << said.substr(0, 300);
+    EXPECT_LT(said.size(), 400u);
+
+    paste(QStringLiteral("260"));
+    EXPECT_DOUBLE_EQ(plate.h, 260.0);
+    EXPECT_EQ(env.messages.size(), 1u);
+}
+
 TEST_F(PlateFixture, GradeChoiceNamesThePlatesMaterial)
 {
     frame.CBoxMatCl->setCurrentIndex(frame.CBoxMatCl->findText("S 355"));
@@ -98,6 +126,25 @@ TEST_F(PlateFixture, TypedPitchCompletesTheListAndRedrawsOnce)
     EXPECT_EQ(grid->item(4, 1)->text(), "30");
     EXPECT_EQ(redraws(), before + 1);
     EXPECT_EQ(bolts.Rules().EditedRow(), 0);
+}
+
+// Text that is no number committed into a pitch cell (a paste) read as a pitch of 0:
+// the grid refuses it, naming itself, and shows the pitch held again, which the plate
+// keeps.
+TEST_F(PlateFixture, PitchTextThatIsNoNumberIsRefusedNamingTheGrid)
+{
+    TFrameBoltData& bolts = *frame.FrameBoltData1;
+    QTableWidget* grid = bolts.StringGrid1;
+    const QString held = grid->item(2, 1)->text();
+    const double pitch = plate.Bolts->p1[1];
+    grid->item(2, 1)->setText(QString(10240, QLatin1Char('x')));
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(plate.Bolts->p1[1], pitch);
+    EXPECT_EQ(grid->item(2, 1)->text(), held);
+    ASSERT_EQ(env.messages.size(), 1u);
+    const std::string& said = env.messages[0].message;
+    EXPECT_NE(said.find("the text typed is no number and is not taken: 'xxx"), std::string::npos) << said.substr(0, 200);
+    EXPECT_LT(said.size(), 400u);
 }
 
 TEST_F(PlateFixture, CountChangeRepeatsThePitch)

@@ -11,7 +11,9 @@
 #include "drawing/drawslots.h"
 #include "common/rounding.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -23,15 +25,22 @@ namespace {
 
 using pagestest::PagesFixture;
 
-struct ComponentsPages : PagesFixture {};
+struct ComponentsPages : PagesFixture {
+    /// The stiffeners' sheet of a layout that has every edit, loaded and shown: its
+    /// thickness edit.
+    QLineEdit* stiffenerThickness(TSheetStiffener& stiffeners)
+    {
+        joint.Cod_s = 13;
+        stiffeners.Load();
+        stiffeners.show();
+        return stiffeners.findChild<QLineEdit*>("EditTs");
+    }
+};
 
 TEST_F(ComponentsPages, SizeEditsReachJointAndRecord)
 {
     TSheetStiffener stiffeners(ctx);
-    joint.Cod_s = 13;
-    stiffeners.Load();
-    stiffeners.show();
-    auto* ts = stiffeners.findChild<QLineEdit*>("EditTs");
+    QLineEdit* ts = stiffenerThickness(stiffeners);
     ASSERT_TRUE(ts);
     type(ts, "12,5");  // the comma is the decimal separator
     EXPECT_EQ(ts->text(), "12.5");
@@ -53,6 +62,31 @@ TEST_F(ComponentsPages, SizeEditsReachJointAndRecord)
     EXPECT_EQ(tbp->text(), "14");
     EXPECT_EQ(joint.Cod_bp, 1);
     EXPECT_GT(redraws, 0);
+}
+
+// Text pasted into a size edit of the form (10 kB of letters) became 0 without a word:
+// the edit refuses it, naming itself, and shows the value held again, which the joint
+// and its record keep.
+TEST_F(ComponentsPages, PastedTextThatIsNoNumberIsRefusedNamingTheEdit)
+{
+    TSheetStiffener stiffeners(ctx);
+    QLineEdit* ts = stiffenerThickness(stiffeners);
+    ASSERT_TRUE(ts);
+    type(ts, "12");
+    const int drawn = redraws;
+    QApplication::clipboard()->setText(QString(10240, QLatin1Char('x')));
+    ts->setFocus();
+    ts->selectAll();
+    QTest::keySequence(ts, QKeySequence::Paste);
+    QTest::keyClick(ts, Qt::Key_Return);
+    EXPECT_EQ(ts->text(), "12");
+    EXPECT_DOUBLE_EQ(joint.t_s, 12.0);
+    EXPECT_DOUBLE_EQ(column("T_S"), 12.0);
+    EXPECT_EQ(redraws, drawn);
+    ASSERT_EQ(folders.messages.size(), 1u);
+    const std::string& said = folders.messages[0].message;
+    EXPECT_NE(said.find("t: the text typed is no number and is not taken"), std::string::npos) << said.substr(0, 200);
+    EXPECT_LT(said.size(), 400u);
 }
 
 TEST_F(ComponentsPages, WebPlateCodeAndWidth)

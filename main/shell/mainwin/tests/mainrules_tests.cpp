@@ -157,12 +157,11 @@ TEST(MainRules, PaneLayoutSwapsAndRefusesDamagedCodes)
         EXPECT_EQ(TPaneLayout(codes[0], codes[1], codes[2]), TPaneLayout());
 }
 
-// The close writes every value into the settings file and keeps what else it holds.
+// The close puts every value into the settings and keeps what else they hold.
 TEST(MainRules, ClosingWritesTheSettings)
 {
-    shelltest::TempFolder folder;
-    const std::string path = folder.file("zub.ini");
-    folder.write("zub.ini", "[Program]\nProgramLanguage=DE\n");
+    zub::IniFile ini;
+    ini.parse("[Program]\nProgramLanguage=DE\n");
     TMainWindowSettings s;
     s.workDir = "/home/eng/Zub/";
     s.project = "Hall";
@@ -171,9 +170,7 @@ TEST(MainRules, ClosingWritesTheSettings)
     s.relHeightLeftTop = 0.625;
     s.panes.Swap(TPane::LeftTop, TPane::LeftBottom);
     s.highlightComponents = false;
-    ASSERT_TRUE(WriteMainWindowSettings(path, s));
-    zub::IniFile ini;
-    ASSERT_TRUE(ini.load(path));
+    PutMainWindowSettings(ini, s);
     EXPECT_EQ(ini.readString("Program", "ProgramLanguage", ""), "DE");
     EXPECT_EQ(ini.readString("Program", "WorkDirectory", ""), "/home/eng/Zub/");
     EXPECT_EQ(ini.readString("Program", "Project", ""), "Hall");

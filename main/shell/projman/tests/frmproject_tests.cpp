@@ -858,17 +858,95 @@ TEST(FrmProject, GreyedDefaultGradesSayWhy)
     EXPECT_EQ(why->text().indexOf("ERROR"), -1);
 }
 
+// The old table stays beside the converted one, byte for byte, under the name the
+// message gives; shown again, the window converts nothing more.
 TEST(FrmProject, OldJointTableOfTheWorkingDirectoryIsConvertedWhenShown)
 {
     Desk desk;
     ASSERT_TRUE(CreateProjectFile(desk.dir(), "Old"));
     olddbf::writeDbf(desk.work.file("Old.zdb"), olddbf::kOldFields, {olddbf::oldJoint("J1")});
+    std::string original, kept;
+    ASSERT_TRUE(zub::readFileBytes(desk.work.file("Old.zdb"), original));
     TFrmProject w;
     w.show();
     EXPECT_FALSE(fs::exists(desk.work.file("Old.zdb")));
+    ASSERT_TRUE(zub::readFileBytes(desk.work.file("Old.zdb.old"), kept));
+    EXPECT_TRUE(kept == original);
     EXPECT_EQ(desk.ids("Old"), std::vector<std::string>{"J1"});
     ASSERT_NE(jointNode(w, "Old", 0), nullptr);
     EXPECT_EQ(jointNode(w, "Old", 0)->text(0), "J1");
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_NE(desk.messages.last().find("kept beside it as " + desk.work.file("Old.zdb.old")), std::string::npos)
+        << desk.messages.last();
+    w.hide();
+    w.show();
+    EXPECT_EQ(desk.messages.shown.size(), 1u) << desk.messages.last();
+}
+
+// An old table of three joints J1 to J3 whose header says it holds one: converted, it
+// gave J1 alone and the original was deleted, so J2 and J3 were lost. It is refused with
+// the reason, and stays as it was; no table is made beside it.
+TEST(FrmProject, OldJointTableWhoseHeaderHidesJointsIsRefusedAndKept)
+{
+    Desk desk;
+    ASSERT_TRUE(CreateProjectFile(desk.dir(), "Old"));
+    const std::string old = desk.work.file("Old.zdb");
+    olddbf::writeDbf(old, olddbf::kOldFields,
+                     {olddbf::oldJoint("J1"), olddbf::oldJoint("J2"), olddbf::oldJoint("J3")});
+    {
+        std::fstream f(old, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4);  // the record count
+        const char one[4] = {1, 0, 0, 0};
+        f.write(one, 4);
+    }
+    std::string before, after;
+    ASSERT_TRUE(zub::readFileBytes(old, before));
+    TFrmProject w;
+    w.show();
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    const std::string said = desk.messages.last();
+    EXPECT_NE(said.find("has a damaged header: it claims 1 record of"), std::string::npos) << said;
+    EXPECT_NE(said.find("but the file holds 3"), std::string::npos) << said;
+    ASSERT_TRUE(zub::readFileBytes(old, after));
+    EXPECT_TRUE(after == before);
+    EXPECT_FALSE(fs::exists(desk.work.file("Old.zdf")));
+    EXPECT_FALSE(fs::exists(desk.work.file("Old.zdb.old")));
+}
+
+// New... on a full disk made the project file without its joint table, and listed it;
+// opening it then said that an old table "could not be converted". A project is made
+// whole or not at all: nothing of it stays, none is listed, and the message says that
+// the disk is full. With room again, New makes it whole, and its table opens.
+TEST(FrmProject, NewProjectOnAFullDiskLeavesNothingAndSaysWhy)
+{
+    Desk desk;
+    TFrmProject w;
+    w.show();
+    desk.messages.shown.clear();
+    const auto newProject = [&w] {
+        whenInFront<TFrmEditProject>([](TFrmEditProject& d) {
+            QTest::keyClicks(d.EditProjectName1, "NewP");
+            clickOk(d);
+        });
+        ASSERT_TRUE(userinput::Click(w.BtnNewProject));
+    };
+    FullFolder = desk.dir();
+    newProject();
+    FullFolder.clear();
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_NE(desk.messages.last().find("The project NewP could not be made in " + desk.dir() + ": the disk is full"),
+              std::string::npos)
+        << desk.messages.last();
+    EXPECT_TRUE(fs::is_empty(desk.work.path));
+    EXPECT_EQ(w.ProjectItem("NewP"), nullptr);
+
+    newProject();
+    EXPECT_EQ(desk.messages.shown.size(), 1u) << desk.messages.last();
+    ASSERT_NE(w.ProjectItem("NewP"), nullptr);
+    EXPECT_TRUE(TTable::IsTableFile(desk.work.file("NewP.zdf")));
+    w.ProjectItem("NewP")->setExpanded(true);
+    EXPECT_EQ(desk.messages.shown.size(), 1u) << desk.messages.last();
+    EXPECT_TRUE(desk.ids("NewP").empty());
 }
 
 // A folder in place of a project's joint table: "New joint" named nothing and did

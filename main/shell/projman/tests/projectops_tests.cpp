@@ -24,6 +24,7 @@
 #include "common/calclibs.h"
 #include "common/files.h"
 #include "common/tests/filesizelimit.h"
+#include "common/tests/smalldisk.h"
 #include "common/ini.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,32 @@ TEST(ProjectOps, NewProjectGetsItsFileWithHeaderAndEurocode)
     ASSERT_TRUE(ini.load(w.work.file("Hall.zpf")));
     EXPECT_EQ(ini.readString("Project", "DesignCode"), "1");
     EXPECT_EQ(ProjectNames(w.dir()), std::vector<std::string>{"Hall"});
+}
+
+// A new project in a working folder with 8 kB free, which its joint table does not fit
+// (the project file would): it was made of its project file alone, and listed. It is
+// made whole or not at all: nothing of it stays, and the message says that the disk is
+// full. With room the same name makes it whole, its empty table ready to open.
+TEST(ProjectOps, NewProjectOnAFullDiskLeavesNothingAndSaysWhy)
+{
+    Work w;
+    const std::optional<std::string> onFullDisk = zubtest::OnSmallDisk(w.dir(), 8192, [&w] {
+        std::string said = CreateNewProject(Project(), w.dir(), "NewP");
+        for (const auto& entry : fs::directory_iterator(w.work.path))
+            said += "\nleft: " + entry.path().filename().string();
+        return said;
+    });
+    if (!onFullDisk)
+        GTEST_SKIP() << "the system allows no file system of a test's own";
+    EXPECT_EQ(*onFullDisk, "The project NewP could not be made in " + w.dir() +
+                               ": the disk is full.\r\nFree some space on the disk and make it again; nothing of "
+                               "the project was left behind.");
+
+    EXPECT_EQ(CreateNewProject(Project(), w.dir(), "NewP"), "");
+    EXPECT_EQ(ProjectNames(w.dir()), std::vector<std::string>{"NewP"});
+    EXPECT_TRUE(TTable::IsTableFile(JointTablePath(w.dir(), "NewP")));
+    EXPECT_EQ(PrepareJointTable(w.dir(), "NewP"), "");
+    EXPECT_TRUE(JointIds(JointTablePath(w.dir(), "NewP")).empty());
 }
 
 TEST(ProjectOps, NewProjectNamesThatAreRefused)
@@ -413,8 +440,11 @@ TEST(ProjectOps, OldDBaseTableIsConvertedWhenItsProjectOpens)
     ASSERT_EQ(tree.Count(), 1);
     EXPECT_EQ(tree.Expand(0), "");
     EXPECT_EQ(tree.Project(0).joints, (std::vector<std::string>{"J1", "J2"}));
+    // The original is kept, under a name that no later look takes for a table to convert.
     EXPECT_FALSE(fs::exists(w.work.file("Old.zdb")));
+    EXPECT_TRUE(fs::exists(w.work.file("Old.zdb.old")));
     EXPECT_TRUE(fs::exists(w.work.file("Old.zdf")));
+    EXPECT_TRUE(ConvertOldDatabases(w.dir()).empty());
 }
 
 TEST(ProjectOps, FailedConversionKeepsTheOriginal)

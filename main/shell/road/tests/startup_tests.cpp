@@ -56,6 +56,16 @@ roadtest::ModalAnswers::Action click(QPushButton* Dialog::*button)
     };
 }
 
+/// The welcome dialog answered Yes through its visible button.
+roadtest::ModalAnswers::Action welcomeYes()
+{
+    return [](QWidget* w) {
+        auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
+        ASSERT_NE(welcome, nullptr) << typeid(*w).name();
+        EXPECT_TRUE(userinput::Click(welcome->BtnYes));
+    };
+}
+
 /// The project `name` in `dir` with the joints `ids`.
 void project(const std::string& dir, const std::string& name, const std::vector<std::string>& ids)
 {
@@ -250,6 +260,12 @@ TEST(StartUp, StartMessagesSayWhatTheUserCanDo)
             sqlite3_close(db);
         };
     };
+    const auto seed = [](const char* name) {
+        return [name](const std::string& table) {
+            fs::copy_file(std::string(ZUB_SOURCE_DIR "/fuzz/seeds/oldtable_fuzz/") + name, table,
+                          fs::copy_options::overwrite_existing);
+        };
+    };
     const Case cases[] = {
         {"text in a number", sql("update joints set h_b='three hundred sixty' where joint_id='E1'"),
          {"E1", "'three hundred sixty' is not a valid number (field 'h_b')",
@@ -263,6 +279,14 @@ TEST(StartUp, StartMessagesSayWhatTheUserCanDo)
          {"stands a folder", "Rename or move the folder"}},
         {"two joints of one ID", sql("insert into joints select * from joints where joint_id = 'E1'"),
          {"several joints share an ID: E1", "Give each joint its own ID"}},
+        // Old tables whose headers lie, as the old-table fuzz seeds keep them: said with
+        // the reason, not as a file of another program, and not converted to fewer joints.
+        {"an old Paradox table whose record count lies", seed("paradox-record-count-ffffffff"),
+         {"has a damaged header: it claims 4294967295 records, but its data blocks hold 1",
+          "Its files are left as they are"}},
+        {"an old dBase table that holds more records than its header says", seed("dbase-three-joints-header-says-one"),
+         {"has a damaged header: it claims 1 record of 168 bytes, but the file holds 3",
+          "Its files are left as they are"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,43 +476,75 @@ TEST(StartUp, CalculationShowsTheCalculationWindow)
     EXPECT_EQ(calc->LbFile->text().toStdString(), WorkDir + "Input.dat");
 }
 
-// A settings file that is a link to a device or a FIFO, or a FIFO itself: the start says
-// once that it is not read and that nothing is saved; the language chosen in the welcome
-// dialog holds for this run; neither its Yes nor Exit writes the settings through the
-// link, so the device and the FIFO stay what they were and nothing is left beside them.
-// The device is one made in the test's folder where the system allows (so that a
-// program that would replace it harms no device of the machine), else /dev/null.
-TEST(StartUp, SettingsFileThatIsNoFileIsNeverWrittenOverAndToldOnce)
+// A settings file that the program does not read: a link to a device or a FIFO, a FIFO
+// itself, a folder, a file larger than 4 MB (or a link to one), a file of binary bytes.
+// The start says once what it found (of the binary file it asks whether it may replace
+// it, and is answered No); it is a first start all the same: the language chosen in the
+// welcome dialog holds for this run, and the example project is put into the documents
+// folder and opened. Neither the welcome's Yes nor Exit writes the settings (through a
+// link, over the large file or the binary one), so each stays what it was, byte for
+// byte, and nothing is left beside it. The device is one made in the test's folder; the
+// system's own devices are never a target, so its row is left out where none can be made.
+TEST(StartUp, SettingsFileThatIsNotReadIsNeverWrittenOverToldOnceAndTheExampleOpens)
 {
-    enum class Kind { LinkToDevice, LinkToFifo, Fifo };
-    for (const Kind kind : {Kind::LinkToDevice, Kind::LinkToFifo, Kind::Fifo}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    enum class Kind { LinkToDevice, LinkToFifo, Fifo, Folder, TooLarge, LinkToTooLarge, Binary };
+    struct Case {
+        Kind kind;
+        const char* name;
+        const char* said;
+    };
+    const Case cases[] = {
+        {Kind::LinkToDevice, "link to a device", "is not a regular file"},
+        {Kind::LinkToFifo, "link to a FIFO", "is not a regular file"},
+        {Kind::Fifo, "FIFO", "is not a regular file"},
+        {Kind::Folder, "folder", "is not a regular file"},
+        {Kind::TooLarge, "over 4 MB", "is larger than 4 MB and is not read"},
+        {Kind::LinkToTooLarge, "link to a file over 4 MB", "is larger than 4 MB and is not read"},
+        {Kind::Binary, "binary bytes", "holds no settings: its byte 3 is a control character"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         roadtest::Environment env;
         const std::filesystem::path settings = env.settingsFile();
         std::filesystem::create_directories(settings.parent_path());
         std::filesystem::create_directories(env.home.file("things"));
-        std::string target = env.home.file("things/fifo");
-        if (kind == Kind::LinkToDevice) {
-            target = env.home.file("things/null");
-            if (::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                target = "/dev/null";
-        } else {
-            ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+        std::string target = settings.string();
+        switch (c.kind) {
+            case Kind::LinkToDevice:
+                target = env.home.file("things/null");
+                if (::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                    continue;  // no device of the machine stands in for it
+                break;
+            case Kind::LinkToFifo:
+                target = env.home.file("things/fifo");
+                ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+                break;
+            case Kind::Fifo: ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); break;
+            case Kind::Folder: std::filesystem::create_directory(target); break;
+            case Kind::LinkToTooLarge: target = env.home.file("things/large.ini"); [[fallthrough]];
+            case Kind::TooLarge: {
+                std::string text = "[Program]\nProgramLanguage=DE\n[Notes]\n";
+                while (text.size() <= (5u << 20))
+                    text += "Line" + std::to_string(text.size()) + "=settings kept for the record\n";
+                std::ofstream(target, std::ios::binary) << text;
+                break;
+            }
+            case Kind::Binary: {
+                std::string bytes(8192, '\0');
+                for (std::size_t i = 0; i < bytes.size(); ++i)
+                    bytes[i] = static_cast<char>((i * 37 + 11) % 256);
+                bytes.replace(0, 3, std::string("[P\0", 3));
+                std::ofstream(target, std::ios::binary) << bytes;
+                break;
+            }
         }
-        if (kind == Kind::Fifo) {
-            std::filesystem::rename(target, settings);
-            target = settings.string();
-        } else {
+        if (target != settings.string())
             std::filesystem::create_symlink(target, settings);
-        }
         struct stat before{};
         ASSERT_EQ(::stat(target.c_str(), &before), 0);
+        const std::string bytesBefore = std::filesystem::is_regular_file(target) ? fileBytes(target) : std::string();
 
-        roadtest::ModalAnswers answers({[](QWidget* w) {
-            auto* welcome = dynamic_cast<TFrmDemoStart*>(w);
-            ASSERT_NE(welcome, nullptr) << typeid(*w).name();
-            EXPECT_TRUE(userinput::Click(welcome->BtnYes));
-        }});
+        roadtest::ModalAnswers answers({welcomeYes()});
         {
             TStartUp start({"/AGREE_DISCLAIMER"});
             ASSERT_TRUE(start.Run());
@@ -497,25 +553,78 @@ TEST(StartUp, SettingsFileThatIsNoFileIsNeverWrittenOverAndToldOnce)
             TFrmMain& main = *start.Main();
             main.show();
             QApplication::processEvents();
+            // The first start's example project, put into the documents folder and open.
+            EXPECT_EQ(Project().Name(), "Examples");
+            EXPECT_EQ(Project().CurrentJoint(), "E1");
+            EXPECT_TRUE(std::filesystem::exists(DefaultWorkDir() + "Examples.zpf"));
+            EXPECT_NE(main.StatusProject->text().toStdString().find("Examples"), std::string::npos)
+                << main.StatusProject->text().toStdString();
             ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.DoExit));
             QApplication::processEvents();
         }
 
         const std::vector<std::string> texts = env.messageTexts();
         ASSERT_EQ(texts.size(), 1u) << texts.back();
-        EXPECT_NE(texts[0].find("is not a regular file"), std::string::npos) << texts[0];
-        EXPECT_NE(texts[0].find("does not save them"), std::string::npos) << texts[0];
-        EXPECT_EQ(std::filesystem::is_symlink(settings), kind != Kind::Fifo);
+        EXPECT_NE(texts[0].find(c.said), std::string::npos) << texts[0];
+        EXPECT_NE(texts[0].find(c.kind == Kind::Binary ? "are not saved" : "does not save them"), std::string::npos)
+            << texts[0];
+        EXPECT_EQ(std::filesystem::is_symlink(settings), target != settings.string());
         struct stat after{};
         ASSERT_EQ(::stat(target.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_rdev, before.st_rdev);
         EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        if (!bytesBefore.empty()) {
+            EXPECT_TRUE(fileBytes(target) == bytesBefore);
+        }
         std::vector<std::string> left;
         for (const auto& entry : std::filesystem::directory_iterator(settings.parent_path()))
             left.push_back(entry.path().filename().string());
         EXPECT_EQ(left, std::vector<std::string>{"zub.ini"});
     }
+}
+
+// A settings file of binary bytes whose replacement the user agrees to: the start's
+// question answered Yes, the program's settings take its place, and the next start
+// reads them (the language chosen, the example project open) without a word.
+TEST(StartUp, SettingsFileOfBinaryBytesIsReplacedWhenTheUserAgrees)
+{
+    roadtest::Environment env;
+    const std::string settings = env.settingsFile();
+    env.writeSettings(std::string("\x01\x02") + "binary" + std::string(1, '\0') + "bytes");
+    const TMessageSink recording = SetMessageSink([&env](const TMessageDialog& d) {
+        env.messages.push_back(d);
+        return d.type == TMsgDlgType::mtConfirmation ? int(mrYes) : d.defaultResult;
+    });
+    {
+        roadtest::ModalAnswers answers({welcomeYes()});
+        TStartUp start({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(start.Run());
+        ASSERT_EQ(env.messages.size(), 1u);
+        EXPECT_EQ(env.messages[0].type, TMsgDlgType::mtConfirmation);
+        EXPECT_EQ(env.messages[0].defaultResult, int(mrNo));  // the answer that keeps the file
+        EXPECT_EQ(Project().Name(), "Examples");
+        TFrmMain& main = *start.Main();
+        main.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.DoExit));
+        QApplication::processEvents();
+    }
+    zub::IniFile ini;
+    ASSERT_TRUE(ini.load(settings));
+    EXPECT_EQ(ini.readString("Program", "ProgramLanguage"), "UK");
+    EXPECT_EQ(ini.readString("Program", "Project"), "Examples");
+    EXPECT_EQ(fileBytes(settings).find('\0'), std::string::npos);
+
+    env.messages.clear();
+    roadtest::ModalAnswers none;
+    TStartUp again({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(again.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_FALSE(none.Saw("TFrmDemoStart"));
+    EXPECT_EQ(Project().Name(), "Examples");
+    SetMessageSink(recording);
 }
 
 // The splash showed as a grey strip at the welcome dialog's edge: it stood behind it,

@@ -1,0 +1,110 @@
+// The program's message boxes: a text read from a file (a path, a value) may be of any
+// length, and is cut so that the box and its buttons stay on the screen.
+#include "ui/messagebox.h"
+#include "ui/settings.h"
+#include "shelltest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using shelltest::UserFolders;
+
+namespace {
+
+std::string lines(int count)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+std::string words(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "ab ";
+    return text;
+}
+
+}  // namespace
+
+TEST(MessageBox, ReadableTextCutsWhatNoBoxCouldShow)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> kept;     //!< parts the text shows
+        std::vector<std::string> dropped;  //!< parts it leaves out
+        std::size_t most;                  //!< its length at most
+    };
+    const std::string path = "/home/engineer/" + std::string(55, 'p') + "/zub.ini";  // 77 characters
+    const std::string language = std::string(100000, 'D');
+    const Case cases[] = {
+        {"a message as written", "A short message.\r\nSecond line.", {"A short message.\r\nSecond line."}, {}, 31},
+        {"a path of 77 characters, none of its folders longer than 60", "In " + path + " nothing.",
+         {"In " + path + " nothing."}, {}, 200},
+        {"a value of 100 000 letters", "The language '" + language + "' is none.",
+         {"The language '" + std::string(29, 'D') + "...", "..." + std::string(19, 'D') + "' (100002 characters) is none."},
+         {std::string(31, 'D')}, 200},
+        {"100 lines", lines(100), {"line 1\r\n", "line 30\r\n", "more characters left out"}, {"line 31\r\n"}, 400},
+        {"a line of 6000 characters in words", words(2000), {"ab ab", "more characters left out"}, {}, 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shown = ReadableText(c.text);
+        for (const std::string& part : c.kept)
+            EXPECT_NE(shown.find(part), std::string::npos) << part << "\n" << shown.substr(0, 300);
+        for (const std::string& part : c.dropped)
+            EXPECT_EQ(shown.find(part), std::string::npos) << part;
+        EXPECT_LE(shown.size(), c.most);
+    }
+}
+
+// The settings name a working directory of 100 000 characters, or a language code of as
+// many: the program's own message box (not a test's sink) names the value cut, and it
+// stands on the screen whole, its OK button inside it.
+TEST(MessageBox, BoxOfAHugeValueStaysOnTheScreen)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"working directory", "WorkDirectory=/" + std::string(100000, 'W') + "\nProgramLanguage=UK\n"},
+        {"language code", "ProgramLanguage=" + std::string(100000, 'D') + "\n"},
+    };
+    for (const auto& [name, settings] : cases) {
+        SCOPED_TRACE(name);
+        UserFolders env;
+        env.writeSettings("[Program]\n" + settings);
+        const TMessageSink recording = SetMessageSink(ShowMessageBox);
+        QRect box, screen, ok;
+        QString text;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            poll.stop();
+            box = shown->frameGeometry();
+            screen = shown->screen()->availableGeometry();
+            text = shown->text();
+            QAbstractButton* button = shown->buttons().value(0);
+            if (button)
+                ok = QRect(button->mapTo(shown, QPoint(0, 0)) + box.topLeft(), button->size());
+            shown->done(0);
+        });
+        poll.start();
+        ReadSettingsFile();
+        SetMessageSink(recording);
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_TRUE(screen.contains(box)) << box.width() << " x " << box.height() << " on "
+                                          << screen.width() << " x " << screen.height();
+        EXPECT_TRUE(box.contains(ok)) << ok.x() << ", " << ok.y();
+        EXPECT_LT(text.size(), 1000);
+        EXPECT_TRUE(text.contains(QStringLiteral("(1000"))) << text.toStdString();
+    }
+}
