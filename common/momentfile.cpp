@@ -135,6 +135,15 @@ constexpr SwitchKey kSwitchKeys[] = {
     {Switch::MomentSign, "*MOMENTSIGN=", 13},  {Switch::MnInter, "*MNINTER=", 10},
 };
 
+/// The protocol texts of the switches out of range: design procedure 1..3, weld design
+/// 1..2, moment sign 1..4.
+struct SwitchRange {
+    Switch which;
+    int text;
+    int lowest;
+    int highest;
+};
+
 constexpr SwitchRange kSwitchRanges[] = {
     {Switch::DesignProc, 622, 1, 3},
     {Switch::WeldDesign, 623, 1, 2},
@@ -144,8 +153,6 @@ constexpr SwitchRange kSwitchRanges[] = {
 }  // namespace
 
 std::span<const SwitchKey> switchKeys() { return kSwitchKeys; }
-
-std::span<const SwitchRange> switchRanges() { return kSwitchRanges; }
 
 const SwitchKey* switchOf(std::string_view up)
 {
@@ -422,6 +429,31 @@ bool groupRead(Group g, const Source& f)
         case WeldedPanel: return f.code(221) == 1;
     }
     return false;
+}
+
+int momentSign(const Source& f)
+{
+    if (f.switchValue(Switch::MnInter) == 1)
+        return 4;
+    const int sign = f.switchValue(Switch::MomentSign);
+    return sign == 0 ? 1 : sign;
+}
+
+bool forceUsed(int n, const Source& f)
+{
+    if (!isForce(n))
+        return false;
+    const bool negative = n >= 250;
+    const int sign = momentSign(f);
+    if (negative ? !(sign == 2 || sign == 3 || sign == 4) : !(sign == 1 || sign == 3 || sign == 4))
+        return false;
+    // 0 M_c1, 1 V_c1, 2 N_c1, 3 M_c2, 4 V_c2, 5 N_c2, 6 M_b1 .. 11 N_b2.
+    const int k = n % 100 - 50;
+    switch (f.code(14)) {
+        case 0: return k >= 6 || (k == 4 && !negative && sign == 4);
+        case 1: return !(k == 0 || k == 1 || k == 2 || k == 4 || k == 9);
+        default: return true;
+    }
 }
 
 std::vector<int> codeFaults(const Source& f)

@@ -1,10 +1,15 @@
-// The moment data file as the moment library reads it: the fields of its value lines,
-// the one-column switches of its star lines, and one table of every record the library
-// reads, each with the group whose code decides whether it is read, the kind of value
-// and its bound, whether a component needs it above 0, and the value the library takes
-// where the file gives none; the codes with the ranges the reader accepts. The library's
-// reader checks a file through it, and the program reads a file another program handed
-// over through it, so that the two cannot come to read one file in two ways.
+// The moment data file and its one reader. The reader (`DataFile`) turns the bytes of a
+// file into what the moment library calculates with: its lines (a UTF-8 byte order mark
+// is no part of the first; lines end at LF, CR LF, or at CR in a file that has no LF;
+// each is read up to its 800th character), its star lines of the library's keys (the
+// last of a key counts) and of the program's own (the first counts), its one-column
+// switches and its numbered records, each with its two values. Beside it stand one
+// table of every record the library reads (the group whose code decides whether it is
+// read, the kind of value and its bound, whether a component needs it above 0, the
+// value the library takes where the file gives none), the codes with the ranges the
+// library accepts, and the directory lines. The library reads its data files through
+// it, and so do the program's import, the start's check and the command-line tools, so
+// that no two of them can come to read one file in two ways.
 #pragma once
 
 #include "jointbounds.h"
@@ -121,16 +126,6 @@ std::span<const Record> records();
 /// The record `number`, or none when the library does not know it.
 const Record* recordOf(int number);
 
-/// The protocol texts of the switches out of range: design procedure 1..3, weld design
-/// 1..2, moment sign 1..4.
-struct SwitchRange {
-    Switch which;
-    int text;
-    int lowest;
-    int highest;
-};
-std::span<const SwitchRange> switchRanges();
-
 /// What a reader has taken from a file.
 class Source {
 public:
@@ -150,6 +145,28 @@ public:
 /// True when the reader reads the records of group `g` from a file of these codes.
 bool groupRead(Group g, const Source& file);
 
+/// The moment sign the library calculates a file for: 1 positive, 2 negative, 3 both,
+/// 4 both with the moment-axial force interaction ("*MNINTER=1"). A file of no sign is
+/// not calculated; its forces count as the positive moment's.
+int momentSign(const Source& file);
+
+/// True for the forces of the node: records 150 to 161 of the positive moment, 250 to
+/// 261 of the negative.
+inline bool isForce(int n) { return (n >= 150 && n <= 161) || (n >= 250 && n <= 261); }
+
+/// True when the library calculates with the force record `n` of a file of these codes
+/// and moment sign: a force of a sign it calculates, unless the file gives no forces at
+/// the node (record 14 = 0: a column's forces then serve the interaction alone, the
+/// upper column end's shear, and the note) or gives the beams' (14 = 1: the lower
+/// column end's forces, the upper end's shear and the second beam's moment then follow
+/// from the configuration and the node's equilibrium).
+bool forceUsed(int n, const Source& file);
+
+/// True for the forces of the lower column end (M_c1, V_c1, N_c1 of either sign), which
+/// the library checks against the node's equilibrium within `kForceResidual` and
+/// `kMomentResidual` where all forces are given (record 14 = 2).
+inline bool isLowerColumnForce(int n) { return isForce(n) && n % 100 >= 50 && n % 100 <= 52; }
+
 /// The protocol texts of the codes and switches that the reader refuses, in the order
 /// it writes them.
 std::vector<int> codeFaults(const Source& file);
@@ -164,9 +181,158 @@ std::vector<std::string> positiveFaults(const Source& file);
 /// mm: no steel joint has such a value."
 std::vector<std::string> boundFaults(const Source& file);
 
+/// The residuals of the node's equilibrium that the library takes as balanced, when it
+/// checks the forces given at the node: of a force [kN] and of a moment [kNm].
+inline constexpr double kForceResidual = 1.0;
+inline constexpr double kMomentResidual = 0.1;
+
 /// The protocol text of a file whose lines give no record: nothing to calculate.
 inline constexpr int kTextNoJoint = 680;
 /// The protocol text that follows a refused code: what to do about it.
 inline constexpr int kTextHowToMend = 601;
+
+// ------------------------------------------------------------------ the reader
+
+/// A line of a file as it stands: its text and the end it had ("\r\n", "\n", "\r", or
+/// none for a last line without one).
+struct Line {
+    std::string text;
+    std::string end;
+};
+
+/// The lines of a file. A UTF-8 byte order mark before the first line is kept apart
+/// (`mark`), so that the file can be written back as it was.
+struct Lines {
+    std::string mark;
+    std::vector<Line> lines;
+};
+
+/// The lines of `bytes`: each ends at LF (a CR before it belongs to the end); a file
+/// without any LF ends its lines at CR, as a file written with the old Macintosh line
+/// ends does.
+Lines linesOf(std::string_view bytes);
+
+/// The texts of the lines of `bytes`, as `linesOf` splits them.
+std::vector<std::string> lineTexts(std::string_view bytes);
+
+/// The line the format begins with, "*Zub Interface1" (its letters in any case).
+inline constexpr std::string_view kFormatLine = "*Zub Interface1";
+
+/// True when the first line of `bytes` begins with `kFormatLine`.
+bool namesFormat(std::string_view bytes);
+
+/// The texts of the library's star lines, each at fixed columns of its line.
+enum class Text {
+    Beam, Column, EndPlate, Haunch, BackingPlates, SupWebPlate, Stiffeners, OutputLanguage,
+    ScreenLanguage, Title, Project1, Project2, Joint, JointId, Engineer, Date
+};
+
+struct TextKey {
+    Text which;
+    std::string_view key;  //!< in capitals; a line matches when it begins with it
+    int first;             //!< 1-based columns of the value
+    int last;
+    bool asRead;  //!< the value as written; else in capitals (letters a-z only)
+};
+
+std::span<const TextKey> textKeys();
+
+/// The two directory lines: the program directory (language files, tables) and the
+/// working directory (protocol and results).
+enum class Folder { App, Work };
+
+/// What the reader stopped at: the number of the line (from 1) and the library's
+/// protocol line for it.
+struct Unreadable {
+    long line = 0;
+    std::string text;
+};
+
+/// A moment data file as the library reads it.
+class DataFile : public Source {
+public:
+    explicit DataFile(std::string_view bytes);
+
+    /// The number of lines the file has (a file of no line is empty).
+    long LineCount() const { return lineCount_; }
+    /// The first line begins with `kFormatLine`.
+    bool NamesFormat() const { return namesFormat_; }
+    /// The first line whose number fields are no numbers, or whose switch is no digit:
+    /// the reader stops there, and the library refuses the file.
+    const std::optional<Unreadable>& StoppedAt() const { return stoppedAt_; }
+    /// True when a line gives a record of 1..300: a file without one holds no joint.
+    bool HoldsRecords() const { return holdsRecords_; }
+
+    /// A line gives the number `n` (records 1..300 and the program's own beyond, 999).
+    bool Has(int n) const;
+    /// The value of number `n`: the second value when it is above 0, else the first; 0
+    /// where no line gives it.
+    double Value(int n) const;
+    /// The second value alone (columns 16-24); 0 where no line gives the number.
+    double Second(int n) const;
+    /// `Value` of a number a line gives; none otherwise.
+    std::optional<double> Given(int n) const;
+    /// A code as the library takes it: the first value, cut toward zero.
+    int Code(int n) const { return code(n); }
+    /// The numbers the lines give, rising.
+    std::vector<int> Numbers() const;
+
+    /// The text of a library key as the library stores it (its columns, blank-filled);
+    /// none when no line gives the key.
+    std::optional<std::string> TextOf(Text t) const;
+    /// The model of "*MODEL=": 1 EC3, 2 simplified, 3 DIN, from the last line that names
+    /// one of them; none when no line does.
+    std::optional<int> Model() const { return model_; }
+    /// The value of the last "*MODEL=" line (columns 8-10, blanks at the end left out),
+    /// whatever it names; none when there is no such line.
+    std::optional<std::string> ModelText() const { return modelText_; }
+    /// True when a line sets the switch.
+    bool SwitchGiven(Switch s) const;
+    /// The folder a directory line names, as the file system spells it; none when no
+    /// line names it.
+    std::optional<std::string> FolderOf(Folder f) const;
+
+    /// The rest of the last star line that begins with `key` ("*BEAM=", compared in
+    /// capitals), as the library reads its keys; blanks at its end left out.
+    std::optional<std::string> LibraryStar(std::string_view key) const;
+    /// A key of the program's own ("*Project", "*BeamType"): the text after "=" of the
+    /// first star line whose text before its first "=" is `key`, compared without regard
+    /// to case.
+    std::optional<std::string> Star(std::string_view key) const;
+
+    // What the library's checks ask of a file.
+    bool given(int n) const override { return isRecord(n) && Has(n); }
+    double value(int n) const override { return given(n) ? Value(n) : 0.0; }
+    double first(int n) const override;
+    int switchValue(Switch s) const override;
+
+private:
+    struct Values {
+        double first = 0.0;
+        double second = 0.0;
+    };
+    long lineCount_ = 0;
+    bool namesFormat_ = false;
+    bool holdsRecords_ = false;
+    std::optional<Unreadable> stoppedAt_;
+    std::vector<std::pair<int, Values>> records_;  // rising numbers
+    std::vector<std::string> stars_;               // the star lines read, as read
+    std::vector<std::optional<std::string>> texts_;
+    std::vector<std::optional<int>> switches_;
+    std::optional<int> model_;
+    std::optional<std::string> modelText_;
+    std::optional<std::string> folders_[2];
+};
+
+/// `bytes` with the directory lines naming `app` and `work` (folders as the file system
+/// spells them): every line of each key says it (the key spelt as the line spelt it),
+/// and a file without one has it after its first line. A folder that is none leaves the
+/// lines of its key as they are. The other lines, their ends and a byte order mark stay.
+std::string withFolders(std::string_view bytes, const std::optional<std::string>& app,
+                        const std::optional<std::string>& work);
+
+/// A folder as a directory line writes it: in the file's single-byte code page where
+/// every character of the name has its byte there, ending with "/".
+std::string folderText(std::string_view folder);
 
 }  // namespace zub::momentfile

@@ -218,10 +218,10 @@ std::string SimpleFileRefusal(const std::string& path)
     return reasons;
 }
 
-std::string MomentFileRefusalText(const std::string& bytes)
+std::string MomentFileRefusalText(const std::string& path, const std::string& bytes)
 {
     std::string why;
-    for (const std::string& line : MomentFileRefusal(TMomentRecords(bytes)))
+    for (const std::string& line : MomentFileRefusal(path, bytes))
         why += "\r\n" + line;
     return why;
 }

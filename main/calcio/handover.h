@@ -19,9 +19,9 @@ class TTable;
 /// Empty when it calculates the file (or is not loaded).
 std::string SimpleFileRefusal(const std::string& path);
 
-/// The moment library's reasons for refusing the moment file of `bytes`, as
+/// The moment library's reasons for refusing the moment file `path` of `bytes`, as
 /// `SimpleFileRefusal` gives them; empty when it reads the file.
-std::string MomentFileRefusalText(const std::string& bytes);
+std::string MomentFileRefusalText(const std::string& path, const std::string& bytes);
 
 /// What the simple file handed over gives that the program does not hold of `joint`
 /// (taken in from it; `table` positioned on its record), each in a line for the user;

@@ -36,7 +36,9 @@
 
 namespace {
 
-using Records = TMomentRecords;
+using Records = zub::momentfile::DataFile;
+using zub::momentfile::Switch;
+using zub::momentfile::Text;
 
 /// The record codes 1 to 4 of a member (rolled, welded, RHS, CHS) mean present.
 bool memberPresent(int code) { return code >= 1 && code <= 4; }
@@ -73,9 +75,9 @@ std::optional<std::string> materialAfterComma(const std::optional<std::string>& 
 /// The material that a star line of the program names ("*Haunch=S 235"); the library's
 /// line of the same key ("*HAUNCH=...") describes the part and names no material, so in
 /// a file without the program's member lines only a grade of the table counts.
-std::optional<std::string> namedGrade(const TMomentRecords& f, const char* key)
+std::optional<std::string> namedGrade(const Records& f, const char* key)
 {
-    auto v = f.Star(key);
+    auto v = f.LibraryStar(key);
     if (v && TableMaterialName(materialNameOf(*v)).empty() && !f.Star("*BeamType") && !f.Star("*ColumnType"))
         return std::nullopt;
     return v;
@@ -263,26 +265,26 @@ void takeGeneral(const Records& f, TJointData& joint)
     if (f.Code(6) != 0 || f.Code(7) != 0)
         joint.cl1->SetPresent(true);
 
-    if (const auto v = f.Star("*Joint"))
-        joint.Joint_Nam = *v;
-    if (const auto v = f.Star("*Joint_ID"))
-        joint.Joint_ID = *v;
-    if (const auto v = f.Star("*Al_TSTUB"))
-        joint.SetAlterTStub(zub::trim(*v) == "1");
-    if (const auto v = f.Star("*DesignProc"))
-        joint.DesignProc = StrToIntSafe(zub::trim(*v));
+    // The joint's name as the library reads it; its ID, where the file gives none, the
+    // start took from the name or the file's name.
+    if (const auto v = f.TextOf(Text::Joint); v && !zub::trim(*v).empty())
+        joint.Joint_Nam = std::string(zub::trim(*v));
+    if (const auto v = f.TextOf(Text::JointId); v && !zub::trim(*v).empty())
+        joint.Joint_ID = std::string(zub::trim(*v));
+    if (f.SwitchGiven(Switch::AlTStub))
+        joint.SetAlterTStub(f.switchValue(Switch::AlTStub) == 1);
+    if (f.SwitchGiven(Switch::DesignProc))
+        joint.DesignProc = f.switchValue(Switch::DesignProc);
     // Moment-axial interaction is written as both signs with the interaction asked for.
-    const auto mn = f.Star("*MNInter");
-    const auto sign = f.Star("*MomentSign");
-    if (mn && zub::trim(*mn) == "1")
+    if (f.switchValue(Switch::MnInter) == 1)
         joint.MomentSign = 4;
-    else if (sign)
-        joint.MomentSign = StrToIntSafe(zub::trim(*sign));
+    else if (f.SwitchGiven(Switch::MomentSign))
+        joint.MomentSign = f.switchValue(Switch::MomentSign);
     // A welded moment joint has no interaction calculation.
     if (joint.Cod_Conn == 1 && joint.MomentSign == 4)
         joint.MomentSign = 3;
-    if (const auto v = f.Star("*WeldDesign"))
-        joint.WeldOptim = zub::trim(*v) == "2";
+    if (f.SwitchGiven(Switch::WeldDesign))
+        joint.WeldOptim = f.switchValue(Switch::WeldDesign) == 2;
 }
 
 /// Record numbers of a member's section and strengths, and its star lines.
@@ -433,7 +435,7 @@ void takeEndPlate(const Records& f, TJointData& joint)
         ep.SetT(f.Value(51));
     if (f.Has(52))
         ep.SetE(-f.Value(52));
-    takeMaterial(f, *ep.Material, 1, materialAfterComma(f.Star("*Endplate")), {{0, 53, 54, -1.0}});
+    takeMaterial(f, *ep.Material, 1, materialAfterComma(f.LibraryStar("*ENDPLATE=")), {{0, 53, 54, -1.0}});
 
     TBoltData& bolts = *ep.Bolts;
     // Rows: the edge distance e1 and the pitches, one record each from 57 on.
@@ -575,7 +577,7 @@ void takePlatesAndStiffeners(const Records& f, TJointData& j)
     take(129, j.a_s);
     take(130, j.t_s);
     take(139, j.l_s);
-    takeMaterial(f, *j.MatSt, 1, namedGrade(f, "*Stiffeners"), {{0, 267, 0, -1.0}});
+    takeMaterial(f, *j.MatSt, 1, namedGrade(f, "*STIFFENERS="), {{0, 267, 0, -1.0}});
 
     // Plates that the file gives no grade and no strength for: the library does not read
     // one; they are welded to the column and take its steel.
@@ -591,7 +593,7 @@ void takePlatesAndStiffeners(const Records& f, TJointData& j)
     take(164, hb.tw);
     take(165, hb.tf);
     take(166, hb.b);
-    takeMaterial(f, *hb.Material, 1, namedGrade(f, "*Haunch"), {{0, 167, 168, -1.0}});
+    takeMaterial(f, *hb.Material, 1, namedGrade(f, "*HAUNCH="), {{0, 167, 168, -1.0}});
 }
 
 /// The forces of both signs. Given forces are the beams' and the upper column end's;
@@ -662,16 +664,16 @@ bool ImportMomentInterfaceFile(const std::string& path, TJointData& joint, TTabl
     joint.SaveToTable(table);
     joint.SaveInputColumns(table);
     // Columns that the input form's own controls keep.
-    if (const auto v = file.Star("*CorrEnv"))
-        table.FieldByName("corrosive").SetAsBoolean(zub::trim(*v) == "1");
+    if (file.SwitchGiven(Switch::CorrEnv))
+        table.FieldByName("corrosive").SetAsBoolean(file.switchValue(Switch::CorrEnv) == 1);
     table.FieldByName("flag_force").SetAsBoolean(forcesGiven);
     if (file.Has(13))
         table.FieldByName("cod_bs").SetAsFloat(file.Code(13));
     return true;
 }
 
-std::vector<std::string> MomentFileNotKept(TTable& table, TJointData& joint, const std::string& handed,
-                                           std::string& problem, std::string* written)
+std::vector<TMomentNotHeld> MomentFileNotKept(TTable& table, TJointData& joint, const std::string& handed,
+                                              std::string& problem, std::string* written)
 {
     problem.clear();
     std::string text;
@@ -685,5 +687,5 @@ std::vector<std::string> MomentFileNotKept(TTable& table, TJointData& joint, con
     }
     if (written)
         *written = text;
-    return MomentRecordsNotKept(TMomentRecords(handed), TMomentRecords(text));
+    return MomentRecordsNotKept(Records(handed), Records(text));
 }

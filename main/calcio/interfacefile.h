@@ -1,6 +1,8 @@
 // Writing a joint for its calculation library, and reading a moment joint back.
 #pragma once
 
+#include "momentrecords.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,9 +64,9 @@ bool WriteInterfaceFileReported(TTable& table, TJointData& joint);
 bool ImportMomentInterfaceFile(const std::string& path, TJointData& joint, TTable& table);
 
 /// What the moment file `joint` gives on the current record of `table` loses of the
-/// file `handed` (its bytes): the records and star-line switches in which the library
-/// would read the two differently (MomentRecordsNotKept). When the joint cannot be
-/// written at all, `problem` is the writer's message. `written`, where given, receives
-/// the file written of the joint (empty when it could not be written).
-std::vector<std::string> MomentFileNotKept(TTable& table, TJointData& joint, const std::string& handed,
-                                           std::string& problem, std::string* written = nullptr);
+/// file `handed` (its bytes): the values the library would read differently from the
+/// two (MomentRecordsNotKept). When the joint cannot be written at all, `problem` is the
+/// writer's message. `written`, where given, receives the file written of the joint
+/// (empty when it could not be written).
+std::vector<TMomentNotHeld> MomentFileNotKept(TTable& table, TJointData& joint, const std::string& handed,
+                                              std::string& problem, std::string* written = nullptr);

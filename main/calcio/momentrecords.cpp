@@ -1,149 +1,135 @@
 #include "momentrecords.h"
 
+#include "runcalculation.h"
+
 #include "model/mylib.h"
 
+#include "common/calclibs.h"
 #include "common/files.h"
 #include "common/numtext.h"
 
+#include <QTemporaryDir>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace mf = zub::momentfile;
 
-TMomentRecords::TMomentRecords(std::string_view bytes)
-{
-    long lineNumber = 0;
-    for (const std::string& line : zub::splitLines(bytes)) {
-        ++lineNumber;
-        if (!line.empty() && line[0] == '*') {
-            stars_.push_back(line);
-            // The keys and their digits stand within the first 80 columns.
-            const std::string up = zub::toUpperAscii(std::string_view(line).substr(0, 80));
-            if (const mf::SwitchKey* k = mf::switchOf(up)) {
-                if (const auto digit = mf::switchDigit(up, k->column))
-                    switches_[k->which] = *digit;
-                else if (unreadable_.empty())
-                    unreadable_ = mf::unreadableLine(lineNumber, line);
-            }
-            continue;
-        }
-        const auto v = mf::valueLine(line);
-        if (!v) {
-            if (unreadable_.empty())
-                unreadable_ = mf::unreadableLine(lineNumber, line);
-            continue;
-        }
-        // Records 1 to 300 for the library, and the program's own beyond (999).
-        if (v->number >= 1.0 && v->number < 1.0e6)
-            records_[static_cast<int>(v->number)] = {v->first, v->second};
-    }
-}
+namespace {
 
-double TMomentRecords::Value(int n) const
+/// M_j,Rd [kNm] of a results file: the first number of its line "5" (the resistance,
+/// then the design moment).
+std::optional<double> momentResistance(const std::string& dir, const char* name)
 {
-    const auto it = records_.find(n);
-    return it == records_.end() ? 0.0 : mf::valueOf(it->second.first, it->second.second);
-}
-
-std::optional<double> TMomentRecords::Given(int n) const
-{
-    if (!Has(n))
+    if (!zub::fileExistsNoCase(dir, name))
         return std::nullopt;
-    return Value(n);
-}
-
-double TMomentRecords::first(int n) const
-{
-    const auto it = records_.find(n);
-    return it == records_.end() ? 0.0 : it->second.first;
-}
-
-int TMomentRecords::switchValue(mf::Switch s) const
-{
-    const auto it = switches_.find(s);
-    return it == switches_.end() ? 0 : it->second;
-}
-
-std::vector<int> TMomentRecords::Numbers() const
-{
-    std::vector<int> numbers;
-    for (const auto& [n, values] : records_)
-        numbers.push_back(n);
-    return numbers;
-}
-
-std::optional<std::string> TMomentRecords::Star(std::string_view key) const
-{
-    for (const std::string& line : stars_) {
-        const auto eq = line.find('=');
-        if (eq != std::string::npos && zub::equalsNoCase(std::string_view(line).substr(0, eq), key))
-            return line.substr(eq + 1);
-    }
+    std::string bytes;
+    zub::readFileBytes(zub::findFileNoCase(dir, name), bytes);
+    for (const std::string& line : zub::splitLines(bytes))
+        if (line.size() > 1 && line[0] == '5' && line[1] == ' ')
+            return zub::parseReal(zub::trim(line.substr(1, line.find("kNm") - 1)));
     return std::nullopt;
 }
 
-std::optional<std::string> TMomentRecords::LibraryStar(std::string_view key) const
+}  // namespace
+
+TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& bytes)
 {
-    std::optional<std::string> found;
-    for (const std::string& line : stars_) {
-        if (line.size() >= key.size() &&
-            zub::toUpperAscii(line.substr(0, key.size())) == zub::toUpperAscii(std::string(key))) {
-            std::string rest = line.substr(key.size());
-            while (!rest.empty() && rest.back() == ' ')
-                rest.pop_back();
-            found = rest;
-        }
+    // The library itself reads the file, in a folder of its own: what it refuses, the
+    // program refuses with its words.
+    TMomentLibraryRun run;
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return run;
+    const std::string dir = folder.path().toStdString() + "/";
+    const std::string copy = dir + "Input.dat";
+    if (!zub::writeFileBytes(copy, mf::withFolders(bytes, AppDir, dir)))
+        return run;
+    const std::optional<std::int32_t> calculated = MomentLib().calcJoint(copy);
+    if (!calculated)
+        return run;
+    if (*calculated == 1) {
+        run.mjRd[0] = momentResistance(dir, "RESULTS1.OUT");
+        run.mjRd[1] = momentResistance(dir, "RESULTS2.OUT");
+        return run;
     }
-    return found;
+    std::string protocol;
+    zub::readFileBytes(zub::findFileNoCase(dir, "PROTOCOL.OUT"), protocol);
+    for (const std::string& line : zub::splitLines(protocol)) {
+        // " 1   text": the level, then the text.
+        std::string_view text = zub::trim(line);
+        if (!text.starts_with('1') || text.size() < 2 || text[1] != ' ')
+            continue;
+        std::string reason(zub::trim(text.substr(1)));
+        for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + path.size()))
+            reason.replace(at, copy.size(), path);
+        run.refusal.push_back(std::move(reason));
+    }
+    if (run.refusal.empty())
+        run.refusal.push_back("The moment library refused the data file without giving a reason.");
+    return run;
 }
 
-std::vector<std::string> MomentFileRefusal(const TMomentRecords& file)
+std::vector<std::string> MomentFileRefusal(const std::string& path, const std::string& bytes)
 {
-    // The library's order: it stops at a line it cannot read, then at a file without a
-    // joint, then after the codes; the parts without size and the absurd values it
-    // reports all at once.
-    const auto text = [](int n) { return LangText("OutputProtocol", std::to_string(n)); };
-    if (!file.Unreadable().empty())
-        return {file.Unreadable()};
-    const std::vector<int> numbers = file.Numbers();
-    if (std::none_of(numbers.begin(), numbers.end(), [&](int n) { return file.given(n); }))
-        return {text(mf::kTextNoJoint), text(mf::kTextHowToMend)};
-    std::vector<std::string> lines;
-    for (int code : mf::codeFaults(file))
-        lines.push_back(text(code));
-    if (!lines.empty()) {
-        lines.push_back(text(mf::kTextHowToMend));
-        return lines;
-    }
-    for (auto&& faults : {mf::positiveFaults(file), mf::boundFaults(file)})
-        lines.insert(lines.end(), faults.begin(), faults.end());
-    return lines;
+    return RunMomentLibrary(path, bytes).refusal;
 }
 
 namespace {
 
-/// The moment sign as the library takes it: interaction asked for counts as both signs.
-int momentSign(const TMomentRecords& f)
+/// A text of the file as a name: without blanks at either end.
+std::optional<std::string> nameOf(const std::optional<std::string>& text)
 {
-    if (f.switchValue(mf::Switch::MnInter) == 1)
-        return 4;
-    // A file without a sign is not calculated; its forces count as the positive ones.
-    const int sign = f.switchValue(mf::Switch::MomentSign);
-    return sign == 0 ? 1 : sign;
+    if (!text)
+        return std::nullopt;
+    const std::string_view name = zub::trim(*text);
+    return name.empty() ? std::nullopt : std::optional<std::string>(name);
 }
 
-/// The model of "*MODEL=": EC3 unless the line names one of the other two.
-std::string model(const TMomentRecords& f)
+}  // namespace
+
+TMomentName MomentProjectName(const mf::DataFile& file, const std::string& stem)
 {
-    const auto v = f.LibraryStar("*MODEL=");
-    const std::string m = v ? zub::toUpperAscii(v->substr(0, 3)) : std::string();
-    return m == "SIM" || m == "DIN" ? m : "EC3";
+    if (const auto name = nameOf(file.Star("*Project")))
+        return {*name, "*Project="};
+    return {stem, ""};
+}
+
+TMomentName MomentJointId(const mf::DataFile& file, const std::string& stem)
+{
+    if (const auto id = nameOf(file.TextOf(mf::Text::JointId)))
+        return {*id, "*JOINT_ID="};
+    if (const auto name = nameOf(file.TextOf(mf::Text::Joint)))
+        return {*name, "*JOINT="};
+    return {stem, ""};
+}
+
+bool GivesFlangeCleats(const mf::DataFile& file)
+{
+    return file.Code(6) != 0 || file.Code(7) != 0;
+}
+
+// ------------------------------------------------------------------ what is not held
+
+namespace {
+
+/// The model of "*MODEL=": EC3 unless the file names one of the other two.
+std::string modelName(const mf::DataFile& f)
+{
+    switch (f.Model().value_or(1)) {
+        case 2: return "SIM";
+        case 3: return "DIN";
+        default: return "EC3";
+    }
 }
 
 /// The value the library calculates with where the record is read: a second flange's
 /// 0 is the first flange's value, a partial factor not above 0 is the library's own.
-double valueTaken(const TMomentRecords& f, const mf::Record& r)
+double valueTaken(const mf::DataFile& f, const mf::Record& r)
 {
     double v = f.Value(r.number);
     if (r.zeroTakes != 0 && v == 0.0)
@@ -159,17 +145,40 @@ bool sameAsWritten(double a, double b)
     return zub::formatFixed(a + 0.0, 2) == zub::formatFixed(b + 0.0, 2);
 }
 
+/// A value with its unit.
+std::string valueText(const mf::Record& r, double v)
+{
+    std::string text = zub::formatShortest(v + 0.0);
+    if (r.kind)
+        if (const char* unit = zub::bounds::boundOf(*r.kind).unit; *unit)
+            text += std::string(" ") + unit;
+    return text;
+}
+
+/// The switches in words.
+const char* switchWords(mf::Switch s)
+{
+    switch (s) {
+        case mf::Switch::AlTStub: return "alternative T-stub formula";
+        case mf::Switch::DesignProc: return "design procedure";
+        case mf::Switch::WeldDesign: return "weld design";
+        case mf::Switch::CorrEnv: return "corrosive environment";
+        case mf::Switch::MomentSign: return "moment sign";
+        case mf::Switch::MnInter: return "moment-axial force interaction";
+    }
+    return "";
+}
+
 }  // namespace
 
-std::vector<std::string> MomentRecordsNotKept(const TMomentRecords& handed,
-                                              const TMomentRecords& written)
+std::vector<TMomentNotHeld> MomentRecordsNotKept(const mf::DataFile& handed, const mf::DataFile& written)
 {
     std::set<int> numbers;
-    for (const TMomentRecords* f : {&handed, &written})
+    for (const mf::DataFile* f : {&handed, &written})
         for (int n : f->Numbers())
             numbers.insert(n);
 
-    std::vector<std::string> lost;
+    std::vector<TMomentNotHeld> lost;
     for (int n : numbers) {
         // A record the library does not read goes back as the caller wrote it.
         const mf::Record* r = mf::recordOf(n);
@@ -178,72 +187,44 @@ std::vector<std::string> MomentRecordsNotKept(const TMomentRecords& handed,
         // A record of a component that neither file has is not read.
         if (!mf::groupRead(r->group, handed) && !mf::groupRead(r->group, written))
             continue;
-        // Forces of a moment sign that neither file calculates.
-        const bool positive = n >= 150 && n <= 161, negative = n >= 250 && n <= 261;
-        if (positive || negative) {
-            const auto used = [&](const TMomentRecords& f) {
-                const int s = momentSign(f);
-                return positive ? (s == 1 || s == 3 || s == 4) : (s == 2 || s == 3 || s == 4);
-            };
-            if (!used(handed) && !used(written))
+        bool same = false;
+        if (mf::isForce(n)) {
+            // A force the library takes from elsewhere, or calculates nothing with.
+            if (!mf::forceUsed(n, handed) && !mf::forceUsed(n, written))
                 continue;
-            // Without given forces (code 0, no iterative method, no interaction) the
-            // library takes the column ends' forces from nowhere: the program writes
-            // them from the node's equilibrium, and that changes no result.
-            const auto columnForcesUnused = [](const TMomentRecords& f) {
-                return f.Code(14) == 0 && f.Code(16) == 0 && momentSign(f) != 4;
-            };
-            const int k = (n - 150) % 100;
-            if (k <= 5 && columnForcesUnused(handed) && columnForcesUnused(written))
-                continue;
+            // The lower column end's forces follow from the node's equilibrium, which
+            // the library checks within its residual: the program gives them so.
+            const double a = valueTaken(handed, *r), b = valueTaken(written, *r);
+            if (mf::isLowerColumnForce(n))
+                same = std::fabs(a - b) < (r->kind == zub::bounds::Quantity::Moment ? mf::kMomentResidual
+                                                                                      : mf::kForceResidual);
+            else
+                same = sameAsWritten(a, b);
+        } else if (r->kind) {
+            same = sameAsWritten(valueTaken(handed, *r), valueTaken(written, *r));
+        } else {
+            // Codes and counts are their first values cut to whole numbers.
+            same = handed.Code(n) == written.Code(n);
         }
-        // Codes and counts are their first values cut to whole numbers.
-        const bool same = r->kind ? sameAsWritten(valueTaken(handed, *r), valueTaken(written, *r))
-                                  : handed.Code(n) == written.Code(n);
-        if (!same)
-            lost.push_back(std::to_string(n));
+        if (same)
+            continue;
+        const auto text = [&](const mf::DataFile& f) {
+            return r->kind ? valueText(*r, valueTaken(f, *r)) : std::to_string(f.Code(n));
+        };
+        lost.push_back({r->what, "record " + std::to_string(n), handed.Has(n) ? text(handed) : "none", text(written)});
     }
-    if (model(handed) != model(written))
-        lost.emplace_back("*MODEL");
+    if (modelName(handed) != modelName(written))
+        lost.push_back({"design model", "*MODEL=", modelName(handed), modelName(written)});
     for (const mf::SwitchKey& k : mf::switchKeys())
         if (handed.switchValue(k.which) != written.switchValue(k.which))
-            lost.emplace_back(k.key.substr(0, k.key.size() - 1));
+            lost.push_back({switchWords(k.which), std::string(k.key), std::to_string(handed.switchValue(k.which)),
+                            std::to_string(written.switchValue(k.which))});
     return lost;
 }
 
 // ------------------------------------------------------------------ writing back
 
 namespace {
-
-/// A line of a file with the end it had ("\r\n", "\n" or none for the last).
-struct Line {
-    std::string text;
-    std::string end;
-};
-
-std::vector<Line> linesOf(std::string_view bytes)
-{
-    std::vector<Line> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t stop = bytes.find('\n', start);
-        Line l;
-        if (stop == std::string_view::npos) {
-            l.text = std::string(bytes.substr(start));
-            stop = bytes.size();
-        } else {
-            l.text = std::string(bytes.substr(start, stop - start));
-            l.end = "\n";
-        }
-        if (!l.text.empty() && l.text.back() == '\r') {
-            l.text.pop_back();
-            l.end = "\r" + l.end;
-        }
-        lines.push_back(std::move(l));
-        start = stop + 1;
-    }
-    return lines;
-}
 
 /// The key of a star line: its text before the first "=", in capitals; empty for a line
 /// of no key (a comment, a heading) or for a line that is no star line.
@@ -278,7 +259,7 @@ struct Written {
 Written writtenOf(std::string_view text)
 {
     Written w;
-    const std::vector<std::string> lines = zub::splitLines(text);
+    const std::vector<std::string> lines = mf::lineTexts(text);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (const auto n = recordNumber(lines[i])) {
             if (!w.records.count(*n))
@@ -311,11 +292,170 @@ std::map<Key, std::optional<std::string>> changes(const std::map<Key, std::strin
     return changed;
 }
 
+/// The program's star lines that describe a part, with the library's key of the same
+/// description where it spells it otherwise.
+struct Description {
+    std::string_view key;     //!< the program's key, in capitals
+    std::string_view twin;    //!< the library's key of the same description
+    bool material;            //!< the program's line names the part's material alone
+};
+constexpr Description kDescriptions[] = {
+    {"*BEAM", "*BEAM", false},          {"*COLUMN", "*COLUMN", false},
+    {"*ENDPLATE", "*ENDPLATE", false},  {"*BACKINGPLATE", "*BACKINGPLATES", false},
+    {"*WEBPLATE", "*SUPWEBPLATE", false}, {"*STIFFENERS", "*STIFFENERS", true},
+    {"*HAUNCH", "*HAUNCH", true},
+};
+
+const Description* descriptionOf(std::string_view key)
+{
+    for (const Description& d : kDescriptions)
+        if (key == d.key || key == d.twin)
+            return &d;
+    return nullptr;
+}
+
+/// The value of a star line: its text after the first "=".
+std::string_view starValue(std::string_view line)
+{
+    const auto eq = line.find('=');
+    return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
+}
+
+/// A description without the material that the program puts after ",  ", and that
+/// material (empty where there is none).
+std::pair<std::string_view, std::string_view> withoutMaterial(std::string_view d)
+{
+    const auto comma = d.rfind(",  ");
+    if (comma == std::string_view::npos)
+        return {d, {}};
+    return {d.substr(0, comma), d.substr(comma + 3)};
+}
+
+/// A text's letters and signs in capitals without blanks: "P 490x200x20" and
+/// "p490X200X20" read alike.
+std::string spelling(std::string_view s)
+{
+    std::string out;
+    for (char c : s)
+        if (c != ' ')
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+/// The numbers a description writes ("490", "12.5"), each with its place in the text.
+struct Number {
+    std::size_t at;
+    std::size_t length;
+    double value;
+};
+
+std::vector<Number> numbersOf(std::string_view s)
+{
+    std::vector<Number> numbers;
+    for (std::size_t i = 0; i < s.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) ||
+                                ((s[j] == '.' || s[j] == ',') && j + 1 < s.size() &&
+                                 std::isdigit(static_cast<unsigned char>(s[j + 1])))))
+            ++j;
+        std::string text(s.substr(i, j - i));
+        std::replace(text.begin(), text.end(), ',', '.');
+        numbers.push_back({i, j - i, std::strtod(text.c_str(), nullptr)});
+        i = j;
+    }
+    return numbers;
+}
+
+/// `s` with its numbers left out: what a description says besides its dimensions.
+std::string wordsOf(std::string_view s)
+{
+    std::string out(s);
+    const auto numbers = numbersOf(s);
+    for (auto it = numbers.rbegin(); it != numbers.rend(); ++it)
+        out.erase(it->at, it->length);
+    return spelling(out);
+}
+
+/// The caller's description `caller` of a part that the program described as `before`
+/// and describes as `after` now, in the caller's wording: where the caller spelt the
+/// program's description, the new one; where it gave the same dimensions in its own
+/// words ("P 490x200x20"), those the joint changed; a name of no dimension stays. A
+/// material the caller put after ",  " follows the program's where it was the same.
+std::string reworded(std::string_view caller, std::string_view before, std::string_view after, bool material)
+{
+    const auto [callerPart, callerMaterial] = withoutMaterial(caller);
+    const auto [beforePart, beforeMaterial] = withoutMaterial(before);
+    const auto [afterPart, afterMaterial] = withoutMaterial(after);
+    if (material) {
+        // The program names the material alone: a caller's line of other words (the
+        // library's description of the part) is no material to change.
+        return spelling(caller) == spelling(before) ? std::string(after) : std::string(caller);
+    }
+    std::string part;
+    const auto callerNumbers = numbersOf(callerPart), beforeNumbers = numbersOf(beforePart),
+               afterNumbers = numbersOf(afterPart);
+    const auto values = [](const std::vector<Number>& ns) {
+        std::vector<double> v;
+        for (const Number& n : ns)
+            v.push_back(n.value);
+        return v;
+    };
+    if (spelling(callerPart) == spelling(beforePart)) {
+        part = afterPart;
+    } else if (!callerNumbers.empty() && values(callerNumbers) == values(beforeNumbers) &&
+               wordsOf(beforePart) == wordsOf(afterPart) && afterNumbers.size() == callerNumbers.size()) {
+        part = callerPart;
+        for (std::size_t k = callerNumbers.size(); k-- > 0;)
+            if (callerNumbers[k].value != afterNumbers[k].value)
+                part.replace(callerNumbers[k].at, callerNumbers[k].length, zub::formatShortest(afterNumbers[k].value));
+    } else if (callerNumbers.empty()) {
+        part = callerPart;
+    } else {
+        part = afterPart;
+    }
+    if (callerMaterial.empty())
+        return part;
+    return part + ",  " +
+           std::string(spelling(callerMaterial) == spelling(beforeMaterial) ? afterMaterial : callerMaterial);
+}
+
+/// True when the library reads the star line of `key` (its text before "=", in
+/// capitals): a switch, the model, a text of its note. A key only the program reads, and
+/// a line where the program names a part's material alone, are not added to a file that
+/// lacks them.
+bool libraryReads(std::string_view key)
+{
+    if (const Description* d = descriptionOf(key); d && d->material)
+        return false;
+    for (const mf::SwitchKey& k : mf::switchKeys())
+        if (key == k.key.substr(0, k.key.size() - 1))
+            return true;
+    for (const mf::TextKey& k : mf::textKeys())
+        if (key == k.key.substr(0, k.key.size() - 1))
+            return true;
+    return key == "*MODEL";
+}
+
+/// True when the record `n`, which the caller's file lacks, is to be added: the library
+/// reads it in the file as it goes back (`now` gives its codes) and calculates with it.
+bool addedRecord(int n, const mf::DataFile& now)
+{
+    const mf::Record* r = mf::recordOf(n);
+    if (!r || !r->read || !mf::isRecord(n) || !mf::groupRead(r->group, now))
+        return false;
+    return !mf::isForce(n) || mf::forceUsed(n, now);
+}
+
 }  // namespace
 
 std::string MomentFileWrittenBack(std::string_view handed, std::string_view taken, std::string_view now)
 {
     const Written before = writtenOf(taken), after = writtenOf(now);
+    const mf::DataFile nowFile(now);
     std::map<int, std::optional<std::string>> records;
     for (const auto& [n, line] : changes(before.records, after.records)) {
         // Two files of the program that differ only in the comment give the same value.
@@ -332,9 +472,9 @@ std::string MomentFileWrittenBack(std::string_view handed, std::string_view take
             records[r.number] = std::nullopt;
     const auto stars = changes(before.stars, after.stars);
 
-    const std::vector<Line> lines = linesOf(handed);
-    const std::string eol = handed.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-    std::vector<Line> out;
+    const mf::Lines file = mf::linesOf(handed);
+    const std::vector<mf::Line>& lines = file.lines;
+    std::vector<mf::Line> out;
     std::map<int, std::size_t> placeOf;  // record -> its last line in `out`
     std::set<int> recordsDone;
     std::set<std::string> starsDone;
@@ -342,7 +482,7 @@ std::string MomentFileWrittenBack(std::string_view handed, std::string_view take
     std::optional<std::size_t> firstRecord;
     bool inRecords = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        Line line = lines[i];
+        mf::Line line = lines[i];
         if (i > 0) {
             if (const auto n = recordNumber(line.text)) {
                 inRecords = true;
@@ -363,12 +503,24 @@ std::string MomentFileWrittenBack(std::string_view handed, std::string_view take
                 if (!firstRecord)
                     firstRecord = out.size();
             } else if (const std::string key = starKey(line.text); !key.empty()) {
-                if (const auto c = stars.find(key); c != stars.end()) {
-                    starsDone.insert(key);
+                // The program's key, or the library's of the same description.
+                const Description* d = descriptionOf(key);
+                std::string programKey = d ? std::string(d->key) : key;
+                if (const auto c = stars.find(programKey); c != stars.end()) {
+                    starsDone.insert(programKey);
                     if (!c->second)
                         continue;
-                    line.text = line.text.substr(0, line.text.find('=') + 1) +
-                                c->second->substr(c->second->find('=') + 1);
+                    const std::string_view value = starValue(*c->second);
+                    const std::string head = line.text.substr(0, line.text.find('=') + 1);
+                    if (d) {
+                        const auto old = before.stars.find(programKey);
+                        line.text = head + reworded(starValue(line.text),
+                                                    old == before.stars.end() ? std::string_view()
+                                                                              : starValue(old->second),
+                                                    value, d->material);
+                    } else {
+                        line.text = head + std::string(value);
+                    }
                 }
             }
             if (!inRecords && !line.text.empty() && line.text[0] == '*')
@@ -376,11 +528,12 @@ std::string MomentFileWrittenBack(std::string_view handed, std::string_view take
         }
         out.push_back(std::move(line));
     }
-    // Lines the caller's file does not have: a star line after the header's star lines,
-    // a record after the record that stands before it in the program's order.
+    // Lines the caller's file does not have, where the library reads them: a star line
+    // after the header's star lines, a record (one the library calculates with) after
+    // the record that stands before it in the program's order.
     std::map<std::size_t, std::vector<std::string>> added;  // lines put before out[k]
     for (const auto& [key, line] : stars)
-        if (line && !starsDone.count(key))
+        if (line && !starsDone.count(key) && libraryReads(key))
             added[headerEnd].push_back(*line);
     std::size_t at = firstRecord.value_or(out.size());
     for (int n : after.order) {
@@ -388,21 +541,34 @@ std::string MomentFileWrittenBack(std::string_view handed, std::string_view take
             at = p->second + 1;
             continue;
         }
-        if (const auto c = records.find(n); c != records.end() && c->second && !recordsDone.count(n))
+        if (const auto c = records.find(n);
+            c != records.end() && c->second && !recordsDone.count(n) && addedRecord(n, nowFile))
             added[at].push_back(*c->second);
     }
-    // The caller's last line may have had no end: one follows it where a line is added.
-    if (!out.empty() && out.back().end.empty() && added.count(out.size()))
-        out.back().end = eol;
 
-    std::string text;
+    // An added line takes the end of the line it follows; the caller's last line, where
+    // it had none, the end of the file's first line that has one.
+    std::string firstEnd = "\n";
+    for (const mf::Line& l : lines)
+        if (!l.end.empty()) {
+            firstEnd = l.end;
+            break;
+        }
+    std::string text = file.mark;
     text.reserve(handed.size() + 256);
+    std::string end = firstEnd;
     for (std::size_t k = 0; k <= out.size(); ++k) {
-        if (const auto b = added.find(k); b != added.end())
+        if (const auto b = added.find(k); b != added.end()) {
+            if (k > 0 && out[k - 1].end.empty())
+                text += firstEnd;
             for (const std::string& l : b->second)
-                text += l + eol;
-        if (k < out.size())
+                text += l + end;
+        }
+        if (k < out.size()) {
             text += out[k].text + out[k].end;
+            if (!out[k].end.empty())
+                end = out[k].end;
+        }
     }
     return text;
 }

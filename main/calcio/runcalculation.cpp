@@ -10,6 +10,7 @@
 #include "common/calclibs.h"
 #include "common/codepage.h"
 #include "common/files.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
 
 #include <cerrno>
@@ -86,46 +87,21 @@ std::string folderKey(const std::string& text)
 
 /// The moment data file `path` calculated in the working directory, whatever folder its
 /// "*WORKDIR=" line names (the library would write its results there, where the program
-/// never looks): every such line is made to name the working directory, and a file
-/// without one gets it after its title line. The folder the file named; empty when it
-/// named the working directory already.
+/// never looks): its directory lines are made to name the working directory, and a file
+/// without one gets it after its title line (zub::momentfile::withFolders). The folder
+/// the file named, "-" where it named none; empty when it named the working directory
+/// already.
 std::string calculatedHere(const std::string& path)
 {
     std::string bytes;
     if (!zub::readFileBytes(path, bytes))
         return {};
-    const std::vector<std::string> lines = zub::splitLines(bytes);
-    const std::string here = folderKey(WorkDir);
-    std::string named;
-    bool found = false, elsewhere = false;
-    for (const std::string& line : lines) {
-        if (zub::toUpperAscii(line.substr(0, 9)) != "*WORKDIR=")
-            continue;
-        std::string dir = line.substr(9);
-        while (!dir.empty() && dir.back() == ' ')
-            dir.pop_back();
-        found = true;
-        if (folderKey(dir) != here) {
-            elsewhere = true;
-            named = dir;
-        }
-    }
-    if (found && !elsewhere)
+    const std::optional<std::string> named = zub::momentfile::DataFile(bytes).FolderOf(zub::momentfile::Folder::Work);
+    if (named && !named->empty() && folderKey(*named) == folderKey(WorkDir))
         return {};
-    const std::string end = bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
-    const std::string workLine = "*WorkDir=" + FolderText(WorkDir);
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i + 1 == lines.size() && lines[i].empty())
-            break;  // the end of the last line
-        const bool work = zub::toUpperAscii(lines[i].substr(0, 9)) == "*WORKDIR=";
-        out += (work ? workLine : lines[i]) + end;
-        if (i == 0 && !found)
-            out += workLine + end;
-    }
-    if (!zub::writeFileAtomic(path, out))
+    if (!zub::writeFileAtomic(path, zub::momentfile::withFolders(bytes, std::nullopt, WorkDir)))
         throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
-    return found ? named : std::string("-");
+    return named && !named->empty() ? *named : std::string("-");
 }
 
 // A call that failed leaves at least one line saying what was refused: a library that

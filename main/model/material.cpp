@@ -9,6 +9,7 @@
 #include "common/numtext.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <mutex>
 #include <string_view>
@@ -97,6 +98,25 @@ void TMetal::SetMaterialName(int part, const std::string& name)
         UsedFy[part] = TableFy[part];
     if (!IsUserMaterial || UsedFu[part] == 0.0)
         UsedFu[part] = TableFu[part];
+}
+
+bool TMetal::IsGradeByStrengths() const
+{
+    const std::string grade = TableMaterialName(UserName);
+    if (!IsUserMaterial || grade.empty())
+        return false;
+    TMetal nominal(MaterialKind);
+    nominal.SetMaterialName(0, grade);
+    bool any = false;
+    for (std::size_t part = 0; part < UsedFy.size(); ++part) {
+        if (UsedFy[part] == 0.0 && UsedFu[part] == 0.0)
+            continue;
+        // Equal at the two decimals that the data files write.
+        if (std::fabs(UsedFy[part] - nominal.TableFy[0]) >= 0.005 || std::fabs(UsedFu[part] - nominal.TableFu[0]) >= 0.005)
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 std::string TMetal::GetMaterialName(int part) const

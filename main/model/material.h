@@ -44,6 +44,12 @@ public:
 
     /// Names a part's material and takes its strengths from the table (once per change).
     void SetMaterialName(int part, const std::string& name);
+    /// True for a user-defined material named after a grade of the Material table whose
+    /// strengths, in every part that has any, are the grade's nominal ones (those of its
+    /// first thickness range): the grade those strengths are, although the table gives
+    /// the grade less at a part's thickness (another program's S 235 with f_y = 235 in a
+    /// flange of 17.5 mm).
+    bool IsGradeByStrengths() const;
     /// `UserName` for a user-defined material, else the part's name.
     std::string GetMaterialName(int part) const;
     /// The name for reports; a user-defined material says so in the output language.

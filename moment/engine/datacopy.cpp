@@ -1,6 +1,7 @@
 #include "engine/datacopy.h"
 
 #include "common/files.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
 #include "engine/donnees.h"
 #include "engine/outfiles.h"
@@ -48,16 +49,15 @@ std::string shown(std::string_view s)
 
 std::optional<NumberedLine> parseNumberedLine(std::string_view line)
 {
-    const PaddedLine padded(line);
-    const auto n = numberField(padded.columns(1, 4));
-    const auto first = numberField(padded.columns(6, 14));
-    const auto second = numberField(padded.columns(16, 24));
-    if (!n || !first || !second || *n != std::trunc(*n) || std::abs(*n) > 9999.0)
+    // The numbers as the reader reads them.
+    const auto v = momentfile::valueLine(line);
+    if (!v || std::abs(v->number) > 9999.0)
         return std::nullopt;
+    const PaddedLine padded(line);
     NumberedLine l;
-    l.record = static_cast<int>(*n);
-    l.first = *first;
-    l.second = *second;
+    l.record = static_cast<int>(v->number);
+    l.first = v->first;
+    l.second = v->second;
     // The comment's trailing blanks are left out before it is made (npos + 1 is 0).
     const std::string_view comment = padded.columns(26, kNumberedWidth);
     l.comment = comment.substr(0, comment.find_last_not_of(' ') + 1);
@@ -111,7 +111,8 @@ bool readSourceLines(const std::string& path, std::vector<std::string>& lines, s
         flag = 1;
         return false;
     }
-    lines = splitLines(bytes);
+    // Its lines as the reader took them for the first pass.
+    lines = momentfile::lineTexts(bytes);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // force: (1) Mc1 (2) Vc1 (3) Nc1 (4) Mc2 (5) Vc2 (6) Nc2 (7) Mb1 (8) Vb1 (9) Nb1 reversed
 //        (10) Mb2 (11) Nb2 reversed (12) Vb2, in N mm and N.
 #include "engine/protocol.h"
+#include "common/momentfile.h"
 #include "engine/steps.h"
 
 #include <cmath>
@@ -13,8 +14,8 @@ namespace zub::moment {
 
 namespace {
 // Residuals of the equilibrium of the node that count as balanced.
-constexpr double kForceResidual = 1000.0;      // N
-constexpr double kMomentResidual = 100000.0;   // N mm
+constexpr double kForceResidual = momentfile::kForceResidual * 1000.0;       // N
+constexpr double kMomentResidual = momentfile::kMomentResidual * 1000000.0;  // N mm
 }  // namespace
 
 bool deriveforces(std::int32_t& flag)

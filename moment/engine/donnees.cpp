@@ -25,10 +25,6 @@ namespace zub::moment {
 
 namespace {
 
-constexpr std::size_t kLineWidth = 800;
-constexpr std::size_t kValueColumns = 24;  // record number and both values
-constexpr std::size_t kKeyColumns = 80;    // keys and the values read in capitals
-constexpr std::string_view kFirstLine = "*ZUB INTERFACE1";  // upper-case copy of the first line
 constexpr double kNmmPerkNm = 1.0e6;  // kNm -> N mm
 constexpr double kNperkN = 1.0e3;     // kN -> N
 constexpr double kRadPerDegree = 3.14159265358979323846 / 180.0;
@@ -36,105 +32,58 @@ constexpr double kRadPerDegree = 3.14159265358979323846 / 180.0;
 // The program directory of the current call (tables that the components read).
 std::string programDirectory;
 
-// Columns a..b (1-based, inclusive) of a blank-filled line.
-std::string_view cols(std::string_view line, int a, int b)
-{
-    return line.substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a + 1));
-}
-
-// What a line of the data file failed on.
-struct BadLine {
-    long number = 0;
-    std::string line;  // the protocol line that says so
-};
-
-// The directory of "*APPDIR=" / "*WORKDIR=": the rest of the line as written, its
-// letters in the file's single-byte code page spelt as the file system spells them.
-std::string directoryFrom(std::string_view asRead, int firstColumn)
-{
-    // The blanks that fill the line to its full width go first (normalizeDir would
-    // look at each of them).
-    std::string_view rest = asRead.substr(static_cast<std::size_t>(firstColumn - 1));
-    const auto last = rest.find_last_not_of(' ');
-    return normalizeDir(FolderFromFileText(rest.substr(0, last == std::string_view::npos ? 0 : last + 1)));
-}
-
-// Header line: sets its field. False when a one-column switch is not a digit.
-bool headerLine(std::string_view asRead, std::string_view up, std::string& appdir, std::string& workdir)
-{
-    auto is = [&](std::string_view key) { return up.substr(0, key.size()) == key; };
-    if (const momentfile::SwitchKey* k = momentfile::switchOf(up)) {
-        const auto v = momentfile::switchDigit(up, k->column);
-        if (!v)
-            return false;
-        switchField(k->which) = *v;
-        return true;
-    }
-    if (is("*BEAM="))
-        charact.setText(1, 25, cols(up, 7, 31));
-    else if (is("*COLUMN="))
-        charact.setText(26, 50, cols(up, 9, 33));
-    else if (is("*ENDPLATE="))
-        general.setText(409, 433, cols(up, 11, 35));
-    else if (is("*HAUNCH="))
-        general.setText(434, 458, cols(up, 9, 33));
-    else if (is("*BACKINGPLATES="))
-        general.setText(484, 508, cols(up, 16, 40));
-    else if (is("*SUPWEBPLATE="))
-        general.setText(459, 483, cols(up, 14, 38));
-    else if (is("*STIFFENERS="))
-        general.setText(509, 533, cols(up, 13, 37));
-    else if (is("*OUTPUTLANGUAGE="))
-        charact.setText(53, 54, cols(up, 17, 18));
-    else if (is("*SCREENLANGUAGE="))
-        charact.setText(51, 52, cols(up, 17, 18));
-    else if (is("*TITLE="))
-        charact.setText(55, 114, cols(up, 8, 67));
-    else if (is("*PROJECT1="))
-        charact.setText(115, 194, cols(asRead, 11, 70));
-    else if (is("*PROJECT2="))
-        general.setText(9, 88, cols(asRead, 11, 70));
-    else if (is("*JOINT="))
-        general.setText(89, 168, cols(asRead, 8, 67));
-    else if (is("*JOINT_ID="))
-        general.setText(169, 248, cols(asRead, 11, 70));
-    else if (is("*ENGINEER="))
-        general.setText(249, 328, cols(asRead, 11, 70));
-    else if (is("*DATE="))
-        general.setText(329, 408, cols(asRead, 7, 66));
-    else if (is("*APPDIR="))
-        appdir = directoryFrom(asRead, 9);  // kept as written: paths are case-sensitive here
-    else if (is("*WORKDIR="))
-        workdir = directoryFrom(asRead, 10);
-    else if (is("*MODEL=")) {
-        const std::string_view m = cols(up, 8, 10);
-        if (m == "EC3")
-            param(5) = 1;
-        else if (m == "SIM")
-            param(5) = 2;
-        else if (m == "DIN")
-            param(5) = 3;
-    }
-    return true;
-}
-
 // The records that the data file gives (a record it leaves out reads as 0 and is left
 // to the checks of its component).
 std::array<bool, 301> given{};
 
-// Value line: stores its two values. False when a field is not a number.
-bool valueLine(std::string_view line)
+// The texts of the star lines, each into its field.
+void setText(momentfile::Text t, const std::string& value)
 {
-    const auto v = momentfile::valueLine(line);
-    if (!v)
-        return false;
-    if (momentfile::isRecord(v->number)) {
-        const int k = static_cast<int>(v->number);
-        input(k) = v->first;
-        input(300 + k) = v->second;
+    using momentfile::Text;
+    switch (t) {
+        case Text::Beam: charact.setText(1, 25, value); break;
+        case Text::Column: charact.setText(26, 50, value); break;
+        case Text::EndPlate: general.setText(409, 433, value); break;
+        case Text::Haunch: general.setText(434, 458, value); break;
+        case Text::BackingPlates: general.setText(484, 508, value); break;
+        case Text::SupWebPlate: general.setText(459, 483, value); break;
+        case Text::Stiffeners: general.setText(509, 533, value); break;
+        case Text::OutputLanguage: charact.setText(53, 54, value); break;
+        case Text::ScreenLanguage: charact.setText(51, 52, value); break;
+        case Text::Title: charact.setText(55, 114, value); break;
+        case Text::Project1: charact.setText(115, 194, value); break;
+        case Text::Project2: general.setText(9, 88, value); break;
+        case Text::Joint: general.setText(89, 168, value); break;
+        case Text::JointId: general.setText(169, 248, value); break;
+        case Text::Engineer: general.setText(249, 328, value); break;
+        case Text::Date: general.setText(329, 408, value); break;
+    }
+}
+
+// What the file gives into the working records: the texts, switches, model and
+// directories of its star lines, and its records. What it does not give keeps what
+// the reset or an earlier read of the call left.
+void take(const momentfile::DataFile& file, std::string& appdir, std::string& workdir)
+{
+    for (const momentfile::TextKey& k : momentfile::textKeys())
+        if (const auto text = file.TextOf(k.which))
+            setText(k.which, *text);
+    for (const momentfile::SwitchKey& k : momentfile::switchKeys())
+        if (file.SwitchGiven(k.which))
+            switchField(k.which) = file.switchValue(k.which);
+    if (const auto model = file.Model())
+        param(5) = *model;
+    if (const auto dir = file.FolderOf(momentfile::Folder::App))
+        appdir = *dir;  // kept as written: paths are case-sensitive here
+    if (const auto dir = file.FolderOf(momentfile::Folder::Work))
+        workdir = *dir;
+    for (int k = 1; k <= 300; ++k) {
+        if (!file.Has(k))
+            continue;
+        input(k) = file.first(k);
+        input(300 + k) = file.Second(k);
         given[static_cast<std::size_t>(k)] = true;
     }
-    return true;
 }
 
 // Step 1 of a read: what every read starts from.
@@ -157,10 +106,11 @@ void resetForRead()
     biece.clear(39, 57);
     general(97) = kContinuousColumn;
     general(123) = kContinuousColumn;
-    gamma(1) = 1.1;
-    gamma(2) = 1.1;
-    gamma(3) = 1.25;
-    gamma(4) = 1.25;
+    // The partial factors where the file gives none: those of their rows.
+    gamma(1) = momentfile::recordOf(171)->standard;
+    gamma(2) = momentfile::recordOf(269)->standard;
+    gamma(3) = momentfile::recordOf(172)->standard;
+    gamma(4) = momentfile::recordOf(173)->standard;
     raid2.clear(1, 4);
 }
 
@@ -533,34 +483,8 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     const std::string dataFolder = parentDir(path).empty() ? std::string(".") : parentDir(path);
     const std::string file = dataFileAsNamed(path);
 
-    std::optional<BadLine> bad;
-    bool interfaceLine = false;  // the first line names the format
-    long lineNo = 0;
-    const bool opened = forEachCutLine(file, kLineWidth, [&](std::string& asRead) {
-        ++lineNo;
-        bool ok = true;
-        if (lineNo == 1 || (!asRead.empty() && asRead.front() == '*')) {
-            // Keys and the values read in capitals stand within the first 80 columns;
-            // blanks stand for the rest of a shorter line.
-            if (asRead.size() < kKeyColumns)
-                asRead.resize(kKeyColumns, ' ');
-            char capitals[kKeyColumns];
-            upperInto(std::string_view(asRead).substr(0, kKeyColumns), capitals);
-            const std::string_view up(capitals, kKeyColumns);
-            if (lineNo == 1)
-                interfaceLine = up.starts_with(kFirstLine);
-            ok = asRead.front() == '*' ? headerLine(asRead, up, appdir, workdir) : valueLine(asRead);
-        } else {
-            // A value line is read from its first 24 columns; blanks stand for the rest.
-            if (asRead.size() < kValueColumns)
-                asRead.resize(kValueColumns, ' ');
-            ok = valueLine(asRead);
-        }
-        if (!ok)
-            bad = BadLine{lineNo, momentfile::unreadableLine(lineNo, asRead)};
-        return ok;
-    });
-    if (!opened && lineNo == 0) {
+    std::string bytes;
+    if (!readFileBytes(file, bytes)) {
         // Nothing could be read. A later read of the call reports into the open
         // protocol; the first one leaves a protocol beside the data file, so that an
         // older protocol is never taken for this call's.
@@ -570,15 +494,19 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         flag = 1;
         return;
     }
-    if (opened && lineNo == 0) {
+    // Read as every reader of the format reads it: the one reader decides its text
+    // rules (line ends, a byte order mark, blanks, a key given twice).
+    const momentfile::DataFile read(bytes);
+    if (read.LineCount() == 0) {
         if (!protocol::isOpen())
             protocol::create(dataFolder);
         protocol::lineOwn(kLevelError, "The data file is empty: " + path);
         flag = 1;
         return;
     }
-    if (!opened && !bad)
-        bad = BadLine{lineNo + 1, momentfile::unreadableLine(lineNo + 1, "(read error)")};
+    take(read, appdir, workdir);
+    const std::optional<momentfile::Unreadable>& bad = read.StoppedAt();
+    const bool interfaceLine = read.NamesFormat();
 
     // A data file written on another machine names that machine's folders (the examples
     // delivered with the program name Windows folders). A folder that does not exist
@@ -608,7 +536,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         flag = 1;
     }
     if (bad) {
-        protocol::lineOwn(kLevelError, bad->line);
+        protocol::lineOwn(kLevelError, bad->text);
         flag = 1;
     }
     for (const auto& m : missing)

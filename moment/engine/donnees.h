@@ -2,9 +2,11 @@
 //
 // Lines of the file: header lines begin with "*" ("*KEY=value" at fixed columns, keys
 // without regard to case); value lines carry a record number in columns 1-4, a first
-// value in columns 6-14 and a second value in columns 16-24. Records 1..300 are kept in
-// `input`; the reader then transfers them into the working records, checking and
-// deriving on the way, loads the language texts and opens the protocol.
+// value in columns 6-14 and a second value in columns 16-24. The file is read by the
+// format's one reader (common/momentfile.h), which the program reads it with too;
+// records 1..300 are kept in `input`, and the reader then transfers them into the
+// working records, checking and deriving on the way, loads the language texts and
+// opens the protocol.
 #pragma once
 
 #include "common/momentfile.h"

@@ -5,11 +5,14 @@
 #include "momentfiles.h"
 
 #include "engine/outfiles.h"
+#include "common/momentfile.h"
+#include "common/numtext.h"
 #include "engine/resultsrecords.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -117,6 +120,97 @@ INSTANTIATE_TEST_SUITE_P(
         Absurd{"welded_ec3.dat", 156, "1E999", "of the data file cannot be read:  156     1E999"},
         Absurd{"welded_ec3.dat", 51, "inf", "of the data file cannot be read:   51       inf"},
         Absurd{"welded_ec3.dat", 20, "nan", "of the data file cannot be read:   20       nan"}));
+
+// The one table of records walked, each record through the exported entry point in a
+// file whose codes have it read: past its bound (or its code's range) the library
+// refuses it, naming it; and a file without it is calculated as the file that gives it
+// at the value its row says the library takes (0, a partial factor's own, a second
+// flange's the first's), every output file alike. A record that a component needs above
+// 0 has no such value: its row leaves it to the component.
+TEST(RecordTable, EachRecordIsBoundAndTakesItsRowsValueWhereTheFileHasNone)
+{
+    namespace mf = zub::momentfile;
+    struct Base {
+        const char* example;
+        std::map<int, std::string> codes;  // switching the record's group on
+    };
+    const auto baseOf = [](mf::Group g) -> Base {
+        switch (g) {
+            case mf::Group::TopCleat:
+            case mf::Group::BottomCleat:
+            case mf::Group::BoltsShear: return {"flange_cleats_ec3.dat", {}};
+            case mf::Group::Haunch: return {"extended_endplate_ec3.dat", {{15, "1"}}};
+            case mf::Group::BackingPlates: return {"extended_endplate_ec3.dat", {{9, "1"}}};
+            case mf::Group::WebPlates: return {"extended_endplate_ec3.dat", {{10, "1"}}};
+            case mf::Group::Stiffeners: return {"extended_endplate_ec3.dat", {{11, "10"}}};
+            case mf::Group::WeldedPanel: return {"extended_endplate_ec3.dat", {{221, "1"}}};
+            default: return {"extended_endplate_ec3.dat", {}};
+        }
+    };
+    ScratchDir work("table");
+    const auto outputs = [&] {
+        std::string all;
+        for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"})
+            all += std::string("== ") + name + "\n" + readAll(work.file(name));
+        return all;
+    };
+    const auto calculated = [&](const std::string& example, const std::map<int, std::string>& values, int without) {
+        for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"})
+            std::filesystem::remove(work.file(name));
+        std::string path = prepare(work, example, values);
+        if (without > 0) {
+            std::vector<std::string> kept;
+            for (std::string l : readLinesOf(path)) {
+                if (!l.empty() && l.back() == '\r')
+                    l.pop_back();
+                if (l.size() < 4 || l[0] == '*' || std::atoi(l.substr(0, 4).c_str()) != without)
+                    kept.push_back(l);
+            }
+            writeLines(path, kept);
+        }
+        const std::int32_t result = calculate(path);
+        return std::make_pair(result, outputs());
+    };
+    int walked = 0;
+    for (const mf::Record& r : mf::records()) {
+        if (!r.read)
+            continue;
+        SCOPED_TRACE("record " + std::to_string(r.number) + " (" + r.what + ")");
+        const Base base = baseOf(r.group);
+        // Past its bound: a size, strength, force or factor beyond any joint, a code
+        // beyond its range, more bolt rows than a plate holds.
+        if (r.kind || r.text != 0 || r.number == 179) {
+            std::map<int, std::string> values = base.codes;
+            values[r.number] = r.text != 0 ? std::to_string(r.highest + 1) : "1e7";
+            const auto [result, out] = calculated(base.example, values, 0);
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(out.find("Data file read."), std::string::npos) << out.substr(0, 400);
+            if (r.text == 0)
+                EXPECT_NE(out.find("record " + std::to_string(r.number) + " (" + r.what + ")"), std::string::npos)
+                    << out.substr(0, 400);
+        }
+        if (r.positive)
+            continue;
+        // Without it, as with the value its row gives.
+        if (base.codes.count(r.number))
+            continue;  // the record switching its group on
+        std::string taken = "0";
+        if (r.standard > 0.0)
+            taken = formatShortest(r.standard);
+        if (r.zeroTakes != 0) {
+            const std::string file = readAll(ZUB_SOURCE_DIR "/data/examples/moment/" + std::string(base.example));
+            taken = formatShortest(mf::DataFile(file).Value(r.zeroTakes));
+        }
+        std::map<int, std::string> given = base.codes;
+        given[r.number] = taken;
+        const auto without = calculated(base.example, base.codes, r.number);
+        const auto with = calculated(base.example, given, 0);
+        EXPECT_EQ(without.first, with.first);
+        EXPECT_EQ(without.second, with.second);
+        ++walked;
+    }
+    EXPECT_GT(walked, 100);
+}
 
 // Every absurd record of a file is reported in one call, with the parts missing a size.
 TEST(AbsurdValues, AllAreReportedInOneCall)

@@ -1,10 +1,10 @@
 // momentcalc <datafile> <workdir>
 //
 // Calculates one moment joint the way the main program does: the data file is copied
-// into the working directory as "Input.dat" with "*APPDIR=" set to the program
-// directory (where the library and the language files sit) and "*WORKDIR=" set to the
-// working directory; the library "moment" is loaded at run time and called; the
-// protocol and the result files it wrote are printed, decoded from the library's
+// into the working directory as "Input.dat" with its directory lines naming the program
+// directory (where the library and the language files sit) and the working directory
+// (zub::momentfile::withFolders); the library "moment" is loaded at run time and called;
+// the protocol and the result files it wrote are printed, decoded from the library's
 // Windows-1252, and the calculation note as the engineer reads it: as text, without
 // its markup (as `jointsummary` gives it), also the part a stopped calculation wrote.
 // Exit status 0 when the calculation ran to its end, 1 when it stopped (see the
@@ -12,6 +12,7 @@
 #include "common/calclibs.h"
 #include "common/codepage.h"
 #include "common/files.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
 #include "tools/protocolcheck.h"
 
@@ -34,48 +35,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The data file with its directory lines pointing at this machine's folders.
-std::string withDirectories(const std::vector<std::string>& lines, const std::string& appdir,
-                            const std::string& workdir)
-{
-    std::string out;
-    bool app = false, work = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string up = zub::toUpperAscii(lines[i]);
-        if (up.starts_with("*APPDIR=")) {
-            out += "*APPDIR=" + appdir + "\n";
-            app = true;
-        } else if (up.starts_with("*WORKDIR=")) {
-            out += "*WORKDIR=" + workdir + "\n";
-            work = true;
-        } else {
-            out += lines[i] + "\n";
-        }
-        if (i == 0) {
-            // Directories missing from the file go right after its first line.
-            bool hasApp = false, hasWork = false;
-            for (const auto& l : lines) {
-                const std::string u = zub::toUpperAscii(l);
-                hasApp = hasApp || u.starts_with("*APPDIR=");
-                hasWork = hasWork || u.starts_with("*WORKDIR=");
-            }
-            if (!hasApp) {
-                out += "*APPDIR=" + appdir + "\n";
-                app = true;
-            }
-            if (!hasWork) {
-                out += "*WORKDIR=" + workdir + "\n";
-                work = true;
-            }
-        }
-    }
-    if (!app)
-        out += "*APPDIR=" + appdir + "\n";
-    if (!work)
-        out += "*WORKDIR=" + workdir + "\n";
-    return out;
-}
 
 void show(const std::string& dir, const char* name)
 {
@@ -137,7 +96,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string input = zub::pathForNewFile(workdir, "Input.dat");
-    if (!zub::writeFileAtomic(input, withDirectories(zub::splitLines(bytes), appdir + "/", workdir + "/"))) {
+    // The directory lines name this machine's folders, as the program's data files do.
+    if (!zub::writeFileAtomic(input, zub::momentfile::withFolders(bytes, appdir + "/", workdir + "/"))) {
         std::cerr << "momentcalc: " << zub::writeFailureMessage(input, errno) << "\n";
         return 2;
     }

@@ -1,16 +1,20 @@
 // A moment interface file taken back into a joint: the round trip through the writer,
 // the records and star lines it reads, and the files it cannot read.
 #include "calciotest.h"
+#include "momentexample.h"
 
 #include "model/interfaceread.h"
 #include "calcio/momentrecords.h"
+#include "calcio/runcalculation.h"
 #include "model/jointtable.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using calciotest::CalcEnv;
+using Records = zub::momentfile::DataFile;
 using jointsamples::Kind;
 
 namespace {
@@ -297,34 +301,48 @@ TEST(MomentRecords, FilesTheLibraryReadsAlike)
         std::vector<std::string> lost;
     } cases[] = {
         {"the same", base, base, {}},
-        {"a plate's depth", base, "*MODEL=EC3\n   5      1.00\n  49    500.00\n", {"49"}},
-        {"a code", base, "*MODEL=EC3\n   5      2.00\n  49    490.00\n", {"5"}},
+        {"a plate's depth", base, "*MODEL=EC3\n   5      1.00\n  49    500.00\n", {"record 49"}},
+        {"a code", base, "*MODEL=EC3\n   5      2.00\n  49    490.00\n", {"record 5"}},
         {"a record given as 0", base + "   9      0.00\n 122      0.00\n", base, {}},
         {"backing plates that are not there", base + " 122     10.00\n", base, {}},
         {"factor at its default", "*MODEL=EC3\n   5      1.00\n  49    490.00\n", base, {}},
         {"the model's default", "   5      1.00\n  49    490.00\n 171      1.10\n", base, {}},
-        {"another model", base, "*MODEL=DIN\n   5      1.00\n  49    490.00\n", {"*MODEL"}},
+        {"another model", base, "*MODEL=DIN\n   5      1.00\n  49    490.00\n", {"*MODEL="}},
         {"the connection added", base, base + " 999      2.00\n", {}},
         // The write-back keeps it as the caller wrote it.
         {"a record the library does not read", base + " 300      4.00\n", base, {}},
         {"a second value", base, "*MODEL=EC3\n   5      1.00\n  49    400.00     490.00\n", {}},
         {"column forces without given forces", base + " 150     20.00\n 156     20.00\n",
          base + " 156     20.00\n", {}},
-        {"column forces given", base + "  14      2.00\n 150     20.00\n", base + "  14      2.00\n", {"150"}},
+        {"column forces given", base + "  14      2.00\n 150     20.00\n", base + "  14      2.00\n", {"record 150"}},
+        // Without forces at the node the interaction takes the upper column end's shear
+        // alone: a column's axial force the file does not give is no loss.
+        {"a column's axial force in the interaction", "*MNINTER=1\n" + base,
+         "*MNINTER=1\n" + base + " 152    100.00\n", {}},
+        {"the upper column end's shear in the interaction", "*MNINTER=1\n" + base,
+         "*MNINTER=1\n" + base + " 154     30.00\n", {"record 154"}},
+        // All forces given: the lower column end's, which the program gives by the
+        // node's equilibrium, count within the library's own residual (1 kN).
+        {"a column force within the residual", base + "  14      2.00\n 152    100.00\n",
+         base + "  14      2.00\n 152    100.60\n", {}},
         // The program writes two decimals: a value that rounds to what it writes is
         // held, one that rounds to another is not.
         {"three decimals that round to the two written", base + "   3      1.00\n  56     5.711\n",
          base + "   3      1.00\n  56      5.71\n", {}},
         {"three decimals that round to others", base + "   3      1.00\n  56     5.716\n",
-         base + "   3      1.00\n  56      5.71\n", {"56"}},
+         base + "   3      1.00\n  56      5.71\n", {"record 56"}},
         // The second flange given as the first's is what the library takes for it.
         {"a second flange as the first", base + "   3      1.00\n  22     12.70\n 205     12.70\n",
          base + "   3      1.00\n  22     12.70\n", {}},
         {"a second flange of its own", base + "   3      1.00\n  22     12.70\n 205     16.00\n",
-         base + "   3      1.00\n  22     12.70\n", {"205"}},
+         base + "   3      1.00\n  22     12.70\n", {"record 205"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(MomentRecordsNotKept(TMomentRecords(c.handed), TMomentRecords(c.written)), c.lost) << c.name;
+    for (const auto& c : cases) {
+        std::vector<std::string> where;
+        for (const TMomentNotHeld& n : MomentRecordsNotKept(Records(c.handed), Records(c.written)))
+            where.push_back(n.where);
+        EXPECT_EQ(where, c.lost) << c.name;
+    }
 }
 
 // What goes back into a caller's file: the records and star lines of a key in which the
@@ -347,7 +365,8 @@ TEST(MomentRecords, WrittenBackChangesOnlyWhatTheJointChanged)
     // The program's files of the joint as taken in and as it is now.
     const auto program = [](const std::string& beam, double tf, double t, bool row2) {
         return "*Zub Interface1 Version 5   01.02.2026  10:00\r\n*Created=Zub for CAD\r\n*Beam=" + beam +
-               "\r\n*Joint=E1\r\n" + rec(3, 1, "Code for beam") + "\r\n" + rec(22, tf, "Thickness") + "\r\n" +
+               "\r\n*Joint=E1\r\n" + rec(3, 1, "Code for beam") + "\r\n" + rec(5, 1, "Code for endplate") + "\r\n" +
+               rec(22, tf, "Thickness") + "\r\n" +
                rec(51, t, "thickness of the endplate") + "\r\n" + rec(57, 50, "e1") + "\r\n" +
                (row2 ? rec(58, 100, "p11") + "\r\n" : "");
     };
@@ -362,10 +381,10 @@ TEST(MomentRecords, WrittenBackChangesOnlyWhatTheJointChanged)
          callers("IPE 360", flange, true, "  51     25.00           thickness", false)},
         {"a record the joint has anew, after the one before it", program("IPE 360,  S 235", 12.7, 20, true),
          callers("IPE 360", flange, true, plate, true)},
-        // The beam's line under the caller's key; the second flange, given as the first's,
-        // goes with it.
+        // The beam's line under the caller's key and in the caller's words; the second
+        // flange, given as the first's, goes with it.
         {"another beam", program("IPE 400,  S 235", 13.5, 20, false),
-         callers("IPE 400,  S 235", rec(22, 13.5, "flange"), false, plate, false)},
+         callers("IPE 400", rec(22, 13.5, "flange"), false, plate, false)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MomentFileWrittenBack(handed, taken, c.now), c.expected) << c.name;
@@ -379,42 +398,125 @@ TEST(MomentRecords, WrittenBackChangesOnlyWhatTheJointChanged)
               "*Zub Interface1\r\n*TITLE=T\r\n*Joint=E2\r\n" + rec(57, 50, "e1"));
 }
 
-// What the library refuses before it calculates, in its own protocol lines: the first
-// line it cannot read, a file without records, codes and switches out of range, parts
-// given without size and values beyond any steel joint.
+// What goes back keeps the caller's words and line ends: a part's description in the
+// caller's wording with the changed dimension put in, a description of no dimension and
+// the library's description where the program names a material alone left as they
+// were, each line with its own end, a line added with the end of the line it follows;
+// a force that the library takes from the node's equilibrium (forces not given, record
+// 14 = 0) is not added, one it calculates with (all forces given, 14 = 2) is.
+TEST(MomentRecords, WhatGoesBackKeepsTheCallersWordsAndLineEnds)
+{
+    using calciotest::rec;
+    const auto program = [](const std::string& plate, int forces, double t, double Mb1, const std::string& steel) {
+        return "*Zub Interface1 Version 5\r\n*Endplate=" + plate + ",  S 235\r\n*Stiffeners=" + steel + "\r\n" +
+               rec(5, 1, "end plate") + "\r\n" + rec(11, 10, "stiffeners") + "\r\n" + rec(14, forces, "forces") +
+               "\r\n" + rec(51, t, "t") + "\r\n" + rec(150, Mb1, "Mc1") + "\r\n" + rec(152, 100, "Nc1") + "\r\n" +
+               rec(156, Mb1, "Mb1") + "\r\n" + rec(157, 100, "Vb1") + "\r\n";
+    };
+    const auto callers = [](const std::string& plate, int forces, double t, double Mb1) {
+        return "*Zub Interface1\n*ENDPLATE=" + plate + "\r\n*STIFFENERS=ST 262x140x10\n" + rec(5, 1, "EP") + "\n" +
+               rec(11, 10, "ST") + "\n" + rec(14, forces, "forces") + "\r\n" + rec(51, t, "plate") + "\n" +
+               rec(156, Mb1, "beam") + "\r\n" + rec(157, 100, "shear");
+    };
+    const struct {
+        const char* name;
+        std::string plate, platePlus;  // the caller's description, as it goes back
+        int forces;
+        std::string added;  // the lines the file gains after record 51
+    } cases[] = {
+        {"the caller's wording", "P 490x200x20", "P 490x200x25", 0, ""},
+        {"a description of no dimension", "HP", "HP", 0, ""},
+        {"the program's wording", "490 x 200 x 20,  S 235", "490 x 200 x 25,  S 235", 0, ""},
+        {"all forces given", "P 490x200x20", "P 490x200x25", 2, rec(150, 120, "Mc1") + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string handed = callers(c.plate, c.forces, 20, 150);
+        const std::string back =
+            MomentFileWrittenBack(handed, program("490 x 200 x 20", c.forces, 20, 150, "S 235"),
+                                  program("490 x 200 x 25", c.forces, 25, 120, "S 355"));
+        std::string expected = callers(c.platePlus, c.forces, 25, 120);
+        expected.insert(expected.find(rec(156, 120, "beam")), c.added);
+        EXPECT_EQ(back, expected);
+    }
+}
+
+namespace {
+
+using calciotest::replacedOnce;
+
+/// What momentcalc says of the data file `path`, as a user runs it: whether it
+/// calculated the file to its end, and the error lines of its protocol.
+std::pair<bool, std::vector<std::string>> momentcalcOn(const std::string& path, const std::string& work)
+{
+    const int status = std::system((std::string(ZUB_PROGRAM_DIR "/momentcalc ") + "'" + path + "' '" + work +
+                                    "' > '" + work + ".log' 2>&1")
+                                       .c_str());
+    // momentcalc calculates its copy, "Input.dat": a line that names it names the file.
+    const std::string copy = zub::findFileNoCase(work, "Input.dat");
+    std::vector<std::string> errors;
+    for (const std::string& line : calciotest::fileLines(zub::findFileNoCase(work, "PROTOCOL.OUT")))
+        if (line.starts_with(" 1   ")) {
+            std::string error(zub::trim(line.substr(5)));
+            if (const auto at = error.find(copy); at != std::string::npos)
+                error.replace(at, copy.size(), path);
+            errors.push_back(error);
+        }
+    return {status == 0, errors};
+}
+
+}  // namespace
+
+// What the start refuses of a moment file is what the library says of the same file,
+// calculated by momentcalc as a user calculates it: its error lines, the file named as
+// the caller's; a file that momentcalc calculates to its end is not refused. The files
+// are the example written as other programs write it: with a byte order mark, with the
+// line ends of other systems, cut short, with text, codes or values the library does
+// not take.
 TEST(MomentRecords, RefusalIsTheLibrarysOwn)
 {
     CalcEnv env;
-    using calciotest::rec;
-    const std::string head = "*Zub Interface1\n*DESIGNPROC=1\n*WELDDESIGN=1\n*MOMENTSIGN=1\n";
-    const std::string plate = rec(5, 1, "") + "\n" + rec(49, 490, "") + "\n" + rec(51, 20, "") + "\n";
+    std::string error;
+    ASSERT_TRUE(LoadCalculationLibraries(ZUB_PROGRAM_DIR, error)) << error;
+    // The example with LF line ends, as the other ends are made of it.
+    std::string example;
+    for (const std::string& line : calciotest::fileLines(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat"))
+        example += line + "\n";
+    std::string cr = example, crlf;
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    for (char c : example)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string plate = "  51     20.00           end plate thickness";
     const struct {
         const char* name;
         std::string file;
-        std::vector<std::string> reasons;
+        bool refused;
     } cases[] = {
-        {"read", head + plate, {}},
-        {"text for a number", head + plate + "  51    twenty\n" + rec(52, 100, "") + "\n",
-         {"Line 8 of the data file cannot be read:   51    twenty"}},
-        {"a switch that is no digit", "*Zub Interface1\n*MOMENTSIGN=x\n" + plate,
-         {"Line 2 of the data file cannot be read: *MOMENTSIGN=x"}},
-        {"no record", head, {"The data file holds no joint: no record from 1 to 300.",
-                             "Calculation stopped: correct the input data."}},
-        {"a code out of range and no design procedure", "*Zub Interface1\n*WELDDESIGN=1\n*MOMENTSIGN=1\n" +
-                                                            rec(5, 7, "") + "\n",
-         {"End-plate code out of range (record 5).", "Design procedure out of range (*DESIGNPROC=).",
-          "Calculation stopped: correct the input data."}},
-        // A file cut in record 49: its value field is blank, 0.
-        {"cut in a record", head + rec(5, 1, "") + "\n  49 ",
-         {"Data error: record 49 (end plate depth) = 0 must be greater than 0."}},
-        {"beyond any joint", head + plate + "  51 1e308\n",
-         {"Data error: record 51 (end plate thickness) = 1e+308 mm lies beyond 500 mm: no steel joint has such "
-          "a value."}},
-        // The end plate's records are not read without an end plate.
-        {"a part that is not there", head + rec(5, 0, "") + "\n  51 1e308\n", {}},
+        {"the example", example, false},
+        {"a byte order mark", "\xEF\xBB\xBF" + example, false},
+        {"CR line ends", cr, false},
+        {"CR LF line ends", crlf, false},
+        {"a key in small letters and given twice", replacedOnce(example, "*MODEL=EC3\n", "*model=din\n*MODEL=EC3\n"),
+         false},
+        {"cut 9 characters into record 57", example.substr(0, example.find("  57 ") + 9), true},
+        {"text for a number", replacedOnce(example, plate, "  51    twenty"), true},
+        {"a switch that is no digit", replacedOnce(example, "*MOMENTSIGN=1", "*MOMENTSIGN=x"), true},
+        {"no record", example.substr(0, example.find("   2 ")), true},
+        {"a code out of range", replacedOnce(example, "   5      1.00", "   5      7.00"), true},
+        {"a value beyond any joint", replacedOnce(example, plate, "  51 1e308"), true},
+        {"no first line", example.substr(example.find('\n') + 1), true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(MomentFileRefusal(TMomentRecords(c.file)), c.reasons) << c.name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = env.work.path() + "/caller.dat";
+        modeltest::writeText(path, c.file);
+        const std::string work = env.work.path() + "/momentcalc-" + std::to_string(&c - cases);
+        const auto [calculated, errors] = momentcalcOn(path, work);
+        const std::vector<std::string> refusal = MomentFileRefusal(path, c.file);
+        EXPECT_EQ(!refusal.empty(), c.refused);
+        EXPECT_EQ(calculated, refusal.empty());
+        EXPECT_EQ(refusal, errors);
+    }
 }
 
 TEST(MomentImport, FileThatCannotBeReadChangesNothing)

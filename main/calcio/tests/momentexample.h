@@ -2,6 +2,8 @@
 // (through its command-line tool) into a scratch working directory.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +13,17 @@
 #include <vector>
 
 namespace calciotest {
+
+/// `text` with its first `from` replaced by `to`: a data file another program wrote,
+/// made of a delivered one.
+inline std::string replacedOnce(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 /// Calculates `example` (with its "*KEY=value" lines replaced by `keys`, and its
 /// numbered records by `records`: a record the file lacks is added) into the working

@@ -25,7 +25,9 @@ std::string MemberSummary(const TMember& member)
 {
     std::string text = member.Caption;
     std::string material = member.Material->GetMaterialName(0);
-    if (member.Material->IsUserMaterial)
+    // A material of the user's own says so; one whose strengths are a grade's nominal
+    // ones is named as that grade, as a member of the grade's table strengths is.
+    if (member.Material->IsUserMaterial && !member.Material->IsGradeByStrengths())
         material += " (" + LangText("Material", "UserDefMaterial") + ")";
     if (!text.empty() && !material.empty())
         text += ",  " + material;

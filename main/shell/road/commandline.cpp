@@ -1,10 +1,12 @@
 #include "commandline.h"
 
+#include "calcio/momentrecords.h"
 #include "model/project.h"
 
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
 #include "common/simplefile.h"
 
@@ -37,17 +39,6 @@ bool isRegularFile(const std::string& path)
 
 }  // namespace
 
-std::string InterfaceLineValue(const std::vector<std::string>& lines, const std::string& name)
-{
-    const std::string wanted = upper(name);
-    for (const std::string& line : lines) {
-        const auto eq = line.find('=');
-        if (eq != std::string::npos && upper(line.substr(0, eq)) == wanted)
-            return line.substr(eq + 1);
-    }
-    return {};
-}
-
 TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
 {
     TInterfaceFileFacts facts;
@@ -75,10 +66,16 @@ TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
         const std::string entry = text("Joints", "1");
         const std::string section(zub::trim(std::string_view(entry).substr(0, entry.find(','))));
         facts.joint = text(!section.empty() && ini.hasSection(section) ? section : "Joint1", "Name");
-    } else if (startsWith(first, "*Zub Interface1")) {
+    } else if (zub::momentfile::namesFormat(bytes)) {
+        // Read as the moment library reads it.
+        const zub::momentfile::DataFile file(bytes);
+        const std::string stem = fs::path(path).stem().string();
+        const TMomentName project = MomentProjectName(file, stem), joint = MomentJointId(file, stem);
         facts.form = TInterfaceForm::Moment;
-        facts.project = InterfaceLineValue(lines, "*Project");
-        facts.joint = InterfaceLineValue(lines, "*Joint_ID");
+        facts.project = project.name;
+        facts.projectLine = project.line;
+        facts.joint = joint.name;
+        facts.jointLine = joint.line;
     }
     return facts;
 }
@@ -180,9 +177,13 @@ void interfaceFile(const std::string& value, TStartState& s,
     }
     // The project and joint name files in the working directory: a name that is empty
     // or holds a path separator would reach outside it.
-    for (const std::string& name : {facts.project, facts.joint}) {
+    const std::pair<std::string, std::string> names[] = {{facts.project, facts.projectLine},
+                                                         {facts.joint, facts.jointLine}};
+    for (const auto& [name, line] : names) {
         if (const std::string problem = FileNameProblem(name); !problem.empty()) {
-            fail("COMMAND LINE ERROR: Invalid input file:\r\nThe name '" + name + "' in '" + zub::PathAsText(file) +
+            // The line that gave the name, where one did.
+            fail("COMMAND LINE ERROR: Invalid input file:\r\nThe name '" + name + "'" +
+                 (line.empty() ? "" : " of the line " + line) + " in '" + zub::PathAsText(file) +
                  "' cannot be used: " + problem);
             return;
         }

@@ -22,21 +22,21 @@ enum class TInterfaceForm {
 };
 
 /// What the start needs of an interface file: its form and the project and joint it
-/// names ([Project] Name and [Joint1] Name of the simple form, the lines "*Project" and
-/// "*Joint_ID" of the moment form; missing ones give empty texts).
+/// names ([Project] Name and [Joint1] Name of the simple form; of the moment form as
+/// MomentProjectName and MomentJointId take them, a file in the library's own form
+/// naming its project and joint after the file), and the lines of the moment form that
+/// gave them (empty where a name is the file's).
 struct TInterfaceFileFacts {
     TInterfaceForm form = TInterfaceForm::None;
     std::string project;
     std::string joint;
+    std::string projectLine;
+    std::string jointLine;
 };
 
 /// Reads the first line of `path` and the names; form None for a file that cannot be
 /// read or is of neither form.
 TInterfaceFileFacts SniffInterfaceFile(const std::string& path);
-
-/// The value of the first line "name=value" of `lines` whose name equals `name` without
-/// regard to case (the star lines of the moment form); empty when there is none.
-std::string InterfaceLineValue(const std::vector<std::string>& lines, const std::string& name);
 
 /// True when one parameter is "/AGREE_DISCLAIMER" in any case.
 bool DisclaimerAgreed(const std::vector<std::string>& args);

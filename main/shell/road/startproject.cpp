@@ -11,6 +11,7 @@
 
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
 #include "common/simplefile.h"
 
@@ -22,14 +23,6 @@ bool exists(const std::string& path)
 {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
-}
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 void setReal(zub::IniFile& project, const char* key, double value)
@@ -56,18 +49,27 @@ void fromSimpleFile(const std::string& bytes, zub::IniFile& project)
         setReal(project, key, sf::NumberRule(raw(key)).value_or(0.0));
 }
 
-/// The project's values from a moment interface file: the star lines, then the partial
-/// factors of the numbered records (number in columns 1 to 4, value in 6 to 14).
+/// The project's values from a moment interface file, read as the moment library reads
+/// it: the texts of its star lines, the design code of the model it calculates with
+/// (the last "*MODEL=" that names one), and the partial factors of its records, each
+/// the library's own where the file gives none above 0.
 void fromMomentFile(const std::string& bytes, zub::IniFile& project)
 {
-    const std::vector<std::string> lines = zub::splitLines(bytes);
-    const std::pair<const char*, const char*> texts[] = {
-        {"*Project1", "Title1"}, {"*Project2", "Title2"}, {"*Client", "Client"},
-        {"*Engineer", "Engineer"}, {"*Date", "Date"}};
-    for (const auto& [from, to] : texts)
-        project.setValue("Project", to, InterfaceLineValue(lines, from));
-    const std::string model = InterfaceLineValue(lines, "*Model");
-    const int designCode = model == "EC3" ? 1 : model == "DIN" ? 2 : model == "BS" ? 3 : 0;
+    namespace mf = zub::momentfile;
+    const mf::DataFile file(bytes);
+    const auto text = [&](mf::Text t) { return std::string(zub::trim(file.TextOf(t).value_or(""))); };
+    project.setValue("Project", "Title1", text(mf::Text::Project1));
+    project.setValue("Project", "Title2", text(mf::Text::Project2));
+    project.setValue("Project", "Client", file.Star("*Client").value_or(""));
+    project.setValue("Project", "Engineer", text(mf::Text::Engineer));
+    project.setValue("Project", "Date", text(mf::Text::Date));
+    // EC3 and DIN as the library calculates them; "BS", which the library reads as no
+    // model (and so as EC3), is the program's BS 5950-1 project.
+    int designCode = 0;
+    if (const auto model = file.Model())
+        designCode = *model == 1 ? 1 : *model == 3 ? 2 : 0;
+    else if (file.ModelText() == "BS")
+        designCode = 3;
     if (designCode != 0) {
         project.setInteger("Project", "DesignCode", designCode);
     } else {
@@ -76,18 +78,13 @@ void fromMomentFile(const std::string& bytes, zub::IniFile& project)
         project.setInteger("Project", "DesignCode", DefaultDesignCode);
         project.setInteger("Project", "DesignCodeAssumed", 1);
     }
-    for (const std::string& line : lines) {
-        if (!line.empty() && line[0] == '*')
+    const std::pair<int, const char*> factors[] = {
+        {171, "GammaM0"}, {269, "GammaM1"}, {172, "GammaMb"}, {173, "GammaMw"}};
+    for (const auto& [record, key] : factors) {
+        if (!file.given(record))
             continue;
-        const int record = StrToIntSafe(trimmed(line.substr(0, 4)));
-        const double value = StrToFloatSafe(trimmed(line.size() > 5 ? line.substr(5, 9) : ""));
-        switch (record) {
-            case 171: setReal(project, "GammaM0", value); break;
-            case 269: setReal(project, "GammaM1", value); break;
-            case 172: setReal(project, "GammaMb", value); break;
-            case 173: setReal(project, "GammaMw", value); break;
-            default: break;
-        }
+        const double v = file.Value(record);
+        setReal(project, key, v > 0.0 ? v : mf::recordOf(record)->standard);
     }
 }
 

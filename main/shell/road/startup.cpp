@@ -35,6 +35,8 @@
 
 #include "common/codepage.h"
 #include "common/files.h"
+#include "common/momentfile.h"
+#include "common/numtext.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -320,8 +322,25 @@ void TStartUp::openInterfaceJoint()
             imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table, &notes);
         } else {
             current_->SetFraming(2);
-            table.Edit();
-            imported = ImportMomentInterfaceFile(CallerFile, *current_, table);
+            // A joint of flange cleats, which the program neither holds nor calculates, is
+            // not taken in either (what the library refuses was refused before the project
+            // was made). The file is left as it is.
+            const zub::momentfile::DataFile file(HandedFile().Text());
+            if (!GivesFlangeCleats(file)) {
+                table.Edit();
+                imported = ImportMomentInterfaceFile(CallerFile, *current_, table);
+            } else {
+                std::string records;
+                for (int n : {6, 7})
+                    if (file.Code(n) != 0)
+                        records += (records.empty() ? "" : ", ") + std::to_string(n);
+                LangMessageDlg(ProgramTitle,
+                               LangFormat("Interface", "FlangeCleats",
+                                          {zub::PathAsText(CallerFile),
+                                           (records.size() > 1 ? "records " : "record ") + records}),
+                               TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+                reported = true;
+            }
         }
         if (table.State() == TTableState::Edit || table.State() == TTableState::Insert)
             table.Post();
@@ -364,7 +383,7 @@ void TStartUp::openInterfaceJoint()
 std::string TStartUp::handoverRefusal() const
 {
     if (state_.form == TInterfaceForm::Moment) {
-        const std::string why = MomentFileRefusalText(HandedFile().Text());
+        const std::string why = MomentFileRefusalText(CallerFile, HandedFile().Text());
         return why.empty() ? why : LangFormat("Interface", "MomentRefused", {zub::PathAsText(CallerFile), why});
     }
     if (const std::string why = SimpleFileRefusal(CallerFile); !why.empty())
@@ -417,16 +436,34 @@ void TStartUp::keepCallerFileWhereNotHeld()
     // The joint as it would go back: what it gives differently from the caller's file
     // is what the program could not hold, and the file is then never written over.
     std::string problem, written;
-    const std::vector<std::string> lost =
+    const std::vector<TMomentNotHeld> lost =
         MomentFileNotKept(DM().Joint, *current_, HandedFile().Text(), problem, &written);
     if (problem.empty() && lost.empty()) {
         // What goes back is what the joint changes from here on.
         HandedFile().TakenAs(written);
         return;
     }
+    // Each value in words, where it stands, and what the form calculates with instead.
+    constexpr std::size_t kShown = 12;
     std::string list;
-    for (const std::string& item : lost)
-        list += (list.empty() ? "" : ", ") + item;
+    for (std::size_t i = 0; i < lost.size() && i < kShown; ++i)
+        list += "\r\n" + LangFormat("Interface", "ValueCalculated",
+                                     {lost[i].what + " (" + lost[i].where + ")", lost[i].handed, lost[i].held});
+    if (lost.size() > kShown)
+        list += "\r\n" + LangFormat("Interface", "MoreNotHeld", {std::to_string(lost.size() - kShown)});
+    // And what that makes of the joint: the library on the caller's file and on the file
+    // the form calculates, where it calculates both.
+    if (!written.empty()) {
+        const TMomentLibraryRun theirs = RunMomentLibrary(CallerFile, HandedFile().Text());
+        const TMomentLibraryRun ours = RunMomentLibrary(CallerFile, written);
+        for (int sign = 0; sign < 2; ++sign) {
+            const auto& a = theirs.mjRd[sign];
+            const auto& b = ours.mjRd[sign];
+            if (a && b && zub::formatFixed(*a, 1) != zub::formatFixed(*b, 1))
+                list += "\r\n" + LangFormat("Interface", sign == 0 ? "MomentCalculated" : "MomentCalculatedNeg",
+                                             {zub::formatFixed(*a, 1), zub::formatFixed(*b, 1)});
+        }
+    }
     const std::string why = problem.empty() ? LangFormat("Interface", "NotHeld", {list}) : problem;
     HandedFile().Keep(why);
     LangMessageDlg(ProgramTitle,

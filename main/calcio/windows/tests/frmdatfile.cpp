@@ -314,5 +314,5 @@ TEST(FrmDatFile, DataFileNamingAnotherFolderIsCalculatedInTheWorkingDirectory)
         << protocol;
     std::string calculated;
     zub::readFileBytes(env.work.file("elsewhere.dat"), calculated);
-    EXPECT_NE(calculated.find("*WorkDir=" + env.work.dir() + "\r\n"), std::string::npos);
+    EXPECT_NE(calculated.find("*WORKDIR=" + env.work.dir() + "\r\n"), std::string::npos);
 }

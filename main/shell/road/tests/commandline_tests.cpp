@@ -45,6 +45,8 @@ TEST(CommandLine, Table)
     tmp.write("sub/tricky.dat", "; Zub Interface2\n[Project]\nName=../outside\n[Joint1]\nName=J1\n");
     tmp.write("sub/nojoint.dat", "*Zub Interface1\n*Project=Hall\n");
     tmp.write("sub/long.dat", "*Zub Interface1\n*Project=" + std::string(330, 'P') + "\n*JOINT_ID=M1\n");
+    tmp.write("sub/library.dat", "\xEF\xBB\xBF*ZUB INTERFACE1\r*TITLE=Eaves\r*JOINT=  Joint 1\r   2      1.00\r");
+    tmp.write("sub/slash.dat", "*Zub Interface1\n*Project=Hall\n*JOINT=E/1\n");
     std::filesystem::create_directories(tmp.path / "sub/folder.dat");
     ASSERT_EQ(::mkfifo(tmp.file("sub/pipe.dat").c_str(), 0600), 0);
     const std::string d = tmp.dir();
@@ -82,12 +84,19 @@ TEST(CommandLine, Table)
          {"COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" + d + "sub/bad.dat'"}, "P0", "J0"},
         {"a project name reaching outside the folder", {"/C-CAD", "/F-%Wsub/tricky.dat"}, "CAD-Zub", false, "",
          "work/", {"COMMAND LINE ERROR: Invalid input file:\r\nThe name '../outside'"}, "P0", "J0"},
-        {"a file naming no joint", {"/C-CAD", "/F-%Wsub/nojoint.dat"}, "CAD-Zub", false, "", "work/",
-         {"COMMAND LINE ERROR: Invalid input file:\r\nThe name ''"}, "P0", "J0"},
         // No file system takes a file name of 330 characters: no project can be made of it.
         {"a project name too long for a file name", {"/C-CAD", "/F-%Wsub/long.dat"}, "CAD-Zub", false, "", "work/",
-         {"COMMAND LINE ERROR: Invalid input file:\r\nThe name '" + std::string(330, 'P') + "' in '" + d +
+         {"COMMAND LINE ERROR: Invalid input file:\r\nThe name '" + std::string(330, 'P') + "' of the line *Project= in '" + d +
           "sub/long.dat' cannot be used: The name is 330 characters long; a name holds at most 200."},
+         "P0", "J0"},
+        // A moment file in the library's own form names its joint by "*JOINT=", else the
+        // joint and the project are named as the file.
+        {"a file naming no joint", {"/C-CAD", "/F-%Wsub/nojoint.dat"}, "CAD-Zub", true, "sub/nojoint.dat", "sub/", {},
+         "Hall", "nojoint"},
+        {"the library's own form", {"/C-CAD", "/F-%Wsub/library.dat"}, "CAD-Zub", true, "sub/library.dat", "sub/", {},
+         "library", "Joint 1"},
+        {"a joint's name that cannot be a file's", {"/C-CAD", "/F-%Wsub/slash.dat"}, "CAD-Zub", false, "", "work/",
+         {"COMMAND LINE ERROR: Invalid input file:\r\nThe name 'E/1' of the line *JOINT= in '" + d + "sub/slash.dat'"},
          "P0", "J0"},
         {"a failing file after a good one keeps the good one's folder but ends interface mode",
          {"/C-CAD", "/F-joint.dat", "/F-none.dat"}, "CAD-Zub", false, "", "work/",

@@ -376,7 +376,13 @@ TEST(FormSequence, ForeignFilesLoadingEditsFollowTheForcesBox)
         {"simple/cleats-din.ini", false, "IsForces=1", "IsForces=1", true},
         {"simple/cleats-din.ini", false, "IsForces=1", "IsForces=0", false},
         {"simple/finplate-ec3.ini", false, "IsForces=1", "IsForces=1", true},
-        {"moment/extended_endplate_ec3.dat", true, "  14      0.00", "  14      2.00", true},
+        // All forces given at the node, as the library takes them only in equilibrium
+        // (configuration 1, the column above without forces): M_c1 = M_b1 = 150 kNm,
+        // V_c1 = N_b1 = 0, N_c1 = V_b1 = 100 kN.
+        {"moment/extended_endplate_ec3.dat", true, "  14      0.00",
+         "  14      2.00\r\n 150    150.00\r\n 151      0.00\r\n 152    100.00\r\n 153      0.00\r\n"
+         " 154      0.00\r\n 155      0.00",
+         true},
         {"moment/extended_endplate_ec3.dat", true, "  14      0.00", "  14      0.00", true},
     };
     for (const File& f : files) {

@@ -9,6 +9,8 @@
 #include "roadtest.h"
 #include "userinput.h"
 
+#include "main/calcio/tests/momentexample.h"
+
 #include "calcio/momentrecords.h"
 #include "calcio/resultstate.h"
 #include "calcio/runcalculation.h"
@@ -22,23 +24,30 @@
 #include "shell/frames/frameedit.h"
 #include "shell/frames/plateframe.h"
 #include "shell/input/frminput1.h"
+#include "shell/input/input_forces.h"
 #include "shell/mainwin/frmmain.h"
 #include "ui/globals.h"
+#include "ui/qonchoices.h"
+#include "ui/qonedits.h"
 
 #include "common/calclibs.h"
 #include "common/files.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -63,17 +72,7 @@ std::string libraryResults(const std::string& dataFile)
     if (!LoadCalculationLibraries(AppDir, error))
         return error;
     shelltest::TempFolder work;
-    std::string data;
-    for (const std::string& line : zub::splitLines(fileBytes(dataFile))) {
-        const std::string up = zub::toUpperAscii(line);
-        if (up.starts_with("*WORKDIR="))
-            data += "*WORKDIR=" + work.dir() + "\n";
-        else if (up.starts_with("*APPDIR="))
-            data += "*APPDIR=" + AppDir + "\n";
-        else
-            data += line + "\n";
-    }
-    work.write("Input.dat", data);
+    work.write("Input.dat", zub::momentfile::withFolders(fileBytes(dataFile), AppDir, work.dir()));
     const auto done = MomentLib().calcJoint(work.file("Input.dat"));
     std::string results;
     for (const char* name : {"RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"})
@@ -91,6 +90,15 @@ std::string rec(int n, double value)
     char buf[32];
     std::snprintf(buf, sizeof buf, "%4d %9.2f", n, value);
     return std::string(buf) + std::string(11, ' ') + "given by CAD";
+}
+
+/// A case's name as a test's: its letters and digits, "_" for every other character.
+std::string testName(std::string name)
+{
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
 }
 
 enum class Code { EC3, DIN };
@@ -300,9 +308,9 @@ std::vector<KindCase> allKindCases()
 class HandedMomentJoint : public ::testing::TestWithParam<KindCase> {};
 
 // Every kind the library takes, to both codes, in both star-line forms: the file
-// handed back is the one handed over; flange cleats,
-// which the program cannot hold, leave the caller's file as it was, and the program
-// says so at the start and on leaving.
+// handed back is the one handed over; flange cleats, which the program neither holds
+// nor calculates, are not taken in: the program says so at the start and on leaving,
+// and the caller's file stays as it was.
 TEST_P(HandedMomentJoint, GoesBackWhole)
 {
     const KindCase& c = GetParam();
@@ -322,10 +330,10 @@ TEST_P(HandedMomentJoint, GoesBackWhole)
         EXPECT_EQ(written, handed);
     } else {
         ASSERT_EQ(messages.size(), 2u);
-        // The records of the flange cleats, and nothing else of the joint.
-        EXPECT_NE(messages[0].find("records 6, 7, 68, 69, "), std::string::npos) << messages[0];
-        EXPECT_NE(messages[0].find(", 116, 118, 145, 146, 147, 148, 149."), std::string::npos) << messages[0];
-        EXPECT_NE(messages[1].find("was left as it was"), std::string::npos) << messages[1];
+        // The flange cleats, which the program neither holds nor calculates: the joint is
+        // not taken in.
+        EXPECT_NE(messages[0].find("gives flange cleats (records 6, 7)"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[1].find("left as it was"), std::string::npos) << messages[1];
         EXPECT_EQ(written, handed);
     }
     EXPECT_EQ(libraryResults(caller.file("joint.dat")), before);
@@ -334,11 +342,7 @@ TEST_P(HandedMomentJoint, GoesBackWhole)
 INSTANTIATE_TEST_SUITE_P(
     KindsCodesAndForms, HandedMomentJoint, ::testing::ValuesIn(allKindCases()),
     [](const ::testing::TestParamInfo<KindCase>& info) {
-        std::string name = info.param.kind->name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name + (info.param.code == Code::EC3 ? "_EC3" : "_DIN") +
+        return testName(info.param.kind->name) + (info.param.code == Code::EC3 ? "_EC3" : "_DIN") +
                (info.param.form == Form::Program ? "_ProgramLines" : "_LibraryLines");
     });
 
@@ -422,7 +426,9 @@ TEST(InterfaceMode, ValueTheProgramCannotHoldKeepsTheCallersFile)
 
     const std::vector<std::string> messages = handOverAndBack(env, caller.file("joint.dat"));
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_NE(messages[0].find("cannot hold in the joint: records 209."), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("flange 2 weld throat (record 209): the file gives 10 mm, the form calculates with 8 mm."),
+              std::string::npos)
+        << messages[0];
     EXPECT_NE(messages[0].find("\"Back to CAD\" leaves the data file as it was"), std::string::npos);
     EXPECT_NE(messages[1].find(caller.file("joint.dat") + " was left as it was"), std::string::npos)
         << messages[1];
@@ -432,12 +438,11 @@ TEST(InterfaceMode, ValueTheProgramCannotHoldKeepsTheCallersFile)
 // The shipped data files in the library's own form (star lines "*BEAM=IPE 360", no
 // grade named, codes 0 written out): the members come from the descriptions, the
 // grades from the strengths, and a component whose code is 0 is not there. The welded
-// joint passes the check.
+// joint passes the check. (The flange cleats' example is not taken in.)
 TEST(InterfaceMode, LibraryExamplesOpenWithTheirMembersAndGrades)
 {
     for (const char* example : {"welded_ec3.dat", "extended_endplate_ec3.dat", "flush_endplate_ec3.dat",
-                                "both_signs_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat",
-                                "flange_cleats_ec3.dat"}) {
+                                "both_signs_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat"}) {
         SCOPED_TRACE(example);
         roadtest::Environment env;
         env.settings();
@@ -445,7 +450,7 @@ TEST(InterfaceMode, LibraryExamplesOpenWithTheirMembersAndGrades)
         const std::string bytes = fileBytes(AppDir + "examples/moment/" + example);
         ASSERT_FALSE(bytes.empty());
         caller.write("joint.dat", bytes);
-        const TMomentRecords file(bytes);
+        const zub::momentfile::DataFile file(bytes);
         roadtest::ModalAnswers answers({cancelForm});
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
         ASSERT_TRUE(start.Run());
@@ -522,15 +527,7 @@ TEST(InterfaceMode, FileWithoutModelTakesEurocode3AndKeepsItsGrades)
 
 namespace {
 
-/// `text` with its first `from` replaced by `to`.
-std::string replacedOnce(std::string text, const std::string& from, const std::string& to)
-{
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
+using calciotest::replacedOnce;
 
 /// The error lines of a protocol (level 1), their text alone; the protocol as
 /// `libraryResults` gives it for a file the library refused.
@@ -583,7 +580,7 @@ TEST(InterfaceMode, FileGoesBackInTheFormatsFormAndCodePage)
     start.Main()->show();
     ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
     EXPECT_EQ(fileBytes(file), replacedOnce(replacedOnce(handed, "  51     20.00 ", "  51     25.00 "),
-                                            "*ENDPLATE=P 490x200x20", "*ENDPLATE=490 x 200 x 25,  S 235"));
+                                            "*ENDPLATE=P 490x200x20", "*ENDPLATE=P 490x200x25"));
 }
 
 
@@ -664,7 +661,7 @@ TEST(InterfaceMode, BackToCadWritesOnlyWhatTheJointChanged)
     ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
     const std::string back = replacedOnce(replacedOnce(handed, rec(51, 20), rec(51, 25)), "*ENDPLATE=P 380x200x20",
-                                          "*ENDPLATE=380 x 200 x 25,  S 235");
+                                          "*ENDPLATE=P 380x200x25");
     EXPECT_EQ(fileBytes(caller.file("joint.dat")), back);
     EXPECT_EQ(libraryResults(caller.file("joint.dat")),
               libraryResults((caller.write("changed.dat", replacedOnce(handed, rec(51, 20), rec(51, 25))),
@@ -759,4 +756,276 @@ TEST(InterfaceMode, StiffenersOfAnotherProgramsJointTakeTheColumnsSteel)
     EXPECT_TRUE(j.c->Material->IsUserMaterial);
     EXPECT_EQ(j.MatSt->GetMaterialName(0), "S 235");
     EXPECT_EQ(j.MatWp->GetMaterialName(0), "S 235");
+}
+
+namespace {
+
+/// The shipped example `name` as another program writes it in the library's own form:
+/// its star lines and records without the program's "*Project=" and "*JOINT_ID=".
+std::string libraryForm(const char* example)
+{
+    std::string out;
+    for (const std::string& line : zub::splitLines(fileBytes(AppDir + "examples/moment/" + example))) {
+        const std::string up = zub::toUpperAscii(line);
+        if (!up.starts_with("*PROJECT=") && !up.starts_with("*JOINT_ID="))
+            out += line + "\n";
+    }
+    return out;
+}
+
+/// `text` with each LF line end made `end`.
+std::string withEnds(const std::string& text, const std::string& end)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '\n' ? end : std::string(1, c);
+    return out;
+}
+
+/// M_j,Rd [kNm] of the results file `name` in `libraryResults`' text: the first number
+/// of its line "5"; none when the library wrote no such file.
+std::optional<double> mjRd(const std::string& results, const std::string& name)
+{
+    const auto at = results.find("== " + name + "\n");
+    if (at == std::string::npos)
+        return std::nullopt;
+    for (const std::string& line : zub::splitLines(results.substr(at)))
+        if (line.starts_with("5 "))
+            return zub::parseReal(zub::trim(line.substr(1, line.find("kNm") - 1)));
+    return std::nullopt;
+}
+
+enum class Outcome {
+    Calculated,  //!< taken whole: the form calculates the file as the library does
+    NotHeld,     //!< taken, with values the program cannot hold named at the start
+    Refused,     //!< not taken: the start names the library's reasons, or what it lacks
+};
+
+/// A file another program hands over: how the start takes it, and what the start says
+/// beside the library's own words.
+struct HandedFileCase {
+    const char* name;
+    std::function<std::string()> file;
+    Outcome outcome;
+    std::vector<std::string> said;
+};
+
+void PrintTo(const HandedFileCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kPlate = "  51     20.00           end plate thickness";
+
+const HandedFileCase kHandedFiles[] = {
+    {"the library's own form", [] { return libraryForm("extended_endplate_ec3.dat"); }, Outcome::Calculated, {}},
+    {"a flush end plate in the library's own form", [] { return libraryForm("flush_endplate_ec3.dat"); },
+     Outcome::Calculated, {}},
+    {"both moment signs in the library's own form", [] { return libraryForm("both_signs_ec3.dat"); },
+     Outcome::Calculated, {}},
+    {"a byte order mark", [] { return "\xEF\xBB\xBF" + libraryForm("extended_endplate_ec3.dat"); },
+     Outcome::Calculated, {}},
+    {"CR line ends", [] { return withEnds(libraryForm("extended_endplate_ec3.dat"), "\r"); }, Outcome::Calculated,
+     {}},
+    {"CR LF line ends", [] { return withEnds(libraryForm("welded_ec3.dat"), "\r\n"); }, Outcome::Calculated, {}},
+    // The library takes the later line of a key: Eurocode 3, whose partial factors the
+    // file gives.
+    {"a key given twice",
+     [] { return replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MODEL=EC3\n", "*MODEL=DIN\n*MODEL=EC3\n"); },
+     Outcome::Calculated, {}},
+    {"comments and a blank line among the records",
+     [] {
+         return replacedOnce(libraryForm("extended_endplate_ec3.dat"), kPlate,
+                             "* the plate as drawn\n\n" + kPlate + "\n*CADLAYER=plates");
+     },
+     Outcome::Calculated, {}},
+    {"cut 9 characters into record 57",
+     [] {
+         const std::string f = libraryForm("extended_endplate_ec3.dat");
+         return f.substr(0, f.find("  57 ") + 9);
+     },
+     Outcome::Refused, {}},
+    {"text where a number stands",
+     [] { return replacedOnce(libraryForm("extended_endplate_ec3.dat"), kPlate, "  51    twenty"); },
+     Outcome::Refused, {}},
+    {"flange cleats", [] { return libraryForm("flange_cleats_ec3.dat"); }, Outcome::Refused,
+     {"gives flange cleats (records 6, 7)", "leaves it as it was"}},
+    // DIN 18800 asked for with the partial factors of Eurocode 3: the program calculates
+    // a DIN 18800 joint with DIN 18800's (1.0 with the increase of 10 % in it, 1.1, 1.1).
+    {"partial factors of another code",
+     [] { return replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MODEL=EC3", "*MODEL=DIN"); },
+     Outcome::NotHeld,
+     {"gamma M0 (record 171): the file gives 1.1, the form calculates with 1.",
+      "gamma Mb (record 172): the file gives 1.25, the form calculates with 1.1.",
+      "gamma Mw (record 173): the file gives 1.25, the form calculates with 1.1."}},
+    // A haunch whose weld throats the joint has no place for.
+    {"the haunch's weld throats",
+     [] {
+         std::string f = libraryForm("extended_endplate_ec3.dat");
+         f = replacedOnce(f, rec(15, 0).substr(0, 14), rec(15, 1).substr(0, 14));
+         f = replacedOnce(f, rec(49, 490).substr(0, 14), rec(49, 790).substr(0, 14));
+         for (const auto& [n, v] : std::vector<std::pair<int, double>>{
+                  {60, 400}, {162, 300}, {163, 1000}, {164, 8}, {165, 12.7}, {166, 170}, {167, 235},
+                  {168, 360}, {169, 6}, {170, 5}})
+             f += rec(n, v) + "\n";
+         return f;
+     },
+     Outcome::NotHeld,
+     {"haunch flange weld throat (record 169): the file gives 6 mm, the form calculates with 0 mm.",
+      "haunch weld throat (record 170): the file gives 5 mm, the form calculates with 0 mm."}},
+};
+
+}  // namespace
+
+class HandedMomentFile : public ::testing::TestWithParam<HandedFileCase> {};
+
+// A file as other programs write it, run through the library's entry point and handed
+// over: taken whole, the form calculates it as the library calculates the caller's
+// file and "Back to CAD" leaves it byte for byte; taken with values the program cannot
+// hold, the start names each in words with what the form calculates instead, the
+// form's M_j,Rd beside the library's; not taken, the start gives the library's own
+// reasons (or names the flange cleats the program does not hold) and leaves the file
+// byte for byte.
+TEST_P(HandedMomentFile, IsCalculatedAsTheLibraryCalculatesItOrRefusedWithItsReason)
+{
+    const HandedFileCase& c = GetParam();
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string handed = c.file();
+    caller.write("H1.dat", handed);
+    const std::string library = libraryResults(caller.file("H1.dat"));
+    const bool libraryRefuses = library.starts_with("refused");
+
+    std::string report;
+    roadtest::ModalAnswers answers(
+        c.outcome == Outcome::Refused ? std::deque<roadtest::ModalAnswers::Action>{}
+                                      : std::deque<roadtest::ModalAnswers::Action>{[](QWidget* w) {
+                                            auto* form = dynamic_cast<TFrmInput1*>(w);
+                                            ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                        }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1.dat")});
+    ASSERT_TRUE(start.Run());
+    const std::vector<std::string> atStart = env.messageTexts();
+    if (c.outcome == Outcome::Refused) {
+        ASSERT_EQ(atStart.size(), 1u) << ::testing::PrintToString(atStart);
+        for (const std::string& reason : protocolErrors(library))
+            EXPECT_NE(atStart[0].find(reason), std::string::npos) << reason << "\n" << atStart[0];
+        EXPECT_EQ(libraryRefuses, c.said.empty()) << library.substr(0, 300);
+    } else {
+        ASSERT_FALSE(libraryRefuses) << library;
+        // A file without a project's or joint's name makes a project named as the file,
+        // the joint named by its "*JOINT=".
+        EXPECT_EQ(Project().Name(), "H1");
+        const auto named = zub::momentfile::DataFile(handed).TextOf(zub::momentfile::Text::Joint);
+        ASSERT_TRUE(named);
+        EXPECT_EQ(start.CurrentJoint().Joint_Nam, zub::trim(*named));
+        EXPECT_EQ(start.CurrentJoint().Joint_ID, zub::trim(*named));
+        ASSERT_TRUE(ResultsAvailable) << fileBytes(zub::findFileNoCase(caller.dir(), "PROTOCOL.OUT"));
+        const std::string form = libraryResults(zub::findFileNoCase(caller.dir(), "Input.dat"));
+        if (c.outcome == Outcome::Calculated) {
+            EXPECT_TRUE(atStart.empty()) << atStart.front();
+            EXPECT_EQ(form, library);
+        } else {
+            ASSERT_EQ(atStart.size(), 1u) << ::testing::PrintToString(atStart);
+            // The moment the form calculates, beside the library's on the caller's file,
+            // where the two differ.
+            const auto theirs = mjRd(library, "RESULTS1.OUT"), ours = mjRd(form, "RESULTS1.OUT");
+            ASSERT_TRUE(theirs && ours);
+            const std::string a = zub::formatFixed(*theirs, 1), b = zub::formatFixed(*ours, 1);
+            if (a != b)
+                EXPECT_NE(atStart[0].find("M_j,Rd: the library gives " + a + " kNm from the data file, the form "
+                                          "calculates " + b + " kNm."),
+                          std::string::npos)
+                    << atStart[0];
+            else
+                EXPECT_EQ(atStart[0].find("M_j,Rd"), std::string::npos) << atStart[0];
+        }
+    }
+    for (const std::string& s : c.said)
+        EXPECT_NE(atStart.empty() ? std::string::npos : atStart[0].find(s), std::string::npos) << s;
+
+    // Nothing changed in the form: the caller's file is the caller's still. A file the
+    // library refuses is not handed back at all: the start went on as an ordinary one.
+    start.Main()->show();
+    if (libraryRefuses) {
+        EXPECT_FALSE(start.State().InterfaceMode());
+        EXPECT_FALSE(start.Main()->BtnBackTo->isVisible());
+    } else {
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    }
+    EXPECT_EQ(fileBytes(caller.file("H1.dat")), handed);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandWritten, HandedMomentFile, ::testing::ValuesIn(kHandedFiles),
+                         [](const ::testing::TestParamInfo<HandedFileCase>& info) {
+                             return testName(info.param.name);
+                         });
+
+// What goes back is what the user changed, in the caller's own lines: an end plate made
+// thicker and the beam's moment typed anew change records 51 and 156, and the plate's
+// description in the caller's wording; no force the library takes from the node's
+// equilibrium is added (the file gives no forces at the node), and each line keeps its
+// own end (the star lines LF, the records CR LF, the last line none).
+TEST(InterfaceMode, BackToCadWritesTheEditedValuesAloneInTheCallersLines)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    std::string handed;
+    for (const std::string& line : zub::splitLines(libraryForm("extended_endplate_ec3.dat")))
+        if (!line.empty())
+            handed += line + (line[0] == '*' ? "\n" : "\r\n");
+    handed.resize(handed.size() - 2);
+    caller.write("H1.dat", handed);
+
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, "25"));
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetForces));
+        ASSERT_TRUE(form->PageForcesMoment->ChkBoxForces->isChecked());
+        ASSERT_TRUE(userinput::Type(form->PageForcesMoment->Pos.Mb1, "120"));
+        ASSERT_TRUE(userinput::Click(form->BtnClose));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1.dat")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_DOUBLE_EQ(start.CurrentJoint().Mb1, 120.0);
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_EQ(fileBytes(caller.file("H1.dat")),
+              replacedOnce(replacedOnce(replacedOnce(handed, kPlate, "  51     25.00           end plate thickness"),
+                                        " 156    150.00", " 156    120.00"),
+                           "*ENDPLATE=P 490x200x20", "*ENDPLATE=P 490x200x25"));
+}
+
+// Another program's flush end plate gives its HEB 260 column and its IPE 300 beam the
+// same strengths, f_y = 235 and f_u = 360 N/mm²: those of S 235 (EN 1993-1-1, t up to
+// 40 mm), though the material table gives S 235 only 225 N/mm² in the column's 17.5 mm
+// flange (EN 10025-2, 16 < t <= 40 mm). Both members are named S 235, and the column is
+// calculated with the strengths the file gives.
+TEST(InterfaceMode, StrengthsOfAGradeAreNamedAsTheGrade)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    caller.write("joint.dat", fileBytes(AppDir + "examples/moment/flush_endplate_ec3.dat"));
+    std::string beam, column;
+    roadtest::ModalAnswers answers({[&](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        beam = form->LbB2->text().toStdString();
+        column = form->LbC2->text().toStdString();
+        ASSERT_TRUE(userinput::Click(form->BtnCancel));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_EQ(beam, "IPE 300,  S 235");
+    EXPECT_EQ(column, "HEB 260,  S 235");
+    const TMetal& steel = *start.CurrentJoint().c->Material;
+    EXPECT_TRUE(steel.IsUserMaterial);
+    EXPECT_DOUBLE_EQ(steel.GetFy(0), 235.0);  // the flange
+    EXPECT_DOUBLE_EQ(steel.GetFu(0), 360.0);
 }

@@ -1,0 +1,339 @@
+// The reader of the moment data file: its lines, star lines, switches and records, as
+// the moment library reads them; and the directory lines, which the program and the
+// command-line tools point at the folders of a calculation.
+#include "momentfile.h"
+
+#include "codepage.h"
+#include "files.h"
+#include "numtext.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace zub::momentfile {
+
+namespace {
+
+constexpr std::string_view kMark = "\xEF\xBB\xBF";  // UTF-8 byte order mark
+constexpr std::size_t kLineWidth = 800;   // a line is read up to its 800th character
+constexpr std::size_t kKeyColumns = 80;   // keys and their values stand within these
+
+constexpr TextKey kTextKeys[] = {
+    {Text::Beam, "*BEAM=", 7, 31, false},
+    {Text::Column, "*COLUMN=", 9, 33, false},
+    {Text::EndPlate, "*ENDPLATE=", 11, 35, false},
+    {Text::Haunch, "*HAUNCH=", 9, 33, false},
+    {Text::BackingPlates, "*BACKINGPLATES=", 16, 40, false},
+    {Text::SupWebPlate, "*SUPWEBPLATE=", 14, 38, false},
+    {Text::Stiffeners, "*STIFFENERS=", 13, 37, false},
+    {Text::OutputLanguage, "*OUTPUTLANGUAGE=", 17, 18, false},
+    {Text::ScreenLanguage, "*SCREENLANGUAGE=", 17, 18, false},
+    {Text::Title, "*TITLE=", 8, 67, false},
+    {Text::Project1, "*PROJECT1=", 11, 70, true},
+    {Text::Project2, "*PROJECT2=", 11, 70, true},
+    {Text::Joint, "*JOINT=", 8, 67, true},
+    {Text::JointId, "*JOINT_ID=", 11, 70, true},
+    {Text::Engineer, "*ENGINEER=", 11, 70, true},
+    {Text::Date, "*DATE=", 7, 66, true},
+};
+
+struct FolderKey {
+    Folder which;
+    std::string_view key;
+};
+constexpr FolderKey kFolderKeys[] = {{Folder::App, "*APPDIR="}, {Folder::Work, "*WORKDIR="}};
+
+constexpr std::string_view kModelKey = "*MODEL=";
+
+/// The letters a-z of the first 80 characters of `line` in capitals, every other byte
+/// as it is; blanks stand for the columns it lacks.
+std::array<char, kKeyColumns> capitals(std::string_view line)
+{
+    std::array<char, kKeyColumns> up;
+    up.fill(' ');
+    for (std::size_t k = 0; k < std::min(line.size(), kKeyColumns); ++k) {
+        const char c = line[k];
+        up[k] = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26u ? 32 : 0));
+    }
+    return up;
+}
+
+/// Columns a..b (1-based, inclusive) of a line of at least b characters.
+std::string_view columns(std::string_view line, int a, int b)
+{
+    return line.substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a + 1));
+}
+
+std::string_view withoutEndBlanks(std::string_view s)
+{
+    const auto last = s.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
+}
+
+}  // namespace
+
+Lines linesOf(std::string_view bytes)
+{
+    Lines out;
+    if (bytes.starts_with(kMark)) {
+        out.mark = std::string(kMark);
+        bytes.remove_prefix(kMark.size());
+    }
+    const char stop = bytes.find('\n') != std::string_view::npos ? '\n' : '\r';
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find(stop, start);
+        Line l;
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        } else {
+            l.end = std::string(1, stop);
+        }
+        std::string_view text = bytes.substr(start, end - start);
+        if (stop == '\n' && text.ends_with('\r')) {
+            text.remove_suffix(1);
+            l.end = "\r" + l.end;
+        }
+        l.text = std::string(text);
+        out.lines.push_back(std::move(l));
+        start = end + 1;
+    }
+    return out;
+}
+
+std::vector<std::string> lineTexts(std::string_view bytes)
+{
+    std::vector<std::string> texts;
+    for (Line& l : linesOf(bytes).lines)
+        texts.push_back(std::move(l.text));
+    return texts;
+}
+
+bool namesFormat(std::string_view bytes)
+{
+    const Lines ls = linesOf(bytes.substr(0, std::min(bytes.size(), kLineWidth + 4)));
+    if (ls.lines.empty())
+        return false;
+    const auto up = capitals(ls.lines.front().text);
+    return std::string_view(up.data(), up.size()).starts_with(toUpperAscii(kFormatLine));
+}
+
+std::span<const TextKey> textKeys() { return kTextKeys; }
+
+DataFile::DataFile(std::string_view bytes)
+    : texts_(std::size(kTextKeys)), switches_(switchKeys().size())
+{
+    const std::string format = toUpperAscii(kFormatLine);
+    std::map<int, Values> records;
+    const Lines lines = linesOf(bytes);
+    lineCount_ = static_cast<long>(lines.lines.size());
+    long number = 0;
+    for (const Line& line : lines.lines) {
+        ++number;
+        const std::string_view asRead = std::string_view(line.text).substr(0, kLineWidth);
+        const auto upArray = capitals(asRead);
+        const std::string_view up(upArray.data(), upArray.size());
+        if (number == 1)
+            namesFormat_ = up.starts_with(format);
+        if (asRead.empty() || asRead.front() != '*') {
+            const auto v = valueLine(asRead);
+            if (!v) {
+                stoppedAt_ = Unreadable{number, unreadableLine(number, asRead)};
+                break;
+            }
+            if (v->number >= 1.0 && v->number < 1.0e6) {
+                records[static_cast<int>(v->number)] = {v->first, v->second};
+                holdsRecords_ = holdsRecords_ || isRecord(v->number);
+            }
+            continue;
+        }
+        stars_.emplace_back(asRead);
+        // The values of the keys stand within the first 80 columns; blanks stand for
+        // the columns a shorter line lacks.
+        std::string padded(asRead.substr(0, std::min(asRead.size(), kKeyColumns)));
+        padded.resize(kKeyColumns, ' ');
+        if (const SwitchKey* k = switchOf(up)) {
+            const auto digit = switchDigit(up, k->column);
+            if (!digit) {
+                stoppedAt_ = Unreadable{number, unreadableLine(number, asRead)};
+                break;
+            }
+            switches_[static_cast<std::size_t>(k - switchKeys().data())] = *digit;
+            continue;
+        }
+        // The first key the line begins with sets its field; a later line of a key
+        // replaces what an earlier one set.
+        bool matched = false;
+        for (std::size_t i = 0; i < std::size(kTextKeys) && !matched; ++i) {
+            const TextKey& k = kTextKeys[i];
+            if (up.starts_with(k.key)) {
+                texts_[i] = std::string(columns(k.asRead ? std::string_view(padded) : up, k.first, k.last));
+                matched = true;
+            }
+        }
+        for (const FolderKey& k : kFolderKeys) {
+            if (!matched && up.starts_with(k.key)) {
+                // The rest of the line as written: folders are spelt with their case.
+                const std::string_view rest = withoutEndBlanks(asRead.substr(std::min(asRead.size(), k.key.size())));
+                folders_[static_cast<int>(k.which)] = normalizeDir(FolderFromFileText(rest));
+                matched = true;
+            }
+        }
+        if (!matched && up.starts_with(kModelKey)) {
+            const std::string_view m = columns(up, 8, 10);
+            modelText_ = std::string(withoutEndBlanks(m));
+            if (m == "EC3")
+                model_ = 1;
+            else if (m == "SIM")
+                model_ = 2;
+            else if (m == "DIN")
+                model_ = 3;
+        }
+    }
+    records_.assign(records.begin(), records.end());
+}
+
+namespace {
+
+template <class Records>
+auto findRecord(const Records& records, int n)
+{
+    const auto it = std::lower_bound(records.begin(), records.end(), n,
+                                     [](const auto& entry, int wanted) { return entry.first < wanted; });
+    return it != records.end() && it->first == n ? it : records.end();
+}
+
+}  // namespace
+
+bool DataFile::Has(int n) const { return findRecord(records_, n) != records_.end(); }
+
+double DataFile::Value(int n) const
+{
+    const auto it = findRecord(records_, n);
+    return it == records_.end() ? 0.0 : valueOf(it->second.first, it->second.second);
+}
+
+double DataFile::Second(int n) const
+{
+    const auto it = findRecord(records_, n);
+    return it == records_.end() ? 0.0 : it->second.second;
+}
+
+std::optional<double> DataFile::Given(int n) const
+{
+    if (!Has(n))
+        return std::nullopt;
+    return Value(n);
+}
+
+std::vector<int> DataFile::Numbers() const
+{
+    std::vector<int> numbers;
+    for (const auto& [n, values] : records_)
+        numbers.push_back(n);
+    return numbers;
+}
+
+double DataFile::first(int n) const
+{
+    const auto it = findRecord(records_, n);
+    return it == records_.end() ? 0.0 : it->second.first;
+}
+
+int DataFile::switchValue(Switch s) const
+{
+    for (std::size_t i = 0; i < switchKeys().size(); ++i)
+        if (switchKeys()[i].which == s)
+            return switches_[i].value_or(0);
+    return 0;
+}
+
+bool DataFile::SwitchGiven(Switch s) const
+{
+    for (std::size_t i = 0; i < switchKeys().size(); ++i)
+        if (switchKeys()[i].which == s)
+            return switches_[i].has_value();
+    return false;
+}
+
+std::optional<std::string> DataFile::TextOf(Text t) const
+{
+    for (std::size_t i = 0; i < std::size(kTextKeys); ++i)
+        if (kTextKeys[i].which == t)
+            return texts_[i];
+    return std::nullopt;
+}
+
+std::optional<std::string> DataFile::FolderOf(Folder f) const { return folders_[static_cast<int>(f)]; }
+
+std::optional<std::string> DataFile::LibraryStar(std::string_view key) const
+{
+    const std::string wanted = toUpperAscii(key);
+    std::optional<std::string> found;
+    for (const std::string& line : stars_)
+        if (line.size() >= wanted.size() && toUpperAscii(std::string_view(line).substr(0, wanted.size())) == wanted)
+            found = std::string(withoutEndBlanks(std::string_view(line).substr(wanted.size())));
+    return found;
+}
+
+std::optional<std::string> DataFile::Star(std::string_view key) const
+{
+    for (const std::string& line : stars_) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos && equalsNoCase(std::string_view(line).substr(0, eq), key))
+            return line.substr(eq + 1);
+    }
+    return std::nullopt;
+}
+
+// ------------------------------------------------------------------ the directory lines
+
+std::string folderText(std::string_view folder)
+{
+    std::string text = Utf8AsWin1252(folder).value_or(std::string(folder));
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+std::string withFolders(std::string_view bytes, const std::optional<std::string>& app,
+                        const std::optional<std::string>& work)
+{
+    Lines ls = linesOf(bytes);
+    const std::optional<std::string>* wanted[] = {&app, &work};
+    bool found[2] = {false, false};
+    for (Line& l : ls.lines) {
+        const auto up = capitals(l.text);
+        for (const FolderKey& k : kFolderKeys) {
+            const int i = static_cast<int>(k.which);
+            if (*wanted[i] && std::string_view(up.data(), up.size()).starts_with(k.key)) {
+                l.text = l.text.substr(0, k.key.size()) + folderText(**wanted[i]);
+                found[i] = true;
+            }
+        }
+    }
+    // Lines the file lacks follow its first line, with that line's end.
+    std::string end = "\n";
+    for (const Line& l : ls.lines)
+        if (!l.end.empty()) {
+            end = l.end;
+            break;
+        }
+    std::vector<Line> added;
+    for (const FolderKey& k : kFolderKeys) {
+        const int i = static_cast<int>(k.which);
+        if (*wanted[i] && !found[i])
+            added.push_back({std::string(k.key) + folderText(**wanted[i]), end});
+    }
+    if (!added.empty()) {
+        if (!ls.lines.empty() && ls.lines.front().end.empty())
+            ls.lines.front().end = end;
+        ls.lines.insert(ls.lines.begin() + (ls.lines.empty() ? 0 : 1), added.begin(), added.end());
+    }
+    std::string out = ls.mark;
+    for (const Line& l : ls.lines)
+        out += l.text + l.end;
+    return out;
+}
+
+}  // namespace zub::momentfile

@@ -1,0 +1,86 @@
+// The moment data file's one reader: the lines of a file as every reader of the format
+// splits them, and the directory lines that the program and the command-line tools
+// point at the folders of a calculation.
+#include "common/momentfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mf = zub::momentfile;
+
+namespace {
+
+// Each line ends at LF with a CR before it belonging to the end; a file without any LF
+// (the old Macintosh line ends) ends its lines at CR; a UTF-8 byte order mark is no part
+// of the first line; a last line keeps the end it has, or none.
+TEST(MomentFile, LinesEndAsTheFileEndsThem)
+{
+    using Ends = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string mark;
+        Ends lines;
+    } cases[] = {
+        {"LF", "*A\n  20    360.00\n", "", {{"*A", "\n"}, {"  20    360.00", "\n"}}},
+        {"CR LF, the last without", "*A\r\n  20    360.00", "", {{"*A", "\r\n"}, {"  20    360.00", ""}}},
+        {"mixed", "*A\n*B\r\n\n", "", {{"*A", "\n"}, {"*B", "\r\n"}, {"", "\n"}}},
+        {"CR alone", "*A\r  20    360.00\r\r", "", {{"*A", "\r"}, {"  20    360.00", "\r"}, {"", "\r"}}},
+        // A CR within a file of LF line ends is a character of its line.
+        {"a CR within a line", "*A\rB\n", "", {{"*A\rB", "\n"}}},
+        {"a byte order mark", "\xEF\xBB\xBF*Zub Interface1\r\n", "\xEF\xBB\xBF", {{"*Zub Interface1", "\r\n"}}},
+        {"nothing but the mark", "\xEF\xBB\xBF", "\xEF\xBB\xBF", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const mf::Lines ls = mf::linesOf(c.bytes);
+        EXPECT_EQ(ls.mark, c.mark);
+        Ends got;
+        std::string again = ls.mark;
+        for (const mf::Line& l : ls.lines) {
+            got.emplace_back(l.text, l.end);
+            again += l.text + l.end;
+        }
+        EXPECT_EQ(got, c.lines);
+        EXPECT_EQ(again, c.bytes);  // nothing of the file is lost
+    }
+    EXPECT_TRUE(mf::namesFormat("\xEF\xBB\xBF*zub interface1 Version 5\r"));
+    EXPECT_FALSE(mf::namesFormat(" *Zub Interface1\n"));
+}
+
+// The directory lines name the folders of the calculation: every line of a key says
+// it, in the key's own spelling and with the line's own end; a file without one gets it
+// after its first line, with that line's end; a folder whose name has a letter of the
+// file's code page is written in it; a folder not given leaves its lines alone.
+TEST(MomentFile, DirectoryLinesNameTheFoldersOfTheCalculation)
+{
+    const std::string app = "/opt/zub/", work = "/home/eng/Pr\xc3\xbc" "fhalle/";  // "Prüfhalle"
+    const std::string workText = "/home/eng/Pr\xfc" "fhalle/";                       // in Windows-1252
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool app;
+        std::string expected;
+    } cases[] = {
+        {"lines of both keys", "*Zub Interface1\r\n*AppDir=C:\\Zub\\\r\n*WORKDIR=C:\\W\\\n   2      1.00", true,
+         "*Zub Interface1\r\n*AppDir=/opt/zub/\r\n*WORKDIR=" + workText + "\n   2      1.00"},
+        {"a key given twice", "*Zub Interface1\n*WORKDIR=A\n*workdir=B\n", false,
+         "*Zub Interface1\n*WORKDIR=" + workText + "\n*workdir=" + workText + "\n"},
+        {"no directory line", "\xEF\xBB\xBF*Zub Interface1\r   2      1.00\r", true,
+         "\xEF\xBB\xBF*Zub Interface1\r*APPDIR=/opt/zub/\r*WORKDIR=" + workText + "\r   2      1.00\r"},
+        {"one line without its end", "*Zub Interface1", false, "*Zub Interface1\n*WORKDIR=" + workText + "\n"},
+        {"the program folder not given", "*Zub Interface1\n*APPDIR=C:\\Zub\\\n", false,
+         "*Zub Interface1\n*WORKDIR=" + workText + "\n*APPDIR=C:\\Zub\\\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = mf::withFolders(c.bytes, c.app ? std::optional<std::string>(app) : std::nullopt, work);
+        EXPECT_EQ(out, c.expected);
+        // The reader finds the folders again as the file system spells them.
+        EXPECT_EQ(mf::DataFile(out).FolderOf(mf::Folder::Work), work);
+    }
+}
+
+}  // namespace
