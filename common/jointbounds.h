@@ -96,6 +96,12 @@ constexpr double leastOf(Quantity q)
 /// Bolt rows or columns of one plate or cleat leg.
 inline constexpr int kMaxBoltLines = 100;
 
+/// What a data file writes where it has no value of the kind: a member's vertical
+/// position that the joint's configuration does not use ("e=9999"), and an end of a
+/// member's line that is open, not given (99999, or -99999 below).
+inline constexpr double kNoPosition = 9999.0;
+inline constexpr double kOpenEnd = 99999.0;
+
 /// True when `value` is a finite number whose magnitude does not exceed the bound of `q`.
 inline bool within(Quantity q, double value)
 {

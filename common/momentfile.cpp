@@ -119,11 +119,7 @@ std::int32_t codeOf(double first)
 
 std::string unreadableLine(long lineNumber, std::string_view line)
 {
-    std::string out;
-    for (char c : line.substr(0, 40)) {
-        const auto u = static_cast<unsigned char>(c);
-        out += (u >= 32 && u != 127) ? c : '?';
-    }
+    std::string out = visibleText(line.substr(0, 40));
     while (!out.empty() && out.back() == ' ')
         out.pop_back();
     return "Line " + std::to_string(lineNumber) + " of the data file cannot be read: " + out;

@@ -29,6 +29,19 @@ std::string_view trim(std::string_view text)
     return first == last ? std::string_view() : text.substr(first, last - first);
 }
 
+std::string visibleText(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\t')
+            out += "<tab>";
+        else
+            out += (u >= 32 && u != 127) ? c : '?';
+    }
+    return out;
+}
+
 std::vector<std::string_view> splitItems(std::string_view text, char separator)
 {
     std::vector<std::string_view> items;

@@ -43,6 +43,11 @@ std::string formatIntField(long long value, int width);
 /// Text with blanks (space, tab, CR, LF) removed at both ends.
 std::string_view trim(std::string_view text);
 
+/// `text` as a message quotes it, every character seen: a tab as "<tab>" (a tab that
+/// stands where a blank belongs is often the very fault), any other control character
+/// as "?".
+std::string visibleText(std::string_view text);
+
 /// The items of a list value between its separators, as they stand (an empty text is
 /// one empty item); they point into `text`.
 std::vector<std::string_view> splitItems(std::string_view text, char separator);

@@ -1,5 +1,6 @@
 #include "simplefile.h"
 
+#include "files.h"
 #include "numtext.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <stdexcept>
 
 namespace zub::simplefile {
 
@@ -27,15 +29,23 @@ constexpr Key integer(Part p, const char* name, double fallback = 0.0)
     k.fallback = fallback;
     return k;
 }
-constexpr Key number(Part p, const char* name, Quantity q, double fallback = 0.0, bool positive = false)
+constexpr Key number(Part p, const char* name, Quantity q, double fallback = 0.0, Need need = Need::Any)
 {
     Key k{p, name, Kind::Number};
     k.bound = q;
     k.fallback = fallback;
-    k.positive = positive;
+    k.need = need;
     return k;
 }
-constexpr Key positive(Part p, const char* name, Quantity q) { return number(p, name, q, 0.0, true); }
+constexpr Key positive(Part p, const char* name, Quantity q) { return number(p, name, q, 0.0, Need::Positive); }
+constexpr Key factor(Part p, const char* name) { return number(p, name, Quantity::Factor, 0.0, Need::Factor); }
+/// A ratio of two values of the joint, 1 when missing: its terms are bounded, it is not.
+constexpr Key ratio(Part p, const char* name, Need need) { return number(p, name, Quantity::Ratio, 1.0, need); }
+constexpr Key entries(Part p, const char* name)
+{
+    Key k{p, name, Kind::Entries};
+    return k;
+}
 constexpr Key count(Part p, const char* name)
 {
     Key k{p, name, Kind::Count};
@@ -55,6 +65,13 @@ constexpr Key reference(Part p, const char* name, Part target, bool required = f
     k.required = required;
     return k;
 }
+/// A line of a section's name and the numbers that follow it ("0" when missing).
+constexpr Key line(Part p, const char* name, Part target)
+{
+    Key k = reference(p, name, target);
+    k.textFallback = "0";
+    return k;
+}
 constexpr Key otherKey(Part p, const char* name, Quantity q, const char* fallbackKey)
 {
     Key k = number(p, name, q);
@@ -64,6 +81,11 @@ constexpr Key otherKey(Part p, const char* name, Quantity q, const char* fallbac
 constexpr Key used(Key k, Use use)
 {
     k.use = use;
+    return k;
+}
+constexpr Key derived(Key k)
+{
+    k.derived = true;
     return k;
 }
 
@@ -93,25 +115,27 @@ const Key kKeys[] = {
     integer(Part::Project, "CorrEnv"),
     integer(Part::Project, "DesignCode"),
     // Read for the design code that uses them (Eurocode 3: the five, DIN 18800: its one).
-    number(Part::Project, "GammaM0", Quantity::Factor),
-    number(Part::Project, "GammaM1", Quantity::Factor),
-    number(Part::Project, "GammaM2", Quantity::Factor),
-    number(Part::Project, "GammaMb", Quantity::Factor),
-    number(Part::Project, "GammaMw", Quantity::Factor),
-    number(Part::Project, "GammaMDIN", Quantity::Factor),
+    factor(Part::Project, "GammaM0"),
+    factor(Part::Project, "GammaM1"),
+    factor(Part::Project, "GammaM2"),
+    factor(Part::Project, "GammaMb"),
+    factor(Part::Project, "GammaMw"),
+    factor(Part::Project, "GammaMDIN"),
     own(Part::Project, "Name"),
     own(Part::Project, "Subtitle1"),
     own(Part::Project, "ProfileCoding"),
 
-    integer(Part::Joints, "Count"),
+    entries(Part::Joints, "Count"),
 
     text(Part::Joint, "Caption"),
     text(Part::Joint, "Name"),
-    reference(Part::Joint, "SupportedMember", Part::Member),
-    reference(Part::Joint, "SupportingMember", Part::Member),
-    number(Part::Joint, "Alpha_BS", Quantity::Ratio, 1.0),
-    number(Part::Joint, "Beta_BS", Quantity::Ratio, 1.0),
-    integer(Part::Joint, "Count"),
+    // "section, x1, y1, z1, x2, y2, z2": the member's section and its ends.
+    line(Part::Joint, "SupportedMember", Part::Member),
+    line(Part::Joint, "SupportingMember", Part::Member),
+    // Shears of the two beams; bolt rows or weld lengths of the two sides.
+    ratio(Part::Joint, "Alpha_BS", Need::Ratio),
+    ratio(Part::Joint, "Beta_BS", Need::LengthRatio),
+    entries(Part::Joint, "Count"),
 
     // e is read from the supporting member's section only.
     number(Part::Member, "e", Quantity::Length),
@@ -150,7 +174,7 @@ const Key kKeys[] = {
     number(Part::Material, "fu", Quantity::Strength),
     own(Part::Material, "Name"),
 
-    text(Part::Plate, "Caption"),
+    derived(text(Part::Plate, "Caption")),  // the program's is "h*b*t"
     positive(Part::Plate, "h", Quantity::Size),
     positive(Part::Plate, "b", Quantity::Size),
     positive(Part::Plate, "t", Quantity::Thickness),
@@ -162,7 +186,7 @@ const Key kKeys[] = {
     reference(Part::Plate, "Mat", Part::Material, true),
     reference(Part::Plate, "Bolts", Part::Bolts, true),
     reference(Part::Plate, "Welds", Part::Welds),
-    own(Part::Plate, "Name"),
+    derived(own(Part::Plate, "Name")),
 
     text(Part::Cleat, "Caption"),
     positive(Part::Cleat, "t", Quantity::Thickness),
@@ -228,6 +252,45 @@ const Key* Find(Part part, std::string_view name)
         if (k.part == part && equalsNoCase(k.name, name))
             return &k;
     return nullptr;
+}
+
+// ------------------------------------------------------------------ the file's text
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
+
+std::string ReadableText(std::string_view bytes)
+{
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    std::string text(bytes);
+    // A CR that no LF follows ends its line as well (the files of some older programs).
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+        if (at + 1 == text.size() || text[at + 1] != '\n')
+            text[at] = '\n';
+    return text;
+}
+
+bool IsSimpleFile(std::string_view bytes)
+{
+    return ReadableText(bytes.substr(0, 64)).starts_with("; Zub Interface2");
+}
+
+void Parse(std::string_view bytes, IniFile& ini)
+{
+    ini.parse(ReadableText(bytes));
+}
+
+bool Load(const std::string& path, IniFile& ini)
+{
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) {
+        ini = IniFile();
+        return false;
+    }
+    Parse(bytes, ini);
+    return true;
 }
 
 // ------------------------------------------------------------------ value rules
@@ -298,6 +361,197 @@ bool SameAtPrecision(double handed, std::string_view handedText, double mine)
     return std::abs(mine - handed) <= tolerance;
 }
 
+// ------------------------------------------------------------------ the values as read
+
+Values::Values(const IniFile& ini, std::string fileName, Fault fault)
+    : ini_(ini), fileName_(std::move(fileName)), fault_(std::move(fault))
+{
+}
+
+const Key& Values::spec(Part part, std::string_view key)
+{
+    const Key* k = Find(part, key);
+    if (!k)
+        throw std::logic_error("the simple file's table has no key " + std::string(key));
+    return *k;
+}
+
+void Values::Unreadable(std::string_view section, std::string_view key) const
+{
+    DataError("Error reading file " + fileName_ + ": Section=" + std::string(section) + ", Key=" + std::string(key));
+}
+
+void Values::DataError(const std::string& message) const
+{
+    if (fault_)
+        fault_(message);
+}
+
+std::string Values::Text(std::string_view section, Part part, std::string_view key) const
+{
+    return std::string(RawValue(ini_, section, key).value_or(spec(part, key).textFallback));
+}
+
+long long Values::Integer(std::string_view section, Part part, std::string_view key) const
+{
+    const Key& k = spec(part, key);
+    const auto text = RawValue(ini_, section, key);
+    if (!text)
+        return static_cast<long long>(k.fallback);
+    return IntegerItem(section, key, *text);
+}
+
+long long Values::IntegerItem(std::string_view section, std::string_view key, std::string_view item) const
+{
+    if (const auto n = IntegerRule(item))
+        return *n;
+    Unreadable(section, key);
+    return 0;
+}
+
+double Values::WithinBound(std::string_view section, std::string_view key, Quantity kind, double value) const
+{
+    if (!bounds::within(kind, value))
+        DataError("Data error: [" + std::string(section) + "] " + std::string(key) + bounds::beyondText(kind, value));
+    return value;
+}
+
+double Values::Number(std::string_view section, Part part, std::string_view key) const
+{
+    return Number(section, part, key, spec(part, key).need);
+}
+
+double Values::Number(std::string_view section, Part part, std::string_view key, Need need) const
+{
+    const Key& k = spec(part, key);
+    const std::string s(section), name(key);
+    if (need == Need::Positive)
+        return positive(section, key, k.bound);
+    const auto text = RawValue(ini_, section, key);
+    double value = 0.0;
+    if (!text) {
+        // A default that is another key's value: that key as it was read.
+        value = k.fallbackKey ? silent().Number(section, part, k.fallbackKey) : k.fallback;
+    } else if (const auto x = NumberRule(*text)) {
+        value = *x;
+        if (need == Need::Ratio || need == Need::LengthRatio) {
+            if (need == Need::LengthRatio && value < 0.0)
+                DataError("Data error: [" + s + "] " + name + " = " + formatShortest(value) +
+                          ": a ratio of two lengths is not negative");
+            return value;
+        }
+        WithinBound(section, key, k.bound, value);
+    } else {
+        Unreadable(section, key);
+    }
+    if (need == Need::Factor) {
+        // A factor that the file lacks or that cannot be read is as wrong as one of 0.
+        if (value <= 0.0)
+            DataError("Data error: " + name + " <= 0");
+        else if (!bounds::notBelowLeast(k.bound, value))
+            DataError("Data error: [" + s + "] " + name + bounds::belowText(k.bound, value));
+    }
+    return value;
+}
+
+// A dimension, strength or size of a part that the checks divide by or take as the
+// part's size: 0, below 0 or left empty is a data error naming the section, the key and
+// the value, never a resistance of 0 reported as a result; and so is a value below the
+// least that a part of a real joint has of its kind (a plate of 0.001 mm, a steel of
+// 1e-308 N/mm2), which would give a resistance of about 0 instead.
+double Values::positive(std::string_view section, std::string_view key, Quantity kind) const
+{
+    const auto text = RawValue(ini_, section, key);
+    const auto number = text ? NumberRule(*text) : std::optional<double>(0.0);
+    if (!number) {
+        Unreadable(section, key);
+        return 0.0;
+    }
+    const double value = *number;
+    if (!bounds::within(kind, value))
+        WithinBound(section, key, kind, value);  // reported as beyond its bound only
+    else if (!(value > 0.0))
+        DataError("Data error: [" + std::string(section) + "] " + std::string(key) + " = " +
+                  visibleText(text.value_or("")) + " must be greater than 0");
+    else if (!bounds::notBelowLeast(kind, value))
+        DataError("Data error: [" + std::string(section) + "] " + std::string(key) + bounds::belowText(kind, value));
+    return value;
+}
+
+int Values::Count(std::string_view section, Part part, std::string_view key) const
+{
+    const long long n = Integer(section, part, key);
+    if (const auto text = RawValue(ini_, section, key); text && !IntegerRule(*text))
+        return 0;  // no number: reported by the reading
+    if (n < 1 || n > bounds::kMaxBoltLines) {
+        DataError("Data error: [" + std::string(section) + "] " + std::string(key) + " = " + std::to_string(n) +
+                  " is outside 1 to " + std::to_string(bounds::kMaxBoltLines));
+        return 0;
+    }
+    return static_cast<int>(n);
+}
+
+std::vector<double> Values::List(std::string_view section, Part part, std::string_view key) const
+{
+    const Key& k = spec(part, key);
+    const int m = silent().Count(section, part, k.count) + 1;
+    std::vector<double> list(static_cast<std::size_t>(m), 0.0);
+    const std::vector<std::string> items = Items(section, key, list.size());
+    const auto given = RawValue(ini_, section, key);
+    const std::size_t present = std::min(list.size(), splitItems(given.value_or("0"), ',').size());
+    for (std::size_t i = 0; i < present; ++i) {
+        const auto x = NumberRule(items[i]);
+        if (!x) {
+            Unreadable(section, key);
+            std::fill(list.begin(), list.end(), 0.0);
+            return list;
+        }
+        list[i] = WithinBound(section, key, Quantity::Size, *x);
+    }
+    return list;
+}
+
+int Values::Entries(std::string_view section, Part part, std::string_view key) const
+{
+    const long long n = Integer(section, part, key);
+    const auto listed = static_cast<long long>(ini_.keys(section).size());
+    if (n < 0 || n > listed) {
+        DataError("Data error: [" + std::string(section) + "] " + std::string(key) + " = " + std::to_string(n) +
+                  (n < 0 ? " is negative" : " is larger than the entries listed"));
+        return 0;
+    }
+    return static_cast<int>(n);
+}
+
+std::string Values::Reference(std::string_view section, Part part, std::string_view key) const
+{
+    const Key& k = spec(part, key);
+    const std::string name = Text(section, part, key);
+    if (name.empty()) {
+        // A part without material or bolts has no strength to check.
+        if (k.required)
+            DataError("Data error: [" + std::string(section) + "] " + std::string(key) + " names no " +
+                      (k.target == Part::Bolts ? "bolts" : "material"));
+        return {};
+    }
+    if (!ini_.hasSection(name)) {
+        DataError("Data error: section [" + name + "] named by [" + std::string(section) + "] " + std::string(key) +
+                  " is missing");
+        return {};
+    }
+    return name;
+}
+
+std::vector<std::string> Values::Items(std::string_view section, std::string_view key, std::size_t count) const
+{
+    return ListItems(RawValue(ini_, section, key).value_or("0"), count);
+}
+
+std::vector<std::string> Values::Line(std::string_view section, Part part, std::string_view key, std::size_t count) const
+{
+    return ListItems(RawValue(ini_, section, key).value_or(spec(part, key).textFallback), count);
+}
+
 // ------------------------------------------------------------------ the file as read
 
 const Entry* View::find(std::string_view path) const
@@ -320,7 +574,7 @@ namespace {
 
 class Reader {
 public:
-    Reader(const IniFile& ini, View& view) : ini_(ini), view_(view) {}
+    Reader(const IniFile& ini, View& view) : ini_(ini), view_(view), values_(ini, {}) {}
 
     /// The keys of `part` in `section`, as the part at `node`.
     void readPart(const std::string& node, const std::string& section, Part part, bool supporting = false)
@@ -342,7 +596,7 @@ public:
                 readPart(node + "/" + k->name, e.value, k->target);
         }
         if (part == Part::Forces)
-            if (const Entry* tying = view_.find("Forces/IsStructuralIntegrity"); tying && tying->number != 1.0)
+            if (const Entry* tying = view_.find("Forces/IsStructuralIntegrity"); tying && tying->number == 0.0)
                 for (Entry& e : view_.entries)
                     if (e.node == node && e.spec && e.spec->use == Use::Tying)
                         e.calc = false;
@@ -445,16 +699,11 @@ private:
             case Kind::Text: e.value = raw ? std::string(*raw) : k->textFallback; break;
             case Kind::Integer:
             case Kind::Count:
+            case Kind::Entries:
                 e.number = raw ? static_cast<double>(IntegerRule(*raw).value_or(0)) : k->fallback;
                 break;
             case Kind::Number:
-                if (raw)
-                    e.number = NumberRule(*raw).value_or(0.0);
-                else if (k->fallbackKey) {
-                    const Entry* other = view_.find(node + "/" + k->fallbackKey);
-                    e.number = other ? other->number : 0.0;
-                } else
-                    e.number = k->fallback;
+                e.number = values_.Number(section, k->part, k->name);  // as the library takes it
                 break;
             case Kind::List: {
                 const Entry* n = view_.find(node + "/" + k->count);
@@ -492,7 +741,7 @@ private:
     void memberLine(const std::string& node, const std::string& section, const std::string& key, const std::string&)
     {
         const auto raw = RawValue(ini_, section, key);
-        const std::vector<std::string> items = ListItems(raw.value_or("0"), 7);
+        const std::vector<std::string> items = values_.Line(section, Part::Joint, key, 7);
         const std::string line = node + "/" + key;
         addItem(line, node, section, key, 0, items[0], raw.has_value(), true).value = sectionOrEmpty(items[0]);
         double c[6];
@@ -530,6 +779,7 @@ private:
 
     const IniFile& ini_;
     View& view_;
+    const Values values_;  //!< read silently: the library has said what it refuses
     int jointKind_ = 0;  //!< type code of the joint being read (11 header plate, 12 cleats, 13 fin plate)
 };
 
@@ -574,6 +824,13 @@ View Read(const IniFile& ini, int joints)
     return view;
 }
 
+View ViewOf(std::string_view bytes, int joints)
+{
+    IniFile ini;
+    Parse(bytes, ini);
+    return Read(ini, joints);
+}
+
 std::vector<Difference> Differences(const View& handed, const View& mine)
 {
     std::vector<Difference> out;
@@ -589,8 +846,8 @@ std::vector<Difference> Differences(const View& handed, const View& mine)
                 out.push_back({&h, nullptr});
             continue;
         }
-        // 9999 is the program's "no position" for a configuration without one.
-        if (h.spec && equalsNoCase(h.key, "e") && h.node.ends_with("/M0") && m->given && m->number == 9999.0)
+        // The program's "no position" for a configuration without one.
+        if (h.spec && equalsNoCase(h.key, "e") && h.node.ends_with("/M0") && m->given && m->number == bounds::kNoPosition)
             continue;
         if (!sameValue(h, *m))
             out.push_back({&h, m});
@@ -605,31 +862,42 @@ std::vector<Difference> Differences(const View& handed, const View& mine)
 
 namespace {
 
-/// The caller's text as lines, edited in place.
+/// The caller's text as lines, edited in place: each line keeps its own end (CR LF, LF
+/// or a CR alone), and a byte order mark before the first line stays where it is.
 class Lines {
 public:
     explicit Lines(std::string_view text)
     {
-        eol_ = text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+        if (text.starts_with(kByteOrderMark)) {
+            mark_ = kByteOrderMark;
+            text.remove_prefix(kByteOrderMark.size());
+        }
+        std::map<std::string, int> ends;
         std::size_t start = 0;
         while (start < text.size()) {
-            auto end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            lines_.emplace_back(line);
-            start = end + 1;
+            const auto end = text.find_first_of("\r\n", start);
+            if (end == std::string_view::npos) {
+                lines_.push_back({std::string(text.substr(start)), ""});
+                break;
+            }
+            const std::size_t length = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+            lines_.push_back({std::string(text.substr(start, end - start)), std::string(text.substr(end, length))});
+            ++ends[lines_.back().end];
+            start = end + length;
         }
-        finalEol_ = !text.empty() && text.back() == '\n';
+        // A line that the file did not have ends as most of its lines do.
+        usual_ = "\n";
+        int most = 0;
+        for (const auto& [end, count] : ends)
+            if (count > most)
+                usual_ = end, most = count;
     }
 
     std::string text() const
     {
-        std::string out;
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            out += lines_[i] + (i + 1 < lines_.size() || finalEol_ ? eol_ : "");
+        std::string out = mark_;
+        for (const Line& l : lines_)
+            out += l.text + l.end;
         return out;
     }
 
@@ -641,7 +909,7 @@ public:
         const std::size_t at = keyLine(section, key);
         if (at == npos)
             return std::nullopt;
-        const std::string& l = lines_[at];
+        const std::string& l = lines_[at].text;
         std::string v = l.substr(l.find('=') + 1);
         return std::string(trim(std::string_view(v).substr(0, v.find('!'))));
     }
@@ -652,7 +920,7 @@ public:
     {
         const std::size_t at = keyLine(section, key);
         if (at != npos) {
-            std::string& l = lines_[at];
+            std::string& l = lines_[at].text;
             const std::size_t eq = l.find('=');
             std::size_t start = eq + 1;
             while (start < l.size() && (l[start] == ' ' || l[start] == '\t'))
@@ -668,33 +936,57 @@ public:
         }
         std::size_t s = sectionLine(section);
         if (s == npos) {
-            lines_.push_back("[" + std::string(section) + "]");
+            append("[" + std::string(section) + "]");
             s = lines_.size() - 1;
         }
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastLineOf(s) + 1),
-                      std::string(key) + "=" + std::string(value));
+        insertAfter(lastLineOf(s), std::string(key) + "=" + std::string(value));
     }
 
     /// A new, empty section at the end.
     void addSection(std::string_view name)
     {
         if (!hasSection(name))
-            lines_.push_back("[" + std::string(name) + "]");
+            append("[" + std::string(name) + "]");
     }
 
     /// A new section holding the keys and comments of `from`.
     void copySection(std::string_view from, std::string_view name)
     {
         const std::size_t s = sectionLine(from);
-        lines_.push_back("[" + std::string(name) + "]");
+        append("[" + std::string(name) + "]");
         if (s == npos)
             return;
-        for (std::size_t i = s + 1; i <= lastLineOf(s); ++i)
-            lines_.push_back(lines_[i]);
+        const std::size_t last = lastLineOf(s);
+        for (std::size_t i = s + 1; i <= last; ++i)
+            append(lines_[i].text);
     }
 
 private:
     static constexpr std::size_t npos = std::string::npos;
+
+    struct Line {
+        std::string text;
+        std::string end;  //!< "" for a last line without an end
+    };
+
+    /// A line after line `at`, ending as that line does (the file's last line, which had
+    /// no end, is given the usual one, and the new line takes its place as the last).
+    void insertAfter(std::size_t at, std::string text)
+    {
+        std::string end = lines_[at].end;
+        if (end.empty())
+            lines_[at].end = usual_;
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at + 1), Line{std::move(text), std::move(end)});
+    }
+
+    /// A line at the end of the text.
+    void append(std::string text)
+    {
+        if (lines_.empty())
+            lines_.push_back({std::move(text), usual_});
+        else
+            insertAfter(lines_.size() - 1, std::move(text));
+    }
 
     static std::optional<std::string_view> headerName(std::string_view line)
     {
@@ -707,7 +999,7 @@ private:
     std::size_t sectionLine(std::string_view name) const
     {
         for (std::size_t i = 0; i < lines_.size(); ++i)
-            if (const auto h = headerName(lines_[i]); h && equalsNoCase(*h, trim(name)))
+            if (const auto h = headerName(lines_[i].text); h && equalsNoCase(*h, trim(name)))
                 return i;
         return npos;
     }
@@ -716,8 +1008,8 @@ private:
     std::size_t lastLineOf(std::size_t s) const
     {
         std::size_t last = s;
-        for (std::size_t i = s + 1; i < lines_.size() && !headerName(lines_[i]); ++i)
-            if (!trim(lines_[i]).empty())
+        for (std::size_t i = s + 1; i < lines_.size() && !headerName(lines_[i].text); ++i)
+            if (!trim(lines_[i].text).empty())
                 last = i;
         return last;
     }
@@ -727,8 +1019,8 @@ private:
         const std::size_t s = sectionLine(section);
         if (s == npos)
             return npos;
-        for (std::size_t i = s + 1; i < lines_.size() && !headerName(lines_[i]); ++i) {
-            const std::string_view l = lines_[i];
+        for (std::size_t i = s + 1; i < lines_.size() && !headerName(lines_[i].text); ++i) {
+            const std::string_view l = lines_[i].text;
             if (trim(l).starts_with(";"))
                 continue;
             const auto eq = l.find('=');
@@ -738,9 +1030,9 @@ private:
         return npos;
     }
 
-    std::vector<std::string> lines_;
-    std::string eol_;
-    bool finalEol_ = true;
+    std::string mark_;  //!< a byte order mark before the first line
+    std::vector<Line> lines_;
+    std::string usual_;  //!< the line end of most lines
 };
 
 /// The text of an entry as the program wrote it, or its value where the file it comes
@@ -930,24 +1222,46 @@ private:
 
 }  // namespace
 
-std::string ApplyChanges(std::string_view handedText, const View& handed, const View& before, const View& after)
+std::vector<const Entry*> Changes(const View& handed, const View& before, const View& after)
 {
     std::vector<const Entry*> changes;
     for (const Entry& a : after.entries) {
         if (!a.writable)
             continue;
+        const Entry* h = handed.find(a.path);
+        const bool handedGives = h && h->given;
         // The program's own keys go back only where the caller's file holds them.
-        if (a.spec && !a.spec->library)
-            if (const Entry* h = handed.find(a.path); !h || !h->given)
-                continue;
+        if (a.spec && !a.spec->library && !handedGives)
+            continue;
         const Entry* b = before.find(a.path);
-        if (b ? changed(*b, a) : a.given)
-            changes.push_back(&a);
+        if (!(b ? changed(*b, a) : a.given))
+            continue;
+        // A text the program makes of a part's values follows them only where the caller
+        // wrote it as the program makes it: a caption of the caller's own is no value
+        // the user changed.
+        if (a.spec && a.spec->derived && !(handedGives && b && h->value == b->value))
+            continue;
+        changes.push_back(&a);
     }
+    return changes;
+}
+
+std::string ApplyChanges(std::string_view handedText, const View& handed, const View& before, const View& after)
+{
+    const std::vector<const Entry*> changes = Changes(handed, before, after);
     if (changes.empty())
         return std::string(handedText);
     Applier applier(handedText, handed, after);
     applier.apply(changes);
+    // A key the caller left to a default that another key gives (the opposite notch's
+    // l_Op of its l) would follow that key's change: what the program showed is written.
+    const int joints = static_cast<int>(handed.jointNames.size());  // the joints the handed view read
+    std::vector<const Entry*> shown;
+    for (const Difference& d : Differences(ViewOf(applier.text(), joints), after))
+        if (d.handed && d.mine && d.mine->writable)
+            shown.push_back(d.mine);
+    if (!shown.empty())
+        applier.apply(shown);
     return applier.text();
 }
 

@@ -1,19 +1,22 @@
 // The simple interface file as the simple library reads it: one table of its sections'
-// keys with their kinds, defaults and bounds, and the rules by which a value is read.
-// The library's reader takes its defaults and bounds from this table; the main
-// program's import and its write-back read a caller's file through it, so that what the
-// program takes in and hands back is what the library calculates.
+// keys with their kinds, defaults and bounds, the rules by which a value is read, and
+// the reader of its values. The library reads every value through `Values`; the main
+// program's start, its import and its write-back read a caller's file through the same
+// rules, so that what the program takes in and hands back is what the library
+// calculates, and what the library refuses the program refuses in the library's words.
 //
-// Value rules: a value is read up to its first "!" (the rest is a comment); a text keeps
-// its blanks, an integer is cut before its first blank, a number takes "," or "." as
-// its decimal separator ("" and "-" read 0), a list is split at every "," without
-// trimming its items. A missing key takes its default.
+// Text rules: a UTF-8 byte order mark before the first line is no part of the text; CR
+// LF, LF and a CR alone each end a line. Value rules: a value is read up to its first "!"
+// (the rest is a comment); a text keeps its blanks, an integer is cut before its first
+// blank, a number takes "," or "." as its decimal separator ("" and "-" read 0), a list
+// is split at every "," without trimming its items. A missing key takes its default.
 #pragma once
 
 #include "ini.h"
 #include "jointbounds.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +34,19 @@ enum class Kind {
     Count,      //!< bolt rows or columns of a list that follows (1 .. kMaxBoltLines)
     List,       //!< the distances of the count key `count`: count + 1 numbers
     Reference,  //!< the name of another section, of the part `target`
+    Entries,    //!< how many numbered entries the section lists (0 .. the keys it has)
+};
+
+/// What a number must be besides lying within the bound of its kind.
+enum class Need {
+    Any,          //!< any value within its bound
+    Positive,     //!< a dimension, strength or size the checks divide by or take as the
+                  //!< part's size: above 0 and not below the least value of its kind
+    Factor,       //!< a partial safety factor: above 0 and not below 1
+    Ratio,        //!< a ratio of two values of the joint (the far beam's shear over this
+                  //!< one's): any number, without a bound of its own, as its terms have theirs
+    LengthRatio,  //!< a ratio of two lengths: a ratio that is not negative (0 is a joint
+                  //!< without a far side)
 };
 
 /// When a value the library reads enters its checks.
@@ -50,7 +66,7 @@ struct Key {
     double fallback = 0.0;              //!< number or integer of a missing key
     const char* textFallback = "";      //!< text of a missing key (lists: "0")
     bounds::Quantity bound = bounds::Quantity::Size;  //!< numbers and list items
-    bool positive = false;              //!< a dimension the checks divide by: > 0
+    Need need = Need::Any;              //!< numbers: what the value must be
     bool library = true;                //!< the library reads it; else the program's own key
     Part target = Part::Settings;       //!< references: the part they name
     bool required = false;              //!< references that must name a section; a
@@ -58,6 +74,9 @@ struct Key {
     const char* count = nullptr;        //!< lists: the count key
     const char* fallbackKey = nullptr;  //!< numbers whose default is another key's value
     Use use = Use::Always;              //!< when the library's checks use the value
+    bool derived = false;               //!< a text the program makes of the part's values
+                                        //!< (a plate's caption of its sizes), never one
+                                        //!< the user gives
 };
 
 /// The keys of `part` in the order the library reads them, then the program's own.
@@ -65,6 +84,19 @@ std::vector<const Key*> KeysOf(Part part);
 /// The key `name` of `part` (names match without regard to case); none when the table
 /// has no such key.
 const Key* Find(Part part, std::string_view name);
+
+// ------------------------------------------------------------------ the file's text
+
+/// The bytes of a simple file as its lines are read: without a UTF-8 byte order mark
+/// before the first line, and with a line feed where a CR alone ends a line.
+std::string ReadableText(std::string_view bytes);
+/// True when `bytes` are a simple file: its first line begins "; Zub Interface2".
+bool IsSimpleFile(std::string_view bytes);
+/// `ini` holding the bytes of a simple file as they are read.
+void Parse(std::string_view bytes, IniFile& ini);
+/// `ini` holding the file `path` as it is read; false (and `ini` empty) when it cannot be
+/// read.
+bool Load(const std::string& path, IniFile& ini);
 
 // ------------------------------------------------------------------ value rules
 
@@ -86,6 +118,67 @@ bool SameAtPrecision(double handed, std::string_view handedText, double mine);
 /// The inclination in degrees that the library's note gives a member line of two
 /// ends: atan(-(z2 - z1) / (x2 - x1)); 0 when either difference is 0.
 double LineInclination(double x1, double z1, double x2, double z2);
+
+// ------------------------------------------------------------------ the values as read
+
+/// A value that the library cannot take: its protocol line, without the level digit.
+using Fault = std::function<void(const std::string& message)>;
+
+/// The values of one file, each key read by the value rules and by its row of the table:
+/// a missing key takes its default (a number whose default is another key's value takes
+/// that key's value), a number beyond the bound of its kind or short of what it must be
+/// is a data error, a value that cannot be read is an error of its own and reads as 0
+/// (a list: every item 0), a reference to a section the file lacks is a data error and
+/// names none. Every such fault is told to `fault` in the library's words, in the order
+/// read, and the reading goes on. A key the table does not hold is a fault of the
+/// program (std::logic_error).
+class Values {
+public:
+    /// `fileName`: the data file as the messages name it.
+    Values(const IniFile& ini, std::string fileName, Fault fault = {});
+
+    std::string Text(std::string_view section, Part part, std::string_view key) const;
+    long long Integer(std::string_view section, Part part, std::string_view key) const;
+    /// A number as its row says (Kind::Number).
+    double Number(std::string_view section, Part part, std::string_view key) const;
+    /// A number that must be `need` where the part is reached (a material's strengths
+    /// where a part takes its steel from it).
+    double Number(std::string_view section, Part part, std::string_view key, Need need) const;
+    /// Bolt rows or columns: 1 to kMaxBoltLines, else a data error and 0.
+    int Count(std::string_view section, Part part, std::string_view key) const;
+    /// The distances of a list key: its count key's value + 1 numbers, each a size.
+    std::vector<double> List(std::string_view section, Part part, std::string_view key) const;
+    /// How many entries the section lists: 0 up to the keys the section has, else a data
+    /// error and 0.
+    int Entries(std::string_view section, Part part, std::string_view key) const;
+    /// The section a reference names; empty when it names none (a data error where the
+    /// row requires one) or one the file lacks (a data error).
+    std::string Reference(std::string_view section, Part part, std::string_view key) const;
+    /// The first `count` items of a numbered entry's line ("0" when the key is missing).
+    std::vector<std::string> Items(std::string_view section, std::string_view key, std::size_t count) const;
+    /// The first `count` items of the line of a key of the table (its default when missing).
+    std::vector<std::string> Line(std::string_view section, Part part, std::string_view key, std::size_t count) const;
+    /// An integer item of a line value of `key`; one that cannot be read is an error and 0.
+    long long IntegerItem(std::string_view section, std::string_view key, std::string_view item) const;
+    /// `value` of a number of `kind`; beyond its bound it is a data error (and kept).
+    double WithinBound(std::string_view section, std::string_view key, bounds::Quantity kind, double value) const;
+
+    /// A value of `key` that cannot be read.
+    void Unreadable(std::string_view section, std::string_view key) const;
+    /// A data error in the library's words ("Data error: ...").
+    void DataError(const std::string& message) const;
+    const IniFile& Ini() const { return ini_; }
+    const std::string& FileName() const { return fileName_; }
+
+private:
+    static const Key& spec(Part part, std::string_view key);
+    Values silent() const { return Values(ini_, fileName_); }
+    double positive(std::string_view section, std::string_view key, bounds::Quantity kind) const;
+
+    const IniFile& ini_;
+    std::string fileName_;
+    Fault fault_;
+};
 
 // ------------------------------------------------------------------ the file as read
 
@@ -121,6 +214,8 @@ struct View {
 /// The file as the library reads it, the first `joints` of its joints (all when
 /// negative). Parts a reference names but the file lacks are not read.
 View Read(const IniFile& ini, int joints = -1);
+/// The same of the file's bytes (read by the text rules).
+View ViewOf(std::string_view bytes, int joints = -1);
 
 /// A value that `handed` gives and `mine` gives otherwise, as the library reads them:
 /// numbers compared at the precision the handed file writes them in.
@@ -130,12 +225,21 @@ struct Difference {
 };
 std::vector<Difference> Differences(const View& handed, const View& mine);
 
-/// The handed file's text with the values that changed from `before` to `after` (two
-/// views of files the program wrote) put in where the handed file holds them: every
-/// other byte stays, comments and sections of the caller's own included. A key the
-/// handed file lacks is added at the end of its section; a part it lacks becomes a new
+/// The values of the joint that changed from `before` to `after` (two views of files the
+/// program wrote of it) and go back into the handed file: the program's own keys only
+/// where the handed file holds them, and a text the program makes of a part's values
+/// only where the handed file gave the text the program made of it then (a caller's own
+/// caption stays).
+std::vector<const Entry*> Changes(const View& handed, const View& before, const View& after);
+
+/// The handed file's text with the `Changes` put in where the handed file holds them:
+/// every other byte stays, comments and sections of the caller's own included, and every
+/// line keeps its own line end. A key the handed file lacks is added at the end of its
+/// section (with the line end of the line before it); a part it lacks becomes a new
 /// section at the end; a section that several parts share is copied for a part whose
-/// values change alone. Line ends follow the handed text.
+/// values change alone. Then a value that the library would read otherwise than `after`
+/// gives it, as a default taken from another key that changed (a notch's l_Op from its
+/// l), is written as `after` gives it: the file says what the program showed.
 std::string ApplyChanges(std::string_view handedText, const View& handed, const View& before, const View& after);
 
 /// `text` with the value of `key` in `section` set as `ApplyChanges` sets it.

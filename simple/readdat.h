@@ -1,16 +1,16 @@
-// Reader of the simple interface file.
+// Reader of the simple interface file: the joints of the file walked section by section
+// into the library's records.
 //
-// The file is an INI text written by the main program before each calculation. A value
-// is read up to its first "!" (the rest is a comment); texts keep their blanks, an
-// integer is cut before its first blank, a number takes "," or "." as its decimal
-// separator ("" and "-" read 0), a list is split at every "," without trimming its
-// items. A missing key takes its default.
+// Every value is read through the one reader of the simple file (common/simplefile.h),
+// which the main program's start, its import and its write-back read callers' files
+// through too: the text rules (a byte order mark, CR LF, LF or a CR alone ending a line),
+// the value rules (a value up to its first "!", an integer cut before its first blank,
+// "," or "." as the decimal separator) and each key's default, bound and what it must be
+// come from there.
 //
 // Bad input never stops the reading: every value that cannot be read and every data
 // error becomes a level-1 protocol line, and the reader reports failure at the end. A
-// number beyond what any steel joint has (common/jointbounds.h) is such a data error.
-// Each key's default, bound and need to be positive come from the table of the file's
-// keys (common/simplefile.h) that the main program reads callers' files through too;
+// number beyond what any steel joint has (common/jointbounds.h) is such a data error;
 // members' end coordinates are bounded by their differences, which is all the library
 // uses of them.
 #pragma once

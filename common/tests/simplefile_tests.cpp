@@ -1,21 +1,95 @@
 // The simple interface file as the library reads it: the table of its keys, the file
 // read through it, the values two files give differently, and the caller's file with
-// only what the joint changed put in.
+// only what the joint changed put in. What the library reads is asked of the library
+// itself, loaded as the program loads it, on the same files.
+#include "common/calclibs.h"
+#include "common/files.h"
 #include "common/simplefile.h"
+#include "common/tests/referenceoutputs.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <set>
 #include <string>
 
+namespace fs = std::filesystem;
 namespace sf = zub::simplefile;
 
 namespace {
 
 sf::View viewOf(const std::string& text, int joints = -1)
 {
-    zub::IniFile ini;
-    ini.parse(text);
-    return sf::Read(ini, joints);
+    return sf::ViewOf(text, joints);
+}
+
+std::string example(const std::string& name)
+{
+    std::string bytes;
+    zub::readFileBytes(ZUB_SOURCE_DIR "/data/examples/simple/" + name, bytes);
+    return bytes;
+}
+
+/// What the simple library makes of a data file: whether it calculated a joint, and
+/// every file it left (protocol, results, notes), its folders as placeholders.
+struct Outcome {
+    bool calculated = false;
+    std::map<std::string, std::string> files;
+    bool operator==(const Outcome&) const = default;
+    std::string protocol() const
+    {
+        const auto at = files.find("protocol.out");
+        return at == files.end() ? std::string() : at->second;
+    }
+};
+
+void PrintTo(const Outcome& o, std::ostream* os)
+{
+    *os << (o.calculated ? "calculated" : "refused") << ", protocol: " << o.protocol();
+}
+
+Outcome libraryOutcome(const std::string& text)
+{
+    static zub::SimpleLibrary lib;
+    if (!lib.loaded() && !lib.load(ZUB_PROGRAM_DIR)) {
+        ADD_FAILURE() << lib.error();
+        return {};
+    }
+    std::string dir = (fs::temp_directory_path() / "zubsimplefile-XXXXXX").string();
+    if (!::mkdtemp(dir.data())) {
+        ADD_FAILURE() << "no scratch folder";
+        return {};
+    }
+    const fs::path work(dir);
+    zub::writeFileBytes((work / "Input.dat").string(), text);
+    Outcome o;
+    o.calculated = lib.calcJoint(ZUB_PROGRAM_DIR "/", dir + "/", (work / "Input.dat").string()).value_or(false);
+    o.files = zub::test::outputsOf(work, "Input.dat", ZUB_PROGRAM_DIR "/");
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    return o;
+}
+
+/// `text` with `from` replaced by `to` (the test fails where `from` is missing).
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+/// Every line end of `text` made `end`.
+std::string withLineEnds(const std::string& text, const std::string& end)
+{
+    std::string out;
+    for (const std::string& line : zub::splitLines(text))
+        out += line + end;
+    return out;
 }
 
 /// Another program's file: its own section names, comments, a steel section that every
@@ -68,7 +142,7 @@ std::string programFile(const std::string& plateT = "10", const std::string& bea
          "\nfu=360\n[Mat22]\nCaption=S 235\nfy=" + beamFy + "\nfu=360\n";
     if (!notch.empty())
         t += "[" + notch + "]\nNotchType=1\nl=100\nh=40\nr=0\nl_Op=100\nh_Op=40\n";
-    t += "\n[Plate1]\nName=230X150X" + plateT + "\nh=230\nb=150\nt=" + plateT +
+    t += "\n[Plate1]\nName=230X150X" + plateT + "\nCaption=230*150*" + plateT + "\nh=230\nb=150\nt=" + plateT +
          "\ne=45\nn1=3\np1=45,70,70,45\nn2=1\np2=50,100\nMat=Matpl\nBolts=Bolt1\nWelds=Welds1\n"
          "[Matpl]\nCaption=S 235\nfy=235\nfu=360\n"
          "[Bolt1]\nName=M20\nCaption=M20\nd=20\nd0=22\nAb=314.2\nAsb=245\ntn=16\nShearInThread=0\nMat=Matb1\n"
@@ -79,36 +153,130 @@ std::string programFile(const std::string& plateT = "10", const std::string& bea
 
 }  // namespace
 
-// The table gives the library's defaults; a file read through it takes them where it
-// gives nothing.
+// A file as other programs write it (a byte order mark, CR LF, a CR alone or both kinds
+// of line end, a whole number followed by words, comments after "!", blanks and tabs
+// around a value, a decimal comma) is read alike by the library and by the reader the
+// program reads a caller's file with: the library calculates it to the very files it
+// writes for the plain file, and the reader finds no value in which the two differ. A
+// file that says another thing is told apart by both.
 TEST(SimpleFile, ReadAsTheLibraryReadsIt)
 {
-    const sf::View v = viewOf(kHanded);
+    const std::string plain = example("finplate-ec3.ini");
+    const Outcome base = libraryOutcome(plain);
+    ASSERT_TRUE(base.calculated) << base.protocol();
     const struct {
-        const char* path;
-        double value;
-    } numbers[] = {
-        {"J1/E1/Bolts/ShearInThread", 0},  // no key: the shank
-        {"J1/M1/Notch/l_Op", 100},         // no key: the notch's own l
-        {"J1/M1/Notch/h_Op", 40},
-        {"J1/M1/Lb", 100000},
-        {"J1/Alpha_BS", 1},
-        {"J1/E1/t", 10},                   // up to the "!"
-        {"J1/E1/Bolts/Ab", 314},
-        {"J1/SupportedMember#alpha", 0},   // from the ends' differences
-        {"Joints/1#3", 0},                 // no end flag
+        const char* what;
+        std::string file;
+        bool same;  //!< the same joint as the plain file
+    } cases[] = {
+        {"byte order mark", "\xEF\xBB\xBF" + plain, true},
+        {"CR LF", withLineEnds(plain, "\r\n"), true},
+        {"a CR alone", withLineEnds(plain, "\r"), true},
+        {"LF and CR LF by turns", [&] {
+             std::string out;
+             int n = 0;
+             for (const std::string& line : zub::splitLines(plain))
+                 out += line + (++n % 2 ? "\n" : "\r\n");
+             return out;
+         }(), true},
+        {"a whole number followed by words", replaced(plain, "n1=3\n", "n1=3 bolts in a row\n"), true},
+        {"comments after \"!\"", replaced(replaced(plain, "t=10\n", "t=10   ! plate\n"), "n2=1\n", "n2=1!one line\n"), true},
+        {"blanks and tabs around values", replaced(plain, "b=100\n", "b =\t 100 \t\n"), true},
+        {"a decimal comma", replaced(plain, "t1=10.7\n", "t1=10,7\n"), true},
+        {"comment lines and blank lines", replaced(plain, "[FinPlate]\n", "\n; the plate\n[FinPlate]\n\n"), true},
+        {"another thickness", replaced(plain, "t=10\n", "t=12\n"), false},
+        {"another bolt count", replaced(replaced(plain, "n1=3\n", "n1=2 bolts\n"), "p1=40,60,60,40", "p1=40,60,100"), false},
     };
-    for (const auto& n : numbers) {
-        const sf::Entry* e = v.find(n.path);
-        ASSERT_NE(e, nullptr) << n.path;
-        EXPECT_DOUBLE_EQ(e->number, n.value) << n.path;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = libraryOutcome(c.file);
+        ASSERT_TRUE(o.calculated) << o.protocol();
+        EXPECT_EQ(o == base, c.same);
+        EXPECT_EQ(sf::Differences(viewOf(c.file, 1), viewOf(plain)).empty(), c.same);
     }
-    EXPECT_EQ(v.find("J1/E1/p1")->value, "45,70,70,45");
-    EXPECT_EQ(v.sectionOf("J1/M1/Mat1"), "ST");
-    EXPECT_EQ(v.find("J1/E1/Bolts/Mat/fy")->section, "G88");
-    ASSERT_NE(sf::Find(sf::Part::Bolts, "shearinthread"), nullptr);
-    EXPECT_EQ(sf::Find(sf::Part::Member, "Lb")->fallback, 100000.0);
-    EXPECT_EQ(v.jointCount, 1);
+}
+
+// Every key of the table, walked through the shipped examples (each kind of joint and
+// design code, a notched beam): without the key the library takes the row's default (it
+// calculates the file alike with the default written in), and past its bound the library
+// refuses the file naming the key; a ratio of the joint has no bound of its own.
+TEST(SimpleFile, EveryKeyTakesItsRowsDefaultAndBound)
+{
+    std::set<const sf::Key*> walked;
+    for (const char* name : {"finplate-ec3.ini", "cleats-din.ini", "finplate-bs5950.ini", "headerplate-ec3.ini"}) {
+        const std::string file = example(name);
+        zub::IniFile ini;
+        sf::Parse(file, ini);
+        const sf::View view = viewOf(file);
+        std::set<std::pair<std::string, std::string>> seen;
+        for (const sf::Entry& e : view.entries) {
+            // The member lines: a section's name and the ends (item 0 stands for the line).
+            const sf::Key* spec = e.spec ? e.spec : e.item == 0 ? sf::Find(sf::Part::Joint, e.key) : nullptr;
+            if (!spec || !spec->library || (e.spec && e.item != -1) || !seen.insert({e.section, e.key}).second)
+                continue;
+            // The library reads the position e of the supporting member only.
+            if (e.key == "e" && e.node.ends_with("/M1"))
+                continue;
+            const sf::Key& k = *spec;
+            walked.insert(&k);
+            SCOPED_TRACE(std::string(name) + ": [" + e.section + "] " + e.key);
+            // The row's default, written out.
+            std::string fallback;
+            switch (k.kind) {
+                case sf::Kind::Text:
+                case sf::Kind::Reference: fallback = k.textFallback; break;
+                case sf::Kind::List: fallback = k.textFallback; break;
+                case sf::Kind::Number:
+                    fallback = k.fallbackKey ? std::string(sf::RawValue(ini, e.section, k.fallbackKey).value_or("0"))
+                                             : zub::formatShortest(k.fallback);
+                    break;
+                default: fallback = std::to_string(static_cast<long long>(k.fallback)); break;
+            }
+            std::string without = file;
+            if (e.given) {
+                const std::string line = e.key + "=" + std::string(*sf::RawValue(ini, e.section, e.key));
+                const auto at = file.find("\n" + line + "\n", file.find("[" + e.section + "]"));
+                ASSERT_NE(at, std::string::npos) << line;
+                without.erase(at + 1, line.size() + 1);
+            }
+            const std::string withDefault = sf::SetValue(file, e.section, e.key, fallback);
+            // A default that the library refuses (no dimension, no strength) it refuses
+            // alike, naming the key; it quotes the value as written (none, or 0).
+            const Outcome a = libraryOutcome(without), b = libraryOutcome(withDefault);
+            if (!a.calculated && a.protocol().find("[" + e.section + "] " + e.key + " = ") != std::string::npos) {
+                EXPECT_FALSE(b.calculated);
+                EXPECT_NE(b.protocol().find("[" + e.section + "] " + e.key + " = " + fallback), std::string::npos)
+                    << b.protocol();
+            } else {
+                EXPECT_EQ(a, b) << e.key << "=" << fallback;
+            }
+
+            // Past its bound.
+            std::string beyond;
+            if (k.kind == sf::Kind::Number)
+                beyond = "1e308";
+            else if (k.kind == sf::Kind::Count)
+                beyond = std::to_string(zub::bounds::kMaxBoltLines + 1);
+            else if (k.kind == sf::Kind::Entries)
+                beyond = std::to_string(ini.keys(e.section).size() + 1);
+            if (beyond.empty())
+                continue;
+            const Outcome o = libraryOutcome(sf::SetValue(file, e.section, e.key, beyond));
+            const std::string named = "[" + e.section + "] " + e.key + " = " + (beyond == "1e308" ? "1e+308" : beyond);
+            if (k.need == sf::Need::Ratio || k.need == sf::Need::LengthRatio) {
+                EXPECT_EQ(o.protocol().find(named), std::string::npos) << o.protocol();
+            } else {
+                EXPECT_FALSE(o.calculated);
+                EXPECT_NE(o.protocol().find(named), std::string::npos) << o.protocol();
+            }
+        }
+    }
+    // Every key the library reads was walked.
+    for (sf::Part part : {sf::Part::Settings, sf::Part::Project, sf::Part::Joints, sf::Part::Joint, sf::Part::Member,
+                          sf::Part::Notch, sf::Part::Material, sf::Part::Plate, sf::Part::Cleat, sf::Part::Bolts,
+                          sf::Part::Welds, sf::Part::Forces})
+        for (const sf::Key* k : sf::KeysOf(part))
+            EXPECT_TRUE(!k->library || walked.count(k)) << "no example reads " << k->name;
 }
 
 // What the program's file gives otherwise than the caller's, as the library reads both:
@@ -217,4 +385,58 @@ TEST(SimpleFile, OnlyWhatTheJointChangedGoesBack)
     EXPECT_EQ(n.readString("Notch2", "NotchType"), "1");
     EXPECT_EQ(n.readString("Notch2", "h"), "40");
     EXPECT_TRUE(sf::Differences(viewOf(withNotch, 1), viewOf(programFile())).empty());
+}
+
+// Back to the caller, the caller's lines stay as they were written: each line keeps its
+// own end (LF, CR LF or a CR alone, all in one file), a byte order mark stays, and a
+// caption of the caller's own ("HP") stays when the plate's thickness changes; only a
+// caption the caller wrote as the program makes it of the plate's sizes follows them.
+TEST(SimpleFile, TheCallersLinesKeepTheirEndsAndCaptions)
+{
+    // kHanded's plate with a caption, its lines ended three ways, a byte order mark first.
+    const auto handedWith = [](const std::string& caption) {
+        std::string t = replaced(kHanded, "[FP]\r\nh=230", "[FP]\r\nCaption=" + caption + "\r\nh=230");
+        t = replaced(t, "[Settings]\r\n", "[Settings]\n");
+        t = replaced(t, "[COL]\r\n", "[COL]\r");
+        return "\xEF\xBB\xBF" + t;
+    };
+    const sf::View before = viewOf(programFile()), after = viewOf(programFile("12"));
+    const struct {
+        const char* what;
+        std::string caption;  // the caller's
+        std::string back;     // the caption that goes back
+    } cases[] = {
+        {"a caption of the caller's own", "HP", "HP"},
+        {"the program's caption of the plate's sizes", "230*150*10", "230*150*12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string handed = handedWith(c.caption);
+        const std::string back = sf::ApplyChanges(handed, viewOf(handed, 1), before, after);
+        std::string expected = replaced(handed, "t=10   ! plate\r\n", "t=12   ! plate\r\n");
+        expected = replaced(expected, "Caption=" + c.caption + "\r\n", "Caption=" + c.back + "\r\n");
+        EXPECT_EQ(back, expected);
+    }
+}
+
+// A key the caller left to a default that another key gives follows that key as the
+// library reads it: a notch of l = 100 without l_Op has an opposite notch of 100. When
+// the joint's notch becomes 60 long and its opposite one stays 100 (as the form showed
+// it), the opposite notch is written, so that the library reads 60 and 100, not 60 and
+// 60; a key added to the caller's section ends as the line before it.
+TEST(SimpleFile, ADefaultThatAnotherKeyGivesIsWrittenWhereTheJointKeepsIt)
+{
+    const sf::View handed = viewOf(kHanded, 1), before = viewOf(programFile());
+    const std::string shorter = replaced(programFile(), "l=100\nh=40\nr=0\nl_Op=100", "l=60\nh=40\nr=0\nl_Op=100");
+    const std::string back = sf::ApplyChanges(kHanded, handed, before, viewOf(shorter));
+    EXPECT_NE(back.find("[NB]\r\nNotchType=1\r\nl=60\r\nh=40\r\nl_Op=100\r\n"), std::string::npos) << back;
+    const sf::View read = viewOf(back, 1);
+    EXPECT_DOUBLE_EQ(read.find("J1/M1/Notch/l")->number, 60.0);
+    EXPECT_DOUBLE_EQ(read.find("J1/M1/Notch/l_Op")->number, 100.0);
+    EXPECT_TRUE(sf::Differences(read, viewOf(shorter)).empty());
+
+    // Both shortened: both go in as the form shows them.
+    const std::string both = replaced(programFile(), "l=100\nh=40\nr=0\nl_Op=100", "l=60\nh=40\nr=0\nl_Op=60");
+    EXPECT_NE(sf::ApplyChanges(kHanded, handed, before, viewOf(both)).find("[NB]\r\nNotchType=1\r\nl=60\r\nh=40\r\nl_Op=60\r\n"),
+              std::string::npos);
 }

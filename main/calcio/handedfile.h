@@ -1,15 +1,12 @@
 // The interface file that another program hands over in interface mode, kept as it was
 // handed over. Its joint goes back into it only when the program took the joint in; a
 // simple file whose joint the program holds whole goes back as it was handed over with
-// only what the joint changed put in (common/simplefile.h).
+// only what the joint changed put in (common/simplefile.h). The way in and back is
+// handover.h.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
-
-class TJointData;
-class TTable;
 
 class THandedFile {
 public:
@@ -61,20 +58,3 @@ private:
 
 /// The file handed over in this run of the program.
 THandedFile& HandedFile();
-
-/// What the simple file handed over gives that the program does not hold of `joint`
-/// (taken in from it; `table` positioned on its record), each in a line for the user;
-/// none when the joint is held whole, which the handed file then remembers.
-std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint);
-
-/// The simple library's reasons for refusing the simple file `path` (its protocol's
-/// data errors, one a line), calculated in a folder of its own; empty when it reads the
-/// file (or is not loaded).
-std::string SimpleFileRefusal(const std::string& path);
-
-/// Writes `joint` back into the handed file, when it was taken in (a simple joint held
-/// whole: the handed file with what the joint changed); `table` is the joint table
-/// positioned on the joint's record. A file that was not taken in, is kept for what the
-/// joint cannot hold, or that its owner made read-only, is left as it was and a message
-/// says so; a failed write is shown. True when the file was written.
-bool WriteBackToCallerReported(TTable& table, TJointData& joint);

@@ -3,7 +3,9 @@
 
 #include "momentrecords.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TJointData;
@@ -25,6 +27,15 @@ void WriteInterfaceFile(TTable& table, TJointData& joint, const std::string& pat
 /// whose spelling is looked for only where no file of exactly that name is there. The
 /// path written.
 std::string WriteInterfaceFile(TTable& table, TJointData& joint);
+
+/// The simple interface file of `joint` as the program writes it, written nowhere;
+/// `table` is the joint table positioned on the joint's record.
+std::string SimpleInterfaceText(TTable& table, const TJointData& joint);
+
+/// `into` (the simple file handed over, or the caller's file as it is now) with what
+/// `joint` changed since it was taken in (simplefile::ApplyChanges); none when the file
+/// handed over is not held whole or `joint` is another joint.
+std::optional<std::string> SimpleFileWithChanges(TTable& table, const TJointData& joint, std::string_view into);
 
 /// The moment interface file of `joint` into `path`; as `WriteInterfaceFile`.
 void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path);

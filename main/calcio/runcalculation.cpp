@@ -137,28 +137,6 @@ TCalcDisplay* SetCalcDisplay(TCalcDisplay* display)
     return previous;
 }
 
-zub::MomentLibrary& MomentLib()
-{
-    static zub::MomentLibrary lib;
-    return lib;
-}
-
-zub::SimpleLibrary& SimpleLib()
-{
-    static zub::SimpleLibrary lib;
-    return lib;
-}
-
-bool LoadCalculationLibraries(const std::string& programDir, std::string& error)
-{
-    error.clear();
-    if (!MomentLib().load(programDir))
-        error = MomentLib().error();
-    else if (!SimpleLib().load(programDir))
-        error = SimpleLib().error();
-    return error.empty();
-}
-
 bool RunCalculation(const TJointData& joint)
 {
     DisplayHold display(calcDisplay);

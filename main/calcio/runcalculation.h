@@ -1,16 +1,14 @@
-// The calculation call: the data file of one joint handed to its calculation library,
-// the libraries loaded once from the program directory, and the window that shows the
-// file being calculated while the library runs.
+// The calculation call: the data file of one joint handed to its calculation library
+// (loaded once from the program directory, calclibraries.h), and the window that shows
+// the file being calculated while the library runs.
 #pragma once
+
+#include "calclibraries.h"
 
 #include <optional>
 #include <string>
 
 class TJointData;
-namespace zub {
-class MomentLibrary;
-class SimpleLibrary;
-}
 
 /// What a calculation window shows while a library runs; the program's window is
 /// `TFrmCalc`.
@@ -30,12 +28,6 @@ public:
 /// The window of every calculation (null: none shown). The program installs its
 /// `TFrmCalc` at start-up.
 TCalcDisplay* SetCalcDisplay(TCalcDisplay* display);
-
-/// Loads "libmoment.so" and "libsimple.so" of `programDir`. False, with the text that
-/// names the missing library (or its missing export) in `error`.
-bool LoadCalculationLibraries(const std::string& programDir, std::string& error);
-zub::MomentLibrary& MomentLib();
-zub::SimpleLibrary& SimpleLib();
 
 /// Hands the data file `WorkDir` + `InterfaceFileName` (written by the caller) to the
 /// library of the joint: moment joints (framing 2) with a connection code of 3 or less

@@ -5,7 +5,6 @@
 #include "handedfile.h"
 #include "interfacefile.h"
 #include "interfacewriter.h"
-#include "runcalculation.h"
 #include "writercommon.h"
 
 #include "model/boltdata.h"
@@ -20,16 +19,13 @@
 #include "model/table.h"
 #include "model/tableconvert.h"
 
-#include "common/calclibs.h"
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/jointbounds.h"
 #include "common/numtext.h"
 #include "common/simplefile.h"
 
-#include <QTemporaryDir>
-
-#include <filesystem>
 #include <optional>
 
 #include <string>
@@ -149,15 +145,15 @@ void writeJointSection(TInterfaceWriter& w, const TJointData& joint)
     w.WriteValue("Caption", w.ColumnText("joint_nam"));
     w.WriteLine("; Connected members");
     w.WriteLine("; Name of member, position (x1,y1,z1,x2,y2,z2,alpha (global))");
-    // 99999 and -99999 stand for an open end.
+    using zub::bounds::kOpenEnd;
     const double hb = beam.GetH();
-    const double z1 = joint.Cod_Cfg == 3 || joint.Cod_Cfg == 4 ? hb / 2 + column.e : 99999.0;
-    w.WriteValue("SupportingMember", "Column,0,0," + num(z1) + ",0,0,-99999,0");
+    const double z1 = joint.Cod_Cfg == 3 || joint.Cod_Cfg == 4 ? hb / 2 + column.e : kOpenEnd;
+    w.WriteValue("SupportingMember", "Column,0,0," + num(z1) + ",0,0," + num(-kOpenEnd) + ",0");
     // The beam starts at the face of the supporting member's web (beam to beam, weak
     // axis) or flange (strong axis of a column), behind the plate or the gap.
     const bool atFlange = (cfg.config == 3 || cfg.config == 4) && column.strong;
     const double s = atFlange ? column.GetH() / 2 : column.GetTw() / 2;
-    double x1 = 99999.0;
+    double x1 = kOpenEnd;
     if (joint.Cod_Conn == 11)
         x1 = s + joint.ep->t;
     else if (joint.Cod_Conn == 12 || joint.Cod_Conn == 13)
@@ -214,7 +210,7 @@ void writeMemberSection(TInterfaceWriter& w, int n, const TMember& m, const std:
         w.WriteIniFloat("a2", "throat thickness web to lower flange [mm]", m.GetA2());
     // The position is given only in the configurations whose input form offers it.
     const bool positioned = codCfg == 3 || codCfg == 4 || codCfg == 6 || codCfg == 7;
-    w.WriteIniFloat("e", "Absolute position (vertical) [mm]", positioned ? m.e : 9999.0);
+    w.WriteIniFloat("e", "Absolute position (vertical) [mm]", positioned ? m.e : zub::bounds::kNoPosition);
     w.WriteValue("Mat1", "Mat1" + idx);
     w.WriteValue("Matw", "Matw" + idx);
     w.WriteValue("Mat2", "Mat2" + idx);
@@ -373,39 +369,34 @@ std::string simpleText(TTable& table, const TJointData& joint)
     return w.Text();
 }
 
-sf::View viewOf(std::string_view text, int joints = -1)
+}  // namespace
+
+std::string SimpleInterfaceText(TTable& table, const TJointData& joint)
 {
-    zub::IniFile ini;
-    ini.parse(text);
-    return sf::Read(ini, joints);
+    return simpleText(table, joint);
 }
 
-/// The file handed over with what `joint` changed since it was taken in; none when the
-/// handed file is not held whole or `joint` is another joint.
-std::optional<std::string> handedWithChanges(TTable& table, const TJointData& joint)
+std::optional<std::string> SimpleFileWithChanges(TTable& table, const TJointData& joint, std::string_view into)
 {
     const THandedFile& handed = HandedFile();
     if (joint.Framing == 2 || !handed.Held() || joint.Joint_ID != handed.JointId())
         return std::nullopt;
-    return sf::ApplyChanges(handed.Text(), viewOf(handed.Text(), 1), viewOf(handed.Baseline()),
-                            viewOf(simpleText(table, joint)));
+    return sf::ApplyChanges(into, sf::ViewOf(into, 1), sf::ViewOf(handed.Baseline()),
+                            sf::ViewOf(simpleText(table, joint)));
 }
 
-/// The file into `path` (the working folder's data file when it is null). The joint
-/// handed over and held whole is written as the handed file with what it changed; the
-/// calculation's data file then speaks the program's languages.
+namespace {
+
+/// The file into `path` (the working folder's data file when it is null). The simple
+/// joint handed over and held whole is written as the handed file with what it changed;
+/// the calculation's data file then speaks the program's languages.
 std::string writeInterfaceFile(TTable& table, TJointData& joint, const std::string* path)
 {
-    if (joint.Framing == 2) {
-        // Into the caller's own file goes only what the joint changed since it was taken in.
-        const THandedFile& handed = HandedFile();
-        if (path && handed.Taken() && *path == handed.Path() && !handed.Text().empty())
-            return WriteMomentFileBack(table, joint, *path, handed.Text(), handed.AsTaken());
+    if (joint.Framing == 2)
         return WriteMomentInterfaceFileTo(table, joint, path);
-    }
     const InterfaceConfig cfg = interfaceConfig(joint);
     TInterfaceWriter w(&table);
-    if (auto handed = handedWithChanges(table, joint)) {
+    if (auto handed = SimpleFileWithChanges(table, joint, HandedFile().Text())) {
         if (!path) {
             *handed = sf::SetValue(*handed, "Settings", "OutputLanguage", OutputLanguageCode());
             *handed = sf::SetValue(*handed, "Settings", "ScreenLanguage", ProgramLanguageCode());
@@ -456,132 +447,4 @@ bool WriteInterfaceFileReported(TTable& table, TJointData& joint, const std::str
 bool WriteInterfaceFileReported(TTable& table, TJointData& joint)
 {
     return writeInterfaceFileReported(table, joint, nullptr);
-}
-
-namespace {
-
-/// Names of the items of a line value, for the user.
-std::string itemName(const sf::Entry& e)
-{
-    static const char* const joints[] = {"section", "configuration", "type", "end flag"};
-    static const char* const members[] = {"section"};
-    static const char* const elements[] = {"section", "type", "x", "y", "z"};
-    if (e.item == -2)
-        return "inclination";
-    if (e.node == "Joints")
-        return e.item < 4 ? joints[e.item] : "item";
-    if (e.key == "SupportedMember" || e.key == "SupportingMember")
-        return e.item == 0 ? members[0] : "coordinate";
-    return e.item < 5 ? elements[e.item] : "item";
-}
-
-std::string where(const sf::Entry& e)
-{
-    std::string text = "[" + e.section + "] " + e.key;
-    if (e.item != -1)
-        text += " (" + itemName(e) + ")";
-    return text;
-}
-
-std::string shown(const sf::Entry& e)
-{
-    if (e.spec && (e.spec->kind == sf::Kind::List || e.spec->kind == sf::Kind::Text))
-        return e.value;
-    if (e.spec && e.spec->kind == sf::Kind::Reference)
-        return e.value.empty() ? "none" : e.value;
-    if (!e.spec && e.item == 0)
-        return e.value.empty() ? "none" : e.value;
-    return zub::formatShortest(e.number + 0.0);
-}
-
-}  // namespace
-
-std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
-{
-    THandedFile& handed = HandedFile();
-    const std::string baseline = simpleText(table, joint);
-    const sf::View theirs = viewOf(handed.Text(), 1), mine = viewOf(baseline);
-    std::vector<std::string> lines;
-    const sf::View all = viewOf(handed.Text());
-    if (all.jointCount > 1) {
-        std::string others;
-        for (std::size_t i = 1; i < all.jointNames.size(); ++i)
-            others += (others.empty() ? "" : ", ") + all.jointNames[i];
-        lines.push_back(LangFormat("Interface", "MoreJoints",
-                                   {std::to_string(all.jointCount),
-                                    all.jointNames.empty() ? std::string() : all.jointNames.front(), others}));
-    }
-    const std::vector<sf::Difference> differences = sf::Differences(theirs, mine);
-    constexpr std::size_t kShown = 12;
-    for (std::size_t i = 0; i < differences.size() && i < kShown; ++i) {
-        const sf::Difference& d = differences[i];
-        if (d.handed && d.mine)
-            lines.push_back(LangFormat("Interface", "ValueNotHeld",
-                                       {where(*d.handed), d.handed->given ? d.handed->text : shown(*d.handed),
-                                        shown(*d.mine)}));
-        else if (d.handed)
-            lines.push_back(LangFormat("Interface", "PartNotHeld", {where(*d.handed), d.handed->text}));
-        else
-            lines.push_back(LangFormat("Interface", "ValueNotGiven", {d.mine->key, shown(*d.mine)}));
-    }
-    if (differences.size() > kShown)
-        lines.push_back(LangFormat("Interface", "MoreNotHeld", {std::to_string(differences.size() - kShown)}));
-    if (lines.empty())
-        handed.Hold(baseline, joint.Joint_ID);
-    return lines;
-}
-
-std::string SimpleFileRefusal(const std::string& path)
-{
-    // The library itself reads the file, in a folder of its own: what it refuses, the
-    // program refuses with its words.
-    std::string bytes;
-    QTemporaryDir folder;
-    if (!folder.isValid() || !zub::readFileBytes(path, bytes))
-        return {};
-    const std::string dir = folder.path().toStdString() + "/";
-    if (!zub::writeFileBytes(dir + "Input.dat", bytes))
-        return {};
-    const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, dir + "Input.dat");
-    if (!calculated || *calculated)
-        return {};
-    std::string protocol, reasons;
-    zub::readFileBytes(zub::findFileNoCase(dir, "protocol.out"), protocol);
-    for (const std::string& line : zub::splitLines(protocol))
-        if (line.size() > 1 && line[0] == '1')
-            reasons += "\r\n" + line.substr(1);
-    return reasons;
-}
-
-bool WriteBackToCallerReported(TTable& table, TJointData& joint)
-{
-    const THandedFile& handed = HandedFile();
-    const std::string path = zub::PathAsText(handed.Path());
-    if (!handed.WhyKept().empty()) {
-        LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "CallerFileLeft", {path, handed.WhyKept()}),
-                       TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
-        return false;
-    }
-    if (!handed.Taken()) {
-        LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "NotWrittenBack", {path}),
-                       TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
-        return false;
-    }
-    if (!table.Active())
-        return false;
-    // A file its owner made read-only is not written over (the program may run with the
-    // right to write it all the same).
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::perms perms = fs::status(handed.Path(), ec).permissions();
-    if (!ec && (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none) {
-        LangMessageDlg(LangText("Interface", "Caption"), LangFormat("Interface", "CallerReadOnly", {path}),
-                       TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
-        return false;
-    }
-    // The joint as it was handed over goes back as it was: not even its time changes.
-    if (joint.Framing != 2)
-        if (const auto text = handedWithChanges(table, joint); text && *text == handed.Text())
-            return true;
-    return writeInterfaceFileReported(table, joint, &handed.Path());
 }

@@ -407,19 +407,6 @@ std::string MomentInterfaceText(TTable& table, TJointData& joint)
     return w.Text();
 }
 
-std::string WriteMomentFileBack(TTable& table, TJointData& joint, const std::string& path,
-                                const std::string& handed, const std::string& taken)
-{
-    TInterfaceWriter w(&table);
-    writeMomentFile(w, joint);
-    const std::string back = MomentFileWrittenBack(handed, taken, w.Text());
-    if (back != handed) {
-        w.SetText(back);
-        w.Save(path);
-    }
-    return path;
-}
-
 void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path)
 {
     WriteMomentInterfaceFileTo(table, joint, &path);

@@ -14,13 +14,6 @@ class TTable;
 std::string SaveInterfaceFile(const TInterfaceWriter& w, const std::string* path);
 /// `WriteMomentInterfaceFile` into `path` or, where it is null, as `SaveInterfaceFile`.
 std::string WriteMomentInterfaceFileTo(TTable& table, TJointData& joint, const std::string* path);
-/// The moment file of `joint` back into the caller's file `path`, whose bytes were
-/// `handed`: only what the joint changed since it was taken in (`taken`, the file
-/// written of it then) is written into it, every other line stays as the caller wrote
-/// it; a file that nothing changed is not written at all. The path.
-std::string WriteMomentFileBack(TTable& table, TJointData& joint, const std::string& path,
-                                const std::string& handed, const std::string& taken);
-
 /// The current date and time in the locale's short formats, two blanks between them
 /// (one reading of the clock for both).
 std::string CurrentDateTimeText();

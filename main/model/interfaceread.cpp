@@ -18,12 +18,14 @@
 #include "table.h"
 
 #include "common/ini.h"
+#include "common/jointbounds.h"
 #include "common/numtext.h"
 #include "common/simplefile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -47,11 +49,12 @@ std::optional<std::string> IniText(const zub::IniFile& ini, const std::string& s
 std::optional<double> IniNumber(const zub::IniFile& ini, const std::string& section,
                                 const std::string& key, bool notNegative)
 {
-    const auto text = IniText(ini, section, key);
-    if (!text || text->empty())
+    // Read as the library reads it: an empty value or a lone "-" is 0.
+    const auto text = zub::simplefile::RawValue(ini, section, key);
+    if (!text)
         return std::nullopt;
-    const auto value = zub::parseReal(*text);
-    if (!value || !std::isfinite(*value))
+    const auto value = zub::simplefile::NumberRule(*text);
+    if (!value)
         InterfaceValueError(ini, section, key, "not a number");
     if (notNegative && *value < 0.0)
         InterfaceValueError(ini, section, key, "a negative value");
@@ -64,7 +67,8 @@ std::optional<int> IniInteger(const zub::IniFile& ini, const std::string& sectio
     const auto text = IniText(ini, section, key);
     if (!text || text->empty())
         return std::nullopt;
-    const auto value = zub::parseInteger(*text);
+    // Read as the library reads it: "3 bolts in a row" is 3.
+    const auto value = zub::simplefile::IntegerRule(*text);
     if (!value)
         InterfaceValueError(ini, section, key, "not a whole number");
     if (*value < lowest || *value > highest)
@@ -75,16 +79,32 @@ std::optional<int> IniInteger(const zub::IniFile& ini, const std::string& sectio
 
 namespace {
 
-/// The comma-separated reals of a value; an empty or malformed one is an error.
+/// The comma-separated reals of a value, each read as the library reads a number (an
+/// empty item is 0); a malformed one is an error.
 std::vector<double> numberList(const zub::IniFile& ini, const std::string& section,
-                               const std::string& key, const std::string& text)
+                               const std::string& key, std::string_view text)
 {
     std::vector<double> values;
     for (std::string_view item : zub::splitItems(text, ',')) {
-        const auto value = zub::parseReal(item);
-        if (!value || !std::isfinite(*value))
+        const auto value = zub::simplefile::NumberRule(item);
+        if (!value)
             InterfaceValueError(ini, section, key, "not a list of numbers");
         values.push_back(*value + 0.0);
+    }
+    return values;
+}
+
+/// The first `count` items of a line value as the library splits it, each an integer by
+/// its rule (0 for an item not given); a malformed one is an error.
+std::vector<int> integerItems(const zub::IniFile& ini, const std::string& section, const std::string& key,
+                              std::string_view text, std::size_t count)
+{
+    std::vector<int> values;
+    for (const std::string& item : zub::simplefile::ListItems(text, count)) {
+        const auto value = item.empty() ? std::optional<long long>(0) : zub::simplefile::IntegerRule(item);
+        if (!value)
+            InterfaceValueError(ini, section, key, "not a list of whole numbers");
+        values.push_back(static_cast<int>(std::clamp<long long>(*value, -1000, 1000)));
     }
     return values;
 }
@@ -100,12 +120,11 @@ void IniSpacing(const zub::IniFile& ini, const std::string& section, const std::
     const auto list = IniText(ini, section, listKey);
     if (!list)
         InterfaceValueError(ini, section, countKey, "no list " + listKey + " of its spacing");
-    std::vector<double> values = numberList(ini, section, listKey, *list);
+    // As the library takes a list: its first count + 1 items, a missing one 0.
     const std::size_t expected = static_cast<std::size_t>(std::max(*count, 1)) + 1;
-    if (values.size() != expected)
-        InterfaceValueError(ini, section, listKey,
-                            std::to_string(expected) + " numbers expected for " + std::to_string(*count) +
-                                " bolts");
+    std::vector<double> values;
+    for (const std::string& item : zub::simplefile::ListItems(*list, expected))
+        values.push_back(numberList(ini, section, listKey, item).front());
     if (reversed)
         std::reverse(values.begin(), values.end());
     distances.fill(0.0);
@@ -199,6 +218,15 @@ std::optional<bool> iniFlag(const zub::IniFile& ini, const std::string& section,
     if (upper == "FALSE" || upper == "0")
         return false;
     InterfaceValueError(ini, section, key, "neither TRUE nor FALSE");
+}
+
+/// A flag that the library reads as a whole number, set where it is not 0; none when the
+/// key is missing or empty.
+std::optional<bool> libraryFlag(const zub::IniFile& ini, const std::string& section, const std::string& key)
+{
+    const auto value =
+        IniInteger(ini, section, key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return value ? std::optional<bool>(*value != 0) : std::nullopt;
 }
 
 template <typename Set>
@@ -434,8 +462,8 @@ bool TMember::ReadInterface(const zub::IniFile& ini, const std::string& section)
                                                           " in the section library");
     }
     takeNumber(ini, section, "L", [&](double v) { L = v; });
-    // 9999 stands for a position the joint's configuration does not use.
-    if (const auto position = IniNumber(ini, section, "e", /*notNegative=*/false); position && *position != 9999.0) {
+    if (const auto position = IniNumber(ini, section, "e", /*notNegative=*/false);
+        position && *position != zub::bounds::kNoPosition) {
         e = *position;
         flag_e = e != 0.0;
     }
@@ -476,8 +504,7 @@ std::string splitMember(const zub::IniFile& ini, const std::string& section, con
     return std::string(zub::trim(std::string_view(value).substr(0, comma)));
 }
 
-/// The value 99999 stands for an open end: no position given.
-constexpr double kOpenEnd = 99999.0;
+using zub::bounds::kOpenEnd;
 
 }  // namespace
 
@@ -501,7 +528,7 @@ TElementLine splitElement(const zub::IniFile& ini, const std::string& section, c
     if (comma == std::string::npos)
         return line;
     const auto second = value.find(',', comma + 1);
-    CommaStrToIntArray(std::string_view(value).substr(comma + 1, second - comma - 1), &line.type, 1);
+    line.type = integerItems(ini, section, key, std::string_view(value).substr(comma + 1, second - comma - 1), 1)[0];
     if (second == std::string::npos)
         return line;
     const std::vector<double> at = numberList(ini, section, key, value.substr(second + 1));
@@ -606,7 +633,7 @@ bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, T
                                std::vector<std::string>* notes)
 {
     zub::IniFile ini;
-    if (!ini.load(fileName))
+    if (!zub::simplefile::Load(fileName, ini))
         return false;
     (void)notes;  // the start compares the joint with the file instead
     if (const auto tStub = iniFlag(ini, "Settings", "AlternTStub"))
@@ -620,9 +647,10 @@ bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, T
         const auto comma = entry.find(',');
         const std::string section =
             comma == std::string::npos ? std::string() : std::string(zub::trim(entry.substr(0, comma)));
-        int codes[3] = {0, 0, 0};  // configuration, connection, column-end flag (0 when not given)
-        if (comma != std::string::npos)
-            CommaStrToIntArray(std::string_view(entry).substr(comma + 1), codes, 3);
+        // Configuration, connection, column-end flag (0 when not given).
+        const std::vector<int> codes =
+            comma == std::string::npos ? std::vector<int>(3, 0)
+                                       : integerItems(ini, "Joints", key, std::string_view(entry).substr(comma + 1), 3);
         const int config = codes[0], conn = codes[1];
         const int colEnd = codes[2];
         if (conn != 0 && !(conn >= 1 && conn <= 5) && !(conn >= 11 && conn <= 13))
@@ -648,10 +676,10 @@ bool ImportSimpleInterfaceFile(TJointData& joint, const std::string& fileName, T
         joint.ReadInterface(ini, section);
     }
     takeNumber(ini, "Forces", "VSd1", [&](double v) { joint.VB1 = v; }, /*notNegative=*/false);
-    if (const auto tying = iniFlag(ini, "Forces", "IsStructuralIntegrity"))
+    if (const auto tying = libraryFlag(ini, "Forces", "IsStructuralIntegrity"))
         joint.IsStrucInt = *tying;
     takeNumber(ini, "Forces", "F_Tie_Sd", [&](double v) { joint.F_Tie = v; });
-    const auto forcesGiven = iniFlag(ini, "Forces", "IsForces");
+    const auto forcesGiven = libraryFlag(ini, "Forces", "IsForces");
     // The welds of a connection that has them are always in its data file.
     if (count > 0)
         joint.Cod_w = joint.HasWelds() ? 1 : 0;

@@ -310,6 +310,11 @@ std::string FileNameProblem(std::string_view name)
 {
     if (name.empty())
         return "The name is empty.";
+    // A file system takes a name of 255 bytes; the project's files add their endings
+    // (".zdf-journal", ".zdf.old2") and a letter beyond ASCII may take two bytes there.
+    if (name.size() > kMostNameCharacters)
+        return "The name is " + std::to_string(name.size()) + " characters long; a name holds at most " +
+               std::to_string(kMostNameCharacters) + ".";
     if (name == "." || name == "..")
         return "The name \"" + std::string(name) + "\" cannot name a file.";
     for (unsigned char c : name) {

@@ -132,8 +132,11 @@ std::string ProjectFileHeader();
 /// file cannot be written.
 bool CreateProjectFile(const std::string& dir, const std::string& name);
 
+/// The longest project name or joint ID, in characters.
+inline constexpr std::size_t kMostNameCharacters = 200;
+
 /// Why `name` cannot become part of a file name (a project name or a joint ID), or
-/// empty when it can: not empty, no path separator, no control character and none of
-/// the characters ( ) * < > ? [ \ ] { }.
+/// empty when it can: not empty, at most kMostNameCharacters long, no path separator, no
+/// control character and none of the characters ( ) * < > ? [ \ ] { }.
 std::string FileNameProblem(std::string_view name);
 inline bool IsValidFileNamePart(std::string_view name) { return FileNameProblem(name).empty(); }

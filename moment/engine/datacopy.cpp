@@ -42,12 +42,7 @@ std::string withoutTrailingBlanks(std::string s)
 // Printable characters of a line for a protocol line.
 std::string shown(std::string_view s)
 {
-    std::string out;
-    for (char c : s.substr(0, 40)) {
-        const auto u = static_cast<unsigned char>(c);
-        out += (u >= 32 && u != 127) ? c : '?';
-    }
-    return withoutTrailingBlanks(out);
+    return withoutTrailingBlanks(visibleText(s.substr(0, 40)));
 }
 
 }  // namespace

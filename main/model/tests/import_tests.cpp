@@ -1,4 +1,5 @@
 // A joint imported from the simple interface file.
+#include "model/boltdata.h"
 #include "model/interfaceread.h"
 #include "model/jointdata.h"
 #include "model/jointtable.h"
@@ -117,6 +118,27 @@ TEST(SimpleInterfaceImport, MemberWithoutACommaIsNotRead)
     EXPECT_EQ(joint.b->SectionType, "");
 }
 
+// The import reads a value as the simple library reads it: a whole number cut before
+// its first blank, a list's missing items 0 and its items beyond the count left out, an
+// empty number 0. (What the joint then holds otherwise than the library reads, the start
+// names; a list short of items was refused here before, one the library calculates.)
+TEST(SimpleInterfaceImport, ValuesAreTakenAsTheLibraryReadsThem)
+{
+    modeltest::OpenDeliveredTables();
+    TempDir dir;
+    modeltest::writeText(dir.file("if.dat"),
+                         "[Joints]\nCount=1\n1=J,3,11,0\n[J]\nSupportedMember=Beam,160\n1=Plate1,1\n"
+                         "[Plate1]\nn1=3 bolts in a row\np1=40,60\nn2=1\np2=35,80,35,99\ne=\n");
+    TJointData joint;
+    ASSERT_TRUE(ImportSimpleInterfaceFile(joint, dir.file("if.dat"), nullptr));
+    const TBoltData& g = *joint.ep->Bolts;
+    EXPECT_EQ(g.n1, 3);
+    EXPECT_EQ((std::vector<double>(g.p1.begin(), g.p1.begin() + 4)), (std::vector<double>{40, 60, 0, 0}));
+    EXPECT_EQ(g.n2, 1);
+    EXPECT_EQ((std::vector<double>(g.p2.begin(), g.p2.begin() + 3)), (std::vector<double>{35, 80, 0}));
+    EXPECT_DOUBLE_EQ(joint.ep->e, 0.0);
+}
+
 // A value the joint cannot take stops the import with a message naming the section and
 // key, and the joint table is left as it was: no crash, no value half taken into it.
 TEST(SimpleInterfaceImport, ValueThatCannotBeTakenIsAnErrorNamingItsKey)
@@ -129,7 +151,6 @@ TEST(SimpleInterfaceImport, ValueThatCannotBeTakenIsAnErrorNamingItsKey)
         {joint + "[Plate1]\nh=abc\n", "[Plate1] h=abc"},
         {joint + "[Plate1]\nt=-10\n", "[Plate1] t=-10"},
         {joint + "[Plate1]\nn1=12\np1=1,1,1,1,1,1,1,1,1,1,1,1,1\n", "[Plate1] n1=12"},
-        {joint + "[Plate1]\nn1=3\np1=40,60\n", "[Plate1] p1=40,60"},
         {joint + "[Plate1]\nn1=2\n", "[Plate1] n1=2"},
         {joint + "[Plate1]\nn2=2\np2=35,x,35\n", "[Plate1] p2=35,x,35"},
         {joint + "[Plate1]\nBolts=B\n[B]\nCaption=M99\n", "[B] Caption=M99"},

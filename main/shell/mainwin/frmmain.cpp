@@ -27,6 +27,7 @@
 #include "drawing/elementlist.h"
 #include "drawing/windows/view3d.h"
 #include "calcio/handedfile.h"
+#include "calcio/handover.h"
 #include "model/jointdata.h"
 #include "model/jointtable.h"
 #include "model/mylib.h"

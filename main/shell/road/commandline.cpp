@@ -8,6 +8,7 @@
 #include "common/ini.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
+#include "common/simplefile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,19 +47,25 @@ TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
         return facts;
     const std::vector<std::string> lines = zub::splitLines(bytes);
     const std::string first = lines.empty() ? std::string() : lines.front();
-    if (startsWith(first, "; Zub Interface2")) {
+    // A simple file as the simple library reads it (a byte order mark, a CR alone ending
+    // a line).
+    if (zub::simplefile::IsSimpleFile(bytes)) {
         zub::IniFile ini;
-        ini.parse(bytes);
+        zub::simplefile::Parse(bytes, ini);
         facts.form = TInterfaceForm::Simple;
-        facts.project = ini.readString("Project", "Name", "");
+        // Names as the import takes them: up to a "!", without the blanks around them.
+        const auto text = [&ini](std::string_view section, std::string_view key) {
+            return std::string(zub::trim(zub::simplefile::RawValue(ini, section, key).value_or("")));
+        };
+        facts.project = text("Project", "Name");
         // A file that names no project is a project of its own, named as the file is.
         if (facts.project.empty())
             facts.project = fs::path(path).stem().string();
         // The joint's section is the one that the first joint entry names ("Joint1" in
         // the program's own files, any name in another program's).
-        const std::string entry = ini.readString("Joints", "1", "");
+        const std::string entry = text("Joints", "1");
         const std::string section(zub::trim(std::string_view(entry).substr(0, entry.find(','))));
-        facts.joint = ini.readString(!section.empty() && ini.hasSection(section) ? section : "Joint1", "Name", "");
+        facts.joint = text(!section.empty() && ini.hasSection(section) ? section : "Joint1", "Name");
     } else if (zub::momentfile::namesFormat(bytes)) {
         // Read as the moment library reads it.
         const zub::momentfile::DataFile file(bytes);

@@ -13,6 +13,7 @@
 #include "common/ini.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
+#include "common/simplefile.h"
 
 #include <filesystem>
 
@@ -24,32 +25,28 @@ bool exists(const std::string& path)
     return std::filesystem::exists(path, ec);
 }
 
-/// A number key of the simple form: the text before the first "!", which starts its
-/// comment.
-std::string numberText(const zub::IniFile& file, const char* key)
-{
-    const std::string value = file.readString("Project", key, "");
-    return value.substr(0, value.find('!'));
-}
-
 void setReal(zub::IniFile& project, const char* key, double value)
 {
     project.setValue("CalcMod", key, FloatToDotStr(value));
 }
 
-/// The project's values from a simple interface file's [Project] section.
+/// The project's values from a simple interface file's [Project] section, each read as
+/// the simple library reads it (a value up to its first "!"; a missing or unreadable
+/// number is 0).
 void fromSimpleFile(const std::string& bytes, zub::IniFile& project)
 {
+    namespace sf = zub::simplefile;
     zub::IniFile file;
-    file.parse(bytes);
+    sf::Parse(bytes, file);
+    const auto raw = [&file](const char* key) { return sf::RawValue(file, "Project", key).value_or(""); };
     const std::pair<const char*, const char*> texts[] = {
         {"Caption", "Title1"}, {"Subtitle1", "Title2"}, {"Client", "Client"},
         {"Engineer", "Engineer"}, {"Date", "Date"}};
     for (const auto& [from, to] : texts)
-        project.setValue("Project", to, file.readString("Project", from, ""));
-    project.setInteger("Project", "DesignCode", StrToIntSafe(numberText(file, "DesignCode")));
+        project.setValue("Project", to, std::string(zub::trim(raw(from))));
+    project.setInteger("Project", "DesignCode", sf::IntegerRule(raw("DesignCode")).value_or(0));
     for (const char* key : {"GammaM0", "GammaM1", "GammaM2", "GammaMb", "GammaMw"})
-        setReal(project, key, StrToFloatSafe(numberText(file, key)));
+        setReal(project, key, sf::NumberRule(raw(key)).value_or(0.0));
 }
 
 /// The project's values from a moment interface file, read as the moment library reads

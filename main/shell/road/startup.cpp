@@ -18,9 +18,9 @@
 #include "drawing/colourprofiles.h"
 #include "model/datmodul.h"
 #include "calcio/handedfile.h"
+#include "calcio/handover.h"
 #include "calcio/interfacefile.h"
 #include "calcio/interfacewriter.h"
-#include "calcio/momentrecords.h"
 #include "model/jointdata.h"
 #include "model/jointtable.h"
 #include "model/mylib.h"
@@ -170,6 +170,7 @@ bool TStartUp::startUpInitialise()
     state_.workDir = WorkDir;
     state_.selectedProject = Settings().selectedProject;
     state_.selectedJoint = Settings().selectedJoint;
+    const TStartState ordinary = state_;
     for (const TCommandLineMessage& m : EvaluateCommandLine(args_, state_))
         LangMessageDlg(m.caption, m.text, TMsgDlgType::mtError, Buttons({mbOK}), 0,
                        ProgramLanguageFilePath());
@@ -198,6 +199,15 @@ bool TStartUp::startUpInitialise()
     DM().OpenLibraryTables(AppDir, [this](const std::string& name) {
         splash(welcomeText("OpenDb") + "..." + name);
     });
+
+    // Interface mode: a file the libraries refuse, or that the program cannot take in at
+    // all, is refused before anything is made in the caller's folder; the start then goes
+    // on as an ordinary one, as after a "/F-" file of neither form.
+    if (state_.InterfaceMode())
+        if (const std::string refused = handoverRefusal(); !refused.empty()) {
+            LangMessageDlg(ProgramTitle, refused, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+            endInterfaceMode(ordinary);
+        }
 
     // 7. Interface mode: the caller's project made when it is missing.
     if (state_.InterfaceMode()) {
@@ -306,40 +316,29 @@ void TStartUp::openInterfaceJoint()
     bool imported = false, reported = false;
     std::vector<std::string> notes;
     try {
+        // What the libraries refuse was refused before the project was made.
         if (state_.form == TInterfaceForm::Simple) {
-            // What the library refuses to calculate is not taken in: its reasons say why.
-            if (const std::string refused = SimpleFileRefusal(CallerFile); !refused.empty())
-                throw std::runtime_error(LangFormat("Interface", "SimpleRefused", {zub::PathAsText(CallerFile), refused}));
             current_->SetFraming(1);
             imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table, &notes);
         } else {
             current_->SetFraming(2);
-            // What the library refuses the program refuses, with the library's reason; a
-            // joint of flange cleats, which the program neither holds nor calculates, it
-            // does not take in either. The file is left as it is.
-            const std::string& bytes = HandedFile().Text();
-            const std::vector<std::string> refusal = MomentFileRefusal(CallerFile, bytes);
-            const zub::momentfile::DataFile file(bytes);
-            if (refusal.empty() && !GivesFlangeCleats(file)) {
+            // A joint of flange cleats, which the program neither holds nor calculates, is
+            // not taken in either (what the library refuses was refused before the project
+            // was made). The file is left as it is.
+            const zub::momentfile::DataFile file(HandedFile().Text());
+            if (!GivesFlangeCleats(file)) {
                 table.Edit();
                 imported = ImportMomentInterfaceFile(CallerFile, *current_, table);
             } else {
-                std::string text;
-                if (!refusal.empty()) {
-                    std::string why;
-                    for (const std::string& line : refusal)
-                        why += "\r\n" + line;
-                    text = LangFormat("Interface", "MomentRefused", {zub::PathAsText(CallerFile), why});
-                } else {
-                    std::string records;
-                    for (int n : {6, 7})
-                        if (file.Code(n) != 0)
-                            records += (records.empty() ? "" : ", ") + std::to_string(n);
-                    text = LangFormat("Interface", "FlangeCleats",
-                                      {zub::PathAsText(CallerFile),
-                                       (records.size() > 1 ? "records " : "record ") + records});
-                }
-                LangMessageDlg(ProgramTitle, text, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+                std::string records;
+                for (int n : {6, 7})
+                    if (file.Code(n) != 0)
+                        records += (records.empty() ? "" : ", ") + std::to_string(n);
+                LangMessageDlg(ProgramTitle,
+                               LangFormat("Interface", "FlangeCleats",
+                                          {zub::PathAsText(CallerFile),
+                                           (records.size() > 1 ? "records " : "record ") + records}),
+                               TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
                 reported = true;
             }
         }
@@ -372,9 +371,48 @@ void TStartUp::openInterfaceJoint()
         keepCallerFileWhereNotHeld();
     if (imported && state_.form == TInterfaceForm::Simple)
         keepSimpleFileWhereNotHeld();
+    // A file that will not be written back is said now, before the user edits the joint.
+    if (HandedFile().Taken())
+        if (const std::string notice = CallerFileNotice(CallerFile, CallerName); !notice.empty())
+            LangMessageDlg(ProgramTitle, notice, TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
     main_->ClearResultDisplay();
     main_->DoView3Execute();
     main_->ShowInputForm();
+}
+
+std::string TStartUp::handoverRefusal() const
+{
+    if (state_.form == TInterfaceForm::Moment) {
+        const std::string why = MomentFileRefusalText(CallerFile, HandedFile().Text());
+        return why.empty() ? why : LangFormat("Interface", "MomentRefused", {zub::PathAsText(CallerFile), why});
+    }
+    if (const std::string why = SimpleFileRefusal(CallerFile); !why.empty())
+        return LangFormat("Interface", "SimpleRefused", {zub::PathAsText(CallerFile), why});
+    // What the program cannot take in at all (a bolt group beyond its grid, an angle its
+    // library lacks): tried on a joint of no table, so that nothing is stored.
+    try {
+        TJointData probe;
+        probe.SetFraming(1);
+        ImportSimpleInterfaceFile(probe, CallerFile, nullptr);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+void TStartUp::endInterfaceMode(const TStartState& ordinary)
+{
+    state_.callerName.clear();
+    state_.callerFile.clear();
+    state_.form = TInterfaceForm::None;
+    state_.workDir = ordinary.workDir;
+    state_.selectedProject = ordinary.selectedProject;
+    state_.selectedJoint = ordinary.selectedJoint;
+    WorkDir = state_.workDir;
+    CallerName.clear();
+    CallerFile.clear();
+    InterfaceFileName = "Input.dat";
+    HandedFile().Clear();
 }
 
 void TStartUp::keepSimpleFileWhereNotHeld()

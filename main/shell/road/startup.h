@@ -52,6 +52,11 @@ private:
     bool welcomeAccepted();
     void installExampleProject();
     void openInterfaceJoint();
+    /// Why the caller's file is not taken in (the library's reasons, or what the program
+    /// cannot take in at all); empty when it is.
+    std::string handoverRefusal() const;
+    /// Interface mode ends before anything was made: the start goes on as `ordinary`.
+    void endInterfaceMode(const TStartState& ordinary);
     /// Keeps the caller's file from being written over when the joint taken in gives it
     /// differently, and says so.
     void keepCallerFileWhereNotHeld();

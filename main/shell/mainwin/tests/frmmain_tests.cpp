@@ -232,7 +232,10 @@ TEST(FrmMain, ExitWritesBackInInterfaceModeAndCloseCleansTheCache)
     mainwintest::Environment env;
     mainwintest::CalculatedJoint joint;
     ASSERT_EQ(joint.error, "");
+    // The caller's file, as another program handed it over.
     const std::string callerFile = joint.work.file("caller.dat");
+    const std::string handed = "*Zub Interface1\n";
+    ASSERT_TRUE(zub::writeFileBytes(callerFile, handed));
     CallerFile = callerFile;
     HandedFile().HandOver(callerFile);
     HandedFile().Take();
@@ -242,7 +245,9 @@ TEST(FrmMain, ExitWritesBackInInterfaceModeAndCloseCleansTheCache)
         w.show();
         EXPECT_TRUE(w.BtnBackTo->isVisible());
         w.close();
-        EXPECT_FALSE(std::filesystem::exists(callerFile));
+        std::string kept;
+        EXPECT_TRUE(zub::readFileBytes(callerFile, kept));
+        EXPECT_EQ(kept, handed);
     }
     const std::string cache = UserCacheDir();
     std::ofstream(cache + "result1.rtf") << "{\\rtf1}";

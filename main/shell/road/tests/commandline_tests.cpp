@@ -44,6 +44,7 @@ TEST(CommandLine, Table)
     tmp.write("sub/bad.dat", "[Project]\nName=Hall\n");
     tmp.write("sub/tricky.dat", "; Zub Interface2\n[Project]\nName=../outside\n[Joint1]\nName=J1\n");
     tmp.write("sub/nojoint.dat", "*Zub Interface1\n*Project=Hall\n");
+    tmp.write("sub/long.dat", "*Zub Interface1\n*Project=" + std::string(330, 'P') + "\n*JOINT_ID=M1\n");
     tmp.write("sub/library.dat", "\xEF\xBB\xBF*ZUB INTERFACE1\r*TITLE=Eaves\r*JOINT=  Joint 1\r   2      1.00\r");
     tmp.write("sub/slash.dat", "*Zub Interface1\n*Project=Hall\n*JOINT=E/1\n");
     std::filesystem::create_directories(tmp.path / "sub/folder.dat");
@@ -83,6 +84,11 @@ TEST(CommandLine, Table)
          {"COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" + d + "sub/bad.dat'"}, "P0", "J0"},
         {"a project name reaching outside the folder", {"/C-CAD", "/F-%Wsub/tricky.dat"}, "CAD-Zub", false, "",
          "work/", {"COMMAND LINE ERROR: Invalid input file:\r\nThe name '../outside'"}, "P0", "J0"},
+        // No file system takes a file name of 330 characters: no project can be made of it.
+        {"a project name too long for a file name", {"/C-CAD", "/F-%Wsub/long.dat"}, "CAD-Zub", false, "", "work/",
+         {"COMMAND LINE ERROR: Invalid input file:\r\nThe name '" + std::string(330, 'P') + "' of the line *Project= in '" + d +
+          "sub/long.dat' cannot be used: The name is 330 characters long; a name holds at most 200."},
+         "P0", "J0"},
         // A moment file in the library's own form names its joint by "*JOINT=", else the
         // joint and the project are named as the file.
         {"a file naming no joint", {"/C-CAD", "/F-%Wsub/nojoint.dat"}, "CAD-Zub", true, "sub/nojoint.dat", "sub/", {},
@@ -154,7 +160,9 @@ TEST(CommandLine, DisclaimerSwitchInAnyCase)
 }
 
 // The first line tells the form (whatever follows it on that line); a file that
-// begins with its [Project] section, an empty file and a missing one are neither.
+// begins with its [Project] section, an empty file and a missing one are neither. Before,
+// a simple file with a byte order mark was of neither form, and one of CR line ends
+// named no project.
 TEST(CommandLine, InterfaceFileForms)
 {
     shelltest::TempFolder tmp;
@@ -172,6 +180,11 @@ TEST(CommandLine, InterfaceFileForms)
         {"*Zub Interface1 V 3.2 12.12.2026\r\n*project=Q\r\n*Joint_ID=B\r\n", TInterfaceForm::Moment, "Q", "B"},
         // A simple file that names no project is a project named as the file is.
         {"; Zub Interface2\n[Project]\n", TInterfaceForm::Simple, "f", ""},
+        // Read as the simple library reads it: a byte order mark first, a CR alone ending
+        // a line, the names up to a comment.
+        {"\xEF\xBB\xBF; Zub Interface2\n[Project]\nName=P\n[Joint1]\nName=A\n", TInterfaceForm::Simple, "P", "A"},
+        {"; Zub Interface2\r[Project]\rName=P\r[Joint1]\rName=A\r", TInterfaceForm::Simple, "P", "A"},
+        {"; Zub Interface2\n[Project]\nName=P   ! the hall\n[Joint1]\nName=A\n", TInterfaceForm::Simple, "P", "A"},
         {"[Project]\nName=P\n; Zub Interface2\n", TInterfaceForm::None, "", ""},
         {" *Zub Interface1\n", TInterfaceForm::None, "", ""},
         {"", TInterfaceForm::None, "", ""},

@@ -16,6 +16,7 @@
 #include "shell/frames/plateframe.h"
 #include <QTextEdit>
 #include "ui/qonchoices.h"
+#include "calcio/handedfile.h"
 #include "calcio/resultstate.h"
 #include "shell/projman/projectops.h"
 
@@ -254,8 +255,9 @@ TEST(InterfaceMode, SimpleFileMakesProject)
     EXPECT_EQ(joint.cl2->BeamBolts->Grade().GetMaterialName(0), "8.8");
 }
 
-// A simple file with a value the joint cannot take: one message names it, and nothing
-// of the file is half taken into the joint.
+// A simple file with a value the joint cannot hold (a pitch list one item short, which
+// the library reads with a last distance of 0): one message names it, and the joint
+// opens with what the program holds, the file kept as it was.
 TEST(InterfaceMode, SimpleFileWithABadValueSaysWhichOne)
 {
     roadtest::Environment env;
@@ -269,10 +271,11 @@ TEST(InterfaceMode, SimpleFileWithABadValueSaysWhichOne)
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("c.ini")});
     ASSERT_TRUE(start.Run());
     ASSERT_EQ(env.messageTexts().size(), 1u);
-    EXPECT_NE(env.messageTexts().front().find("[Cleats] pl1=50,100:"), std::string::npos)
+    EXPECT_NE(env.messageTexts().front().find("[Cleats] pl1: the file gives 50,100, Zub holds 50,100,50."),
+              std::string::npos)
         << env.messageTexts().front();
-    EXPECT_FALSE(start.CurrentJoint().cl2->Present);
-    EXPECT_EQ(start.CurrentJoint().c->SectionSize, "");
+    EXPECT_TRUE(HandedFile().WhyKept().find("[Cleats] pl1") != std::string::npos) << HandedFile().WhyKept();
+    HandedFile().Clear();
 }
 
 // A moment file naming a project that does not exist: the project and its joint are

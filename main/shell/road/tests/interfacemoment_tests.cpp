@@ -586,7 +586,8 @@ TEST(InterfaceMode, FileGoesBackInTheFormatsFormAndCodePage)
 
 // A file the library refuses (a value no joint has, text where a number stands, a file
 // cut in a record): the start refuses it in the library's own words, in numbers a user
-// can read, takes nothing of it in, and "Back to CAD" leaves it as it was.
+// can read, and takes nothing of it in (HandOverRefused.* shows that nothing is made and
+// the file stays as it was).
 TEST(InterfaceMode, FileTheLibraryRefusesIsRefusedWithItsReason)
 {
     const std::string plate = "  51     20.00           end plate thickness";
@@ -610,13 +611,16 @@ TEST(InterfaceMode, FileTheLibraryRefusesIsRefusedWithItsReason)
         const std::vector<std::string> reasons = protocolErrors(library);
         ASSERT_FALSE(reasons.empty()) << library;
 
-        const std::vector<std::string> messages = handOverAndBack(env, caller.file("joint.dat"));
-        ASSERT_EQ(messages.size(), 2u);
+        roadtest::ModalAnswers answers;
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+        ASSERT_TRUE(start.Run());
+        EXPECT_FALSE(answers.Saw("TFrmInput1"));
+        const std::vector<std::string> messages = env.messageTexts();
+        ASSERT_EQ(messages.size(), 1u);
         for (const std::string& reason : reasons)
             EXPECT_NE(messages[0].find(reason), std::string::npos) << reason << "\n" << messages[0];
         EXPECT_EQ(messages[0].find("0000000000"), std::string::npos) << messages[0];
         EXPECT_EQ(messages[0].find("cannot hold"), std::string::npos) << messages[0];
-        EXPECT_NE(messages[1].find("left as it was"), std::string::npos) << messages[1];
         EXPECT_EQ(fileBytes(caller.file("joint.dat")), file);
     }
 }
@@ -939,9 +943,15 @@ TEST_P(HandedMomentFile, IsCalculatedAsTheLibraryCalculatesItOrRefusedWithItsRea
     for (const std::string& s : c.said)
         EXPECT_NE(atStart.empty() ? std::string::npos : atStart[0].find(s), std::string::npos) << s;
 
-    // Nothing changed in the form: the caller's file is the caller's still.
+    // Nothing changed in the form: the caller's file is the caller's still. A file the
+    // library refuses is not handed back at all: the start went on as an ordinary one.
     start.Main()->show();
-    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    if (libraryRefuses) {
+        EXPECT_FALSE(start.State().InterfaceMode());
+        EXPECT_FALSE(start.Main()->BtnBackTo->isVisible());
+    } else {
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    }
     EXPECT_EQ(fileBytes(caller.file("H1.dat")), handed);
 }
 

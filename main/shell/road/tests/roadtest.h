@@ -11,6 +11,10 @@
 
 #include "jointsamples.h"
 
+#include "common/files.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +27,24 @@
 #include <vector>
 
 namespace roadtest {
+
+/// The bytes of a file (empty when it cannot be read).
+inline std::string fileBytes(const std::string& path)
+{
+    std::string bytes;
+    zub::readFileBytes(path, bytes);
+    return bytes;
+}
+
+/// `text` with the first `from` replaced by `to` (the test fails where `from` is missing).
+inline std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 struct Environment : mainwintest::Environment {
     std::string work;  //!< the working directory, ending with "/"

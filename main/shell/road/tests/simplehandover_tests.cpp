@@ -15,6 +15,7 @@
 #include "calcio/handedfile.h"
 #include "shell/checks/frmchkdata.h"
 #include "shell/frames/frameedit.h"
+#include "shell/frames/notchframe.h"
 #include "shell/frames/plateframe.h"
 #include "shell/input/frminput1.h"
 #include "shell/mainwin/frmmain.h"
@@ -40,6 +41,9 @@
 #include <map>
 #include <string>
 #include <vector>
+
+using roadtest::fileBytes;
+using roadtest::replaced;
 
 namespace {
 
@@ -238,13 +242,6 @@ std::string handedFile(const HandedJoint& j)
     return t;
 }
 
-std::string fileBytes(const std::string& path)
-{
-    std::string bytes;
-    zub::readFileBytes(path, bytes);
-    return bytes;
-}
-
 /// The library's results of a data file, calculated in a folder of their own: the
 /// results file and every check value.
 std::string libraryResults(const std::string& dataFile)
@@ -325,51 +322,11 @@ INSTANTIATE_TEST_SUITE_P(EveryKindAndCode, SimpleHandOver,
                                     (code == 1 ? "EC3" : code == 2 ? "DIN" : "BS");
                          });
 
-// A file whose joint could not be taken in is not the program's to write: after the one
-// message at the start, the form left with Cancel, "Back to CAD" leaves the file as it
-// was handed over and says so.
-TEST(SimpleHandOverRefused, FileIsLeftAsItWasOnTheWayBack)
-{
-    roadtest::Environment env;
-    env.settings();
-    shelltest::TempFolder caller;
-    std::string handed = handedFile({Kind::FinPlate, 1, true});
-    handed.replace(handed.find("\nt=10\n"), 6, "\nt=-10\n");
-    caller.write("joint.ini", handed);
-
-    roadtest::ModalAnswers answers({cancelForm});
-    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
-    ASSERT_TRUE(start.Run());
-    EXPECT_TRUE(answers.Saw("TFrmInput1"));
-    ASSERT_EQ(env.messageTexts().size(), 1u);
-    // The library's own reason.
-    EXPECT_NE(env.messageTexts().front().find("[PL] t = -10 must be greater than 0"), std::string::npos)
-        << env.messageTexts().front();
-
-    start.Main()->show();
-    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
-    EXPECT_FALSE(start.Main()->isVisible());
-    EXPECT_EQ(fileBytes(caller.file("joint.ini")), handed);
-    ASSERT_EQ(env.messageTexts().size(), 2u) << env.messageTexts().back();
-    EXPECT_EQ(env.messageTexts().back(), "The file " + caller.file("joint.ini") +
-                                             " was not taken in when the program started: it is left as it was.");
-}
-
 namespace {
 
 std::string exampleFile(const char* name)
 {
     return fileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/") + name);
-}
-
-/// `text` with the first `from` replaced by `to` (the test fails where `from` is missing).
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 /// The input form, seen modal: the joint calculated as it came.
@@ -396,6 +353,27 @@ std::string inProgramLanguages(const std::string& text)
 {
     std::string t = zub::simplefile::SetValue(text, "Settings", "OutputLanguage", "UK");
     return zub::simplefile::SetValue(t, "Settings", "ScreenLanguage", "UK");
+}
+
+/// `text` with its lines ended by `ends` in turn.
+std::string lineEnds(const std::string& text, const std::vector<std::string>& ends)
+{
+    std::string out;
+    std::size_t n = 0;
+    for (const std::string& line : zub::splitLines(text))
+        out += line + ends[n++ % ends.size()];
+    return out;
+}
+
+/// The input form, seen modal: the fin plate made 12 mm thick, the form left with Close.
+void finPlateMadeThicker(QWidget* w)
+{
+    auto* form = dynamic_cast<TFrmInput1*>(w);
+    ASSERT_NE(form, nullptr) << typeid(*w).name();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+    ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetFinPlate));
+    ASSERT_TRUE(userinput::Type(form->FrameFinPlate->EditT, "12"));
+    ASSERT_TRUE(userinput::Click(form->BtnClose));
 }
 
 struct HeldCase {
@@ -458,6 +436,14 @@ TEST(SimpleHandOverHeld, TheJointIsTheOneTheLibraryCalculates)
          [](const TJointData& j) { EXPECT_EQ(j.Cod_Cfg, 1); }, true},
         {"header plate example", exampleFile("headerplate-ec3.ini"), [](const TJointData&) {}, true},
         {"cleats example", exampleFile("cleats-din.ini"), [](const TJointData&) {}, true},
+        // As other programs write files the library reads: the program refused the first
+        // as of neither form and the second for "3 bolts in a row", and took the third
+        // for a file that names no project.
+        {"a byte order mark first", "\xEF\xBB\xBF" + exampleFile("finplate-ec3.ini"), [](const TJointData&) {}, true},
+        {"a whole number followed by words", replaced(exampleFile("finplate-ec3.ini"), "n1=3\n", "n1=3 bolts in a row\n"),
+         [](const TJointData& j) { EXPECT_EQ(j.fp->Bolts->n2, 3); }, true},  // the plate's rows
+        {"a CR alone ending each line", lineEnds(exampleFile("finplate-ec3.ini"), {"\r"}), [](const TJointData&) {}, true},
+        {"LF and CR LF by turns", lineEnds(exampleFile("cleats-din.ini"), {"\n", "\r\n"}), [](const TJointData&) {}, true},
     };
     for (const HeldCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -516,14 +502,7 @@ TEST(SimpleHandOverHeld, OnlyWhatTheFormChangedGoesBack)
     shelltest::TempFolder caller;
     const std::string handed = replaced(handedFile({Kind::FinPlate, 1, true}), "Ab=314.2", "Ab=314");
     caller.write("joint.ini", handed);
-    roadtest::ModalAnswers answers({[](QWidget* w) {
-        auto* form = dynamic_cast<TFrmInput1*>(w);
-        ASSERT_NE(form, nullptr) << typeid(*w).name();
-        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
-        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetFinPlate));
-        ASSERT_TRUE(userinput::Type(form->FrameFinPlate->EditT, "12"));
-        ASSERT_TRUE(userinput::Click(form->BtnClose));
-    }});
+    roadtest::ModalAnswers answers({finPlateMadeThicker});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
     ASSERT_TRUE(start.Run());
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
@@ -536,11 +515,10 @@ TEST(SimpleHandOverHeld, OnlyWhatTheFormChangedGoesBack)
     HandedFile().Clear();
 }
 
-// Files the program cannot hold whole, or that the library refuses: one message at the
-// start names what and why, the form opens on what the program holds, and "Back to CAD"
-// leaves the file byte for byte and says so. Before, a second joint was lost (its data
-// written under the first one's section), and files without an element, bolt or member
-// section or without a thickness were opened with zeros and written back with t=0.
+// Files the program cannot hold whole: one message at the start names what and why, the
+// form opens on what the program holds, and "Back to CAD" leaves the file byte for byte
+// and says so. Before, a second joint was lost (its data written under the first one's
+// section).
 TEST(SimpleHandOverNotHeld, TheFileIsNamedAtTheStartAndLeftAsItWas)
 {
     const std::string ec3 = exampleFile("finplate-ec3.ini");
@@ -560,13 +538,6 @@ TEST(SimpleHandOverNotHeld, TheFileIsNamedAtTheStartAndLeftAsItWas)
         bool taken;                     // the joint was taken in (the form shows it)
     } cases[] = {
         {"two joints", two, {"The file holds 2 joints; Zub holds one: the first, J1 (not taken in: J2)."}, true},
-        {"no element section", replaced(ec3, "[FinPlate]\n", "[OtherPlate]\n"),
-         {"The simple library refuses the file", "element section [FinPlate] named by [Joint1] is missing"}, false},
-        {"no bolt section", replaced(ec3, "[M20]\n", "[M24]\n"),
-         {"section [M20] named by [FinPlate] Bolts is missing"}, false},
-        {"no beam section", replaced(ec3, "[Beam]\n", "[Girder]\n"),
-         {"member section [Beam] named by [Joint1] is missing"}, false},
-        {"no thickness", replaced(ec3, "t=10\ne=50", "e=50"), {"[FinPlate] t =  must be greater than 0"}, false},
         {"an element at two heights", replaced(ec3, "1=FinPlate,1,40,0,0", "1=FinPlate,1,40,0,-20"),
          {"The data file gives what Zub cannot hold in the joint:", "[Joint1] 1 (z): the file gives -20, Zub holds 0."},
          true},
@@ -595,8 +566,10 @@ TEST(SimpleHandOverNotHeld, TheFileIsNamedAtTheStartAndLeftAsItWas)
     }
 }
 
-// A file its owner made read-only is not written over: the user is told, and the file
-// keeps its bytes and its mode. It was replaced without a word and made 0644.
+// A file its owner made read-only is not written over: the user is told when the joint
+// opens and again on the way back, and the file keeps its bytes and its mode. It was
+// replaced without a word and made 0644; then it was told only on the way back, after
+// the user had edited and calculated.
 TEST(SimpleHandOverNotHeld, AReadOnlyFileIsNotWritten)
 {
     roadtest::Environment env;
@@ -606,23 +579,20 @@ TEST(SimpleHandOverNotHeld, AReadOnlyFileIsNotWritten)
     caller.write("joint.ini", handed);
     namespace fs = std::filesystem;
     fs::permissions(caller.file("joint.ini"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    roadtest::ModalAnswers answers({[](QWidget* w) {
-        auto* form = dynamic_cast<TFrmInput1*>(w);
-        ASSERT_NE(form, nullptr) << typeid(*w).name();
-        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
-        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetFinPlate));
-        ASSERT_TRUE(userinput::Type(form->FrameFinPlate->EditT, "12"));
-        ASSERT_TRUE(userinput::Click(form->BtnClose));
-    }});
+    roadtest::ModalAnswers answers({finPlateMadeThicker});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
     ASSERT_TRUE(start.Run());
-    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    // Said before the user edits and calculates, not only on the way back.
+    ASSERT_EQ(env.messageTexts().size(), 1u);
+    EXPECT_EQ(env.messageTexts().front(), "The file " + caller.file("joint.ini") +
+                                              " is read-only: the joint can be edited and calculated, but \"Back to "
+                                              "CAD\" cannot write it back.");
     start.Main()->show();
     ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
     EXPECT_EQ(fileBytes(caller.file("joint.ini")), handed);
     EXPECT_EQ(fs::status(caller.file("joint.ini")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    ASSERT_EQ(env.messageTexts().size(), 1u);
+    ASSERT_EQ(env.messageTexts().size(), 2u);
     EXPECT_EQ(env.messageTexts().back(), "The file " + caller.file("joint.ini") +
                                              " is read-only: the joint was not written back into it.");
     fs::permissions(caller.file("joint.ini"), fs::perms::owner_write, fs::perm_options::add);
@@ -656,4 +626,70 @@ TEST(SimpleHandOverHeld, AFolderBeyondAsciiShowsAsItIsNamed)
     ASSERT_FALSE(env.messageTexts().empty());
     // The message is the program's text, in its code page: "ä" is the byte 0xE4.
     EXPECT_NE(env.messageTexts().front().find("Tr\xE4ger Projekt"), std::string::npos) << env.messageTexts().front();
+}
+
+// A two-sided BS 5950-1 fin plate whose notch the caller gives as l = 100, h = 40 and no
+// l_Op: the form shows the notch at the other end of the beam as the library reads it,
+// 100 long. The user makes this end's notch 60 long; the other end stays 100, as shown.
+// Calculate in the form and the library on the file handed back both take the longer
+// notch, c = max(c_Joint; c_Opposite) = max(60; 100) = 100 mm. Before, the file got
+// l=60 alone, so the library took l_Op = 60 too: a shorter effective length than the
+// form showed, unsafe.
+TEST(SimpleHandOverHeld, TheOppositeNotchShownIsTheOneCalculated)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string handed = replaced(exampleFile("finplate-bs5950.ini"), "1=JointB,4,13", "1=JointB,-4,13");
+    caller.write("joint.ini", handed);
+    std::string shownOpposite, report;
+    roadtest::ModalAnswers answers({[&shownOpposite](QWidget* w) {
+                                        auto* form = dynamic_cast<TFrmInput1*>(w);
+                                        ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+                                        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetNotch));
+                                        shownOpposite = form->FrameNotch1->EdLopp->text().toStdString();
+                                        ASSERT_TRUE(userinput::Type(form->FrameNotch1->EditA, "60"));
+                                        ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                    },
+                                    closeKeepingReport(report)});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    EXPECT_EQ(shownOpposite, "100");
+    const std::string input = zub::findFileNoCase(caller.dir(), "Input.dat");
+    ASSERT_TRUE(std::filesystem::exists(input)) << report;
+    const std::string calculated = libraryResults(input);
+    EXPECT_NE(calculated.find("max ( 60.0 ; 100.0 ) = 100.0 mm"), std::string::npos) << calculated;
+
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    const std::string back = fileBytes(caller.file("joint.ini"));
+    caller.write("languages.ini", inProgramLanguages(back));
+    EXPECT_EQ(libraryResults(caller.file("languages.ini")), calculated) << back;
+    HandedFile().Clear();
+}
+
+// The caller's lines stay as the caller wrote them: a plate captioned "HP" keeps its
+// caption when its thickness changes in the form, and every line keeps its own end (LF
+// and CR LF by turns); only the thickness's line changes. Before, the caption became
+// "230*150*12" and every line of the file ended in CR LF.
+TEST(SimpleHandOverHeld, TheCallersCaptionsAndLineEndsStay)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string handed =
+        lineEnds(replaced(handedFile({Kind::FinPlate, 1, true}), "Caption=230*150*10", "Caption=HP"), {"\n", "\r\n"});
+    caller.write("joint.ini", handed);
+    roadtest::ModalAnswers answers({finPlateMadeThicker});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    std::string expected = handed;
+    expected.replace(expected.find("\nt=10") + 1, 4, "t=12");
+    EXPECT_EQ(fileBytes(caller.file("joint.ini")), expected);
+    HandedFile().Clear();
 }

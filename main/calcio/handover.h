@@ -1,0 +1,45 @@
+// The joint another program hands over in interface mode, on its way in and on its way
+// back: what the libraries refuse of the caller's file (asked before anything of it is
+// taken in or made), whether the program holds the simple joint whole, what the start
+// tells of a file that cannot be written back, and "Back to" the caller, which writes
+// into the caller's own file only what the joint changed, never through a link, never
+// into a file its owner made read-only, and never over what was changed in the file
+// meanwhile without asking.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TJointData;
+class TTable;
+
+/// The simple library's reasons for refusing the simple file `path` (its protocol's
+/// data errors, one a line, each after a line break): the library reads the caller's own
+/// file and calculates into a folder of its own, so that its words name that file.
+/// Empty when it calculates the file (or is not loaded).
+std::string SimpleFileRefusal(const std::string& path);
+
+/// The moment library's reasons for refusing the moment file `path` of `bytes`, as
+/// `SimpleFileRefusal` gives them; empty when it reads the file.
+std::string MomentFileRefusalText(const std::string& path, const std::string& bytes);
+
+/// What the simple file handed over gives that the program does not hold of `joint`
+/// (taken in from it; `table` positioned on its record), each in a line for the user;
+/// none when the joint is held whole, which the handed file then remembers.
+std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint);
+
+/// Why "Back to" the caller `callerName` will not write the handed file `path` although
+/// its joint was taken in (a link, a file its owner made read-only), said when the joint
+/// opens; empty when it can be written.
+std::string CallerFileNotice(const std::string& path, const std::string& callerName);
+
+/// Writes `joint` back into the handed file, when it was taken in (a simple joint held
+/// whole: the handed file with what the joint changed; a moment joint: the records and
+/// star lines it changed); `table` is the joint table positioned on the joint's record.
+/// The file is written whole or not at all, and only when that changes it. A file that
+/// was not taken in, is kept for what the joint cannot hold, is a link or no regular file
+/// (any more), is gone or its owner made read-only, is left as it is and a message says
+/// so. A file changed since it was taken in is left as it is unless the user chooses to
+/// have the joint's changes put into it as it is now (what else changed in it stays).
+/// True when the file holds the joint afterwards.
+bool WriteBackToCallerReported(TTable& table, TJointData& joint);

@@ -1,0 +1,370 @@
+// The way in and the way back of a joint another program hands over, for both kinds of
+// file. A file the library refuses is refused at the start in the library's own words,
+// before anything is made: the caller's folder keeps nothing of the start, no form opens
+// on an empty joint, and the file stays byte for byte. On the way back the joint's
+// changes go into the caller's own file, never through a link, and never over what was
+// changed in the file meanwhile without asking the user.
+#include "shell/road/startup.h"
+
+#include "roadtest.h"
+#include "userinput.h"
+
+#include "calcio/handedfile.h"
+#include "calcio/runcalculation.h"
+#include "shell/frames/frameedit.h"
+#include "shell/frames/plateframe.h"
+#include "shell/input/frminput1.h"
+#include "shell/mainwin/frmmain.h"
+
+#include "common/calclibs.h"
+#include "common/files.h"
+#include "common/ini.h"
+#include "common/numtext.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+using roadtest::fileBytes;
+using roadtest::replaced;
+
+namespace {
+
+std::string example(const std::string& name)
+{
+    return fileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/") + name);
+}
+
+/// The names in a folder.
+std::set<std::string> namesIn(const std::string& dir)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+/// What the library itself says of a file it refuses: the text of its protocol's error
+/// lines (level 1). The simple library reads the file where it lies; the moment library
+/// a copy told to calculate in a folder of its own.
+std::vector<std::string> libraryRefusal(const std::string& path, bool moment)
+{
+    std::string error;
+    if (!LoadCalculationLibraries(AppDir, error)) {
+        ADD_FAILURE() << error;
+        return {};
+    }
+    shelltest::TempFolder work;
+    std::vector<std::string> reasons;
+    if (!moment) {
+        EXPECT_EQ(SimpleLib().calcJoint(AppDir, work.dir(), path), std::optional<bool>(false));
+        for (const std::string& line : zub::splitLines(fileBytes(zub::findFileNoCase(work.dir(), "protocol.out"))))
+            if (line.starts_with("1"))
+                reasons.push_back(line.substr(1));
+        return reasons;
+    }
+    std::string data;
+    for (const std::string& line : zub::splitLines(fileBytes(path)))
+        data += (zub::toUpperAscii(line).starts_with("*WORKDIR=") ? "*WORKDIR=" + work.dir() : line) + "\n";
+    work.write("Input.dat", data);
+    EXPECT_EQ(MomentLib().calcJoint(work.file("Input.dat")), std::optional<std::int32_t>(0));
+    for (const std::string& line : zub::splitLines(fileBytes(zub::findFileNoCase(work.dir(), "PROTOCOL.OUT"))))
+        if (line.starts_with(" 1   "))
+            reasons.emplace_back(zub::trim(line.substr(5)));
+    return reasons;
+}
+
+}  // namespace
+
+// Files other programs write that the library refuses: a tab inside a number, a value no
+// joint has, nan, inf, text where a number stands, a file cut short, and files that lack
+// a section they name. The start says the library's own reasons, naming the caller's
+// file (not the copy the library read before, in a temporary folder) and a tab as
+// "<tab>" (it showed as "?"), makes nothing in the caller's folder and opens no form:
+// the start goes on as an ordinary one. Before,
+// the start made the project "Example hall" (or one named as the file) in the caller's
+// folder and opened the form on an empty joint J1 whose work could never go back.
+TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
+{
+    const std::string ec3 = example("simple/finplate-ec3.ini");
+    const std::string endPlate = example("moment/extended_endplate_ec3.dat");
+    const std::string plate = "  51     20.00           end plate thickness";
+    const struct {
+        const char* name;
+        std::string file;
+        bool moment;
+        std::string shown = {};  //!< how the message quotes the line or value
+    } cases[] = {
+        {"a tab inside a number", replaced(ec3, "\nt=10\n", "\nt=10\tmm\n"), false},
+        {"a thickness of 0 and a tab", replaced(ec3, "\nt=10\n", "\nt=0\t! plate\n"), false, "t = 0<tab> must"},
+        {"a thickness of 1e308 mm", replaced(ec3, "\nt=10\n", "\nt=1e308\n"), false},
+        {"nan", replaced(ec3, "\nt=10\n", "\nt=nan\n"), false},
+        {"inf", replaced(ec3, "\nt=10\n", "\nt=inf\n"), false},
+        {"text where a number stands", replaced(ec3, "\nt=10\n", "\nt=ten\n"), false},
+        {"a file cut short", ec3.substr(0, ec3.find("Asb=") + 4), false},
+        {"a negative thickness", replaced(ec3, "\nt=10\n", "\nt=-10\n"), false},
+        {"no element section", replaced(ec3, "[FinPlate]\n", "[OtherPlate]\n"), false},
+        {"no bolt section", replaced(ec3, "[M20]\n", "[M24]\n"), false},
+        {"no beam section", replaced(ec3, "[Beam]\n", "[Girder]\n"), false},
+        {"no thickness", replaced(ec3, "t=10\ne=50", "e=50"), false},
+        {"moment: a tab in a record", replaced(endPlate, plate, "  51\t20.00           end plate thickness"), true,
+         "  51<tab>20.00"},
+        {"moment: a thickness of 1e308 mm", replaced(endPlate, plate, "  51 1e308               end plate thickness"), true},
+        {"moment: text where a number stands", replaced(endPlate, plate, "  51    twenty"), true},
+        {"moment: a file cut in record 49", endPlate.substr(0, endPlate.find("  49    490.00") + 5), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        const std::string name = c.moment ? "joint.dat" : "joint.ini";
+        caller.write(name, c.file);
+        const std::vector<std::string> reasons = libraryRefusal(caller.file(name), c.moment);
+        ASSERT_FALSE(reasons.empty());
+
+        roadtest::ModalAnswers answers;
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file(name)});
+        ASSERT_TRUE(start.Run());
+        EXPECT_FALSE(answers.Saw("TFrmInput1"));
+        EXPECT_FALSE(start.State().InterfaceMode());
+        ASSERT_EQ(env.messageTexts().size(), 1u);
+        const std::string said = env.messageTexts().front();
+        EXPECT_NE(said.find("refuses the " + std::string(c.moment ? "data " : "") + "file " + caller.file(name)),
+                  std::string::npos)
+            << said;
+        for (const std::string& reason : reasons)
+            EXPECT_NE(said.find(reason), std::string::npos) << reason << "\n" << said;
+        EXPECT_EQ(said.find(fs::temp_directory_path().string() + "/Zub-"), std::string::npos) << said;
+        // A tab is said as one, not as "?" or as nothing.
+        EXPECT_NE(said.find(c.shown), std::string::npos) << said;
+        EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{name});
+        EXPECT_EQ(fileBytes(caller.file(name)), c.file);
+        HandedFile().Clear();
+    }
+}
+
+namespace {
+
+/// A joint handed over, one thing changed in the form, and a change the caller makes to
+/// its file while the form is open.
+struct HandBack {
+    const char* name;
+    std::string fileName;
+    std::string handed;
+    std::function<void(TFrmInput1*)> edit;
+    std::function<std::string(const std::string&)> meanwhile;
+};
+
+/// The shipped fin plate with an element ID of the caller's own; its plate made 12 thick.
+/// The caller changes the engineer and the element ID.
+HandBack simpleJoint()
+{
+    return {"simple fin plate", "joint.ini", example("simple/finplate-ec3.ini") + "[CADInfo]\nElementId=E-17\n",
+            [](TFrmInput1* form) {
+                ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+                ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetFinPlate));
+                ASSERT_TRUE(userinput::Type(form->FrameFinPlate->EditT, "12"));
+            },
+            [](const std::string& text) {
+                return replaced(replaced(text, "Engineer=A. Engineer\n", "Engineer=B. Builder\n"), "ElementId=E-17\n",
+                                "ElementId=E-18\n");
+            }};
+}
+
+/// The shipped extended end plate; its plate made 25 thick. The caller changes the title
+/// and the beam's moment (record 156).
+HandBack momentJoint()
+{
+    return {"moment extended end plate", "joint.dat", example("moment/extended_endplate_ec3.dat"),
+            [](TFrmInput1* form) {
+                ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+                ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+                ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, "25"));
+            },
+            [](const std::string& text) {
+                return replaced(replaced(text, "*TITLE=Extended end plate IPE 360 to HEB 300\r\n", "*TITLE=Eaves, frame C\r\n"),
+                                " 156    150.00           Mb1 kNm\r\n", " 156    160.00           Mb1 kNm\r\n");
+            }};
+}
+
+/// Hands `path` over, makes the edit in the form and leaves it with Close, lets the
+/// caller change the file (`meanwhile`, when given) and goes back to the caller,
+/// answering a question with `answer`; `whileAsked`, when given, is what the caller does
+/// while a question is shown. The message boxes shown.
+std::vector<TMessageDialog> editAndGoBack(const HandBack& joint, const std::string& path,
+                                          const std::function<std::string(const std::string&)>& meanwhile,
+                                          int answer = mrNo, const std::function<void()>& whileAsked = nullptr)
+{
+    roadtest::Environment env;
+    env.settings();
+    const TMessageSink sink = SetMessageSink([&env, answer, &whileAsked](const TMessageDialog& d) {
+        env.messages.push_back(d);
+        if (d.type != TMsgDlgType::mtConfirmation)
+            return d.defaultResult;
+        if (whileAsked)
+            whileAsked();
+        return answer;
+    });
+    {
+        roadtest::ModalAnswers answers({[&joint](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            joint.edit(form);
+            ASSERT_TRUE(userinput::Click(form->BtnClose));
+        }});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + path});
+        EXPECT_TRUE(start.Run());
+        EXPECT_TRUE(answers.Saw("TFrmInput1"));
+        if (meanwhile)
+            zub::writeFileBytes(path, meanwhile(fileBytes(path)));
+        start.Main()->show();
+        EXPECT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    }
+    SetMessageSink(sink);
+    HandedFile().Clear();
+    return env.messages;
+}
+
+/// The caller's file after the joint's change alone went back into it (the file unchanged
+/// meanwhile: no question); the file is then handed over afresh.
+std::string editedAlone(const HandBack& joint, shelltest::TempFolder& caller)
+{
+    const std::string path = caller.file(joint.fileName);
+    caller.write(joint.fileName, joint.handed);
+    EXPECT_TRUE(editAndGoBack(joint, path, nullptr).empty());
+    std::string edited = fileBytes(path);
+    EXPECT_NE(edited, joint.handed);
+    caller.write(joint.fileName, joint.handed);
+    return edited;
+}
+
+}  // namespace
+
+// The caller changed its file while the form was open (the engineer and an element ID of
+// its own; the title and the beam's moment). "Back to CAD" writes nothing over it
+// unasked: it says so and lets the user choose. "Leave the file" (what Enter and Escape
+// answer) leaves the caller's file as the caller made it; "Put in" puts the joint's
+// change into the file as it is now, and the caller's changes stay. Before, the old
+// values were written back over the caller's without a word.
+TEST(HandBack, AFileChangedMeanwhileIsNotWrittenOverUnasked)
+{
+    for (const HandBack& joint : {simpleJoint(), momentJoint()}) {
+        SCOPED_TRACE(joint.name);
+        shelltest::TempFolder caller;
+        const std::string path = caller.file(joint.fileName);
+        const std::string edited = editedAlone(joint, caller);
+
+        for (const int answer : {mrNo, mrYes}) {
+            SCOPED_TRACE(answer == mrYes ? "put in" : "leave the file");
+            caller.write(joint.fileName, joint.handed);
+            const std::vector<TMessageDialog> shown = editAndGoBack(joint, path, joint.meanwhile, answer);
+            ASSERT_EQ(shown.size(), 1u);
+            const TMessageDialog& question = shown.front();
+            EXPECT_EQ(question.type, TMsgDlgType::mtConfirmation);
+            EXPECT_NE(question.message.find("The file " + path + " was changed since Zub took the joint in."),
+                      std::string::npos)
+                << question.message;
+            ASSERT_EQ(question.buttons.size(), 2u);
+            EXPECT_EQ(question.buttons[0].caption, "Put in");
+            EXPECT_EQ(question.buttons[1].caption, "Leave the file");
+            EXPECT_EQ(question.defaultResult, mrNo);
+            EXPECT_EQ(question.cancelResult, mrNo);
+            EXPECT_EQ(fileBytes(path), joint.meanwhile(answer == mrYes ? edited : joint.handed));
+        }
+    }
+}
+
+// Where the caller changed what the joint changed too, the question names it, and "Put
+// in" gives it the joint's value.
+TEST(HandBack, WhatBothChangedIsNamedAndTakesTheJointsValue)
+{
+    const struct {
+        HandBack joint;
+        std::string from, to;  // the caller's change of the value the form changes too
+        std::string named;     // in the question
+        std::string back;      // the joint's value in the file
+    } cases[] = {
+        {simpleJoint(), "\nt=10\n", "\nt=11\n", "[FinPlate] t", "\nt=12\n"},
+        {momentJoint(), "  51     20.00 ", "  51     22.00 ", "record 51", "  51     25.00 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.joint.name);
+        shelltest::TempFolder caller;
+        const std::string path = caller.file(c.joint.fileName);
+        const std::string edited = editedAlone(c.joint, caller);
+        ASSERT_NE(edited.find(c.back), std::string::npos) << edited;
+
+        const auto meanwhile = [&c](const std::string& text) { return replaced(c.joint.meanwhile(text), c.from, c.to); };
+        const std::vector<TMessageDialog> shown = editAndGoBack(c.joint, path, meanwhile, mrYes);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown.front().message.find("changed " + c.named), std::string::npos) << shown.front().message;
+        // The caller's other changes stay; the value both changed is the joint's.
+        EXPECT_EQ(fileBytes(path), c.joint.meanwhile(edited));
+    }
+}
+
+// The caller saves its file once more while the user is asked whether to put the
+// joint's change in: the answer was given for the file as the user was told of it, so
+// the question comes again for the file as it is now, and "Put in" then keeps both of
+// the caller's changes. Before, the joint went into the file as it was before the
+// question, and the caller's second change was lost.
+TEST(HandBack, AFileChangedAgainWhileTheUserIsAskedIsAskedOfAgain)
+{
+    const struct {
+        HandBack joint;
+        std::string from, to;  // the caller's second change, made while the question is up
+    } cases[] = {
+        {simpleJoint(), "Engineer=B. Builder\n", "Engineer=C. Carter\n"},
+        {momentJoint(), "*TITLE=Eaves, frame C\r\n", "*TITLE=Eaves, frame D\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.joint.name);
+        shelltest::TempFolder caller;
+        const std::string path = caller.file(c.joint.fileName);
+        const std::string edited = editedAlone(c.joint, caller);
+        bool savedAgain = false;
+        const std::vector<TMessageDialog> shown =
+            editAndGoBack(c.joint, path, c.joint.meanwhile, mrYes, [&] {
+                if (!std::exchange(savedAgain, true))
+                    zub::writeFileBytes(path, replaced(fileBytes(path), c.from, c.to));
+            });
+        ASSERT_EQ(shown.size(), 2u);
+        for (const TMessageDialog& question : shown)
+            EXPECT_EQ(question.type, TMsgDlgType::mtConfirmation);
+        EXPECT_EQ(fileBytes(path), replaced(c.joint.meanwhile(edited), c.from, c.to));
+    }
+}
+
+// The caller hands over a link to its file: the start says at once that the joint will
+// not go back through it, and "Back to CAD" leaves the link a link and the file it names
+// as it was, and says why. Before, the link was replaced by a plain file with the edit,
+// and the caller's own file never got it.
+TEST(HandBack, ALinkIsNeverWrittenThrough)
+{
+    for (const HandBack& joint : {simpleJoint(), momentJoint()}) {
+        SCOPED_TRACE(joint.name);
+        shelltest::TempFolder caller;
+        caller.write("real/" + joint.fileName, joint.handed);
+        fs::create_symlink("real/" + joint.fileName, caller.file(joint.fileName));
+        const std::vector<TMessageDialog> shown = editAndGoBack(joint, caller.file(joint.fileName), nullptr);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].message, "The file " + caller.file(joint.fileName) + " is a link to real/" + joint.fileName +
+                                        ": Zub does not write through a link, so \"Back to CAD\" will leave it as it is.");
+        EXPECT_EQ(shown[1].message, "The file " + caller.file(joint.fileName) +
+                                        " is a link: Zub does not write through a link, and the joint was not "
+                                        "written back into it.");
+        EXPECT_TRUE(fs::is_symlink(caller.file(joint.fileName)));
+        EXPECT_EQ(fs::read_symlink(caller.file(joint.fileName)), fs::path("real/" + joint.fileName));
+        EXPECT_EQ(fileBytes(caller.file("real/" + joint.fileName)), joint.handed);
+    }
+}
