@@ -16,6 +16,17 @@ function(zub_test_program name folder)
   add_dependencies(${name} zub_data)
 endfunction()
 
+# zub_unoptimised_tests(name)
+# In the sanitizer build the tests' own code is compiled without optimisation: what they
+# test (the libraries and the program's floors) keeps -O2, while the test sources, which
+# are most of what the build compiles and spend little time running, compile in a
+# third of the time.
+function(zub_unoptimised_tests name)
+  if(ZUB_SANITIZE)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
+endfunction()
+
 # zub_add_gtest(name SOURCES ... LIBS ...)
 # One GoogleTest executable, registered with CTest test by test. Tests run with the
 # program directory at hand (ZUB_PROGRAM_DIR) and headless for Qt.
@@ -23,6 +34,7 @@ function(zub_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   zub_test_program(${name} tests SOURCES ${ARG_SOURCES}
     LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  zub_unoptimised_tests(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
@@ -35,6 +47,7 @@ function(zub_add_xvfb_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   zub_test_program(${name} tests SOURCES ${ARG_SOURCES}
     LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  zub_unoptimised_tests(${name})
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/xvfb-test.sh ${XVFB_RUN}

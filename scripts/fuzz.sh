@@ -55,14 +55,7 @@ for t in oldtable_fuzz jointtable_fuzz; do
   if [ -x "$build/fuzz/$t" ]; then targets+=("$t"); fi
 done
 
-# Runs one target; its log and any finding stay under <build>/artifacts.
-run_target() {
-  local target=$1
-  mkdir -p "$build/artifacts/$target"
-  "$build/fuzz/$target" "$build/corpus/$target" -max_total_time="$seconds" "${limit[@]}" \
-    -timeout="$timeout" -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$target/" >"$build/artifacts/$target.log" 2>&1
-}
+. scripts/fuzzrun.sh
 
 # Says how a target's run ended; false for a finding.
 report() {

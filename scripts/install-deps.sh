@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libshp-dev pxlib-dev libjpeg-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
