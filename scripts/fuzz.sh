@@ -21,7 +21,6 @@ if [ "${1:-}" = "--runs" ]; then
   timeout=10
 fi
 build=${ZUB_FUZZ_BUILD:-build-fuzz}
-if [ -f /root/.ccache-env ]; then . /root/.ccache-env; fi
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZUB_FUZZ=ON -DZUB_TESTS=OFF -DZUB_BENCH=OFF -DZUB_GUI=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzzers
