@@ -185,9 +185,10 @@ TEST(RecordTable, EachRecordIsBoundAndTakesItsRowsValueWhereTheFileHasNone)
             const auto [result, out] = calculated(base.example, values, 0);
             EXPECT_EQ(result, 0);
             EXPECT_EQ(out.find("Data file read."), std::string::npos) << out.substr(0, 400);
-            if (r.text == 0)
+            if (r.text == 0) {
                 EXPECT_NE(out.find("record " + std::to_string(r.number) + " (" + r.what + ")"), std::string::npos)
                     << out.substr(0, 400);
+            }
         }
         if (r.positive)
             continue;

@@ -141,9 +141,10 @@ TEST(SummarySheet, ResultPagesFollowTheMomentSign)
                 std::find(c.written.begin(), c.written.end(), name) != c.written.end();
             EXPECT_EQ(zub::fileExistsNoCase(env.work.path(), name), expected) << name;
         }
-        if (!c.results)
+        if (!c.results) {
             EXPECT_EQ(Shown(env.work.path(), "result3.rtf"),
                       std::vector<std::string>{"Not calculated: the joint has no results yet."});
+        }
     }
     RemoveSummaryFiles(env.work.path());
     for (const char* name : SummaryFileNames)

@@ -246,7 +246,7 @@ public:
 
     /// Pixels from the view's centre of a point seen by the camera: the perspective of
     /// the whole-joint views, or the member view's 110 pixels per unit without one.
-    std::array<double, 2> Pixels(const std::array<double, 3>& p, int width, int height, bool member) const
+    std::array<double, 2> Pixels(const std::array<double, 3>& p, int /*width*/, int height, bool member) const
     {
         const auto e = Times(camera_, p);
         if (member)

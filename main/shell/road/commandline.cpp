@@ -26,11 +26,6 @@ std::string upper(std::string text)
     return text;
 }
 
-bool startsWith(std::string_view text, std::string_view head)
-{
-    return text.substr(0, head.size()) == head;
-}
-
 bool isRegularFile(const std::string& path)
 {
     std::error_code ec;

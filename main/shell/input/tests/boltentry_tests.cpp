@@ -374,8 +374,9 @@ TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
             c.steps[i](plate, bolts);
             QApplication::processEvents();  // what the cell's commit left to the event loop
             // Every step but a refused last one is taken without a word.
-            if (!(c.refused && i + 1 == c.steps.size()))
+            if (!(c.refused && i + 1 == c.steps.size())) {
                 ASSERT_TRUE(asked.empty()) << "step " << i << ": " << asked.front().message;
+            }
         }
         EXPECT_EQ(asked.size(), c.refused ? 1u : 0u);
         EXPECT_EQ(Entries(bolts, c.grid), c.expected);
@@ -407,8 +408,9 @@ TEST_F(BoltEntry, NewCleatLegsHoldTheCountsTheirBoxesShow)
         ChooseKind(1, 1, 12);
         ShowSheet(F().SheetCleat2);
         TFrameCleat* cleat = F().FrameCleat2;
-        if (code == 3)
+        if (code == 3) {
             ASSERT_TRUE(userinput::StepTo(cleat->FrameBoltData1->EditRows, 2));
+        }
         const TCheckReport check = CheckJoint(joint, code, "all", CheckInputsFromRecord(table));
         for (const char* count : {"Rows", "Columns"})
             EXPECT_EQ(check.Text.find("(" + LangText("Endplate", count) + countAskedFor), std::string::npos)

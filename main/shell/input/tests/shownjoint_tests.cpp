@@ -180,8 +180,9 @@ TEST_F(ShownJoint, GreyedControlsSayWhy)
     QHelpEvent hover(QEvent::ToolTip, F().EditEc->rect().center(),
                      F().EditEc->mapToGlobal(F().EditEc->rect().center()));
     QApplication::sendEvent(F().EditEc, &hover);
-    if (QToolTip::isVisible())
+    if (QToolTip::isVisible()) {
         EXPECT_TRUE(QToolTip::text().endsWith(position->text()));
+    }
 
     ShowPage(F().PageCtrl, F().TabSheetConnection);
     ASSERT_FALSE(F().ChBoxBp->isEnabled());
