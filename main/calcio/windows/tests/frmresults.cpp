@@ -81,6 +81,22 @@ QString ConvertedNote(const std::string& folder, int level, int framing)
     return d.toPlainText();
 }
 
+// The flush end plate example calculated into a working folder of its own, the
+// program in English: the note the window's own tests open.
+struct FlushEndPlateNote {
+    shelltest::UserFolders user;
+    calcnotes::WorkDir work{"moment"};
+    bool calculated = false;
+
+    FlushEndPlateNote()
+    {
+        SetProgramLanguage("UK");
+        SetOutputLanguage("UK");
+        calculated = calcnotes::momentNote("flush_endplate_ec3.dat", work);
+        WorkDir = work.folder();
+    }
+};
+
 }  // namespace
 
 TEST(FrmResults, NoteOfEachExampleAtEachLevel)
@@ -162,16 +178,12 @@ TEST(FrmResults, NoteOfEachExampleAtEachLevel)
 // conversion) leaves the window empty and nothing to print.
 TEST(FrmResults, NoteShowsOnAFullDiskAndNoNoteGivesNothingToPrint)
 {
-    shelltest::UserFolders user;
-    SetProgramLanguage("UK");
-    SetOutputLanguage("UK");
-    calcnotes::WorkDir work("moment");
-    ASSERT_TRUE(calcnotes::momentNote("flush_endplate_ec3.dat", work));
-    WorkDir = work.folder();
+    FlushEndPlateNote note;
+    ASSERT_TRUE(note.calculated);
     TJointData joint;
     joint.Framing = 2;
     ResultSource().CurrentJoint = &joint;
-    const QString levels[] = {ConvertedNote(work.folder(), 1, 2), ConvertedNote(work.folder(), 2, 2)};
+    const QString levels[] = {ConvertedNote(note.work.folder(), 1, 2), ConvertedNote(note.work.folder(), 2, 2)};
     ASSERT_FALSE(levels[0].isEmpty());
     {
         const zubtest::FileSizeLimit full(0);
@@ -183,15 +195,15 @@ TEST(FrmResults, NoteShowsOnAFullDiskAndNoNoteGivesNothingToPrint)
         EXPECT_EQ(window.TXView->document()->toPlainText(), levels[1]);
         window.close();
     }
-    EXPECT_TRUE(user.messages.empty()) << user.messages.front().message;
+    EXPECT_TRUE(note.user.messages.empty()) << note.user.messages.front().message;
 
-    zub::removeFileNoCase(work.folder(), "calcnote1.out");
+    zub::removeFileNoCase(note.work.folder(), "calcnote1.out");
     TFrmResults window;
     window.show();
     EXPECT_TRUE(window.TXView->document()->isEmpty());
     EXPECT_FALSE(window.Print1->isEnabled());
-    ASSERT_EQ(user.messages.size(), 1u);
-    EXPECT_EQ(user.messages[0].message, "ERROR 205: File 'calcnote1.out' not found !");
+    ASSERT_EQ(note.user.messages.size(), 1u);
+    EXPECT_EQ(note.user.messages[0].message, "ERROR 205: File 'calcnote1.out' not found !");
     window.close();
     ResultSource().CurrentJoint = nullptr;
 }
@@ -201,12 +213,8 @@ TEST(FrmResults, NoteShowsOnAFullDiskAndNoNoteGivesNothingToPrint)
 // bar's Close.
 TEST(FrmResults, ClosedByEscapeAndByItsCloseButton)
 {
-    shelltest::UserFolders user;
-    SetProgramLanguage("UK");
-    SetOutputLanguage("UK");
-    calcnotes::WorkDir work("moment");
-    ASSERT_TRUE(calcnotes::momentNote("flush_endplate_ec3.dat", work));
-    WorkDir = work.folder();
+    FlushEndPlateNote note;
+    ASSERT_TRUE(note.calculated);
     TJointData joint;
     joint.Framing = 2;
     ResultSource().CurrentJoint = &joint;
@@ -236,17 +244,13 @@ TEST(FrmResults, ClosedByEscapeAndByItsCloseButton)
 
 TEST(FrmResults, DevelopmentModeKeepsTheConvertedNote)
 {
-    shelltest::UserFolders user;
-    SetProgramLanguage("UK");
-    SetOutputLanguage("UK");
-    calcnotes::WorkDir work("moment");
-    ASSERT_TRUE(calcnotes::momentNote("flush_endplate_ec3.dat", work));
-    WorkDir = work.folder();
+    FlushEndPlateNote note;
+    ASSERT_TRUE(note.calculated);
     DevelopmentMode = true;
     {
         TFrmResults window;
         window.show();
-        EXPECT_TRUE(zub::fileExistsNoCase(work.folder(), "calcnote1.rtf"));
+        EXPECT_TRUE(zub::fileExistsNoCase(note.work.folder(), "calcnote1.rtf"));
         window.close();
     }
     DevelopmentMode = false;
