@@ -892,6 +892,14 @@ FileIdentity FileIdentity::of(int fd)
     return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
+FileIdentity FileIdentity::at(const std::string& path)
+{
+    struct stat st{};
+    if (lstatInFolder(path, st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 bool removeOwnFile(const std::string& path, const FileIdentity& made)
 {
     struct stat st{};
@@ -916,6 +924,16 @@ int makeTemporaryBeside(const std::string& path, std::string& temporary, std::st
     return fd;
 }
 
+bool renameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if ((errno != EINVAL && errno != ENOSYS) || ::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 bool putInPlace(const std::string& temporary, const std::string& path, bool replace)
 {
     // Only a regular file, or nothing, is replaced: a rename over a device, a FIFO or a
@@ -932,9 +950,9 @@ bool putInPlace(const std::string& temporary, const std::string& path, bool repl
     if (failure == 0)
         ::chmod(temporary.c_str(), exists ? (old.st_mode & 07777) : 0644);
     if (failure == 0) {
-        const int renamed = replace ? ::rename(temporary.c_str(), path.c_str())
-                                    : ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
-        if (renamed != 0)
+        const bool renamed = replace ? ::rename(temporary.c_str(), path.c_str()) == 0
+                                     : renameNoReplace(temporary, path);
+        if (!renamed)
             failure = errno;
     }
     if (failure != 0) {

@@ -154,6 +154,9 @@ struct FileIdentity {
     bool known() const { return inode != 0; }
     /// The identity of the open file fd (unknown when it cannot be asked).
     static FileIdentity of(int fd);
+    /// The identity of the regular file at `path`, a link not followed (unknown for
+    /// anything else): for a file that another call made under its own name.
+    static FileIdentity at(const std::string& path);
 };
 
 /// Removes `path` when it still is the regular file `made` that the caller wrote: a
@@ -174,6 +177,11 @@ int makeTemporaryBeside(const std::string& path, std::string& temporary, std::st
 /// nothing that stands there is replaced (EEXIST). On failure the temporary file is
 /// removed and errno tells why.
 bool putInPlace(const std::string& temporary, const std::string& path, bool replace = true);
+
+/// Gives the file `from` the name `to` only while nothing stands at `to` (EEXIST then);
+/// a file system that cannot rename so gets a second name and loses the first. False
+/// with errno telling why; `from` is then left as it was.
+bool renameNoReplace(const std::string& from, const std::string& to);
 
 /// Writes `bytes` into `path` whole or not at all: a temporary file in the same
 /// folder, flushed, then renamed over the old file. A `path` that is a link is written

@@ -11,10 +11,6 @@
 #include <cerrno>
 #include <filesystem>
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
-
 #ifndef ZUB_VERSION_TEXT
 #define ZUB_VERSION_TEXT "0.0.0"
 #endif
@@ -336,17 +332,10 @@ std::string setOldTableAside(const std::string& path)
 {
     for (int n = 1; n < 1000; ++n) {
         const std::string kept = path + ".old" + (n == 1 ? std::string() : std::to_string(n));
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+        if (zub::renameNoReplace(path, kept))
             return kept;
-        if (errno == EEXIST)
-            continue;
-        if ((errno == EINVAL || errno == ENOSYS) && ::link(path.c_str(), kept.c_str()) == 0) {
-            ::unlink(path.c_str());
-            return kept;
-        }
-        if (errno == EEXIST)
-            continue;
-        break;
+        if (errno != EEXIST)
+            break;
     }
     return path;
 }

@@ -149,13 +149,8 @@ std::string copyToWorkFile(const std::string& from, const std::string& to, std::
 // that appeared meanwhile. False, with the work file removed, when it cannot.
 bool publishCopy(const std::string& work, const std::string& to, std::string& error)
 {
-    if (::renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (zub::renameNoReplace(work, to))
         return true;
-    // A file system that cannot rename so takes a second name and loses the first.
-    if ((errno == EINVAL || errno == ENOSYS) && ::link(work.c_str(), to.c_str()) == 0) {
-        ::unlink(work.c_str());
-        return true;
-    }
     error = errno == EEXIST ? LangText("Project", "MsgProjectExists") : fileFailed(to, std::strerror(errno));
     ::unlink(work.c_str());
     return false;
@@ -230,8 +225,10 @@ std::string CreateNewProject(TProject& project, const std::string& dir, const st
     // disk), the table that this call made goes again: a project file without its table
     // would be listed, and could not be opened.
     const std::string table = JointTablePath(dir, name);
+    zub::FileIdentity tableMade;
     try {
         CreateJointTable(dir, name + ".zdf");
+        tableMade = zub::FileIdentity::at(table);
     } catch (const EDatabaseError& e) {
         if (e.Cause() == EDatabaseError::TCause::DiskFull)
             return LangFormat("Project", "NewDiskFull", {name, dir});
@@ -245,7 +242,7 @@ std::string CreateNewProject(TProject& project, const std::string& dir, const st
     if (!project.Save()) {
         const int error = project.SaveError();
         project.SetName("");
-        ::unlink(table.c_str());
+        zub::removeOwnFile(table, tableMade);
         if (zub::diskFullError(error))
             return LangFormat("Project", "NewDiskFull", {name, dir});
         return fileFailed(ProjectFilePath(dir, name), std::strerror(error));

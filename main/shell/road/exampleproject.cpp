@@ -108,6 +108,9 @@ std::string InstallExampleProject(const std::string& programDir, const std::stri
     if (ProjectExists(workDir, name))
         return failed("a project of that name was made meanwhile");
     const std::string table = JointTablePath(workDir, name);
+    // The table keeps its identity through the rename: what is removed below is the
+    // table made here, never a file that has come to stand at its name since.
+    const zub::FileIdentity tableMade = zub::FileIdentity::at(zdf);
     if (!zub::putInPlace(zdf, table, /*replace=*/false)) {
         zdf.clear();  // gone with the failure
         return failed(zub::writeFailureMessage(table, errno));
@@ -116,7 +119,7 @@ std::string InstallExampleProject(const std::string& programDir, const std::stri
     if (!zub::putInPlace(zpf, ProjectFilePath(workDir, name), /*replace=*/false)) {
         const int error = errno;
         zpf.clear();
-        ::unlink(table.c_str());
+        zub::removeOwnFile(table, tableMade);
         return failed(zub::writeFailureMessage(ProjectFilePath(workDir, name), error));
     }
     return {};
