@@ -1,10 +1,31 @@
 #include "callfiles.h"
 
 #include "files.h"
+#include "numtext.h"
 
 #include <algorithm>
 
 namespace zub {
+
+std::vector<std::string> protocolMessages(std::string_view bytes, int level)
+{
+    std::vector<std::string> messages;
+    for (const std::string& line : splitLines(bytes)) {
+        const std::string_view text = trim(line);
+        if (!text.empty() && text[0] == static_cast<char>('0' + level))
+            messages.emplace_back(std::string_view(line).substr(line.find(text[0]) + 1));
+    }
+    return messages;
+}
+
+std::optional<std::vector<std::string>> protocolMessagesIn(const std::string& dir, int level)
+{
+    if (!fileExistsNoCase(dir, "protocol.out"))
+        return std::nullopt;
+    std::string bytes;
+    readFileBytes(findFileNoCase(dir, "protocol.out"), bytes);
+    return protocolMessages(bytes, level);
+}
 
 void TCallFiles::Begin()
 {

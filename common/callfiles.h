@@ -7,11 +7,22 @@
 
 #include "files.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zub {
+
+/// The messages of level `level` (1 error, 2 warning, 3 information) in the protocol
+/// text `bytes` that a library call writes, one a line: the level digit first (after
+/// blanks, where the moment library puts them), then the message, given as it follows
+/// the digit.
+std::vector<std::string> protocolMessages(std::string_view bytes, int level);
+
+/// The same of the protocol ("protocol.out" in any spelling) in `dir`; none when the
+/// call left no protocol there.
+std::optional<std::vector<std::string>> protocolMessagesIn(const std::string& dir, int level);
 
 class TCallFiles {
 public:

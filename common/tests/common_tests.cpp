@@ -1,3 +1,4 @@
+#include "common/callfiles.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
@@ -749,4 +750,20 @@ TEST(CodePage, Utf8TextsTakenIntoWindows1252WhereEveryCharacterFits)
             EXPECT_EQ(zub::Win1252AsUtf8(*c.win), c.utf8);
         }
     }
+}
+
+// The simple library writes "1text", the moment library " 1   text"; both read as the
+// messages of their level, and a folder without a protocol has none.
+TEST(Protocol, MessagesOfALevelFromEitherLibrarysLines)
+{
+    const std::string simple = "3Data file read.\n1 The plate is too thin.\n2Bolt near the edge.\n";
+    const std::string moment = " 3   Data file read.\r\n 1   section cannot be computed, h = 0\r\n";
+    EXPECT_EQ(protocolMessages(simple, 1), std::vector<std::string>{" The plate is too thin."});
+    EXPECT_EQ(protocolMessages(simple, 2), std::vector<std::string>{"Bolt near the edge."});
+    EXPECT_EQ(protocolMessages(moment, 1), std::vector<std::string>{"   section cannot be computed, h = 0"});
+
+    TempDir dir;
+    EXPECT_FALSE(protocolMessagesIn(dir.str(), 1));
+    writeFile(dir.path / "PROTOCOL.OUT", moment);
+    EXPECT_EQ(protocolMessagesIn(dir.str(), 3), std::vector<std::string>{"   Data file read."});
 }

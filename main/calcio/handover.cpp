@@ -11,6 +11,7 @@
 #include "model/table.h"
 
 #include "common/calclibs.h"
+#include "common/callfiles.h"
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/numtext.h"
@@ -210,11 +211,10 @@ std::string SimpleFileRefusal(const std::string& path)
     const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, path);
     if (!calculated || *calculated)
         return {};
-    std::string protocol, reasons;
-    zub::readFileBytes(zub::findFileNoCase(dir, "protocol.out"), protocol);
-    for (const std::string& line : zub::splitLines(protocol))
-        if (line.size() > 1 && line[0] == '1')
-            reasons += "\r\n" + line.substr(1);
+    std::string reasons;
+    for (const std::string& reason : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{}))
+        if (!reason.empty())
+            reasons += "\r\n" + reason;
     return reasons;
 }
 

@@ -5,6 +5,7 @@
 #include "model/mylib.h"
 
 #include "common/calclibs.h"
+#include "common/callfiles.h"
 #include "common/files.h"
 #include "common/numtext.h"
 
@@ -57,14 +58,10 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
         run.mjRd[1] = momentResistance(dir, "RESULTS2.OUT");
         return run;
     }
-    std::string protocol;
-    zub::readFileBytes(zub::findFileNoCase(dir, "PROTOCOL.OUT"), protocol);
-    for (const std::string& line : zub::splitLines(protocol)) {
-        // " 1   text": the level, then the text.
-        std::string_view text = zub::trim(line);
-        if (!text.starts_with('1') || text.size() < 2 || text[1] != ' ')
+    for (const std::string& message : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
+        std::string reason(zub::trim(message));
+        if (reason.empty())
             continue;
-        std::string reason(zub::trim(text.substr(1)));
         for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + path.size()))
             reason.replace(at, copy.size(), path);
         run.refusal.push_back(std::move(reason));

@@ -6,6 +6,7 @@
 #include "calcio/markuptext.h"
 #include "calcio/resultreader.h"
 
+#include "common/callfiles.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
@@ -76,16 +77,10 @@ std::string heading(const std::string& id, const std::string& name, const std::s
 /// The number of errors (level 1) in the protocol of `workDir`; none when it has none.
 std::optional<int> protocolErrors(const std::string& workDir)
 {
-    if (!zub::fileExistsNoCase(workDir, "protocol.out"))
+    const auto errors = zub::protocolMessagesIn(workDir, 1);
+    if (!errors)
         return std::nullopt;
-    std::string bytes;
-    zub::readFileBytes(zub::findFileNoCase(workDir, "protocol.out"), bytes);
-    int errors = 0;
-    for (const std::string& line : zub::splitLines(bytes)) {
-        const std::string_view message = zub::trim(line);
-        errors += !message.empty() && message[0] == '1';
-    }
-    return errors;
+    return static_cast<int>(errors->size());
 }
 
 void addStopped(TJointSummary& s, const std::string& workDir)
