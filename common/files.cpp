@@ -55,10 +55,11 @@ struct Entry {
         LinkFile,  // a link to a regular file: found like one, replaced when written
         Other,     // a folder, a link to nothing or to a non-file, a device
         Prepared,  // a name that `pathForNewFile` prepared and nothing wrote yet
+        Shared,    // a regular file found to have another name as well: never written
     };
     std::string name;
     Kind kind = File;
-    bool found() const { return kind == File || kind == LinkFile || kind == Prepared; }
+    bool found() const { return kind == File || kind == LinkFile || kind == Prepared || kind == Shared; }
 };
 using Listing = std::vector<Entry>;
 
@@ -416,8 +417,8 @@ int lstatInFolder(const std::string& path, struct stat& st)
     return ::lstat(path.c_str(), &st);
 }
 
-// Why a writer of the program's own files leaves the entry `st` describes alone: 0 for a
-// regular file, which it may write.
+// Why a writer that replaces a file by a new one leaves the entry `st` describes alone: 0
+// for a regular file, which it may replace.
 int refusalOf(const struct stat& st)
 {
     if (S_ISREG(st.st_mode))
@@ -425,11 +426,23 @@ int refusalOf(const struct stat& st)
     return S_ISLNK(st.st_mode) ? kLinkNotFollowed : kNotARegularFile;
 }
 
-// Whether `path` is a regular file as it stands (a link to one is not).
+// Why a writer or remover of the program's own files leaves the entry `st` describes
+// alone: 0 for a regular file of one name. A file with another name as well (a hard
+// link) is someone's file elsewhere too: written in place it would change there, and
+// removed it would lose a name the program never gave it.
+int ownRefusalOf(const struct stat& st)
+{
+    if (S_ISREG(st.st_mode) && st.st_nlink > 1)
+        return kOtherName;
+    return refusalOf(st);
+}
+
+// Whether `path` is a regular file of the program's own as it stands (a link to one is
+// not, nor one with another name).
 bool regularAsItStands(const std::string& path)
 {
     struct stat st{};
-    return lstatInFolder(path, st) == 0 && S_ISREG(st.st_mode);
+    return lstatInFolder(path, st) == 0 && ownRefusalOf(st) == 0;
 }
 
 }  // namespace
@@ -496,8 +509,9 @@ void removeFileNoCase(std::string_view dir, std::string_view name)
             if (!equalsNoCase(e.name, name) || (e.kind != Entry::File && e.kind != Entry::Prepared))
                 return false;
             const std::string path = folder + "/" + e.name;
-            // A prepared name may have been written by other means, as anything.
-            if (e.kind == Entry::Prepared && !regularAsItStands(path))
+            // A prepared name may have been written by other means, as anything; a listed
+            // file may have another name.
+            if (!regularAsItStands(path))
                 return false;
             unlinkInFolder(path);
             return true;
@@ -515,16 +529,21 @@ std::string entryNotAFile(std::string_view dir, std::string_view name, int& erro
     const auto refused = [&](const std::string& entryName) {
         const std::string path = joinPath(dir, entryName);
         struct stat st{};
-        if (lstatInFolder(path, st) != 0 || (error = refusalOf(st)) == 0)
+        if (lstatInFolder(path, st) != 0 || (error = ownRefusalOf(st)) == 0)
             return std::string();
         return path;
     };
-    if (const Listing* listing = listingOf(dir)) {
-        // The listing tells the kind of every entry; only one that is no plain file is asked.
-        for (const auto& e : *listing)
-            if ((e.kind == Entry::Other || e.kind == Entry::LinkFile) && equalsNoCase(e.name, name))
-                if (std::string path = refused(e.name); !path.empty())
+    if (Listing* listing = listingOf(dir)) {
+        // The listing tells the kind of every entry, but not how many names a file has:
+        // every entry of the name is asked, and a file with another name is kept as
+        // such, so that no writer opens it.
+        for (auto& e : *listing)
+            if (equalsNoCase(e.name, name))
+                if (std::string path = refused(e.name); !path.empty()) {
+                    if (e.kind == Entry::File && error == kOtherName)
+                        e.kind = Entry::Shared;
                     return path;
+                }
         return {};
     }
     for (const auto& p : caseVariants(dir, name))
@@ -553,7 +572,7 @@ std::string pathForNewFile(std::string_view dir, std::string_view name)
             if ((e.kind != Entry::File && e.kind != Entry::Prepared) || !equalsNoCase(e.name, name))
                 return false;
             const std::string path = folderKey(dir) + "/" + e.name;
-            if (e.kind == Entry::Prepared && !regularAsItStands(path))
+            if (!regularAsItStands(path))
                 return false;
             unlinkInFolder(path);
             return true;
@@ -743,15 +762,14 @@ int openForRewrite(const std::string& path, bool readBack)
     int fd = -1;
     bool made = false;  // made here: nothing to ask of it
     bool asked = false;
-    // The live listing tells a plain file, or a name it does not hold, without asking the
-    // disk; a name made meanwhile is asked about below.
+    // The live listing tells a name it does not hold without asking the disk; a name made
+    // meanwhile is asked about below. A file it holds is asked all the same: the listing
+    // does not tell whether the file has another name as well, and a file with one is
+    // not even opened for writing.
     if (listing && (e == listing->end() || e->kind == Entry::Prepared) && !readBack) {
         asked = true;
         fd = openInFolder(path, access | O_CREAT | O_EXCL, 0666);
         made = fd >= 0;
-    } else if (listing && e != listing->end() && e->kind == Entry::File) {
-        asked = true;
-        fd = openInFolder(path, access);
     }
     if (fd < 0 && asked && errno != EEXIST && errno != ENOENT && errno != ELOOP && errno != ENXIO)
         return -1;  // the folder takes no file, the file is read-only, ...
@@ -768,7 +786,7 @@ int openForRewrite(const std::string& path, bool readBack)
                 return -1;
             continue;
         }
-        if (const int refusal = refusalOf(st)) {
+        if (const int refusal = ownRefusalOf(st)) {
             errno = refusal;
             return -1;
         }
@@ -778,10 +796,13 @@ int openForRewrite(const std::string& path, bool readBack)
     }
     if (fd < 0)
         return -1;
+    // What was opened is asked again: the name may have come to stand for something else
+    // (a FIFO, a device, a second name of a file elsewhere) since it was looked at.
     struct stat st{};
-    if (!made && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    if (!made && (::fstat(fd, &st) != 0 || ownRefusalOf(st) != 0)) {
+        const int refusal = S_ISREG(st.st_mode) ? kOtherName : kNotARegularFile;
         ::close(fd);
-        errno = kNotARegularFile;
+        errno = refusal;
         return -1;
     }
     if (listing) {
@@ -827,6 +848,8 @@ std::string writeFailureMessage(const std::string& path, int error)
         return "'" + path + "' is not a regular file and is not written over.";
     if (error == kLinkNotFollowed)
         return "'" + path + "' is a link and nothing is written through it.";
+    if (error == kOtherName)
+        return "'" + path + "' is a file with another name as well (a hard link) and nothing is written through it.";
     return "The file " + path + " could not be written: " + std::strerror(error) + ".";
 }
 
@@ -965,15 +988,19 @@ bool putInPlace(const std::string& temporary, const std::string& path, bool repl
 namespace {
 
 // Writes `bytes` beside `path`, under a name of its own, and renames the file over it
-// once it is whole (flushed to the disk first with `flush`). `path` is no link.
-bool writeBeside(const std::string& path, std::string_view bytes, bool flush)
+// once it is whole (flushed to the disk first with `flush`). `path` is no link. With
+// `own`, `path` is one of the program's own files, and a file there with another name as
+// well is none of them: it is left as it is, as a link is.
+bool writeBeside(const std::string& path, std::string_view bytes, bool flush, bool own)
 {
     // Only a regular file is ever replaced (see `putInPlace`); asked before anything is
     // written, so that a refusal costs nothing.
     struct stat st{};
-    if (::lstat(path.c_str(), &st) == 0 && refusalOf(st) != 0) {
-        errno = refusalOf(st);
-        return false;
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (const int refusal = own ? ownRefusalOf(st) : refusalOf(st)) {
+            errno = refusal;
+            return false;
+        }
     }
     std::string tmp;
     const int fd = makeTemporaryBeside(path, tmp);
@@ -1001,12 +1028,13 @@ bool writeBeside(const std::string& path, std::string_view bytes, bool flush)
 
 bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes, Links links)
 {
-    return writeBeside(links == Links::WriteThrough ? followLinks(linkOrPath) : linkOrPath, bytes, /*flush=*/true);
+    const bool own = links == Links::Refuse;
+    return writeBeside(own ? linkOrPath : followLinks(linkOrPath), bytes, /*flush=*/true, own);
 }
 
 bool writeOwnFileWhole(const std::string& path, std::string_view bytes)
 {
-    return writeBeside(path, bytes, /*flush=*/false);
+    return writeBeside(path, bytes, /*flush=*/false, /*own=*/true);
 }
 
 }  // namespace zub

@@ -51,14 +51,15 @@ std::string findFileNoCase(std::string_view dir, std::string_view name);
 bool fileExistsNoCase(std::string_view dir, std::string_view name);
 
 /// Removes every regular file in `dir` whose name equals `name` without regard to case.
-/// Anything else of that name (a link, a folder, a device, a FIFO) is none of the
-/// program's own files and stays.
+/// Anything else of that name (a link, a folder, a device, a FIFO, a file with another
+/// name as well) is none of the program's own files and stays.
 void removeFileNoCase(std::string_view dir, std::string_view name);
 
-/// The entry of `dir` named `name` without regard to case that is not a regular file (a
-/// link, a folder, a device, a FIFO, a socket): its path, with `error` set to
-/// `kLinkNotFollowed` for a link and `kNotARegularFile` for the rest; "" when there is
-/// none. A writer of one of the program's own names refuses to write while one stands.
+/// The entry of `dir` named `name` without regard to case that is not a regular file of
+/// one name (a link, a folder, a device, a FIFO, a socket, a file with another name as
+/// well): its path, with `error` set to `kLinkNotFollowed` for a link, `kOtherName` for a
+/// file with another name and `kNotARegularFile` for the rest; "" when there is none. A
+/// writer of one of the program's own names refuses to write while one stands.
 std::string entryNotAFile(std::string_view dir, std::string_view name, int& error);
 
 /// Prepares `dir`/`name` for writing anew: removes every other spelling of the name that
@@ -95,9 +96,11 @@ std::vector<std::string> splitLines(std::string_view bytes);
 /// (never truncated to nothing first, which on ext4 writes it out to the disk at close);
 /// none is made anew. Anything else of that name is never opened, written or removed:
 /// -1 with errno `kLinkNotFollowed` for a link, `kNotARegularFile` for a folder, a
-/// device, a FIFO or a socket, the system's error for a file that cannot be opened for
-/// writing (one made read-only). With `readBack`, an existing file is opened for reading
-/// as well and none is made (-1 with ENOENT when there is none).
+/// device, a FIFO or a socket, `kOtherName` for a file with another name as well (what
+/// was opened is asked again, should the name have changed meanwhile), the system's
+/// error for a file that cannot be opened for writing (one made read-only). With
+/// `readBack`, an existing file is opened for reading as well and none is made (-1 with
+/// ENOENT when there is none).
 int openForRewrite(const std::string& path, bool readBack = false);
 
 /// Writes `bytes` as the whole content of the file that `openForRewrite` opened (cut to
@@ -113,7 +116,9 @@ bool diskFullError(int error);
 /// shows however narrow the window: "The disk is full: the file <path> could not be
 /// written.", "'<path>' is not a regular file and is not written over." (for
 /// `kNotARegularFile`), "'<path>' is a link and nothing is written through it." (for
-/// `kLinkNotFollowed`) or "The file <path> could not be written: <the system's text>."
+/// `kLinkNotFollowed`), "'<path>' is a file with another name as well (a hard link) and
+/// nothing is written through it." (for `kOtherName`) or "The file <path> could not be
+/// written: <the system's text>."
 std::string writeFailureMessage(const std::string& path, int error);
 
 /// Whether the open file fd lies on one of this machine's own disks or in its memory
@@ -140,6 +145,11 @@ inline constexpr int kNotARegularFile = ENOTBLK;
 /// file the link points to is not the program's to write, and the link is not the
 /// program's to replace. The error an open that follows no link gives for one.
 inline constexpr int kLinkNotFollowed = ELOOP;
+
+/// The errno of a write refused because its target is a regular file with another name as
+/// well (a hard link, perhaps to a user's file elsewhere) where the program writes only
+/// files of its own: written in place, the file would change under its other name too.
+inline constexpr int kOtherName = EMLINK;
 
 /// How a writer treats a link at the name it writes.
 enum class Links {
@@ -187,7 +197,8 @@ bool renameNoReplace(const std::string& from, const std::string& to);
 /// folder, flushed, then renamed over the old file. A `path` that is a link is written
 /// through (`Links::WriteThrough`, for the user's own files): the file it points to is
 /// replaced the same way, beside itself, and the link stays; or refused
-/// (`Links::Refuse`, for the program's own files) with `kLinkNotFollowed`. A target
+/// (`Links::Refuse`, for the program's own files) with `kLinkNotFollowed`, as is a file
+/// with another name as well there (`kOtherName`). A target
 /// that exists and is not a regular file is never replaced: nothing is written and
 /// errno is `kNotARegularFile`. False on any failure, with errno telling why (ENOSPC
 /// for a full disk), in which case the old file is unchanged.

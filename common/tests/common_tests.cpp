@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "common/codepage.h"
 #include "common/rounding.h"
+#include "common/regularfile.h"
 #include "common/rtftext.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include <fcntl.h>
@@ -609,6 +611,115 @@ TEST(Files, AWriterRemovesOnlyTheFileItWrote)
         EXPECT_TRUE(removeOwnFile(path, mine));
         EXPECT_FALSE(fs::exists(path));
         EXPECT_FALSE(fileExistsNoCase(d.str(), "protocol.out"));
+    }
+}
+
+// A file of the program's own name that has another name as well (a hard link to a
+// user's file elsewhere) is refused by every writer and remover of the program's own
+// files, naming it: written in place it would change the user's file, removed it would
+// lose a name the program never gave. Also where the name was looked at as a plain file
+// of one name (a scope's listing) and became a FIFO, a device or a second name before
+// the open: what was opened is asked again.
+TEST(Files, AFileWithAnotherNameIsNeitherWrittenThroughNorRemoved)
+{
+    struct Writer {
+        const char* what;
+        bool (*write)(const std::string& dir);
+        bool removes;
+    };
+    const Writer writers[] = {
+        {"openForRewrite", [](const std::string& dir) {
+             const int fd = openForRewrite(joinPath(dir, "results1.out"));
+             return fd >= 0 && finishRewrite(fd, "text\n");
+         }, false},
+        {"openForRewrite to read back", [](const std::string& dir) {
+             const int fd = openForRewrite(joinPath(dir, "results1.out"), /*readBack=*/true);
+             return fd >= 0 && finishRewrite(fd, "text\n");
+         }, false},
+        {"writeFileBytes of a prepared name", [](const std::string& dir) {
+             return writeFileBytes(pathForNewFile(dir, "results1.out"), "text\n");
+         }, false},
+        {"writeFileBytes of another spelling", [](const std::string& dir) {
+             return writeFileBytes(pathForNewFile(dir, "RESULTS1.OUT"), "text\n");
+         }, false},
+        {"writeFileAtomic of an own file", [](const std::string& dir) {
+             return writeFileAtomic(pathForNewFile(dir, "results1.out"), "text\n", Links::Refuse);
+         }, false},
+        {"writeOwnFileWhole", [](const std::string& dir) {
+             return writeOwnFileWhole(joinPath(dir, "results1.out"), "text\n");
+         }, false},
+        {"removeFileNoCase", [](const std::string& dir) {
+             removeFileNoCase(dir, "RESULTS1.out");
+             return false;
+         }, true},
+    };
+    enum Change { None, ToHardLink, ToFifo, ToDevice };
+    const struct {
+        const char* what;
+        Change change;  // after the scope listed a plain file of one name
+    } cases[] = {{"a second name", None},
+                 {"listed as a file, then a second name", ToHardLink},
+                 {"listed as a file, then a FIFO", ToFifo},
+                 {"listed as a file, then a device", ToDevice}};
+    for (bool scoped : {false, true}) {
+        for (const auto& c : cases) {
+            if (c.change != None && !scoped)
+                continue;
+            for (const Writer& writer : writers) {
+                SCOPED_TRACE(std::string(scoped ? "in a scope, " : "") + c.what + ", " + writer.what);
+                TempDir d;
+                const fs::path thing = d.path / "results1.out";
+                const fs::path outside = d.path / "elsewhere" / "mine.txt";
+                fs::create_directories(outside.parent_path());
+                writeFile(outside, "mine");
+                std::optional<FolderListingScope> scope;
+                if (c.change == None) {
+                    ASSERT_EQ(::link(outside.c_str(), thing.c_str()), 0);
+                } else {
+                    writeFile(thing, "the program's own");
+                }
+                if (scoped) {
+                    scope.emplace();
+                    ASSERT_TRUE(fileExistsNoCase(d.str(), "results1.out"));  // the folder is listed
+                }
+                int reader = -1;
+                if (c.change != None)
+                    fs::remove(thing);
+                if (c.change == ToHardLink) {
+                    ASSERT_EQ(::link(outside.c_str(), thing.c_str()), 0);
+                } else if (c.change == ToFifo) {
+                    ASSERT_EQ(::mkfifo(thing.c_str(), 0666), 0);
+                    reader = ::open(thing.c_str(), O_RDONLY | O_NONBLOCK);
+                } else if (c.change == ToDevice && ::mknod(thing.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                    std::cout << "[  SKIPPED ] no device node may be made here: " << c.what << "\n";
+                    continue;
+                }
+                struct stat before{};
+                ASSERT_EQ(::lstat(thing.c_str(), &before), 0);
+
+                errno = 0;
+                EXPECT_FALSE(writer.write(d.str()));
+                if (!writer.removes) {
+                    EXPECT_EQ(errno, S_ISREG(before.st_mode) ? kOtherName : kNotARegularFile);
+                }
+                int error = 0;
+                EXPECT_EQ(entryNotAFile(d.str(), "RESULTS1.OUT", error), thing.string());
+                EXPECT_EQ(error, S_ISREG(before.st_mode) ? kOtherName : kNotARegularFile);
+
+                struct stat after{};
+                ASSERT_EQ(::lstat(thing.c_str(), &after), 0) << "removed";
+                EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
+                EXPECT_EQ(after.st_mode, before.st_mode);
+                std::string got;
+                ASSERT_EQ(readRegularFile(outside.string(), 1024, got), FileRead::Read);
+                EXPECT_EQ(got, "mine");
+                if (reader >= 0) {
+                    char byte = 0;
+                    EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO's reader got data";
+                    ::close(reader);
+                }
+            }
+        }
     }
 }
 

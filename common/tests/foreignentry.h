@@ -1,5 +1,6 @@
 // Something at a file's name that is no file of the program's own, for the tests of its
-// writers: a device node, a FIFO, a link to a user's file elsewhere, a folder. The test
+// writers: a device node, a FIFO, a link to a user's file elsewhere, a folder, a second
+// name of a user's file elsewhere (a hard link). The test
 // puts it there, lets a writer meet it, and then asks whether it is exactly as it was:
 // not removed, not replaced, not opened for writing, nothing written into it or through
 // it (a FIFO's reader, waiting from the start, got nothing).
@@ -24,7 +25,7 @@
 
 namespace zubtest {
 
-enum class Foreign { Device, Fifo, Link, Folder };
+enum class Foreign { Device, Fifo, Link, Folder, HardLink };
 
 inline const char* foreignName(Foreign kind)
 {
@@ -33,6 +34,7 @@ inline const char* foreignName(Foreign kind)
     case Foreign::Fifo: return "a FIFO";
     case Foreign::Link: return "a link to a file elsewhere";
     case Foreign::Folder: return "a folder";
+    case Foreign::HardLink: return "a second name of a file elsewhere";
     }
     return "";
 }
@@ -66,6 +68,13 @@ public:
             break;
         case Foreign::Folder:
             std::filesystem::create_directory(path_);
+            break;
+        case Foreign::HardLink:
+            if (!std::filesystem::exists(outside_))
+                std::ofstream(outside_, std::ios::binary) << kOutsideText;
+            outsideBytes_ = bytesOf(outside_);
+            if (::link(outside_.c_str(), path_.c_str()) != 0)
+                return;
             break;
         }
         struct stat st{};
@@ -121,6 +130,12 @@ public:
             std::error_code ec;
             EXPECT_EQ(std::filesystem::read_symlink(path_, ec), outside_);
             EXPECT_TRUE(bytesOf(outside_) == outsideBytes_) << "the file it points to was changed";
+        }
+        if (kind_ == Foreign::HardLink) {
+            struct stat outside{};
+            ASSERT_EQ(::lstat(outside_.c_str(), &outside), 0) << outside_ << " was removed";
+            EXPECT_EQ(outside.st_ino, before_.st_ino) << outside_ << " was replaced";
+            EXPECT_TRUE(bytesOf(outside_) == outsideBytes_) << "the file under its other name was changed";
         }
         if (kind_ == Foreign::Folder) {
             EXPECT_TRUE(std::filesystem::is_empty(path_));

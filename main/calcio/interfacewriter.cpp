@@ -250,14 +250,16 @@ public:
             return std::nullopt;
         struct stat st{};
         if (path != path_ || ::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(st.st_mode) || st.st_dev != dev_ || st.st_ino != ino_) {
+            !S_ISREG(st.st_mode) || st.st_nlink > 1 || st.st_dev != dev_ || st.st_ino != ino_) {
             drop();
             return std::nullopt;
         }
         const InPlace result = writeOver(fd_, st, bytes);
         if (result == InPlace::Written)
             return result;
+        const int failure = errno;
         drop();
+        errno = failure;
         return result == InPlace::OtherWay ? std::nullopt : std::optional(result);
     }
 
@@ -311,6 +313,11 @@ InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool may
             errno = S_ISLNK(st.st_mode) ? zub::kLinkNotFollowed : zub::kNotARegularFile;
             return InPlace::Refused;
         }
+        // The program's own file with another name as well is someone's file elsewhere.
+        if (st.st_nlink > 1 && links == zub::Links::Refuse) {
+            errno = zub::kOtherName;
+            return InPlace::Refused;
+        }
         fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } else if (errno == ENOENT) {
         if (!mayCreate)
@@ -320,22 +327,28 @@ InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool may
     }
     if (fd < 0)
         return InPlace::OtherWay;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_nlink > 1 && links == zub::Links::Refuse)) {
         // Put there between the question and the open.
+        const int refusal = S_ISREG(st.st_mode) ? zub::kOtherName : zub::kNotARegularFile;
         ::close(fd);
-        errno = zub::kNotARegularFile;
+        errno = refusal;
         return InPlace::Refused;
     }
     const InPlace result = writeOver(fd, st, bytes);
+    // The failure that stopped the write (a full disk) is the one errno tells the caller.
+    const int failure = errno;
     if (result == InPlace::Written && keep && keep->take(path, fd, st))
         return result;
     if (::close(fd) != 0 && result == InPlace::Written) {
+        const int closing = errno;
         if (created)
             ::unlink(path.c_str());
+        errno = closing;
         return InPlace::Failed;
     }
     if (result != InPlace::Written && created)
         ::unlink(path.c_str());
+    errno = failure;
     return result;
 }
 
@@ -345,6 +358,8 @@ std::string InterfaceWriteError(const std::string& path, int error)
 {
     if (error == zub::kLinkNotFollowed)
         return LangFormat("Interface", "LinkRefused", {path});
+    if (error == zub::kOtherName)
+        return LangFormat("Interface", "OtherNameRefused", {path});
     if (error == zub::kNotARegularFile)
         return LangFormat("Interface", "NotAFile", {path});
     if (zub::diskFullError(error))
@@ -365,6 +380,7 @@ void TInterfaceWriter::Save(const std::string& path, zub::Links links) const
     case InPlace::Refused:
         throw EInterfaceFileError(InterfaceWriteError(path, errno));
     case InPlace::Failed:
+        throw EInterfaceFileError(InterfaceWriteError(path, errno));
     case InPlace::Absent:
         throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
     case InPlace::OtherWay:
@@ -388,7 +404,7 @@ std::string TInterfaceWriter::SaveInFolder(std::string_view dir, std::string_vie
     case InPlace::Refused:
         throw EInterfaceFileError(InterfaceWriteError(exact, errno));
     case InPlace::Failed:
-        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {exact}));
+        throw EInterfaceFileError(InterfaceWriteError(exact, errno));
     case InPlace::OtherWay:
     case InPlace::Absent:
         break;

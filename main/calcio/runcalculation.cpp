@@ -110,7 +110,7 @@ std::string calculatedHere(const std::string& path)
     if (named && !named->empty() && folderKey(*named) == folderKey(WorkDir))
         return {};
     if (!zub::writeFileAtomic(path, zub::momentfile::withFolders(bytes, std::nullopt, WorkDir)))
-        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
+        throw EInterfaceFileError(InterfaceWriteError(path, errno));
     return named && !named->empty() ? *named : std::string("-");
 }
 

@@ -1,8 +1,9 @@
 // Both calculation libraries, called at their entry points, and both command-line tools
 // that call them, meet at one of their output names in the working folder something that
 // is not a file of their own: a device node, a FIFO, a link to a user's file elsewhere, a
-// folder. Each must refuse to write there and say so, naming it, and leave it exactly as
-// it was: not removed, not replaced, not opened for writing, nothing written through it.
+// folder, a second name of a user's file elsewhere (a hard link). Each must refuse to
+// write there and say so, naming it, and leave it exactly as it was: not removed, not
+// replaced, not opened for writing, nothing written through it.
 //
 // The device is one made in the test's own folder (a null device: what a faulty writer
 // puts into it goes nowhere); where the system allows no device to be made, those rows
@@ -197,16 +198,18 @@ TEST_P(OutputEntries, AreRefusedNamedAndLeftAsTheyWere)
 std::vector<Row> rows()
 {
     std::vector<Row> all;
-    for (const Output& output : kOutputs)
+    for (const Output& output : kOutputs) {
         for (Foreign kind : zubtest::kForeignKinds)
             all.push_back({output, kind});
+        all.push_back({output, Foreign::HardLink});
+    }
     return all;
 }
 
 std::string rowName(const ::testing::TestParamInfo<Row>& info)
 {
     static const char* const callers[] = {"momentLibrary", "simpleLibrary", "momentcalc", "simplecalc"};
-    static const char* const kinds[] = {"device", "fifo", "link", "folder"};
+    static const char* const kinds[] = {"device", "fifo", "link", "folder", "hardlink"};
     std::string name = std::string(callers[static_cast<int>(info.param.output.caller)]) + "_" + info.param.output.name +
                        "_" + kinds[static_cast<int>(info.param.kind)];
     for (char& c : name)
