@@ -27,6 +27,56 @@ std::optional<std::vector<std::string>> protocolMessagesIn(const std::string& di
     return protocolMessages(bytes, level);
 }
 
+namespace {
+
+// The names a call writes once, whatever the joint.
+constexpr const char* kCallFiles[] = {"protocol.out", "MN.OUT", "MN.DAT", "negM.DAT"};
+// The names a call writes for each joint of its data file, numbered from 1 ("results1.out";
+// the moment library's negative pass writes "results2.out").
+constexpr const char* kJointFiles[] = {"results", "calcnote", "firstresults"};
+
+std::string jointFile(const char* stem, int number)
+{
+    return std::string(stem) + std::to_string(number) + ".out";
+}
+
+}  // namespace
+
+std::string calculationEntryRefused(const std::string& dir, int& error)
+{
+    FolderListingScope listing;
+    for (const char* name : kCallFiles)
+        if (std::string entry = entryNotAFile(dir, name, error); !entry.empty())
+            return entry;
+    for (int number : {1, 2})
+        for (const char* stem : kJointFiles)
+            if (std::string entry = entryNotAFile(dir, jointFile(stem, number), error); !entry.empty())
+                return entry;
+    error = 0;
+    return {};
+}
+
+void removeCalculationOutputs(const std::string& dir)
+{
+    FolderListingScope listing;
+    for (const char* name : kCallFiles)
+        removeFileNoCase(dir, name);
+    // Joint after joint, up to the first of which nothing is left.
+    for (int number = 1;; ++number) {
+        bool any = false;
+        for (const char* stem : kJointFiles) {
+            const std::string name = jointFile(stem, number);
+            if (fileExistsNoCase(dir, name)) {
+                any = true;
+                removeFileNoCase(dir, name);
+            }
+        }
+        // The negative pass's results stand without a second joint's.
+        if (!any && number > 2)
+            break;
+    }
+}
+
 void TCallFiles::Begin()
 {
     made_.clear();

@@ -24,6 +24,19 @@ std::vector<std::string> protocolMessages(std::string_view bytes, int level);
 /// call left no protocol there.
 std::optional<std::vector<std::string>> protocolMessagesIn(const std::string& dir, int level);
 
+/// The entry at one of the names that a call of either library writes into `dir` (its
+/// results, notes and protocol, the moment library's copies of the data file for its
+/// later passes) that is no file of the program's own (`entryNotAFile`): its path, with
+/// `error` telling what it is; "" when there is none. A caller refuses to calculate
+/// while one stands, for the library would refuse to write there.
+std::string calculationEntryRefused(const std::string& dir, int& error);
+
+/// Removes what an earlier call of either library left in `dir` under those names, in
+/// any spelling and for every joint of a file of several: so that no call's results are
+/// ever read together with another's, nor shown for a call that failed. Only regular
+/// files of one name go (`removeFileNoCase`).
+void removeCalculationOutputs(const std::string& dir);
+
 class TCallFiles {
 public:
     /// The start of a call: no file written, no fault.

@@ -5,14 +5,27 @@
 // at one of its names is something it refused, and is never read.
 #pragma once
 
+#include "common/callfiles.h"
 #include "common/codepage.h"
 #include "common/files.h"
+#include "common/numtext.h"
+
+#ifdef ZUB_NOTE_AS_TEXT
+#include "common/calclibs.h"
+#include "calcio/print/jointsummary.h"
+#include "calcio/print/plainreport.h"
+#include "model/mylib.h"
+
+#include <QGuiApplication>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,19 +64,112 @@ inline std::string missingProtocol(const std::string& dir, std::string_view name
     return "The protocol " + path + " was not written.";
 }
 
+/// `text` with the path of the tool's copy of the user's data file (the first of
+/// `copyAndGiven`) named as the file the user gave (the second).
+inline std::string namingGivenFile(std::string text, const std::pair<std::string, std::string>& copyAndGiven)
+{
+    const auto& [copy, given] = copyAndGiven;
+    if (!copy.empty())
+        for (auto at = text.find(copy); at != std::string::npos; at = text.find(copy, at + given.size()))
+            text.replace(at, copy.size(), given);
+    return text;
+}
+
+/// Says on `err` (standard error) what went wrong in the call, each line after the tool's
+/// name: the errors of its protocol `protocolName` in `dir` (a full disk among them), or
+/// where it left none, `missing`, the reason (`missingProtocol`).
+inline void reportErrors(std::string_view tool, const std::string& dir, std::string_view protocolName,
+                         const std::string& missing, std::ostream& err,
+                         const std::pair<std::string, std::string>& copyAndGiven = {})
+{
+    if (!missing.empty()) {
+        err << tool << ": " << missing << "\n";
+        return;
+    }
+    std::string bytes;
+    if (!zub::readFileBytes(zub::findFileNoCase(dir, protocolName), bytes))
+        return;
+    for (const std::string& message : zub::protocolMessages(bytes, 1))
+        err << tool << ": " << namingGivenFile(zub::Win1252AsUtf8(std::string(zub::trim(message))), copyAndGiven)
+            << "\n";
+}
+
+/// How `showOutput` prints a file's text.
+enum class Text {
+    AsWritten,  //!< the library's Windows-1252 bytes as UTF-8
+    Results,    //!< the same, each line's result markup read as the result box shows it
+};
+
 /// Prints the file `name` of `dir` under a heading, when the library wrote it: a regular
 /// file of that name in any spelling, never what a link points to or a FIFO, which it
-/// refused. With `fromWin1252`, the library's Windows-1252 text is printed as UTF-8.
-inline void showOutput(const std::string& dir, const std::string& name, std::ostream& out, bool fromWin1252 = false)
+/// refused. The library's Windows-1252 text is printed as UTF-8, with `form`'s markup
+/// read where the tool has the program's reading of it; `copy`, the path of the tool's
+/// copy of the user's data file, is named as `given`, the file the user gave.
+inline void showOutput(const std::string& dir, const std::string& name, std::ostream& out, Text form = Text::AsWritten,
+                       const std::pair<std::string, std::string>& copyAndGiven = {})
 {
     const std::string path = zub::findFileNoCase(dir, name);
     struct stat st{};
     std::string bytes;
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !zub::readFileBytes(path, bytes))
         return;
-    out << "==== " << name << " ====\n" << (fromWin1252 ? zub::Win1252AsUtf8(bytes) : bytes);
-    if (!bytes.empty() && bytes.back() != '\n')
-        out << '\n';
+    out << "==== " << name << " ====\n";
+    for (std::string line : zub::splitLines(bytes)) {
+#ifdef ZUB_NOTE_AS_TEXT
+        line = form == Text::Results ? ResultTextPlain(line) : zub::Win1252AsUtf8(line);
+#else
+        (void)form;
+        line = zub::Win1252AsUtf8(line);
+#endif
+        out << namingGivenFile(std::move(line), copyAndGiven) << '\n';
+    }
 }
+
+/// Prints calculation notes (the library's, as `showOutput` takes them) as the engineer
+/// reads them: as text, without their markup, where the tool has the program's
+/// conversion of reports; otherwise as the library wrote them, decoded. Lives as long as
+/// the tool's main, whose arguments it may hand to the application the conversion needs.
+class NotePrinter {
+public:
+    NotePrinter(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    /// The note `name` of `dir`, of a joint of `framing` (1 simple, 2 moment).
+    void show(const std::string& dir, const std::string& name, int framing, std::ostream& out)
+    {
+        // Only a note the library wrote: a link, a FIFO or a device at its name is
+        // something it refused, and is never read.
+        int refused = 0;
+        if (!zub::fileExistsNoCase(dir, name) || !zub::entryNotAFile(dir, name, refused).empty())
+            return;
+#ifdef ZUB_NOTE_AS_TEXT
+        // The conversion lays the note out in its fonts: the offscreen platform has them
+        // without a display. One application for every note of the run.
+        if (!app_) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+            AppDir = zub::runningProgramDir() + "/";
+            SetProgramLanguage("UK");
+        }
+        WorkDir = zub::joinPath(dir, "");
+        if (const auto lines = ReportPlainLines(WorkDir, name, 4, framing)) {
+            out << "==== " << name << " ====\n";
+            for (const std::string& line : *lines)
+                out << line << "\n";
+            return;
+        }
+#else
+        (void)framing;
+#endif
+        showOutput(dir, name, out);
+    }
+
+private:
+    int& argc_;
+    char** argv_;
+#ifdef ZUB_NOTE_AS_TEXT
+    std::unique_ptr<QGuiApplication> app_;
+#endif
+};
 
 }  // namespace zubtools

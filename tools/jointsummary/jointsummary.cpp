@@ -9,8 +9,9 @@
 // ends in ".ini" holds simple joints, any other a moment joint. Needs no display.
 // A data file that cannot be read, or a folder that holds no calculation of it (missing,
 // never calculated in, or calculated for another data file), is named with the reason.
-// Exit status 0 when every joint was calculated, 1 when one was not, 2 on usage errors
-// (a data file or folder that is not there to summarise).
+// Exit status 0 when every joint was calculated, 1 when one was not or a note could not
+// be written (the reason on standard error), 2 on usage errors (a data file or folder
+// that is not there to summarise).
 #include "calcio/print/jointsummary.h"
 #include "calcio/print/plainreport.h"
 
@@ -21,6 +22,7 @@
 
 #include <QGuiApplication>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
     AppDir = zub::runningProgramDir() + "/";
     SetProgramLanguage("UK");
 
-    bool all = true, usage = false;
+    bool all = true, usage = false, unwritten = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string data = argv[i];
         std::error_code ec;
@@ -67,12 +69,14 @@ int main(int argc, char** argv)
             for (const std::string& line : *lines)
                 text += line + "\n";
             const std::string path = (fs::path(WorkDir) / (note + ".txt")).lexically_normal().string();
-            if (zub::writeFileAtomic(path, text, zub::Links::Refuse))
+            if (zub::writeFileAtomic(path, text, zub::Links::Refuse)) {
                 std::cout << "  Note: " << path << "\n";
-            else
-                std::cout << "  The note could not be written to " << path << "\n";
+            } else {
+                std::cerr << "jointsummary: " << zub::writeFailureMessage(path, errno) << "\n";
+                unwritten = true;
+            }
         }
         std::cout << "\n";
     }
-    return usage ? 2 : all ? 0 : 1;
+    return usage ? 2 : all && !unwritten ? 0 : 1;
 }

@@ -10,18 +10,13 @@
 // Exit status 0 when the calculation ran to its end, 1 when it stopped (see the
 // protocol), 2 on usage errors.
 #include "common/calclibs.h"
+#include "common/callfiles.h"
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 #include "tools/protocolcheck.h"
-
-#ifdef ZUB_NOTE_AS_TEXT
-#include "calcio/print/plainreport.h"
-#include "model/mylib.h"
-
-#include <QGuiApplication>
-#endif
 
 #include <cerrno>
 
@@ -33,41 +28,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-/// The calculation note of `dir` as text: decoded and without markup where the tool
-/// has the program's report conversion, as the library wrote it (decoded) otherwise.
-void showNote(int argc, char** argv, const std::string& dir)
-{
-    // Only a note the library wrote: a link, a FIFO or a device at its name is something
-    // it refused, and is never read.
-    int refused = 0;
-    if (!zub::fileExistsNoCase(dir, "CALCNOTE1.OUT") || !zub::entryNotAFile(dir, "CALCNOTE1.OUT", refused).empty())
-        return;
-#ifdef ZUB_NOTE_AS_TEXT
-    // The conversion lays the note out in its fonts: the offscreen platform has them
-    // without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    AppDir = zub::runningProgramDir() + "/";
-    WorkDir = dir + "/";
-    SetProgramLanguage("UK");
-    if (const auto lines = ReportPlainLines(WorkDir, "CALCNOTE1.OUT", 4, 2)) {
-        std::cout << "==== CALCNOTE1.OUT ====\n";
-        for (const std::string& line : *lines)
-            std::cout << line << "\n";
-        return;
-    }
-#else
-    (void)argc;
-    (void)argv;
-#endif
-    zubtools::showOutput(dir, "CALCNOTE1.OUT", std::cout, /*fromWin1252=*/true);
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -81,11 +41,21 @@ int main(int argc, char** argv)
     const std::string workdir = fs::absolute(argv[2], ec).string();
     const std::string appdir = zub::runningProgramDir();
 
+    // A missing file or a folder is named as what it is.
     std::string bytes;
-    if (!zub::readFileBytes(data, bytes)) {
-        std::cerr << "momentcalc: cannot read " << data << "\n";
+    if (const zub::FileRead read = zub::readRegularFile(data, zub::kReadFileLimit, bytes); read != zub::FileRead::Read) {
+        std::cerr << "momentcalc: " << zub::fileReadProblem(data, read, zub::kReadFileLimit) << "\n";
         return 2;
     }
+    // What stands at a name the library writes and is no file of its own is named before
+    // anything changes; what an earlier calculation of either library left goes, so that
+    // no results of another calculation are read with or for this one.
+    int refused = 0;
+    if (const std::string entry = zub::calculationEntryRefused(workdir, refused); !entry.empty()) {
+        std::cerr << "momentcalc: " << zub::writeFailureMessage(entry, refused) << "\n";
+        return 2;
+    }
+    zub::removeCalculationOutputs(workdir);
     // The library's own data file: never written through a link there into a file
     // elsewhere, nor into a FIFO or a device.
     const std::string input = zub::pathForNewFile(workdir, "Input.dat");
@@ -113,13 +83,13 @@ int main(int argc, char** argv)
     else if (missing.empty())
         std::cout << "Calculation stopped; see the protocol.\n";
     else
-        std::cout << "Calculation stopped: " << missing << "\n";
+        std::cout << "Calculation stopped.\n";
     std::cout.flush();
-    if (result == 1 && !missing.empty())
-        std::cerr << "momentcalc: " << missing << "\n";
+    zubtools::reportErrors("momentcalc", workdir, "PROTOCOL.OUT", missing, std::cerr);
     for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"})
-        zubtools::showOutput(workdir, name, std::cout, /*fromWin1252=*/true);
+        zubtools::showOutput(workdir, name, std::cout);
     std::cout.flush();
-    showNote(argc, argv, workdir);
+    zubtools::NotePrinter notes(argc, argv);
+    notes.show(workdir, "CALCNOTE1.OUT", 2, std::cout);
     return result == 1 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 // files are taken from the program directory. The protocol and each joint's results
 // and calculation note are printed. Exit status 0 when a joint was calculated.
 #include "common/calclibs.h"
+#include "common/callfiles.h"
 #include "common/files.h"
 #include "common/regularfile.h"
 #include "tools/protocolcheck.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -26,25 +28,26 @@ int main(int argc, char** argv)
     }
     // The file to calculate is checked before anything is written: a missing file or a
     // folder is named as what it is, not as a working file that could not be written.
-    {
-        std::string bytes;
-        const zub::FileRead read = zub::readRegularFile(argv[1], zub::kReadFileLimit, bytes);
-        if (read != zub::FileRead::Read) {
-            std::cerr << "simplecalc: " << zub::fileReadProblem(argv[1], read, zub::kReadFileLimit) << "\n";
-            return 2;
-        }
+    std::string bytes;
+    if (const zub::FileRead read = zub::readRegularFile(argv[1], zub::kReadFileLimit, bytes); read != zub::FileRead::Read) {
+        std::cerr << "simplecalc: " << zub::fileReadProblem(argv[1], read, zub::kReadFileLimit) << "\n";
+        return 2;
     }
     const fs::path programDir = zub::runningProgramDir();
     const fs::path workDir = fs::absolute(argv[2]);
     std::error_code ec;
     fs::create_directories(workDir, ec);
-    // The data file goes into the working folder as the library's own "Input.dat": never
-    // through a link there into a file elsewhere, nor into a FIFO or a device.
-    std::string bytes;
-    if (!zub::readFileBytes(argv[1], bytes)) {
-        std::cerr << "simplecalc: cannot read " << argv[1] << "\n";
+    // What stands at a name the library writes and is no file of its own is named before
+    // anything changes; what an earlier calculation of either library left goes, so that
+    // no results of another calculation are read with or for this one.
+    int refused = 0;
+    if (const std::string entry = zub::calculationEntryRefused(workDir.string(), refused); !entry.empty()) {
+        std::cerr << "simplecalc: " << zub::writeFailureMessage(entry, refused) << "\n";
         return 2;
     }
+    zub::removeCalculationOutputs(workDir.string());
+    // The data file goes into the working folder as the library's own "Input.dat": never
+    // through a link there into a file elsewhere, nor into a FIFO or a device.
     const fs::path dataFile = zub::pathForNewFile(workDir.string(), "Input.dat");
     if (!zub::writeFileAtomic(dataFile.string(), bytes, zub::Links::Refuse)) {
         std::cerr << "simplecalc: cannot copy " << argv[1] << ": "
@@ -64,17 +67,17 @@ int main(int argc, char** argv)
     const bool ok = lib.calcJoint(languageFolder, workFolder, dataFile.string()).value_or(false);
     // Without a protocol the call's reason is the missing protocol's own.
     const std::string missing = zubtools::missingProtocol(workFolder, "protocol.out", /*mayBeEmpty=*/true);
-    if (ok)
-        std::cout << "Calculated." << std::endl;
-    else
-        std::cout << "Calculation failed" << (missing.empty() ? "." : ": " + missing) << std::endl;
-    if (ok && !missing.empty())
-        std::cerr << "simplecalc: " << missing << "\n";
+    std::cout << (ok ? "Calculated." : "Calculation failed.") << std::endl;
+    // The library names the data file it was handed, the tool's copy: the user gave another.
+    const std::pair<std::string, std::string> copyAndGiven{dataFile.string(), argv[1]};
+    zubtools::reportErrors("simplecalc", workFolder, "protocol.out", missing, std::cerr, copyAndGiven);
 
-    zubtools::showOutput(workFolder, "protocol.out", std::cout);
+    zubtools::showOutput(workFolder, "protocol.out", std::cout, zubtools::Text::AsWritten, copyAndGiven);
+    zubtools::NotePrinter notes(argc, argv);
     for (int n = 1; zub::fileExistsNoCase(workFolder, "results" + std::to_string(n) + ".out"); ++n) {
-        zubtools::showOutput(workFolder, "results" + std::to_string(n) + ".out", std::cout);
-        zubtools::showOutput(workFolder, "calcnote" + std::to_string(n) + ".out", std::cout);
+        zubtools::showOutput(workFolder, "results" + std::to_string(n) + ".out", std::cout, zubtools::Text::Results);
+        std::cout.flush();
+        notes.show(workFolder, "calcnote" + std::to_string(n) + ".out", 1, std::cout);
     }
     return ok ? 0 : 1;
 }

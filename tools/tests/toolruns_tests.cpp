@@ -1,0 +1,177 @@
+// The command-line tools run as a user runs them, in sequences and with the inputs that
+// tell whether they say what the library says: two calculations in one folder never
+// mix, the user's file is named as given, the results read as the result box shows
+// them, and what went wrong goes to standard error with a status that says so.
+#include "common/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kExamples = std::string(ZUB_SOURCE_DIR) + "/data/examples/";
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeAll(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+class ToolRuns : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int serial = 0;
+        root_ = fs::temp_directory_path() / ("zub-toolruns-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    // Runs `tool` with `args` (each quoted); what it printed on either stream.
+    ToolRun run(const std::string& tool, const std::vector<std::string>& args) const
+    {
+        std::string command = "timeout 300 '" + std::string(ZUB_PROGRAM_DIR) + "/" + tool + "'";
+        for (const std::string& a : args)
+            command += " '" + a + "'";
+        const fs::path out = root_ / "out.txt", err = root_ / "err.txt";
+        command += " > '" + out.string() + "' 2> '" + err.string() + "' < /dev/null";
+        const int status = std::system(command.c_str());
+        ToolRun r;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = readAll(out);
+        r.err = readAll(err);
+        return r;
+    }
+
+    // Every file of `folder` but the data file the tools copy there, by name.
+    static std::map<std::string, std::string> outputs(const fs::path& folder)
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().filename() != "Input.dat")
+                files[e.path().filename().string()] = readAll(e.path());
+        return files;
+    }
+
+    fs::path root_;
+};
+
+// One tool after the other in one folder, in either order: the folder then holds what
+// the second tool alone leaves in a fresh folder, byte for byte, and the second tool
+// prints what it prints there: no file, and no print, holds lines of both calculations.
+TEST_F(ToolRuns, ACalculationNeverMixesWithTheOneBeforeInItsFolder)
+{
+    const struct {
+        const char* tool;
+        std::string example;
+    } moment{"momentcalc", kExamples + "moment/welded_ec3.dat"}, simple{"simplecalc", kExamples + "simple/finplate-ec3.ini"};
+    for (const auto& [first, second] : {std::pair(moment, simple), std::pair(simple, moment)}) {
+        SCOPED_TRACE(std::string(first.tool) + " then " + second.tool);
+        const fs::path work = root_ / "work";
+        fs::remove_all(work);
+        const ToolRun alone = run(second.tool, {second.example, work.string()});
+        ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+        const auto fresh = outputs(work);
+        fs::remove_all(work);
+
+        ASSERT_EQ(run(first.tool, {first.example, work.string()}).status, 0);
+        const ToolRun after = run(second.tool, {second.example, work.string()});
+        EXPECT_EQ(after.status, 0) << after.err;
+        EXPECT_EQ(after.out, alone.out);
+        const auto left = outputs(work);
+        EXPECT_EQ(left, fresh);
+    }
+}
+
+// The tools' messages: the file the user gave is named as given and as what it is; the
+// results are printed as they read, without markup; what cannot be written is said on
+// standard error with its reason and a status that is not 0.
+TEST_F(ToolRuns, MessagesNameWhatTheUserGaveAndSayWhy)
+{
+    const fs::path work = root_ / "work";
+    // A missing file and a folder, to either tool: named as what they are.
+    const fs::path missing = root_ / "missing.dat", folder = root_ / "adir";
+    fs::create_directories(folder);
+    for (const char* tool : {"momentcalc", "simplecalc"}) {
+        SCOPED_TRACE(tool);
+        const ToolRun none = run(tool, {missing.string(), work.string()});
+        EXPECT_EQ(none.status, 2);
+        EXPECT_NE(none.err.find("'" + missing.string() + "' does not exist"), std::string::npos) << none.err;
+        const ToolRun dir = run(tool, {folder.string(), work.string()});
+        EXPECT_EQ(dir.status, 2);
+        EXPECT_NE(dir.err.find("'" + folder.string() + "' is not a regular file"), std::string::npos) << dir.err;
+    }
+
+    // A value the library cannot read: the user's file is named, not the tool's copy.
+    std::string fin = readAll(kExamples + "simple/finplate-ec3.ini");
+    const auto tw = fin.find("\ntw=9");
+    ASSERT_NE(tw, std::string::npos);
+    fin.replace(tw, 5, "\ntw=nan");
+    const fs::path nan = root_ / "nan.ini";
+    writeAll(nan, fin);
+    const ToolRun bad = run("simplecalc", {nan.string(), work.string()});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("simplecalc: Error reading file " + nan.string() + ": Section=Column, Key=tw"),
+              std::string::npos)
+        << bad.err;
+    EXPECT_EQ((bad.out + bad.err).find("Input.dat"), std::string::npos) << bad.out << bad.err;
+
+    // The results and the note as the result box and the printed note show them: the
+    // fin plate's V_j,Rd = 107.0 kN (bearing of the beam web, see the library's tests)
+    // with its subscripts, no markup, only UTF-8.
+    const ToolRun good = run("simplecalc", {kExamples + "simple/finplate-ec3.ini", work.string()});
+    ASSERT_EQ(good.status, 0) << good.err;
+    EXPECT_NE(good.out.find("Vrd=V_j,Rd = 107.0 kN >= V_Sd = 100.0 kN OK"), std::string::npos) << good.out;
+    EXPECT_NE(good.out.find("t_w ="), std::string::npos) << good.out;
+    EXPECT_NE(good.out.find("cm²"), std::string::npos) << good.out;
+    for (const char* markup : {"#t", "#T", "#S", "#h1&", "\xef\xbf\xbd"})
+        EXPECT_EQ(good.out.find(markup), std::string::npos) << markup;
+    EXPECT_EQ(good.err, "");
+
+    // The summary's note where a FIFO or a link stands: refused, with the reason.
+    const fs::path note = work / "calcnote1.txt";
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO at the note" : "a link at the note");
+        fs::remove(note);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(note.c_str(), 0666), 0);
+        else
+            fs::create_symlink(root_ / "mine.txt", note);
+        const ToolRun summary = run("jointsummary", {kExamples + "simple/finplate-ec3.ini", work.string()});
+        EXPECT_EQ(summary.status, 1) << summary.out;
+        EXPECT_NE(summary.err.find("'" + note.string() + (fifo ? "' is not a regular file" : "' is a link")),
+                  std::string::npos)
+            << summary.err;
+        EXPECT_EQ(fifo ? fs::is_fifo(fs::symlink_status(note)) : fs::is_symlink(note), true);
+    }
+}
+
+}  // namespace
