@@ -876,9 +876,18 @@ bool writeWhole(int fd, std::string_view bytes, long long offset)
 
 bool writeFileBytes(const std::string& path, std::string_view bytes)
 {
-    const bool ok = finishRewrite(openForRewrite(path), bytes);
+    const int fd = openForRewrite(path);
+    const FileIdentity written = FileIdentity::of(fd);
+    const bool ok = finishRewrite(fd, bytes);
     if (ok && scope)
         scope->contents[path] = std::string(bytes);
+    // A file cut short (a full disk) is none: an empty or half protocol or note must not
+    // pass for a whole one. Only the very file written here goes.
+    if (!ok && written.known()) {
+        const int failure = errno;
+        removeOwnFile(path, written);
+        errno = failure;
+    }
     return ok;
 }
 

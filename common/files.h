@@ -132,7 +132,7 @@ bool writeWhole(int fd, std::string_view bytes, long long offset = -1);
 
 /// Writes `bytes` into `path` (replacing it) without flushing it to the disk: for the
 /// scratch files that a calculation writes and reads back at once. False when the file
-/// cannot be written whole.
+/// cannot be written whole; the file is then gone, and errno tells why.
 bool writeFileBytes(const std::string& path, std::string_view bytes);
 
 /// The errno of a write refused because its target exists and is not a regular file

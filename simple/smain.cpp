@@ -337,8 +337,12 @@ bool calcSimpleJoint(const std::string& languageFolder, const std::string& workF
     if (!result && ProtocolLines() == 0)
         ProtocolLine(1, "The data file " + dataFile + " was not calculated");
     OutputTexts = nullptr;
-    if (!CloseProtocol() || OutputFailed())
+    if (!CloseProtocol() || OutputFailed()) {
+        // A protocol that could not be written whole is gone, and so is what it would
+        // have accounted for: nothing of the call passes for its results.
         result = false;
+        RemoveOutputFiles();
+    }
     return result;
 }
 

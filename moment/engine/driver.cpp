@@ -441,8 +441,12 @@ std::int32_t calculateJoint(const std::string& path)
         protocol::lineB(kLevelInfo, 539);
         protocol::lineB(kLevelInfo, 540);
     }
-    if (!protocol::close())
+    if (!protocol::close()) {
+        // Without the protocol's account the call has none: what it wrote goes too, and
+        // never passes for the results of a call that failed.
         result = 0;
+        removeMadeFiles();
+    }
     removeStaleResults(c);
     return result;
 }

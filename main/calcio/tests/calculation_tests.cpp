@@ -8,11 +8,13 @@
 #include "common/calclibs.h"
 #include "common/ini.h"
 #include "common/tests/filesizelimit.h"
+#include "common/tests/smalldisk.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 using calciotest::CalcEnv;
@@ -322,6 +324,56 @@ TEST(Calculation, AFullDiskFailsTheCallAndSaysSo)
             ADD_FAILURE() << "no error raised";
         } catch (const EInterfaceFileError& e) {
             EXPECT_THAT(e.what(), ::testing::HasSubstr("The disk is full: " + WorkDir + "protocol.out could not be written."));
+        }
+    }
+}
+
+// A working folder on a disk that runs full at any point of Calculate's writing (the
+// data file, the library's results, note and protocol, the program's own protocol
+// line): what is said names the full disk, and a call that failed leaves nothing that
+// could pass for its results, not even an empty protocol. Before, a few kilobytes too
+// few gave "The data file ... could not be written." without the cause, and a protocol
+// that no longer fitted left the note and the results of the failed call behind.
+TEST(Calculation, AFullDiskAtAnyPointLeavesNothingOfTheFailedCall)
+{
+    for (auto fill : {calciotest::exampleEndPlateJoint, calciotest::exampleHeaderPlateJoint}) {
+        CalcEnv env;
+        TJointData j;
+        fill(j);
+        SCOPED_TRACE(j.Framing == 2 ? "moment" : "simple");
+        env.store(j);
+        const std::string small = env.work.file("small");
+        std::filesystem::create_directories(small);
+        for (std::size_t kb = 4; kb <= 64; kb += 4) {
+            const auto answer = zubtest::OnSmallDisk(small, kb * 1024, [&] {
+                WorkDir = small + "/";
+                std::string said;
+                try {
+                    WriteInterfaceFile(env.table, j, InterfaceFilePath());
+                    said = RunCalculation(j) ? "calculated" : "failed";
+                } catch (const EInterfaceFileError& e) {
+                    said = e.what();
+                }
+                for (const auto& e : std::filesystem::directory_iterator(small))
+                    said += "\n" + e.path().filename().string() + " " + std::to_string(e.file_size());
+                return said;
+            });
+            if (!answer)
+                GTEST_SKIP() << "no small disk may be mounted here";
+            SCOPED_TRACE(std::to_string(kb) + " kB: " + *answer);
+            const std::vector<std::string> lines = zub::splitLines(*answer);
+            ASSERT_FALSE(lines.empty());
+            if (lines[0] == "calculated")
+                continue;
+            if (lines[0] != "failed") {
+                EXPECT_THAT(lines[0], ::testing::HasSubstr("The disk is full: "));
+            }
+            for (std::size_t i = 1; i < lines.size(); ++i) {
+                const std::string name = zub::toLowerAscii(lines[i].substr(0, lines[i].find(' ')));
+                EXPECT_FALSE(name.starts_with("results") || name.starts_with("calcnote") ||
+                             name.starts_with("firstresults") || name == "mn.out" || lines[i] == name + " 0")
+                    << lines[i];
+            }
         }
     }
 }
