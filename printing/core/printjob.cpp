@@ -1,11 +1,111 @@
 #include "printjob.h"
 
+#include "common/files.h"
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QVariant>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zubprint {
 
+namespace {
+
+constexpr const char* ProblemProperty = "zubPrintProblem";
+
+void keepProblem(const std::string& problem)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(ProblemProperty, QString::fromLocal8Bit(problem));
+}
+
+// The file that `path` names once its links are followed (a link that leads nowhere
+// names the file it would make); `path` itself where the links do not end.
+std::string followedLinks(const std::string& path)
+{
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, ec)))
+            return current;
+        const std::filesystem::path to = std::filesystem::read_symlink(current, ec);
+        if (ec)
+            return path;
+        current = (to.is_absolute() ? to : std::filesystem::path(current).parent_path() / to).string();
+    }
+    return path;
+}
+
+}  // namespace
+
+bool PrintIntoChosenFile(QPrinter& printer, const std::function<bool()>& print)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return print();
+    const QString chosen = printer.outputFileName();
+    const std::string named = QFile::encodeName(chosen).toStdString();
+    const std::string path = followedLinks(named);
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        keepProblem(zub::writeFailureMessage(named, zub::kNotARegularFile));
+        errno = zub::kNotARegularFile;
+        return false;
+    }
+    std::string temporary;
+    const int fd = zub::makeTemporaryBeside(path, temporary, ".pdf");
+    if (fd < 0) {
+        const int failure = errno;
+        keepProblem(zub::writeFailureMessage(named, failure));
+        errno = failure;
+        return false;
+    }
+    ::close(fd);
+    printer.setOutputFileName(QFile::decodeName(temporary.c_str()));
+    bool ok = print();
+    printer.setOutputFileName(chosen);
+    // The PDF engine says nothing of a write that failed: a PDF that did not come whole
+    // has no end-of-file mark.
+    if (ok) {
+        QFile written(QFile::decodeName(temporary.c_str()));
+        ok = written.open(QIODevice::ReadOnly) && written.seek(std::max<qint64>(0, written.size() - 32)) &&
+             written.readAll().contains("%%EOF");
+        if (!ok)
+            errno = ENOSPC;
+    }
+    if (ok && zub::putInPlace(temporary, path))
+        return true;
+    const int failure = errno;
+    ::unlink(temporary.c_str());
+    keepProblem(zub::writeFailureMessage(named, failure));
+    errno = failure;
+    return false;
+}
+
+QString TakePrintProblem()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return {};
+    const QString problem = app->property(ProblemProperty).toString();
+    app->setProperty(ProblemProperty, QVariant());
+    return problem;
+}
+
 bool PrintPages(QPrinter& printer, int fromPage, int toPage, const TPagePainter& paintPage)
+{
+    return PrintIntoChosenFile(printer, [&] { return PaintPages(printer, fromPage, toPage, paintPage); });
+}
+
+bool PaintPages(QPrinter& printer, int fromPage, int toPage, const TPagePainter& paintPage)
 {
     if (fromPage < 1 || toPage < fromPage)
         return false;

@@ -11,6 +11,9 @@
 #include "pdfcheck.h"
 #include "printtest.h"
 
+#include "common/files.h"
+#include "common/tests/foreignentry.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsItem>
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iostream>
 #include <vector>
 #include <functional>
 
@@ -494,6 +498,74 @@ TEST(Library, ShowsItsThreeEntryPointsOnly)
                              "_ZN3zub25LoadRtfFileIntoDocumentER13QTextDocumentRK7QString"})
         EXPECT_EQ(dlsym(lib, name), nullptr) << name;
     dlclose(lib);
+}
+
+// A PDF goes only into a regular file, and whole: what the user chose that is no regular
+// file (a FIFO, with or without a reader, a device, a folder) is refused at once, named,
+// and left as it was; a link is followed to its file; a file there is replaced by a new
+// one once the PDF is whole, so that another name of it keeps its bytes. Before, a FIFO
+// without a reader kept the program waiting and one with a reader got the PDF.
+TEST(PrintJob, APdfGoesWholeIntoARegularFileOnly)
+{
+    App();
+    Folder f;
+    f.write("one.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fmodern Courier New;}}\\f0\\fs18 One line\\par }");
+    zubprint::TReportTexts texts;
+    zubprint::TFrmReprt form(texts);
+    ASSERT_TRUE(form.load(f.file("one.rtf")));
+    const auto print = [&form](const std::string& pdf) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        zubprint::SetUpA4(printer);
+        return zubprint::PrintPages(printer, 1, 1, [&form](QPainter& p, int page) { form.paintPage(p, page); });
+    };
+    const auto leftBeside = [&f] {
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(f.path))
+            if (e.path().filename().string().starts_with(".zubtmp"))
+                left.push_back(e.path().filename().string());
+        return left;
+    };
+
+    for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+        if (kind == zubtest::Foreign::Link)
+            continue;  // the user's own link: followed, below
+        SCOPED_TRACE(zubtest::foreignName(kind));
+        const std::string pdf = f.file("chosen.pdf");
+        std::filesystem::remove(pdf);
+        zubtest::ForeignEntry entry(kind, pdf, f.file("mine.txt"));
+        if (!entry.made()) {
+            std::cout << "[  SKIPPED ] no device node may be made here\n";
+            continue;
+        }
+        EXPECT_FALSE(print(pdf));
+        EXPECT_EQ(zubprint::TakePrintProblem().toStdString(), zub::writeFailureMessage(pdf, zub::kNotARegularFile));
+        entry.expectUnchanged();
+        EXPECT_TRUE(leftBeside().empty());
+    }
+    {
+        SCOPED_TRACE("a FIFO without a reader");
+        const std::string pdf = f.file("waiting.pdf");
+        ASSERT_EQ(::mkfifo(pdf.c_str(), 0666), 0);
+        EXPECT_FALSE(print(pdf));  // at once, not when a reader comes
+        EXPECT_TRUE(std::filesystem::is_fifo(pdf));
+        EXPECT_FALSE(zubprint::TakePrintProblem().isEmpty());
+    }
+    {
+        SCOPED_TRACE("a link to the user's file, which has another name as well");
+        const std::string file = f.file("kept.pdf"), other = f.file("other-name.pdf"), link = f.file("link.pdf");
+        f.write("kept.pdf", "old");
+        ASSERT_EQ(::link(file.c_str(), other.c_str()), 0);
+        std::filesystem::create_symlink(file, link);
+        ASSERT_TRUE(print(link));
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(pdfcheck::Read(file).pages, 1);
+        std::ifstream in(other, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+        EXPECT_TRUE(leftBeside().empty());
+        EXPECT_TRUE(zubprint::TakePrintProblem().isEmpty());
+    }
 }
 
 // Copies go to the printer's own count and collation; a printer that does not make

@@ -92,6 +92,14 @@ bool PrintReportPages(const TReportDocument& tx, QPrinter& printer, int fromPage
                                 [&tx](QPainter& p, int page) { tx.PrintPage(p, page); });
 }
 
+std::string NotPrintedMessage()
+{
+    const QString problem = zubprint::TakePrintProblem();
+    if (problem.isEmpty())
+        return LangText("Print", "NotPrinted");
+    return LangText("Print", "NotPrintedToFile") + "\r\n" + ToWin1252(problem);
+}
+
 bool PrintReport(const TReportDocument& tx, QWidget* parent, const QString& jobTitle)
 {
     const int pages = tx.CurrentPages();
@@ -114,6 +122,6 @@ bool PrintReport(const TReportDocument& tx, QWidget* parent, const QString& jobT
         to = std::min(pages, printer.toPage());
     }
     if (!PrintReportPages(tx, printer, from, to, jobTitle))
-        ShowFixedMessage("ERROR printing Dokument", TMsgDlgType::mtError);
+        ShowFixedMessage(NotPrintedMessage(), TMsgDlgType::mtError);
     return true;
 }

@@ -34,7 +34,12 @@ void BuildReportHeaderFooter(TReportDocument& tx);
 bool PrintReportPages(const TReportDocument& tx, QPrinter& printer, int fromPage, int toPage,
                       const QString& jobTitle);
 
+/// The message of a print that failed: where a PDF file could not be written (something
+/// there that is no regular file, a full disk), that reason, naming the file; otherwise
+/// that nothing was printed.
+std::string NotPrintedMessage();
+
 /// The print dialog (copies, page range) and then the print. False when the user
-/// cancelled; a printer error shows "ERROR printing Dokument" and does not change the
+/// cancelled; a print that failed shows `NotPrintedMessage` and does not change the
 /// result.
 bool PrintReport(const TReportDocument& tx, QWidget* parent, const QString& jobTitle);

@@ -8,6 +8,8 @@
 #include "calcio/resultchart.h"
 #include "calcio/resultreader.h"
 #include "calcio/resultstate.h"
+#include "calcio/print/reportprint.h"
+#include "core/printjob.h"
 
 #include "ui/helppages.h"
 #include "ui/globals.h"
@@ -459,19 +461,21 @@ void TfrmCurves::Print1Click()
     printer.setDocName(ScreenText("Curves", "PrintTitle"));
     if (!AskPrinter || !AskPrinter(printer, this))
         return;
-    QPainter p;
-    if (!p.begin(&printer)) {
-        ShowFixedMessage("The printer cannot be opened.", TMsgDlgType::mtError);
-        return;
-    }
-    // The picture as on the screen, enlarged to the page with its proportions kept.
-    const QSize shown = ScrollBox1->size().expandedTo(QSize(200, 150));
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    QSize target = shown.scaled(page.size(), Qt::KeepAspectRatio);
-    p.setViewport(QRect(QPoint(0, 0), target));
-    p.setWindow(QRect(QPoint(0, 0), shown));
-    RenderPicture(p, shown);
-    p.end();
+    const bool printed = zubprint::PrintIntoChosenFile(printer, [&] {
+        QPainter p;
+        if (!p.begin(&printer))
+            return false;
+        // The picture as on the screen, enlarged to the page with its proportions kept.
+        const QSize shown = ScrollBox1->size().expandedTo(QSize(200, 150));
+        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        QSize target = shown.scaled(page.size(), Qt::KeepAspectRatio);
+        p.setViewport(QRect(QPoint(0, 0), target));
+        p.setWindow(QRect(QPoint(0, 0), shown));
+        RenderPicture(p, shown);
+        return p.end();
+    });
+    if (!printed)
+        ShowFixedMessage(NotPrintedMessage(), TMsgDlgType::mtError);
 }
 
 void TfrmCurves::Save1Click()

@@ -8,6 +8,8 @@
 #include "calcio/interfacewriter.h"
 #include "calcio/resultreader.h"
 #include "calcio/resultstate.h"
+#include "calcio/print/reportprint.h"
+#include "core/printjob.h"
 #include "calcio/runcalculation.h"
 
 #include "ui/globals.h"
@@ -402,7 +404,12 @@ void TFrmDatFile::FilePrint()
     if (!AskPrinter || !AskPrinter(printer))
         return;
     printer.setDocName(QString::fromStdString(WinDir));
-    MemoDatFile->print(&printer);
+    const bool printed = zubprint::PrintIntoChosenFile(printer, [&] {
+        MemoDatFile->print(&printer);
+        return true;
+    });
+    if (!printed)
+        ShowFixedMessage(NotPrintedMessage(), TMsgDlgType::mtError);
 }
 
 void TFrmDatFile::BtnOkClick()

@@ -222,7 +222,7 @@ void TFrmProtocol::Print1Click(bool askPrinter)
             lib->PrintReportOld(zub::findFileNoCase(WorkDir, "protocol.rtf"), t, DevelopmentMode)
                 .value_or(false);
         if (!printed)
-            ShowFixedMessage(LangText("Print", "NotPrinted"), TMsgDlgType::mtError);
+            ShowFixedMessage(NotPrintedMessage(), TMsgDlgType::mtError);
     }
     zub::removeFileNoCase(WorkDir, "protocol.rtf");
 }

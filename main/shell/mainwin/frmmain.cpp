@@ -28,6 +28,7 @@
 #include "drawing/windows/view3d.h"
 #include "calcio/handedfile.h"
 #include "calcio/handover.h"
+#include "calcio/print/reportprint.h"
 #include "model/jointdata.h"
 #include "model/jointtable.h"
 #include "model/mylib.h"
@@ -1079,7 +1080,7 @@ void TFrmMain::printSummarySheet()
         return;
     }
     if (!PrintSummary(*current_, DM().Joint))
-        ShowFixedMessage(LangText("Print", "NotPrinted"), TMsgDlgType::mtError);
+        ShowFixedMessage(NotPrintedMessage(), TMsgDlgType::mtError);
 }
 
 void TFrmMain::DoExitExecute()
