@@ -8,6 +8,7 @@
 #include "model/mylib.h"
 
 #include "common/calclibs.h"
+#include "common/callfiles.h"
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/momentfile.h"
@@ -39,23 +40,6 @@ public:
 
 private:
     TCalcDisplay* display_;
-};
-
-/// Files that an earlier calculation left and that the result readers, the protocol
-/// window and the notes read: gone before a call, so that a call that fails never
-/// shows the results of the one before.
-constexpr const char* kResultFiles[] = {
-    "results1.out", "results2.out", "MN.OUT", "CALCNOTE1.OUT", "firstresults1.out",
-    "protocol.out",
-};
-
-/// What a calculation writes into the working folder, besides the data file: the moment
-/// library's results, interaction results, note and copies of the data file for its
-/// later passes, the simple library's results, first results and note, and either's
-/// protocol (each in any spelling).
-constexpr const char* kWrittenFiles[] = {
-    "results1.out", "results2.out", "MN.OUT", "CALCNOTE1.OUT", "firstresults1.out", "protocol.out",
-    "negM.DAT",     "MN.DAT",
 };
 
 /// The protocol `path` could not be written: on a full disk the message says so, for
@@ -146,15 +130,15 @@ bool RunCalculation(const TJointData& joint)
         // instead of once per name; the scope ends before the library changes the folder.
         zub::FolderListingScope listing;
         // Something at one of the names the library writes that is no file of the
-        // program's (a link to a file elsewhere, a FIFO, a device, a folder) would make
-        // the library refuse to write its results: refused here, before anything changes.
-        for (const char* name : kWrittenFiles) {
-            int error = 0;
-            if (const std::string entry = zub::entryNotAFile(WorkDir, name, error); !entry.empty())
-                throw EInterfaceFileError(InterfaceWriteError(entry, error));
-        }
-        for (const char* name : kResultFiles)
-            zub::removeFileNoCase(WorkDir, name);
+        // program's (a link to a file elsewhere, a second name of one, a FIFO, a device, a
+        // folder) would make the library refuse to write its results: refused here,
+        // before anything changes. Then what an earlier calculation left goes, so that a
+        // call that fails never shows the results of the one before; the command-line
+        // tools prepare their folders the same way.
+        int error = 0;
+        if (const std::string entry = zub::calculationEntryRefused(WorkDir, error); !entry.empty())
+            throw EInterfaceFileError(InterfaceWriteError(entry, error));
+        zub::removeCalculationOutputs(WorkDir);
         path = InterfaceFilePath();
     }
 

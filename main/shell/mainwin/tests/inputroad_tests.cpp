@@ -462,13 +462,15 @@ TEST_F(InputRoad, AFullDiskSaysSoAndShowsNoResults)
 }
 
 // Something in the working folder at a name the calculation writes that is no file of
-// the program's own (a link to a user's file elsewhere, a device node, a FIFO, a folder):
-// Calculate writes nothing there and removes nothing, a message names it, the form
-// stays, and no results show. Once it is gone, Calculate gives the results.
+// the program's own (a link to a user's file elsewhere, a second name of one, a device
+// node, a FIFO, a folder): Calculate writes nothing there and removes nothing, a message
+// names it, the form stays, and no results show. Once it is gone, Calculate gives the
+// results.
 TEST_F(InputRoad, CalculateLeavesWhatIsNoFileOfTheProgramsAndSaysSo)
 {
+    using zubtest::Foreign;
     for (const char* name : {"Input.dat", "RESULTS1.OUT", "CALCNOTE1.OUT", "protocol.out", "negM.DAT"}) {
-        for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+        for (const Foreign kind : {Foreign::Device, Foreign::Fifo, Foreign::Link, Foreign::Folder, Foreign::HardLink}) {
             SCOPED_TRACE(std::string(name) + " as " + zubtest::foreignName(kind));
             TearDown();
             SetUp();
@@ -488,9 +490,10 @@ TEST_F(InputRoad, CalculateLeavesWhatIsNoFileOfTheProgramsAndSaysSo)
                    }});
             EXPECT_TRUE(driver.seen.empty()) << ::testing::PrintToString(driver.seen);
             ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
-            EXPECT_NE(said.front().find(work.file(name) + (kind == zubtest::Foreign::Link ? " is a link" : " is not a regular file")),
-                      std::string::npos)
-                << said.front();
+            const char* what = kind == Foreign::Link       ? " is a link"
+                               : kind == Foreign::HardLink ? " is a file with another name as well"
+                                                           : " is not a regular file";
+            EXPECT_NE(said.front().find(work.file(name) + what), std::string::npos) << said.front();
             EXPECT_FALSE(ResultsAvailable);
             entry->expectUnchanged();
 
