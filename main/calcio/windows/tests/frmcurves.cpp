@@ -26,6 +26,7 @@
 #include "common/numtext.h"
 #include "common/tests/foreignentry.h"
 
+#include <iostream>
 #include <optional>
 
 #include <QAction>
@@ -533,6 +534,51 @@ TEST_F(CurvesFixture, SavedPictureReplacesOnlyAFile)
                     << user.messages.front().message;
                 entry->expectUnchanged();
             }
+        }
+        entry.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        std::filesystem::remove_all(work.file("elsewhere"), ec);
+        for (const auto& e : std::filesystem::directory_iterator(work.path))
+            EXPECT_FALSE(e.path().filename().string().starts_with(".zubtmp")) << e.path();
+    }
+}
+
+// The diagram printed to a PDF file the user chose goes only into a regular file: a
+// device node, a FIFO or a folder stays as it is, nothing is painted into it, and the
+// message names it; a link is the user's own and is followed to its file.
+TEST_F(CurvesFixture, PrintedPdfGoesOnlyIntoAFile)
+{
+    ASSERT_TRUE(calculated);
+    TfrmCurves w;
+    show(w);
+    const std::string path = work.file("curves.pdf");
+    const std::string outside = work.file("elsewhere/mine.pdf");
+    w.AskPrinter = [&path](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(path));
+        return true;
+    };
+    for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+        SCOPED_TRACE(zubtest::foreignName(kind));
+        std::filesystem::create_directories(work.file("elsewhere"));
+        std::optional<zubtest::ForeignEntry> entry(std::in_place, kind, path, outside);
+        if (!entry->made()) {
+            std::cout << "[  SKIPPED ] no device node may be made here\n";
+            continue;
+        }
+        user.messages.clear();
+        w.Print1->trigger();
+        if (kind == zubtest::Foreign::Link) {
+            EXPECT_TRUE(user.messages.empty());
+            entry.reset();
+            EXPECT_TRUE(std::filesystem::is_symlink(path));
+            EXPECT_EQ(pdfcheck::Read(outside).pages, 1);
+        } else {
+            ASSERT_EQ(user.messages.size(), 1u);
+            EXPECT_NE(user.messages.front().message.find(path + "' is not a regular file"), std::string::npos)
+                << user.messages.front().message;
+            entry->expectUnchanged();
         }
         entry.reset();
         std::error_code ec;
