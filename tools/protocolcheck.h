@@ -98,6 +98,7 @@ inline void reportErrors(std::string_view tool, const std::string& dir, std::str
 enum class Text {
     AsWritten,  //!< the library's Windows-1252 bytes as UTF-8
     Results,    //!< the same, each line's result markup read as the result box shows it
+                //!< (the simple library's results and protocol)
 };
 
 /// Prints the file `name` of `dir` under a heading, when the library wrote it: a regular

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     const std::pair<std::string, std::string> copyAndGiven{dataFile.string(), argv[1]};
     zubtools::reportErrors("simplecalc", workFolder, "protocol.out", missing, std::cerr, copyAndGiven);
 
-    zubtools::showOutput(workFolder, "protocol.out", std::cout, zubtools::Text::AsWritten, copyAndGiven);
+    zubtools::showOutput(workFolder, "protocol.out", std::cout, zubtools::Text::Results, copyAndGiven);
     zubtools::NotePrinter notes(argc, argv);
     for (int n = 1; zub::fileExistsNoCase(workFolder, "results" + std::to_string(n) + ".out"); ++n) {
         zubtools::showOutput(workFolder, "results" + std::to_string(n) + ".out", std::cout, zubtools::Text::Results);
