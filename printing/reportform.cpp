@@ -5,6 +5,7 @@
 #include "core/printpreview.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -83,7 +84,14 @@ bool PreviewOrPrint(const TReportForm& form, bool preview, bool askPrinter)
                    [&form](QPainter& p, int page) { form.paintPage(p, page); });
     };
     TPrintPreview* window = nullptr;
-    auto print = [&form, &window] { PrintThroughDialog(form, window); };
+    // The preview is the library's own window, and says itself why a print from it
+    // failed where it knows (a PDF file that is no regular file, a full disk).
+    auto print = [&form, &window] {
+        if (PrintThroughDialog(form, window))
+            return;
+        if (const QString problem = TakePrintProblem(); !problem.isEmpty())
+            QMessageBox::warning(window, form.title(), problem);
+    };
     TPrintPreview previewWindow(&previewPrinter, TPreviewTexts{}, paint, print,
                                 QApplication::activeWindow());
     window = &previewWindow;
