@@ -7,8 +7,11 @@
 // the protocol and the result files it wrote are printed, decoded from the library's
 // Windows-1252, and the calculation note as the engineer reads it: as text, without
 // its markup (as `jointsummary` gives it), also the part a stopped calculation wrote.
+// What an earlier calculation of either library left in the folder goes first, as the
+// program's Calculate removes it. What went wrong is said on standard error as well.
 // Exit status 0 when the calculation ran to its end, 1 when it stopped (see the
-// protocol), 2 on usage errors.
+// protocol), 2 on usage errors and when the data file cannot be read or the folder
+// holds something at a name the library writes that is no file of its own.
 #include "common/calclibs.h"
 #include "common/callfiles.h"
 #include "common/codepage.h"

@@ -2,9 +2,12 @@
 // loaded at run time from the program directory as the main program loads it.
 //
 // usage: simplecalc <interface file> <working folder>
-// The file is copied into the working folder as "Input.dat"; the output-language
-// files are taken from the program directory. The protocol and each joint's results
-// and calculation note are printed. Exit status 0 when a joint was calculated.
+// The file is copied into the working folder as "Input.dat", after what an earlier
+// calculation of either library left there is removed; the output-language files are
+// taken from the program directory. The protocol and each joint's results and
+// calculation note are printed as they read (as `momentcalc` prints its), naming the
+// file the user gave; what went wrong is said on standard error as well. Exit status 0
+// when a joint was calculated, 1 when none was, 2 when nothing could be calculated.
 #include "common/calclibs.h"
 #include "common/callfiles.h"
 #include "common/files.h"
