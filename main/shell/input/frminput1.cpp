@@ -1240,22 +1240,18 @@ void TFrmInput1::hookJoint()
     joint_.b->Notch->OnChange = [this](TJointComponent*) { NotchChanged(); };
     joint_.b->Notch->OnRedraw = redraw;
 
-    // Bolt-group presets of the plates and cleats.
+    // Bolt-group limits of the editors (the groups' directions are the joint's own).
     // Rows are not limited beyond what a spacing list holds (a limit of -1 would hold
     // the count editor at one row). Paired columns stand either side of the web: one
     // column alone would sit in it, so a pair is the least (the end plate's two
     // columns are then fixed, its gauge typed in the horizontal grid).
     TBoltData& ep = *joint_.ep->Bolts;
-    ep.AxesSwapped = true, ep.ColumnsPaired = true, ep.RowsPaired = false;
     ep.MinColumns = 2, ep.MaxColumns = 2;
     ep.MaxRows = TBoltData::MaxBolts;
     TBoltData& fp = *joint_.fp->Bolts;
-    fp.AxesSwapped = false, fp.ColumnsPaired = false, fp.RowsPaired = false;
     fp.MaxColumns = 2, fp.MaxRows = TBoltData::MaxBolts;
     for (TBoltData* g : {joint_.cl1->ColumnBolts.get(), joint_.cl1->BeamBolts.get()})
-        g->AxesSwapped = true, g->ColumnsPaired = true, g->RowsPaired = false, g->MinColumns = 2;
-    for (TBoltData* g : {joint_.cl2->ColumnBolts.get(), joint_.cl2->BeamBolts.get()})
-        g->AxesSwapped = false, g->ColumnsPaired = false, g->RowsPaired = false;
+        g->MinColumns = 2;
     for (TJointComponent* c : std::initializer_list<TJointComponent*>{
              joint_.ep.get(), joint_.fp.get(), joint_.cl1.get(), joint_.cl2.get(), &ep, &fp,
              joint_.cl1->ColumnBolts.get(), joint_.cl1->BeamBolts.get(),
