@@ -358,6 +358,20 @@ void TFrameBoltData::refuse(const std::string& why)
     LangMessageDlg(ApplicationTitle, why, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
 
+bool TFrameBoltData::RefusesExtent(int direction, double extent, const std::string& field)
+{
+    if (!Group())
+        return false;
+    const int grid = grid_.Direction(gridHorizontal) == direction ? gridHorizontal : gridVertical;
+    const auto refused = grid_.ExtentRefusal(grid, extent, field);
+    if (!refused)
+        return false;
+    if (OnStatusText)
+        OnStatusText(*refused);
+    LangMessageDlg(ApplicationTitle, *refused, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+    return true;
+}
+
 void TFrameBoltData::CountChanged(int grid, int count)
 {
     if (!Group())

@@ -49,6 +49,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -57,12 +58,14 @@
 #include <QTableWidget>
 #include <QStackedLayout>
 #include <QStatusTipEvent>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 int InputCloseMode = 0;
 int SavedDrawSlot = 0;
@@ -783,14 +786,26 @@ void TFrmInput1::createComponentSheets()
         box->setMinimumWidth(150);
     FrameFinPlate->PBoxPlate->setVisible(false);  // no drawing slot of its own
     // The bolt groups' frames redraw through the form and report refused counts in
-    // its status bar.
+    // its status bar. A refusal speaks of the field it came from (the grid, or the
+    // plate's dimension being typed): once another field of the form has the focus,
+    // the line no longer shows it.
+    auto refusedAt = std::make_shared<QPointer<QWidget>>();
     for (TFrameBoltData* bolts : {FrameEndPlate->FrameBoltData1, FrameFinPlate->FrameBoltData1,
                                   FrameCleat1->FrameBoltData1, FrameCleat2->FrameBoltData1}) {
         bolts->OnRedrawJoint = [this] { RedrawJoint(); };
-        bolts->OnStatusText = [this](const std::string& text) {
+        bolts->OnStatusText = [this, bolts, refusedAt](const std::string& text) {
             StatusBar->showMessage(FromWin1252(text));
+            QWidget* focus = QApplication::focusWidget();
+            *refusedAt = text.empty() ? nullptr : (focus && !bolts->isAncestorOf(focus) ? focus : bolts);
         };
     }
+    connect(qApp, &QApplication::focusChanged, this, [this, refusedAt](QWidget*, QWidget* now) {
+        QWidget* at = *refusedAt;
+        if (!at || !now || !isAncestorOf(now) || now == at || at->isAncestorOf(now))
+            return;
+        *refusedAt = nullptr;
+        StatusBar->clearMessage();
+    });
 }
 
 void TFrmInput1::componentSheetChanged(int index)
