@@ -360,15 +360,26 @@ void TFrameBoltData::refuse(const std::string& why)
 
 bool TFrameBoltData::RefusesExtent(int direction, double extent, const std::string& field)
 {
-    if (!Group())
+    return RefusesExtent(Group(), direction, extent, field, std::string());
+}
+
+bool TFrameBoltData::RefusesExtent(TBoltData* group, int direction, double extent, const std::string& field,
+                                   const std::string& part)
+{
+    if (!group)
         return false;
-    const int grid = grid_.Direction(gridHorizontal) == direction ? gridHorizontal : gridVertical;
-    const auto refused = grid_.ExtentRefusal(grid, extent, field);
+    // The group's typed entries stay with the group: a grid bound to it only to ask
+    // changes nothing.
+    TBoltGrid probe;
+    probe.Attach(group);
+    const int grid = probe.Direction(gridHorizontal) == direction ? gridHorizontal : gridVertical;
+    const auto refused = probe.ExtentRefusal(grid, extent, field);
     if (!refused)
         return false;
+    const std::string why = part.empty() ? *refused : part + ": " + *refused;
     if (OnStatusText)
-        OnStatusText(*refused);
-    LangMessageDlg(ApplicationTitle, *refused, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+        OnStatusText(why);
+    LangMessageDlg(ApplicationTitle, why, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
     return true;
 }
 

@@ -212,6 +212,15 @@ TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
         }
         EXPECT_EQ(joint.cl2->ColumnBolts->p1[0], 50.0);
         EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
+        // A length that the entries typed along the legs (45 + 100) do not fit is
+        // refused as an entry is, naming the leg: the cleat keeps its length.
+        asked.clear();
+        TypeNumber(cleat->EditLCl, 140);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].message.rfind(LangText("Cleat", "Leg1") + ": ", 0), 0u) << asked[0].message;
+        EXPECT_EQ(joint.cl2->Angle->L, 200.0);
+        EXPECT_EQ(cleat->EditLCl->text(), "200");
+        EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
     }
 }
 
