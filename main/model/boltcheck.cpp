@@ -120,20 +120,32 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     if (!simpleBS) {
         // Eurocode 3, direction A only.
         const double d0 = Bolt.d0;
+        // The factors of d0 with the decimal sign of the screen language.
+        const std::string dec = LangText("CheckData", "DecimalSign");
+        const std::string times12 = "1" + dec + "2d", times22 = "2" + dec + "2d";
         const std::string e1Hint = Symbol(GreaterEqual) + " " + Ceil(1.2 * d0) + " mm";
         if (pA[0] < 1.2 * d0) {
-            data.AddError(nameA(0) + " < 1,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
+            data.AddError(nameA(0) + " < " + times12 + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
             data.AddRequired(nameA(0) + " " + e1Hint);
         }
         for (int i = 1; i <= nA - 1; ++i) {
             if (at(pA, i) < 2.2 * d0) {
                 const std::string p = nameA(i);
-                data.AddError(p + " < 2,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.5(1)"));
+                data.AddError(p + " < " + times22 + Sub("0") + ", " + data.See + Ital(" 6.5.1.5(1)"));
                 data.AddRequired(p + " " + Symbol(GreaterEqual) + " " + Ceil(2.2 * d0) + " mm");
             }
         }
-        if (at(pA, nA) < 1.2 * d0) {
-            data.AddError(nameA(nA) + " < 1,2d" + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
+        // A last edge distance not stored (the data file has no record of it) is what
+        // the plate or leg leaves after the others, as the editor shows it.
+        double lastA = at(pA, nA);
+        const double extentA = AxesSwapped ? Extent1 : Extent2;
+        if (!(lastA > 0) && extentA > 0) {
+            lastA = extentA;
+            for (int k = 0; k < nA; ++k)
+                lastA -= at(pA, k);
+        }
+        if (lastA < 1.2 * d0) {
+            data.AddError(nameA(nA) + " < " + times12 + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
             data.AddRequired(nameA(nA) + " " + e1Hint);
         }
         return data.Clean();

@@ -6,6 +6,7 @@
 #include "material.h"
 #include "member.h"
 #include "mylib.h"
+#include "pitchlabels.h"
 #include "plate.h"
 
 #include "checkdata.h"
@@ -276,12 +277,19 @@ private:
         }
     }
 
+    // The end plate's fields as its page labels them: the grids' entries under their
+    // headings, the plate's own boxes.
+    std::string vertical(int k) const { return GridEntryName(gridVertical, k, n_); }
+    static std::string horizontal(int k) { return GridEntryName(gridHorizontal, k, 2); }
+    static std::string width() { return LangText("Plate", "Width"); }
+    static std::string height() { return LangText("Plate", "Height"); }
+
     void pitches(int from, int to, double d0)
     {
         for (int i = from; i <= to; ++i)
             if (s_ > 2.2 * d0 && s_ > Z_[i] - Z_[i - 1]) {
                 error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
-                required("p" + Sub(Int(i - 1)) + " " + GE + " " + Up(s_));
+                required(vertical(i - 1) + " " + GE + " " + Up(s_));
             }
     }
 
@@ -322,27 +330,27 @@ private:
 
         if (type == 1) {
             if (jRows == 0) {
-                error("e" + Sub("1") + " " + GE + " e" + Sub("p") + " " + ARROW + " " + text("Eep1"));
+                error(vertical(0) + " " + GE + " e" + Sub("p") + " " + ARROW + " " + text("Eep1"));
                 required("e" + Sub("p") + " " + GE + " " + Up(Root2 * af + Z1 + s_ / 2));
                 return;
             }
             if (jRows > 1) {
                 error(text("Eep2"));
-                required("p" + Sub("1") + " " + GE + " " + Up(tfb / cosB_ + Root2 * af + pe + s_ / 2 - Z1));
+                required(vertical(1) + " " + GE + " " + Up(tfb / cosB_ + Root2 * af + pe + s_ / 2 - Z1));
                 return;
             }
             if (s_ / 2 > 1.2 * d0 && s_ / 2 > Z1) {
                 error(text("Eep3"));
-                required("e" + Sub("1") + " " + GE + " " + Up(s_ / 2));
+                required(vertical(0) + " " + GE + " " + Up(s_ / 2));
             }
             if (Z1 > pe - Root2 * af - s_ / 2) {
                 error("1. " + text("Eep4"));
-                required("e" + Sub("1") + " " + LE + " " + Down(pe - Root2 * af - s_ / 2));
+                required(vertical(0) + " " + LE + " " + Down(pe - Root2 * af - s_ / 2));
             }
         } else if (type == 2) {
             if (jRows > 0) {
-                error("e" + Sub("1") + " < e" + Sub("p") + " " + ARROW + " " + text("Eep6"));
-                required("e" + Sub("1") + " " + GE + " " + Up(tfb / cosB_ + Root2 * af + pe + s_ / 2));
+                error(vertical(0) + " < e" + Sub("p") + " " + ARROW + " " + text("Eep6"));
+                required(vertical(0) + " " + GE + " " + Up(tfb / cosB_ + Root2 * af + pe + s_ / 2));
                 return;
             }
             const bool r6 = pe >= 0 && pe < Root2 * af;
@@ -360,10 +368,10 @@ private:
             error("e" + Sub("p") + " > e" + Sub("c"));
             required("e" + Sub("c") + " " + GE + " " + Up(pe));
         }
-        spacing("e" + Sub("1"), Z1, t, tLabel);
+        spacing(vertical(0), Z1, t, tLabel);
         auto gaugeRule = [&](double m, const char* key) {
             error(text(key));
-            required("e" + Sub("2") + " " + LE + " " + Down((bp - m - s_) / 2) + "  " + Or + "  b " + GE + " " +
+            required(horizontal(0) + " " + LE + " " + Down((bp - m - s_) / 2) + "  " + Or + "  " + width() + " " + GE + " " +
                      Up(2 * e2 + m + s_));
         };
         // The washer (or the nut) within the distance m from the bolt to the web that the
@@ -379,37 +387,37 @@ private:
         if (c && bc < bp)
             spacing(text("Eep11") + " " + ARROW + " " + text("Eep12"), e2 - (bp - bc) / 2, t, tLabel);
         else
-            spacing("e" + Sub("2"), e2, t, tLabel);
-        const std::string e2Short = " < 1,2d" + Sub("0") + ", " + See + Italic(" 6.5.1.3(1)");
+            spacing(horizontal(0), e2, t, tLabel);
+        const std::string e2Short = " < 1" + text("DecimalSign") + "2d" + Sub("0") + ", " + See + Italic(" 6.5.1.3(1)");
         if (s_ / 2 > 1.5 * d0) {
             if (c && bc >= bp && bp < w_ + s_) {
                 error(text("Eep13"));
-                required("e" + Sub("2") + " " + GE + " " + Up(s_ / 2));
+                required(horizontal(0) + " " + GE + " " + Up(s_ / 2));
             } else if (c && bc < bp && bc < w_ + s_) {
                 error(text("Eep14"));
-                required("e" + Sub("2") + " " + GE + " " + Up((bp - bc) / 2 + s_ / 2) + ")");
+                required(horizontal(0) + " " + GE + " " + Up((bp - bc) / 2 + s_ / 2) + ")");
             } else if (!c && bp < w_ + s_) {
                 error(text("Eep13"));
-                required("e" + Sub("2") + " " + GE + " " + Up(s_ / 2));
+                required(horizontal(0) + " " + GE + " " + Up(s_ / 2));
             }
         } else if (c && c->strong) {
             if (bc >= bp && bp - w_ < 2.4 * d0) {
-                error("e" + Sub("2") + e2Short);
-                required("e" + Sub("2") + " " + GE + " " + Up(1.2 * d0));
+                error(horizontal(0) + e2Short);
+                required(horizontal(0) + " " + GE + " " + Up(1.2 * d0));
             } else if (bc < bp && bc - w_ < 2.4 * d0) {
                 error(text("Eep11") + ARROW + text("Eep12") + e2Short);
-                required("e" + Sub("2") + " " + GE + " " + Up((bp - bc) / 2 + 1.2 * d0));
+                required(horizontal(0) + " " + GE + " " + Up((bp - bc) / 2 + 1.2 * d0));
             }
         } else if (bp - w_ < 2.4 * d0) {
-            error("e" + Sub("2") + e2Short);
-            required("e" + Sub("2") + " " + GE + " " + Up(1.2 * d0));
+            error(horizontal(0) + e2Short);
+            required(horizontal(0) + " " + GE + " " + Up(1.2 * d0));
         }
 
         auto rowLabel = [&](int pIndex) {
             if (type == 2)
-                return "e" + Sub("1");
+                return vertical(0);
             if (type == 1)
-                return "p" + Sub(Int(pIndex));
+                return vertical(pIndex);
             return std::string();
         };
         if (kRows > 0) {
@@ -432,14 +440,14 @@ private:
             const double W = Z_[n_] + s_ / 2;
             if (hp < W) {
                 error(Int(n_) + ". " + text("Eep18"));
-                required("h " + GE + " " + Up(W));
+                required(height() + " " + GE + " " + Up(W));
             }
         } else {
             const double H0 = hb / cosB_ + pe + hh;
             if ((eLow >= 0 && eLow < Root2 * af) || (eLow < 0 && (std::abs(eLow) > v || std::abs(eLow) < 1))) {
                 error(text("Eep19"));
-                required("h " + GE + " " + Up(Root2 * af + H0) + "  " + Or + "  " +
-                         Down(H0 - std::ceil(v)) + " " + LE + " h " + LE + " " + Down(H0 - 1));
+                required(height() + " " + GE + " " + Up(Root2 * af + H0) + "  " + Or + "  " +
+                         Down(H0 - std::ceil(v)) + " " + LE + " " + height() + " " + LE + " " + Down(H0 - 1));
             }
         }
     }
@@ -454,12 +462,12 @@ private:
         if (!chosen(j_.MatBp))
             error(form_.MatBpLabel + " " + NotSelected);
         const std::pair<const char*, double> values[] = {
-            {"h", j_.h_bp}, {"b", j_.b_bp}, {"t", j_.t_bp}, {"e1", j_.e1_bp}, {"e2", j_.e2_bp}};
+            {"l", j_.h_bp}, {"b", j_.b_bp}, {"t", j_.t_bp}, {"e1", j_.e1_bp}, {"e2", j_.e2_bp}};
         for (const auto& [name, value] : values)
             if (value <= 0)
                 missing(name[1] ? std::string(1, name[0]) + Sub(name + 1) : std::string(name));
         using Q = zub::bounds::Quantity;
-        if (!bounded({{"h", Q::Size, j_.h_bp, true}, {"b", Q::Size, j_.b_bp, true}, {"t", Q::Thickness, j_.t_bp, true},
+        if (!bounded({{"l", Q::Size, j_.h_bp, true}, {"b", Q::Size, j_.b_bp, true}, {"t", Q::Thickness, j_.t_bp, true},
                       {"e" + Sub("1"), Q::Size, j_.e1_bp}, {"e" + Sub("2"), Q::Size, j_.e2_bp}}))
             return;
         const TBoltData* g = j_.ep ? j_.ep->Bolts.get() : nullptr;
@@ -489,10 +497,10 @@ private:
                 continue;
             if (i > 1 && vi > j_.h_bp) {
                 error(text("Ebp5") + " < 2d");
-                required("h " + LE + " " + Down(vi - 2 * d0));
+                required("l " + LE + " " + Down(vi - 2 * d0));
             } else {
                 error(text("Ebp4") + ": e < 2d , " + See + Italic(" J.3.2.3(3)"));
-                required("h " + GE + " " + Up(vi + 2 * d0));
+                required("l " + GE + " " + Up(vi + 2 * d0));
             }
             break;
         }
@@ -572,13 +580,13 @@ private:
             if (j_.a_s <= 0)
                 missing("a");
             if (ownLength(code) && j_.l_s <= 0)
-                missing("L");
+                missing("l");
             if (needsDistance(code) && j_.d_s <= 0)
                 missing("d");
         }
         using Q = zub::bounds::Quantity;
         if (!bounded({{"b", Q::Size, j_.b_s, true}, {"t", Q::Thickness, j_.t_s, true}, {"a", Q::Thickness, j_.a_s},
-                      {"L", Q::Size, j_.l_s}, {"d", Q::Size, j_.d_s}}))
+                      {"l", Q::Size, j_.l_s}, {"d", Q::Size, j_.d_s}}))
             return;
         const TMember* c = j_.c.get();
         if (code == 0 || !agrees || !chosen(j_.MatSt) || !(j_.b_s > 0 && j_.t_s > 0 && j_.a_s > 0) || !c ||
@@ -603,11 +611,11 @@ private:
         }
         if (ownLength(code) && hc - 2 * tfc < j_.l_s) {
             error(text("Est3"));
-            required("L " + LE + " " + Down(hc - 2 * tfc));
+            required("l " + LE + " " + Down(hc - 2 * tfc));
         }
         if (ownLength(code) && j_.l_s < bs) {
             error(text("Est4"));
-            required("L " + GE + " " + Up(bs));
+            required("l " + GE + " " + Up(bs));
         }
         // Welded to the column, the beam's tension flange pulls where it is: the tension
         // stiffener must lie opposite it, d_s from the compression one. A bolted plate

@@ -40,6 +40,15 @@ TJointData::TJointData()
     ep->Bolts->Kind = 3;
     fp->Bolts->Side = true;
     fp->Bolts->Kind = 2;
+    // Which direction of a group runs down the plate or leg, where the Eurocode end
+    // distances and pitches apply and how a finding names an entry: the group's own,
+    // for every copy of a joint (the form's, a stored joint read for the check and the
+    // calculation), never left to a window. The end plate's and the flange cleats'
+    // rows (direction 1) stand down the plate, a pair of columns either side of the web.
+    for (TBoltData* g : {ep->Bolts.get(), cl1->ColumnBolts.get(), cl1->BeamBolts.get()})
+        g->AxesSwapped = true, g->ColumnsPaired = true, g->RowsPaired = false;
+    for (TBoltData* g : {fp->Bolts.get(), cl2->ColumnBolts.get(), cl2->BeamBolts.get()})
+        g->AxesSwapped = false, g->ColumnsPaired = false, g->RowsPaired = false;
 }
 
 TJointData::~TJointData() = default;

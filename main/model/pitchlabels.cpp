@@ -24,6 +24,5 @@ std::string GridCountLabel(int grid)
 
 std::string GridEntryName(int grid, int k, int n)
 {
-    const std::string label = GridEntryLabel(grid, k, n);
-    return k > 0 && k < n ? GridHeading(grid) + " " + label : label;
+    return GridHeading(grid) + " " + GridEntryLabel(grid, k, n);
 }

@@ -19,6 +19,6 @@ std::string GridEntryLabel(int grid, int k, int n);
 std::string GridHeading(int grid);
 /// The label of the grid's bolt count, "Columns" or "Rows".
 std::string GridCountLabel(int grid);
-/// An entry as a finding names it: an edge distance by its label, which no other grid
-/// shows; a pitch with its grid's heading, as both grids have a "p1" ("Vertical p2").
+/// An entry as a finding names it: its grid's heading and its label, as the page shows
+/// them ("Horizontal e2", "Vertical p2").
 std::string GridEntryName(int grid, int k, int n);

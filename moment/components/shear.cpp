@@ -204,12 +204,18 @@ double cleatRows(double Fvrow, double A[], std::int32_t& flag) {
     double alphac = std::min(fub / fuc, 1.0);
     if (p > 0) alphac = std::min(alphac, p / (3.0 * d0) - 0.25);
     FbC = 5.0 * alphac * fuc * d * colonne(3) / gMb;
+    // The note prints α beside the terms it is the least of.
+    sorties(1774) = p > 0 ? p / (3.0 * d0) - 0.25 : 0.0;
+    sorties(1775) = fub / fuc;
     sorties(1776) = alphac;
     sorties(1777) = FbC;
   }
   double alphacl = std::min({end / (3.0 * d0), fub / fucl, 1.0});
   if (p > 0) alphacl = std::min(alphacl, p / (3.0 * d0) - 0.25);
   const double FbCl = 5.0 * alphacl * fucl * d * t96 / gMb;
+  sorties(1778) = end / (3.0 * d0);
+  sorties(1779) = p > 0 ? p / (3.0 * d0) - 0.25 : 0.0;
+  sorties(1780) = fub / fucl;
   sorties(1781) = alphacl;
   sorties(1783) = FbCl;
   A[2] = column ? std::min({FbC, Fvrow, FbCl}) : 0.0;

@@ -249,7 +249,9 @@ void stiffenedFlangeRows(OutFile& note)
         stretchAbove(note, rs, columnEnd);
     if (rs >= 1)
         rowAboveStiffener(note, rs, columnEnd);
-    rowBelowStiffener(note, rs, n, compressionStiffener);
+    // A stiffener below the last row has no row below it.
+    if (rs + 1 <= n)
+        rowBelowStiffener(note, rs, n, compressionStiffener);
     stretchBelow(note, rs, n, compressionStiffener);
     if (compressionStiffener && rs + 1 != n)
         rowAtCompressionStiffener(note, n);

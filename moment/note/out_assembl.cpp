@@ -27,6 +27,8 @@ constexpr int kLevelAll = 1;
 constexpr int kLevelDetail = 2;
 constexpr int kLevelSecant = 4;
 
+constexpr double Nmm_to_kNm = 1.0e-6;
+
 std::string F(double value) { return realtotext(value, 11, 2); }
 
 // Resistances of the engine stand at most some 1e7 kN (its 1e10 N "not set" value);
@@ -148,6 +150,24 @@ void shareBlock(OutFile& note)
     }
 }
 
+// Given flange welds may carry less than the joint: the moment they carry and the
+// joint's moment resistance they leave, with the two figures it is the smaller of (the
+// elastic moment under the first design procedure, the design moment under the second;
+// the third checks the throats instead and takes the design moment as it is).
+void weldLimit(OutFile& note)
+{
+    const int procedure = general[gen::designProc];
+    if (codes(6) == 0 || general[gen::weldDesign] != 1 || (procedure != 1 && procedure != 2))
+        return;
+    const double MRdw = courbes(11) * Nmm_to_kNm;
+    lgen(note, kLevelAll, {textdot(outtext(394), 53, 3), textequ("MRdw", 8), F(MRdw), "kNm"});
+    lgen(note, kLevelAll, {ltext("---------", 9, 68)});
+    lgen(note, kLevelAll,
+         {textdottext(outtext(396), procedure == 1 ? "min( Me , MRdw )" : "min( MRd , MRdw )", 53, 3),
+          textequ("MjRd", 8), F(courbes(10) * Nmm_to_kNm), "kNm"});
+    lgen(note, kLevelAll, {outtext(1)});
+}
+
 void stiffnessAndMoment(OutFile& note)
 {
     lgen(note, kLevelDetail, {outtext(1)});
@@ -162,6 +182,7 @@ void stiffnessAndMoment(OutFile& note)
     lgen(note, kLevelAll, {outtext(1)});
     lgen(note, kLevelAll, {textdottext(outtext(389), "( J.2.1.2 )", 53, 3), textequ("Me", 8), F(sorties(111)), "kNm"});
     lgen(note, kLevelAll, {outtext(1)});
+    weldLimit(note);
 }
 
 }  // namespace

@@ -59,14 +59,12 @@ void cleatHeading(OutFile& note, int text, const Cleat& c)
 void cleatDimensions(OutFile& note, const Cleat& c)
 {
     echoValue(note, 130, c.r68, kUnitMm);
-    echoValue(note, 61, c.r69, kUnitMm);
+    echoValue(note, 141, c.r69, kUnitMm);
     echoValue(note, 131, c.r70, kUnitMm);
-    echoValue(note, 92, c.r71, kUnitMm);
+    echoValue(note, 142, c.r71, kUnitMm);
     echoValue(note, 132, c.r73, kUnitMm);
     echoValue(note, 203, c.r74, kUnitMm);
     echoValue(note, 94, c.r72, kUnitMm);
-    echoValue(note, 135, c.r75, kUnitMm);
-    echoValue(note, 136, c.r76, kUnitMm);
 }
 
 /// Pitches between the cleat's rows: `first` is the place of the first pitch.
@@ -85,6 +83,8 @@ bool topCleatBlock(OutFile& note)
     cleatHeading(note, same ? 48 : 49, c);
     echoSpacer(note);
     cleatDimensions(note, c);
+    echoValue(note, 135, c.r75, kUnitMm);
+    echoValue(note, 136, c.r76, kUnitMm);
     echoSubValue(note, 137, 138, corn_s(8), kUnitMm);  // record 77
     cleatPitches(note, param(6), 128);                  // records 83..
     echoSubValue(note, 148, 149, general(137), kUnitMm);  // record 92
@@ -99,11 +99,15 @@ void bottomCleatBlock(OutFile& note)
     cleatHeading(note, 50, c);
     echoSpacer(note);
     cleatDimensions(note, c);
-    echoSubValue(note, 137, 138, general(172), kUnitMm);  // record 118
-    if (codes(5) == 2)
-        echoValue(note, 154, general(173), kUnitMm);      // record 119
+    // The bottom cleat has no gauges: its records 101 and 102 hold what 77 and 78 hold
+    // for the top cleat, and the vertical shear check takes its own end distance.
+    echoSubValue(note, 137, 138, c.r75, kUnitMm);          // record 101
     cleatPitches(note, param(7), 153);                     // records 107..
     echoSubValue(note, 148, 149, general(162), kUnitMm);  // record 116
+    echoSubValue(note, 150, 79, c.r76, kUnitMm);           // record 102
+    echoSubValue(note, 137, 140, general(172), kUnitMm);  // record 118
+    if (codes(5) == 2)
+        echoValue(note, 154, general(173), kUnitMm);      // record 119
     echoSpacer(note);
 }
 

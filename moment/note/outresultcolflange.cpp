@@ -149,7 +149,7 @@ void rowGroups(OutFile& note)
     spacer(note, 3);
     if (tensionStiffener && rs > 0)
         alphaOfRow(note, rs, 125);
-    if (tensionStiffener)
+    if (tensionStiffener && rs + 1 <= n)
         alphaOfRow(note, rs + 1, 130);
     if (compressionStiffener)
         alphaOfRow(note, n, 135);

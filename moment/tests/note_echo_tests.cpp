@@ -253,15 +253,18 @@ TEST_F(EchoFixture, EveryPartOnceWithTheValuesOfTheDataFile)
     EXPECT_TRUE(hasLine(lines, "3#h3 T50  90 X 125 X  9 , S 235"));
     const Entry topPitch = {{139, 122}, r(83), "mm"}, bottomPitch = {{139, 122}, r(107), "mm"};
     EXPECT_EQ(block(lines, "3#h3 T49"),
-              (std::vector<Entry>{value(130, r(68)), value(61, r(69)), value(131, r(70)), value(92, r(71)),
+              (std::vector<Entry>{value(130, r(68)), value(141, r(69)), value(131, r(70)), value(142, r(71)),
                                   value(132, r(73)), value(203, r(74)), value(94, r(72)), value(135, r(75)),
                                   value(136, r(76)), label(137), value(138, r(77)), topPitch, label(148),
                                   value(149, r(92)), label(150), value(79, r(78))}));
+    // The bottom cleat has no gauges: records 101 and 102 stand where 77 and 78 stand for
+    // the top cleat (the bolts' distance from the end of the leg, the gap), and the
+    // vertical shear check's end distance (118) has a line of its own.
     EXPECT_EQ(block(lines, "3#h3 T50"),
-              (std::vector<Entry>{value(130, r(94)), value(61, r(95)), value(131, r(96)), value(92, r(97)),
-                                  value(132, r(99)), value(203, r(100)), value(94, r(98)), value(135, r(101)),
-                                  value(136, r(102)), label(137), value(138, r(118)), bottomPitch, label(148),
-                                  value(149, r(116))}));
+              (std::vector<Entry>{value(130, r(94)), value(141, r(95)), value(131, r(96)), value(142, r(97)),
+                                  value(132, r(99)), value(203, r(100)), value(94, r(98)), label(137),
+                                  value(138, r(101)), bottomPitch, label(148), value(149, r(116)), label(150),
+                                  value(79, r(102)), label(137), value(140, r(118))}));
     EXPECT_FALSE(hasLine(lines, "3#h3 T48"));
 
     EXPECT_EQ(block(lines, "3#h3 T52"), (std::vector<Entry>{value(160, r(122)), value(162, r(268)),

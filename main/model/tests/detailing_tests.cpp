@@ -186,19 +186,24 @@ TEST_F(Detailing, JointMeetingEveryRuleGivesNothing)
 TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
 {
     const std::string e1 = "e#D1#d", e2 = "e#D2#d";
+    // The end plate's fields as its page shows them: the grids' entries under their
+    // headings, the plate's own boxes.
+    const std::string down = LangText("Endplate", "Verti") + " ", across = LangText("Endplate", "Horiz") + " ";
+    const std::string e1v = down + "e1", e2h = across + "e2";
+    const std::string width = LangText("Plate", "Width"), height = LangText("Plate", "Height");
     const std::vector<Case> cases = {
         // End plate.
         {"extended plate without a row above the beam", [](TJointData& j) { j.ep->SetE(0); }, 1, 0,
-         e1 + " " + GE + " e#Dp#d", "e#Dp#d " + GE + " 70"},  // 11.31 + 40 + 18.5 = 69.81
+         e1v + " " + GE + " e#Dp#d", "e#Dp#d " + GE + " 70"},  // 11.31 + 40 + 18.5 = 69.81
         {"two rows above the beam", [](TJointData& j) { j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 30, 90, 90, 100}; },
-         1, 0, Check("Eep2"), "p#D1#d " + GE + " 81"},  // 10.7 + 11.31 + 80 + 18.5 - 40 = 80.51
+         1, 0, Check("Eep2"), down + "p1 " + GE + " 81"},  // 10.7 + 11.31 + 80 + 18.5 - 40 = 80.51
         {"first row too close to the plate's top",
          [](TJointData& j) { j.ep->Bolts->Bolt.WasherDiameter = 60, j.ep->Bolts->p1 = {25, 110, 85, 180}; }, 1, 0,
-         Check("Eep3"), e1 + " " + GE + " 30"},  // s/2 = 30 > 1.2 x 22 and > 25
+         Check("Eep3"), e1v + " " + GE + " 30"},  // s/2 = 30 > 1.2 x 22 and > 25
         {"first row too close to the beam flange", [](TJointData& j) { j.ep->Bolts->p1 = {55, 75, 90, 180}; }, 1, 0,
-         "1. " + Check("Eep4"), e1 + " " + LE + " 50"},  // 80 - 11.31 - 18.5 = 50.19
+         "1. " + Check("Eep4"), e1v + " " + LE + " 50"},  // 80 - 11.31 - 18.5 = 50.19
         {"flush plate with a row above the beam", [](TJointData& j) { j.ep->cod = 2; }, 1, 0, Check("Eep6"),
-         e1 + " " + GE + " 121"},  // K1 = 120.51
+         e1v + " " + GE + " 121"},  // K1 = 120.51
         {"flush plate's top above the flange by less than a_f sqrt2",
          [](TJointData& j) { Flush(j, -5, 330); }, 1, 0, "e#Dp#d < a#Df#d" + ROOT + "2",
          e1 + " " + GE + " 12  or  -9 " + LE + " " + e1 + " " + LE + " -1"},
@@ -207,9 +212,9 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
         {"plate above a column end", [](TJointData& j) { j.SetCodCfg(3), j.c->e = 50; }, 1, 0, "e#Dp#d > e#Dc#d",
          "e#Dc#d " + GE + " 80"},
         {"thin plate's edge distance over 12 t", [](TJointData& j) { j.ep->SetT(3.5); }, 1, 0,
-         e2 + " > 12t#Dep#d [mm]", e2 + " " + LE + " 42"},
+         e2h + " > 12t#Dep#d [mm]", e2h + " " + LE + " 42"},
         {"edge distance over 40 + 4 t in a corrosive environment", [](TJointData& j) { j.ep->SetT(1); }, 1, 0,
-         Check("Eep7") + ": " + e2 + " > 40 + 4t#Dep#d [mm]", e2 + " " + LE + " 44"},
+         Check("Eep7") + ": " + e2h + " > 40 + 4t#Dep#d [mm]", e2h + " " + LE + " 44"},
         {"column flange narrower than the plate", [](TJointData& j) {
              j.ep->SetB(220), j.ep->SetT(3.5), j.ep->Bolts->p2 = {55, 110, 55};
          }, 1, 0, Check("Eep11") + " \\f3 \xAE\\f0  " + Check("Eep12") + " > 12t#Dep#d", LE + " 42"},
@@ -219,59 +224,59 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
              // m_b = 7.1 + 1.6 x 1.4142 x 14 = 38.78 > m_c = 9 + 1.6 x 18 = 37.8;
              // 37 > 74 - 38.78; e2 <= (200 - 38.78 - 37)/2 = 62.11, b >= 126 + 75.78.
              j.ep->awb_w = 14, j.ep->Bolts->p2 = {63, 74, 63}, j.e2_bp = 63;
-         }, 1, 0, Check("Eep8"), e2 + " " + LE + " 62  or  b " + GE + " 202"},
+         }, 1, 0, Check("Eep8"), e2h + " " + LE + " 62  or  " + width + " " + GE + " 202"},
         {"gauge too small beside the beam web, no column", [](TJointData& j) {
              // m_c of the absent column's section (37.8) must not hide the rule:
              // m_b = 7.1 + 1.6 x 1.4142 x 5 = 18.41; 37 > 54 - 18.41; (200 - 55.41)/2 = 72.29.
              NoColumn(j), j.ep->Bolts->p2 = {73, 54, 73};
-         }, 1, 0, Check("Eep8"), e2 + " " + LE + " 72  or  b " + GE + " 202"},  // 146 + 55.41
+         }, 1, 0, Check("Eep8"), e2h + " " + LE + " 72  or  " + width + " " + GE + " 202"},  // 146 + 55.41
         {"gauge too small beside the column web", [](TJointData& j) {
              // 37 > 74 - 37.8; e2 <= (200 - 37.8 - 37)/2 = 62.6, b >= 126 + 74.8.
              j.ep->Bolts->p2 = {63, 74, 63}, j.e2_bp = 63;
-         }, 1, 0, Check("Eep9"), e2 + " " + LE + " 62  or  b " + GE + " 201"},
+         }, 1, 0, Check("Eep9"), e2h + " " + LE + " 62  or  " + width + " " + GE + " 201"},
         {"row too close to the beam's upper flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 80, 90, 190}; },
-         1, 0, "2. " + Check("Eep15"), "p#D1#d " + GE + " 81"},  // 120.51 - 40
+         1, 0, "2. " + Check("Eep15"), down + "p1 " + GE + " 81"},  // 120.51 - 40
         {"row too close to the beam's lower flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 90, 220, 50}; },
          1, 0, "3. " + Check("Eep16"), ""},  // 350 + 18.5 > 357.99
         {"plate's lower edge too close to the flange", [](TJointData& j) { j.ep->SetH(385); }, 1, 0,
-         Check("Eep19"), "h " + GE + " 392  or  371 " + LE + " h " + LE + " 379"},  // H0 = 380
+         Check("Eep19"), height + " " + GE + " 392  or  371 " + LE + " " + height + " " + LE + " 379"},  // H0 = 380
         {"first row's edge distance over 12 t", [](TJointData& j) {  // 12 x 3.3 = 39.6 < 40
              j.ep->SetT(3.3), j.ep->Bolts->p2 = {39, 122, 39}, j.b_bp = 83;
-         }, 1, 0, e1 + " > 12t#Dep#d [mm]", e1 + " " + LE + " 39"},
+         }, 1, 0, e1v + " > 12t#Dep#d [mm]", e1v + " " + LE + " 39"},
         {"gauge too small for the wrench, no row within the beam", [](TJointData& j) {
              // Row 1 above the beam, row 2 at 420 below it (K2 = 300 + 11.31 + 80 + 18.5
              // = 409.81); gauge 36 < s = 37.
              NoColumn(j), j.ep->SetH(480), j.ep->Bolts->n1 = 2, j.ep->Bolts->p1 = {40, 380, 60};
              j.ep->Bolts->p2 = {82, 36, 82};
-         }, 1, 0, Check("Eep10"), e2 + " " + LE + " 81  or  b " + GE + " 201"},  // (200 - 37)/2; 164 + 37
+         }, 1, 0, Check("Eep10"), e2h + " " + LE + " 81  or  " + width + " " + GE + " 201"},  // (200 - 37)/2; 164 + 37
         {"plate too narrow for wide washers", [](TJointData& j) {  // 200 < 140 + 70
              WideWashers(j), j.ep->Bolts->p2 = {30, 140, 30}, j.b_bp = 92;
-         }, 1, 0, Check("Eep13"), e2 + " " + GE + " 35"},
+         }, 1, 0, Check("Eep13"), e2h + " " + GE + " 35"},
         {"column flange too narrow for wide washers", [](TJointData& j) {  // 200 < 140 + 70
              WideWashers(j), j.ep->SetB(240), j.ep->Bolts->p2 = {50, 140, 50}, j.b_bp = 92;
-         }, 1, 0, Check("Eep14"), e2 + " " + GE + " 55)"},  // (240 - 200)/2 + 35
+         }, 1, 0, Check("Eep14"), e2h + " " + GE + " 55)"},  // (240 - 200)/2 + 35
         {"plate without column too narrow for wide washers", [](TJointData& j) {
              WideWashers(j), NoColumn(j), j.ep->Bolts->p2 = {30, 140, 30};
-         }, 1, 0, Check("Eep13"), e2 + " " + GE + " 35"},
+         }, 1, 0, Check("Eep13"), e2h + " " + GE + " 35"},
         {"plate's edge distance under 1.2 d0", [](TJointData& j) {  // 200 - 150 < 2.4 x 22
              j.ep->Bolts->p2 = {25, 150, 25}, j.b_bp = 97;
-         }, 1, 0, e2 + " < 1,2d#D0#d, " + Check("See"), e2 + " " + GE + " 27"},
+         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), e2h + " " + GE + " 27"},
         {"column flange's edge distance under 1.2 d0", [](TJointData& j) {  // 200 - 150 < 52.8
              j.ep->SetB(240), j.ep->Bolts->p2 = {45, 150, 45}, j.b_bp = 97;
-         }, 1, 0, Check("Eep11") + "\\f3 \xAE\\f0 " + Check("Eep12") + " < 1,2d#D0#d",
-         e2 + " " + GE + " 47"},  // 20 + 26.4
+         }, 1, 0, Check("Eep11") + "\\f3 \xAE\\f0 " + Check("Eep12") + " < 1.2d#D0#d",
+         e2h + " " + GE + " 47"},  // 20 + 26.4
         {"edge distance under 1.2 d0 on the column's weak axis", [](TJointData& j) {
              j.c->strong = false, j.ep->Bolts->p2 = {25, 150, 25}, j.b_bp = 97;
-         }, 1, 0, e2 + " < 1,2d#D0#d, " + Check("See"), e2 + " " + GE + " 27"},
+         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), e2h + " " + GE + " 27"},
         {"rows too close for wide washers", [](TJointData& j) {  // 60 < 70
              WideWashers(j), j.ep->Bolts->p1 = {45, 115, 60, 200};
-         }, 1, 0, "2. & 3. " + Check("Eep5"), "p#D2#d " + GE + " 70"},
+         }, 1, 0, "2. & 3. " + Check("Eep5"), down + "p2 " + GE + " 70"},
         {"row below the beam too close to its lower flange", [](TJointData& j) {
              j.ep->SetH(460), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 180, 60};
-         }, 1, 0, "4. " + Check("Eep17"), "p#D3#d " + GE + " 190"},  // 409.81 - 220
+         }, 1, 0, "4. " + Check("Eep17"), down + "p3 " + GE + " 190"},  // 409.81 - 220
         {"row below the beam too close to the plate's lower edge", [](TJointData& j) {
              j.ep->SetH(415), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 190, 5};
-         }, 1, 0, "4. " + Check("Eep18"), "h " + GE + " 429"},  // 410 + 18.5
+         }, 1, 0, "4. " + Check("Eep18"), height + " " + GE + " 429"},  // 410 + 18.5
         // Backing plates.
         {"backing plate short of the flange edge", [](TJointData& j) { j.e2_bp = 40, j.b_bp = 72; }, 1, 0,
          Check("Ebp1"), e2 + " " + GE + " 45"},
@@ -280,13 +285,13 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
         {"backing plate end distance under 2d", [](TJointData& j) { j.e1_bp = 35; }, 1, 0, Check("Ebp3"),
          e1 + " " + GE + " 44"},
         {"backing plate's edge just below a row", [](TJointData& j) { j.h_bp = 250; }, 1, 0, Check("Ebp4"),
-         "h " + GE + " 269"},  // 225 + 2 x 22
+         "l " + GE + " 269"},  // 225 + 2 x 22
         {"backing plate's edge just above a row", [](TJointData& j) { j.h_bp = 200; }, 1, 0, Check("Ebp5"),
-         "h " + LE + " 181"},
+         "l " + LE + " 181"},
         {"backing plate without material", [](TJointData& j) { j.MatBp->SetMaterialName(0, ""); }, 1, 0,
          LangText("Detailing", "MatBp") + " " + Check("NotSelected"), ""},
         {"backing plate without height", [](TJointData& j) { j.h_bp = 0; }, 1, 0,
-         Check("NotComplete") + " (h " + LE + " 0)", ""},
+         Check("NotComplete") + " (l " + LE + " 0)", ""},
         // Web plates.
         {"web plate of another grade", [](TJointData& j) { j.MatWp->SetMaterialName(0, "S 355"); }, 1, 0,
          Check("Ewp3"), "fy = 235"},
@@ -309,9 +314,9 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
         {"stiffener wider than the column's outstand", [](TJointData& j) { j.b_s = 110; }, 0, 1, Check("Wst1"),
          "b " + LE + " 100"},
         {"stiffener longer than the column web", [](TJointData& j) { j.Cod_s = 12, j.l_s = 180; }, 1, 0,
-         Check("Est3"), "L " + LE + " 170"},
+         Check("Est3"), "l " + LE + " 170"},
         {"stiffener shorter than wide", [](TJointData& j) { j.Cod_s = 12, j.l_s = 80; }, 1, 0, Check("Est4"),
-         "L " + GE + " 90"},
+         "l " + GE + " 90"},
         {"tension stiffener of a welded joint off the beam flange", [](TJointData& j) { Welded(j, 3, 280); },
          1, 0, Check("Est5"), "d = 289"},
         {"stiffener code against the haunch", [](TJointData& j) { j.hb->SetPresent(true); }, 1, 0, Check("Est2"),

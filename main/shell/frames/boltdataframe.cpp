@@ -358,6 +358,31 @@ void TFrameBoltData::refuse(const std::string& why)
     LangMessageDlg(ApplicationTitle, why, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
 
+bool TFrameBoltData::RefusesExtent(int direction, double extent, const std::string& field)
+{
+    return RefusesExtent(Group(), direction, extent, field, std::string());
+}
+
+bool TFrameBoltData::RefusesExtent(TBoltData* group, int direction, double extent, const std::string& field,
+                                   const std::string& part)
+{
+    if (!group)
+        return false;
+    // The group's typed entries stay with the group: a grid bound to it only to ask
+    // changes nothing.
+    TBoltGrid probe;
+    probe.Attach(group);
+    const int grid = probe.Direction(gridHorizontal) == direction ? gridHorizontal : gridVertical;
+    const auto refused = probe.ExtentRefusal(grid, extent, field);
+    if (!refused)
+        return false;
+    const std::string why = part.empty() ? *refused : part + ": " + *refused;
+    if (OnStatusText)
+        OnStatusText(why);
+    LangMessageDlg(ApplicationTitle, why, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+    return true;
+}
+
 void TFrameBoltData::CountChanged(int grid, int count)
 {
     if (!Group())

@@ -40,6 +40,14 @@ public:
     QTableWidget* Grid(int grid) const { return grid == gridHorizontal ? StringGrid1 : StringGrid2; }
     /// A new count typed for the grid's direction, as the count edit reports it.
     void CountChanged(int grid, int count);
+    /// The owner's dimension `field` behind the group's direction (1 or 2) typed as
+    /// `extent`: true when the entries typed in the grid do not fit it; then the status
+    /// line and a message say so, and the dimension is not to be taken.
+    bool RefusesExtent(int direction, double extent, const std::string& field);
+    /// The same for another group of the owner (a cleat's leg not shown), its refusal
+    /// begun with `part`, the name of that group.
+    bool RefusesExtent(TBoltData* group, int direction, double extent, const std::string& field,
+                       const std::string& part);
     /// A count typed above the most the grid's direction holds: refused, and a message
     /// names that most.
     void CountRefused(int grid, int typed);

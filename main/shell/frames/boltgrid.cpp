@@ -175,7 +175,12 @@ TBoltGrid::TCompletion TBoltGrid::completeDirection(int grid, int typedIndex, bo
             return {};
         }
     }
-    return {false, std::nullopt};
+    // The figure that decides: what stays when the entry that could give way most is
+    // taken to nothing (everything, where no entry may give way).
+    double least = sum;
+    for (const TUnit& u : order)
+        least = std::min(least, sum - u.mult * at(u.k));
+    return {false, std::nullopt, least};
 }
 
 void TBoltGrid::deriveExtent(int grid, const TCompletion& c)
@@ -224,11 +229,8 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
     const TCompletion c = completeDirection(grid, row - 1, false);
     if (!c.room) {
         const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
-        double sum = 0.0;
-        for (int i = 0; i <= n; ++i)
-            sum += s[static_cast<size_t>(i)];
         refusal_ = LangFormat("Endplate", "EntryDoesNotFit",
-                              {GridEntryName(grid, row - 1, n), FrameNumberText(value), FrameNumberText(sum),
+                              {GridEntryName(grid, row - 1, n), FrameNumberText(value), FrameNumberText(c.least),
                                FrameNumberText(Extent(grid))});
         s = before;
         t = typedBefore;
@@ -299,6 +301,33 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
     }
     deriveExtent(grid, c);
     return std::nullopt;
+}
+
+std::optional<std::string> TBoltGrid::ExtentRefusal(int grid, double extent, const std::string& field) const
+{
+    if (!group_ || (grid != gridHorizontal && grid != gridVertical) || !(extent > 0))
+        return std::nullopt;
+    const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
+    const std::array<double, 12>& s = list(grid);
+    const std::array<bool, 12>& t = typed(grid);
+    double kept = 0.0;  // the typed entries
+    bool free = false;  // an entry that may give way, and must keep some room
+    std::string named;
+    for (int k = 0; k <= n; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (t[i] && s[i] > 0) {
+            kept += s[i];
+            named += (named.empty() ? "" : ", ") + GridEntryName(grid, k, n) + " = " + FrameNumberText(s[i]);
+        } else {
+            free = true;
+        }
+    }
+    // Entries that give way must keep some room; typed ones alone may fill it exactly.
+    const bool fits = free ? kept < extent - kSame : kept <= extent + kSame;
+    if (named.empty() || fits)
+        return std::nullopt;
+    return LangFormat("Endplate", "ExtentDoesNotFit",
+                      {field, FrameNumberText(extent), named, FrameNumberText(kept)});
 }
 
 std::vector<TBoltGrid::Row> TBoltGrid::Rows(int grid, const std::string& heading) const

@@ -67,6 +67,11 @@ public:
     /// rest. A count whose bolts the extent given cannot hold is refused (the text
     /// returned, nothing changed).
     std::optional<std::string> ChangeCount(int grid, int count);
+    /// A new extent of the grid's direction (the owner's dimension `field` typed): the
+    /// entries not typed may give way to it, a typed one never does. Refused, with the
+    /// text returned naming the typed entries, when they leave no room in it; nothing
+    /// changes here either way.
+    std::optional<std::string> ExtentRefusal(int grid, double extent, const std::string& field) const;
     /// Why the last entry or count was refused for want of room; none when it was taken.
     const std::optional<std::string>& Refusal() const { return refusal_; }
     /// Ends the typing (after every refresh).
@@ -88,6 +93,9 @@ private:
     struct TCompletion {
         bool room = true;
         std::optional<double> extent;
+        /// Without room: what the entries that stay take at the least, with the one that
+        /// would give way most at nothing [mm].
+        double least = 0.0;
     };
     int& countOf(int grid) const;
     std::array<double, 12>& list(int grid) const;

@@ -109,6 +109,17 @@ TFrameCleat::TFrameCleat(QWidget* parent) : QWidget(parent)
     EditLCl->OnCommit = [this](double v) {
         if (!cleat_)
             return;
+        // A length the entries typed along either leg do not fit is refused as a typed
+        // entry is: the cleat keeps its length, the entries stay as typed.
+        QString field = LbLCl ? LbLCl->text() : QString();
+        field.remove('&');
+        const std::pair<TBoltData*, const char*> legs[] = {{cleat_->ColumnBolts.get(), "Leg1"},
+                                                           {cleat_->BeamBolts.get(), "Leg2"}};
+        for (const auto& [leg, name] : legs)
+            if (FrameBoltData1->RefusesExtent(leg, 2, v, ToWin1252(field), LangText("Cleat", name))) {
+                EditLCl->ShowNumber(cleat_->Angle->L);
+                return;
+            }
         // A web cleat without a position is centred on the beam's height (judged
         // before the new length refreshes the frame).
         const bool centre = EditE->text().isEmpty() && webCleat() && beam_;

@@ -82,8 +82,26 @@ TFramePlate::TFramePlate(QWidget* parent) : QWidget(parent)
     layout->addLayout(left, 3);
     layout->addWidget(PBoxPlate, 2);
 
-    EditH->OnCommit = [this](double v) { if (plate_) plate_->SetH(v); };
-    EditB->OnCommit = [this](double v) { if (plate_) plate_->SetB(v); };
+    // A height or width the entries typed in the bolt grids do not fit is refused as a
+    // typed entry is: the plate keeps its size, the entries stay as typed.
+    const auto dimension = [this](TFrameEdit* edit, QLabel* label, bool width, double v) {
+        if (!plate_)
+            return;
+        const bool across = (plate_->Kind == TPlate::kFinPlate) == width;  // direction 1
+        const double old = width ? plate_->b : plate_->h;
+        QString field = label->text();
+        field.remove('&');
+        if (FrameBoltData1->RefusesExtent(across ? 1 : 2, v, ToWin1252(field))) {
+            edit->ShowNumber(old);
+            return;
+        }
+        if (width)
+            plate_->SetB(v);
+        else
+            plate_->SetH(v);
+    };
+    EditH->OnCommit = [this, dimension](double v) { dimension(EditH, LbHeight, false, v); };
+    EditB->OnCommit = [this, dimension](double v) { dimension(EditB, LbWidth, true, v); };
     EditT->OnCommit = [this](double v) { if (plate_) plate_->SetT(v); };
     EditE->OnCommit = [this](double v) { if (plate_) plate_->SetE(v); };
     connect(CBoxMatCl, &QComboBox::activated, this, [this] {

@@ -49,6 +49,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -57,12 +58,14 @@
 #include <QTableWidget>
 #include <QStackedLayout>
 #include <QStatusTipEvent>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 int InputCloseMode = 0;
 int SavedDrawSlot = 0;
@@ -783,14 +786,26 @@ void TFrmInput1::createComponentSheets()
         box->setMinimumWidth(150);
     FrameFinPlate->PBoxPlate->setVisible(false);  // no drawing slot of its own
     // The bolt groups' frames redraw through the form and report refused counts in
-    // its status bar.
+    // its status bar. A refusal speaks of the field it came from (the grid, or the
+    // plate's dimension being typed): once another field of the form has the focus,
+    // the line no longer shows it.
+    auto refusedAt = std::make_shared<QPointer<QWidget>>();
     for (TFrameBoltData* bolts : {FrameEndPlate->FrameBoltData1, FrameFinPlate->FrameBoltData1,
                                   FrameCleat1->FrameBoltData1, FrameCleat2->FrameBoltData1}) {
         bolts->OnRedrawJoint = [this] { RedrawJoint(); };
-        bolts->OnStatusText = [this](const std::string& text) {
+        bolts->OnStatusText = [this, bolts, refusedAt](const std::string& text) {
             StatusBar->showMessage(FromWin1252(text));
+            QWidget* focus = QApplication::focusWidget();
+            *refusedAt = text.empty() ? nullptr : (focus && !bolts->isAncestorOf(focus) ? focus : bolts);
         };
     }
+    connect(qApp, &QApplication::focusChanged, this, [this, refusedAt](QWidget*, QWidget* now) {
+        QWidget* at = *refusedAt;
+        if (!at || !now || !isAncestorOf(now) || now == at || at->isAncestorOf(now))
+            return;
+        *refusedAt = nullptr;
+        StatusBar->clearMessage();
+    });
 }
 
 void TFrmInput1::componentSheetChanged(int index)
@@ -1240,22 +1255,18 @@ void TFrmInput1::hookJoint()
     joint_.b->Notch->OnChange = [this](TJointComponent*) { NotchChanged(); };
     joint_.b->Notch->OnRedraw = redraw;
 
-    // Bolt-group presets of the plates and cleats.
+    // Bolt-group limits of the editors (the groups' directions are the joint's own).
     // Rows are not limited beyond what a spacing list holds (a limit of -1 would hold
     // the count editor at one row). Paired columns stand either side of the web: one
     // column alone would sit in it, so a pair is the least (the end plate's two
     // columns are then fixed, its gauge typed in the horizontal grid).
     TBoltData& ep = *joint_.ep->Bolts;
-    ep.AxesSwapped = true, ep.ColumnsPaired = true, ep.RowsPaired = false;
     ep.MinColumns = 2, ep.MaxColumns = 2;
     ep.MaxRows = TBoltData::MaxBolts;
     TBoltData& fp = *joint_.fp->Bolts;
-    fp.AxesSwapped = false, fp.ColumnsPaired = false, fp.RowsPaired = false;
     fp.MaxColumns = 2, fp.MaxRows = TBoltData::MaxBolts;
     for (TBoltData* g : {joint_.cl1->ColumnBolts.get(), joint_.cl1->BeamBolts.get()})
-        g->AxesSwapped = true, g->ColumnsPaired = true, g->RowsPaired = false, g->MinColumns = 2;
-    for (TBoltData* g : {joint_.cl2->ColumnBolts.get(), joint_.cl2->BeamBolts.get()})
-        g->AxesSwapped = false, g->ColumnsPaired = false, g->RowsPaired = false;
+        g->MinColumns = 2;
     for (TJointComponent* c : std::initializer_list<TJointComponent*>{
              joint_.ep.get(), joint_.fp.get(), joint_.cl1.get(), joint_.cl2.get(), &ep, &fp,
              joint_.cl1->ColumnBolts.get(), joint_.cl1->BeamBolts.get(),

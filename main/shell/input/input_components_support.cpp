@@ -17,6 +17,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
+
 TInputPage::TInputPage(TInputContext& context, QWidget* parent)
     : QWidget(parent), ctx_(context), binding_(context.jointTable)
 {
@@ -133,8 +136,25 @@ bool SwitchComponent(TJointData& joint, TTable* table, TAddComp comp, bool check
 }
 
 // ---------------------------------------------------------------------------------
-// Pictures of the codes: a schematic column section (flanges and web) with the
-// stiffeners or web plates of the code, and its number.
+// Pictures of the codes: the stiffeners of the code in the column's web panel, seen
+// from the side, or a schematic column section (flanges and web) with the web plates
+// of the code; and its number.
+
+TStiffenerLayout StiffenerLayout(int code)
+{
+    const auto in = [code](std::initializer_list<int> set) {
+        return std::find(set.begin(), set.end(), code) != set.end();
+    };
+    TStiffenerLayout l;
+    l.compression = in({1, 5, 8, 9, 10, 11, 12, 14, 15, 16, 20, 21, 22, 25, 26, 27});
+    l.tension = in({2, 5, 6, 7, 10, 11, 13, 14, 17, 20, 23, 24, 25, 26, 27});
+    l.haunch = in({16, 27});
+    if (in({4, 7, 9, 11, 19, 22, 24, 25}))
+        l.diagonal = 1;
+    else if (in({3, 6, 8, 10, 18, 21, 23, 26}))
+        l.diagonal = -1;
+    return l;
+}
 
 void DrawCodePicture(QPainter& painter, const QRect& area, TCodePictureKind kind, int code)
 {
@@ -145,27 +165,54 @@ void DrawCodePicture(QPainter& painter, const QRect& area, TCodePictureKind kind
     const QRectF r = QRectF(area).adjusted(4, 4, -4, -16);
     const double x0 = r.left(), x1 = r.right(), y0 = r.top(), y1 = r.bottom();
     const double xm = r.center().x();
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(QPointF(x0, y0), QPointF(x1, y0));  // flanges
-    painter.drawLine(QPointF(x0, y1), QPointF(x1, y1));
-    painter.drawLine(QPointF(xm, y0), QPointF(xm, y1));  // web
-    painter.setPen(QPen(QColor(0, 0, 160), 3));
     if (kind == TCodePictureKind::Stiffener) {
-        // Stiffener pairs at one, two or three levels; codes with a haunch add one.
-        const int local = code >= 15 ? code - 14 : code;
-        const int levels = 1 + (local - 1) % 3;
-        const bool bothSides = local % 2 == 1;
-        for (int i = 1; i <= levels; ++i) {
-            const double y = y0 + (y1 - y0) * i / (levels + 1);
-            painter.drawLine(QPointF(xm, y), QPointF(x1 - 2, y));
-            if (bothSides)
-                painter.drawLine(QPointF(x0 + 2, y), QPointF(xm, y));
+        // The web panel between the column's flanges (left and right), the beam on the
+        // right: the compression stiffener (its letter at the left) at the level of the
+        // compressed beam flange, the tension stiffener d above it, as the status line of
+        // d says.
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(QPointF(x0 + 10, y0), QPointF(x0 + 10, y1));
+        painter.drawLine(QPointF(x1 - 10, y0), QPointF(x1 - 10, y1));
+        const double left = x0 + 10, right = x1 - 10;
+        const double yc = y1 - (y1 - y0) * 0.25, yt = y0 + (y1 - y0) * 0.25;
+        const TStiffenerLayout l = StiffenerLayout(code);
+        painter.setPen(QPen(QColor(0, 0, 160), 3));
+        if (l.compression)
+            painter.drawLine(QPointF(left, yc), QPointF(right, yc));
+        if (l.tension)
+            painter.drawLine(QPointF(left, yt), QPointF(right, yt));
+        if (l.diagonal != 0)
+            painter.drawLine(QPointF(left, l.diagonal > 0 ? yc : yt), QPointF(right, l.diagonal > 0 ? yt : yc));
+        if (l.haunch)
+            painter.drawLine(QPointF(left, y1 - 2), QPointF(right, y1 - 2));
+        if (l.tension && !l.compression) {
+            // d is taken from the compressed beam flange all the same.
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.drawLine(QPointF(left, yc), QPointF(right, yc));
+        }
+        QFont font = painter.font();
+        font.setPixelSize(9);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        if (l.compression)
+            painter.drawText(QRectF(x0 - 4, yc - 6, 14, 12), Qt::AlignCenter, PageText("Stiffener", "PictureC"));
+        if (l.tension)
+            painter.drawText(QRectF(x0 - 4, yt - 6, 14, 12), Qt::AlignCenter, PageText("Stiffener", "PictureT"));
+        if (l.tension) {
+            // d, from the compression level up to the tension stiffener.
+            painter.drawLine(QPointF(right + 5, yc), QPointF(right + 5, yt));
+            painter.drawText(QRectF(right + 4, (yc + yt) / 2 - 6, 10, 12), Qt::AlignCenter, "d");
         }
         if (code >= 15) {
             painter.setPen(QPen(Qt::darkRed, 2));
             painter.drawLine(QPointF(x1, y1 - 6), QPointF(area.right() - 1, y1));
         }
     } else {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(QPointF(x0, y0), QPointF(x1, y0));  // flanges
+        painter.drawLine(QPointF(x0, y1), QPointF(x1, y1));
+        painter.drawLine(QPointF(xm, y0), QPointF(xm, y1));  // web
+        painter.setPen(QPen(QColor(0, 0, 160), 3));
         // Web plates on one side (odd codes) or both; between the radii (1, 2) or the
         // flanges (3, 4).
         const double inset = code <= 2 ? 6 : 2;

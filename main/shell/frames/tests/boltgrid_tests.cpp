@@ -5,6 +5,7 @@
 #include "shell/frames/boltgrid.h"
 
 #include "model/boltdata.h"
+#include "model/mylib.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,57 @@ TEST(BoltGrid, TypedValuesStayWhatFollowsIsDerived)
         EXPECT_EQ(g.Extent1, c.extent);
         EXPECT_EQ(rules.Refusal().has_value(), c.refused);
     }
+}
+
+TEST(BoltGrid, RefusalGivesTheFigureThatDecides)
+{
+    // Three bolts on 490: e1 50, p1 100, p2 90, e1n 250, nothing typed. p2 = 400 could
+    // only be taken by an entry that gives way; the last edge gives way most (250), and
+    // even without it the others take 50 + 100 + 400 = 550 of the 490: refused with 550
+    // (not with the 800 that counts the old e1n). p2 = 300 leaves 490 - 450 = 40.
+    TBoltData g;
+    LayOut(g, 490, 3, false);
+    g.p1 = {50, 100, 90, 250};
+    TBoltGrid rules;
+    rules.Attach(&g);
+    EXPECT_FALSE(rules.TypeEntry(gridHorizontal, 3, 400));
+    ASSERT_TRUE(rules.Refusal());
+    EXPECT_EQ(*rules.Refusal(),
+              LangFormat("Endplate", "EntryDoesNotFit", {GridEntryName(gridHorizontal, 2, 3), "400", "550", "490"}));
+    EXPECT_EQ(entries(g, 3), (std::vector<double>{50, 100, 90, 250}));
+    EXPECT_TRUE(rules.TypeEntry(gridHorizontal, 3, 300));
+    EXPECT_EQ(entries(g, 3), (std::vector<double>{50, 100, 300, 40}));
+}
+
+TEST(BoltGrid, AnExtentTheTypedEntriesDoNotFitIsRefused)
+{
+    // A pair of columns 170 apart typed on a plate 240 wide (edges (240 - 170) / 2 = 35):
+    // a width of 150 or 170 leaves the edges no room, 171 and 240 do; nothing changes
+    // while the grid is asked.
+    TBoltData g;
+    LayOut(g, 240, 2, true);
+    g.p1 = {50, 140, 50};
+    TBoltGrid rules;
+    rules.Attach(&g);
+    ASSERT_TRUE(rules.TypeEntry(gridHorizontal, 2, 170));
+    ASSERT_EQ(entries(g, 2), (std::vector<double>{35, 170, 35}));
+    const std::string p1 = GridEntryName(gridHorizontal, 1, 2) + " = 170";
+    for (const double narrow : {150.0, 170.0}) {
+        const auto refused = rules.ExtentRefusal(gridHorizontal, narrow, "Width");
+        ASSERT_TRUE(refused) << narrow;
+        EXPECT_EQ(*refused, LangFormat("Endplate", "ExtentDoesNotFit",
+                                       {"Width", narrow == 150.0 ? "150" : "170", p1, "170"}));
+    }
+    EXPECT_FALSE(rules.ExtentRefusal(gridHorizontal, 171, "Width"));
+    EXPECT_FALSE(rules.ExtentRefusal(gridHorizontal, 240, "Width"));
+    EXPECT_EQ(entries(g, 2), (std::vector<double>{35, 170, 35}));
+    // Entries that nobody typed give way: the extent is taken.
+    TBoltData read;
+    LayOut(read, 240, 2, true);
+    read.p1 = {35, 170, 35};
+    TBoltGrid asRead;
+    asRead.Attach(&read);
+    EXPECT_FALSE(asRead.ExtentRefusal(gridHorizontal, 150, "Width"));
 }
 
 }  // namespace

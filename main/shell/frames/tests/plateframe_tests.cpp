@@ -22,7 +22,9 @@ using jointsamples::Kind;
 struct PlateFixture : ::testing::Test {
     framestest::Environment env;
     std::unique_ptr<TJointData> joint = framestest::SampleJoint(Kind::HeaderPlate);
-    TPlate& plate = *joint->ep;  // 200 x 150 x 10, e 50, M16 8.8, 3 x 2 bolts
+    // 200 x 150 x 10, e 50, M16 8.8: 3 rows down the plate (40, 60, 60, 40), a pair of
+    // columns across it (35, 80, 35).
+    TPlate& plate = *joint->ep;
     TFramePlate frame;
     std::string status;
 
@@ -57,11 +59,13 @@ TEST_F(PlateFixture, ShowsThePlateAndItsBolts)
     TFrameBoltData& bolts = *frame.FrameBoltData1;
     EXPECT_EQ(bolts.CBoxBoltSize->currentText(), "M16");
     EXPECT_EQ(bolts.CBoxMatBolt->currentText(), "8.8");
-    EXPECT_EQ(bolts.EditCols->value(), 3);
-    EXPECT_EQ(bolts.EditRows->value(), 2);
-    EXPECT_EQ(bolts.StringGrid1->rowCount(), 5);
-    EXPECT_EQ(bolts.StringGrid1->item(4, 0)->text(), "e2n");
-    EXPECT_EQ(bolts.StringGrid2->item(2, 1)->text(), "80");
+    EXPECT_EQ(bolts.EditCols->value(), 2);
+    EXPECT_EQ(bolts.EditRows->value(), 3);
+    EXPECT_EQ(bolts.StringGrid1->rowCount(), 4);
+    EXPECT_EQ(bolts.StringGrid1->item(3, 0)->text(), "e2n");
+    EXPECT_EQ(bolts.StringGrid1->item(2, 1)->text(), "80");
+    EXPECT_EQ(bolts.StringGrid2->rowCount(), 5);
+    EXPECT_EQ(bolts.StringGrid2->item(4, 0)->text(), "e1n");
     EXPECT_EQ(bolts.EditNwash->value(), 2);
 }
 
@@ -118,8 +122,8 @@ TEST_F(PlateFixture, TypedPitchCompletesTheListAndRedrawsOnce)
 {
     TFrameBoltData& bolts = *frame.FrameBoltData1;
     const int before = redraws();
-    // Direction 1 runs along the end plate's height: 40, 60, 60, 40 on 200.
-    QTableWidget* grid = bolts.StringGrid1;
+    // Direction 1 runs down the plate, in the vertical grid: 40, 60, 60, 40 on 200.
+    QTableWidget* grid = bolts.StringGrid2;
     grid->item(2, 1)->setText("70");  // p1 typed and committed
     EXPECT_DOUBLE_EQ(plate.Bolts->p1[1], 70.0);
     EXPECT_DOUBLE_EQ(plate.Bolts->p1[3], 30.0);  // 200 - 40 - 70 - 60
@@ -134,7 +138,7 @@ TEST_F(PlateFixture, TypedPitchCompletesTheListAndRedrawsOnce)
 TEST_F(PlateFixture, PitchTextThatIsNoNumberIsRefusedNamingTheGrid)
 {
     TFrameBoltData& bolts = *frame.FrameBoltData1;
-    QTableWidget* grid = bolts.StringGrid1;
+    QTableWidget* grid = bolts.StringGrid2;
     const QString held = grid->item(2, 1)->text();
     const double pitch = plate.Bolts->p1[1];
     grid->item(2, 1)->setText(QString(10240, QLatin1Char('x')));
@@ -150,32 +154,32 @@ TEST_F(PlateFixture, PitchTextThatIsNoNumberIsRefusedNamingTheGrid)
 TEST_F(PlateFixture, CountChangeRepeatsThePitch)
 {
     TFrameBoltData& bolts = *frame.FrameBoltData1;
-    // Across the plate 35 + 80 + 35: widened to 250, the last edge takes the 100 mm.
-    framestest::TypeInto(frame.EditB, "250");
-    EXPECT_DOUBLE_EQ(plate.Bolts->p2[2], 135.0);
+    // Down the plate 40 + 60 + 60 + 40: heightened to 250, the last edge takes the 50 mm.
+    framestest::TypeInto(frame.EditH, "250");
+    EXPECT_DOUBLE_EQ(plate.Bolts->p1[3], 90.0);
     const int before = redraws();
-    bolts.EditRows->stepUp();  // 2 -> 3 bolts across the width: 35, 80, 80, 250 - 195
-    EXPECT_EQ(plate.Bolts->n2, 3);
-    EXPECT_DOUBLE_EQ(plate.Bolts->p2[2], 80.0);
-    EXPECT_DOUBLE_EQ(plate.Bolts->p2[3], 55.0);
-    EXPECT_EQ(bolts.StringGrid2->rowCount(), 5);
+    bolts.EditRows->stepUp();  // 3 -> 4 rows: 40, 60, 60, 60, 250 - 220
+    EXPECT_EQ(plate.Bolts->n1, 4);
+    EXPECT_DOUBLE_EQ(plate.Bolts->p1[3], 60.0);
+    EXPECT_DOUBLE_EQ(plate.Bolts->p1[4], 30.0);
+    EXPECT_EQ(bolts.StringGrid2->rowCount(), 6);
     EXPECT_EQ(redraws(), before + 1);
     EXPECT_EQ(status, "");
-    // A fourth bolt at 80 would end 35 + 3 x 80 = 275 mm from the edge of the 250 mm:
+    // A fifth row at 60 would end 40 + 4 x 60 = 280 mm from the edge of the 250 mm:
     // refused, said in the status line and a message.
     bolts.EditRows->stepUp();
     QCoreApplication::processEvents();
-    EXPECT_EQ(plate.Bolts->n2, 3);
-    EXPECT_EQ(bolts.EditRows->value(), 3);
-    EXPECT_DOUBLE_EQ(plate.Bolts->p2[3], 55.0);
-    EXPECT_EQ(status, LangFormat("Endplate", "CountDoesNotFit", {LangText("Endplate", "Rows"), 4LL, "275", "250"}));
+    EXPECT_EQ(plate.Bolts->n1, 4);
+    EXPECT_EQ(bolts.EditRows->value(), 4);
+    EXPECT_DOUBLE_EQ(plate.Bolts->p1[4], 30.0);
+    EXPECT_EQ(status, LangFormat("Endplate", "CountDoesNotFit", {LangText("Endplate", "Rows"), 5LL, "280", "250"}));
     ASSERT_EQ(env.messages.size(), 1u);
     EXPECT_EQ(env.messages[0].message, status);
     // A count beyond the limits is refused with the status text.
     bolts.CountChanged(gridVertical, 12);
     EXPECT_EQ(status, "Data error (OUT OF RANGE): Min=1 , Max=11");
-    EXPECT_EQ(plate.Bolts->n2, 3);
-    EXPECT_EQ(bolts.EditRows->value(), 3);
+    EXPECT_EQ(plate.Bolts->n1, 4);
+    EXPECT_EQ(bolts.EditRows->value(), 4);
 }
 
 TEST_F(PlateFixture, BoltOptionsAndWashers)

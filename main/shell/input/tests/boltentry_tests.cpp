@@ -16,6 +16,7 @@
 #include "model/checkreport.h"
 #include "model/cleat.h"
 #include "model/plate.h"
+#include "model/wintext.h"
 
 #include <QRadioButton>
 #include <QSpinBox>
@@ -211,6 +212,15 @@ TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
         }
         EXPECT_EQ(joint.cl2->ColumnBolts->p1[0], 50.0);
         EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
+        // A length that the entries typed along the legs (45 + 100) do not fit is
+        // refused as an entry is, naming the leg: the cleat keeps its length.
+        asked.clear();
+        TypeNumber(cleat->EditLCl, 140);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].message.rfind(LangText("Cleat", "Leg1") + ": ", 0), 0u) << asked[0].message;
+        EXPECT_EQ(joint.cl2->Angle->L, 200.0);
+        EXPECT_EQ(cleat->EditLCl->text(), "200");
+        EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
     }
 }
 
@@ -260,6 +270,50 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
     EXPECT_TRUE(std::any_of(data.Lines.begin(), data.Lines.end(),
                             [&](const std::string& l) { return l.find(outside) != std::string::npos; }))
         << outside;
+}
+
+// A width that the gauge typed in the horizontal grid does not fit is refused as an
+// entry is, naming the gauge: the plate keeps its width, the gauge stays as typed. A
+// refusal stands in the status line while its field has the focus, and no longer once
+// another field has it.
+TEST_F(BoltEntry, WidthTheTypedGaugeDoesNotFitIsRefused)
+{
+    Fresh();
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, 2);
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    TypeNumber(plate->EditH, 490);
+    TypeNumber(plate->EditB, 240);
+    TypeEntry(bolts, gridHorizontal, 2, 170);  // the edges (240 - 170) / 2
+    ASSERT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{35, 170, 35}));
+    asked.clear();
+
+    TypeNumber(plate->EditB, 150);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].message, LangFormat("Endplate", "ExtentDoesNotFit",
+                                           {LangText("Plate", "Width"), "150",
+                                            LangText("Endplate", "Horiz") + " p1 = 170", "170"}));
+    EXPECT_EQ(joint.ep->b, 240.0);
+    EXPECT_EQ(plate->EditB->text(), "240");
+    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{35, 170, 35}));
+    // A wider plate is taken: the edges that were not typed give way.
+    TypeNumber(plate->EditB, 300);
+    EXPECT_EQ(joint.ep->b, 300.0);
+    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{65, 170, 65}));
+    EXPECT_EQ(asked.size(), 1u);
+
+    // A row's edge distance beyond the plate's height: refused, said in the status line.
+    ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
+    TypeEntry(bolts, gridVertical, 1, 600);
+    QApplication::processEvents();  // the refusal comes once the cell has taken the keys
+    ASSERT_EQ(asked.size(), 2u);
+    const QString refusal = FromWin1252(asked[1].message);
+    EXPECT_EQ(F().StatusBar->currentMessage(), refusal);
+    TypeNumber(plate->EditT, 20);
+    EXPECT_NE(F().StatusBar->currentMessage(), refusal);
 }
 
 // A new extended end plate makes up no layout the check would refuse: its rows start

@@ -6,11 +6,18 @@
 #include "kindentry.h"
 
 #include "shell/checks/frmchkdata.h"
+#include "shell/checks/rundatacheck.h"
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/cleatframe.h"
 #include "shell/frames/notchframe.h"
+#include "shell/frames/frameedit.h"
 #include "shell/frames/plateframe.h"
 #include "shell/input/jointkindrules.h"
+
+#include "model/boltdata.h"
+#include "model/checkreport.h"
+#include "model/plate.h"
+#include "model/wintext.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -116,6 +123,11 @@ protected:
     /// The page's check as its Check data button shows it, in the check window's words.
     QString CheckThePage()
     {
+        return CheckWindowText([this] { EXPECT_TRUE(userinput::Click(F().BtnCheckData)); });
+    }
+    /// The check window's words, the window opened by `open`.
+    static QString CheckWindowText(const std::function<void()>& open)
+    {
         QString report;
         QTimer look;  // until the check window is open
         look.setInterval(20);
@@ -128,7 +140,7 @@ protected:
             window->reject();
         });
         look.start();
-        EXPECT_TRUE(userinput::Click(F().BtnCheckData));
+        open();
         return report;
     }
 };
@@ -151,7 +163,7 @@ TEST_F(CheckWords, EveryIncompleteFieldIsNamedAsItsPageLabelsIt)
              ASSERT_TRUE(userinput::TypeInto(F().FrameEndPlate->FrameBoltData1->EditRows, "3"));
          },
          [this]() -> QWidget* { return F().SheetEndPlate; },
-         {"Height", "Width", "Thickness", "e1", "e2", "Horizontal p1", "Vertical p1", "Vertical p2"}},
+         {"Height", "Width", "Thickness", "Vertical e1", "Horizontal e2", "Horizontal p1", "Vertical p1", "Vertical p2"}},
         {"a new fin plate with two rows",
          [this] {
              NewRecordOfKind(1, 6, 13);
@@ -160,7 +172,7 @@ TEST_F(CheckWords, EveryIncompleteFieldIsNamedAsItsPageLabelsIt)
              ASSERT_TRUE(userinput::StepTo(F().FrameFinPlate->FrameBoltData1->EditRows, 2));
          },
          [this]() -> QWidget* { return F().SheetFinPlate; },
-         {"Height", "Width", "Thickness", "e1", "e2", "Vertical p1"}},
+         {"Height", "Width", "Thickness", "Vertical e1", "Horizontal e2", "Vertical p1"}},
         {"new web cleats, two rows on the leg on the beam",
          [this] {
              NewRecord();
@@ -172,8 +184,8 @@ TEST_F(CheckWords, EveryIncompleteFieldIsNamedAsItsPageLabelsIt)
              ASSERT_TRUE(userinput::StepTo(cleat->FrameBoltData1->EditRows, 2));
          },
          [this]() -> QWidget* { return F().SheetCleat2; },
-         {"Length", "Leg on the supporting member: e1", "Leg on the supporting member: e2",
-          "Leg on the beam: e1", "Leg on the beam: e2", "Leg on the beam: Vertical p1"}},
+         {"Length", "Leg on the supporting member: Vertical e1", "Leg on the supporting member: Horizontal e2",
+          "Leg on the beam: Vertical e1", "Leg on the beam: Horizontal e2", "Leg on the beam: Vertical p1"}},
         {"a notch with a round corner and no size",
          [this] {
              NewRecord();
@@ -205,6 +217,93 @@ TEST_F(CheckWords, EveryIncompleteFieldIsNamedAsItsPageLabelsIt)
         }
         for (const QString& n : c.named)
             EXPECT_TRUE(said.count(n)) << n.toStdString() << " not found in\n" << report.toStdString();
+    }
+}
+
+/// The findings of a check report: its error and required lines, as plain text.
+std::vector<QString> Findings(const QString& report)
+{
+    std::vector<QString> lines;
+    for (const QString& line : report.split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines.push_back(line.simplified());
+    return lines;
+}
+
+bool Says(const std::vector<QString>& findings, const QString& part)
+{
+    return std::any_of(findings.begin(), findings.end(), [&](const QString& l) { return l.contains(part); });
+}
+
+// An extended end plate 520 high and 200 wide with M24 bolts in holes of d0 = 26 mm:
+// five rows 50, 100, 90, 90, 140 (e1n 50) down the plate, the pair of columns 100 apart
+// (e2 = e2n = 50). By hand: 1.2 d0 = 31.2 (at least 32 mm), 2.2 d0 = 57.2 (at least 58).
+// One edge or pitch of a grid typed short, each finding names it as the page does, by
+// its grid's heading and its entry, under the page's check and under the check of the
+// stored joint that Calculate runs.
+TEST_F(CheckWords, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
+{
+    struct Case {
+        const char* name;
+        int grid, row;  // the entry typed (0: the width typed instead)
+        double value;
+        std::vector<QString> said;   // pieces of the findings
+        std::vector<QString> labels;  // the page's labels they quote
+    };
+    const QString ge = QString::fromUtf8("\u2265");
+    const Case cases[] = {
+        {"vertical p1 40 (row 2 of the rows 50, 40, ...)", gridVertical, 2, 40,
+         {"Vertical p1 < 2.2d0", "Vertical p1 " + ge + " 58 mm"}, {"Vertical p1"}},
+        {"vertical e1 30", gridVertical, 1, 30, {"Vertical e1 < 1.2d0", "Vertical e1 " + ge + " 32 mm"},
+         {"Vertical e1"}},
+        {"vertical e1n 30", gridVertical, 6, 30, {"Vertical e1n < 1.2d0", "Vertical e1n " + ge + " 32 mm"},
+         {"Vertical e1n"}},
+        {"horizontal e2 25: the pair 25, 150, 25", gridHorizontal, 1, 25,
+         {"Horizontal e2 < 1.2d0", "Horizontal e2 " + ge + " 32"}, {"Horizontal e2"}},
+        {"a width of 100 for the gauge of 100: the holes from 50 - 13 to 150 + 13", 0, 0, 100,
+         {"Bolts outside the plate (Horizontal): the holes reach from 37.0 to 163.0 mm of its 100.0 mm"},
+         {"Horizontal"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        TJointData sample;
+        jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
+        // The end plate alone: no haunch or further components to find fault with.
+        sample.hb->SetPresent(false);
+        sample.Cod_hb = 0;
+        sample.flag_st = sample.flag_wp = sample.flag_bp = false;
+        SaveJointToTable(table, sample, /*append=*/true);
+        Project().SetCurrentJoint(sample.Joint_ID);
+        Open();
+        ShowSheet(F().SheetEndPlate);
+        TFramePlate* plate = F().FrameEndPlate;
+        TFrameBoltData* bolts = plate->FrameBoltData1;
+        if (c.grid == 0)
+            ASSERT_TRUE(userinput::Type(plate->EditB, QString::number(c.value)));
+        else
+            ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(c.grid), c.row, 1, QString::number(c.value)));
+        const std::set<QString> words = PageWords(F().SheetEndPlate);
+        for (const QString& label : c.labels)
+            EXPECT_TRUE(words.count(label)) << label.toStdString() << " is no label of the page";
+
+        const QString page = CheckThePage();
+        ASSERT_TRUE(F().Commit());
+        TJointData stored;
+        ReadRecord(stored);
+        // The check that Calculate runs, on the joint read back from the table.
+        const QString calculated = CheckWindowText(
+            [&] { RunDataCheck(Project(), stored, "all", /*interactive=*/true, CheckInputsFromRecord(table)); });
+        for (const auto& [where, report] : {std::pair{"page", page}, std::pair{"stored", calculated}}) {
+            SCOPED_TRACE(where);
+            const std::vector<QString> findings = Findings(report);
+            for (const QString& part : c.said)
+                EXPECT_TRUE(Says(findings, part)) << part.toStdString() << " not in\n" << report.toStdString();
+            // The other direction's entries hold: no finding names them.
+            const QString other = c.grid == gridVertical ? "Horizontal e2" : "Vertical e1";
+            EXPECT_FALSE(Says(findings, other + " <")) << report.toStdString();
+            EXPECT_FALSE(Says(findings, "1,2d") || Says(findings, "2,2d")) << report.toStdString();
+        }
     }
 }
 

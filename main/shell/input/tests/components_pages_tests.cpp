@@ -4,9 +4,11 @@
 #include "userinput.h"
 
 #include "shell/input/input_components.h"
+#include "shell/input/input_components_support.h"
 
 #include "model/haunch.h"
 #include "model/member.h"
+#include "model/wintext.h"
 #include "testsupport.h"
 #include "drawing/drawslots.h"
 #include "common/rounding.h"
@@ -15,6 +17,8 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -171,6 +175,54 @@ TEST_F(ComponentsPages, StiffenerCodesAndTheirEdits)
     EXPECT_FALSE(page.findChild<QPushButton*>("BtnCodStOk")->isEnabled());
     auto* group = page.findChild<QToolButton*>("SpBtnStif15")->group();
     EXPECT_EQ(group->checkedId(), -1);
+}
+
+// Each layout picture shows the stiffeners where the calculation puts them: the pair at
+// the compressed beam flange low in the web panel, the tension pair d above it, the
+// diagonal between the two levels. The stiffener flags of each code, as the calculation
+// derives them from it (1 compression, 2 tension, 3 diagonal):
+//   1: 1   2: 2   3: 3   4: 3   5: 1 2   6: 2 3   7: 2 3   8: 1 3   9: 1 3   10: 1 2 3
+//   11: 1 2 3   12: 1   13: 2   14: 1 2   15: 1   16: 1   17: 2   18: 3   19: 3   20: 1 2
+//   21: 1 3   22: 1 3   23: 2 3   24: 2 3   25: 1 2 3   26: 1 2 3   27: 1 2
+// The status line of d says which is which.
+TEST_F(ComponentsPages, StiffenerPicturesShowEachStiffenerWhereTheCalculationPutsIt)
+{
+    const std::vector<std::vector<int>> flags = {
+        {}, {1}, {2}, {3}, {3}, {1, 2}, {2, 3}, {2, 3}, {1, 3}, {1, 3}, {1, 2, 3}, {1, 2, 3}, {1}, {2},
+        {1, 2}, {1}, {1}, {2}, {3}, {3}, {1, 2}, {1, 3}, {1, 3}, {2, 3}, {2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2}};
+    // The picture's panel: 4 .. 56 high in a box of 72; the levels a quarter from its
+    // bottom and its top, the diagonal through the middle.
+    const int compressionY = 43, tensionY = 17, middleY = 30, x = 32;
+    const auto stiffenerAt = [](const QImage& image, int px, int py) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor c = image.pixelColor(px, py + dy);
+            if (c.blue() > 100 && c.red() < 90 && c.green() < 90)
+                return true;
+        }
+        return false;
+    };
+    for (int code = 1; code <= 27; ++code) {
+        SCOPED_TRACE(code);
+        QImage image(64, 73, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            DrawCodePicture(painter, QRect(QPoint(0, 1), QSize(64, 72)), TCodePictureKind::Stiffener, code);
+        }
+        const auto has = [&](int flag) {
+            return std::find(flags[code].begin(), flags[code].end(), flag) != flags[code].end();
+        };
+        EXPECT_EQ(stiffenerAt(image, x, compressionY + 1), has(1));
+        EXPECT_EQ(stiffenerAt(image, x, tensionY + 1), has(2));
+        EXPECT_EQ(stiffenerAt(image, x, middleY + 1), has(3));
+    }
+    joint.Cod_s = 2;
+    TSheetStiffener page(ctx);
+    page.Load();
+    page.show();
+    const QString tip = page.findChild<QLineEdit*>("EditDs")->statusTip();
+    EXPECT_TRUE(tip.contains("(" + FromWin1252(LangText("Stiffener", "PictureT")) + " ")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("(" + FromWin1252(LangText("Stiffener", "PictureC")) + ")")) << tip.toStdString();
 }
 
 TEST_F(ComponentsPages, SwitchingOnAskOnlyForADefinedComponent)

@@ -1,0 +1,117 @@
+// The help and the hints say what the form does, in English and in German: the
+// Connection page's help offers the components whose switches the page shows and says of
+// the haunch, which has none, that it is not offered; the project manager's help says
+// that default grades are not offered, as its greyed lists do; the hint of "Equal
+// pitches", a box that changes no entry of the grids, says so.
+#include "kindentry.h"
+
+#include "shell/frames/boltdataframe.h"
+#include "shell/frames/plateframe.h"
+
+#include "model/boltdata.h"
+#include "model/plate.h"
+#include "model/wintext.h"
+#include "ui/helppages.h"
+#include "ui/qonedits.h"
+#include "ui/screenlanguage.h"
+
+#include "common/files.h"
+
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The sentences of a help page's text, without markup, blanks made single.
+std::vector<QString> Sentences(int context, const std::string& language)
+{
+    std::string bytes;
+    EXPECT_TRUE(zub::readFileBytes(HelpPagePath(context, language), bytes)) << context;
+    QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    text.remove(QRegularExpression("<[^>]*>"));
+    std::vector<QString> sentences;
+    for (const QString& s : text.simplified().split(QRegularExpression("\\.\\s")))
+        sentences.push_back(s.toLower());
+    return sentences;
+}
+
+/// What the language says where a part is not offered.
+QString NotOffered(const std::string& language)
+{
+    return language == "DE" ? QStringLiteral("nicht angeboten") : QStringLiteral("not offered");
+}
+
+class HelpWords : public inputtest::KindEntry {
+protected:
+    void TearDown() override
+    {
+        ApplyScreenLanguage(AppDir + "UK.PLF");
+        KindEntry::TearDown();
+    }
+};
+
+TEST_F(HelpWords, HelpAndHintsSayWhatTheFormDoes)
+{
+    Fresh();
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, 2);
+    for (const std::string language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        ApplyScreenLanguage(AppDir + language + ".PLF");
+        const std::string code = language == "UK" ? "" : language;
+        const QString notOffered = NotOffered(language);
+
+        // The Connection page: each switch shown is offered in the help, the one not
+        // shown (the haunch) only in a sentence that says it is not offered.
+        ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetConnection));
+        const std::vector<QString> connection = Sentences(2404, code);
+        for (TCheckBoxQon* box : {F().ChBoxSt, F().ChBoxWp, F().ChBoxBp, F().ChBoxHb}) {
+            const QString caption = box->text().remove('&').toLower();
+            SCOPED_TRACE(caption.toStdString());
+            bool named = false, namedAsOffered = false;
+            for (const QString& s : connection)
+                if (s.contains(caption)) {
+                    named = true;
+                    namedAsOffered = namedAsOffered || !s.contains(notOffered);
+                }
+            EXPECT_TRUE(named);
+            EXPECT_EQ(namedAsOffered, box->isVisible());
+        }
+
+        // The project manager offers no default grades (its lists are greyed): its help
+        // speaks of them only to say so.
+        bool grades = false;
+        for (const QString& s : Sentences(2110, code))
+            if (s.contains(language == "DE" ? "güten" : "grades")) {
+                grades = true;
+                EXPECT_TRUE(s.contains(notOffered)) << s.toStdString();
+            }
+        EXPECT_TRUE(grades);
+
+        // "Equal pitches" on the end plate page changes no entry of either grid: its
+        // hint says that it changes nothing.
+        ShowSheet(F().SheetEndPlate);
+        TFramePlate* plate = F().FrameEndPlate;
+        TFrameBoltData* bolts = plate->FrameBoltData1;
+        std::vector<QString> before;
+        for (int grid : {gridHorizontal, gridVertical})
+            for (int r = 1; r < bolts->Grid(grid)->rowCount(); ++r)
+                before.push_back(bolts->Grid(grid)->item(r, 1)->text());
+        ASSERT_TRUE(userinput::Click(plate->ChkBoxConstPitches));
+        std::vector<QString> after;
+        for (int grid : {gridHorizontal, gridVertical})
+            for (int r = 1; r < bolts->Grid(grid)->rowCount(); ++r)
+                after.push_back(bolts->Grid(grid)->item(r, 1)->text());
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(plate->ChkBoxConstPitches->toolTip().contains(language == "DE" ? "nichts" : "nothing"))
+            << plate->ChkBoxConstPitches->toolTip().toStdString();
+        ASSERT_TRUE(userinput::Click(plate->ChkBoxConstPitches));
+    }
+}
+
+}  // namespace
