@@ -1,15 +1,8 @@
-#include "momentrecords.h"
+// The moment file's writer of a handed file: the caller's file with what the joint
+// changed put in, every other line as it was.
+#include "momentfile.h"
 
-#include "runcalculation.h"
-
-#include "model/mylib.h"
-
-#include "common/calclibs.h"
-#include "common/callfiles.h"
-#include "common/files.h"
-#include "common/numtext.h"
-
-#include <QTemporaryDir>
+#include "numtext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,206 +11,9 @@
 #include <optional>
 #include <set>
 
+namespace zub::momentfile {
+
 namespace mf = zub::momentfile;
-
-namespace {
-
-/// M_j,Rd [kNm] of a results file: the first number of its line "5" (the resistance,
-/// then the design moment).
-std::optional<double> momentResistance(const std::string& dir, const char* name)
-{
-    if (!zub::fileExistsNoCase(dir, name))
-        return std::nullopt;
-    std::string bytes;
-    zub::readFileBytes(zub::findFileNoCase(dir, name), bytes);
-    for (const std::string& line : zub::splitLines(bytes))
-        if (line.size() > 1 && line[0] == '5' && line[1] == ' ')
-            return zub::parseReal(zub::trim(line.substr(1, line.find("kNm") - 1)));
-    return std::nullopt;
-}
-
-}  // namespace
-
-TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& bytes)
-{
-    // The library itself reads the file, in a folder of its own: what it refuses, the
-    // program refuses with its words.
-    TMomentLibraryRun run;
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return run;
-    const std::string dir = folder.path().toStdString() + "/";
-    const std::string copy = dir + "Input.dat";
-    if (!zub::writeFileBytes(copy, mf::withFolders(bytes, AppDir, dir)))
-        return run;
-    const std::optional<std::int32_t> calculated = MomentLib().calcJoint(copy);
-    if (!calculated)
-        return run;
-    if (*calculated == 1) {
-        run.mjRd[0] = momentResistance(dir, "RESULTS1.OUT");
-        run.mjRd[1] = momentResistance(dir, "RESULTS2.OUT");
-        return run;
-    }
-    for (const std::string& message : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
-        std::string reason(zub::trim(message));
-        if (reason.empty())
-            continue;
-        for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + path.size()))
-            reason.replace(at, copy.size(), path);
-        run.refusal.push_back(std::move(reason));
-    }
-    if (run.refusal.empty())
-        run.refusal.push_back("The moment library refused the data file without giving a reason.");
-    return run;
-}
-
-std::vector<std::string> MomentFileRefusal(const std::string& path, const std::string& bytes)
-{
-    return RunMomentLibrary(path, bytes).refusal;
-}
-
-namespace {
-
-/// A text of the file as a name: without blanks at either end.
-std::optional<std::string> nameOf(const std::optional<std::string>& text)
-{
-    if (!text)
-        return std::nullopt;
-    const std::string_view name = zub::trim(*text);
-    return name.empty() ? std::nullopt : std::optional<std::string>(name);
-}
-
-}  // namespace
-
-TMomentName MomentProjectName(const mf::DataFile& file, const std::string& stem)
-{
-    if (const auto name = nameOf(file.Star("*Project")))
-        return {*name, "*Project="};
-    return {stem, ""};
-}
-
-TMomentName MomentJointId(const mf::DataFile& file, const std::string& stem)
-{
-    if (const auto id = nameOf(file.TextOf(mf::Text::JointId)))
-        return {*id, "*JOINT_ID="};
-    if (const auto name = nameOf(file.TextOf(mf::Text::Joint)))
-        return {*name, "*JOINT="};
-    return {stem, ""};
-}
-
-bool GivesFlangeCleats(const mf::DataFile& file)
-{
-    return file.Code(6) != 0 || file.Code(7) != 0;
-}
-
-// ------------------------------------------------------------------ what is not held
-
-namespace {
-
-/// The model of "*MODEL=": EC3 unless the file names one of the other two.
-std::string modelName(const mf::DataFile& f)
-{
-    switch (f.Model().value_or(1)) {
-        case 2: return "SIM";
-        case 3: return "DIN";
-        default: return "EC3";
-    }
-}
-
-/// The value the library calculates with where the record is read: a second flange's
-/// 0 is the first flange's value, a partial factor not above 0 is the library's own.
-double valueTaken(const mf::DataFile& f, const mf::Record& r)
-{
-    double v = f.Value(r.number);
-    if (r.zeroTakes != 0 && v == 0.0)
-        v = f.Value(r.zeroTakes);
-    if (r.standard > 0.0 && !(v > 0.0))
-        v = r.standard;
-    return v;
-}
-
-/// Equal as the program writes them: at two decimals.
-bool sameAsWritten(double a, double b)
-{
-    return zub::formatFixed(a + 0.0, 2) == zub::formatFixed(b + 0.0, 2);
-}
-
-/// A value with its unit.
-std::string valueText(const mf::Record& r, double v)
-{
-    std::string text = zub::formatShortest(v + 0.0);
-    if (r.kind)
-        if (const char* unit = zub::bounds::boundOf(*r.kind).unit; *unit)
-            text += std::string(" ") + unit;
-    return text;
-}
-
-/// The switches in words.
-const char* switchWords(mf::Switch s)
-{
-    switch (s) {
-        case mf::Switch::AlTStub: return "alternative T-stub formula";
-        case mf::Switch::DesignProc: return "design procedure";
-        case mf::Switch::WeldDesign: return "weld design";
-        case mf::Switch::CorrEnv: return "corrosive environment";
-        case mf::Switch::MomentSign: return "moment sign";
-        case mf::Switch::MnInter: return "moment-axial force interaction";
-    }
-    return "";
-}
-
-}  // namespace
-
-std::vector<TMomentNotHeld> MomentRecordsNotKept(const mf::DataFile& handed, const mf::DataFile& written)
-{
-    std::set<int> numbers;
-    for (const mf::DataFile* f : {&handed, &written})
-        for (int n : f->Numbers())
-            numbers.insert(n);
-
-    std::vector<TMomentNotHeld> lost;
-    for (int n : numbers) {
-        // A record the library does not read goes back as the caller wrote it.
-        const mf::Record* r = mf::recordOf(n);
-        if (!r || !r->read || !mf::isRecord(n))
-            continue;
-        // A record of a component that neither file has is not read.
-        if (!mf::groupRead(r->group, handed) && !mf::groupRead(r->group, written))
-            continue;
-        bool same = false;
-        if (mf::isForce(n)) {
-            // A force the library takes from elsewhere, or calculates nothing with.
-            if (!mf::forceUsed(n, handed) && !mf::forceUsed(n, written))
-                continue;
-            // The lower column end's forces follow from the node's equilibrium, which
-            // the library checks within its residual: the program gives them so.
-            const double a = valueTaken(handed, *r), b = valueTaken(written, *r);
-            if (mf::isLowerColumnForce(n))
-                same = std::fabs(a - b) < (r->kind == zub::bounds::Quantity::Moment ? mf::kMomentResidual
-                                                                                      : mf::kForceResidual);
-            else
-                same = sameAsWritten(a, b);
-        } else if (r->kind) {
-            same = sameAsWritten(valueTaken(handed, *r), valueTaken(written, *r));
-        } else {
-            // Codes and counts are their first values cut to whole numbers.
-            same = handed.Code(n) == written.Code(n);
-        }
-        if (same)
-            continue;
-        const auto text = [&](const mf::DataFile& f) {
-            return r->kind ? valueText(*r, valueTaken(f, *r)) : std::to_string(f.Code(n));
-        };
-        lost.push_back({r->what, "record " + std::to_string(n), handed.Has(n) ? text(handed) : "none", text(written)});
-    }
-    if (modelName(handed) != modelName(written))
-        lost.push_back({"design model", "*MODEL=", modelName(handed), modelName(written)});
-    for (const mf::SwitchKey& k : mf::switchKeys())
-        if (handed.switchValue(k.which) != written.switchValue(k.which))
-            lost.push_back({switchWords(k.which), std::string(k.key), std::to_string(handed.switchValue(k.which)),
-                            std::to_string(written.switchValue(k.which))});
-    return lost;
-}
 
 // ------------------------------------------------------------------ writing back
 
@@ -449,7 +245,7 @@ bool addedRecord(int n, const mf::DataFile& now)
 
 }  // namespace
 
-std::string MomentFileWrittenBack(std::string_view handed, std::string_view taken, std::string_view now)
+std::string writtenBack(std::string_view handed, std::string_view taken, std::string_view now)
 {
     const Written before = writtenOf(taken), after = writtenOf(now);
     const mf::DataFile nowFile(now);
@@ -569,3 +365,5 @@ std::string MomentFileWrittenBack(std::string_view handed, std::string_view take
     }
     return text;
 }
+
+}  // namespace zub::momentfile
