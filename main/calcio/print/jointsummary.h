@@ -19,6 +19,11 @@ struct TJointSummary {
     bool Calculated = false;          //!< the results were read
 };
 
+/// True when the data file `dataFile` holds simple joints, told from its content as the
+/// program's start tells it (its first line names the simple file's form), never from
+/// its name; false for any other file, which the moment library reads.
+bool HoldsSimpleJoints(const std::string& dataFile);
+
 /// Why the folder `workDir` holds no calculation of the data file `dataFile` to
 /// summarise, "" when it does: the data file cannot be read (missing, a folder, ...),
 /// the folder is missing, or the data file the folder's calculation was given
