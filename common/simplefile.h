@@ -76,7 +76,11 @@ struct Key {
     Use use = Use::Always;              //!< when the library's checks use the value
     bool derived = false;               //!< a text the program makes of the part's values
                                         //!< (a plate's caption of its sizes), never one
-                                        //!< the user gives
+                                        //!< the user gives    /// Whole numbers that name one of a few things (a notch's type, an electrode's class,
+    /// a count of washers): the values there are, lowest to highest; a value beyond them
+    /// names nothing the program holds. Any value when highest < lowest.
+    int lowest = 0;
+    int highest = -1;
 };
 
 /// The keys of `part` in the order the library reads them, then the program's own.

@@ -72,6 +72,12 @@ constexpr Key otherKey(Part p, const char* name, Quantity q, const char* fallbac
     k.fallbackKey = fallbackKey;
     return k;
 }
+constexpr Key within(Key k, int lowest, int highest)
+{
+    k.lowest = lowest;
+    k.highest = highest;
+    return k;
+}
 constexpr Key used(Key k, Use use)
 {
     k.use = use;
@@ -155,7 +161,7 @@ const Key kKeys[] = {
     own(Part::Member, "Type"),
     own(Part::Member, "Size"),
 
-    integer(Part::Notch, "NotchType"),
+    within(integer(Part::Notch, "NotchType"), 0, 6),
     number(Part::Notch, "l", Quantity::Size),
     number(Part::Notch, "h", Quantity::Size),
     number(Part::Notch, "r", Quantity::Size),
@@ -213,14 +219,14 @@ const Key kKeys[] = {
     own(Part::Bolts, "tn", Kind::Number),
     own(Part::Bolts, "th", Kind::Number),
     own(Part::Bolts, "dh", Kind::Number),
-    own(Part::Bolts, "nw", Kind::Number),
+    within(own(Part::Bolts, "nw", Kind::Integer), 0, 9),
     own(Part::Bolts, "tw", Kind::Number),
     own(Part::Bolts, "dw", Kind::Number),
 
     text(Part::Welds, "Caption"),
     used(integer(Part::Welds, "WeldType"), Use::Never),
     number(Part::Welds, "aw", Quantity::Thickness),
-    used(integer(Part::Welds, "ElClass"), Use::HeaderPlateBS),
+    within(used(integer(Part::Welds, "ElClass"), Use::HeaderPlateBS), 0, 999),
     used(number(Part::Welds, "pw_BS", Quantity::Strength), Use::HeaderPlateBS),
 
     integer(Part::Forces, "IsForces"),
