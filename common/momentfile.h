@@ -352,4 +352,25 @@ std::string folderText(std::string_view folder);
 /// dimensions change where the caller's wording gives those the joint changed.
 std::string writtenBack(std::string_view handed, std::string_view taken, std::string_view now);
 
+/// The columns of a value line as every writer of the form writes them: the number
+/// right-aligned in columns 1-4, each value with two decimals right-aligned in nine
+/// columns (6-14, 16-24), a negative zero as 0.00. A number or a value too wide for its
+/// columns (or no number) is written as asterisks, which the reader refuses rather than
+/// read another value.
+std::string numberColumns(long long number);
+std::string valueColumns(double value);
+inline bool isOverflow(std::string_view columns) { return !columns.empty() && columns.front() == '*'; }
+
+/// The widest number the four columns of a value line hold: a line whose number is
+/// wider (written with an exponent, "9e99") gives no record the reader keeps, and no
+/// writer writes it again.
+inline constexpr double kWidestNumber = 9999.0;
+inline bool fitsNumberColumns(double number) { return number >= -999.0 && number <= kWidestNumber; }
+
+/// True when the star line `line` (any case) sets the switch `s`.
+bool setsSwitch(std::string_view line, Switch s);
+/// The star line `line` of the switch `s` with `digit` in the switch's column, the line
+/// lengthened with blanks to reach it; the rest of the line stays.
+std::string withSwitchDigit(std::string_view line, Switch s, int digit);
+
 }  // namespace zub::momentfile

@@ -366,4 +366,27 @@ std::string writtenBack(std::string_view handed, std::string_view taken, std::st
     return text;
 }
 
+std::string numberColumns(long long number) { return formatIntField(number, 4); }
+
+std::string valueColumns(double value) { return formatField(value + 0.0, 9, 2); }
+
+bool setsSwitch(std::string_view line, Switch s)
+{
+    const SwitchKey* k = switchOf(toUpperAscii(line));
+    return k && k->which == s;
+}
+
+std::string withSwitchDigit(std::string_view line, Switch s, int digit)
+{
+    std::string out(line);
+    for (const SwitchKey& k : switchKeys())
+        if (k.which == s) {
+            const auto at = static_cast<std::size_t>(k.column - 1);
+            if (out.size() <= at)
+                out.resize(at + 1, ' ');
+            out[at] = static_cast<char>('0' + digit);
+        }
+    return out;
+}
+
 }  // namespace zub::momentfile
