@@ -360,6 +360,9 @@ std::string writtenBack(std::string_view handed, std::string_view taken, std::st
 std::string numberColumns(long long number);
 std::string valueColumns(double value);
 inline bool isOverflow(std::string_view columns) { return !columns.empty() && columns.front() == '*'; }
+/// A record's line as the program writes the file: its number and value in their
+/// columns, then the comment from column 26.
+std::string recordLine(long long number, double value, std::string_view comment);
 
 /// The widest number the four columns of a value line hold: a line whose number is
 /// wider (written with an exponent, "9e99") gives no record the reader keeps, and no

@@ -370,6 +370,14 @@ std::string numberColumns(long long number) { return formatIntField(number, 4); 
 
 std::string valueColumns(double value) { return formatField(value + 0.0, 9, 2); }
 
+std::string recordLine(long long number, double value, std::string_view comment)
+{
+    std::string line = numberColumns(number);
+    line.append(1, ' ').append(valueColumns(value));
+    line.resize(25, ' ');
+    return line.append(comment);
+}
+
 bool setsSwitch(std::string_view line, Switch s)
 {
     const SwitchKey* k = switchOf(toUpperAscii(line));

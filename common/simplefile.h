@@ -249,6 +249,13 @@ std::vector<const Entry*> Changes(const View& handed, const View& before, const 
 /// l), is written as `after` gives it: the file says what the program showed.
 std::string ApplyChanges(std::string_view handedText, const View& handed, const View& before, const View& after);
 
+/// The lines of the file as every writer of it writes them: a section's header
+/// ("[name]"), a key's line ("key=value"), and a key's line with a comment: "key=value",
+/// blanks up to column 13 (one at least), " ! " and the comment.
+std::string SectionLine(std::string_view name);
+std::string ValueLine(std::string_view key, std::string_view value);
+std::string CommentedLine(std::string_view key, std::string_view value, std::string_view comment);
+
 /// `text` with the value of `key` in `section` set as `ApplyChanges` sets it.
 std::string SetValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
 

@@ -89,24 +89,24 @@ public:
         }
         std::size_t s = sectionLine(section);
         if (s == npos) {
-            append("[" + std::string(section) + "]");
+            append(SectionLine(section));
             s = lines_.size() - 1;
         }
-        insertAfter(lastLineOf(s), std::string(key) + "=" + std::string(value));
+        insertAfter(lastLineOf(s), ValueLine(key, value));
     }
 
     /// A new, empty section at the end.
     void addSection(std::string_view name)
     {
         if (!hasSection(name))
-            append("[" + std::string(name) + "]");
+            append(SectionLine(name));
     }
 
     /// A new section holding the keys and comments of `from`.
     void copySection(std::string_view from, std::string_view name)
     {
         const std::size_t s = sectionLine(from);
-        append("[" + std::string(name) + "]");
+        append(SectionLine(name));
         if (s == npos)
             return;
         const std::size_t last = lastLineOf(s);
@@ -374,6 +374,17 @@ private:
 };
 
 }  // namespace
+
+std::string SectionLine(std::string_view name) { return "[" + std::string(name) + "]"; }
+
+std::string ValueLine(std::string_view key, std::string_view value) { return std::string(key) + "=" + std::string(value); }
+
+std::string CommentedLine(std::string_view key, std::string_view value, std::string_view comment)
+{
+    std::string line = ValueLine(key, value);
+    line.append(line.size() < 12 ? 12 - line.size() : 1, ' ');
+    return line.append(" ! ").append(comment);
+}
 
 std::vector<const Entry*> Changes(const View& handed, const View& before, const View& after)
 {

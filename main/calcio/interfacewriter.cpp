@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
+#include "common/simplefile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -108,16 +109,10 @@ void TInterfaceWriter::WriteKeyLine(int record, std::string_view comment, double
             shown = zub::formatShortest(value + 0.0);
         throw EInterfaceFileError(LangFormat("Interface", "ValueTooWide", {static_cast<long long>(record), shown}));
     }
-    // Columns 1-25: the record's number, a blank, the value, blanks up to the comment, as
-    // the form's writer writes them.
-    char head[25];
-    std::memset(head, ' ', sizeof head);
-    std::memcpy(head, zub::momentfile::numberColumns(record).data(), 4);
-    std::memcpy(head + 5, number.data(), number.size());
     // Every piece is the program's own text: nothing to look for line breaks in.
     if (text_.empty())
         text_.reserve(kFileCapacity);
-    text_.append(head, sizeof head).append(comment) += "\r\n";
+    text_.append(zub::momentfile::recordLine(record, value, comment)) += "\r\n";
 }
 
 void TInterfaceWriter::WriteKeyLineIfPositive(int record, std::string_view column,
@@ -144,29 +139,23 @@ void TInterfaceWriter::WriteKeyLineField(int record, std::string_view column,
 void TInterfaceWriter::WriteSection(std::string_view name)
 {
     WriteLine("");
-    WriteLine("[" + std::string(name) + "]");
+    WriteLine(zub::simplefile::SectionLine(name));
 }
 
 void TInterfaceWriter::WriteValue(std::string_view key, std::string_view value)
 {
-    WriteLine(std::string(key) + "=" + std::string(value));
-}
-
-void TInterfaceWriter::commentedLine(std::string_view keyValue, std::string_view comment)
-{
-    const int pad = std::max(1, 12 - static_cast<int>(keyValue.size()));
-    WriteLine(std::string(keyValue) + Blanks(pad) + " ! " + std::string(comment));
+    WriteLine(zub::simplefile::ValueLine(key, value));
 }
 
 void TInterfaceWriter::WriteIniInteger(std::string_view key, long long value,
                                        std::string_view comment)
 {
-    commentedLine(std::string(key) + "=" + std::to_string(value), comment);
+    WriteLine(zub::simplefile::CommentedLine(key, std::to_string(value), comment));
 }
 
 void TInterfaceWriter::WriteIniFloat(std::string_view key, std::string_view comment, double value)
 {
-    commentedLine(std::string(key) + "=" + FloatToDotStr(value + 0.0), comment);
+    WriteLine(zub::simplefile::CommentedLine(key, FloatToDotStr(value + 0.0), comment));
 }
 
 double TInterfaceWriter::Column(std::string_view column) const
