@@ -255,7 +255,17 @@ std::string ResultTextPlain(const std::string& markup)
 bool HoldsSimpleJoints(const std::string& dataFile)
 {
     std::string bytes;
-    return zub::readFileBytes(dataFile, bytes) && sf::IsSimpleFile(bytes);
+    if (!zub::readFileBytes(dataFile, bytes))
+        return false;
+    if (sf::IsSimpleFile(bytes))
+        return true;
+    if (mf::namesFormat(bytes))
+        return false;
+    // A file whose first line names neither form (another program's, the moment
+    // library's own form): simple joints where the simple reader finds their list.
+    zub::IniFile ini;
+    sf::Parse(bytes, ini);
+    return ini.hasSection("Joints");
 }
 
 std::string WithActingValue(const std::string& comparison, const std::string& acting)

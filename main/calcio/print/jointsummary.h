@@ -20,8 +20,9 @@ struct TJointSummary {
 };
 
 /// True when the data file `dataFile` holds simple joints, told from its content as the
-/// program's start tells it (its first line names the simple file's form), never from
-/// its name; false for any other file, which the moment library reads.
+/// program's start tells it (its first line names the simple file's form or the moment
+/// file's), never from its name; a file whose first line names neither holds simple
+/// joints where the simple reader finds their list ("[Joints]"), else a moment joint.
 bool HoldsSimpleJoints(const std::string& dataFile);
 
 /// Why the folder `workDir` holds no calculation of the data file `dataFile` to

@@ -464,6 +464,28 @@ TEST(RunCommand, SummaryReadsTheFileAsTheLibraryDid)
     }
 }
 
+// The form of a data file is told from its content, never from its name.
+TEST(RunCommand, DataFileFormIsToldFromItsContent)
+{
+    Folder out;
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool simple;
+    } cases[] = {
+        {"Input.dat", "; Zub Interface2 (for simple joints)\r\n[Joints]\r\nCount=1\r\n", true},
+        {"marked.dat", "\xEF\xBB\xBF; Zub Interface2\r[Joints]\rCount=1\r", true},
+        {"headerless.dat", "[Project]\nDesignCode=1\n[Joints]\nCount=1\n1=Joint1,3,13\n", true},
+        {"moment.ini", "*Zub Interface1 Version 1.0\n*DESIGNPROC=1\n   1      1.00\n", false},
+        {"libraryform.ini", "*BEAM=IPE 360\n   1      1.00\n   3      1.00\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.write(c.name, c.bytes);
+        EXPECT_EQ(HoldsSimpleJoints(out.file(c.name)), c.simple);
+    }
+}
+
 // The text of a report: tabs to their stops in the column of the note's Courier,
 // subscripts and superscripts marked, Windows-1252 and Symbol letters decoded.
 TEST(RunCommand, ReportTextSetsOutTabsAndScripts)
