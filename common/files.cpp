@@ -509,8 +509,9 @@ void removeFileNoCase(std::string_view dir, std::string_view name)
             if (!equalsNoCase(e.name, name) || (e.kind != Entry::File && e.kind != Entry::Prepared))
                 return false;
             const std::string path = folder + "/" + e.name;
-            // A prepared name may have been written by other means, as anything; a listed
-            // file may have another name.
+            // What stands there now is asked before it goes: a prepared name may have been
+            // written by other means, as anything, and a listed file replaced since by
+            // something that is not the program's, or given another name.
             if (!regularAsItStands(path))
                 return false;
             unlinkInFolder(path);
@@ -564,6 +565,7 @@ std::string pathForNewFile(std::string_view dir, std::string_view name)
     // spellings go.
     if (Listing* listing = listingOf(dir)) {
         bool kept = false;
+        std::string refused;
         std::erase_if(*listing, [&](const Entry& e) {
             if (e.name == name) {
                 kept = true;
@@ -571,12 +573,23 @@ std::string pathForNewFile(std::string_view dir, std::string_view name)
             }
             if ((e.kind != Entry::File && e.kind != Entry::Prepared) || !equalsNoCase(e.name, name))
                 return false;
+            // What stands there now is asked before it goes: a prepared name may have been
+            // written by other means, as anything, and a listed file replaced since by
+            // something that is not the program's, which is handed to the writer to refuse.
             const std::string path = folderKey(dir) + "/" + e.name;
-            if (!regularAsItStands(path))
+            struct stat st{};
+            if (lstatInFolder(path, st) != 0)
                 return false;
+            if (ownRefusalOf(st) != 0) {
+                if (refused.empty())
+                    refused = path;
+                return false;
+            }
             unlinkInFolder(path);
             return true;
         });
+        if (!refused.empty())
+            return refused;
         if (!kept)
             listing->push_back({std::string(name), Entry::Prepared});
         return joinPath(dir, name);

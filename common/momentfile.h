@@ -1,15 +1,17 @@
-// The moment data file and its one reader. The reader (`DataFile`) turns the bytes of a
-// file into what the moment library calculates with: its lines (a UTF-8 byte order mark
-// is no part of the first; lines end at LF, CR LF, or at CR in a file that has no LF;
-// each is read up to its 800th character), its star lines of the library's keys (the
-// last of a key counts) and of the program's own (the first counts), its one-column
-// switches and its numbered records, each with its two values. Beside it stand one
-// table of every record the library reads (the group whose code decides whether it is
-// read, the kind of value and its bound, whether a component needs it above 0, the
-// value the library takes where the file gives none), the codes with the ranges the
-// library accepts, and the directory lines. The library reads its data files through
-// it, and so do the program's import, the start's check and the command-line tools, so
-// that no two of them can come to read one file in two ways.
+// The moment data file, its one reader and its one writer of a handed file. The reader
+// (`DataFile`) turns the bytes of a file into what the moment library calculates with:
+// its lines (a UTF-8 byte order mark is no part of the first; lines end at LF, CR LF,
+// or at CR in a file that has no LF; each is read up to its 800th character), its star
+// lines of the library's keys (the last of a key counts) and of the program's own (the
+// first counts), its one-column switches and its numbered records, each with its two
+// values. Beside it stand one table of every record the library reads (the group whose
+// code decides whether it is read, the kind of value and its bound, whether a component
+// needs it above 0, the value the library takes where the file gives none), the codes
+// with the ranges the library accepts, and the directory lines. The library reads its
+// data files through it, and so do the program's import, the start's check and the
+// command-line tools, so that no two of them can come to read one file in two ways. The
+// writer puts what a joint changed into the file a caller handed over, every other line
+// as it was.
 #pragma once
 
 #include "jointbounds.h"
@@ -334,5 +336,44 @@ std::string withFolders(std::string_view bytes, const std::optional<std::string>
 /// A folder as a directory line writes it: in the file's single-byte code page where
 /// every character of the name has its byte there, ending with "/".
 std::string folderText(std::string_view folder);
+
+// ------------------------------------------------------------------ the writer
+
+/// The caller's file `handed` with what the joint changed since it was taken in: each
+/// record and each star line of a key ("*Joint=") in which `now`, the file written of
+/// the joint now, differs from `taken`, the file written of it when it was taken in, is
+/// given the value of `now`; every other line of `handed` stays as it was, byte for
+/// byte, with its comments, its lines of other keys and its line ends. A record the
+/// joint no longer has goes. A line the caller's file lacks is added only where the
+/// library reads it and the caller's file would not give it otherwise (a column force
+/// the library takes from the node's equilibrium, or does not use, and a key only the
+/// program reads are not added); it follows the line before it, with that line's end.
+/// A description of a part ("*ENDPLATE=P 490x200x20") keeps the caller's wording: its
+/// dimensions change where the caller's wording gives those the joint changed.
+std::string writtenBack(std::string_view handed, std::string_view taken, std::string_view now);
+
+/// The columns of a value line as every writer of the form writes them: the number
+/// right-aligned in columns 1-4, each value with two decimals right-aligned in nine
+/// columns (6-14, 16-24), a negative zero as 0.00. A number or a value too wide for its
+/// columns (or no number) is written as asterisks, which the reader refuses rather than
+/// read another value.
+std::string numberColumns(long long number);
+std::string valueColumns(double value);
+inline bool isOverflow(std::string_view columns) { return !columns.empty() && columns.front() == '*'; }
+/// A record's line as the program writes the file: its number and value in their
+/// columns, then the comment from column 26.
+std::string recordLine(long long number, double value, std::string_view comment);
+
+/// The widest number the four columns of a value line hold: a line whose number is
+/// wider (written with an exponent, "9e99") gives no record the reader keeps, and no
+/// writer writes it again.
+inline constexpr double kWidestNumber = 9999.0;
+inline bool fitsNumberColumns(double number) { return number >= -999.0 && number <= kWidestNumber; }
+
+/// True when the star line `line` (any case) sets the switch `s`.
+bool setsSwitch(std::string_view line, Switch s);
+/// The star line `line` of the switch `s` with `digit` in the switch's column, the line
+/// lengthened with blanks to reach it; the rest of the line stays.
+std::string withSwitchDigit(std::string_view line, Switch s, int digit);
 
 }  // namespace zub::momentfile

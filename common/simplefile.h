@@ -76,7 +76,11 @@ struct Key {
     Use use = Use::Always;              //!< when the library's checks use the value
     bool derived = false;               //!< a text the program makes of the part's values
                                         //!< (a plate's caption of its sizes), never one
-                                        //!< the user gives
+                                        //!< the user gives    /// Whole numbers that name one of a few things (a notch's type, an electrode's class,
+    /// a count of washers): the values there are, lowest to highest; a value beyond them
+    /// names nothing the program holds. Any value when highest < lowest.
+    int lowest = 0;
+    int highest = -1;
 };
 
 /// The keys of `part` in the order the library reads them, then the program's own.
@@ -86,6 +90,9 @@ std::vector<const Key*> KeysOf(Part part);
 const Key* Find(Part part, std::string_view name);
 
 // ------------------------------------------------------------------ the file's text
+
+/// A UTF-8 byte order mark: no part of the first line's text.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// The bytes of a simple file as its lines are read: without a UTF-8 byte order mark
 /// before the first line, and with a line feed where a CR alone ends a line.
@@ -241,6 +248,13 @@ std::vector<const Entry*> Changes(const View& handed, const View& before, const 
 /// gives it, as a default taken from another key that changed (a notch's l_Op from its
 /// l), is written as `after` gives it: the file says what the program showed.
 std::string ApplyChanges(std::string_view handedText, const View& handed, const View& before, const View& after);
+
+/// The lines of the file as every writer of it writes them: a section's header
+/// ("[name]"), a key's line ("key=value"), and a key's line with a comment: "key=value",
+/// blanks up to column 13 (one at least), " ! " and the comment.
+std::string SectionLine(std::string_view name);
+std::string ValueLine(std::string_view key, std::string_view value);
+std::string CommentedLine(std::string_view key, std::string_view value, std::string_view comment);
 
 /// `text` with the value of `key` in `section` set as `ApplyChanges` sets it.
 std::string SetValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value);

@@ -6,6 +6,7 @@
 #include "common/rounding.h"
 #include "common/regularfile.h"
 #include "common/rtftext.h"
+#include "common/tests/foreignentry.h"
 
 #include <gtest/gtest.h>
 
@@ -407,16 +408,17 @@ TEST(Files, AtomicWriteThroughALinkKeepsTheLink)
 
 // A target that is not a regular file is never replaced, directly or through a link:
 // a device, a FIFO, a socket, a folder. Nothing is written, errno says why, the message
-// names it, and the thing stays what it was with nothing left beside it. The device is
-// one made in the test's folder, so that a writer that replaced it would harm no device
-// of the machine; where the system allows none to be made, its row is left out.
+// made of it names the thing as what it is, and the thing stays what it was with nothing
+// left beside it. The device is one made in the test's folder, so that a writer that
+// replaced it would harm no device of the machine; where the system allows none to be
+// made, its row is skipped, and said so.
 TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
 {
+    using zubtest::Foreign;
     TempDir d;
-    const std::string device = (d.path / "null").string();
-    const bool deviceMade = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-    const std::string fifo = (d.path / "fifo").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const zubtest::ForeignEntry device(Foreign::Device, d.path / "null", {});
+    const zubtest::ForeignEntry fifo(Foreign::Fifo, d.path / "fifo", {});
+    ASSERT_TRUE(fifo.made());
     const std::string socket = (d.path / "socket").string();
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -429,14 +431,14 @@ TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
         std::string target;
         bool link;
     } cases[] = {
-        {"link to a device", device, true},  {"link to a FIFO", fifo, true},
-        {"FIFO", fifo, false},               {"socket", socket, false},
+        {"link to a device", device.path().string(), true},  {"link to a FIFO", fifo.path().string(), true},
+        {"FIFO", fifo.path().string(), false},               {"socket", socket, false},
         {"link to a folder", (d.path / "folder").string(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.target == device && !deviceMade)
-            continue;
+        if (c.target == device.path().string() && !device.made())
+            continue;  // said at the end
         const std::string path = c.link ? (d.path / "zub.ini").string() : c.target;
         if (c.link)
             fs::create_symlink(c.target, path);
@@ -445,9 +447,14 @@ TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
 
         errno = 0;
         EXPECT_FALSE(writeFileAtomic(path, "[Program]\nProgramLanguage=UK\n"));
-        EXPECT_EQ(errno, kNotARegularFile);
-        EXPECT_EQ(writeFailureMessage(path, kNotARegularFile),
-                  "'" + path + "' is not a regular file and is not written over.");
+        const int error = errno;
+        EXPECT_EQ(error, kNotARegularFile);
+        // What the user reads of that failure: the thing named as what it is, not as a
+        // file that could not be written.
+        const std::string message = writeFailureMessage(path, error);
+        EXPECT_NE(message.find("'" + path + "'"), std::string::npos) << message;
+        EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+        EXPECT_EQ(message.find("could not be written"), std::string::npos) << message;
 
         struct stat after{};
         ASSERT_EQ(::stat(c.target.c_str(), &after), 0);
@@ -460,7 +467,7 @@ TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
             left.push_back(entry.path().filename().string());
         std::sort(left.begin(), left.end());
         std::vector<std::string> expected{"fifo", "folder", "socket"};
-        if (deviceMade)
+        if (device.made())
             expected.insert(expected.begin() + 2, "null");
         if (c.link)
             expected.push_back("zub.ini");
@@ -470,6 +477,12 @@ TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
             fs::remove(path);
     }
     ::close(sock);
+    if (device.made()) {
+        device.expectUnchanged();
+    }
+    fifo.expectUnchanged();
+    if (!device.made())
+        GTEST_SKIP() << "the row of a link to a device was not run: no device node may be made here";
 }
 
 // The writers of the program's own files (a calculation's results, its note, the data
@@ -478,20 +491,22 @@ TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
 // machine's), a FIFO, a link to a file elsewhere, a folder. Each refuses, with the reason
 // the message gives, and leaves the thing exactly as it was: not removed, not replaced,
 // not opened for writing, nothing written through it; nothing of the writer is left
-// beside it. A removal of the name's regular files passes it by.
-TEST(Files, WritersOfOwnFilesLeaveWhatIsNoFileOfTheirs)
+// beside it. The same holds where a scope's listing still says the name is a regular
+// file, checked before and replaced by a FIFO or a device since: what was opened is
+// asked what it is before anything is written. A removal of the name's regular files
+// removes another spelling's file and passes the thing by.
+class WritersOfOwnFiles : public ::testing::TestWithParam<zubtest::Foreign> {};
+
+TEST_P(WritersOfOwnFiles, LeaveWhatIsNoFileOfTheirs)
 {
-    enum Kind { Device, Fifo, Link, Folder };
-    const struct {
-        const char* what;
-        Kind kind;
-    } entries[] = {{"device node", Device}, {"FIFO", Fifo}, {"link to a file elsewhere", Link}, {"folder", Folder}};
+    using zubtest::Foreign;
+    const Foreign kind = GetParam();
     struct Writer {
         const char* what;
         bool (*write)(const std::string& dir, const std::string& name);
     };
     bool (*const removal)(const std::string&, const std::string&) = [](const std::string& dir, const std::string& name) {
-        removeFileNoCase(dir, name);  // a removal tells nothing: the thing only stays
+        removeFileNoCase(dir, name);
         return false;
     };
     const Writer writers[] = {
@@ -521,64 +536,63 @@ TEST(Files, WritersOfOwnFilesLeaveWhatIsNoFileOfTheirs)
          }},
         {"removeFileNoCase", removal},
     };
-    for (bool scoped : {false, true}) {
-        for (const auto& entry : entries) {
-            for (const Writer& writer : writers) {
-                SCOPED_TRACE(std::string(scoped ? "in a scope, " : "") + entry.what + ", " + writer.what);
-                const bool removes = writer.write == removal;
-                TempDir d;
-                const fs::path thing = d.path / "results1.out";
-                const fs::path outside = d.path / "elsewhere" / "mine.txt";
-                fs::create_directories(outside.parent_path());
-                writeFile(outside, "mine");
-                switch (entry.kind) {
-                case Device:
-                    if (::mknod(thing.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                        continue;  // no device may be made here
-                    break;
-                case Fifo: ASSERT_EQ(::mkfifo(thing.c_str(), 0666), 0); break;
-                case Link: fs::create_symlink(outside, thing); break;
-                case Folder: fs::create_directory(thing); break;
-                }
-                struct stat before{};
-                ASSERT_EQ(::lstat(thing.c_str(), &before), 0);
-                // A reader of the FIFO is there: a writer that opened it would not wait.
-                const int reader = entry.kind == Fifo ? ::open(thing.c_str(), O_RDONLY | O_NONBLOCK) : -1;
-                std::optional<FolderListingScope> scope;
-                if (scoped)
-                    scope.emplace();
-
-                errno = 0;
-                EXPECT_FALSE(writer.write(d.str(), "results1.out"));
-                if (!removes) {
-                    EXPECT_EQ(errno, entry.kind == Link ? kLinkNotFollowed : kNotARegularFile);
-                }
-
-                struct stat after{};
-                ASSERT_EQ(::lstat(thing.c_str(), &after), 0) << "removed";
-                EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
-                EXPECT_EQ(after.st_mode, before.st_mode);
-                EXPECT_EQ(after.st_rdev, before.st_rdev);
-                std::string got;
-                ASSERT_TRUE(readFileBytes(outside.string(), got));
-                EXPECT_EQ(got, "mine");
-                if (reader >= 0) {
-                    char byte = 0;
-                    EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO's reader got data";
-                    ::close(reader);
-                }
-                if (entry.kind == Folder) {
-                    EXPECT_TRUE(fs::is_empty(thing));
-                }
-                std::vector<std::string> left;
-                for (const auto& e : fs::directory_iterator(d.path))
-                    left.push_back(e.path().filename().string());
-                std::sort(left.begin(), left.end());
-                EXPECT_EQ(left, (std::vector<std::string>{"elsewhere", "results1.out"}));
+    enum class Meets { Named, InAScope, ReplacedAfterItsCheck };
+    for (const Meets meets : {Meets::Named, Meets::InAScope, Meets::ReplacedAfterItsCheck}) {
+        // Only an entry that opens like a file can stand in for one after the check.
+        if (meets == Meets::ReplacedAfterItsCheck && kind != Foreign::Fifo && kind != Foreign::Device)
+            continue;
+        for (const Writer& writer : writers) {
+            SCOPED_TRACE(std::string(meets == Meets::Named      ? ""
+                                     : meets == Meets::InAScope ? "in a scope, "
+                                                                : "checked in a scope, then replaced: ") +
+                         writer.what);
+            const bool removes = writer.write == removal;
+            TempDir d;
+            const fs::path thing = d.path / "results1.out";
+            const fs::path outside = d.path / "elsewhere" / "mine.txt";
+            fs::create_directories(outside.parent_path());
+            std::optional<FolderListingScope> scope;
+            if (meets != Meets::Named)
+                scope.emplace();
+            if (meets == Meets::ReplacedAfterItsCheck) {
+                // The scope lists the name as a regular file; it is replaced behind its back.
+                writeFile(thing, "an earlier calculation's\n");
+                ASSERT_TRUE(fileExistsNoCase(d.str(), "results1.out"));
+                ASSERT_TRUE(fs::remove(thing));
+            } else if (removes) {
+                writeFile(d.path / "RESULTS1.OUT", "an earlier calculation's\n");
             }
+            const zubtest::ForeignEntry entry(kind, thing, outside);
+            if (!entry.made())
+                GTEST_SKIP() << "no " << zubtest::foreignName(kind) << " may be made here";
+
+            errno = 0;
+            const bool wrote = writer.write(d.str(), "results1.out");
+            const int error = errno;
+            if (!removes) {
+                EXPECT_FALSE(wrote);
+                EXPECT_EQ(error, kind == Foreign::Link ? kLinkNotFollowed : kNotARegularFile);
+            }
+            entry.expectUnchanged(meets == Meets::ReplacedAfterItsCheck);
+            std::vector<std::string> left;
+            for (const auto& e : fs::directory_iterator(d.path))
+                left.push_back(e.path().filename().string());
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(left, (std::vector<std::string>{"elsewhere", "results1.out"}));
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, WritersOfOwnFiles, ::testing::ValuesIn(zubtest::kForeignKinds),
+                         [](const ::testing::TestParamInfo<zubtest::Foreign>& info) {
+                             switch (info.param) {
+                             case zubtest::Foreign::Device: return "Device";
+                             case zubtest::Foreign::Fifo: return "Fifo";
+                             case zubtest::Foreign::Link: return "Link";
+                             case zubtest::Foreign::Folder: return "Folder";
+                             }
+                             return "";
+                         });
 
 // A file removed by its writer (a call's files when the call fails) is only the one it
 // wrote: another put at its name since, or a link there, stays.

@@ -170,6 +170,12 @@ TEST(SimpleFile, ReadAsTheLibraryReadsIt)
         bool same;  //!< the same joint as the plain file
     } cases[] = {
         {"byte order mark", "\xEF\xBB\xBF" + plain, true},
+        // The mark before a section's header: a reader that kept it would lose the section.
+        {"byte order mark before the joints' section", [&] {
+             const auto from = plain.find("[Joints]\n");
+             const auto to = plain.find("\n[", from + 1) + 1;
+             return "\xEF\xBB\xBF" + plain.substr(from, to - from) + plain.substr(0, from) + plain.substr(to);
+         }(), true},
         {"CR LF", withLineEnds(plain, "\r\n"), true},
         {"a CR alone", withLineEnds(plain, "\r"), true},
         {"LF and CR LF by turns", [&] {
@@ -194,6 +200,27 @@ TEST(SimpleFile, ReadAsTheLibraryReadsIt)
         EXPECT_EQ(o == base, c.same);
         EXPECT_EQ(sf::Differences(viewOf(c.file, 1), viewOf(plain)).empty(), c.same);
     }
+}
+
+// A byte order mark is no part of the first line, whatever that line is: a section's
+// header after it opens that section, a file whose first line names the form after it
+// is a simple file. The values are the ones written here, not another reading's.
+TEST(SimpleFile, ByteOrderMarkIsNoPartOfTheFirstLine)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == std::string("\n") ? "LF" : end == std::string("\r") ? "CR" : "CR LF");
+        const std::string e = end;
+        zub::IniFile ini;
+        sf::Parse(mark + "[Joints]" + e + "Count=2" + e + "1=Joint1,3,13" + e, ini);
+        EXPECT_EQ(sf::RawValue(ini, "Joints", "Count"), std::optional<std::string_view>("2"));
+        EXPECT_EQ(sf::RawValue(ini, "Joints", "1"), std::optional<std::string_view>("Joint1,3,13"));
+        EXPECT_EQ(sf::ViewOf(mark + "[Joints]" + e + "Count=2" + e).jointCount, 2);
+        EXPECT_TRUE(sf::IsSimpleFile(mark + "; Zub Interface2 (for simple joints)" + e + "[Joints]" + e));
+    }
+    EXPECT_TRUE(sf::IsSimpleFile("; Zub Interface2\n"));
+    EXPECT_FALSE(sf::IsSimpleFile(mark + "*Zub Interface1\n"));
+    EXPECT_FALSE(sf::IsSimpleFile(mark + mark + "; Zub Interface2\n"));
 }
 
 // Every key of the table, walked through the shipped examples (each kind of joint and

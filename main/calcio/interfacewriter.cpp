@@ -4,7 +4,9 @@
 #include "model/table.h"
 
 #include "common/files.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
+#include "common/simplefile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -94,31 +96,10 @@ void TInterfaceWriter::WriteStarLine(std::string_view key, std::string_view valu
     appendLine({"*", key, value});
 }
 
-namespace {
-
-/// `value` with two decimals right-aligned in the 9 columns of `field`, exactly as
-/// zub::formatField(value, 9, 2) gives it ("*********" when it does not fit), without
-/// its temporary texts: a moment file holds about a hundred such numbers.
-void twoDecimalField(double value, char (&field)[9])
-{
-    char room[zub::kFixedRoom];
-    const std::string_view text = std::isfinite(value) ? zub::formatFixedInto(value, 2, room) : std::string_view();
-    if (!std::isfinite(value) || text.size() > sizeof field) {
-        std::memset(field, '*', sizeof field);
-        return;
-    }
-    std::memset(field, ' ', sizeof field - text.size());
-    std::memcpy(field + (sizeof field - text.size()), text.data(), text.size());
-}
-
-}  // namespace
-
 void TInterfaceWriter::WriteKeyLine(int record, std::string_view comment, double value)
 {
-    // + 0.0 writes a negative zero as 0.00.
-    char number[9];
-    twoDecimalField(value + 0.0, number);
-    if (std::isfinite(value) && number[0] == '*') {
+    const std::string number = zub::momentfile::valueColumns(value);
+    if (std::isfinite(value) && zub::momentfile::isOverflow(number)) {
         // The library reads the value from columns 6-14 only: a wider value would run
         // into the next field and be read as another number. The message gives the value
         // as it would be written, or where that is too long to read in its shortest form
@@ -128,19 +109,10 @@ void TInterfaceWriter::WriteKeyLine(int record, std::string_view comment, double
             shown = zub::formatShortest(value + 0.0);
         throw EInterfaceFileError(LangFormat("Interface", "ValueTooWide", {static_cast<long long>(record), shown}));
     }
-    // Columns 1-25: the record's number, a blank, the value, blanks up to the comment.
-    char head[25];
-    std::memset(head, ' ', sizeof head);
-    if (record >= 0 && record <= 9999)
-        for (int k = 3, rest = record; k == 3 || rest > 0; --k, rest /= 10)
-            head[k] = static_cast<char>('0' + rest % 10);
-    else
-        std::memcpy(head, zub::formatIntField(record, 4).data(), 4);
-    std::memcpy(head + 5, number, sizeof number);
     // Every piece is the program's own text: nothing to look for line breaks in.
     if (text_.empty())
         text_.reserve(kFileCapacity);
-    text_.append(head, sizeof head).append(comment) += "\r\n";
+    text_.append(zub::momentfile::recordLine(record, value, comment)) += "\r\n";
 }
 
 void TInterfaceWriter::WriteKeyLineIfPositive(int record, std::string_view column,
@@ -167,29 +139,23 @@ void TInterfaceWriter::WriteKeyLineField(int record, std::string_view column,
 void TInterfaceWriter::WriteSection(std::string_view name)
 {
     WriteLine("");
-    WriteLine("[" + std::string(name) + "]");
+    WriteLine(zub::simplefile::SectionLine(name));
 }
 
 void TInterfaceWriter::WriteValue(std::string_view key, std::string_view value)
 {
-    WriteLine(std::string(key) + "=" + std::string(value));
-}
-
-void TInterfaceWriter::commentedLine(std::string_view keyValue, std::string_view comment)
-{
-    const int pad = std::max(1, 12 - static_cast<int>(keyValue.size()));
-    WriteLine(std::string(keyValue) + Blanks(pad) + " ! " + std::string(comment));
+    WriteLine(zub::simplefile::ValueLine(key, value));
 }
 
 void TInterfaceWriter::WriteIniInteger(std::string_view key, long long value,
                                        std::string_view comment)
 {
-    commentedLine(std::string(key) + "=" + std::to_string(value), comment);
+    WriteLine(zub::simplefile::CommentedLine(key, std::to_string(value), comment));
 }
 
 void TInterfaceWriter::WriteIniFloat(std::string_view key, std::string_view comment, double value)
 {
-    commentedLine(std::string(key) + "=" + FloatToDotStr(value + 0.0), comment);
+    WriteLine(zub::simplefile::CommentedLine(key, FloatToDotStr(value + 0.0), comment));
 }
 
 double TInterfaceWriter::Column(std::string_view column) const

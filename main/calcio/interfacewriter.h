@@ -94,7 +94,6 @@ public:
 private:
     /// The pieces as one line (line breaks inside them become blanks).
     void appendLine(std::initializer_list<std::string_view> pieces);
-    void commentedLine(std::string_view keyValue, std::string_view comment);
 
     TTable* table_;
     std::string text_;

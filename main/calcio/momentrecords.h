@@ -73,15 +73,9 @@ struct TMomentNotHeld {
 std::vector<TMomentNotHeld> MomentRecordsNotKept(const zub::momentfile::DataFile& handed,
                                                  const zub::momentfile::DataFile& written);
 
-/// The caller's file `handed` with what the joint changed since it was taken in: each
-/// record and each star line of a key ("*Joint=") in which `now`, the file written of
-/// the joint now, differs from `taken`, the file written of it when it was taken in, is
-/// given the value of `now`; every other line of `handed` stays as it was, byte for
-/// byte, with its comments, its lines of other keys and its line ends. A record the
-/// joint no longer has goes. A line the caller's file lacks is added only where the
-/// library reads it and the caller's file would not give it otherwise (a column force
-/// the library takes from the node's equilibrium, or does not use, and a key only the
-/// program reads are not added); it follows the line before it, with that line's end.
-/// A description of a part ("*ENDPLATE=P 490x200x20") keeps the caller's wording: its
-/// dimensions change where the caller's wording gives those the joint changed.
-std::string MomentFileWrittenBack(std::string_view handed, std::string_view taken, std::string_view now);
+/// The caller's file `handed` with what the joint changed since it was taken in
+/// (zub::momentfile::writtenBack, the moment file's one writer of a handed file).
+inline std::string MomentFileWrittenBack(std::string_view handed, std::string_view taken, std::string_view now)
+{
+    return zub::momentfile::writtenBack(handed, taken, now);
+}

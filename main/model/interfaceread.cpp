@@ -109,6 +109,41 @@ std::vector<int> integerItems(const zub::IniFile& ini, const std::string& sectio
     return values;
 }
 
+namespace sf = zub::simplefile;
+
+/// The row of the one key table that a key the import reads has.
+const sf::Key& rowOf(sf::Part part, std::string_view key)
+{
+    const sf::Key* k = sf::Find(part, key);
+    if (!k)
+        throw std::logic_error("the simple file's table has no key " + std::string(key));
+    return *k;
+}
+
+/// A whole number of the table that names one of a few things: within the values its row
+/// gives; none when the key is missing or empty.
+std::optional<int> tableInteger(const zub::IniFile& ini, const std::string& section, sf::Part part,
+                                std::string_view key)
+{
+    const sf::Key& k = rowOf(part, key);
+    if (k.highest < k.lowest)
+        return IniInteger(ini, section, k.name, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return IniInteger(ini, section, k.name, k.lowest, k.highest);
+}
+
+/// A number of the table; where the key is missing, the value of the key its row takes
+/// it from (a notch's l_Op from its l); none when neither is given.
+std::optional<double> tableNumber(const zub::IniFile& ini, const std::string& section, sf::Part part,
+                                  std::string_view key)
+{
+    const sf::Key& k = rowOf(part, key);
+    if (const auto v = IniNumber(ini, section, k.name))
+        return v;
+    if (k.fallbackKey)
+        return tableNumber(ini, section, part, k.fallbackKey);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void IniSpacing(const zub::IniFile& ini, const std::string& section, const std::string& countKey,
@@ -321,14 +356,15 @@ bool TNotch::ReadInterface(const zub::IniFile& ini, const std::string& section)
     if (section.empty() || !ini.hasSection(section))
         return true;
     SetPresent(true);
-    if (const auto type = IniInteger(ini, section, "NotchType", 0, 6))
+    if (const auto type = tableInteger(ini, section, zub::simplefile::Part::Notch, "NotchType"))
         SetType(*type);
     takeNumber(ini, section, "l", [&](double v) { SetL(v); });
     takeNumber(ini, section, "h", [&](double v) { SetH(v); });
     takeNumber(ini, section, "r", [&](double v) { SetR(v); });
-    // The notch at the beam's other end is this one where the file gives none.
-    Lopp = IniNumber(ini, section, "l_Op").value_or(l);
-    Hopp = IniNumber(ini, section, "h_Op").value_or(h);
+    // The notch at the beam's other end is this one where the file gives none (the
+    // table's rule), and keeps the joint's where the file gives neither.
+    Lopp = tableNumber(ini, section, zub::simplefile::Part::Notch, "l_Op").value_or(l);
+    Hopp = tableNumber(ini, section, zub::simplefile::Part::Notch, "h_Op").value_or(h);
     return true;
 }
 
@@ -346,7 +382,7 @@ bool TBoltData::ReadInterface(const zub::IniFile& ini, const std::string& sectio
         Bolt.name = size;
         LookupBolt();
     }
-    if (const auto washers = IniInteger(ini, section, "nw", 0, 9))
+    if (const auto washers = tableInteger(ini, section, zub::simplefile::Part::Bolts, "nw"))
         Bolt.Washers = *washers;
     // As the library reads it: 1 is the thread, anything else (and no key) the shank.
     const auto thread = zub::simplefile::RawValue(ini, section, "ShearInThread");
@@ -381,7 +417,7 @@ bool TPlate::ReadInterface(const zub::IniFile& ini, const std::string& section)
     if (const auto welds = sectionOf(ini, section, "Welds")) {
         takeNumber(ini, *welds, "aw", [&](double v) { awb_w = v; });
         if (Kind != kFinPlate)
-            if (const auto electrode = IniInteger(ini, *welds, "ElClass", 0, 999))
+            if (const auto electrode = tableInteger(ini, *welds, zub::simplefile::Part::Welds, "ElClass"))
                 Elect = *electrode;
     }
     UpdateCaption();

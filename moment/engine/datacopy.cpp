@@ -51,7 +51,7 @@ std::optional<NumberedLine> parseNumberedLine(std::string_view line)
 {
     // The numbers as the reader reads them.
     const auto v = momentfile::valueLine(line);
-    if (!v || std::abs(v->number) > 9999.0)
+    if (!v || !momentfile::fitsNumberColumns(v->number))
         return std::nullopt;
     const PaddedLine padded(line);
     NumberedLine l;
@@ -64,11 +64,23 @@ std::optional<NumberedLine> parseNumberedLine(std::string_view line)
     return l;
 }
 
+bool givesNoRecord(std::string_view line)
+{
+    const auto v = momentfile::valueLine(line);
+    return v && !momentfile::fitsNumberColumns(v->number);
+}
+
 namespace {
 
-// A value of a data copy in its nine columns; one too wide is the call's fault, as the
-// next pass could not read it.
-std::string copyField(double value) { return resultField(value, 9, 2, "the data copy of the next pass"); }
+// A value of a data copy in its columns, as the form's writer writes it; one too wide is
+// the call's fault, as the next pass could not read it.
+std::string copyField(double value)
+{
+    std::string field = momentfile::valueColumns(value);
+    if (momentfile::isOverflow(field))
+        noteFieldOverflow("the data copy of the next pass", value, static_cast<int>(field.size()));
+    return field;
+}
 
 }  // namespace
 
@@ -76,7 +88,7 @@ std::string rewrittenLine(int record, double first, double second, std::string_v
 {
     std::string s;
     s.reserve(27 + kCommentKept);
-    s.append(formatIntField(record, 4)).append(1, ' ').append(copyField(first)).append(1, ' ');
+    s.append(momentfile::numberColumns(record)).append(1, ' ').append(copyField(first)).append(1, ' ');
     s.append(copyField(second)).append("   ");
     s += comment.substr(0, std::min(comment.size(), kCommentKept));
     return withoutTrailingBlanks(std::move(s));
@@ -84,22 +96,15 @@ std::string rewrittenLine(int record, double first, double second, std::string_v
 
 std::string valueLine(int record, double value)
 {
-    return formatIntField(record, 4) + " " + copyField(value);
+    return momentfile::numberColumns(record) + " " + copyField(value);
 }
 
-bool isMomentSignLine(std::string_view line)
-{
-    constexpr std::string_view key = "*MOMENTSIGN=";
-    return line.size() >= key.size() && equalsNoCase(line.substr(0, key.size()), key);
-}
+// The switch is matched and set as the reader reads it: one table of its key and column.
+bool isMomentSignLine(std::string_view line) { return momentfile::setsSwitch(line, momentfile::Switch::MomentSign); }
 
 std::string withMomentSign(std::string_view line, int sign)
 {
-    std::string s(line);
-    if (s.size() < 13)
-        s.resize(13, ' ');
-    s[12] = static_cast<char>('0' + sign);
-    return s;
+    return momentfile::withSwitchDigit(line, momentfile::Switch::MomentSign, sign);
 }
 
 bool readSourceLines(const std::string& path, std::vector<std::string>& lines, std::int32_t& flag)

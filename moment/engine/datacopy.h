@@ -33,6 +33,10 @@ struct NumberedLine {
 /// numbers.
 std::optional<NumberedLine> parseNumberedLine(std::string_view line);
 
+/// True for a value line whose number is wider than its four columns ("9e99"): the
+/// reader keeps no record of it, so a copy keeps the line as it stands.
+bool givesNoRecord(std::string_view line);
+
 /// The rewritten layout: record, both values and the first 50 characters of the comment.
 std::string rewrittenLine(int record, double first, double second, std::string_view comment);
 

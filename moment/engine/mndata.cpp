@@ -25,6 +25,10 @@ void mndata(const std::string& path, const std::string& workdir, std::int32_t& f
             out.emplace_back();
             continue;
         }
+        if (givesNoRecord(line)) {
+            out.push_back(line);
+            continue;
+        }
         const auto l = parseNumberedLine(line);
         if (!l) {
             badSourceLine(path, i + 1, line, flag);

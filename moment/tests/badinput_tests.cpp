@@ -128,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                      writeLines(s.path, l);
                  },
                  1, false, " 3   Data file read."},
+        // A number too wide for its columns gives no record in the first pass, nor in
+        // the copies of the negative pass and of the interaction.
+        BadInput{"NumberTooWideForItsColumnsInEveryPass",
+                 [](Folders& s) {
+                     auto l = example(s, "interaction_ec3.dat");  // both signs, interaction
+                     l.push_back("9e99      1.00");
+                     writeLines(s.path, l);
+                 },
+                 1, false, " 3   Data file read."},
         // Key lines alone (blank lines between them and a record beyond the numbers
         // read): no joint to calculate, said as such rather than by a failing step.
         BadInput{"OnlyKeyLines",

@@ -5,8 +5,9 @@
 // joints: M_j,Rd, V_j,Rd, S_j,ini, the classes and the failure mode of each moment sign;
 // simple joints: V_j,Rd and the governing check), or the errors of a calculation that
 // stopped; and the calculation note, decoded and without its markup, written beside the
-// module's files as "calcnote<n>.txt" in full, its path printed. A data file whose name
-// ends in ".ini" holds simple joints, any other a moment joint. Needs no display.
+// module's files as "calcnote<n>.txt" in full, its path printed. A data file whose first
+// line names the simple file's form holds simple joints, any other a moment joint,
+// whatever its name. Needs no display.
 // A data file that cannot be read, or a folder that holds no calculation of it (missing,
 // never calculated in, or calculated for another data file), is named with the reason.
 // Exit status 0 when every joint was calculated, 1 when one was not or a note could not
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
         const std::string data = argv[i];
         std::error_code ec;
         const std::string work = fs::absolute(argv[i + 1], ec).lexically_normal().string();
-        const bool moment = zub::toUpperAscii(fs::path(data).extension().string()) != ".INI";
+        const bool moment = !HoldsSimpleJoints(data);
         if (const std::string problem = CalculationFolderProblem(data, work, moment); !problem.empty()) {
             std::cout << "(" << fs::path(data).filename().string() << ")\n  " << problem << "\n\n";
             usage = true;

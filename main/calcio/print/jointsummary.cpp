@@ -9,8 +9,10 @@
 #include "common/callfiles.h"
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
 #include "common/regularfile.h"
+#include "common/simplefile.h"
 #include "model/mylib.h"
 #include "model/wintext.h"
 
@@ -52,17 +54,14 @@ std::string label(const char* section, const char* key)
     return t;
 }
 
-/// The star lines of a moment data file: "*KEY=value", keys in upper case.
-std::string starValue(const std::vector<std::string>& lines, const std::string& key)
+namespace mf = zub::momentfile;
+namespace sf = zub::simplefile;
+
+/// A text of a star line as the library reads it (the last line of the key counts),
+/// without blanks at either end; empty when no line gives the key.
+std::string starText(const mf::DataFile& file, std::string_view key)
 {
-    for (const std::string& line : lines) {
-        const auto eq = line.find('=');
-        if (line.empty() || line[0] != '*' || eq == std::string::npos)
-            continue;
-        if (zub::toUpperAscii(zub::trim(std::string_view(line).substr(1, eq - 1))) == key)
-            return std::string(zub::trim(std::string_view(line).substr(eq + 1)));
-    }
-    return {};
+    return std::string(zub::trim(file.LibraryStar(key).value_or("")));
 }
 
 std::string heading(const std::string& id, const std::string& name, const std::string& dataFile)
@@ -99,13 +98,15 @@ void addStopped(TJointSummary& s, const std::string& workDir)
         s.Lines.push_back("  " + collapsedBlanks(message));
 }
 
-/// The lines of a data file as a calculation reads them, to tell whether two are the
-/// same joint: without the folder lines that the command-line tools set to this
-/// machine's folders, the blanks at the ends of a line and empty lines.
+/// The lines of a data file as its library reads them, to tell whether two are the same
+/// joint: without the folder lines that the command-line tools set to this machine's
+/// folders, the blanks at the ends of a line and empty lines.
 std::vector<std::string> calculatedLines(const std::string& bytes, bool moment)
 {
     std::vector<std::string> lines;
-    for (const std::string& line : zub::splitLines(bytes)) {
+    const std::vector<std::string> read =
+        moment ? mf::lineTexts(bytes) : zub::splitLines(sf::ReadableText(bytes));
+    for (const std::string& line : read) {
         const std::string_view text = zub::trim(line);
         const std::string key = zub::toUpperAscii(std::string(text.substr(0, text.find('='))));
         if (text.empty() || (moment && (key == "*APPDIR" || key == "*WORKDIR")))
@@ -150,14 +151,15 @@ TJointSummary momentSummary(const std::string& dataFile, const std::string& work
 {
     std::string bytes;
     zub::readFileBytes(dataFile, bytes);
-    const std::vector<std::string> lines = zub::splitLines(bytes);
-    std::string name = starValue(lines, "TITLE");
+    // The file as the library read it for the calculation.
+    const mf::DataFile file(bytes);
+    std::string name = starText(file, "*TITLE=");
     if (name.empty())
-        name = starValue(lines, "JOINT");
-    // A file without the program's star line of the design procedure shows every class.
-    const int designProc = static_cast<int>(StrToFloatSafe(starValue(lines, "DESIGNPROC")));
+        name = starText(file, "*JOINT=");
+    // A file without the star line of the design procedure shows every class.
+    const int designProc = file.SwitchGiven(mf::Switch::DesignProc) ? file.switchValue(mf::Switch::DesignProc) : 0;
     TJointSummary s;
-    s.Heading = heading(starValue(lines, "JOINT_ID"), name, dataFile);
+    s.Heading = heading(starText(file, "*JOINT_ID="), name, dataFile);
     const struct {
         const char* file;
         int mode;
@@ -192,16 +194,22 @@ TJointSummary momentSummary(const std::string& dataFile, const std::string& work
 
 std::vector<TJointSummary> simpleSummaries(const std::string& dataFile, const std::string& workDir)
 {
+    // The joints as the library read them for the calculation: the same count, the
+    // same sections and the same texts.
     zub::IniFile file;
-    file.load(dataFile);
+    sf::Load(dataFile, file);
+    const sf::Values values(file, dataFile);
     std::vector<TJointSummary> all;
-    const long long count = file.readInteger("Joints", "Count", 0);
-    for (long long n = 1; n <= count; ++n) {
-        const std::string entry = file.readString("Joints", std::to_string(n));
-        const std::string section = entry.substr(0, entry.find(','));
+    const int count = values.Entries("Joints", sf::Part::Joints, "Count");
+    for (int n = 1; n <= count; ++n) {
+        const std::string key = std::to_string(n);
+        const std::string section =
+            file.hasKey("Joints", key) ? values.Items("Joints", key, 1)[0] : std::string();
+        const bool listed = !section.empty() && file.hasSection(section);
         TJointSummary s;
-        s.FileNumber = static_cast<int>(n);
-        s.Heading = heading(file.readString(section, "Name"), file.readString(section, "Caption"), dataFile);
+        s.FileNumber = n;
+        s.Heading = heading(listed ? values.Text(section, sf::Part::Joint, "Name") : std::string(),
+                            listed ? values.Text(section, sf::Part::Joint, "Caption") : std::string(), dataFile);
         const std::string results = "results" + std::to_string(n) + ".out";
         if (zub::fileExistsNoCase(workDir, results)) {
             zub::IniFile r;
@@ -242,6 +250,22 @@ std::string ResultTextPlain(const std::string& markup)
     }
     const std::u32string plain = MarkupPlainText(subscripts);
     return collapsedBlanks(QString::fromUcs4(plain.data(), static_cast<qsizetype>(plain.size())).toStdString());
+}
+
+bool HoldsSimpleJoints(const std::string& dataFile)
+{
+    std::string bytes;
+    if (!zub::readFileBytes(dataFile, bytes))
+        return false;
+    if (sf::IsSimpleFile(bytes))
+        return true;
+    if (mf::namesFormat(bytes))
+        return false;
+    // A file whose first line names neither form (another program's, the moment
+    // library's own form): simple joints where the simple reader finds their list.
+    zub::IniFile ini;
+    sf::Parse(bytes, ini);
+    return ini.hasSection("Joints");
 }
 
 std::string WithActingValue(const std::string& comparison, const std::string& acting)

@@ -19,6 +19,12 @@ struct TJointSummary {
     bool Calculated = false;          //!< the results were read
 };
 
+/// True when the data file `dataFile` holds simple joints, told from its content as the
+/// program's start tells it (its first line names the simple file's form or the moment
+/// file's), never from its name; a file whose first line names neither holds simple
+/// joints where the simple reader finds their list ("[Joints]"), else a moment joint.
+bool HoldsSimpleJoints(const std::string& dataFile);
+
 /// Why the folder `workDir` holds no calculation of the data file `dataFile` to
 /// summarise, "" when it does: the data file cannot be read (missing, a folder, ...),
 /// the folder is missing, or the data file the folder's calculation was given

@@ -6,6 +6,8 @@
 #include "model/material.h"
 #include "model/member.h"
 #include "model/plate.h"
+
+#include "common/simplefile.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,49 @@ TEST(SimpleInterfaceImport, ValueThatCannotBeTakenIsAnErrorNamingItsKey)
         }
         EXPECT_EQ(table.State(), TTableState::Browse);
         EXPECT_EQ(table.FieldByName("t_ep").AsFloat(), 8.0);
+    }
+}
+
+// A whole number that names one of a few things (a notch's type, a count of washers, an
+// electrode's class) is taken within the values the one key table gives it, and the
+// next value beyond them is refused naming its key.
+TEST(SimpleInterfaceImport, WholeNumbersKeepTheKeyTablesRange)
+{
+    namespace sf = zub::simplefile;
+    const std::string joint = "[Joints]\nCount=1\n1=J,3,11,0\n[J]\nSupportedMember=Beam,160\n1=Plate1,1\n";
+    const struct {
+        sf::Part part;
+        const char* key;
+        std::string file;  // the joint's part that holds the key, its value last
+        const char* section;
+    } rows[] = {
+        {sf::Part::Notch, "NotchType", joint + "[Beam]\nNotch=N\n[N]\nNotchType=", "[N]"},
+        {sf::Part::Bolts, "nw", joint + "[Plate1]\nBolts=B\n[B]\nnw=", "[B]"},
+        {sf::Part::Welds, "ElClass", joint + "[Plate1]\nWelds=W\n[W]\nElClass=", "[W]"},
+    };
+    modeltest::OpenDeliveredTables();
+    TempDir dir;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        const sf::Key* k = sf::Find(r.part, r.key);
+        ASSERT_NE(k, nullptr);
+        ASSERT_LE(k->lowest, k->highest);
+        for (const int v : {k->lowest, k->highest}) {
+            modeltest::writeText(dir.file("if.dat"), r.file + std::to_string(v) + "\n");
+            TJointData taken;
+            EXPECT_NO_THROW(ImportSimpleInterfaceFile(taken, dir.file("if.dat"), nullptr)) << v;
+        }
+        for (const int v : {k->lowest - 1, k->highest + 1}) {
+            modeltest::writeText(dir.file("if.dat"), r.file + std::to_string(v) + "\n");
+            TJointData refused;
+            try {
+                ImportSimpleInterfaceFile(refused, dir.file("if.dat"), nullptr);
+                ADD_FAILURE() << v << " imported";
+            } catch (const EInterfaceReadError& e) {
+                const std::string named = std::string(r.section) + " " + r.key + "=" + std::to_string(v);
+                EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+            }
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -355,6 +356,133 @@ TEST(RunCommand, ToolsNameWhatIsWrongWithTheirInput)
         EXPECT_FALSE(printed.contains(QStringLiteral("could not be written"))) << printed.toStdString();
         EXPECT_FALSE(printed.contains(QStringLiteral("Calculation stopped"))) << printed.toStdString();
         EXPECT_FALSE(printed.contains(QStringLiteral("No messages"))) << printed.toStdString();
+    }
+}
+
+// A data file is summarised as its library read it for the calculation, whatever its
+// line ends, a byte order mark, a key given twice, a comment after a number or its
+// name: each form of one example gives what the file with LF ends gives, told from the
+// file's content and read through the reader the library reads it with.
+TEST(RunCommand, SummaryReadsTheFileAsTheLibraryDid)
+{
+    UserFolders user;
+    Folder out;
+    struct Example {
+        const char* tool;
+        const char* path;     // under data/examples
+        const char* stem;     // the file's name without its extension
+        const char* ext;      // its extension
+        const char* otherExt; // the other form's
+    };
+    const Example examples[] = {
+        {"simplecalc", "simple/finplate-ec3.ini", "finplate-ec3", ".ini", ".dat"},
+        {"momentcalc", "moment/flush_endplate_ec3.dat", "flush_endplate_ec3", ".dat", ".ini"},
+    };
+    // The LF text of an example, as lines.
+    const auto linesOf = [](const std::string& path) {
+        std::string bytes;
+        zub::readFileBytes(path, bytes);
+        return zub::splitLines(bytes);
+    };
+    const auto joined = [](const std::vector<std::string>& lines, const char* end) {
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + end;
+        return text;
+    };
+    struct Form {
+        const char* what;
+        // The file's bytes made of the example's lines; its name's extension.
+        std::function<std::string(std::vector<std::string>, bool simple)> bytes;
+        bool otherName = false;
+    };
+    const Form forms[] = {
+        {"LF", [&](std::vector<std::string> l, bool) { return joined(l, "\n"); }},
+        {"CR LF", [&](std::vector<std::string> l, bool) { return joined(l, "\r\n"); }},
+        {"CR only", [&](std::vector<std::string> l, bool) { return joined(l, "\r"); }},
+        {"byte order mark", [&](std::vector<std::string> l, bool) { return "\xEF\xBB\xBF" + joined(l, "\n"); }},
+        {"a key given twice",
+         [&](std::vector<std::string> l, bool simple) {
+             std::vector<std::string> twice;
+             for (const std::string& line : l) {
+                 // The moment library takes the last star line of a key, the simple
+                 // library the first line of a key: the other line says otherwise.
+                 if (!simple && line.starts_with("*DESIGNPROC="))
+                     twice.push_back("*DESIGNPROC=3");
+                 if (!simple && line.starts_with("*TITLE="))
+                     twice.push_back("*TITLE=Another joint's title");
+                 twice.push_back(line);
+                 if (simple && line.starts_with("Name="))
+                     twice.push_back("Name=Another joint's name");
+             }
+             return joined(twice, "\n");
+         }},
+        {"a comment after a number",
+         [&](std::vector<std::string> l, bool simple) {
+             for (std::string& line : l)
+                 if (simple && line.starts_with("Count="))
+                     line += " ! entries listed";
+                 else if (!simple && line.starts_with("  51"))
+                     line += "   end plate";
+             return joined(l, "\n");
+         }},
+        {"named as the other form", [&](std::vector<std::string> l, bool) { return joined(l, "\n"); }, true},
+    };
+    for (const Example& e : examples) {
+        const std::vector<std::string> lines = linesOf(std::string(ZUB_SOURCE_DIR "/data/examples/") + e.path);
+        ASSERT_FALSE(lines.empty());
+        const bool simple = std::string_view(e.tool) == "simplecalc";
+        QString expected;
+        int expectedStatus = -1;
+        int n = 0;
+        for (const Form& f : forms) {
+            SCOPED_TRACE(std::string(e.path) + ", " + f.what);
+            const std::string folder = "form" + std::to_string(++n);
+            std::filesystem::create_directories(out.file(folder));
+            const std::string name = std::string(e.stem) + (f.otherName ? e.otherExt : e.ext);
+            const std::string data = out.file(folder + "/" + name), work = out.file(folder + "/work");
+            out.write(folder + "/" + name, f.bytes(lines, simple));
+            const auto [calcStatus, calcPrinted] =
+                runTool(e.tool, {QString::fromStdString(data), QString::fromStdString(work)});
+            EXPECT_EQ(calcStatus, 0) << calcPrinted.toStdString();
+            auto [status, summary] = runTool("jointsummary", {QString::fromStdString(data), QString::fromStdString(work)});
+            // The same joint in another folder and under another name.
+            summary.replace(QString::fromStdString(work), QStringLiteral("<work>"));
+            summary.replace(QString::fromStdString(name), QStringLiteral("<file>"));
+            if (expected.isNull()) {
+                expected = summary;
+                expectedStatus = status;
+                EXPECT_EQ(status, 0) << summary.toStdString();
+                EXPECT_TRUE(summary.contains(simple ? QStringLiteral("V_j,Rd") : QStringLiteral("M_j,Rd")))
+                    << summary.toStdString();
+                EXPECT_FALSE(summary.contains(QStringLiteral("ERROR in"))) << summary.toStdString();
+                continue;
+            }
+            EXPECT_EQ(status, expectedStatus) << summary.toStdString();
+            EXPECT_EQ(summary.toStdString(), expected.toStdString());
+        }
+    }
+}
+
+// The form of a data file is told from its content, never from its name.
+TEST(RunCommand, DataFileFormIsToldFromItsContent)
+{
+    Folder out;
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool simple;
+    } cases[] = {
+        {"Input.dat", "; Zub Interface2 (for simple joints)\r\n[Joints]\r\nCount=1\r\n", true},
+        {"marked.dat", "\xEF\xBB\xBF; Zub Interface2\r[Joints]\rCount=1\r", true},
+        {"headerless.dat", "[Project]\nDesignCode=1\n[Joints]\nCount=1\n1=Joint1,3,13\n", true},
+        {"moment.ini", "*Zub Interface1 Version 1.0\n*DESIGNPROC=1\n   1      1.00\n", false},
+        {"libraryform.ini", "*BEAM=IPE 360\n   1      1.00\n   3      1.00\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.write(c.name, c.bytes);
+        EXPECT_EQ(HoldsSimpleJoints(out.file(c.name)), c.simple);
     }
 }
 
