@@ -475,6 +475,23 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
                 used = std::to_string(file.switchValue(k.which));
         unused.repeated.push_back({std::to_string(values.size()), key + "=", all, used});
     }
+    // A record on several lines: the reader keeps the last.
+    std::map<int, std::vector<double>> records;
+    for (const std::string& line : mf::lineTexts(handed))
+        if (const auto n = recordNumber(line); n && mf::isRecord(*n))
+            records[*n].push_back(mf::valueLine(line)->first);
+    for (const auto& [n, values] : records) {
+        const mf::Record* r = mf::recordOf(n);
+        if (values.size() < 2 || !r)
+            continue;
+        const auto text = [r](double v) { return r->kind ? valueText(*r, v) : zub::formatShortest(v + 0.0); };
+        std::string all;
+        for (double v : values)
+            all += (all.empty() ? "" : ", ") + text(v);
+        unused.repeated.push_back({std::to_string(values.size()),
+                                   std::string(r->what) + " (record " + std::to_string(n) + ")", all,
+                                   text(file.Value(n))});
+    }
     // Forces of the moment sign the file does not calculate: read, and left unused.
     const int sign = mf::momentSign(file);
     for (int n : file.Numbers()) {

@@ -76,8 +76,9 @@ std::vector<TMomentNotHeld> MomentRecordsNotKept(const zub::momentfile::DataFile
                                                  const zub::momentfile::DataFile& written);
 
 /// What the caller's file gives that the library reads and calculates nothing with, which
-/// the form then does not hold either: a key of a value given on several lines, each
-/// line's value and the one calculated with (`handed`: "DIN, EC3", `held`: "EC3"); a force
+/// the form then does not hold either: a key or a record given on several lines (`what`:
+/// how many), each line's value and the one calculated with (`handed`: "DIN, EC3",
+/// `held`: "EC3"); a force
 /// of a moment sign that the file's moment sign leaves out, given above 0 (`handed`: the
 /// force, `held`: the moment sign).
 struct TMomentUnused {

@@ -845,6 +845,15 @@ const HandedFileCase kHandedFiles[] = {
      Outcome::NotHeld,
      {"*MODEL= is given on 2 lines (EC3, DIN): the library and the form calculate with DIN.",
       "gamma Mb (record 172): the file gives 1.25, the form calculates with 1.1."}},
+    // A record given twice: the library takes the later line, and the start says so.
+    {"a record given twice",
+     [] {
+         return replacedOnce(libraryForm("extended_endplate_ec3.dat"), kPlate,
+                             "  51     18.00           end plate thickness\n" + kPlate);
+     },
+     Outcome::Calculated,
+     {"end plate thickness (record 51) is given on 2 lines (18 mm, 20 mm): the library and the form calculate "
+      "with 20 mm."}},
     {"comments and a blank line among the records",
      [] {
          return replacedOnce(libraryForm("extended_endplate_ec3.dat"), kPlate,
