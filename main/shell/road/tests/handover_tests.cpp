@@ -616,3 +616,39 @@ TEST(HandOver, TheSplashIsGoneWhenTheFormOpens)
     EXPECT_TRUE(alsoShown.empty()) << ::testing::PrintToString(alsoShown);
     HandedFile().Clear();
 }
+
+// As a calling program does it: the plate made 12 thick and calculated while the caller
+// rewrites its file with another shear (VSd1=160, was 100); "Put in" at Back to CAD keeps
+// the caller's 160 beside the user's 12. Before, the file went back with VSd1=100.0000.
+TEST(HandBack, TheCallersChangeWhileTheFormIsOpenStaysBesideTheCalculatedEdit)
+{
+    const HandBack joint = headerPlateJoint();
+    shelltest::TempFolder caller;
+    const std::string path = caller.file(joint.fileName);
+    const std::string edited = editedAlone(joint, caller);
+    roadtest::Environment env;
+    env.settings();
+    const TMessageSink sink = SetMessageSink([&env](const TMessageDialog& d) {
+        env.messages.push_back(d);
+        return d.type == TMsgDlgType::mtConfirmation ? mrYes : d.defaultResult;
+    });
+    {
+        roadtest::ModalAnswers answers({[&](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            joint.edit(form);
+            zub::writeFileBytes(path, replaced(fileBytes(path), "VSd1=100\n", "VSd1=160\n"));
+            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+        }});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + path});
+        ASSERT_TRUE(start.Run());
+        EXPECT_TRUE(ResultsAvailable);
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    }
+    SetMessageSink(sink);
+    HandedFile().Clear();
+    ASSERT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+    EXPECT_EQ(env.messages.front().type, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(linesOf(fileBytes(path)), linesOf(replaced(edited, "VSd1=100\n", "VSd1=160\n")));
+}
