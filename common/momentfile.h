@@ -17,6 +17,7 @@
 #include "jointbounds.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -336,6 +337,65 @@ std::string withFolders(std::string_view bytes, const std::optional<std::string>
 /// A folder as a directory line writes it: in the file's single-byte code page where
 /// every character of the name has its byte there, ending with "/".
 std::string folderText(std::string_view folder);
+
+// ------------------------------------------------------------------ the lines of a written file
+
+/// How the writer of a handed file reads the lines of a file the program wrote, shared
+/// with the program's comparison of the caller's changes with the joint's.
+namespace lines {
+
+/// The key of a star line: its text before the first "=", in capitals; empty for a line
+/// of no key (a comment, a heading) or for a line that is no star line.
+std::string starKey(std::string_view line);
+/// The value of a star line: its text after the first "=".
+std::string_view starValue(std::string_view line);
+/// The record number of a value line; none for any other line.
+std::optional<int> recordNumber(std::string_view line);
+
+/// What a file the program wrote gives: its records and its star lines of a key, each
+/// with its line, and the order of its records. The title line (the time of writing)
+/// is none of them.
+struct Written {
+    std::map<int, std::string> records;
+    std::map<std::string, std::string> stars;
+    std::vector<int> order;
+};
+Written writtenOf(std::string_view text);
+
+/// The items of `taken` and `now` that differ: the item of `now`, or none where `now`
+/// has it no more.
+template <class Key>
+std::map<Key, std::optional<std::string>> changes(const std::map<Key, std::string>& taken,
+                                                  const std::map<Key, std::string>& now)
+{
+    std::map<Key, std::optional<std::string>> changed;
+    for (const auto& [key, line] : taken) {
+        const auto it = now.find(key);
+        if (it == now.end())
+            changed[key] = std::nullopt;
+        else if (it->second != line)
+            changed[key] = it->second;
+    }
+    for (const auto& [key, line] : now)
+        if (!taken.count(key))
+            changed[key] = line;
+    return changed;
+}
+
+/// The program's star lines that describe a part, with the library's key of the same
+/// description where it spells it otherwise.
+struct Description {
+    std::string_view key;     //!< the program's key, in capitals
+    std::string_view twin;    //!< the library's key of the same description
+    bool material;            //!< the program's line names the part's material alone
+};
+const Description* descriptionOf(std::string_view key);
+
+/// True when the library calculates with the star line of `key` (its text before "=",
+/// in capitals): a switch or the model.
+bool libraryReads(std::string_view key);
+
+}  // namespace lines
 
 // ------------------------------------------------------------------ the writer
 

@@ -17,7 +17,7 @@ namespace mf = zub::momentfile;
 
 // ------------------------------------------------------------------ writing back
 
-namespace {
+namespace lines {
 
 /// The key of a star line: its text before the first "=", in capitals; empty for a line
 /// of no key (a comment, a heading) or for a line that is no star line.
@@ -40,15 +40,6 @@ std::optional<int> recordNumber(std::string_view line)
     return static_cast<int>(v->number);
 }
 
-/// What a file the program wrote gives: its records and its star lines of a key, each
-/// with its line, and the order of its records. The title line (the time of writing)
-/// is none of them.
-struct Written {
-    std::map<int, std::string> records;
-    std::map<std::string, std::string> stars;
-    std::vector<int> order;
-};
-
 Written writtenOf(std::string_view text)
 {
     Written w;
@@ -65,33 +56,6 @@ Written writtenOf(std::string_view text)
     return w;
 }
 
-/// The items of `taken` and `now` that differ: the item of `now`, or none where `now`
-/// has it no more.
-template <class Key>
-std::map<Key, std::optional<std::string>> changes(const std::map<Key, std::string>& taken,
-                                                  const std::map<Key, std::string>& now)
-{
-    std::map<Key, std::optional<std::string>> changed;
-    for (const auto& [key, line] : taken) {
-        const auto it = now.find(key);
-        if (it == now.end())
-            changed[key] = std::nullopt;
-        else if (it->second != line)
-            changed[key] = it->second;
-    }
-    for (const auto& [key, line] : now)
-        if (!taken.count(key))
-            changed[key] = line;
-    return changed;
-}
-
-/// The program's star lines that describe a part, with the library's key of the same
-/// description where it spells it otherwise.
-struct Description {
-    std::string_view key;     //!< the program's key, in capitals
-    std::string_view twin;    //!< the library's key of the same description
-    bool material;            //!< the program's line names the part's material alone
-};
 constexpr Description kDescriptions[] = {
     {"*BEAM", "*BEAM", false},          {"*COLUMN", "*COLUMN", false},
     {"*ENDPLATE", "*ENDPLATE", false},  {"*BACKINGPLATE", "*BACKINGPLATES", false},
@@ -113,6 +77,24 @@ std::string_view starValue(std::string_view line)
     const auto eq = line.find('=');
     return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
 }
+
+/// True when the library calculates with the star line of `key` (its text before "=",
+/// in capitals): a switch or the model. A text of its note, a description of a part and a
+/// key only the program reads are the caller's own words: a file that lacks them is not
+/// given them.
+bool libraryReads(std::string_view key)
+{
+    for (const mf::SwitchKey& k : mf::switchKeys())
+        if (key == k.key.substr(0, k.key.size() - 1))
+            return true;
+    return key == "*MODEL";
+}
+
+}  // namespace lines
+
+namespace {
+
+using namespace lines;
 
 /// A description without the material that the program puts after ",  ", and that
 /// material (empty where there is none).
@@ -214,23 +196,6 @@ std::string reworded(std::string_view caller, std::string_view before, std::stri
         return part;
     return part + ",  " +
            std::string(spelling(callerMaterial) == spelling(beforeMaterial) ? afterMaterial : callerMaterial);
-}
-
-/// True when the library reads the star line of `key` (its text before "=", in
-/// capitals): a switch, the model, a text of its note. A key only the program reads, and
-/// a line where the program names a part's material alone, are not added to a file that
-/// lacks them.
-bool libraryReads(std::string_view key)
-{
-    if (const Description* d = descriptionOf(key); d && d->material)
-        return false;
-    for (const mf::SwitchKey& k : mf::switchKeys())
-        if (key == k.key.substr(0, k.key.size() - 1))
-            return true;
-    for (const mf::TextKey& k : mf::textKeys())
-        if (key == k.key.substr(0, k.key.size() - 1))
-            return true;
-    return key == "*MODEL";
 }
 
 /// True when the record `n`, which the caller's file lacks, is to be added: the library

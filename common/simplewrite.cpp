@@ -419,11 +419,19 @@ std::string ApplyChanges(std::string_view handedText, const View& handed, const 
     applier.apply(changes);
     // A key the caller left to a default that another key gives (the opposite notch's
     // l_Op of its l) would follow that key's change: what the program showed is written.
+    // Only such a default that the changes put in moved: a value the caller gave, or
+    // changed itself meanwhile, is the caller's.
     const int joints = static_cast<int>(handed.jointNames.size());  // the joints the handed view read
     std::vector<const Entry*> shown;
-    for (const Difference& d : Differences(ViewOf(applier.text(), joints), after))
-        if (d.handed && d.mine && d.mine->writable)
-            shown.push_back(d.mine);
+    const View applied = ViewOf(applier.text(), joints);
+    for (const Difference& d : Differences(applied, after)) {
+        if (!d.handed || !d.mine || !d.mine->writable)
+            continue;
+        const Entry* was = handed.find(d.mine->path);
+        if (was && (was->given || (was->number == d.handed->number && was->value == d.handed->value)))
+            continue;
+        shown.push_back(d.mine);
+    }
     if (!shown.empty())
         applier.apply(shown);
     return applier.text();

@@ -17,6 +17,7 @@ void THandedFile::HandOver(const std::string& path)
     baseline_.clear();
     jointId_.clear();
     takenAs_.clear();
+    keptFor_.clear();
     if (!zub::readFileBytes(path, text_))
         text_.clear();
     taken_ = false;
@@ -30,6 +31,7 @@ void THandedFile::Clear()
     baseline_.clear();
     jointId_.clear();
     takenAs_.clear();
+    keptFor_.clear();
     taken_ = false;
 }
 

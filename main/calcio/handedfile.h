@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class THandedFile {
 public:
@@ -18,11 +19,15 @@ public:
     void Refuse() { taken_ = false; }
     /// The joint was taken in, but the file gives what the joint cannot hold (`why`):
     /// the file stays as it was, and leaving says why.
-    void Keep(const std::string& why)
+    void Keep(const std::string& why, std::vector<std::string> keptFor = {})
     {
         taken_ = false;
         whyKept_ = why;
+        keptFor_ = std::move(keptFor);
     }
+    /// Where the values stand that the joint cannot hold ("record 170", "*MODEL="), as
+    /// `Keep` was told them: leaving says them as they are then.
+    const std::vector<std::string>& KeptFor() const { return keptFor_; }
     bool Taken() const { return taken_; }
     /// The simple file's joint is held whole: `baseline` is the file the program writes
     /// of the joint `jointId` as it was taken in; what the joint changes from it goes into
@@ -53,6 +58,7 @@ private:
     std::string baseline_;
     std::string jointId_;
     std::string takenAs_;
+    std::vector<std::string> keptFor_;
     bool taken_ = false;
 };
 

@@ -20,6 +20,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -79,75 +80,127 @@ bool readOnly(const std::string& path)
     return !ec && (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
 }
 
-/// The lines of a moment file by what they give ("*JOINT", "record 51"), each with its
-/// text: two files changed a line alike where its text is the same.
-std::map<std::string, std::string> momentLines(const std::string& bytes)
+/// The words and unit of the value `at` of the program's own simple file `mine`, from the
+/// comment the program writes after it ("thickness of the plate [mm]"); none where it
+/// writes none.
+std::pair<std::string, std::string> wordsOf(const std::string& mine, const sf::Entry* at)
 {
-    std::map<std::string, std::string> lines;
-    for (const std::string& line : zub::splitLines(bytes)) {
-        if (!line.empty() && line[0] == '*') {
-            const auto eq = line.find('=');
-            if (eq != std::string::npos)
-                lines.emplace(zub::toUpperAscii(line.substr(0, eq)), line);
-        } else if (const auto n = zub::parseInteger(line.substr(0, 4))) {
-            lines["record " + std::to_string(*n)] = line;
+    if (!at || at->item != -1)
+        return {};
+    std::string section;
+    for (const std::string& line : zub::splitLines(mine)) {
+        const std::string_view l = zub::trim(line);
+        if (l.starts_with("[")) {
+            section = std::string(l.substr(1, l.find(']') - 1));
+            continue;
         }
+        if (section != at->section || !zub::toUpperAscii(l).starts_with(zub::toUpperAscii(at->key) + "="))
+            continue;
+        const auto bang = l.find('!');
+        if (bang == std::string_view::npos)
+            return {};
+        std::string words(zub::trim(l.substr(bang + 1)));
+        std::string unit;
+        if (const auto open = words.rfind('['); open != std::string::npos && words.back() == ']') {
+            unit = words.substr(open + 1, words.size() - open - 2);
+            words = std::string(zub::trim(words.substr(0, open)));
+        }
+        return {words, unit};
     }
-    return lines;
+    return {};
 }
 
-std::set<std::string> changedLines(const std::string& from, const std::string& to)
+/// What both the joint and, meanwhile, the file changed, each to a value of its own: in
+/// words, with the file's value now and the joint's.
+std::vector<std::string> changedByBoth(TTable& table, TJointData& joint, const THandedFile& handed,
+                                       const std::string& now)
 {
-    const auto a = momentLines(from), b = momentLines(to);
-    std::set<std::string> changed;
-    for (const auto& [key, line] : a)
-        if (const auto at = b.find(key); at == b.end() || at->second != line)
-            changed.insert(key);
-    for (const auto& [key, line] : b)
-        if (!a.count(key))
-            changed.insert(key);
-    return changed;
-}
-
-/// What both the joint and, meanwhile, the file changed: the joint's values go there.
-std::string changedByBoth(TTable& table, TJointData& joint, const THandedFile& handed, const std::string& now)
-{
-    std::string both;
-    const auto add = [&both](const std::string& what) { both += (both.empty() ? "" : ", ") + what; };
+    std::vector<std::string> both;
     if (joint.Framing == 2) {
-        const std::set<std::string> theirs = changedLines(handed.Text(), now);
-        for (const std::string& key : changedLines(handed.AsTaken(), MomentInterfaceText(table, joint)))
-            if (theirs.count(key))
-                add(key);
+        if (handed.AsTaken().empty())
+            return both;
+        for (const TMomentNotHeld& v :
+             MomentChangedByBoth(handed.Text(), now, handed.AsTaken(), MomentInterfaceText(table, joint)))
+            both.push_back(LangFormat("Interface", "ChangedByBoth", {v.what + " (" + v.where + ")", v.handed, v.held}));
         return both;
     }
     if (!handed.Held())
         return both;
+    const std::string mine = SimpleInterfaceText(table, joint);
     const sf::View then = sf::ViewOf(handed.Text(), 1), meanwhile = sf::ViewOf(now, 1);
-    const sf::View before = sf::ViewOf(handed.Baseline()), after = sf::ViewOf(SimpleInterfaceText(table, joint));
+    const sf::View before = sf::ViewOf(handed.Baseline()), after = sf::ViewOf(mine);
     for (const sf::Entry* e : sf::Changes(then, before, after)) {
         const sf::Entry* a = then.find(e->path);
         const sf::Entry* b = meanwhile.find(e->path);
         const bool givenThen = a && a->given, givenNow = b && b->given;
-        if (givenThen != givenNow || (givenThen && a->text != b->text))
-            add(where(a ? *a : *e));  // where the caller's file holds it
+        if (givenThen == givenNow && (!givenThen || a->text == b->text))
+            continue;
+        const std::string fileNow = givenNow ? b->text : "none", jointNow = shown(*e);
+        if (givenNow && b->spec && (b->spec->kind == sf::Kind::Number || b->spec->kind == sf::Kind::Integer) &&
+            b->number == e->number)
+            continue;  // both made it the same
+        const auto [words, unit] = wordsOf(mine, after.find(e->path));
+        const std::string place = where(a ? *a : *e);  // where the caller's file holds it
+        const auto withUnit = [&unit](const std::string& v) { return unit.empty() || v == "none" ? v : v + " " + unit; };
+        both.push_back(LangFormat("Interface", "ChangedByBoth",
+                                  {words.empty() ? place : words + " (" + place + ")", withUnit(fileNow),
+                                   withUnit(jointNow)}));
     }
     return both;
 }
 
 /// The caller's file changed since it was taken in: the user chooses whether the joint's
 /// changes go into it as it is now. Leaving it is what Enter and Escape answer.
-bool putInAsItIsNow(const std::string& path, const std::string& both)
+bool putInAsItIsNow(const std::string& path, const std::vector<std::string>& both)
 {
     std::string text = LangFormat("Interface", "CallerChanged", {path});
-    if (!both.empty())
-        text += "\r\n" + LangFormat("Interface", "CallerChangedBoth", {both});
+    if (!both.empty()) {
+        std::string list;
+        for (const std::string& line : both)
+            list += "\r\n" + line;
+        text += "\r\n" + LangFormat("Interface", "CallerChangedBoth", {list});
+    }
     TMessageDialog d = CreateLangMessageDialog(ProgramLanguageFilePath(), LangText("Interface", "Caption"), text,
                                                TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}));
     for (TMessageDialog::Button& b : d.buttons)
         b.caption = LangText("Interface", b.button == mbYes ? "PutIn" : "LeaveFile");
     d.defaultResult = d.cancelResult = mrNo;
     return MessageDialog(d) == mrYes;
+}
+
+/// The caller's file could not be written (`why`): the user chooses between staying on
+/// the joint, to make room and go back once more, and ending without writing. Staying is
+/// what Enter and Escape answer: the edit is not lost by a key.
+bool stayAfterFailedWrite(const std::string& why)
+{
+    TMessageDialog d = CreateLangMessageDialog(ProgramLanguageFilePath(), LangText("Interface", "Caption"),
+                                               why + "\r\n" + LangFormat("Interface", "WriteBackFailed", {CallerName}),
+                                               TMsgDlgType::mtError, Buttons({mbRetry, mbAbort}));
+    for (TMessageDialog::Button& b : d.buttons)
+        b.caption = LangText("Interface", b.button == mbRetry ? "StayOnJoint" : "EndWithoutWriting");
+    d.defaultResult = d.cancelResult = mrRetry;
+    return MessageDialog(d) != mrAbort;
+}
+
+/// Why the file handed over stays as it was, said on leaving: for a moment joint the
+/// values it could not hold and the results as they are now (the user may have changed
+/// the joint since the start said them); else as the start said it.
+std::string keptBecause(TTable& table, TJointData& joint, const THandedFile& handed)
+{
+    if (joint.Framing != 2 || handed.KeptFor().empty() || !table.Active())
+        return handed.WhyKept();
+    try {
+        std::string problem, written;
+        std::vector<TMomentNotHeld> still;
+        for (TMomentNotHeld& v : MomentFileNotKept(table, joint, handed.Text(), problem, &written))
+            if (std::find(handed.KeptFor().begin(), handed.KeptFor().end(), v.where) != handed.KeptFor().end())
+                still.push_back(std::move(v));
+        if (!problem.empty() || still.empty())
+            return handed.WhyKept();
+        return MomentNotHeldText(still, written);
+    } catch (const EDatabaseError&) {
+        return handed.WhyKept();
+    }
 }
 
 /// The caller's file `base` with the joint as it goes back into it.
@@ -226,6 +279,50 @@ std::string MomentFileRefusalText(const std::string& path, const std::string& by
     return why;
 }
 
+std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std::string& written)
+{
+    const THandedFile& handed = HandedFile();
+    constexpr std::size_t kShown = 12;
+    std::string list;
+    for (std::size_t i = 0; i < lost.size() && i < kShown; ++i)
+        list += "\r\n" + LangFormat("Interface", "ValueCalculated",
+                                     {lost[i].what + " (" + lost[i].where + ")", lost[i].handed, lost[i].held});
+    if (lost.size() > kShown)
+        list += "\r\n" + LangFormat("Interface", "MoreNotHeld", {std::to_string(lost.size() - kShown)});
+    // And what that makes of the joint: the library on the caller's file and on the file
+    // the form calculates, where it calculates both, as they are now.
+    if (!written.empty()) {
+        const TMomentLibraryRun theirs = RunMomentLibrary(handed.Path(), handed.Text());
+        const TMomentLibraryRun ours = RunMomentLibrary(handed.Path(), written);
+        for (int sign = 0; sign < 2; ++sign) {
+            const std::pair<const std::optional<double>*, const std::optional<double>*> results[] = {
+                {&theirs.mjRd[sign], &ours.mjRd[sign]}, {&theirs.vjRd[sign], &ours.vjRd[sign]}};
+            const char* keys[2][2] = {{"MomentCalculated", "ShearCalculated"},
+                                      {"MomentCalculatedNeg", "ShearCalculatedNeg"}};
+            for (int k = 0; k < 2; ++k) {
+                const std::optional<double>& a = *results[k].first;
+                const std::optional<double>& b = *results[k].second;
+                if (a && b && zub::formatFixed(*a, 1) != zub::formatFixed(*b, 1))
+                    list += "\r\n" + LangFormat("Interface", keys[sign][k], {zub::formatFixed(*a, 1), zub::formatFixed(*b, 1)});
+            }
+        }
+    }
+    return LangFormat("Interface", "NotHeld", {list});
+}
+
+std::string MomentUnusedText(const std::string& bytes)
+{
+    const TMomentUnused unused = MomentValuesUnused(bytes);
+    std::string text;
+    for (const TMomentNotHeld& v : unused.repeated)
+        text += (text.empty() ? "" : "\r\n") +
+                LangFormat("Interface", "GivenOnSeveralLines", {v.where, v.what, v.handed, v.held});
+    for (const TMomentNotHeld& v : unused.forces)
+        text += (text.empty() ? "" : "\r\n") +
+                LangFormat("Interface", "ForceNotUsed", {v.what + " (" + v.where + ")", v.handed, v.held});
+    return text;
+}
+
 std::string CallerFileNotice(const std::string& path, const std::string& callerName)
 {
     std::error_code ec;
@@ -237,26 +334,26 @@ std::string CallerFileNotice(const std::string& path, const std::string& callerN
     return {};
 }
 
-bool WriteBackToCallerReported(TTable& table, TJointData& joint)
+TBackToCaller WriteBackToCallerReported(TTable& table, TJointData& joint)
 {
     const THandedFile& handed = HandedFile();
     const std::string path = zub::PathAsText(handed.Path());
     if (!handed.WhyKept().empty()) {
-        tell(LangFormat("Interface", "CallerFileLeft", {path, handed.WhyKept()}));
-        return false;
+        tell(LangFormat("Interface", "CallerFileLeft", {path, keptBecause(table, joint, handed)}));
+        return TBackToCaller::Left;
     }
     if (!handed.Taken()) {
         tell(LangFormat("Interface", "NotWrittenBack", {path}));
-        return false;
+        return TBackToCaller::Left;
     }
     if (!table.Active())
-        return false;
+        return TBackToCaller::Left;
     // The file the caller handed over, as it is now: never a link written through, nor
     // what its owner made read-only.
     std::error_code ec;
     if (fs::is_symlink(handed.Path(), ec)) {
         tell(LangFormat("Interface", "CallerLink", {path}));
-        return false;
+        return TBackToCaller::Left;
     }
     // The file as it is now; false (said) when it can no longer be written.
     const auto readNow = [&handed, &path](std::string& now) {
@@ -273,10 +370,10 @@ bool WriteBackToCallerReported(TTable& table, TJointData& joint)
     };
     std::string now;
     if (!readNow(now))
-        return false;
+        return TBackToCaller::Left;
     if (readOnly(handed.Path())) {
         tell(LangFormat("Interface", "CallerReadOnly", {path}));
-        return false;
+        return TBackToCaller::Left;
     }
     try {
         // Changed since it was taken in: not written over unless the user chooses to have
@@ -286,10 +383,10 @@ bool WriteBackToCallerReported(TTable& table, TJointData& joint)
         const bool changed = now != handed.Text();
         while (changed) {
             if (!putInAsItIsNow(path, changedByBoth(table, joint, handed, now)))
-                return false;
+                return TBackToCaller::Left;
             std::string after;
             if (!readNow(after))
-                return false;
+                return TBackToCaller::Left;
             if (after == now)
                 break;
             now = std::move(after);
@@ -297,17 +394,16 @@ bool WriteBackToCallerReported(TTable& table, TJointData& joint)
         const std::string text = writtenBack(table, joint, handed, changed ? now : handed.Text());
         // A joint that changes nothing leaves the file as it is: not even its time changes.
         if (text == now)
-            return true;
-        if (!zub::writeFileAtomic(handed.Path(), text)) {
-            tell(zub::writeFailureMessage(path, errno), TMsgDlgType::mtError);
-            return false;
-        }
-        return true;
+            return TBackToCaller::Written;
+        if (!zub::writeFileAtomic(handed.Path(), text))
+            return stayAfterFailedWrite(zub::writeFailureMessage(path, errno)) ? TBackToCaller::Stay
+                                                                                 : TBackToCaller::Left;
+        return TBackToCaller::Written;
     } catch (const EInterfaceFileError& e) {
         tell(e.what(), TMsgDlgType::mtError);
     } catch (const EDatabaseError& e) {
         // The joint's record could not be read: a table error, shown as such.
         ShowFixedMessage(e.what(), TMsgDlgType::mtError);
     }
-    return false;
+    return TBackToCaller::Left;
 }

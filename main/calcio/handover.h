@@ -28,6 +28,20 @@ std::string MomentFileRefusalText(const std::string& path, const std::string& by
 /// none when the joint is held whole, which the handed file then remembers.
 std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint);
 
+struct TMomentNotHeld;
+
+/// What the start says of the moment file handed over whose values the joint does not
+/// hold all (`lost`): each value in words, where it stands, the file's value and the
+/// form's; then each result the moment library gives otherwise from the file than from
+/// `written`, the file of the joint as the form calculates it (M_j,Rd and V_j,Rd of each
+/// moment sign), with both figures. No results where `written` is empty.
+std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std::string& written);
+
+/// What the start says of values of the moment file handed over that the library reads
+/// and calculates nothing with (a key given on several lines, forces of a moment sign the
+/// file leaves out), each in words with where it stands; empty when there are none.
+std::string MomentUnusedText(const std::string& bytes);
+
 /// Why "Back to" the caller `callerName` will not write the handed file `path` although
 /// its joint was taken in (a link, a file its owner made read-only), said when the joint
 /// opens; empty when it can be written.
@@ -41,5 +55,8 @@ std::string CallerFileNotice(const std::string& path, const std::string& callerN
 /// (any more), is gone or its owner made read-only, is left as it is and a message says
 /// so. A file changed since it was taken in is left as it is unless the user chooses to
 /// have the joint's changes put into it as it is now (what else changed in it stays).
-/// True when the file holds the joint afterwards.
-bool WriteBackToCallerReported(TTable& table, TJointData& joint);
+/// `Written` when the file holds the joint afterwards. Where the file could not be
+/// written (a full disk), the user chooses to stay on the joint, to free space and go
+/// back once more (`Stay`), or to end without writing it (`Left`).
+enum class TBackToCaller { Written, Left, Stay };
+TBackToCaller WriteBackToCallerReported(TTable& table, TJointData& joint);

@@ -47,7 +47,7 @@ bool memberPresent(int code) { return code >= 1 && code <= 4; }
 bool sameSize(double a, double b) { return std::fabs(a - b) < 0.005; }
 
 /// A name without blanks at either end and without the note that the output language
-/// adds to a user-defined material ("S 235 (User defined material)").
+/// adds to a user-defined material ("S 235 (User-defined material)").
 std::string materialNameOf(std::string name)
 {
     name = std::string(zub::trim(name));

@@ -22,17 +22,17 @@ namespace mf = zub::momentfile;
 
 namespace {
 
-/// M_j,Rd [kNm] of a results file: the first number of its line "5" (the resistance,
-/// then the design moment).
-std::optional<double> momentResistance(const std::string& dir, const char* name)
+/// A resistance of a results file: the first number of its line `tag` ("5" M_j,Rd in
+/// kNm, "6" V_j,Rd in kN; the resistance, then the design value).
+std::optional<double> resistance(const std::string& dir, const char* name, char tag, const char* unit)
 {
     if (!zub::fileExistsNoCase(dir, name))
         return std::nullopt;
     std::string bytes;
     zub::readFileBytes(zub::findFileNoCase(dir, name), bytes);
     for (const std::string& line : zub::splitLines(bytes))
-        if (line.size() > 1 && line[0] == '5' && line[1] == ' ')
-            return zub::parseReal(zub::trim(line.substr(1, line.find("kNm") - 1)));
+        if (line.size() > 1 && line[0] == tag && line[1] == ' ')
+            return zub::parseReal(zub::trim(line.substr(1, line.find(unit) - 1)));
     return std::nullopt;
 }
 
@@ -54,8 +54,11 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
     if (!calculated)
         return run;
     if (*calculated == 1) {
-        run.mjRd[0] = momentResistance(dir, "RESULTS1.OUT");
-        run.mjRd[1] = momentResistance(dir, "RESULTS2.OUT");
+        const char* results[] = {"RESULTS1.OUT", "RESULTS2.OUT"};
+        for (int sign = 0; sign < 2; ++sign) {
+            run.mjRd[sign] = resistance(dir, results[sign], '5', "kNm");
+            run.vjRd[sign] = resistance(dir, results[sign], '6', "kN");
+        }
         return run;
     }
     for (const std::string& message : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
@@ -217,4 +220,118 @@ std::vector<TMomentNotHeld> MomentRecordsNotKept(const mf::DataFile& handed, con
             lost.push_back({switchWords(k.which), std::string(k.key), std::to_string(handed.switchValue(k.which)),
                             std::to_string(written.switchValue(k.which))});
     return lost;
+}
+
+// ------------------------------------------------------------------ the caller's changes
+
+namespace {
+using namespace zub::momentfile::lines;
+}  // namespace
+
+TMomentUnused MomentValuesUnused(std::string_view handed)
+{
+    const mf::DataFile file(handed);
+    TMomentUnused unused;
+    // A key of a value on several lines: the reader keeps one, which the form holds.
+    std::map<std::string, std::vector<std::string>> given;
+    std::vector<std::string> order;
+    for (const std::string& line : mf::lineTexts(handed)) {
+        const std::string key = starKey(line);
+        if (key.empty() || !libraryReads(key))
+            continue;
+        if (!given.count(key))
+            order.push_back(key);
+        given[key].push_back(std::string(zub::trim(starValue(line))));
+    }
+    for (const std::string& key : order) {
+        const std::vector<std::string>& values = given[key];
+        if (values.size() < 2)
+            continue;
+        std::string all;
+        for (const std::string& v : values)
+            all += (all.empty() ? "" : ", ") + v;
+        std::string used = key == "*MODEL" ? modelName(file) : std::string();
+        for (const mf::SwitchKey& k : mf::switchKeys())
+            if (key == k.key.substr(0, k.key.size() - 1))
+                used = std::to_string(file.switchValue(k.which));
+        unused.repeated.push_back({std::to_string(values.size()), key + "=", all, used});
+    }
+    // A record on several lines: the reader keeps the last.
+    std::map<int, std::vector<double>> records;
+    for (const std::string& line : mf::lineTexts(handed))
+        if (const auto n = recordNumber(line); n && mf::isRecord(*n))
+            records[*n].push_back(mf::valueLine(line)->first);
+    for (const auto& [n, values] : records) {
+        const mf::Record* r = mf::recordOf(n);
+        if (values.size() < 2 || !r)
+            continue;
+        const auto text = [r](double v) { return r->kind ? valueText(*r, v) : zub::formatShortest(v + 0.0); };
+        std::string all;
+        for (double v : values)
+            all += (all.empty() ? "" : ", ") + text(v);
+        unused.repeated.push_back({std::to_string(values.size()),
+                                   std::string(r->what) + " (record " + std::to_string(n) + ")", all,
+                                   text(file.Value(n))});
+    }
+    // Forces of the moment sign the file does not calculate: read, and left unused.
+    const int sign = mf::momentSign(file);
+    for (int n : file.Numbers()) {
+        const mf::Record* r = mf::recordOf(n);
+        if (!r || !mf::isForce(n) || !file.given(n) || file.Value(n) == 0.0)
+            continue;
+        const bool negative = n >= 250;
+        const bool signUsed = negative ? (sign == 2 || sign == 3 || sign == 4) : (sign == 1 || sign == 3 || sign == 4);
+        if (!signUsed)
+            unused.forces.push_back({r->what, "record " + std::to_string(n), valueText(*r, file.Value(n)),
+                                     std::to_string(sign)});
+    }
+    return unused;
+}
+
+std::vector<TMomentNotHeld> MomentChangedByBoth(std::string_view handed, std::string_view meanwhile,
+                                                std::string_view taken, std::string_view now)
+{
+    const Written then = writtenOf(handed), file = writtenOf(meanwhile), before = writtenOf(taken),
+                  after = writtenOf(now);
+    const mf::DataFile fileNow(meanwhile), joint(now);
+    const auto theirs = changes(then.records, file.records);
+    std::vector<TMomentNotHeld> both;
+    for (const auto& [n, line] : changes(before.records, after.records)) {
+        if (!theirs.count(n))
+            continue;
+        const mf::Record* r = mf::recordOf(n);
+        const auto text = [&](const mf::DataFile& f) -> std::string {
+            if (!f.Has(n))
+                return "none";
+            if (!r || !r->kind)
+                return std::to_string(f.Code(n));
+            return valueText(*r, f.Value(n));
+        };
+        const std::string a = text(fileNow), b = text(joint);
+        if (a != b)
+            both.push_back({r ? r->what : "record " + std::to_string(n), "record " + std::to_string(n), a, b});
+    }
+    const auto theirStars = changes(then.stars, file.stars);
+    for (const auto& [key, line] : changes(before.stars, after.stars)) {
+        // The file may give the library's key of the program's description.
+        const Description* d = descriptionOf(key);
+        std::optional<std::string> callers;
+        for (const auto& [k, l] : theirStars)
+            if (k == key || (d && descriptionOf(k) == d))
+                callers = l;
+        if (!callers && !theirStars.count(key))
+            continue;
+        const std::string a = callers ? std::string(starValue(*callers)) : "none";
+        const std::string b = line ? std::string(starValue(*line)) : "none";
+        if (a == b)
+            continue;
+        std::string what = key.substr(1);
+        for (const mf::SwitchKey& k : mf::switchKeys())
+            if (key == k.key.substr(0, k.key.size() - 1))
+                what = switchWords(k.which);
+        if (key == "*MODEL")
+            what = "design model";
+        both.push_back({what, key + "=", a, b});
+    }
+    return both;
 }

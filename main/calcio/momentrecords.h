@@ -14,11 +14,13 @@
 #include <vector>
 
 /// What the moment library makes of a data file: why it refuses it (the error lines of
-/// its protocol; empty when it calculates the file to its end) and the design moment
-/// resistance M_j,Rd [kNm] of each moment sign it calculated (positive, negative).
+/// its protocol; empty when it calculates the file to its end), the design moment
+/// resistance M_j,Rd [kNm] and the shear resistance V_j,Rd [kN] of each moment sign it
+/// calculated (positive, negative).
 struct TMomentLibraryRun {
     std::vector<std::string> refusal;
     std::optional<double> mjRd[2];
+    std::optional<double> vjRd[2];
 };
 
 /// The moment library's calculation of the data file `bytes`, handed over as `path`:
@@ -72,6 +74,27 @@ struct TMomentNotHeld {
 /// never lost.
 std::vector<TMomentNotHeld> MomentRecordsNotKept(const zub::momentfile::DataFile& handed,
                                                  const zub::momentfile::DataFile& written);
+
+/// What the caller's file gives that the library reads and calculates nothing with, which
+/// the form then does not hold either: a key or a record given on several lines (`what`:
+/// how many), each line's value and the one calculated with (`handed`: "DIN, EC3",
+/// `held`: "EC3"); a force
+/// of a moment sign that the file's moment sign leaves out, given above 0 (`handed`: the
+/// force, `held`: the moment sign).
+struct TMomentUnused {
+    std::vector<TMomentNotHeld> repeated;
+    std::vector<TMomentNotHeld> forces;
+};
+TMomentUnused MomentValuesUnused(std::string_view handed);
+
+/// What the joint and, meanwhile, the caller changed both, to values of their own: each
+/// record and each star line of a key in which `now` (the file written of the joint now)
+/// differs from `taken` (written of it when it was taken in), `meanwhile` (the caller's
+/// file as it is now) differs from `handed` (as it was handed over), and the two new
+/// values differ. In words, where it stands, the file's value now (`handed`) and the
+/// joint's (`held`).
+std::vector<TMomentNotHeld> MomentChangedByBoth(std::string_view handed, std::string_view meanwhile,
+                                                std::string_view taken, std::string_view now);
 
 /// The caller's file `handed` with what the joint changed since it was taken in
 /// (zub::momentfile::writtenBack, the moment file's one writer of a handed file).

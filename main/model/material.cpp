@@ -133,7 +133,7 @@ std::string TMetal::GetOutputName(const std::string& languageCode) const
         zub::IniFile olf;
         olf.load(zub::findFileNoCase(AppDir, languageCode + ".olf"));
         name += " (" + LangTextToPlain(olf.readString("Material", "UserDefMaterial",
-                                                      "User defined material")) + ")";
+                                                      "User-defined material")) + ")";
     }
     return name;
 }

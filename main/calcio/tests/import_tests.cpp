@@ -390,12 +390,15 @@ TEST(MomentRecords, WrittenBackChangesOnlyWhatTheJointChanged)
         EXPECT_EQ(MomentFileWrittenBack(handed, taken, c.now), c.expected) << c.name;
 
     // A record the joint no longer has goes; a star line of a key the caller's file
-    // lacks comes after its star lines; CR LF and a last line without its end stay.
+    // lacks comes after its star lines where the library calculates with it (a switch),
+    // never a text the caller did not write (the joint's name); CR LF and a last line
+    // without its end stay.
     const std::string crlf = "*Zub Interface1\r\n*TITLE=T\r\n" + rec(51, 20, "t") + "\r\n" + rec(57, 50, "e1");
-    const std::string before = "*Z\r\n*Joint=E1\r\n" + rec(51, 20, "t") + "\r\n" + rec(57, 50, "e1") + "\r\n";
-    const std::string after = "*Z\r\n*Joint=E2\r\n" + rec(57, 50, "e1") + "\r\n";
+    const std::string before =
+        "*Z\r\n*Joint=E1\r\n*MOMENTSIGN=1\r\n" + rec(51, 20, "t") + "\r\n" + rec(57, 50, "e1") + "\r\n";
+    const std::string after = "*Z\r\n*Joint=E2\r\n*MOMENTSIGN=3\r\n" + rec(57, 50, "e1") + "\r\n";
     EXPECT_EQ(MomentFileWrittenBack(crlf, before, after),
-              "*Zub Interface1\r\n*TITLE=T\r\n*Joint=E2\r\n" + rec(57, 50, "e1"));
+              "*Zub Interface1\r\n*TITLE=T\r\n*MOMENTSIGN=3\r\n" + rec(57, 50, "e1"));
 }
 
 // What goes back keeps the caller's words and line ends: a part's description in the

@@ -143,8 +143,8 @@ TEST_F(MaterialTest, NamesStrengthsAndUserMaterial)
     EXPECT_DOUBLE_EQ(user.GetFy(0), 300);
     const std::string savedApp = AppDir;
     AppDir = ZUB_PROGRAM_DIR "/";
-    EXPECT_EQ(user.GetOutputName("UK"), "Special (User defined material)");
-    EXPECT_EQ(user.GetOutputName("XX"), "Special (User defined material)");  // no file: default
+    EXPECT_EQ(user.GetOutputName("UK"), "Special (User-defined material)");
+    EXPECT_EQ(user.GetOutputName("XX"), "Special (User-defined material)");  // no file: default
     AppDir = savedApp;
     user.IsUserMaterial = false;
     user.SetMaterialName(0, "S 235");

@@ -1087,9 +1087,10 @@ void TFrmMain::DoExitExecute()
 {
     // Back to the caller: its joint goes back into its file, unless the file was not
     // taken in or holds what the joint cannot (then it is left as it was, and a message
-    // says so).
-    if (interfaceMode() && current_)
-        WriteBackToCallerReported(DM().Joint, *current_);
+    // says so). A file that could not be written keeps the program open on the joint
+    // where the user chooses so, to make room and go back once more.
+    if (interfaceMode() && current_ && WriteBackToCallerReported(DM().Joint, *current_) == TBackToCaller::Stay)
+        return;
     close();
 }
 

@@ -256,10 +256,13 @@ bool TStartUp::startUpInitialise()
     }
     main_->ClearResultDisplay();
 
-    // 15. Interface mode: the caller's joint taken in and opened in the input form; the
-    // splash stays until the form is closed.
-    if (state_.InterfaceMode() && jointOpen)
+    // 15. Interface mode: the caller's joint taken in and opened in the input form. The
+    // start is done: the splash goes before the form, which stays open until the user
+    // closes it.
+    if (state_.InterfaceMode() && jointOpen) {
+        splash_.reset();
         openInterfaceJoint();
+    }
     main_->RefreshMainWindow();
     return true;
 }
@@ -322,25 +325,9 @@ void TStartUp::openInterfaceJoint()
             imported = ImportSimpleInterfaceFile(*current_, CallerFile, &table, &notes);
         } else {
             current_->SetFraming(2);
-            // A joint of flange cleats, which the program neither holds nor calculates, is
-            // not taken in either (what the library refuses was refused before the project
-            // was made). The file is left as it is.
-            const zub::momentfile::DataFile file(HandedFile().Text());
-            if (!GivesFlangeCleats(file)) {
-                table.Edit();
-                imported = ImportMomentInterfaceFile(CallerFile, *current_, table);
-            } else {
-                std::string records;
-                for (int n : {6, 7})
-                    if (file.Code(n) != 0)
-                        records += (records.empty() ? "" : ", ") + std::to_string(n);
-                LangMessageDlg(ProgramTitle,
-                               LangFormat("Interface", "FlangeCleats",
-                                          {zub::PathAsText(CallerFile),
-                                           (records.size() > 1 ? "records " : "record ") + records}),
-                               TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
-                reported = true;
-            }
+            // A joint of flange cleats was refused before the project was made.
+            table.Edit();
+            imported = ImportMomentInterfaceFile(CallerFile, *current_, table);
         }
         if (table.State() == TTableState::Edit || table.State() == TTableState::Insert)
             table.Post();
@@ -384,7 +371,19 @@ std::string TStartUp::handoverRefusal() const
 {
     if (state_.form == TInterfaceForm::Moment) {
         const std::string why = MomentFileRefusalText(CallerFile, HandedFile().Text());
-        return why.empty() ? why : LangFormat("Interface", "MomentRefused", {zub::PathAsText(CallerFile), why});
+        if (!why.empty())
+            return LangFormat("Interface", "MomentRefused", {zub::PathAsText(CallerFile), why});
+        // A joint of flange cleats, which the program neither holds nor calculates, is
+        // refused as the library's refusals are: nothing of it is made.
+        const zub::momentfile::DataFile file(HandedFile().Text());
+        if (!GivesFlangeCleats(file))
+            return {};
+        std::string records;
+        for (int n : {6, 7})
+            if (file.Code(n) != 0)
+                records += (records.empty() ? "" : ", ") + std::to_string(n);
+        return LangFormat("Interface", "FlangeCleats",
+                          {zub::PathAsText(CallerFile), (records.size() > 1 ? "records " : "record ") + records});
     }
     if (const std::string why = SimpleFileRefusal(CallerFile); !why.empty())
         return LangFormat("Interface", "SimpleRefused", {zub::PathAsText(CallerFile), why});
@@ -433,6 +432,9 @@ void TStartUp::keepSimpleFileWhereNotHeld()
 
 void TStartUp::keepCallerFileWhereNotHeld()
 {
+    // What the file gives that the library calculates nothing with (a key given twice,
+    // forces of a moment sign the file leaves out): said, the file goes back all the same.
+    const std::string unused = MomentUnusedText(HandedFile().Text());
     // The joint as it would go back: what it gives differently from the caller's file
     // is what the program could not hold, and the file is then never written over.
     std::string problem, written;
@@ -441,32 +443,21 @@ void TStartUp::keepCallerFileWhereNotHeld()
     if (problem.empty() && lost.empty()) {
         // What goes back is what the joint changes from here on.
         HandedFile().TakenAs(written);
+        if (!unused.empty())
+            LangMessageDlg(ProgramTitle, LangFormat("Interface", "NotUsed", {zub::PathAsText(CallerFile), unused}),
+                           TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
         return;
     }
-    // Each value in words, where it stands, and what the form calculates with instead.
-    constexpr std::size_t kShown = 12;
-    std::string list;
-    for (std::size_t i = 0; i < lost.size() && i < kShown; ++i)
-        list += "\r\n" + LangFormat("Interface", "ValueCalculated",
-                                     {lost[i].what + " (" + lost[i].where + ")", lost[i].handed, lost[i].held});
-    if (lost.size() > kShown)
-        list += "\r\n" + LangFormat("Interface", "MoreNotHeld", {std::to_string(lost.size() - kShown)});
-    // And what that makes of the joint: the library on the caller's file and on the file
-    // the form calculates, where it calculates both.
-    if (!written.empty()) {
-        const TMomentLibraryRun theirs = RunMomentLibrary(CallerFile, HandedFile().Text());
-        const TMomentLibraryRun ours = RunMomentLibrary(CallerFile, written);
-        for (int sign = 0; sign < 2; ++sign) {
-            const auto& a = theirs.mjRd[sign];
-            const auto& b = ours.mjRd[sign];
-            if (a && b && zub::formatFixed(*a, 1) != zub::formatFixed(*b, 1))
-                list += "\r\n" + LangFormat("Interface", sign == 0 ? "MomentCalculated" : "MomentCalculatedNeg",
-                                             {zub::formatFixed(*a, 1), zub::formatFixed(*b, 1)});
-        }
-    }
-    const std::string why = problem.empty() ? LangFormat("Interface", "NotHeld", {list}) : problem;
-    HandedFile().Keep(why);
-    LangMessageDlg(ProgramTitle,
-                   why + "\r\n" + LangFormat("Interface", "CallerFileKept", {CallerName}),
+    // Each value in words, where it stands, and what the form calculates with instead;
+    // and the results the library gives otherwise from the caller's file.
+    const std::string why = problem.empty() ? MomentNotHeldText(lost, written) : problem;
+    std::vector<std::string> where;
+    for (const TMomentNotHeld& v : lost)
+        where.push_back(v.where);
+    HandedFile().Keep(why, std::move(where));
+    std::string text = why;
+    if (!unused.empty())
+        text += "\r\n" + LangFormat("Interface", "NotUsed", {zub::PathAsText(CallerFile), unused});
+    LangMessageDlg(ProgramTitle, text + "\r\n" + LangFormat("Interface", "CallerFileKept", {CallerName}),
                    TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }

@@ -11,22 +11,26 @@
 
 #include "calcio/handedfile.h"
 #include "calcio/runcalculation.h"
+#include "model/userpaths.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/plateframe.h"
 #include "shell/input/frminput1.h"
 #include "shell/mainwin/frmmain.h"
 
 #include "common/calclibs.h"
+#include "common/tests/filesizelimit.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -151,6 +155,55 @@ TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
         EXPECT_EQ(fileBytes(caller.file(name)), c.file);
         HandedFile().Clear();
     }
+}
+
+namespace {
+
+/// Every file under `dir` with its bytes (none when there is no such folder).
+std::map<std::string, std::string> treeOf(const std::string& dir)
+{
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec))
+        return files;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        files[fs::relative(e.path(), dir).string()] = e.is_regular_file() ? fileBytes(e.path().string()) : "<folder>";
+    return files;
+}
+
+}  // namespace
+
+// The shipped flange-cleat joint (records 6 and 7), which the program neither holds nor
+// calculates, is refused as every other refused file is: the start names the cleats,
+// opens no form and goes on as an ordinary start; the caller's folder holds its file
+// alone, byte for byte, and the documents folder is as it was. Before, the project
+// "Example hall" was made in the caller's folder and the form opened on an empty joint.
+TEST(HandOverRefused, AFlangeCleatJointMakesNothing)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string file = example("moment/flange_cleats_ec3.dat");
+    caller.write("joint.dat", file);
+    const auto documents = treeOf(env.work), defaults = treeOf(DefaultWorkDir());
+
+    roadtest::ModalAnswers answers;
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_FALSE(answers.Saw("TFrmInput1"));
+    EXPECT_FALSE(start.State().InterfaceMode());
+    ASSERT_EQ(env.messageTexts().size(), 1u) << ::testing::PrintToString(env.messageTexts());
+    EXPECT_NE(env.messageTexts().front().find("The data file " + caller.file("joint.dat") +
+                                              " gives flange cleats (records 6, 7)"),
+              std::string::npos)
+        << env.messageTexts().front();
+    start.Main()->show();
+    EXPECT_FALSE(start.Main()->BtnBackTo->isVisible());
+    EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{"joint.dat"});
+    EXPECT_EQ(fileBytes(caller.file("joint.dat")), file);
+    EXPECT_EQ(treeOf(env.work), documents);
+    EXPECT_EQ(treeOf(DefaultWorkDir()), defaults);
+    HandedFile().Clear();
 }
 
 namespace {
@@ -284,8 +337,8 @@ TEST(HandBack, AFileChangedMeanwhileIsNotWrittenOverUnasked)
     }
 }
 
-// Where the caller changed what the joint changed too, the question names it, and "Put
-// in" gives it the joint's value.
+// Where the caller changed what the joint changed too, the question names it in words
+// with both values, and "Put in" gives it the joint's value.
 TEST(HandBack, WhatBothChangedIsNamedAndTakesTheJointsValue)
 {
     const struct {
@@ -294,8 +347,10 @@ TEST(HandBack, WhatBothChangedIsNamedAndTakesTheJointsValue)
         std::string named;     // in the question
         std::string back;      // the joint's value in the file
     } cases[] = {
-        {simpleJoint(), "\nt=10\n", "\nt=11\n", "[FinPlate] t", "\nt=12\n"},
-        {momentJoint(), "  51     20.00 ", "  51     22.00 ", "record 51", "  51     25.00 "},
+        {simpleJoint(), "\nt=10\n", "\nt=11\n", "thickness of the plate ([FinPlate] t): the file now 11 mm, the joint 12 mm",
+         "\nt=12\n"},
+        {momentJoint(), "  51     20.00 ", "  51     22.00 ",
+         "end plate thickness (record 51): the file now 22 mm, the joint 25 mm", "  51     25.00 "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.joint.name);
@@ -307,7 +362,7 @@ TEST(HandBack, WhatBothChangedIsNamedAndTakesTheJointsValue)
         const auto meanwhile = [&c](const std::string& text) { return replaced(c.joint.meanwhile(text), c.from, c.to); };
         const std::vector<TMessageDialog> shown = editAndGoBack(c.joint, path, meanwhile, mrYes);
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_NE(shown.front().message.find("changed " + c.named), std::string::npos) << shown.front().message;
+        EXPECT_NE(shown.front().message.find(c.named), std::string::npos) << shown.front().message;
         // The caller's other changes stay; the value both changed is the joint's.
         EXPECT_EQ(fileBytes(path), c.joint.meanwhile(edited));
     }
@@ -367,4 +422,233 @@ TEST(HandBack, ALinkIsNeverWrittenThrough)
         EXPECT_EQ(fs::read_symlink(caller.file(joint.fileName)), fs::path("real/" + joint.fileName));
         EXPECT_EQ(fileBytes(caller.file("real/" + joint.fileName)), joint.handed);
     }
+}
+
+namespace {
+
+/// The shipped header plate, its plate made 12 thick in the form.
+HandBack headerPlateJoint()
+{
+    return {"simple header plate", "joint.ini", example("simple/headerplate-ec3.ini"),
+            [](TFrmInput1* form) {
+                ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+                ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+                ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, "12"));
+            },
+            nullptr};
+}
+
+/// `text` in lines, each with its own end.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        line += c;
+        if (c == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+// What the caller changes in its file while the form is open, against what the user
+// changed (the plate's thickness), with "Put in" or "Leave the file" answered. A value the
+// user did not touch keeps the caller's new value (a force, a strength, a weld); a value
+// both changed is named in words with both values, and the answer decides; a section,
+// a record or a star line the caller added, and a comment line, stay. The file handed
+// back is compared line by line. Before, "Put in" wrote the joint's old values over the
+// caller's force, strength and weld, and the question named "record 51".
+TEST(HandBack, PutInKeepsWhatTheCallerChanged)
+{
+    using Edit = std::function<std::string(const std::string&)>;
+    const auto rep = [](std::vector<std::pair<std::string, std::string>> changes) -> Edit {
+        return [changes](const std::string& text) {
+            std::string out = text;
+            for (const auto& [from, to] : changes)
+                out = replaced(out, from, to);
+            return out;
+        };
+    };
+    const Edit none = [](const std::string& text) { return text; };
+    const struct {
+        const char* name;
+        HandBack joint;
+        Edit callers;      //!< what the caller changes meanwhile
+        int answer;
+        std::string named;  //!< in the question; empty: no value both changed
+        Edit back;          //!< the file expected, of the file with the user's change alone
+        bool fromEdited;    //!< `back` applies to that file; else to the file handed over
+    } cases[] = {
+        {"simple: a force, a strength and a weld the user left", headerPlateJoint(),
+         rep({{"VSd1=100\n", "VSd1=160\n"}, {"fu=360\n", "fu=430\n"}, {"aw=4\n", "aw=7\n"}}), mrYes, "",
+         rep({{"VSd1=100\n", "VSd1=160\n"}, {"fu=360\n", "fu=430\n"}, {"aw=4\n", "aw=7\n"}}), true},
+        {"simple: the thickness both changed, put in", headerPlateJoint(), rep({{"\nt=10\n", "\nt=11\n"}}), mrYes,
+         "thickness of the plate ([HeaderPlate] t): the file now 11 mm, the joint 12 mm", none, true},
+        {"simple: the thickness both changed, left", headerPlateJoint(), rep({{"\nt=10\n", "\nt=11\n"}}), mrNo,
+         "thickness of the plate ([HeaderPlate] t): the file now 11 mm, the joint 12 mm",
+         rep({{"\nt=10\n", "\nt=11\n"}}), false},
+        {"simple: a section of the caller's", headerPlateJoint(),
+         [](const std::string& text) { return text + "[CADInfo]\nElementId=E-17\n"; }, mrYes, "",
+         [](const std::string& text) { return text + "[CADInfo]\nElementId=E-17\n"; }, true},
+        {"simple: a comment line", headerPlateJoint(), rep({{"[HeaderPlate]\n", "; as drawn\n[HeaderPlate]\n"}}),
+         mrYes, "", rep({{"[HeaderPlate]\n", "; as drawn\n[HeaderPlate]\n"}}), true},
+        {"moment: forces and a strength the user left", momentJoint(),
+         rep({{" 156    150.00", " 156    160.00"}, {" 157    100.00", " 157    110.00"},
+              {"  33    360.00", "  33    430.00"}}),
+         mrYes, "",
+         rep({{" 156    150.00", " 156    160.00"}, {" 157    100.00", " 157    110.00"},
+              {"  33    360.00", "  33    430.00"}}),
+         true},
+        {"moment: the thickness both changed, put in", momentJoint(), rep({{"  51     20.00 ", "  51     22.00 "}}),
+         mrYes, "end plate thickness (record 51): the file now 22 mm, the joint 25 mm", none, true},
+        {"moment: the thickness both changed, left", momentJoint(), rep({{"  51     20.00 ", "  51     22.00 "}}),
+         mrNo, "end plate thickness (record 51): the file now 22 mm, the joint 25 mm",
+         rep({{"  51     20.00 ", "  51     22.00 "}}), false},
+        {"moment: a star line and a record of the caller's", momentJoint(),
+         rep({{" 156 ", "*CADLAYER=plates\r\n 175      0.00           caller's stiffener\r\n 156 "}}), mrYes, "",
+         rep({{" 156 ", "*CADLAYER=plates\r\n 175      0.00           caller's stiffener\r\n 156 "}}), true},
+        {"moment: a comment line", momentJoint(), rep({{"  51 ", "* the plate as drawn\r\n  51 "}}), mrYes, "",
+         rep({{"  51 ", "* the plate as drawn\r\n  51 "}}), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::TempFolder caller;
+        const std::string path = caller.file(c.joint.fileName);
+        const std::string edited = editedAlone(c.joint, caller);
+        const std::vector<TMessageDialog> shown = editAndGoBack(c.joint, path, c.callers, c.answer);
+        ASSERT_EQ(shown.size(), 1u);
+        const std::string& question = shown.front().message;
+        if (c.named.empty())
+            EXPECT_EQ(question.find("both changed"), std::string::npos) << question;
+        else
+            EXPECT_NE(question.find("both changed these values"), std::string::npos) << question;
+        EXPECT_NE(question.find(c.named), std::string::npos) << question;
+        EXPECT_EQ(question.find("record 51:"), std::string::npos) << question;
+        EXPECT_EQ(linesOf(fileBytes(path)), linesOf(c.back(c.fromEdited ? edited : c.joint.handed)));
+    }
+}
+
+// "Back to CAD" on a full disk (a limit on a file's size, which the system reports as it
+// reports a full disk): the message says so and lets the user stay on the joint, which
+// Enter and Escape answer; the program stays open with the edit, and "Back to CAD" once
+// the disk has room writes it. "End without writing" ends the program and leaves the
+// file as it was. Before, OK on the message ended the program and the edit was lost.
+TEST(HandBack, AFullDiskKeepsTheProgramOpenOnTheJoint)
+{
+    for (const HandBack& joint : {headerPlateJoint(), momentJoint()}) {
+        SCOPED_TRACE(joint.name);
+        shelltest::TempFolder caller;
+        const std::string path = caller.file(joint.fileName);
+        const std::string edited = editedAlone(joint, caller);
+        for (const int answer : {mrRetry, mrAbort}) {
+            SCOPED_TRACE(answer == mrRetry ? "stay" : "end");
+            caller.write(joint.fileName, joint.handed);
+            roadtest::Environment env;
+            env.settings();
+            const TMessageSink sink = SetMessageSink([&env, answer](const TMessageDialog& d) {
+                env.messages.push_back(d);
+                return d.buttons.size() == 2 ? answer : d.defaultResult;
+            });
+            roadtest::ModalAnswers answers({[&joint](QWidget* w) {
+                auto* form = dynamic_cast<TFrmInput1*>(w);
+                ASSERT_NE(form, nullptr) << typeid(*w).name();
+                joint.edit(form);
+                ASSERT_TRUE(userinput::Click(form->BtnClose));
+            }});
+            TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + path});
+            ASSERT_TRUE(start.Run());
+            start.Main()->show();
+            {
+                const zubtest::FileSizeLimit full(16);
+                ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+            }
+            // (Ending on the full disk, the settings say that they could not be written.)
+            ASSERT_GE(env.messages.size(), 1u);
+            const TMessageDialog& said = env.messages.front();
+            EXPECT_EQ(said.message.rfind("The disk is full: the file " + path + " could not be written.", 0), 0u)
+                << said.message;
+            ASSERT_EQ(said.buttons.size(), 2u);
+            for (const TMessageDialog::Button& b : said.buttons)
+                EXPECT_EQ(b.caption, b.button == mbRetry ? "Stay on the joint" : "End without writing");
+            EXPECT_EQ(said.defaultResult, mrRetry);
+            EXPECT_EQ(said.cancelResult, mrRetry);
+            EXPECT_EQ(fileBytes(path), joint.handed);
+            EXPECT_EQ(start.Main()->isVisible(), answer == mrRetry);
+            if (answer == mrRetry) {
+                // Room made: the joint goes back.
+                ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+                EXPECT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+                EXPECT_FALSE(start.Main()->isVisible());
+                EXPECT_EQ(fileBytes(path), edited);
+            }
+            SetMessageSink(sink);
+            HandedFile().Clear();
+        }
+    }
+}
+
+// Under "/C-CAD /F-..." the splash went only when the form was closed: it stood over or
+// under the input form until Calculate. It is gone when the form opens.
+TEST(HandOver, TheSplashIsGoneWhenTheFormOpens)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    caller.write("joint.ini", example("simple/headerplate-ec3.ini"));
+    std::vector<std::string> alsoShown;
+    roadtest::ModalAnswers answers({[&alsoShown](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != form && top->isVisible() && !top->inherits("QMenu") && !top->inherits("TFrmMain"))
+                alsoShown.push_back(top->metaObject()->className());
+        ASSERT_TRUE(userinput::Click(form->BtnCancel));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(answers.Saw("TFrmInput1"));
+    EXPECT_TRUE(alsoShown.empty()) << ::testing::PrintToString(alsoShown);
+    HandedFile().Clear();
+}
+
+// As a calling program does it: the plate made 12 thick and calculated while the caller
+// rewrites its file with another shear (VSd1=160, was 100); "Put in" at Back to CAD keeps
+// the caller's 160 beside the user's 12. Before, the file went back with VSd1=100.0000.
+TEST(HandBack, TheCallersChangeWhileTheFormIsOpenStaysBesideTheCalculatedEdit)
+{
+    const HandBack joint = headerPlateJoint();
+    shelltest::TempFolder caller;
+    const std::string path = caller.file(joint.fileName);
+    const std::string edited = editedAlone(joint, caller);
+    roadtest::Environment env;
+    env.settings();
+    const TMessageSink sink = SetMessageSink([&env](const TMessageDialog& d) {
+        env.messages.push_back(d);
+        return d.type == TMsgDlgType::mtConfirmation ? mrYes : d.defaultResult;
+    });
+    {
+        roadtest::ModalAnswers answers({[&](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            joint.edit(form);
+            zub::writeFileBytes(path, replaced(fileBytes(path), "VSd1=100\n", "VSd1=160\n"));
+            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+        }});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + path});
+        ASSERT_TRUE(start.Run());
+        EXPECT_TRUE(ResultsAvailable);
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    }
+    SetMessageSink(sink);
+    HandedFile().Clear();
+    ASSERT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+    EXPECT_EQ(env.messages.front().type, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(linesOf(fileBytes(path)), linesOf(replaced(edited, "VSd1=100\n", "VSd1=160\n")));
 }

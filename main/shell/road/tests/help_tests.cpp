@@ -7,6 +7,7 @@
 #include "roadtest.h"
 #include "userinput.h"
 
+#include "calcio/calclibraries.h"
 #include "calcio/print/frmprintctrl.h"
 #include "calcio/windows/frmcurves.h"
 #include "calcio/windows/frmprotocol.h"
@@ -19,12 +20,21 @@
 #include "ui/helppages.h"
 #include "ui/screenlanguage.h"
 
+#include "common/calclibs.h"
+#include "common/files.h"
+#include "common/momentfile.h"
+#include "common/numtext.h"
+
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -178,5 +188,54 @@ TEST(HelpPages, EachWindowOpensItsOwnPageInBothLanguages)
         EXPECT_EQ(help.opened, 17);
         EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
         ApplyScreenLanguage(AppDir + "UK.PLF");
+    }
+}
+
+// The help of interface mode names the files each calculation library writes into the
+// caller's folder as the library names them (the moment library's in capitals), and
+// says that a flange-cleat joint is refused at the start: it named "protocol.out" and
+// "calcnote1.out" for both libraries and told of flange-cleat joints taken in and
+// answered "not yet released" at Calculate.
+TEST(HelpPages, InterfaceModeSaysWhatTheProgramDoes)
+{
+    roadtest::Environment env;
+    std::string error;
+    ASSERT_TRUE(LoadCalculationLibraries(AppDir, error)) << error;
+    // The names the libraries write, from one calculation of each.
+    std::vector<std::string> written;
+    {
+        shelltest::TempFolder work;
+        work.write("Input.dat",
+                   zub::momentfile::withFolders(roadtest::fileBytes(AppDir + "examples/moment/extended_endplate_ec3.dat"),
+                                                AppDir, work.dir()));
+        ASSERT_EQ(MomentLib().calcJoint(work.file("Input.dat")), std::optional<std::int32_t>(1));
+        shelltest::TempFolder simple;
+        ASSERT_EQ(SimpleLib().calcJoint(AppDir, simple.dir(), AppDir + "examples/simple/finplate-ec3.ini"),
+                  std::optional<bool>(true));
+        for (const std::string& dir : {work.dir(), simple.dir()})
+            for (const auto& e : std::filesystem::directory_iterator(dir)) {
+                const std::string name = e.path().filename().string();
+                if (name.ends_with(".OUT") || name.ends_with(".out"))
+                    written.push_back(name);
+            }
+    }
+    for (const std::string& name : {std::string("PROTOCOL.OUT"), std::string("RESULTS1.OUT"),
+                                    std::string("CALCNOTE1.OUT"), std::string("protocol.out"),
+                                    std::string("results1.out"), std::string("calcnote1.out")})
+        EXPECT_NE(std::find(written.begin(), written.end(), name), written.end()) << name;
+    for (const char* folder : {"help/", "help/DE/"}) {
+        SCOPED_TRACE(folder);
+        const std::string page = roadtest::fileBytes(AppDir + folder + "2800.html");
+        for (const std::string& name : written) {
+            if (name == "firstresults1.out")
+                continue;  // the simple library's first pass, which the results file follows
+            EXPECT_NE(page.find(name), std::string::npos) << name;
+        }
+        const std::string notDone = roadtest::fileBytes(AppDir + folder + "2900.html");
+        for (const std::string* text : {&page, &notDone})
+            EXPECT_EQ(text->find("not yet released"), std::string::npos);
+        EXPECT_NE(page.find(folder == std::string("help/") ? "so is\na file of a flange-cleat joint (records 6 and 7)"
+                                                           : "ebenso die Datei eines Anschlusses mit Flanschwinkeln"),
+                  std::string::npos);
     }
 }

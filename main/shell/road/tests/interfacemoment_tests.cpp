@@ -11,6 +11,7 @@
 
 #include "main/calcio/tests/momentexample.h"
 
+#include "calcio/handedfile.h"
 #include "calcio/momentrecords.h"
 #include "calcio/resultstate.h"
 #include "calcio/runcalculation.h"
@@ -39,6 +40,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+
+#include <filesystem>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -309,8 +312,7 @@ class HandedMomentJoint : public ::testing::TestWithParam<KindCase> {};
 
 // Every kind the library takes, to both codes, in both star-line forms: the file
 // handed back is the one handed over; flange cleats, which the program neither holds
-// nor calculates, are not taken in: the program says so at the start and on leaving,
-// and the caller's file stays as it was.
+// nor calculates, are refused at the start, and the caller's file stays as it was.
 TEST_P(HandedMomentJoint, GoesBackWhole)
 {
     const KindCase& c = GetParam();
@@ -322,20 +324,25 @@ TEST_P(HandedMomentJoint, GoesBackWhole)
     const std::string before = libraryResults(caller.file("joint.dat"));
     ASSERT_EQ(before.find("refused"), std::string::npos) << before;
 
-    const std::vector<std::string> messages = handOverAndBack(env, caller.file("joint.dat"));
-    const std::string written = fileBytes(caller.file("joint.dat"));
     if (c.kind->held) {
         // Left by Cancel, the joint changed nothing: the file is the caller's still.
+        const std::vector<std::string> messages = handOverAndBack(env, caller.file("joint.dat"));
         EXPECT_TRUE(messages.empty()) << messages.front();
-        EXPECT_EQ(written, handed);
     } else {
-        ASSERT_EQ(messages.size(), 2u);
-        // The flange cleats, which the program neither holds nor calculates: the joint is
-        // not taken in.
+        // The flange cleats, which the program neither holds nor calculates: refused at
+        // the start, which goes on as an ordinary one; nothing is made beside the file.
+        roadtest::ModalAnswers answers;
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+        ASSERT_TRUE(start.Run());
+        EXPECT_FALSE(answers.Saw("TFrmInput1"));
+        EXPECT_FALSE(start.State().InterfaceMode());
+        const std::vector<std::string> messages = env.messageTexts();
+        ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find("gives flange cleats (records 6, 7)"), std::string::npos) << messages[0];
-        EXPECT_NE(messages[1].find("left as it was"), std::string::npos) << messages[1];
-        EXPECT_EQ(written, handed);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(caller.dir()), {}), 1);
+        HandedFile().Clear();
     }
+    EXPECT_EQ(fileBytes(caller.file("joint.dat")), handed);
     EXPECT_EQ(libraryResults(caller.file("joint.dat")), before);
 }
 
@@ -826,10 +833,27 @@ const HandedFileCase kHandedFiles[] = {
      {}},
     {"CR LF line ends", [] { return withEnds(libraryForm("welded_ec3.dat"), "\r\n"); }, Outcome::Calculated, {}},
     // The library takes the later line of a key: Eurocode 3, whose partial factors the
-    // file gives.
+    // file gives. The start says so.
     {"a key given twice",
      [] { return replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MODEL=EC3\n", "*MODEL=DIN\n*MODEL=EC3\n"); },
-     Outcome::Calculated, {}},
+     Outcome::Calculated,
+     {"*MODEL= is given on 2 lines (DIN, EC3): the library and the form calculate with EC3."}},
+    // The later line asks for DIN 18800 with the partial factors of Eurocode 3: named as
+    // given twice, each factor, and both resistances that differ.
+    {"a key given twice, the later of another code",
+     [] { return replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MODEL=EC3\n", "*MODEL=EC3\n*MODEL=DIN\n"); },
+     Outcome::NotHeld,
+     {"*MODEL= is given on 2 lines (EC3, DIN): the library and the form calculate with DIN.",
+      "gamma Mb (record 172): the file gives 1.25, the form calculates with 1.1."}},
+    // A record given twice: the library takes the later line, and the start says so.
+    {"a record given twice",
+     [] {
+         return replacedOnce(libraryForm("extended_endplate_ec3.dat"), kPlate,
+                             "  51     18.00           end plate thickness\n" + kPlate);
+     },
+     Outcome::Calculated,
+     {"end plate thickness (record 51) is given on 2 lines (18 mm, 20 mm): the library and the form calculate "
+      "with 20 mm."}},
     {"comments and a blank line among the records",
      [] {
          return replacedOnce(libraryForm("extended_endplate_ec3.dat"), kPlate,
@@ -922,7 +946,10 @@ TEST_P(HandedMomentFile, IsCalculatedAsTheLibraryCalculatesItOrRefusedWithItsRea
         ASSERT_TRUE(ResultsAvailable) << fileBytes(zub::findFileNoCase(caller.dir(), "PROTOCOL.OUT"));
         const std::string form = libraryResults(zub::findFileNoCase(caller.dir(), "Input.dat"));
         if (c.outcome == Outcome::Calculated) {
-            EXPECT_TRUE(atStart.empty()) << atStart.front();
+            if (c.said.empty())
+                EXPECT_TRUE(atStart.empty()) << atStart.front();
+            else
+                EXPECT_EQ(atStart.size(), 1u) << ::testing::PrintToString(atStart);
             EXPECT_EQ(form, library);
         } else {
             ASSERT_EQ(atStart.size(), 1u) << ::testing::PrintToString(atStart);
@@ -938,15 +965,33 @@ TEST_P(HandedMomentFile, IsCalculatedAsTheLibraryCalculatesItOrRefusedWithItsRea
                     << atStart[0];
             else
                 EXPECT_EQ(atStart[0].find("M_j,Rd"), std::string::npos) << atStart[0];
+            // And the shear resistance, where it differs too.
+            const auto shear = [](const std::string& results) {
+                const auto at = results.find("== RESULTS1.OUT\n");
+                for (const std::string& line : zub::splitLines(results.substr(at == std::string::npos ? 0 : at)))
+                    if (line.starts_with("6 "))
+                        return zub::parseReal(zub::trim(line.substr(1, line.find("kN") - 1)));
+                return std::optional<double>();
+            };
+            const auto vTheirs = shear(library), vOurs = shear(form);
+            ASSERT_TRUE(vTheirs && vOurs);
+            const std::string v1 = zub::formatFixed(*vTheirs, 1), v2 = zub::formatFixed(*vOurs, 1);
+            if (v1 != v2)
+                EXPECT_NE(atStart[0].find("V_j,Rd: the library gives " + v1 + " kN from the data file, the form "
+                                          "calculates " + v2 + " kN."),
+                          std::string::npos)
+                    << atStart[0];
+            else
+                EXPECT_EQ(atStart[0].find("V_j,Rd"), std::string::npos) << atStart[0];
         }
     }
     for (const std::string& s : c.said)
         EXPECT_NE(atStart.empty() ? std::string::npos : atStart[0].find(s), std::string::npos) << s;
 
     // Nothing changed in the form: the caller's file is the caller's still. A file the
-    // library refuses is not handed back at all: the start went on as an ordinary one.
+    // start refuses is not handed back at all: the start went on as an ordinary one.
     start.Main()->show();
-    if (libraryRefuses) {
+    if (c.outcome == Outcome::Refused) {
         EXPECT_FALSE(start.State().InterfaceMode());
         EXPECT_FALSE(start.Main()->BtnBackTo->isVisible());
     } else {
@@ -1028,4 +1073,124 @@ TEST(InterfaceMode, StrengthsOfAGradeAreNamedAsTheGrade)
     EXPECT_TRUE(steel.IsUserMaterial);
     EXPECT_DOUBLE_EQ(steel.GetFy(0), 235.0);  // the flange
     EXPECT_DOUBLE_EQ(steel.GetFu(0), 360.0);
+}
+
+// A file without a description of its end plate (no "*ENDPLATE="), in the library's own
+// form, with a byte order mark, CR line ends or mixed ones: the plate made thicker goes
+// back as record 51 alone. Before, "*Endplate=660 x 250 x 30,  fy 265 (User defined
+// material)" was put in after "*JOINT=": a line the caller never wrote and the library
+// calculates nothing with.
+TEST(InterfaceMode, BackToCadAddsNoDescriptionTheCallerDidNotWrite)
+{
+    // The shipped extended end plate in the library's own form, without "*ENDPLATE=".
+    const auto plain = [] {
+        std::string text;
+        for (const std::string& line : zub::splitLines(libraryForm("extended_endplate_ec3.dat")))
+            if (!zub::toUpperAscii(line).starts_with("*ENDPLATE="))
+                text += line + "\n";
+        return text;
+    };
+    const auto mixed = [&plain] {
+        std::string text;
+        for (const std::string& line : zub::splitLines(plain()))
+            text += line + (line.starts_with("*") ? "\r\n" : "\n");
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::function<std::string()> handed;
+    } cases[] = {
+        {"LF", plain},
+        {"a byte order mark", [&plain] { return "\xEF\xBB\xBF" + plain(); }},
+        {"CR", [&plain] { return withEnds(plain(), "\r"); }},
+        {"mixed", mixed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        const std::string handed = c.handed();
+        shelltest::TempFolder caller;
+        caller.write("H1.dat", handed);
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+            ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+            ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, "30"));
+            ASSERT_TRUE(userinput::Click(form->BtnClose));
+        }});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1.dat")});
+        ASSERT_TRUE(start.Run());
+        ASSERT_TRUE(answers.Saw("TFrmInput1")) << ::testing::PrintToString(env.messageTexts());
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        EXPECT_EQ(fileBytes(caller.file("H1.dat")),
+                  replacedOnce(handed, kPlate, "  51     30.00           end plate thickness"));
+        HandedFile().Clear();
+    }
+}
+
+// Forces of the positive moment (records 156, 157) under moment sign 2, which calculates
+// the negative one only: neither the library nor the form calculates with them, and the
+// start names each in words with its record. Before, the start said nothing and the form
+// showed the negative moment's forces as 0.
+TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNamedAtTheStart)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    caller.write("H1N.dat", replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MOMENTSIGN=1\n", "*MOMENTSIGN=2\n"));
+    roadtest::ModalAnswers answers({cancelForm});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1N.dat")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(answers.Saw("TFrmInput1"));
+    ASSERT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+    const std::string& said = env.messages.front().message;
+    for (const char* line : {"Mb1 (record 156): the file gives 150 kNm, which the library does not calculate with "
+                             "under moment sign 2, nor does the form.",
+                             "Vb1 (record 157): the file gives 100 kN, which the library does not calculate with "
+                             "under moment sign 2, nor does the form."})
+        EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find("record 158"), std::string::npos) << said;  // given as 0
+}
+
+// A value the form cannot hold (gamma Mb of DIN 18800 where the file gives Eurocode 3's),
+// and the plate then made thicker in the form and calculated: "Back to CAD" names the
+// results as the form calculates them now. Before, it repeated the start's M_j,Rd.
+TEST(InterfaceMode, BackToCadNamesTheResultsAsTheyAreNow)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string handed = replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MODEL=EC3", "*MODEL=DIN");
+    caller.write("H1.dat", handed);
+    const auto theirs = mjRd(libraryResults(caller.file("H1.dat")), "RESULTS1.OUT");
+    ASSERT_TRUE(theirs);
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, "15"));
+        ASSERT_TRUE(userinput::Click(form->BtnCalc));
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1.dat")});
+    ASSERT_TRUE(start.Run());
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+    const auto ours = mjRd(libraryResults(zub::findFileNoCase(caller.dir(), "Input.dat")), "RESULTS1.OUT");
+    ASSERT_TRUE(ours);
+    const std::string now = "M_j,Rd: the library gives " + zub::formatFixed(*theirs, 1) +
+                            " kNm from the data file, the form calculates " + zub::formatFixed(*ours, 1) + " kNm.";
+    EXPECT_EQ(env.messages.front().message.find(now), std::string::npos);  // the plate was 20 then
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    ASSERT_EQ(env.messages.size(), 2u) << ::testing::PrintToString(env.messageTexts());
+    const std::string& left = env.messages.back().message;
+    EXPECT_NE(left.find("gamma Mb (record 172): the file gives 1.25, the form calculates with 1.1."), std::string::npos)
+        << left;
+    EXPECT_NE(left.find(now), std::string::npos) << left;
+    EXPECT_EQ(fileBytes(caller.file("H1.dat")), handed);
 }
