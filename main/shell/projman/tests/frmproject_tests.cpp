@@ -786,6 +786,38 @@ TEST(FrmProject, ExportAsksBeforeReplacingAndDeleteAsks)
     EXPECT_EQ(w.TreeView->currentItem()->text(0), "J2");
 }
 
+// A stray Return on a question that deletes (a project, a joint, a file replaced by an
+// export) deleted it: Yes was the default button. The default keeps what is there.
+TEST(FrmProject, QuestionsThatDeleteDefaultToKeeping)
+{
+    Desk desk;
+    desk.project("A", {"J1"});
+    TFrmProject w;
+    w.show();
+    desk.messages.shown.clear();
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("A")));
+    ASSERT_TRUE(userinput::Click(w.BtnDeleteProject));
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_EQ(desk.messages.shown[0].defaultResult, mrNo);
+    EXPECT_EQ(ProjectNames(desk.dir()), std::vector<std::string>{"A"});
+    EXPECT_EQ(desk.ids("A"), std::vector<std::string>{"J1"});
+
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, shownJoint(w, "A", "J1")));
+    ASSERT_TRUE(userinput::Click(w.BtnDeleteJoint));
+    ASSERT_EQ(desk.messages.shown.size(), 2u);
+    EXPECT_EQ(desk.messages.shown[1].defaultResult, mrCancel);
+    EXPECT_EQ(desk.ids("A"), std::vector<std::string>{"J1"});
+
+    const std::string target = desk.work.file("J1.dat");
+    std::ofstream(target) << "kept";
+    w.AskExportFile = [&](const QString&) { return QString::fromStdString(target); };
+    ASSERT_TRUE(userinput::Click(w.BtnExportJoint));
+    ASSERT_EQ(desk.messages.shown.size(), 3u);
+    EXPECT_EQ(desk.messages.shown[2].defaultResult, mrNo);
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+}
+
 TEST(FrmProject, RenameCopyAndDeleteProjects)
 {
     Desk desk;
