@@ -827,6 +827,8 @@ std::string writeFailureMessage(const std::string& path, int error)
         return "'" + path + "' is not a regular file and is not written over.";
     if (error == kLinkNotFollowed)
         return "'" + path + "' is a link and nothing is written through it.";
+    if (error == kOtherNames)
+        return "'" + path + "' is a file of other names as well (a hard link) and is not written over.";
     return "The file " + path + " could not be written: " + std::strerror(error) + ".";
 }
 
@@ -912,6 +914,24 @@ bool removeOwnFile(const std::string& path, const FileIdentity& made)
     if (Listing* listing = knownListingOfFile(path))
         std::erase_if(*listing, [&](const Entry& e) { return e.name == name; });
     return true;
+}
+
+int ownFileRefusal(const std::string& path)
+{
+    struct stat st{};
+    if (lstatInFolder(path, st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ENOENT : errno;
+    if (const int refusal = refusalOf(st); refusal != 0)
+        return refusal;
+    return st.st_nlink > 1 ? kOtherNames : 0;
+}
+
+FileIdentity soleFileAt(const std::string& path)
+{
+    struct stat st{};
+    if (lstatInFolder(path, st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return {};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 int makeTemporaryBeside(const std::string& path, std::string& temporary, std::string_view suffix)

@@ -113,7 +113,9 @@ bool diskFullError(int error);
 /// shows however narrow the window: "The disk is full: the file <path> could not be
 /// written.", "'<path>' is not a regular file and is not written over." (for
 /// `kNotARegularFile`), "'<path>' is a link and nothing is written through it." (for
-/// `kLinkNotFollowed`) or "The file <path> could not be written: <the system's text>."
+/// `kLinkNotFollowed`), "'<path>' is a file of other names as well (a hard link) and is
+/// not written over." (for `kOtherNames`) or "The file <path> could not be written: <the
+/// system's text>."
 std::string writeFailureMessage(const std::string& path, int error);
 
 /// Whether the open file fd lies on one of this machine's own disks or in its memory
@@ -163,6 +165,20 @@ struct FileIdentity {
 /// writer removes only what it made itself, never what has come to stand at the name
 /// since (a file of another, a device, a link). False when nothing was removed.
 bool removeOwnFile(const std::string& path, const FileIdentity& made);
+
+/// The errno of a removal or a write in place refused because the regular file at the
+/// name has other names as well (a hard link): its bytes belong to those names too.
+inline constexpr int kOtherNames = EMLINK;
+
+/// Why the entry at `path` (a link not followed) is none of the program's own files to
+/// remove, replace or write in place: `kLinkNotFollowed` for a link, `kNotARegularFile`
+/// for a folder, a device, a FIFO or a socket, `kOtherNames` for a regular file of more
+/// than one name; ENOENT when nothing stands there; 0 for a regular file of one name.
+int ownFileRefusal(const std::string& path);
+
+/// The identity of the regular file of one name at `path` (a link not followed), for a
+/// caller that found it and may remove it by `removeOwnFile`; unknown for anything else.
+FileIdentity soleFileAt(const std::string& path);
 
 /// Makes a new, empty file beside `path`, in its folder, under a name no other file has
 /// (made as `mkstemp` makes it, ending in `suffix`), for a writer that fills it and then

@@ -43,10 +43,12 @@ std::string lower(std::string text)
     return text;
 }
 
+/// Something stands at `path`: a file, or anything else, a link too (dangling or not).
+/// What stands at a name is never replaced by another project's file.
 bool exists(const std::string& path)
 {
     std::error_code ec;
-    return fs::exists(path, ec);
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 /// Both paths name one file that exists.
@@ -64,27 +66,6 @@ std::string nameRefused(const std::string& name, const std::string& problem)
 std::string fileFailed(const std::string& path, const std::string& what)
 {
     return LangFormat("Project", "FileFailed", {path, what});
-}
-
-/// Moves `from` to `to`, which must not exist: renamed in place, or copied and deleted
-/// where renaming is not possible (another file system). False, with `from` kept, when
-/// neither works.
-bool moveFile(const std::string& from, const std::string& to, std::string& error)
-{
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec)
-        return true;
-    if (!fs::copy_file(from, to, fs::copy_options::none, ec)) {
-        error = fileFailed(to, ec.message());
-        return false;
-    }
-    if (!fs::remove(from, ec)) {
-        fs::remove(to, ec);
-        error = fileFailed(from, "not removed");
-        return false;
-    }
-    return true;
 }
 
 // The message of a copy to `to` that failed with the system's `error`: a full disk
@@ -154,6 +135,60 @@ bool publishCopy(const std::string& work, const std::string& to, std::string& er
     error = errno == EEXIST ? LangText("Project", "MsgProjectExists") : fileFailed(to, std::strerror(errno));
     ::unlink(work.c_str());
     return false;
+}
+
+// The message of an entry at `path` that is none of the project's own files (`refusal`
+// as `zub::ownFileRefusal` tells it): it is left as it is, and nothing is done.
+std::string notOwnFile(const std::string& path, int refusal)
+{
+    if (refusal == zub::kLinkNotFollowed)
+        return LangFormat("Project", "EntryIsLink", {path});
+    if (refusal == zub::kOtherNames)
+        return LangFormat("Project", "EntryHasOtherNames", {path});
+    if (refusal == zub::kNotARegularFile)
+        return LangFormat("Project", "EntryNotAFile", {path});
+    return fileFailed(path, refusal == 0 ? "changed meanwhile" : std::strerror(refusal));
+}
+
+/// Moves `from` to `to`, where nothing may stand (nothing there is ever replaced, a
+/// dangling link neither): renamed in place, or, to another file system, copied whole
+/// and published under its name before the original, found as a file of one name, is
+/// removed. False, with `from` kept, when neither works.
+bool moveFile(const std::string& from, const std::string& to, std::string& error)
+{
+    if (zub::renameNoReplace(from, to))
+        return true;
+    const int failure = errno;
+    // A move that changes only the case of the name, where the file system sees one name.
+    if (failure == EEXIST && sameFile(from, to)) {
+        std::error_code ec;
+        fs::rename(from, to, ec);
+        if (!ec)
+            return true;
+        error = fileFailed(to, ec.message());
+        return false;
+    }
+    if (failure != EXDEV) {
+        error = failure == EEXIST ? LangText("Project", "MsgProjectExists") : fileFailed(to, std::strerror(failure));
+        return false;
+    }
+    const zub::FileIdentity original = zub::soleFileAt(from);
+    if (!original.known()) {
+        error = notOwnFile(from, zub::ownFileRefusal(from));
+        return false;
+    }
+    const std::string work = copyToWorkFile(from, to, error);
+    if (work.empty())
+        return false;
+    const zub::FileIdentity copied = zub::FileIdentity::at(work);
+    if (!publishCopy(work, to, error))
+        return false;
+    if (!zub::removeOwnFile(from, original)) {
+        zub::removeOwnFile(to, copied);
+        error = fileFailed(from, "not removed");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -285,13 +320,14 @@ std::string TransferProject(const std::string& fromDir, const std::string& name,
                 ::unlink(workZdf.c_str());
             return error;
         }
+        const zub::FileIdentity zdfMade = hasTable ? zub::FileIdentity::at(workZdf) : zub::FileIdentity();
         if (hasTable && !publishCopy(workZdf, toZdf, error)) {
             ::unlink(workZpf.c_str());
             return error;
         }
         if (!publishCopy(workZpf, toZpf, error)) {
             if (hasTable)
-                ::unlink(toZdf.c_str());
+                zub::removeOwnFile(toZdf, zdfMade);
             return error;
         }
         return {};
@@ -309,11 +345,28 @@ std::string TransferProject(const std::string& fromDir, const std::string& name,
 
 std::string DeleteProjectFiles(const std::string& dir, const std::string& name)
 {
-    std::error_code ec;
-    for (const std::string& path : {ProjectFilePath(dir, name), JointTablePath(dir, name)}) {
-        fs::remove(path, ec);
-        if (ec)
-            return fileFailed(path, ec.message());
+    // Only the project's own files go, each a regular file of one name: what else stands
+    // at a name (a folder, a FIFO, a link, a file of other names) is named and left, and
+    // then nothing of the project is removed.
+    const std::string paths[] = {ProjectFilePath(dir, name), JointTablePath(dir, name)};
+    zub::FileIdentity found[2];
+    for (int i = 0; i < 2; ++i) {
+        const int refusal = zub::ownFileRefusal(paths[i]);
+        if (refusal == ENOENT)
+            continue;
+        if (refusal != 0)
+            return notOwnFile(paths[i], refusal);
+        found[i] = zub::soleFileAt(paths[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!found[i].known())
+            continue;
+        errno = 0;
+        if (!zub::removeOwnFile(paths[i], found[i]))
+            return notOwnFile(paths[i], zub::ownFileRefusal(paths[i]));
+        const zub::FileIdentity after = zub::FileIdentity::at(paths[i]);
+        if (after.known() && after.device == found[i].device && after.inode == found[i].inode)
+            return fileFailed(paths[i], std::strerror(errno != 0 ? errno : EACCES));
     }
     return {};
 }
@@ -394,6 +447,11 @@ std::optional<std::vector<std::string>> queryJointIds(const std::string& path)
 std::string JointTableProblem(const std::string& path)
 {
     std::error_code ec;
+    // A table is opened and written only under its own name: a link at the name, or a
+    // file of other names, would have the joints written into a file elsewhere.
+    if (const int refusal = zub::ownFileRefusal(path);
+        refusal == zub::kLinkNotFollowed || refusal == zub::kOtherNames)
+        return notOwnFile(path, refusal);
     const fs::file_status status = fs::status(path, ec);
     if (!fs::exists(status) || TTable::IsTableFile(path))
         return {};

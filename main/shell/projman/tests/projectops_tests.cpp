@@ -31,7 +31,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -200,6 +203,66 @@ TEST(ProjectOps, RenameCopyAndMoveNeverReplaceAnotherProject)
 
     EXPECT_EQ(DeleteProjectFiles(w.dir(), "Copy"), "");
     EXPECT_FALSE(ProjectExists(w.dir(), "Copy"));
+}
+
+// Deleting a project removed an empty folder or a FIFO standing at its table's name and
+// said nothing; a move onto a name held by a dangling link replaced the link; a table
+// opened through a link was written through it. What is not a project's own regular file
+// of one name is named and left as it is, and nothing of the project is removed.
+TEST(ProjectOps, OnlyTheProjectsOwnFilesAreRemovedOrReplaced)
+{
+    Work w;
+    const std::string outside = w.work.file("outside.txt");
+    w.work.write("outside.txt", "the user's");
+    const std::pair<const char*, std::function<void(const std::string&)>> kinds[] = {
+        {"an empty folder", [](const std::string& at) { fs::create_directory(at); }},
+        {"a FIFO", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a dangling link", [](const std::string& at) { fs::create_symlink("/nonexistent/zub", at); }},
+        {"a link to a file", [&](const std::string& at) { fs::create_symlink(outside, at); }},
+        {"a second name of a file", [&](const std::string& at) { fs::create_hard_link(outside, at); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(CreateProjectFile(w.dir(), "P"));
+        const std::string zdf = w.work.file("P.zdf");
+        make(zdf);
+        const fs::file_type type = fs::symlink_status(zdf).type();
+        const std::string said = DeleteProjectFiles(w.dir(), "P");
+        EXPECT_NE(said.find(zdf), std::string::npos) << said;
+        EXPECT_NE(said.find("nothing has been changed"), std::string::npos) << said;
+        EXPECT_TRUE(fs::exists(w.work.file("P.zpf")));
+        EXPECT_EQ(fs::symlink_status(zdf).type(), type);
+        fs::remove(zdf);
+        fs::remove(w.work.file("P.zpf"));
+    }
+    EXPECT_EQ(readAll(outside), "the user's");
+    EXPECT_EQ(fs::hard_link_count(outside), 1u);
+
+    // A dangling link holds the name of a move's or a copy's target.
+    w.project("A", {"J1"});
+    fs::create_symlink("/nonexistent/zub", w.work.file("B.zpf"));
+    for (const bool copy : {false, true}) {
+        EXPECT_EQ(TransferProject(w.dir(), "A", w.dir(), "B", copy), LangText("Project", "MsgProjectExists"));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(w.work.file("B.zpf"))));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(w.work.file("B.zdf"))));
+        EXPECT_EQ(w.ids("A"), std::vector<std::string>{"J1"});
+    }
+    EXPECT_NE(NewProjectProblem(w.dir(), "B"), "");
+
+    // A table reached through a link at a project's table name is neither opened nor
+    // written; the file it points to keeps its bytes.
+    ASSERT_TRUE(CreateProjectFile(w.dir(), "L"));
+    fs::create_symlink(w.work.file("A.zdf"), w.work.file("L.zdf"));
+    const std::string table = readAll(w.work.file("A.zdf"));
+    const std::string problem = JointTableProblem(w.work.file("L.zdf"));
+    EXPECT_NE(problem.find(w.work.file("L.zdf")), std::string::npos) << problem;
+    EXPECT_NE(problem.find("link"), std::string::npos) << problem;
+    TTable linked;
+    linked.SetFileName(w.work.file("L.zdf"));
+    EXPECT_THROW(linked.Open(), EDatabaseError);
+    EXPECT_NE(CopyJointToProject(w.work.file("A.zdf"), 1, w.dir(), "L", "J2", /*move=*/false), "");
+    EXPECT_TRUE(readAll(w.work.file("A.zdf")) == table);
+    EXPECT_EQ(w.ids("A"), std::vector<std::string>{"J1"});
 }
 
 // A copy that the disk cannot hold (no file may grow past 8 kB, where the joint table
