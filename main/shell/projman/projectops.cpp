@@ -191,6 +191,28 @@ bool moveFile(const std::string& from, const std::string& to, std::string& error
     return true;
 }
 
+/// Why the joints of the project `name` in `dir` cannot be read: what stands in place
+/// of its joint table, a table whose header does not hold, or an old table beside it
+/// that does not convert (converted here when it does). Empty when they can be read,
+/// and for a project without any table.
+std::string unreadableTable(const std::string& dir, const std::string& name)
+{
+    const std::string zdf = JointTablePath(dir, name);
+    if (exists(zdf)) {
+        if (std::string problem = JointTableProblem(zdf); !problem.empty())
+            return problem;
+        if (TTable::IsTableFile(zdf))
+            return {};
+        return OldTableHeaderFault(zdf);
+    }
+    const std::string old = zub::findFileNoCase(dir, name + ".zdb");
+    if (!exists(old))
+        return {};
+    if (std::string fault = OldTableHeaderFault(old); !fault.empty())
+        return fault;
+    return PrepareJointTable(dir, name);
+}
+
 }  // namespace
 
 std::string ProjectFilePath(const std::string& dir, const std::string& name)
@@ -298,6 +320,10 @@ std::string TransferProject(const std::string& fromDir, const std::string& name,
         return fileFailed(fromZpf, "not found");
     if (fromZpf == toZpf)
         return copy ? LangText("Project", "MsgProjectExists") : std::string();
+    // A project whose joints cannot be read goes nowhere: its copy would be a project
+    // without them, its table (or the old one beside it) left behind by a move.
+    if (std::string problem = unreadableTable(fromDir, name); !problem.empty())
+        return LangFormat("Project", copy ? "CopyRefused" : "MoveRefused", {name, problem});
     const bool hasTable = exists(fromZdf);
     // Another project's files under the new name are never replaced; a move that only
     // changes the case of the name finds its own files there.
