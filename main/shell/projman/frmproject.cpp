@@ -737,7 +737,7 @@ void TFrmProject::ShowProjectData()
     show(EditClient, p.Client());
     show(EditEngineer, p.Engineer());
     if (p.Date().empty())
-        p.SetDate(ToWin1252(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        p.ShowDate(ToWin1252(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
     show(EditDate, p.Date());
     CBoxDesignCode->setCurrentIndex(p.DesignCode() - 1);
     GBoxSafetyEC->setVisible(p.DesignCode() == 1);
