@@ -297,6 +297,18 @@ void TProject::SetCurrentJoint(const std::string& jointId)
     currentJoint_ = jointId;
 }
 
+std::string DesignCodeProblem(const TProject& project)
+{
+    if (project.DesignCode() >= 1 && project.DesignCode() <= 3)
+        return {};
+    std::string found;
+    for (const std::string& problem : project.LoadProblems())
+        found += (found.empty() ? "" : "; ") + problem;
+    if (found.empty())
+        found = LangText("Project", "NoDesignCode");
+    return LangFormat("Project", "NotCalculatedNoCode", {project.Name(), project.ProjectFile(), found});
+}
+
 std::string ProjectFileHeader()
 {
     return std::string(";Zub Project File (Version ") + ZUB_VERSION_TEXT +

@@ -130,6 +130,13 @@ TProject& Project();
 /// texts that stand for none).
 std::string JointCaption(const std::string& caption, const std::string& jointId);
 
+/// Why no joint of `project` is calculated: its design code cannot be read (the file
+/// names none, holds a code no project has, or holds no project at all). The grades a
+/// joint may have depend on the code, so the joints stay as they are stored until the
+/// project names one. The message names the project file and what was found in it;
+/// empty when the project has a design code.
+std::string DesignCodeProblem(const TProject& project);
+
 /// The header line of a project file, without its line break.
 std::string ProjectFileHeader();
 /// Creates or empties `<dir><name>.zpf` and writes its header line. False when the
