@@ -78,9 +78,11 @@ std::string copyFailed(const std::string& to, int error)
 }
 
 // A copy of `from` written whole under a work name in the folder of `to` (flushed, with
-// the mode of `from`), for `publishCopy` to give it its name: the work name, or "" with
-// `error` telling why and nothing left behind.
-std::string copyToWorkFile(const std::string& from, const std::string& to, std::string& error)
+// the mode of `from`), for `publishCopy` to give it its name: the work name, with the
+// identity of the file made in `made`, or "" with `error` telling why and nothing left
+// behind.
+std::string copyToWorkFile(const std::string& from, const std::string& to, std::string& error,
+                           zub::FileIdentity& made)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
@@ -95,6 +97,7 @@ std::string copyToWorkFile(const std::string& from, const std::string& to, std::
         ::close(in);
         return {};
     }
+    made = zub::FileIdentity::of(out);
     int failure = 0;
     std::vector<char> chunk(1 << 16);
     for (;;) {
@@ -119,21 +122,22 @@ std::string copyToWorkFile(const std::string& from, const std::string& to, std::
         failure = errno;
     ::close(in);
     if (failure != 0) {
-        ::unlink(name.c_str());
+        zub::removeOwnFile(name, made);
         error = copyFailed(to, failure);
         return {};
     }
     return name;
 }
 
-// Gives the complete work file its name `to`, never in place of a file of that name
-// that appeared meanwhile. False, with the work file removed, when it cannot.
-bool publishCopy(const std::string& work, const std::string& to, std::string& error)
+// Gives the complete work file `made` its name `to`, never in place of a file of that
+// name that appeared meanwhile. False, with the work file removed, when it cannot.
+bool publishCopy(const std::string& work, const zub::FileIdentity& made, const std::string& to,
+                 std::string& error)
 {
     if (zub::renameNoReplace(work, to))
         return true;
     error = errno == EEXIST ? LangText("Project", "MsgProjectExists") : fileFailed(to, std::strerror(errno));
-    ::unlink(work.c_str());
+    zub::removeOwnFile(work, made);
     return false;
 }
 
@@ -177,11 +181,11 @@ bool moveFile(const std::string& from, const std::string& to, std::string& error
         error = notOwnFile(from, zub::ownFileRefusal(from));
         return false;
     }
-    const std::string work = copyToWorkFile(from, to, error);
+    zub::FileIdentity copied;
+    const std::string work = copyToWorkFile(from, to, error, copied);
     if (work.empty())
         return false;
-    const zub::FileIdentity copied = zub::FileIdentity::at(work);
-    if (!publishCopy(work, to, error))
+    if (!publishCopy(work, copied, to, error))
         return false;
     if (!zub::removeOwnFile(from, original)) {
         zub::removeOwnFile(to, copied);
@@ -336,22 +340,23 @@ std::string TransferProject(const std::string& fromDir, const std::string& name,
     if (copy) {
         // Both files are written whole under work names first and take their names
         // only then: a copy that fails (a full disk) leaves nothing that blocks the
-        // name or passes for a project.
-        const std::string workZdf = hasTable ? copyToWorkFile(fromZdf, toZdf, error) : std::string();
+        // name or passes for a project. Only the files made here are removed again, each
+        // by its identity.
+        zub::FileIdentity zdfMade, zpfMade;
+        const std::string workZdf = hasTable ? copyToWorkFile(fromZdf, toZdf, error, zdfMade) : std::string();
         if (hasTable && workZdf.empty())
             return error;
-        const std::string workZpf = copyToWorkFile(fromZpf, toZpf, error);
+        const std::string workZpf = copyToWorkFile(fromZpf, toZpf, error, zpfMade);
         if (workZpf.empty()) {
             if (hasTable)
-                ::unlink(workZdf.c_str());
+                zub::removeOwnFile(workZdf, zdfMade);
             return error;
         }
-        const zub::FileIdentity zdfMade = hasTable ? zub::FileIdentity::at(workZdf) : zub::FileIdentity();
-        if (hasTable && !publishCopy(workZdf, toZdf, error)) {
-            ::unlink(workZpf.c_str());
+        if (hasTable && !publishCopy(workZdf, zdfMade, toZdf, error)) {
+            zub::removeOwnFile(workZpf, zpfMade);
             return error;
         }
-        if (!publishCopy(workZpf, toZpf, error)) {
+        if (!publishCopy(workZpf, zpfMade, toZpf, error)) {
             if (hasTable)
                 zub::removeOwnFile(toZdf, zdfMade);
             return error;
