@@ -196,9 +196,9 @@ bool moveFile(const std::string& from, const std::string& to, std::string& error
 }
 
 /// Why the joints of the project `name` in `dir` cannot be read: what stands in place
-/// of its joint table, a table whose header does not hold, or an old table beside it
-/// that does not convert (converted here when it does). Empty when they can be read,
-/// and for a project without any table.
+/// of its joint table, a table whose header does not hold, or an old table (at its
+/// table's name or beside it) that does not convert (converted here when it does).
+/// Empty when they can be read, and for a project without any table.
 std::string unreadableTable(const std::string& dir, const std::string& name)
 {
     const std::string zdf = JointTablePath(dir, name);
@@ -207,7 +207,9 @@ std::string unreadableTable(const std::string& dir, const std::string& name)
             return problem;
         if (TTable::IsTableFile(zdf))
             return {};
-        return OldTableHeaderFault(zdf);
+        if (std::string fault = OldTableHeaderFault(zdf); !fault.empty())
+            return fault;
+        return PrepareJointTable(dir, name);
     }
     const std::string old = zub::findFileNoCase(dir, name + ".zdb");
     if (!exists(old))

@@ -510,6 +510,42 @@ TEST(ProjectOps, OldDBaseTableIsConvertedWhenItsProjectOpens)
     EXPECT_TRUE(ConvertOldDatabases(w.dir()).empty());
 }
 
+// A project whose joints cannot be read is neither copied (which made a project of no
+// joints) nor moved: the old table beside it whose header lies, or a table of that kind
+// at its table's name, or a folder there. Nothing is made; the project stays as it was.
+TEST(ProjectOps, ProjectWhoseJointsCannotBeReadIsNotCopiedOrMoved)
+{
+    const std::string lyingDbf = ZUB_SOURCE_DIR "/fuzz/seeds/oldtable_fuzz/dbase-three-joints-header-says-one";
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"old table beside it", [&](const std::string& dir) { fs::copy_file(lyingDbf, dir + "P.zdb"); }},
+        {"old table at its name", [&](const std::string& dir) { fs::copy_file(lyingDbf, dir + "P.zdf"); }},
+        {"folder at its name", [](const std::string& dir) { fs::create_directory(dir + "P.zdf"); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        for (const bool copy : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (copy ? ", copied" : ", moved"));
+            Work w;
+            ASSERT_TRUE(CreateProjectFile(w.dir(), "P"));
+            damage(w.dir());
+            const auto tables = [&w] {
+                std::string bytes;
+                for (const char* name : {"P.zdb", "P.zdf"})
+                    if (fs::is_regular_file(w.work.file(name)))
+                        bytes += name + std::string(":") + readAll(w.work.file(name));
+                return bytes;
+            };
+            const std::string before = tables();
+            const std::string said = TransferProject(w.dir(), "P", w.dir(), "Q", copy);
+            EXPECT_NE(said.find(copy ? "The project P is not copied" : "The project P is not renamed or moved"),
+                      std::string::npos) << said;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(w.work.file("Q.zpf"))));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(w.work.file("Q.zdf"))));
+            EXPECT_TRUE(fs::exists(w.work.file("P.zpf")));
+            EXPECT_TRUE(tables() == before);
+        }
+    }
+}
+
 TEST(ProjectOps, FailedConversionKeepsTheOriginal)
 {
     Work w;
