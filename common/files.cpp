@@ -959,6 +959,22 @@ bool removeOwnFile(const std::string& path, const FileIdentity& made)
     return true;
 }
 
+int ownFileRefusal(const std::string& path)
+{
+    struct stat st{};
+    if (lstatInFolder(path, st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ENOENT : errno;
+    return ownRefusalOf(st);
+}
+
+FileIdentity soleFileAt(const std::string& path)
+{
+    struct stat st{};
+    if (lstatInFolder(path, st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return {};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 int makeTemporaryBeside(const std::string& path, std::string& temporary, std::string_view suffix)
 {
     const std::string parent = parentDir(path);

@@ -174,6 +174,16 @@ struct FileIdentity {
 /// since (a file of another, a device, a link). False when nothing was removed.
 bool removeOwnFile(const std::string& path, const FileIdentity& made);
 
+/// Why the entry at `path` (a link not followed) is none of the program's own files to
+/// remove, replace or write in place: `kLinkNotFollowed` for a link, `kNotARegularFile`
+/// for a folder, a device, a FIFO or a socket, `kOtherName` for a regular file of more
+/// than one name; ENOENT when nothing stands there; 0 for a regular file of one name.
+int ownFileRefusal(const std::string& path);
+
+/// The identity of the regular file of one name at `path` (a link not followed), for a
+/// caller that found it and may remove it by `removeOwnFile`; unknown for anything else.
+FileIdentity soleFileAt(const std::string& path);
+
 /// Makes a new, empty file beside `path`, in its folder, under a name no other file has
 /// (made as `mkstemp` makes it, ending in `suffix`), for a writer that fills it and then
 /// puts it in place with `putInPlace`. Its descriptor, with its path in `temporary`; -1

@@ -209,11 +209,13 @@ void TProject::Load()
 
 bool TProject::Save()
 {
-    // A file that holds no project, or values that no project has, is left as it is
-    // until the user gives the project something: then the project file is written
-    // (anew, where it held no project).
-    if ((notAProjectFile_ || !loadProblems_.empty()) && !modified_)
+    // Only what the user gave the project is written: a file saved unchanged would take
+    // keys it never had and lose its line ends, whether it holds a project, values that no
+    // project has, or none at all (then it is written anew once the user gives some).
+    if (!modified_) {
+        saveError_ = 0;
         return true;
+    }
     zub::IniFile file;
     // A file that exists keeps its header line and whatever else stands in it.
     const bool existed = !notAProjectFile_ && file.load(projectFile_);
@@ -293,6 +295,18 @@ void TProject::SetDesignCode(int code)
 void TProject::SetCurrentJoint(const std::string& jointId)
 {
     currentJoint_ = jointId;
+}
+
+std::string DesignCodeProblem(const TProject& project)
+{
+    if (project.DesignCode() >= 1 && project.DesignCode() <= 3)
+        return {};
+    std::string found;
+    for (const std::string& problem : project.LoadProblems())
+        found += (found.empty() ? "" : "; ") + problem;
+    if (found.empty())
+        found = LangText("Project", "NoDesignCode");
+    return LangFormat("Project", "NotCalculatedNoCode", {project.Name(), project.ProjectFile(), found});
 }
 
 std::string ProjectFileHeader()

@@ -80,8 +80,8 @@ public:
     /// the file was a project's.
     const std::vector<std::string>& LoadProblems() const { return loadProblems_; }
     /// Writes [Project] and [CalcMod] into the project file, keeping its header line
-    /// and everything else in it; a file that holds these values already is not
-    /// written again, nor one the last `Load` found damaged while nothing was changed. False when the file cannot be written; `Modified` then stays set
+    /// and everything else in it; nothing is written while nothing was changed since the
+    /// last `Load` or `Save`, nor into a file that holds these values already. False when the file cannot be written; `Modified` then stays set
     /// and `SaveError` tells why (an errno value: ENOSPC for a full disk).
     bool Save();
     int SaveError() const { return saveError_; }
@@ -91,6 +91,10 @@ public:
     void SetClient(const std::string& v);
     void SetEngineer(const std::string& v);
     void SetDate(const std::string& v);
+    /// The date the project shows while its file names none (today's): taken without
+    /// marking the project changed, so that showing a project writes nothing; saved with
+    /// the first change the user makes.
+    void ShowDate(const std::string& v) { date_ = v; }
     void SetGammaM0(double v);
     void SetGammaM1(double v);
     void SetGammaM2(double v);
@@ -125,6 +129,13 @@ TProject& Project();
 /// or `caption` alone while no joint is chosen (an empty ID or one of the "<...>"
 /// texts that stand for none).
 std::string JointCaption(const std::string& caption, const std::string& jointId);
+
+/// Why no joint of `project` is calculated: its design code cannot be read (the file
+/// names none, holds a code no project has, or holds no project at all). The grades a
+/// joint may have depend on the code, so the joints stay as they are stored until the
+/// project names one. The message names the project file and what was found in it;
+/// empty when the project has a design code.
+std::string DesignCodeProblem(const TProject& project);
 
 /// The header line of a project file, without its line break.
 std::string ProjectFileHeader();

@@ -546,6 +546,12 @@ void TTable::Open()
 {
     if (db_)
         return;
+    // Written in place, a table is opened only under its own name: through a link, or a
+    // file of other names, the joints would go into a file elsewhere. A new table is
+    // refused at such a name as well.
+    if (const int refusal = zub::ownFileRefusal(path_);
+        refusal == zub::kLinkNotFollowed || refusal == zub::kOtherName)
+        writeFailed(path_, refusal);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path_, ec))
         throw EDatabaseError("Table not found: " + path_);

@@ -104,7 +104,11 @@ void FillMaterialCombo(QComboBox* list, TLibraryTable& materialTable, int design
         else
             list->setCurrentIndex(selected);
     }
-    if (selected < 0)
+    // A grade the list does not offer goes, so that the check asks for one; but where
+    // the list offers no steel grade at all (a project whose design code cannot be read),
+    // the joint keeps the grade it has.
+    const bool offersSteel = boltGrades || (designCode >= 1 && designCode <= 3);
+    if (selected < 0 && offersSteel)
         material.SetMaterialName(0, std::string());
     if (button)
         button->setEnabled(material.IsUserMaterial);

@@ -1415,11 +1415,12 @@ bool TFrmInput1::confirmKindChange(const TJointKind& next)
     std::string names;
     for (const std::string& key : dropped)
         names += "\n  " + LangText("ComponentInput", key);
-    const int answer = LangMessageDlg(LangText("MainInput", "Title"),
-                                      LangText("MainInput", "DropComponents") + names,
-                                      TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}), 0,
-                                      ProgramLanguageFilePath());
-    return answer == mrYes;
+    TMessageDialog d = CreateLangMessageDialog(ProgramLanguageFilePath(), LangText("MainInput", "Title"),
+                                               LangText("MainInput", "DropComponents") + names,
+                                               TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}));
+    // Keeping the components is what Return answers: a stray key removes nothing.
+    d.defaultResult = mrNo;
+    return MessageDialog(d) == mrYes;
 }
 
 void TFrmInput1::FramingClick(int framing)

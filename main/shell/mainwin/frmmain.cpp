@@ -1155,8 +1155,9 @@ void TFrmMain::closeEvent(QCloseEvent* event)
         for (const auto& entry : std::filesystem::directory_iterator(cache, ec)) {
             const std::string name = entry.path().filename().string();
             QString lower = QString::fromStdString(name).toLower();
+            // Only a file of the program's own: a regular file of one name.
             if (lower.startsWith(QLatin1String("result")) && lower.endsWith(QLatin1String(".rtf")))
-                std::filesystem::remove(entry.path(), ec);
+                zub::removeOwnFile(entry.path().string(), zub::soleFileAt(entry.path().string()));
         }
     }
     event->accept();

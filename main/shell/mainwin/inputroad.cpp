@@ -49,6 +49,14 @@ bool TInputRoad::CloseQuery()
     try {
         if (InputCloseMode == 0)
             return cancel();
+        // Calculate stores the joint first: nothing of it is stored, nor calculated, while
+        // the project's design code, on which the grades it may have depend, cannot be read.
+        if (InputCloseMode == 2) {
+            if (const std::string problem = DesignCodeProblem(Project()); !problem.empty()) {
+                ShowFixedMessage(problem, TMsgDlgType::mtError);
+                return stayOpen();
+            }
+        }
         if (!commit())
             return stayOpen();
         if (InputCloseMode == 2 && !calculate())

@@ -737,7 +737,7 @@ void TFrmProject::ShowProjectData()
     show(EditClient, p.Client());
     show(EditEngineer, p.Engineer());
     if (p.Date().empty())
-        p.SetDate(ToWin1252(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        p.ShowDate(ToWin1252(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
     show(EditDate, p.Date());
     CBoxDesignCode->setCurrentIndex(p.DesignCode() - 1);
     GBoxSafetyEC->setVisible(p.DesignCode() == 1);
@@ -1192,9 +1192,8 @@ void TFrmProject::transferProject(bool copy)
 void TFrmProject::BtnDeleteProjectClick()
 {
     TProject& p = Project();
-    if (LangMessageDlg(ToWin1252(windowTitle()), LangFormat("Project", "MsgDeleteProject", {p.Name()}),
-                       TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}), 0,
-                       ProgramLanguageFilePath()) != mrYes)
+    if (!AskBeforeLosing(windowTitle(), LangFormat("Project", "MsgDeleteProject", {p.Name()}),
+                         TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo})))
         return;
     DM().Joint.Close();
     if (const std::string problem = DeleteProjectFiles(WorkDir, p.Name()); !problem.empty())
@@ -1255,10 +1254,9 @@ void TFrmProject::BtnDeleteJointClick()
 {
     if (SelectedJointIndex < 0 || !changedNode_)
         return;
-    if (LangMessageDlg(ToWin1252(windowTitle()),
-                       LangFormat("Project", "MsgDeleteJoint", {ToWin1252(changedNode_->text(0))}),
-                       TMsgDlgType::mtConfirmation, Buttons({mbYes, mbCancel}), 0,
-                       ProgramLanguageFilePath()) != mrYes)
+    if (!AskBeforeLosing(windowTitle(),
+                         LangFormat("Project", "MsgDeleteJoint", {ToWin1252(changedNode_->text(0))}),
+                         TMsgDlgType::mtConfirmation, Buttons({mbYes, mbCancel})))
         return;
     TTable& table = DM().Joint;
     try {
@@ -1296,9 +1294,8 @@ void TFrmProject::BtnExportJointClick()
         return;
     const std::string path = ToWin1252(chosen);
     if (QFileInfo::exists(chosen) &&
-        LangMessageDlg(ToWin1252(windowTitle()), LangFormat("Project", "MsgReplaceFile", {path}),
-                       TMsgDlgType::mtInformation, Buttons({mbYes, mbNo}), 0,
-                       ProgramLanguageFilePath()) != mrYes)
+        !AskBeforeLosing(windowTitle(), LangFormat("Project", "MsgReplaceFile", {path}),
+                         TMsgDlgType::mtInformation, Buttons({mbYes, mbNo})))
         return;
     const std::string problem = ExportJoint(DM().Joint, SelectedJointIndex + 1, *working_, path);
     EdJointID->SetAsString(FromWin1252(JointIdOf(*working_)));

@@ -43,10 +43,12 @@ std::string lower(std::string text)
     return text;
 }
 
+/// Something stands at `path`: a file, or anything else, a link too (dangling or not).
+/// What stands at a name is never replaced by another project's file.
 bool exists(const std::string& path)
 {
     std::error_code ec;
-    return fs::exists(path, ec);
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 /// Both paths name one file that exists.
@@ -66,27 +68,6 @@ std::string fileFailed(const std::string& path, const std::string& what)
     return LangFormat("Project", "FileFailed", {path, what});
 }
 
-/// Moves `from` to `to`, which must not exist: renamed in place, or copied and deleted
-/// where renaming is not possible (another file system). False, with `from` kept, when
-/// neither works.
-bool moveFile(const std::string& from, const std::string& to, std::string& error)
-{
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec)
-        return true;
-    if (!fs::copy_file(from, to, fs::copy_options::none, ec)) {
-        error = fileFailed(to, ec.message());
-        return false;
-    }
-    if (!fs::remove(from, ec)) {
-        fs::remove(to, ec);
-        error = fileFailed(from, "not removed");
-        return false;
-    }
-    return true;
-}
-
 // The message of a copy to `to` that failed with the system's `error`: a full disk
 // (or a quota, or a limit on a file's size) says so.
 std::string copyFailed(const std::string& to, int error)
@@ -97,9 +78,11 @@ std::string copyFailed(const std::string& to, int error)
 }
 
 // A copy of `from` written whole under a work name in the folder of `to` (flushed, with
-// the mode of `from`), for `publishCopy` to give it its name: the work name, or "" with
-// `error` telling why and nothing left behind.
-std::string copyToWorkFile(const std::string& from, const std::string& to, std::string& error)
+// the mode of `from`), for `publishCopy` to give it its name: the work name, with the
+// identity of the file made in `made`, or "" with `error` telling why and nothing left
+// behind.
+std::string copyToWorkFile(const std::string& from, const std::string& to, std::string& error,
+                           zub::FileIdentity& made)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
@@ -114,6 +97,7 @@ std::string copyToWorkFile(const std::string& from, const std::string& to, std::
         ::close(in);
         return {};
     }
+    made = zub::FileIdentity::of(out);
     int failure = 0;
     std::vector<char> chunk(1 << 16);
     for (;;) {
@@ -138,22 +122,101 @@ std::string copyToWorkFile(const std::string& from, const std::string& to, std::
         failure = errno;
     ::close(in);
     if (failure != 0) {
-        ::unlink(name.c_str());
+        zub::removeOwnFile(name, made);
         error = copyFailed(to, failure);
         return {};
     }
     return name;
 }
 
-// Gives the complete work file its name `to`, never in place of a file of that name
-// that appeared meanwhile. False, with the work file removed, when it cannot.
-bool publishCopy(const std::string& work, const std::string& to, std::string& error)
+// Gives the complete work file `made` its name `to`, never in place of a file of that
+// name that appeared meanwhile. False, with the work file removed, when it cannot.
+bool publishCopy(const std::string& work, const zub::FileIdentity& made, const std::string& to,
+                 std::string& error)
 {
     if (zub::renameNoReplace(work, to))
         return true;
     error = errno == EEXIST ? LangText("Project", "MsgProjectExists") : fileFailed(to, std::strerror(errno));
-    ::unlink(work.c_str());
+    zub::removeOwnFile(work, made);
     return false;
+}
+
+// The message of an entry at `path` that is none of the project's own files (`refusal`
+// as `zub::ownFileRefusal` tells it): it is left as it is, and nothing is done.
+std::string notOwnFile(const std::string& path, int refusal)
+{
+    if (refusal == zub::kLinkNotFollowed)
+        return LangFormat("Project", "EntryIsLink", {path});
+    if (refusal == zub::kOtherName)
+        return LangFormat("Project", "EntryHasOtherNames", {path});
+    if (refusal == zub::kNotARegularFile)
+        return LangFormat("Project", "EntryNotAFile", {path});
+    return fileFailed(path, refusal == 0 ? "changed meanwhile" : std::strerror(refusal));
+}
+
+/// Moves `from` to `to`, where nothing may stand (nothing there is ever replaced, a
+/// dangling link neither): renamed in place, or, to another file system, copied whole
+/// and published under its name before the original, found as a file of one name, is
+/// removed. False, with `from` kept, when neither works.
+bool moveFile(const std::string& from, const std::string& to, std::string& error)
+{
+    if (zub::renameNoReplace(from, to))
+        return true;
+    const int failure = errno;
+    // A move that changes only the case of the name, where the file system sees one name.
+    if (failure == EEXIST && sameFile(from, to)) {
+        std::error_code ec;
+        fs::rename(from, to, ec);
+        if (!ec)
+            return true;
+        error = fileFailed(to, ec.message());
+        return false;
+    }
+    if (failure != EXDEV) {
+        error = failure == EEXIST ? LangText("Project", "MsgProjectExists") : fileFailed(to, std::strerror(failure));
+        return false;
+    }
+    const zub::FileIdentity original = zub::soleFileAt(from);
+    if (!original.known()) {
+        error = notOwnFile(from, zub::ownFileRefusal(from));
+        return false;
+    }
+    zub::FileIdentity copied;
+    const std::string work = copyToWorkFile(from, to, error, copied);
+    if (work.empty())
+        return false;
+    if (!publishCopy(work, copied, to, error))
+        return false;
+    if (!zub::removeOwnFile(from, original)) {
+        zub::removeOwnFile(to, copied);
+        error = fileFailed(from, "not removed");
+        return false;
+    }
+    return true;
+}
+
+/// Why the joints of the project `name` in `dir` cannot be read: what stands in place
+/// of its joint table, a table whose header does not hold, or an old table (at its
+/// table's name or beside it) that does not convert (converted here when it does).
+/// Empty when they can be read, and for a project without any table.
+std::string unreadableTable(const std::string& dir, const std::string& name)
+{
+    const std::string zdf = JointTablePath(dir, name);
+    if (exists(zdf)) {
+        if (std::string problem = JointTableProblem(zdf); !problem.empty())
+            return problem;
+        if (TTable::IsTableFile(zdf))
+            return {};
+        if (std::string fault = OldTableHeaderFault(zdf); !fault.empty())
+            return fault;
+        return PrepareJointTable(dir, name);
+    }
+    const std::string old = zub::findFileNoCase(dir, name + ".zdb");
+    if (!exists(old))
+        return {};
+    if (std::string fault = OldTableHeaderFault(old); !fault.empty())
+        return fault;
+    return PrepareJointTable(dir, name);
 }
 
 }  // namespace
@@ -263,6 +326,10 @@ std::string TransferProject(const std::string& fromDir, const std::string& name,
         return fileFailed(fromZpf, "not found");
     if (fromZpf == toZpf)
         return copy ? LangText("Project", "MsgProjectExists") : std::string();
+    // A project whose joints cannot be read goes nowhere: its copy would be a project
+    // without them, its table (or the old one beside it) left behind by a move.
+    if (std::string problem = unreadableTable(fromDir, name); !problem.empty())
+        return LangFormat("Project", copy ? "CopyRefused" : "MoveRefused", {name, problem});
     const bool hasTable = exists(fromZdf);
     // Another project's files under the new name are never replaced; a move that only
     // changes the case of the name finds its own files there.
@@ -275,23 +342,25 @@ std::string TransferProject(const std::string& fromDir, const std::string& name,
     if (copy) {
         // Both files are written whole under work names first and take their names
         // only then: a copy that fails (a full disk) leaves nothing that blocks the
-        // name or passes for a project.
-        const std::string workZdf = hasTable ? copyToWorkFile(fromZdf, toZdf, error) : std::string();
+        // name or passes for a project. Only the files made here are removed again, each
+        // by its identity.
+        zub::FileIdentity zdfMade, zpfMade;
+        const std::string workZdf = hasTable ? copyToWorkFile(fromZdf, toZdf, error, zdfMade) : std::string();
         if (hasTable && workZdf.empty())
             return error;
-        const std::string workZpf = copyToWorkFile(fromZpf, toZpf, error);
+        const std::string workZpf = copyToWorkFile(fromZpf, toZpf, error, zpfMade);
         if (workZpf.empty()) {
             if (hasTable)
-                ::unlink(workZdf.c_str());
+                zub::removeOwnFile(workZdf, zdfMade);
             return error;
         }
-        if (hasTable && !publishCopy(workZdf, toZdf, error)) {
-            ::unlink(workZpf.c_str());
+        if (hasTable && !publishCopy(workZdf, zdfMade, toZdf, error)) {
+            zub::removeOwnFile(workZpf, zpfMade);
             return error;
         }
-        if (!publishCopy(workZpf, toZpf, error)) {
+        if (!publishCopy(workZpf, zpfMade, toZpf, error)) {
             if (hasTable)
-                ::unlink(toZdf.c_str());
+                zub::removeOwnFile(toZdf, zdfMade);
             return error;
         }
         return {};
@@ -309,11 +378,28 @@ std::string TransferProject(const std::string& fromDir, const std::string& name,
 
 std::string DeleteProjectFiles(const std::string& dir, const std::string& name)
 {
-    std::error_code ec;
-    for (const std::string& path : {ProjectFilePath(dir, name), JointTablePath(dir, name)}) {
-        fs::remove(path, ec);
-        if (ec)
-            return fileFailed(path, ec.message());
+    // Only the project's own files go, each a regular file of one name: what else stands
+    // at a name (a folder, a FIFO, a link, a file of other names) is named and left, and
+    // then nothing of the project is removed.
+    const std::string paths[] = {ProjectFilePath(dir, name), JointTablePath(dir, name)};
+    zub::FileIdentity found[2];
+    for (int i = 0; i < 2; ++i) {
+        const int refusal = zub::ownFileRefusal(paths[i]);
+        if (refusal == ENOENT)
+            continue;
+        if (refusal != 0)
+            return notOwnFile(paths[i], refusal);
+        found[i] = zub::soleFileAt(paths[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!found[i].known())
+            continue;
+        errno = 0;
+        if (!zub::removeOwnFile(paths[i], found[i]))
+            return notOwnFile(paths[i], zub::ownFileRefusal(paths[i]));
+        const zub::FileIdentity after = zub::FileIdentity::at(paths[i]);
+        if (after.known() && after.device == found[i].device && after.inode == found[i].inode)
+            return fileFailed(paths[i], std::strerror(errno != 0 ? errno : EACCES));
     }
     return {};
 }
@@ -394,6 +480,11 @@ std::optional<std::vector<std::string>> queryJointIds(const std::string& path)
 std::string JointTableProblem(const std::string& path)
 {
     std::error_code ec;
+    // A table is opened and written only under its own name: a link at the name, or a
+    // file of other names, would have the joints written into a file elsewhere.
+    if (const int refusal = zub::ownFileRefusal(path);
+        refusal == zub::kLinkNotFollowed || refusal == zub::kOtherName)
+        return notOwnFile(path, refusal);
     const fs::file_status status = fs::status(path, ec);
     if (!fs::exists(status) || TTable::IsTableFile(path))
         return {};

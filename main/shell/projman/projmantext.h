@@ -32,3 +32,14 @@ inline void ShowProjectError(const QString& caption, const std::string& message)
     LangMessageDlg(ToWin1252(caption), message, TMsgDlgType::mtError, Buttons({mbOK}), 0,
                    ProgramLanguageFilePath());
 }
+
+/// A question whose Yes deletes or replaces what the user has: the answer that keeps it
+/// (No, or Cancel) is the default, so a stray Return loses nothing. True for Yes.
+inline bool AskBeforeLosing(const QString& caption, const std::string& message, TMsgDlgType type,
+                            TMsgDlgButtons buttons)
+{
+    TMessageDialog d = CreateLangMessageDialog(ProgramLanguageFilePath(), ToWin1252(caption), message,
+                                               type, buttons);
+    d.defaultResult = d.cancelResult;
+    return MessageDialog(d) == mrYes;
+}

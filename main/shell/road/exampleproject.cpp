@@ -67,8 +67,16 @@ void buildJointTable(const std::string& dir, const std::string& name, const zub:
 std::string InstallExampleProject(const std::string& programDir, const std::string& workDir)
 {
     const std::string name = ExampleProjectName;
-    if (ProjectExists(workDir, name))
+    if (ProjectExists(workDir, name)) {
+        // What stands at a name of the project and is no file (a link, a folder) is named:
+        // no project is made over it, nor is it taken for one.
+        for (const std::string& path : {ProjectFilePath(workDir, name), JointTablePath(workDir, name)})
+            if (const int refusal = zub::ownFileRefusal(path);
+                refusal == zub::kLinkNotFollowed || refusal == zub::kNotARegularFile)
+                return "The example project cannot be made in " + workDir + ": " +
+                       zub::writeFailureMessage(path, refusal);
         return {};
+    }
     const std::string source = programDir + "examples/project/";
     zub::IniFile values, joints;
     if (!values.load(source + name + ".project") || !joints.load(source + name + ".joints"))

@@ -280,9 +280,8 @@ bool TStartUp::welcomeAccepted()
         splash_->show();
     if (chosen != mrYes) {
         // Only a file that this start made, and that is still a plain file.
-        std::error_code ec;
-        if (!settingsExisted_ && std::filesystem::is_regular_file(std::filesystem::symlink_status(SettingsFilePath(), ec)))
-            std::filesystem::remove(SettingsFilePath(), ec);
+        if (!settingsExisted_)
+            zub::removeOwnFile(SettingsFilePath(), zub::soleFileAt(SettingsFilePath()));
         return false;
     }
     // The splash came up before the language was chosen, with the default logo.

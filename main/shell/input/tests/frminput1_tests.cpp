@@ -407,6 +407,8 @@ TEST_F(InputForm, ChangingToTheCleatsDropsTheFinPlateOnlyWhenAccepted)
     answer = mrNo;
     Choose(form->CoBoxConnec, 0);
     ASSERT_EQ(asked.size(), 1u);
+    // A stray Return removes nothing: the default answer keeps the components.
+    EXPECT_EQ(asked[0].defaultResult, mrNo);
     EXPECT_EQ(joint.Cod_Conn, 13);
     EXPECT_TRUE(joint.fp->Present);
     EXPECT_DOUBLE_EQ(joint.fp->h, 230.0);

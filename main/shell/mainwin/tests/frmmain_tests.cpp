@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using mainwintest::dropPane;
@@ -253,6 +255,15 @@ TEST(FrmMain, ExitWritesBackInInterfaceModeAndCloseCleansTheCache)
     std::ofstream(cache + "result1.rtf") << "{\\rtf1}";
     std::ofstream(cache + "result4.rtf") << "{\\rtf1}";
     std::ofstream(joint.work.file("result1.rtf")) << "{\\rtf1}";
+    // What is not the program's own at such a name stays as it is: a folder, a FIFO, a
+    // link to a file elsewhere, a file of another name as well.
+    namespace fs = std::filesystem;
+    const std::string outside = joint.work.file("outside.rtf");
+    std::ofstream(outside) << "the user's";
+    fs::create_directory(cache + "result2.rtf");
+    ASSERT_EQ(::mkfifo((cache + "result3.rtf").c_str(), 0600), 0);
+    fs::create_symlink(outside, cache + "result5.rtf");
+    fs::create_hard_link(outside, cache + "result6.rtf");
     {
         TFrmMain w;
         w.SetJoints(&joint.current, &joint.working);
@@ -270,4 +281,14 @@ TEST(FrmMain, ExitWritesBackInInterfaceModeAndCloseCleansTheCache)
     EXPECT_FALSE(std::filesystem::exists(cache + "result1.rtf"));
     EXPECT_FALSE(std::filesystem::exists(cache + "result4.rtf"));
     EXPECT_TRUE(std::filesystem::exists(joint.work.file("result1.rtf")));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(cache + "result2.rtf")));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(cache + "result3.rtf")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(cache + "result5.rtf")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cache + "result6.rtf")));
+    EXPECT_EQ(fs::hard_link_count(outside), 2u);
+    std::string userBytes;
+    ASSERT_TRUE(zub::readFileBytes(outside, userBytes));
+    EXPECT_EQ(userBytes, "the user's");
+    for (const char* name : {"result2.rtf", "result3.rtf", "result5.rtf", "result6.rtf"})
+        fs::remove(cache + name);
 }

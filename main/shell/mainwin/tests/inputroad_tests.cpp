@@ -11,6 +11,9 @@
 #include "shell/frames/plateframe.h"
 
 #include <optional>
+#include <random>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -557,5 +560,90 @@ TEST_F(InputRoad, AbsurdValuesAndFactorsStopTheCalculationNamed)
         EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "Input.dat"));
         EXPECT_EQ(recordOf(record(), 1), before);
         EXPECT_DOUBLE_EQ(current.ep->t, 20.0);
+    }
+}
+
+namespace {
+
+using namespace inputroadtest;
+
+/// Every column of the table's rows as SQLite holds them: type and bytes.
+std::string storedRows(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    std::string rows;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT * FROM joints ORDER BY rowid", -1, &stmt, nullptr), SQLITE_OK);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+            const int type = sqlite3_column_type(stmt, i);
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+            rows += sqlite3_column_name(stmt, i) + std::string(":") + std::to_string(type) + ":" +
+                    std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))) + "\n";
+        }
+        rows += "--\n";
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+}  // namespace
+
+// The project file replaced by random bytes (or emptied, or naming design code 0): the
+// form offered no steel grade, so the joint lost its grades, and Calculate stored it so;
+// putting the project file back did not bring them back. Calculate is refused while the
+// design code cannot be read, naming why; the stored record stays byte for byte.
+TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
+{
+    std::string noise(268, '\0');
+    std::mt19937 random(268);
+    for (char& c : noise)
+        c = static_cast<char>(random() & 0xFF);
+    const struct {
+        const char* name;
+        std::string file;
+        const char* said;
+    } cases[] = {
+        {"random bytes", noise, "it holds bytes that are no text"},
+        {"empty", "", "it is empty"},
+        {"design code 0",
+         "[Project]\nTitle1=Hall\nDesignCode=0\n[CalcMod]\nGammaM0=1.1\nGammaM1=1.1\nGammaM2=1.25\n"
+         "GammaMb=1.25\nGammaMw=1.25\n",
+         "it names no design code"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(zub::writeFileBytes(work.file("P.zpf"), c.file));
+        Project().SetName("");
+        Project().SetName("P");
+        ASSERT_EQ(Project().DesignCode(), 0);
+        StoreMomentExample();
+        ASSERT_FALSE(current.ep->Material->GetMaterialName(0).empty());
+        const std::string before = storedRows(record());
+        env.messages.clear();
+        // Calculate is refused and the form stays; Close then stores nothing either, as
+        // nothing was changed: the grades the lists cannot show are the joint's still.
+        Input({[](TFrmInput1& f) {
+                   ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+                   ASSERT_TRUE(userinput::Click(f.BtnCalc));
+               },
+               [](TFrmInput1& f) {
+                   EXPECT_TRUE(f.isVisible());
+                   ASSERT_TRUE(userinput::Click(f.BtnClose));
+               }});
+        EXPECT_TRUE(driver.seen.empty());
+        ASSERT_FALSE(env.messages.empty());
+        const std::string said = env.messages.front().message;
+        EXPECT_NE(said.find("The joint is neither stored nor calculated"), std::string::npos) << said;
+        EXPECT_NE(said.find(work.file("P.zpf")), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "Input.dat"));
+        EXPECT_TRUE(storedRows(record()) == before);
+        EXPECT_FALSE(current.ep->Material->GetMaterialName(0).empty());
+        Project().SetName("");
     }
 }

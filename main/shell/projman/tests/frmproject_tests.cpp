@@ -786,6 +786,38 @@ TEST(FrmProject, ExportAsksBeforeReplacingAndDeleteAsks)
     EXPECT_EQ(w.TreeView->currentItem()->text(0), "J2");
 }
 
+// A stray Return on a question that deletes (a project, a joint, a file replaced by an
+// export) deleted it: Yes was the default button. The default keeps what is there.
+TEST(FrmProject, QuestionsThatDeleteDefaultToKeeping)
+{
+    Desk desk;
+    desk.project("A", {"J1"});
+    TFrmProject w;
+    w.show();
+    desk.messages.shown.clear();
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("A")));
+    ASSERT_TRUE(userinput::Click(w.BtnDeleteProject));
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_EQ(desk.messages.shown[0].defaultResult, mrNo);
+    EXPECT_EQ(ProjectNames(desk.dir()), std::vector<std::string>{"A"});
+    EXPECT_EQ(desk.ids("A"), std::vector<std::string>{"J1"});
+
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, shownJoint(w, "A", "J1")));
+    ASSERT_TRUE(userinput::Click(w.BtnDeleteJoint));
+    ASSERT_EQ(desk.messages.shown.size(), 2u);
+    EXPECT_EQ(desk.messages.shown[1].defaultResult, mrCancel);
+    EXPECT_EQ(desk.ids("A"), std::vector<std::string>{"J1"});
+
+    const std::string target = desk.work.file("J1.dat");
+    std::ofstream(target) << "kept";
+    w.AskExportFile = [&](const QString&) { return QString::fromStdString(target); };
+    ASSERT_TRUE(userinput::Click(w.BtnExportJoint));
+    ASSERT_EQ(desk.messages.shown.size(), 3u);
+    EXPECT_EQ(desk.messages.shown[2].defaultResult, mrNo);
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+}
+
 TEST(FrmProject, RenameCopyAndDeleteProjects)
 {
     Desk desk;
@@ -911,6 +943,51 @@ TEST(FrmProject, OldJointTableWhoseHeaderHidesJointsIsRefusedAndKept)
     EXPECT_TRUE(after == before);
     EXPECT_FALSE(fs::exists(desk.work.file("Old.zdf")));
     EXPECT_FALSE(fs::exists(desk.work.file("Old.zdb.old")));
+}
+
+// Copy... of the project whose old table was refused made a project without joints and
+// said nothing. A project whose joints cannot be read is not copied, nor moved: the
+// message says why, nothing is made, the old table stays byte for byte.
+TEST(FrmProject, ProjectWhoseTableWasRefusedIsNotCopiedOrMoved)
+{
+    Desk desk;
+    ASSERT_TRUE(CreateProjectFile(desk.dir(), "Old"));
+    const std::string old = desk.work.file("Old.zdb");
+    olddbf::writeDbf(old, olddbf::kOldFields,
+                     {olddbf::oldJoint("J1"), olddbf::oldJoint("J2"), olddbf::oldJoint("J3")});
+    {
+        std::fstream f(old, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4);  // the record count
+        const char one[4] = {1, 0, 0, 0};
+        f.write(one, 4);
+    }
+    std::string before, after;
+    ASSERT_TRUE(zub::readFileBytes(old, before));
+    TFrmProject w;
+    w.show();
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("Old")));
+    for (QPushButton* button : {w.BtnCopyProject, w.BtnRenameProject}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        desk.messages.shown.clear();
+        whenInFront<TFrmEditProject>([](TFrmEditProject& d) {
+            d.EditProjectName1->selectAll();
+            QTest::keyClicks(d.EditProjectName1, "Old2");
+            clickOk(d);
+        });
+        ASSERT_TRUE(userinput::Click(button));
+        ASSERT_FALSE(desk.messages.shown.empty());
+        const std::string said = desk.messages.shown[0].message;
+        EXPECT_NE(said.find("The project Old is not"), std::string::npos) << said;
+        EXPECT_NE(said.find("has a damaged header: it claims 1 record of"), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(desk.work.file("Old2.zpf")));
+        EXPECT_FALSE(fs::exists(desk.work.file("Old2.zdf")));
+        EXPECT_TRUE(fs::exists(desk.work.file("Old.zpf")));
+        ASSERT_TRUE(zub::readFileBytes(old, after));
+        EXPECT_TRUE(after == before);
+        ASSERT_NE(w.ProjectItem("Old"), nullptr);
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("Old")));
+    }
+    EXPECT_FALSE(fs::exists(desk.work.file("Old.zdf")));
 }
 
 // New... on a full disk made the project file without its joint table, and listed it;

@@ -31,7 +31,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -200,6 +203,66 @@ TEST(ProjectOps, RenameCopyAndMoveNeverReplaceAnotherProject)
 
     EXPECT_EQ(DeleteProjectFiles(w.dir(), "Copy"), "");
     EXPECT_FALSE(ProjectExists(w.dir(), "Copy"));
+}
+
+// Deleting a project removed an empty folder or a FIFO standing at its table's name and
+// said nothing; a move onto a name held by a dangling link replaced the link; a table
+// opened through a link was written through it. What is not a project's own regular file
+// of one name is named and left as it is, and nothing of the project is removed.
+TEST(ProjectOps, OnlyTheProjectsOwnFilesAreRemovedOrReplaced)
+{
+    Work w;
+    const std::string outside = w.work.file("outside.txt");
+    w.work.write("outside.txt", "the user's");
+    const std::pair<const char*, std::function<void(const std::string&)>> kinds[] = {
+        {"an empty folder", [](const std::string& at) { fs::create_directory(at); }},
+        {"a FIFO", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a dangling link", [](const std::string& at) { fs::create_symlink("/nonexistent/zub", at); }},
+        {"a link to a file", [&](const std::string& at) { fs::create_symlink(outside, at); }},
+        {"a second name of a file", [&](const std::string& at) { fs::create_hard_link(outside, at); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(CreateProjectFile(w.dir(), "P"));
+        const std::string zdf = w.work.file("P.zdf");
+        make(zdf);
+        const fs::file_type type = fs::symlink_status(zdf).type();
+        const std::string said = DeleteProjectFiles(w.dir(), "P");
+        EXPECT_NE(said.find(zdf), std::string::npos) << said;
+        EXPECT_NE(said.find("nothing has been changed"), std::string::npos) << said;
+        EXPECT_TRUE(fs::exists(w.work.file("P.zpf")));
+        EXPECT_EQ(fs::symlink_status(zdf).type(), type);
+        fs::remove(zdf);
+        fs::remove(w.work.file("P.zpf"));
+    }
+    EXPECT_EQ(readAll(outside), "the user's");
+    EXPECT_EQ(fs::hard_link_count(outside), 1u);
+
+    // A dangling link holds the name of a move's or a copy's target.
+    w.project("A", {"J1"});
+    fs::create_symlink("/nonexistent/zub", w.work.file("B.zpf"));
+    for (const bool copy : {false, true}) {
+        EXPECT_EQ(TransferProject(w.dir(), "A", w.dir(), "B", copy), LangText("Project", "MsgProjectExists"));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(w.work.file("B.zpf"))));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(w.work.file("B.zdf"))));
+        EXPECT_EQ(w.ids("A"), std::vector<std::string>{"J1"});
+    }
+    EXPECT_NE(NewProjectProblem(w.dir(), "B"), "");
+
+    // A table reached through a link at a project's table name is neither opened nor
+    // written; the file it points to keeps its bytes.
+    ASSERT_TRUE(CreateProjectFile(w.dir(), "L"));
+    fs::create_symlink(w.work.file("A.zdf"), w.work.file("L.zdf"));
+    const std::string table = readAll(w.work.file("A.zdf"));
+    const std::string problem = JointTableProblem(w.work.file("L.zdf"));
+    EXPECT_NE(problem.find(w.work.file("L.zdf")), std::string::npos) << problem;
+    EXPECT_NE(problem.find("link"), std::string::npos) << problem;
+    TTable linked;
+    linked.SetFileName(w.work.file("L.zdf"));
+    EXPECT_THROW(linked.Open(), EDatabaseError);
+    EXPECT_NE(CopyJointToProject(w.work.file("A.zdf"), 1, w.dir(), "L", "J2", /*move=*/false), "");
+    EXPECT_TRUE(readAll(w.work.file("A.zdf")) == table);
+    EXPECT_EQ(w.ids("A"), std::vector<std::string>{"J1"});
 }
 
 // A copy that the disk cannot hold (no file may grow past 8 kB, where the joint table
@@ -445,6 +508,42 @@ TEST(ProjectOps, OldDBaseTableIsConvertedWhenItsProjectOpens)
     EXPECT_TRUE(fs::exists(w.work.file("Old.zdb.old")));
     EXPECT_TRUE(fs::exists(w.work.file("Old.zdf")));
     EXPECT_TRUE(ConvertOldDatabases(w.dir()).empty());
+}
+
+// A project whose joints cannot be read is neither copied (which made a project of no
+// joints) nor moved: the old table beside it whose header lies, or a table of that kind
+// at its table's name, or a folder there. Nothing is made; the project stays as it was.
+TEST(ProjectOps, ProjectWhoseJointsCannotBeReadIsNotCopiedOrMoved)
+{
+    const std::string lyingDbf = ZUB_SOURCE_DIR "/fuzz/seeds/oldtable_fuzz/dbase-three-joints-header-says-one";
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"old table beside it", [&](const std::string& dir) { fs::copy_file(lyingDbf, dir + "P.zdb"); }},
+        {"old table at its name", [&](const std::string& dir) { fs::copy_file(lyingDbf, dir + "P.zdf"); }},
+        {"folder at its name", [](const std::string& dir) { fs::create_directory(dir + "P.zdf"); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        for (const bool copy : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (copy ? ", copied" : ", moved"));
+            Work w;
+            ASSERT_TRUE(CreateProjectFile(w.dir(), "P"));
+            damage(w.dir());
+            const auto tables = [&w] {
+                std::string bytes;
+                for (const char* name : {"P.zdb", "P.zdf"})
+                    if (fs::is_regular_file(w.work.file(name)))
+                        bytes += name + std::string(":") + readAll(w.work.file(name));
+                return bytes;
+            };
+            const std::string before = tables();
+            const std::string said = TransferProject(w.dir(), "P", w.dir(), "Q", copy);
+            EXPECT_NE(said.find(copy ? "The project P is not copied" : "The project P is not renamed or moved"),
+                      std::string::npos) << said;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(w.work.file("Q.zpf"))));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(w.work.file("Q.zdf"))));
+            EXPECT_TRUE(fs::exists(w.work.file("P.zpf")));
+            EXPECT_TRUE(tables() == before);
+        }
+    }
 }
 
 TEST(ProjectOps, FailedConversionKeepsTheOriginal)

@@ -540,11 +540,18 @@ TEST(KeepWork, DeletedLastJointLeavesNothingToEdit)
                   SQLITE_OK);
         sqlite3_close(db);
     });
-    roadtest::ModalAnswers answers({[](QWidget* w) {
+    roadtest::ModalAnswers answers({[&desk](QWidget* w) {
         auto* pm = dynamic_cast<TFrmProject*>(w);
         ASSERT_NE(pm, nullptr) << typeid(*w).name();
         ASSERT_TRUE(userinput::ClickItem(pm->TreeView, Desk::jointNode(*pm, "Solo", "S1")));
-        ASSERT_TRUE(userinput::Click(pm->BtnDeleteJoint));  // answered Yes
+        // The question answered Yes (its default keeps the joint).
+        const TMessageSink recorder = SetMessageSink([&desk](const TMessageDialog& d) {
+            desk.env.messages.push_back(d);
+            return mrYes;
+        });
+        const bool clicked = userinput::Click(pm->BtnDeleteJoint);
+        SetMessageSink(recorder);
+        ASSERT_TRUE(clicked);
         QApplication::processEvents();
         EXPECT_FALSE(pm->GBoxJointData->isVisible());
         for (QPushButton* b : {pm->BtnEditJoint, pm->BtnCopyJoint, pm->BtnMoveJoint, pm->BtnDeleteJoint,

@@ -380,6 +380,49 @@ TEST(StartUp, UnreadableJointIsReportedAtEveryStartAndNoCommandFails)
     EXPECT_TRUE(reportsE1(env.messages[0])) << env.messages[0].message;
 }
 
+// "The project P cannot be opened ... Its files are left as they are", and then its
+// project file was rewritten (line ends, keys it never had) as the project manager went
+// through the project. Neither of a refused project's files is written, not at Exit
+// either.
+TEST(StartUp, RefusedProjectsFilesAreNotWritten)
+{
+    namespace fs = std::filesystem;
+    roadtest::Environment env;
+    project(env.work, "P", {"A", "E1"});
+    const std::string zpf = env.work + "P.zpf", zdf = env.work + "P.zdf";
+    std::ofstream(zpf, std::ios::binary | std::ios::trunc) << "[Project]\r\nTitle1=Old hall\r\nDesignCode=1\r\n";
+    fs::copy_file(ZUB_SOURCE_DIR "/fuzz/seeds/oldtable_fuzz/dbase-three-joints-header-says-one", zdf,
+                  fs::copy_options::overwrite_existing);
+    const std::string zpfBefore = fileBytes(zpf), zdfBefore = fileBytes(zdf);
+    env.settings("P", "E1");
+    {
+        TStartUp start({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(start.Run());
+        TFrmMain& main = *start.Main();
+        main.show();
+        ASSERT_FALSE(env.messages.empty());
+        EXPECT_NE(env.messages[0].message.find("Its files are left as they are"), std::string::npos)
+            << env.messages[0].message;
+        roadtest::ModalAnswers answers({[&](QWidget* w) {
+            auto* pm = dynamic_cast<TFrmProject*>(w);
+            ASSERT_NE(pm, nullptr) << typeid(*w).name();
+            QTreeWidgetItem* p = pm->ProjectItem("P");
+            ASSERT_NE(p, nullptr);
+            ASSERT_TRUE(userinput::ClickItem(pm->TreeView, p));
+            QTest::keyClick(pm->TreeView, Qt::Key_Right);
+            for (int i = 0; i < p->childCount(); ++i)
+                userinput::ClickItem(pm->TreeView, p->child(i));
+            ASSERT_TRUE(userinput::ClickItem(pm->TreeView, p));
+            QTest::keyClick(pm->TreeView, Qt::Key_Escape);
+        }});
+        ASSERT_TRUE(userinput::ClickTool(main.ToolBar, main.DoProjectControl));
+        ASSERT_TRUE(answers.Saw("TFrmProject"));
+        main.close();
+    }
+    EXPECT_EQ(fileBytes(zpf), zpfBefore);
+    EXPECT_TRUE(fileBytes(zdf) == zdfBefore);
+}
+
 // Whatever escapes a step the program runs under its outermost guard is reported with
 // what escaped, and the program goes on.
 TEST(StartUp, WhatEscapesTheGuardIsReported)
