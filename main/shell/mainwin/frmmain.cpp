@@ -1135,6 +1135,8 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     s.workDir = WorkDir;
     s.project = Project().Name();
     s.joint = Project().CurrentJoint();
+    s.programLanguage = Settings().programLanguage;
+    s.outputLanguage = Settings().outputLanguage;
     if ((s.joint.empty() || s.joint[0] == '<') && !unreadableJoint_.empty())
         s.joint = unreadableJoint_;
     s.relWidthLeft = relWidthLeft_;

@@ -174,6 +174,85 @@ TEST(StartUp, MissingJointOrProjectStartsWithout)
     EXPECT_TRUE(env.messages.empty());
 }
 
+// Settings that name no language or no project. Without a language the start's
+// message about the working directory is in English words (not the path of a language
+// file of no code); a language that is no code, or one of no language file, is said
+// and English taken. Whatever of these the settings hold, a start on settings that
+// name no project opens the example project, and Exit writes back neither "<...>"
+// texts nor the refused language, so the next start opens the example without a word.
+TEST(StartUp, SettingsWithoutLanguageOrProjectOpenTheExampleAndAreMended)
+{
+    struct Case {
+        const char* name;
+        bool welcome;  // the start asks for the language
+        std::function<std::string(const std::string& work, const std::string& gone)> settings;
+        const char* said;  // in the one message of the start
+    };
+    const Case cases[] = {
+        {"only a working directory that is gone", true,
+         [](const std::string&, const std::string& gone) { return "[Program]\nWorkDirectory=" + gone + "\n"; },
+         "does not exist.\r\nThe working directory '"},
+        {"a language of 100000 letters", false,
+         [](const std::string& work, const std::string&) {
+             return "[Program]\nProgramLanguage=" + std::string(100000, 'x') + "\nWorkDirectory=" + work + "\n";
+         },
+         "which is no language code. The program takes English (UK)"},
+        {"a language of no file, the project and joint that stand for none", false,
+         [](const std::string& work, const std::string&) {
+             return "[Program]\nProgramLanguage=XX\nWorkDirectory=" + work +
+                    "\nProject=<Project not specified>\nJoint=<Joint not specified>\n";
+         },
+         "The settings name XX as the program language, but the program has no language file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        const std::string gone = env.home.file("nothere") + "/";
+        env.writeSettings(c.settings(env.work, gone));
+        const std::string work = c.welcome ? DefaultWorkDir() : env.work;
+        {
+            roadtest::ModalAnswers answers(c.welcome ? std::deque<roadtest::ModalAnswers::Action>{welcomeYes()}
+                                                     : std::deque<roadtest::ModalAnswers::Action>{});
+            TStartUp start({"/AGREE_DISCLAIMER"});
+            ASSERT_TRUE(start.Run());
+            EXPECT_EQ(answers.Saw("TFrmDemoStart"), c.welcome);
+            EXPECT_EQ(answers.Seen().size(), c.welcome ? 1u : 0u);
+            const std::vector<std::string> texts = env.messageTexts();
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_NE(texts[0].find(c.said), std::string::npos) << texts[0];
+            EXPECT_EQ(texts[0].find("ERROR in"), std::string::npos) << texts[0];
+            EXPECT_EQ(ProgramLanguageCode(), "UK");
+            TFrmMain& main = *start.Main();
+            main.show();
+            QApplication::processEvents();
+            EXPECT_EQ(WorkDir, work);
+            EXPECT_EQ(Project().Name(), "Examples");
+            EXPECT_EQ(Project().CurrentJoint(), "E1");
+            EXPECT_TRUE(std::filesystem::exists(work + "Examples.zdf"));
+            EXPECT_NE(main.StatusProject->text().toStdString().find("Examples"), std::string::npos)
+                << main.StatusProject->text().toStdString();
+            EXPECT_TRUE(main.BtnInput->isEnabled());
+            ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.DoExit));
+            QApplication::processEvents();
+        }
+        zub::IniFile ini;
+        ASSERT_TRUE(ini.load(env.settingsFile()));
+        EXPECT_EQ(ini.readString("Program", "ProgramLanguage"), "UK");
+        EXPECT_EQ(ini.readString("Program", "WorkDirectory"), work);
+        EXPECT_EQ(ini.readString("Program", "Project"), "Examples");
+        EXPECT_EQ(ini.readString("Program", "Joint"), "E1");
+
+        env.messages.clear();
+        roadtest::ModalAnswers none;
+        TStartUp again({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(again.Run());
+        EXPECT_TRUE(none.Seen().empty());
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        EXPECT_EQ(Project().Name(), "Examples");
+        EXPECT_EQ(Project().CurrentJoint(), "E1");
+    }
+}
+
 // A bad parameter is reported and the start goes on; development mode shows in the
 // title after the caller's name and shows the interface-mode button and the table menu.
 TEST(StartUp, BadParameterReportedModesInTitle)
