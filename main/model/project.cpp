@@ -179,8 +179,14 @@ void TProject::Load()
         const auto value = zub::parseReal(*text);
         const bool taken = designCode_ == 0 || (designCode_ == 2 || designCode_ == 3) == din ||
                            (designCode_ == 3 && !(value && *value == 0.0));
-        if (taken && (!value || !zub::bounds::within(Quantity::Factor, *value) ||
-                      !zub::bounds::notBelowLeast(Quantity::Factor, *value)))
+        // A text that is no number ("nan") is held as 0, and said as the 0 that every
+        // later message (the check's) names.
+        if (taken && !value)
+            loadProblems_.push_back(LangFormat("Project", "FactorNoNumber",
+                                               {key, readableNumber(*text), zub::bounds::leastText(Quantity::Factor),
+                                                zub::bounds::boundText(Quantity::Factor)}));
+        else if (taken && (!zub::bounds::within(Quantity::Factor, *value) ||
+                           !zub::bounds::notBelowLeast(Quantity::Factor, *value)))
             loadProblems_.push_back(LangFormat("Project", "FactorOutside",
                                                {key, readableNumber(*text), zub::bounds::leastText(Quantity::Factor),
                                                 zub::bounds::boundText(Quantity::Factor)}));

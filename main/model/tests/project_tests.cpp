@@ -264,7 +264,7 @@ TEST(Project, DamagedFileIsSaidWhenItOpensAndGivesNoFactorOfItsOwn)
         {"no [Project] section", "Title1=Hall\n", {"holds no project", "no [Project] section"}, 0, 0, 0, 0},
         {"factors 0 and nan",
          header + "[Project]\nDesignCode=1\n[CalcMod]\nGammaM0=0\nGammaMb=nan\n",
-         {"GammaM0 = 0 is no partial safety factor (from 1 to 10)", "GammaMb = nan is no partial safety factor"},
+         {"GammaM0 = 0 is no partial safety factor (from 1 to 10)", "GammaMb = nan is no number: the project holds the factor as 0, which is no partial safety factor (from 1 to 10)"},
          0, 1.1, 0, 1},
         {"a factor of 1e308", header + "[Project]\nDesignCode=1\n[CalcMod]\nGammaM0=1e308\n",
          {"GammaM0 = 1e+308 is no partial safety factor"}, 1e308, 1.1, 1.25, 1},

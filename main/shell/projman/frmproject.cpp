@@ -767,7 +767,7 @@ void TFrmProject::saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(doubl
 {
     // Taken key by key; a text that is no number (yet: "1e") is not taken, and leaving
     // the edit with it says so.
-    if (const std::optional<double> factor = TypedNumberOf(ToWin1252(edit->text())))
+    if (const std::optional<double> factor = FieldNumberOf(edit->text()))
         (Project().*setter)(*factor);
 }
 
