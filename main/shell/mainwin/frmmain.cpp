@@ -4,6 +4,7 @@
 #include "calcio/windows/frmcurves.h"
 #include "calcio/windows/frmdatfile.h"
 #include "shell/projman/frmproject.h"
+#include "shell/projman/workdirchoice.h"
 #include "calcio/windows/frmprotocol.h"
 #include "calcio/windows/frmresults.h"
 #include "shell/config/frmconfig.h"
@@ -1054,7 +1055,22 @@ void TFrmMain::convertJointTable()
 
 void TFrmMain::showSelectDir()
 {
+    const std::string before = WorkDir;
     ShowSelectDir();
+    // The main window shows only a joint of the working directory's projects: the
+    // project of the folder left is saved there and closed, so that nothing is
+    // calculated into one folder and stored into the other.
+    if (!SameWorkDir(before, WorkDir) && !Project().Name().empty() && Project().Name().front() != '<') {
+        if (Project().Modified() && !Project().Save())
+            ShowFixedMessage(zub::writeFailureMessage(Project().ProjectFile(), Project().SaveError()),
+                             TMsgDlgType::mtError);
+        DM().Joint.Close();
+        Project().SetName("");
+        Project().SetCurrentJoint("");
+        unreadableJoint_.clear();
+        releaseResults();
+        CurrentJointChanged();
+    }
     RefreshMainWindow();
 }
 

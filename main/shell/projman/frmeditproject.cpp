@@ -9,6 +9,7 @@
 #include "workdirchoice.h"
 
 #include "ui/globals.h"
+#include "ui/pathlabel.h"
 #include "model/project.h"
 
 #include <QGridLayout>
@@ -27,7 +28,7 @@ TFrmEditProject::TFrmEditProject(QWidget* parent) : QDialog(parent)
 
     GBox = new QGroupBox(this);
     LbWorkDir = new QLabel;
-    LbActWorkDir = new QLabel;
+    LbActWorkDir = new TPathLabel;
     LbActWorkDir->setObjectName(QStringLiteral("LbActWorkDir"));
     BtnWorkDir = new QPushButton;
     BtnWorkDir->setObjectName(QStringLiteral("BtnWorkDir"));
@@ -38,10 +39,10 @@ TFrmEditProject::TFrmEditProject(QWidget* parent) : QDialog(parent)
     TNameKeyFilter::Install(EditProjectName1);
     LbProjectName->setBuddy(EditProjectName1);
     LbProjectFile = new QLabel;
-    LbZPF_File = new QLabel;
+    LbZPF_File = new TPathLabel;
     LbZPF_File->setObjectName(QStringLiteral("LbZPF_File"));
     LbDatabaseFile = new QLabel;
-    LbZDB_File = new QLabel;
+    LbZDB_File = new TPathLabel;
     LbZDB_File->setObjectName(QStringLiteral("LbZDB_File"));
     for (QLabel* path : {LbActWorkDir, LbZPF_File, LbZDB_File})
         path->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -99,6 +100,12 @@ void TFrmEditProject::applyTexts()
     BtnCancel->setText(ScreenText("Button", "Cancel"));
 }
 
+std::string TFrmEditProject::shortName(const std::string& name) const
+{
+    // A name of any length in the title: cut, so the dialog stays on the screen.
+    return ToWin1252(ElidedToWidth(GBox, FromWin1252(name), 300));
+}
+
 void TFrmEditProject::showEvent(QShowEvent* event)
 {
     const std::string name = Project().Name();
@@ -109,11 +116,11 @@ void TFrmEditProject::showEvent(QShowEvent* event)
         break;
     case EditModeCopy:
         setWindowTitle(ProjectText("CopyProject"));
-        GBox->setTitle(ProjectFormat("CopyProjectInfo", {name}));
+        GBox->setTitle(ProjectFormat("CopyProjectInfo", {shortName(name)}));
         break;
     case EditModeRename:
         setWindowTitle(ProjectText("RenameProject"));
-        GBox->setTitle(ProjectFormat("RenameProjectInfo", {name}));
+        GBox->setTitle(ProjectFormat("RenameProjectInfo", {shortName(name)}));
         break;
     default:
         setWindowTitle(QStringLiteral("Zub"));

@@ -11,6 +11,7 @@
 
 #include "shell/config/frmdbconvert.h"
 #include "ui/numberfield.h"
+#include "ui/pathlabel.h"
 #include "ui/helppages.h"
 #include "ui/globals.h"
 #include "ui/qonedits.h"
@@ -152,7 +153,7 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
 
     // Top: the working directory.
     GBoxWorkDir = new QGroupBox(this);
-    LbWorkDir = new QLabel;
+    LbWorkDir = new TPathLabel;
     LbWorkDir->setObjectName(QStringLiteral("LbWorkDir"));
     LbWorkDir->setTextInteractionFlags(Qt::TextSelectableByMouse);
     BtnWorkDir = button("BtnWorkDir");
@@ -179,9 +180,9 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     EditProjectName = lineEdit("EditProjectName");
     EditProjectName->setReadOnly(true);
     LbProjectFile = new QLabel;
-    LbZPF = new QLabel;
+    LbZPF = new TPathLabel;
     LbDatabaseFile = new QLabel;
-    LbZDB = new QLabel;
+    LbZDB = new TPathLabel;
     for (QLabel* path : {LbZPF, LbZDB})
         path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     BtnNewProject = button("BtnNewProject");
@@ -1162,6 +1163,10 @@ void TFrmProject::transferProject(bool copy)
 {
     const std::string before = WorkDir;
     const std::string name = Project().Name();
+    // The joint open in the main window stays open: under the project's new name once
+    // renamed or moved, under its name where that failed. A copy opens without a joint.
+    const std::string joint = Project().CurrentJoint();
+    const bool jointOpen = !joint.empty() && joint.front() != '<';
     TFrmEditProject dialog(this);
     dialog.EditProjectMode = copy ? EditModeCopy : EditModeRename;
     if (dialog.exec() == QDialog::Accepted && dialog.ProjectFile() != Project().ProjectFile()) {
@@ -1180,7 +1185,7 @@ void TFrmProject::transferProject(bool copy)
             SelectedProject = name;
         }
         Project().SetCurrentJoint("");
-        SelectedJoint.clear();
+        SelectedJoint = jointOpen && (!copy || !problem.empty()) ? joint : std::string();
         LastWorkDir = WorkDir;
         FillProjectTree();
     } else {

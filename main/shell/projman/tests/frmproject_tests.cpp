@@ -282,6 +282,33 @@ TEST(FrmEditProject, RenameStartsWithTheOwnNameAndFollowsTheDirectory)
     EXPECT_EQ(desk.messages.shown.size(), 1u);
 }
 
+// A name of 260 characters typed into the new-project dialog made it 2167 pixels wide,
+// its OK and Cancel off a screen of 1366; a project of a long name renamed put the name
+// into the title. The dialog stays as wide as with a short name, its paths shown cut
+// in the middle and whole as the labels' text.
+TEST(FrmEditProject, LongNameKeepsTheDialogOnTheScreen)
+{
+    Desk desk;
+    const std::string long200(200, 'N');
+    desk.project(long200, {});
+    Project().SetName(long200);
+    for (const int mode : {EditModeNewProject, EditModeRename}) {
+        SCOPED_TRACE(mode);
+        TFrmEditProject d;
+        d.EditProjectMode = mode;
+        d.show();
+        QApplication::processEvents();
+        const int shortWidth = d.sizeHint().width();
+        d.EditProjectName1->selectAll();
+        QTest::keyClicks(d.EditProjectName1, QString(260, QLatin1Char('L')));
+        QApplication::processEvents();
+        EXPECT_EQ(d.LbZPF_File->text().toStdString(), desk.dir() + std::string(260, 'L') + ".zpf");
+        EXPECT_LE(d.width(), 1000);
+        EXPECT_LE(d.sizeHint().width(), std::max(shortWidth, 700));
+        EXPECT_LE(d.BtnCancel->mapTo(&d, QPoint(d.BtnCancel->width(), 0)).x(), d.width());
+    }
+}
+
 // ------------------------------------------------------------------ the copy/move dialog
 
 TEST(FrmCopyJoint, TargetProjectAndNewIdChecked)
@@ -821,6 +848,41 @@ TEST(FrmProject, RenameCopyAndDeleteProjects)
     w.BtnDeleteProjectClick();
     EXPECT_EQ(ProjectNames(desk.dir()), (std::vector<std::string>{"B", "C"}));
     EXPECT_FALSE(fs::exists(desk.work.file("D.zdf")));
+}
+
+// Renaming the project whose joint is open left the main window without a joint: the
+// joint stays open, under the project's new name. A project of a 63-character name
+// chosen in the manager widened it to 1083 pixels; its paths are shown cut.
+TEST(FrmProject, RenamedProjectKeepsItsOpenJointAndALongNameItsWidth)
+{
+    Desk desk;
+    desk.project("A", {"J1", "J2"});
+    const std::string long63(63, 'P');
+    desk.project(long63, {"K"});
+    TFrmProject w;
+    w.show();
+    w.TreeView->setCurrentItem(jointNode(w, "A", 1));
+    ASSERT_EQ(Project().CurrentJoint(), "J2");
+    const int width = w.width();
+
+    whenShown<TFrmEditProject>([](TFrmEditProject& d) {
+        d.EditProjectName1->setText(QStringLiteral("C"));
+        emit d.EditProjectName1->textEdited(d.EditProjectName1->text());
+        clickOk(d);
+    });
+    w.BtnRenameProjectClick();
+    EXPECT_EQ(Project().Name(), "C");
+    EXPECT_EQ(Project().CurrentJoint(), "J2");
+    EXPECT_TRUE(DM().Joint.Active());
+    EXPECT_EQ(DM().Joint.FileName(), JointTablePath(desk.dir(), "C"));
+    ASSERT_NE(w.TreeView->currentItem(), nullptr);
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "J2");
+
+    w.TreeView->setCurrentItem(w.ProjectItem(long63));
+    QApplication::processEvents();
+    EXPECT_EQ(Project().Name(), long63);
+    EXPECT_LE(w.width(), std::max(width, 1000));
+    EXPECT_LE(w.sizeHint().width(), std::max(width, 1000));
 }
 
 // Each button the user sees on a chosen project or joint does something: a command

@@ -9,6 +9,7 @@
 #include "ui/guardedapp.h"
 #include "shell/projman/projectops.h"
 #include "shell/mainwin/startwindows.h"
+#include "shell/mainwin/frmselectdir.h"
 #include "shell/projman/frmproject.h"
 
 #include "model/table.h"
@@ -251,6 +252,43 @@ TEST(StartUp, SettingsWithoutLanguageOrProjectOpenTheExampleAndAreMended)
         EXPECT_EQ(Project().Name(), "Examples");
         EXPECT_EQ(Project().CurrentJoint(), "E1");
     }
+}
+
+// After the working directory was changed to an empty folder, the main window still
+// showed the project and joint of the folder left, and Calculate wrote its results into
+// the one folder while storing the joint into the other's table. The project of the
+// folder left is closed: the main window shows no joint, and none can be calculated.
+TEST(StartUp, ChangedWorkingDirectoryClosesTheProjectOfTheFolderLeft)
+{
+    roadtest::Environment env;
+    project(env.work, "P", {"A"});
+    env.settings("P", "A");
+    const std::string empty = env.home.file("empty");
+    std::filesystem::create_directories(empty);
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    TFrmMain& main = *start.Main();
+    main.show();
+    QApplication::processEvents();
+    ASSERT_EQ(Project().CurrentJoint(), "A");
+    ASSERT_NE(main.windowTitle().toStdString().find("[A]"), std::string::npos);
+    ASSERT_TRUE(main.BtnInput->isEnabled());
+
+    roadtest::ModalAnswers answers({[&empty](QWidget* w) {
+        auto* dialog = dynamic_cast<TFrmSelectDir*>(w);
+        ASSERT_NE(dialog, nullptr) << typeid(*w).name();
+        dialog->SetCurrentFolder(empty);
+        EXPECT_TRUE(userinput::Click(dialog->BtnOk));
+    }});
+    ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.WorkDir1));
+    QApplication::processEvents();
+    EXPECT_TRUE(answers.Saw("TFrmSelectDir"));
+    EXPECT_EQ(WorkDir, empty + "/");
+    EXPECT_EQ(main.windowTitle().toStdString().find("[A]"), std::string::npos) << main.windowTitle().toStdString();
+    EXPECT_FALSE(main.StatusProject->text().endsWith(QStringLiteral(": P"))) << main.StatusProject->text().toStdString();
+    EXPECT_FALSE(main.BtnInput->isEnabled());
+    EXPECT_FALSE(DM().Joint.Active());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
 }
 
 // A bad parameter is reported and the start goes on; development mode shows in the
