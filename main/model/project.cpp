@@ -3,6 +3,7 @@
 #include "mylib.h"
 #include "settingsfile.h"
 
+#include "common/codepage.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/jointbounds.h"
@@ -10,6 +11,7 @@
 #include "common/regularfile.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #ifndef ZUB_VERSION_TEXT
 #define ZUB_VERSION_TEXT "0.0.0"
@@ -55,10 +57,10 @@ void TProject::SetName(const std::string& name)
         return;
     name_ = name;
     currentJoint_ = "<Joint not specified>";
-    projectFile_ = WorkDir + name + ".zpf";
+    projectFile_ = ProjectFileOf(WorkDir, name, ".zpf");
     Load();
-    jointTableFile_ = WorkDir + name + ".zdf";
-    JointTableName = name + ".zdf";
+    jointTableFile_ = ProjectFileOf(WorkDir, name, ".zdf");
+    JointTableName = jointTableFile_.substr(WorkDir.size());
 }
 
 namespace {
@@ -309,7 +311,25 @@ std::string ProjectFileHeader()
 
 bool CreateProjectFile(const std::string& dir, const std::string& name)
 {
-    return zub::writeFileAtomic(dir + name + ".zpf", ProjectFileHeader() + "\n");
+    return zub::writeFileAtomic(ProjectFileOf(dir, name, ".zpf"), ProjectFileHeader() + "\n");
+}
+
+std::string ProjectFileOf(const std::string& dir, const std::string& name, std::string_view extension)
+{
+    const std::string named = dir + zub::Win1252AsUtf8(name) + std::string(extension);
+    const std::string earlier = dir + name + std::string(extension);
+    if (named == earlier)
+        return named;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(named, ec)) &&
+        std::filesystem::exists(std::filesystem::symlink_status(earlier, ec)))
+        return earlier;
+    return named;
+}
+
+std::string ProjectNameOfFile(const std::string& stem)
+{
+    return zub::Utf8AsWin1252(stem).value_or(stem);
 }
 
 std::string FileNameProblem(std::string_view name)

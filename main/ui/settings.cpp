@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "model/mylib.h"
+#include "model/project.h"
 #include "model/settingsfile.h"
 #include "model/userpaths.h"
 #include "ui/messagebox.h"
@@ -181,8 +182,10 @@ void ReadSettingsFile(bool again)
     SetOutputLanguage(s.outputLanguage);
     const std::string fallbackDir = DefaultWorkDir();
     WorkDir = withSlash(ini.readString("Program", "WorkDirectory", fallbackDir));
-    s.selectedProject = ini.readString("Program", "Project", "");
-    s.selectedJoint = ini.readString("Program", "Joint", "");
+    // Written in UTF-8, as the file system spells them; written by an earlier version
+    // in the program's code page, taken as they stand.
+    s.selectedProject = ProjectNameOfFile(ini.readString("Program", "Project", ""));
+    s.selectedJoint = ProjectNameOfFile(ini.readString("Program", "Joint", ""));
     s.projectNamed = ini.value("Program", "Project") && !standsForNone(s.selectedProject);
     if (standsForNone(s.selectedProject))
         s.selectedProject.clear();

@@ -4,6 +4,7 @@
 #include "model/member.h"
 #include "model/mylib.h"
 
+#include "common/codepage.h"
 #include "common/ini.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
@@ -107,8 +108,9 @@ void PutMainWindowSettings(zub::IniFile& ini, const TMainWindowSettings& s)
 {
     ini.setValue("Program", "WorkDirectory", s.workDir);
     const auto named = [](const std::string& name) { return !name.empty() && name.front() == '<' ? std::string() : name; };
-    ini.setValue("Program", "Project", named(s.project));
-    ini.setValue("Program", "Joint", named(s.joint));
+    // In UTF-8, as the project's files are named: the settings are read by people too.
+    ini.setValue("Program", "Project", zub::Win1252AsUtf8(named(s.project)));
+    ini.setValue("Program", "Joint", zub::Win1252AsUtf8(named(s.joint)));
     for (const auto& [key, code] : {std::pair{"ProgramLanguage", &s.programLanguage},
                                     std::pair{"OutputLanguage", &s.outputLanguage}})
         if (!code->empty() && zub::toUpperAscii(ini.readString("Program", key, "")) != zub::toUpperAscii(*code))

@@ -120,7 +120,7 @@ struct TMainWindowSettings {
 };
 /// Puts them into the settings `ini`, which keeps what else it holds; the window
 /// saves them in one go. A "<...>" text that stands for no project or no joint is
-/// written as no name.
+/// written as no name; names are written in UTF-8.
 void PutMainWindowSettings(zub::IniFile& ini, const TMainWindowSettings& s);
 
 /// Why `dir` cannot be the working directory (it does not exist, is no folder, or no

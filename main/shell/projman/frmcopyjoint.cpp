@@ -175,6 +175,11 @@ void TFrmCopyJoint::BtnWorkDirClick()
 
 void TFrmCopyJoint::accept()
 {
+    if (const std::string unkept = UnkeptCharacters(EditJointNewName->text()); !unkept.empty()) {
+        ShowProjectError(windowTitle(), LangFormat("Project", "NameCharacters", {unkept}));
+        EditJointNewName->setFocus();
+        return;
+    }
     const std::string id = ToWin1252(EditJointNewName->text().trimmed());
     if (const std::string problem = FileNameProblem(id); !problem.empty()) {
         ShowProjectError(windowTitle(), LangFormat("Project", "NameRefused", {id, problem}));

@@ -10,6 +10,8 @@
 
 #include "ui/globals.h"
 #include "ui/pathlabel.h"
+
+#include "common/codepage.h"
 #include "model/project.h"
 
 #include <QGridLayout>
@@ -126,9 +128,9 @@ void TFrmEditProject::showEvent(QShowEvent* event)
         setWindowTitle(QStringLiteral("Zub"));
     }
     startDir_ = WorkDir;
-    LbActWorkDir->setText(FromWin1252(WorkDir));
+    LbActWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
     LbActWorkDir->setToolTip(ProjectText("ActualDirectory") + QStringLiteral(":\n") +
-                             FromWin1252(WorkDir));
+                             FromWin1252(zub::PathAsText(WorkDir)));
     EditProjectName1->setText(EditProjectMode == EditModeNewProject ? QString()
                                                                     : FromWin1252(name));
     EditProjectName1Change();
@@ -141,8 +143,8 @@ void TFrmEditProject::EditProjectName1Change()
     const TProjectNameState state =
         EvaluateProjectName(WorkDir, ToWin1252(EditProjectName1->text()), EditProjectMode,
                             Project().Name());
-    LbZPF_File->setText(FromWin1252(state.zpfFile));
-    LbZDB_File->setText(FromWin1252(state.zdbFile));
+    LbZPF_File->setText(FromWin1252(zub::PathAsText(state.zpfFile)));
+    LbZDB_File->setText(FromWin1252(zub::PathAsText(state.zdbFile)));
     ProjectExists = state.projectExists;
     BtnOK->setEnabled(state.okEnabled);
     LbMessage->setText(ProjectExists ? ProjectText("MsgProjectExists") : QString());
@@ -153,15 +155,22 @@ void TFrmEditProject::BtnWorkDirClick()
     const std::string before = WorkDir;
     if (!ChooseWorkDir(this))
         return;
-    LbActWorkDir->setText(FromWin1252(WorkDir));
+    LbActWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
     LbActWorkDir->setToolTip(ProjectText("ActualDirectory") + QStringLiteral(":\n") +
-                             FromWin1252(WorkDir));
+                             FromWin1252(zub::PathAsText(WorkDir)));
     if (!SameWorkDir(before, WorkDir))
         EditProjectName1Change();
 }
 
 void TFrmEditProject::accept()
 {
+    // A character the code page lacks would become "?", which no name may hold: named
+    // as the user typed it, by its code.
+    if (const std::string unkept = UnkeptCharacters(EditProjectName1->text()); !unkept.empty()) {
+        ShowProjectError(windowTitle(), LangFormat("Project", "NameCharacters", {unkept}));
+        EditProjectName1->setFocus();
+        return;
+    }
     const std::string typed = ToWin1252(EditProjectName1->text());
     const std::string name = NormaliseProjectName(typed);
     const std::string problem =
@@ -175,7 +184,7 @@ void TFrmEditProject::accept()
     name_ = name;
     zpf_ = ProjectFilePath(WorkDir, name);
     zdb_ = JointTablePath(WorkDir, name);
-    LbZPF_File->setText(FromWin1252(zpf_));
-    LbZDB_File->setText(FromWin1252(zdb_));
+    LbZPF_File->setText(FromWin1252(zub::PathAsText(zpf_)));
+    LbZDB_File->setText(FromWin1252(zub::PathAsText(zdb_)));
     QDialog::accept();
 }

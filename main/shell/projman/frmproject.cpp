@@ -12,6 +12,8 @@
 #include "shell/config/frmdbconvert.h"
 #include "ui/numberfield.h"
 #include "ui/pathlabel.h"
+
+#include "common/codepage.h"
 #include "ui/helppages.h"
 #include "ui/globals.h"
 #include "ui/qonedits.h"
@@ -645,7 +647,7 @@ void TFrmProject::showEvent(QShowEvent* event)
     // The preview is flat: a 3D view is not built into this window.
     if (ViewSettings[2].ViewKind != 1 && ViewSettings[2].ViewKind != 2)
         ViewSettings[2].ViewKind = 1;
-    LbWorkDir->setText(FromWin1252(WorkDir));
+    LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
     RefillAllowed = true;
     TreeEventsEnabled = true;
     ConvertOldDatabases();
@@ -761,7 +763,17 @@ void TFrmProject::ShowProjectData()
 
 void TFrmProject::saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&))
 {
+    // Characters that the project file cannot keep are kept as "?", and said, naming
+    // each by its code, as they come in (typed or pasted).
+    const std::string unkept = UnkeptCharacters(edit->text());
     (Project().*setter)(ToWin1252(edit->text()));
+    if (!unkept.empty()) {
+        const QString held = FromWin1252(ToWin1252(edit->text()));
+        if (edit->text() != held)
+            edit->setText(held);
+        LangMessageDlg(ApplicationTitle, LangFormat("Project", "TextCharacters", {FieldCaption(edit), unkept}),
+                       TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+    }
 }
 
 void TFrmProject::saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double))
@@ -829,8 +841,8 @@ void TFrmProject::FillProjectTree()
             SelectedProject = p.Name();
         if (QTreeWidgetItem* item = ProjectItem(SelectedProject)) {
             selectItem(item);
-            LbZPF->setText(FromWin1252(p.ProjectFile()));
-            LbZDB->setText(FromWin1252(p.JointTableFile()));
+            LbZPF->setText(FromWin1252(zub::PathAsText(p.ProjectFile())));
+            LbZDB->setText(FromWin1252(zub::PathAsText(p.JointTableFile())));
         }
     }
     if (projectNode_ && p.CurrentJoint() != SelectedJoint) {
@@ -972,8 +984,8 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
             p.SetName(SelectedProject);
         }
         openJointTable();
-        LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(p.ProjectFile()));
-        LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(p.JointTableFile()));
+        LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.ProjectFile())));
+        LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.JointTableFile())));
         QApplication::restoreOverrideCursor();
     } else if (std::filesystem::exists(p.ProjectFile())) {
         saveProject(/*always=*/false);
@@ -1065,7 +1077,9 @@ void TFrmProject::UpdateJointID()
     // The ID names the joint's files: a name that cannot be one is refused, also when
     // it was pasted past the key filter.
     std::string problem = FileNameProblem(id);
-    if (!problem.empty())
+    if (const std::string unkept = UnkeptCharacters(EdJointID->AsString()); !unkept.empty())
+        problem = LangFormat("Project", "NameCharacters", {unkept});
+    else if (!problem.empty())
         problem = LangFormat("Project", "NameRefused", {id, problem});
     // One ID, one joint: the ID of another joint of the project is refused too.
     else if (id != stored)
@@ -1119,7 +1133,7 @@ void TFrmProject::BtnWorkDirClick()
         return;
     const std::string before = WorkDir;
     ChooseWorkDir(this);
-    LbWorkDir->setText(FromWin1252(WorkDir));
+    LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
     if (SameWorkDir(before, WorkDir))
         return;
     ConvertOldDatabases();
@@ -1156,7 +1170,7 @@ void TFrmProject::BtnNewProjectClick()
     } else {
         WorkDir = before;
     }
-    LbWorkDir->setText(FromWin1252(WorkDir));
+    LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
 }
 
 void TFrmProject::transferProject(bool copy)
@@ -1191,7 +1205,7 @@ void TFrmProject::transferProject(bool copy)
     } else {
         WorkDir = before;
     }
-    LbWorkDir->setText(FromWin1252(WorkDir));
+    LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
 }
 
 void TFrmProject::BtnDeleteProjectClick()
@@ -1320,7 +1334,7 @@ void TFrmProject::CopyOrMoveJoint(bool move)
     dialog.CopyJointMode = move ? EditModeRename : EditModeCopy;
     if (dialog.exec() != QDialog::Accepted) {
         WorkDir = before;
-        LbWorkDir->setText(FromWin1252(WorkDir));
+        LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1347,7 +1361,7 @@ void TFrmProject::CopyOrMoveJoint(bool move)
     }
     LastWorkDir = WorkDir;
     FillProjectTree();
-    LbWorkDir->setText(FromWin1252(WorkDir));
+    LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
 }
 
 // ------------------------------------------------------------------ entry

@@ -160,12 +160,12 @@ bool publishCopy(const std::string& work, const std::string& to, std::string& er
 
 std::string ProjectFilePath(const std::string& dir, const std::string& name)
 {
-    return dir + name + ".zpf";
+    return ProjectFileOf(dir, name, ".zpf");
 }
 
 std::string JointTablePath(const std::string& dir, const std::string& name)
 {
-    return dir + name + ".zdf";
+    return ProjectFileOf(dir, name, ".zdf");
 }
 
 std::vector<std::string> ProjectNames(const std::string& dir)
@@ -176,12 +176,15 @@ std::vector<std::string> ProjectNames(const std::string& dir)
         const std::string file = it->path().filename().string();
         if (file.size() > 4 && lower(file.substr(file.size() - 4)) == ".zpf" &&
             it->is_regular_file(ec))
-            names.push_back(file.substr(0, file.size() - 4));
+            names.push_back(ProjectNameOfFile(file.substr(0, file.size() - 4)));
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const std::string la = lower(a), lb = lower(b);
         return la != lb ? la < lb : a < b;
     });
+    // A project whose files an earlier version named in the code page, beside one of
+    // the same name in UTF-8, is listed once.
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
@@ -227,7 +230,7 @@ std::string CreateNewProject(TProject& project, const std::string& dir, const st
     const std::string table = JointTablePath(dir, name);
     zub::FileIdentity tableMade;
     try {
-        CreateJointTable(dir, name + ".zdf");
+        CreateJointTable(dir, table.substr(dir.size()));
         tableMade = zub::FileIdentity::at(table);
     } catch (const EDatabaseError& e) {
         if (e.Cause() == EDatabaseError::TCause::DiskFull)
@@ -320,7 +323,7 @@ std::string DeleteProjectFiles(const std::string& dir, const std::string& name)
 
 std::string PrepareJointTable(const std::string& dir, const std::string& name)
 {
-    const std::string table = name + ".zdf";
+    const std::string table = JointTablePath(dir, name).substr(dir.size());
     try {
         if (!exists(dir + table)) {
             const std::string old = zub::findFileNoCase(dir, name + ".zdb");

@@ -201,6 +201,13 @@ TEST(MainRules, ClosingWritesNeitherPlaceholdersNorRefusedValues)
     EXPECT_EQ(ini.readString("Program", "Joint", "?"), "");
     EXPECT_EQ(ini.readString("Program", "ProgramLanguage", ""), "UK");
     EXPECT_EQ(ini.readString("Program", "OutputLanguage", ""), "uk");
+
+    // Names as the project's files are named: in UTF-8.
+    s.project = "B\xfcrohaus S\xfc" "d";
+    s.joint = "\xc4" "1";
+    PutMainWindowSettings(ini, s);
+    EXPECT_EQ(ini.readString("Program", "Project", ""), "B\xc3\xbcrohaus S\xc3\xbc" "d");
+    EXPECT_EQ(ini.readString("Program", "Joint", ""), "\xc3\x84" "1");
 }
 
 // A folder that is gone, a file, and a folder in which nothing can be written are

@@ -26,6 +26,7 @@
 #include "drawing/colourprofiles.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -307,6 +308,28 @@ TEST(FrmEditProject, LongNameKeepsTheDialogOnTheScreen)
         EXPECT_LE(d.sizeHint().width(), std::max(shortWidth, 700));
         EXPECT_LE(d.BtnCancel->mapTo(&d, QPoint(d.BtnCancel->width(), 0)).x(), d.width());
     }
+}
+
+// Characters the code page cannot hold became "?" without a word, and a name of them
+// was refused for a "?" the user never typed. The refusal names each by its code; a
+// subtitle keeps them as "?", and says so.
+TEST(FrmEditProject, CharactersTheCodePageLacksAreNamed)
+{
+    Desk desk;
+    TFrmEditProject d;
+    d.EditProjectMode = EditModeNewProject;
+    d.show();
+    QApplication::clipboard()->setText(QString::fromUtf8("\u0141\u00f3d\u017a Hala"));
+    d.EditProjectName1->setFocus();
+    QTest::keySequence(d.EditProjectName1, QKeySequence::Paste);
+    ASSERT_TRUE(userinput::Click(d.BtnOK));
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    const std::string& said = desk.messages.last();
+    EXPECT_NE(said.find("characters that the files of a project cannot keep"), std::string::npos) << said;
+    EXPECT_NE(said.find("U+0141, U+017A."), std::string::npos) << said;
+    EXPECT_EQ(said.find('?'), std::string::npos) << said;
+    EXPECT_TRUE(ProjectNames(desk.dir()).empty());
 }
 
 // ------------------------------------------------------------------ the copy/move dialog
@@ -1130,4 +1153,30 @@ TEST(FrmProject, ProjectOpenedBeforeTheWindowShowsItsData)
     EXPECT_EQ(w.LbSubTitle1Value->text(), "Roof frame");
     EXPECT_FALSE(Project().Modified());
     EXPECT_TRUE(desk.messages.shown.empty());
+}
+
+// "Łódź Żółć ✓" pasted as the subtitle became "?ód? ?ó?? ?" without a word: the
+// field says which characters the project file cannot keep, by their codes, and shows
+// what the project keeps.
+TEST(FrmProject, SubtitleCharactersTheCodePageLacksAreSaid)
+{
+    Desk desk;
+    desk.project("Hall", {"J1"});
+    Project().SetName("Hall");
+    TFrmProject w;
+    w.show();
+    QTreeWidgetItem* hall = w.ProjectItem("Hall");
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall));
+    QTest::keyClick(w.TreeView, Qt::Key_Right);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
+    ASSERT_TRUE(w.EditTitle2->isVisible());
+    w.EditTitle2->setFocus();
+    QApplication::clipboard()->setText(QString::fromUtf8("\u0141\u00f3d\u017a \u017b\u00f3\u0142\u0107 \u2713"));
+    QTest::keySequence(w.EditTitle2, QKeySequence::Paste);
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    const std::string& said = desk.messages.last();
+    EXPECT_NE(said.find("U+0141, U+017A, U+017B, U+0142, U+0107, U+2713 cannot be kept"), std::string::npos) << said;
+    EXPECT_EQ(Project().Title2(), "?\xf3" "d? ?\xf3?? ?");
+    EXPECT_EQ(w.EditTitle2->text(), QString::fromUtf8("?\u00f3d? ?\u00f3?? ?"));
 }
