@@ -63,7 +63,8 @@ std::string nameRefused(const std::string& name, const std::string& problem)
 
 std::string fileFailed(const std::string& path, const std::string& what)
 {
-    return LangFormat("Project", "FileFailed", {path, what});
+    // The path as the file system spells it, shown in the program's code page.
+    return LangFormat("Project", "FileFailed", {zub::PathAsText(path), what});
 }
 
 /// Moves `from` to `to`, which must not exist: renamed in place, or copied and deleted
@@ -235,7 +236,7 @@ std::string CreateNewProject(TProject& project, const std::string& dir, const st
     } catch (const EDatabaseError& e) {
         if (e.Cause() == EDatabaseError::TCause::DiskFull)
             return LangFormat("Project", "NewDiskFull", {name, dir});
-        return LangFormat("Project", "TableNotMade", {table, name, std::string(e.what())});
+        return LangFormat("Project", "TableNotMade", {zub::PathAsText(table), name, std::string(e.what())});
     }
     // A project of the same name in another folder may be the open one: switched
     // through no name, the project loads the new file.
@@ -340,7 +341,7 @@ std::string PrepareJointTable(const std::string& dir, const std::string& name)
         try {
             CreateJointTable(dir, table);
         } catch (const std::exception& e) {
-            return LangFormat("Project", "TableNotMade", {dir + table, name, std::string(e.what())});
+            return LangFormat("Project", "TableNotMade", {zub::PathAsText(dir + table), name, std::string(e.what())});
         }
     }
     return {};
