@@ -888,12 +888,15 @@ TEST(FrmProject, RenamedProjectKeepsItsOpenJointAndALongNameItsWidth)
     ASSERT_EQ(Project().CurrentJoint(), "J2");
     const int width = w.width();
 
-    whenShown<TFrmEditProject>([](TFrmEditProject& d) {
-        d.EditProjectName1->setText(QStringLiteral("C"));
-        emit d.EditProjectName1->textEdited(d.EditProjectName1->text());
+    // The project's node chosen, as the rename is offered there.
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("A")));
+    ASSERT_EQ(Project().CurrentJoint(), "J2");
+    whenInFront<TFrmEditProject>([](TFrmEditProject& d) {
+        d.EditProjectName1->selectAll();
+        QTest::keyClicks(d.EditProjectName1, QStringLiteral("C"));
         clickOk(d);
     });
-    w.BtnRenameProjectClick();
+    ASSERT_TRUE(userinput::Click(w.BtnRenameProject));
     EXPECT_EQ(Project().Name(), "C");
     EXPECT_EQ(Project().CurrentJoint(), "J2");
     EXPECT_TRUE(DM().Joint.Active());
