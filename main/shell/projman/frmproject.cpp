@@ -761,19 +761,28 @@ void TFrmProject::ShowProjectData()
     LbSubTitle1Value->setText(FromWin1252(p.Title2()));
 }
 
+namespace {
+
+// Characters that a project's files cannot keep are kept as "?", and said, naming each
+// by its code, as they come in (typed or pasted): the edit then shows what is kept.
+void sayUnkeptCharacters(QLineEdit* edit, const std::string& unkept)
+{
+    if (unkept.empty())
+        return;
+    const QString held = FromWin1252(ToWin1252(edit->text()));
+    if (edit->text() != held)
+        edit->setText(held);
+    LangMessageDlg(ApplicationTitle, LangFormat("Project", "TextCharacters", {FieldCaption(edit), unkept}),
+                   TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+}
+
+}  // namespace
+
 void TFrmProject::saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&))
 {
-    // Characters that the project file cannot keep are kept as "?", and said, naming
-    // each by its code, as they come in (typed or pasted).
     const std::string unkept = UnkeptCharacters(edit->text());
     (Project().*setter)(ToWin1252(edit->text()));
-    if (!unkept.empty()) {
-        const QString held = FromWin1252(ToWin1252(edit->text()));
-        if (edit->text() != held)
-            edit->setText(held);
-        LangMessageDlg(ApplicationTitle, LangFormat("Project", "TextCharacters", {FieldCaption(edit), unkept}),
-                       TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
-    }
+    sayUnkeptCharacters(edit, unkept);
 }
 
 void TFrmProject::saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double))
@@ -1119,6 +1128,7 @@ void TFrmProject::DBEditJointNameChange()
         table.FieldByName("Joint_Nam").SetAsString(ToWin1252(text));
         table.Post();
         SetJointName(*working_, ToWin1252(text));
+        sayUnkeptCharacters(DBEditJointName, UnkeptCharacters(text));
     } catch (const EDatabaseError& e) {
         table.Cancel();
         showError(e.what());

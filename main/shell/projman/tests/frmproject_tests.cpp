@@ -1160,7 +1160,7 @@ TEST(FrmProject, ProjectOpenedBeforeTheWindowShowsItsData)
 
 // "Łódź Żółć ✓" pasted as the subtitle became "?ód? ?ó?? ?" without a word: the
 // field says which characters the project file cannot keep, by their codes, and shows
-// what the project keeps.
+// what the project keeps; a joint's name in its table likewise.
 TEST(FrmProject, SubtitleCharactersTheCodePageLacksAreSaid)
 {
     Desk desk;
@@ -1182,4 +1182,17 @@ TEST(FrmProject, SubtitleCharactersTheCodePageLacksAreSaid)
     EXPECT_NE(said.find("U+0141, U+017A, U+017B, U+0142, U+0107, U+2713 cannot be kept"), std::string::npos) << said;
     EXPECT_EQ(Project().Title2(), "?\xf3" "d? ?\xf3?? ?");
     EXPECT_EQ(w.EditTitle2->text(), QString::fromUtf8("?\u00f3d? ?\u00f3?? ?"));
+
+    // The joint's name likewise.
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)));
+    QTest::keyClick(w.TreeView, Qt::Key_Right);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)->child(0)));
+    ASSERT_TRUE(w.DBEditJointName->isVisible());
+    w.DBEditJointName->setFocus();
+    w.DBEditJointName->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("Rahmen \u2713"));
+    QTest::keySequence(w.DBEditJointName, QKeySequence::Paste);
+    ASSERT_EQ(desk.messages.shown.size(), 2u);
+    EXPECT_NE(desk.messages.last().find("U+2713 cannot be kept"), std::string::npos) << desk.messages.last();
+    EXPECT_EQ(w.DBEditJointName->text(), "Rahmen ?");
 }
