@@ -203,9 +203,11 @@ void TProject::Load()
 
     // Said once, when the project opens, before anything is calculated with it.
     if (notAProjectFile_)
-        ShowFixedMessage(LangFormat("Project", "ProjectFileNotRead", {zub::PathAsText(projectFile_), why}), TMsgDlgType::mtError);
+        ShowFixedMessage(LangFormat("Project", "ProjectFileNotRead", {zub::PathAsText(projectFile_), why}),
+                         TMsgDlgType::mtError);
     else if (!loadProblems_.empty())
-        ShowFixedMessage(LangFormat("Project", "ProjectFileValues", {zub::PathAsText(projectFile_), joinedLines(loadProblems_)}),
+        ShowFixedMessage(LangFormat("Project", "ProjectFileValues",
+                                    {zub::PathAsText(projectFile_), joinedLines(loadProblems_)}),
                          TMsgDlgType::mtError);
     if (notAProjectFile_)
         loadProblems_.insert(loadProblems_.begin(), why);

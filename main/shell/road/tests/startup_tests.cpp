@@ -285,7 +285,8 @@ TEST(StartUp, ChangedWorkingDirectoryClosesTheProjectOfTheFolderLeft)
     EXPECT_TRUE(answers.Saw("TFrmSelectDir"));
     EXPECT_EQ(WorkDir, empty + "/");
     EXPECT_EQ(main.windowTitle().toStdString().find("[A]"), std::string::npos) << main.windowTitle().toStdString();
-    EXPECT_FALSE(main.StatusProject->text().endsWith(QStringLiteral(": P"))) << main.StatusProject->text().toStdString();
+    EXPECT_FALSE(main.StatusProject->text().endsWith(QStringLiteral(": P")))
+        << main.StatusProject->text().toStdString();
     EXPECT_FALSE(main.BtnInput->isEnabled());
     EXPECT_FALSE(DM().Joint.Active());
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
