@@ -334,6 +334,26 @@ TEST(FrmEditProject, CharactersTheCodePageLacksAreNamed)
 
 // ------------------------------------------------------------------ the copy/move dialog
 
+// A working directory of a long path widened the dialog beyond the screen: it is shown
+// cut in the middle, whole as the label's text.
+TEST(FrmCopyJoint, LongWorkingDirectoryKeepsTheDialogOnTheScreen)
+{
+    Desk desk;
+    const std::string deep = desk.dir() + std::string(200, 'D') + "/" + std::string(200, 'E') + "/";
+    fs::create_directories(deep);
+    WorkDir = deep;
+    ASSERT_TRUE(CreateProjectFile(deep, "A"));
+    CreateJointTable(deep, "A.zdf");
+    Project().SetName("A");
+    TFrmCopyJoint d;
+    d.CopyJointMode = EditModeCopy;
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.LbActWorkDir->text().toStdString(), deep);
+    EXPECT_LE(d.width(), 1000);
+    EXPECT_LE(d.sizeHint().width(), 1000);
+}
+
 TEST(FrmCopyJoint, TargetProjectAndNewIdChecked)
 {
     Desk desk;
