@@ -3,6 +3,7 @@
 #include "mylib.h"
 #include "settingsfile.h"
 
+#include "common/codepage.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/jointbounds.h"
@@ -10,6 +11,7 @@
 #include "common/regularfile.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #ifndef ZUB_VERSION_TEXT
 #define ZUB_VERSION_TEXT "0.0.0"
@@ -55,10 +57,10 @@ void TProject::SetName(const std::string& name)
         return;
     name_ = name;
     currentJoint_ = "<Joint not specified>";
-    projectFile_ = WorkDir + name + ".zpf";
+    projectFile_ = ProjectFileOf(WorkDir, name, ".zpf");
     Load();
-    jointTableFile_ = WorkDir + name + ".zdf";
-    JointTableName = name + ".zdf";
+    jointTableFile_ = ProjectFileOf(WorkDir, name, ".zdf");
+    JointTableName = jointTableFile_.substr(WorkDir.size());
 }
 
 namespace {
@@ -179,8 +181,14 @@ void TProject::Load()
         const auto value = zub::parseReal(*text);
         const bool taken = designCode_ == 0 || (designCode_ == 2 || designCode_ == 3) == din ||
                            (designCode_ == 3 && !(value && *value == 0.0));
-        if (taken && (!value || !zub::bounds::within(Quantity::Factor, *value) ||
-                      !zub::bounds::notBelowLeast(Quantity::Factor, *value)))
+        // A text that is no number ("nan") is held as 0, and said as the 0 that every
+        // later message (the check's) names.
+        if (taken && !value)
+            loadProblems_.push_back(LangFormat("Project", "FactorNoNumber",
+                                               {key, readableNumber(*text), zub::bounds::leastText(Quantity::Factor),
+                                                zub::bounds::boundText(Quantity::Factor)}));
+        else if (taken && (!zub::bounds::within(Quantity::Factor, *value) ||
+                           !zub::bounds::notBelowLeast(Quantity::Factor, *value)))
             loadProblems_.push_back(LangFormat("Project", "FactorOutside",
                                                {key, readableNumber(*text), zub::bounds::leastText(Quantity::Factor),
                                                 zub::bounds::boundText(Quantity::Factor)}));
@@ -195,9 +203,11 @@ void TProject::Load()
 
     // Said once, when the project opens, before anything is calculated with it.
     if (notAProjectFile_)
-        ShowFixedMessage(LangFormat("Project", "ProjectFileNotRead", {projectFile_, why}), TMsgDlgType::mtError);
+        ShowFixedMessage(LangFormat("Project", "ProjectFileNotRead", {zub::PathAsText(projectFile_), why}),
+                         TMsgDlgType::mtError);
     else if (!loadProblems_.empty())
-        ShowFixedMessage(LangFormat("Project", "ProjectFileValues", {projectFile_, joinedLines(loadProblems_)}),
+        ShowFixedMessage(LangFormat("Project", "ProjectFileValues",
+                                    {zub::PathAsText(projectFile_), joinedLines(loadProblems_)}),
                          TMsgDlgType::mtError);
     if (notAProjectFile_)
         loadProblems_.insert(loadProblems_.begin(), why);
@@ -317,7 +327,25 @@ std::string ProjectFileHeader()
 
 bool CreateProjectFile(const std::string& dir, const std::string& name)
 {
-    return zub::writeFileAtomic(dir + name + ".zpf", ProjectFileHeader() + "\n");
+    return zub::writeFileAtomic(ProjectFileOf(dir, name, ".zpf"), ProjectFileHeader() + "\n");
+}
+
+std::string ProjectFileOf(const std::string& dir, const std::string& name, std::string_view extension)
+{
+    const std::string named = dir + zub::Win1252AsUtf8(name) + std::string(extension);
+    const std::string earlier = dir + name + std::string(extension);
+    if (named == earlier)
+        return named;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(named, ec)) &&
+        std::filesystem::exists(std::filesystem::symlink_status(earlier, ec)))
+        return earlier;
+    return named;
+}
+
+std::string ProjectNameOfFile(const std::string& stem)
+{
+    return zub::Utf8AsWin1252(stem).value_or(stem);
 }
 
 std::string FileNameProblem(std::string_view name)

@@ -137,6 +137,17 @@ std::string JointCaption(const std::string& caption, const std::string& jointId)
 /// empty when the project has a design code.
 std::string DesignCodeProblem(const TProject& project);
 
+/// The file of the project `name` (a text of the program, Windows-1252) in `dir` with
+/// `extension` (".zpf", ".zdf"): the name as the file system spells it, UTF-8, so that
+/// other programs read it; the files' contents keep their own code page. A project
+/// whose files an earlier version named in the program's code page is found under that
+/// name while no file of the UTF-8 name stands there.
+std::string ProjectFileOf(const std::string& dir, const std::string& name, std::string_view extension);
+/// The project name (Windows-1252) of a file name less its extension as the directory
+/// gives it: UTF-8 decoded where every character has its byte in the code page, any
+/// other name (one of an earlier version) as it stands.
+std::string ProjectNameOfFile(const std::string& stem);
+
 /// The header line of a project file, without its line break.
 std::string ProjectFileHeader();
 /// Creates or empties `<dir><name>.zpf` and writes its header line. False when the

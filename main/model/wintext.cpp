@@ -2,6 +2,12 @@
 
 #include "common/codepage.h"
 
+#include <QList>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 QString FromWin1252(std::string_view bytes)
 {
     QString text;
@@ -28,4 +34,21 @@ std::string ToWin1252(const QString& text)
         bytes += out;
     }
     return bytes;
+}
+
+std::string UnkeptCharacters(const QString& text)
+{
+    std::string named;
+    std::vector<char32_t> seen;
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (ToWin1252(one) != "?" || c == U'?' ||
+            std::find(seen.begin(), seen.end(), c) != seen.end())
+            continue;
+        seen.push_back(c);
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        named += (named.empty() ? "" : ", ") + std::string(code);
+    }
+    return named;
 }

@@ -13,3 +13,8 @@ QString FromWin1252(std::string_view bytes);
 
 /// The text as Windows-1252 bytes; a character that code page cannot hold becomes "?".
 std::string ToWin1252(const QString& text);
+
+/// The characters of `text` that Windows-1252 cannot hold (what `ToWin1252` makes "?"
+/// of), each once in the order they first stand, named by their code: "U+0141, U+2713".
+/// Empty when the code page holds every one.
+std::string UnkeptCharacters(const QString& text);

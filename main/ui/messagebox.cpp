@@ -20,6 +20,21 @@ constexpr std::size_t kMostCharacters = 1500;
 bool blank(char c) { return c == ' ' || c == '\t'; }
 bool breaksAfter(char c) { return blank(c) || c == '/' || c == '\\'; }
 
+// The length of what a run names: without the quotes, brackets and punctuation around
+// it, so that a quoted name of 260 characters is counted as the 260 that the text
+// beside it says.
+std::size_t quotedLength(std::string_view word)
+{
+    constexpr std::string_view opening = "\"'([{<";
+    constexpr std::string_view closing = "\"')]}>.,;:!?";
+    std::size_t from = 0, to = word.size();
+    while (from < to && opening.find(word[from]) != std::string_view::npos)
+        ++from;
+    while (to > from && closing.find(word[to - 1]) != std::string_view::npos)
+        --to;
+    return to - from;
+}
+
 // The line with each run that a box cannot break, and that is longer than a box is
 // wide, cut in its middle.
 std::string withWordsCut(std::string_view line)
@@ -32,7 +47,7 @@ std::string withWordsCut(std::string_view line)
         const std::string_view word = line.substr(i, end - i);
         if (word.size() > kLongestWord)
             out.append(word.substr(0, 30)).append("...").append(word.substr(word.size() - 20))
-                .append(" (" + std::to_string(word.size()) + " characters)");
+                .append(" (" + std::to_string(quotedLength(word)) + " characters)");
         else
             out.append(word);
         for (i = end; i < line.size() && breaksAfter(line[i]); ++i)

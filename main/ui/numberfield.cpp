@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <cmath>
+
 namespace {
 
 // A caption as a name: without its accelerator marks and the "=" or ":" after it.
@@ -47,15 +49,24 @@ std::string FieldCaption(const QWidget* field)
 
 void SayTextIsNoNumber(const QWidget* field, const QString& text)
 {
+    const bool number = TypedNumberOf(ToWin1252(text)).has_value();
     LangMessageDlg(ApplicationTitle,
-                   LangFormat("Qon_Components", "NotANumber",
+                   LangFormat("Qon_Components", number ? "NumberTooLarge" : "NotANumber",
                               {FieldCaption(field), "'" + ReadableText(ToWin1252(text)) + "'"}),
                    TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
 
-std::optional<double> TakeTypedNumber(const QWidget* field, const QString& text)
+std::optional<double> FieldNumberOf(const QString& text)
 {
     const std::optional<double> number = TypedNumberOf(ToWin1252(text));
+    if (!number || !std::isfinite(*number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<double> TakeTypedNumber(const QWidget* field, const QString& text)
+{
+    const std::optional<double> number = FieldNumberOf(text);
     if (!number)
         SayTextIsNoNumber(field, text);
     return number;

@@ -14,12 +14,18 @@ class QWidget;
 /// label its accessible name, else its object name.
 std::string FieldCaption(const QWidget* field);
 
-/// Tells the user that `text`, typed into `field`, is no number and is not taken: the
-/// field named, the text cut to a readable length.
+/// Tells the user that `text`, typed into `field`, is not taken: it is no number, or a
+/// number larger than any the field holds; the field named, the text cut to a readable
+/// length.
 void SayTextIsNoNumber(const QWidget* field, const QString& text);
 
-/// The number that `text`, typed into `field`, gives (`TypedNumberOf`): an empty field
-/// 0, a number too large for any double infinite, so that the input check refuses it
-/// by its bound. A text that is no number is nothing: the user hears it then
-/// (`SayTextIsNoNumber`), and the field is to show its value as held.
+/// The number a field takes of `text` (`TypedNumberOf`): an empty field 0, a number too
+/// small for any double 0; nothing for a text that is no number, and for a number too
+/// large for any double, which no field can hold (it would show as a number it is not,
+/// and be drawn and checked as another).
+std::optional<double> FieldNumberOf(const QString& text);
+
+/// The number that `text`, typed into `field`, gives (`FieldNumberOf`). A text the
+/// field cannot take is nothing: the user hears it then (`SayTextIsNoNumber`), and the
+/// field is to show its value as held.
 std::optional<double> TakeTypedNumber(const QWidget* field, const QString& text);

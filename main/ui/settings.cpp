@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "model/mylib.h"
+#include "model/project.h"
 #include "model/settingsfile.h"
 #include "model/userpaths.h"
 #include "ui/messagebox.h"
@@ -82,14 +83,16 @@ bool isLanguageCode(std::string_view code)
 // The language code of `key`: a value that is no language code is named and English
 // taken in its place (a text of any length would name a language file that is none,
 // and every caption of the program would show that name).
-std::string languageCode(const zub::IniFile& ini, const char* key, const char* fallback, const char* what)
+std::string languageCode(const zub::IniFile& ini, const char* key, const char* fallback, const char* what,
+                         bool tell)
 {
     const std::string value = ini.readString("Program", key, fallback);
     if (value.empty() || isLanguageCode(value))
         return value;
-    ShowFixedMessage("The settings name '" + ReadableText(value) + "' as the " + what +
-                         ", which is no language code. The program takes English (UK) in its place.",
-                     TMsgDlgType::mtWarning);
+    if (tell)
+            ShowFixedMessage("The settings name '" + ReadableText(value) + "' as the " + what +
+                             ", which is no language code. The program takes English (UK) in its place.",
+                         TMsgDlgType::mtWarning);
     return "UK";
 }
 
@@ -127,9 +130,16 @@ std::string withSlash(std::string dir)
     return dir;
 }
 
+// "<Project not specified>", "<Joint not specified>": what stands for no name, never
+// a name (no project or joint can be named so).
+bool standsForNone(const std::string& name)
+{
+    return !name.empty() && name.front() == '<';
+}
+
 }  // namespace
 
-void ReadSettingsFile()
+void ReadSettingsFile(bool again)
 {
     zub::IniFile ini;
     // What the start finds at the settings file holds for the run, and is said here,
@@ -153,22 +163,42 @@ void ReadSettingsFile()
     }
     auto& s = Settings();
 
-    s.programLanguage = zub::toUpperAscii(languageCode(ini, "ProgramLanguage", "", "program language"));
-    SetProgramLanguage(s.programLanguage);
+    s.programLanguage = zub::toUpperAscii(languageCode(ini, "ProgramLanguage", "", "program language", !again));
+    // Without a language (the welcome dialog asks for one next) what this reading says
+    // is said in English; a language whose file is not delivered would show every text
+    // as the path of that file, so English is taken in its place, and said.
+    if (s.programLanguage.empty()) {
+        SetProgramLanguage("UK");
+    } else if (!SetProgramLanguage(s.programLanguage)) {
+        const std::string named = s.programLanguage;
+        s.programLanguage = "UK";
+        SetProgramLanguage(s.programLanguage);
+        if (!again)
+            ShowFixedMessage(LangFormat("Welcome", "LanguageNotDelivered", {named, AppDir}),
+                             TMsgDlgType::mtWarning);
+    }
 
-    s.outputLanguage = languageCode(ini, "OutputLanguage", "UK", "output language");
+    s.outputLanguage = languageCode(ini, "OutputLanguage", "UK", "output language", !again);
     SetOutputLanguage(s.outputLanguage);
     const std::string fallbackDir = DefaultWorkDir();
     WorkDir = withSlash(ini.readString("Program", "WorkDirectory", fallbackDir));
-    s.selectedProject = ini.readString("Program", "Project", "");
-    s.selectedJoint = ini.readString("Program", "Joint", "");
+    // Written in UTF-8, as the file system spells them; written by an earlier version
+    // in the program's code page, taken as they stand.
+    s.selectedProject = ProjectNameOfFile(ini.readString("Program", "Project", ""));
+    s.selectedJoint = ProjectNameOfFile(ini.readString("Program", "Joint", ""));
+    s.projectNamed = ini.value("Program", "Project") && !standsForNone(s.selectedProject);
+    if (standsForNone(s.selectedProject))
+        s.selectedProject.clear();
+    if (standsForNone(s.selectedJoint))
+        s.selectedJoint.clear();
 
     if (!QDir(QString::fromLocal8Bit(WorkDir.c_str())).exists()) {
         std::string text = LangTextToPlain(LangText("WorkDir", "Error1"));
         text = ReplaceFirst(text, "$D1", "'" + WorkDir + "'");
         text = ReplaceFirst(text, "$D2", "'" + fallbackDir + "'");
-        LangMessageDlg(ApplicationTitle, text, TMsgDlgType::mtInformation, Buttons({mbOK}), 0,
-                       ProgramLanguageFilePath());
+        if (!again)
+            LangMessageDlg(ApplicationTitle, text, TMsgDlgType::mtInformation, Buttons({mbOK}), 0,
+                           ProgramLanguageFilePath());
         WorkDir = fallbackDir;
     }
 
@@ -190,10 +220,11 @@ void ReadSettingsFile()
     // A chosen profile that was deleted since (or a file edited by hand) leaves the
     // drawings in the default colours, and the user is told why they changed.
     if (s.colourProfile != "Zub" && !ini.hasSection("ColProf_" + s.colourProfile)) {
-        LangMessageDlg(ApplicationTitle,
-                       LangFormat("Drawing", "ProfileMissing", {s.colourProfile}),
-                       TMsgDlgType::mtInformation, Buttons({mbOK}), 0,
-                       ProgramLanguageFilePath());
+        if (!again)
+            LangMessageDlg(ApplicationTitle,
+                           LangFormat("Drawing", "ProfileMissing", {s.colourProfile}),
+                           TMsgDlgType::mtInformation, Buttons({mbOK}), 0,
+                           ProgramLanguageFilePath());
         s.colourProfile = "Zub";
     }
     const std::string profile = "ColProf_" + s.colourProfile;

@@ -14,6 +14,9 @@ struct TSettingsValues {
     std::string outputLanguage = "UK";      //!< [Program] OutputLanguage
     std::string selectedProject;            //!< [Program] Project
     std::string selectedJoint;              //!< [Program] Joint
+    /// The settings name a project: [Program] Project is there and is no "<...>" text
+    /// (what stands for none). A start on settings that name none is a first start.
+    bool projectNamed = false;
     bool ifMode = false;                    //!< [Program] IF-Mode
     double relWidthLeft = 0.40;             //!< [Desktop] RelWidthLeft / 100
     double relHeightLeftTop = 0.50;         //!< [Desktop] RelHeightLeftTop / 100
@@ -40,9 +43,11 @@ extern const char* const DefaultProfileI;
 /// Reads the settings file into `Settings()`, opens the program-language file of the
 /// code it names and sets the output language and the working directory `WorkDir`.
 /// A working directory that is gone is reported ([WorkDir] Error1) and replaced by the
-/// default working directory; a language that is no language code is named, and
-/// English taken in its place.
-void ReadSettingsFile();
+/// default working directory; a language that is no language code, or one of no
+/// language file, is named, and English taken in its place. Without a language the
+/// texts of the reading are English. `again`: a second reading of the same start,
+/// which does not say again what the first said.
+void ReadSettingsFile(bool again = false);
 
 /// Writes one value into the settings file (whole or not at all). False when it was
 /// not written, also where this run leaves the file alone.

@@ -323,9 +323,9 @@ void TFrameBoltData::cellTyped(int grid, int row, int column)
     const QTableWidgetItem* item = Grid(grid)->item(row, column);
     if (!item)
         return;
-    // A text that is no number (pasted) is refused, naming the grid, once the cell has
-    // taken the keys: the message, then the grid as it was.
-    const std::optional<double> number = TypedNumberOf(ToWin1252(item->text()));
+    // A text that is no number (pasted), or a number no cell holds, is refused, naming
+    // the grid, once the cell has taken the keys: the message, then the grid as it was.
+    const std::optional<double> number = FieldNumberOf(item->text());
     if (!number) {
         QMetaObject::invokeMethod(
             this,

@@ -4,6 +4,7 @@
 #include "calcio/windows/frmcurves.h"
 #include "calcio/windows/frmdatfile.h"
 #include "shell/projman/frmproject.h"
+#include "shell/projman/workdirchoice.h"
 #include "calcio/windows/frmprotocol.h"
 #include "calcio/windows/frmresults.h"
 #include "shell/config/frmconfig.h"
@@ -1055,7 +1056,22 @@ void TFrmMain::convertJointTable()
 
 void TFrmMain::showSelectDir()
 {
+    const std::string before = WorkDir;
     ShowSelectDir();
+    // The main window shows only a joint of the working directory's projects: the
+    // project of the folder left is saved there and closed, so that nothing is
+    // calculated into one folder and stored into the other.
+    if (!SameWorkDir(before, WorkDir) && !Project().Name().empty() && Project().Name().front() != '<') {
+        if (Project().Modified() && !Project().Save())
+            ShowFixedMessage(zub::writeFailureMessage(Project().ProjectFile(), Project().SaveError()),
+                             TMsgDlgType::mtError);
+        DM().Joint.Close();
+        Project().SetName("");
+        Project().SetCurrentJoint("");
+        unreadableJoint_.clear();
+        releaseResults();
+        CurrentJointChanged();
+    }
     RefreshMainWindow();
 }
 
@@ -1137,6 +1153,8 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     s.workDir = WorkDir;
     s.project = Project().Name();
     s.joint = Project().CurrentJoint();
+    s.programLanguage = Settings().programLanguage;
+    s.outputLanguage = Settings().outputLanguage;
     if ((s.joint.empty() || s.joint[0] == '<') && !unreadableJoint_.empty())
         s.joint = unreadableJoint_;
     s.relWidthLeft = relWidthLeft_;

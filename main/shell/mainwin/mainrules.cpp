@@ -4,10 +4,13 @@
 #include "model/member.h"
 #include "model/mylib.h"
 
+#include "common/codepage.h"
 #include "common/ini.h"
+#include "common/numtext.h"
 #include "common/rounding.h"
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -104,8 +107,16 @@ void TPaneLayout::Swap(TPane from, TPane to)
 void PutMainWindowSettings(zub::IniFile& ini, const TMainWindowSettings& s)
 {
     ini.setValue("Program", "WorkDirectory", s.workDir);
-    ini.setValue("Program", "Project", s.project);
-    ini.setValue("Program", "Joint", s.joint);
+    const auto named = [](const std::string& name) {
+        return !name.empty() && name.front() == '<' ? std::string() : name;
+    };
+    // In UTF-8, as the project's files are named: the settings are read by people too.
+    ini.setValue("Program", "Project", zub::Win1252AsUtf8(named(s.project)));
+    ini.setValue("Program", "Joint", zub::Win1252AsUtf8(named(s.joint)));
+    for (const auto& [key, code] : {std::pair{"ProgramLanguage", &s.programLanguage},
+                                    std::pair{"OutputLanguage", &s.outputLanguage}})
+        if (!code->empty() && zub::toUpperAscii(ini.readString("Program", key, "")) != zub::toUpperAscii(*code))
+            ini.setValue("Program", key, *code);
     ini.setInteger("Desktop", "RelWidthLeft", static_cast<long long>(zub::RoundHalfEven(s.relWidthLeft * 100)));
     ini.setInteger("Desktop", "RelHeightLeftTop",
                    static_cast<long long>(zub::RoundHalfEven(s.relHeightLeftTop * 100)));

@@ -109,13 +109,18 @@ struct TMainWindowSettings {
     std::string workDir;
     std::string project;
     std::string joint;
+    /// The languages in effect: where the settings name another (one the start refused
+    /// and replaced), the one in effect is written, so the refusal is not said again.
+    std::string programLanguage;
+    std::string outputLanguage;
     double relWidthLeft = 0.40;
     double relHeightLeftTop = 0.50;
     TPaneLayout panes;
     bool highlightComponents = true;
 };
 /// Puts them into the settings `ini`, which keeps what else it holds; the window
-/// saves them in one go.
+/// saves them in one go. A "<...>" text that stands for no project or no joint is
+/// written as no name; names are written in UTF-8.
 void PutMainWindowSettings(zub::IniFile& ini, const TMainWindowSettings& s);
 
 /// Why `dir` cannot be the working directory (it does not exist, is no folder, or no

@@ -8,6 +8,9 @@
 #include "workdirchoice.h"
 
 #include "model/project.h"
+#include "ui/pathlabel.h"
+
+#include "common/codepage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +32,7 @@ TFrmCopyJoint::TFrmCopyJoint(QWidget* parent) : QDialog(parent)
 
     GBox = new QGroupBox(this);
     LbWorkDir = new QLabel;
-    LbActWorkDir = new QLabel;
+    LbActWorkDir = new TPathLabel;
     LbActWorkDir->setObjectName(QStringLiteral("LbActWorkDir"));
     LbActWorkDir->setTextInteractionFlags(Qt::TextSelectableByMouse);
     BtnWorkDir = new QPushButton;
@@ -109,9 +112,9 @@ void TFrmCopyJoint::showEvent(QShowEvent* event)
         setWindowTitle(ProjectText("RenameJoint"));
         GBox->setTitle(ProjectFormat("RenameJointInfo", {joint}));
     }
-    LbActWorkDir->setText(FromWin1252(WorkDir));
+    LbActWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
     LbActWorkDir->setToolTip(ProjectText("ActualDirectory") + QStringLiteral(":\n") +
-                             FromWin1252(WorkDir));
+                             FromWin1252(zub::PathAsText(WorkDir)));
     FillProjectList();
     EditJointNewName->setText(FromWin1252(joint));
     UpdateCopyJointOk();
@@ -164,9 +167,9 @@ void TFrmCopyJoint::BtnWorkDirClick()
     const std::string before = WorkDir;
     if (!ChooseWorkDir(this) || SameWorkDir(before, WorkDir))
         return;
-    LbActWorkDir->setText(FromWin1252(WorkDir));
+    LbActWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
     LbActWorkDir->setToolTip(ProjectText("ActualDirectory") + QStringLiteral(":\n") +
-                             FromWin1252(WorkDir));
+                             FromWin1252(zub::PathAsText(WorkDir)));
     FillProjectList();
     CBoxProjects->setCurrentIndex(-1);
     CBoxProjects->setFocus();
@@ -175,6 +178,11 @@ void TFrmCopyJoint::BtnWorkDirClick()
 
 void TFrmCopyJoint::accept()
 {
+    if (const std::string unkept = UnkeptCharacters(EditJointNewName->text()); !unkept.empty()) {
+        ShowProjectError(windowTitle(), LangFormat("Project", "NameCharacters", {unkept}));
+        EditJointNewName->setFocus();
+        return;
+    }
     const std::string id = ToWin1252(EditJointNewName->text().trimmed());
     if (const std::string problem = FileNameProblem(id); !problem.empty()) {
         ShowProjectError(windowTitle(), LangFormat("Project", "NameRefused", {id, problem}));

@@ -9,6 +9,9 @@
 #include "workdirchoice.h"
 
 #include "ui/globals.h"
+#include "ui/pathlabel.h"
+
+#include "common/codepage.h"
 #include "model/project.h"
 
 #include <QGridLayout>
@@ -27,7 +30,7 @@ TFrmEditProject::TFrmEditProject(QWidget* parent) : QDialog(parent)
 
     GBox = new QGroupBox(this);
     LbWorkDir = new QLabel;
-    LbActWorkDir = new QLabel;
+    LbActWorkDir = new TPathLabel;
     LbActWorkDir->setObjectName(QStringLiteral("LbActWorkDir"));
     BtnWorkDir = new QPushButton;
     BtnWorkDir->setObjectName(QStringLiteral("BtnWorkDir"));
@@ -38,10 +41,10 @@ TFrmEditProject::TFrmEditProject(QWidget* parent) : QDialog(parent)
     TNameKeyFilter::Install(EditProjectName1);
     LbProjectName->setBuddy(EditProjectName1);
     LbProjectFile = new QLabel;
-    LbZPF_File = new QLabel;
+    LbZPF_File = new TPathLabel;
     LbZPF_File->setObjectName(QStringLiteral("LbZPF_File"));
     LbDatabaseFile = new QLabel;
-    LbZDB_File = new QLabel;
+    LbZDB_File = new TPathLabel;
     LbZDB_File->setObjectName(QStringLiteral("LbZDB_File"));
     for (QLabel* path : {LbActWorkDir, LbZPF_File, LbZDB_File})
         path->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -99,6 +102,12 @@ void TFrmEditProject::applyTexts()
     BtnCancel->setText(ScreenText("Button", "Cancel"));
 }
 
+std::string TFrmEditProject::shortName(const std::string& name) const
+{
+    // A name of any length in the title: cut, so the dialog stays on the screen.
+    return ToWin1252(ElidedToWidth(GBox, FromWin1252(name), 300));
+}
+
 void TFrmEditProject::showEvent(QShowEvent* event)
 {
     const std::string name = Project().Name();
@@ -109,19 +118,19 @@ void TFrmEditProject::showEvent(QShowEvent* event)
         break;
     case EditModeCopy:
         setWindowTitle(ProjectText("CopyProject"));
-        GBox->setTitle(ProjectFormat("CopyProjectInfo", {name}));
+        GBox->setTitle(ProjectFormat("CopyProjectInfo", {shortName(name)}));
         break;
     case EditModeRename:
         setWindowTitle(ProjectText("RenameProject"));
-        GBox->setTitle(ProjectFormat("RenameProjectInfo", {name}));
+        GBox->setTitle(ProjectFormat("RenameProjectInfo", {shortName(name)}));
         break;
     default:
         setWindowTitle(QStringLiteral("Zub"));
     }
     startDir_ = WorkDir;
-    LbActWorkDir->setText(FromWin1252(WorkDir));
+    LbActWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
     LbActWorkDir->setToolTip(ProjectText("ActualDirectory") + QStringLiteral(":\n") +
-                             FromWin1252(WorkDir));
+                             FromWin1252(zub::PathAsText(WorkDir)));
     EditProjectName1->setText(EditProjectMode == EditModeNewProject ? QString()
                                                                     : FromWin1252(name));
     EditProjectName1Change();
@@ -134,8 +143,8 @@ void TFrmEditProject::EditProjectName1Change()
     const TProjectNameState state =
         EvaluateProjectName(WorkDir, ToWin1252(EditProjectName1->text()), EditProjectMode,
                             Project().Name());
-    LbZPF_File->setText(FromWin1252(state.zpfFile));
-    LbZDB_File->setText(FromWin1252(state.zdbFile));
+    LbZPF_File->setText(FromWin1252(zub::PathAsText(state.zpfFile)));
+    LbZDB_File->setText(FromWin1252(zub::PathAsText(state.zdbFile)));
     ProjectExists = state.projectExists;
     BtnOK->setEnabled(state.okEnabled);
     LbMessage->setText(ProjectExists ? ProjectText("MsgProjectExists") : QString());
@@ -146,15 +155,22 @@ void TFrmEditProject::BtnWorkDirClick()
     const std::string before = WorkDir;
     if (!ChooseWorkDir(this))
         return;
-    LbActWorkDir->setText(FromWin1252(WorkDir));
+    LbActWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
     LbActWorkDir->setToolTip(ProjectText("ActualDirectory") + QStringLiteral(":\n") +
-                             FromWin1252(WorkDir));
+                             FromWin1252(zub::PathAsText(WorkDir)));
     if (!SameWorkDir(before, WorkDir))
         EditProjectName1Change();
 }
 
 void TFrmEditProject::accept()
 {
+    // A character the code page lacks would become "?", which no name may hold: named
+    // as the user typed it, by its code.
+    if (const std::string unkept = UnkeptCharacters(EditProjectName1->text()); !unkept.empty()) {
+        ShowProjectError(windowTitle(), LangFormat("Project", "NameCharacters", {unkept}));
+        EditProjectName1->setFocus();
+        return;
+    }
     const std::string typed = ToWin1252(EditProjectName1->text());
     const std::string name = NormaliseProjectName(typed);
     const std::string problem =
@@ -168,7 +184,7 @@ void TFrmEditProject::accept()
     name_ = name;
     zpf_ = ProjectFilePath(WorkDir, name);
     zdb_ = JointTablePath(WorkDir, name);
-    LbZPF_File->setText(FromWin1252(zpf_));
-    LbZDB_File->setText(FromWin1252(zdb_));
+    LbZPF_File->setText(FromWin1252(zub::PathAsText(zpf_)));
+    LbZDB_File->setText(FromWin1252(zub::PathAsText(zdb_)));
     QDialog::accept();
 }

@@ -51,6 +51,7 @@ protected:
 
 private:
     void applyTexts();
+    std::string shortName(const std::string& name) const;
     void EditProjectName1Change();
 
     std::string name_, zpf_, zdb_;

@@ -11,6 +11,9 @@
 
 #include "shell/config/frmdbconvert.h"
 #include "ui/numberfield.h"
+#include "ui/pathlabel.h"
+
+#include "common/codepage.h"
 #include "ui/helppages.h"
 #include "ui/globals.h"
 #include "ui/qonedits.h"
@@ -152,7 +155,7 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
 
     // Top: the working directory.
     GBoxWorkDir = new QGroupBox(this);
-    LbWorkDir = new QLabel;
+    LbWorkDir = new TPathLabel;
     LbWorkDir->setObjectName(QStringLiteral("LbWorkDir"));
     LbWorkDir->setTextInteractionFlags(Qt::TextSelectableByMouse);
     BtnWorkDir = button("BtnWorkDir");
@@ -179,9 +182,9 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     EditProjectName = lineEdit("EditProjectName");
     EditProjectName->setReadOnly(true);
     LbProjectFile = new QLabel;
-    LbZPF = new QLabel;
+    LbZPF = new TPathLabel;
     LbDatabaseFile = new QLabel;
-    LbZDB = new QLabel;
+    LbZDB = new TPathLabel;
     for (QLabel* path : {LbZPF, LbZDB})
         path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     BtnNewProject = button("BtnNewProject");
@@ -644,7 +647,7 @@ void TFrmProject::showEvent(QShowEvent* event)
     // The preview is flat: a 3D view is not built into this window.
     if (ViewSettings[2].ViewKind != 1 && ViewSettings[2].ViewKind != 2)
         ViewSettings[2].ViewKind = 1;
-    LbWorkDir->setText(FromWin1252(WorkDir));
+    LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
     RefillAllowed = true;
     TreeEventsEnabled = true;
     ConvertOldDatabases();
@@ -758,16 +761,35 @@ void TFrmProject::ShowProjectData()
     LbSubTitle1Value->setText(FromWin1252(p.Title2()));
 }
 
+namespace {
+
+// Characters that a project's files cannot keep are kept as "?", and said, naming each
+// by its code, as they come in (typed or pasted): the edit then shows what is kept.
+void sayUnkeptCharacters(QLineEdit* edit, const std::string& unkept)
+{
+    if (unkept.empty())
+        return;
+    const QString held = FromWin1252(ToWin1252(edit->text()));
+    if (edit->text() != held)
+        edit->setText(held);
+    LangMessageDlg(ApplicationTitle, LangFormat("Project", "TextCharacters", {FieldCaption(edit), unkept}),
+                   TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+}
+
+}  // namespace
+
 void TFrmProject::saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&))
 {
+    const std::string unkept = UnkeptCharacters(edit->text());
     (Project().*setter)(ToWin1252(edit->text()));
+    sayUnkeptCharacters(edit, unkept);
 }
 
 void TFrmProject::saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double))
 {
     // Taken key by key; a text that is no number (yet: "1e") is not taken, and leaving
     // the edit with it says so.
-    if (const std::optional<double> factor = TypedNumberOf(ToWin1252(edit->text())))
+    if (const std::optional<double> factor = FieldNumberOf(edit->text()))
         (Project().*setter)(*factor);
 }
 
@@ -828,8 +850,8 @@ void TFrmProject::FillProjectTree()
             SelectedProject = p.Name();
         if (QTreeWidgetItem* item = ProjectItem(SelectedProject)) {
             selectItem(item);
-            LbZPF->setText(FromWin1252(p.ProjectFile()));
-            LbZDB->setText(FromWin1252(p.JointTableFile()));
+            LbZPF->setText(FromWin1252(zub::PathAsText(p.ProjectFile())));
+            LbZDB->setText(FromWin1252(zub::PathAsText(p.JointTableFile())));
         }
     }
     if (projectNode_ && p.CurrentJoint() != SelectedJoint) {
@@ -971,8 +993,8 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
             p.SetName(SelectedProject);
         }
         openJointTable();
-        LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(p.ProjectFile()));
-        LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(p.JointTableFile()));
+        LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.ProjectFile())));
+        LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.JointTableFile())));
         QApplication::restoreOverrideCursor();
     } else if (std::filesystem::exists(p.ProjectFile())) {
         saveProject(/*always=*/false);
@@ -1064,7 +1086,9 @@ void TFrmProject::UpdateJointID()
     // The ID names the joint's files: a name that cannot be one is refused, also when
     // it was pasted past the key filter.
     std::string problem = FileNameProblem(id);
-    if (!problem.empty())
+    if (const std::string unkept = UnkeptCharacters(EdJointID->AsString()); !unkept.empty())
+        problem = LangFormat("Project", "NameCharacters", {unkept});
+    else if (!problem.empty())
         problem = LangFormat("Project", "NameRefused", {id, problem});
     // One ID, one joint: the ID of another joint of the project is refused too.
     else if (id != stored)
@@ -1104,6 +1128,7 @@ void TFrmProject::DBEditJointNameChange()
         table.FieldByName("Joint_Nam").SetAsString(ToWin1252(text));
         table.Post();
         SetJointName(*working_, ToWin1252(text));
+        sayUnkeptCharacters(DBEditJointName, UnkeptCharacters(text));
     } catch (const EDatabaseError& e) {
         table.Cancel();
         showError(e.what());
@@ -1118,7 +1143,7 @@ void TFrmProject::BtnWorkDirClick()
         return;
     const std::string before = WorkDir;
     ChooseWorkDir(this);
-    LbWorkDir->setText(FromWin1252(WorkDir));
+    LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
     if (SameWorkDir(before, WorkDir))
         return;
     ConvertOldDatabases();
@@ -1155,13 +1180,17 @@ void TFrmProject::BtnNewProjectClick()
     } else {
         WorkDir = before;
     }
-    LbWorkDir->setText(FromWin1252(WorkDir));
+    LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
 }
 
 void TFrmProject::transferProject(bool copy)
 {
     const std::string before = WorkDir;
     const std::string name = Project().Name();
+    // The joint open in the main window stays open: under the project's new name once
+    // renamed or moved, under its name where that failed. A copy opens without a joint.
+    const std::string joint = Project().CurrentJoint();
+    const bool jointOpen = !joint.empty() && joint.front() != '<';
     TFrmEditProject dialog(this);
     dialog.EditProjectMode = copy ? EditModeCopy : EditModeRename;
     if (dialog.exec() == QDialog::Accepted && dialog.ProjectFile() != Project().ProjectFile()) {
@@ -1180,13 +1209,13 @@ void TFrmProject::transferProject(bool copy)
             SelectedProject = name;
         }
         Project().SetCurrentJoint("");
-        SelectedJoint.clear();
+        SelectedJoint = jointOpen && (!copy || !problem.empty()) ? joint : std::string();
         LastWorkDir = WorkDir;
         FillProjectTree();
     } else {
         WorkDir = before;
     }
-    LbWorkDir->setText(FromWin1252(WorkDir));
+    LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
 }
 
 void TFrmProject::BtnDeleteProjectClick()
@@ -1312,7 +1341,7 @@ void TFrmProject::CopyOrMoveJoint(bool move)
     dialog.CopyJointMode = move ? EditModeRename : EditModeCopy;
     if (dialog.exec() != QDialog::Accepted) {
         WorkDir = before;
-        LbWorkDir->setText(FromWin1252(WorkDir));
+        LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1339,7 +1368,7 @@ void TFrmProject::CopyOrMoveJoint(bool move)
     }
     LastWorkDir = WorkDir;
     FillProjectTree();
-    LbWorkDir->setText(FromWin1252(WorkDir));
+    LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
 }
 
 // ------------------------------------------------------------------ entry

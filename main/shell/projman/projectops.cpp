@@ -65,7 +65,8 @@ std::string nameRefused(const std::string& name, const std::string& problem)
 
 std::string fileFailed(const std::string& path, const std::string& what)
 {
-    return LangFormat("Project", "FileFailed", {path, what});
+    // The path as the file system spells it, shown in the program's code page.
+    return LangFormat("Project", "FileFailed", {zub::PathAsText(path), what});
 }
 
 // The message of a copy to `to` that failed with the system's `error`: a full disk
@@ -223,12 +224,12 @@ std::string unreadableTable(const std::string& dir, const std::string& name)
 
 std::string ProjectFilePath(const std::string& dir, const std::string& name)
 {
-    return dir + name + ".zpf";
+    return ProjectFileOf(dir, name, ".zpf");
 }
 
 std::string JointTablePath(const std::string& dir, const std::string& name)
 {
-    return dir + name + ".zdf";
+    return ProjectFileOf(dir, name, ".zdf");
 }
 
 std::vector<std::string> ProjectNames(const std::string& dir)
@@ -239,12 +240,15 @@ std::vector<std::string> ProjectNames(const std::string& dir)
         const std::string file = it->path().filename().string();
         if (file.size() > 4 && lower(file.substr(file.size() - 4)) == ".zpf" &&
             it->is_regular_file(ec))
-            names.push_back(file.substr(0, file.size() - 4));
+            names.push_back(ProjectNameOfFile(file.substr(0, file.size() - 4)));
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const std::string la = lower(a), lb = lower(b);
         return la != lb ? la < lb : a < b;
     });
+    // A project whose files an earlier version named in the code page, beside one of
+    // the same name in UTF-8, is listed once.
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
@@ -290,12 +294,12 @@ std::string CreateNewProject(TProject& project, const std::string& dir, const st
     const std::string table = JointTablePath(dir, name);
     zub::FileIdentity tableMade;
     try {
-        CreateJointTable(dir, name + ".zdf");
+        CreateJointTable(dir, table.substr(dir.size()));
         tableMade = zub::FileIdentity::at(table);
     } catch (const EDatabaseError& e) {
         if (e.Cause() == EDatabaseError::TCause::DiskFull)
             return LangFormat("Project", "NewDiskFull", {name, dir});
-        return LangFormat("Project", "TableNotMade", {table, name, std::string(e.what())});
+        return LangFormat("Project", "TableNotMade", {zub::PathAsText(table), name, std::string(e.what())});
     }
     // A project of the same name in another folder may be the open one: switched
     // through no name, the project loads the new file.
@@ -406,7 +410,7 @@ std::string DeleteProjectFiles(const std::string& dir, const std::string& name)
 
 std::string PrepareJointTable(const std::string& dir, const std::string& name)
 {
-    const std::string table = name + ".zdf";
+    const std::string table = JointTablePath(dir, name).substr(dir.size());
     try {
         if (!exists(dir + table)) {
             const std::string old = zub::findFileNoCase(dir, name + ".zdb");
@@ -423,7 +427,7 @@ std::string PrepareJointTable(const std::string& dir, const std::string& name)
         try {
             CreateJointTable(dir, table);
         } catch (const std::exception& e) {
-            return LangFormat("Project", "TableNotMade", {dir + table, name, std::string(e.what())});
+            return LangFormat("Project", "TableNotMade", {zub::PathAsText(dir + table), name, std::string(e.what())});
         }
     }
     return {};

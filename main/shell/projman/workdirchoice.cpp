@@ -4,6 +4,7 @@
 #include "ui/screenlanguage.h"
 #include "model/wintext.h"
 
+#include <QFile>
 #include <QFileDialog>
 
 #include <algorithm>
@@ -13,10 +14,12 @@ namespace {
 bool showDirectoryDialog(QWidget* parent)
 {
     const QString chosen = QFileDialog::getExistingDirectory(
-        parent, FromWin1252(ScreenValue("WorkDir", "Title")), FromWin1252(WorkDir));
+        parent, FromWin1252(ScreenValue("WorkDir", "Title")), QFile::decodeName(QByteArray::fromStdString(WorkDir)));
     if (chosen.isEmpty())
         return false;
-    WorkDir = ToWin1252(chosen);
+    // A folder as the file system spells it (its name in the code page would name
+    // another folder, or none).
+    WorkDir = QFile::encodeName(chosen).toStdString();
     if (WorkDir.back() != '/')
         WorkDir += '/';
     return true;

@@ -116,7 +116,7 @@ std::string CreateInterfaceProject(const std::string& dir, const std::string& na
     }
     if (!exists(JointTablePath(dir, name))) {
         try {
-            CreateJointTable(dir, name + ".zdf");
+            CreateJointTable(dir, JointTablePath(dir, name).substr(dir.size()));
         } catch (const std::exception& e) {
             return e.what();
         }

@@ -162,7 +162,7 @@ bool TStartUp::startUpInitialise()
         // and a first start's example project stay as the dialog set them, for this run
         // (and what the start found there is not said again).
         if (SettingsFileKept())
-            ReadSettingsFile();
+            ReadSettingsFile(/*again=*/true);
     }
     useSettingsColours();
 
@@ -217,6 +217,12 @@ bool TStartUp::startUpInitialise()
             LangMessageDlg(ProgramTitle, problem, TMsgDlgType::mtError, Buttons({mbOK}), 0,
                            ProgramLanguageFilePath());
     }
+
+    // A first start, one whose settings name no project (none there yet, none read, or
+    // only what stands for none), opens the example project, put into the working
+    // directory unless a project of its name is there.
+    if (!state_.InterfaceMode() && !Settings().projectNamed && state_.selectedProject.empty())
+        installExampleProject();
 
     // 8. The start project and its joint.
     bool jointOpen = OpenStartProject(state_, [this](const std::string& t) { splash(t); });
@@ -287,16 +293,12 @@ bool TStartUp::welcomeAccepted()
     // The splash came up before the language was chosen, with the default logo.
     if (splash_)
         splash_->ShowSettingsLogo();
-    // The first start goes on with the example project put into the working directory
-    // and opened; so does a start that finds no settings it reads.
-    if (!settingsExisted_ || SettingsFileFound() != TSettingsFile::Read)
-        installExampleProject();
     return true;
 }
 
 void TStartUp::installExampleProject()
 {
-    const std::string workDir = DefaultWorkDir();
+    const std::string workDir = WorkDir;
     const std::string problem = InstallExampleProject(AppDir, workDir);
     if (!problem.empty()) {
         ShowFixedMessage(problem, TMsgDlgType::mtWarning);
@@ -305,8 +307,8 @@ void TStartUp::installExampleProject()
     if (std::filesystem::exists(ProjectFilePath(workDir, ExampleProjectName)) &&
         std::filesystem::exists(JointTablePath(workDir, ExampleProjectName))) {
         // Taken at once too: a settings file that this run does not write keeps nothing.
-        Settings().selectedProject = ExampleProjectName;
-        Settings().selectedJoint = ExampleStartJoint;
+        Settings().selectedProject = state_.selectedProject = ExampleProjectName;
+        Settings().selectedJoint = state_.selectedJoint = ExampleStartJoint;
         WriteSetting("Program", "Project", ExampleProjectName);
         WriteSetting("Program", "Joint", ExampleStartJoint);
     }

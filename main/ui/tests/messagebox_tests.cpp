@@ -50,8 +50,12 @@ TEST(MessageBox, ReadableTextCutsWhatNoBoxCouldShow)
         {"a path of 77 characters, none of its folders longer than 60", "In " + path + " nothing.",
          {"In " + path + " nothing."}, {}, 200},
         {"a value of 100 000 letters", "The language '" + language + "' is none.",
-         {"The language '" + std::string(29, 'D') + "...", "..." + std::string(19, 'D') + "' (100002 characters) is none."},
+         {"The language '" + std::string(29, 'D') + "...", "..." + std::string(19, 'D') + "' (100000 characters) is none."},
          {std::string(31, 'D')}, 200},
+        // One count: the name's, not the name's with its quotes.
+        {"a quoted name of 260 characters and its length", "The name \"" + std::string(260, 'N') +
+             "\" cannot be used.\r\nThe name is 260 characters long.",
+         {"\" (260 characters) cannot be used.", "The name is 260 characters long."}, {"262"}, 200},
         {"100 lines", lines(100), {"line 1\r\n", "line 30\r\n", "more characters left out"}, {"line 31\r\n"}, 400},
         {"a line of 6000 characters in words", words(2000), {"ab ab", "more characters left out"}, {}, 700},
     };

@@ -45,6 +45,21 @@ TEST(Settings, FileWithOnlyTheProgramLanguageGivesEveryDefault)
     EXPECT_TRUE(env.messages.empty());
 }
 
+// The project and joint are written in UTF-8, as the project's files are named; an
+// earlier version wrote them in the program's code page, which is read as it stands.
+TEST(Settings, ProjectAndJointNamesInUtf8OrAsAnEarlierVersionWroteThem)
+{
+    for (const char* project : {"B\xc3\xbcrohaus", "B\xfcrohaus"}) {
+        SCOPED_TRACE(project);
+        UserFolders env;
+        env.writeSettings(std::string("[Program]\nProgramLanguage=UK\nProject=") + project + "\nJoint=\xc3\x84" "1\n");
+        ReadSettingsFile();
+        EXPECT_EQ(Settings().selectedProject, "B\xfcrohaus");
+        EXPECT_EQ(Settings().selectedJoint, "\xc4" "1");
+        EXPECT_TRUE(env.messages.empty());
+    }
+}
+
 TEST(Settings, ValuesThatAreNoNumbersFallBackToTheirDefaults)
 {
     UserFolders env;

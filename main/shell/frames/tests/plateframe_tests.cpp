@@ -110,6 +110,32 @@ TEST_F(PlateFixture, PastedTextThatIsNoNumberIsRefusedNamingTheField)
     EXPECT_EQ(env.messages.size(), 1u);
 }
 
+// A number of 10000 digits pasted into the thickness showed "0", the plate vanished
+// from the drawing and the check named it "inf". A number larger than any the field
+// holds is refused as a text that is no number is, naming the field; the plate and the
+// field keep their 10 mm. One too small for any double is 0.
+TEST_F(PlateFixture, PastedNumberNoFieldHoldsIsRefusedNamingTheField)
+{
+    for (const QString& text : {QString(10000, QLatin1Char('9')), QStringLiteral("1e999"), QStringLiteral("-1e999")}) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        env.messages.clear();
+        QApplication::clipboard()->setText(text);
+        frame.EditT->setFocus();
+        frame.EditT->selectAll();
+        QTest::keySequence(frame.EditT, QKeySequence::Paste);
+        QTest::keyClick(frame.EditT, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(plate.t, 10.0);
+        EXPECT_EQ(frame.EditT->text(), "10");
+        ASSERT_EQ(env.messages.size(), 1u);
+        const std::string& said = env.messages[0].message;
+        EXPECT_EQ(said.rfind("Plate Thickness: the number typed is larger than any number the field can hold "
+                             "and is not taken: '" + text.left(3).toStdString(), 0),
+                  0u)
+            << said.substr(0, 200);
+        EXPECT_LT(said.size(), 400u);
+    }
+}
+
 TEST_F(PlateFixture, GradeChoiceNamesThePlatesMaterial)
 {
     frame.CBoxMatCl->setCurrentIndex(frame.CBoxMatCl->findText("S 355"));
@@ -149,6 +175,16 @@ TEST_F(PlateFixture, PitchTextThatIsNoNumberIsRefusedNamingTheGrid)
     const std::string& said = env.messages[0].message;
     EXPECT_NE(said.find("the text typed is no number and is not taken: 'xxx"), std::string::npos) << said.substr(0, 200);
     EXPECT_LT(said.size(), 400u);
+
+    // Nor is a pitch of more digits than any number has.
+    grid->item(2, 1)->setText(QString(400, QLatin1Char('9')));
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(plate.Bolts->p1[1], pitch);
+    EXPECT_EQ(grid->item(2, 1)->text(), held);
+    ASSERT_EQ(env.messages.size(), 2u);
+    EXPECT_NE(env.messages[1].message.find("the number typed is larger than any number the field can hold"),
+              std::string::npos)
+        << env.messages[1].message.substr(0, 200);
 }
 
 TEST_F(PlateFixture, CountChangeRepeatsThePitch)

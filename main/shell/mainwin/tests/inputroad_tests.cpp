@@ -530,7 +530,6 @@ TEST_F(InputRoad, AbsurdValuesAndFactorsStopTheCalculationNamed)
         {"1e308 typed", "1e308", 1.1, "Thickness = 1e+308 mm lies beyond 500 mm"},
         {"thirty digits typed", "99999999999999999999999999999", 1.1, "Thickness = 1e+29 mm lies beyond 500 mm"},
         {"0.001 typed", "0.001", 1.1, "Thickness = 0.001 mm lies below 1 mm"},
-        {"1e999 typed", "1e999", 1.1, "Thickness = inf mm lies beyond 500 mm"},
         {"no factor given", "20", 0.0, "The project's partial safety factor GammaM0 = 0 lies outside 1 to 10"},
     };
     for (const auto& c : cases) {

@@ -183,6 +183,33 @@ TEST(MainRules, ClosingWritesTheSettings)
     EXPECT_EQ(ini.readString("GraphicOptions", "HighlightComponents", ""), "0");
 }
 
+// What stands for no project or no joint is no name: it is never written back, or the
+// next start would look for a project of that name. A language the start refused and
+// replaced is written as the one taken; one the settings name in another case is kept.
+TEST(MainRules, ClosingWritesNeitherPlaceholdersNorRefusedValues)
+{
+    zub::IniFile ini;
+    ini.parse("[Program]\nProgramLanguage=" + std::string(100000, 'x') + "\nOutputLanguage=uk\n");
+    TMainWindowSettings s;
+    s.workDir = "/home/eng/Zub/";
+    s.project = "<Project not specified>";
+    s.joint = "<Joint not specified>";
+    s.programLanguage = "UK";
+    s.outputLanguage = "UK";
+    PutMainWindowSettings(ini, s);
+    EXPECT_EQ(ini.readString("Program", "Project", "?"), "");
+    EXPECT_EQ(ini.readString("Program", "Joint", "?"), "");
+    EXPECT_EQ(ini.readString("Program", "ProgramLanguage", ""), "UK");
+    EXPECT_EQ(ini.readString("Program", "OutputLanguage", ""), "uk");
+
+    // Names as the project's files are named: in UTF-8.
+    s.project = "B\xfcrohaus S\xfc" "d";
+    s.joint = "\xc4" "1";
+    PutMainWindowSettings(ini, s);
+    EXPECT_EQ(ini.readString("Program", "Project", ""), "B\xc3\xbcrohaus S\xc3\xbc" "d");
+    EXPECT_EQ(ini.readString("Program", "Joint", ""), "\xc3\x84" "1");
+}
+
 // A folder that is gone, a file, and a folder in which nothing can be written are
 // refused, each with its reason; a writable folder is taken and left as it was.
 TEST(MainRules, WorkingDirectoryMustBeAWritableFolder)

@@ -26,6 +26,7 @@
 #include "drawing/colourprofiles.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -282,7 +283,76 @@ TEST(FrmEditProject, RenameStartsWithTheOwnNameAndFollowsTheDirectory)
     EXPECT_EQ(desk.messages.shown.size(), 1u);
 }
 
+// A name of 260 characters typed into the new-project dialog made it 2167 pixels wide,
+// its OK and Cancel off a screen of 1366; a project of a long name renamed put the name
+// into the title. The dialog stays as wide as with a short name, its paths shown cut
+// in the middle and whole as the labels' text.
+TEST(FrmEditProject, LongNameKeepsTheDialogOnTheScreen)
+{
+    Desk desk;
+    const std::string long200(200, 'N');
+    desk.project(long200, {});
+    Project().SetName(long200);
+    for (const int mode : {EditModeNewProject, EditModeRename}) {
+        SCOPED_TRACE(mode);
+        TFrmEditProject d;
+        d.EditProjectMode = mode;
+        d.show();
+        QApplication::processEvents();
+        const int shortWidth = d.sizeHint().width();
+        d.EditProjectName1->selectAll();
+        QTest::keyClicks(d.EditProjectName1, QString(260, QLatin1Char('L')));
+        QApplication::processEvents();
+        EXPECT_EQ(d.LbZPF_File->text().toStdString(), desk.dir() + std::string(260, 'L') + ".zpf");
+        EXPECT_LE(d.width(), 1000);
+        EXPECT_LE(d.sizeHint().width(), std::max(shortWidth, 700));
+        EXPECT_LE(d.BtnCancel->mapTo(&d, QPoint(d.BtnCancel->width(), 0)).x(), d.width());
+    }
+}
+
+// Characters the code page cannot hold became "?" without a word, and a name of them
+// was refused for a "?" the user never typed. The refusal names each by its code; a
+// subtitle keeps them as "?", and says so.
+TEST(FrmEditProject, CharactersTheCodePageLacksAreNamed)
+{
+    Desk desk;
+    TFrmEditProject d;
+    d.EditProjectMode = EditModeNewProject;
+    d.show();
+    QApplication::clipboard()->setText(QString::fromUtf8("\u0141\u00f3d\u017a Hala"));
+    d.EditProjectName1->setFocus();
+    QTest::keySequence(d.EditProjectName1, QKeySequence::Paste);
+    ASSERT_TRUE(userinput::Click(d.BtnOK));
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    const std::string& said = desk.messages.last();
+    EXPECT_NE(said.find("characters that the files of a project cannot keep"), std::string::npos) << said;
+    EXPECT_NE(said.find("U+0141, U+017A."), std::string::npos) << said;
+    EXPECT_EQ(said.find('?'), std::string::npos) << said;
+    EXPECT_TRUE(ProjectNames(desk.dir()).empty());
+}
+
 // ------------------------------------------------------------------ the copy/move dialog
+
+// A working directory of a long path widened the dialog beyond the screen: it is shown
+// cut in the middle, whole as the label's text.
+TEST(FrmCopyJoint, LongWorkingDirectoryKeepsTheDialogOnTheScreen)
+{
+    Desk desk;
+    const std::string deep = desk.dir() + std::string(200, 'D') + "/" + std::string(200, 'E') + "/";
+    fs::create_directories(deep);
+    WorkDir = deep;
+    ASSERT_TRUE(CreateProjectFile(deep, "A"));
+    CreateJointTable(deep, "A.zdf");
+    Project().SetName("A");
+    TFrmCopyJoint d;
+    d.CopyJointMode = EditModeCopy;
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.LbActWorkDir->text().toStdString(), deep);
+    EXPECT_LE(d.width(), 1000);
+    EXPECT_LE(d.sizeHint().width(), 1000);
+}
 
 TEST(FrmCopyJoint, TargetProjectAndNewIdChecked)
 {
@@ -855,6 +925,44 @@ TEST(FrmProject, RenameCopyAndDeleteProjects)
     EXPECT_FALSE(fs::exists(desk.work.file("D.zdf")));
 }
 
+// Renaming the project whose joint is open left the main window without a joint: the
+// joint stays open, under the project's new name. A project of a 63-character name
+// chosen in the manager widened it to 1083 pixels; its paths are shown cut.
+TEST(FrmProject, RenamedProjectKeepsItsOpenJointAndALongNameItsWidth)
+{
+    Desk desk;
+    desk.project("A", {"J1", "J2"});
+    const std::string long63(63, 'P');
+    desk.project(long63, {"K"});
+    TFrmProject w;
+    w.show();
+    w.TreeView->setCurrentItem(jointNode(w, "A", 1));
+    ASSERT_EQ(Project().CurrentJoint(), "J2");
+    const int width = w.width();
+
+    // The project's node chosen, as the rename is offered there.
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("A")));
+    ASSERT_EQ(Project().CurrentJoint(), "J2");
+    whenInFront<TFrmEditProject>([](TFrmEditProject& d) {
+        d.EditProjectName1->selectAll();
+        QTest::keyClicks(d.EditProjectName1, QStringLiteral("C"));
+        clickOk(d);
+    });
+    ASSERT_TRUE(userinput::Click(w.BtnRenameProject));
+    EXPECT_EQ(Project().Name(), "C");
+    EXPECT_EQ(Project().CurrentJoint(), "J2");
+    EXPECT_TRUE(DM().Joint.Active());
+    EXPECT_EQ(DM().Joint.FileName(), JointTablePath(desk.dir(), "C"));
+    ASSERT_NE(w.TreeView->currentItem(), nullptr);
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "J2");
+
+    w.TreeView->setCurrentItem(w.ProjectItem(long63));
+    QApplication::processEvents();
+    EXPECT_EQ(Project().Name(), long63);
+    EXPECT_LE(w.width(), std::max(width, 1000));
+    EXPECT_LE(w.sizeHint().width(), std::max(width, 1000));
+}
+
 // Each button the user sees on a chosen project or joint does something: a command
 // that has nothing to do (exporting a whole project) is not offered.
 TEST(FrmProject, NoButtonWithoutAnOperation)
@@ -1145,4 +1253,43 @@ TEST(FrmProject, ProjectOpenedBeforeTheWindowShowsItsData)
     EXPECT_EQ(w.LbSubTitle1Value->text(), "Roof frame");
     EXPECT_FALSE(Project().Modified());
     EXPECT_TRUE(desk.messages.shown.empty());
+}
+
+// "Łódź Żółć ✓" pasted as the subtitle became "?ód? ?ó?? ?" without a word: the
+// field says which characters the project file cannot keep, by their codes, and shows
+// what the project keeps; a joint's name in its table likewise.
+TEST(FrmProject, SubtitleCharactersTheCodePageLacksAreSaid)
+{
+    Desk desk;
+    desk.project("Hall", {"J1"});
+    Project().SetName("Hall");
+    TFrmProject w;
+    w.show();
+    QTreeWidgetItem* hall = w.ProjectItem("Hall");
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall));
+    QTest::keyClick(w.TreeView, Qt::Key_Right);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
+    ASSERT_TRUE(w.EditTitle2->isVisible());
+    w.EditTitle2->setFocus();
+    QApplication::clipboard()->setText(QString::fromUtf8("\u0141\u00f3d\u017a \u017b\u00f3\u0142\u0107 \u2713"));
+    QTest::keySequence(w.EditTitle2, QKeySequence::Paste);
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    const std::string& said = desk.messages.last();
+    EXPECT_NE(said.find("U+0141, U+017A, U+017B, U+0142, U+0107, U+2713 cannot be kept"), std::string::npos) << said;
+    EXPECT_EQ(Project().Title2(), "?\xf3" "d? ?\xf3?? ?");
+    EXPECT_EQ(w.EditTitle2->text(), QString::fromUtf8("?\u00f3d? ?\u00f3?? ?"));
+
+    // The joint's name likewise.
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)));
+    QTest::keyClick(w.TreeView, Qt::Key_Right);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)->child(0)));
+    ASSERT_TRUE(w.DBEditJointName->isVisible());
+    w.DBEditJointName->setFocus();
+    w.DBEditJointName->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("Rahmen \u2713"));
+    QTest::keySequence(w.DBEditJointName, QKeySequence::Paste);
+    ASSERT_EQ(desk.messages.shown.size(), 2u);
+    EXPECT_NE(desk.messages.last().find("U+2713 cannot be kept"), std::string::npos) << desk.messages.last();
+    EXPECT_EQ(w.DBEditJointName->text(), "Rahmen ?");
 }

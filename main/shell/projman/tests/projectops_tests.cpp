@@ -269,6 +269,42 @@ TEST(ProjectOps, OnlyTheProjectsOwnFilesAreRemovedOrReplaced)
 // takes more): the message says the disk is full and names the copy; nothing of it is
 // left in the folder, not even under a work name, so the name stays free and the copy
 // succeeds once there is room. The project copied stays as it was.
+// Copying "DIN Halle" to "Bürohaus Süd" made files named in the code page's bytes
+// ("B\xfcrohaus S\xfcd.zpf"), which the file manager and sqlite3 cannot name. A
+// project's files are named in UTF-8, as the system spells names; a project that an
+// earlier version named the old way is listed once, opened, and renamed into UTF-8.
+TEST(ProjectOps, ProjectFilesAreNamedAsTheSystemSpellsNames)
+{
+    Work w;
+    w.project("DIN Halle", {"H1"});
+    const std::string name = "B\xfcrohaus S\xfc" "d";  // the program's text
+    const std::string onDisk = "B\xc3\xbcrohaus S\xc3\xbc" "d";
+    EXPECT_EQ(TransferProject(w.dir(), "DIN Halle", w.dir(), name, /*copy=*/true), "");
+    EXPECT_TRUE(fs::exists(w.dir() + onDisk + ".zpf"));
+    EXPECT_TRUE(fs::exists(w.dir() + onDisk + ".zdf"));
+    EXPECT_FALSE(fs::exists(w.dir() + name + ".zpf"));
+    EXPECT_FALSE(fs::exists(w.dir() + name + ".zdf"));
+    EXPECT_EQ(ProjectNames(w.dir()), (std::vector<std::string>{name, "DIN Halle"}));
+    Project().SetName(name);
+    EXPECT_EQ(Project().ProjectFile(), w.dir() + onDisk + ".zpf");
+    EXPECT_EQ(JointIds(Project().JointTableFile()), std::vector<std::string>{"H1"});
+    Project().SetName("");
+
+    const std::string old = "K\xf6ln";
+    fs::copy_file(w.dir() + "DIN Halle.zpf", w.dir() + old + ".zpf");
+    fs::copy_file(w.dir() + "DIN Halle.zdf", w.dir() + old + ".zdf");
+    EXPECT_EQ(ProjectNames(w.dir()), (std::vector<std::string>{name, "DIN Halle", old}));
+    Project().SetName(old);
+    EXPECT_EQ(Project().JointTableFile(), w.dir() + old + ".zdf");
+    EXPECT_EQ(JointIds(Project().JointTableFile()), std::vector<std::string>{"H1"});
+    Project().SetName("");
+    EXPECT_EQ(TransferProject(w.dir(), old, w.dir(), old + " 2", /*copy=*/false), "");
+    EXPECT_TRUE(fs::exists(w.dir() + "K\xc3\xb6ln 2.zpf"));
+    EXPECT_TRUE(fs::exists(w.dir() + "K\xc3\xb6ln 2.zdf"));
+    EXPECT_FALSE(fs::exists(w.dir() + old + ".zpf"));
+    EXPECT_EQ(ProjectNames(w.dir()), (std::vector<std::string>{name, "DIN Halle", old + " 2"}));
+}
+
 TEST(ProjectOps, CopyThatTheDiskCannotHoldLeavesNothingAndSaysWhy)
 {
     Work w;

@@ -11,6 +11,7 @@
 #include "calcio/windows/frmcurves.h"
 #include "shell/input/frminput1.h"
 #include "shell/mainwin/frmmain.h"
+#include "shell/projman/frmeditproject.h"
 #include "shell/projman/frmproject.h"
 #include "calcio/windows/frmresults.h"
 #include "ui/qonchoices.h"
@@ -257,4 +258,43 @@ TEST(CurrentJoint, NamesWrittenInUtf8KeepTheirCharacters)
     EXPECT_EQ(shownName, QString::fromUtf8("Träger – Straße"));
     EXPECT_TRUE(desk.main->windowTitle().endsWith("[" + id + "]")) << desk.main->windowTitle().toStdString();
     EXPECT_EQ(desk.start->CurrentJoint().Joint_Nam, "Tr\xE4ger \x96 Stra\xDF" "e");
+}
+
+// Renaming the project whose joint is open left the main window titled "Zub" without a
+// joint, its Input button doing nothing. The joint stays open under the project's new
+// name: the title shows it, and Input opens the form on it.
+TEST(CurrentJoint, RenamedProjectKeepsTheOpenJoint)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "F1"));
+    desk.projectManager({[](QWidget* w) {
+                             TFrmProject& pm = manager(w);
+                             ASSERT_TRUE(userinput::ClickItem(pm.TreeView, pm.ProjectItem(ExampleProjectName)));
+                             EXPECT_TRUE(userinput::Click(pm.BtnRenameProject));
+                         },
+                         [](QWidget* w) {
+                             auto* d = dynamic_cast<TFrmEditProject*>(w);
+                             ASSERT_NE(d, nullptr) << typeid(*w).name();
+                             d->EditProjectName1->selectAll();
+                             QTest::keyClicks(d->EditProjectName1, "Hall");
+                             EXPECT_TRUE(userinput::Click(d->BtnOK));
+                         },
+                         [](QWidget* w) { QTest::keyClick(manager(w).TreeView, Qt::Key_Escape); }});
+    EXPECT_EQ(Project().Name(), "Hall");
+    EXPECT_EQ(Project().CurrentJoint(), "F1");
+    EXPECT_TRUE(desk.main->windowTitle().endsWith("[F1]")) << desk.main->windowTitle().toStdString();
+    EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, "F1");
+
+    std::string formJoint;
+    roadtest::ModalAnswers answers({[&](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        formJoint = desk.start->WorkingJoint().Joint_ID;
+        userinput::Click(form->BtnCancel);
+    }});
+    ASSERT_TRUE(userinput::Click(desk.main->BtnInput));
+    EXPECT_TRUE(answers.Saw("TFrmInput1"));
+    EXPECT_EQ(formJoint, "F1");
+    EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }

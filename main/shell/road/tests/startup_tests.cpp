@@ -9,6 +9,7 @@
 #include "ui/guardedapp.h"
 #include "shell/projman/projectops.h"
 #include "shell/mainwin/startwindows.h"
+#include "shell/mainwin/frmselectdir.h"
 #include "shell/projman/frmproject.h"
 
 #include "model/table.h"
@@ -172,6 +173,123 @@ TEST(StartUp, MissingJointOrProjectStartsWithout)
     ASSERT_TRUE(start.Run());
     EXPECT_FALSE(DM().Joint.Active());
     EXPECT_TRUE(env.messages.empty());
+}
+
+// Settings that name no language or no project. Without a language the start's
+// message about the working directory is in English words (not the path of a language
+// file of no code); a language that is no code, or one of no language file, is said
+// and English taken. Whatever of these the settings hold, a start on settings that
+// name no project opens the example project, and Exit writes back neither "<...>"
+// texts nor the refused language, so the next start opens the example without a word.
+TEST(StartUp, SettingsWithoutLanguageOrProjectOpenTheExampleAndAreMended)
+{
+    struct Case {
+        const char* name;
+        bool welcome;  // the start asks for the language
+        std::function<std::string(const std::string& work, const std::string& gone)> settings;
+        const char* said;  // in the one message of the start
+    };
+    const Case cases[] = {
+        {"only a working directory that is gone", true,
+         [](const std::string&, const std::string& gone) { return "[Program]\nWorkDirectory=" + gone + "\n"; },
+         "does not exist.\r\nThe working directory '"},
+        {"a language of 100000 letters", false,
+         [](const std::string& work, const std::string&) {
+             return "[Program]\nProgramLanguage=" + std::string(100000, 'x') + "\nWorkDirectory=" + work + "\n";
+         },
+         "which is no language code. The program takes English (UK)"},
+        {"a language of no file, the project and joint that stand for none", false,
+         [](const std::string& work, const std::string&) {
+             return "[Program]\nProgramLanguage=XX\nWorkDirectory=" + work +
+                    "\nProject=<Project not specified>\nJoint=<Joint not specified>\n";
+         },
+         "The settings name XX as the program language, but the program has no language file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        const std::string gone = env.home.file("nothere") + "/";
+        env.writeSettings(c.settings(env.work, gone));
+        const std::string work = c.welcome ? DefaultWorkDir() : env.work;
+        {
+            roadtest::ModalAnswers answers(c.welcome ? std::deque<roadtest::ModalAnswers::Action>{welcomeYes()}
+                                                     : std::deque<roadtest::ModalAnswers::Action>{});
+            TStartUp start({"/AGREE_DISCLAIMER"});
+            ASSERT_TRUE(start.Run());
+            EXPECT_EQ(answers.Saw("TFrmDemoStart"), c.welcome);
+            EXPECT_EQ(answers.Seen().size(), c.welcome ? 1u : 0u);
+            const std::vector<std::string> texts = env.messageTexts();
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_NE(texts[0].find(c.said), std::string::npos) << texts[0];
+            EXPECT_EQ(texts[0].find("ERROR in"), std::string::npos) << texts[0];
+            EXPECT_EQ(ProgramLanguageCode(), "UK");
+            TFrmMain& main = *start.Main();
+            main.show();
+            QApplication::processEvents();
+            EXPECT_EQ(WorkDir, work);
+            EXPECT_EQ(Project().Name(), "Examples");
+            EXPECT_EQ(Project().CurrentJoint(), "E1");
+            EXPECT_TRUE(std::filesystem::exists(work + "Examples.zdf"));
+            EXPECT_NE(main.StatusProject->text().toStdString().find("Examples"), std::string::npos)
+                << main.StatusProject->text().toStdString();
+            EXPECT_TRUE(main.BtnInput->isEnabled());
+            ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.DoExit));
+            QApplication::processEvents();
+        }
+        zub::IniFile ini;
+        ASSERT_TRUE(ini.load(env.settingsFile()));
+        EXPECT_EQ(ini.readString("Program", "ProgramLanguage"), "UK");
+        EXPECT_EQ(ini.readString("Program", "WorkDirectory"), work);
+        EXPECT_EQ(ini.readString("Program", "Project"), "Examples");
+        EXPECT_EQ(ini.readString("Program", "Joint"), "E1");
+
+        env.messages.clear();
+        roadtest::ModalAnswers none;
+        TStartUp again({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(again.Run());
+        EXPECT_TRUE(none.Seen().empty());
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        EXPECT_EQ(Project().Name(), "Examples");
+        EXPECT_EQ(Project().CurrentJoint(), "E1");
+    }
+}
+
+// After the working directory was changed to an empty folder, the main window still
+// showed the project and joint of the folder left, and Calculate wrote its results into
+// the one folder while storing the joint into the other's table. The project of the
+// folder left is closed: the main window shows no joint, and none can be calculated.
+TEST(StartUp, ChangedWorkingDirectoryClosesTheProjectOfTheFolderLeft)
+{
+    roadtest::Environment env;
+    project(env.work, "P", {"A"});
+    env.settings("P", "A");
+    const std::string empty = env.home.file("empty");
+    std::filesystem::create_directories(empty);
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    TFrmMain& main = *start.Main();
+    main.show();
+    QApplication::processEvents();
+    ASSERT_EQ(Project().CurrentJoint(), "A");
+    ASSERT_NE(main.windowTitle().toStdString().find("[A]"), std::string::npos);
+    ASSERT_TRUE(main.BtnInput->isEnabled());
+
+    roadtest::ModalAnswers answers({[&empty](QWidget* w) {
+        auto* dialog = dynamic_cast<TFrmSelectDir*>(w);
+        ASSERT_NE(dialog, nullptr) << typeid(*w).name();
+        dialog->SetCurrentFolder(empty);
+        EXPECT_TRUE(userinput::Click(dialog->BtnOk));
+    }});
+    ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.WorkDir1));
+    QApplication::processEvents();
+    EXPECT_TRUE(answers.Saw("TFrmSelectDir"));
+    EXPECT_EQ(WorkDir, empty + "/");
+    EXPECT_EQ(main.windowTitle().toStdString().find("[A]"), std::string::npos) << main.windowTitle().toStdString();
+    EXPECT_FALSE(main.StatusProject->text().endsWith(QStringLiteral(": P")))
+        << main.StatusProject->text().toStdString();
+    EXPECT_FALSE(main.BtnInput->isEnabled());
+    EXPECT_FALSE(DM().Joint.Active());
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
 }
 
 // A bad parameter is reported and the start goes on; development mode shows in the
