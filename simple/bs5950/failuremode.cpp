@@ -132,6 +132,7 @@ void TFailureMode::LoadBoltGroup(const TBStPlateWithBoltGroup& G)
     gb = G.gb;
     d = G.d;
     Ps = ShearCapacity(G);
+    pbb = G.pbb;
     et = G.et;
     eb = G.eb;
     e3 = G.e3;
