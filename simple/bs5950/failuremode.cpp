@@ -328,7 +328,8 @@ void TFailureMode::TextEntry(std::string_view key, std::string_view text)
 
 void TFailureMode::WriteNoteHeading(TBStNote& note) const
 {
-    NoteLine(2, "#h" + std::to_string(note.Depth + 1) + "&" + OlfText("Bst_Results", Code));
+    // With its figures, at the level they show at.
+    HeldHeading(2, note.Depth + 1, "#h" + std::to_string(note.Depth + 1) + "&" + OlfText("Bst_Results", Code));
 }
 
 void TFailureMode::WriteStoredLines(TBStNote& note,

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -1178,4 +1179,81 @@ std::vector<NoteCase> bs5950Cases()
 TEST(SimpleNoteFormulas, EveryFormulaOfABs5950NoteGivesItsPrintedValue)
 {
     checkNotes(bs5950Cases(), bs5950Formulas(), bsPartsOf);
+}
+
+namespace {
+
+/// Whether a note line shows more than markup: tab settings, tabs and switches alone
+/// show nothing.
+bool showsText(const std::string& text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '#') {
+            shown += text[i++];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == ',' ||
+                                     text[end] == '=' || text[end] == '.'))
+            ++end;
+        i = end < text.size() && text[end] == '&' ? end + 1 : i + 2;
+    }
+    return shown.find_first_not_of(' ') != std::string::npos;
+}
+
+/// The headings of `note` shown at print level `level` that have nothing shown under
+/// them before the next heading of their depth or above.
+std::vector<std::string> emptyHeadings(const std::vector<std::string>& note, int level)
+{
+    std::vector<std::string> empty;
+    std::vector<std::string> shown;
+    for (const std::string& line : note)
+        if (line.size() > 1 && line[0] - '0' <= level)
+            shown.push_back(line.substr(1));
+    const auto depthOf = [](const std::string& text) {
+        return text.size() > 3 && text.rfind("#h", 0) == 0 && std::isdigit(static_cast<unsigned char>(text[2])) &&
+                       text[3] == '&'
+                   ? text[2] - '0'
+                   : 0;
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int depth = depthOf(shown[i]);
+        if (depth == 0)
+            continue;
+        bool figures = false;
+        for (std::size_t k = i + 1; k < shown.size() && !figures; ++k) {
+            const int d = depthOf(shown[k]);
+            if (d != 0 && d <= depth)
+                break;
+            figures = d == 0 && showsText(shown[k]);
+            // A sub-heading with figures under it counts for its heading too.
+            if (d > depth)
+                for (std::size_t m = k + 1; m < shown.size() && depthOf(shown[m]) == 0 && !figures; ++m)
+                    figures = showsText(shown[m]);
+        }
+        if (!figures)
+            empty.push_back(shown[i]);
+    }
+    return empty;
+}
+
+}  // namespace
+
+// A heading stands with its figures at the level they show at, or not at all: at every
+// print level of every note, each heading shown has something shown under it.
+TEST(SimpleNoteHeadings, EveryHeadingShownHasItsFigures)
+{
+    std::vector<NoteCase> cases = noteCases();
+    for (const NoteCase& c : bs5950Cases())
+        cases.push_back(c);
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_TRUE(library().run(dir, c.file)) << dir.read("protocol.out");
+        const std::vector<std::string> note = zub::splitLines(dir.read("calcnote1.out"));
+        for (int level = 1; level <= 4; ++level)
+            for (const std::string& heading : emptyHeadings(note, level))
+                ADD_FAILURE() << "at level " << level << ": \"" << heading << "\" has nothing under it";
+    }
 }
