@@ -97,11 +97,11 @@ void webStressSources(OutFile& note)
     lgen(note, 4, {textequ("F", 8, 57), value(N_to_kN * F), kForce});
     lgen(note, 4, {textequ("W", 8, 57), value(mm3_to_cm3 * W), kCm3});
     if (given && general[gen::givenForces] == 2)
-        lgen(note, 4, {textequ("Mc1/Mb1", 8, 57), value(factor)});
-    lgen(note, 4, {textequ("Sigma,M", 8, 57), value(sigmaM), kStress});
+        lgen(note, 4, {textequ("Mc1/Mb1", 9, 56), value(factor)});
+    lgen(note, 4, {textequ("Sigma,M", 9, 56), value(sigmaM), kStress});
     if (given) {
         lgen(note, 4, {textequ("A", 8, 57), value(mm2_to_cm2 * A), kCm2});
-        lgen(note, 4, {textequ("Sigma,N", 8, 57), value(sigmaN), kStress});
+        lgen(note, 4, {textequ("Sigma,N", 9, 56), value(sigmaN), kStress});
     }
     lgen(note, 4, {textequ("h", 8, 57), value(h), kMm});
     lgen(note, 4, {textequ("tfc", 8, 57), value(tfc), kMm});

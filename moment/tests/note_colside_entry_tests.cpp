@@ -161,10 +161,13 @@ std::optional<double> equalsValue(const std::string& raw)
 /// The value of the first line from `from` on that prints `symbol` ("VwpRd =").
 std::optional<double> valueOf(const std::vector<ParsedLine>& lines, const std::string& symbol, size_t from = 0)
 {
-    const std::string key = " " + zub::moment::textequ(symbol, 8) + " ";
+    // A symbol of seven characters or more takes one column more before its "=".
+    const std::string key = " " + zub::moment::textequ(symbol, symbol.size() >= 7 ? 9 : 8) + " ";
+    // A line that states a formula with the symbol ("Sigma,M = z F / W") gives no value.
     for (size_t i = from; i < lines.size(); ++i)
         if (lines[i].raw.find(key) != std::string::npos)
-            return equalsValue(lines[i].raw);
+            if (const auto v = equalsValue(lines[i].raw))
+                return v;
     return std::nullopt;
 }
 
