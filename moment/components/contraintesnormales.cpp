@@ -11,6 +11,7 @@
 #include "components/contraintesnormales.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/records.h"
 #include "engine/steps.h"
@@ -50,7 +51,9 @@ void contraintesnormales(double& z, double& F, double& fy, std::int32_t& compone
       case 2:
       case 4: contr(1) = 0.0; break;
       case 3: factor = -1.0; contr(1) = -z * F / W; break;
-      default: break;  // mirrored configurations keep the stress they had
+      default:  // mirrored configurations keep the stress they had: no formula gives it
+        factor = std::numeric_limits<double>::quiet_NaN();
+        break;
     }
     contr(2) = 0.0;
   } else if (!iterative) {

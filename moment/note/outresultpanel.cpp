@@ -17,6 +17,8 @@
 #include "note/notetexts.h"
 #include "note/out_result1.h"
 
+#include <cmath>
+
 namespace zub::moment {
 
 namespace {
@@ -82,7 +84,9 @@ void webStressSources(OutFile& note)
     const bool given = general[gen::givenForces] != 0;
     lgen(note, 4, {ltext(outtext(234), outtextLength(234), 8)});
     std::string bending = "Sigma,M = z F / W";
-    if (!given && factor == -0.5)
+    if (!given && std::isnan(factor))
+        bending.clear();  // a mirrored configuration keeps the stress it had
+    else if (!given && factor == -0.5)
         bending = "Sigma,M = - z F / ( 2 W )";
     else if (!given && factor == -1.0)
         bending = "Sigma,M = - z F / W";
@@ -90,7 +94,8 @@ void webStressSources(OutFile& note)
         bending = "Sigma,M = 0";
     else if (general[gen::givenForces] == 2)
         bending = "Sigma,M = z F / W x Mc1 / Mb1";
-    lgen(note, 4, {ltext(bending, static_cast<int>(bending.size()), 8)});
+    if (!bending.empty())
+        lgen(note, 4, {ltext(bending, static_cast<int>(bending.size()), 8)});
     if (given)
         lgen(note, 4, {ltext(outtext(235), outtextLength(235), 8)});
     lgen(note, 4, {textequ("z", 8, 57), value(z), kMm});
