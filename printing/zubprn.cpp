@@ -103,7 +103,9 @@ ZUB_EXPORT bool PrintReportOld(const char* RtfFile, const char* ProjectLabel,
     zubprint::TFrmReprt form(texts);
     if (!form.load(Path(RtfFile)))
         return false;
-    return zubprint::PreviewOrPrint(form, Preview);
+    // The report goes where the user says, as the summary sheet does: a printer or a
+    // PDF file, so that a machine without a printer prints too.
+    return zubprint::PreviewOrPrint(form, Preview, true);
 }
 
 ZUB_EXPORT int32_t TestFunc(int32_t A, int32_t B, int32_t C, char* S, int32_t SCapacity,

@@ -156,7 +156,7 @@ void WriteHeaderplNote(const TJoint& Joint)
     static const char* const keys[] = {"OppositeHeaderInBearing", "BeamWebInBearing",
                                        "FlangeColInBearing", "WebColInBearing"};
     if (Joint.Config >= 1 && Joint.Config <= 4)
-        WriteHeading(2, HeadingBase + 1, keys[Joint.Config - 1]);
+        WriteHeldHeading(2, HeadingBase + 1, keys[Joint.Config - 1]);
     WriteBearingDetails(P.n1, P.n2, Ini);
 }
 

@@ -16,6 +16,12 @@ void OpenNote(const std::string& path);
 void NoteLine(int level, std::string_view text);
 /// Appends one line: the level digit, then the pieces one after the other.
 void NoteLine(int level, std::initializer_list<std::string_view> pieces);
+/// A heading that stands only with figures under it: it is written when a line that
+/// is more than markup follows before the next heading of its depth or above (a
+/// heading line that begins "#h<depth>&", or another held heading), at the level of
+/// the first of those lines that shows (the lowest), never below `level`; with none it
+/// is left out. `depth` is the heading's depth (1 for "#h1&").
+void HeldHeading(int level, int depth, std::string_view text);
 /// Writes the note; false when the file cannot be written.
 bool CloseNote();
 /// The lines written since `OpenNote` (for the writers' tests).

@@ -68,11 +68,17 @@ void WriteHeading(int level, int n, std::string_view key)
     NoteLine(level, {"#h", std::to_string(n), "&", OlfText(CurrentSection, key)});
 }
 
+void WriteHeldHeading(int level, int n, std::string_view key)
+{
+    HeldHeading(level, n, "#h" + std::to_string(n) + "&" + OlfText(CurrentSection, key));
+}
+
 void WriteCheckHeading(const char* section, const char* key)
 {
     CurrentSection = section;
+    // A check prints its heading with its figures, at the level they show at.
     if (key)
-        WriteHeading(2, HeadingBase + 1, key);
+        WriteHeldHeading(2, HeadingBase + 1, key);
 }
 
 void WriteValueLine(int level, std::string_view key, std::string_view symbol,

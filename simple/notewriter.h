@@ -28,6 +28,8 @@ std::string NoteNumber(double value);
 
 /// level "#h" n "&" caption.
 void WriteHeading(int level, int n, std::string_view key);
+/// The same heading, written only with figures under it and at their level (HeldHeading).
+void WriteHeldHeading(int level, int n, std::string_view key);
 /// Makes a check's section current for the lines that follow and, unless `key` is null,
 /// writes the check's heading (caption `key` of that section) one below HeadingBase.
 void WriteCheckHeading(const char* section, const char* key);

@@ -59,14 +59,34 @@ TChartPlan BuildChartPlan(int view, int curveKind, const TCurveStore& store,
     plan.View = view;
     const bool mn = view == kInteraction;
     if (mn) {
+        // The two point sets of the interaction file: the joint's diagram (tag 1) and
+        // the simplified polygon (tag 2), each named for what it is; both, and the
+        // load cases, as ratios of the resistances.
         plan.Series.push_back({LangText("Results", "ChartInteraction"), kRed, 2, false, true, pointsOf(store, TCurveStore::kBiLinear)});
-        plan.Series.push_back({"EN 1993", kGreen, 2, false, true, pointsOf(store, TCurveStore::kTriLinear)});
+        plan.Series.push_back({LangText("Results", "ChartSimplified"), kGreen, 2, false, true,
+                               pointsOf(store, TCurveStore::kTriLinear)});
         plan.Series.push_back({"EN 1993", kPurple, 2, false, true, pointsOf(store, TCurveStore::kNonLinear)});
         plan.Series.push_back({LangText("Results", "Loading"), kBlue, 0, true, true,
                                pointsOf(store, TCurveStore::kStiffnessBound1)});
-        plan.FootTitle = "M [kNm]";
-        plan.TopTitle = "N [kN]";
+        plan.FootTitle = LangText("Results", "ChartRatioM");
+        plan.TopTitle = LangText("Results", "ChartRatioN");
         plan.LegendTopPercent = 30;
+    } else if (MultipleCurveView && curveKind >= kCurveBiLinear) {
+        // Several curves chosen at once: each curve, and no boundary lines.
+        const struct {
+            bool chosen;
+            const char* key;
+            const QColor& colour;
+            int series;
+        } curves[] = {{CurveChoice.BiLinear, "LegendBiLinear", BiLinearColour, TCurveStore::kBiLinear},
+                      {CurveChoice.TriLinear, "LegendTriLinear", TriLinearColour, TCurveStore::kTriLinear},
+                      {CurveChoice.NonLinear, "LegendNonLinear", NonLinearColour, TCurveStore::kNonLinear}};
+        for (const auto& c : curves)
+            if (c.chosen)
+                plan.Series.push_back({LangText("Curves", c.key), c.colour, 2, false, true, pointsOf(store, c.series)});
+        plan.FootTitle = RotationAxisTitle();
+        plan.TopTitle = MomentAxisTitle;
+        plan.LegendTopPercent = 70;
     } else {
         const int curve = curveKind == kCurveTriLinear ? TCurveStore::kTriLinear
                           : curveKind == kCurveNonLinear ? TCurveStore::kNonLinear

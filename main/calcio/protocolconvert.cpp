@@ -2,9 +2,12 @@
 
 #include "rtfconvert.h"
 
+#include "model/mylib.h"
+
 #include "common/files.h"
 #include "common/numtext.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -26,11 +29,10 @@ std::string NoMessagesLine(const std::string& text)
 
 std::string NoProtocolMessagesText(int level)
 {
-    switch (level) {
-    case 2: return "No errors.";
-    case 3: return "No warnings.";
-    default: return "No messages.";
-    }
+    // What the level holds, of which there is none: errors (1), errors and warnings
+    // (2), every message (3).
+    static const char* const keys[] = {"Empty1", "Empty2", "Empty3"};
+    return LangText("Protocol", keys[std::clamp(level, 1, 3) - 1]);
 }
 
 std::string ProtocolToRtf(const std::string& bytes, int level)
@@ -75,7 +77,7 @@ std::string ProtocolAsRtf(const std::string& folder, int level)
         return ProtocolToRtf(bytes, level);
     // No protocol: the calculation had nothing to report.
     TabDefinitions.clear();
-    return RtfDocumentHead(false) + "\\deff2\\pard\\plain\\fs20\n" + NoMessagesLine(NoProtocolMessagesText(1)) +
+    return RtfDocumentHead(false) + "\\deff2\\pard\\plain\\fs20\n" + NoMessagesLine(NoProtocolMessagesText(3)) +
            "}\n";
 }
 

@@ -9,8 +9,9 @@
 /// program-wide, set before the protocol window shows after a failed calculation.
 extern int ProtoLevel;
 
-/// The fixed text written when no message of the levels shown is there: "No
-/// messages." for level 1, "No errors." for 2, "No warnings." for 3.
+/// The text written when no message of the levels shown is there, in the screen
+/// language: what the level holds, of which there is none ("No errors." for level 1,
+/// "No errors or warnings." for 2, "No messages." for 3).
 std::string NoProtocolMessagesText(int level);
 
 /// Converts `folder`/"protocol.out" into `folder`/"protocol.rtf" (replaced), keeping the

@@ -218,14 +218,17 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         fyb = fyOfBeam;
         beamSide = true;
     } else if (Kind == 3) {
+        // The cross-centres g are the pitch of the two bolt lines, in the grid that
+        // lays out the second spacing list: named as that grid names it.
         const double pp = p2[1];
+        const std::string g = AxesSwapped ? nameB(1) : nameA(1);
         if (pp > 140) {
             data.AddWarning(BoltText("Chk_BS_Simple11"));
-            data.AddRequired("p1 " + Symbol(LessEqual) + " 140 mm");
+            data.AddRequired(g + " " + Symbol(LessEqual) + " 140 mm");
         }
         if (pp < 90) {
             data.AddWarning(BoltText("Chk_BS_Simple12"));
-            data.AddRequired("p1 " + Symbol(GreaterEqual) + " 90 mm");
+            data.AddRequired(g + " " + Symbol(GreaterEqual) + " 90 mm");
         }
         if (joint->ep) {
             tc = joint->ep->t;

@@ -391,6 +391,8 @@ static int show(const TMessageDialog& d)
         return sink()(d);
     // No window layer: say it on standard error and take the default button.
     std::cerr << d.caption << ": " << d.message << "\n";
+    if (!d.fixedLines.empty())
+        std::cerr << d.fixedLines << "\n";
     return d.defaultResult;
 }
 

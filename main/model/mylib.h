@@ -131,6 +131,8 @@ struct TMessageDialog {
     int helpContext = 0;
     std::string helpFile;
     int left = -1, top = -1;      //!< position, -1 centred
+    std::string fixedLines;       //!< below the message, each line as it stands (a list
+                                  //!< set out in columns), "\n" between them
 };
 
 /// Shows a dialog and returns its modal result.

@@ -87,7 +87,21 @@ int ShowMessageBox(const TMessageDialog& d)
     // buttons stay on the screen.
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(FromWin1252(ReadableText(d.caption)));
-    box.setText(FromWin1252(ReadableText(d.message)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString message =
+        FromWin1252(ReadableText(d.message)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (d.fixedLines.empty()) {
+        box.setText(message);
+    } else {
+        // A list set out in columns keeps its lines and columns: the box is as wide as
+        // its longest line, in a fixed-width font, and breaks none of them.
+        box.setTextFormat(Qt::RichText);
+        QString lines = FromWin1252(d.fixedLines).toHtmlEscaped();
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        while (lines.endsWith(QLatin1Char('\n')))
+            lines.chop(1);
+        box.setText(message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                    QStringLiteral("<pre>") + lines + QStringLiteral("</pre>"));
+    }
     switch (d.type) {
     case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
     case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;

@@ -162,6 +162,12 @@ void comp2(double& beta, double& z, std::int32_t& flag)
         sorties(68) = Fc;
         sorties(63) = omega;
         sorties(64) = contr(5);
+        // The parts of that stress and the force and lever arm they came from, so that
+        // the note can show how it follows.
+        panelsources(8) = contr(1);
+        panelsources(9) = contr(2);
+        panelsources(10) = F;
+        panelsources(11) = z;
         sorties(65) = kwc;
         const double lambdaP = webSlenderness(beff, dwc, fy, twc);
         sorties(66) = lambdaP;

@@ -11,6 +11,7 @@
 #include "components/contraintesnormales.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/records.h"
 #include "engine/steps.h"
@@ -42,13 +43,17 @@ void contraintesnormales(double& z, double& F, double& fy, std::int32_t& compone
   const double W = 2.0 * I / h;
   const int forcesCode = general[gen::givenForces];
   const bool iterative = general[gen::iterative] == 1;
+  // The factor on z F / W of the bending part, kept for the note (comp2's side).
+  double factor = 0.0;
   if (forcesCode == 0) {
     switch (param(1)) {
-      case 1: contr(1) = -z * F / (2.0 * W); break;
+      case 1: factor = -0.5; contr(1) = -z * F / (2.0 * W); break;
       case 2:
       case 4: contr(1) = 0.0; break;
-      case 3: contr(1) = -z * F / W; break;
-      default: break;  // mirrored configurations keep the stress they had
+      case 3: factor = -1.0; contr(1) = -z * F / W; break;
+      default:  // mirrored configurations keep the stress they had: no formula gives it
+        factor = std::numeric_limits<double>::quiet_NaN();
+        break;
     }
     contr(2) = 0.0;
   } else if (!iterative) {
@@ -58,7 +63,8 @@ void contraintesnormales(double& z, double& F, double& fy, std::int32_t& compone
       contr(1) = z * F / W * (forcesCode == 2 ? force(4) / Mb1 : 1.0);
       contr(2) = force(6) / A;
     } else if (component == 2) {
-      contr(1) = z * F / W * (forcesCode == 2 ? force(1) / Mb1 : 1.0);
+      factor = forcesCode == 2 ? force(1) / Mb1 : 1.0;
+      contr(1) = z * F / W * factor;
       contr(2) = force(3) / A;
     }
   } else {
@@ -69,6 +75,11 @@ void contraintesnormales(double& z, double& F, double& fy, std::int32_t& compone
       contr(1) = charge(11) / W;
       contr(2) = charge(12) / A;
     }
+  }
+  if (component == 2) {
+    panelsources(12) = factor;
+    panelsources(13) = W;
+    panelsources(14) = A;
   }
   const FlangeWebStress s = flangeWebStress(contr(1), contr(2), h, tfc, colonne(9), std::max(fy, 0.0));
   contr(3) = s.flange;

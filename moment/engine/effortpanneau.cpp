@@ -48,6 +48,15 @@ void effortpanneau(double& beta, double& z)
         const double d = (poutre(1) - poutre(7)) / 2.0;
         beta = std::fabs(1.0 - (Mb2 - d * Nb1 + d * Nb2 - Vc2 * z) / Mb1);
         set = true;
+        // For the note, the axial forces with the sign they were given (the reader
+        // keeps them reversed).
+        panelsources(1) = Mb1;
+        panelsources(2) = Mb2;
+        panelsources(3) = -Nb1;
+        panelsources(4) = -Nb2;
+        panelsources(5) = Vc2;
+        panelsources(6) = d;
+        panelsources(7) = z;
     }
     // No rule applies (a mirrored configuration, a splice outside the iterative
     // method, given forces without Mb1): the configuration's own value, never one

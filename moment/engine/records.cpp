@@ -47,6 +47,7 @@ Reals<478> biece;
 Reals<761> leffec;
 ModRuineRecord mod_ruine;
 Reals<5> contr;
+Reals<14> panelsources;
 Reals<4> bras;
 Reals<12> levier;
 Reals<6> dimpan;
@@ -92,6 +93,7 @@ void iniinc()
     levier.clear();
     nforce.clear();
     pan.clear();
+    panelsources.clear();
     pdabout.clear();
     poutre.clear();
     renfort.clear();

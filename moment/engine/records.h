@@ -565,6 +565,12 @@ extern Reals<478> biece;
 extern Reals<761> leffec;
 extern ModRuineRecord mod_ruine;
 extern Reals<5> contr;
+extern Reals<14> panelsources;  //!< what the note needs to follow beta and the web stress:
+                                //!< (1) Mb1 (2) Mb2 [N mm] (3) Nb1 (4) Nb2 as given (5) Vc2 [N]
+                                //!< (6) d (7) z [mm] of beta; the web stress of comp2:
+                                //!< (8) bending part (9) axial part [N/mm²], (10) F [N],
+                                //!< (11) z [mm], (12) factor on z F / W, (13) W [mm³],
+                                //!< (14) A [mm²] of the column
 extern Reals<4> bras;
 extern Reals<12> levier;
 extern Reals<6> dimpan;

@@ -54,10 +54,13 @@ std::string limitedRotationRecord(double phiCd) { return tagged('P', 3) + field(
 std::string momentRecord(double MjRd, double MSd)
 {
     std::string s = tagged('5', 2) + field(MjRd, 7, 1) + " kNm";
-    if (MSd <= 0.0)
+    if (MSd == 0.0)
         return s;
-    const Comparison c = compare(MjRd, MSd);
-    return s + ' ' + c.sign + field(MSd, 7, 1) + " kNm $" + std::to_string(c.key);
+    // The negative pass carries its design moment with its sign; the resistance of that
+    // pass is a magnitude and answers the moment's magnitude.
+    const double M = std::abs(MSd);
+    const Comparison c = compare(MjRd, M);
+    return s + ' ' + c.sign + field(M, 7, 1) + " kNm $" + std::to_string(c.key);
 }
 
 std::string shearRecord(double VjRd, double VSd)

@@ -45,7 +45,8 @@ std::string capacityRecord(int number);
 /// The value of a limited rotation capacity, 'P': tag, 3 blanks, 6 columns, 4 decimals [rad].
 std::string limitedRotationRecord(double phiCd);
 
-/// '5': moment resistance MjRd [kNm]; compared with MSd [kNm] when MSd > 0.
+/// '5': moment resistance MjRd [kNm]; compared with |MSd| [kNm] when MSd is not 0 (the
+/// negative pass gives its design moment negative).
 std::string momentRecord(double MjRd, double MSd);
 
 /// '6': shear resistance VjRd [kN]; compared with |VSd| [kN] when VSd is not 0.

@@ -17,6 +17,8 @@
 #include "note/notetexts.h"
 #include "note/out_result1.h"
 
+#include <cmath>
+
 namespace zub::moment {
 
 namespace {
@@ -24,6 +26,11 @@ namespace {
 using namespace colside;
 
 constexpr double mm2_to_cm2 = 0.01;
+constexpr double mm3_to_cm3 = 0.001;
+constexpr double N_to_kN = 0.001;
+constexpr double Nmm_to_kNm = 1.0e-6;
+constexpr const char* kMoment = "kNm";
+constexpr const char* kCm3 = "cm\xB3";
 
 void webPanelInShear(OutFile& note)
 {
@@ -36,10 +43,23 @@ void webPanelInShear(OutFile& note)
     lgen(note, 3, {textdot(outtext(221), 53, 3), textequ("Avc", 8), value(mm2_to_cm2 * Avc), kCm2});
     lgen(note, 3, {textdottext(outtext(222), "( J.2.6.3 )", 53, 3), textequ("BETA", 8), value(beta)});
     if (general[gen::givenForces] != 0) {
-        // How beta follows from the design forces given.
+        // How beta follows from the design forces given: the formula the panel used and
+        // the forces it took, so that the value above can be followed.
         lgen(note, 4, {wholeText(227, 3)});
-        for (int n = 228; n <= 232; ++n)
-            lgen(note, 4, {wholeText(n, 6)});
+        const double Mb1 = panelsources(1);
+        if (Mb1 != 0.0) {
+            for (int n = 228; n <= 232; ++n)
+                lgen(note, 4, {wholeText(n, 6)});
+            lgen(note, 4, {textequ("Mb1", 8, 57), value(Nmm_to_kNm * Mb1), kMoment});
+            lgen(note, 4, {textequ("Mb2", 8, 57), value(Nmm_to_kNm * panelsources(2)), kMoment});
+            lgen(note, 4, {textequ("Nb1", 8, 57), value(N_to_kN * panelsources(3)), kForce});
+            lgen(note, 4, {textequ("Nb2", 8, 57), value(N_to_kN * panelsources(4)), kForce});
+            lgen(note, 4, {textequ("Vc2", 8, 57), value(N_to_kN * panelsources(5)), kForce});
+            lgen(note, 4, {textequ("d", 8, 57), value(panelsources(6)), kMm});
+            lgen(note, 4, {textequ("z", 8, 57), value(panelsources(7)), kMm});
+        } else {
+            lgen(note, 4, {wholeText(233, 6)});
+        }
     }
     if (codes(9) == 5 || codes(9) == 27)
         lgen(note, 4, {textdot(outtext(224), 52, 3), textequ("MplfcRd", 9), value(MplfcRd), kPlasticMoment});
@@ -49,6 +69,48 @@ void webPanelInShear(OutFile& note)
     spacer(note, 3);
     lgen(note, 3, {textdottext(outtext(220), "( Form. J.39 )", 53, 3), textequ("k1", 8), value(k1), kMm});
     spacer(note, 3);
+}
+
+// How the longitudinal stress at the root of the column web follows: its bending part
+// from the compressed flange's force over the column's section modulus (with the
+// configuration's or the column moments' factor), its axial part from the column's
+// axial force, the bending part taken at the root by (h - 2 (tfc + s)) / h.
+void webStressSources(OutFile& note)
+{
+    const double sigmaM = panelsources(8), sigmaN = panelsources(9);
+    const double F = panelsources(10), z = panelsources(11), factor = panelsources(12);
+    const double W = panelsources(13), A = panelsources(14);
+    const double h = colonne(1), tfc = colonne(3), s = colonne(9);
+    const bool given = general[gen::givenForces] != 0;
+    lgen(note, 4, {ltext(outtext(234), outtextLength(234), 8)});
+    std::string bending = "Sigma,M = z F / W";
+    if (!given && std::isnan(factor))
+        bending.clear();  // a mirrored configuration keeps the stress it had
+    else if (!given && factor == -0.5)
+        bending = "Sigma,M = - z F / ( 2 W )";
+    else if (!given && factor == -1.0)
+        bending = "Sigma,M = - z F / W";
+    else if (!given)
+        bending = "Sigma,M = 0";
+    else if (general[gen::givenForces] == 2)
+        bending = "Sigma,M = z F / W x Mc1 / Mb1";
+    if (!bending.empty())
+        lgen(note, 4, {ltext(bending, static_cast<int>(bending.size()), 8)});
+    if (given)
+        lgen(note, 4, {ltext(outtext(235), outtextLength(235), 8)});
+    lgen(note, 4, {textequ("z", 8, 57), value(z), kMm});
+    lgen(note, 4, {textequ("F", 8, 57), value(N_to_kN * F), kForce});
+    lgen(note, 4, {textequ("W", 8, 57), value(mm3_to_cm3 * W), kCm3});
+    if (given && general[gen::givenForces] == 2)
+        lgen(note, 4, {textequ("Mc1/Mb1", 9, 56), value(factor)});
+    lgen(note, 4, {textequ("Sigma,M", 9, 56), value(sigmaM), kStress});
+    if (given) {
+        lgen(note, 4, {textequ("A", 8, 57), value(mm2_to_cm2 * A), kCm2});
+        lgen(note, 4, {textequ("Sigma,N", 9, 56), value(sigmaN), kStress});
+    }
+    lgen(note, 4, {textequ("h", 8, 57), value(h), kMm});
+    lgen(note, 4, {textequ("tfc", 8, 57), value(tfc), kMm});
+    lgen(note, 4, {textequ("s", 8, 57), value(s), kMm});
 }
 
 void webInCompression(OutFile& note)
@@ -79,10 +141,11 @@ void webInCompression(OutFile& note)
     spacer(note, 3);
     lgen(note, 4, {textdottext(outtext(241), "( Table J.5 )", 53, 3), textequ("RHO", 8), value(rho)});
     lgen(note, 4, {ltext(outtext(243), 70, 3)});
-    if (codes(2) == 1)
-        lgen(note, 4, {textdot(outtext(244), 50, 6), textequ("Sigma", 8), value(sigma), kStress});
-    else if (codes(2) == 2)
-        lgen(note, 4, {textdot(outtext(245), 50, 6), textequ("Sigma", 8), value(sigma), kStress});
+    if (codes(2) == 1 || codes(2) == 2) {
+        lgen(note, 4, {textdot(outtext(codes(2) == 1 ? 244 : 245), 50, 6), textequ("Sigma", 8),
+                       value(sigma), kStress});
+        webStressSources(note);
+    }
     lgen(note, 4, {textdottext(outtext(242), "( Form. J.22 )", 53, 3), textequ("kwc", 8), value(kwc)});
     spacer(note, 4);
     lgen(note, 4, {wholeText(36, 3), ":", "( Form. J.17 )"});

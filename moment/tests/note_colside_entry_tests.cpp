@@ -161,10 +161,13 @@ std::optional<double> equalsValue(const std::string& raw)
 /// The value of the first line from `from` on that prints `symbol` ("VwpRd =").
 std::optional<double> valueOf(const std::vector<ParsedLine>& lines, const std::string& symbol, size_t from = 0)
 {
-    const std::string key = " " + zub::moment::textequ(symbol, 8) + " ";
+    // A symbol of seven characters or more takes one column more before its "=".
+    const std::string key = " " + zub::moment::textequ(symbol, symbol.size() >= 7 ? 9 : 8) + " ";
+    // A line that states a formula with the symbol ("Sigma,M = z F / W") gives no value.
     for (size_t i = from; i < lines.size(); ++i)
         if (lines[i].raw.find(key) != std::string::npos)
-            return equalsValue(lines[i].raw);
+            if (const auto v = equalsValue(lines[i].raw))
+                return v;
     return std::nullopt;
 }
 
@@ -485,3 +488,55 @@ TEST(ColumnSideThroughEntry, DeliveredTextsFitTheirColumns)
 }
 
 }  // namespace
+
+// All forces given at the node of the single-sided extended end plate (code 2):
+//   Mb1 150 kNm, Vb1 100 kN, Nb1 50 kN; Mc1 80, Vc1 50, Nc1 100; Mc2 -70 (the node in
+//   equilibrium). The moments move to the faces first:
+//   Mb1' = 150 - 0.5 x 100 x (hc - tfc) = 150 - 0.5 x 100 x 0.281 = 135.95 kNm,
+//   Mc1' = 80 - 0.5 x 50 x (hb - tfb) = 80 - 0.5 x 50 x 0.3473 = 71.3175 kNm.
+// Transformation parameter: d = (hb - tfb) / 2 = 173.65 mm,
+//   BETA = |1 - (Mb2 + d Nb1 - d Nb2 - Vc2 z) / Mb1'| = 1 - 0.17365 x 50 / 135.95 = 0.93613.
+// Stress at the root of the web: Sigma,M = z F / W x Mc1'/Mb1', Sigma,N = Nc1 / A,
+//   Sigma = (hc - 2 (tfc + rc)) / hc x Sigma,M + Sigma,N, with W = 2 I / hc
+//   (HEB 300: I = 25 170 cm4 in the tables, W = 1678 cm3) and F the flange's force Fc2.
+TEST(ColumnSideThroughEntry, GivenForcesShowWhereBetaAndTheWebStressComeFrom)
+{
+    MomentLibrary lib;
+    ASSERT_TRUE(lib.loaded());
+    const JointRun r = calculate(lib, example("extended_endplate_ec3.dat"),
+                                 {{14, 2}, {150, 80}, {151, 50}, {152, 100}, {153, -70}, {154, 0},
+                                  {155, 0}, {156, 150}, {157, 100}, {158, 50}});
+    ASSERT_EQ(r.result, 1);
+    const auto ch = chapterOf(r.note, "T33");
+    const double hb = 360, Mb1 = 150 - 0.5 * 100 * (hc - tfc) / 1000, Mc1 = 80 - 0.5 * 50 * (hb - tfb) / 1000;
+    const double d = (hb - tfb) / 2, beta = 1 - d * 50 / 1000 / Mb1;
+
+    // Beta: the value and the forces it came from, one formula, no other rule beside it.
+    EXPECT_NEAR(valueOf(ch, "BETA").value_or(-1), beta, kPrinted);
+    EXPECT_LT(find(ch, "4" + std::string(6, ' ') + "T228"), ch.size());
+    EXPECT_NEAR(valueOf(ch, "Mb1").value_or(-1), Mb1, kPrinted);
+    EXPECT_NEAR(valueOf(ch, "Nb1").value_or(-1), 50, kPrinted);
+    EXPECT_NEAR(valueOf(ch, "d").value_or(-1), d, kPrinted);
+    const double Mb2 = valueOf(ch, "Mb2").value_or(-1), Nb2 = valueOf(ch, "Nb2").value_or(-1);
+    const double Vc2 = valueOf(ch, "Vc2").value_or(-1), z = valueOf(ch, "z").value_or(-1);
+    EXPECT_NEAR(std::fabs(1 - (Mb2 * 1000 + d * 50 - d * Nb2 - Vc2 * z) / (Mb1 * 1000)), beta, 1e-4);
+
+    // The web stress from what is printed.
+    size_t stress = 0;
+    while (stress < ch.size() && ch[stress].raw.find("Sigma,M = z F / W x Mc1 / Mb1") == std::string::npos)
+        ++stress;
+    ASSERT_LT(stress, ch.size()) << "the formula of the bending part";
+    const auto at = [&](const char* symbol) { return valueOf(ch, symbol, stress).value_or(-1); };
+    const double W = at("W"), F = at("F"), zs = at("z");
+    EXPECT_NEAR(W, 2 * 25170.0 / (hc / 10), 2.0) << "W = 2 I / h of the HEB 300 [cm3]";
+    EXPECT_NEAR(at("A"), Ac / 100, kPrinted);
+    EXPECT_NEAR(at("Mc1/Mb1"), Mc1 / Mb1, kPrinted);
+    EXPECT_NEAR(F, valueOf(ch, "Fc2").value_or(-1), kPrinted) << "the force of the flange at its resistance";
+    const double sigmaM = zs * F / W * Mc1 / Mb1;  // mm kN / cm3 = N/mm2
+    EXPECT_NEAR(at("Sigma,M"), sigmaM, 0.01 + 1e-4 * sigmaM);
+    const double sigmaN = 100.0 * 1000 / Ac;
+    EXPECT_NEAR(at("Sigma,N"), sigmaN, kPrinted);
+    const double sigma = std::clamp((hc - 2 * (tfc + rc)) / hc * sigmaM + sigmaN, 0.0, fyc);
+    EXPECT_NEAR(valueOf(ch, "Sigma").value_or(-1), sigma, 0.02);
+    EXPECT_NEAR(at("s"), rc, kPrinted);
+}

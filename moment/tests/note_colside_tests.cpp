@@ -149,11 +149,13 @@ public:
 // Which sections and which values, by connection and stiffeners.
 
 const std::vector<double> kPanel = entries({1, 2, 4, 5, 6});
-// The web in compression: omega, sigma, kwc, the slenderness 66.25, the resistance
+// The web in compression: omega, sigma and what it follows from (z, F, W, the bending
+// part, h, tfc, s: none of them set here), kwc, the slenderness 66.25, the resistance
 // before plate buckling, then the reduction (66.25 - 0.22) / 66.25² = 0.015, printed
 // 0.02, and the reduced resistance, FcwcRd and k2.
-const std::vector<double> kCompressionTail =
-    entries({63, 64, 65, 66, 68}) + std::vector<double>{0.02} + entries({67, 69, 70});
+const std::vector<double> kCompressionTail = entries({63, 64}) + std::vector<double>(7, 0.0) +
+                                             entries({65, 66, 68}) + std::vector<double>{0.02} +
+                                             entries({67, 69, 70});
 
 struct SectionCase {
     const char* name;
@@ -209,8 +211,11 @@ const SectionCase kSectionCases[] = {
          raid2(1) = raid2(2) = raid2(4) = 1;
          general[gen::givenForces] = 1;
          param(3) = 1;
+         panelsources(1) = 100.0e6;  // the beam moment beta came from [N mm]
      },
-     entries({1, 2, 3, 4, 5, 6}), false, {"4   T227", "4      T228", "4      T232", "4" + textdot("T224", 52, 3)},
+     // beta, then the forces it came from: Mb1 100 kNm, the others 0 here
+     entries({1, 2}) + std::vector<double>{100, 0, 0, 0, 0, 0, 0} + entries({3, 4, 5, 6}), false,
+     {"4   T227", "4      T228", "4      T232", "4" + textdot("T224", 52, 3)},
      {"3#h3 T12"}},
     {"panel stiffened against shear (code 3): no panel section",
      [](ColumnSideFixture&) {

@@ -78,7 +78,8 @@ TEST(ResultsRecords, FixedColumns)
         {capacityRecord(498), "C   498"},
         {limitedRotationRecord(0.02), "P   0.0200"},
         {momentRecord(250.04, 0.0), "5    250.0 kNm"},
-        {momentRecord(250.0, -10.0), "5    250.0 kNm"},
+        {momentRecord(250.0, -10.0), "5    250.0 kNm >   10.0 kNm $500"},
+        {momentRecord(120.5, -150.0), "5    120.5 kNm <  150.0 kNm $501"},  // negative pass
         {momentRecord(250.0, 150.0), "5    250.0 kNm >  150.0 kNm $500"},
         {momentRecord(150.0, 150.0), "5    150.0 kNm =  150.0 kNm $500"},
         {momentRecord(149.0, 150.0), "5    149.0 kNm <  150.0 kNm $501"},

@@ -85,15 +85,20 @@ double TFailureMode11::Calculate()
     return Guarded([&] {
         if (!Joint->FinPlate)
             throw TBStCalcError("FM11 needs a fin plate");
-        // Each bolt carries the least of its shear capacity and its bearing on the
-        // plate and on the beam web:
-        //   P_bs = min(d t_p p_bs,p ; d t_w p_bs,w),  F_v = min(P_s ; P_bs) / K   [N]
+        // Each bolt carries the least of its shear capacity, its bearing on the
+        // plate and on the beam web, and the bolt's own bearing on the thinner of them:
+        //   P_bs = min(d t_p p_bs,p ; d t_w p_bs,w),  P_bb = d min(t_p ; t_w) p_bb
+        //   F_v = min(P_s ; P_bb ; P_bs) / K   [N]
         const double K = BoltGroupFactor(Joint->FinPlate->BoltGroup);
         Pbs = std::min(d * tp * pbsP, d * tw * pbsW);
-        Pmin = std::min(Ps, Pbs);
+        Pbb = d * std::min(tp, tw) * pbb;
+        Pmin = std::min({Ps, Pbb, Pbs});
         Fv = Quot(Pmin, K, "K of the bolt group");
-        Entry("Fv", "F#Dv#d= min( P#Ds#d ; P#Dbs#d ) / " + KFormula, "%0.1f kN", {Fv / kN});
+        Entry("Fv", "F#Dv#d= min( P#Ds#d ; P#Dbb#d ; P#Dbs#d ) / " + KFormula, "%0.1f kN",
+              {Fv / kN});
         Entry("Ps", "P#Ds#d= p#Ds#d* A#Ds#d", "%0.1f kN", {Ps / kN});
+        Entry("Pbb", "P#Dbb#d= d* min( t#Dp#d ; t#Dw#d )* p#Dbb#d", "%0.1f kN", {Pbb / kN});
+        Entry("pbbBolt", "p#Dbb#d", "%0.0f N/mm#U2#u", {pbb});
         Entry("Pbs", "P#Dbs#d= min( d* t#Dp#d* p#Dbs,p#d ; d* t#Dw#d* p#Dbs,w#d )", "%0.1f kN",
               {Pbs / kN});
         return Fv;
@@ -102,7 +107,7 @@ double TFailureMode11::Calculate()
 
 void TFailureMode11::WriteNote(TBStNote& note) const
 {
-    WriteStoredLines(note, {{2, "Fv"}, {3, "Ps"}, {3, "Pbs"}});
+    WriteStoredLines(note, {{2, "Fv"}, {3, "Ps"}, {3, "Pbb"}, {4, "pbbBolt"}, {3, "Pbs"}});
 }
 
 }  // namespace simple

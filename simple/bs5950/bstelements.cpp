@@ -55,6 +55,18 @@ double BoltShearStrength(std::string_view grade)
     return -1000.0;
 }
 
+double BoltBearingStrength(std::string_view grade)
+{
+    const std::string_view g = zub::trim(grade);
+    if (g == "4.6")
+        return 460.0;
+    if (g == "8.8")
+        return 1000.0;
+    if (g == "10.9")
+        return 1300.0;
+    return -1000.0;
+}
+
 TBStMaterial::TBStMaterial(std::string_view name, double t)
     : Name(name), Grade(SteelGrade(name))
 {
@@ -121,6 +133,7 @@ void TBStPlateWithBoltGroup::SetBolts(std::string_view caption, std::string_view
     BoltGrade = std::string(grade);
     BoltName = std::string(caption) + " " + BoltGrade;
     ps = BoltShearStrength(BoltGrade);
+    pbb = BoltBearingStrength(BoltGrade);
 }
 
 void TBStPlateWithBoltGroup::SetPlateLines(const std::vector<double>& p2, int lines)

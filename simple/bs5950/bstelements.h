@@ -29,6 +29,10 @@ int SteelGrade(std::string_view name);
 /// Blanks around the text do not count.
 double BoltShearStrength(std::string_view grade);
 
+/// Bearing strength p_bb [N/mm²] of the bolt itself, by its grade: "4.6" 460, "8.8" 1000,
+/// "10.9" 1300, else -1000. Blanks around the text do not count.
+double BoltBearingStrength(std::string_view grade);
+
 /// Steel of one part, with the strengths of its grade and thickness.
 class TBStMaterial {
 public:
@@ -99,6 +103,7 @@ public:
     bool SingleLine = false;  //!< one vertical line of bolts
     double d = 0.0;           //!< bolt diameter [mm]
     double ps = 0.0;          //!< p_s, bolt shear strength [N/mm²]
+    double pbb = 0.0;         //!< p_bb, bearing strength of the bolt itself [N/mm²]
     double As = 0.0;          //!< A_s, bolt stress area [mm²]
     double a = 0.0;           //!< heel or supporting face to the first bolt line [mm]
     double e2 = 0.0;          //!< edge distance beyond the last bolt line [mm]

@@ -134,7 +134,8 @@ void SideHeading(const char* section, const std::string& name, const std::string
 {
     CurrentSection = section;
     NoteLine(3, T25);
-    NoteLine(3, "#b1&#T" + name + "#T" + caption + "#T" + Text("side") + "#b0&");
+    // Like a heading of the fourth depth: it stands only with lines under it.
+    HeldHeading(3, 4, "#b1&#T" + name + "#T" + caption + "#T" + Text("side") + "#b0&");
     CurrentSection = "Bst";
     NoteLine(3, T10);
 }

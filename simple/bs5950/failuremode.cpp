@@ -132,6 +132,7 @@ void TFailureMode::LoadBoltGroup(const TBStPlateWithBoltGroup& G)
     gb = G.gb;
     d = G.d;
     Ps = ShearCapacity(G);
+    pbb = G.pbb;
     et = G.et;
     eb = G.eb;
     e3 = G.e3;
@@ -327,7 +328,8 @@ void TFailureMode::TextEntry(std::string_view key, std::string_view text)
 
 void TFailureMode::WriteNoteHeading(TBStNote& note) const
 {
-    NoteLine(2, "#h" + std::to_string(note.Depth + 1) + "&" + OlfText("Bst_Results", Code));
+    // With its figures, at the level they show at.
+    HeldHeading(2, note.Depth + 1, "#h" + std::to_string(note.Depth + 1) + "&" + OlfText("Bst_Results", Code));
 }
 
 void TFailureMode::WriteStoredLines(TBStNote& note,

@@ -77,6 +77,7 @@ public:
     double e2 = 0.0, gb = 0.0, d = 0.0;
     double Dh = 0.0;      //!< hole diameter [mm]
     double pbs = 0.0;     //!< bearing strength of the part checked [N/mm²]
+    double pbb = 0.0;     //!< p_bb, bearing strength of the bolts themselves [N/mm²]
     std::vector<double> Pitches;
     double e1t = 0.0, e1b = 0.0;
     int Grade = 0;

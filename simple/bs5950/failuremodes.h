@@ -33,7 +33,7 @@ public:
     TFailureMode11(TBStJoint* joint, zub::IniFile* results);
     double Calculate() override;
     void WriteNote(TBStNote& note) const override;
-    double pbsP = 0.0, pbsW = 0.0, Pbs = 0.0, Pmin = 0.0, Fv = 0.0;
+    double pbsP = 0.0, pbsW = 0.0, Pbs = 0.0, Pbb = 0.0, Pmin = 0.0, Fv = 0.0;
 };
 
 /// Shear, block shear and the second limit of a cleat pair or plate on its bolt line
@@ -71,7 +71,8 @@ public:
     TFailureMode6(TBStJoint* joint, zub::IniFile* results);
     double Calculate() override;
     void WriteNote(TBStNote& note) const override;
-    double kbs = 0.0, Pbs = 0.0, PbsTop = 0.0, SumPbs = 0.0, FvPbs = 0.0;
+    double kbs = 0.0, Pbs = 0.0, Pbb = 0.0, Pb = 0.0, PbsTop = 0.0, SumPbs = 0.0,
+           FvPbs = 0.0;
 };
 
 /// FM12: the fin plate (shear, block shear, bending).
@@ -150,7 +151,7 @@ public:
     bool TwoBeams = false;
     double alpha = 0.0, beta = 0.0, hp = 0.0, et1 = 0.0, eb1 = 0.0, etS = 0.0, ebS = 0.0,
            hp2 = 0.0, Av = 0.0, AvNet = 0.0, Ke = 0.0, Pv = 0.0, FvPv = 0.0, kbs = 0.0,
-           Pbs = 0.0, FvPbs = 0.0, Fv = 0.0;
+           Pbs = 0.0, Pbb = 0.0, Pb = 0.0, FvPbs = 0.0, Fv = 0.0;
     int n2 = 0;
 };
 

@@ -81,14 +81,15 @@ double TFailureMode2::Calculate()
         // Bearing of the most loaded bolt on the two legs, with the edge distance taken
         // along the bolt force (angle alpha from the horizontal):
         //   e = min(e_2 / cos a ; e_1t / sin a ; e_1b / sin a)
-        //   P_bs = min(d t_p p_bs ; 0.5 e t_p p_bs),  F_v,Pbs = 2 P_bs / K   [N]
+        //   P_b = min(d t_p p_bb ; d t_p p_bs ; 0.5 e t_p p_bs),  F_v,Pbs = 2 P_b / K   [N]
+        // (p_bb the bearing strength of the bolt itself)
         const double K = BoltGroupFactor(Joint->Cleat->Leg1);
         const double cosA = std::cos(Alpha);
         const double sinA = std::sin(Alpha);
         eT = std::min(e2 / cosA, e1t / sinA);
         eB = std::min(e2 / cosA, e1b / sinA);
         eMin = std::min(eT, eB);
-        Pbs = std::min(d * tp * pbs, 0.5 * eMin * tp * pbs);
+        Pbs = std::min({d * tp * pbb, d * tp * pbs, 0.5 * eMin * tp * pbs});
         FvPbs = Quot(2.0 * Pbs, K, "K of the bolt group");
         Fv = std::min(FvPbs, FvPv);
 
@@ -102,10 +103,12 @@ double TFailureMode2::Calculate()
         Entry("Lv", "L#Dv#d= l - max( e#D1t#d ; e#D1b#d )", "%0.0f mm", {Lv});
         TensionLengthEntries();
         Entry("k", "k", "%0.1f", {k});
-        Entry("FvPbs", "F#Dv,Pbs#d= 2 P#Dbs#d / " + KFormula, "%0.1f kN", {FvPbs / kN});
-        Entry("Pbs", "P#Dbs#d= min( d* t#Dp#d* p#Dbs#d ; 0.5* e* t#Dp#d* p#Dbs#d )",
-              "min( %0.1f ; %0.1f ) = %0.1f kN",
-              {d * tp * pbs / kN, 0.5 * eMin * tp * pbs / kN, Pbs / kN});
+        Entry("FvPbs", "F#Dv,Pbs#d= 2 P#Db#d / " + KFormula, "%0.1f kN", {FvPbs / kN});
+        Entry("Pbs",
+              "P#Db#d= min( d* t#Dp#d* p#Dbb#d ; d* t#Dp#d* p#Dbs#d ; 0.5* e* t#Dp#d* p#Dbs#d )",
+              "min( %0.1f ; %0.1f ; %0.1f ) = %0.1f kN",
+              {d * tp * pbb / kN, d * tp * pbs / kN, 0.5 * eMin * tp * pbs / kN, Pbs / kN});
+        Entry("pbbBolt", "p#Dbb#d", "%0.0f N/mm#U2#u", {pbb});
         Entry("e", "e= min( e#Dt#d ; e#Db#d )", "%0.1f mm", {eMin});
         Entry("et", "e#Dt#d= min( e#D2#d / cos(#Sa#Ds#d) ; e#D1t#d / sin(#Sa#Ds#d) )",
               "%0.1f mm", {eT});
@@ -120,7 +123,7 @@ double TFailureMode2::Calculate()
 
 void TFailureMode2::WriteNote(TBStNote& note) const
 {
-    WriteShearNote(note, {{3, "FvPbs"}, {4, "Pbs"}, {5, "e"}, {6, "et"}, {6, "eb"}, {7, "e2"},
+    WriteShearNote(note, {{3, "FvPbs"}, {4, "Pbs"}, {5, "pbbBolt"}, {5, "e"}, {6, "et"}, {6, "eb"}, {7, "e2"},
                           {7, "Als"}});
 }
 
@@ -146,14 +149,17 @@ double TFailureMode6::Calculate()
     return Guarded([&] {
         ShearOfElement(true);
         FvPv = 2.0 * PvMin;
-        // Bolt bearing on the element, the outer bolt limited by its end distance:
-        //   P_bs = k_bs d t_p p_bs
-        //   P_bs,Top/Bot = min(P_bs ; 0.5 k_bs min(e_1t ; e_1b) t_p p_bs)
-        //   F_v,Pbs = 2 ((n - 1) P_bs + P_bs,Top/Bot)   [N]
+        // Bearing of each bolt: the smaller of the bolt's own bearing and the element's,
+        // the outer bolt also limited by its end distance:
+        //   P_bb = d t_p p_bb,  P_bs = k_bs d t_p p_bs,  P_b = min(P_bb ; P_bs)
+        //   P_b,Top/Bot = min(P_b ; 0.5 k_bs min(e_1t ; e_1b) t_p p_bs)
+        //   F_v,Pbs = 2 ((n - 1) P_b + P_b,Top/Bot)   [N]
         kbs = 1.0;
+        Pbb = d * tp * pbb;
         Pbs = kbs * d * tp * pbs;
-        PbsTop = std::min(Pbs, 0.5 * kbs * std::min(e1t, e1b) * tp * pbs);
-        SumPbs = (n - 1) * Pbs + PbsTop;
+        Pb = std::min(Pbb, Pbs);
+        PbsTop = std::min(Pb, 0.5 * kbs * std::min(e1t, e1b) * tp * pbs);
+        SumPbs = (n - 1) * Pb + PbsTop;
         FvPbs = 2.0 * SumPbs;
         Fv = std::min(FvPbs, FvPv);
 
@@ -167,12 +173,16 @@ double TFailureMode6::Calculate()
         Entry("Lv", "L#Dv#d= l - max( e#D1t#d ; e#D1b#d )", "%0.0f mm", {Lv});
         Entry("Lt", "L#Dt#d= e#D2#d", "%0.0f mm", {Lt});
         Entry("k", "k", "%0.1f", {k});
-        Entry("FvPbs", "F#Dv,Pbs#d= 2 #SSP#Dbs#d", "%0.1f kN", {FvPbs / kN});
-        Entry("SumPbs", "#SSP#Dbs#d= ( n-1 )* P#Dbs#d + P#Dbs,Top/Bot#d", "%0.1f  kN",
+        Entry("FvPbs", "F#Dv,Pbs#d= 2 #SSP#Db#d", "%0.1f kN", {FvPbs / kN});
+        Entry("SumPbs", "#SSP#Db#d= ( n-1 )* P#Db#d + P#Db,Top/Bot#d", "%0.1f  kN",
               {SumPbs / kN});
+        Entry("Pb", "P#Db#d= min( P#Dbb#d ; P#Dbs#d )", "min( %0.2f ; %0.2f ) = %0.2f  kN",
+              {Pbb / kN, Pbs / kN, Pb / kN});
+        Entry("Pbb", "P#Dbb#d= d* t#Dp#d* p#Dbb#d", "%0.2f  kN", {Pbb / kN});
+        Entry("pbbBolt", "p#Dbb#d", "%0.0f N/mm#U2#u", {pbb});
         Entry("Pbs", "P#Dbs#d= k#Dbs#d* d* t#Dp#d* p#Dbs#d", "%0.2f  kN", {Pbs / kN});
         Entry("PbsTop",
-              "P#Dbs,Top/Bot#d= min( P#Dbs#d ; 0.5* k#Dbs#d* min( e#D1t#d ; e#D1b#d ) t#Dp#d*  p#Dbs#d )",
+              "P#Db,Top/Bot#d= min( P#Db#d ; 0.5* k#Dbs#d* min( e#D1t#d ; e#D1b#d ) t#Dp#d*  p#Dbs#d )",
               "%0.1f  kN", {PbsTop / kN});
         Entry("kbs", "k#Dbs#d",
               BstFormat("%0.1f", {kbs}) + " ( " + BstText("ForStandardClearanceHoles") + " )", {});
@@ -183,7 +193,8 @@ double TFailureMode6::Calculate()
 void TFailureMode6::WriteNote(TBStNote& note) const
 {
     WriteShearNote(note,
-                   {{3, "FvPbs"}, {4, "SumPbs"}, {5, "Pbs"}, {5, "PbsTop"}, {6, "kbs"}});
+                   {{3, "FvPbs"}, {4, "SumPbs"}, {5, "Pb"}, {6, "Pbb"}, {7, "pbbBolt"}, {6, "Pbs"},
+                    {5, "PbsTop"}, {6, "kbs"}});
 }
 
 TFailureMode12::TFailureMode12(TBStJoint* joint, zub::IniFile* results)

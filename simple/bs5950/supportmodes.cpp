@@ -82,10 +82,14 @@ double TFailureMode7::Calculate()
         if (TwoBeams)
             FvPv = beta >= 1.0 ? Quot(2.0 * Pv * beta, beta + alpha, "beta + alpha")
                                : Quot(2.0 * Pv, beta + alpha, "beta + alpha");
-        // Bearing of all bolts on the supporting part:  P_bs = k_bs d t p_bs, F = 2 n P_bs
+        // Bearing of all bolts on the supporting part, each the smaller of the bolt's own
+        // bearing and the part's:
+        //   P_bb = d t p_bb,  P_bs = k_bs d t p_bs,  P_b = min(P_bb ; P_bs),  F = 2 n P_b
         kbs = 1.0;
+        Pbb = d * tp * pbb;
         Pbs = kbs * d * tp * pbs;
-        FvPbs = 2.0 * n * Pbs;
+        Pb = std::min(Pbb, Pbs);
+        FvPbs = 2.0 * n * Pb;
         if (TwoBeams)
             FvPbs = Quot(FvPbs * beta, beta + alpha, "beta + alpha");
         Fv = std::min(FvPbs, FvPv);
@@ -133,9 +137,13 @@ double TFailureMode7::Calculate()
               {AvNet});
         TextEntry("Com2", BstText(TwoBeams ? "TwoSupportedBeams" : "OneSupportedBeam") + "=>");
         Entry("FvPbs",
-              TwoBeams ? "F#Dv,Pbs#d= 2* n* P#Dbs#d * #Sb / ( #Sa + #Sb )"
-                       : "F#Dv,Pbs#d= 2* n* P#Dbs#d",
+              TwoBeams ? "F#Dv,Pbs#d= 2* n* P#Db#d * #Sb / ( #Sa + #Sb )"
+                       : "F#Dv,Pbs#d= 2* n* P#Db#d",
               "%0.1f kN", {FvPbs / kN});
+        Entry("Pb", "P#Db#d= min( P#Dbb#d ; P#Dbs#d )", "min( %0.2f ; %0.2f ) = %0.2f  kN",
+              {Pbb / kN, Pbs / kN, Pb / kN});
+        Entry("Pbb", "P#Dbb#d= d* " + tSym + "* p#Dbb#d", "%0.2f  kN", {Pbb / kN});
+        Entry("pbbBolt", "p#Dbb#d", "%0.0f N/mm#U2#u", {pbb});
         Entry("Pbs", "P#Dbs#d= k#Dbs#d* d* " + tSym + "* p#Dbs#d", "%0.2f  kN", {Pbs / kN});
         Entry("kbs", "k#Dbs#d",
               BstFormat("%0.1f", {kbs}) + " ( " + BstText("ForStandardClearanceHoles") + " )", {});
@@ -148,8 +156,8 @@ void TFailureMode7::WriteNote(TBStNote& note) const
     WriteStoredLines(note, {{2, "Fv"}, {3, "Com1"}, {3, "FvPv"}, {4, "alpha"}, {5, "ComFv1"},
                             {5, "ComFv"}, {4, "beta"}, {5, "Com_n1"}, {5, "Com_n"}, {4, "Pv"},
                             {5, "Av"}, {6, "hp"}, {7, "n2"}, {6, "t"}, {6, "et"}, {6, "eb"},
-                            {5, "Ke"}, {5, "AvNet"}, {3, "Com2"}, {3, "FvPbs"}, {4, "Pbs"},
-                            {5, "kbs"}});
+                            {5, "Ke"}, {5, "AvNet"}, {3, "Com2"}, {3, "FvPbs"}, {4, "Pb"},
+                            {5, "Pbb"}, {6, "pbbBolt"}, {5, "Pbs"}, {6, "kbs"}});
 }
 
 TFailureMode16::TFailureMode16(TBStJoint* joint, zub::IniFile* results)

@@ -58,7 +58,8 @@ double TWebMode::Calculate()
         double K = 0.0;
         if (WithBearing) {
             // Bearing of the most loaded bolt on the web, the edge distance taken along
-            // the bolt force:  P_bs = min(0.5 e t_w p_bs ; d t_w p_bs),  F_v,Pbs = P_bs / K
+            // the bolt force, and of the bolt itself on the web:
+            //   P_b = min(d t_w p_bb ; d t_w p_bs ; 0.5 e t_w p_bs),  F_v,Pbs = P_b / K
             K = BoltGroupFactor(Joint->Cleat->Leg1);
             const double alongEnd = e3 / std::cos(Alpha);
             if (DoubleNotched)
@@ -69,7 +70,7 @@ double TWebMode::Calculate()
                 eBear = std::min(alongEnd, eb / std::sin(Alpha));
             else
                 eBear = alongEnd;
-            Pbs = std::min(0.5 * eBear * tw * pbs, d * tw * pbs);
+            Pbs = std::min({d * tw * pbb, 0.5 * eBear * tw * pbs, d * tw * pbs});
             FvPbs = Quot(Pbs, K, "K of the bolt group");
         }
 
@@ -180,10 +181,12 @@ void TWebMode::WriteEntries()
         }
     }
     if (WithBearing) {
-        Entry("FvPbs", "F#Dv,Pbs#d= P#Dbs#d / " + KFormula, "%0.1f kN", {FvPbs / kN});
-        Entry("Pbs", "P#Dbs#d= min( d* t#Dw#d* p#Dbs#d ; 0.5* e* t#Dw#d* p#Dbs#d )",
-              "min( %0.1f ; %0.1f ) = %0.1f kN",
-              {d * tw * pbs / kN, 0.5 * eBear * tw * pbs / kN, Pbs / kN});
+        Entry("FvPbs", "F#Dv,Pbs#d= P#Db#d / " + KFormula, "%0.1f kN", {FvPbs / kN});
+        Entry("Pbs",
+              "P#Db#d= min( d* t#Dw#d* p#Dbb#d ; d* t#Dw#d* p#Dbs#d ; 0.5* e* t#Dw#d* p#Dbs#d )",
+              "min( %0.1f ; %0.1f ; %0.1f ) = %0.1f kN",
+              {d * tw * pbb / kN, d * tw * pbs / kN, 0.5 * eBear * tw * pbs / kN, Pbs / kN});
+        Entry("pbbBolt", "p#Dbb#d", "%0.0f N/mm#U2#u", {pbb});
         const char* eFormula =
             DoubleNotched
                 ? "e= min( e#D3#d / cos(#Sa#Ds#d) ; e#Dt#d / sin(#Sa#Ds#d) ; e#Db#d / sin(#Sa#Ds#d) )"
@@ -207,7 +210,7 @@ void TWebMode::WriteNote(TBStNote& note) const
                                 {6, "et"}, {6, "eb"}, {5, "Ke"}, {5, "AvNet"}, {4, "Pr"},
                                 {5, "Lv"}, {5, "Com1"}, {6, "Lt"}, {7, "e3Lt"}, {6, "k"}, {3, "FvNotch"},
                                 {4, "f"}, {5, "McC0"}, {6, "Z"}, {3, "FvPbs"}, {4, "Pbs"},
-                                {5, "e"}, {6, "e3"}, {6, "Als"}, {2, "Com2"}});
+                                {5, "pbbBolt"}, {5, "e"}, {6, "e3"}, {6, "Als"}, {2, "Com2"}});
     else
         WriteStoredLines(note, {{2, "Fv"}, {3, "FvPv"}, {4, "Pv"}, {5, "Av"}, {6, "hp"},
                                 {6, "et"}, {6, "eb"}, {5, "Ke"}, {5, "AvNet"}, {4, "Pr"},

@@ -401,3 +401,34 @@ TEST(BStModes, SupportingWebTakesTheLastRowWhereItStands)
     EXPECT_LT(2 * Pv, 2 * 3 * 30 * 8.6 * 460.0);  // the web's shear governs
     EXPECT_NEAR(fm.r, std::min(2 * Pv, 2 * 3 * 30 * 8.6 * 460.0), 1e-6);
 }
+
+TEST(BStModes, BearingTakesTheBoltsOwnBearingWhereItIsSmaller)
+{
+    // Grade 4.6 bolts (p_bb = 460 N/mm²) in S 355 plies (p_bs = 550 N/mm²): the bolt's own
+    // bearing is the smaller on every ply and governs.
+    TJoint j = JointC();
+    const TMetalRec S355{"S 355", 355.0, 490.0};
+    j.Connections[0].Plate.Mat = S355;
+    j.Connections[0].Plate.Bolts.Mat = TMetalRec{"4.6", 240.0, 400.0};
+    TProfile& col = j.Members[0].Profile;
+    col.Mat1 = col.Matw = col.Mat2 = S355;
+
+    {   // End plate t_p 10: P_bb = 20 x 10 x 460 = 92.0 kN < P_bs = 20 x 10 x 550 = 110.0 kN;
+        // the outer bolt: min(92.0 ; 0.5 x 45 x 10 x 550 = 123.75) = 92.0 kN;
+        // F_v,Pbs = 2 (2 x 92.0 + 92.0) = 552.0 kN.
+        // Shear: P_r = 0.6 x 355 x 10 (185 + 1.1 (30 - 11)) = 438.6 kN,
+        // P_v = min(0.6 x 355 x 2070 ; 0.7 x 355 x 1.1 x 1410) = 385.4 kN: F_v,Pv = 770.8 kN.
+        RunCheck fm(j, "FM06");
+        EXPECT_EQ(fm.check->Failed, 0) << fm.check->FailReason;
+        EXPECT_NEAR(fm.r, 552000.0, 1e-6);
+        EXPECT_NE(fm.entry("Pbb").find("92.00"), std::string::npos) << fm.entry("Pbb");
+        EXPECT_NE(fm.entry("Pb").find("= 92.00"), std::string::npos) << fm.entry("Pb");
+    }
+    {   // Column flange t_f 14.2: P_bb = 20 x 14.2 x 460 = 130.64 kN < 156.2 kN;
+        // F_v,Pbs = 2 x 3 x 130.64 = 783.84 kN, below F_v,Pv = 2 x 850.1 kN.
+        RunCheck fm(j, "FM07");
+        EXPECT_EQ(fm.check->Failed, 0) << fm.check->FailReason;
+        EXPECT_NEAR(fm.r, 783840.0, 1e-6);
+        EXPECT_NE(fm.entry("Pbb").find("130.64"), std::string::npos) << fm.entry("Pbb");
+    }
+}

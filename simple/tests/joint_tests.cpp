@@ -223,8 +223,9 @@ TEST(SimpleJoints, HeaderPlateGovernedByTheBeamWebByHand)
     EXPECT_EQ(first.readString("SupportingMemberBearing", "FbRdtotal"),
               "F#Db,Rd total#d = n * F#Db,Rd#d = 864.00 kN");
     const auto note = dir.read("calcnote1.out");
-    EXPECT_NE(note.find("2#h2&Header plate in bearing\n"), std::string::npos);
-    EXPECT_NE(note.find("2#h2&Column flange in bearing\n"), std::string::npos);
+    // The bearing headings stand at the level of their figures (3).
+    EXPECT_NE(note.find("3#h2&Header plate in bearing\n"), std::string::npos);
+    EXPECT_NE(note.find("3#h2&Column flange in bearing\n"), std::string::npos);
     EXPECT_NE(note.find("1#tShear resistance of the joint#tV#DRd#d = 175.15 kN\n"), std::string::npos);
 }
 
@@ -275,19 +276,16 @@ TEST(SimpleJoints, WebCleatsByHand)
     EXPECT_EQ(first.readString("LeftCleatBending", "FBendRd"), bend);
 }
 
-TEST(SimpleJoints, DinNoteHasOneSafetyFactorAndBlockShearHeadingsWithoutValues)
+TEST(SimpleJoints, DinNoteHasOneSafetyFactorAndNoBlockShearHeading)
 {
     TempDir dir;
     ASSERT_TRUE(library().run(dir, headerPlateJoint("2")));
     const std::string note = dir.read("calcnote1.out");
     EXPECT_NE(note.find("3#t#t#Sg#DMDIN#d#t=#t    1.10#t\n"), std::string::npos);
     EXPECT_EQ(note.find("3#t#t#Sg#DM0#d"), std::string::npos);
-    const auto at = note.find("2#h2&Header plate block shear\n");
-    ASSERT_NE(at, std::string::npos);
-    // Only the tab line follows before the next heading.
-    const auto next = note.find("\n", note.find("\n", at) + 1);
-    EXPECT_EQ(note.substr(note.find("\n", at) + 1, next - note.find("\n", at) - 1),
-              "3#SetTabs,TL=10,TL=16,TL=26,TL=36,TL=46,TL=56&");
+    // DIN 18800 has no block shear check: its heading, which would stand over nothing,
+    // is left out.
+    EXPECT_EQ(note.find("#h2&Header plate block shear"), std::string::npos);
     EXPECT_NE(note.find("3#T#T#T#TBolt row: 1  -  Bolt column: 1\n"), std::string::npos);
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -715,12 +716,12 @@ const std::map<std::string, HandFormula>& bs5950Formulas()
         for (bool one : {true, false}) {
             const std::string k = one ? oneLine : twoLines;
             // Bolts of the eccentric group and their bearing.
-            t["F#Dv#d= min( P#Ds#d ; P#Dbs#d )" + k] = [f = K(one)](Values& V) {
-                return std::min(V("P#Ds#d"), V("P#Dbs#d")) / f(V);
+            t["F#Dv#d= min( P#Ds#d ; P#Dbb#d ; P#Dbs#d )" + k] = [f = K(one)](Values& V) {
+                return std::min({V("P#Ds#d"), V("P#Dbb#d"), V("P#Dbs#d")}) / f(V);
             };
             t["F#Dv#d= 2 P#Ds#d" + k] = [f = K(one)](Values& V) { return 2 * V("P#Ds#d") / f(V); };
-            t["F#Dv,Pbs#d= 2 P#Dbs#d" + k] = [f = K(one)](Values& V) { return 2 * V("P#Dbs#d") / f(V); };
-            t["F#Dv,Pbs#d= P#Dbs#d" + k] = [f = K(one)](Values& V) { return V("P#Dbs#d") / f(V); };
+            t["F#Dv,Pbs#d= 2 P#Db#d" + k] = [f = K(one)](Values& V) { return 2 * V("P#Db#d") / f(V); };
+            t["F#Dv,Pbs#d= P#Db#d" + k] = [f = K(one)](Values& V) { return V("P#Db#d") / f(V); };
         }
         t["#Sa#Ds#d= ArcTan( [ 1 / n ] / [ a / Z#Dbg#d ] )"] = oneLineAngle;
         t["#Sa#Ds#d= ArcTan( [ 1 / 2n + ( a + x ) x / I#Dbg#d ] / [ ( a + x ) y / I#Dbg#d ] )"] = twoLinesAngle;
@@ -730,13 +731,17 @@ const std::map<std::string, HandFormula>& bs5950Formulas()
             return std::min(d * V("t#Dp#d") * V("p#Dbs#d", "Fin plate"),
                             d * V("t#Dw#d", "Supported beam") * V("p#Dbs#d", "Supported beam/Web")) / 1000;
         };
-        t["P#Dbs#d= min( d* t#Dp#d* p#Dbs#d ; 0.5* e* t#Dp#d* p#Dbs#d )"] = [](Values& V) {
-            const double d = V("d"), tp = V("t#Dp#d"), pbs = V("p#Dbs#d");
-            return std::min(d * tp * pbs, 0.5 * V("e") * tp * pbs) / 1000;
+        // The bolt's own bearing (p_bb of its grade) beside the ply's.
+        t["P#Dbb#d= d* min( t#Dp#d ; t#Dw#d )* p#Dbb#d"] = [](Values& V) {
+            return V("d") * std::min(V("t#Dp#d"), V("t#Dw#d", "Supported beam")) * V("p#Dbb#d") / 1000;
         };
-        t["P#Dbs#d= min( d* t#Dw#d* p#Dbs#d ; 0.5* e* t#Dw#d* p#Dbs#d )"] = [](Values& V) {
+        t["P#Db#d= min( d* t#Dp#d* p#Dbb#d ; d* t#Dp#d* p#Dbs#d ; 0.5* e* t#Dp#d* p#Dbs#d )"] = [](Values& V) {
+            const double d = V("d"), tp = V("t#Dp#d"), pbs = V("p#Dbs#d");
+            return std::min({d * tp * V("p#Dbb#d"), d * tp * pbs, 0.5 * V("e") * tp * pbs}) / 1000;
+        };
+        t["P#Db#d= min( d* t#Dw#d* p#Dbb#d ; d* t#Dw#d* p#Dbs#d ; 0.5* e* t#Dw#d* p#Dbs#d )"] = [](Values& V) {
             const double d = V("d"), tw = V("t#Dw#d"), pbs = V("p#Dbs#d");
-            return std::min(d * tw * pbs, 0.5 * V("e") * tw * pbs) / 1000;
+            return std::min({d * tw * V("p#Dbb#d"), d * tw * pbs, 0.5 * V("e") * tw * pbs}) / 1000;
         };
         t["e= min( e#Dt#d ; e#Db#d )"] = [](Values& V) { return std::min(V("e#Dt#d"), V("e#Db#d")); };
         t["e#Dt#d= min( e#D2#d / cos(#Sa#Ds#d) ; e#D1t#d / sin(#Sa#Ds#d) )"] = [](Values& V) {
@@ -829,14 +834,18 @@ const std::map<std::string, HandFormula>& bs5950Formulas()
         t["L#Dt#d= e#D2#d + g#Db#d"] = [](Values& V) { return V("e#D2#d") + V("g#Db#d"); };
         t["L#Dt#d= e#D3#d"] = [](Values& V) { return V("e#D3#d"); };
         t["L#Dt#d= e#D3#d + g#Db#d"] = [](Values& V) { return V("e#D3#d") + V("g#Db#d"); };
-        t["F#Dv,Pbs#d= 2 #SSP#Dbs#d"] = [](Values& V) { return 2 * V("#SSP#Dbs#d"); };
-        t["#SSP#Dbs#d= ( n-1 )* P#Dbs#d + P#Dbs,Top/Bot#d"] = [](Values& V) {
-            return (V("n") - 1) * V("P#Dbs#d") + V("P#Dbs,Top/Bot#d");
+        t["F#Dv,Pbs#d= 2 #SSP#Db#d"] = [](Values& V) { return 2 * V("#SSP#Db#d"); };
+        t["#SSP#Db#d= ( n-1 )* P#Db#d + P#Db,Top/Bot#d"] = [](Values& V) {
+            return (V("n") - 1) * V("P#Db#d") + V("P#Db,Top/Bot#d");
         };
-        t["P#Dbs,Top/Bot#d= min( P#Dbs#d ; 0.5* k#Dbs#d* min( e#D1t#d ; e#D1b#d ) t#Dp#d* p#Dbs#d )"] = [](Values& V) {
-            return std::min(V("P#Dbs#d"),
+        t["P#Db,Top/Bot#d= min( P#Db#d ; 0.5* k#Dbs#d* min( e#D1t#d ; e#D1b#d ) t#Dp#d* p#Dbs#d )"] = [](Values& V) {
+            return std::min(V("P#Db#d"),
                             0.5 * V("k#Dbs#d") * std::min(e1t(V), e1b(V)) * V("t#Dp#d") * V("p#Dbs#d") / 1000);
         };
+        t["P#Db#d= min( P#Dbb#d ; P#Dbs#d )"] = [](Values& V) { return std::min(V("P#Dbb#d"), V("P#Dbs#d")); };
+        t["P#Dbb#d= d* t#Dp#d* p#Dbb#d"] = [](Values& V) { return V("d") * V("t#Dp#d") * V("p#Dbb#d") / 1000; };
+        t["P#Dbb#d= d* t#Df#d* p#Dbb#d"] = [](Values& V) { return V("d") * V("t#Df#d") * V("p#Dbb#d") / 1000; };
+        t["P#Dbb#d= d* t#Dw#d* p#Dbb#d"] = [](Values& V) { return V("d") * V("t#Dw#d") * V("p#Dbb#d") / 1000; };
         t["P#Dbs#d= k#Dbs#d* d* t#Dp#d* p#Dbs#d"] = [](Values& V) {
             return V("k#Dbs#d") * V("d") * V("t#Dp#d") * V("p#Dbs#d") / 1000;
         };
@@ -846,7 +855,7 @@ const std::map<std::string, HandFormula>& bs5950Formulas()
         t["P#Dbs#d= k#Dbs#d* d* t#Dw#d* p#Dbs#d"] = [](Values& V) {
             return V("k#Dbs#d") * V("d") * V("t#Dw#d") * V("p#Dbs#d", "Column/Web") / 1000;
         };
-        t["F#Dv,Pbs#d= 2* n* P#Dbs#d"] = [](Values& V) { return 2 * V("n") * V("P#Dbs#d"); };
+        t["F#Dv,Pbs#d= 2* n* P#Db#d"] = [](Values& V) { return 2 * V("n") * V("P#Db#d"); };
 
         // The supporting member's web between two beams: each side's share. Both beams
         // of these double-sided joints are alike (the data file's ratios of forces and
@@ -857,8 +866,8 @@ const std::map<std::string, HandFormula>& bs5950Formulas()
         t["F#Dv,Pv#d= 2* P#Dv#d * #Sb / ( #Sa + #Sb )"] = [](Values& V) {
             return 2 * V("P#Dv#d") * V("#Sb") / (V("#Sa") + V("#Sb"));
         };
-        t["F#Dv,Pbs#d= 2* n* P#Dbs#d * #Sb / ( #Sa + #Sb )"] = [](Values& V) {
-            return 2 * V("n") * V("P#Dbs#d") * V("#Sb") / (V("#Sa") + V("#Sb"));
+        t["F#Dv,Pbs#d= 2* n* P#Db#d * #Sb / ( #Sa + #Sb )"] = [](Values& V) {
+            return 2 * V("n") * V("P#Db#d") * V("#Sb") / (V("#Sa") + V("#Sb"));
         };
         // The supporting member's shear area: its ends limited to 5 d (the end above the
         // bolts e_t1 and half the gauge g printed in the line itself).
@@ -1170,4 +1179,81 @@ std::vector<NoteCase> bs5950Cases()
 TEST(SimpleNoteFormulas, EveryFormulaOfABs5950NoteGivesItsPrintedValue)
 {
     checkNotes(bs5950Cases(), bs5950Formulas(), bsPartsOf);
+}
+
+namespace {
+
+/// Whether a note line shows more than markup: tab settings, tabs and switches alone
+/// show nothing.
+bool showsText(const std::string& text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '#') {
+            shown += text[i++];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == ',' ||
+                                     text[end] == '=' || text[end] == '.'))
+            ++end;
+        i = end < text.size() && text[end] == '&' ? end + 1 : i + 2;
+    }
+    return shown.find_first_not_of(' ') != std::string::npos;
+}
+
+/// The headings of `note` shown at print level `level` that have nothing shown under
+/// them before the next heading of their depth or above.
+std::vector<std::string> emptyHeadings(const std::vector<std::string>& note, int level)
+{
+    std::vector<std::string> empty;
+    std::vector<std::string> shown;
+    for (const std::string& line : note)
+        if (line.size() > 1 && line[0] - '0' <= level)
+            shown.push_back(line.substr(1));
+    const auto depthOf = [](const std::string& text) {
+        return text.size() > 3 && text.rfind("#h", 0) == 0 && std::isdigit(static_cast<unsigned char>(text[2])) &&
+                       text[3] == '&'
+                   ? text[2] - '0'
+                   : 0;
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int depth = depthOf(shown[i]);
+        if (depth == 0)
+            continue;
+        bool figures = false;
+        for (std::size_t k = i + 1; k < shown.size() && !figures; ++k) {
+            const int d = depthOf(shown[k]);
+            if (d != 0 && d <= depth)
+                break;
+            figures = d == 0 && showsText(shown[k]);
+            // A sub-heading with figures under it counts for its heading too.
+            if (d > depth)
+                for (std::size_t m = k + 1; m < shown.size() && depthOf(shown[m]) == 0 && !figures; ++m)
+                    figures = showsText(shown[m]);
+        }
+        if (!figures)
+            empty.push_back(shown[i]);
+    }
+    return empty;
+}
+
+}  // namespace
+
+// A heading stands with its figures at the level they show at, or not at all: at every
+// print level of every note, each heading shown has something shown under it.
+TEST(SimpleNoteHeadings, EveryHeadingShownHasItsFigures)
+{
+    std::vector<NoteCase> cases = noteCases();
+    for (const NoteCase& c : bs5950Cases())
+        cases.push_back(c);
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_TRUE(library().run(dir, c.file)) << dir.read("protocol.out");
+        const std::vector<std::string> note = zub::splitLines(dir.read("calcnote1.out"));
+        for (int level = 1; level <= 4; ++level)
+            for (const std::string& heading : emptyHeadings(note, level))
+                ADD_FAILURE() << "at level " << level << ": \"" << heading << "\" has nothing under it";
+    }
 }

@@ -147,6 +147,8 @@ TFrmPrintCtrl::~TFrmPrintCtrl()
 void TFrmPrintCtrl::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The content is the report the caller prints: the note, or the check report.
+    ChkBoxCalcnote->setText(Lang(ReportSection, ReportKey));
     EnablePrintBtns();
     CBoxOutputLevel->setCurrentIndex(std::clamp(OutputLevel, 1, 4) - 1);
 }

@@ -6,6 +6,7 @@
 #include "richtext/tests/guiapp.h"
 
 #include "common/files.h"
+#include "model/mylib.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -51,6 +52,8 @@ const std::string Mixed = "1 Bolt row 1 lies outside the plate\r\n"
 
 TEST(Protocol, LevelsFilterTheMessages)
 {
+    AppDir = calcnotes::programDir() + "/";
+    SetProgramLanguage("UK");
     struct Case {
         std::string protocol;
         int level;
@@ -64,14 +67,15 @@ TEST(Protocol, LevelsFilterTheMessages)
         {Mixed, 3,
          {"   Bolt row 1 lies outside the plate", "   Weld throat below 3 mm",
           "   Column web panel governs", "   Indented warning"}},
-        {warningsOnly, 1, {"No messages."}},
+        // What the level holds, of which there is none.
+        {warningsOnly, 1, {"No errors."}},
         {warningsOnly, 2, {"   Weld throat below 3 mm", "   Plate thinner than the flange"}},
         {warningsOnly, 3, {"   Weld throat below 3 mm", "   Plate thinner than the flange"}},
         // The moment library's lines, one to four blanks before their texts: one indent.
         {" 3   Data file read.\n 3  Initial rotational stiffness assembled.\n3   Moment resistance assembled.\n", 3,
          {"   Data file read.", "   Initial rotational stiffness assembled.", "   Moment resistance assembled."}},
-        {infoOnly, 2, {"No errors."}},
-        {"", 3, {"No warnings."}},
+        {infoOnly, 2, {"No errors or warnings."}},
+        {"", 3, {"No messages."}},
         // The library's own line for a connection it does not calculate: the blanks
         // after the level digit stay.
         {"1   Calculation module for this type of connection not yet released\n", 3,
@@ -83,6 +87,17 @@ TEST(Protocol, LevelsFilterTheMessages)
         EXPECT_EQ(FirstLineBold(rtf), c.shown.front().startsWith("No "))
             << c.protocol << " at level " << c.level;
     }
+}
+
+// A German window says it in German.
+TEST(Protocol, EmptyLevelsInTheScreenLanguage)
+{
+    AppDir = calcnotes::programDir() + "/";
+    SetProgramLanguage("DE");
+    EXPECT_EQ(Shown(ProtocolToRtf("3 Column web panel governs\n", 1)), QStringList{"Keine Fehler."});
+    EXPECT_EQ(Shown(ProtocolToRtf("3 Column web panel governs\n", 2)), QStringList{"Keine Fehler oder Warnungen."});
+    EXPECT_EQ(Shown(ProtocolToRtf("", 3)), QStringList{"Keine Meldungen."});
+    SetProgramLanguage("UK");
 }
 
 TEST(Protocol, LongMessagesAreCutAndKeepTheirOwnLine)
@@ -97,6 +112,8 @@ TEST(Protocol, LongMessagesAreCutAndKeepTheirOwnLine)
 
 TEST(Protocol, FileConversionAndAMissingProtocol)
 {
+    AppDir = calcnotes::programDir() + "/";
+    SetProgramLanguage("UK");
     calcnotes::WorkDir work("protocol");
     // No protocol: nothing went wrong, and the window says so at every level.
     for (int level = 1; level <= 3; ++level) {

@@ -74,6 +74,42 @@ TEST_F(ResultChart, MomentViewSeriesByCurveKind)
     EXPECT_EQ(BuildChartPlan(kNegativeMoment, 1, store, "J 7").TopTitle, std::string(55, ' ') + "J 7\nM [kNm]");
 }
 
+// Graph -> Multiple curves with the bi-, tri- and non-linear curve chosen: the three
+// curves in their colours, named as the curve window names them, and no boundary lines.
+TEST_F(ResultChart, MultipleCurvesShowEachCurveWithoutBounds)
+{
+    const TCurveStore store = numberedStore();
+    MultipleCurveView = true;
+    CurveChoice = {true, true, true};
+    TChartPlan plan = BuildChartPlan(kPositiveMoment, kCurveBiLinear, store, "");
+    ASSERT_EQ(plan.Series.size(), 3u);
+    const char* titles[] = {"bi-linear curve", "tri-linear curve", "non-linear curve"};
+    const QColor colours[] = {BiLinearColour, TriLinearColour, NonLinearColour};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(plan.Series[i].Title, titles[i]);
+        EXPECT_EQ(plan.Series[i].Colour, colours[i]);
+        EXPECT_EQ(plan.Series[i].Data.size(), i + 2);  // series 1, 2, 3 of the store
+    }
+    // Two of them chosen: two curves; Multiple curves off: one curve with its bounds.
+    CurveChoice = {false, true, true};
+    plan = BuildChartPlan(kPositiveMoment, kCurveTriLinear, store, "");
+    ASSERT_EQ(plan.Series.size(), 2u);
+    EXPECT_EQ(plan.Series[0].Title, "tri-linear curve");
+    MultipleCurveView = false;
+    EXPECT_EQ(BuildChartPlan(kPositiveMoment, kCurveTriLinear, store, "").Series[1].Title, "rigid bound");
+}
+
+// The interaction view plots ratios of the resistances and names each point set.
+TEST_F(ResultChart, InteractionAxesAreRatiosAndEachSetIsNamed)
+{
+    const TCurveStore store = numberedStore();
+    const TChartPlan plan = BuildChartPlan(kInteraction, kCurveNone, store, "");
+    EXPECT_EQ(plan.FootTitle, "M / Mj,Rd [-]");
+    EXPECT_EQ(plan.TopTitle, "N / Nj,Rd [-]");
+    EXPECT_EQ(plan.Series[0].Title, "M-N interaction");
+    EXPECT_EQ(plan.Series[1].Title, "simplified interaction");
+}
+
 // Axes 5 % beyond the data: curves from the origin start at 0; a range below 5 is
 // labelled every 0.1 while that gives labels, a rotation range of a few mrad gets
 // steps of its own; an axis that spans 0 in the interaction view is crossed there.
@@ -149,7 +185,8 @@ TEST_F(ResultChart, InteractionChartOfTheExample)
 
     const auto series = chart->series();
     ASSERT_EQ(series.size(), 6);
-    const char* names[] = {"M-N interaction", "EN 1993", "EN 1993", "Load cases", "", ""};
+    const char* names[] = {"M-N interaction", "simplified interaction",
+                           "EN 1993", "Load cases", "", ""};
     const QColor colours[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(128, 0, 128), QColor(0, 0, 255),
                               Qt::black, Qt::black};
     for (int i = 0; i < 6; ++i) {
@@ -266,8 +303,8 @@ TEST_F(ResultChart, LegendLeavesAnEmptySeriesOut)
     for (QLegendMarker* m : view.chart()->legend()->markers())
         if (m->isVisible())
             named << m->label();
-    // The library's interaction file has the code's polygon (series 2) and the load
-    // cases, no second code curve.
+    // The library's interaction file has the simplified polygon (series 2), named for
+    // what it is, and the load cases, no second code curve.
     ASSERT_EQ(CurveStore().Count(TCurveStore::kNonLinear), 0);
-    EXPECT_EQ(named, QStringList({"EN 1993", "Load cases"}));
+    EXPECT_EQ(named, QStringList({"simplified interaction", "Load cases"}));
 }

@@ -78,7 +78,9 @@ TEST_F(ResultReader, BothSignsOfTheExampleReadIntoSeriesAndTexts)
                                     curveText(m.substr(dollar + 1)));
             else
                 EXPECT_EQ(text, std::string(zub::trim(m.substr(1))));
-            EXPECT_EQ(mode == 0, dollar != std::string::npos) << m;
+            // Both signs carry their design forces (150 kNm and 100 kN, the negative
+            // pass's given negative): each resistance is compared with them.
+            EXPECT_NE(dollar, std::string::npos) << m;
         }
         EXPECT_EQ(t.SjIniText, std::string(zub::trim(linesTagged(file, '7').at(0).substr(1))));
         EXPECT_EQ(t.SjText, std::string(zub::trim(linesTagged(file, 'F').at(0).substr(1))));

@@ -269,7 +269,7 @@ TfrmCurves::~TfrmCurves()
 
 void TfrmCurves::applyTexts()
 {
-    setWindowTitle(ResultCaption(ScreenText("Curves", "Title")));
+    applyTitle();
     File1->setTitle(ScreenCaption("Menu", "File"));
     Print1->setText(ScreenCaption("Menu", "Print") + QStringLiteral("..."));
     Save1->setText(ScreenCaption("Curves", "Save"));
@@ -288,6 +288,12 @@ void TfrmCurves::applyTexts()
     Help1->setTitle(ScreenCaption("Menu", "Help"));
     HelpWindow1->setText(ScreenCaption("Help", "ThisWindow"));
     BtnClose->setText(ScreenCaption("Button", "Close"));
+}
+
+void TfrmCurves::applyTitle()
+{
+    // The interaction view shows no moment-rotation curve: the title says what it shows.
+    setWindowTitle(ResultCaption(ScreenText("Curves", MomentView == kInteraction ? "TitleMN" : "Title")));
 }
 
 int TfrmCurves::designProc() const
@@ -339,6 +345,7 @@ void TfrmCurves::RefreshCurves()
 {
     if (isVisible())
         rebuildChart();
+    applyTitle();
     applyCommands();
     layoutBoxes();
     PaintBox1->update();

@@ -135,6 +135,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void applyTitle();
     void applyTexts();
     void applyCommands();
     void followCurrentJoint();

@@ -19,14 +19,13 @@
 
 #include "common/files.h"
 #include "richtext/rtfreader.h"
+#include "core/pdffile.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -35,13 +34,6 @@
 #include <functional>
 
 namespace {
-
-bool AskPrinter(QWidget* parent)
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
 
 std::string CurrentJointName()
 {
@@ -56,7 +48,6 @@ TFrmProtocol::TFrmProtocol(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrmProtocol"));
     InstallHelpKey(this, HelpContext::Protocol);
     setSizeGripEnabled(true);
-    ConfirmPrint = AskPrinter;
 
     MainMenu1 = new QMenuBar(this);
     File1 = MainMenu1->addMenu(QString());
@@ -132,8 +123,8 @@ TFrmProtocol::TFrmProtocol(QWidget* parent) : QDialog(parent)
     connect(Level1, &QAction::triggered, this, [this] { pressLevel(1); });
     connect(Level2, &QAction::triggered, this, [this] { pressLevel(2); });
     connect(Level3, &QAction::triggered, this, [this] { pressLevel(3); });
-    connect(Print1, &QAction::triggered, this, [this] { Print1Click(true); });
-    connect(SpBtnPrint, &QToolButton::clicked, this, [this] { Print1Click(false); });
+    connect(Print1, &QAction::triggered, this, &TFrmProtocol::Print1Click);
+    connect(SpBtnPrint, &QToolButton::clicked, this, &TFrmProtocol::Print1Click);
     connect(Exit1, &QAction::triggered, this, &QDialog::close);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::close);
 
@@ -196,11 +187,9 @@ void TFrmProtocol::SpBtnLevelClick()
     MemoProtocol->setFocus();
 }
 
-void TFrmProtocol::Print1Click(bool askPrinter)
+void TFrmProtocol::Print1Click()
 {
-    if (askPrinter && ConfirmPrint && !ConfirmPrint(this))
-        return;
-    // The printing library reads the protocol from a file.
+    // The printing library reads the protocol from a file, and asks where it goes.
     if (!ConvertProtocol(WorkDir, ProtoLevel)) {
         ShowFixedMessage(zub::writeFailureMessage(zub::joinPath(WorkDir, "protocol.rtf"), errno) +
                              "\r\nNothing was printed.",
@@ -218,6 +207,8 @@ void TFrmProtocol::Print1Click(bool askPrinter)
         t.UserName1 = UserNameText();
         t.UserName2 = AddressText();
         t.ReportTitle = "Zub - " + LangText("Protocol", "Protocol");
+        // A PDF chosen in the dialog is proposed in the working directory, as the note's.
+        zubprint::SetPdfStartFolder(QString::fromStdString(WorkDir));
         const bool printed =
             lib->PrintReportOld(zub::findFileNoCase(WorkDir, "protocol.rtf"), t, DevelopmentMode)
                 .value_or(false);

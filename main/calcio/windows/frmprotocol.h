@@ -48,12 +48,9 @@ public:
     /// protocol shown again at that level.
     void SpBtnLevelClick();
     void SetProtoLevel();
-    /// Prints the protocol at the shown level through the printing library; from the
-    /// menu (`askPrinter`) only after the print dialog was confirmed.
-    void Print1Click(bool askPrinter);
-
-    /// Asked before printing from the menu; the default shows the print dialog.
-    std::function<bool(QWidget*)> ConfirmPrint;
+    /// Prints the protocol at the shown level through the printing library, which asks
+    /// where to (a printer or a PDF file).
+    void Print1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -79,6 +79,23 @@ void WebCleatsBS(TJointData& j)
     Bolts(*cl.BeamBolts, "M20", "8.8", 1, {45, 45}, 3, {50, 90, 90, 50});
 }
 
+// Header plate 300 x 180 x 10 on the UC's flange: two lines of three M20 at cross-centres
+// g = 100 (horizontal e2 40, p1 100, e2n 40), rows 60, 90, 90, 60; the rows run down the
+// plate, the lines across it (axes as the editor shows them).
+void HeaderPlateBS(TJointData& j)
+{
+    SimpleBS(j, 11);
+    TPlate& ep = *j.ep;
+    ep.SetPresent(true);
+    ep.SetH(300);
+    ep.SetB(180);
+    ep.SetT(10);
+    ep.SetE(60);
+    ep.Material->SetMaterialName(0, "S 275");
+    ep.Bolts->AxesSwapped = true;
+    Bolts(*ep.Bolts, "M20", "8.8", 3, {60, 90, 90, 60}, 2, {40, 100, 40});
+}
+
 // Moment joint of a braced frame to Eurocode 3: IPE 300 on HEB 200, S 235.
 void MomentFrameEC3(TJointData& j, int configuration, int connection)
 {
@@ -268,6 +285,7 @@ TEST_F(JointChecks, CleanJointsReportNothing)
     const Clean cases[] = {
         {"fin plate BS", FinPlateBS, 3},
         {"web cleats BS", WebCleatsBS, 3},
+        {"header plate BS", HeaderPlateBS, 3},
         {"moment end plate EC3", MomentEC3, 1},
         {"moment end plate DIN", MomentEC3, 2},
         {"welded at a column end", WeldedEC3, 1},
@@ -364,6 +382,10 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          [](TJointData& j) { j.ep->Bolts->n2 = 3; j.ep->Bolts->p2 = {50, 50, 50, 50}; }, true,
          Text("Plate", "BoltColumns"), ""},
         // Cleats
+        // Cross-centres g 80 (e2 50, p1 80, e2n 50): the finding names the field of the page.
+        {"BS header plate cross-centres below 90", HeaderPlateBS, 3,
+         [](TJointData& j) { j.ep->Bolts->p2 = {50, 80, 50}; }, false, Text("BoltGroup", "Chk_BS_Simple12"),
+         Text("Endplate", "Horiz") + " p1 \\f3 " + '\xB3' + "\\f0  90 mm"},
         {"BS cleat too thick", WebCleatsBS, 3, [](TJointData& j) { j.cl2->Angle->SetSize("100x100x12"); }, false,
          Text("Cleat", "Chk_BS_Simple1"), ""},
         // Two lines that find room on the leg: the rule, not the room, refuses them.

@@ -31,6 +31,9 @@ int main(int argc, char* argv[])
                                                      qEnvironmentVariable("WAYLAND_DISPLAY").toStdString());
         !missing.empty()) {
         std::cerr << missing;
+        // A switch the program does not know is named here too: no window will.
+        if (const std::string unknown = UnknownSwitchesMessage(args); !unknown.empty())
+            std::cerr << "\n" << unknown;
         return 1;
     }
 

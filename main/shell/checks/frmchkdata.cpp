@@ -159,8 +159,10 @@ void TFrmChkData::applyTexts()
     }
     Print1->setText(screenText("Menu", "Print"));
     Print1->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Menu", "Print"))));
-    PreView1->setText(screenText("Button", "Preview"));
-    PreView1->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Button", "Preview"))));
+    // The button lays the text out as on the printed page, as the results window's
+    // does, and is named so: it opens no preview.
+    PreView1->setText(screenText("Results", "PreviewHint"));
+    PreView1->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Results", "PreviewHint"))));
     BtnClose->setText(screenText("Button", "Close"));
     BtnIgnore->setText(screenText("Button", "Ignore"));
     BtnCancel->setText(screenText("Button", "Cancel"));

@@ -31,7 +31,8 @@ bool steelAllowed(const std::string& name, int designCode, bool dravok, bool gra
             return startsWith(name, "S ") && (dravok || !contains(name, "DR")) &&
                    (grade460 || !contains(name, "460"));
         case 2: return startsWith(name, "S");
-        case 3: return startsWith(name, "S ");
+        // BS 5950-1 gives its joints the design strengths of S 275 and S 355 only.
+        case 3: return name == "S 275" || name == "S 355";
         default: return false;
     }
 }

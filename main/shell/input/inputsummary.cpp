@@ -50,7 +50,7 @@ std::vector<std::string> SteelGradeNames(int designCode, bool dravokAllowed, boo
                        (grade460Allowed || name.find("460") == std::string::npos);
                 break;
             case 2: take = name.rfind('S', 0) == 0; break;
-            case 3: take = name.rfind("S ", 0) == 0; break;
+            case 3: take = name == "S 275" || name == "S 355"; break;
             default: break;
         }
         if (take)

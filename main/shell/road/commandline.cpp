@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "calcio/momentrecords.h"
+#include "model/mylib.h"
 #include "model/project.h"
 
 #include "common/codepage.h"
@@ -23,6 +24,27 @@ std::string upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+/// Whether a parameter is one of the program's switches.
+bool knownSwitch(const std::string& arg)
+{
+    const std::string head = upper(arg.substr(0, 3));
+    const std::string whole = upper(arg);
+    return head == "/C-" || head == "/F-" || whole == "/DEV" || whole == "/RES" ||
+           whole == "/AGREE_DISCLAIMER";
+}
+
+/// A text of the start in the program's language, "#" a line break; `english` where the
+/// language file has none (no language chosen yet).
+std::string startText(const char* key, const std::string& english)
+{
+    const zub::IniFile* file = ProgramLanguageFile();
+    const auto given = file ? file->value("Welcome", key) : std::nullopt;
+    std::string text = given ? std::string(*given) : english;
+    for (std::size_t at = 0; (at = text.find('#', at)) != std::string::npos; at += 2)
+        text.replace(at, 1, "\r\n");
     return text;
 }
 
@@ -108,6 +130,23 @@ std::string CommandLineUsage()
            "are read in any case.\n";
 }
 
+std::vector<std::string> UnknownSwitches(const std::vector<std::string>& args)
+{
+    std::vector<std::string> unknown;
+    for (const std::string& arg : args)
+        if (!knownSwitch(arg))
+            unknown.push_back(arg);
+    return unknown;
+}
+
+std::string UnknownSwitchesMessage(const std::vector<std::string>& args)
+{
+    std::string text;
+    for (const std::string& arg : UnknownSwitches(args))
+        text += "Invalid command line parameter: '" + arg + "'\n";
+    return text.empty() ? text : text + "\n" + CommandLineUsage();
+}
+
 std::string NoDisplayMessage(const std::string& platform, const std::string& x11Display,
                              const std::string& waylandDisplay)
 {
@@ -150,7 +189,7 @@ void interfaceFile(const std::string& value, TStartState& s,
         folder = zub::parentDir(file) + "/";
     }
     auto fail = [&](const std::string& text) {
-        messages.push_back({s.programTitle, text});
+        messages.push_back({s.programTitle, text, {}});
         s.callerName.clear();
         s.callerFile.clear();
         s.form = TInterfaceForm::None;
@@ -212,12 +251,16 @@ std::vector<TCommandLineMessage> EvaluateCommandLine(const std::vector<std::stri
         } else if (head == "/F-") {
             interfaceFile(arg.substr(3), s, messages);
         } else {
-            // The switches the program knows follow, so that the next try can use one.
-            std::string usage = CommandLineUsage();
-            for (std::size_t at = 0; (at = usage.find('\n', at)) != std::string::npos; at += 2)
-                usage.replace(at, 1, "\r\n");
-            messages.push_back({s.programTitle,
-                                "ERROR: Invalid command line parameter:\r\n'" + arg + "'\r\n\r\n" + usage});
+            // The switches the program knows follow, line for line as the list sets
+            // them out, so that the next try can use one.
+            std::string text = startText("InvalidParameter",
+                                         "ERROR: Invalid command line parameter:#'%s'");
+            if (const auto at = text.find("%s"); at != std::string::npos)
+                text.replace(at, 2, arg);
+            std::string usage = startText("Usage", CommandLineUsage());
+            for (std::size_t at = 0; (at = usage.find("\r\n", at)) != std::string::npos;)
+                usage.erase(at, 1);
+            messages.push_back({s.programTitle, text, usage});
         }
     }
     return messages;

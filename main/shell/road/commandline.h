@@ -79,7 +79,15 @@ struct TStartState {
 struct TCommandLineMessage {
     std::string caption;
     std::string text;
+    std::string fixedLines;  //!< shown below the text line for line (the switch list)
 };
+
+/// The parameters that name no switch of the program, in command-line order.
+std::vector<std::string> UnknownSwitches(const std::vector<std::string>& args);
+
+/// For a terminal: each parameter that names no switch, then the usage; "" when every
+/// parameter is known.
+std::string UnknownSwitchesMessage(const std::vector<std::string>& args);
 
 /// Evaluates the parameters (without the program's own name) in order into `state`;
 /// returns the messages to show, in order.

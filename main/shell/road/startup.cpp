@@ -171,9 +171,12 @@ bool TStartUp::startUpInitialise()
     state_.selectedProject = Settings().selectedProject;
     state_.selectedJoint = Settings().selectedJoint;
     const TStartState ordinary = state_;
-    for (const TCommandLineMessage& m : EvaluateCommandLine(args_, state_))
-        LangMessageDlg(m.caption, m.text, TMsgDlgType::mtError, Buttons({mbOK}), 0,
-                       ProgramLanguageFilePath());
+    for (const TCommandLineMessage& m : EvaluateCommandLine(args_, state_)) {
+        TMessageDialog d = CreateLangMessageDialog(ProgramLanguageFilePath(), m.caption, m.text,
+                                                   TMsgDlgType::mtError, Buttons({mbOK}));
+        d.fixedLines = m.fixedLines;
+        MessageDialog(d);
+    }
     WorkDir = state_.workDir;
     ProgramTitle = state_.programTitle;
     CallerName = state_.callerName;

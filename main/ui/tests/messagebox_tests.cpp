@@ -5,9 +5,14 @@
 #include "shelltest.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -111,4 +116,53 @@ TEST(MessageBox, BoxOfAHugeValueStaysOnTheScreen)
         EXPECT_LT(text.size(), 1000);
         EXPECT_TRUE(text.contains(QStringLiteral("(1000"))) << text.toStdString();
     }
+}
+
+// A list set out in columns below a message (the switches of the command line) keeps
+// its lines: laid out at the width of the box, every one of its lines stays one line.
+TEST(MessageBox, FixedLinesKeepTheirLines)
+{
+    UserFolders env;
+    TMessageDialog d;
+    d.caption = "Zub";
+    d.message = "ERROR: Invalid command line parameter:\r\n'/FOO'";
+    d.fixedLines = "Usage: Zub [/AGREE_DISCLAIMER] [/C-<program> /F-<data file>] [/DEV | /RES]\n"
+                   "\n"
+                   "  /AGREE_DISCLAIMER   the disclaimer is agreed to and not shown\n"
+                   "  /C-<program>        started by another program, named in the title; with\n"
+                   "                      /F- its joint is edited and \"Back to <program>\" writes\n";
+    d.type = TMsgDlgType::mtError;
+    QString html;
+    QFont font;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        for (QLabel* label : shown->findChildren<QLabel*>())
+            if (label->text().contains(QStringLiteral("AGREE_DISCLAIMER"))) {
+                html = label->text();
+                font = label->font();
+                width = label->contentsRect().width();
+            }
+        shown->done(0);
+    });
+    ShowMessageBox(d);
+    ASSERT_FALSE(html.isEmpty());
+    QTextDocument doc;
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(0);
+    doc.setHtml(html);
+    doc.setTextWidth(width);
+    doc.documentLayout();  // lays the document out at that width
+    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("'/FOO'")));
+    int listLines = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (!b.text().startsWith(QStringLiteral("  /")) && !b.text().startsWith(QStringLiteral("Usage")) &&
+            !b.text().startsWith(QStringLiteral("                      ")))
+            continue;
+        ++listLines;
+        EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+    }
+    EXPECT_EQ(listLines, 4);
 }

@@ -307,6 +307,46 @@ TEST(RunCommand, StoppedCalculationNamesItsReason)
     EXPECT_TRUE(block.filter(QStringLiteral("S_j,ini")).isEmpty()) << summary.toStdString();
 }
 
+// The shipped example of both moment signs, Mb1 150 and -150 kNm: each sign's
+// resistance is compared with the magnitude of its design moment, and a resistance
+// below it is said for the negative sign as for the positive. Run as the run command
+// runs it on a machine that set no runtime folder, the summary holds nothing but what
+// the engineer reads: no word of the window kit.
+TEST(RunCommand, BothMomentSignsAreComparedAndNothingElseIsPrinted)
+{
+    UserFolders user;
+    Folder out;
+    const std::string data = ZUB_SOURCE_DIR "/data/examples/moment/both_signs_ec3.dat";
+    const std::string work = out.file("work");
+    ASSERT_EQ(runTool("momentcalc", {QString::fromStdString(data), QString::fromStdString(work)}).first, 0);
+    for (const char* file : {"results1.out", "results2.out"}) {
+        const auto r = resultRecords(zub::findFileNoCase(work, file));
+        ASSERT_TRUE(r.count('5')) << file;
+        // "120.5 kNm <  150.0 kNm $501" when the resistance is smaller than |M_Sd| = 150.
+        static const QRegularExpression moment(QStringLiteral(R"(^(\S+) kNm ([<>=])\s*150\.0 kNm \$(50[01])$)"));
+        const QRegularExpressionMatch m = moment.match(QString::fromStdString(r.at('5')));
+        ASSERT_TRUE(m.hasMatch()) << file << ": " << r.at('5');
+        const double MjRd = m.captured(1).toDouble();
+        EXPECT_EQ(m.captured(3), MjRd < 150.0 ? QStringLiteral("501") : QStringLiteral("500")) << r.at('5');
+    }
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ZUB_PROGRAM_DIR "/jointsummary"),
+                  {QString::fromStdString(data), QString::fromStdString(work)});
+    ASSERT_TRUE(process.waitForFinished(300000));
+    const QString summary = QString::fromUtf8(process.readAll());
+    EXPECT_EQ(process.exitCode(), 0) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("J"))) << summary.toStdString();
+    EXPECT_FALSE(summary.contains(QStringLiteral("QStandardPaths"))) << summary.toStdString();
+    EXPECT_FALSE(summary.contains(QStringLiteral("XDG_"))) << summary.toStdString();
+    // Both signs name their design moment.
+    EXPECT_EQ(summary.count(QStringLiteral("M_j,Sd = 150.0 kNm")), 2) << summary.toStdString();
+}
+
 // What the command-line tools say of an input that is not there to calculate or to
 // summarise: each names the real cause, not a working file it could not write nor an
 // earlier calculation's protocol.

@@ -332,11 +332,15 @@ TEST_F(CurvesFixture, CommandsFollowTheProcedureAndTheView)
     EXPECT_FALSE(w.PaintBox1->isVisible());
     EXPECT_FALSE(w.Zoom1->isEnabled());
     EXPECT_FALSE(w.Scale1->isEnabled());
+    // The window is titled for what it shows: no moment-rotation curve here.
+    EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("M-N interaction"))) << w.windowTitle().toStdString();
+    EXPECT_FALSE(w.windowTitle().contains(QStringLiteral("M-phi"))) << w.windowTitle().toStdString();
     // Back to a moment view: the chart goes, the diagram comes back.
     MomentView = kPositiveMoment;
     ASSERT_TRUE(ReadResultCurves(kPositiveMoment, true));
     EXPECT_EQ(w.MPhiChart1, nullptr);
     EXPECT_TRUE(w.PaintBox1->isVisible());
+    EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("M-phi"))) << w.windowTitle().toStdString();
 }
 
 // A band dragged over the diagram in zoom mode becomes the axes' range (widened to the

@@ -14,8 +14,14 @@
 #include "model/project.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -106,7 +112,8 @@ TEST(FrmProtocol, WarningsOnlyAndNoProtocol)
         TFrmProtocol window;
         ProtoLevel = 1;
         window.show();
-        EXPECT_EQ(window.MemoProtocol->toPlainText().trimmed(), "No messages.");
+        // Level 1 holds errors, of which there are none.
+        EXPECT_EQ(window.MemoProtocol->toPlainText().trimmed(), "No errors.");
         window.SpBtnLevel2->click();
         EXPECT_EQ(Lines(window.MemoProtocol),
                   std::vector<std::string>({"   Weld throat of the web below 3 mm",
@@ -135,17 +142,9 @@ TEST(FrmProtocol, PrintsThroughThePrintingLibrary)
     const std::string pdf = env.work.file("protocol.pdf");
     setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
 
-    // From the menu the print dialog comes first: refused, nothing is printed.
-    int asked = 0;
-    window.ConfirmPrint = [&asked](QWidget*) { return ++asked, false; };
-    window.Print1->trigger();
-    EXPECT_EQ(asked, 1);
-    EXPECT_FALSE(std::filesystem::exists(pdf));
-
-    // The speed button prints at once.
+    // A print file named for the machine takes the place of the print dialog.
     window.SpBtnPrint->click();
     unsetenv("ZUB_PRINT_FILE");
-    EXPECT_EQ(asked, 1);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     const QString text = pdfcheck::PlainText(pdf);
     EXPECT_TRUE(text.contains("Weld throat of the web below 3 mm")) << text.toStdString();
@@ -203,4 +202,55 @@ TEST(FrmProtocol, FullDiskShowsTheProtocolAndSaysWhyNothingIsPrinted)
                                                 "protocol.rtf could not be written.\r\nNothing was printed.");
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_FALSE(zub::fileExistsNoCase(env.work.dir(), "protocol.rtf"));
+}
+
+// Without a printer the protocol still reaches paper: the menu's Print and the speed
+// button open the print dialog, where "Print to File (PDF)" prints into the file typed.
+TEST(FrmProtocol, PrintsIntoAPdfFileChosenInThePrintDialog)
+{
+    ProtocolEnv env(WarningsOnly);
+    unsetenv("ZUB_PRINT_FILE");
+    TFrmProtocol window;
+    ProtoLevel = 2;
+    window.show();
+    for (const bool menu : {true, false}) {
+        SCOPED_TRACE(menu ? "menu" : "speed button");
+        const std::string pdf = env.work.file(menu ? "menu.pdf" : "button.pdf");
+        int dialogs = 0;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            ++dialogs;
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (!printers || !file) {
+                dialog->reject();
+                return;
+            }
+            userinput::Choose(printers, QStringLiteral("Print to File (PDF)"));
+            userinput::Type(file, QString::fromStdString(pdf));
+            for (auto* b : dialog->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QStringLiteral("Print")) {
+                    userinput::Click(b);
+                    return;
+                }
+            dialog->reject();
+        });
+        poll.start();
+        if (menu)
+            window.Print1->trigger();
+        else
+            userinput::Click(window.SpBtnPrint);
+        poll.stop();
+        EXPECT_EQ(dialogs, 1);
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        const QString text = pdfcheck::PlainText(pdf);
+        EXPECT_TRUE(text.contains("Weld throat of the web below 3 mm")) << text.toStdString();
+    }
+    EXPECT_TRUE(env.user.messages.empty()) << env.user.messages.front().message;
+    window.close();
 }

@@ -338,3 +338,38 @@ TEST_F(CheckRun, PrintedHeadingNumbersDoNotNumberTheScreenAndPrintHasItsPicture)
     EXPECT_TRUE(shownAfterPrint.contains("1.\t" + title)) << shownAfterPrint.toStdString();
     EXPECT_FALSE(shownAfterPrint.contains("3.\t" + title)) << shownAfterPrint.toStdString();
 }
+
+// The toolbar's page-view button is named for what it does (it lays the report out as
+// the page does and opens nothing), and the print dialog names the check report, not a
+// calculation note.
+TEST_F(CheckRun, PageViewAndPrintDialogSayWhatTheyAre)
+{
+    TJointData j;
+    Errors(j);
+    QString pageView, content;
+    Run(j, true, [&](TFrmChkData& w) {
+        pageView = w.PreView1->text();
+        auto* printButton = qobject_cast<QAbstractButton*>(w.ToolBar1->widgetForAction(w.Print1));
+        ASSERT_TRUE(printButton);
+        int tries = 0;
+        std::function<void()> answerPrint = [&] {
+            auto* print = qobject_cast<TFrmPrintCtrl*>(QApplication::activeModalWidget());
+            if (!print) {
+                if (++tries < 500)
+                    QTimer::singleShot(10, answerPrint);
+                return;
+            }
+            content = print->ChkBoxCalcnote->text();
+            EXPECT_TRUE(userinput::Click(print->BtnClose));
+            if (print->isVisible())
+                print->reject();
+        };
+        QTimer::singleShot(10, answerPrint);
+        EXPECT_TRUE(userinput::Click(printButton));
+        Click(w.BtnClose);
+    });
+    EXPECT_EQ(pageView, FromWin1252(LangTextToPlain(LangText("Results", "PreviewHint"))));
+    EXPECT_EQ(pageView.toStdString(), "Page view");
+    EXPECT_EQ(content, FromWin1252(LangTextToPlain(LangText("CheckData", "CheckData"))));
+    EXPECT_NE(content, FromWin1252(LangTextToPlain(LangText("Print", "Calcnote"))));
+}

@@ -26,7 +26,8 @@ const ListCase listCases[] = {
     {"Eurocode 3 with 460", 1, false, true, false, {"S 235", "S 275", "S 355", "S 460"}},
     {"DIN 18800: every S name", 2, false, false, false,
      {"S 235", "S235 DIN", "S 275", "S 355", "S355 DIN", "S 460"}},
-    {"BS 5950", 3, false, false, false, {"S 235", "S 275", "S 355", "S 460"}},
+    // The grades whose design strengths BS 5950-1 gives its joints.
+    {"BS 5950", 3, false, false, false, {"S 275", "S 355"}},
     {"no design code: no steel", 0, false, false, false, {}},
     {"bolt grades", 0, false, false, true, {"4.6", "4.8", "5.6", "5.8", "6.8", "8.8", "10.9", "12.9"}},
 };

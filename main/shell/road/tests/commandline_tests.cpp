@@ -152,6 +152,18 @@ TEST(CommandLine, UsageAndTheDisplay)
             << d.platform << "/" << d.display << "/" << d.wayland;
 }
 
+// Without a display no window names a switch the program does not know: the text for
+// the terminal names each one, then the usage; known switches in any case say nothing.
+TEST(CommandLine, UnknownSwitchesNamedForTheTerminal)
+{
+    EXPECT_EQ(UnknownSwitches({"/agree_disclaimer", "/FOO", "/c-CAD", "/F-x.dat", "/Dev", "bar"}),
+              (std::vector<std::string>{"/FOO", "bar"}));
+    const std::string text = UnknownSwitchesMessage({"/AGREE_DISCLAIMER", "/FOO"});
+    EXPECT_EQ(text.rfind("Invalid command line parameter: '/FOO'\n\n", 0), 0u) << text;
+    EXPECT_NE(text.find(CommandLineUsage()), std::string::npos) << text;
+    EXPECT_EQ(UnknownSwitchesMessage({"/RES", "/C-CAD"}), "");
+}
+
 TEST(CommandLine, DisclaimerSwitchInAnyCase)
 {
     EXPECT_TRUE(DisclaimerAgreed({"/C-X", "/Agree_Disclaimer"}));

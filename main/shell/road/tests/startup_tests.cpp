@@ -1,6 +1,7 @@
 // The start in its order: the disclaimer (skipped by its switch in any case), the
 // welcome dialog of a first start (cancelled: the program ends and leaves no settings),
 // the splash's progress, the last project and joint opened, the modes in the title.
+#include "shell/road/commandline.h"
 #include "shell/road/startup.h"
 
 #include "roadtest.h"
@@ -22,6 +23,7 @@
 #include "model/userpaths.h"
 #include "ui/settings.h"
 
+#include "common/files.h"
 #include "common/ini.h"
 
 #include <QAction>
@@ -38,6 +40,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -301,11 +304,13 @@ TEST(StartUp, BadParameterReportedModesInTitle)
     TStartUp start({"/AGREE_DISCLAIMER", "/what", "/C-CAD", "/dev"});
     ASSERT_TRUE(start.Run());
     ASSERT_EQ(env.messages.size(), 1u);
-    // The switches the program knows follow the one it does not.
+    // The switches the program knows follow the one it does not, line for line as the
+    // usage sets them out.
     const std::string& said = env.messages[0].message;
-    EXPECT_EQ(said.rfind("ERROR: Invalid command line parameter:\r\n'/what'\r\n\r\n", 0), 0u) << said;
+    EXPECT_EQ(said, "ERROR: Invalid command line parameter:\r\n'/what'") << said;
+    EXPECT_EQ(env.messages[0].fixedLines + "\n", CommandLineUsage());
     for (const char* known : {"/AGREE_DISCLAIMER", "/C-<program>", "/F-<data file>", "/DEV", "/RES", "--help"})
-        EXPECT_NE(said.find(known), std::string::npos) << known << "\n" << said;
+        EXPECT_NE(env.messages[0].fixedLines.find(known), std::string::npos) << known;
     EXPECT_EQ(env.messages[0].caption, "Zub");
     EXPECT_EQ(ProgramTitle, "CAD-Zub-DEV");
     EXPECT_TRUE(start.Main()->TBtnIF->isVisible());
@@ -313,6 +318,25 @@ TEST(StartUp, BadParameterReportedModesInTitle)
     // No interface file: the caller's name is in the title, but nothing goes back.
     EXPECT_TRUE(CallerFile.empty());
     EXPECT_EQ(start.Main()->DoExit->text(), QStringLiteral("E&xit"));
+}
+
+// A German user's unknown switch is said in German, and the switch list follows in
+// German with the lines and columns of the language file.
+TEST(StartUp, BadParameterInTheUsersLanguage)
+{
+    roadtest::Environment env;
+    env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=DE\nWorkDirectory=" + env.work + "\n");
+    TStartUp start({"/AGREE_DISCLAIMER", "/FOO"});
+    ASSERT_TRUE(start.Run());
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].message, "FEHLER: Unbekannter Parameter der Befehlszeile:\r\n'/FOO'");
+    zub::IniFile de;
+    de.load(zub::findFileNoCase(AppDir, "DE.PLF"));
+    std::string usage = de.readString("Welcome", "Usage", "");
+    ASSERT_FALSE(usage.empty());
+    std::replace(usage.begin(), usage.end(), '#', '\n');
+    EXPECT_EQ(env.messages[0].fixedLines, usage);
+    EXPECT_NE(usage.find("\n  /DEV                Entwicklungsmodus\n"), std::string::npos) << usage;
 }
 
 // A joint the settings open whose record cannot be read (a column gone, text in a number
