@@ -549,6 +549,12 @@ QWidget* TFrmInput1::createMembersPage()
     g->addWidget(BtnUserMember2, 3, 2);
     g->addWidget(CBoxMat2, 3, 3);
     g->addWidget(BtnUserMat2, 3, 4);
+    // Tab goes along each member's row, as the user reads the table: series, size,
+    // material of the beam, then of the column.
+    QWidget* const rowOrder[] = {CBoxSection1, CBoxSize1, BtnUserMember1, CBoxMat1, BtnUserMat1,
+                                 CBoxSection2, CBoxSize2, BtnUserMember2, CBoxMat2, BtnUserMat2};
+    for (size_t i = 1; i < std::size(rowOrder); ++i)
+        QWidget::setTabOrder(rowOrder[i - 1], rowOrder[i]);
     LbNoteGradeBeam = new QLabel(GBoxMembers);
     LbNoteGradeBeam1 = new QLabel(GBoxMembers);
     LbNoteGradeColumn = new QLabel(GBoxMembers);
@@ -736,6 +742,9 @@ QWidget* TFrmInput1::wrapSheet(QWidget* sheet, QWidget* content, bool scrolled)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidget(content);
+    // The area itself is no Tab stop: it shows nothing to type into, and keys given
+    // to it would be lost. It still scrolls a control that gets the focus into sight.
+    scroll->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(scroll);
     return sheet;
 }
