@@ -4,6 +4,7 @@
 #include "calcio/windows/frmprotocol.h"
 #include "calcio/protocolconvert.h"
 #include "shelltest.h"
+#include "keywalk.h"
 #include "userinput.h"
 
 #include "pdfcheck.h"
@@ -16,6 +17,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -203,4 +206,51 @@ TEST(FrmProtocol, FullDiskShowsTheProtocolAndSaysWhyNothingIsPrinted)
                                                 "protocol.rtf could not be written.\r\nNothing was printed.");
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_FALSE(zub::fileExistsNoCase(env.work.dir(), "protocol.rtf"));
+}
+
+// Escape did not close the protocol window, and in German its level menu and its
+// Close button both took Alt+S. Each letter is the window's own in either language;
+// Alt+ the Close button's letter and Escape close it.
+TEST(FrmProtocol, LettersOfItsOwnAndClosedByKeyboard)
+{
+    ProtocolEnv env(WarningsOnly);
+    for (const char* language : {"UK", "DE"}) {
+        SetProgramLanguage(language);
+        for (bool escape : {true, false}) {
+            TFrmProtocol window;
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            const std::vector<std::string> twice = keywalk::LettersTwice(&window);
+            EXPECT_TRUE(twice.empty()) << language << ": " << twice.front();
+            if (escape)
+                keywalk::Press(Qt::Key_Escape);
+            else
+                keywalk::Press(QKeySequence::mnemonic(window.BtnClose->text())[0].key(),
+                               Qt::AltModifier);
+            // A button's letter clicks it as the mouse does, a moment later.
+            EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.isVisible(); }, 1000))
+                << language << (escape ? ": Escape" : ": Alt+letter");
+        }
+    }
+    // Opened as the main window opens it, modal: Escape closes it too (a guard closes
+    // it after two seconds where Escape did not).
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+    });
+    bool guardClosed = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&guardClosed] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            guardClosed = true;
+            modal->close();
+        }
+    });
+    guard.start(2000);
+    ShowProtocolWindow(2);
+    EXPECT_FALSE(guardClosed);
+    SetProgramLanguage("UK");
 }
