@@ -81,6 +81,12 @@ QString Lang(const char* section, const char* key)
     return FromWin1252(LangText(section, key));
 }
 
+/// A caption with its letter ("&" kept).
+QString Caption(const char* section, const char* key)
+{
+    return FromWin1252(ScreenValue(section, key));
+}
+
 QString Hint(const char* section, const char* key)
 {
     return FromWin1252(LangTextToPlain(LangText(section, key)));
@@ -936,12 +942,13 @@ void TFrmInput1::bindColumns()
 
 void TFrmInput1::applyLanguage()
 {
-    BtnCalc->setText(Lang("Button", "Calc"));
-    BtnClose->setText(Lang("Button", "Close"));
-    BtnCancel->setText(Lang("Button", "Cancel"));
-    BtnCheckData->setText(Lang("Button", "CheckData"));
-    BtnCheckAllData->setText(Lang("Button", "CheckAllData"));
-    BtnHelp->setText(Lang("Button", "Help"));
+    // The form's commands with their letters, each the form's own.
+    BtnCalc->setText(Caption("Button", "Calc"));
+    BtnClose->setText(Caption("Button", "FormClose"));
+    BtnCancel->setText(Caption("Button", "FormCancel"));
+    BtnCheckData->setText(Caption("Button", "CheckData"));
+    BtnCheckAllData->setText(Caption("Button", "CheckAllData"));
+    BtnHelp->setText(Caption("Button", "Help"));
 
     LbCfg1->setText(Lang("ComponentInput", "Configuration") + ":");
     LbType1->setText(Lang("ComponentInput", "Connection") + ":");

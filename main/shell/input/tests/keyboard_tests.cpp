@@ -9,6 +9,7 @@
 #include "userinput.h"
 
 #include <QAbstractItemView>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -223,6 +224,33 @@ TEST_F(KeyboardWalk, EndPlateGridsAreEnteredAndLeft)
           {Qt::Key_Tab, kNone, "StringGrid1(3,1)"}});
     EXPECT_EQ(form->FrameEndPlate->findChild<QTableWidget*>("StringGrid1")->item(1, 1)->text(),
               QStringLiteral("35"));
+}
+
+}  // namespace
+
+namespace {
+
+// The form's buttons had no letters. Each command has its own, in either language, on
+// every page.
+TEST_F(KeyboardWalk, EachCommandHasALetterOfItsOwn)
+{
+    for (const char* language : {"UK", "DE"}) {
+        SetProgramLanguage(language);
+        OpenSample();
+        for (QPushButton* b : {form->BtnCalc, form->BtnClose, form->BtnCancel, form->BtnCheckData,
+                               form->BtnCheckAllData, form->BtnHelp})
+            EXPECT_FALSE(keywalk::Letter(b->text()).isNull()) << language << ": " << b->text().toStdString();
+        for (QWidget* page : {form->TabSheetGeneral, form->TabSheetMembers, form->TabSheetConnection,
+                              form->TabSheetComponents, form->TabSheetForces}) {
+            ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, page));
+            for (const std::string& twice : keywalk::LettersTwice(form.get()))
+                ADD_FAILURE() << language << ", " << page->objectName().toStdString() << ": " << twice;
+        }
+        form.reset();
+        table.Close();
+        table.Open();
+    }
+    SetProgramLanguage("UK");
 }
 
 }  // namespace
