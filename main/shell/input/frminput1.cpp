@@ -362,6 +362,9 @@ void TFrmInput1::createControls()
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName("StatusBar");
     outer->addWidget(StatusBar);
+    // Pages and sub-pages changed by keyboard go to the tabs the user sees.
+    for (QTabWidget* tabs : findChildren<QTabWidget*>())
+        KeysOnShownTabs(tabs);
     resize(1120, 680);
 }
 

@@ -254,3 +254,41 @@ TEST_F(KeyboardWalk, EachCommandHasALetterOfItsOwn)
 }
 
 }  // namespace
+
+namespace {
+
+// Left on the components' tab bar with the welds in front showed a page whose tab is
+// hidden (the fin plate's), empty. The keys change between the shown sub-pages only,
+// and the page chosen is the one in front, filled.
+TEST_F(KeyboardWalk, SubPagesChangedByKeyboardShowTheirOwnPage)
+{
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+    QTabWidget* sub = form->PgCtrlComp;
+    ASSERT_TRUE(userinput::ChooseTab(sub, form->SheetWelds));
+    sub->tabBar()->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> shown;
+    for (int i = 0; i < sub->count(); ++i)
+        if (sub->isTabVisible(i))
+            shown.push_back(sub->widget(i)->objectName().toStdString());
+    const auto inFront = [sub] { return sub->currentWidget()->objectName().toStdString(); };
+    const auto at = std::find(shown.begin(), shown.end(), inFront());
+    ASSERT_NE(at, shown.end());
+    ASSERT_NE(at, shown.begin()) << "the welds come after the end plate";
+    keywalk::Press(Qt::Key_Left);
+    EXPECT_EQ(inFront(), *(at - 1));
+    keywalk::Press(Qt::Key_Right);
+    EXPECT_EQ(inFront(), *at);
+    keywalk::Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(inFront(), at + 1 == shown.end() ? shown.front() : *(at + 1));
+    // Back to the end plate: its page is in front and shows the plate.
+    ASSERT_TRUE(userinput::ChooseTab(sub, form->SheetWelds));
+    sub->tabBar()->setFocus(Qt::TabFocusReason);
+    keywalk::Press(Qt::Key_Left);
+    ASSERT_EQ(inFront(), "SheetEndPlate");
+    EXPECT_TRUE(form->FrameEndPlate->isVisible());
+    EXPECT_FALSE(form->FrameFinPlate->isVisible());
+    EXPECT_FALSE(form->FrameEndPlate->findChild<QLineEdit*>("EditH")->text().isEmpty());
+}
+
+}  // namespace
