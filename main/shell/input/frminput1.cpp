@@ -467,6 +467,7 @@ QWidget* TFrmInput1::createGeneralPage()
     LbEc1 = new QLabel("ec =", GBoxConfig);
     EditEc = new QLineEdit(GBoxConfig);
     EditEc->setObjectName("EditEc");
+    LbEc->setBuddy(EditEc);
     LbUnitEc = new QLabel("mm", GBoxConfig);
     cfg->addWidget(LbEc, 2, 0);
     cfg->addWidget(LbEc1, 2, 1);
@@ -591,18 +592,23 @@ QWidget* TFrmInput1::createMembersPage()
     GBoxStiffClass = new QGroupBox(page);
     GBoxStiffClass->setObjectName("GBoxStiffClass");
     auto* lb = new QHBoxLayout(GBoxStiffClass);
-    lb->addWidget(new QLabel("Lb =", GBoxStiffClass));
+    auto* symbolLb = new QLabel("Lb =", GBoxStiffClass);
+    lb->addWidget(symbolLb);
     EditLb = new QLineEdit(GBoxStiffClass);
     EditLb->setObjectName("EditLb");
+    // Each field is named by its caption where a message speaks of it.
+    symbolLb->setBuddy(EditLb);
     lb->addWidget(EditLb);
     lb->addWidget(new QLabel("mm", GBoxStiffClass));
     row->addWidget(GBoxStiffClass);
     GBoxInclin = new QGroupBox(page);
     GBoxInclin->setObjectName("GBoxInclin");
     auto* al = new QHBoxLayout(GBoxInclin);
-    al->addWidget(new QLabel(QString::fromUtf8("\u03b1b ="), GBoxInclin));
+    auto* symbolAlpha = new QLabel(QString::fromUtf8("\u03b1b ="), GBoxInclin);
+    al->addWidget(symbolAlpha);
     EdAlpha_b_deg = new TRealEditQon(GBoxInclin);
     EdAlpha_b_deg->setObjectName("EdAlpha_b_deg");
+    symbolAlpha->setBuddy(EdAlpha_b_deg);
     // Any value is taken; the beam keeps it within -60..60 degrees.
     EdAlpha_b_deg->SetMinValue(-1e9);
     EdAlpha_b_deg->SetMaxValue(1e9);
@@ -666,6 +672,7 @@ QWidget* TFrmInput1::createConnectionPage()
     LbG = new QLabel("g =", GBoxConnectionType);
     EditGap = new QLineEdit(GBoxConnectionType);
     EditGap->setObjectName("EditGap");
+    LbGap->setBuddy(EditGap);
     LbUnitGap = new QLabel("mm", GBoxConnectionType);
     ct->addWidget(LbGap, 1, 0);
     ct->addWidget(LbG, 1, 1);

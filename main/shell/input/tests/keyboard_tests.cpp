@@ -5,6 +5,8 @@
 // reached. A stop the user cannot see (a scroll area, a hidden control) fails the walk.
 #include "inputform_fixture.h"
 #include "keywalk.h"
+#include "screenwalk.h"
+#include "ui/numberfield.h"
 #include "shell/frames/plateframe.h"
 #include "userinput.h"
 
@@ -289,6 +291,37 @@ TEST_F(KeyboardWalk, SubPagesChangedByKeyboardShowTheirOwnPage)
     EXPECT_TRUE(form->FrameEndPlate->isVisible());
     EXPECT_FALSE(form->FrameFinPlate->isVisible());
     EXPECT_FALSE(form->FrameEndPlate->findChild<QLineEdit*>("EditH")->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// "EditLb: the text typed is no number" named an internal control. A refusal names the
+// field as the screen labels it: every field of every page has such a name.
+TEST_F(KeyboardWalk, EveryFieldIsNamedAsLabelled)
+{
+    OpenSample();
+    std::set<std::string> unnamed;
+    screenwalk::EachPage(form.get(), [&](const std::string& page) {
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+            if (!edit->isVisible() || edit->isReadOnly() ||
+                qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) ||
+                qobject_cast<QComboBox*>(edit->parentWidget()) || edit->objectName().isEmpty())
+                continue;
+            const std::string name = FieldCaption(edit);
+            if (name.empty() || name == edit->objectName().toStdString())
+                unnamed.insert(page + ": " + edit->objectName().toStdString());
+        }
+    });
+    for (const std::string& field : unnamed)
+        ADD_FAILURE() << field << " has no name the user sees";
+    // The refusal as the user reads it.
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
+    asked.clear();
+    ASSERT_TRUE(userinput::Type(form->EditLb, "abc"));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().message.find("EditLb"), std::string::npos) << asked.front().message;
 }
 
 }  // namespace
