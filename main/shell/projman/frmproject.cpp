@@ -1258,8 +1258,9 @@ void TFrmProject::BtnNewJointClick()
         if (!table.Active())
             return;  // said by the opening
     }
-    // A second new joint before the first was named gets an ID of its own.
-    const std::string id = FreeJointId(JointIds(table.FileName()), NewJointId);
+    // A second new joint before the first was named gets an ID of its own; the first
+    // is named in the screen language.
+    const std::string id = FreeJointId(JointIds(table.FileName()), LangText("Project", "DefaultJointID"));
     try {
         AppendNewJoint(table, id);
     } catch (const EDatabaseError& e) {

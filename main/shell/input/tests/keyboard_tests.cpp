@@ -5,6 +5,7 @@
 // reached. A stop the user cannot see (a scroll area, a hidden control) fails the walk.
 #include "inputform_fixture.h"
 #include "keywalk.h"
+#include "germantexts.h"
 #include "screenwalk.h"
 #include "ui/numberfield.h"
 #include "shell/frames/plateframe.h"
@@ -322,6 +323,34 @@ TEST_F(KeyboardWalk, EveryFieldIsNamedAsLabelled)
     ASSERT_TRUE(userinput::Type(form->EditLb, "abc"));
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front().message.find("EditLb"), std::string::npos) << asked.front().message;
+}
+
+}  // namespace
+
+namespace {
+
+// The form on a German screen: every text of every page is German where the language
+// file has a German text.
+TEST_F(KeyboardWalk, GermanScreenShowsNoEnglish)
+{
+    SetProgramLanguage("DE");
+    OpenSample();
+    const auto english = germantexts::EnglishWithGerman(AppDir);
+    ASSERT_FALSE(english.empty());
+    std::set<std::string> found;
+    screenwalk::EachPage(form.get(), [&](const std::string& page) {
+        for (const std::string& line : germantexts::EnglishShown(form.get(), english))
+            found.insert(page + " " + line);
+    });
+    for (const std::string& line : found)
+        ADD_FAILURE() << line;
+    // The same look at the English screen finds its texts: the scan sees the form.
+    SetProgramLanguage("UK");
+    form.reset();
+    table.Close();
+    table.Open();
+    OpenSample();
+    EXPECT_GT(germantexts::EnglishShown(form.get(), english).size(), 10u);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // in German, the first press only moving the focus).
 #include "shell/mainwin/frmmain.h"
 
+#include "germantexts.h"
 #include "keywalk.h"
 #include "mainwintest.h"
 
 #include "model/mylib.h"
 #include "ui/screenlanguage.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,6 +28,30 @@ TEST(MainLetters, UniqueInEachLanguage)
             ADD_FAILURE() << language << ": " << twice;
         for (QPushButton* b : {w.BtnInput, w.BtnResults})
             EXPECT_FALSE(keywalk::Letter(b->text()).isNull()) << language << ": " << b->text().toStdString();
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+}
+
+// The main window on a German screen, with no project chosen yet: no English text
+// where a German one exists ("Projekt: <Project not specified>" was English).
+TEST(MainLetters, GermanScreenShowsNoEnglish)
+{
+    mainwintest::Environment env;
+    const auto english = germantexts::EnglishWithGerman(AppDir);
+    ASSERT_FALSE(english.empty());
+    for (const char* language : {"DE", "UK"}) {
+        ApplyScreenLanguage(AppDir + language + ".PLF");
+        TFrmMain w;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const std::vector<std::string> found = germantexts::EnglishShown(&w, english);
+        if (std::string(language) == "DE") {
+            for (const std::string& line : found)
+                ADD_FAILURE() << line;
+            EXPECT_EQ(w.StatusProject->text(), QString::fromUtf8("Projekt: <Kein Projekt gew\u00e4hlt>"));
+        } else {
+            EXPECT_FALSE(found.empty()) << "the scan sees the window's texts";
+        }
     }
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }

@@ -17,6 +17,7 @@
 #include "olddbf.h"
 #include "model/project.h"
 #include "ui/qonedits.h"
+#include "ui/screenlanguage.h"
 #include "model/table.h"
 #include "model/wintext.h"
 #include "testsupport.h"
@@ -27,6 +28,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QLocale>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -1126,4 +1129,27 @@ TEST(FrmProject, RefusedIdsAndFactorsSaySo)
     ASSERT_EQ(desk.messages.shown.size(), 1u) << "the cleared ID came back without a word";
     const QString field = w.LbJointID->text().remove(QLatin1Char(':')).remove(QLatin1Char('&'));
     EXPECT_TRUE(FromWin1252(desk.messages.shown[0].message).contains(field)) << desk.messages.shown[0].message;
+}
+
+// On a German screen a new joint was named "New joint" and a project's date read
+// "15 Dec 2026": both are German now.
+TEST(FrmProject, GermanScreenNamesAndDatesInGerman)
+{
+    Desk desk;
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    desk.project("Hall", {});
+    Project().SetName("Hall");
+    {
+        TFrmProject w;
+        w.show();
+        QTreeWidgetItem* hall = w.ProjectItem("Hall");
+        ASSERT_NE(hall, nullptr);
+        hall->setExpanded(true);
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
+        EXPECT_EQ(w.EditDate->text(), QLocale(QLocale::German).toString(QDate::currentDate(), QLocale::ShortFormat));
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)));
+        ASSERT_TRUE(userinput::Click(w.BtnNewJoint1));
+        EXPECT_EQ(desk.ids("Hall"), std::vector<std::string>{"Neuer Anschluss"});
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
 }
