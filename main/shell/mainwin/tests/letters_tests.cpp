@@ -7,6 +7,9 @@
 #include "keywalk.h"
 #include "mainwintest.h"
 
+#include "common/ini.h"
+#include "model/wintext.h"
+
 #include "model/mylib.h"
 #include "ui/screenlanguage.h"
 
@@ -54,4 +57,34 @@ TEST(MainLetters, GermanScreenShowsNoEnglish)
         }
     }
     ApplyScreenLanguage(AppDir + "UK.PLF");
+}
+
+// German words that named the wrong thing: the tool bar's elevation read "Ansicht" as
+// the View menu does, the messages sent the user to a "Projektmanager (F2)" where the
+// window is the "Projektverwaltung", the input form was a "Knoteneingabe" where all
+// else says "Anschluss", and "Seitenansicht" was both the page view and a drawing.
+TEST(MainLetters, GermanWordsNameOneThingEach)
+{
+    mainwintest::Environment env;
+    zub::IniFile de;
+    ASSERT_TRUE(de.load(AppDir + "DE.PLF"));
+    const auto shown = [&de](const char* section, const char* key) {
+        return screenwalk::Plain(FromWin1252(de.readString(section, key)));
+    };
+    EXPECT_NE(shown("Menu", "Elevation"), shown("Menu", "View"));
+    const QString manager = shown("Project", "ProjectControl");
+    ASSERT_FALSE(manager.isEmpty());
+    EXPECT_EQ(shown("Menu", "ProjectControl"), manager);
+    EXPECT_TRUE(shown("MainInput", "Title").contains(QString::fromUtf8("Anschluss")))
+        << shown("MainInput", "Title").toStdString();
+    const QString pageView = shown("Results", "PreviewHint");
+    for (const std::string& section : de.sections())
+        for (const std::string& key : de.keys(section)) {
+            const QString text = FromWin1252(de.readString(section, key));
+            if (text.contains(QLatin1String("(F2)")))
+                EXPECT_TRUE(text.contains(manager)) << section << "/" << key << " names F2 otherwise";
+            if (text.contains(pageView) && !(section == "Results" && key == "PreviewHint"))
+                ADD_FAILURE() << section << "/" << key << " says \"" << pageView.toStdString()
+                              << "\" of something else than the page view";
+        }
 }
