@@ -9,6 +9,7 @@
 #include "shell/projman/projectjoint.h"
 #include "shell/projman/projectops.h"
 #include "shelltest.h"
+#include "keywalk.h"
 #include "userinput.h"
 #include "shell/projman/workdirchoice.h"
 
@@ -1150,6 +1151,32 @@ TEST(FrmProject, GermanScreenNamesAndDatesInGerman)
         ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)));
         ASSERT_TRUE(userinput::Click(w.BtnNewJoint1));
         EXPECT_EQ(desk.ids("Hall"), std::vector<std::string>{"Neuer Anschluss"});
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+}
+
+// "Neuer Anschluss" had no letter. On each page of the project manager every letter
+// is its own, in English and in German, and the new joint's button has one.
+TEST(FrmProject, LettersOfItsOwnOnEachPage)
+{
+    Desk desk;
+    desk.project("Hall", {"K1"});
+    Project().SetName("Hall");
+    for (const char* language : {"UK", "DE"}) {
+        ApplyScreenLanguage(AppDir + language + ".PLF");
+        TFrmProject w;
+        w.show();
+        QTreeWidgetItem* hall = w.ProjectItem("Hall");
+        ASSERT_NE(hall, nullptr);
+        hall->setExpanded(true);
+        w.JointsItem(hall)->setExpanded(true);
+        for (QTreeWidgetItem* node : {hall, hall->child(0), w.JointsItem(hall), w.JointsItem(hall)->child(0)}) {
+            ASSERT_TRUE(userinput::ClickItem(w.TreeView, node));
+            for (const std::string& twice : keywalk::LettersTwice(&w))
+                ADD_FAILURE() << language << ", " << node->text(0).toStdString() << ": " << twice;
+        }
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)));
+        EXPECT_FALSE(keywalk::Letter(w.BtnNewJoint1->text()).isNull()) << language;
     }
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
