@@ -978,10 +978,10 @@ void TFrmInput1::applyLanguage()
 
     PageCtrl->setTabText(PageCtrl->indexOf(TabSheetGeneral), Lang("MainInput", "General"));
     GBoxFrame->setTitle(Lang("MainInput", "Frame"));
-    RGrpBrace->setTitle(Lang("MainInput", "Bracing"));
+    RGrpBrace->setTitle(Caption("MainInput", "Bracing"));
     RGrpBrace->setToolTip(Hint("MainInput", "BracingHint"));
     RGrpBrace->SetItems({Lang("MainInput", "Braced"), Lang("MainInput", "Unbraced")});
-    GBoxFraming->setTitle(Lang("MainInput", "Framing"));
+    GBoxFraming->setTitle(Caption("MainInput", "Framing"));
     GBoxFraming->setToolTip(Hint("MainInput", "FramingHint"));
     RBtnSimple->setText(Lang("MainInput", "Simple"));
     RBtnMoment->setText(Lang("MainInput", "Continuous"));

@@ -59,7 +59,7 @@ inline QChar Letter(const QString& text)
 }
 
 /// Letters used twice in one scope of `window`: among its shown controls (buttons,
-/// labels of a control, group boxes, tabs, the menu bar's titles), and among the
+/// labels of a control, group boxes' titles, tabs, the menu bar's titles), and among the
 /// entries of each of its menus. One line each: the letter and the captions.
 inline std::vector<std::string> LettersTwice(QWidget* window)
 {
@@ -90,7 +90,7 @@ inline std::vector<std::string> LettersTwice(QWidget* window)
             add(own, b->text());
         else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
             add(own, l->text());
-        else if (auto* g = qobject_cast<QGroupBox*>(w); g && g->isCheckable())
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
             add(own, g->title());
         else if (auto* bar = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < bar->count(); ++i)

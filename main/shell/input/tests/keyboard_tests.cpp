@@ -111,6 +111,9 @@ TEST_F(KeyboardWalk, GeneralPageRadioGroupsAreOneStopEachInScreenOrder)
     Walk({{Qt::Key_Tab, kNone, "ChBoxCorr"},
           {Qt::Key_Tab, kNone, "RGrpBraceItem1"},
           {Qt::Key_Backtab, kShift, "ChBoxCorr"}});
+    // The group's letter (Alt+B, "&Bracing") enters it from anywhere on the page.
+    keywalk::Press(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(FocusedName().rfind("RGrpBraceItem", 0), 0u) << FocusedName();
 }
 
 TEST_F(KeyboardWalk, BracingIsChosenByKeyboard)
