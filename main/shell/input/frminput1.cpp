@@ -978,10 +978,11 @@ void TFrmInput1::applyLanguage()
 
     PageCtrl->setTabText(PageCtrl->indexOf(TabSheetGeneral), Lang("MainInput", "General"));
     GBoxFrame->setTitle(Lang("MainInput", "Frame"));
-    RGrpBrace->setTitle(Caption("MainInput", "Bracing"));
+    // The groups' captions with their letters; the plain words name them elsewhere.
+    RGrpBrace->setTitle(Caption("MainInput", "BracingBox"));
     RGrpBrace->setToolTip(Hint("MainInput", "BracingHint"));
     RGrpBrace->SetItems({Lang("MainInput", "Braced"), Lang("MainInput", "Unbraced")});
-    GBoxFraming->setTitle(Caption("MainInput", "Framing"));
+    GBoxFraming->setTitle(Caption("MainInput", "FramingBox"));
     GBoxFraming->setToolTip(Hint("MainInput", "FramingHint"));
     RBtnSimple->setText(Lang("MainInput", "Simple"));
     RBtnMoment->setText(Lang("MainInput", "Continuous"));
