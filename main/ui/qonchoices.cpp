@@ -139,10 +139,22 @@ void TRadioGroupQon::SetItems(const QStringList& items)
     buttons_.clear();
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
+        button->setObjectName(objectName() + QStringLiteral("Item") + QString::number(i));
         group_->addButton(button, i);
         layout_->addWidget(button);
         buttons_.push_back(button);
     }
+    // The buttons stand in the Tab order where the group stands on the screen, also
+    // when they are made anew for another language: a button made later would
+    // otherwise come after every control of the window.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);  // Qt orders only controls that take the focus
+    QWidget* before = this;
+    for (QRadioButton* button : buttons_) {
+        QWidget::setTabOrder(before, button);
+        before = button;
+    }
+    setFocusPolicy(policy);
     index_ = lastIndex_ = -1;
     Recolor();
 }

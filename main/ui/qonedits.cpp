@@ -186,7 +186,8 @@ void TCustomEditQon::keyPressEvent(QKeyEvent* event)
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         Recolor();
-        if (!text().isEmpty())
+        // An emptied string edit is refused here as on leaving it.
+        if (!text().isEmpty() || dynamic_cast<TStrEditQon*>(this))
             Commit(false);
         selectAll();
         event->accept();
@@ -453,6 +454,7 @@ bool TStrEditQon::Commit(bool onExit)
         FireValueChanged();
     } else if (typed.isEmpty() && state_.common) {
         setText(asString_);
+        QonFire(OnEmptyRefused, this);
     }
     Recolor();
     return true;

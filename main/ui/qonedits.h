@@ -31,6 +31,9 @@ public:
     TNotifyEvent OnReDraw;
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
+    /// After an emptied text was refused and the held value shown again, so that the
+    /// window can say why.
+    TNotifyEvent OnEmptyRefused;
 
     bool IsCommonValue() const { return state_.common; }
     /// True starts a new common-value sequence; false shows the edit as not common.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QTranslator>
@@ -41,6 +42,11 @@ void applyQtTranslations(const std::string& languageFile)
     if (!QCoreApplication::instance())
         return;
     const QString locale = QtLocaleOfLanguage(std::filesystem::path(languageFile).stem().string());
+    // Dates and numbers that the windows format through the locale follow the screen
+    // language (a German screen shows "15.12.26", not "15 Dec 2026"); files keep their
+    // own form, as their writers do not use the locale.
+    QLocale::setDefault(locale == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                      : QLocale(locale));
     if (locale == QLatin1String("en"))
         return;
     auto* translator = new QTranslator(QCoreApplication::instance());

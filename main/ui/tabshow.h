@@ -15,3 +15,9 @@ void ShowTab(QTabBar* bar, int index, bool visible);
 void ShowTab(QTabWidget* tabs, int index, bool visible);
 /// The tab of `page` (nothing when `tabs` does not hold it).
 void ShowTab(QTabWidget* tabs, QWidget* page, bool visible);
+
+/// Makes the keys that change the page of `tabs` step over hidden tabs: the arrows,
+/// Home and End on its tab bar, Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown and Ctrl+PgUp
+/// anywhere in it. Qt of this version steps onto a hidden tab, putting a page in front
+/// whose tab is out of sight and that nobody filled.
+void KeysOnShownTabs(QTabWidget* tabs);

@@ -106,9 +106,15 @@ TFrmResults::TFrmResults(QWidget* parent) : QWidget(parent, Qt::Window)
     ToolBar->addSeparator();
     Close1 = ToolBar->addAction(QIcon::fromTheme(QStringLiteral("window-close")), QString());
     Close1->setObjectName(QStringLiteral("Close1"));
-    Close1->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
     Close1->setShortcutContext(Qt::WindowShortcut);
     connect(Close1, &QAction::triggered, this, &QWidget::close);
+    // Every command of the tool bar is a Tab stop, so that the keyboard reaches it
+    // like any other control; each also has a key of its own (see applyTexts).
+    for (QAction* a : ToolBar->actions())
+        if (QWidget* button = ToolBar->widgetForAction(a); button && !a->isSeparator())
+            button->setFocusPolicy(Qt::TabFocus);
+    // The note comes after the tool bar, Close (added last) included.
+    setTabOrder(ToolBar->widgetForAction(Close1), TXView);
 
     RegisterScreenLanguage(this, [this] {
         applyTexts();
@@ -145,12 +151,18 @@ void TFrmResults::applyTexts()
         levelTexts_[i] = ScreenText("Results", keys[i]);
         actions[i]->setToolTip(levelTexts_[i]);
     }
-    Close1->setText(ScreenText("Button", "Close"));
+    Close1->setText(ScreenCaption("Button", "Close"));
     Close1->setToolTip(ScreenText("Button", "Close"));
     Print1->setToolTip(ScreenText("Menu", "Print"));
-    Print1->setText(ScreenText("Menu", "Print"));
+    Print1->setText(ScreenCaption("Menu", "Print"));
     PreView1->setToolTip(ScreenText("Results", "PreviewHint"));
-    PreView1->setText(ScreenText("Results", "PreviewHint"));
+    PreView1->setText(ScreenCaption("Results", "PreviewHint"));
+    // A tool bar shows no letters: each command takes the Alt key of its caption
+    // here, printing also the system's print key (Ctrl+P), closing Escape.
+    Print1->setShortcuts({QKeySequence(QKeySequence::Print), QKeySequence::mnemonic(Print1->text())});
+    PreView1->setShortcut(QKeySequence::mnemonic(PreView1->text()));
+    Close1->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close),
+                          QKeySequence::mnemonic(Close1->text())});
     setWindowTitle(baseCaption_);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/screenlanguage.h"
 #include "userdialogs.h"
 #include "model/wintext.h"
+#include "ui/tabgrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,12 +73,11 @@ private:
 
 QTableWidget* makeGrid(QWidget* parent, const char* name)
 {
-    auto* g = new QTableWidget(0, 2, parent);
+    auto* g = new TTabGrid(0, 2, parent);
     g->setObjectName(QString::fromLatin1(name));
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    g->setTabKeyNavigation(true);
     g->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // The grid is as high as its rows (see fitToRows): the page scrolls, not the grid.
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -84,6 +84,12 @@ QString Lang(const char* section, const char* key)
     return FromWin1252(LangText(section, key));
 }
 
+/// A caption with its letter ("&" kept).
+QString Caption(const char* section, const char* key)
+{
+    return FromWin1252(ScreenValue(section, key));
+}
+
 QString Hint(const char* section, const char* key)
 {
     return FromWin1252(LangTextToPlain(LangText(section, key)));
@@ -359,6 +365,9 @@ void TFrmInput1::createControls()
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName("StatusBar");
     outer->addWidget(StatusBar);
+    // Pages and sub-pages changed by keyboard go to the tabs the user sees.
+    for (QTabWidget* tabs : findChildren<QTabWidget*>())
+        KeysOnShownTabs(tabs);
     resize(1120, 680);
 }
 
@@ -461,6 +470,7 @@ QWidget* TFrmInput1::createGeneralPage()
     LbEc1 = new QLabel("ec =", GBoxConfig);
     EditEc = new QLineEdit(GBoxConfig);
     EditEc->setObjectName("EditEc");
+    LbEc->setBuddy(EditEc);
     LbUnitEc = new QLabel("mm", GBoxConfig);
     cfg->addWidget(LbEc, 2, 0);
     cfg->addWidget(LbEc1, 2, 1);
@@ -552,6 +562,12 @@ QWidget* TFrmInput1::createMembersPage()
     g->addWidget(BtnUserMember2, 3, 2);
     g->addWidget(CBoxMat2, 3, 3);
     g->addWidget(BtnUserMat2, 3, 4);
+    // Tab goes along each member's row, as the user reads the table: series, size,
+    // material of the beam, then of the column.
+    QWidget* const rowOrder[] = {CBoxSection1, CBoxSize1, BtnUserMember1, CBoxMat1, BtnUserMat1,
+                                 CBoxSection2, CBoxSize2, BtnUserMember2, CBoxMat2, BtnUserMat2};
+    for (size_t i = 1; i < std::size(rowOrder); ++i)
+        QWidget::setTabOrder(rowOrder[i - 1], rowOrder[i]);
     LbNoteGradeBeam = new QLabel(GBoxMembers);
     LbNoteGradeBeam1 = new QLabel(GBoxMembers);
     LbNoteGradeColumn = new QLabel(GBoxMembers);
@@ -579,18 +595,23 @@ QWidget* TFrmInput1::createMembersPage()
     GBoxStiffClass = new QGroupBox(page);
     GBoxStiffClass->setObjectName("GBoxStiffClass");
     auto* lb = new QHBoxLayout(GBoxStiffClass);
-    lb->addWidget(new QLabel("Lb =", GBoxStiffClass));
+    auto* symbolLb = new QLabel("Lb =", GBoxStiffClass);
+    lb->addWidget(symbolLb);
     EditLb = new QLineEdit(GBoxStiffClass);
     EditLb->setObjectName("EditLb");
+    // Each field is named by its caption where a message speaks of it.
+    symbolLb->setBuddy(EditLb);
     lb->addWidget(EditLb);
     lb->addWidget(new QLabel("mm", GBoxStiffClass));
     row->addWidget(GBoxStiffClass);
     GBoxInclin = new QGroupBox(page);
     GBoxInclin->setObjectName("GBoxInclin");
     auto* al = new QHBoxLayout(GBoxInclin);
-    al->addWidget(new QLabel(QString::fromUtf8("\u03b1b ="), GBoxInclin));
+    auto* symbolAlpha = new QLabel(QString::fromUtf8("\u03b1b ="), GBoxInclin);
+    al->addWidget(symbolAlpha);
     EdAlpha_b_deg = new TRealEditQon(GBoxInclin);
     EdAlpha_b_deg->setObjectName("EdAlpha_b_deg");
+    symbolAlpha->setBuddy(EdAlpha_b_deg);
     // Any value is taken; the beam keeps it within -60..60 degrees.
     EdAlpha_b_deg->SetMinValue(-1e9);
     EdAlpha_b_deg->SetMaxValue(1e9);
@@ -654,6 +675,7 @@ QWidget* TFrmInput1::createConnectionPage()
     LbG = new QLabel("g =", GBoxConnectionType);
     EditGap = new QLineEdit(GBoxConnectionType);
     EditGap->setObjectName("EditGap");
+    LbGap->setBuddy(EditGap);
     LbUnitGap = new QLabel("mm", GBoxConnectionType);
     ct->addWidget(LbGap, 1, 0);
     ct->addWidget(LbG, 1, 1);
@@ -739,6 +761,9 @@ QWidget* TFrmInput1::wrapSheet(QWidget* sheet, QWidget* content, bool scrolled)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidget(content);
+    // The area itself is no Tab stop: it shows nothing to type into, and keys given
+    // to it would be lost. It still scrolls a control that gets the focus into sight.
+    scroll->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(scroll);
     return sheet;
 }
@@ -942,12 +967,13 @@ void TFrmInput1::bindColumns()
 
 void TFrmInput1::applyLanguage()
 {
-    BtnCalc->setText(Lang("Button", "Calc"));
-    BtnClose->setText(Lang("Button", "Close"));
-    BtnCancel->setText(Lang("Button", "Cancel"));
-    BtnCheckData->setText(Lang("Button", "CheckData"));
-    BtnCheckAllData->setText(Lang("Button", "CheckAllData"));
-    BtnHelp->setText(Lang("Button", "Help"));
+    // The form's commands with their letters, each the form's own.
+    BtnCalc->setText(Caption("Button", "Calc"));
+    BtnClose->setText(Caption("Button", "FormClose"));
+    BtnCancel->setText(Caption("Button", "FormCancel"));
+    BtnCheckData->setText(Caption("Button", "CheckData"));
+    BtnCheckAllData->setText(Caption("Button", "CheckAllData"));
+    BtnHelp->setText(Caption("Button", "Help"));
 
     LbCfg1->setText(Lang("ComponentInput", "Configuration") + ":");
     LbType1->setText(Lang("ComponentInput", "Connection") + ":");
@@ -967,10 +993,11 @@ void TFrmInput1::applyLanguage()
 
     PageCtrl->setTabText(PageCtrl->indexOf(TabSheetGeneral), Lang("MainInput", "General"));
     GBoxFrame->setTitle(Lang("MainInput", "Frame"));
-    RGrpBrace->setTitle(Lang("MainInput", "Bracing"));
+    // The groups' captions with their letters; the plain words name them elsewhere.
+    RGrpBrace->setTitle(Caption("MainInput", "BracingBox"));
     RGrpBrace->setToolTip(Hint("MainInput", "BracingHint"));
     RGrpBrace->SetItems({Lang("MainInput", "Braced"), Lang("MainInput", "Unbraced")});
-    GBoxFraming->setTitle(Lang("MainInput", "Framing"));
+    GBoxFraming->setTitle(Caption("MainInput", "FramingBox"));
     GBoxFraming->setToolTip(Hint("MainInput", "FramingHint"));
     RBtnSimple->setText(Lang("MainInput", "Simple"));
     RBtnMoment->setText(Lang("MainInput", "Continuous"));

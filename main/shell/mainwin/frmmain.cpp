@@ -872,7 +872,8 @@ void TFrmMain::RefreshMainWindow()
     // 3. Status bar.
     // The folder as the file system spells it, in the program's code page.
     StatusWorkDir->setText(FromWin1252(StatusText(LangText("Main", "WorkDir"), zub::PathAsText(WorkDir))));
-    StatusProject->setText(FromWin1252(StatusText(LangText("Main", "Project"), zub::PathAsText(Project().Name()))));
+    StatusProject->setText(FromWin1252(StatusText(
+        LangText("Main", "Project"), ProjectStatusName(zub::PathAsText(Project().Name()), LangText("Main", "NoProject")))));
     // 4. View buttons.
     DoView1->setChecked(c.viewDown == 1);
     DoView2->setChecked(c.viewDown == 2);

@@ -75,6 +75,11 @@ TMainCaptions MainCaptions(const std::string& programTitle, const std::string& p
     return t;
 }
 
+std::string ProjectStatusName(const std::string& projectName, const std::string& noProject)
+{
+    return chosen(projectName) ? projectName : noProject;
+}
+
 std::string StatusText(const std::string& label, const std::string& value)
 {
     if (!label.empty() && label.back() == ':')

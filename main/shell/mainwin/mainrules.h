@@ -77,6 +77,9 @@ TMainCaptions MainCaptions(const std::string& programTitle, const std::string& p
 /// A status-bar text: the label, ": " unless the label ends with a colon already, the
 /// value.
 std::string StatusText(const std::string& label, const std::string& value);
+/// The project as the status line names it: `noProject`, the screen language's words,
+/// while none is chosen (the project's name then stands for "none").
+std::string ProjectStatusName(const std::string& projectName, const std::string& noProject);
 
 /// Pane contents: 1 joint drawing, 2 result box, 3 curve diagram.
 enum : int { kPaneDrawing = 1, kPaneResultBox = 2, kPaneCurves = 3 };

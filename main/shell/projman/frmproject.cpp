@@ -55,13 +55,18 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
-/// The key filter of the safety-factor edits: unsigned numbers only.
+/// The key filter of the safety-factor edits: unsigned numbers only. A key refused
+/// is told through `say`, naming the field and the key.
 class FactorKeyFilter : public QObject {
 public:
-    using QObject::QObject;
+    FactorKeyFilter(QObject* parent, std::function<void(const std::string&)> say)
+        : QObject(parent), say_(std::move(say))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -69,7 +74,11 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         auto* edit = static_cast<QLineEdit*>(watched);
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        // A command key (Ctrl+A, Alt+letter) is no character typed.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return QObject::eventFilter(watched, event);
         if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() >= 127)
             return QObject::eventFilter(watched, event);
         const char typed = static_cast<char>(text[0].unicode());
@@ -79,6 +88,8 @@ protected:
                                                   typed);
         if (taken == 0) {
             QApplication::beep();
+            if (say_)
+                say_(LangFormat("Project", "FactorKeyRefused", {FieldCaption(edit), std::string(1, typed)}));
             return true;
         }
         if (taken != typed) {
@@ -87,6 +98,9 @@ protected:
         }
         return false;
     }
+
+private:
+    std::function<void(const std::string&)> say_;
 };
 
 int levelOf(const QTreeWidgetItem* node)
@@ -242,7 +256,8 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
         const std::pair<const char*, QLineEdit*> factors[] = {
             {"γM0", EditGm0}, {"γM1", EditGm1}, {"γM2", EditGm2}, {"γMb", EditGmb}, {"γMw", EditGmw}};
         for (const auto& [label, edit] : factors) {
-            edit->installEventFilter(new FactorKeyFilter(edit));
+            edit->installEventFilter(new FactorKeyFilter(
+                edit, [this](const std::string& text) { StatusBar->showMessage(FromWin1252(text)); }));
             form->addRow(QString::fromUtf8(label), edit);
         }
     }
@@ -422,10 +437,21 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     const std::pair<QLineEdit*, double (TProject::*)() const> factorEdits[] = {
         {EditGm0, &TProject::GammaM0}, {EditGm1, &TProject::GammaM1}, {EditGm2, &TProject::GammaM2},
         {EditGmb, &TProject::GammaMb}, {EditGmw, &TProject::GammaMw}};
+    // So does a number that is no partial factor (0, or nothing at all: the factor
+    // would divide by it).
     for (const auto& [edit, getter] : factorEdits)
         connect(edit, &QLineEdit::editingFinished, this, [edit = edit, getter = getter] {
-            if (!TakeTypedNumber(edit, edit->text()))
-                edit->setText(QLocale().toString((Project().*getter)(), 'g', 15));
+            const std::optional<double> typed = TakeTypedNumber(edit, edit->text());
+            if (typed && *typed > 0.0 && !edit->text().trimmed().isEmpty())
+                return;
+            const QString kept = QLocale().toString((Project().*getter)(), 'g', 15);
+            if (typed)
+                LangMessageDlg(ApplicationTitle,
+                               LangFormat("Project", "FactorRefused",
+                                          {FieldCaption(edit), "'" + ToWin1252(edit->text()) + "'",
+                                           ToWin1252(kept)}),
+                               TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+            edit->setText(kept);
         });
     connect(CBoxDesignCode, &QComboBox::activated, this, [this](int index) {
         Project().SetDesignCode(index + 1);
@@ -433,6 +459,10 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     });
     connect(EdJointID, &QLineEdit::textChanged, this, [this] { EdJointIDChange(); });
     EdJointID->OnValueChanged = [this](QObject*) { UpdateJointID(); };
+    EdJointID->OnEmptyRefused = [this](QObject*) {
+        showError(LangFormat("Project", "JointIDEmpty", {LangText("Project", "JointID"),
+                                                          ToWin1252(EdJointID->text())}));
+    };
     connect(DBEditJointName, &QLineEdit::textEdited, this, [this] { DBEditJointNameChange(); });
 
     setTabOrder(TreeView, EdJointID);
@@ -789,7 +819,9 @@ void TFrmProject::saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(doubl
 {
     // Taken key by key; a text that is no number (yet: "1e") is not taken, and leaving
     // the edit with it says so.
-    if (const std::optional<double> factor = FieldNumberOf(edit->text()))
+    // Nothing, or a factor of 0 or less, is never taken; leaving the edit says so.
+    const std::optional<double> factor = FieldNumberOf(edit->text());
+    if (factor && *factor > 0.0 && !edit->text().trimmed().isEmpty())
         (Project().*setter)(*factor);
 }
 
@@ -1254,8 +1286,9 @@ void TFrmProject::BtnNewJointClick()
         if (!table.Active())
             return;  // said by the opening
     }
-    // A second new joint before the first was named gets an ID of its own.
-    const std::string id = FreeJointId(JointIds(table.FileName()), NewJointId);
+    // A second new joint before the first was named gets an ID of its own; the first
+    // is named in the screen language.
+    const std::string id = FreeJointId(JointIds(table.FileName()), LangText("Project", "DefaultJointID"));
     try {
         AppendNewJoint(table, id);
     } catch (const EDatabaseError& e) {

@@ -12,6 +12,7 @@
 #include "common/tests/filesizelimit.h"
 #include "model/mylib.h"
 #include "model/project.h"
+#include "keywalk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -253,4 +254,51 @@ TEST(FrmProtocol, PrintsIntoAPdfFileChosenInThePrintDialog)
     }
     EXPECT_TRUE(env.user.messages.empty()) << env.user.messages.front().message;
     window.close();
+}
+
+// Escape did not close the protocol window, and in German its level menu and its
+// Close button both took Alt+S. Each letter is the window's own in either language;
+// Alt+ the Close button's letter and Escape close it.
+TEST(FrmProtocol, LettersOfItsOwnAndClosedByKeyboard)
+{
+    ProtocolEnv env(WarningsOnly);
+    for (const char* language : {"UK", "DE"}) {
+        SetProgramLanguage(language);
+        for (bool escape : {true, false}) {
+            TFrmProtocol window;
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            const std::vector<std::string> twice = keywalk::LettersTwice(&window);
+            EXPECT_TRUE(twice.empty()) << language << ": " << twice.front();
+            if (escape)
+                keywalk::Press(Qt::Key_Escape);
+            else
+                keywalk::Press(QKeySequence::mnemonic(window.BtnClose->text())[0].key(),
+                               Qt::AltModifier);
+            // A button's letter clicks it as the mouse does, a moment later.
+            EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.isVisible(); }, 1000))
+                << language << (escape ? ": Escape" : ": Alt+letter");
+        }
+    }
+    // Opened as the main window opens it, modal: Escape closes it too (a guard closes
+    // it after two seconds where Escape did not).
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+    });
+    bool guardClosed = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&guardClosed] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            guardClosed = true;
+            modal->close();
+        }
+    });
+    guard.start(2000);
+    ShowProtocolWindow(2);
+    EXPECT_FALSE(guardClosed);
+    SetProgramLanguage("UK");
 }

@@ -7,6 +7,7 @@
 #include "calcnotes.h"
 #include "calcio/curvestore.h"
 #include "examplejoints.h"
+#include "keywalk.h"
 #include "shelltest.h"
 
 #include "pdfcheck.h"
@@ -238,6 +239,62 @@ TEST(FrmResults, ClosedByEscapeAndByItsCloseButton)
     ASSERT_NE(close, nullptr) << "no Close in the tool bar";
     QTest::mouseClick(close, Qt::LeftButton);
     QApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    ResultSource().CurrentJoint = nullptr;
+}
+
+// The tool bar's commands were out of the keyboard's reach: no Tab stop, no letter,
+// Ctrl+P did nothing. Tab walks the tool bar and the note; Ctrl+P opens the print
+// window (Escape closes it again), Alt+V the page view, Ctrl+2 the second level,
+// and Escape closes the window.
+TEST(FrmResults, EachCommandByKeyboard)
+{
+    FlushEndPlateNote note;
+    ASSERT_TRUE(note.calculated);
+    TJointData joint;
+    joint.Framing = 2;
+    ResultSource().CurrentJoint = &joint;
+    TFrmResults window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        if (auto* b = qobject_cast<QToolButton*>(w); b && b->defaultAction())
+            return b->defaultAction()->objectName().toStdString();
+        return w ? w->objectName().toStdString() : std::string("(none)");
+    };
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        keywalk::Press(key, modifiers);
+    };
+    ASSERT_EQ(focused(), "TX");
+    const char* const stops[] = {"Print1", "PreView1", "OutputLevel1", "OutputLevel2", "OutputLevel3",
+                                 "OutputLevel4", "Close1", "TX"};
+    for (const char* stop : stops) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), stop);
+    }
+
+    std::string shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* modal = QApplication::activeModalWidget();
+        shown = modal ? modal->metaObject()->className() : "nothing";
+        if (modal)
+            QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(shown, "TFrmPrintCtrl");
+    EXPECT_TRUE(window.isVisible());
+    window.activateWindow();  // no window manager here to give it back
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    EXPECT_FALSE(window.PreView1->isChecked());
+    press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(window.PreView1->isChecked());
+    press(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(window.OutputLevel, 2);
+    press(Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     ResultSource().CurrentJoint = nullptr;
 }

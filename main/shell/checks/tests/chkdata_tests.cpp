@@ -368,8 +368,9 @@ TEST_F(CheckRun, PageViewAndPrintDialogSayWhatTheyAre)
         EXPECT_TRUE(userinput::Click(printButton));
         Click(w.BtnClose);
     });
-    EXPECT_EQ(pageView, FromWin1252(LangTextToPlain(LangText("Results", "PreviewHint"))));
-    EXPECT_EQ(pageView.toStdString(), "Page view");
+    // The caption may carry its letter ("Page &view").
+    EXPECT_EQ(QString(pageView).remove('&'), FromWin1252(LangTextToPlain(LangText("Results", "PreviewHint"))).remove('&'));
+    EXPECT_EQ(QString(pageView).remove('&').toStdString(), "Page view");
     EXPECT_EQ(content, FromWin1252(LangTextToPlain(LangText("CheckData", "CheckData"))));
     EXPECT_NE(content, FromWin1252(LangTextToPlain(LangText("Print", "Calcnote"))));
 }

@@ -24,6 +24,8 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "drawing/colourprofiles.h"
+#include "keywalk.h"
+#include "ui/screenlanguage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,6 +53,8 @@
 
 #include <cerrno>
 #include <string_view>
+#include <QDate>
+#include <QLocale>
 
 namespace fs = std::filesystem;
 
@@ -1292,4 +1296,111 @@ TEST(FrmProject, SubtitleCharactersTheCodePageLacksAreSaid)
     ASSERT_EQ(desk.messages.shown.size(), 2u);
     EXPECT_NE(desk.messages.last().find("U+2713 cannot be kept"), std::string::npos) << desk.messages.last();
     EXPECT_EQ(w.DBEditJointName->text(), "Rahmen ?");
+}
+
+// Refusals that said nothing: a cleared joint ID came back without a word, letters
+// typed into a partial factor were dropped, an empty factor was taken as 0 and a
+// factor of 0 was kept. Each is refused with a message naming the field and what was
+// refused; the project and the joint keep their values.
+TEST(FrmProject, RefusedIdsAndFactorsSaySo)
+{
+    Desk desk;
+    desk.project("Hall", {"K1"});
+    desk.work.write("Hall.zpf", ProjectFileHeader() +
+                                    "\n[Project]\nDesignCode=1\n[CalcMod]\nGammaM0=1.05\n"
+                                    "GammaM1=1.1\nGammaM2=1.25\nGammaMb=1.3\nGammaMw=1.35\n");
+    Project().SetName("Hall");
+    TFrmProject w;
+    w.show();
+    QTreeWidgetItem* hall = w.ProjectItem("Hall");
+    ASSERT_NE(hall, nullptr);
+    hall->setExpanded(true);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
+    ASSERT_TRUE(w.GBoxProjectData->isVisible());
+    const double before[] = {Project().GammaM0(), Project().GammaM2(), Project().GammaMb()};
+    const struct {
+        QLineEdit* edit;
+        const char* typed;
+        const char* named;
+    } factors[] = {{w.EditGmb, "", "Mb: "}, {w.EditGm2, "0", "M2: "}};
+    for (const auto& f : factors) {
+        desk.messages.shown.clear();
+        ASSERT_TRUE(userinput::Type(f.edit, QString::fromLatin1(f.typed), /*leaveWithTab=*/false));
+        ASSERT_EQ(desk.messages.shown.size(), 1u) << f.named << " '" << f.typed << "' refused without a word";
+        const QString message = FromWin1252(desk.messages.shown[0].message);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(f.named))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromLatin1("'") + QString::fromLatin1(f.typed) + "'"))
+            << message.toStdString();
+    }
+    EXPECT_EQ(Project().GammaM2(), before[1]);
+    EXPECT_EQ(Project().GammaMb(), before[2]);
+    // A key no number holds is not taken, and the status line says so.
+    w.EditGm0->setFocus();
+    w.EditGm0->selectAll();
+    QTest::keyClicks(w.EditGm0, "x");
+    EXPECT_EQ(Project().GammaM0(), before[0]);
+    EXPECT_TRUE(w.StatusBar->currentMessage().contains("M0: ") &&
+                w.StatusBar->currentMessage().contains("'x'"))
+        << w.StatusBar->currentMessage().toStdString();
+
+    // The joint's ID cleared: refused, naming the field; the ID stays.
+    w.JointsItem(hall)->setExpanded(true);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)->child(0)));
+    ASSERT_TRUE(w.GBoxJointData->isVisible());
+    desk.messages.shown.clear();
+    ASSERT_TRUE(userinput::Type(w.EdJointID, QString(), /*leaveWithTab=*/false));
+    EXPECT_EQ(desk.ids("Hall"), std::vector<std::string>{"K1"});
+    EXPECT_EQ(w.EdJointID->text(), "K1");
+    ASSERT_EQ(desk.messages.shown.size(), 1u) << "the cleared ID came back without a word";
+    const QString field = w.LbJointID->text().remove(QLatin1Char(':')).remove(QLatin1Char('&'));
+    EXPECT_TRUE(FromWin1252(desk.messages.shown[0].message).contains(field)) << desk.messages.shown[0].message;
+}
+
+// On a German screen a new joint was named "New joint" and a project's date read
+// "15 Dec 2026": both are German now.
+TEST(FrmProject, GermanScreenNamesAndDatesInGerman)
+{
+    Desk desk;
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    desk.project("Hall", {});
+    Project().SetName("Hall");
+    {
+        TFrmProject w;
+        w.show();
+        QTreeWidgetItem* hall = w.ProjectItem("Hall");
+        ASSERT_NE(hall, nullptr);
+        hall->setExpanded(true);
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
+        EXPECT_EQ(w.EditDate->text(), QLocale(QLocale::German).toString(QDate::currentDate(), QLocale::ShortFormat));
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)));
+        ASSERT_TRUE(userinput::Click(w.BtnNewJoint1));
+        EXPECT_EQ(desk.ids("Hall"), std::vector<std::string>{"Neuer Anschluss"});
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+}
+
+// "Neuer Anschluss" had no letter. On each page of the project manager every letter
+// is its own, in English and in German, and the new joint's button has one.
+TEST(FrmProject, LettersOfItsOwnOnEachPage)
+{
+    Desk desk;
+    desk.project("Hall", {"K1"});
+    Project().SetName("Hall");
+    for (const char* language : {"UK", "DE"}) {
+        ApplyScreenLanguage(AppDir + language + ".PLF");
+        TFrmProject w;
+        w.show();
+        QTreeWidgetItem* hall = w.ProjectItem("Hall");
+        ASSERT_NE(hall, nullptr);
+        hall->setExpanded(true);
+        w.JointsItem(hall)->setExpanded(true);
+        for (QTreeWidgetItem* node : {hall, hall->child(0), w.JointsItem(hall), w.JointsItem(hall)->child(0)}) {
+            ASSERT_TRUE(userinput::ClickItem(w.TreeView, node));
+            for (const std::string& twice : keywalk::LettersTwice(&w))
+                ADD_FAILURE() << language << ", " << node->text(0).toStdString() << ": " << twice;
+        }
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)));
+        EXPECT_FALSE(keywalk::Letter(w.BtnNewJoint1->text()).isNull()) << language;
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
 }

@@ -1,0 +1,359 @@
+// The input form walked with the keyboard alone, as a table of steps: the key pressed
+// and the control that then has the focus. Every Tab stop of each page comes in the
+// order the page shows it; radio groups are one stop each, entered by Tab and moved
+// in by the arrows; a grid is entered and left by Tab and Shift+Tab; Calculate is
+// reached. A stop the user cannot see (a scroll area, a hidden control) fails the walk.
+#include "inputform_fixture.h"
+#include "keywalk.h"
+#include "germantexts.h"
+#include "screenwalk.h"
+#include "ui/numberfield.h"
+#include "shell/frames/plateframe.h"
+#include "userinput.h"
+
+#include <QAbstractItemView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+
+namespace {
+
+using inputtest::InputForm;
+
+struct Step {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* focused;  //!< the control with the focus afterwards
+};
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;  // with Backtab, as Shift+Tab arrives
+
+/// The control with the focus as the steps name it: a tab bar by its tab widget
+/// ("PageCtrl/tabs"), a cell being typed in by its grid and cell ("StringGrid1(1,1)").
+std::string FocusedName()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return "(none)";
+    if (qobject_cast<QTabBar*>(w) && w->parentWidget() && w->objectName().startsWith("qt_"))
+        return w->parentWidget()->objectName().toStdString() + "/tabs";
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(p)) {
+            const QModelIndex i = view->currentIndex();
+            return view->objectName().toStdString() + "(" + std::to_string(i.row()) + "," +
+                   std::to_string(i.column()) + ")";
+        }
+    return keywalk::Focused();
+}
+
+class KeyboardWalk : public InputForm {
+protected:
+    void OpenSample()
+    {
+        SampleRecord(jointsamples::Kind::MomentEndPlate);
+        Open();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    /// Presses each step's key; the focus must stand on a shown control that is no
+    /// mere container, named as the step says.
+    void Walk(const std::vector<Step>& steps)
+    {
+        int n = 0;
+        for (const Step& s : steps) {
+            keywalk::Press(s.key, s.modifiers);
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr) << "step " << n;
+            EXPECT_TRUE(w->isVisible()) << "step " << n << ": " << FocusedName() << " is not shown";
+            EXPECT_FALSE(w->inherits("QScrollArea")) << "step " << n << ": the focus stands on a scroll area";
+            ASSERT_EQ(FocusedName(), s.focused) << "step " << n;
+            ++n;
+        }
+    }
+    /// The page in front, the focus on the form's tab bar.
+    void StartAt(QWidget* page)
+    {
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, page));
+        form->PageCtrl->tabBar()->setFocus(Qt::TabFocusReason);
+    }
+};
+
+const std::vector<Step> kButtons = {
+    {Qt::Key_Tab, kNone, "BtnCalc"},       {Qt::Key_Tab, kNone, "BtnClose"},
+    {Qt::Key_Tab, kNone, "BtnCancel"},     {Qt::Key_Tab, kNone, "BtnCheckData"},
+    {Qt::Key_Tab, kNone, "BtnCheckAllData"}, {Qt::Key_Tab, kNone, "BtnHelp"},
+    {Qt::Key_Tab, kNone, "PageCtrl/tabs"},
+};
+
+std::vector<Step> Then(std::vector<Step> page, const std::vector<Step>& more = kButtons)
+{
+    page.insert(page.end(), more.begin(), more.end());
+    return page;
+}
+
+TEST_F(KeyboardWalk, GeneralPageRadioGroupsAreOneStopEachInScreenOrder)
+{
+    OpenSample();
+    StartAt(form->TabSheetGeneral);
+    Walk(Then({
+        {Qt::Key_Tab, kNone, "ChBoxCorr"},
+        {Qt::Key_Tab, kNone, "RGrpBraceItem0"},
+        {Qt::Key_Down, kNone, "RGrpBraceItem1"},  // the arrows move in the group
+        {Qt::Key_Tab, kNone, "RBtnSimple"},
+        {Qt::Key_Tab, kNone, "CBoxDesignProc"},
+        {Qt::Key_Tab, kNone, "ChkBoxAlternativeTStub"},
+        {Qt::Key_Tab, kNone, "CoBoxConfig"},
+        {Qt::Key_Tab, kNone, "RBtnStrongAxis"},
+    }));
+    // Back again: the group is one stop from behind as well.
+    Walk({{Qt::Key_Tab, kNone, "ChBoxCorr"},
+          {Qt::Key_Tab, kNone, "RGrpBraceItem1"},
+          {Qt::Key_Backtab, kShift, "ChBoxCorr"}});
+    // The group's letter (Alt+B, "&Bracing") enters it from anywhere on the page.
+    keywalk::Press(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(FocusedName().rfind("RGrpBraceItem", 0), 0u) << FocusedName();
+}
+
+TEST_F(KeyboardWalk, BracingIsChosenByKeyboard)
+{
+    NewRecord();
+    Open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    StartAt(form->TabSheetGeneral);
+    // No kind of joint chosen yet: the framing group is one stop, the arrows reach
+    // its second button and Space chooses it.
+    Walk({{Qt::Key_Tab, kNone, "ChBoxCorr"},
+          {Qt::Key_Tab, kNone, "RBtnSimple"},
+          {Qt::Key_Right, kNone, "RBtnMoment"}});
+    keywalk::Press(Qt::Key_Space);
+    ASSERT_TRUE(form->RBtnMoment->isChecked());
+    // The bracing of the moment joint, from behind: Shift+Tab enters the group.
+    Walk({{Qt::Key_Backtab, kShift, "RGrpBraceItem1"}, {Qt::Key_Up, kNone, "RGrpBraceItem0"}});
+    keywalk::Press(Qt::Key_Space);
+    EXPECT_EQ(form->RGrpBrace->ListIndex(), 0);
+    EXPECT_EQ(joint.Braced, 1);
+}
+
+TEST_F(KeyboardWalk, MembersPageGoesAlongEachRow)
+{
+    OpenSample();
+    StartAt(form->TabSheetMembers);
+    Walk(Then({
+        {Qt::Key_Tab, kNone, "CBoxSection1"},
+        {Qt::Key_Tab, kNone, "CBoxSize1"},
+        {Qt::Key_Tab, kNone, "CBoxMat1"},
+        {Qt::Key_Tab, kNone, "CBoxSection2"},
+        {Qt::Key_Tab, kNone, "CBoxSize2"},
+        {Qt::Key_Tab, kNone, "CBoxMat2"},
+        {Qt::Key_Tab, kNone, "EditLb"},
+        {Qt::Key_Tab, kNone, "EdAlpha_b_deg"},
+        {Qt::Key_Tab, kNone, "TabCtrlCrossSection"},
+        {Qt::Key_Tab, kNone, "EditB1"},
+        {Qt::Key_Tab, kNone, "EditT1"},
+        {Qt::Key_Tab, kNone, "EditA1"},
+        {Qt::Key_Tab, kNone, "EditB2"},
+        {Qt::Key_Tab, kNone, "EditT2"},
+        {Qt::Key_Tab, kNone, "EditA2"},
+        {Qt::Key_Tab, kNone, "EditD"},
+        {Qt::Key_Tab, kNone, "EditTw"},
+        {Qt::Key_Tab, kNone, "EditH"},
+    }));
+}
+
+TEST_F(KeyboardWalk, ConnectionAndForcesPages)
+{
+    OpenSample();
+    StartAt(form->TabSheetConnection);
+    Walk(Then({
+        {Qt::Key_Tab, kNone, "CoBoxConnec"},
+        {Qt::Key_Tab, kNone, "ChBoxSt"},
+        {Qt::Key_Tab, kNone, "ChBoxWp"},
+        {Qt::Key_Tab, kNone, "ChBoxBp"},
+    }));
+    StartAt(form->TabSheetForces);
+    Walk(Then({
+        {Qt::Key_Tab, kNone, "ChkBoxForces"},
+        {Qt::Key_Tab, kNone, "RGrpForcesItem0"},
+        {Qt::Key_Tab, kNone, "PageCtrlForces/tabs"},
+    }));
+}
+
+TEST_F(KeyboardWalk, EndPlateGridsAreEnteredAndLeft)
+{
+    OpenSample();
+    StartAt(form->TabSheetComponents);
+    const std::vector<Step> plate = {
+        {Qt::Key_Tab, kNone, "PgCtrlComp/tabs"},
+        {Qt::Key_Tab, kNone, "EditH"},
+        {Qt::Key_Tab, kNone, "EditB"},
+        {Qt::Key_Tab, kNone, "EditT"},
+        {Qt::Key_Tab, kNone, "CBoxMatCl"},
+        {Qt::Key_Tab, kNone, "EditE"},
+        {Qt::Key_Tab, kNone, "ChkBoxConstPitches"},
+        {Qt::Key_Tab, kNone, "CBoxBoltSize"},
+        {Qt::Key_Tab, kNone, "CBoxMatBolt"},
+        {Qt::Key_Tab, kNone, "ChkBoxShearInThreat"},
+        {Qt::Key_Tab, kNone, "ChkBoxPrestressed"},
+        {Qt::Key_Tab, kNone, "EditNwash"},
+        {Qt::Key_Tab, kNone, "EditRows"},
+        // Tab walks the editable cells, then leaves each grid after its last one.
+        {Qt::Key_Tab, kNone, "StringGrid1(1,1)"},
+        {Qt::Key_Tab, kNone, "StringGrid1(2,1)"},
+        {Qt::Key_Tab, kNone, "StringGrid1(3,1)"},
+        {Qt::Key_Tab, kNone, "StringGrid2(1,1)"},
+        {Qt::Key_Tab, kNone, "StringGrid2(2,1)"},
+        {Qt::Key_Tab, kNone, "StringGrid2(3,1)"},
+        {Qt::Key_Tab, kNone, "StringGrid2(4,1)"},
+        {Qt::Key_Tab, kNone, "StringGrid2(5,1)"},
+        {Qt::Key_Tab, kNone, "StringGrid2(6,1)"},
+    };
+    Walk(Then(plate, {{Qt::Key_Tab, kNone, "BtnCalc"}}));
+    // Shift+Tab enters at the last cell and leaves before the first one.
+    Walk({{Qt::Key_Backtab, kShift, "StringGrid2(6,1)"},
+          {Qt::Key_Backtab, kShift, "StringGrid2(5,1)"},
+          {Qt::Key_Backtab, kShift, "StringGrid2(4,1)"},
+          {Qt::Key_Backtab, kShift, "StringGrid2(3,1)"},
+          {Qt::Key_Backtab, kShift, "StringGrid2(2,1)"},
+          {Qt::Key_Backtab, kShift, "StringGrid2(1,1)"},
+          {Qt::Key_Backtab, kShift, "StringGrid1(3,1)"},
+          {Qt::Key_Backtab, kShift, "StringGrid1(2,1)"},
+          {Qt::Key_Backtab, kShift, "StringGrid1(1,1)"},
+          {Qt::Key_Backtab, kShift, "EditRows"}});
+    // A value typed in a cell and Tab: taken, and the walk goes on.
+    Walk({{Qt::Key_Tab, kNone, "StringGrid1(1,1)"}});
+    keywalk::Press(Qt::Key_3);
+    keywalk::Press(Qt::Key_5);
+    Walk({{Qt::Key_Tab, kNone, "StringGrid1(2,1)"},
+          {Qt::Key_Tab, kNone, "StringGrid1(3,1)"}});
+    EXPECT_EQ(form->FrameEndPlate->findChild<QTableWidget*>("StringGrid1")->item(1, 1)->text(),
+              QStringLiteral("35"));
+}
+
+}  // namespace
+
+namespace {
+
+// The form's buttons had no letters. Each command has its own, in either language, on
+// every page.
+TEST_F(KeyboardWalk, EachCommandHasALetterOfItsOwn)
+{
+    for (const char* language : {"UK", "DE"}) {
+        SetProgramLanguage(language);
+        OpenSample();
+        for (QPushButton* b : {form->BtnCalc, form->BtnClose, form->BtnCancel, form->BtnCheckData,
+                               form->BtnCheckAllData, form->BtnHelp})
+            EXPECT_FALSE(keywalk::Letter(b->text()).isNull()) << language << ": " << b->text().toStdString();
+        for (QWidget* page : {form->TabSheetGeneral, form->TabSheetMembers, form->TabSheetConnection,
+                              form->TabSheetComponents, form->TabSheetForces}) {
+            ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, page));
+            for (const std::string& twice : keywalk::LettersTwice(form.get()))
+                ADD_FAILURE() << language << ", " << page->objectName().toStdString() << ": " << twice;
+        }
+        form.reset();
+        table.Close();
+        table.Open();
+    }
+    SetProgramLanguage("UK");
+}
+
+}  // namespace
+
+namespace {
+
+// Left on the components' tab bar with the welds in front showed a page whose tab is
+// hidden (the fin plate's), empty. The keys change between the shown sub-pages only,
+// and the page chosen is the one in front, filled.
+TEST_F(KeyboardWalk, SubPagesChangedByKeyboardShowTheirOwnPage)
+{
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+    QTabWidget* sub = form->PgCtrlComp;
+    ASSERT_TRUE(userinput::ChooseTab(sub, form->SheetWelds));
+    sub->tabBar()->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> shown;
+    for (int i = 0; i < sub->count(); ++i)
+        if (sub->isTabVisible(i))
+            shown.push_back(sub->widget(i)->objectName().toStdString());
+    const auto inFront = [sub] { return sub->currentWidget()->objectName().toStdString(); };
+    const auto at = std::find(shown.begin(), shown.end(), inFront());
+    ASSERT_NE(at, shown.end());
+    ASSERT_NE(at, shown.begin()) << "the welds come after the end plate";
+    keywalk::Press(Qt::Key_Left);
+    EXPECT_EQ(inFront(), *(at - 1));
+    keywalk::Press(Qt::Key_Right);
+    EXPECT_EQ(inFront(), *at);
+    keywalk::Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(inFront(), at + 1 == shown.end() ? shown.front() : *(at + 1));
+    // Back to the end plate: its page is in front and shows the plate.
+    ASSERT_TRUE(userinput::ChooseTab(sub, form->SheetWelds));
+    sub->tabBar()->setFocus(Qt::TabFocusReason);
+    keywalk::Press(Qt::Key_Left);
+    ASSERT_EQ(inFront(), "SheetEndPlate");
+    EXPECT_TRUE(form->FrameEndPlate->isVisible());
+    EXPECT_FALSE(form->FrameFinPlate->isVisible());
+    EXPECT_FALSE(form->FrameEndPlate->findChild<QLineEdit*>("EditH")->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// "EditLb: the text typed is no number" named an internal control. A refusal names the
+// field as the screen labels it: every field of every page has such a name.
+TEST_F(KeyboardWalk, EveryFieldIsNamedAsLabelled)
+{
+    OpenSample();
+    std::set<std::string> unnamed;
+    screenwalk::EachPage(form.get(), [&](const std::string& page) {
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+            if (!edit->isVisible() || edit->isReadOnly() ||
+                qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) ||
+                qobject_cast<QComboBox*>(edit->parentWidget()) || edit->objectName().isEmpty())
+                continue;
+            const std::string name = FieldCaption(edit);
+            if (name.empty() || name == edit->objectName().toStdString())
+                unnamed.insert(page + ": " + edit->objectName().toStdString());
+        }
+    });
+    for (const std::string& field : unnamed)
+        ADD_FAILURE() << field << " has no name the user sees";
+    // The refusal as the user reads it.
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
+    asked.clear();
+    ASSERT_TRUE(userinput::Type(form->EditLb, "abc"));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().message.find("EditLb"), std::string::npos) << asked.front().message;
+}
+
+}  // namespace
+
+namespace {
+
+// The form on a German screen: every text of every page is German where the language
+// file has a German text.
+TEST_F(KeyboardWalk, GermanScreenShowsNoEnglish)
+{
+    SetProgramLanguage("DE");
+    OpenSample();
+    const auto english = germantexts::EnglishWithGerman(AppDir);
+    ASSERT_FALSE(english.empty());
+    std::set<std::string> found;
+    screenwalk::EachPage(form.get(), [&](const std::string& page) {
+        for (const std::string& line : germantexts::EnglishShown(form.get(), english))
+            found.insert(page + " " + line);
+    });
+    for (const std::string& line : found)
+        ADD_FAILURE() << line;
+    // The same look at the English screen finds its texts: the scan sees the form.
+    SetProgramLanguage("UK");
+    form.reset();
+    table.Close();
+    table.Open();
+    OpenSample();
+    EXPECT_GT(germantexts::EnglishShown(form.get(), english).size(), 10u);
+}
+
+}  // namespace

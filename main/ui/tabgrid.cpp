@@ -1,0 +1,61 @@
+#include "tabgrid.h"
+
+#include <QFocusEvent>
+
+TTabGrid::TTabGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent)
+{
+    setTabKeyNavigation(true);
+}
+
+QModelIndex TTabGrid::EditableNeighbour(const QModelIndex& from, int step) const
+{
+    const int columns = columnCount();
+    const int cells = rowCount() * columns;
+    if (columns <= 0 || cells <= 0)
+        return {};
+    int k = from.isValid() ? from.row() * columns + from.column() : (step > 0 ? -1 : cells);
+    for (k += step; k >= 0 && k < cells; k += step) {
+        const QModelIndex index = model()->index(k / columns, k % columns);
+        if (!isRowHidden(index.row()) && !isColumnHidden(index.column()) &&
+            (index.flags() & Qt::ItemIsEditable) && (index.flags() & Qt::ItemIsEnabled))
+            return index;
+    }
+    return {};
+}
+
+QModelIndex TTabGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Tab and Shift+Tab: no wrapping round, so that the window's own Tab order takes
+    // over at either end instead of the grid keeping the focus for ever.
+    if (action == MoveNext)
+        return EditableNeighbour(currentIndex(), 1);
+    if (action == MovePrevious)
+        return EditableNeighbour(currentIndex(), -1);
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
+void TTabGrid::focusInEvent(QFocusEvent* event)
+{
+    const bool forward = event->reason() == Qt::TabFocusReason;
+    const bool backward = event->reason() == Qt::BacktabFocusReason;
+    if (forward || backward) {
+        const QModelIndex first = EditableNeighbour(QModelIndex(), forward ? 1 : -1);
+        if (first.isValid())
+            setCurrentIndex(first);
+    }
+    QTableWidget::focusInEvent(event);
+}
+
+void TTabGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab in a cell being typed in: past the last (or before the first) editable cell
+    // the grid is left, as the Tab of a grid not being typed in leaves it.
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if ((next || hint == QAbstractItemDelegate::EditPreviousItem) &&
+        !EditableNeighbour(currentIndex(), next ? 1 : -1).isValid()) {
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QWidget::focusNextPrevChild(next);
+        return;
+    }
+    QTableWidget::closeEditor(editor, hint);
+}

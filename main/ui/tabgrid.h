@@ -1,0 +1,25 @@
+// A grid of the window kit that the keyboard walks through like any other control.
+#pragma once
+
+#include <QTableWidget>
+
+/// A table whose Tab key goes from one editable cell to the next in reading order
+/// (row by row) and, after the last one, on to the next control of the window;
+/// Shift+Tab goes back and leaves before the first editable cell. Entered by Tab the
+/// first editable cell is current, entered by Shift+Tab the last one, so that a user
+/// who only walks through never lands on a caption cell. The arrows move as in any
+/// table.
+class TTabGrid : public QTableWidget {
+public:
+    TTabGrid(int rows, int columns, QWidget* parent = nullptr);
+
+    /// The editable cell `step` cells (+1 or -1) on from `from` in reading order; an
+    /// invalid index where there is none. An invalid `from` stands before the first
+    /// cell (step +1) or after the last one (step -1).
+    QModelIndex EditableNeighbour(const QModelIndex& from, int step) const;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+};

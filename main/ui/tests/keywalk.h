@@ -1,0 +1,122 @@
+// A window walked with the keyboard alone: keys pressed where the focus stands, the
+// control that has the focus named, and the letters (Alt+letter) a window offers, so
+// that a test can hold each one to being unique in its scope.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace keywalk {
+
+/// The control that has the focus, by its object name (its class where it has none),
+/// or "(none)".
+inline std::string Focused()
+{
+    const QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return "(none)";
+    return (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                      : w->objectName())
+        .toStdString();
+}
+
+/// Presses `key` where the focus stands (on the active window where nothing has it),
+/// as the user's keyboard does.
+inline void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target)
+        return;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    QApplication::processEvents();
+}
+
+/// The accelerator letter of a caption ("&Eingabe" gives 'e'), 0 for none.
+inline QChar Letter(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+/// Letters used twice in one scope of `window`: among its shown controls (buttons,
+/// labels of a control, group boxes' titles, tabs, the menu bar's titles), and among the
+/// entries of each of its menus. One line each: the letter and the captions.
+inline std::vector<std::string> LettersTwice(QWidget* window)
+{
+    std::vector<std::string> found;
+    auto check = [&](const std::multimap<QChar, QString>& letters, const std::string& scope) {
+        for (auto it = letters.begin(); it != letters.end();) {
+            auto range = letters.equal_range(it->first);
+            if (std::distance(range.first, range.second) > 1) {
+                std::string line = scope + ": Alt+" + QString(it->first).toStdString() + " for";
+                for (auto r = range.first; r != range.second; ++r)
+                    line += " \"" + r->second.toStdString() + "\"";
+                found.push_back(line);
+            }
+            it = range.second;
+        }
+    };
+    std::multimap<QChar, QString> own;
+    auto add = [&](std::multimap<QChar, QString>& into, const QString& text) {
+        const QChar c = Letter(text);
+        if (!c.isNull())
+            into.emplace(c, text);
+    };
+    QList<QMenu*> menus;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisible())
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            add(own, b->text());
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            add(own, l->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            add(own, g->title());
+        else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i))
+                    add(own, bar->tabText(i));
+        } else if (auto* menuBar = qobject_cast<QMenuBar*>(w)) {
+            for (QAction* a : menuBar->actions())
+                if (a->isVisible()) {
+                    add(own, a->text());
+                    if (a->menu())
+                        menus << a->menu();
+                }
+        }
+    }
+    check(own, "window");
+    for (int m = 0; m < menus.size(); ++m) {
+        std::multimap<QChar, QString> entries;
+        for (QAction* a : menus[m]->actions())
+            if (a->isVisible() && !a->isSeparator()) {
+                add(entries, a->text());
+                if (a->menu())
+                    menus << a->menu();
+            }
+        check(entries, "menu \"" + menus[m]->title().toStdString() + "\"");
+    }
+    return found;
+}
+
+}  // namespace keywalk
