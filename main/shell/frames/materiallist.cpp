@@ -39,6 +39,11 @@ bool steelAllowed(const std::string& name, int designCode, bool dravok, bool gra
 
 }  // namespace
 
+int GradeListCode(int designCode, int framing)
+{
+    return designCode == 3 && framing == 2 ? 1 : designCode;
+}
+
 std::vector<std::string> MaterialListNames(TLibraryTable& table, int designCode, bool dravok,
                                            bool grade460, bool boltGrades)
 {

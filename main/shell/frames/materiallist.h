@@ -12,11 +12,17 @@ class QComboBox;
 class TLibraryTable;
 class TMetal;
 
+/// The design code whose grades a joint's lists offer: the project's, except that a
+/// moment joint (`framing` 2) of a BS 5950-1 project is calculated to Eurocode 3 and
+/// so offered its grades (a beam of S 235 keeps its grade).
+int GradeListCode(int designCode, int framing);
+
 /// The grade names the list offers: with `boltGrades` every bolt grade (a name
 /// holding "."), in the order of index Seek2; then the steel grades in the order of
 /// index Seek1 that the design code allows: 1 (Eurocode 3) names beginning with "S "
 /// without "DR" (unless `dravok`) and without "460" (unless `grade460`); 2 (DIN 18800)
-/// names beginning with "S"; 3 (BS 5950) names beginning with "S "; other codes none.
+/// names beginning with "S"; 3 (BS 5950) S 275 and S 355, the grades whose design
+/// strengths BS 5950-1 gives; other codes none.
 std::vector<std::string> MaterialListNames(TLibraryTable& materialTable, int designCode,
                                            bool dravok, bool grade460, bool boltGrades);
 

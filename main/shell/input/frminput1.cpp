@@ -870,7 +870,7 @@ void TFrmInput1::TabSheetComponentsShow()
 
 void TFrmInput1::attachFrames()
 {
-    const int code = context_.designCode;
+    const int code = GradeListCode(context_.designCode, joint_.Framing);
     TabCtrlMemberSectionChange();
     FrameNotch1->Attach(joint_.b->Notch.get());
     FrameEndPlate->Attach(joint_.ep.get(), code);
@@ -1767,7 +1767,7 @@ void TFrmInput1::fillMaterials(bool beam)
     TMember& m = beam ? *joint_.b : *joint_.c;
     TComboBoxQon* list = beam ? CBoxMat1 : CBoxMat2;
     QPushButton* button = beam ? BtnUserMat1 : BtnUserMat2;
-    FillMaterialCombo(list, DM().Material, context_.designCode, m.IsDravok, m.IsGrade460,
+    FillMaterialCombo(list, DM().Material, GradeListCode(context_.designCode, joint_.Framing), m.IsDravok, m.IsGrade460,
                       /*boltGrades=*/false, button, *m.Material, std::nullopt);
     // Notes on the grades the section cannot have.
     QLabel* note = beam ? LbNoteGradeBeam1 : LbNoteGradeColumn1;
@@ -1795,7 +1795,7 @@ void TFrmInput1::MaterialChange(bool beam)
 void TFrmInput1::TabCtrlMemberSectionChange()
 {
     const bool column = TabCtrlCrossSection->currentIndex() == 1;
-    FrameMember1->Attach(column ? joint_.c.get() : joint_.b.get(), context_.designCode);
+    FrameMember1->Attach(column ? joint_.c.get() : joint_.b.get(), GradeListCode(context_.designCode, joint_.Framing));
     FrameMember1->Refresh();
     HighlightedComponent = column ? 2 : 1;
     RedrawJoint();

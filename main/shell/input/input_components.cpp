@@ -107,7 +107,7 @@ void TComponentPage::showMaterial()
     if (!materialCombo_ || !ctx_.joint || !material_)
         return;
     // Every grade of the design code: the additional components have no grade limits.
-    FillMaterialCombo(materialCombo_, DM().Material, ctx_.designCode, /*dravok=*/true,
+    FillMaterialCombo(materialCombo_, DM().Material, GradeListCode(ctx_.designCode, ctx_.joint->Framing), /*dravok=*/true,
                       /*grade460=*/true, /*boltGrades=*/false, materialButton_,
                       *material_(*ctx_.joint), std::nullopt);
 }

@@ -3,7 +3,9 @@
 #include "shell/frames/materiallist.h"
 
 #include "framestest.h"
+#include "model/jointdata.h"
 #include "model/material.h"
+#include "model/member.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -81,6 +83,30 @@ TEST(MaterialList, FillSelectsEnablesAndClears)
     FillMaterialCombo(&list, DM().Material, 1, false, false, false, nullptr, grade460, std::nullopt);
     EXPECT_EQ(list.currentIndex(), -1);
     EXPECT_EQ(grade460.PartNames[0], "");
+}
+
+// A BS 5950-1 project calculates its moment joints to Eurocode 3: a moment joint's beam
+// of S 235 keeps its grade in the list, while a simple joint's beam, which the BS checks
+// take only in S 275 or S 355, is asked for another.
+TEST(MaterialList, MomentJointOfABsProjectKeepsItsEurocodeGrade)
+{
+    framestest::Environment env;
+    for (const int framing : {2, 1}) {
+        SCOPED_TRACE(framing == 2 ? "moment joint" : "simple joint");
+        TJointData joint;
+        joint.SetFraming(framing);
+        joint.b->Material->SetMaterialName(0, "S 235");
+        QComboBox list;
+        FillMaterialCombo(&list, DM().Material, GradeListCode(3, joint.Framing), false, false, false, nullptr, *joint.b->Material,
+                          std::nullopt);
+        if (framing == 2) {
+            EXPECT_EQ(list.currentText(), "S 235");
+            EXPECT_EQ(joint.b->Material->PartNames[0], "S 235");
+        } else {
+            EXPECT_EQ(list.currentIndex(), -1);
+            EXPECT_EQ(joint.b->Material->PartNames[0], "");
+        }
+    }
 }
 
 TEST(MaterialList, ChoiceNamesEveryPart)
