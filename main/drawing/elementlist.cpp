@@ -11,6 +11,7 @@
 #include "model/mylib.h"
 #include "model/notch.h"
 #include "model/plate.h"
+#include "model/stiffeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -538,18 +539,19 @@ void Stiffeners(TElementBuilder& g)
     const int code = j.Cod_s;
     const double m0 = (code >= 12 && code <= 14) ? j.l_s : dc;
     const double d_s = j.d_s;
-    if (InSet(code, {1, 5, 8, 9, 10, 11, 12, 14, 15, 16, 20, 21, 22, 25, 26, 27}))
+    const TStiffenerLayout layout = StiffenerLayout(code);
+    if (layout.compression)
         pair(m0, 0.0, cut, 0.0);
-    if (InSet(code, {2, 5, 6, 7, 10, 11, 13, 14, 17, 20, 23, 24, 25, 26, 27}))
+    if (layout.tension)
         pair(m0, d_s, cut, 0.0);
-    if (InSet(code, {16, 27}))
+    if (layout.haunch)
         pair(m0, (haunch ? j.hb->h : 0.0) - (t_f / std::cos(phi) - g.b.t1) / 2, cut, 0.0);
     // The diagonal between the two horizontal levels, less its thickness allowance.
     const double w = std::atan2(d_s, dc);
     const double m_d = std::sin(w) != 0.0 ? d_s / std::sin(w) - std::tan(w) * t_s : dc;
-    if (InSet(code, {4, 7, 9, 11, 19, 22, 24, 25}))
+    if (layout.diagonal > 0)
         pair(m_d, d_s / 2, cut / std::cos(w), w);
-    if (InSet(code, {3, 6, 8, 10, 18, 21, 23, 26}))
+    if (layout.diagonal < 0)
         pair(m_d, d_s / 2, cut / std::cos(w), -w);
 }
 

@@ -2,6 +2,7 @@
 
 #include "inputcontext.h"
 #include "model/mylib.h"
+#include "model/stiffeners.h"
 #include "model/table.h"
 #include "ui/screenlanguage.h"
 #include "model/wintext.h"
@@ -16,9 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <initializer_list>
 
 TInputPage::TInputPage(TInputContext& context, QWidget* parent)
     : QWidget(parent), ctx_(context), binding_(context.jointTable)
@@ -139,22 +137,6 @@ bool SwitchComponent(TJointData& joint, TTable* table, TAddComp comp, bool check
 // Pictures of the codes: the stiffeners of the code in the column's web panel, seen
 // from the side, or a schematic column section (flanges and web) with the web plates
 // of the code; and its number.
-
-TStiffenerLayout StiffenerLayout(int code)
-{
-    const auto in = [code](std::initializer_list<int> set) {
-        return std::find(set.begin(), set.end(), code) != set.end();
-    };
-    TStiffenerLayout l;
-    l.compression = in({1, 5, 8, 9, 10, 11, 12, 14, 15, 16, 20, 21, 22, 25, 26, 27});
-    l.tension = in({2, 5, 6, 7, 10, 11, 13, 14, 17, 20, 23, 24, 25, 26, 27});
-    l.haunch = in({16, 27});
-    if (in({4, 7, 9, 11, 19, 22, 24, 25}))
-        l.diagonal = 1;
-    else if (in({3, 6, 8, 10, 18, 21, 23, 26}))
-        l.diagonal = -1;
-    return l;
-}
 
 void DrawCodePicture(QPainter& painter, const QRect& area, TCodePictureKind kind, int code)
 {

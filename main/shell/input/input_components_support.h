@@ -73,15 +73,6 @@ bool SwitchComponent(TJointData& joint, TTable* table, TAddComp comp, bool check
 /// The picture of one configuration code, drawn by the program: stiffeners (1-27) or
 /// web plates (1-4). Code 0 draws nothing.
 enum class TCodePictureKind { Stiffener, WebPlate };
-/// The stiffeners a stiffener code puts into the column's web panel, as the calculation
-/// and the drawing of the joint place them: a pair at the compressed beam flange, a pair
-/// d above it at the tensioned flange, a diagonal between those levels (rising to the
-/// beam's side: +1, falling: -1), a pair at the haunch's flange.
-struct TStiffenerLayout {
-    bool compression = false, tension = false, haunch = false;
-    int diagonal = 0;
-};
-TStiffenerLayout StiffenerLayout(int code);
 void DrawCodePicture(class QPainter& painter, const QRect& area, TCodePictureKind kind, int code);
 
 /// A paint box showing the picture of a code.
