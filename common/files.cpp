@@ -437,12 +437,23 @@ int ownRefusalOf(const struct stat& st)
     return refusalOf(st);
 }
 
+// What stands at `path`, its links not followed, as one of the program's own files:
+// `ownRefusalOf` the entry, filled into `st`, or ENOENT when nothing stands there (or
+// another errno when it cannot be asked). The one question every remover, writer in
+// place and finder of the program's own files asks of a name.
+int ownEntryAt(const std::string& path, struct stat& st)
+{
+    if (lstatInFolder(path, st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ENOENT : errno;
+    return ownRefusalOf(st);
+}
+
 // Whether `path` is a regular file of the program's own as it stands (a link to one is
 // not, nor one with another name).
 bool regularAsItStands(const std::string& path)
 {
     struct stat st{};
-    return lstatInFolder(path, st) == 0 && ownRefusalOf(st) == 0;
+    return ownEntryAt(path, st) == 0;
 }
 
 }  // namespace
@@ -813,7 +824,7 @@ int openForRewrite(const std::string& path, bool readBack)
     // (a FIFO, a device, a second name of a file elsewhere) since it was looked at.
     struct stat st{};
     if (!made && (::fstat(fd, &st) != 0 || ownRefusalOf(st) != 0)) {
-        const int refusal = S_ISREG(st.st_mode) ? kOtherName : kNotARegularFile;
+        const int refusal = ownRefusalOf(st);  // an open file is no link
         ::close(fd);
         errno = refusal;
         return -1;
@@ -962,15 +973,13 @@ bool removeOwnFile(const std::string& path, const FileIdentity& made)
 int ownFileRefusal(const std::string& path)
 {
     struct stat st{};
-    if (lstatInFolder(path, st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? ENOENT : errno;
-    return ownRefusalOf(st);
+    return ownEntryAt(path, st);
 }
 
 FileIdentity soleFileAt(const std::string& path)
 {
     struct stat st{};
-    if (lstatInFolder(path, st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+    if (ownEntryAt(path, st) != 0)
         return {};
     return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
