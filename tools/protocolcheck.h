@@ -32,6 +32,22 @@
 
 namespace zubtools {
 
+/// Readies `workdir` for a calculation of either library, as the program's Calculate
+/// does: what stands at a name the library writes and is no file of its own is named on
+/// `err` after the tool's name before anything changes (false: nothing was done); what an
+/// earlier calculation of either library left goes, so that no results of another
+/// calculation are read with or for this one.
+inline bool clearWorkFolder(std::string_view tool, const std::string& workdir, std::ostream& err)
+{
+    int refused = 0;
+    if (const std::string entry = zub::calculationEntryRefused(workdir, refused); !entry.empty()) {
+        err << tool << ": " << zub::writeFailureMessage(entry, refused) << "\n";
+        return false;
+    }
+    zub::removeCalculationOutputs(workdir);
+    return true;
+}
+
 /// "" when `dir` holds the protocol `name` with something in it, or at all where
 /// `mayBeEmpty` (the simple library's protocol of a clean calculation holds nothing);
 /// otherwise why it is not there. The library does not say why it wrote none, so the folder is asked: a

@@ -50,15 +50,8 @@ int main(int argc, char** argv)
         std::cerr << "momentcalc: " << zub::fileReadProblem(data, read, zub::kReadFileLimit) << "\n";
         return 2;
     }
-    // What stands at a name the library writes and is no file of its own is named before
-    // anything changes; what an earlier calculation of either library left goes, so that
-    // no results of another calculation are read with or for this one.
-    int refused = 0;
-    if (const std::string entry = zub::calculationEntryRefused(workdir, refused); !entry.empty()) {
-        std::cerr << "momentcalc: " << zub::writeFailureMessage(entry, refused) << "\n";
+    if (!zubtools::clearWorkFolder("momentcalc", workdir, std::cerr))
         return 2;
-    }
-    zub::removeCalculationOutputs(workdir);
     // The library's own data file: never written through a link there into a file
     // elsewhere, nor into a FIFO or a device.
     const std::string input = zub::pathForNewFile(workdir, "Input.dat");

@@ -40,15 +40,8 @@ int main(int argc, char** argv)
     const fs::path workDir = fs::absolute(argv[2]);
     std::error_code ec;
     fs::create_directories(workDir, ec);
-    // What stands at a name the library writes and is no file of its own is named before
-    // anything changes; what an earlier calculation of either library left goes, so that
-    // no results of another calculation are read with or for this one.
-    int refused = 0;
-    if (const std::string entry = zub::calculationEntryRefused(workDir.string(), refused); !entry.empty()) {
-        std::cerr << "simplecalc: " << zub::writeFailureMessage(entry, refused) << "\n";
+    if (!zubtools::clearWorkFolder("simplecalc", workDir.string(), std::cerr))
         return 2;
-    }
-    zub::removeCalculationOutputs(workDir.string());
     // The data file goes into the working folder as the library's own "Input.dat": never
     // through a link there into a file elsewhere, nor into a FIFO or a device.
     const fs::path dataFile = zub::pathForNewFile(workDir.string(), "Input.dat");
