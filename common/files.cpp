@@ -976,6 +976,11 @@ int ownFileRefusal(const std::string& path)
     return ownEntryAt(path, st);
 }
 
+int entryRefusal(const struct stat& st, Links links)
+{
+    return links == Links::Refuse ? ownRefusalOf(st) : refusalOf(st);
+}
+
 FileIdentity soleFileAt(const std::string& path)
 {
     struct stat st{};

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace zub {
 
 /// A directory as read from a file or command line: "\" becomes "/", surrounding
@@ -179,6 +181,12 @@ bool removeOwnFile(const std::string& path, const FileIdentity& made);
 /// for a folder, a device, a FIFO or a socket, `kOtherName` for a regular file of more
 /// than one name; ENOENT when nothing stands there; 0 for a regular file of one name.
 int ownFileRefusal(const std::string& path);
+
+/// The same question of an entry already looked at (`lstat` or `fstat`) by a writer that
+/// writes in place: with `Links::Refuse` as `ownFileRefusal` answers it; with
+/// `Links::WriteThrough` (a file the user named) a file of other names is written as
+/// well, and only a link or what is no regular file is refused. 0 where it may write.
+int entryRefusal(const struct stat& st, Links links);
 
 /// The identity of the regular file of one name at `path` (a link not followed), for a
 /// caller that found it and may remove it by `removeOwnFile`; unknown for anything else.

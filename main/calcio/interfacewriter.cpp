@@ -216,7 +216,7 @@ public:
             return std::nullopt;
         struct stat st{};
         if (path != path_ || ::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(st.st_mode) || st.st_nlink > 1 || st.st_dev != dev_ || st.st_ino != ino_) {
+            zub::entryRefusal(st, zub::Links::Refuse) != 0 || st.st_dev != dev_ || st.st_ino != ino_) {
             drop();
             return std::nullopt;
         }
@@ -275,13 +275,9 @@ InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool may
     if (::lstat(path.c_str(), &st) == 0) {
         if (S_ISLNK(st.st_mode) && links == zub::Links::WriteThrough)
             return InPlace::OtherWay;
-        if (!S_ISREG(st.st_mode)) {
-            errno = S_ISLNK(st.st_mode) ? zub::kLinkNotFollowed : zub::kNotARegularFile;
-            return InPlace::Refused;
-        }
         // The program's own file with another name as well is someone's file elsewhere.
-        if (st.st_nlink > 1 && links == zub::Links::Refuse) {
-            errno = zub::kOtherName;
+        if (const int refusal = zub::entryRefusal(st, links)) {
+            errno = refusal;
             return InPlace::Refused;
         }
         fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -293,7 +289,7 @@ InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool may
     }
     if (fd < 0)
         return InPlace::OtherWay;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_nlink > 1 && links == zub::Links::Refuse)) {
+    if (::fstat(fd, &st) != 0 || zub::entryRefusal(st, links) != 0) {
         // Put there between the question and the open.
         const int refusal = S_ISREG(st.st_mode) ? zub::kOtherName : zub::kNotARegularFile;
         ::close(fd);
