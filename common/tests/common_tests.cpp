@@ -590,6 +590,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, WritersOfOwnFiles, ::testing::ValuesIn(zubtest
                              case zubtest::Foreign::Fifo: return "Fifo";
                              case zubtest::Foreign::Link: return "Link";
                              case zubtest::Foreign::Folder: return "Folder";
+                             case zubtest::Foreign::HardLink: return "HardLink";
                              }
                              return "";
                          });

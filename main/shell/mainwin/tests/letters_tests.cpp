@@ -81,8 +81,9 @@ TEST(MainLetters, GermanWordsNameOneThingEach)
     for (const std::string& section : de.sections())
         for (const std::string& key : de.keys(section)) {
             const QString text = FromWin1252(de.readString(section, key));
-            if (text.contains(QLatin1String("(F2)")))
+            if (text.contains(QLatin1String("(F2)"))) {
                 EXPECT_TRUE(text.contains(manager)) << section << "/" << key << " names F2 otherwise";
+            }
             if (text.contains(pageView) && !(section == "Results" && key == "PreviewHint"))
                 ADD_FAILURE() << section << "/" << key << " says \"" << pageView.toStdString()
                               << "\" of something else than the page view";
