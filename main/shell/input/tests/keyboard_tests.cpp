@@ -8,10 +8,12 @@
 #include "germantexts.h"
 #include "screenwalk.h"
 #include "ui/numberfield.h"
+#include "ui/screenlanguage.h"
 #include "shell/frames/plateframe.h"
 #include "userinput.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -331,6 +333,40 @@ TEST_F(KeyboardWalk, EveryFieldIsNamedAsLabelled)
 }  // namespace
 
 namespace {
+
+// A German screen shows numbers with the comma its user types: typed "2.5" or "2,5" both
+// show "2,5" once taken, "-0.5" shows "-0,5"; the joint holds the number. A switch to
+// English shows the point again in the fields not being typed in.
+TEST_F(KeyboardWalk, GermanScreenShowsTheDecimalCommaTyped)
+{
+    struct EnglishAfter {
+        ~EnglishAfter()
+        {
+            SetProgramLanguage("UK");
+            ApplyScreenLanguage(AppDir + "UK.PLF");
+        }
+    } englishAfter;
+    SetProgramLanguage("DE");
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
+    const struct {
+        const char* typed;
+        const char* shown;
+        double value;
+    } cases[] = {{"2.5", "2,5", 2.5}, {"2,5", "2,5", 2.5}, {"-0.5", "-0,5", -0.5}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(userinput::Type(form->EdAlpha_b_deg, c.typed));
+        EXPECT_NE(QApplication::focusWidget(), form->EdAlpha_b_deg);
+        EXPECT_EQ(form->EdAlpha_b_deg->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(form->EdAlpha_b_deg->AsReal(), c.value) << c.typed;
+    }
+
+    SetProgramLanguage("UK");
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+    EXPECT_EQ(form->EdAlpha_b_deg->text(), QStringLiteral("-0.5"));
+    EXPECT_EQ(form->EdAlpha_b_deg->AsReal(), -0.5);
+}
 
 // The form on a German screen: every text of every page is German where the language
 // file has a German text.
