@@ -254,6 +254,31 @@ TEST_F(KeyboardWalk, EachCommandHasALetterOfItsOwn)
             for (const std::string& twice : keywalk::LettersTwice(form.get()))
                 ADD_FAILURE() << language << ", " << page->objectName().toStdString() << ": " << twice;
         }
+        // Each page is brought to the front by its tab's letter, from any other page.
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetForces));
+        form->BtnHelp->setFocus(Qt::TabFocusReason);
+        for (QWidget* page : {form->TabSheetGeneral, form->TabSheetMembers, form->TabSheetConnection,
+                              form->TabSheetComponents, form->TabSheetForces}) {
+            const QChar letter = keywalk::Letter(form->PageCtrl->tabText(form->PageCtrl->indexOf(page)));
+            ASSERT_FALSE(letter.isNull()) << language << ": " << page->objectName().toStdString();
+            keywalk::Press(Qt::Key_A + (letter.unicode() - 'a'), Qt::AltModifier);
+            EXPECT_EQ(form->PageCtrl->currentWidget(), page) << language << ": Alt+" << QString(letter).toStdString();
+        }
+        // The bolts' lists are entered by their labels' letters.
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        int entered = 0;
+        for (QLabel* label : form->TabSheetComponents->findChildren<QLabel*>()) {
+            QWidget* field = label->buddy();
+            if (!label->isVisible() || !field || !field->isVisible() ||
+                (field->objectName() != "CBoxBoltSize" && field->objectName() != "CBoxMatBolt"))
+                continue;
+            const QChar letter = keywalk::Letter(label->text());
+            ASSERT_FALSE(letter.isNull()) << language << ": " << label->text().toStdString();
+            keywalk::Press(Qt::Key_A + (letter.unicode() - 'a'), Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), field) << language << ": " << label->text().toStdString();
+            ++entered;
+        }
+        EXPECT_EQ(entered, 2) << language;
         form.reset();
         table.Close();
         table.Open();
