@@ -380,6 +380,9 @@ TEST_F(KeyboardWalk, GermanScreenShowsTheDecimalCommaTyped)
         const char* shown;
         double value;
     } cases[] = {{"2.5", "2,5", 2.5}, {"2,5", "2,5", 2.5}, {"-0.5", "-0,5", -0.5}};
+    // A field bound to the joint's column shows the number taken the same way.
+    ASSERT_TRUE(userinput::Type(form->EditLb, "6000.5"));
+    EXPECT_EQ(form->EditLb->text(), QStringLiteral("6000,5"));
     for (const auto& c : cases) {
         ASSERT_TRUE(userinput::Type(form->EdAlpha_b_deg, c.typed));
         EXPECT_NE(QApplication::focusWidget(), form->EdAlpha_b_deg);
