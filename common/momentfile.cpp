@@ -474,6 +474,15 @@ std::vector<int> codeFaults(const Source& f)
     return texts;
 }
 
+std::vector<int> missingRecords(const Source& f)
+{
+    std::vector<int> missing;
+    for (const Record& r : kRecords)
+        if (r.positive && !f.given(r.number) && groupRead(r.group, f))
+            missing.push_back(r.number);
+    return missing;
+}
+
 std::vector<std::string> positiveFaults(const Source& f)
 {
     // A record the file leaves out is left to the checks of its component.

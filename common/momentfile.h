@@ -174,6 +174,12 @@ inline bool isLowerColumnForce(int n) { return isForce(n) && n % 100 >= 50 && n 
 /// it writes them.
 std::vector<int> codeFaults(const Source& file);
 
+/// The records of a group the reader reads that a component needs above 0 and that no
+/// line of the file gives, in the order of the table: a file that ends before them (cut
+/// short, or written by a program that stopped) describes no whole joint, and a part
+/// of no size is no reason to give the user for that.
+std::vector<int> missingRecords(const Source& file);
+
 /// Each record given, of a group the reader reads, that a component needs above 0 and
 /// that is not: "Data error: record 51 (end plate thickness) = 0 must be greater than
 /// 0."
@@ -193,6 +199,9 @@ inline constexpr double kMomentResidual = 0.1;
 inline constexpr int kTextNoJoint = 680;
 /// The protocol text that follows a refused code: what to do about it.
 inline constexpr int kTextHowToMend = 601;
+/// The protocol text of a file that lacks records the joint needs, followed by their
+/// numbers.
+inline constexpr int kTextIncomplete = 681;
 
 // ------------------------------------------------------------------ the reader
 
@@ -326,6 +335,10 @@ private:
     std::optional<std::string> modelText_;
     std::optional<std::string> folders_[2];
 };
+
+/// `bytes` with every "*SCREENLANGUAGE=" line naming `code` (a line after the first
+/// where there is none): the language in which the library says what it refuses.
+std::string withScreenLanguage(std::string_view bytes, std::string_view code);
 
 /// `bytes` with the directory lines naming `app` and `work` (folders as the file system
 /// spells them): every line of each key says it (the key spelt as the line spelt it),

@@ -336,4 +336,33 @@ std::string withFolders(std::string_view bytes, const std::optional<std::string>
     return out;
 }
 
+std::string withScreenLanguage(std::string_view bytes, std::string_view code)
+{
+    constexpr std::string_view key = "*SCREENLANGUAGE=";
+    Lines ls = linesOf(bytes);
+    bool found = false;
+    std::string end = "\n";
+    for (const Line& l : ls.lines)
+        if (!l.end.empty()) {
+            end = l.end;
+            break;
+        }
+    for (Line& l : ls.lines) {
+        const auto up = capitals(l.text);
+        if (std::string_view(up.data(), up.size()).starts_with(key)) {
+            l.text = l.text.substr(0, key.size()) + std::string(code);
+            found = true;
+        }
+    }
+    if (!found) {
+        if (!ls.lines.empty() && ls.lines.front().end.empty())
+            ls.lines.front().end = end;
+        ls.lines.insert(ls.lines.begin() + (ls.lines.empty() ? 0 : 1), Line{std::string(key) + std::string(code), end});
+    }
+    std::string out = ls.mark;
+    for (const Line& l : ls.lines)
+        out += l.text + l.end;
+    return out;
+}
+
 }  // namespace zub::momentfile

@@ -41,14 +41,15 @@ std::optional<double> resistance(const std::string& dir, const char* name, char 
 TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& bytes)
 {
     // The library itself reads the file, in a folder of its own: what it refuses, the
-    // program refuses with its words.
+    // program refuses with its words, in the screen's language (the copy names it; the
+    // caller's file stays as it is).
     TMomentLibraryRun run;
     QTemporaryDir folder;
     if (!folder.isValid())
         return run;
     const std::string dir = folder.path().toStdString() + "/";
     const std::string copy = dir + "Input.dat";
-    if (!zub::writeFileBytes(copy, mf::withFolders(bytes, AppDir, dir)))
+    if (!zub::writeFileBytes(copy, mf::withScreenLanguage(mf::withFolders(bytes, AppDir, dir), ProgramLanguageCode())))
         return run;
     const std::optional<std::int32_t> calculated = MomentLib().calcJoint(copy);
     if (!calculated)

@@ -48,6 +48,12 @@ void TCustomEditQon::FireValueChanged()
     QonFire(OnReDraw, this);
 }
 
+void TCustomEditQon::ReshowNumber()
+{
+    if (number_ && !hasFocus())
+        ShowHeldValue();
+}
+
 void TCustomEditQon::ShowHeldValue() { setText(state_.common ? ShownText() : QString()); }
 
 bool TCustomEditQon::Commit(bool onExit)

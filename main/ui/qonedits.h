@@ -47,6 +47,9 @@ public:
     const std::string& StatusText() const { return statusText_; }
     bool HasFocusEntered() const { return focused_; }
     bool MouseInside() const { return mouseInside_; }
+    /// Shows the held number anew, with the decimal separator of the screen language
+    /// now chosen; an edit being typed in keeps the user's text.
+    void ReshowNumber();
 
 protected:
     /// The text that shows the held value (for a common edit).

@@ -1,5 +1,9 @@
 #include "screenlanguage.h"
 
+#include <QStatusBar>  // before the edits, which keep one
+
+#include "qonedits.h"
+
 #include "model/mylib.h"
 
 #include "common/ini.h"
@@ -47,6 +51,11 @@ void applyQtTranslations(const std::string& languageFile)
     // own form, as their writers do not use the locale.
     QLocale::setDefault(locale == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                                       : QLocale(locale));
+    // Numbers in the edits show the separator a user of that language types (a German
+    // screen "2,5"); the edits read either, and files are written with "." by their
+    // writers.
+    const QString point = QLocale().decimalPoint();
+    DecimalSeparator = point.size() == 1 && point.at(0).toLatin1() != 0 ? point.at(0).toLatin1() : '.';
     if (locale == QLatin1String("en"))
         return;
     auto* translator = new QTranslator(QCoreApplication::instance());
@@ -91,6 +100,10 @@ void ApplyScreenLanguage(const std::string& path)
     for (const Registration& r : current)
         if (!r.window.isNull())
             r.apply();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* edit = dynamic_cast<TCustomEditQon*>(w))
+                edit->ReshowNumber();
 }
 
 void ResetWindowTags()

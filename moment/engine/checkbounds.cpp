@@ -48,6 +48,20 @@ bool refuse(const std::vector<std::string>& faults, std::int32_t& flag)
 
 }  // namespace
 
+bool checkcomplete(std::int32_t& flag)
+{
+    const std::vector<int> missing = momentfile::missingRecords(recordsRead());
+    if (missing.empty())
+        return true;
+    std::string numbers;
+    for (int n : missing)
+        numbers += (numbers.empty() ? " " : ", ") + std::to_string(n);
+    protocol::lineText(kLevelError, momentfile::kTextIncomplete, numbers);
+    protocol::lineA(kLevelInfo, momentfile::kTextHowToMend);
+    flag = 1;
+    return false;
+}
+
 bool checkpositive(std::int32_t& flag)
 {
     return refuse(momentfile::positiveFaults(recordsRead()), flag);

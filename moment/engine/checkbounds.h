@@ -19,6 +19,11 @@ bool recordGiven(int n);
 /// records that the program's import reads too.
 const momentfile::Source& recordsRead();
 
+/// Writes the records that the joint's codes call for, that a component needs above 0
+/// and that the file does not give, in one keyed line, and sets the error flag; false
+/// when there was one. Such a file ends before its joint does.
+bool checkcomplete(std::int32_t& flag);
+
 /// Writes each record given that a component divides by or takes as the size of a part
 /// and that is not greater than 0, or lies below the least value of its kind, to the
 /// protocol and sets the error flag; false when there was one. (A record the file leaves

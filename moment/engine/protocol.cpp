@@ -93,4 +93,9 @@ void lineOwn(int level, std::string_view message)
     file.line(std::string(" ") + levelDigit(level) + "   " + std::string(message));
 }
 
+void lineText(int level, int text, std::string_view tail)
+{
+    lineOwn(level, rtrim(textOf(text, 80)) + std::string(tail));
+}
+
 }  // namespace zub::moment::protocol

@@ -53,6 +53,11 @@ void lineI(int level, int text, int value);
 /// a line that is not a number): the level, then the message whole.
 void lineOwn(int level, std::string_view message);
 
+/// A line as `lineOwn` writes it whose wording is text `text` (the whole text, trailing
+/// blanks dropped), and so in the screen language, followed by `tail`: what only the
+/// call knows (the numbers of records).
+void lineText(int level, int text, std::string_view tail);
+
 /// The line a layout gives, without writing it (for tests and for callers that
 /// need the text).
 std::string format(char layout, int level, int text, double value = 0.0);

@@ -61,13 +61,13 @@ std::vector<std::string> endPlateJoint(const ScratchDir& work)
         record(2, 1), record(3, 1), record(4, 1), record2(5, 1.9, 3.0),
         record(8, 1), record(12, 1), record(220, 1),
         record(20, 360), record(270, 360), record(21, 170), record(22, 12.7), record(23, 8),
-        record(24, 18), record(30, 235), record(32, 235), record(56, 0),
+        record(24, 18), record(30, 235), record(31, 360), record(32, 235), record(33, 360), record(56, 0),
         record(34, 300), record(35, 300), record(36, 19), record(37, 11), record(38, 27),
-        record(44, 235), record(48, 0),
-        record(49, 490), record(50, 200), record2(51, 12, 15), record(52, 100), record(53, 235),
+        record(44, 235), record(45, 360), record(46, 235), record(47, 360), record(48, 0),
+        record(49, 490), record(50, 200), record2(51, 12, 15), record(52, 100), record(53, 235), record(54, 360),
         record(55, 50), record(57, 50), record(58, 100), record(59, 90),
         record(120, 8), record(209, 8), record(121, 5),
-        record(131, 245), record(142, 900), record(143, 1000), record(271, 2),
+        record(131, 245), record(132, 22), record(133, 20), record(142, 900), record(143, 1000), record(271, 2),
         record(156, 150), record(157, 100), record(158, 20),
         record(160, 12.5), record(161, -30),
         record(171, 1.0), record(172, 0),
@@ -171,7 +171,9 @@ TEST(Reader, InclinationInRadians)
     ScratchDir work("reader");
     writeLines(work.file("Input.dat"),
                {"*Zub Interface1", "*APPDIR=" ZUB_PROGRAM_DIR "/", "*WORKDIR=" + work.dir(),
-                "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 1), record(56, 5)});
+                "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 1), record(20, 360), record(21, 170),
+                record(22, 12.7), record(23, 8), record(30, 235), record(31, 360), record(32, 235), record(33, 360),
+                record(56, 5)});
     ASSERT_EQ(readFile(work.file("Input.dat")).flag, 0);
     EXPECT_NEAR(general(91), 5.0 * 3.14159265358979 / 180.0, 1e-12);  // 0.0872665 rad
 }
@@ -270,6 +272,65 @@ INSTANTIATE_TEST_SUITE_P(
                 " 1   The data file names no working directory (*WORKDIR=)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file that ends before the records its codes call for (cut short, or written by a
+// program that stopped) is said to be incomplete, with the records it lacks, in the
+// screen language; not taken for a joint of parts without size (before, the section of
+// the beam "could not be computed, h = 0", in English on any screen). A record given as
+// 0 stays a data error of its own, and so does a file given whole.
+TEST(Reader, FileThatEndsBeforeItsRecordsIsIncomplete)
+{
+    const std::vector<std::string> head = {"*Zub Interface1", app, "*DESIGNPROC=1", "*WELDDESIGN=1",
+                                           "*MOMENTSIGN=1", record(2, 1), record(3, 1)};
+    const std::vector<std::string> beam = {record(20, 360), record(21, 170), record(22, 12.7), record(23, 8),
+                                           record(30, 235), record(31, 360), record(32, 235), record(33, 360)};
+    const struct {
+        const char* name;
+        std::string language;
+        std::size_t beamLines;  // of `beam`, the file ends after them
+        const char* expected;   // the level-1 line, or none for a file the reader takes
+    } cases[] = {
+        {"cut after the height", "UK", 1,
+         " 1   The data file is incomplete: it ends before records the joint needs: 21, 22, 23, 30, 31, 32, 33"},
+        {"cut after the height, German screen", "DE", 1,
+         " 1   Die Datendatei ist unvollst\xE4ndig: Es fehlen S\xE4tze, die der Anschluss braucht: 21, 22, 23, "
+         "30, 31, 32, 33"},
+        {"cut before the last strength", "DE", 7,
+         " 1   Die Datendatei ist unvollst\xE4ndig: Es fehlen S\xE4tze, die der Anschluss braucht: 33"},
+        {"whole", "UK", 8, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir work("incomplete");
+        std::vector<std::string> lines = head;
+        lines.push_back("*WORKDIR=" + work.dir());
+        lines.push_back("*SCREENLANGUAGE=" + c.language);
+        lines.insert(lines.end(), beam.begin(), beam.begin() + static_cast<long>(c.beamLines));
+        writeLines(work.file("Input.dat"), lines);
+        const Read r = readFile(work.file("Input.dat"));
+        const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+        if (!c.expected) {
+            EXPECT_EQ(r.flag, 0) << protocol;
+            continue;
+        }
+        EXPECT_EQ(r.flag, 1);
+        EXPECT_NE(protocol.find(std::string(c.expected) + "\n"), std::string::npos) << protocol;
+        EXPECT_EQ(protocol.find("section cannot be computed"), std::string::npos) << protocol;
+    }
+
+    // A record given as 0 is not missing: it keeps its own refusal.
+    ScratchDir work("zero");
+    std::vector<std::string> lines = head;
+    lines.push_back("*WORKDIR=" + work.dir());
+    lines.insert(lines.end(), beam.begin(), beam.end());
+    lines.push_back(record(21, 0));
+    writeLines(work.file("Input.dat"), lines);
+    EXPECT_EQ(readFile(work.file("Input.dat")).flag, 1);
+    const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+    EXPECT_NE(protocol.find("record 21 (beam flange 1 width) = 0 must be greater than 0"), std::string::npos)
+        << protocol;
+    EXPECT_EQ(protocol.find("incomplete"), std::string::npos) << protocol;
+}
+
 TEST(Reader, DataFileThatCannotBeOpenedLeavesAProtocolBesideIt)
 {
     ScratchDir work("refusal");
@@ -287,7 +348,7 @@ TEST(Reader, FixedNamesAreFoundWithoutRegardToCase)
     ScratchDir work("case");
     // A protocol of any spelling is replaced by the one new "PROTOCOL.OUT".
     writeLines(work.file("protocol.out"), {"old"});
-    writeLines(work.file("input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + work.dir(), "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 1)});
+    writeLines(work.file("input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + work.dir(), "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 0)});
     const Read r = readFile(work.file("INPUT.DAT"));
     EXPECT_EQ(r.flag, 0);
     EXPECT_FALSE(std::filesystem::exists(work.file("protocol.out")));
@@ -305,7 +366,7 @@ TEST(Reader, LongMixedCaseWorkingDirectoryIsKeptWhole)
     for (char& ch : written)
         if (ch == '/')
             ch = '\\';
-    writeLines(base.file("Input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + written, "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 1)});
+    writeLines(base.file("Input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + written, "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 0)});
     const Read r = readFile(base.file("Input.dat"));
     EXPECT_EQ(r.flag, 0);
     EXPECT_EQ(r.workdir, base.file(sub));

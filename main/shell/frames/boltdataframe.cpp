@@ -223,8 +223,10 @@ void TFrameBoltData::applyCaptions()
         equalPitches_->setText(text("EqualPitches"));
         equalPitches_->setToolTip(text("EqualPitchesHint"));
     }
-    LbBoltSize->setText(text("Size"));
-    LbBoltGrade->setText(text("Grade"));
+    // The labels carry letters that enter their lists; the plain words name the bolts'
+    // size and grade in the check's lines.
+    LbBoltSize->setText(FromWin1252(ScreenValue("Endplate", "SizeLabel")));
+    LbBoltGrade->setText(FromWin1252(ScreenValue("Endplate", "GradeLabel")));
     ChkBoxShearInThreat->setText(text("ShearInThread"));
     ChkBoxPrestressed->setText(text("Prestress"));
     ChkBoxPrestressed->setToolTip(text("HintPrestress"));

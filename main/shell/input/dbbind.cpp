@@ -174,7 +174,13 @@ void TDbBinding::Bind(QLineEdit* edit, const std::string& column,
                          if (!a || !*a || !edit->isModified())
                              return;
                          edit->setModified(false);
-                         if (write(*entry) && afterWrite)
+                         if (!write(*entry))
+                             return;
+                         // A number taken shows as the column holds it, with the screen's
+                         // decimal separator ("6000.5" typed on a German screen: "6000,5").
+                         if (table_ && isNumberColumn(table_->FieldByName(entry->column)))
+                             show(*entry);
+                         if (afterWrite)
                              afterWrite();
                      });
 }

@@ -981,7 +981,7 @@ void TFrmInput1::applyLanguage()
     LbC1->setText(Lang("ComponentInput", "Column") + ":");
     GBoxCompMoment->setTitle(Lang("ComponentInput", "Components"));
     GBoxCompSimple->setTitle(Lang("ComponentInput", "Components"));
-    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetComponents), Lang("ComponentInput", "Components"));
+    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetComponents), Caption("ComponentInput", "TabComponents"));
     const std::pair<QWidget*, const char*> sheets[] = {
         {SheetWelds, "Welds"},         {SheetBackingPlate, "BackingPlate"},
         {SheetStiffener, "Stiffener"}, {SheetHaunch, "Haunch"},
@@ -991,7 +991,7 @@ void TFrmInput1::applyLanguage()
     for (const auto& [sheet, key] : sheets)
         PgCtrlComp->setTabText(PgCtrlComp->indexOf(sheet), Lang("ComponentInput", key));
 
-    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetGeneral), Lang("MainInput", "General"));
+    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetGeneral), Caption("MainInput", "TabGeneral"));
     GBoxFrame->setTitle(Lang("MainInput", "Frame"));
     // The groups' captions with their letters; the plain words name them elsewhere.
     RGrpBrace->setTitle(Caption("MainInput", "BracingBox"));
@@ -1023,7 +1023,7 @@ void TFrmInput1::applyLanguage()
     RBtnStrongAxis->setText(Lang("MainInput", "ColumnStrongAxis"));
     RBtnWeakAxis->setText(Lang("MainInput", "ColumnWeakAxis"));
 
-    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetMembers), Lang("MainInput", "Members"));
+    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetMembers), Caption("MainInput", "TabMembers"));
     GBoxMembers->setTitle(Lang("MainInput", "ConnectedMembers"));
     LbSectionType->setText(Lang("MainInput", "SectionType"));
     CBoxSection1->setToolTip(Hint("MainInput", "HintSection1"));
@@ -1043,7 +1043,7 @@ void TFrmInput1::applyLanguage()
     LbNoteGradeBeam->setText(Lang("General", "Note"));
     LbNoteGradeColumn->setText(Lang("General", "Note"));
 
-    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetConnection), Lang("MainInput", "Conn"));
+    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetConnection), Caption("MainInput", "TabConn"));
     GBoxConnectionType->setTitle(Lang("MainInput", "Connection"));
     CoBoxConnec->setToolTip(Hint("MainInput", "HintConnec"));
     ChBoxSt->setText(Lang("MainInput", "CompSt"));
@@ -1052,10 +1052,10 @@ void TFrmInput1::applyLanguage()
     ChBoxHb->setText(Lang("MainInput", "CompHb"));
     GBoxAddCompMoment->setTitle(Lang("MainInput", "AddComp"));
     ChkBoxNotchedBeam->setText(Lang("Notch", "NotchedBeam"));
-    LbGap->setText(Lang("Connection", "Gap"));
+    LbGap->setText(Caption("Connection", "GapLabel"));
     EditGap->setToolTip(Hint("Connection", "HintGap"));
-    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetForces), Lang("MainInput", "Loading"));
-    PageCtrl->setTabText(PageCtrl->indexOf(TSForcesS), Lang("MainInput", "Loading"));
+    PageCtrl->setTabText(PageCtrl->indexOf(TabSheetForces), Caption("MainInput", "TabLoading"));
+    PageCtrl->setTabText(PageCtrl->indexOf(TSForcesS), Caption("MainInput", "TabLoading"));
 
     UserSectionEntry = "<" + LangText("Material", "Userdef") + ">";
     for (auto* list : {CBoxSection1, CBoxSection2}) {

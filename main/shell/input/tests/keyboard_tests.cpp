@@ -8,10 +8,12 @@
 #include "germantexts.h"
 #include "screenwalk.h"
 #include "ui/numberfield.h"
+#include "ui/screenlanguage.h"
 #include "shell/frames/plateframe.h"
 #include "userinput.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -252,6 +254,31 @@ TEST_F(KeyboardWalk, EachCommandHasALetterOfItsOwn)
             for (const std::string& twice : keywalk::LettersTwice(form.get()))
                 ADD_FAILURE() << language << ", " << page->objectName().toStdString() << ": " << twice;
         }
+        // Each page is brought to the front by its tab's letter, from any other page.
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetForces));
+        form->BtnHelp->setFocus(Qt::TabFocusReason);
+        for (QWidget* page : {form->TabSheetGeneral, form->TabSheetMembers, form->TabSheetConnection,
+                              form->TabSheetComponents, form->TabSheetForces}) {
+            const QChar letter = keywalk::Letter(form->PageCtrl->tabText(form->PageCtrl->indexOf(page)));
+            ASSERT_FALSE(letter.isNull()) << language << ": " << page->objectName().toStdString();
+            keywalk::Press(Qt::Key_A + (letter.unicode() - 'a'), Qt::AltModifier);
+            EXPECT_EQ(form->PageCtrl->currentWidget(), page) << language << ": Alt+" << QString(letter).toStdString();
+        }
+        // The bolts' lists are entered by their labels' letters.
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        int entered = 0;
+        for (QLabel* label : form->TabSheetComponents->findChildren<QLabel*>()) {
+            QWidget* field = label->buddy();
+            if (!label->isVisible() || !field || !field->isVisible() ||
+                (field->objectName() != "CBoxBoltSize" && field->objectName() != "CBoxMatBolt"))
+                continue;
+            const QChar letter = keywalk::Letter(label->text());
+            ASSERT_FALSE(letter.isNull()) << language << ": " << label->text().toStdString();
+            keywalk::Press(Qt::Key_A + (letter.unicode() - 'a'), Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), field) << language << ": " << label->text().toStdString();
+            ++entered;
+        }
+        EXPECT_EQ(entered, 2) << language;
         form.reset();
         table.Close();
         table.Open();
@@ -331,6 +358,43 @@ TEST_F(KeyboardWalk, EveryFieldIsNamedAsLabelled)
 }  // namespace
 
 namespace {
+
+// A German screen shows numbers with the comma its user types: typed "2.5" or "2,5" both
+// show "2,5" once taken, "-0.5" shows "-0,5"; the joint holds the number. A switch to
+// English shows the point again in the fields not being typed in.
+TEST_F(KeyboardWalk, GermanScreenShowsTheDecimalCommaTyped)
+{
+    struct EnglishAfter {
+        ~EnglishAfter()
+        {
+            SetProgramLanguage("UK");
+            ApplyScreenLanguage(AppDir + "UK.PLF");
+        }
+    } englishAfter;
+    SetProgramLanguage("DE");
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
+    const struct {
+        const char* typed;
+        const char* shown;
+        double value;
+    } cases[] = {{"2.5", "2,5", 2.5}, {"2,5", "2,5", 2.5}, {"-0.5", "-0,5", -0.5}};
+    // A field bound to the joint's column shows the number taken the same way.
+    ASSERT_TRUE(userinput::Type(form->EditLb, "6000.5"));
+    EXPECT_EQ(form->EditLb->text(), QStringLiteral("6000,5"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(userinput::Type(form->EdAlpha_b_deg, c.typed));
+        EXPECT_NE(QApplication::focusWidget(), form->EdAlpha_b_deg);
+        EXPECT_EQ(form->EdAlpha_b_deg->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(form->EdAlpha_b_deg->AsReal(), c.value) << c.typed;
+    }
+
+    SetProgramLanguage("UK");
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+    EXPECT_EQ(form->EdAlpha_b_deg->text(), QStringLiteral("-0.5"));
+    EXPECT_EQ(form->EdAlpha_b_deg->AsReal(), -0.5);
+}
 
 // The form on a German screen: every text of every page is German where the language
 // file has a German text.

@@ -16,6 +16,7 @@
 #include "shell/frames/plateframe.h"
 #include "shell/input/frminput1.h"
 #include "shell/mainwin/frmmain.h"
+#include "ui/screenlanguage.h"
 
 #include "common/calclibs.h"
 #include "common/tests/filesizelimit.h"
@@ -155,6 +156,41 @@ TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
         EXPECT_EQ(fileBytes(caller.file(name)), c.file);
         HandedFile().Clear();
     }
+}
+
+// A moment file cut in half, handed over to a German program: the start refuses it in
+// German, as incomplete, with the records the joint lacks; not with the library's
+// English "section cannot be computed, h = 0.00" of a part it took for one without size.
+// The caller's file keeps its own screen language, byte for byte.
+TEST(HandOverRefused, ACutFileIsIncompleteInTheScreensLanguage)
+{
+    roadtest::Environment env;
+    struct EnglishAfter {
+        ~EnglishAfter() { ApplyScreenLanguage(AppDir + "UK.PLF"); }
+    } englishAfter;
+    env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=DE\nWorkDirectory=" + env.work + "\n");
+    const std::string endPlate = example("moment/extended_endplate_ec3.dat");
+    const std::string cut = endPlate.substr(0, endPlate.size() / 2);
+    ASSERT_NE(cut.find("*SCREENLANGUAGE=UK"), std::string::npos);
+    shelltest::TempFolder caller;
+    caller.write("joint.dat", cut);
+
+    roadtest::ModalAnswers answers;
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_FALSE(answers.Saw("TFrmInput1"));
+    ASSERT_EQ(env.messageTexts().size(), 1u);
+    const std::string said = env.messageTexts().front();  // Windows-1252, as the language file
+    EXPECT_NE(said.find("Die Momentenbibliothek weist die Datendatei " + caller.file("joint.dat") + " zur\xFC" "ck"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("Die Datendatei ist unvollst\xE4" "ndig: Es fehlen S\xE4" "tze, die der Anschluss braucht: 37, 44, "
+                        "45, 46, 47, 49, 50, 51, 53, 54, 131, 132, 133\r\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("section cannot be computed"), std::string::npos) << said;
+    EXPECT_EQ(fileBytes(caller.file("joint.dat")), cut);
+    HandedFile().Clear();
 }
 
 namespace {
