@@ -915,12 +915,6 @@ bool writeFileBytes(const std::string& path, std::string_view bytes)
     return ok;
 }
 
-namespace {
-
-/// The file that `path` names once its links are followed. A user's file that is a
-/// link (settings kept with the other dotfiles, say) is written through the link: the
-/// file it points to takes the new text and the link stays. A chain that does not end
-/// (a loop) leaves `path` as it is.
 std::string followLinks(const std::string& path)
 {
     std::string current = path;
@@ -937,8 +931,6 @@ std::string followLinks(const std::string& path)
     }
     return path;
 }
-
-}  // namespace
 
 FileIdentity FileIdentity::of(int fd)
 {

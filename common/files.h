@@ -74,6 +74,13 @@ std::string pathForNewFile(std::string_view dir, std::string_view name);
 /// The folder part of a path ("" when it has none), without the trailing "/".
 std::string parentDir(std::string_view path);
 
+/// The file that `path` names once its links are followed (a link that leads nowhere
+/// names the file it would make). A user's file that is a link (settings kept with the
+/// other dotfiles, a PDF chosen through a link) is written through the link: the file it
+/// points to takes the new text and the link stays. A chain that does not end (a loop)
+/// leaves `path` as it is.
+std::string followLinks(const std::string& path);
+
 /// True when the live scope's listing of its folder shows `path` as a plain file (not a
 /// link, a folder or a device): one that needs no stat before it is read or written.
 bool listedAsPlainFile(const std::string& path);

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
@@ -28,23 +27,6 @@ void keepProblem(const std::string& problem)
         app->setProperty(ProblemProperty, QString::fromLocal8Bit(problem));
 }
 
-// The file that `path` names once its links are followed (a link that leads nowhere
-// names the file it would make); `path` itself where the links do not end.
-std::string followedLinks(const std::string& path)
-{
-    std::string current = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, ec)))
-            return current;
-        const std::filesystem::path to = std::filesystem::read_symlink(current, ec);
-        if (ec)
-            return path;
-        current = (to.is_absolute() ? to : std::filesystem::path(current).parent_path() / to).string();
-    }
-    return path;
-}
-
 }  // namespace
 
 bool PrintIntoChosenFile(QPrinter& printer, const std::function<bool()>& print)
@@ -53,7 +35,7 @@ bool PrintIntoChosenFile(QPrinter& printer, const std::function<bool()>& print)
         return print();
     const QString chosen = printer.outputFileName();
     const std::string named = QFile::encodeName(chosen).toStdString();
-    const std::string path = followedLinks(named);
+    const std::string path = zub::followLinks(named);
     struct stat st{};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         keepProblem(zub::writeFailureMessage(named, zub::kNotARegularFile));
