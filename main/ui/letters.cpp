@@ -8,11 +8,16 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+#include <QAction>
+#include <QKeySequence>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -279,6 +284,10 @@ private:
     std::optional<Captioned> CaptionOf(QWidget* c) const
     {
         if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            // A tool button shows its action, whose keys are the action's.
+            if (auto* tool = qobject_cast<QToolButton*>(b);
+                tool && (tool->defaultAction() || qobject_cast<QToolBar*>(tool->parentWidget())))
+                return std::nullopt;
             // A group's title leads into its choices.
             if (qobject_cast<QRadioButton*>(b))
                 for (QWidget* p = b->parentWidget(); p && p != window_; p = p->parentWidget())
@@ -316,20 +325,67 @@ private:
     QHash<QWidget*, int> order_;
 };
 
+/// The letters Alt already goes with in `window` beside captions: the menu bar's
+/// titles, and the actions and shortcuts of Alt and one key.
+std::set<QChar> KeysOfActions(QWidget* window)
+{
+    std::set<QChar> letters;
+    auto altKey = [&](const QKeySequence& keys) {
+        if (keys.count() != 1)
+            return;
+        const QKeyCombination k = keys[0];
+        if (k.keyboardModifiers() != Qt::AltModifier)
+            return;
+        const int key = k.key();
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            letters.insert(QChar('a' + (key - Qt::Key_A)));
+        else if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            letters.insert(QChar('0' + (key - Qt::Key_0)));
+    };
+    QList<QAction*> actions = window->findChildren<QAction*>();
+    for (QWidget* w : window->findChildren<QWidget*>())
+        actions += w->actions();
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (QAction* a : bar->actions())
+            if (const QChar l = CaptionLetter(a->text()); !l.isNull())
+                letters.insert(l);
+    for (QAction* a : actions)
+        for (const QKeySequence& keys : a->shortcuts())
+            altKey(keys);
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+        altKey(shortcut->key());
+    return letters;
+}
+
 }  // namespace
 
 void GiveLetters(QWidget* window)
 {
-    if (!window)
+    // A part made on its own and then put into a window is lettered with the window.
+    if (!window || !window->isWindow())
         return;
     Lettering lettering(window);
     lettering.TakeBackAll();
-    lettering.Scope(window, {});
+    lettering.Scope(window, KeysOfActions(window));
 }
 
 TLetterKeeper::TLetterKeeper(QWidget* window) : QObject(window), window_(window)
 {
+    setObjectName(QStringLiteral("LetterKeeper"));
     qApp->installEventFilter(this);
+}
+
+TLetterKeeper* KeepLetters(QWidget* window)
+{
+    if (auto* keeper = window->findChild<TLetterKeeper*>(QStringLiteral("LetterKeeper"), Qt::FindDirectChildrenOnly))
+        return keeper;
+    return new TLetterKeeper(window);
+}
+
+void LettersDue(QWidget* window)
+{
+    if (auto* keeper = window->findChild<TLetterKeeper*>(QStringLiteral("LetterKeeper"), Qt::FindDirectChildrenOnly))
+        keeper->Due();
 }
 
 void TLetterKeeper::Due()
@@ -337,18 +393,26 @@ void TLetterKeeper::Due()
     if (due_)
         return;
     due_ = true;
-    QTimer::singleShot(0, this, [this] {
-        due_ = false;
-        GiveLetters(window_);
-    });
+    // Posted, not timed: it comes after the events in hand, also in a loop of events
+    // that a timer's own call opened.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            due_ = false;
+            GiveLetters(window_);
+        },
+        Qt::QueuedConnection);
 }
 
 bool TLetterKeeper::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window shown: its captions are there now, and the user sees them at once.
+    if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous())
+        GiveLetters(window_);
     // A field shown or hidden may free a letter or want one; the pages' own showing
     // and hiding as tabs change leaves every scope as it was.
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && watched->isWidgetType() &&
-        watched != window_ && static_cast<QWidget*>(watched)->window() == window_)
+        static_cast<QWidget*>(watched)->window() == window_)
         Due();
     return false;
 }

@@ -36,7 +36,8 @@ std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<
 void GiveLetters(QWidget* window);
 
 /// Keeps the letters of a window given: again once the events in hand are done after
-/// a control of it was shown or hidden, or after `Due` (captions changed).
+/// the window or a control of it was shown or hidden, or after `Due` (captions
+/// changed). Every window that takes its texts from the screen language has one.
 class TLetterKeeper : public QObject {
 public:
     explicit TLetterKeeper(QWidget* window);
@@ -49,3 +50,10 @@ private:
     QWidget* window_;
     bool due_ = false;
 };
+
+/// The keeper of `window`'s letters, made when it has none.
+TLetterKeeper* KeepLetters(QWidget* window);
+
+/// The letters of `window` given again once the events in hand are done, where it
+/// keeps them.
+void LettersDue(QWidget* window);

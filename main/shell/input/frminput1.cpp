@@ -206,7 +206,7 @@ TFrmInput1::TFrmInput1(TJointData& joint, TTable& table, QWidget* parent)
     context_.redraw = [this] { RedrawJoint(); };
     context_.refreshPages = [this] { JointChanged(); };
     context_.showPage = [this](const std::function<void()>& setUp) { pageLook(setUp); };
-    letters_ = new TLetterKeeper(this);
+    letters_ = KeepLetters(this);
     createControls();
     bindColumns();
     // The plain edits give back their text on Escape as the edits of numbers do.

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,30 @@ inline std::vector<std::string> LettersTwice(QWidget* window)
                     menus << a->menu();
             }
         check(entries, "menu \"" + menus[m]->title().toStdString() + "\"");
+    }
+    return found;
+}
+
+/// The shown labels of a shown, enabled control in `window` that go without a letter
+/// while one of their caption's is free in the window: one line each.
+inline std::vector<std::string> LabelsLeftWithoutAFreeLetter(QWidget* window)
+{
+    std::set<QChar> shown;
+    for (const QString& caption : ShownCaptions(window))
+        if (const QChar l = Letter(caption); !l.isNull())
+            shown.insert(l);
+    std::vector<std::string> found;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QWidget* field = label->buddy();
+        if (!label->isVisible() || !field || !field->isVisible() || !field->isEnabled() ||
+            !Letter(label->text()).isNull())
+            continue;
+        for (QChar c : label->text())
+            if (Typable(c) && !shown.contains(c.toLower())) {
+                found.push_back("\"" + label->text().toStdString() + "\" has no letter while Alt+" +
+                                QString(c.toLower()).toStdString() + " is free");
+                break;
+            }
     }
     return found;
 }

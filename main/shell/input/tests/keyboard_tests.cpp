@@ -292,16 +292,6 @@ TEST_F(KeyboardWalk, EachCommandHasALetterOfItsOwn)
 
 namespace {
 
-/// The letters `window` shows, in lower case.
-std::set<QChar> LettersShown(QWidget* window)
-{
-    std::set<QChar> letters;
-    for (const QString& caption : keywalk::ShownCaptions(window))
-        if (const QChar l = keywalk::Letter(caption); !l.isNull())
-            letters.insert(l);
-    return letters;
-}
-
 /// The focus stands on `field` or in it (a grid's cell being typed in).
 bool FocusIn(QWidget* field)
 {
@@ -328,21 +318,16 @@ TEST_F(KeyboardWalk, FieldsAreEnteredByTheLettersOfTheirLabels)
                 QApplication::processEvents();
                 for (const std::string& twice : keywalk::LettersTwice(form.get()))
                     ADD_FAILURE() << joint << ", " << page << ": " << twice;
-                const std::set<QChar> shown = LettersShown(form.get());
+                for (const std::string& left : keywalk::LabelsLeftWithoutAFreeLetter(form.get()))
+                    ADD_FAILURE() << joint << ", " << page << ": " << left;
                 for (QLabel* label : form->findChildren<QLabel*>()) {
                     QWidget* field = label->buddy();
                     if (!label->isVisible() || !field || !field->isVisible() || !field->isEnabled())
                         continue;
                     const QString caption = label->text();
                     const QChar letter = keywalk::Letter(caption);
-                    if (letter.isNull()) {
-                        for (QChar c : caption)
-                            if (keywalk::Typable(c) && !shown.contains(c.toLower()))
-                                ADD_FAILURE() << joint << ", " << page << ": \"" << caption.toStdString()
-                                              << "\" has no letter while Alt+" << QString(c.toLower()).toStdString()
-                                              << " is free";
+                    if (letter.isNull())
                         continue;
-                    }
                     keywalk::PressLetter(letter);
                     EXPECT_TRUE(FocusIn(field)) << joint << ", " << page << ": Alt+" << QString(letter).toStdString()
                                                 << " of \"" << caption.toStdString() << "\" left the focus on "
