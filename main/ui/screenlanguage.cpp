@@ -1,5 +1,7 @@
 #include "screenlanguage.h"
 
+#include "letters.h"
+
 #include <QStatusBar>  // before the edits, which keep one
 
 #include "qonedits.h"
@@ -79,6 +81,11 @@ QString QtLocaleOfLanguage(const std::string& code)
 void RegisterScreenLanguage(QObject* window, std::function<void()> apply)
 {
     registrations().push_back({window, std::move(apply)});
+    // A window's captions come from the language: each gets a letter of its own.
+    if (auto* w = qobject_cast<QWidget*>(window);
+        w && qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+        (w->inherits("QDialog") || w->inherits("QMainWindow") || w->objectName().startsWith(QLatin1String("Frm"))))
+        KeepLetters(w);
 }
 
 std::string ScreenValue(std::string_view section, std::string_view key)
@@ -98,8 +105,11 @@ void ApplyScreenLanguage(const std::string& path)
     // A window may open or close another while taking its texts: walk a copy.
     const std::vector<Registration> current = list;
     for (const Registration& r : current)
-        if (!r.window.isNull())
+        if (!r.window.isNull()) {
             r.apply();
+            if (auto* w = qobject_cast<QWidget*>(r.window.data()))
+                LettersDue(w);
+        }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         for (QWidget* w : QApplication::allWidgets())
             if (auto* edit = dynamic_cast<TCustomEditQon*>(w))

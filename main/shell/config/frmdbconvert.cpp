@@ -4,6 +4,7 @@
 #include "model/wintext.h"
 
 #include "common/files.h"
+#include "ui/letters.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,6 +18,7 @@
 TFrmDbConvert::TFrmDbConvert(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FrmDbConvert");
+    KeepLetters(this);  // each label and button a letter of its own
     auto named = [this](QLabel* label, const char* name) {
         label->setObjectName(name);
         return label;

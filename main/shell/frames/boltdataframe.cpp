@@ -144,6 +144,9 @@ TFrameBoltData::TFrameBoltData(QWidget* parent) : QWidget(parent)
     LbVert = new QLabel(GBoxCoord);
     StringGrid1 = makeGrid(GBoxCoord, "StringGrid1");
     StringGrid2 = makeGrid(GBoxCoord, "StringGrid2");
+    // The headings lead into their grids: Alt and the heading's letter.
+    LbHoriz->setBuddy(StringGrid1);
+    LbVert->setBuddy(StringGrid2);
     coord->addWidget(LbHoriz, 0, 0);
     coord->addWidget(LbVert, 0, 1);
     coord->addWidget(StringGrid1, 1, 0, Qt::AlignTop);

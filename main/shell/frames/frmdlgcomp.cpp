@@ -5,6 +5,7 @@
 #include "model/mylib.h"
 #include "userdialogs.h"
 #include "model/wintext.h"
+#include "ui/letters.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -16,6 +17,7 @@ TFrmDlgComp::TFrmDlgComp(const std::string& caption, const std::string& title, Q
     : QDialog(parent)
 {
     setObjectName("FrmDlgComp");
+    KeepLetters(this);  // each label and button a letter of its own
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     InstallHelpKey(this, HelpContext::InputConnection);
     setWindowTitle(FromWin1252(caption));

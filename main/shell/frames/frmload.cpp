@@ -15,6 +15,7 @@
 #include "model/wintext.h"
 
 #include "common/files.h"
+#include "ui/letters.h"
 
 #include <algorithm>
 
@@ -57,6 +58,7 @@ TFrmLoad::TFrmLoad(int connection, const std::string& series, const std::string&
     : QDialog(parent), connection_(connection), preview_(std::make_unique<TJointData>())
 {
     setObjectName("FrmLoad");
+    KeepLetters(this);  // each label and button a letter of its own
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     InstallHelpKey(this, HelpContext::InputLoading);
     setWindowTitle(FromWin1252(LangText("LoadComponent", "Title")));

@@ -10,6 +10,7 @@
 #include "ui/screenlanguage.h"
 #include "userdialogs.h"
 #include "model/wintext.h"
+#include "ui/letters.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -29,6 +30,7 @@ TFrmMaterial::TFrmMaterial(TMetal& material, const std::vector<std::string>& tab
     : QDialog(parent), material_(material)
 {
     setObjectName("FrmMaterial");
+    KeepLetters(this);  // each label and button a letter of its own
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     InstallHelpKey(this, HelpContext::InputMembers);
     setWindowTitle(FromWin1252(LangText("Material", "UserDefMaterial")));

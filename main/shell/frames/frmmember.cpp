@@ -13,6 +13,7 @@
 #include "model/mylib.h"
 #include "userdialogs.h"
 #include "model/wintext.h"
+#include "ui/letters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +41,7 @@ TFrmMember::TFrmMember(TMember& member, const std::string& caption, QWidget* par
     : QDialog(parent), member_(member)
 {
     setObjectName("FrmMember");
+    KeepLetters(this);  // each label and button a letter of its own
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     InstallHelpKey(this, HelpContext::InputMembers);
     setWindowTitle(FromWin1252(caption));

@@ -9,6 +9,7 @@
 #include "drawing/drawslots.h"
 #include "drawing/windows/drawview.h"
 #include "ui/helppages.h"
+#include "ui/letters.h"
 #include "ui/globals.h"
 #include "ui/greyedreason.h"
 #include "greyedrules.h"
@@ -41,6 +42,7 @@
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -204,6 +206,7 @@ TFrmInput1::TFrmInput1(TJointData& joint, TTable& table, QWidget* parent)
     context_.redraw = [this] { RedrawJoint(); };
     context_.refreshPages = [this] { JointChanged(); };
     context_.showPage = [this](const std::function<void()>& setUp) { pageLook(setUp); };
+    letters_ = KeepLetters(this);
     createControls();
     bindColumns();
     // The plain edits give back their text on Escape as the edits of numbers do.
@@ -222,8 +225,10 @@ TFrmInput1::TFrmInput1(TJointData& joint, TTable& table, QWidget* parent)
         JointChanged();
         showMember(true);
         showMember(false);
+        letterLater();
     });
 }
+
 
 TFrmInput1::~TFrmInput1()
 {
@@ -274,7 +279,10 @@ void TFrmInput1::createControls()
         tabs->setUsesScrollButtons(false);
         tabs->setElideMode(Qt::ElideNone);
     }
-    connect(PgCtrlComp, &QTabWidget::currentChanged, this, [this](int i) { componentSheetChanged(i); });
+    connect(PgCtrlComp, &QTabWidget::currentChanged, this, [this](int i) {
+        componentSheetChanged(i);
+        letterLater();
+    });
     PageForcesMoment = new TForcesMomentPage(context_);
     TabSheetForces = wrapSheet(new QWidget, PageForcesMoment, true);
     TabSheetForces->setObjectName("TabSheetForces");
@@ -284,7 +292,10 @@ void TFrmInput1::createControls()
     for (QWidget* page : {TabSheetGeneral, TabSheetMembers, TabSheetConnection,
                           TabSheetComponents, TabSheetForces, TSForcesS})
         PageCtrl->addTab(page, page->objectName());
-    connect(PageCtrl, &QTabWidget::currentChanged, this, [this](int i) { pageShown(i); });
+    connect(PageCtrl, &QTabWidget::currentChanged, this, [this](int i) {
+        pageShown(i);
+        letterLater();
+    });
     body->addWidget(PanLeft);
 
     PanRight = new QWidget(this);
@@ -530,6 +541,9 @@ QWidget* TFrmInput1::createMembersPage()
     CBoxSize2 = makeCombo("CBoxSize2");
     CBoxMat1 = makeCombo("CBoxMat1");
     CBoxMat2 = makeCombo("CBoxMat2");
+    // Each row's name leads to its first list.
+    LbBeam->setBuddy(CBoxSection1);
+    LbColumn->setBuddy(CBoxSection2);
     BtnUserMember1 = new QPushButton("...", GBoxMembers);
     BtnUserMember2 = new QPushButton("...", GBoxMembers);
     BtnUserMat1 = new QPushButton("...", GBoxMembers);
@@ -1131,6 +1145,7 @@ bool TFrmInput1::Load()
     }
     DrawingEnabled = true;
     RedrawJoint();
+    GiveLetters(this);
     takeUnchanged();
     return true;
 }
@@ -1521,6 +1536,7 @@ void TFrmInput1::JointChanged()
     showKind(rules);
     UpdateJointSummary();
     RedrawJoint();
+    letterLater();
 }
 
 void TFrmInput1::fillConfigList()
@@ -1580,10 +1596,12 @@ void TFrmInput1::showKind(const TJointKindRules& r)
     tab(PageCtrl, TabSheetMembers, r.membersPage);
     for (QWidget* w : std::initializer_list<QWidget*>{LbColumn, CBoxSection2, CBoxSize2, CBoxMat2})
         w->setEnabled(r.columnEnabled);
-    LbBeam->setText(Lang("MainInput", "Beam"));
-    LbColumn->setText(r.supportIsBeam ? Lang("MainInput", "Beam1") : Lang("MainInput", "Column"));
-    TabCtrlCrossSection->setTabText(0, LbBeam->text());
-    TabCtrlCrossSection->setTabText(1, LbColumn->text());
+    const QString beam = Lang("MainInput", "Beam");
+    const QString support = r.supportIsBeam ? Lang("MainInput", "Beam1") : Lang("MainInput", "Column");
+    LbBeam->setText(beam);
+    LbColumn->setText(support);
+    TabCtrlCrossSection->setTabText(0, beam);
+    TabCtrlCrossSection->setTabText(1, support);
     ShowTab(TabCtrlCrossSection, 1, r.columnTab);
     tab(PageCtrl, TabSheetConnection, r.connectionPage);
     fillConnectionList();

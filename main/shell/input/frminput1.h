@@ -15,6 +15,7 @@
 #include "jointkindrules.h"
 
 #include "model/table.h"
+#include "ui/letters.h"
 
 #include <QDialog>
 
@@ -267,6 +268,10 @@ private:
     TInputContext context_;
     TDbBinding binding_;
     bool shownOnce_ = false;
+    /// The fields' letters, given again once the change in hand is done: a joint of
+    /// another kind shows other fields, another language other captions.
+    TLetterKeeper* letters_ = nullptr;
+    void letterLater() { letters_->Due(); }
     bool hooked_ = false;
     int memberGuard_ = 0;   // MemberChanged is running
     int paintCount_ = 0;

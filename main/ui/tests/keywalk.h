@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,55 @@ inline QChar Letter(const QString& text)
     return QChar();
 }
 
-/// Letters used twice in one scope of `window`: among its shown controls (buttons,
-/// labels of a control, group boxes' titles, tabs, the menu bar's titles), and among the
-/// entries of each of its menus. One line each: the letter and the captions.
+/// A letter Alt goes with: a to z or 0 to 9.
+inline bool Typable(QChar c)
+{
+    const QChar l = c.toLower();
+    return (l >= QLatin1Char('a') && l <= QLatin1Char('z')) || (l >= QLatin1Char('0') && l <= QLatin1Char('9'));
+}
+
+/// Alt and `letter` (a to z, 0 to 9) where the focus stands.
+inline void PressLetter(QChar letter)
+{
+    const QChar l = letter.toLower();
+    const int key = l.isDigit() ? Qt::Key_0 + (l.unicode() - '0') : Qt::Key_A + (l.unicode() - 'a');
+    Press(key, Qt::AltModifier);
+}
+
+/// The captions `window` shows that may carry a letter: its shown buttons, labels of a
+/// control, group boxes' titles, tabs and the menu bar's titles; the menus of its menu
+/// bar into `menus` where given.
+inline std::vector<QString> ShownCaptions(QWidget* window, QList<QMenu*>* menus = nullptr)
+{
+    std::vector<QString> captions;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisible())
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            captions.push_back(b->text());
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            captions.push_back(l->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            captions.push_back(g->title());
+        else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i))
+                    captions.push_back(bar->tabText(i));
+        } else if (auto* menuBar = qobject_cast<QMenuBar*>(w)) {
+            for (QAction* a : menuBar->actions())
+                if (a->isVisible()) {
+                    captions.push_back(a->text());
+                    if (a->menu() && menus)
+                        *menus << a->menu();
+                }
+        }
+    }
+    return captions;
+}
+
+/// Letters used twice in one scope of `window`: among its shown controls (see
+/// `ShownCaptions`), and among the entries of each of its menus. One line each: the
+/// letter and the captions.
 inline std::vector<std::string> LettersTwice(QWidget* window)
 {
     std::vector<std::string> found;
@@ -76,35 +123,15 @@ inline std::vector<std::string> LettersTwice(QWidget* window)
             it = range.second;
         }
     };
-    std::multimap<QChar, QString> own;
     auto add = [&](std::multimap<QChar, QString>& into, const QString& text) {
         const QChar c = Letter(text);
         if (!c.isNull())
             into.emplace(c, text);
     };
     QList<QMenu*> menus;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window || !w->isVisible())
-            continue;
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            add(own, b->text());
-        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
-            add(own, l->text());
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            add(own, g->title());
-        else if (auto* bar = qobject_cast<QTabBar*>(w)) {
-            for (int i = 0; i < bar->count(); ++i)
-                if (bar->isTabVisible(i))
-                    add(own, bar->tabText(i));
-        } else if (auto* menuBar = qobject_cast<QMenuBar*>(w)) {
-            for (QAction* a : menuBar->actions())
-                if (a->isVisible()) {
-                    add(own, a->text());
-                    if (a->menu())
-                        menus << a->menu();
-                }
-        }
-    }
+    std::multimap<QChar, QString> own;
+    for (const QString& caption : ShownCaptions(window, &menus))
+        add(own, caption);
     check(own, "window");
     for (int m = 0; m < menus.size(); ++m) {
         std::multimap<QChar, QString> entries;
@@ -115,6 +142,30 @@ inline std::vector<std::string> LettersTwice(QWidget* window)
                     menus << a->menu();
             }
         check(entries, "menu \"" + menus[m]->title().toStdString() + "\"");
+    }
+    return found;
+}
+
+/// The shown labels of a shown, enabled control in `window` that go without a letter
+/// while one of their caption's is free in the window: one line each.
+inline std::vector<std::string> LabelsLeftWithoutAFreeLetter(QWidget* window)
+{
+    std::set<QChar> shown;
+    for (const QString& caption : ShownCaptions(window))
+        if (const QChar l = Letter(caption); !l.isNull())
+            shown.insert(l);
+    std::vector<std::string> found;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QWidget* field = label->buddy();
+        if (!label->isVisible() || !field || !field->isVisible() || !field->isEnabled() ||
+            !Letter(label->text()).isNull())
+            continue;
+        for (QChar c : label->text())
+            if (Typable(c) && !shown.contains(c.toLower())) {
+                found.push_back("\"" + label->text().toStdString() + "\" has no letter while Alt+" +
+                                QString(c.toLower()).toStdString() + " is free");
+                break;
+            }
     }
     return found;
 }

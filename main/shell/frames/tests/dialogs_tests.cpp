@@ -6,6 +6,8 @@
 #include "shell/frames/userdialogs.h"
 
 #include "framestest.h"
+#include "keywalk.h"
+#include "screenwalk.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/jointpaintbox.h"
 #include "model/material.h"
@@ -21,6 +23,7 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -64,7 +67,7 @@ TEST(UserSection, StartsSymmetricAndStoresOnOk)
         EXPECT_EQ(d.Boxes.EditB2->text(), "200");
         EXPECT_EQ(d.Boxes.EditT2->text(), "12");
         EXPECT_EQ(d.CBoxType->currentIndex(), 1);
-        EXPECT_EQ(d.Boxes.LbA1->text(), "a =");
+        EXPECT_EQ(screenwalk::Plain(d.Boxes.LbA1->text()), "a =");
         Type(d.Boxes.EditH, "300");
         EXPECT_EQ(d.Boxes.EditD->text(), "276");  // 300 - 12 - 12
         Type(d.Boxes.EditD, "200");
@@ -216,6 +219,40 @@ TEST(UserMaterial, CancelChangesNothingAndZeroStrengthIsRefused)
     EXPECT_TRUE(steel.IsUserStrength);
     EXPECT_EQ(steel.PartNames[0], "S 460");
     EXPECT_DOUBLE_EQ(steel.UsedFy[0], 460.0);
+}
+
+// The user-section and user-material dialogs had no letters on their fields. Each
+// label and button gets one of its own, in either language, where its caption has a
+// free one.
+TEST(UserDialogs, EachLabelAndButtonHasALetterOfItsOwn)
+{
+    framestest::Environment env;
+    auto joint = framestest::SampleJoint(Kind::HeaderPlate);
+    TMetal steel;
+    steel.SetMaterialName(0, "S 355");
+    auto look = [](QWidget& d, const std::string& what) {
+        EXPECT_TRUE(keywalk::LettersTwice(&d).empty()) << what << ": " << keywalk::LettersTwice(&d).front();
+        for (const std::string& left : keywalk::LabelsLeftWithoutAFreeLetter(&d))
+            ADD_FAILURE() << what << ": " << left;
+        // OK and Cancel among them.
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+            if (b->isVisible() && std::any_of(b->text().begin(), b->text().end(), keywalk::Typable))
+                EXPECT_FALSE(keywalk::Letter(b->text()).isNull()) << what << ": " << b->text().toStdString();
+    };
+    for (const char* language : {"UK", "DE"}) {
+        SetProgramLanguage(language);
+        OnDialog<TFrmMember>([&](TFrmMember& d) {
+            look(d, std::string(language) + " user section");
+            d.reject();
+        });
+        EditUserSection(*joint->b, "Beam");
+        OnDialog<TFrmMaterial>([&](TFrmMaterial& d) {
+            look(d, std::string(language) + " user material");
+            d.reject();
+        });
+        EditUserMaterial(steel, {"Plate", "Web"}, 2);
+    }
+    SetProgramLanguage("UK");
 }
 
 TEST(ComponentChoice, ReturnsTheChoice)

@@ -4,6 +4,7 @@
 // fixture built through the model's setters with the same values. And the form drawn
 // at its default size and enlarged.
 #include "kindentry.h"
+#include "screenwalk.h"
 
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/cleatframe.h"
@@ -439,7 +440,7 @@ TEST_F(ComponentEntry, FinPlateToAMainBeam)
 {
     NewRecordOfKind(1, 6, 13);
     Open();
-    EXPECT_EQ(F().LbColumn->text(), "Main beam");
+    EXPECT_EQ(screenwalk::Plain(F().LbColumn->text()), "Main beam");
     EnterMembers("IPE", "300", "S 275", "IPE", "500", "S 275");
     ShowSheet(F().SheetFinPlate);
     EXPECT_EQ(HighlightedComponent, 8);

@@ -3,6 +3,7 @@
 // values; a change of kind that would drop components asks first and, refused, loses
 // nothing; loading holds redraws back and gives the switch back on every road.
 #include "inputform_fixture.h"
+#include "screenwalk.h"
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/plateframe.h"
@@ -350,7 +351,7 @@ TEST_F(InputForm, SimpleJointWithFinPlateKeepsItsCodeAndNamesIt)
     EXPECT_TRUE(TabShown(form->PgCtrlComp, form->SheetFinPlate));
     EXPECT_TRUE(TabShown(form->PageCtrl, form->TSForcesS));
     EXPECT_EQ(form->CoBoxConfig->currentIndex(), 4);  // configuration 6
-    EXPECT_EQ(form->LbColumn->text(), "Main beam");
+    EXPECT_EQ(screenwalk::Plain(form->LbColumn->text()), "Main beam");
 }
 
 // ------------------------------------------------------------------ refused changes

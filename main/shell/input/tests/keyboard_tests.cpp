@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <set>
+
 namespace {
 
 using inputtest::InputForm;
@@ -284,6 +286,97 @@ TEST_F(KeyboardWalk, EachCommandHasALetterOfItsOwn)
         table.Open();
     }
     SetProgramLanguage("UK");
+}
+
+}  // namespace
+
+namespace {
+
+/// The focus stands on `field` or in it (a grid's cell being typed in).
+bool FocusIn(QWidget* field)
+{
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == field || field->isAncestorOf(f));
+}
+
+// The fields' labels had no letters. On every page of every kind of joint, in either
+// language: no letter twice; each label's letter puts the focus into its field; a
+// label goes without a letter only when every letter of its caption is taken.
+TEST_F(KeyboardWalk, FieldsAreEnteredByTheLettersOfTheirLabels)
+{
+    using jointsamples::Kind;
+    for (const char* language : {"UK", "DE"})
+        for (Kind kind : {Kind::MomentEndPlate, Kind::HeaderPlate, Kind::FinPlate, Kind::DoubleCleatsNotched}) {
+            SetProgramLanguage(language);
+            SampleRecord(kind);
+            Open();
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            const std::string joint = std::string(language) + ", kind " + std::to_string(int(kind));
+            int entered = 0;
+            screenwalk::EachPage(form.get(), [&](const std::string& page) {
+                QApplication::processEvents();
+                for (const std::string& twice : keywalk::LettersTwice(form.get()))
+                    ADD_FAILURE() << joint << ", " << page << ": " << twice;
+                for (const std::string& left : keywalk::LabelsLeftWithoutAFreeLetter(form.get()))
+                    ADD_FAILURE() << joint << ", " << page << ": " << left;
+                for (QLabel* label : form->findChildren<QLabel*>()) {
+                    QWidget* field = label->buddy();
+                    if (!label->isVisible() || !field || !field->isVisible() || !field->isEnabled())
+                        continue;
+                    const QString caption = label->text();
+                    const QChar letter = keywalk::Letter(caption);
+                    if (letter.isNull())
+                        continue;
+                    keywalk::PressLetter(letter);
+                    EXPECT_TRUE(FocusIn(field)) << joint << ", " << page << ": Alt+" << QString(letter).toStdString()
+                                                << " of \"" << caption.toStdString() << "\" left the focus on "
+                                                << keywalk::Focused();
+                    ++entered;
+                }
+            });
+            EXPECT_GT(entered, 10) << joint;
+            form.reset();
+            table.Close();
+            table.Open();
+        }
+    SetProgramLanguage("UK");
+}
+
+// A language switched with the form open captions its fields anew: they get their
+// letters again, each once.
+TEST_F(KeyboardWalk, LettersFollowTheLanguageSwitchedWithTheFormOpen)
+{
+    struct EnglishAfter {
+        ~EnglishAfter()
+        {
+            SetProgramLanguage("UK");
+            ApplyScreenLanguage(AppDir + "UK.PLF");
+        }
+    } englishAfter;
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+    auto letteredLabels = [&] {
+        std::set<std::string> lettered;
+        for (QLabel* label : form->findChildren<QLabel*>())
+            if (label->isVisible() && label->buddy() && !keywalk::Letter(label->text()).isNull())
+                lettered.insert(screenwalk::Plain(label->text()).toStdString());
+        return lettered;
+    };
+    const std::set<std::string> english = letteredLabels();
+    EXPECT_TRUE(english.contains("Width")) << english.size();
+    for (const char* language : {"DE", "UK"}) {
+        SetProgramLanguage(language);
+        ApplyScreenLanguage(AppDir + language + ".PLF");
+        QApplication::processEvents();
+        EXPECT_TRUE(keywalk::LettersTwice(form.get()).empty()) << language;
+        const std::set<std::string> now = letteredLabels();
+        EXPECT_GE(now.size(), 5u) << language;
+        if (std::string(language) == "DE")
+            EXPECT_TRUE(now.contains("Breite"));
+        else
+            EXPECT_EQ(now, english);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // greyed, the connection box and the summary name what the joint is, and a field keeps
 // one title. Driven through visible, enabled controls.
 #include "inputform_fixture.h"
+#include "screenwalk.h"
 
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/cleatframe.h"
@@ -269,15 +270,15 @@ TEST_F(ShownJoint, LengthFieldIsTitledForTheJointShown)
 {
     SampleRecord(jointsamples::Kind::FinPlate);
     Open();
-    EXPECT_EQ(F().GBoxStiffClass->title(), FromWin1252(LangText("Beam data", "BeamSpan")));
+    EXPECT_EQ(screenwalk::Plain(F().GBoxStiffClass->title()), FromWin1252(LangText("Beam data", "BeamSpan")));
     F().Cancel();
     SampleRecord(jointsamples::Kind::MomentEndPlate);
     ASSERT_TRUE(F().Load());
-    EXPECT_EQ(F().GBoxStiffClass->title(), FromWin1252(LangText("Beam data", "BoxStiffClass")));
+    EXPECT_EQ(screenwalk::Plain(F().GBoxStiffClass->title()), FromWin1252(LangText("Beam data", "BoxStiffClass")));
     F().Cancel();
     SampleRecord(jointsamples::Kind::HeaderPlate);
     ASSERT_TRUE(F().Load());
-    EXPECT_EQ(F().GBoxStiffClass->title(), FromWin1252(LangText("Beam data", "BeamSpan")));
+    EXPECT_EQ(screenwalk::Plain(F().GBoxStiffClass->title()), FromWin1252(LangText("Beam data", "BeamSpan")));
 }
 
 // The configuration list spoke of "one side / both sides" and of "one-sided /

@@ -1,0 +1,418 @@
+#include "letters.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+#include <QAction>
+#include <QKeySequence>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <optional>
+#include <tuple>
+
+QChar CaptionLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return QChar();
+}
+
+namespace {
+
+/// A to z and 0 to 9: what a keyboard of any layout types with Alt.
+bool Typable(QChar c)
+{
+    const QChar l = c.toLower();
+    return (l >= QLatin1Char('a') && l <= QLatin1Char('z')) || (l >= QLatin1Char('0') && l <= QLatin1Char('9'));
+}
+
+/// The place in `caption` to put the letter at, if any is free: a word's first
+/// character first, then any.
+std::optional<qsizetype> FreePlace(const QString& caption, const std::set<QChar>& taken)
+{
+    auto freeAt = [&](qsizetype i) { return Typable(caption[i]) && !taken.contains(caption[i].toLower()); };
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const bool wordStart = i == 0 || !caption[i - 1].isLetterOrNumber();
+        if (wordStart && caption[i] != QLatin1Char('&') && freeAt(i) && (i == 0 || caption[i - 1] != QLatin1Char('&')))
+            return i;
+    }
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption[i] != QLatin1Char('&') && freeAt(i) && (i == 0 || caption[i - 1] != QLatin1Char('&')))
+            return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<QChar>& taken)
+{
+    // The letters the captions bring count first: a later caption must not take one.
+    for (const QString& c : captions)
+        if (const QChar l = CaptionLetter(c); !l.isNull())
+            taken.insert(l);
+    std::vector<QString> out;
+    out.reserve(captions.size());
+    for (QString c : captions) {
+        if (CaptionLetter(c).isNull() && !c.trimmed().isEmpty())
+            if (const std::optional<qsizetype> at = FreePlace(c, taken)) {
+                taken.insert(c[*at].toLower());
+                c.insert(*at, QLatin1Char('&'));
+            }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+namespace {
+
+// What a letter was given to, with the caption before and after, so that the next
+// round takes back exactly what this one gave (a caption changed since stays).
+const char* const kBefore = "zubLetterBefore";
+const char* const kAfter = "zubLetterAfter";
+
+/// One caption that can carry a letter: a widget's, or one tab of a tab bar.
+struct Captioned {
+    QWidget* widget = nullptr;
+    int tab = -1;             //!< the tab of `widget` (a tab bar), or -1
+    int order = INT_MAX;      //!< its place in the window's Tab order
+    int rank = 0;             //!< fields' labels first, then buttons, groups' titles, tabs
+    QString text() const
+    {
+        if (tab >= 0)
+            return static_cast<QTabBar*>(widget)->tabText(tab);
+        if (auto* b = qobject_cast<QAbstractButton*>(widget))
+            return b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(widget))
+            return g->title();
+        return static_cast<QLabel*>(widget)->text();
+    }
+    void setText(const QString& t) const
+    {
+        if (tab >= 0)
+            static_cast<QTabBar*>(widget)->setTabText(tab, t);
+        else if (auto* b = qobject_cast<QAbstractButton*>(widget))
+            b->setText(t);
+        else if (auto* g = qobject_cast<QGroupBox*>(widget))
+            g->setTitle(t);
+        else
+            static_cast<QLabel*>(widget)->setText(t);
+    }
+    QByteArray key(const char* what) const
+    {
+        return tab < 0 ? QByteArray(what) : QByteArray(what) + QByteArray::number(tab);
+    }
+};
+
+/// The caption as it was before a letter was given, where the letter is still there.
+void TakeBack(const Captioned& c)
+{
+    const QVariant after = c.widget->property(c.key(kAfter));
+    if (!after.isValid())
+        return;
+    if (after.toString() == c.text())
+        c.setText(c.widget->property(c.key(kBefore)).toString());
+    c.widget->setProperty(c.key(kAfter), QVariant());
+    c.widget->setProperty(c.key(kBefore), QVariant());
+}
+
+constexpr int kTabRank = 4;
+
+bool TakesFocus(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+class Lettering {
+public:
+    explicit Lettering(QWidget* window) : window_(window)
+    {
+        int n = 0;
+        QWidget* w = window;
+        do {
+            order_.insert(w, n++);
+            w = w->nextInFocusChain();
+        } while (w && w != window && n < 100000);
+    }
+
+    /// Takes back every letter given before, in every page.
+    void TakeBackAll()
+    {
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            if (auto* bar = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < bar->count(); ++i)
+                    TakeBack({bar, i});
+            else
+                TakeBack({w});
+        }
+    }
+
+    /// Gives letters to the captions that show with `root` and to those of its pages;
+    /// `taken` holds the letters of what shows around it. Returns every letter used
+    /// in it.
+    std::set<QChar> Scope(QWidget* root, std::set<QChar> taken)
+    {
+        std::vector<Captioned> items;
+        std::vector<QWidget*> pages;
+        Collect(root, root, items, pages);
+        // Where there are more captions than letters, the fields keep theirs: a field's
+        // label is its only name, a button or a group is a Tab stop beside a field, and
+        // the tabs of the pages in here are changed by Ctrl+Tab too, so they take what
+        // the pages leave.
+        std::stable_sort(items.begin(), items.end(), [](const Captioned& a, const Captioned& b) {
+            return std::tie(a.rank, a.order) < std::tie(b.rank, b.order);
+        });
+        std::vector<Captioned> own, tabs;
+        for (const Captioned& c : items) {
+            (c.rank == kTabRank ? tabs : own).push_back(c);
+            if (const QChar l = CaptionLetter(c.text()); !l.isNull())
+                taken.insert(l);
+        }
+        // A letter the language gave a field of a page in here stays that field's:
+        // this scope shows with every one of its pages.
+        std::set<QChar> busy = taken;
+        for (QWidget* page : pages)
+            GivenIn(page, busy);
+        Letter(own, busy, taken);
+        std::set<QChar> used = taken;
+        for (QWidget* page : pages)
+            used.merge(Scope(page, taken));
+        Letter(tabs, used, used);
+        return used;
+    }
+
+private:
+    /// `items` with letters not in `busy`; each letter given goes into `taken` too.
+    static void Letter(const std::vector<Captioned>& items, std::set<QChar> busy, std::set<QChar>& taken)
+    {
+        std::vector<QString> captions;
+        for (const Captioned& c : items)
+            captions.push_back(c.text());
+        const std::vector<QString> lettered = WithLetters(captions, busy);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (lettered[i] != captions[i]) {
+                items[i].setText(lettered[i]);
+                items[i].widget->setProperty(items[i].key(kBefore), captions[i]);
+                items[i].widget->setProperty(items[i].key(kAfter), lettered[i]);
+            }
+            if (const QChar l = CaptionLetter(lettered[i]); !l.isNull())
+                taken.insert(l);
+        }
+    }
+
+    /// The letters the captions shown in `page` (and the pages in it) bring.
+    void GivenIn(QWidget* page, std::set<QChar>& letters)
+    {
+        std::vector<Captioned> items;
+        std::vector<QWidget*> pages;
+        Collect(page, page, items, pages);
+        for (const Captioned& c : items)
+            if (const QChar l = CaptionLetter(c.text()); !l.isNull())
+                letters.insert(l);
+        for (QWidget* inner : pages)
+            GivenIn(inner, letters);
+    }
+
+    int OrderOf(QWidget* w) const
+    {
+        int best = order_.value(w, INT_MAX);
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (TakesFocus(c) && c->isVisibleTo(w))
+                best = std::min(best, order_.value(c, INT_MAX));
+        return best;
+    }
+
+    /// The captions under `w` that show with `root`, and the pages of the tab widgets
+    /// met on the way (each a scope of its own).
+    void Collect(QWidget* root, QWidget* w, std::vector<Captioned>& items, std::vector<QWidget*>& pages)
+    {
+        for (QObject* o : w->children()) {
+            auto* c = qobject_cast<QWidget*>(o);
+            if (!c || c->isWindow())
+                continue;
+            if (auto* tabs = qobject_cast<QTabWidget*>(c)) {
+                QTabBar* bar = tabs->tabBar();
+                for (int i = 0; i < bar->count(); ++i) {
+                    if (bar->isTabVisible(i) && tabs->isVisibleTo(root))
+                        items.push_back({bar, i, order_.value(bar, INT_MAX), kTabRank});
+                    pages.push_back(tabs->widget(i));
+                }
+                continue;
+            }
+            if (auto* bar = qobject_cast<QTabBar*>(c)) {
+                // A tab bar of its own: its tabs choose what the page shows.
+                for (int i = 0; i < bar->count(); ++i) {
+                    if (bar->isTabVisible(i) && bar->isVisibleTo(root))
+                        items.push_back({bar, i, order_.value(bar, INT_MAX), kTabRank});
+                }
+                continue;
+            }
+            if (qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c))
+                continue;
+            // Qt's own parts (a scroll area's viewport) hold the page's controls.
+            if (std::optional<Captioned> item = CaptionOf(c); item && !c->objectName().startsWith(QLatin1String("qt_"))) {
+                if (c->isVisibleTo(root) && Shown(c, root))
+                    items.push_back(*item);
+            }
+            Collect(root, c, items, pages);
+        }
+    }
+
+    /// A widget whose caption leads to a control: a button, a titled group holding a
+    /// control, a label with a buddy.
+    std::optional<Captioned> CaptionOf(QWidget* c) const
+    {
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            // A tool button shows its action, whose keys are the action's.
+            if (auto* tool = qobject_cast<QToolButton*>(b);
+                tool && (tool->defaultAction() || qobject_cast<QToolBar*>(tool->parentWidget())))
+                return std::nullopt;
+            // A group's title leads into its choices.
+            if (qobject_cast<QRadioButton*>(b))
+                for (QWidget* p = b->parentWidget(); p && p != window_; p = p->parentWidget())
+                    if (auto* g = qobject_cast<QGroupBox*>(p); g && !g->title().isEmpty())
+                        return std::nullopt;
+            return Captioned{c, -1, order_.value(c, INT_MAX), 2};
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(c)) {
+            if (g->title().isEmpty())
+                return std::nullopt;
+            return Captioned{c, -1, OrderOf(c), 3};
+        }
+        if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy() && l->textFormat() != Qt::RichText &&
+                                                 !(l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return Captioned{c, -1, order_.value(l->buddy(), INT_MAX), 0};
+        return std::nullopt;
+    }
+
+    /// A label counts only while its field shows with it, a group while it holds a
+    /// control the user can reach.
+    static bool Shown(QWidget* c, QWidget* root)
+    {
+        if (auto* l = qobject_cast<QLabel*>(c))
+            return l->buddy()->isVisibleTo(root);
+        if (qobject_cast<QGroupBox*>(c)) {
+            for (QWidget* inner : c->findChildren<QWidget*>())
+                if (TakesFocus(inner) && inner->isVisibleTo(c))
+                    return true;
+            return false;
+        }
+        return true;
+    }
+
+    QWidget* window_;
+    QHash<QWidget*, int> order_;
+};
+
+/// The letters Alt already goes with in `window` beside captions: the menu bar's
+/// titles, and the actions and shortcuts of Alt and one key.
+std::set<QChar> KeysOfActions(QWidget* window)
+{
+    std::set<QChar> letters;
+    auto altKey = [&](const QKeySequence& keys) {
+        if (keys.count() != 1)
+            return;
+        const QKeyCombination k = keys[0];
+        if (k.keyboardModifiers() != Qt::AltModifier)
+            return;
+        const int key = k.key();
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            letters.insert(QChar('a' + (key - Qt::Key_A)));
+        else if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            letters.insert(QChar('0' + (key - Qt::Key_0)));
+    };
+    QList<QAction*> actions = window->findChildren<QAction*>();
+    for (QWidget* w : window->findChildren<QWidget*>())
+        actions += w->actions();
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (QAction* a : bar->actions())
+            if (const QChar l = CaptionLetter(a->text()); !l.isNull())
+                letters.insert(l);
+    for (QAction* a : actions)
+        for (const QKeySequence& keys : a->shortcuts())
+            altKey(keys);
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+        altKey(shortcut->key());
+    return letters;
+}
+
+}  // namespace
+
+void GiveLetters(QWidget* window)
+{
+    // A part made on its own and then put into a window is lettered with the window.
+    if (!window || !window->isWindow())
+        return;
+    Lettering lettering(window);
+    lettering.TakeBackAll();
+    lettering.Scope(window, KeysOfActions(window));
+}
+
+TLetterKeeper::TLetterKeeper(QWidget* window) : QObject(window), window_(window)
+{
+    setObjectName(QStringLiteral("LetterKeeper"));
+    qApp->installEventFilter(this);
+}
+
+TLetterKeeper* KeepLetters(QWidget* window)
+{
+    if (auto* keeper = window->findChild<TLetterKeeper*>(QStringLiteral("LetterKeeper"), Qt::FindDirectChildrenOnly))
+        return keeper;
+    return new TLetterKeeper(window);
+}
+
+void LettersDue(QWidget* window)
+{
+    if (auto* keeper = window->findChild<TLetterKeeper*>(QStringLiteral("LetterKeeper"), Qt::FindDirectChildrenOnly))
+        keeper->Due();
+}
+
+void TLetterKeeper::Due()
+{
+    if (due_)
+        return;
+    due_ = true;
+    // Posted, not timed: it comes after the events in hand, also in a loop of events
+    // that a timer's own call opened.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            due_ = false;
+            GiveLetters(window_);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TLetterKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window shown: its captions are there now, and the user sees them at once.
+    if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous())
+        GiveLetters(window_);
+    // A field shown or hidden may free a letter or want one; the pages' own showing
+    // and hiding as tabs change leaves every scope as it was.
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_)
+        Due();
+    return false;
+}

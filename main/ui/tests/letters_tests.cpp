@@ -1,0 +1,51 @@
+// Letters chosen for captions that have none: the first free letter of a word, else
+// any free letter of the caption, else none; a letter a caption brings is never given
+// to another.
+#include "ui/letters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::vector<QString> captions;
+    QString taken;  //!< letters already used around them
+    std::vector<QString> lettered;
+};
+
+TEST(Letters, EachCaptionGetsAFreeLetterOfItsOwn)
+{
+    const std::vector<Case> cases = {
+        {"first letters", {"Height", "Width"}, "", {"&Height", "&Width"}},
+        {"next word's first letter", {"Shear plane", "Supplementary plates"}, "", {"&Shear plane", "Supplementary &plates"}},
+        {"any letter when no word's first is free", {"Height", "Help"}, "", {"&Height", "H&elp"}},
+        {"taken around", {"Height"}, "he", {"He&ight"}},
+        {"a letter brought is kept and counts first", {"Close", "&Calculate"}, "", {"C&lose", "&Calculate"}},
+        {"a literal ampersand is no letter", {"Tom && Jerry"}, "", {"&Tom && Jerry"}},
+        {"symbols: a letter the keyboard types", {"\u03b1b =", "tw ="}, "t", {"\u03b1&b =", "t&w ="}},
+        {"a digit when the letters are taken", {"e1 ="}, "e", {"e&1 ="}},
+        {"umlauts are passed over", {"Gr\u00f6\u00dfe"}, "g", {"G&r\u00f6\u00dfe"}},
+        {"no free letter: as it was", {"ab", "Ab"}, "ab", {"ab", "Ab"}},
+        {"empty captions stay empty", {"", "  "}, "", {"", "  "}},
+        {"upper and lower case are one letter", {"Bolts", "bolts"}, "", {"&Bolts", "b&olts"}},
+    };
+    for (const Case& c : cases) {
+        std::set<QChar> taken;
+        for (QChar l : c.taken)
+            taken.insert(l);
+        const std::vector<QString> got = WithLetters(c.captions, taken);
+        ASSERT_EQ(got.size(), c.lettered.size()) << c.name;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i].toStdString(), c.lettered[i].toStdString()) << c.name;
+        // Every letter given, and each brought, is taken afterwards.
+        for (const QString& l : got)
+            if (const QChar letter = CaptionLetter(l); !letter.isNull())
+                EXPECT_TRUE(taken.contains(letter)) << c.name << ": " << l.toStdString();
+    }
+}
+
+}  // namespace
