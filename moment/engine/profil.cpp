@@ -178,7 +178,7 @@ void profil(double& h, double& b1, double& b2, double& t1, double& t2, double& t
     I = bending.I;
     A = bending.A;
     if (!ok) {
-        protocol::lineOwn(kLevelError, "profil: section cannot be computed, " + why);
+        protocol::lineFilled(kLevelError, {protocol::text::kSection}, {why});
         flag = 1;
         return;
     }
