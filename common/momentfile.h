@@ -275,8 +275,8 @@ std::span<const TextKey> textKeys();
 /// working directory (protocol and results).
 enum class Folder { App, Work };
 
-/// What the reader stopped at: the number of the line (from 1) and the library's
-/// protocol line for it.
+/// What the reader stopped at: the number of the line and the line as the protocol
+/// shows it (text `kTextUnreadable`).
 struct Unreadable {
     long line = 0;      //!< numbered from 1
     std::string shown;  //!< as `shownLine` shows it

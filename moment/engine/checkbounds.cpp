@@ -43,7 +43,7 @@ namespace {
 std::string recordShown(const momentfile::RecordFault& f)
 {
     std::string shown = std::to_string(f.number);
-    if (charact.text(51, 52) == "UK")
+    if (upper(charact.text(51, 52)) == "UK")  // the file is found without regard to case
         shown += std::string(" (") + f.what + ")";
     return shown;
 }
