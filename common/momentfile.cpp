@@ -117,12 +117,12 @@ std::int32_t codeOf(double first)
     return static_cast<std::int32_t>(v);
 }
 
-std::string unreadableLine(long lineNumber, std::string_view line)
+std::string shownLine(std::string_view line)
 {
     std::string out = visibleText(line.substr(0, 40));
     while (!out.empty() && out.back() == ' ')
         out.pop_back();
-    return "Line " + std::to_string(lineNumber) + " of the data file cannot be read: " + out;
+    return out;
 }
 
 // ------------------------------------------------------------------ the star lines
@@ -392,9 +392,25 @@ const std::array<short, 1000>& places()
     return at;
 }
 
-std::string refusedText(const Record& r, const std::string& why)
+RecordFault notPositive(const Record& r, double v)
 {
-    return "Data error: record " + std::to_string(r.number) + " (" + r.what + ")" + why;
+    return RecordFault{r.number, r.what, RecordFault::Why::NotPositive, formatShortest(v), {}};
+}
+
+std::string withUnit(bounds::Quantity q, double v)
+{
+    const char* unit = bounds::boundOf(q).unit;
+    return formatShortest(v) + (*unit ? " " : "") + unit;
+}
+
+RecordFault beyond(const Record& r, double v)
+{
+    return RecordFault{r.number, r.what, RecordFault::Why::Beyond, withUnit(*r.kind, v), bounds::boundText(*r.kind)};
+}
+
+RecordFault below(const Record& r, double v)
+{
+    return RecordFault{r.number, r.what, RecordFault::Why::Below, withUnit(*r.kind, v), bounds::leastText(*r.kind)};
 }
 
 }  // namespace
@@ -483,41 +499,40 @@ std::vector<int> missingRecords(const Source& f)
     return missing;
 }
 
-std::vector<std::string> positiveFaults(const Source& f)
+std::vector<RecordFault> positiveFaults(const Source& f)
 {
     // A record the file leaves out is left to the checks of its component.
-    std::vector<std::string> faults;
+    std::vector<RecordFault> faults;
     for (const Record& r : kRecords) {
         if (!r.positive || !f.given(r.number) || !groupRead(r.group, f))
             continue;
         const double v = f.value(r.number);
         if (!(v > 0.0 && std::isfinite(v)))
-            faults.push_back(refusedText(r, " = " + formatShortest(v) + " must be greater than 0."));
+            faults.push_back(notPositive(r, v));
         else if (r.kind && !bounds::notBelowLeast(*r.kind, v))
-            faults.push_back(refusedText(r, bounds::belowText(*r.kind, v) + "."));
+            faults.push_back(below(r, v));
     }
     return faults;
 }
 
-std::vector<std::string> boundFaults(const Source& f)
+std::vector<RecordFault> boundFaults(const Source& f)
 {
-    std::vector<std::string> faults;
+    std::vector<RecordFault> faults;
     for (const Record& r : kRecords) {
         if (!r.read || !f.given(r.number) || !groupRead(r.group, f))
             continue;
         if (r.kind) {
             const double v = f.value(r.number);
             if (!bounds::within(*r.kind, v))
-                faults.push_back(refusedText(r, bounds::beyondText(*r.kind, v) + "."));
+                faults.push_back(beyond(r, v));
             // A partial factor given is one that a code has: not below 1 (0 stands for
             // none, and the library takes its own).
             else if (*r.kind == bounds::Quantity::Factor && v != 0.0 && !bounds::notBelowLeast(*r.kind, v))
-                faults.push_back(refusedText(r, bounds::belowText(*r.kind, v) + "."));
+                faults.push_back(below(r, v));
         } else if (r.number == kHaunchRows && !(std::abs(f.first(r.number)) <= bounds::kMaxBoltLines)) {
             // Taken as a count (a plate's rows replace it).
-            faults.push_back(refusedText(r, " = " + formatShortest(f.first(r.number)) + " lies beyond " +
-                                                std::to_string(bounds::kMaxBoltLines) +
-                                                ": no steel joint has such a value."));
+            faults.push_back(RecordFault{r.number, r.what, RecordFault::Why::Beyond, formatShortest(f.first(r.number)),
+                                         std::to_string(bounds::kMaxBoltLines)});
         }
     }
     return faults;

@@ -54,9 +54,13 @@ std::int32_t codeOf(double first);
 /// The value of a record: its second value when that is above 0, else its first.
 inline double valueOf(double first, double second) { return second > 0.0 ? second : first; }
 
-/// The library's protocol line for a line it cannot read, numbered from 1: the line
-/// shown with its printable characters, its first 40 columns.
-std::string unreadableLine(long lineNumber, std::string_view line);
+/// A line that cannot be read as the protocol shows it: its first 40 columns, with its
+/// printable characters, trailing blanks dropped.
+std::string shownLine(std::string_view line);
+
+/// The protocol text of a line that cannot be read, with its number (from 1) and the
+/// line as `shownLine` shows it: "Line 62 of the data file cannot be read:   51  twenty".
+inline constexpr int kTextUnreadable = 686;
 
 /// The one-column switches of the star lines: a digit, or a blank for 0, in the column
 /// of its key.
@@ -180,15 +184,33 @@ std::vector<int> codeFaults(const Source& file);
 /// of no size is no reason to give the user for that.
 std::vector<int> missingRecords(const Source& file);
 
+/// A record given that the library does not take, as the protocol words it (each in its
+/// keyed text, `kTextNotPositive` .. `kTextBelow`): "Data error: record 51 (end plate
+/// thickness) = 0 must be greater than 0."; " = 1e+308 mm lies beyond 500 mm: no steel
+/// joint has such a value."; " = 0.5 mm lies below 1 mm: ...".
+struct RecordFault {
+    enum class Why { NotPositive, Beyond, Below };
+    int number = 0;
+    const char* what = "";  //!< the record's name in the table (English)
+    Why why = Why::NotPositive;
+    std::string value;  //!< as read, with its unit where its kind has one: "1e+308 mm"
+    std::string bound;  //!< the bound it breaks: "500 mm"; empty for NotPositive
+};
+
+/// The protocol text of each fault, and the text that ends those of a value no joint
+/// has ("no steel joint has such a value.").
+inline constexpr int kTextNotPositive = 682;
+inline constexpr int kTextBeyond = 683;
+inline constexpr int kTextNoSuchValue = 684;
+inline constexpr int kTextBelow = 685;
+
 /// Each record given, of a group the reader reads, that a component needs above 0 and
-/// that is not: "Data error: record 51 (end plate thickness) = 0 must be greater than
-/// 0."
-std::vector<std::string> positiveFaults(const Source& file);
+/// that is not, or lies below the least value of its kind.
+std::vector<RecordFault> positiveFaults(const Source& file);
 
 /// Each record given, of a group the reader reads, whose value lies beyond the bound of
-/// its kind: "Data error: record 51 (end plate thickness) = 1e+308 mm lies beyond 500
-/// mm: no steel joint has such a value."
-std::vector<std::string> boundFaults(const Source& file);
+/// its kind (or, of a partial factor given, below 1).
+std::vector<RecordFault> boundFaults(const Source& file);
 
 /// The residuals of the node's equilibrium that the library takes as balanced, when it
 /// checks the forces given at the node: of a force [kN] and of a moment [kNm].
@@ -253,11 +275,11 @@ std::span<const TextKey> textKeys();
 /// working directory (protocol and results).
 enum class Folder { App, Work };
 
-/// What the reader stopped at: the number of the line (from 1) and the library's
-/// protocol line for it.
+/// What the reader stopped at: the number of the line and the line as the protocol
+/// shows it (text `kTextUnreadable`).
 struct Unreadable {
-    long line = 0;
-    std::string text;
+    long line = 0;      //!< numbered from 1
+    std::string shown;  //!< as `shownLine` shows it
 };
 
 /// A moment data file as the library reads it.

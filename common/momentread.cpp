@@ -138,7 +138,7 @@ DataFile::DataFile(std::string_view bytes)
         if (asRead.empty() || asRead.front() != '*') {
             const auto v = valueLine(asRead);
             if (!v) {
-                stoppedAt_ = Unreadable{number, unreadableLine(number, asRead)};
+                stoppedAt_ = Unreadable{number, shownLine(asRead)};
                 break;
             }
             if (v->number >= 1.0 && v->number < 1.0e6) {
@@ -155,7 +155,7 @@ DataFile::DataFile(std::string_view bytes)
         if (const SwitchKey* k = switchOf(up)) {
             const auto digit = switchDigit(up, k->column);
             if (!digit) {
-                stoppedAt_ = Unreadable{number, unreadableLine(number, asRead)};
+                stoppedAt_ = Unreadable{number, shownLine(asRead)};
                 break;
             }
             switches_[static_cast<std::size_t>(k - switchKeys().data())] = *digit;

@@ -171,16 +171,16 @@ void wpfc(double& z, double& beta, std::int32_t& flag)
     p.endPlate = codes(3) != 0;
 
     // A panel without depth, lever arm or web has no tension field to speak of.
-    const char* bad = nullptr;
+    int bad = 0;
     double value = 0.0;
-    if (!(p.z > 0.0)) { bad = "lever arm z"; value = p.z; }
-    else if (!(p.d > 0.0)) { bad = "web depth d"; value = p.d; }
-    else if (!(p.t > 0.0)) { bad = "web thickness t"; value = p.t; }
-    else if (!(p.fyw > 0.0)) { bad = "web yield strength"; value = p.fyw; }
-    else if (!(gM0 > 0.0)) { bad = "gamma M0"; value = gM0; }
-    if (bad) {
-        protocol::lineOwn(kLevelError, std::string("Welded web panel: ") + bad + " not positive: "
-                                           + formatFixed(value, 2));
+    if (!(p.z > 0.0)) { bad = protocol::text::kWebPanelLeverArm; value = p.z; }
+    else if (!(p.d > 0.0)) { bad = protocol::text::kWebPanelDepth; value = p.d; }
+    else if (!(p.t > 0.0)) { bad = protocol::text::kWebPanelThickness; value = p.t; }
+    else if (!(p.fyw > 0.0)) { bad = protocol::text::kWebPanelYield; value = p.fyw; }
+    else if (!(gM0 > 0.0)) { bad = protocol::text::kWebPanelGamma; value = gM0; }
+    if (bad != 0) {
+        protocol::lineFilled(kLevelError, {protocol::text::kWebPanel},
+                             {protocol::filled({bad}), formatFixed(value, 2)});
         flag = 1;
         return;
     }

@@ -23,9 +23,9 @@ constexpr int tensionZone[] = {3, 4, 5, 6, 8, 9, 10, 11, 12};
 
 bool on(int n) { return logique(n) != 0; }
 
-void fail(std::int32_t& flag, const std::string& why)
+void fail(std::int32_t& flag, int text, std::initializer_list<std::string_view> values = {})
 {
-    protocol::lineOwn(kLevelError, why);
+    protocol::lineFilled(kLevelError, {text}, values);
     flag = 1;
 }
 
@@ -128,7 +128,7 @@ bool rowStiffnesses(double& z, std::int32_t& flag)
         if (k6 > 0.0) flexibility += 1.0 / k6;
         if (k20 > 0.0) flexibility += 1.0 / k20;
         if (!(flexibility > 0.0)) {
-            fail(flag, "Bolt row " + std::to_string(r) + " has no stiffness: the joint cannot be assembled.");
+            fail(flag, protocol::text::kRowWithoutStiffness, {std::to_string(r)});
             return false;
         }
         const double keff = 1.0 / flexibility;
@@ -153,7 +153,7 @@ bool rowStiffnesses(double& z, std::int32_t& flag)
         K += 1.0 / k;
     }
     if (!(sumKh > 0.0) || !(sumKh2 > 0.0)) {
-        fail(flag, "The bolt rows give the joint no lever arm: it cannot be assembled.");
+        fail(flag, protocol::text::kNoLeverArm);
         return false;
     }
     const double zeq = sumKh2 / sumKh;  // z_eq, equivalent lever arm [mm]

@@ -37,10 +37,36 @@ const momentfile::Source& recordsRead()
 
 namespace {
 
-bool refuse(const std::vector<std::string>& faults, std::int32_t& flag)
+// A record as a reason names it: its number, and on an English screen the record
+// table's name after it ("51 (end plate thickness)"). The table's names are English
+// only; any other screen shows the number, which the file's own line carries.
+std::string recordShown(const momentfile::RecordFault& f)
 {
-    for (const std::string& f : faults)
-        protocol::lineOwn(kLevelError, f);
+    std::string shown = std::to_string(f.number);
+    if (upper(charact.text(51, 52)) == "UK")  // the file is found without regard to case
+        shown += std::string(" (") + f.what + ")";
+    return shown;
+}
+
+bool refuse(const std::vector<momentfile::RecordFault>& faults, std::int32_t& flag)
+{
+    using Why = momentfile::RecordFault::Why;
+    for (const momentfile::RecordFault& f : faults) {
+        const std::string number = recordShown(f);
+        switch (f.why) {
+            case Why::NotPositive:
+                protocol::lineFilled(kLevelError, {momentfile::kTextNotPositive}, {number, f.value});
+                break;
+            case Why::Beyond:
+                protocol::lineFilled(kLevelError, {momentfile::kTextBeyond, momentfile::kTextNoSuchValue},
+                                     {number, f.value, f.bound});
+                break;
+            case Why::Below:
+                protocol::lineFilled(kLevelError, {momentfile::kTextBelow, momentfile::kTextNoSuchValue},
+                                     {number, f.value, f.bound});
+                break;
+        }
+    }
     if (!faults.empty())
         flag = 1;
     return faults.empty();

@@ -13,12 +13,12 @@ namespace zub::moment {
 // plate, strength or clear web depth has no properties, and the caller reports it.
 bool sectionIsComputable(const ISection& s, std::string* why)
 {
-    auto fail = [why](const char* name, double value) {
+    auto fail = [why](std::string_view name, double value) {
         if (why) *why = std::string(name) + " = " + formatFixed(value, 2);
         return false;
     };
     if (s.code != kRolledSection && s.code != kWeldedSection) {
-        if (why) *why = "section code = " + std::to_string(s.code);
+        if (why) *why = std::string(kSectionCodeName.english) + " = " + std::to_string(s.code);
         return false;
     }
     if (!(s.h > 0.0)) return fail("h", s.h);
@@ -35,7 +35,7 @@ bool sectionIsComputable(const ISection& s, std::string* why)
     if (s.code == kWeldedSection && !(s.a2 >= 0.0)) return fail("a2", s.a2);
     SectionParts parts;
     dimpro(s, parts);
-    if (!(parts.d > 0.0)) return fail("clear web depth d", parts.d);
+    if (!(parts.d > 0.0)) return fail(kClearWebDepthName.english, parts.d);
     return true;
 }
 

@@ -112,7 +112,7 @@ bool readSourceLines(const std::string& path, std::vector<std::string>& lines, s
     // The data file is found as the reader found it for the first pass.
     std::string bytes;
     if (!readFileBytes(dataFileAsNamed(path), bytes)) {
-        protocol::lineOwn(kLevelError, "The data file cannot be read again for the next pass: " + path);
+        protocol::lineFilled(kLevelError, {protocol::text::kNotReadAgain}, {path});
         flag = 1;
         return false;
     }
@@ -147,8 +147,8 @@ bool writeCopy(const std::string& workdir, std::string_view name,
 void badSourceLine(const std::string& path, std::size_t lineNumber, std::string_view line,
                    std::int32_t& flag)
 {
-    protocol::lineOwn(kLevelError, "Line " + std::to_string(lineNumber) + " of the data file "
-                                       + path + " cannot be read: " + shown(line));
+    protocol::lineFilled(kLevelError, {protocol::text::kSourceLine},
+                         {std::to_string(lineNumber), path, shown(line)});
     flag = 1;
 }
 

@@ -358,9 +358,10 @@ bool openProtocol(const std::string& workdir, const std::string& dataFolder)
     if (!workdir.empty() && protocol::create(workdir))
         return true;
     if (protocol::create(dataFolder)) {
-        protocol::lineOwn(kLevelError, workdir.empty()
-                                           ? "The data file names no working directory (*WORKDIR=)."
-                                           : "The working directory cannot be written: " + workdir);
+        if (workdir.empty())
+            protocol::lineFilled(kLevelError, {protocol::text::kNoWorkdir});
+        else
+            protocol::lineFilled(kLevelError, {protocol::text::kWorkdirNotWritable}, {workdir});
     }
     return false;
 }
@@ -465,10 +466,8 @@ bool cleatColumnEnd(std::int32_t& flag)
         general(123) = general(97) - (L1 - e);
         return true;
     }
-    protocol::lineOwn(kLevelError,
-                      "Flange cleats at a column end: the data do not give the distance from "
-                      "the column end to the bolt row of the top cleat (records 48, 68, 77; "
-                      "beam without inclination).");
+    protocol::lineFilled(kLevelError, {protocol::text::kCleatColumnEnd, protocol::text::kCleatColumnEnd + 1,
+                                       protocol::text::kCleatColumnEnd + 2});
     flag = 1;
     return false;
 }
@@ -483,6 +482,8 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     const std::string dataFolder = parentDir(path).empty() ? std::string(".") : parentDir(path);
     const std::string file = dataFileAsNamed(path);
 
+    // A file that cannot be read or holds nothing names no screen language: these two
+    // reasons, like a language file that is missing, keep the library's own words.
     std::string bytes;
     if (!readFileBytes(file, bytes)) {
         // Nothing could be read. A later read of the call reports into the open
@@ -529,16 +530,16 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         return;
     }
     if (!namedWorkdir.empty())
-        protocol::lineOwn(kLevelInfo, "The working directory " + namedWorkdir +
-                                          " does not exist: the data file's folder is used.");
+        protocol::lineFilled(kLevelInfo, {protocol::text::kWorkdirMissing}, {namedWorkdir});
     if (!interfaceLine) {
-        protocol::lineOwn(kLevelError, "The data file does not begin with \"*Zub Interface1\": " + path);
+        protocol::lineFilled(kLevelError, {protocol::text::kNotInterfaceFile}, {path});
         flag = 1;
     }
     if (bad) {
-        protocol::lineOwn(kLevelError, bad->text);
+        protocol::lineFilled(kLevelError, {momentfile::kTextUnreadable}, {std::to_string(bad->line), bad->shown});
         flag = 1;
     }
+    // The one reason that cannot come from the language file.
     for (const auto& m : missing)
         protocol::lineOwn(kLevelError, "Language file missing: " + m);
     if (!missing.empty())

@@ -146,9 +146,8 @@ PassEnd passBody(Call& c)
 {
     for (int repetition = 0;; ++repetition) {
         if (repetition > kMaxWeldRepetitions) {
-            protocol::lineOwn(kLevelError, "The weld throats did not settle within "
-                                               + std::to_string(kMaxWeldRepetitions)
-                                               + " repetitions of the weld design.");
+            protocol::lineFilled(kLevelError, {protocol::text::kWeldsNotSettled},
+                                 {std::to_string(kMaxWeldRepetitions)});
             c.flag = 1;
             return PassEnd::Failed;
         }
@@ -329,7 +328,7 @@ std::int32_t run(Call& c)
 
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxPasses) {
-            protocol::lineOwn(kLevelError, "The calculation passes did not come to an end.");
+            protocol::lineFilled(kLevelError, {protocol::text::kPassesNotEnded});
             c.flag = 1;
             return 0;
         }
@@ -426,7 +425,7 @@ std::int32_t calculateJoint(const std::string& path)
         result = run(c);
     } catch (...) {
         // Nothing may cross the library's C boundary; the call fails in order.
-        protocol::lineOwn(kLevelError, "Internal error: the calculation was stopped.");
+        protocol::lineFilled(kLevelError, {protocol::text::kInternalError});
         result = 0;
     }
     // The note and the results are written out only now: a full disk shows here.

@@ -63,9 +63,9 @@ std::string num(double v)
 
 bool panelModelled() { return logique(1) != 0; }
 
-void fail(std::int32_t& flag, const std::string& why)
+void fail(std::int32_t& flag, int text, std::initializer_list<std::string_view> values = {})
 {
-    protocol::lineOwn(kLevelError, why);
+    protocol::lineFilled(kLevelError, {text}, values);
     flag = 1;
 }
 
@@ -174,8 +174,7 @@ bool Analysis::equilibrium(bool loadStep)
         ++iterationSummary.iterations;
         if (count >= kMaxEquilibriumIterations) {
             trace(" Trop d'iterations ");
-            fail(flag_, "Spring model: no equilibrium within " + std::to_string(kMaxEquilibriumIterations)
-                            + " iterations");
+            fail(flag_, protocol::text::kNoEquilibrium, {std::to_string(kMaxEquilibriumIterations)});
             return false;
         }
         charge(1) = MHE;
@@ -314,7 +313,7 @@ bool Analysis::firstStep()
     }
     if (anySpringAboveElastic()) {
         trace("Reduire de la valeur de l'increment");
-        fail(flag_, "Spring model: first load step not elastic (record 180)");
+        fail(flag_, protocol::text::kFirstStepNotElastic);
         return false;
     }
     ++iterationSummary.acceptedSteps;
@@ -331,11 +330,11 @@ bool Analysis::loadSteps()
     while (dlambda >= kSmallestStep * dlambda0_) {
         for (int j = 1; j <= s.n + 1; ++j)
             if (s.dcum(j) > kMaxSpringDeformation) {
-                fail(flag_, "DEFORMATION TOO EXCESSIVE IN RESSORT " + std::to_string(j));
+                fail(flag_, protocol::text::kSpringDeformed, {std::to_string(j)});
                 return false;
             }
         if (iterationSummary.loadSteps >= kMaxLoadSteps) {
-            fail(flag_, "Spring model: no collapse within " + std::to_string(kMaxLoadSteps) + " load steps");
+            fail(flag_, protocol::text::kNoCollapse, {std::to_string(kMaxLoadSteps)});
             return false;
         }
         saveStart();
@@ -412,17 +411,17 @@ void iteration(std::int32_t& flag)
 {
     iterationSummary = IterationSummary{};
     if (!(increm(1) > 0.0)) {
-        fail(flag, "Spring model: load increment (record 180) must be > 0");
+        fail(flag, protocol::text::kNoLoadIncrement);
         return;
     }
     const int shape = general[gen::springVariant];
     if (shape != 1 && shape != 2) {
-        fail(flag, "Spring model: spring law (record 17) must be 1 or 2");
+        fail(flag, protocol::text::kSpringLaw);
         return;
     }
     const int n = ranboul(1);
     if (n < 2 || n > kSpringRows + 2) {
-        fail(flag, "Spring model: " + std::to_string(n - 2) + " bolt rows cannot be modelled");
+        fail(flag, protocol::text::kRowsNotModelled, {std::to_string(n - 2)});
         return;
     }
     // The loads of the analysis start from nothing (a component of the set-up may have

@@ -104,9 +104,7 @@ void mntreatdata(std::int32_t&)
         // The lowest rows lie next to the compression centre and carry the least
         // moment; leaving them out keeps the diagram on the safe side.
         levels.resize(kMaxInteractionRows);
-        protocol::lineOwn(kLevelWarning, "M-N interaction: only the upper "
-                                             + std::to_string(kMaxInteractionRows)
-                                             + " bolt rows are taken into account.");
+        protocol::lineFilled(kLevelWarning, {protocol::text::kUpperRowsOnly}, {std::to_string(kMaxInteractionRows)});
     }
 
     // The compression centres, each in its place of the descending list: the upper one

@@ -101,9 +101,7 @@ void newdata(const std::string& path, const std::string& workdir, std::int32_t& 
                     all[l->record] = *l;
         keepCleats = sameCleats(all);
         if (!keepCleats) {
-            protocol::lineOwn(kLevelError,
-                              "Negative moment: the joint's flange cleats differ at the two "
-                              "flanges; the mirrored joint cannot be calculated.");
+            protocol::lineFilled(kLevelError, {protocol::text::kMirroredCleats, protocol::text::kMirroredCleats + 1});
             flag = 1;
             return;
         }

@@ -61,7 +61,7 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std:
     out = SectionBending{};
     if (!sectionIsComputable(s, why)) return false;
     if (!(gammaM0 > 0.0)) {
-        if (why) *why = "gamma M0 = " + formatFixed(gammaM0, 2);
+        if (why) *why = std::string(kGammaM0Name.english) + " = " + formatFixed(gammaM0, 2);
         return false;
     }
     const double h = s.h, b1 = s.b1, t1 = s.t1, t2 = s.t2, tw = s.tw, fyw = s.fyw;
@@ -93,13 +93,13 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std:
         // Compression zone of the web s_c and stress ratio ψ = −(d − s_c)/s_c.
         const double sc = zc - t1 - e1;
         if (!(sc > 0.0)) {
-            if (why) *why = "web compression zone s = " + formatFixed(sc, 2);
+            if (why) *why = std::string(kCompressionZoneName.english) + " = " + formatFixed(sc, 2);
             return false;
         }
         const double psi = -(d - sc) / sc;
         double ksigma = 0.0;
         if (!kSigmaWeb(psi, ksigma)) {
-            if (why) *why = "web stress ratio psi = " + formatFixed(psi, 3);
+            if (why) *why = std::string(kStressRatioName.english) + " = " + formatFixed(psi, 3);
             return false;
         }
         // Effective compression zone b_e = ρw·s_c: 0.4·b_e next to flange 1,
@@ -134,7 +134,7 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std:
         out.zpl = zpl;
         if (zpl < t1 || zpl > h - t2) {
             out.neutralAxisInWeb = false;
-            if (why) *why = "plastic neutral axis in a flange, zpl = " + formatFixed(zpl, 2);
+            if (why) *why = std::string(kNeutralAxisName.english) + " = " + formatFixed(zpl, 2);
             return false;
         }
         // The web split at z_pl into part 3 (tension side) and part 4 (compression side).
@@ -178,7 +178,14 @@ void profil(double& h, double& b1, double& b2, double& t1, double& t2, double& t
     I = bending.I;
     A = bending.A;
     if (!ok) {
-        protocol::lineOwn(kLevelError, "profil: section cannot be computed, " + why);
+        // A value named in words is named in the screen language; a plate's symbol
+        // ("tw = 0.00") stands as it is.
+        for (const SectionValueName& name : kSectionValueNames)
+            if (why.starts_with(std::string(name.english) + " = ")) {
+                why = protocol::filled({name.text}) + why.substr(name.english.size());
+                break;
+            }
+        protocol::lineFilled(kLevelError, {protocol::text::kSection}, {why});
         flag = 1;
         return;
     }

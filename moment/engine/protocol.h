@@ -17,6 +17,7 @@
 // Writing to a protocol that is not open does nothing (nothing can be reported).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,40 @@ inline constexpr int kLevelWarning = 2;
 inline constexpr int kLevelInfo = 3;
 
 namespace protocol {
+
+/// The library's reasons, each a numbered text of the screen language (the values that
+/// only the call knows fill its placeholders, in the order listed). A reason longer than one text goes on in
+/// the next. The texts of the data file's records stand in common/momentfile.h.
+namespace text {
+inline constexpr int kNotInterfaceFile = 687;   // the data file
+inline constexpr int kNoWorkdir = 688;
+inline constexpr int kWorkdirNotWritable = 689; // the folder
+inline constexpr int kWorkdirMissing = 690;     // the folder named
+inline constexpr int kCleatColumnEnd = 691;     // 691 .. 693
+inline constexpr int kNotReadAgain = 694;       // the data file
+inline constexpr int kSourceLine = 695;         // line number, the data file, the line
+inline constexpr int kMirroredCleats = 696;     // 696, 697
+inline constexpr int kWeldsNotSettled = 698;    // repetitions
+inline constexpr int kPassesNotEnded = 699;
+inline constexpr int kInternalError = 700;
+inline constexpr int kSection = 701;            // what (a symbol and its value)
+inline constexpr int kRowWithoutStiffness = 702; // the bolt row
+inline constexpr int kNoLeverArm = 703;
+inline constexpr int kNoEquilibrium = 704;      // iterations
+inline constexpr int kFirstStepNotElastic = 705;
+inline constexpr int kSpringDeformed = 706;     // the spring
+inline constexpr int kNoCollapse = 707;         // load steps
+inline constexpr int kNoLoadIncrement = 708;
+inline constexpr int kSpringLaw = 709;
+inline constexpr int kRowsNotModelled = 710;    // bolt rows
+inline constexpr int kWebPanel = 711;           // what (712 .. 716), its value
+inline constexpr int kWebPanelLeverArm = 712;
+inline constexpr int kWebPanelDepth = 713;
+inline constexpr int kWebPanelThickness = 714;
+inline constexpr int kWebPanelYield = 715;
+inline constexpr int kWebPanelGamma = 716;
+inline constexpr int kUpperRowsOnly = 717;      // bolt rows
+}  // namespace text
 
 /// Creates "PROTOCOL.OUT" in `dir` anew (any case variant of the name is replaced).
 /// False when it cannot be created.
@@ -57,6 +92,15 @@ void lineOwn(int level, std::string_view message);
 /// blanks dropped), and so in the screen language, followed by `tail`: what only the
 /// call knows (the numbers of records).
 void lineText(int level, int text, std::string_view tail);
+
+/// The wording of texts `texts` (each whole, trailing blanks dropped, joined by a blank:
+/// a reason longer than one text takes two or three), in the screen language, with its
+/// placeholders ("%s" the next value, "%1:s" the second) replaced by `values`: what
+/// only the call knows (a path, a record, a number).
+std::string filled(std::initializer_list<int> texts, std::initializer_list<std::string_view> values = {});
+
+/// A line as `lineOwn` writes it whose wording is `filled(texts, values)`.
+void lineFilled(int level, std::initializer_list<int> texts, std::initializer_list<std::string_view> values = {});
 
 /// The line a layout gives, without writing it (for tests and for callers that
 /// need the text).

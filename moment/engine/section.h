@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zub::moment {
 
@@ -70,6 +71,22 @@ struct SectionAxial {
     double Nt = 0.0;           //!< N_t, axial resistance in tension, not divided by γM0 [N]
     double Nc = 0.0;           //!< N_c, axial resistance in compression, not divided by γM0 [N]
 };
+
+/// What a section that cannot be computed names, where it is more than a plate's symbol
+/// ("tw"): its English name, which `why` gives, and the protocol text that names it in
+/// the screen language.
+struct SectionValueName {
+    std::string_view english;
+    int text;
+};
+inline constexpr SectionValueName kSectionCodeName{"section code", 718};
+inline constexpr SectionValueName kClearWebDepthName{"clear web depth d", 719};
+inline constexpr SectionValueName kGammaM0Name{"gamma M0", 716};
+inline constexpr SectionValueName kCompressionZoneName{"web compression zone s", 720};
+inline constexpr SectionValueName kStressRatioName{"web stress ratio psi", 721};
+inline constexpr SectionValueName kNeutralAxisName{"plastic neutral axis in a flange, zpl", 722};
+inline constexpr SectionValueName kSectionValueNames[] = {kSectionCodeName, kClearWebDepthName, kGammaM0Name,
+                                                          kCompressionZoneName, kStressRatioName, kNeutralAxisName};
 
 /// True when every plate value, strength and the clear web depth d are positive
 /// (r, a1, a2 not negative) and the code is 1 or 2; else `why` names the first

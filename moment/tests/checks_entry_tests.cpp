@@ -145,6 +145,42 @@ TEST_F(RefusedDataFiles, EachCheckWithItsTextsAndLevels)
     }
 }
 
+// The same refusals on a German screen: the reasons are the language file's German texts,
+// a record named by its number, a section's value named in words in German.
+TEST_F(RefusedDataFiles, ReasonsOnAGermanScreen)
+{
+    const struct {
+        const char* what;
+        void (*change)(JointFile&);
+        const char* line;  // the level-1 line
+    } cases[] = {
+        {"beam without web", [](JointFile& j) { j.set(23, 0); },
+         " 1   Datenfehler: Satz 23 = 0 muss gr\xF6\xDF" "er als 0 sein."},
+        // As above: zpl = -456.67.
+        {"plastic neutral axis in a flange",
+         [](JointFile& j) {
+             j.set(3, 2).set(20, 400).set(270, 400).set(21, 300).set(22, 30).set(204, 100);
+             j.set(205, 10).set(23, 6).set(25, 4).set(24, 0);
+         },
+         " 1   Querschnitt kann nicht berechnet werden: plastische Nulllinie im Flansch, zpl = -456.67"},
+        // A rolled beam 40 mm deep with 12.7 mm flanges and an 18 mm root radius has no
+        // clear web: d = 40 - 2 * 12.7 - 2 * 18 = -21.40.
+        {"no clear web", [](JointFile& j) { j.set(20, 40).set(270, 40); },
+         " 1   Querschnitt kann nicht berechnet werden: lichte Stegh\xF6he d = -21.40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir work("refused");
+        JointFile j;
+        j.key("*SCREENLANGUAGE=", "DE");
+        c.change(j);
+        const std::string path = j.write(work);
+        EXPECT_EQ(joint(path.data(), static_cast<std::int32_t>(path.size())), 0);
+        const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+        EXPECT_NE(protocol.find(std::string(c.line) + "\n"), std::string::npos) << protocol;
+    }
+}
+
 TEST_F(RefusedDataFiles, TheSameJointWithoutTheFaultIsRead)
 {
     // The plain joint, a welded web panel on a stiffened welded column, and a single-sided

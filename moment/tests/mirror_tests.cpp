@@ -5,6 +5,7 @@
 #include "engine/datacopy.h"
 #include "engine/donnees.h"
 #include "engine/driver.h"
+#include "engine/langtexts.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
 #include "engine/steps.h"
@@ -273,6 +274,9 @@ TEST(Mirror, ALineThatIsNotANumberStopsTheCopyInOrder)
     ScratchDir work("mirror");
     JointFile j;
     const std::string file = j.write(work);
+    // The later passes follow the first read, which loaded the screen language's texts.
+    charact.setText(51, 52, "UK");
+    ASSERT_TRUE(loadtexts(ZUB_PROGRAM_DIR "/").empty());
     ASSERT_TRUE(protocol::create(work.dir()));
     std::vector<std::string> lines = readLinesOf(file);
     lines.push_back("  2x      1.00");
@@ -285,8 +289,12 @@ TEST(Mirror, ALineThatIsNotANumberStopsTheCopyInOrder)
     EXPECT_EQ(flag, 1);
     protocol::close();
     const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
-    EXPECT_NE(protocol.find(" 1   Line "), std::string::npos) << protocol;
-    EXPECT_NE(protocol.find("missing.dat"), std::string::npos) << protocol;
+    EXPECT_NE(protocol.find(" 1   Line 80 of the data file " + file + " cannot be read:   2x      1.00\n"),
+              std::string::npos)
+        << protocol;
+    EXPECT_NE(protocol.find(" 1   The data file cannot be read again for the next pass: " + work.file("missing.dat")),
+              std::string::npos)
+        << protocol;
 }
 
 TEST(Mirror, AValueThatDoesNotFitItsFieldFailsTheNextRead)

@@ -137,5 +137,38 @@ TEST_F(LanguageTexts, AMissingFileIsNamedAndTheOtherStillLoaded)
     EXPECT_EQ(trimmed(texte.outtexts(1)), " Error in DE.OLF n\xB0  1");
 }
 
+// A reason's wording is its texts joined by a blank, with the values in its
+// placeholders: "%s" in turn, "%1:s" by index (a language puts a value where its
+// sentence wants it), "%%" a percent sign; a value is never read for placeholders. With
+// no texts at all (none loaded) the number and the values still stand.
+TEST(ProtocolFilled, PutsTheValuesInTheirPlaceholders)
+{
+    const struct {
+        const char* name;
+        std::string first, second;  // texts 990 and 991
+        bool both;                  // the wording is 990 and 991, else 990 alone
+        std::vector<std::string> values;
+        std::string expected;
+    } cases[] = {
+        {"in turn", "Line %s of %s cannot be read.", "", false, {"62", "a.dat"}, "Line 62 of a.dat cannot be read."},
+        {"by index", "Datei %1:s, Zeile %0:s", "", false, {"62", "a.dat"}, "Datei a.dat, Zeile 62"},
+        {"percent and a value that looks like one", "%s: 100 %% sure", "", false, {"%s %1:s"}, "%s %1:s: 100 % sure"},
+        {"two texts", "Record %s lies beyond %s:", "no joint has it.", true, {"51", "500 mm"},
+         "Record 51 lies beyond 500 mm: no joint has it."},
+        {"no texts", "", "", true, {"51", "0"}, "protocol text 990: 51, 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        texte.setProt(990, c.first);
+        texte.setProt(991, c.second);
+        ASSERT_LE(c.values.size(), 2u);
+        const std::string_view v0 = c.values[0];
+        const std::string filled = c.values.size() == 1
+            ? protocol::filled({990}, {v0})
+            : c.both ? protocol::filled({990, 991}, {v0, c.values[1]}) : protocol::filled({990}, {v0, c.values[1]});
+        EXPECT_EQ(filled, c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace zub::moment::test

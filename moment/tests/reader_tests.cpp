@@ -269,8 +269,57 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoLanguageFiles", {"*Zub Interface1", "*APPDIR={W}", "*WORKDIR={W}", record(3, 1)},
                 " 1   Language file missing: "},
         Refusal{"NoWorkingDirectory", {"*Zub Interface1", app, record(3, 1)},
-                " 1   The data file names no working directory (*WORKDIR=)."}),
+                " 1   The data file names no working directory (*WORKDIR=)."},
+        // On a German screen the reasons are the language file's German texts, with
+        // what only the file knows filled in; a record is named by its number (the
+        // record table's names are English).
+        Refusal{"TextForANumberGerman", {"*Zub Interface1", "*SCREENLANGUAGE=DE", app, "*WORKDIR={W}", record(3, 1), "  20    abc"},
+                " 1   Zeile 6 der Datendatei kann nicht gelesen werden:   20    abc\n"},
+        Refusal{"NoFirstLineGerman", {"*SCREENLANGUAGE=DE", app, "*WORKDIR={W}", record(3, 1)},
+                " 1   Die Datendatei beginnt nicht mit \"*Zub Interface1\": "},
+        Refusal{"NoWorkingDirectoryGerman", {"*Zub Interface1", "*SCREENLANGUAGE=DE", app, record(3, 1)},
+                " 1   Die Datendatei nennt kein Arbeitsverzeichnis (*WORKDIR=).\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A record the reader does not take is named by its number and, on an English screen,
+// by the record table's name; on a German one the reason is the language file's German
+// with the number alone (the table's names are English), the value and bound as read.
+TEST(Reader, DataErrorsSpeakTheScreensLanguage)
+{
+    const std::vector<std::string> beam = {record(20, 360), record(21, 170), record(22, 12.7), record(23, 8),
+                                           record(30, 235), record(31, 360), record(32, 235), record(33, 360)};
+    const struct {
+        const char* name;
+        std::string language;
+        std::string bad;       // the line given after the beam's, replacing its record
+        const char* expected;  // the level-1 line
+    } cases[] = {
+        {"zero width", "DE", record(21, 0), " 1   Datenfehler: Satz 21 = 0 muss gr\xF6\xDF" "er als 0 sein."},
+        {"zero width, English", "UK", record(21, 0),
+         " 1   Data error: record 21 (beam flange 1 width) = 0 must be greater than 0."},
+        {"thickness beyond", "DE", record(22, 501),
+         " 1   Datenfehler: Satz 22 = 501 mm \xFC" "berschreitet 500 mm: Kein Stahlanschluss hat einen solchen Wert."},
+        {"thickness beyond, English", "UK", record(22, 501),
+         " 1   Data error: record 22 (beam flange 1 thickness) = 501 mm lies beyond 500 mm: no steel joint has "
+         "such a value."},
+        {"strength below", "DE", record(30, 50),
+         " 1   Datenfehler: Satz 30 = 50 N/mm2 unterschreitet 100 N/mm2: Kein Stahlanschluss hat einen solchen "
+         "Wert."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir work("dataerror");
+        std::vector<std::string> lines = {"*Zub Interface1", app, "*WORKDIR=" + work.dir(),
+                                          "*SCREENLANGUAGE=" + c.language, "*DESIGNPROC=1", "*WELDDESIGN=1",
+                                          "*MOMENTSIGN=1", record(2, 1), record(3, 1)};
+        lines.insert(lines.end(), beam.begin(), beam.end());
+        lines.push_back(c.bad);  // the last line of a record is the one read
+        writeLines(work.file("Input.dat"), lines);
+        EXPECT_EQ(readFile(work.file("Input.dat")).flag, 1);
+        const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+        EXPECT_NE(protocol.find(std::string(c.expected) + "\n"), std::string::npos) << protocol;
+    }
+}
 
 // A file that ends before the records its codes call for (cut short, or written by a
 // program that stopped) is said to be incomplete, with the records it lacks, in the

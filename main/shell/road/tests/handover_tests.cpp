@@ -193,6 +193,52 @@ TEST(HandOverRefused, ACutFileIsIncompleteInTheScreensLanguage)
     HandedFile().Clear();
 }
 
+// Moment files the library refuses for other reasons, handed over to a German program:
+// each reason comes in the screen's language, with what only the file knows (its name,
+// the record, the value) filled in; none is the library's English.
+TEST(HandOverRefused, TheMomentLibrarysReasonsAreInTheScreensLanguage)
+{
+    struct EnglishAfter {
+        ~EnglishAfter() { ApplyScreenLanguage(AppDir + "UK.PLF"); }
+    } englishAfter;
+    const std::string endPlate = example("moment/extended_endplate_ec3.dat");
+    const std::string plate = "  51     20.00           end plate thickness";
+    const struct {
+        const char* name;
+        std::string file;
+        std::string german;  //!< the reason, as the German language file words it
+        std::string english;  //!< the library's English reason, not to be seen
+    } cases[] = {
+        {"a beam height of 0", replaced(endPlate, "  20    360.00", "  20      0.00"),
+         "Datenfehler: Satz 20 = 0 muss gr\xF6\xDF" "er als 0 sein.", "must be greater than 0"},
+        {"a thickness of 1e308 mm", replaced(endPlate, plate, "  51 1e308               end plate thickness"),
+         "Datenfehler: Satz 51 = 1e+308 mm \xFC" "berschreitet 500 mm: Kein Stahlanschluss hat einen solchen Wert.",
+         "no steel joint has such a value"},
+        {"a thickness of 0.5 mm", replaced(endPlate, plate, "  51      0.50           end plate thickness"),
+         "Datenfehler: Satz 51 = 0.5 mm unterschreitet 1 mm: Kein Stahlanschluss hat einen solchen Wert.",
+         "lies below"},
+        {"text where a number stands", replaced(endPlate, plate, "  51    twenty"),
+         "Zeile 62 der Datendatei kann nicht gelesen werden:   51    twenty", "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=DE\nWorkDirectory=" + env.work + "\n");
+        shelltest::TempFolder caller;
+        caller.write("joint.dat", c.file);
+        roadtest::ModalAnswers answers;
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+        ASSERT_TRUE(start.Run());
+        EXPECT_FALSE(answers.Saw("TFrmInput1"));
+        ASSERT_EQ(env.messageTexts().size(), 1u);
+        const std::string said = env.messageTexts().front();  // Windows-1252, as the language file
+        EXPECT_NE(said.find(c.german), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.english), std::string::npos) << said;
+        EXPECT_EQ(fileBytes(caller.file("joint.dat")), c.file);
+        HandedFile().Clear();
+    }
+}
+
 namespace {
 
 /// Every file under `dir` with its bytes (none when there is no such folder).
