@@ -502,6 +502,17 @@ int StrToIntSafe(std::string_view text)
     return static_cast<int>(*v);
 }
 
+std::string WithScreenSeparator(std::string_view text)
+{
+    std::string out(text);
+    if (DecimalSeparator == '.')
+        return out;
+    for (size_t i = 1; i + 1 < out.size(); ++i)
+        if (out[i] == '.' && isDigit(out[i - 1]) && isDigit(out[i + 1]))
+            out[i] = DecimalSeparator;
+    return out;
+}
+
 std::string FloatToDotStr(double value)
 {
     if (!std::isfinite(value))

@@ -189,6 +189,9 @@ int StrToIntSafe(std::string_view text);
 /// Shortest general text with 15 significant digits, "." as decimal separator
 /// (0.1 -> "0.1", 1e20 -> "1E20", 1.5e-6 -> "1.5E-6").
 std::string FloatToDotStr(double value);
+/// `text` with its numbers as the screen shows them: each "." that stands between two
+/// digits becomes `DecimalSeparator` ("73.6 kNm" -> "73,6 kNm" on a German screen).
+std::string WithScreenSeparator(std::string_view text);
 
 /// Trims leading blanks and control characters; the value is the part before the
 /// first TAB and `text` keeps the rest from that TAB on. Without a TAB: 0, text whole.
