@@ -145,7 +145,7 @@ std::string LangFormat(std::string_view section, std::string_view key,
                        const std::vector<TFormatArg>& args)
 {
     const std::string text = LangText(section, key);
-    if (auto formatted = CheckedFormat(text, args))
+    if (auto formatted = CheckedFormat(text, args, DecimalSeparator))
         return *formatted;
     return lang().programDefault;
 }
@@ -212,7 +212,7 @@ std::string withThousands(const std::string& fixed)
 
 }  // namespace
 
-std::optional<std::string> CheckedFormat(std::string_view f, const std::vector<TFormatArg>& args)
+std::optional<std::string> CheckedFormat(std::string_view f, const std::vector<TFormatArg>& args, char decimal)
 {
     std::string out;
     size_t next = 0;  // next argument
@@ -318,6 +318,10 @@ std::optional<std::string> CheckedFormat(std::string_view f, const std::vector<T
                 if (type != 'f')
                     piece = withThousands(piece);
             }
+            // The user's decimal sign; a thousands comma then becomes a point.
+            if (decimal != '.')
+                for (char& ch : piece)
+                    ch = ch == '.' ? decimal : (ch == ',' && decimal == ',' ? '.' : ch);
             break;
         }
         case 's':
