@@ -58,6 +58,17 @@ std::string shortest(double v)
     return FloatToDotStr(v);
 }
 
+/// The numbers of the lines of `groups` with the screen's decimal separator, as the user
+/// types them. Failure modes are words (a clause number in them stays as it is).
+void showScreenNumbers(std::vector<TResultBoxGroup>& groups)
+{
+    for (TResultBoxGroup& g : groups)
+        for (TResultBoxLine& l : g.Lines) {
+            l.Label = WithScreenSeparator(l.Label);
+            l.Value = WithScreenSeparator(l.Value);
+        }
+}
+
 /// The TAB-separated numbers of a load case's value.
 std::vector<double> loadCaseValues(const std::string& text)
 {
@@ -130,6 +141,7 @@ TResultBox BuildResultBox(const TJointData& joint, int momentView, int designCod
     const bool moment = joint.Framing == 2;
     if (momentView == kInteraction && moment) {
         interactionBox(box, joint, mnOut);
+        showScreenNumbers(box.Groups);
         return box;
     }
     const TResultTexts& t = ResultTexts();
@@ -180,13 +192,14 @@ TResultBox BuildResultBox(const TJointData& joint, int momentView, int designCod
         }
         box.Groups.push_back(std::move(cls));
     }
+    showScreenNumbers(box.Groups);
     TResultBoxLine failure = text(t.FailureModeText);
     failure.WidenByPlainWidth = true;
     box.Groups.push_back({R("Failure"), {failure}});
 
     if (!moment && designCode == 3)
         box.Groups.push_back({R("StructuralIntegrity"),
-                              {text(results1.readString("Results", "F_Tie", "F_Tie=0")),
+                              {text(WithScreenSeparator(results1.readString("Results", "F_Tie", "F_Tie=0"))),
                                text(results1.readString("Results", "SIFailure", ""))}});
     return box;
 }

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScatterSeries>
 #include <QSvgGenerator>
+#include <QLocale>
 #include <QValueAxis>
 
 namespace {
@@ -126,6 +127,13 @@ void ApplyChartPlan(QChart* chart, const TChartPlan& plan)
     }
     chart->removeAllSeries();
 
+    // The axes' numbers in the screen's locale (its decimal separator), taken anew at
+    // each drawing so that a language switch shows at the next one.
+    // No group separator: a German "1.000" would read as one with a decimal point.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
     chart->setBackgroundBrush(Qt::white);
     chart->setBackgroundRoundness(0);
     chart->setDropShadowEnabled(false);

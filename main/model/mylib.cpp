@@ -145,7 +145,7 @@ std::string LangFormat(std::string_view section, std::string_view key,
                        const std::vector<TFormatArg>& args)
 {
     const std::string text = LangText(section, key);
-    if (auto formatted = CheckedFormat(text, args))
+    if (auto formatted = CheckedFormat(text, args, DecimalSeparator))
         return *formatted;
     return lang().programDefault;
 }
@@ -212,7 +212,7 @@ std::string withThousands(const std::string& fixed)
 
 }  // namespace
 
-std::optional<std::string> CheckedFormat(std::string_view f, const std::vector<TFormatArg>& args)
+std::optional<std::string> CheckedFormat(std::string_view f, const std::vector<TFormatArg>& args, char decimal)
 {
     std::string out;
     size_t next = 0;  // next argument
@@ -318,6 +318,10 @@ std::optional<std::string> CheckedFormat(std::string_view f, const std::vector<T
                 if (type != 'f')
                     piece = withThousands(piece);
             }
+            // The user's decimal sign; a thousands comma then becomes a point.
+            if (decimal != '.')
+                for (char& ch : piece)
+                    ch = ch == '.' ? decimal : (ch == ',' && decimal == ',' ? '.' : ch);
             break;
         }
         case 's':
@@ -500,6 +504,17 @@ int StrToIntSafe(std::string_view text)
     if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
         return 0;
     return static_cast<int>(*v);
+}
+
+std::string WithScreenSeparator(std::string_view text)
+{
+    std::string out(text);
+    if (DecimalSeparator == '.')
+        return out;
+    for (size_t i = 1; i + 1 < out.size(); ++i)
+        if (out[i] == '.' && isDigit(out[i - 1]) && isDigit(out[i + 1]))
+            out[i] = DecimalSeparator;
+    return out;
 }
 
 std::string FloatToDotStr(double value)

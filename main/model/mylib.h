@@ -62,7 +62,8 @@ std::string LangText(std::string_view section, std::string_view key);
 /// One argument of `LangFormat`.
 using TFormatArg = std::variant<long long, double, std::string>;
 
-/// As `LangText`, then formatted with `args` ("%s", "%d", "%0.1f", ...). The language
+/// As `LangText`, then formatted with `args` ("%s", "%d", "%0.1f", ...), its numbers
+/// with the screen's decimal separator (`DecimalSeparator`). The language
 /// text is a format only after its placeholders were checked against the arguments:
 /// a text whose placeholders do not match (count or kind) gives the default text.
 std::string LangFormat(std::string_view section, std::string_view key,
@@ -77,9 +78,11 @@ std::string LangCount(std::string_view section, std::string_view pluralKey,
 /// "%" ["index:"] ["-"] [width] ["." precision] type, type one of d u x s f g e n m p
 /// (upper or lower case), and "%%". Nothing when a placeholder is malformed, refers to
 /// a missing argument or to one of the wrong kind (d/u/x want an integer; e/f/g/n/m a
-/// real or an integer; s a text). Extra arguments are ignored.
+/// real or an integer; s a text). Extra arguments are ignored. The numbers of e/f/g/n/m
+/// are written with `decimal` as their decimal sign (n/m group thousands with "." where
+/// it is ",").
 std::optional<std::string> CheckedFormat(std::string_view format,
-                                         const std::vector<TFormatArg>& args);
+                                         const std::vector<TFormatArg>& args, char decimal = '.');
 
 /// Text of key in section of the output language file, unchanged (report markup);
 /// "OLF not defined" when no output language file is open, the output default text
@@ -189,6 +192,9 @@ int StrToIntSafe(std::string_view text);
 /// Shortest general text with 15 significant digits, "." as decimal separator
 /// (0.1 -> "0.1", 1e20 -> "1E20", 1.5e-6 -> "1.5E-6").
 std::string FloatToDotStr(double value);
+/// `text` with its numbers as the screen shows them: each "." that stands between two
+/// digits becomes `DecimalSeparator` ("73.6 kNm" -> "73,6 kNm" on a German screen).
+std::string WithScreenSeparator(std::string_view text);
 
 /// Trims leading blanks and control characters; the value is the part before the
 /// first TAB and `text` keeps the rest from that TAB on. Without a TAB: 0, text whole.

@@ -23,6 +23,35 @@ QString asName(QString caption)
     return caption;
 }
 
+// A caption in the code page of the messages, which holds no Greek letter: each one is
+// spelled by its name, its index after "_" as engineers write it in plain text ("γMb"
+// gives "gamma_Mb", never "?Mb"); the micro sign stands for mu.
+std::string inMessageCodePage(const QString& caption)
+{
+    static const char* const small[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta",
+                                        "theta", "iota", "kappa", "lambda", "mu", "nu", "xi",
+                                        "omicron", "pi", "rho", "sigma", "sigma", "tau", "upsilon",
+                                        "phi", "chi", "psi", "omega"};
+    QString spelled;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const char16_t u = caption[i].unicode();
+        QString name;
+        if (u >= 0x03B1 && u <= 0x03C9 && u != 0x03BC)
+            name = QLatin1String(small[u - 0x03B1]);
+        else if (u >= 0x0391 && u <= 0x03A9 && u != 0x03A2) {
+            name = QLatin1String(small[u - 0x0391]);
+            name[0] = name[0].toUpper();
+        }
+        if (u == 0x03BC)
+            spelled += QChar(0x00B5);
+        else if (name.isEmpty())
+            spelled += caption[i];
+        else
+            spelled += name + (i + 1 < caption.size() && caption[i + 1].isLetterOrNumber() ? QStringLiteral("_") : QString());
+    }
+    return ToWin1252(spelled);
+}
+
 }  // namespace
 
 std::string FieldCaption(const QWidget* field)
@@ -44,7 +73,7 @@ std::string FieldCaption(const QWidget* field)
             name = asName(group->title()) + QLatin1Char(' ') + name;
             break;
         }
-    return ToWin1252(name);
+    return inMessageCodePage(name);
 }
 
 void SayTextIsNoNumber(const QWidget* field, const QString& text)

@@ -11,7 +11,8 @@ class QWidget;
 
 /// The name by which a message names `field`: the text of the label that names it (its
 /// buddy), after the title of the group it stands in ("Stiffeners t"); without such a
-/// label its accessible name, else its object name.
+/// label its accessible name, else its object name. In the messages' code page: a Greek
+/// letter is spelled by its name ("gamma_Mb").
 std::string FieldCaption(const QWidget* field);
 
 /// Tells the user that `text`, typed into `field`, is not taken: it is no number, or a

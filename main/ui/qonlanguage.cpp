@@ -37,9 +37,9 @@ std::string formatRange(const std::string& format, const char* fallback, double 
                         double maxValue)
 {
     const std::vector<TFormatArg> args{minValue, maxValue};
-    if (auto text = CheckedFormat(format, args))
+    if (auto text = CheckedFormat(format, args, DecimalSeparator))
         return *text;
-    return CheckedFormat(fallback, args).value_or(fallback);
+    return CheckedFormat(fallback, args, DecimalSeparator).value_or(fallback);
 }
 
 std::string dropChars(std::string_view text, std::string_view drop, char hashTo)

@@ -1,6 +1,8 @@
 #include "tabgrid.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QScrollArea>
 
 TTabGrid::TTabGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent)
 {
@@ -58,4 +60,25 @@ void TTabGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
         return;
     }
     QTableWidget::closeEditor(editor, hint);
+}
+
+void TTabGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    // A grid sized to its rows scrolls nothing itself: the page around it must show the
+    // cell the keyboard went to, or the user types into a cell out of sight.
+    // Only a walk of the user's: the focus in the grid or in the cell being typed in.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!current.isValid() || !focus || (focus != this && !isAncestorOf(focus)))
+        return;
+    const QRect cell = visualRect(current);
+    if (cell.isEmpty())
+        return;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(w);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(this))
+            continue;
+        const QPoint centre = viewport()->mapTo(area->widget(), cell.center());
+        area->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 4, cell.height() / 2 + 4);
+    }
 }

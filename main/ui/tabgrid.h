@@ -8,7 +8,7 @@
 /// Shift+Tab goes back and leaves before the first editable cell. Entered by Tab the
 /// first editable cell is current, entered by Shift+Tab the last one, so that a user
 /// who only walks through never lands on a caption cell. The arrows move as in any
-/// table.
+/// table. A grid that stands in a scrolled page brings the cell it walks to into view.
 class TTabGrid : public QTableWidget {
 public:
     TTabGrid(int rows, int columns, QWidget* parent = nullptr);
@@ -22,4 +22,5 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };

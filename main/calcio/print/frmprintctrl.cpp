@@ -7,6 +7,8 @@
 #include "ui/helppages.h"
 #include "calcio/rtfconvert.h"
 
+#include "ui/screenlanguage.h"
+
 #include "model/mylib.h"
 #include "model/wintext.h"
 
@@ -25,6 +27,12 @@ namespace {
 QString Lang(const char* section, const char* key)
 {
     return FromWin1252(LangText(section, key));
+}
+
+// A button's caption with its letter: the "&" that LangText drops is kept.
+QString ButtonCaption(const char* key)
+{
+    return FromWin1252(ScreenValue("Button", key));
 }
 }  // namespace
 
@@ -75,7 +83,7 @@ TFrmPrintCtrl::TFrmPrintCtrl(QWidget* parent)
     }
     LbPage->setBuddy(EditPage);
     LbParagraph->setBuddy(EditParagraph);
-    BtnPageOptions = new QPushButton(Lang("Button", "PageOptions"), GBoxOptions);
+    BtnPageOptions = new QPushButton(ButtonCaption("PageOptions"), GBoxOptions);
     auto* options = new QGridLayout(GBoxOptions);
     options->addWidget(ChkBoxPage, 0, 0, 1, 2);
     options->addWidget(LbPage, 1, 0);
@@ -85,9 +93,9 @@ TFrmPrintCtrl::TFrmPrintCtrl(QWidget* parent)
     options->addWidget(EditParagraph, 3, 1);
     options->addWidget(BtnPageOptions, 4, 0, 1, 2);
 
-    BtnPrint = new QPushButton(Lang("Button", "Print") + QStringLiteral("..."), this);
-    BtnPreview = new QPushButton(Lang("Button", "Preview"), this);
-    BtnClose = new QPushButton(Lang("Button", "Close"), this);
+    BtnPrint = new QPushButton(ButtonCaption("Print") + QStringLiteral("..."), this);
+    BtnPreview = new QPushButton(ButtonCaption("Preview"), this);
+    BtnClose = new QPushButton(ButtonCaption("Close"), this);
     BtnPrint->setDefault(true);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

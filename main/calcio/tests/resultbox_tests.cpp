@@ -8,6 +8,7 @@
 
 #include "common/ini.h"
 #include "model/jointdata.h"
+#include "model/mylib.h"
 #include "model/project.h"
 
 #include <QPainter>
@@ -21,6 +22,7 @@ protected:
     void TearDown() override
     {
         Project().SetDesignCode(0);
+        DecimalSeparator = '.';
         ResultFixture::TearDown();
     }
     static QFont paintBoxFont()
@@ -338,6 +340,50 @@ TEST_F(ResultBox, InteractionViewWithTheLoadCaseChecks)
     PaintResultBox(p, paintBoxFont(), one, Qt::white);
     p.end();
     EXPECT_GT(countColour(marks, QColor(255, 0, 0)), 3);
+}
+
+// A German screen shows the box's numbers with the decimal comma its user types: the
+// resistances and stiffnesses as the moment library wrote them, the rotation capacity,
+// the interaction view's values and ratios. A failure mode is words and stays as given.
+TEST_F(ResultBox, GermanScreenShowsTheDecimalComma)
+{
+    SetProgramLanguage("DE");
+    DecimalSeparator = ',';
+    writeText(work.file("results1.out"),
+              "5    73.6 kNm <  150.0 kNm $501\n6    168.0 kN >  100.5 kN\n7    49563.5 kNm/rad\n"
+              "F    24781.75 kNm/rad\nA  493\nB  490\nC  498\nP  0.0312\nD  401\n");
+    ASSERT_TRUE(ReadResultCurves(0, false));
+    CurveChoice = {true, true, true};
+    ResultTexts().FailureModeText = "Versagen nach 6.2.6.3";
+    TResultBox box = build(MomentJoint(3), 0);
+    ASSERT_EQ(box.Groups.size(), 5u);
+    EXPECT_TRUE(lines(box.Groups[1]).at(0).starts_with("M#Tj,Rd#t =  73,6 kNm <  150,0 kNm ")) << lines(box.Groups[1]).at(0);
+    EXPECT_EQ(lines(box.Groups[1]).at(1), "V#Tj,Rd#t =  168,0 kN >  100,5 kN");
+    EXPECT_EQ(lines(box.Groups[2]),
+              (std::vector<std::string>{"S#Tj,ini#t=  49563,5 kNm/rad",
+                                        "S#Tj#t=  24781,75 kNm/rad  (S#Tj#t = S#Tj,ini#t / #Sh#s )"}));
+    EXPECT_EQ(box.Groups[3].Lines.back().Label, "Rotationskapazit\xE4t: begrenzt auf 0,0312 rad");
+    EXPECT_EQ(lines(box.Groups[4]), std::vector<std::string>{"Versagen nach 6.2.6.3"});
+
+    MomentJoint interaction(1);
+    interaction.Cod_forces = 2;
+    zub::IniFile mn;
+    mn.setValue("Results", "MjRdpos", "120.73");
+    mn.setValue("Results", "NumberLCCs", "1");
+    mn.setValue("Results", "LCC01", "100.5\t60\t100\t0.2\t0.1\t1\t0.5");
+    box = BuildResultBox(interaction, kInteraction, 1, zub::IniFile(), mn);
+    ASSERT_EQ(box.Groups.size(), 3u);
+    EXPECT_EQ(lines(box.Groups[0]).at(0).rfind("M#Tj,Rd#t =  120,73 kNm", 0), 0u) << lines(box.Groups[0]).at(0);
+    EXPECT_EQ(box.Groups[2].Lines.at(1).Label.rfind("positives Moment: M#TSd#t = 100,5 kNm", 0), 0u)
+        << box.Groups[2].Lines.at(1).Label;
+    EXPECT_EQ(box.Groups[2].Lines.at(2).Label.rfind("N#TSd#t / N#Tpl,Rd#t = 0,2 > 0,1", 0), 0u)
+        << box.Groups[2].Lines.at(2).Label;
+
+    // An English screen keeps the point.
+    DecimalSeparator = '.';
+    SetProgramLanguage("UK");
+    box = build(MomentJoint(3), 0);
+    EXPECT_TRUE(lines(box.Groups[1]).at(0).starts_with("M#Tj,Rd#t =  73.6 kNm <  150.0 kNm ")) << lines(box.Groups[1]).at(0);
 }
 
 // The box of the example joint calculated for both signs, drawn for its positive moment.

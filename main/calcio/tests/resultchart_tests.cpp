@@ -10,6 +10,9 @@
 #include "common/tests/foreignentry.h"
 
 #include <QChart>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QGraphicsTextItem>
 #include <QChartView>
 #include <QFile>
 #include <QLegendMarker>
@@ -230,6 +233,33 @@ TEST_F(ResultChart, InteractionChartOfTheExample)
     EXPECT_FALSE(QFile::exists(InteractionChartPath()));
     QApplication::processEvents();
     EXPECT_TRUE(matchesReference(view->grab().toImage(), "chart-moment.png", 0.02));
+}
+
+// On a German screen the axes' numbers show the decimal comma the user types.
+TEST_F(ResultChart, GermanScreenShowsTheAxesWithTheDecimalComma)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TCurveStore store;
+    store.Add(1, {0.0, 0.0});
+    store.Add(1, {0.004, 2.4});
+    QWidget parent;
+    parent.resize(640, 420);
+    QChartView* view = CreateResultChart(&parent);
+    view->resize(640, 420);
+    parent.show();
+    QApplication::processEvents();
+    ApplyChartPlan(view->chart(), BuildChartPlan(kPositiveMoment, 1, store, ""));
+    QApplication::processEvents();
+    QStringList labels;
+    for (const QGraphicsItem* item : view->scene()->items())
+        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item); t && t->isVisible())
+            labels << t->toPlainText();
+    QLocale::setDefault(before);
+    const QString all = labels.join(QLatin1Char('|'));
+    EXPECT_TRUE(labels.contains(QStringLiteral("0,001"))) << all.toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("0,5"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << all.toStdString();
 }
 
 // A chart that is not shown is saved at a default size.

@@ -52,6 +52,8 @@ TFrmProtocol::TFrmProtocol(QWidget* parent) : QDialog(parent)
     MainMenu1 = new QMenuBar(this);
     File1 = MainMenu1->addMenu(QString());
     Print1 = File1->addAction(QString());
+    // Printed from the keyboard with the system's print key, as the results window is.
+    Print1->setShortcut(QKeySequence(QKeySequence::Print));
     File1->addSeparator();
     Exit1 = File1->addAction(QString());
     Level = MainMenu1->addMenu(QString());

@@ -151,18 +151,19 @@ void TFrmResults::applyTexts()
         levelTexts_[i] = ScreenText("Results", keys[i]);
         actions[i]->setToolTip(levelTexts_[i]);
     }
-    Close1->setText(ScreenCaption("Button", "Close"));
-    Close1->setToolTip(ScreenText("Button", "Close"));
-    Print1->setToolTip(ScreenText("Menu", "Print"));
-    Print1->setText(ScreenCaption("Menu", "Print"));
-    PreView1->setToolTip(ScreenText("Results", "PreviewHint"));
-    PreView1->setText(ScreenCaption("Results", "PreviewHint"));
-    // A tool bar shows no letters: each command takes the Alt key of its caption
-    // here, printing also the system's print key (Ctrl+P), closing Escape.
-    Print1->setShortcuts({QKeySequence(QKeySequence::Print), QKeySequence::mnemonic(Print1->text())});
-    PreView1->setShortcut(QKeySequence::mnemonic(PreView1->text()));
-    Close1->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close),
-                          QKeySequence::mnemonic(Close1->text())});
+    // Each tool button shows its caption with its letter (the icon text keeps the "&",
+    // which a tool bar drops from the action's text); the button's letter clicks it.
+    // Printing also takes the system's print key (Ctrl+P), closing Escape.
+    const auto caption = [](QAction* a, const QString& text, const QString& hint) {
+        a->setText(text);
+        a->setIconText(text);
+        a->setToolTip(hint);
+    };
+    caption(Close1, ScreenCaption("Button", "Close"), ScreenText("Button", "Close"));
+    caption(Print1, ScreenCaption("Menu", "Print"), ScreenText("Menu", "Print"));
+    caption(PreView1, ScreenCaption("Results", "PreviewHint"), ScreenText("Results", "PreviewHint"));
+    Print1->setShortcuts({QKeySequence(QKeySequence::Print)});
+    Close1->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
     setWindowTitle(baseCaption_);
 }
 

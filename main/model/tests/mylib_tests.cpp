@@ -254,6 +254,30 @@ TEST(LanguageText, FormatsOnlyMatchingPlaceholders)
         EXPECT_EQ(LangFormat("Fmt", c.key, c.args), c.expected) << c.key;
 }
 
+// A German screen shows the numbers of its messages with the decimal comma its user
+// types ("die L\xF6cher reichen von -1,0 bis 201,0 mm"), thousands grouped by a point;
+// an English one keeps the point. Integers and texts stay as they are.
+TEST(LanguageText, NumbersWithTheScreensDecimalSeparator)
+{
+    TestLanguage lang("[Fmt]\nReal=von %0.1f bis %0.1f mm (%d, %s)\nRange=%0.0n bis %0.2n\nExp=%e\n");
+    SeparatorGuard guard;
+    const struct {
+        char separator;
+        const char* real;
+        const char* range;
+        const char* exp;
+    } cases[] = {
+        {'.', "von -1.0 bis 201.0 mm (3, 2.5)", "1,000 bis 12,345.68", "1.50000000000000E+003"},
+        {',', "von -1,0 bis 201,0 mm (3, 2.5)", "1.000 bis 12.345,68", "1,50000000000000E+003"},
+    };
+    for (const auto& c : cases) {
+        DecimalSeparator = c.separator;
+        EXPECT_EQ(LangFormat("Fmt", "Real", {-1.0, 201.0, 3LL, std::string("2.5")}), c.real);
+        EXPECT_EQ(LangFormat("Fmt", "Range", {1000.0, 12345.678}), c.range);
+        EXPECT_EQ(LangFormat("Fmt", "Exp", {1500.0}), c.exp);
+    }
+}
+
 TEST(MessageDialog, ButtonsCaptionsAndSink)
 {
     TestLanguage lang("[Button]\nYes=&Ja\nCancel=Abbre&chen\n");

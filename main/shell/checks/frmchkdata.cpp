@@ -70,8 +70,10 @@ TFrmChkData::TFrmChkData(QWidget* parent) : QDialog(parent)
         a->setCheckable(true);
         levels->addAction(a);
         connect(a, &QAction::triggered, this, [this, i] { SetOutputLevel(i + 1); });
+        a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
         OutputLevel[static_cast<size_t>(i)] = a;
     }
+    Print1->setShortcut(QKeySequence(QKeySequence::Print));
     ToolBar1->addSeparator();
     BtnClose = new QPushButton(ToolBar1);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
@@ -134,10 +136,21 @@ TFrmChkData::TFrmChkData(QWidget* parent) : QDialog(parent)
     connect(Print1, &QAction::triggered, this, &TFrmChkData::Print1Execute);
     connect(PreView1, &QAction::triggered, this, &TFrmChkData::PreView1Execute);
 
+    // Every command of the tool bar is a Tab stop, in screen order: the tool bar, the
+    // report, the buttons under it.
+    QWidget* previous = nullptr;
+    for (QAction* a : ToolBar1->actions()) {
+        QWidget* button = ToolBar1->widgetForAction(a);
+        if (!button || a->isSeparator())
+            continue;
+        button->setFocusPolicy(Qt::TabFocus);
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, TX);
     setTabOrder(TX, BtnIgnore);
     setTabOrder(BtnIgnore, BtnCancel);
-    setTabOrder(BtnCancel, BtnClose);
-    setTabOrder(BtnClose, BtnIgnoreDev);
 
     WinPlace = new TWinPlace(this, "Desktop", "FrmChkData");
     RegisterScreenLanguage(this, [this] { applyTexts(); });
@@ -157,11 +170,15 @@ void TFrmChkData::applyTexts()
         a->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("CheckData", key))));
         a->setStatusTip(a->toolTip());
     }
+    // A tool bar drops the letter from an action's text: the icon text keeps it, and
+    // the button's letter clicks it.
     Print1->setText(screenText("Menu", "Print"));
+    Print1->setIconText(Print1->text());
     Print1->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Menu", "Print"))));
     // The button lays the text out as on the printed page, as the results window's
     // does, and is named so: it opens no preview.
     PreView1->setText(screenText("Results", "PreviewHint"));
+    PreView1->setIconText(PreView1->text());
     PreView1->setToolTip(FromWin1252(LangTextToPlain(ScreenValue("Results", "PreviewHint"))));
     BtnClose->setText(screenText("Button", "Close"));
     BtnIgnore->setText(screenText("Button", "Ignore"));

@@ -20,6 +20,7 @@
 #include "printtest.h"
 #include "printusertest.h"
 #include "userinput.h"
+#include "keywalk.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -540,4 +541,31 @@ TEST(PrintCtrl, GreyedChoicesSayWhy)
     EXPECT_EQ(why->text().indexOf("ERROR"), -1);
     for (QCheckBox* box : {dialog.ChkBoxSummary, dialog.ChkBoxPage})
         EXPECT_FALSE(box->toolTip().isEmpty()) << box->objectName().toStdString();
+}
+
+// The dialog's commands are reached by their letters in either language: each button
+// shows one, no letter stands twice, and the close button's letter closes the dialog.
+TEST(PrintCtrl, EachButtonHasALetterOfItsOwnInEachLanguage)
+{
+    UserFolders user;
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(SetProgramLanguage(language));
+        TFrmPrintCtrl dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        for (QPushButton* b : {dialog.BtnPageOptions, dialog.BtnPrint, dialog.BtnPreview, dialog.BtnClose}) {
+            EXPECT_FALSE(keywalk::Letter(b->text()).isNull()) << b->text().toStdString();
+            EXPECT_EQ(b->text().indexOf(QStringLiteral("ERROR")), -1) << b->text().toStdString();
+        }
+        const std::vector<std::string> twice = keywalk::LettersTwice(&dialog);
+        EXPECT_TRUE(twice.empty()) << (twice.empty() ? std::string() : twice.front());
+        const QChar close = keywalk::Letter(dialog.BtnClose->text());
+        ASSERT_FALSE(close.isNull());
+        keywalk::Press(Qt::Key_A + (close.unicode() - 'a'), Qt::AltModifier);
+        // A button's letter clicks it as the mouse does, a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 1000));
+    }
+    SetProgramLanguage("UK");
 }

@@ -157,6 +157,25 @@ TEST(FrmProtocol, PrintsThroughThePrintingLibrary)
     Project().SetTitle1("");
 }
 
+// The protocol is printed from the keyboard with the system's print key (Ctrl+P), as
+// the results window's note is; before, only the menu's letters reached printing.
+TEST(FrmProtocol, PrintedWithThePrintKey)
+{
+    ProtocolEnv env(WarningsOnly);
+    TFrmProtocol window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const std::string pdf = env.work.file("protocol.pdf");
+    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+    keywalk::Press(Qt::Key_P, Qt::ControlModifier);
+    unsetenv("ZUB_PRINT_FILE");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(env.user.messages.empty());
+    window.close();
+}
+
 // A printout that fails (here: a print file that cannot be made, as a printer that is
 // missing or refuses) tells the user so.
 TEST(FrmProtocol, PrintThatFailsSaysSo)

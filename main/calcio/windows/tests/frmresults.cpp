@@ -289,9 +289,18 @@ TEST(FrmResults, EachCommandByKeyboard)
     window.activateWindow();  // no window manager here to give it back
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
+    // Each command's button shows its letter, no letter twice; the page view's letter
+    // (Alt+V) clicks its button as the mouse does, a moment later.
+    for (QAction* a : {window.Print1, window.PreView1, window.Close1}) {
+        auto* button = qobject_cast<QToolButton*>(window.ToolBar->widgetForAction(a));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(keywalk::Letter(button->text()).isNull()) << button->text().toStdString();
+    }
+    const std::vector<std::string> twice = keywalk::LettersTwice(&window);
+    EXPECT_TRUE(twice.empty()) << twice.front();
     EXPECT_FALSE(window.PreView1->isChecked());
     press(Qt::Key_V, Qt::AltModifier);
-    EXPECT_TRUE(window.PreView1->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.PreView1->isChecked(); }, 1000));
     press(Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(window.OutputLevel, 2);
     press(Qt::Key_Escape);

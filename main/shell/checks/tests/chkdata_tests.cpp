@@ -8,6 +8,7 @@
 #include "calcio/print/frmprintctrl.h"
 #include "ui/toolicons.h"
 #include "userinput.h"
+#include "keywalk.h"
 
 #include "ui/globals.h"
 #include "model/jointdata.h"
@@ -35,6 +36,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -373,4 +375,78 @@ TEST_F(CheckRun, PageViewAndPrintDialogSayWhatTheyAre)
     EXPECT_EQ(QString(pageView).remove('&').toStdString(), "Page view");
     EXPECT_EQ(content, FromWin1252(LangTextToPlain(LangText("CheckData", "CheckData"))));
     EXPECT_NE(content, FromWin1252(LangTextToPlain(LangText("Print", "Calcnote"))));
+}
+
+namespace {
+
+// The control that has the focus: a tool button by its command's name.
+std::string FocusedCommand()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (auto* b = qobject_cast<QToolButton*>(w); b && b->defaultAction())
+        return b->defaultAction()->objectName().toStdString();
+    return keywalk::Focused();
+}
+
+}  // namespace
+
+// Print, page view and the levels of the check window were no Tab stops and had no
+// keys: a keyboard user could neither print the report nor choose its level. In both
+// languages each command is a Tab stop in screen order, shows a letter of its own,
+// printing takes Ctrl+P and the levels Ctrl+1..4.
+TEST_F(CheckRun, EachCommandByKeyboardInEachLanguage)
+{
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        SetProgramLanguage(language);
+        for (const bool beforeCalculation : {true, false}) {
+            SCOPED_TRACE(beforeCalculation ? "before a calculation" : "on request");
+            TJointData j;
+            if (beforeCalculation)
+                WarningsOnly(j);
+            else
+                Errors(j);
+            std::vector<std::string> stops, twice;
+            int levelByKey = 0;
+            std::string printShown;
+            Run(j, !beforeCalculation, [&](TFrmChkData& w) {
+                w.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+                for (QAction* a : {w.Print1, w.PreView1}) {
+                    auto* button = qobject_cast<QToolButton*>(w.ToolBar1->widgetForAction(a));
+                    ASSERT_NE(button, nullptr);
+                    EXPECT_FALSE(keywalk::Letter(button->text()).isNull()) << button->text().toStdString();
+                }
+                twice = keywalk::LettersTwice(&w);
+                w.TX->setFocus();
+                for (int i = 0; i < 10; ++i) {
+                    keywalk::Press(Qt::Key_Tab);
+                    stops.push_back(FocusedCommand());
+                }
+                keywalk::Press(Qt::Key_2, Qt::ControlModifier);
+                levelByKey = w.Level();
+                QTimer::singleShot(0, [&printShown] {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    printShown = modal ? modal->metaObject()->className() : "nothing";
+                    if (modal)
+                        QTest::keyClick(modal, Qt::Key_Escape);
+                });
+                keywalk::Press(Qt::Key_P, Qt::ControlModifier);
+                keywalk::Press(Qt::Key_Escape);
+            });
+            ASSERT_TRUE(seen.shown);
+            EXPECT_TRUE(twice.empty()) << twice.front();
+            const std::vector<std::string> expected =
+                beforeCalculation
+                    ? std::vector<std::string>{"BtnIgnore", "BtnCancel", "Print1", "PreView1",
+                                               "OutputLevel1", "OutputLevel2", "OutputLevel3",
+                                               "OutputLevel4", "TX", "BtnIgnore"}
+                    : std::vector<std::string>{"Print1", "PreView1", "OutputLevel1", "OutputLevel2",
+                                               "OutputLevel3", "OutputLevel4", "BtnClose", "TX",
+                                               "Print1", "PreView1"};
+            EXPECT_EQ(stops, expected);
+            EXPECT_EQ(levelByKey, 2);
+            EXPECT_EQ(printShown, "TFrmPrintCtrl");
+        }
+    }
 }

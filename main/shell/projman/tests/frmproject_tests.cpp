@@ -1322,7 +1322,7 @@ TEST(FrmProject, RefusedIdsAndFactorsSaySo)
         QLineEdit* edit;
         const char* typed;
         const char* named;
-    } factors[] = {{w.EditGmb, "", "Mb: "}, {w.EditGm2, "0", "M2: "}};
+    } factors[] = {{w.EditGmb, "", "gamma_Mb: "}, {w.EditGm2, "0", "gamma_M2: "}};
     for (const auto& f : factors) {
         desk.messages.shown.clear();
         ASSERT_TRUE(userinput::Type(f.edit, QString::fromLatin1(f.typed), /*leaveWithTab=*/false));
@@ -1339,7 +1339,7 @@ TEST(FrmProject, RefusedIdsAndFactorsSaySo)
     w.EditGm0->selectAll();
     QTest::keyClicks(w.EditGm0, "x");
     EXPECT_EQ(Project().GammaM0(), before[0]);
-    EXPECT_TRUE(w.StatusBar->currentMessage().contains("M0: ") &&
+    EXPECT_TRUE(w.StatusBar->currentMessage().contains("gamma_M0: ") &&
                 w.StatusBar->currentMessage().contains("'x'"))
         << w.StatusBar->currentMessage().toStdString();
 

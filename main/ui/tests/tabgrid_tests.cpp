@@ -1,0 +1,117 @@
+// The window kit's grid walked by the keyboard inside a scrolled page, as the bolt
+// grids of the input form stand: every cell the walk goes to is in sight.
+#include "ui/tabgrid.h"
+
+#include "keywalk.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The application of the test program (the one another test file made, if it came
+// first), closed when the tests end while Qt's own statics still live.
+std::unique_ptr<QApplication> application;
+
+struct CloseApplication : ::testing::Environment {
+    void TearDown() override { application.reset(); }
+};
+[[maybe_unused]] auto* const closeApplication = ::testing::AddGlobalTestEnvironment(new CloseApplication);
+
+QApplication& gridApp()
+{
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    if (!qApp)
+        application = std::make_unique<QApplication>(argc, argv);
+    return *static_cast<QApplication*>(qApp);
+}
+
+// A page taller than its scroll area: a field, room, then a grid of eight rows (a
+// caption column and a value column, as the bolt grids have) shown whole, a field.
+struct ScrolledGrid {
+    QScrollArea area;
+    QLineEdit* before = nullptr;
+    TTabGrid* grid = nullptr;
+    QLineEdit* after = nullptr;
+
+    ScrolledGrid()
+    {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        before = new QLineEdit(page);
+        before->setObjectName(QStringLiteral("Before"));
+        layout->addWidget(before);
+        layout->addSpacing(120);
+        grid = new TTabGrid(8, 2, page);
+        grid->setObjectName(QStringLiteral("Grid"));
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            auto* caption = new QTableWidgetItem(QStringLiteral("p%1").arg(r));
+            caption->setFlags(Qt::ItemIsEnabled);
+            grid->setItem(r, 0, caption);
+            grid->setItem(r, 1, new QTableWidgetItem(QStringLiteral("0")));
+        }
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setFixedHeight(grid->verticalHeader()->length() + grid->horizontalHeader()->height() +
+                             2 * grid->frameWidth());
+        layout->addWidget(grid);
+        after = new QLineEdit(page);
+        after->setObjectName(QStringLiteral("After"));
+        layout->addWidget(after);
+        area.setWidget(page);
+        area.setWidgetResizable(true);
+        area.resize(260, 140);
+    }
+
+    // The current cell lies inside the scroll area's viewport.
+    bool CurrentCellInSight() const
+    {
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        const QRect shown(grid->viewport()->mapTo(area.viewport(), cell.topLeft()), cell.size());
+        return area.viewport()->rect().contains(shown);
+    }
+};
+
+}  // namespace
+
+// Tab walks the value cells of a grid taller than the page shows, once only walking,
+// once typing into each cell: the page follows each cell, and Tab after the last cell
+// leaves for the next field.
+TEST(TabGrid, CellsWalkedToInAScrolledPageComeIntoSight)
+{
+    gridApp();
+    for (const bool typing : {false, true}) {
+        SCOPED_TRACE(typing ? "typing" : "walking");
+        ScrolledGrid page;
+        page.area.show();
+        page.area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page.area));
+        page.before->setFocus();
+        QApplication::processEvents();
+        keywalk::Press(Qt::Key_Tab);
+        ASSERT_EQ(keywalk::Focused(), "Grid");
+        for (int row = 0; row < page.grid->rowCount(); ++row) {
+            SCOPED_TRACE(row);
+            ASSERT_EQ(page.grid->currentIndex(), page.grid->model()->index(row, 1));
+            EXPECT_TRUE(page.CurrentCellInSight());
+            if (typing) {
+                keywalk::Press(Qt::Key_1);
+                keywalk::Press(Qt::Key_0 + row);
+            }
+            keywalk::Press(Qt::Key_Tab);
+        }
+        EXPECT_EQ(keywalk::Focused(), "After");
+        if (typing)
+            EXPECT_EQ(page.grid->item(7, 1)->text(), QStringLiteral("17"));
+    }
+}
