@@ -104,6 +104,18 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         // An angle's group stands on a leg (the cleat names which), any other on a plate.
         data.AddError(LangFormat("BoltGroup", Kind == 1 ? "BoltsOutsideLeg" : "BoltsOutside",
                                  {GridHeading(grid), at(p, 0) - r, last + r, extent}));
+        // The values that would fit, as the grid's entries: the first distance at least
+        // the hole's radius; the last pitch (a single bolt's distance) shorter by what
+        // the holes reach past the far edge.
+        const auto entry = [&](int k) { return GridEntryName(grid, k, n); };
+        if (at(p, 0) - r < 0)
+            data.AddRequired(entry(0) + " " + Symbol(GreaterEqual) + " " + Ceil(r) + " mm");
+        if (last + r > extent) {
+            const int k = n >= 2 ? n - 1 : 0;
+            const double fits = std::floor(at(p, k) - (last + r - extent));
+            if (fits >= (k == 0 ? r : 1.0))
+                data.AddRequired(entry(k) + " " + Symbol(LessEqual) + " " + Floor(fits) + " mm");
+        }
     };
     if (data.ErrorCount == errorsBeforeBounds) {
         holesInside(spacing1, c1, Extent1, 1);

@@ -28,6 +28,12 @@ inline std::string Ceil(double x)
     const double c = std::ceil(x);
     return std::abs(c) < ReadableLimit ? std::to_string(static_cast<long long>(c)) : zub::formatShortest(c);
 }
+/// Largest integer not above x, as text.
+inline std::string Floor(double x)
+{
+    const double f = std::floor(x);
+    return std::abs(f) < ReadableLimit ? std::to_string(static_cast<long long>(f)) : zub::formatShortest(f);
+}
 /// One decimal ("%0.1f").
 inline std::string Dec1(double x) { return std::abs(x) < ReadableLimit ? zub::formatFixed(x, 1) : zub::formatShortest(x); }
 /// No decimal ("%0.0f").

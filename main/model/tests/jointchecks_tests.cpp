@@ -374,10 +374,17 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          [](TJointData& j) { j.c->strong = false; j.ep->Bolts->p2 = {92, 16, 92}; }, true,
          Text("Plate", "BoltColumnInBeamWeb"), "w > 18.4 mm"},
         // Gauge 150 on a 200 mm plate from e2 = 50: the second column's M20 hole (d0 22)
-        // reaches 50 + 150 + 11 = 211 mm.
+        // reaches 50 + 150 + 11 = 211 mm; a gauge of 150 - 11 = 139 mm fits.
         {"bolt column past the plate's side", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->p2 = {50, 150, 0}; }, true,
-         LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), 39.0, 211.0, 200.0}), ""},
+         LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), 39.0, 211.0, 200.0}),
+         Text("Endplate", "Horiz") + " p1 \\f3 " + '\xA3' + "\\f0  139 mm"},
+        // e2 = 10 with M20 (d0 22): the first hole starts 10 - 11 = -1 mm off the plate;
+        // e2 of 11 mm fits.
+        {"bolt column past the plate's near side", MomentEC3, 1,
+         [](TJointData& j) { j.ep->Bolts->p2 = {10, 150, 0}; }, true,
+         LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), -1.0, 171.0, 200.0}),
+         Text("Endplate", "Horiz") + " e2 \\f3 " + '\xB3' + "\\f0  11 mm"},
         {"three bolt columns in an end plate", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->n2 = 3; j.ep->Bolts->p2 = {50, 50, 50, 50}; }, true,
          Text("Plate", "BoltColumns"), ""},

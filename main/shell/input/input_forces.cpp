@@ -141,15 +141,12 @@ void buildCase(QWidget* panel, const QString& suffix, TForceCaseEdits& c)
     grid->addWidget(c.diagram, 1, 1);
     grid->addWidget(c.right, 1, 2, Qt::AlignVCenter);
     grid->addWidget(c.bottom, 2, 1, Qt::AlignHCenter);
-    // Entered in the order beam 1, beam 2, column above.
-    QWidget::setTabOrder(c.Mb1, c.Vb1);
-    QWidget::setTabOrder(c.Vb1, c.Nb1);
-    QWidget::setTabOrder(c.Nb1, c.Mb2);
-    QWidget::setTabOrder(c.Mb2, c.Vb2);
-    QWidget::setTabOrder(c.Vb2, c.Nb2);
-    QWidget::setTabOrder(c.Nb2, c.Mc2);
-    QWidget::setTabOrder(c.Mc2, c.Vc2);
-    QWidget::setTabOrder(c.Vc2, c.Nc2);
+    // Entered as they stand around the figure: the column above, the beam on the left,
+    // the beam on the right, the column below.
+    TRealEditQon* const order[] = {c.Mc2, c.Vc2, c.Nc2, c.Mb2, c.Vb2, c.Nb2,
+                                   c.Mb1, c.Vb1, c.Nb1, c.Mc1, c.Vc1, c.Nc1};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void setGroupState(const TForceEditState& state, std::initializer_list<TRealEditQon*> edits)

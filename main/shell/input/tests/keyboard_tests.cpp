@@ -13,6 +13,7 @@
 #include "userinput.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,6 +183,25 @@ TEST_F(KeyboardWalk, ConnectionAndForcesPages)
         {Qt::Key_Tab, kNone, "ChkBoxForces"},
         {Qt::Key_Tab, kNone, "RGrpForcesItem0"},
         {Qt::Key_Tab, kNone, "PageCtrlForces/tabs"},
+    }));
+    // With the forces known, the groups around the figure are entered as they stand:
+    // the column above first, then the beams on the left and on the right.
+    StartAt(form->TabSheetForces);
+    Walk({{Qt::Key_Tab, kNone, "ChkBoxForces"}});
+    keywalk::Press(Qt::Key_Space);
+    ASSERT_TRUE(form->findChild<QCheckBox*>("ChkBoxForces")->isChecked());
+    Walk(Then({
+        {Qt::Key_Tab, kNone, "RGrpForcesItem0"},
+        {Qt::Key_Tab, kNone, "PageCtrlForces/tabs"},
+        {Qt::Key_Tab, kNone, "EdMc2"},
+        {Qt::Key_Tab, kNone, "EdVc2"},
+        {Qt::Key_Tab, kNone, "EdNc2"},
+        {Qt::Key_Tab, kNone, "EdMb2"},
+        {Qt::Key_Tab, kNone, "EdVb2"},
+        {Qt::Key_Tab, kNone, "EdNb2"},
+        {Qt::Key_Tab, kNone, "EdMb1"},
+        {Qt::Key_Tab, kNone, "EdVb1"},
+        {Qt::Key_Tab, kNone, "EdNb1"},
     }));
 }
 
