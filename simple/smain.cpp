@@ -316,7 +316,7 @@ bool calcSimpleJoint(const std::string& languageFolder, const std::string& workF
         return false;  // no working folder to report into
     bool result = false;
     try {
-        if (ReadDataFile(dataFile)) {
+        if (ReadDataFile(dataFile, languageFolder)) {
             for (int i = 0; i < JointCount && !OutputFailed(); ++i)
                 result = calculateJoint(i, languageFolder, workFolder) || result;
         }
@@ -337,6 +337,7 @@ bool calcSimpleJoint(const std::string& languageFolder, const std::string& workF
     if (!result && ProtocolLines() == 0)
         ProtocolLine(1, "The data file " + dataFile + " was not calculated");
     OutputTexts = nullptr;
+    ScreenTexts = nullptr;
     if (!CloseProtocol() || OutputFailed()) {
         // A protocol that could not be written whole is gone, and so is what it would
         // have accounted for: nothing of the call passes for its results.
