@@ -1,5 +1,6 @@
 #include "olftext.h"
 
+#include "reasons.h"
 #include "variables.h"
 
 #include "common/files.h"
@@ -257,6 +258,8 @@ std::string ScreenReason(int text, const std::vector<std::string>& values)
     if (ScreenTexts)
         if (const auto v = ScreenTexts->value("SimpleProtocol", std::to_string(text)))
             return zub::simplefile::Filled(*v, values);
+    if (const std::string_view english = EnglishReason(text); !english.empty())
+        return zub::simplefile::Filled(english, values);
     return zub::simplefile::English({text, values});
 }
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "olftext.h"
+#include "reasons.h"
+
 #include "common/numtext.h"
 #include "common/rounding.h"
 
@@ -401,44 +404,41 @@ std::string JointDataError(const TBStJoint& J)
 {
     struct Part {
         const TBStMaterial* mat;
-        const char* what;
+        int what;  //!< the text naming it
     };
     const TBStMaterial* element = J.EndPlate   ? &J.EndPlate->Mat
                                   : J.Cleat    ? &J.Cleat->Mat
                                   : J.FinPlate ? &J.FinPlate->Mat
                                                : nullptr;
     const Part parts[] = {
-        {&J.Supporting.Mat1, "the supporting member's top flange"},
-        {&J.Supporting.Matw, "the supporting member's web"},
-        {&J.Supporting.Mat2, "the supporting member's bottom flange"},
-        {&J.Supported.Mat1, "the supported beam's top flange"},
-        {&J.Supported.Matw, "the supported beam's web"},
-        {&J.Supported.Mat2, "the supported beam's bottom flange"},
-        {element, "the connecting element"},
+        {&J.Supporting.Mat1, reason::SupportingTopFlange},
+        {&J.Supporting.Matw, reason::SupportingWeb},
+        {&J.Supporting.Mat2, reason::SupportingBottomFlange},
+        {&J.Supported.Mat1, reason::SupportedTopFlange},
+        {&J.Supported.Matw, reason::SupportedWeb},
+        {&J.Supported.Mat2, reason::SupportedBottomFlange},
+        {element, reason::ConnectingElement},
     };
     for (const Part& part : parts)
         if (part.mat && part.mat->Grade == 0)
-            return "steel grade \"" + part.mat->Name + "\" of " + part.what +
-                   " has no BS 5950-1 design strength (S 275 or S 355 only)";
+            return ScreenReason(reason::SteelGradeNoBS, {part.mat->Name, ScreenReason(part.what, {})});
     // The strength table ends at 150 mm: a thicker part has no design strength (p_y = 0).
     for (const Part& part : parts)
         if (part.mat && part.mat->py == 0.0)
-            return std::string(part.what) +
-                   " is thicker than the BS 5950-1 design strength table (150 mm)";
+            return ScreenReason(reason::ThickerThanBSTable, {ScreenReason(part.what, {})});
     struct Group {
         const TBStPlateWithBoltGroup* group;
-        const char* what;
+        int what;  //!< the text naming them
     };
     const Group groups[] = {
-        {J.EndPlate ? &J.EndPlate->BoltGroup : nullptr, "the end plate's bolts"},
-        {J.Cleat ? &J.Cleat->Leg1 : nullptr, "the bolts in the supported beam's web"},
-        {J.Cleat ? &J.Cleat->Leg2 : nullptr, "the bolts in the supporting member"},
-        {J.FinPlate ? &J.FinPlate->BoltGroup : nullptr, "the fin plate's bolts"},
+        {J.EndPlate ? &J.EndPlate->BoltGroup : nullptr, reason::EndPlateBolts},
+        {J.Cleat ? &J.Cleat->Leg1 : nullptr, reason::BoltsInBeamWeb},
+        {J.Cleat ? &J.Cleat->Leg2 : nullptr, reason::BoltsInSupporting},
+        {J.FinPlate ? &J.FinPlate->BoltGroup : nullptr, reason::FinPlateBolts},
     };
     for (const Group& g : groups)
         if (g.group && !(g.group->ps > 0.0))
-            return "bolt grade \"" + g.group->BoltGrade + "\" of " + g.what +
-                   " has no BS 5950-1 shear strength (4.6, 8.8 or 10.9 only)";
+            return ScreenReason(reason::BoltGradeNoBS, {g.group->BoltGrade, ScreenReason(g.what, {})});
     return {};
 }
 

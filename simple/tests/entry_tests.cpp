@@ -445,3 +445,28 @@ TEST(SimpleEntry, DataErrorsSpeakTheScreensLanguage)
         }
     }
 }
+
+// Why a joint was not calculated reaches a German screen in German too.
+TEST(SimpleEntry, AJointNotCalculatedSaysWhyInTheScreensLanguage)
+{
+    const std::string german = withValue(OneJointFile, "Settings", "ScreenLanguage", "DE");
+    const struct {
+        const char* what;
+        std::string text;
+        std::string protocol;
+    } cases[] = {
+        {"no such connection type", withValue(german, "Joints", "1", "Joint1,3,15"),
+         "1Anschluss 1 (J1) wurde nicht berechnet: der Anschlusstyp 15 ist weder Stirnplatte noch Doppelwinkel "
+         "noch Fahnenblech\n"},
+        {"no connecting element", withValue(german, "Joint1", "Count", "0"),
+         "1Anschluss 1 (J1) wurde nicht berechnet: er hat kein Verbindungselement\n"},
+        {"no such design code", withValue(german, "Project", "DesignCode", "9"),
+         "1Anschluss 1 (J1) wurde nicht berechnet: die Norm ist weder Eurocode 3 noch DIN 18800 noch BS 5950-1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        EXPECT_FALSE(library().run(dir, c.text));
+        EXPECT_EQ(dir.read("protocol.out"), c.protocol);
+    }
+}

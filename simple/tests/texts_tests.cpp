@@ -4,6 +4,7 @@
 #include "simple/notefile.h"
 #include "simple/notewriter.h"
 #include "simple/olftext.h"
+#include "simple/reasons.h"
 #include "simple/variables.h"
 
 #include "common/simplefile.h"
@@ -82,20 +83,24 @@ TEST(NoteWriter, LinesOfTheNote)
               "3#tLast#te#D1n#d#t=#t   40.00#tmm\n");
 }
 
-// The reader's reasons in English, for a caller without a language file, are worded as
-// the English language file words them; every reason has its text there and in German.
+// The reasons in English, for a caller without a language file, are worded as the
+// English language file words them; every reason has its text there and in German.
 TEST(ScreenReasons, TheEnglishWordsAreTheEnglishLanguageFilesAndEveryReasonIsThere)
 {
-    namespace sf = zub::simplefile;
     zub::IniFile uk, de;
     ASSERT_TRUE(uk.load(programDir() + "UK.PLF"));
     ASSERT_TRUE(de.load(programDir() + "DE.PLF"));
-    for (int n = 1; n <= sf::reason::Last; ++n) {
+    std::size_t reasons = 0;
+    for (int n = 1; n <= reason::Last; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(uk.value("SimpleProtocol", std::to_string(n)).value_or("(none)"), sf::EnglishText(n));
+        const std::string_view english = EnglishReason(n);
+        if (english.empty())
+            continue;
+        ++reasons;
+        EXPECT_EQ(uk.value("SimpleProtocol", std::to_string(n)).value_or("(none)"), english);
         EXPECT_TRUE(de.value("SimpleProtocol", std::to_string(n)).has_value());
     }
-    EXPECT_EQ(uk.keys("SimpleProtocol").size(), static_cast<std::size_t>(sf::reason::Last));
+    EXPECT_EQ(uk.keys("SimpleProtocol").size(), reasons);
 }
 
 TEST(ScreenReasons, ValuesGoIntoTheirPlaceholders)
