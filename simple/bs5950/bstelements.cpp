@@ -4,11 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "olftext.h"
-#include "reasons.h"
-
 #include "common/numtext.h"
 #include "common/rounding.h"
+#include "simple/olftext.h"
+#include "simple/reasons.h"
 
 namespace simple {
 
