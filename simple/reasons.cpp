@@ -1,5 +1,7 @@
 #include "reasons.h"
 
+#include "olftext.h"
+
 #include "common/simplefile.h"
 
 #include <iterator>
@@ -41,11 +43,67 @@ std::string_view EnglishReason(int text)
         "the bolts in the supported beam's web",
         "the bolts in the supporting member",
         "the fin plate's bolts",
+        "division by zero: %s",
+        "square root of a negative number: %s",
+        "the result is not a number",
+        "no tying strength for bolt grade \"%s\"",
+        "bolt lines: the horizontal list is shorter than its count",
+        "bolt rows: the vertical list is shorter than its count",
+        "cleat leg: the horizontal list is shorter than its count",
+        "the joint has no connecting element",
+        "%s needs a fin plate",
+        "%s needs a web cleat",
+        "%s needs a header plate",
+        "FM15 found no limit of the web block",
+        {},
+        {},
+        {},
+        {},
+        {},
+        {},
+        {},
+        "1 - beta_1 of the supporting web",
+        "1 - gamma_1 of the supporting web",
+        "1 / 2n of the bolt group",
+        "1 / n of the bolt group",
+        "Ibg of the bolt group",
+        "K of the bolt group",
+        "L = c1 - Dh / 2 of the header plate",
+        "L_b of the supported beam",
+        "P_v,min of the plate",
+        "P_v,min of the web",
+        "P_vBC of the web",
+        "T of the supported beam",
+        "a / Zbg of a bolt group with one row",
+        "a l of the plate",
+        "a, the distance from the supporting face to the bolt line",
+        "beta + alpha",
+        "d_c of the supporting web",
+        "lambda_LT of the fin plate",
+        "p_y of the fin plate",
+        "phi_LT\xB2" " - p_E p_y",
+        "r_y of the supported beam",
+        "t1 + e3 + gb, the lever arm of the notch",
+        "t_p of the fin plate",
+        "t_w of the supported beam",
+        "the effective length",
+        "the lever arm of the bolt group",
+        "the lever arm of the fin plate",
+        "the lever arm of the notch",
+        "the shear resistance at the notch",
     };
     static_assert(std::size(texts) == reason::Last - reason::First + 1);
     if (text >= reason::First && text <= reason::Last)
         return texts[text - reason::First];
     return zub::simplefile::EnglishText(text);
+}
+
+std::string ScreenQuantity(std::string_view english)
+{
+    for (int n = reason::FirstQuantity; n <= reason::LastQuantity; ++n)
+        if (EnglishReason(n) == english)
+            return ScreenReason(n, {});
+    return std::string(english);
 }
 
 }  // namespace simple

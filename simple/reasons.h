@@ -38,7 +38,23 @@ inline constexpr int EndPlateBolts = 57;
 inline constexpr int BoltsInBeamWeb = 58;
 inline constexpr int BoltsInSupporting = 59;
 inline constexpr int FinPlateBolts = 60;
-inline constexpr int Last = FinPlateBolts;
+// Why a BS 5950-1 check or its elements could not be calculated.
+inline constexpr int DivisionByZero = 61;
+inline constexpr int NegativeRoot = 62;
+inline constexpr int NotANumber = 63;
+inline constexpr int NoTyingStrength = 64;
+inline constexpr int BoltLinesShort = 65;
+inline constexpr int BoltRowsShort = 66;
+inline constexpr int CleatLegShort = 67;
+inline constexpr int NoConnectingElement = 68;
+inline constexpr int NeedsFinPlate = 69;
+inline constexpr int NeedsWebCleat = 70;
+inline constexpr int NeedsHeaderPlate = 71;
+inline constexpr int NoWebBlockLimit = 72;
+// The quantities those name, 80 on, in the order of the English table.
+inline constexpr int FirstQuantity = 80;
+inline constexpr int LastQuantity = 108;
+inline constexpr int Last = LastQuantity;
 
 }  // namespace simple::reason
 
@@ -47,5 +63,9 @@ namespace simple {
 /// The English text of reason `text`, the reader's or the library's, as the language
 /// file "UK" holds it; empty for a number that names none.
 std::string_view EnglishReason(int text);
+
+/// The quantity that a calculation error names (its English words as the checks give
+/// them, "t_p of the fin plate") in the screen's language; as given when no text names it.
+std::string ScreenQuantity(std::string_view english);
 
 }  // namespace simple

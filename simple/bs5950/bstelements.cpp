@@ -141,7 +141,7 @@ void TBStPlateWithBoltGroup::SetBolts(std::string_view caption, std::string_view
 void TBStPlateWithBoltGroup::SetPlateLines(const std::vector<double>& p2, int lines)
 {
     if (lines < 1 || p2.size() < static_cast<std::size_t>(lines) + 1)
-        throw std::out_of_range("bolt lines: the horizontal list is shorter than its count");
+        throw std::out_of_range(ScreenReason(reason::BoltLinesShort, {}));
     n2 = lines;
     SingleLine = lines == 1;
     a = p2.at(0);
@@ -152,7 +152,7 @@ void TBStPlateWithBoltGroup::SetPlateLines(const std::vector<double>& p2, int li
 void SetBoltRows(TBStPlateWithBoltGroup& G, const std::vector<double>& v, int n)
 {
     if (n < 1 || v.size() < static_cast<std::size_t>(n) + 1)
-        throw std::out_of_range("bolt rows: the vertical list is shorter than its count");
+        throw std::out_of_range(ScreenReason(reason::BoltRowsShort, {}));
     G.n1 = n;
     G.e1t = v[0];
     G.e1b = v[static_cast<std::size_t>(n)];
@@ -305,7 +305,7 @@ void BuildCleatLeg(TBStPlateWithBoltGroup& G, const TConnection& conn, TBStMembe
         // from the heel to the first bolt line.
         G.SetBolts(C.Boltsl.Caption, C.Boltsl.Mat.Caption, C.Boltsl.d, C.Boltsl.Asb);
         if (C.nl2 < 1 || C.pl2.size() < static_cast<std::size_t>(C.nl2) + 1)
-            throw std::out_of_range("cleat leg: the horizontal list is shorter than its count");
+            throw std::out_of_range(ScreenReason(reason::CleatLegShort, {}));
         G.SingleLine = C.nl2 == 1;
         G.a = C.pl2.at(static_cast<std::size_t>(C.nl2));
         G.e2 = C.pl2.at(0);
@@ -382,7 +382,7 @@ TBStJoint::TBStJoint(const TJoint& rec) : Data(rec)
     BuildMember(Supported, rec.Members[1]);
     if (Kind >= 1 && Kind <= 3) {
         if (rec.Connections.empty())
-            throw std::out_of_range("the joint has no connecting element");
+            throw std::out_of_range(ScreenReason(reason::NoConnectingElement, {}));
         const TConnection& conn = rec.Connections.front();
         if (Kind == 1)
             EndPlate = BuildEndPlate(conn, Supported);

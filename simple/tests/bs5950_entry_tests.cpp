@@ -146,6 +146,22 @@ TEST(BStEntry, ACheckThatCannotBeCalculatedIsReportedAsAFailure)
               "F#Tv#t: calculation failed (see the protocol)  NOT OK");
 }
 
+// The same on a German screen: why the check could not be calculated, and the quantity
+// it names, in German.
+TEST(BStEntry, ACheckThatCannotBeCalculatedSaysWhyInTheScreensLanguage)
+{
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    std::string text = withValue(exampleFile(), "Settings", "ScreenLanguage", "DE");
+    text = withValue(text, "Fin", "n1", "1");
+    text = withValue(text, "Fin", "p1", "115,115");
+    TempDir dir;
+    EXPECT_FALSE(run(lib, dir, text));
+    EXPECT_EQ(dir.read("protocol.out"),
+              "1Anschluss 1 (B1): Nachweis FM11 konnte nicht berechnet werden: Division durch null: "
+              "a / Zbg einer Schraubengruppe mit einer Reihe\n");
+}
+
 TEST(BStEntry, APartWithoutStrengthIsADataError)
 {
     // Design strengths exist for S 275 and S 355 up to 150 mm, shear strengths for the
