@@ -51,6 +51,9 @@ inline constexpr int NeedsFinPlate = 69;
 inline constexpr int NeedsWebCleat = 70;
 inline constexpr int NeedsHeaderPlate = 71;
 inline constexpr int NoWebBlockLimit = 72;
+// A call that stopped because a file of a joint could not be written.
+inline constexpr int CalculationStopped = 73;  //!< why
+inline constexpr int CannotWrite = 74;         //!< file
 // The quantities those name, 80 on, in the order of the English table.
 inline constexpr int FirstQuantity = 80;
 inline constexpr int LastQuantity = 108;

@@ -281,7 +281,7 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
         results.setValue("Results", "FailureMode", OlfScreenText("MainResults", GoverningCheck));
     }
     if (!resultsFile.write(workFolder))
-        throw std::runtime_error("cannot write " + zub::joinPath(workFolder, "results" + n + ".out"));
+        throw std::runtime_error(ScreenReason(reason::CannotWrite, {zub::joinPath(workFolder, "results" + n + ".out")}));
 
     OpenNote(zub::pathForNewFile(workFolder, "calcnote" + n + ".out"));
     NoteLine(1, "#h0&#c&#blue&#b1&" + OlfText("Output", "3"));
@@ -294,11 +294,11 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
     else
         WriteCalcNote(joint);
     if (!CloseNote())
-        throw std::runtime_error("cannot write calcnote" + n + ".out in " + workFolder);
+        throw std::runtime_error(ScreenReason(reason::CannotWrite, {zub::joinPath(workFolder, "calcnote" + n + ".out")}));
 
     const std::string firstResultsPath = zub::pathForNewFile(workFolder, firstResultsName);
     if (!writeResultFile(firstResultsPath, firstResults))
-        throw std::runtime_error("cannot write " + firstResultsPath);
+        throw std::runtime_error(ScreenReason(reason::CannotWrite, {firstResultsPath}));
     OutputTexts = nullptr;
     ScreenTexts = nullptr;
     return calculated && !failed;
@@ -321,7 +321,7 @@ bool calcSimpleJoint(const std::string& languageFolder, const std::string& workF
     } catch (const std::exception& e) {
         // A file that could not be written is named below, with its cause.
         if (!OutputFailed())
-            ProtocolLine(1, std::string("Calculation stopped: ") + e.what());
+            ProtocolLine(1, ScreenReason(reason::CalculationStopped, {e.what()}));
         result = false;
     }
     if (OutputFailed()) {
