@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <set>
@@ -16,7 +17,92 @@ namespace zub::simplefile {
 
 using bounds::Quantity;
 
+// ------------------------------------------------------------------ the reader's reasons
+
+std::string_view EnglishText(int text)
+{
+    // As the language file "UK" words them ([SimpleProtocol]); a test holds the two alike.
+    static constexpr std::string_view texts[] = {
+        {},
+        "Error reading file %s: Section=%s, Key=%s",
+        "Data error: [%s] %s = %s lies beyond %s: no steel joint has such a value",
+        "Data error: [%s] %s = %s lies below %s: no steel joint has such a value",
+        "Data error: [%s] %s = %s: a ratio of two lengths is not negative",
+        "Data error: %s <= 0",
+        "Data error: [%s] %s = %s must be greater than 0",
+        "Data error: [%s] %s = %s is outside 1 to %s",
+        "Data error: [%s] %s = %s is negative",
+        "Data error: [%s] %s = %s is larger than the entries listed",
+        "Data error: [%s] %s names no bolts",
+        "Data error: [%s] %s names no material",
+        "Data error: section [%s] named by [%s] %s is missing",
+        "Data error: joint section [%s] named by [%s] is missing",
+        "Data error: member section [%s] named by [%s] is missing",
+        "Data error: element section [%s] named by [%s] is missing",
+        "Data error: [%s] %s: its ends lie %s mm apart, beyond %s: no steel joint has such a member",
+        "Data error: [%s] has no entry %s",
+        "Data error: the data file %s lists no joint ([Joints] Count)",
+    };
+    static_assert(std::size(texts) == reason::Last + 1);
+    return text >= 1 && text <= reason::Last ? texts[text] : std::string_view();
+}
+
+std::string Filled(std::string_view text, const std::vector<std::string>& values)
+{
+    std::string out;
+    out.reserve(text.size() + 32);
+    std::size_t next = 0;
+    const auto value = [&](std::size_t k) { return k < values.size() ? std::string_view(values[k]) : std::string_view(); };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%' || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        if (text[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else if (text[i + 1] == 's') {
+            out += value(next++);
+            ++i;
+        } else {
+            // "%<index>:s"
+            std::size_t j = i + 1, index = 0;
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && index < 1000)
+                index = index * 10 + static_cast<std::size_t>(text[j++] - '0');
+            if (j > i + 1 && j + 1 < text.size() && text[j] == ':' && text[j + 1] == 's') {
+                out += value(index);
+                i = j + 1;
+            } else {
+                out += '%';
+            }
+        }
+    }
+    return out;
+}
+
+std::string English(const Refusal& refusal)
+{
+    const std::string_view text = EnglishText(refusal.text);
+    if (!text.empty())
+        return Filled(text, refusal.values);
+    std::string out = "reason " + std::to_string(refusal.text);
+    for (std::size_t k = 0; k < refusal.values.size(); ++k)
+        out += (k == 0 ? ": " : ", ") + refusal.values[k];
+    return out;
+}
+
 // ------------------------------------------------------------------ the values as read
+
+namespace {
+
+/// A number with the unit of its kind: "1e+308 mm".
+std::string withUnit(Quantity kind, double value)
+{
+    const char* unit = bounds::boundOf(kind).unit;
+    return formatShortest(value) + (*unit ? " " : "") + unit;
+}
+
+}  // namespace
 
 Values::Values(const IniFile& ini, std::string fileName, Fault fault)
     : ini_(ini), fileName_(std::move(fileName)), fault_(std::move(fault))
@@ -33,13 +119,13 @@ const Key& Values::spec(Part part, std::string_view key)
 
 void Values::Unreadable(std::string_view section, std::string_view key) const
 {
-    DataError("Error reading file " + fileName_ + ": Section=" + std::string(section) + ", Key=" + std::string(key));
+    DataError(reason::Unreadable, {fileName_, std::string(section), std::string(key)});
 }
 
-void Values::DataError(const std::string& message) const
+void Values::DataError(int text, std::vector<std::string> values) const
 {
     if (fault_)
-        fault_(message);
+        fault_(Refusal{text, std::move(values)});
 }
 
 std::string Values::Text(std::string_view section, Part part, std::string_view key) const
@@ -67,7 +153,7 @@ long long Values::IntegerItem(std::string_view section, std::string_view key, st
 double Values::WithinBound(std::string_view section, std::string_view key, Quantity kind, double value) const
 {
     if (!bounds::within(kind, value))
-        DataError("Data error: [" + std::string(section) + "] " + std::string(key) + bounds::beyondText(kind, value));
+        DataError(reason::Beyond, {std::string(section), std::string(key), withUnit(kind, value), bounds::boundText(kind)});
     return value;
 }
 
@@ -91,8 +177,7 @@ double Values::Number(std::string_view section, Part part, std::string_view key,
         value = *x;
         if (need == Need::Ratio || need == Need::LengthRatio) {
             if (need == Need::LengthRatio && value < 0.0)
-                DataError("Data error: [" + s + "] " + name + " = " + formatShortest(value) +
-                          ": a ratio of two lengths is not negative");
+                DataError(reason::NegativeRatio, {s, name, formatShortest(value)});
             return value;
         }
         WithinBound(section, key, k.bound, value);
@@ -102,9 +187,9 @@ double Values::Number(std::string_view section, Part part, std::string_view key,
     if (need == Need::Factor) {
         // A factor that the file lacks or that cannot be read is as wrong as one of 0.
         if (value <= 0.0)
-            DataError("Data error: " + name + " <= 0");
+            DataError(reason::FactorNotAbove0, {name});
         else if (!bounds::notBelowLeast(k.bound, value))
-            DataError("Data error: [" + s + "] " + name + bounds::belowText(k.bound, value));
+            DataError(reason::Below, {s, name, withUnit(k.bound, value), bounds::leastText(k.bound)});
     }
     return value;
 }
@@ -126,10 +211,9 @@ double Values::positive(std::string_view section, std::string_view key, Quantity
     if (!bounds::within(kind, value))
         WithinBound(section, key, kind, value);  // reported as beyond its bound only
     else if (!(value > 0.0))
-        DataError("Data error: [" + std::string(section) + "] " + std::string(key) + " = " +
-                  visibleText(text.value_or("")) + " must be greater than 0");
+        DataError(reason::NotAbove0, {std::string(section), std::string(key), visibleText(text.value_or(""))});
     else if (!bounds::notBelowLeast(kind, value))
-        DataError("Data error: [" + std::string(section) + "] " + std::string(key) + bounds::belowText(kind, value));
+        DataError(reason::Below, {std::string(section), std::string(key), withUnit(kind, value), bounds::leastText(kind)});
     return value;
 }
 
@@ -139,8 +223,8 @@ int Values::Count(std::string_view section, Part part, std::string_view key) con
     if (const auto text = RawValue(ini_, section, key); text && !IntegerRule(*text))
         return 0;  // no number: reported by the reading
     if (n < 1 || n > bounds::kMaxBoltLines) {
-        DataError("Data error: [" + std::string(section) + "] " + std::string(key) + " = " + std::to_string(n) +
-                  " is outside 1 to " + std::to_string(bounds::kMaxBoltLines));
+        DataError(reason::LinesOutside,
+                  {std::string(section), std::string(key), std::to_string(n), std::to_string(bounds::kMaxBoltLines)});
         return 0;
     }
     return static_cast<int>(n);
@@ -171,8 +255,8 @@ int Values::Entries(std::string_view section, Part part, std::string_view key) c
     const long long n = Integer(section, part, key);
     const auto listed = static_cast<long long>(ini_.keys(section).size());
     if (n < 0 || n > listed) {
-        DataError("Data error: [" + std::string(section) + "] " + std::string(key) + " = " + std::to_string(n) +
-                  (n < 0 ? " is negative" : " is larger than the entries listed"));
+        DataError(n < 0 ? reason::EntriesNegative : reason::EntriesBeyond,
+                  {std::string(section), std::string(key), std::to_string(n)});
         return 0;
     }
     return static_cast<int>(n);
@@ -185,13 +269,12 @@ std::string Values::Reference(std::string_view section, Part part, std::string_v
     if (name.empty()) {
         // A part without material or bolts has no strength to check.
         if (k.required)
-            DataError("Data error: [" + std::string(section) + "] " + std::string(key) + " names no " +
-                      (k.target == Part::Bolts ? "bolts" : "material"));
+            DataError(k.target == Part::Bolts ? reason::NamesNoBolts : reason::NamesNoMaterial,
+                      {std::string(section), std::string(key)});
         return {};
     }
     if (!ini_.hasSection(name)) {
-        DataError("Data error: section [" + name + "] named by [" + std::string(section) + "] " + std::string(key) +
-                  " is missing");
+        DataError(reason::NamedMissing, {name, std::string(section), std::string(key)});
         return {};
     }
     return name;

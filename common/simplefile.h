@@ -128,8 +128,50 @@ double LineInclination(double x1, double z1, double x2, double z2);
 
 // ------------------------------------------------------------------ the values as read
 
-/// A value that the library cannot take: its protocol line, without the level digit.
-using Fault = std::function<void(const std::string& message)>;
+/// A reason why the reader refuses the file: a numbered text of the section
+/// [SimpleProtocol] of the screen language's file, and the values its placeholders take.
+/// The library words it in the language of the screen that calls it; the reader knows
+/// no language.
+struct Refusal {
+    int text = 0;
+    std::vector<std::string> values;
+};
+
+/// The numbers of the reader's reasons in [SimpleProtocol].
+namespace reason {
+inline constexpr int Unreadable = 1;        //!< file, section, key
+inline constexpr int Beyond = 2;            //!< section, key, value with unit, bound
+inline constexpr int Below = 3;             //!< section, key, value with unit, least value
+inline constexpr int NegativeRatio = 4;     //!< section, key, value
+inline constexpr int FactorNotAbove0 = 5;   //!< key
+inline constexpr int NotAbove0 = 6;         //!< section, key, value as written
+inline constexpr int LinesOutside = 7;      //!< section, key, value, most lines
+inline constexpr int EntriesNegative = 8;   //!< section, key, value
+inline constexpr int EntriesBeyond = 9;     //!< section, key, value
+inline constexpr int NamesNoBolts = 10;     //!< section, key
+inline constexpr int NamesNoMaterial = 11;  //!< section, key
+inline constexpr int NamedMissing = 12;     //!< section named, section, key
+inline constexpr int JointMissing = 13;     //!< section named, section naming it
+inline constexpr int MemberMissing = 14;    //!< section named, section naming it
+inline constexpr int ElementMissing = 15;   //!< section named, section naming it
+inline constexpr int MemberTooLong = 16;    //!< section, key, distance, bound
+inline constexpr int NoEntry = 17;          //!< section, key
+inline constexpr int NoJoint = 18;          //!< file
+inline constexpr int Last = NoJoint;
+}  // namespace reason
+
+/// The English text of reason `text` as the language file "UK" holds it: the words of
+/// a caller whose language file lacks it. Empty for a number that names no reason.
+std::string_view EnglishText(int text);
+/// `text` with `values` in its placeholders, as the language files write them: "%s" takes
+/// the next value, "%1:s" the value of that index (from 0), "%%" is a "%". A value is
+/// never searched for placeholders; a placeholder without a value stays empty.
+std::string Filled(std::string_view text, const std::vector<std::string>& values);
+/// The reason in English.
+std::string English(const Refusal& refusal);
+
+/// A value that the library cannot take.
+using Fault = std::function<void(const Refusal& refusal)>;
 
 /// The values of one file, each key read by the value rules and by its row of the table:
 /// a missing key takes its default (a number whose default is another key's value takes
@@ -172,8 +214,8 @@ public:
 
     /// A value of `key` that cannot be read.
     void Unreadable(std::string_view section, std::string_view key) const;
-    /// A data error in the library's words ("Data error: ...").
-    void DataError(const std::string& message) const;
+    /// A data error: reason `text` of the values `values`.
+    void DataError(int text, std::vector<std::string> values) const;
     const IniFile& Ini() const { return ini_; }
     const std::string& FileName() const { return fileName_; }
 

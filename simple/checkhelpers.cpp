@@ -4,6 +4,8 @@
 #include "checkrecord.h"
 #include "prepar.h"
 #include "profil.h"
+#include "olftext.h"
+#include "reasons.h"
 #include "units.h"
 
 #include <algorithm>
@@ -15,19 +17,18 @@ std::string NotCheckedReason;
 const TConnection* FirstConnection(const TJoint& Joint, int kind)
 {
     if (Joint.Connections.empty()) {
-        NotCheckedReason = "it has no connecting element";
+        NotCheckedReason = ScreenReason(reason::NoElement, {});
         return nullptr;
     }
     const TConnection& c = Joint.Connections.front();
     if (c.Kind != kind) {
-        NotCheckedReason = kind == 1 ? "its connecting element is not a plate"
-                                     : "its connecting element is not a cleat";
+        NotCheckedReason = ScreenReason(kind == 1 ? reason::ElementNotPlate : reason::ElementNotCleat, {});
         return nullptr;
     }
     const int rows = kind == 1 ? c.Plate.n1 : std::min(c.Cleat.nr1, c.Cleat.nl1);
     const int columns = kind == 1 ? c.Plate.n2 : std::min(c.Cleat.nr2, c.Cleat.nl2);
     if (rows < 1 || columns < 1) {
-        NotCheckedReason = "its connecting element has no bolt row or no bolt column";
+        NotCheckedReason = ScreenReason(reason::NoBoltLine, {});
         return nullptr;
     }
     return &c;

@@ -5,8 +5,10 @@
 #include "checkrecord.h"
 #include "notefile.h"
 #include "notewriter.h"
+#include "olftext.h"
 #include "prepar.h"
 #include "profil.h"
+#include "reasons.h"
 #include "units.h"
 
 #include <algorithm>
@@ -33,7 +35,7 @@ double finBucklingStress(double t, double a)
 bool CheckFinPlate(TJoint& Joint)
 {
     if (Joint.Config == 1) {
-        NotCheckedReason = "a fin plate in a beam splice is not checked";
+        NotCheckedReason = ScreenReason(reason::FinPlateSplice, {});
         return false;
     }
     const TConnection* c = FirstConnection(Joint, 1);

@@ -1,9 +1,11 @@
 #include "olftext.h"
 
+#include "reasons.h"
 #include "variables.h"
 
 #include "common/files.h"
 #include "common/numtext.h"
+#include "common/simplefile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -247,6 +249,18 @@ const std::string& OlfScreenText(std::string_view Section, std::string_view Key)
             return screenTexts.emplace(at, *v).first->second;
     }
     return lookup(Section, Key, "OlfScreenErrorText");
+}
+
+std::string ScreenReason(int text, const std::vector<std::string>& values)
+{
+    // A reason the reader gives before any joint is written: the caller's language file
+    // words it; a caller without one (or one that lacks the text) reads it in English.
+    if (ScreenTexts)
+        if (const auto v = ScreenTexts->value("SimpleProtocol", std::to_string(text)))
+            return zub::simplefile::Filled(*v, values);
+    if (const std::string_view english = EnglishReason(text); !english.empty())
+        return zub::simplefile::Filled(english, values);
+    return zub::simplefile::English({text, values});
 }
 
 }  // namespace simple

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace simple {
 
@@ -31,5 +32,9 @@ const zub::IniFile* LoadScreenTexts(const std::string& languageFolder, const std
 /// when `ScreenTexts` holds it, else the output language's; falls back to a text of its
 /// own.
 const std::string& OlfScreenText(std::string_view Section, std::string_view Key);
+
+/// Reason `text` of the section [SimpleProtocol] with `values` in its placeholders: in
+/// the screen's language when `ScreenTexts` holds it, else in English.
+std::string ScreenReason(int text, const std::vector<std::string>& values);
 
 }  // namespace simple

@@ -1,5 +1,6 @@
 #include "readdat.h"
 
+#include "olftext.h"
 #include "protocol.h"
 
 #include "common/ini.h"
@@ -59,12 +60,18 @@ std::optional<std::string> EnterReference(Part part, std::string_view key)
     return saved;
 }
 
-/// Switches to a section named by a list item; a missing one is a data error.
-bool EnterListedSection(const std::string& name, std::string_view what)
+/// A reason of the reader, in the screen's language.
+void Refused(int text, std::vector<std::string> values)
+{
+    DataError(ScreenReason(text, values));
+}
+
+/// Switches to a section named by a list item; a missing one is a data error (`missing`
+/// the reason naming what the section would be).
+bool EnterListedSection(const std::string& name, int missing)
 {
     if (!values->Ini().hasSection(name)) {
-        DataError("Data error: " + std::string(what) + " section [" + name + "] named by [" +
-                  CurrentSection + "] is missing");
+        Refused(missing, {name, CurrentSection});
         return false;
     }
     CurrentSection = name;
@@ -158,9 +165,8 @@ void ReadMemberList(std::string_view key, TMemberRec& m)
     const double differences[3] = {m.x2 - m.x1, m.y2 - m.y1, m.z2 - m.z1};
     for (double d : differences)
         if (!zub::bounds::within(Quantity::Length, d)) {
-            DataError("Data error: [" + CurrentSection + "] " + std::string(key) + ": its ends lie " +
-                      zub::formatShortest(std::abs(d)) + " mm apart, beyond " +
-                      zub::bounds::boundText(Quantity::Length) + ": no steel joint has such a member");
+            Refused(sf::reason::MemberTooLong, {CurrentSection, std::string(key), zub::formatShortest(std::abs(d)),
+                                                zub::bounds::boundText(Quantity::Length)});
             break;
         }
 }
@@ -168,7 +174,7 @@ void ReadMemberList(std::string_view key, TMemberRec& m)
 void ReadMember(TMemberRec& m)
 {
     const std::string jointSection = CurrentSection;
-    if (!EnterListedSection(m.Name, "member"))
+    if (!EnterListedSection(m.Name, sf::reason::MemberMissing))
         return;
     TProfile& p = m.Profile;
     p.Caption = ReadText(Part::Member, "Caption");
@@ -243,7 +249,7 @@ void ReadConnection(TJoint& joint, int j)
     TConnection& c = joint.Connections[static_cast<size_t>(j)];
     const std::string key = std::to_string(j + 1);
     if (!values->Ini().hasKey(CurrentSection, key)) {
-        DataError("Data error: [" + CurrentSection + "] has no entry " + key);
+        Refused(sf::reason::NoEntry, {CurrentSection, key});
         return;
     }
     const auto items = values->Items(CurrentSection, key, 5);
@@ -259,7 +265,7 @@ void ReadConnection(TJoint& joint, int j)
     if (c.Kind != 1 && c.Kind != 2)
         return;  // an element of another kind is not read
     const std::string jointSection = CurrentSection;
-    if (!EnterListedSection(c.Name, "element"))
+    if (!EnterListedSection(c.Name, sf::reason::ElementMissing))
         return;
     if (c.Kind == 1) {
         ReadPlate(c.Plate);
@@ -275,7 +281,7 @@ void ReadJoint(TJoint& joint, int i)
     CurrentSection = "Joints";
     const std::string key = std::to_string(i + 1);
     if (!values->Ini().hasKey(CurrentSection, key)) {
-        DataError("Data error: [Joints] has no entry " + key);
+        Refused(sf::reason::NoEntry, {CurrentSection, key});
         return;
     }
     const auto items = values->Items(CurrentSection, key, 3);
@@ -285,7 +291,7 @@ void ReadJoint(TJoint& joint, int i)
     joint.DoubleSided = c < 0;
     joint.Config = static_cast<int>(c < 0 ? -c : c);
     joint.Kind = static_cast<int>(k - 10);
-    if (!EnterListedSection(items[0], "joint"))
+    if (!EnterListedSection(items[0], sf::reason::JointMissing))
         return;
 
     joint.Caption = ReadText(Part::Joint, "Caption");
@@ -351,26 +357,29 @@ void DataError(std::string_view Message)
     readOk = false;
 }
 
-bool ReadDataFile(const std::string& DataFile)
+bool ReadDataFile(const std::string& DataFile, const std::string& languageFolder)
 {
     readOk = true;
     Joints.clear();
     JointCount = 0;
     zub::IniFile ini;
+    // A file that cannot be read names no language: this reason stays in English.
     if (!sf::Load(DataFile, ini))
         DataError("Data error: the data file " + DataFile + " cannot be read");
-    const sf::Values read(ini, DataFile, [](const std::string& message) { DataError(message); });
+    const sf::Values read(ini, DataFile, [](const sf::Refusal& r) { Refused(r.text, r.values); });
     values = &read;
 
+    // The languages first: every later reason speaks the screen's.
     CurrentSection = "Settings";
     OutputLanguage = ReadText(Part::Settings, "OutputLanguage");
     ScreenLanguage = ReadText(Part::Settings, "ScreenLanguage");
+    ScreenTexts = languageFolder.empty() ? nullptr : LoadScreenTexts(languageFolder, ScreenLanguage);
     ReadProject();
 
     CurrentSection = "Joints";
     JointCount = values->Entries(CurrentSection, Part::Joints, "Count");
     if (JointCount == 0 && readOk)  // a count that could not be taken was reported
-        DataError("Data error: the data file " + DataFile + " lists no joint ([Joints] Count)");
+        Refused(sf::reason::NoJoint, {DataFile});
     Joints.assign(static_cast<size_t>(JointCount), TJoint{});
     for (int i = 0; i < JointCount; ++i)
         ReadJoint(Joints[static_cast<size_t>(i)], i);

@@ -29,8 +29,10 @@ namespace simple {
 inline constexpr int MaxBoltLines = zub::bounds::kMaxBoltLines;
 
 /// Reads `DataFile` into `Joints` and the library-wide values. False when a data
-/// error or an unreadable value was found (each written into the open protocol).
-bool ReadDataFile(const std::string& DataFile);
+/// error or an unreadable value was found (each written into the open protocol, in the
+/// language of the file's screen: its texts are taken from `languageFolder` and stay
+/// loaded in `ScreenTexts`; none when the folder is empty).
+bool ReadDataFile(const std::string& DataFile, const std::string& languageFolder = {});
 
 /// Writes a level-1 protocol line and makes the reading fail.
 void DataError(std::string_view Message);

@@ -10,6 +10,7 @@
 #include "outputfiles.h"
 #include "protocol.h"
 #include "readdat.h"
+#include "reasons.h"
 #include "variables.h"
 #include "writecalcnote.h"
 
@@ -113,10 +114,9 @@ private:
 std::string reasonNotCalculated(const TJoint& joint)
 {
     if (DesignCode < CodeEurocode3 || DesignCode > CodeBS5950)
-        return "the design code is not Eurocode 3, DIN 18800 or BS 5950-1";
+        return ScreenReason(reason::NoDesignCode, {});
     if (joint.Kind < KindHeaderPlate || joint.Kind > KindFinPlate)
-        return "connection type " + std::to_string(joint.Kind + 10) +
-               " is not a header plate, double web cleats or a fin plate";
+        return ScreenReason(reason::NoConnectionType, {std::to_string(joint.Kind + 10)});
     return {};
 }
 
@@ -231,19 +231,18 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
         const std::string dataError =
             container->Joint ? JointDataError(*container->Joint) : std::string();
         if (!dataError.empty()) {
-            ProtocolLine(1, "Data error: joint " + n + " (" + joint.Name + "): " + dataError);
-            reason = "a part has no BS 5950-1 strength";
+            ProtocolLine(1, ScreenReason(reason::JointDataError, {n, joint.Name, dataError}));
+            reason = ScreenReason(reason::NoBSStrength, {});
         } else {
             RResFail governing;
             container->Run(governing);
             calculated = !container->ShearFail.Key.empty();
             for (const TBStCheckError& err : container->Errors())
-                ProtocolLine(1, "Joint " + n + " (" + joint.Name + "): check " + err.Code +
-                                    " could not be calculated: " + err.Reason);
+                ProtocolLine(1, ScreenReason(reason::CheckFailedBecause, {n, joint.Name, err.Code, err.Reason}));
             if (!container->BuildError.empty())
-                reason = "its BS 5950-1 elements cannot be built: " + container->BuildError;
+                reason = ScreenReason(reason::NoBSElements, {container->BuildError});
             else if (!calculated)
-                reason = "no BS 5950-1 check applies to it";
+                reason = ScreenReason(reason::NoBSCheck, {});
         }
     } else if (reason.empty()) {
         switch (joint.Kind) {
@@ -258,7 +257,7 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
     results.eraseSection("Results");
     bool failed = false;
     if (!calculated) {
-        ProtocolLine(1, "Joint " + n + " (" + joint.Name + ") was not calculated: " + reason);
+        ProtocolLine(1, ScreenReason(reason::NotCalculated, {n, joint.Name, reason}));
         writeNotCalculatedResults(results);
     } else if (DesignCode == CodeBS5950) {
         writeBStResults(results, joint, *container);
@@ -268,8 +267,7 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
         // A check that met a calculation error governs with -1: a failure, not a
         // resistance of -0.0 kN.
         failed = true;
-        ProtocolLine(1, "Joint " + n + " (" + joint.Name + "): check " + GoverningCheck +
-                            " could not be calculated");
+        ProtocolLine(1, ScreenReason(reason::CheckFailed, {n, joint.Name, GoverningCheck}));
         results.setValue("Results", "Vrd",
                          "V#Tj,Rd#t: " + OlfScreenText("MainResults", "CalculationFailed") +
                              (joint.IsForces ? screenVerdict(false) : std::string()));
@@ -283,7 +281,7 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
         results.setValue("Results", "FailureMode", OlfScreenText("MainResults", GoverningCheck));
     }
     if (!resultsFile.write(workFolder))
-        throw std::runtime_error("cannot write " + zub::joinPath(workFolder, "results" + n + ".out"));
+        throw std::runtime_error(ScreenReason(reason::CannotWrite, {zub::joinPath(workFolder, "results" + n + ".out")}));
 
     OpenNote(zub::pathForNewFile(workFolder, "calcnote" + n + ".out"));
     NoteLine(1, "#h0&#c&#blue&#b1&" + OlfText("Output", "3"));
@@ -296,11 +294,11 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
     else
         WriteCalcNote(joint);
     if (!CloseNote())
-        throw std::runtime_error("cannot write calcnote" + n + ".out in " + workFolder);
+        throw std::runtime_error(ScreenReason(reason::CannotWrite, {zub::joinPath(workFolder, "calcnote" + n + ".out")}));
 
     const std::string firstResultsPath = zub::pathForNewFile(workFolder, firstResultsName);
     if (!writeResultFile(firstResultsPath, firstResults))
-        throw std::runtime_error("cannot write " + firstResultsPath);
+        throw std::runtime_error(ScreenReason(reason::CannotWrite, {firstResultsPath}));
     OutputTexts = nullptr;
     ScreenTexts = nullptr;
     return calculated && !failed;
@@ -316,14 +314,14 @@ bool calcSimpleJoint(const std::string& languageFolder, const std::string& workF
         return false;  // no working folder to report into
     bool result = false;
     try {
-        if (ReadDataFile(dataFile)) {
+        if (ReadDataFile(dataFile, languageFolder)) {
             for (int i = 0; i < JointCount && !OutputFailed(); ++i)
                 result = calculateJoint(i, languageFolder, workFolder) || result;
         }
     } catch (const std::exception& e) {
         // A file that could not be written is named below, with its cause.
         if (!OutputFailed())
-            ProtocolLine(1, std::string("Calculation stopped: ") + e.what());
+            ProtocolLine(1, ScreenReason(reason::CalculationStopped, {e.what()}));
         result = false;
     }
     if (OutputFailed()) {
@@ -333,10 +331,13 @@ bool calcSimpleJoint(const std::string& languageFolder, const std::string& workF
         RemoveOutputFiles();
         ProtocolLine(1, OutputFailureMessage());
     }
-    // A refusal always says what was refused.
-    if (!result && ProtocolLines() == 0)
-        ProtocolLine(1, "The data file " + dataFile + " was not calculated");
+    // A refusal always says what was refused, in the language of the file's screen.
+    if (!result && ProtocolLines() == 0) {
+        ScreenTexts = LoadScreenTexts(languageFolder, ScreenLanguage);
+        ProtocolLine(1, ScreenReason(reason::FileNotCalculated, {dataFile}));
+    }
     OutputTexts = nullptr;
+    ScreenTexts = nullptr;
     if (!CloseProtocol() || OutputFailed()) {
         // A protocol that could not be written whole is gone, and so is what it would
         // have accounted for: nothing of the call passes for its results.

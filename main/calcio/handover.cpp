@@ -253,21 +253,29 @@ std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
     return lines;
 }
 
-std::string SimpleFileRefusal(const std::string& path)
+std::string SimpleFileRefusal(const std::string& path, const std::string& bytes)
 {
-    // The library itself reads the caller's file and calculates into a folder of its
-    // own: what it refuses, the program refuses with its words, naming that file.
+    // The library itself reads a copy of the caller's file and calculates into a folder
+    // of its own: what it refuses, the program refuses with its words, in the screen's
+    // language (the copy names it; the caller's file stays as it is), naming that file.
     QTemporaryDir folder;
     if (!folder.isValid())
         return {};
     const std::string dir = folder.path().toStdString() + "/";
-    const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, path);
+    const std::string copy = dir + "Input.ini";
+    if (!zub::writeFileBytes(copy, sf::SetValue(bytes, "Settings", "ScreenLanguage", ProgramLanguageCode())))
+        return {};
+    const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, copy);
     if (!calculated || *calculated)
         return {};
     std::string reasons;
-    for (const std::string& reason : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{}))
-        if (!reason.empty())
-            reasons += "\r\n" + reason;
+    for (std::string reason : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
+        if (reason.empty())
+            continue;
+        for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + path.size()))
+            reason.replace(at, copy.size(), path);
+        reasons += "\r\n" + reason;
+    }
     return reasons;
 }
 

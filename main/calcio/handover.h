@@ -14,10 +14,11 @@ class TJointData;
 class TTable;
 
 /// The simple library's reasons for refusing the simple file `path` (its protocol's
-/// data errors, one a line, each after a line break): the library reads the caller's own
-/// file and calculates into a folder of its own, so that its words name that file.
-/// Empty when it calculates the file (or is not loaded).
-std::string SimpleFileRefusal(const std::string& path);
+/// data errors, one a line, each after a line break), in the screen's language: the
+/// library reads a copy of `bytes`, the caller's file, that names that language, and
+/// calculates into a folder of its own; its words name `path`. Empty when it calculates
+/// the file (or is not loaded).
+std::string SimpleFileRefusal(const std::string& path, const std::string& bytes);
 
 /// The moment library's reasons for refusing the moment file `path` of `bytes`, as
 /// `SimpleFileRefusal` gives them; empty when it reads the file.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "bs5950/failuremodes.h"
+#include "simple/olftext.h"
+#include "simple/reasons.h"
 
 namespace simple {
 
@@ -84,7 +86,7 @@ double TFailureMode11::Calculate()
     pbsW = Joint->Supported.Matw.pbs;
     return Guarded([&] {
         if (!Joint->FinPlate)
-            throw TBStCalcError("FM11 needs a fin plate");
+            throw TBStCalcError(ScreenReason(reason::NeedsFinPlate, {"FM11"}));
         // Each bolt carries the least of its shear capacity, its bearing on the
         // plate and on the beam web, and the bolt's own bearing on the thinner of them:
         //   P_bs = min(d t_p p_bs,p ; d t_w p_bs,w),  P_bb = d min(t_p ; t_w) p_bb

@@ -6,6 +6,8 @@
 
 #include "common/numtext.h"
 #include "common/rounding.h"
+#include "simple/olftext.h"
+#include "simple/reasons.h"
 
 namespace simple {
 
@@ -139,7 +141,7 @@ void TBStPlateWithBoltGroup::SetBolts(std::string_view caption, std::string_view
 void TBStPlateWithBoltGroup::SetPlateLines(const std::vector<double>& p2, int lines)
 {
     if (lines < 1 || p2.size() < static_cast<std::size_t>(lines) + 1)
-        throw std::out_of_range("bolt lines: the horizontal list is shorter than its count");
+        throw std::out_of_range(ScreenReason(reason::BoltLinesShort, {}));
     n2 = lines;
     SingleLine = lines == 1;
     a = p2.at(0);
@@ -150,7 +152,7 @@ void TBStPlateWithBoltGroup::SetPlateLines(const std::vector<double>& p2, int li
 void SetBoltRows(TBStPlateWithBoltGroup& G, const std::vector<double>& v, int n)
 {
     if (n < 1 || v.size() < static_cast<std::size_t>(n) + 1)
-        throw std::out_of_range("bolt rows: the vertical list is shorter than its count");
+        throw std::out_of_range(ScreenReason(reason::BoltRowsShort, {}));
     G.n1 = n;
     G.e1t = v[0];
     G.e1b = v[static_cast<std::size_t>(n)];
@@ -303,7 +305,7 @@ void BuildCleatLeg(TBStPlateWithBoltGroup& G, const TConnection& conn, TBStMembe
         // from the heel to the first bolt line.
         G.SetBolts(C.Boltsl.Caption, C.Boltsl.Mat.Caption, C.Boltsl.d, C.Boltsl.Asb);
         if (C.nl2 < 1 || C.pl2.size() < static_cast<std::size_t>(C.nl2) + 1)
-            throw std::out_of_range("cleat leg: the horizontal list is shorter than its count");
+            throw std::out_of_range(ScreenReason(reason::CleatLegShort, {}));
         G.SingleLine = C.nl2 == 1;
         G.a = C.pl2.at(static_cast<std::size_t>(C.nl2));
         G.e2 = C.pl2.at(0);
@@ -380,7 +382,7 @@ TBStJoint::TBStJoint(const TJoint& rec) : Data(rec)
     BuildMember(Supported, rec.Members[1]);
     if (Kind >= 1 && Kind <= 3) {
         if (rec.Connections.empty())
-            throw std::out_of_range("the joint has no connecting element");
+            throw std::out_of_range(ScreenReason(reason::NoConnectingElement, {}));
         const TConnection& conn = rec.Connections.front();
         if (Kind == 1)
             EndPlate = BuildEndPlate(conn, Supported);
@@ -401,44 +403,41 @@ std::string JointDataError(const TBStJoint& J)
 {
     struct Part {
         const TBStMaterial* mat;
-        const char* what;
+        int what;  //!< the text naming it
     };
     const TBStMaterial* element = J.EndPlate   ? &J.EndPlate->Mat
                                   : J.Cleat    ? &J.Cleat->Mat
                                   : J.FinPlate ? &J.FinPlate->Mat
                                                : nullptr;
     const Part parts[] = {
-        {&J.Supporting.Mat1, "the supporting member's top flange"},
-        {&J.Supporting.Matw, "the supporting member's web"},
-        {&J.Supporting.Mat2, "the supporting member's bottom flange"},
-        {&J.Supported.Mat1, "the supported beam's top flange"},
-        {&J.Supported.Matw, "the supported beam's web"},
-        {&J.Supported.Mat2, "the supported beam's bottom flange"},
-        {element, "the connecting element"},
+        {&J.Supporting.Mat1, reason::SupportingTopFlange},
+        {&J.Supporting.Matw, reason::SupportingWeb},
+        {&J.Supporting.Mat2, reason::SupportingBottomFlange},
+        {&J.Supported.Mat1, reason::SupportedTopFlange},
+        {&J.Supported.Matw, reason::SupportedWeb},
+        {&J.Supported.Mat2, reason::SupportedBottomFlange},
+        {element, reason::ConnectingElement},
     };
     for (const Part& part : parts)
         if (part.mat && part.mat->Grade == 0)
-            return "steel grade \"" + part.mat->Name + "\" of " + part.what +
-                   " has no BS 5950-1 design strength (S 275 or S 355 only)";
+            return ScreenReason(reason::SteelGradeNoBS, {part.mat->Name, ScreenReason(part.what, {})});
     // The strength table ends at 150 mm: a thicker part has no design strength (p_y = 0).
     for (const Part& part : parts)
         if (part.mat && part.mat->py == 0.0)
-            return std::string(part.what) +
-                   " is thicker than the BS 5950-1 design strength table (150 mm)";
+            return ScreenReason(reason::ThickerThanBSTable, {ScreenReason(part.what, {})});
     struct Group {
         const TBStPlateWithBoltGroup* group;
-        const char* what;
+        int what;  //!< the text naming them
     };
     const Group groups[] = {
-        {J.EndPlate ? &J.EndPlate->BoltGroup : nullptr, "the end plate's bolts"},
-        {J.Cleat ? &J.Cleat->Leg1 : nullptr, "the bolts in the supported beam's web"},
-        {J.Cleat ? &J.Cleat->Leg2 : nullptr, "the bolts in the supporting member"},
-        {J.FinPlate ? &J.FinPlate->BoltGroup : nullptr, "the fin plate's bolts"},
+        {J.EndPlate ? &J.EndPlate->BoltGroup : nullptr, reason::EndPlateBolts},
+        {J.Cleat ? &J.Cleat->Leg1 : nullptr, reason::BoltsInBeamWeb},
+        {J.Cleat ? &J.Cleat->Leg2 : nullptr, reason::BoltsInSupporting},
+        {J.FinPlate ? &J.FinPlate->BoltGroup : nullptr, reason::FinPlateBolts},
     };
     for (const Group& g : groups)
         if (g.group && !(g.group->ps > 0.0))
-            return "bolt grade \"" + g.group->BoltGrade + "\" of " + g.what +
-                   " has no BS 5950-1 shear strength (4.6, 8.8 or 10.9 only)";
+            return ScreenReason(reason::BoltGradeNoBS, {g.group->BoltGrade, ScreenReason(g.what, {})});
     return {};
 }
 

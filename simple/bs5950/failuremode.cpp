@@ -8,6 +8,7 @@
 #include "simple/checkrecord.h"
 #include "simple/notefile.h"
 #include "simple/olftext.h"
+#include "simple/reasons.h"
 #include "simple/variables.h"
 
 #include "common/ini.h"
@@ -59,14 +60,14 @@ std::string BstFormat(std::string_view pattern, std::initializer_list<double> va
 double Quot(double num, double den, const char* what)
 {
     if (den == 0.0)
-        throw TBStCalcError(std::string("division by zero: ") + what);
+        throw TBStCalcError(ScreenReason(reason::DivisionByZero, {ScreenQuantity(what)}));
     return num / den;
 }
 
 double Root(double x, const char* what)
 {
     if (x < 0.0)
-        throw TBStCalcError(std::string("square root of a negative number: ") + what);
+        throw TBStCalcError(ScreenReason(reason::NegativeRoot, {ScreenQuantity(what)}));
     return std::sqrt(x);
 }
 
@@ -109,7 +110,7 @@ double TFailureMode::Guarded(const std::function<double()>& body)
     try {
         r = body();
         if (std::isnan(r))
-            throw TBStCalcError("the result is not a number");
+            throw TBStCalcError(ScreenReason(reason::NotANumber, {}));
     } catch (const TBStCalcError& err) {
         Failed = 1;
         FailReason = err.what();

@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "bs5950/failuremodes.h"
+#include "simple/olftext.h"
+#include "simple/reasons.h"
 
 namespace simple {
 
@@ -46,7 +48,7 @@ double TFailureMode13::Calculate()
         eta = std::max(0.0, alphaLT * (LamLT - Lam0) / 1000.0);
         pE = Quot(pi * pi * E, LamLT * LamLT, "lambda_LT of the fin plate");
         phiLT = ((eta + 1.0) * pE + py) / 2.0;
-        pb = Quot(pE * py, phiLT + Root(phiLT * phiLT - pE * py, "phi_LT² - p_E p_y"),
+        pb = Quot(pE * py, phiLT + Root(phiLT * phiLT - pE * py, "phi_LT\xB2" " - p_E p_y"),
                   "phi_LT + (phi_LT² - p_E p_y)^0.5");
         Zx = tp * l * l / 6.0;
         Mb = pb * Zx;
@@ -138,7 +140,7 @@ double TFailureMode15::Calculate()
         while (evaluate(force).carries) {
             force += Step;
             if (force > limit)
-                throw TBStCalcError("FM15 found no limit of the web block");
+                throw TBStCalcError(ScreenReason(reason::NoWebBlockLimit, {}));
         }
         Fv = force - Step;  // -Step when even 0 is not carried
         Resistance = Fv;

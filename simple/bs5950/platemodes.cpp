@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "bs5950/failuremodes.h"
+#include "simple/olftext.h"
+#include "simple/reasons.h"
 
 namespace simple {
 
@@ -75,7 +77,7 @@ double TFailureMode2::Calculate()
         LoadStrengths(Joint->Cleat->Mat);
     return Guarded([&] {
         if (!Joint->Cleat)
-            throw TBStCalcError("FM02 needs a web cleat");
+            throw TBStCalcError(ScreenReason(reason::NeedsWebCleat, {"FM02"}));
         ShearOfElement(false);
         FvPv = 2.0 * PvMin;
         // Bearing of the most loaded bolt on the two legs, with the edge distance taken
@@ -211,7 +213,7 @@ double TFailureMode12::Calculate()
         LoadStrengths(Joint->FinPlate->Mat);
     return Guarded([&] {
         if (!Joint->FinPlate)
-            throw TBStCalcError("FM12 needs a fin plate");
+            throw TBStCalcError(ScreenReason(reason::NeedsFinPlate, {"FM12"}));
         ShearOfElement(false);
         FvPv = PvMin;
         // Bending of the plate at the bolt line, reduced for high shear:

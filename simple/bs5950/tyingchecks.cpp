@@ -5,6 +5,7 @@
 
 #include "common/numtext.h"
 #include "simple/olftext.h"
+#include "simple/reasons.h"
 
 namespace simple {
 
@@ -101,7 +102,7 @@ double TStructInteg1::Calculate()
     }
     return Guarded([&] {
         if (!Joint->Cleat)
-            throw TBStCalcError("SI01 needs a web cleat");
+            throw TBStCalcError(ScreenReason(reason::NeedsWebCleat, {"SI01"}));
         const double t = Joint->Cleat->t;
         FTie = 0.0;
         if (g > 140.0 || t < 8.0) {
@@ -213,7 +214,7 @@ double TStructInteg3::Calculate()
         // Both bolts of each row in tension:  F_Tie = 2 n A_s p_tr
         const double ptr = BoltTyingStrength(BoltGrade);
         if (ptr <= 0.0)
-            throw TBStCalcError("no tying strength for bolt grade \"" + BoltGrade + "\"");
+            throw TBStCalcError(ScreenReason(reason::NoTyingStrength, {BoltGrade}));
         FTie = 2.0 * n * As * ptr;
         Entry("FTie", "F#DTie#d= 2 n* A#Ds#d* p#Dtr#d", "%0.1f kN", {FTie / kN});
         Entry("ptr", "p#Dtr#d", "%0.0f N/mm#U2#u ( Grade: " + BoltGrade + " )", {ptr});
@@ -320,7 +321,7 @@ double TStructInteg10::Calculate()
     Begin(Side::Supporting);
     return Guarded([&] {
         if (!Joint->FinPlate)
-            throw TBStCalcError("SI10 needs a fin plate");
+            throw TBStCalcError(ScreenReason(reason::NeedsFinPlate, {"SI10"}));
         // The fin plate with its welds pulls on the column web:
         //   beta_1 = (t_p + 2 a_w / 0.7) / d_c, eta_1 = l / d_c
         //   F_Tie = 8 M_u / (1 - beta_1) (eta_1 + 1.5 (1 - beta_1)^0.5)
@@ -360,7 +361,7 @@ double TStructInteg5::Calculate()
     Begin(Side::Supporting);
     return Guarded([&] {
         if (!Joint->EndPlate)
-            throw TBStCalcError("SI05 needs a header plate");
+            throw TBStCalcError(ScreenReason(reason::NeedsHeaderPlate, {"SI05"}));
         const double pu = Joint->EndPlate->Mat.UsRed;
         const double awP = Joint->EndPlate->aw;
         const double twB = Joint->Supported.tw;
@@ -441,7 +442,7 @@ double TStructInteg6::Calculate()
     Begin(Side::Supporting);
     return Guarded([&] {
         if (!Joint->EndPlate)
-            throw TBStCalcError("SI06 needs a header plate");
+            throw TBStCalcError(ScreenReason(reason::NeedsHeaderPlate, {"SI06"}));
         // F_Tie = L_e t_w p_y with p_y of the header plate's steel.
         const double twB = Joint->Supported.tw;
         py = Joint->EndPlate->Mat.py;
@@ -468,7 +469,7 @@ double TStructInteg7::Calculate()
     Begin(Side::Supporting);
     return Guarded([&] {
         if (!Joint->EndPlate)
-            throw TBStCalcError("SI07 needs a header plate");
+            throw TBStCalcError(ScreenReason(reason::NeedsHeaderPlate, {"SI07"}));
         // Two welds along the effective length:  F_Tie = 2 (1.25 p_w a_w (L_e - 2 a_w / 0.7))
         const double twB = Joint->Supported.tw;
         const double awP = Joint->EndPlate->aw;
@@ -501,7 +502,7 @@ double TStructInteg8::Calculate()
         LoadStrengths(Joint->FinPlate->Mat);
     return Guarded([&] {
         if (!Joint->FinPlate)
-            throw TBStCalcError("SI08 needs a fin plate");
+            throw TBStCalcError(ScreenReason(reason::NeedsFinPlate, {"SI08"}));
         // Tension of the plate:  F_Ten = min(p_y A ; K_e p_y A_net),  A = l t_p
         // Bearing:  min(1.5 n d t_p p_bs ; 0.5 n e_2 t_p p_bs) (one line),
         //           min(3.0 n d t_p p_bs ; n t_p p_bs (1.5 d + 0.5 e_2)) (two lines)

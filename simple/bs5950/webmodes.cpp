@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "bs5950/failuremodes.h"
+#include "simple/olftext.h"
+#include "simple/reasons.h"
 
 namespace simple {
 
@@ -42,7 +44,7 @@ double TWebMode::Calculate()
     py = web.py;
     return Guarded([&] {
         if (WithBearing && !Joint->Cleat)
-            throw TBStCalcError("FM03 needs a web cleat");
+            throw TBStCalcError(ScreenReason(reason::NeedsWebCleat, {"FM03"}));
         // Web of the beam over the depth of the bolt group and its end distances:
         //   h_p = l - e_1t - e_1b,  A_v = (e_t + h_p + e_b) t_w (x 0.9 double notched)
         //   A_v,net = A_v - n D_h t_w,  P_v = min(0.6 p_y A_v ; 0.7 p_y K_e A_v,net)   [N]

@@ -146,6 +146,22 @@ TEST(BStEntry, ACheckThatCannotBeCalculatedIsReportedAsAFailure)
               "F#Tv#t: calculation failed (see the protocol)  NOT OK");
 }
 
+// The same on a German screen: why the check could not be calculated, and the quantity
+// it names, in German.
+TEST(BStEntry, ACheckThatCannotBeCalculatedSaysWhyInTheScreensLanguage)
+{
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    std::string text = withValue(exampleFile(), "Settings", "ScreenLanguage", "DE");
+    text = withValue(text, "Fin", "n1", "1");
+    text = withValue(text, "Fin", "p1", "115,115");
+    TempDir dir;
+    EXPECT_FALSE(run(lib, dir, text));
+    EXPECT_EQ(dir.read("protocol.out"),
+              "1Anschluss 1 (B1): Nachweis FM11 konnte nicht berechnet werden: Division durch null: "
+              "a / Zbg einer Schraubengruppe mit einer Reihe\n");
+}
+
 TEST(BStEntry, APartWithoutStrengthIsADataError)
 {
     // Design strengths exist for S 275 and S 355 up to 150 mm, shear strengths for the
@@ -186,6 +202,38 @@ TEST(BStEntry, APartWithoutStrengthIsADataError)
     }
 }
 
+
+// The same data errors on a German screen: the part and the bolts named in German.
+TEST(BStEntry, APartWithoutStrengthIsADataErrorInTheScreensLanguage)
+{
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    const std::string example = withValue(exampleFile(), "Settings", "ScreenLanguage", "DE");
+    const struct {
+        const char* what;
+        std::string text;
+        const char* line;
+    } cases[] = {
+        {"S 235 web",
+         withValue(example, "Beam", "Matw", "S235") + "[S235]\nCaption=S 235\nfy=235\nfu=360\n",
+         "1Datenfehler: Anschluss 1 (B1): die Stahlsorte \"S 235\" des Stegs des gest\xFCtzten Tr\xE4gers hat keine "
+         "Bemessungsfestigkeit nach BS 5950-1 (nur S 275 oder S 355)\n"},
+        {"fin plate 160 mm thick", withValue(example, "Fin", "t", "160"),
+         "1Datenfehler: Anschluss 1 (B1): die Dicke des Verbindungselements \xFC" "berschreitet die "
+         "Festigkeitstabelle nach BS 5950-1 (150 mm)\n"},
+        {"bolt grade 5.6", withValue(example, "Grade88", "Caption", "5.6"),
+         "1Datenfehler: Anschluss 1 (B1): die Schraubenfestigkeitsklasse \"5.6\" der Schrauben des Fahnenblechs hat "
+         "keine Abscherfestigkeit nach BS 5950-1 (nur 4.6, 8.8 oder 10.9)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        EXPECT_FALSE(run(lib, dir, c.text));
+        EXPECT_EQ(dir.read("protocol.out"),
+                  std::string(c.line) + "1Anschluss 1 (B1) wurde nicht berechnet: ein Teil hat keine Festigkeit nach "
+                                        "BS 5950-1\n");
+    }
+}
 TEST(BStEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
 {
     // The note becomes RTF: a backslash or a brace of a name must come out escaped.

@@ -402,3 +402,71 @@ TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
         EXPECT_FALSE(dir.exists("calcnote1.out"));
     }
 }
+
+// A caller whose screen speaks German reads the reader's reasons in German, with what
+// only the file knows (its name, the section, the key, the value) filled in; a caller
+// whose screen speaks English reads them as before.
+TEST(SimpleEntry, DataErrorsSpeakTheScreensLanguage)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string german;   //!< the protocol line, as the German language file words it
+        std::string english;  //!< the same on an English screen
+    };
+    TempDir dir;
+    const Case cases[] = {
+        {"Plate", "t", "0", "1Datenfehler: [Plate] t = 0 muss gr\xF6\xDF" "er als 0 sein",
+         "1Data error: [Plate] t = 0 must be greater than 0"},
+        {"Plate", "t", "1e308",
+         "1Datenfehler: [Plate] t = 1e+308 mm \xFC" "berschreitet 500 mm: kein Stahlanschluss hat einen solchen Wert",
+         "1Data error: [Plate] t = 1e+308 mm lies beyond 500 mm: no steel joint has such a value"},
+        {"Plate", "t", "0.001",
+         "1Datenfehler: [Plate] t = 0.001 mm unterschreitet 1 mm: kein Stahlanschluss hat einen solchen Wert",
+         "1Data error: [Plate] t = 0.001 mm lies below 1 mm: no steel joint has such a value"},
+        {"Beam", "h", "3OO",
+         "1Fehler beim Lesen der Datei " + dir.file("Input.dat") + ": Abschnitt=Beam, Schl\xFC" "ssel=h",
+         "1Error reading file " + dir.file("Input.dat") + ": Section=Beam, Key=h"},
+        {"Joint1", "SupportedMember", "Girder,100,0,0,6100,0,0",
+         "1Datenfehler: der Bauteilabschnitt [Girder], den [Joint1] nennt, fehlt",
+         "1Data error: member section [Girder] named by [Joint1] is missing"},
+        {"Plate", "n1", "-1", "1Datenfehler: [Plate] n1 = -1 liegt au\xDF" "erhalb von 1 bis 100",
+         "1Data error: [Plate] n1 = -1 is outside 1 to 100"},
+        {"Project", "GammaM0", "0", "1Datenfehler: GammaM0 <= 0", "1Data error: GammaM0 <= 0"},
+    };
+    for (const Case& c : cases) {
+        for (const char* screen : {"DE", "UK"}) {
+            SCOPED_TRACE(std::string(screen) + " [" + c.section + "] " + c.key + "=" + c.value);
+            const std::string text =
+                withValue(withValue(OneJointFile, "Settings", "ScreenLanguage", screen), c.section, c.key, c.value);
+            EXPECT_FALSE(library().run(dir, text));
+            EXPECT_EQ(dir.read("protocol.out"), (screen == std::string("DE") ? c.german : c.english) + "\n");
+        }
+    }
+}
+
+// Why a joint was not calculated reaches a German screen in German too.
+TEST(SimpleEntry, AJointNotCalculatedSaysWhyInTheScreensLanguage)
+{
+    const std::string german = withValue(OneJointFile, "Settings", "ScreenLanguage", "DE");
+    const struct {
+        const char* what;
+        std::string text;
+        std::string protocol;
+    } cases[] = {
+        {"no such connection type", withValue(german, "Joints", "1", "Joint1,3,15"),
+         "1Anschluss 1 (J1) wurde nicht berechnet: der Anschlusstyp 15 ist weder Stirnplatte noch Doppelwinkel "
+         "noch Fahnenblech\n"},
+        {"no connecting element", withValue(german, "Joint1", "Count", "0"),
+         "1Anschluss 1 (J1) wurde nicht berechnet: er hat kein Verbindungselement\n"},
+        {"no such design code", withValue(german, "Project", "DesignCode", "9"),
+         "1Anschluss 1 (J1) wurde nicht berechnet: die Norm ist weder Eurocode 3 noch DIN 18800 noch BS 5950-1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        EXPECT_FALSE(library().run(dir, c.text));
+        EXPECT_EQ(dir.read("protocol.out"), c.protocol);
+    }
+}

@@ -4,7 +4,10 @@
 #include "simple/notefile.h"
 #include "simple/notewriter.h"
 #include "simple/olftext.h"
+#include "simple/reasons.h"
 #include "simple/variables.h"
+
+#include "common/simplefile.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +81,35 @@ TEST(NoteWriter, LinesOfTheNote)
               "3#tRows#tn#D1#d#t=#t1\n"
               "3#tFirst#te#D11#d#t=#t   40.00#tmm\n"
               "3#tLast#te#D1n#d#t=#t   40.00#tmm\n");
+}
+
+// The reasons in English, for a caller without a language file, are worded as the
+// English language file words them; every reason has its text there and in German.
+TEST(ScreenReasons, TheEnglishWordsAreTheEnglishLanguageFilesAndEveryReasonIsThere)
+{
+    zub::IniFile uk, de;
+    ASSERT_TRUE(uk.load(programDir() + "UK.PLF"));
+    ASSERT_TRUE(de.load(programDir() + "DE.PLF"));
+    std::size_t reasons = 0;
+    for (int n = 1; n <= reason::Last; ++n) {
+        SCOPED_TRACE(n);
+        const std::string_view english = EnglishReason(n);
+        if (english.empty())
+            continue;
+        ++reasons;
+        EXPECT_EQ(uk.value("SimpleProtocol", std::to_string(n)).value_or("(none)"), english);
+        EXPECT_TRUE(de.value("SimpleProtocol", std::to_string(n)).has_value());
+    }
+    EXPECT_EQ(uk.keys("SimpleProtocol").size(), reasons);
+}
+
+TEST(ScreenReasons, ValuesGoIntoTheirPlaceholders)
+{
+    namespace sf = zub::simplefile;
+    EXPECT_EQ(sf::Filled("[%s] %s = %s", {"Plate", "t", "0"}), "[Plate] t = 0");
+    EXPECT_EQ(sf::Filled("%1:s of %0:s, 100%%", {"a", "b"}), "b of a, 100%");
+    EXPECT_EQ(sf::Filled("%s and %s", {"%s", "x"}), "%s and x");  // a value is not searched
+    EXPECT_EQ(sf::Filled("%s, %s", {"one"}), "one, ");
+    EXPECT_EQ(sf::Filled("50% of %9:s", {}), "50% of ");
+    EXPECT_EQ(sf::English({99, {"a", "b"}}), "reason 99: a, b");
 }

@@ -135,6 +135,32 @@ TEST(Calculation, SimpleJointFromTheModelGivesTheExamplesResult)
     EXPECT_NEAR(written, expected, 0.001 * expected);
 }
 
+// The form's calculation of a simple joint on a German screen: the data file it writes
+// names the screen's language, and the library's reasons come in German.
+TEST(Calculation, SimpleJointsReasonsAreInTheScreensLanguage)
+{
+    CalcEnv env;
+    const std::string before = ProgramLanguageCode();
+    struct LanguageAfter {
+        std::string code;
+        ~LanguageAfter() { SetProgramLanguage(code); }
+    } after{before};
+    ASSERT_TRUE(SetProgramLanguage("DE"));
+    TJointData j;
+    exampleHeaderPlateJoint(j);
+    j.ep->SetT(0.0);  // a header plate without thickness: the library stops
+    env.store(j, /*forcesGiven=*/true);
+    WriteInterfaceFile(env.table, j, InterfaceFilePath());
+
+    EXPECT_FALSE(RunCalculation(j));
+    const auto protocol = fileLines(zub::findFileNoCase(WorkDir, "protocol.out"));
+    ASSERT_FALSE(protocol.empty());
+    EXPECT_THAT(protocol.front(), ::testing::MatchesRegex("1Datenfehler: \\[Plate1\\] t = 0 *muss gr\xF6\xDF" "er als 0 sein"))
+        << ::testing::PrintToString(protocol);
+    for (const std::string& line : protocol)
+        EXPECT_EQ(line.find("Data error"), std::string::npos) << line;
+}
+
 // A fin plate of a DIN 18800 project in the grade S235 DIN: every part is calculated with
 // DIN 18800-1 Table 1's characteristic values, f_y,k = 240 N/mm2 up to 40 mm (EN 10025-2
 // gives 235 up to 16 mm, 225 above). HEB 450 (web 14, flanges 26) on the flange of HEB 300

@@ -389,7 +389,7 @@ std::string TStartUp::handoverRefusal() const
         return LangFormat("Interface", "FlangeCleats",
                           {zub::PathAsText(CallerFile), (records.size() > 1 ? "records " : "record ") + records});
     }
-    if (const std::string why = SimpleFileRefusal(CallerFile); !why.empty())
+    if (const std::string why = SimpleFileRefusal(CallerFile, HandedFile().Text()); !why.empty())
         return LangFormat("Interface", "SimpleRefused", {zub::PathAsText(CallerFile), why});
     // What the program cannot take in at all (a bolt group beyond its grid, an angle its
     // library lacks): tried on a joint of no table, so that nothing is stored.

@@ -239,6 +239,53 @@ TEST(HandOverRefused, TheMomentLibrarysReasonsAreInTheScreensLanguage)
     }
 }
 
+// Simple files the library refuses, handed over to a German program: each reason comes
+// in the screen's language, naming the caller's file, section, key and value; none is
+// the library's English. The caller's file names no screen language and stays byte
+// for byte: only the library's private copy names the program's.
+TEST(HandOverRefused, TheSimpleLibrarysReasonsAreInTheScreensLanguage)
+{
+    struct EnglishAfter {
+        ~EnglishAfter() { ApplyScreenLanguage(AppDir + "UK.PLF"); }
+    } englishAfter;
+    const std::string ec3 = example("simple/finplate-ec3.ini");
+    ASSERT_EQ(ec3.find("ScreenLanguage"), std::string::npos);
+    shelltest::TempFolder caller;
+    const struct {
+        const char* name;
+        std::string file;
+        std::string german;   //!< the reason, as the German language file words it
+        std::string english;  //!< the library's English reason, not to be seen
+    } cases[] = {
+        {"a thickness of 0", replaced(ec3, "\nt=10\n", "\nt=0\n"),
+         "Datenfehler: [FinPlate] t = 0 muss gr\xF6\xDF" "er als 0 sein", "must be greater than 0"},
+        {"a thickness of 1e308 mm", replaced(ec3, "\nt=10\n", "\nt=1e308\n"),
+         "Datenfehler: [FinPlate] t = 1e+308 mm \xFC" "berschreitet 500 mm: kein Stahlanschluss hat einen solchen Wert",
+         "no steel joint has such a value"},
+        {"text where a number stands", replaced(ec3, "\nt=10\n", "\nt=ten\n"),
+         "Fehler beim Lesen der Datei " + caller.file("joint.ini") + ": Abschnitt=FinPlate, Schl\xFC" "ssel=t",
+         "Error reading file"},
+        {"no beam section", replaced(ec3, "[Beam]\n", "[Girder]\n"),
+         "Datenfehler: der Bauteilabschnitt [Beam], den [Joint1] nennt, fehlt", "is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=DE\nWorkDirectory=" + env.work + "\n");
+        caller.write("joint.ini", c.file);
+        roadtest::ModalAnswers answers;
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+        ASSERT_TRUE(start.Run());
+        EXPECT_FALSE(answers.Saw("TFrmInput1"));
+        ASSERT_EQ(env.messageTexts().size(), 1u);
+        const std::string said = env.messageTexts().front();  // Windows-1252, as the language file
+        EXPECT_NE(said.find(c.german), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.english), std::string::npos) << said;
+        EXPECT_EQ(fileBytes(caller.file("joint.ini")), c.file);
+        HandedFile().Clear();
+    }
+}
+
 namespace {
 
 /// Every file under `dir` with its bytes (none when there is no such folder).

@@ -1,0 +1,109 @@
+#include "reasons.h"
+
+#include "olftext.h"
+
+#include "common/simplefile.h"
+
+#include <iterator>
+
+namespace simple {
+
+std::string_view EnglishReason(int text)
+{
+    // As the language file "UK" words them ([SimpleProtocol]); a test holds the two alike.
+    static constexpr std::string_view texts[] = {
+        "Joint %s (%s) was not calculated: %s",
+        "Data error: joint %s (%s): %s",
+        "Joint %s (%s): check %s could not be calculated: %s",
+        "Joint %s (%s): check %s could not be calculated",
+        "The data file %s was not calculated",
+        "the design code is not Eurocode 3, DIN 18800 or BS 5950-1",
+        "connection type %s is not a header plate, double web cleats or a fin plate",
+        "a part has no BS 5950-1 strength",
+        "its BS 5950-1 elements cannot be built: %s",
+        "no BS 5950-1 check applies to it",
+        "it has no connecting element",
+        "its connecting element is not a plate",
+        "its connecting element is not a cleat",
+        "its connecting element has no bolt row or no bolt column",
+        "a fin plate in a beam splice is not checked",
+        "steel grade \"%s\" of %s has no BS 5950-1 design strength (S 275 or S 355 only)",
+        "%s is thicker than the BS 5950-1 design strength table (150 mm)",
+        "bolt grade \"%s\" of %s has no BS 5950-1 shear strength (4.6, 8.8 or 10.9 only)",
+        {},
+        {},
+        "the supporting member's top flange",
+        "the supporting member's web",
+        "the supporting member's bottom flange",
+        "the supported beam's top flange",
+        "the supported beam's web",
+        "the supported beam's bottom flange",
+        "the connecting element",
+        "the end plate's bolts",
+        "the bolts in the supported beam's web",
+        "the bolts in the supporting member",
+        "the fin plate's bolts",
+        "division by zero: %s",
+        "square root of a negative number: %s",
+        "the result is not a number",
+        "no tying strength for bolt grade \"%s\"",
+        "bolt lines: the horizontal list is shorter than its count",
+        "bolt rows: the vertical list is shorter than its count",
+        "cleat leg: the horizontal list is shorter than its count",
+        "the joint has no connecting element",
+        "%s needs a fin plate",
+        "%s needs a web cleat",
+        "%s needs a header plate",
+        "FM15 found no limit of the web block",
+        "Calculation stopped: %s",
+        "cannot write %s",
+        {},
+        {},
+        {},
+        {},
+        {},
+        "1 - beta_1 of the supporting web",
+        "1 - gamma_1 of the supporting web",
+        "1 / 2n of the bolt group",
+        "1 / n of the bolt group",
+        "Ibg of the bolt group",
+        "K of the bolt group",
+        "L = c1 - Dh / 2 of the header plate",
+        "L_b of the supported beam",
+        "P_v,min of the plate",
+        "P_v,min of the web",
+        "P_vBC of the web",
+        "T of the supported beam",
+        "a / Zbg of a bolt group with one row",
+        "a l of the plate",
+        "a, the distance from the supporting face to the bolt line",
+        "beta + alpha",
+        "d_c of the supporting web",
+        "lambda_LT of the fin plate",
+        "p_y of the fin plate",
+        "phi_LT\xB2" " - p_E p_y",
+        "r_y of the supported beam",
+        "t1 + e3 + gb, the lever arm of the notch",
+        "t_p of the fin plate",
+        "t_w of the supported beam",
+        "the effective length",
+        "the lever arm of the bolt group",
+        "the lever arm of the fin plate",
+        "the lever arm of the notch",
+        "the shear resistance at the notch",
+    };
+    static_assert(std::size(texts) == reason::Last - reason::First + 1);
+    if (text >= reason::First && text <= reason::Last)
+        return texts[text - reason::First];
+    return zub::simplefile::EnglishText(text);
+}
+
+std::string ScreenQuantity(std::string_view english)
+{
+    for (int n = reason::FirstQuantity; n <= reason::LastQuantity; ++n)
+        if (EnglishReason(n) == english)
+            return ScreenReason(n, {});
+    return std::string(english);
+}
+
+}  // namespace simple

@@ -1,0 +1,74 @@
+// The library's own reasons in its protocol (a joint not calculated, and why): numbered
+// texts of the section [SimpleProtocol] of the screen language's file, after the
+// reader's (common/simplefile.h). `ScreenReason` (olftext.h) words them.
+#pragma once
+
+#include <string_view>
+
+namespace simple::reason {
+
+inline constexpr int First = 30;
+inline constexpr int NotCalculated = 30;        //!< joint number, name, why
+inline constexpr int JointDataError = 31;       //!< joint number, name, what
+inline constexpr int CheckFailedBecause = 32;   //!< joint number, name, check, why
+inline constexpr int CheckFailed = 33;          //!< joint number, name, check
+inline constexpr int FileNotCalculated = 34;    //!< data file
+inline constexpr int NoDesignCode = 35;
+inline constexpr int NoConnectionType = 36;     //!< type code
+inline constexpr int NoBSStrength = 37;
+inline constexpr int NoBSElements = 38;         //!< why
+inline constexpr int NoBSCheck = 39;
+inline constexpr int NoElement = 40;
+inline constexpr int ElementNotPlate = 41;
+inline constexpr int ElementNotCleat = 42;
+inline constexpr int NoBoltLine = 43;
+inline constexpr int FinPlateSplice = 44;
+inline constexpr int SteelGradeNoBS = 45;       //!< grade, part
+inline constexpr int ThickerThanBSTable = 46;   //!< part
+inline constexpr int BoltGradeNoBS = 47;        //!< grade, bolts
+// The parts and bolts that those name.
+inline constexpr int SupportingTopFlange = 50;
+inline constexpr int SupportingWeb = 51;
+inline constexpr int SupportingBottomFlange = 52;
+inline constexpr int SupportedTopFlange = 53;
+inline constexpr int SupportedWeb = 54;
+inline constexpr int SupportedBottomFlange = 55;
+inline constexpr int ConnectingElement = 56;
+inline constexpr int EndPlateBolts = 57;
+inline constexpr int BoltsInBeamWeb = 58;
+inline constexpr int BoltsInSupporting = 59;
+inline constexpr int FinPlateBolts = 60;
+// Why a BS 5950-1 check or its elements could not be calculated.
+inline constexpr int DivisionByZero = 61;
+inline constexpr int NegativeRoot = 62;
+inline constexpr int NotANumber = 63;
+inline constexpr int NoTyingStrength = 64;
+inline constexpr int BoltLinesShort = 65;
+inline constexpr int BoltRowsShort = 66;
+inline constexpr int CleatLegShort = 67;
+inline constexpr int NoConnectingElement = 68;
+inline constexpr int NeedsFinPlate = 69;
+inline constexpr int NeedsWebCleat = 70;
+inline constexpr int NeedsHeaderPlate = 71;
+inline constexpr int NoWebBlockLimit = 72;
+// A call that stopped because a file of a joint could not be written.
+inline constexpr int CalculationStopped = 73;  //!< why
+inline constexpr int CannotWrite = 74;         //!< file
+// The quantities those name, 80 on, in the order of the English table.
+inline constexpr int FirstQuantity = 80;
+inline constexpr int LastQuantity = 108;
+inline constexpr int Last = LastQuantity;
+
+}  // namespace simple::reason
+
+namespace simple {
+
+/// The English text of reason `text`, the reader's or the library's, as the language
+/// file "UK" holds it; empty for a number that names none.
+std::string_view EnglishReason(int text);
+
+/// The quantity that a calculation error names (its English words as the checks give
+/// them, "t_p of the fin plate") in the screen's language; as given when no text names it.
+std::string ScreenQuantity(std::string_view english);
+
+}  // namespace simple
