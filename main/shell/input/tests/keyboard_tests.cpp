@@ -8,6 +8,7 @@
 #include "germantexts.h"
 #include "screenwalk.h"
 #include "ui/numberfield.h"
+#include "ui/qonedits.h"
 #include "ui/screenlanguage.h"
 #include "shell/frames/plateframe.h"
 #include "userinput.h"
@@ -446,6 +447,38 @@ TEST_F(KeyboardWalk, EveryFieldIsNamedAsLabelled)
     ASSERT_TRUE(userinput::Type(form->EditLb, "abc"));
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front().message.find("EditLb"), std::string::npos) << asked.front().message;
+}
+
+// The beam's inclination took 6000.5 degrees without a word (and the joint silently
+// held 60). The data check accepts -45..45 degrees: an angle outside is refused at the
+// field, naming it and the range, and the angle held stays.
+TEST_F(KeyboardWalk, InclinationOutsideItsRangeIsRefusedAtTheField)
+{
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
+    TRealEditQon* alpha = form->EdAlpha_b_deg;
+    ASSERT_TRUE(userinput::Type(alpha, "10"));
+    ASSERT_EQ(joint.b->al_deg, 10.0);
+    const std::string name = FieldCaption(alpha);
+    ASSERT_NE(name.find("Inclination"), std::string::npos) << name;
+    for (const char* typed : {"6000.5", "45.5", "-46", "1e300"}) {
+        asked.clear();
+        ASSERT_TRUE(userinput::Type(alpha, typed));
+        ASSERT_EQ(asked.size(), 1u) << typed;
+        const std::string& said = asked.front().message;
+        EXPECT_NE(said.find(name), std::string::npos) << said;
+        EXPECT_NE(said.find("-45"), std::string::npos) << said;
+        EXPECT_NE(said.find("not taken"), std::string::npos) << said;
+        EXPECT_EQ(alpha->text(), QStringLiteral("10")) << typed;
+        EXPECT_EQ(joint.b->al_deg, 10.0) << typed;
+    }
+    // The bounds themselves are taken, silently.
+    asked.clear();
+    for (const double bound : {45.0, -45.0}) {
+        ASSERT_TRUE(userinput::Type(alpha, QString::number(bound)));
+        EXPECT_EQ(joint.b->al_deg, bound);
+    }
+    EXPECT_TRUE(asked.empty());
 }
 
 }  // namespace
