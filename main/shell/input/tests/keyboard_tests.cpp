@@ -10,6 +10,8 @@
 #include "ui/numberfield.h"
 #include "ui/qonedits.h"
 #include "ui/screenlanguage.h"
+#include "shell/frames/frameedit.h"
+#include "shell/frames/memberframe.h"
 #include "shell/frames/plateframe.h"
 #include "userinput.h"
 
@@ -20,6 +22,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -520,6 +523,69 @@ TEST_F(KeyboardWalk, GermanScreenShowsTheDecimalCommaTyped)
     ApplyScreenLanguage(AppDir + "UK.PLF");
     EXPECT_EQ(form->EdAlpha_b_deg->text(), QStringLiteral("-0.5"));
     EXPECT_EQ(form->EdAlpha_b_deg->AsReal(), -0.5);
+}
+
+// The component frames on a German screen show the comma the user types, take "." as
+// well, keep the joint's values exact, store them as typed and switch with the language.
+TEST_F(KeyboardWalk, GermanScreenShowsTheFramesNumbersWithTheCommaTyped)
+{
+    struct EnglishAfter {
+        ~EnglishAfter()
+        {
+            SetProgramLanguage("UK");
+            ApplyScreenLanguage(AppDir + "UK.PLF");
+        }
+    } englishAfter;
+    SetProgramLanguage("DE");
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
+    // The section's dimensions with a fraction (the flanges' 13.5 mm) show a comma.
+    auto fractions = [&](QChar separator) {
+        int shown = 0;
+        for (TFrameEdit* edit : form->FrameMember1->findChildren<TFrameEdit*>()) {
+            const double value = edit->Number();
+            if (!edit->isVisibleTo(form->TabSheetMembers) || value == std::floor(value))
+                continue;
+            ++shown;
+            EXPECT_TRUE(edit->text().contains(separator)) << edit->text().toStdString();
+        }
+        return shown;
+    };
+    EXPECT_GT(fractions(u','), 0);
+
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+    ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+    TFrameEdit* thickness = form->FrameEndPlate->EditT;
+    const struct {
+        const char* typed;
+        const char* shown;
+        double value;
+    } cases[] = {{"12.5", "12,5", 12.5}, {"12,75", "12,75", 12.75}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(userinput::Type(thickness, c.typed));
+        EXPECT_NE(QApplication::focusWidget(), thickness);
+        EXPECT_EQ(thickness->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(joint.ep->t, c.value) << c.typed;
+    }
+
+    // The language switched with the form open: the frames show the English point.
+    SetProgramLanguage("UK");
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+    EXPECT_EQ(thickness->text(), QStringLiteral("12.75"));
+    EXPECT_GT(fractions(u'.'), 0);
+    EXPECT_EQ(joint.ep->t, 12.75);
+    SetProgramLanguage("DE");
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    EXPECT_EQ(thickness->text(), QStringLiteral("12,75"));
+
+    // Stored as typed: the joint read back holds the same number.
+    ASSERT_TRUE(userinput::Click(form->BtnClose));
+    QApplication::processEvents();
+    ASSERT_FALSE(form->isVisible());
+    TJointData stored;
+    ReadRecord(stored);
+    EXPECT_EQ(stored.ep->t, 12.75);
 }
 
 // The form on a German screen: every text of every page is German where the language
