@@ -569,10 +569,19 @@ TEST_F(KeyboardWalk, GermanScreenShowsTheFramesNumbersWithTheCommaTyped)
         EXPECT_EQ(joint.ep->t, c.value) << c.typed;
     }
 
+    // The bolt grid's distances alike, a point typed in a cell taken as the comma.
+    auto* down = form->FrameEndPlate->findChild<QTableWidget*>("StringGrid2");
+    ASSERT_NE(down, nullptr);
+    ASSERT_TRUE(userinput::TypeInCell(down, 1, 1, QStringLiteral("37.5")));
+    ASSERT_TRUE(userinput::Type(thickness, "12,75"));  // the focus leaves the grid
+    EXPECT_EQ(joint.ep->Bolts->p1[0], 37.5);
+    EXPECT_EQ(down->item(1, 1)->text(), QStringLiteral("37,5"));
+
     // The language switched with the form open: the frames show the English point.
     SetProgramLanguage("UK");
     ApplyScreenLanguage(AppDir + "UK.PLF");
     EXPECT_EQ(thickness->text(), QStringLiteral("12.75"));
+    EXPECT_EQ(down->item(1, 1)->text(), QStringLiteral("37.5"));
     EXPECT_GT(fractions(u'.'), 0);
     EXPECT_EQ(joint.ep->t, 12.75);
     SetProgramLanguage("DE");
@@ -586,6 +595,7 @@ TEST_F(KeyboardWalk, GermanScreenShowsTheFramesNumbersWithTheCommaTyped)
     TJointData stored;
     ReadRecord(stored);
     EXPECT_EQ(stored.ep->t, 12.75);
+    EXPECT_EQ(stored.ep->Bolts->p1[0], 37.5);
 }
 
 // The form on a German screen: every text of every page is German where the language
