@@ -85,6 +85,16 @@ void SayTextIsNoNumber(const QWidget* field, const QString& text)
                    TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
 
+void SayNumberOutOfRange(const QWidget* field, double value, double minValue, double maxValue,
+                         const std::string& unit)
+{
+    auto shown = [&unit](double v) { return WithScreenSeparator(FloatToDotStr(v)) + unit; };
+    LangMessageDlg(ApplicationTitle,
+                   LangFormat("Qon_Components", "OutOfRange",
+                              {FieldCaption(field), shown(value), shown(minValue), shown(maxValue)}),
+                   TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+}
+
 std::optional<double> FieldNumberOf(const QString& text)
 {
     const std::optional<double> number = TypedNumberOf(ToWin1252(text));

@@ -20,6 +20,12 @@ std::string FieldCaption(const QWidget* field);
 /// length.
 void SayTextIsNoNumber(const QWidget* field, const QString& text);
 
+/// Tells the user that `value`, typed into `field`, lies outside `minValue`..`maxValue`
+/// and is not taken: the field named, each number with `unit` (in the messages' code
+/// page) and the screen's decimal separator.
+void SayNumberOutOfRange(const QWidget* field, double value, double minValue, double maxValue,
+                         const std::string& unit);
+
 /// The number a field takes of `text` (`TypedNumberOf`): an empty field 0, a number too
 /// small for any double 0; nothing for a text that is no number, and for a number too
 /// large for any double, which no field can hold (it would show as a number it is not,

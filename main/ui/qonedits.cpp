@@ -264,6 +264,13 @@ void TRealEditQon::SetAsReal(double value)
 
 bool TRealEditQon::TakeNumber(double value)
 {
+    if (typedRange_ && (value < typedRange_->first || value > typedRange_->second)) {
+        QApplication::beep();
+        SayNumberOutOfRange(this, value, typedRange_->first, typedRange_->second, typedUnit_);
+        ShowHeldValue();
+        Recolor();
+        return false;
+    }
     SetAsReal(value);
     return true;
 }

@@ -14,7 +14,9 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 class QStatusBar;
 namespace zub { class IniFile; }
@@ -141,10 +143,22 @@ public:
     /// `MinMaxError` from it before it is limited (none by default).
     void SetRangeMessageSource(const zub::IniFile* source) { rangeMessageSource_ = source; }
 
+    /// A number typed outside `minValue`..`maxValue` is refused, naming the field and
+    /// the range (each number with `unit`, in the messages' code page), and the value
+    /// held stays. A value the program sets is shown as it is: a stored joint's value
+    /// is not changed behind the user's back; the data check names it.
+    void SetTypedRange(double minValue, double maxValue, std::string unit)
+    {
+        typedRange_ = {minValue, maxValue};
+        typedUnit_ = std::move(unit);
+    }
+
 private:
     bool TakeNumber(double value) override;
 
     const zub::IniFile* rangeMessageSource_ = nullptr;
+    std::optional<std::pair<double, double>> typedRange_;
+    std::string typedUnit_;
 };
 
 /// The label bound to a labelled edit: it keeps its size and goes where the edit's

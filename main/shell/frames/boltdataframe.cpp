@@ -310,10 +310,17 @@ void TFrameBoltData::fillGrid(int grid)
             table->setItem(r, 1, fixed(rows[r].value));
             continue;
         }
-        // The cell being typed in keeps the user's text.
-        if (grid_.EditedGrid() == grid && grid_.EditedRow() == r && table->item(r, 1))
+        const QString shown = QString::fromStdString(rows[r].value);
+        // The cell being typed in keeps the user's text; once its number is taken, it
+        // shows it as every cell does ("37.5" typed on a German screen shows "37,5"),
+        // in place, as the cell's own change is still being handled.
+        if (QTableWidgetItem* edited = table->item(r, 1);
+            edited && grid_.EditedGrid() == grid && grid_.EditedRow() == r) {
+            if (!typing_ && edited->text() != shown && FieldNumberOf(edited->text()) == FieldNumberOf(shown))
+                edited->setText(shown);
             continue;
-        auto* value = new QTableWidgetItem(QString::fromStdString(rows[r].value));
+        }
+        auto* value = new QTableWidgetItem(shown);
         value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         table->setItem(r, 1, value);
     }

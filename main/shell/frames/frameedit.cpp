@@ -1,6 +1,7 @@
 #include "frameedit.h"
 
 #include "ui/numberfield.h"
+#include "ui/screenlanguage.h"
 
 #include "model/mylib.h"
 #include "model/wintext.h"
@@ -11,22 +12,33 @@
 TFrameEdit::TFrameEdit(QWidget* parent, bool signedKeys)
     : QLineEdit(parent), signedKeys_(signedKeys)
 {
+    // The separator shown follows the screen language, as the key filter does.
+    RegisterScreenLanguage(this, [this] { ReshowNumber(); });
 }
 
 std::string FrameNumberText(double value)
 {
-    return FloatToDotStr(value);
+    // Only the text shown: the joint keeps the number, and files are written from it.
+    return WithScreenSeparator(FloatToDotStr(value));
 }
 
 void TFrameEdit::ShowNumber(double value)
 {
     ShowText(QString::fromStdString(FrameNumberText(value)));
+    heldNumber_ = value;
 }
 
 void TFrameEdit::ShowText(const QString& text)
 {
     held_ = text;
+    heldNumber_.reset();
     setText(text);
+}
+
+void TFrameEdit::ReshowNumber()
+{
+    if (heldNumber_ && !hasFocus() && text() == held_)
+        ShowNumber(*heldNumber_);
 }
 
 double TFrameEdit::Number() const
@@ -54,6 +66,7 @@ void TFrameEdit::commit()
         return;
     }
     held_ = text();
+    heldNumber_ = *number;
     if (OnCommit)
         OnCommit(*number);
 }

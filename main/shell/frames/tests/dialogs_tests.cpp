@@ -235,9 +235,11 @@ TEST(UserDialogs, EachLabelAndButtonHasALetterOfItsOwn)
         for (const std::string& left : keywalk::LabelsLeftWithoutAFreeLetter(&d))
             ADD_FAILURE() << what << ": " << left;
         // OK and Cancel among them.
-        for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
-            if (b->isVisible() && std::any_of(b->text().begin(), b->text().end(), keywalk::Typable))
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && std::any_of(b->text().begin(), b->text().end(), keywalk::Typable)) {
                 EXPECT_FALSE(keywalk::Letter(b->text()).isNull()) << what << ": " << b->text().toStdString();
+            }
+        }
     };
     for (const char* language : {"UK", "DE"}) {
         SetProgramLanguage(language);

@@ -8,7 +8,10 @@
 #include "germantexts.h"
 #include "screenwalk.h"
 #include "ui/numberfield.h"
+#include "ui/qonedits.h"
 #include "ui/screenlanguage.h"
+#include "shell/frames/frameedit.h"
+#include "shell/frames/memberframe.h"
 #include "shell/frames/plateframe.h"
 #include "userinput.h"
 
@@ -20,6 +23,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -468,6 +472,38 @@ TEST_F(KeyboardWalk, EveryFieldIsNamedAsLabelled)
     EXPECT_EQ(asked.front().message.find("EditLb"), std::string::npos) << asked.front().message;
 }
 
+// The beam's inclination took 6000.5 degrees without a word (and the joint silently
+// held 60). The data check accepts -45..45 degrees: an angle outside is refused at the
+// field, naming it and the range, and the angle held stays.
+TEST_F(KeyboardWalk, InclinationOutsideItsRangeIsRefusedAtTheField)
+{
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
+    TRealEditQon* alpha = form->EdAlpha_b_deg;
+    ASSERT_TRUE(userinput::Type(alpha, "10"));
+    ASSERT_EQ(joint.b->al_deg, 10.0);
+    const std::string name = FieldCaption(alpha);
+    ASSERT_NE(name.find("Inclination"), std::string::npos) << name;
+    for (const char* typed : {"6000.5", "45.5", "-46", "1e300"}) {
+        asked.clear();
+        ASSERT_TRUE(userinput::Type(alpha, typed));
+        ASSERT_EQ(asked.size(), 1u) << typed;
+        const std::string& said = asked.front().message;
+        EXPECT_NE(said.find(name), std::string::npos) << said;
+        EXPECT_NE(said.find("-45"), std::string::npos) << said;
+        EXPECT_NE(said.find("not taken"), std::string::npos) << said;
+        EXPECT_EQ(alpha->text(), QStringLiteral("10")) << typed;
+        EXPECT_EQ(joint.b->al_deg, 10.0) << typed;
+    }
+    // The bounds themselves are taken, silently.
+    asked.clear();
+    for (const double bound : {45.0, -45.0}) {
+        ASSERT_TRUE(userinput::Type(alpha, QString::number(bound)));
+        EXPECT_EQ(joint.b->al_deg, bound);
+    }
+    EXPECT_TRUE(asked.empty());
+}
+
 }  // namespace
 
 namespace {
@@ -507,6 +543,79 @@ TEST_F(KeyboardWalk, GermanScreenShowsTheDecimalCommaTyped)
     ApplyScreenLanguage(AppDir + "UK.PLF");
     EXPECT_EQ(form->EdAlpha_b_deg->text(), QStringLiteral("-0.5"));
     EXPECT_EQ(form->EdAlpha_b_deg->AsReal(), -0.5);
+}
+
+// The component frames on a German screen show the comma the user types, take "." as
+// well, keep the joint's values exact, store them as typed and switch with the language.
+TEST_F(KeyboardWalk, GermanScreenShowsTheFramesNumbersWithTheCommaTyped)
+{
+    struct EnglishAfter {
+        ~EnglishAfter()
+        {
+            SetProgramLanguage("UK");
+            ApplyScreenLanguage(AppDir + "UK.PLF");
+        }
+    } englishAfter;
+    SetProgramLanguage("DE");
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
+    // The section's dimensions with a fraction (the flanges' 13.5 mm) show a comma.
+    auto fractions = [&](QChar separator) {
+        int shown = 0;
+        for (TFrameEdit* edit : form->FrameMember1->findChildren<TFrameEdit*>()) {
+            const double value = edit->Number();
+            if (!edit->isVisibleTo(form->TabSheetMembers) || value == std::floor(value))
+                continue;
+            ++shown;
+            EXPECT_TRUE(edit->text().contains(separator)) << edit->text().toStdString();
+        }
+        return shown;
+    };
+    EXPECT_GT(fractions(u','), 0);
+
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+    ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+    TFrameEdit* thickness = form->FrameEndPlate->EditT;
+    const struct {
+        const char* typed;
+        const char* shown;
+        double value;
+    } cases[] = {{"12.5", "12,5", 12.5}, {"12,75", "12,75", 12.75}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(userinput::Type(thickness, c.typed));
+        EXPECT_NE(QApplication::focusWidget(), thickness);
+        EXPECT_EQ(thickness->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(joint.ep->t, c.value) << c.typed;
+    }
+
+    // The bolt grid's distances alike, a point typed in a cell taken as the comma.
+    auto* down = form->FrameEndPlate->findChild<QTableWidget*>("StringGrid2");
+    ASSERT_NE(down, nullptr);
+    ASSERT_TRUE(userinput::TypeInCell(down, 1, 1, QStringLiteral("37.5")));
+    ASSERT_TRUE(userinput::Type(thickness, "12,75"));  // the focus leaves the grid
+    EXPECT_EQ(joint.ep->Bolts->p1[0], 37.5);
+    EXPECT_EQ(down->item(1, 1)->text(), QStringLiteral("37,5"));
+
+    // The language switched with the form open: the frames show the English point.
+    SetProgramLanguage("UK");
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+    EXPECT_EQ(thickness->text(), QStringLiteral("12.75"));
+    EXPECT_EQ(down->item(1, 1)->text(), QStringLiteral("37.5"));
+    EXPECT_GT(fractions(u'.'), 0);
+    EXPECT_EQ(joint.ep->t, 12.75);
+    SetProgramLanguage("DE");
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    EXPECT_EQ(thickness->text(), QStringLiteral("12,75"));
+
+    // Stored as typed: the joint read back holds the same number.
+    ASSERT_TRUE(userinput::Click(form->BtnClose));
+    QApplication::processEvents();
+    ASSERT_FALSE(form->isVisible());
+    TJointData stored;
+    ReadRecord(stored);
+    EXPECT_EQ(stored.ep->t, 12.75);
+    EXPECT_EQ(stored.ep->Bolts->p1[0], 37.5);
 }
 
 // The form on a German screen: every text of every page is German where the language
