@@ -269,10 +269,11 @@ bool TMember::Check(TCheckData& data)
         data.AddBounded("gap", Quantity::Length, gap);
         if (IsBeam) {
             data.AddBounded("L#Db#d", Quantity::Length, L);
-            if (al_deg > 45)
-                data.AddError(LangText("Beam Data", "BoxInclination") + " > 45\xB0");
-            if (al_deg < -45)
-                data.AddError(LangText("Beam Data", "BoxInclination") + " < -45\xB0");
+            const std::string limit = FloatToDotStr(kMaxInclination) + "\xB0";
+            if (al_deg > kMaxInclination)
+                data.AddError(LangText("Beam Data", "BoxInclination") + " > " + limit);
+            if (al_deg < -kMaxInclination)
+                data.AddError(LangText("Beam Data", "BoxInclination") + " < -" + limit);
             if (Request(NtcGetCalcMod).Value == 2 && std::fabs(L) <= 0.1)
                 data.AddWarning("L#Db#d " + data.NotGiven + " (" + data.CheckText("W1") + ")");
         }

@@ -54,6 +54,8 @@ public:
     std::unique_ptr<TNotch> Notch;  //!< the beam's notch (used for b only)
     std::string CaptionCopy;    //!< copy of Caption kept for the owner
     double al_deg = 0.0;        //!< alpha, inclination of the member [degrees]
+    /// The inclination either way that the joint is checked for [degrees].
+    static constexpr double kMaxInclination = 45.0;
     double e = 0.0;             //!< e, vertical position offset [mm]
     double L = 0.0;             //!< L, length (for b the beam span) [mm]
     double gap = 0.0;           //!< gap between the beam's end and the supporting member [mm]

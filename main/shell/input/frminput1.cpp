@@ -81,9 +81,6 @@ TJointData& WorkingJoint()
 
 namespace {
 
-/// The beam's inclination, in degrees either way, that the data check accepts.
-constexpr double kMaxBeamInclination = 45.0;
-
 QString Lang(const char* section, const char* key)
 {
     return FromWin1252(LangText(section, key));
@@ -629,11 +626,10 @@ QWidget* TFrmInput1::createMembersPage()
     EdAlpha_b_deg = new TRealEditQon(GBoxInclin);
     EdAlpha_b_deg->setObjectName("EdAlpha_b_deg");
     symbolAlpha->setBuddy(EdAlpha_b_deg);
-    // The joint is checked for an inclination of -45..45 degrees: an angle typed outside
-    // is refused at the field. A stored angle is shown as held, for the check to name.
+    // An angle typed outside what the joint is checked for is refused at the field. A stored angle is shown as held, for the check to name.
     EdAlpha_b_deg->SetMinValue(-1e9);
     EdAlpha_b_deg->SetMaxValue(1e9);
-    EdAlpha_b_deg->SetTypedRange(-kMaxBeamInclination, kMaxBeamInclination, "\xB0");
+    EdAlpha_b_deg->SetTypedRange(-TMember::kMaxInclination, TMember::kMaxInclination, "\xB0");
     EdAlpha_b_deg->OnValueChanged = [this](QObject*) {
         joint_.b->al_deg = EdAlpha_b_deg->AsReal();
         joint_.Modified = true;
