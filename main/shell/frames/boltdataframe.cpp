@@ -151,6 +151,9 @@ TFrameBoltData::TFrameBoltData(QWidget* parent) : QWidget(parent)
     coord->addWidget(LbVert, 0, 1);
     coord->addWidget(StringGrid1, 1, 0, Qt::AlignTop);
     coord->addWidget(StringGrid2, 1, 1, Qt::AlignTop);
+    // Room the group is given beyond what it needs goes below the grids: each heading
+    // stays right above its grid.
+    coord->setRowStretch(2, 1);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -323,6 +323,36 @@ bool FocusIn(QWidget* field)
     return f && (f == field || field->isAncestorOf(f));
 }
 
+// In a large window the bolt grids' headings stood far above their grids, in the room
+// the group was given beyond its need. Each heading stays right above its grid.
+TEST_F(KeyboardWalk, GridHeadingsStayAboveTheirGridsInALargeWindow)
+{
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+    for (const QSize size : {QSize(1000, 700), QSize(1270, 1000), QSize(1600, 1400)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        for (const char* name : {"StringGrid1", "StringGrid2"}) {
+            QWidget* grid = form->FrameEndPlate->findChild<QWidget*>(name);
+            ASSERT_NE(grid, nullptr);
+            QLabel* heading = nullptr;
+            for (QLabel* label : form->FrameEndPlate->findChildren<QLabel*>())
+                if (label->buddy() == grid)
+                    heading = label;
+            ASSERT_NE(heading, nullptr) << name;
+            const int gap = grid->mapTo(form.get(), QPoint(0, 0)).y() -
+                            heading->mapTo(form.get(), QPoint(0, heading->height())).y();
+            // The heading's text stands in the middle of its label: the label no higher
+            // than its text, and right above the grid.
+            const std::string at = std::string(name) + " at " + std::to_string(size.width()) + "x" +
+                                   std::to_string(size.height());
+            EXPECT_LE(heading->height(), heading->sizeHint().height() + 4) << at;
+            EXPECT_GE(gap, -1) << at;
+            EXPECT_LE(gap, 12) << at;
+        }
+    }
+}
+
 // The fields' labels had no letters. On every page of every kind of joint, in either
 // language: no letter twice; each label's letter puts the focus into its field; a
 // label goes without a letter only when every letter of its caption is taken.
