@@ -2,6 +2,8 @@
 // signs, numbers as the check lines print them.
 #pragma once
 
+#include "mylib.h"
+
 #include "common/numtext.h"
 
 #include <cmath>
@@ -34,8 +36,12 @@ inline std::string Floor(double x)
     const double f = std::floor(x);
     return std::abs(f) < ReadableLimit ? std::to_string(static_cast<long long>(f)) : zub::formatShortest(f);
 }
-/// One decimal ("%0.1f").
-inline std::string Dec1(double x) { return std::abs(x) < ReadableLimit ? zub::formatFixed(x, 1) : zub::formatShortest(x); }
+/// One decimal ("%0.1f"), with the screen's decimal sign: the user reads the figure
+/// beside the fields he types it into.
+inline std::string Dec1(double x)
+{
+    return WithScreenSeparator(std::abs(x) < ReadableLimit ? zub::formatFixed(x, 1) : zub::formatShortest(x));
+}
 /// No decimal ("%0.0f").
 inline std::string Dec0(double x) { return std::abs(x) < ReadableLimit ? zub::formatFixed(x, 0) : zub::formatShortest(x); }
 

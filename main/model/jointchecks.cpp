@@ -261,7 +261,7 @@ bool TMember::Check(TCheckData& data)
                     continue;
                 data.AddError(name + ", " + LangText("Member", parts[part].key) + " (" +
                               zub::markupEscaped(Material->GetMaterialName(part)) + "): " +
-                              data.CheckText("NoStrength") + " t = " + FloatToDotStr(parts[part].t) +
+                              data.CheckText("NoStrength") + " t = " + WithScreenSeparator(FloatToDotStr(parts[part].t)) +
                               " mm");
             }
         }

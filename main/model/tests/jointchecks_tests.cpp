@@ -466,6 +466,39 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
     }
 }
 
+// A German screen read "w > 37.8 mm" among fields typed with a comma: the figures the
+// findings require come with the screen's decimal sign.
+TEST_F(JointChecks, RequiredFiguresComeWithTheScreensDecimalSign)
+{
+    struct Separator {
+        char before = DecimalSeparator;
+        ~Separator() { DecimalSeparator = before; }
+    } separator;
+    const struct {
+        const char* name;
+        std::function<void(TJointData&)> build;
+        int designCode;
+        std::function<void(TJointData&)> breakIt;
+        const char* point;
+        const char* comma;
+    } cases[] = {
+        // As in the table above: w > 9 + 2 x 14.4 = 37.8; p1 = 14 t = 120.4.
+        {"bolt columns in the column's web", MomentEC3, 1,
+         [](TJointData& j) { j.c->strong = true; j.ep->Bolts->p2 = {85, 30, 85}; }, "w > 37.8 mm", "w > 37,8 mm"},
+        {"BS cleat pitch above 14 t", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p2 = {30, 121, 90, 39}; },
+         "p1 = 120.4 mm", "p1 = 120,4 mm"},
+    };
+    for (const auto& c : cases)
+        for (const char sign : {'.', ','}) {
+            DecimalSeparator = sign;
+            TJointData j;
+            c.build(j);
+            c.breakIt(j);
+            const Report r = RunCheck(j, c.designCode);
+            EXPECT_TRUE(r.has(sign == '.' ? c.point : c.comma)) << c.name << " with '" << sign << "'";
+        }
+}
+
 // Rows raised to ten on the 400 mm plate, the pitch of 100 copied down: the holes of
 // the last rows stand below the plate (50 + 100 + 150 + 7 x 100 + 11 = 1011 mm), and the
 // check says so, beside the end distance that the code direction reads.
