@@ -57,6 +57,20 @@ std::string FocusedName()
     return keywalk::Focused();
 }
 
+/// The screen in `code` for a test, English again after it.
+struct ScreenLanguageFor {
+    explicit ScreenLanguageFor(const char* code) { Switch(code); }
+    ~ScreenLanguageFor() { Switch("UK"); }
+    ScreenLanguageFor(const ScreenLanguageFor&) = delete;
+    ScreenLanguageFor& operator=(const ScreenLanguageFor&) = delete;
+    /// Switches the screen language as the settings do, every open window with it.
+    static void Switch(const std::string& code)
+    {
+        SetProgramLanguage(code);
+        ApplyScreenLanguage(AppDir + code + ".PLF");
+    }
+};
+
 class KeyboardWalk : public InputForm {
 protected:
     void OpenSample()
@@ -401,13 +415,7 @@ TEST_F(KeyboardWalk, FieldsAreEnteredByTheLettersOfTheirLabels)
 // letters again, each once.
 TEST_F(KeyboardWalk, LettersFollowTheLanguageSwitchedWithTheFormOpen)
 {
-    struct EnglishAfter {
-        ~EnglishAfter()
-        {
-            SetProgramLanguage("UK");
-            ApplyScreenLanguage(AppDir + "UK.PLF");
-        }
-    } englishAfter;
+    const ScreenLanguageFor screen("UK");  // and English again after the test
     OpenSample();
     ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
     auto letteredLabels = [&] {
@@ -420,8 +428,7 @@ TEST_F(KeyboardWalk, LettersFollowTheLanguageSwitchedWithTheFormOpen)
     const std::set<std::string> english = letteredLabels();
     EXPECT_TRUE(english.contains("Width")) << english.size();
     for (const char* language : {"DE", "UK"}) {
-        SetProgramLanguage(language);
-        ApplyScreenLanguage(AppDir + language + ".PLF");
+        ScreenLanguageFor::Switch(language);
         QApplication::processEvents();
         EXPECT_TRUE(keywalk::LettersTwice(form.get()).empty()) << language;
         const std::set<std::string> now = letteredLabels();
@@ -543,15 +550,7 @@ namespace {
 // English shows the point again in the fields not being typed in.
 TEST_F(KeyboardWalk, GermanScreenShowsTheDecimalCommaTyped)
 {
-    struct EnglishAfter {
-        ~EnglishAfter()
-        {
-            SetProgramLanguage("UK");
-            ApplyScreenLanguage(AppDir + "UK.PLF");
-        }
-    } englishAfter;
-    SetProgramLanguage("DE");
-    ApplyScreenLanguage(AppDir + "DE.PLF");
+    const ScreenLanguageFor screen("DE");
     OpenSample();
     ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
     const struct {
@@ -569,8 +568,7 @@ TEST_F(KeyboardWalk, GermanScreenShowsTheDecimalCommaTyped)
         EXPECT_EQ(form->EdAlpha_b_deg->AsReal(), c.value) << c.typed;
     }
 
-    SetProgramLanguage("UK");
-    ApplyScreenLanguage(AppDir + "UK.PLF");
+    ScreenLanguageFor::Switch("UK");
     EXPECT_EQ(form->EdAlpha_b_deg->text(), QStringLiteral("-0.5"));
     EXPECT_EQ(form->EdAlpha_b_deg->AsReal(), -0.5);
 }
@@ -579,15 +577,7 @@ TEST_F(KeyboardWalk, GermanScreenShowsTheDecimalCommaTyped)
 // well, keep the joint's values exact, store them as typed and switch with the language.
 TEST_F(KeyboardWalk, GermanScreenShowsTheFramesNumbersWithTheCommaTyped)
 {
-    struct EnglishAfter {
-        ~EnglishAfter()
-        {
-            SetProgramLanguage("UK");
-            ApplyScreenLanguage(AppDir + "UK.PLF");
-        }
-    } englishAfter;
-    SetProgramLanguage("DE");
-    ApplyScreenLanguage(AppDir + "DE.PLF");
+    const ScreenLanguageFor screen("DE");
     OpenSample();
     ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
     // The section's dimensions with a fraction (the flanges' 13.5 mm) show a comma.
@@ -628,14 +618,12 @@ TEST_F(KeyboardWalk, GermanScreenShowsTheFramesNumbersWithTheCommaTyped)
     EXPECT_EQ(down->item(1, 1)->text(), QStringLiteral("37,5"));
 
     // The language switched with the form open: the frames show the English point.
-    SetProgramLanguage("UK");
-    ApplyScreenLanguage(AppDir + "UK.PLF");
+    ScreenLanguageFor::Switch("UK");
     EXPECT_EQ(thickness->text(), QStringLiteral("12.75"));
     EXPECT_EQ(down->item(1, 1)->text(), QStringLiteral("37.5"));
     EXPECT_GT(fractions(u'.'), 0);
     EXPECT_EQ(joint.ep->t, 12.75);
-    SetProgramLanguage("DE");
-    ApplyScreenLanguage(AppDir + "DE.PLF");
+    ScreenLanguageFor::Switch("DE");
     EXPECT_EQ(thickness->text(), QStringLiteral("12,75"));
 
     // Stored as typed: the joint read back holds the same number.
