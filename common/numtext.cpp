@@ -211,4 +211,37 @@ std::string toLowerAscii(std::string_view text)
     return s;
 }
 
+std::string withValues(std::string_view text, const std::vector<std::string>& values)
+{
+    std::string out;
+    out.reserve(text.size() + 32);
+    std::size_t next = 0;
+    const auto value = [&](std::size_t k) { return k < values.size() ? std::string_view(values[k]) : std::string_view(); };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%' || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        if (text[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else if (text[i + 1] == 's') {
+            out += value(next++);
+            ++i;
+        } else {
+            // "%<index>:s"
+            std::size_t j = i + 1, index = 0;
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && index < 1000)
+                index = index * 10 + static_cast<std::size_t>(text[j++] - '0');
+            if (j > i + 1 && j + 1 < text.size() && text[j] == ':' && text[j + 1] == 's') {
+                out += value(index);
+                i = j + 1;
+            } else {
+                out += '%';
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace zub

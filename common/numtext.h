@@ -40,6 +40,11 @@ std::string formatField(double value, int width, int decimals);
 /// A whole number right-aligned in `width` characters, asterisks when it does not fit.
 std::string formatIntField(long long value, int width);
 
+/// A language file's text with `values` in its placeholders: "%s" takes the next value,
+/// "%1:s" the value of that index (from 0), "%%" is a "%". A value is never searched for
+/// placeholders; a placeholder without a value stays empty.
+std::string withValues(std::string_view text, const std::vector<std::string>& values);
+
 /// Text with blanks (space, tab, CR, LF) removed at both ends.
 std::string_view trim(std::string_view text);
 

@@ -47,44 +47,12 @@ std::string_view EnglishText(int text)
     return text >= 1 && text <= reason::Last ? texts[text] : std::string_view();
 }
 
-std::string Filled(std::string_view text, const std::vector<std::string>& values)
-{
-    std::string out;
-    out.reserve(text.size() + 32);
-    std::size_t next = 0;
-    const auto value = [&](std::size_t k) { return k < values.size() ? std::string_view(values[k]) : std::string_view(); };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%' || i + 1 >= text.size()) {
-            out += text[i];
-            continue;
-        }
-        if (text[i + 1] == '%') {
-            out += '%';
-            ++i;
-        } else if (text[i + 1] == 's') {
-            out += value(next++);
-            ++i;
-        } else {
-            // "%<index>:s"
-            std::size_t j = i + 1, index = 0;
-            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && index < 1000)
-                index = index * 10 + static_cast<std::size_t>(text[j++] - '0');
-            if (j > i + 1 && j + 1 < text.size() && text[j] == ':' && text[j + 1] == 's') {
-                out += value(index);
-                i = j + 1;
-            } else {
-                out += '%';
-            }
-        }
-    }
-    return out;
-}
 
 std::string English(const Refusal& refusal)
 {
     const std::string_view text = EnglishText(refusal.text);
     if (!text.empty())
-        return Filled(text, refusal.values);
+        return zub::withValues(text, refusal.values);
     std::string out = "reason " + std::to_string(refusal.text);
     for (std::size_t k = 0; k < refusal.values.size(); ++k)
         out += (k == 0 ? ": " : ", ") + refusal.values[k];

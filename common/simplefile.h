@@ -163,10 +163,6 @@ inline constexpr int Last = NoJoint;
 /// The English text of reason `text` as the language file "UK" holds it: the words of
 /// a caller whose language file lacks it. Empty for a number that names no reason.
 std::string_view EnglishText(int text);
-/// `text` with `values` in its placeholders, as the language files write them: "%s" takes
-/// the next value, "%1:s" the value of that index (from 0), "%%" is a "%". A value is
-/// never searched for placeholders; a placeholder without a value stays empty.
-std::string Filled(std::string_view text, const std::vector<std::string>& values);
 /// The reason in English.
 std::string English(const Refusal& refusal);
 

@@ -257,9 +257,9 @@ std::string ScreenReason(int text, const std::vector<std::string>& values)
     // words it; a caller without one (or one that lacks the text) reads it in English.
     if (ScreenTexts)
         if (const auto v = ScreenTexts->value("SimpleProtocol", std::to_string(text)))
-            return zub::simplefile::Filled(*v, values);
+            return zub::withValues(*v, values);
     if (const std::string_view english = EnglishReason(text); !english.empty())
-        return zub::simplefile::Filled(english, values);
+        return zub::withValues(english, values);
     return zub::simplefile::English({text, values});
 }
 

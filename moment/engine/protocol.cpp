@@ -113,38 +113,7 @@ std::string filled(std::initializer_list<int> texts, std::initializer_list<std::
         for (std::size_t k = 0; k < values.size(); ++k)
             wording += k == 0 ? ": %s" : ", %s";
     }
-    // The placeholders of the language files: "%s" takes the next value, "%1:s" the
-    // value of that index (from 0), "%%" is a "%". A value is never searched again.
-    std::string out;
-    out.reserve(wording.size() + 32);
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < wording.size(); ++i) {
-        const char c = wording[i];
-        if (c != '%' || i + 1 >= wording.size()) {
-            out += c;
-            continue;
-        }
-        if (wording[i + 1] == '%') {
-            out += '%';
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        std::size_t index = next;
-        if (wording[j] >= '0' && wording[j] <= '9' && j + 2 < wording.size() && wording[j + 1] == ':') {
-            index = static_cast<std::size_t>(wording[j] - '0');
-            j += 2;
-        }
-        if (wording[j] != 's') {
-            out += c;
-            continue;
-        }
-        if (index < values.size())
-            out += *(values.begin() + index);
-        next = index + 1;
-        i = j;
-    }
-    return out;
+    return zub::withValues(wording, std::vector<std::string>(values.begin(), values.end()));
 }
 
 void lineFilled(int level, std::initializer_list<int> texts, std::initializer_list<std::string_view> values)

@@ -5,6 +5,8 @@
 #include "simple/notewriter.h"
 #include "simple/olftext.h"
 #include "simple/reasons.h"
+
+#include "common/numtext.h"
 #include "simple/variables.h"
 
 #include "common/simplefile.h"
@@ -106,10 +108,10 @@ TEST(ScreenReasons, TheEnglishWordsAreTheEnglishLanguageFilesAndEveryReasonIsThe
 TEST(ScreenReasons, ValuesGoIntoTheirPlaceholders)
 {
     namespace sf = zub::simplefile;
-    EXPECT_EQ(sf::Filled("[%s] %s = %s", {"Plate", "t", "0"}), "[Plate] t = 0");
-    EXPECT_EQ(sf::Filled("%1:s of %0:s, 100%%", {"a", "b"}), "b of a, 100%");
-    EXPECT_EQ(sf::Filled("%s and %s", {"%s", "x"}), "%s and x");  // a value is not searched
-    EXPECT_EQ(sf::Filled("%s, %s", {"one"}), "one, ");
-    EXPECT_EQ(sf::Filled("50% of %9:s", {}), "50% of ");
+    EXPECT_EQ(zub::withValues("[%s] %s = %s", {"Plate", "t", "0"}), "[Plate] t = 0");
+    EXPECT_EQ(zub::withValues("%1:s of %0:s, 100%%", {"a", "b"}), "b of a, 100%");
+    EXPECT_EQ(zub::withValues("%s and %s", {"%s", "x"}), "%s and x");  // a value is not searched
+    EXPECT_EQ(zub::withValues("%s, %s", {"one"}), "one, ");
+    EXPECT_EQ(zub::withValues("50% of %9:s", {}), "50% of ");
     EXPECT_EQ(sf::English({99, {"a", "b"}}), "reason 99: a, b");
 }
