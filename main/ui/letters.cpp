@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QPointer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QShortcut>
@@ -369,22 +370,71 @@ void GiveLetters(QWidget* window)
     lettering.Scope(window, KeysOfActions(window));
 }
 
+namespace {
+
+TLetterKeeper* KeeperOf(QWidget* window)
+{
+    return window->findChild<TLetterKeeper*>(QStringLiteral("LetterKeeper"), Qt::FindDirectChildrenOnly);
+}
+
+/// The application's one look at the showing and hiding of widgets, for every window
+/// that keeps letters.
+class TLetterWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::HideToParent) ||
+            !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* window = widget->window();
+        TLetterKeeper* keeper = KeeperOf(window);
+        if (!keeper)
+            return false;
+        // The window shown: its captions are there now, and the user sees them at once.
+        if (type == QEvent::Show) {
+            if (widget == window && !event->spontaneous())
+                GiveLetters(window);
+            return false;
+        }
+        // A field shown or hidden may free a letter or want one; the pages' own showing
+        // and hiding as tabs change leaves every scope as it was.
+        keeper->Due();
+        return false;
+    }
+};
+
+void WatchShowing()
+{
+    static QPointer<TLetterWatch> watch;
+    if (watch)
+        return;
+    watch = new TLetterWatch(qApp);
+    qApp->installEventFilter(watch);
+}
+
+}  // namespace
+
 TLetterKeeper::TLetterKeeper(QWidget* window) : QObject(window), window_(window)
 {
     setObjectName(QStringLiteral("LetterKeeper"));
-    qApp->installEventFilter(this);
+    WatchShowing();
 }
 
 TLetterKeeper* KeepLetters(QWidget* window)
 {
-    if (auto* keeper = window->findChild<TLetterKeeper*>(QStringLiteral("LetterKeeper"), Qt::FindDirectChildrenOnly))
+    if (TLetterKeeper* keeper = KeeperOf(window))
         return keeper;
     return new TLetterKeeper(window);
 }
 
 void LettersDue(QWidget* window)
 {
-    if (auto* keeper = window->findChild<TLetterKeeper*>(QStringLiteral("LetterKeeper"), Qt::FindDirectChildrenOnly))
+    if (TLetterKeeper* keeper = KeeperOf(window))
         keeper->Due();
 }
 
@@ -402,17 +452,4 @@ void TLetterKeeper::Due()
             GiveLetters(window_);
         },
         Qt::QueuedConnection);
-}
-
-bool TLetterKeeper::eventFilter(QObject* watched, QEvent* event)
-{
-    // The window shown: its captions are there now, and the user sees them at once.
-    if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous())
-        GiveLetters(window_);
-    // A field shown or hidden may free a letter or want one; the pages' own showing
-    // and hiding as tabs change leaves every scope as it was.
-    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == window_)
-        Due();
-    return false;
 }

@@ -43,9 +43,6 @@ public:
     explicit TLetterKeeper(QWidget* window);
     void Due();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* window_;
     bool due_ = false;

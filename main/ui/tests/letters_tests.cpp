@@ -42,9 +42,11 @@ TEST(Letters, EachCaptionGetsAFreeLetterOfItsOwn)
         for (std::size_t i = 0; i < got.size(); ++i)
             EXPECT_EQ(got[i].toStdString(), c.lettered[i].toStdString()) << c.name;
         // Every letter given, and each brought, is taken afterwards.
-        for (const QString& l : got)
-            if (const QChar letter = CaptionLetter(l); !letter.isNull())
+        for (const QString& l : got) {
+            if (const QChar letter = CaptionLetter(l); !letter.isNull()) {
                 EXPECT_TRUE(taken.contains(letter)) << c.name << ": " << l.toStdString();
+            }
+        }
     }
 }
 
