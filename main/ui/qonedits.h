@@ -8,6 +8,7 @@
 #include "qoncommon.h"
 #include "qonlanguage.h"
 #include "qonrules.h"
+#include "screenlanguage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ namespace zub { class IniFile; }
 
 /// The base of the edits: events, common state, status-bar range hint, colours, and
 /// the keys and focus changes that every edit handles alike.
-class TCustomEditQon : public QLineEdit {
+class TCustomEditQon : public QLineEdit, public TScreenNumber {
 public:
     explicit TCustomEditQon(QWidget* parent = nullptr);
 
@@ -51,7 +52,7 @@ public:
     bool MouseInside() const { return mouseInside_; }
     /// Shows the held number anew, with the decimal separator of the screen language
     /// now chosen; an edit being typed in keeps the user's text.
-    void ReshowNumber();
+    void ReshowNumber() override;
 
 protected:
     /// The text that shows the held value (for a common edit).

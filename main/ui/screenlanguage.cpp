@@ -2,10 +2,6 @@
 
 #include "letters.h"
 
-#include <QStatusBar>  // before the edits, which keep one
-
-#include "qonedits.h"
-
 #include "model/mylib.h"
 
 #include "common/ini.h"
@@ -112,8 +108,8 @@ void ApplyScreenLanguage(const std::string& path)
         }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         for (QWidget* w : QApplication::allWidgets())
-            if (auto* edit = dynamic_cast<TCustomEditQon*>(w))
-                edit->ReshowNumber();
+            if (auto* field = dynamic_cast<TScreenNumber*>(w))
+                field->ReshowNumber();
 }
 
 void ResetWindowTags()

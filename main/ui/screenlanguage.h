@@ -12,6 +12,15 @@
 class QObject;
 class QWidget;
 
+/// A field that shows a number with the screen's decimal separator: every such field
+/// shows its number anew when the screen language changes.
+class TScreenNumber {
+public:
+    virtual ~TScreenNumber() = default;
+    /// Shows the number held anew; a field being typed in keeps the user's text.
+    virtual void ReshowNumber() = 0;
+};
+
 /// Opens the language file at `path` as the program language and applies its texts to
 /// every registered window. A missing file makes every control show its default
 /// text ("ERROR in " + path), which shows the gap on screen; nothing is reported.

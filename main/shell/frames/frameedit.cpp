@@ -1,7 +1,6 @@
 #include "frameedit.h"
 
 #include "ui/numberfield.h"
-#include "ui/screenlanguage.h"
 
 #include "model/mylib.h"
 #include "model/wintext.h"
@@ -12,8 +11,6 @@
 TFrameEdit::TFrameEdit(QWidget* parent, bool signedKeys)
     : QLineEdit(parent), signedKeys_(signedKeys)
 {
-    // The separator shown follows the screen language, as the key filter does.
-    RegisterScreenLanguage(this, [this] { ReshowNumber(); });
 }
 
 std::string FrameNumberText(double value)

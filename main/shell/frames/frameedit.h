@@ -5,13 +5,15 @@
 // switch; either separator may be typed.
 #pragma once
 
+#include "ui/screenlanguage.h"
+
 #include <QLineEdit>
 
 #include <functional>
 #include <optional>
 #include <string>
 
-class TFrameEdit : public QLineEdit {
+class TFrameEdit : public QLineEdit, public TScreenNumber {
 public:
     /// `signedKeys` lets "-" through (a position that may be negative).
     explicit TFrameEdit(QWidget* parent = nullptr, bool signedKeys = false);
@@ -25,7 +27,7 @@ public:
     void ShowText(const QString& text);
     /// Shows the number held anew with the screen's separator, unless the user is
     /// typing in the edit.
-    void ReshowNumber();
+    void ReshowNumber() override;
     /// The number of the text as it stands (malformed text gives 0).
     double Number() const;
     /// The button-face colour when `active` is false, the window colour otherwise.
