@@ -296,23 +296,28 @@ std::string folderText(std::string_view folder)
     return text;
 }
 
-std::string withFolders(std::string_view bytes, const std::optional<std::string>& app,
-                        const std::optional<std::string>& work)
+namespace {
+
+/// One key line a copy of the file is to say: the key in capitals and its value.
+struct KeyValue {
+    std::string_view key;
+    std::string value;
+};
+
+/// `bytes` with every line of each key (spelt in any case) saying its value; a key the
+/// file lacks follows its first line, with that line's end.
+std::string withKeyLines(std::string_view bytes, const std::vector<KeyValue>& values)
 {
     Lines ls = linesOf(bytes);
-    const std::optional<std::string>* wanted[] = {&app, &work};
-    bool found[2] = {false, false};
+    std::vector<bool> found(values.size(), false);
     for (Line& l : ls.lines) {
         const auto up = capitals(l.text);
-        for (const FolderKey& k : kFolderKeys) {
-            const int i = static_cast<int>(k.which);
-            if (*wanted[i] && std::string_view(up.data(), up.size()).starts_with(k.key)) {
-                l.text = l.text.substr(0, k.key.size()) + folderText(**wanted[i]);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (std::string_view(up.data(), up.size()).starts_with(values[i].key)) {
+                l.text = l.text.substr(0, values[i].key.size()) + values[i].value;
                 found[i] = true;
             }
-        }
     }
-    // Lines the file lacks follow its first line, with that line's end.
     std::string end = "\n";
     for (const Line& l : ls.lines)
         if (!l.end.empty()) {
@@ -320,11 +325,9 @@ std::string withFolders(std::string_view bytes, const std::optional<std::string>
             break;
         }
     std::vector<Line> added;
-    for (const FolderKey& k : kFolderKeys) {
-        const int i = static_cast<int>(k.which);
-        if (*wanted[i] && !found[i])
-            added.push_back({std::string(k.key) + folderText(**wanted[i]), end});
-    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!found[i])
+            added.push_back({std::string(values[i].key) + values[i].value, end});
     if (!added.empty()) {
         if (!ls.lines.empty() && ls.lines.front().end.empty())
             ls.lines.front().end = end;
@@ -336,33 +339,22 @@ std::string withFolders(std::string_view bytes, const std::optional<std::string>
     return out;
 }
 
+}  // namespace
+
+std::string withFolders(std::string_view bytes, const std::optional<std::string>& app,
+                        const std::optional<std::string>& work)
+{
+    const std::optional<std::string>* wanted[] = {&app, &work};
+    std::vector<KeyValue> values;
+    for (const FolderKey& k : kFolderKeys)
+        if (const std::optional<std::string>& folder = *wanted[static_cast<int>(k.which)])
+            values.push_back({k.key, folderText(*folder)});
+    return withKeyLines(bytes, values);
+}
+
 std::string withScreenLanguage(std::string_view bytes, std::string_view code)
 {
-    constexpr std::string_view key = "*SCREENLANGUAGE=";
-    Lines ls = linesOf(bytes);
-    bool found = false;
-    std::string end = "\n";
-    for (const Line& l : ls.lines)
-        if (!l.end.empty()) {
-            end = l.end;
-            break;
-        }
-    for (Line& l : ls.lines) {
-        const auto up = capitals(l.text);
-        if (std::string_view(up.data(), up.size()).starts_with(key)) {
-            l.text = l.text.substr(0, key.size()) + std::string(code);
-            found = true;
-        }
-    }
-    if (!found) {
-        if (!ls.lines.empty() && ls.lines.front().end.empty())
-            ls.lines.front().end = end;
-        ls.lines.insert(ls.lines.begin() + (ls.lines.empty() ? 0 : 1), Line{std::string(key) + std::string(code), end});
-    }
-    std::string out = ls.mark;
-    for (const Line& l : ls.lines)
-        out += l.text + l.end;
-    return out;
+    return withKeyLines(bytes, {{"*SCREENLANGUAGE=", std::string(code)}});
 }
 
 }  // namespace zub::momentfile
