@@ -201,6 +201,12 @@ constexpr Record value(int n, Group g, Quantity q, const char* what, bool positi
     return Record{.number = n, .group = g, .what = what, .kind = q, .positive = positive, .zeroTakes = zeroTakes};
 }
 
+/// A value of group g that a component needs above 0 where `need` says.
+constexpr Record needs(int n, Group g, Quantity q, const char* what, Need need)
+{
+    return Record{.number = n, .group = g, .what = what, .kind = q, .positive = true, .need = need};
+}
+
 /// A record the program writes for itself and the library does not read.
 constexpr Record own(int n, Group g, const char* what)
 {
@@ -309,7 +315,8 @@ constexpr Record kRecords[] = {
     value(49, EndPlate, S, "end plate depth", P), value(50, EndPlate, S, "end plate width", P),
     value(51, EndPlate, T, "end plate thickness", P), value(52, EndPlate, S, "end plate projection ep"),
     value(53, EndPlate, F, "end plate fy", P), value(54, EndPlate, F, "end plate fu", P),
-    value(55, EndPlate, S, "end plate edge distance e"), value(57, EndPlate, S, "end plate e1"),
+    needs(55, EndPlate, S, "end plate edge distance e", Need::BoltRows),
+    needs(57, EndPlate, S, "end plate e1", Need::BoltRows),
     value(58, EndPlate, S, "end plate pitch 1"), value(59, EndPlate, S, "end plate pitch 2"),
     value(60, EndPlate, S, "end plate pitch 3"), value(61, EndPlate, S, "end plate pitch 4"),
     value(62, EndPlate, S, "end plate pitch 5"), value(63, EndPlate, S, "end plate pitch 6"),
@@ -346,15 +353,17 @@ constexpr Record kRecords[] = {
     value(116, BottomCleat, S, "bottom cleat end distance"), value(118, BottomCleat, S, "bolt group end distance"),
     value(119, BottomCleat, S, "bolt group pitch"),
 
-    // Backing plates, web plates, stiffeners.
-    value(122, BackingPlates, T, "backing plate thickness"), value(123, BackingPlates, F, "backing plate fy"),
-    value(178, BackingPlates, S, "backing plate height"), value(268, BackingPlates, S, "backing plate width"),
+    // Backing plates, web plates, stiffeners: parts their codes name, none of them of no
+    // size (the tension stiffener's distance d_s only where the arrangement has one).
+    value(122, BackingPlates, T, "backing plate thickness", P), value(123, BackingPlates, F, "backing plate fy", P),
+    value(178, BackingPlates, S, "backing plate height", P), value(268, BackingPlates, S, "backing plate width", P),
     own(262, BackingPlates, "backing plate end distance e1"), own(263, BackingPlates, "backing plate edge distance e2"),
-    value(124, WebPlates, T, "web plate thickness"), value(125, WebPlates, S, "web plate width"),
+    value(124, WebPlates, T, "web plate thickness", P), value(125, WebPlates, S, "web plate width", P),
     own(126, WebPlates, "web plate height"), own(264, WebPlates, "web plate distance"),
     own(265, WebPlates, "web plate weld throat"), own(266, WebPlates, "web plate fy"),
-    value(127, Stiffeners, S, "stiffener distance ds"), value(128, Stiffeners, S, "stiffener width"),
-    value(129, Stiffeners, T, "stiffener weld throat"), value(130, Stiffeners, T, "stiffener thickness"),
+    needs(127, Stiffeners, S, "stiffener distance ds", Need::TensionStiffener),
+    value(128, Stiffeners, S, "stiffener width", P), value(129, Stiffeners, T, "stiffener weld throat", P),
+    value(130, Stiffeners, T, "stiffener thickness", P),
     own(139, Stiffeners, "stiffener length"), own(267, Stiffeners, "stiffener fy"),
 
     // Bolts in tension; record 271, the shear plane, is a code of the group.
@@ -447,6 +456,54 @@ bool groupRead(Group g, const Source& f)
     return false;
 }
 
+StiffenerArrangement stiffenerArrangement(int code)
+{
+    // compression, tension, rigid panel, frame
+    static constexpr StiffenerArrangement kArrangement[28] = {
+        {false, false, false, false},  // 0 none
+        {true, false, false, false},   // 1
+        {false, true, false, false},   // 2
+        {false, false, true, false},   // 3
+        {false, false, true, false},   // 4
+        {true, true, false, true},     // 5
+        {false, true, true, false},    // 6
+        {false, true, true, false},    // 7
+        {true, false, true, false},    // 8
+        {true, false, true, false},    // 9
+        {true, true, true, false},     // 10
+        {true, true, true, false},     // 11
+        {true, false, false, false},   // 12
+        {false, true, false, false},   // 13
+        {true, true, false, false},    // 14
+        {true, false, false, false},   // 15
+        {true, false, false, false},   // 16
+        {false, true, false, false},   // 17
+        {false, false, true, false},   // 18
+        {false, false, true, false},   // 19
+        {true, true, false, false},    // 20
+        {true, false, true, false},    // 21
+        {true, false, true, false},    // 22
+        {false, true, true, false},    // 23
+        {false, true, true, false},    // 24
+        {true, true, true, false},     // 25
+        {true, true, true, false},     // 26
+        {true, true, false, false},    // 27
+    };
+    return code >= 0 && code <= 27 ? kArrangement[code] : StiffenerArrangement{};
+}
+
+bool needed(const Record& r, const Source& f)
+{
+    if (!r.positive || !groupRead(r.group, f))
+        return false;
+    switch (r.need) {
+        case Need::Group: return true;
+        case Need::TensionStiffener: return stiffenerArrangement(f.code(11)).tension;
+        case Need::BoltRows: return f.code(12) == 1;
+    }
+    return false;
+}
+
 int momentSign(const Source& f)
 {
     if (f.switchValue(Switch::MnInter) == 1)
@@ -494,17 +551,53 @@ std::vector<int> missingRecords(const Source& f)
 {
     std::vector<int> missing;
     for (const Record& r : kRecords)
-        if (r.positive && !f.given(r.number) && groupRead(r.group, f))
+        if (!f.given(r.number) && needed(r, f))
             missing.push_back(r.number);
     return missing;
 }
+
+namespace {
+
+/// The pitches of one list of bolt rows: records first..last, read with `group`.
+struct PitchList {
+    int first;
+    int last;
+    Group group;
+};
+
+// The end plate's (only where it has bolt rows), each flange cleat's, and the one pitch
+// of the cleats' shear bolts (0 for a single row).
+constexpr PitchList kPitchLists[] = {
+    {58, 66, Group::EndPlate},
+    {83, 91, Group::TopCleat},
+    {107, 115, Group::BottomCleat},
+    {119, 119, Group::BottomCleat},
+};
+
+void pitchFaults(const Source& f, std::vector<RecordFault>& faults)
+{
+    for (const PitchList& list : kPitchLists) {
+        if (!groupRead(list.group, f) || (list.group == Group::EndPlate && f.code(12) != 1))
+            continue;
+        for (int n = list.first; n <= list.last; ++n) {
+            const double v = f.value(n);
+            bool rowFollows = false;
+            for (int later = n + 1; later <= list.last; ++later)
+                rowFollows = rowFollows || f.value(later) > 0.0;
+            if (v < 0.0 || !std::isfinite(v) || (v == 0.0 && rowFollows))
+                faults.push_back(notPositive(*recordOf(n), v));
+        }
+    }
+}
+
+}  // namespace
 
 std::vector<RecordFault> positiveFaults(const Source& f)
 {
     // A record the file leaves out is left to the checks of its component.
     std::vector<RecordFault> faults;
     for (const Record& r : kRecords) {
-        if (!r.positive || !f.given(r.number) || !groupRead(r.group, f))
+        if (!f.given(r.number) || !needed(r, f))
             continue;
         const double v = f.value(r.number);
         if (!(v > 0.0 && std::isfinite(v)))
@@ -512,6 +605,7 @@ std::vector<RecordFault> positiveFaults(const Source& f)
         else if (r.kind && !bounds::notBelowLeast(*r.kind, v))
             faults.push_back(below(r, v));
     }
+    pitchFaults(f, faults);
     return faults;
 }
 

@@ -100,6 +100,13 @@ enum class Group {
     WeldedPanel,    //!< record 221 = 1
 };
 
+/// When a record that a component needs above 0 is needed, besides its group being read.
+enum class Need {
+    Group,             //!< whenever its group is read
+    TensionStiffener,  //!< the stiffener arrangement (record 11) has a tension stiffener
+    BoltRows,          //!< the end plate has bolt rows (record 12 = 1)
+};
+
 /// One record of the file.
 struct Record {
     int number;
@@ -110,6 +117,8 @@ struct Record {
     /// A component divides by it or takes it as the size of a part: given, it must be
     /// above 0.
     bool positive = false;
+    /// When it is needed above 0 (a part its code names has it).
+    Need need = Need::Group;
     /// False for a record that the program writes for itself (and reads back) and the
     /// library does not read.
     bool read = true;
@@ -151,6 +160,23 @@ public:
 
 /// True when the reader reads the records of group `g` from a file of these codes.
 bool groupRead(Group g, const Source& file);
+
+/// What a stiffener arrangement (record 11, 1..27) stiffens: the column's compression
+/// zone, its tension zone (a stiffener at the distance d_s of record 127 from the one in
+/// compression), its web panel so that it is rigid in shear, and the frame of the column
+/// flanges between the stiffeners. Several codes stiffen alike; code 0 and codes out of
+/// range stiffen nothing.
+struct StiffenerArrangement {
+    bool compression = false;
+    bool tension = false;
+    bool rigidPanel = false;
+    bool frame = false;
+};
+StiffenerArrangement stiffenerArrangement(int code);
+
+/// True when a file of these codes has a record `r` that a component needs above 0:
+/// its group is read and the part that the record belongs to is there.
+bool needed(const Record& r, const Source& file);
 
 /// The moment sign the library calculates a file for: 1 positive, 2 negative, 3 both,
 /// 4 both with the moment-axial force interaction ("*MNINTER=1"). A file of no sign is
@@ -205,7 +231,10 @@ inline constexpr int kTextNoSuchValue = 684;
 inline constexpr int kTextBelow = 685;
 
 /// Each record given, of a group the reader reads, that a component needs above 0 and
-/// that is not, or lies below the least value of its kind.
+/// that is not, or lies below the least value of its kind; and each pitch of the bolt
+/// rows (of the end plate, of either flange cleat, of the cleats' shear bolts) that is
+/// below 0, or 0 before a pitch above 0: a row at no distance from the one before is no
+/// geometry (a pitch of 0 ends the rows only after the last).
 std::vector<RecordFault> positiveFaults(const Source& file);
 
 /// Each record given, of a group the reader reads, whose value lies beyond the bound of

@@ -42,6 +42,11 @@ bool standardGrade(double fyb, double fub) {
   return false;
 }
 
+// A bearing resistance whose factors fall below 0 (a pitch or an edge distance too short
+// for the hole) is a row that carries nothing in bearing: never a negative share of the
+// joint's shear resistance.
+double carried(double F) { return std::max(F, 0.0); }
+
 // Shear resistance of the two bolts of one row [N].
 double boltRowShear(bool ec3model) {
   const double d = boulons(3), As = boulons(1), fub = general(177), fyb = general(178);
@@ -82,7 +87,7 @@ double ec3Rows(double Fvrow, double A[]) {
     const double alphac = std::min({term, fub / fuc, 1.0});
     const double e2c = (colonne(2) - w) / 2.0;
     const double k1c = std::min(2.8 * e2c / d0 - 1.7, 2.5);
-    FbC = 2.0 * k1c * alphac * fuc * d * tfc / gMb;
+    FbC = carried(2.0 * k1c * alphac * fuc * d * tfc / gMb);
     sorties(1774) = term;
     sorties(1775) = fub / fuc;
     sorties(1776) = alphac;
@@ -95,7 +100,7 @@ double ec3Rows(double Fvrow, double A[]) {
   if (extended) {
     const double alphae = std::min({e1 / (3.0 * d0), fub / fup, 1.0});
     const double k1e = std::min({1.4 * w / d0 - 1.7, 2.8 * e2p / d0 - 1.7, 2.5});
-    FbE = 2.0 * k1e * alphae * fup * d * tp / gMb;
+    FbE = carried(2.0 * k1e * alphae * fup * d * tp / gMb);
     sorties(1778) = e1 / (3.0 * d0);
     sorties(1781) = alphae;
     sorties(1783) = FbE;
@@ -109,7 +114,7 @@ double ec3Rows(double Fvrow, double A[]) {
   }
   const double alphai = std::min({pp / (3.0 * d0) - 0.25, fub / fup, 1.0});
   const double k1i = std::min(2.8 * e2p / d0 - 1.7, 2.5);
-  const double FbI = 2.0 * k1i * alphai * fup * d * tp / gMb;
+  const double FbI = carried(2.0 * k1i * alphai * fup * d * tp / gMb);
   const double Fvt = 0.4 * Fvrow / 1.4;
   sorties(1779) = pp / (3.0 * d0) - 0.25;
   sorties(1780) = fub / fup;
@@ -203,7 +208,7 @@ double cleatRows(double Fvrow, double A[], std::int32_t& flag) {
     const double fuc = general(96);
     double alphac = std::min(fub / fuc, 1.0);
     if (p > 0) alphac = std::min(alphac, p / (3.0 * d0) - 0.25);
-    FbC = 5.0 * alphac * fuc * d * colonne(3) / gMb;
+    FbC = carried(5.0 * alphac * fuc * d * colonne(3) / gMb);
     // The note prints α beside the terms it is the least of.
     sorties(1774) = p > 0 ? p / (3.0 * d0) - 0.25 : 0.0;
     sorties(1775) = fub / fuc;
@@ -212,7 +217,7 @@ double cleatRows(double Fvrow, double A[], std::int32_t& flag) {
   }
   double alphacl = std::min({end / (3.0 * d0), fub / fucl, 1.0});
   if (p > 0) alphacl = std::min(alphacl, p / (3.0 * d0) - 0.25);
-  const double FbCl = 5.0 * alphacl * fucl * d * t96 / gMb;
+  const double FbCl = carried(5.0 * alphacl * fucl * d * t96 / gMb);
   sorties(1778) = end / (3.0 * d0);
   sorties(1779) = p > 0 ? p / (3.0 * d0) - 0.25 : 0.0;
   sorties(1780) = fub / fucl;
@@ -240,7 +245,7 @@ double fbdin(double& e1, double& e2, double& e3, double& e, double& d, double& d
   const double e2p = e3 != 0.0 ? std::min(e2, e3 / 2.0) : e2;
   const double alphal =
       1.5 * dL <= e2p ? alphaA : alphaB + (alphaA - alphaB) * (e2p - 1.2 * dL) / (0.3 * dL);
-  return 2.0 * alphal * fy * t * d / gamma;
+  return carried(2.0 * alphal * fy * t * d / gamma);
 }
 
 void shear(std::int32_t& flag) {
@@ -271,6 +276,7 @@ void shear(std::int32_t& flag) {
     const double h = poutre(1), tf1 = poutre(6), tf2 = poutre(7), s = general(88);
     double lw = h - tf1 - tf2 - 2.0 * s;
     if (general[gen::haunchCode] != 0) lw += jaret(1) - jaret(4) / std::cos(jaret(9));
+    lw = std::max(lw, 0.0);  // no web left between the flanges: no weld to carry shear
     const double aw = soudure(4), gMw = gamma(4);
     double Vw = 0.0, factor = 0.0, strength = 0.0;
     if (ec3model) {

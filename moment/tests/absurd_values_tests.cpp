@@ -140,9 +140,13 @@ TEST(RecordTable, EachRecordIsBoundAndTakesItsRowsValueWhereTheFileHasNone)
             case mf::Group::BottomCleat:
             case mf::Group::BoltsShear: return {"flange_cleats_ec3.dat", {}};
             case mf::Group::Haunch: return {"extended_endplate_ec3.dat", {{15, "1"}}};
-            case mf::Group::BackingPlates: return {"extended_endplate_ec3.dat", {{9, "1"}}};
-            case mf::Group::WebPlates: return {"extended_endplate_ec3.dat", {{10, "1"}}};
-            case mf::Group::Stiffeners: return {"extended_endplate_ec3.dat", {{11, "10"}}};
+            // The parts with the sizes they cannot do without.
+            case mf::Group::BackingPlates:
+                return {"extended_endplate_ec3.dat", {{9, "1"}, {122, "10"}, {123, "235"}, {178, "250"}, {268, "60"}}};
+            case mf::Group::WebPlates: return {"extended_endplate_ec3.dat", {{10, "1"}, {124, "8"}, {125, "200"}}};
+            case mf::Group::Stiffeners:
+                return {"extended_endplate_ec3.dat",
+                        {{11, "10"}, {127, "347.3"}, {128, "140"}, {129, "5"}, {130, "15"}}};
             case mf::Group::WeldedPanel: return {"extended_endplate_ec3.dat", {{221, "1"}}};
             default: return {"extended_endplate_ec3.dat", {}};
         }

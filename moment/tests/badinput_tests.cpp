@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 
 #include <dlfcn.h>
@@ -250,6 +252,92 @@ TEST_F(BadInputFile, PartsWithoutSizeOrStrengthAreRefused)
                     << protocol;
             }
         }
+    }
+}
+
+// A part that its code names is a part of some size: stiffeners (record 11), web plates
+// (record 10) and backing plates (record 9) whose thickness, size or weld throat the file
+// leaves out, or gives as 0 or below, are refused with the records named, as an empty
+// end plate is; so is a bolt row at no distance or a negative one from the row before (a
+// pitch of 0 ends the rows only after the last). Only the stiffener arrangements with a
+// tension stiffener need its distance d_s (record 127).
+TEST_F(BadInputFile, EmptyPartsAndPitchesAreRefused)
+{
+    const std::map<int, double> stiffeners{{127, 347.3}, {128, 140}, {129, 5}, {130, 15}};
+    auto with = [](std::map<int, double> records, int n, double v) {
+        records[n] = v;
+        return records;
+    };
+    const char* incomplete = " 1   The data file is incomplete: it ends before records the joint needs: ";
+    const struct Case {
+        const char* name;
+        const char* example;
+        std::map<int, double> records;  // set, each in place of the example's line
+        const char* said;               // "" for a joint that calculates
+    } cases[] = {
+        {"stiffeners without records", "welded_ec3.dat", {{11, 10}}, "127, 128, 129, 130"},
+        {"compression stiffener without records", "flush_endplate_ec3.dat", {{11, 1}}, "needs: 128, 129, 130"},
+        {"stiffener thickness 0", "welded_ec3.dat", with(with(stiffeners, 11, 10), 130, 0),
+         "record 130 (stiffener thickness) = 0 must be greater than 0"},
+        {"stiffener thickness below 0", "welded_ec3.dat", with(with(stiffeners, 11, 10), 130, -15),
+         "record 130 (stiffener thickness) = -15 must be greater than 0"},
+        {"stiffener throat 0", "welded_ec3.dat", with(with(stiffeners, 11, 10), 129, 0),
+         "record 129 (stiffener weld throat) = 0 must be greater than 0"},
+        {"stiffener throat below 0", "welded_ec3.dat", with(with(stiffeners, 11, 10), 129, -5),
+         "record 129 (stiffener weld throat) = -5 must be greater than 0"},
+        {"tension stiffener at no distance", "welded_ec3.dat", with(with(stiffeners, 11, 10), 127, 0),
+         "record 127 (stiffener distance ds) = 0 must be greater than 0"},
+        {"compression stiffener needs no distance", "welded_ec3.dat", with(with(stiffeners, 11, 1), 127, 0), ""},
+        {"web plates without records", "extended_endplate_ec3.dat", {{10, 1}}, "needs: 124, 125"},
+        {"web plate thickness 0", "extended_endplate_ec3.dat", {{10, 2}, {124, 0}, {125, 200}},
+         "record 124 (web plate thickness) = 0 must be greater than 0"},
+        {"web plate thickness below 0", "extended_endplate_ec3.dat", {{10, 2}, {124, -8}, {125, 200}},
+         "record 124 (web plate thickness) = -8 must be greater than 0"},
+        {"backing plates without records", "extended_endplate_ec3.dat", {{9, 1}}, "needs: 122, 123, 178, 268"},
+        {"backing plate thickness 0", "extended_endplate_ec3.dat",
+         {{9, 1}, {122, 0}, {123, 235}, {178, 250}, {268, 60}},
+         "record 122 (backing plate thickness) = 0 must be greater than 0"},
+        {"backing plate thickness below 0", "extended_endplate_ec3.dat",
+         {{9, 1}, {122, -10}, {123, 235}, {178, 250}, {268, 60}},
+         "record 122 (backing plate thickness) = -10 must be greater than 0"},
+        {"pitch 0 before a row", "flush_endplate_ec3.dat", {{58, 0}},
+         "record 58 (end plate pitch 1) = 0 must be greater than 0"},
+        {"pitch below 0", "flush_endplate_ec3.dat", {{58, -70}},
+         "record 58 (end plate pitch 1) = -70 must be greater than 0"},
+        {"last pitch below 0", "extended_endplate_ec3.dat", {{59, -90}},
+         "record 59 (end plate pitch 2) = -90 must be greater than 0"},
+        {"cleat pitch below 0", "flange_cleats_ec3.dat", {{83, -60}},
+         "record 83 (top cleat pitch) = -60 must be greater than 0"},
+        {"bolt row at the plate's edge", "flush_endplate_ec3.dat", {{57, 0}},
+         "record 57 (end plate e1) = 0 must be greater than 0"},
+        {"last pitch 0 ends the rows", "extended_endplate_ec3.dat", {{59, 0}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        std::vector<std::string> lines;
+        for (const std::string& l : example(s, c.example)) {
+            int n = 0;
+            if (!(l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || !c.records.contains(n)))
+                continue;
+            lines.push_back(l);
+        }
+        for (const auto& [n, v] : c.records)
+            lines.push_back(record(n, v));
+        writeLines(s.path, lines);
+        const int result = joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        if (*c.said == '\0') {
+            EXPECT_EQ(result, 1) << protocol;
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        const bool missing = std::string_view(c.name).ends_with("without records");
+        EXPECT_NE(protocol.find(missing ? std::string(incomplete) : std::string(" 1   Data error: ")), std::string::npos)
+            << protocol;
+        EXPECT_NE(protocol.find(c.said), std::string::npos) << protocol;
+        EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
     }
 }
 

@@ -108,7 +108,8 @@ const Refused kRefused[] = {
      [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20).key("*MOMENTSIGN=", "2"); },
      {{1, 602}, {1, 627}}},
     // A welded web panel needs a welded column.
-    {"welded web panel on a rolled column", [](JointFile& j) { j.set(11, 5).set(221, 1); },
+    {"welded web panel on a rolled column",
+     [](JointFile& j) { j.set(11, 5).set(127, 347.3).set(128, 140).set(129, 5).set(130, 10).set(221, 1); },
      {{3, 8}}},
     // Sections that the section routines cannot compute: read, then refused by name.
     // A part given without size: refused by the reader, naming its record.
@@ -187,7 +188,10 @@ TEST_F(RefusedDataFiles, TheSameJointWithoutTheFaultIsRead)
     // joint with beam forces and no axial force pass every check.
     const std::vector<void (*)(JointFile&)> accepted = {
         [](JointFile&) {},
-        [](JointFile& j) { j.set(4, 2).set(38, 0).set(39, 5).set(11, 5).set(221, 1); },
+        [](JointFile& j) {
+            j.set(4, 2).set(38, 0).set(39, 5).set(11, 5).set(221, 1);
+            j.set(127, 347.3).set(128, 140).set(129, 5).set(130, 10);
+        },
         [](JointFile& j) { j.set(14, 1).set(156, 100); },
     };
     for (const auto& change : accepted) {

@@ -100,10 +100,14 @@ TEST(ReaderDerivations, InclinedBeam)
 
 TEST(ReaderDerivations, EndPlateRowsAndKind)
 {
-    // e1 = 50, pitches 100, 200, 0, 60: rows at 50, 150, 350, 410 below the plate's top,
-    // all above A = 360 + 100 = 460 -> 4 rows, 4 above the beam's lower edge.
+    // e1 = 50, pitches 100, 200, 60: rows at 50, 150, 350, 410 below the plate's top,
+    // all above A = 360 + 100 = 460 -> 4 rows, 4 above the beam's lower edge. A pitch of 0
+    // between them (100, 200, 0, 60) would put a row at no distance from the one before:
+    // no geometry, refused.
     JointFile j;
     j.set(58, 100).set(59, 200).set(60, 0).set(61, 60);
+    ASSERT_EQ(readJoint(j), 1);
+    j.set(60, 60).set(61, 0);
     ASSERT_EQ(readJoint(j), 0);
     EXPECT_EQ(general[gen::boltRows], 4);
     EXPECT_EQ(param(2), 4);
@@ -144,6 +148,7 @@ TEST(ReaderDerivations, ColumnWebSlenderness)
     EXPECT_EQ(readJoint(j), 1);
     // A welded web panel is meant for slender webs: no slenderness check.
     j.set(4, 2).set(38, 0).set(39, 5).set(11, 5).set(221, 1);
+    j.set(127, 347.3).set(128, 140).set(129, 5).set(130, 10);
     EXPECT_EQ(readJoint(j), 0);
 }
 
@@ -291,7 +296,8 @@ TEST(ComponentSwitches, JointKinds)
          },
          {1, 2, 3, 4, 5, 6, 8, 16, 17}},
         {"stiffeners and web plates",
-         [](JointFile& j) { j.set(11, 10).set(127, 347.3).set(130, 10).set(10, 1).set(124, 8).set(125, 200); },
+         [](JointFile& j) { j.set(11, 10).set(127, 347.3).set(128, 140).set(129, 5).set(130, 10);
+             j.set(10, 1).set(124, 8).set(125, 200); },
          {1, 2, 3, 4, 5, 6, 7, 8}},
         {"iterative method", [](JointFile& j) { j.set(16, 1); }, {1, 2, 3, 4, 5, 6, 7, 8, 18, 19}},
         {"column on its weak axis", [](JointFile& j) { j.set(220, 2); }, {5, 6, 7, 8, 20}},
@@ -331,7 +337,7 @@ TEST(ComponentSwitches, StiffenerFlags)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         JointFile j;
-        j.set(11, c.code).set(127, 347.3).set(130, 10);
+        j.set(11, c.code).set(127, 347.3).set(128, 140).set(129, 5).set(130, 10);
         ASSERT_EQ(readJoint(j), 0);
         std::set<int> on;
         for (int n = 1; n <= 4; ++n)

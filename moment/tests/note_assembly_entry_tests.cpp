@@ -255,6 +255,12 @@ TEST(AssemblyThroughEntry, SummaryMomentResistanceIsTheAssemblys)
     }
 }
 
+// Backing plates 10 mm thick (S235), 10 mm wide and `length` long on `joint`.
+JointFile backing(JointFile joint, double length)
+{
+    return joint.set(9, 1).set(122, 10).set(123, 235).set(178, length).set(268, 10);
+}
+
 TEST(AssemblyThroughEntry, BackingPlateWarningQuotesTheLengthOverTheRows)
 {
     // Three rows of the end plate with the pitches 100 and 90 and M20 bolts:
@@ -268,9 +274,9 @@ TEST(AssemblyThroughEntry, BackingPlateWarningQuotesTheLengthOverTheRows)
         JointFile joint;
         bool warned;
     } cases[] = {
-        {"end plate, plates longer", JointFile().set(9, 1).set(178, 400).set(268, 10), true},
-        {"end plate, plates as long", JointFile().set(9, 1).set(178, 270).set(268, 10), false},
-        {"welded, plates given", welded().set(9, 1).set(178, 400).set(268, 10), false},
+        {"end plate, plates longer", backing(JointFile(), 400), true},
+        {"end plate, plates as long", backing(JointFile(), 270), false},
+        {"welded, plates given", backing(welded(), 400), false},
     };
     for (const auto& c : cases) {
         ScratchDir work("backing");
