@@ -504,6 +504,11 @@ bool needed(const Record& r, const Source& f)
     return false;
 }
 
+bool beamWelded(const Source& f)
+{
+    return f.code(3) != 0 && (f.code(5) != 0 || (f.code(4) != 0 && f.code(6) == 0 && f.code(7) == 0));
+}
+
 int momentSign(const Source& f)
 {
     if (f.switchValue(Switch::MnInter) == 1)

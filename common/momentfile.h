@@ -178,6 +178,19 @@ StiffenerArrangement stiffenerArrangement(int code);
 /// its group is read and the part that the record belongs to is there.
 bool needed(const Record& r, const Source& file);
 
+/// True when the beam of a file of these codes is welded: to its end plate (record 5
+/// not 0), or, without end plate and without flange cleats (records 6 and 7 both 0), to
+/// the column (record 4 not 0). Its flange and web welds bound the joint's moment and shear resistance:
+/// a file that does not give them (record 8 = 1) describes no whole joint.
+bool beamWelded(const Source& file);
+
+/// The protocol texts of a welded beam whose welds the file does not give: the reason
+/// (record 8 as the protocol names it, its value, the part the beam is welded to) and
+/// the part, the column or the end plate.
+inline constexpr int kTextNoWelds = 723;    // 723, 724
+inline constexpr int kTextToColumn = 725;
+inline constexpr int kTextToEndPlate = 726;
+
 /// The moment sign the library calculates a file for: 1 positive, 2 negative, 3 both,
 /// 4 both with the moment-axial force interaction ("*MNINTER=1"). A file of no sign is
 /// not calculated; its forces count as the positive moment's.

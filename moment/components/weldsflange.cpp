@@ -7,9 +7,9 @@
 //               C     = √3·γMw·max(βw_i/(b_i·fu_i)) / (2·zf)     throat per N mm [mm/(N mm)]
 //   DIN 18800:  Mw,Rd = 2·a·zf·min(b_i·αw_i·fy_i) / γMw
 //               C     = γMw·max(1/(b_i·αw_i·fy_i)) / (2·zf)
-//   design procedure 1: MjRd = min(2/3·MjRd,0, Mw,Rd); 2: MjRd = min(MjRd,0, Mw,Rd);
-//   3: MjRd = MjRd,0 and the welds must carry min(K·MjRd,0, Mc,Rd): a_req = C·M ≥ 3 mm,
-//      K = 1.4 braced, 1.7 unbraced (over-strength of the joint).
+//   Checking: Mw,Rd, which the design values of procedures 1 and 2 take (designvalues);
+//   procedure 3 keeps MjRd,0 and the welds must carry min(K·MjRd,0, Mc,Rd):
+//   a_req = C·M ≥ 3 mm, K = 1.4 braced, 1.7 unbraced (over-strength of the joint).
 //   Designing: a = max(C·M, 3 mm) for both flanges.
 #include "components/weldsflange.h"
 
@@ -100,16 +100,8 @@ void weldsflange(double& /*z*/, std::int32_t& flag) {
         ec3model ? 2.0 * a * zf * std::min(b[0] * strength[0] / factor[0], b[1] * strength[1] / factor[1]) /
                        (std::sqrt(3.0) * gMw)
                  : 2.0 * a * zf * std::min(b[0] * factor[0] * strength[0], b[1] * factor[1] * strength[1]) / gMw;
-    courbes(11) = Mw;
-    double MjRd = MjRd0;
-    if (procedure == 1) {
-      MjRd = std::min(2.0 / 3.0 * MjRd0, Mw);
-      courbes(5) = MjRd;
-    } else if (procedure == 2) {
-      MjRd = std::min(MjRd0, Mw);
-      courbes(5) = std::min(2.0 / 3.0 * MjRd0, Mw);
-    } else if (procedure == 3) {
-      courbes(5) = 2.0 / 3.0 * MjRd0;
+    courbes(11) = Mw;  // the design values of the procedure take it (designvalues)
+    if (procedure == 3) {
       const double areq = std::max(C * Mcarry, kMinimumThroat);
       sorties(1461) = areq;
       const double amin = std::min(soudure(2), soudure(3));
@@ -120,14 +112,12 @@ void weldsflange(double& /*z*/, std::int32_t& flag) {
         flag = 1;
       }
     }
-    courbes(10) = MjRd;
   } else if (general[gen::weldDesign] == 2) {
     const int given = general[gen::givenForces];
     double M = 0.0;  // the moment the welds are designed for [N mm]
     if (given == 0) {
       if (procedure == 1) {
         M = 2.0 / 3.0 * MjRd0;
-        courbes(5) = M;
       } else if (procedure == 2) {
         M = MjRd0;
       } else {

@@ -10,6 +10,7 @@
 #include "engine/records.h"
 
 #include "common/momentfile.h"
+#include "common/numtext.h"
 
 #include <string>
 #include <vector>
@@ -84,6 +85,20 @@ bool checkcomplete(std::int32_t& flag)
         numbers += (numbers.empty() ? " " : ", ") + std::to_string(n);
     protocol::lineText(kLevelError, momentfile::kTextIncomplete, numbers);
     protocol::lineA(kLevelInfo, momentfile::kTextHowToMend);
+    flag = 1;
+    return false;
+}
+
+bool checkwelds(std::int32_t& flag)
+{
+    const momentfile::Source& f = recordsRead();
+    if (!momentfile::beamWelded(f) || f.code(8) == 1)
+        return true;
+    const momentfile::RecordFault welds{8, momentfile::recordOf(8)->what, momentfile::RecordFault::Why::NotPositive,
+                                        formatShortest(f.first(8)), {}};
+    const int part = f.code(5) != 0 ? momentfile::kTextToEndPlate : momentfile::kTextToColumn;
+    protocol::lineFilled(kLevelError, {momentfile::kTextNoWelds, momentfile::kTextNoWelds + 1},
+                         {recordShown(welds), welds.value, protocol::filled({part})});
     flag = 1;
     return false;
 }

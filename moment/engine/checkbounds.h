@@ -24,6 +24,12 @@ const momentfile::Source& recordsRead();
 /// when there was one. Such a file ends before its joint does.
 bool checkcomplete(std::int32_t& flag);
 
+/// Writes the reason to the protocol and sets the error flag when the beam is welded (to
+/// its end plate or to the column) and the file gives no welds (record 8 is not 1):
+/// false then. Without its welds neither the joint's moment nor its shear resistance is
+/// known, and the verdict must not depend on what the file leaves out.
+bool checkwelds(std::int32_t& flag);
+
 /// Writes each record given that a component divides by or takes as the size of a part
 /// and that is not greater than 0, or lies below the least value of its kind, to the
 /// protocol and sets the error flag; false when there was one. (A record the file leaves

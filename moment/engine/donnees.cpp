@@ -562,7 +562,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         return;
     // A file that ends before the records its codes call for is said to be incomplete,
     // not taken for a joint of parts without size.
-    if (!checkcomplete(flag))
+    if (!checkcomplete(flag) || !checkwelds(flag))
         return;
     // Sizes and strengths that are missing and those beyond any joint, all reported.
     const bool positive = checkpositive(flag);

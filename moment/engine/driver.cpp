@@ -212,15 +212,15 @@ PassEnd passBody(Call& c)
         // 10.5
         if (iterative() != 0)
             return PassEnd::EndSteps;
-        // 10.6 welds
-        if (codes(6) != 0) {
+        // 10.6 welds, then the design values that every joint's pass ends with (written
+        // also when the throats fall short, so that the values stand as computed)
+        if (codes(6) != 0)
             weldsflange(c.z, c.flag);
-            if (c.flag)
-                return PassEnd::Failed;
+        designvalues();
+        if (c.flag)
+            return PassEnd::Failed;
+        if (codes(6) != 0)
             protocol::lineB(kLevelInfo, 538);
-        } else {
-            courbes(10) = courbes(6);
-        }
         // 10.7
         backingplates(general(103), boulons(3), param(2), sorties);
         // 10.8

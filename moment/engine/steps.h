@@ -100,6 +100,11 @@ void mncalculation(std::int32_t& flag);
 
 // --- Final steps of a pass.
 void weldsflange(double& z, std::int32_t& flag);
+/// The joint's design values for the design procedure, from the assembled moment
+/// resistance MjRd,0 and, where the flange welds were checked, their moment Mw,Rd:
+/// MjRd (courbes(10)) and the elastic limit (courbes(5)). Every pass ends its resistance
+/// here, whatever the connection and whether the file gives welds.
+void designvalues();
 void backingplates(double& p, double& d, std::int32_t& n, Reals<3403>& s);
 void shear(std::int32_t& flag);
 void classification(std::int32_t& classResult, std::int32_t& flag);

@@ -147,7 +147,8 @@ TEST(CleatJoint, ColumnEndsThatCannotBeCalculatedAreRefused)
 //   Mpl,Rd = 0.25·leff·t²·fy/γM0 = 0.25·125·15²·235/1.1 = 1 502 131 N mm
 //   F1 = 4·Mpl,Rd/m = 161 519 N   (mode 2: 231.9 kN, bolts: 352.8 kN)
 //   z = (hb − tf/2) + (L1 − e) + (tf + t_cb)/2 = 353.65 + 65 + 13.85 = 432.5 mm
-//   MjRd = F1·z = 69.86 kNm
+//   MjRd,0 = F1·z = 69.86 kNm; the example's elastic global analysis (design procedure
+//   1) takes two thirds of it, MjRd = 46.57 kNm, as for any joint
 TEST(CleatJoint, NegativeMomentKeepsTheSameCleats)
 {
     Library lib;
@@ -155,7 +156,7 @@ TEST(CleatJoint, NegativeMomentKeepsTheSameCleats)
     const double Mpl = 0.25 * 125 * 15 * 15 * 235 / 1.1;
     const double F1 = 4 * Mpl / 37.2;
     const double z = (360 - 12.7 / 2) + (120 - 55) + (12.7 + 15) / 2;
-    const double MjRd = F1 * z / 1e6;  // [kNm]
+    const double MjRd = 2.0 / 3.0 * F1 * z / 1e6;  // [kNm]
     for (int sign : {2, 3}) {
         ScratchDir work("cleat-negative");
         ASSERT_EQ(lib.run(cleatJoint(work, {}, sign)), 1) << readAll(work.file("PROTOCOL.OUT"));

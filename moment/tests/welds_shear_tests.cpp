@@ -71,6 +71,7 @@ TEST(FlangeWelds, CheckOfTheGivenThroatAgainstTheRequiredOne) {
     double z = 0;
     std::int32_t flag = 0;
     weldsflange(z, flag);
+    designvalues();
     protocol::close();
     EXPECT_NEAR(sorties(1461), areq, 1e-9);
     EXPECT_EQ(flag, c.passes ? 0 : 1);
@@ -97,6 +98,7 @@ TEST(FlangeWelds, ProcedureOneTakesTwoThirdsUnlessTheWeldsAreWeaker) {
     double z = 0;
     std::int32_t flag = 0;
     weldsflange(z, flag);
+    designvalues();
     EXPECT_EQ(flag, 0);
     EXPECT_NEAR(courbes(11), Mw, 1e-6);
     EXPECT_NEAR(courbes(10), std::min(2.0 / 3.0 * M0, Mw), 1e-6);

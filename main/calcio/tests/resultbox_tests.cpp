@@ -232,6 +232,35 @@ TEST_F(ResultBox, FullyStiffenedWeldedJointFromTheLibrary)
     EXPECT_EQ(messages.all(), "");
 }
 
+// The box's moment resistance is the one the design procedure takes, for a joint whose
+// welds are checked and for one without flange welds alike, calculated by the real
+// library: elastic global analysis (1) two thirds of the assembled resistance (unless the
+// flange welds carry less), rigid-plastic analysis (2) all of it.
+//   flange cleats: MjRd,0 = 4·(0.25·125·15²·235/1.1)/37.2 · 432.5 = 69.86 kNm:
+//     procedure 1: 46.57 kNm, procedure 2: 69.86 kNm
+//   extended end plate: MjRd,0 = 180.74 kNm, Mw,Rd = 196.34 kNm: procedure 1: 120.49 kNm
+TEST_F(ResultBox, MomentResistanceOfTheDesignProcedureFromTheLibrary)
+{
+    const struct {
+        const char* example;
+        int designProc;
+        const char* line;
+    } cases[] = {
+        {"flange_cleats_ec3.dat", 1, "M#Tj,Rd#t =  46.6 kNm"},
+        {"flange_cleats_ec3.dat", 2, "M#Tj,Rd#t =  69.9 kNm"},
+        {"extended_endplate_ec3.dat", 1, "M#Tj,Rd#t =  120.5 kNm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.designProc));
+        ASSERT_TRUE(calculateMoment(c.example, {{"DESIGNPROC", std::to_string(c.designProc)}}))
+            << readText(work.file("calc.log"));
+        ASSERT_TRUE(ReadResultCurves(0, false));
+        const TResultBox box = build(MomentJoint(c.designProc), 0);
+        ASSERT_GE(box.Groups.size(), 2u);
+        EXPECT_TRUE(lines(box.Groups[1]).at(0).starts_with(c.line)) << lines(box.Groups[1]).at(0);
+    }
+}
+
 // The resistance group names the code the joint was calculated to: the project's for
 // a simple joint, Eurocode 3 for a moment joint of a BS 5950-1 project.
 TEST_F(ResultBox, ResistanceNamesTheCodeOfTheCalculation)
