@@ -62,6 +62,7 @@ inline constexpr int kWebPanelThickness = 714;
 inline constexpr int kWebPanelYield = 715;
 inline constexpr int kWebPanelGamma = 716;
 inline constexpr int kUpperRowsOnly = 717;      // bolt rows
+inline constexpr int kDefaultThroats = 727;     // 727, 728: the three throats taken
 }  // namespace text
 
 /// Creates "PROTOCOL.OUT" in `dir` anew (any case variant of the name is replaced).

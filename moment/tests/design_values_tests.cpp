@@ -171,5 +171,47 @@ TEST(DesignValues, EveryJointTakesTheRuleOfItsDesignProcedure)
     dlclose(handle);
 }
 
+// Welds given (record 8 = 1) without a throat: the throats default to half the plates
+// they join, a1 = a2 = 12.7/2 = 6.35 mm, a3 = 8/2 = 4 mm, and the protocol names them;
+// the joint is the one whose file gives those throats, with the same results.
+TEST(DesignValues, ThroatsLeftOutAreNamedDefaults)
+{
+    void* handle = dlopen(ZUB_PROGRAM_DIR "/libmoment.so", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    const auto calc = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
+    auto run = [&](const ScratchDir& work, bool throats) {
+        std::vector<std::string> lines;
+        for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat")) {
+            if (!l.empty() && l.back() == '\r')
+                l.pop_back();
+            if (l.starts_with("*APPDIR="))
+                l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
+            if (l.starts_with("*WORKDIR="))
+                l = "*WORKDIR=" + work.dir();
+            if (l.starts_with(" 120 ") || l.starts_with(" 121 "))
+                continue;
+            lines.push_back(l);
+        }
+        if (throats) {
+            lines.push_back(record(120, 6.35));
+            lines.push_back(record(121, 4));
+        }
+        writeLines(work.file("Input.dat"), lines);
+        const std::string path = work.file("Input.dat");
+        return calc(path.c_str(), static_cast<std::int32_t>(path.size()));
+    };
+    ScratchDir defaults("throat-defaults"), given("throats-given");
+    ASSERT_EQ(run(defaults, false), 1);
+    ASSERT_EQ(run(given, true), 1);
+    const std::string protocol = readAll(defaults.file("PROTOCOL.OUT"));
+    EXPECT_NE(protocol.find(" 2   Weld throats not given (records 120, 209, 121): the defaults a1 = 6.35, a2 = 6.35, "
+                            "a3 = 4 mm, half the plates they join, are taken.\n"),
+              std::string::npos)
+        << protocol;
+    EXPECT_EQ(readAll(given.file("PROTOCOL.OUT")).find("Weld throats not given"), std::string::npos);
+    EXPECT_EQ(readAll(defaults.file("RESULTS1.OUT")), readAll(given.file("RESULTS1.OUT")));
+    dlclose(handle);
+}
+
 }  // namespace
 }  // namespace zub::moment::test
