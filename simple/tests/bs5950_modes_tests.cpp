@@ -352,6 +352,31 @@ TEST(BStModes, FinPlateBoltsTakeTheLeastOfShearAndBearing)
     EXPECT_NE(fm.entry("Ps"), "<none>");
 }
 
+TEST(BStModes, ATwoSidedSupportingWebSaysTheOtherBeamIsCheckedOnItsOwn)
+{
+    // This side's force alone is compared with F_v: the note says where the beam on
+    // the other side of the supporting web is judged, and says nothing of it with one
+    // beam.
+    struct Row {
+        TJoint (*joint)();
+        const char* code;
+    };
+    for (const Row row : {Row{JointB, "FM16"}, Row{JointA, "FM07"}}) {
+        SCOPED_TRACE(row.code);
+        for (const bool twoSided : {true, false}) {
+            TJoint j = row.joint();
+            j.Config = 4;
+            j.DoubleSided = twoSided;
+            RunCheck fm(j, row.code);
+            EXPECT_EQ(fm.check->Failed, 0) << fm.check->FailReason;
+            if (twoSided)
+                EXPECT_NE(fm.entry("ComOther"), "<none>");
+            else
+                EXPECT_EQ(fm.entry("ComOther"), "<none>");
+        }
+    }
+}
+
 TEST(BStModes, OneRowWithEccentricityFailsAsACalculationError)
 {
     // One bolt row in one line has no lever arm for the moment of the eccentricity.

@@ -1188,6 +1188,22 @@ TEST(SimpleNoteFormulas, EveryFormulaOfABs5950NoteGivesItsPrintedValue)
     checkNotes(bs5950Cases(), bs5950Formulas(), bsPartsOf);
 }
 
+// A fin plate on a column web with a beam on each side: this side's force is compared
+// with F_v alone, and the note says that the other beam's connection is checked in its
+// own calculation; with one beam it says nothing of another.
+TEST(SimpleNoteFormulas, ATwoSidedFinPlateSaysWhereTheOtherBeamIsChecked)
+{
+    const std::string sentence = "The connection of the beam on the other side is checked in that beam's own calculation";
+    const std::string fin = bs5950Cases().front().file;
+    for (const bool twoSided : {true, false}) {
+        SCOPED_TRACE(twoSided);
+        TempDir dir;
+        ASSERT_TRUE(library().run(dir, withValue(fin, "Joints", "1", twoSided ? "JointB,-4,13" : "JointB,4,13")))
+            << dir.read("protocol.out");
+        EXPECT_EQ(dir.read("calcnote1.out").find(sentence) != std::string::npos, twoSided);
+    }
+}
+
 namespace {
 
 /// Whether a note line shows more than markup: tab settings, tabs and switches alone
