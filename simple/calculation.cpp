@@ -184,6 +184,12 @@ double BoltBearingResistance(double e1, double e2, double p1, double p2, double 
             WriteCheckValue("e", "e#D1#d", Unit_mm, Ini, e1);
             WriteCheckValue("Alphai", "#Sa#Di#d = min( 0.73 e#D1#d / d#D0#d - 0.2 ; 2 )", "", Ini, alpha_i);
             WriteCheckValue("Alphaf", "#Sa#Df#d = min( 1.1 e#D1#d / d#D0#d - 0.3 ; 3 )", "", Ini, alpha_f);
+        } else if (p1 == NoEdge) {
+            // Neither an end edge nor a bolt before it along the force: the greatest factors.
+            alpha_i = 2.0;
+            alpha_f = 3.0;
+            WriteCheckInt("Alphai", "#Sa#Di#d", 2, Ini);
+            WriteCheckInt("Alphaf", "#Sa#Df#d", 3, Ini);
         } else {
             // A bolt with no end edge along the force: its pitch to the bolt before it.
             alpha_i = std::min(0.72 * p1 / d0 - 0.51, 2.0);
@@ -227,14 +233,18 @@ double BearingResistance(const TPlateRec& Plate, zub::IniFile& Ini)
         const double FbRd = BoltBearingResistance(
             at(p1, 0), std::min(at(p2, 0), at(p2, n2)), smallestPitch(p1, n1),
             smallestPitch(p2, n2), b.d, Plate.t, b.d0, b.Mat.fu, Plate.Mat.fu, Plate.Mat.fy, Ini);
-        return FbRd * n1 * n2;
+        // A bolt at or past an edge bears nothing the formula could give: no resistance.
+        return FbRd < 0.0 ? -1.0 : FbRd * n1 * n2;
     }
     if (DesignCode != CodeDIN18800)
         return -1.0;
 
     // DIN 18800: every bolt with its own distances; the weakest governs.
     BaseSection = CurrentSection;
-    double result = -1.0;
+    // The weakest bolt governs; one that bears nothing the formula could give (at or past
+    // an edge) leaves the group without a resistance.
+    double result = 0.0;
+    bool first = true, failed = false;
     for (int i = 1; i <= n1; ++i) {
         for (int j = 1; j <= n2; ++j) {
             const double e1 = i == 1 ? at(p1, 0) : NoEdge;
@@ -267,11 +277,13 @@ double BearingResistance(const TPlateRec& Plate, zub::IniFile& Ini)
             const double F = BoltBearingResistance(e1, e2, pitch1, pitch2, b.d, Plate.t, b.d0,
                                                    b.Mat.fu, Plate.Mat.fu, Plate.Mat.fy, Ini) *
                              n1 * n2;
-            result = result < 0.0 ? F : std::min(result, F);
+            failed = failed || F < 0.0;
+            result = first ? F : std::min(result, F);
+            first = false;
         }
     }
     CurrentSection = BaseSection;
-    return result;
+    return failed ? -1.0 : result;
 }
 
 double GrossShearResistance(bool Reduced, zub::IniFile& Ini, double h, double t, double fy)

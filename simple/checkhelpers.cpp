@@ -7,6 +7,7 @@
 #include "olftext.h"
 #include "reasons.h"
 #include "units.h"
+#include "webrules.h"
 
 #include <algorithm>
 
@@ -29,6 +30,10 @@ const TConnection* FirstConnection(const TJoint& Joint, int kind)
     const int columns = kind == 1 ? c.Plate.n2 : std::min(c.Cleat.nr2, c.Cleat.nl2);
     if (rows < 1 || columns < 1) {
         NotCheckedReason = ScreenReason(reason::NoBoltLine, {});
+        return nullptr;
+    }
+    if (std::string why = WebRefusal(Joint, c); !why.empty()) {
+        NotCheckedReason = std::move(why);
         return nullptr;
     }
     return &c;

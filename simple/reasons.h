@@ -26,6 +26,8 @@ inline constexpr int FinPlateSplice = 44;
 inline constexpr int SteelGradeNoBS = 45;       //!< grade, part
 inline constexpr int ThickerThanBSTable = 46;   //!< part
 inline constexpr int BoltGradeNoBS = 47;        //!< grade, bolts
+inline constexpr int PartInTopCut = 48;         //!< part, depth
+inline constexpr int PartInBottomCut = 49;      //!< part, depth
 // The parts and bolts that those name.
 inline constexpr int SupportingTopFlange = 50;
 inline constexpr int SupportingWeb = 51;
@@ -54,6 +56,10 @@ inline constexpr int NoWebBlockLimit = 72;
 // A call that stopped because a file of a joint could not be written.
 inline constexpr int CalculationStopped = 73;  //!< why
 inline constexpr int CannotWrite = 74;         //!< file
+// A bolt of the supported beam's web too near a cut of its notch or its end.
+inline constexpr int RowNearTopCut = 75;        //!< row, bolts, distance, least
+inline constexpr int RowNearBottomCut = 76;     //!< row, bolts, distance, least
+inline constexpr int BoltsNearBeamEnd = 77;     //!< bolts, distance, least
 // The quantities those name, 80 on, in the order of the English table.
 inline constexpr int FirstQuantity = 80;
 inline constexpr int LastQuantity = 108;

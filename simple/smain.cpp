@@ -230,9 +230,13 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
         // placeholder strength (-999, 0 or -1000): the joint is not calculated at all.
         const std::string dataError =
             container->Joint ? JointDataError(*container->Joint) : std::string();
+        const std::string geometryError =
+            container->Joint && dataError.empty() ? JointGeometryError(*container->Joint) : std::string();
         if (!dataError.empty()) {
             ProtocolLine(1, ScreenReason(reason::JointDataError, {n, joint.Name, dataError}));
             reason = ScreenReason(reason::NoBSStrength, {});
+        } else if (!geometryError.empty()) {
+            reason = geometryError;
         } else {
             RResFail governing;
             container->Run(governing);

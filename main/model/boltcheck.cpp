@@ -20,6 +20,7 @@
 #include "plate.h"
 
 #include "common/rounding.h"
+#include "common/simpledetailing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,6 +130,26 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     const TJointData* joint = data.Joint;
     const bool simpleBS = joint && joint->Framing == 1 && data.DesignCode == 3;
 
+    // A fin plate's bolts and those of the web cleats' leg on the beam pass through the
+    // beam's web, their line nearest the supporting member the gap from the beam's end:
+    // a fin plate's spacing list 1 runs from its free edge to the weld (its last
+    // distance), a leg's from the heel (its first). The least distance to that end is the
+    // rule the simple library keeps too; the finding names the distance it checks and the
+    // entry that sets it as the grid does.
+    const bool beamEndGroup = Kind == 2 || (Kind == 1 && Side);
+    const auto name1 = [&](int k) { return GridEntryName(AxesSwapped ? gridVertical : gridHorizontal, k, c1); };
+    const auto checkBeamEnd = [&](const std::string& finding) {
+        const double gapOfBeam = joint && joint->b ? joint->b->gap : 0.0;
+        const double least =
+            zub::simpledetailing::LeastEndDistance(data.DesignCode, Kind == 2, Bolt.d, Bolt.d0);
+        const int k = Kind == 2 ? c1 : 0;
+        const double distance = at(p1, k) - gapOfBeam;
+        if (zub::simpledetailing::TooNear(distance, least)) {
+            data.AddError(finding + " (" + Dec1(distance) + " mm < " + Dec1(least) + " mm)");
+            data.AddRequired(name1(k) + " " + Symbol(GreaterEqual) + " " + Ceil(least + gapOfBeam) + " mm");
+        }
+    };
+
     if (!simpleBS) {
         // Eurocode 3, direction A only.
         const double d0 = Bolt.d0;
@@ -160,6 +181,9 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             data.AddError(nameA(nA) + " < " + times12 + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
             data.AddRequired(nameA(nA) + " " + e1Hint);
         }
+        // The bolts through a simple joint's beam web keep their distance from its end.
+        if (joint && joint->Framing == 1 && beamEndGroup)
+            checkBeamEnd(BoltText("BeamEnd"));
         return data.Clean();
     }
 
@@ -179,7 +203,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         if (joint->IsStrucInt) {
             if (g != "4.6" && g != "8.8")
                 data.AddError(BoltText("Chk_BS_Simple33"));
-        } else if (g != "4.6" && g != "8.8" && g != "10.9") {
+        } else if (!zub::simpledetailing::FindBSBoltGrade(g)) {
             data.AddError(BoltText("Chk_BS_Simple5"));
         }
     } else if (Kind == 2 && g != "8.8") {
@@ -202,10 +226,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             beamSide = true;
         }
     } else if (Kind == 2) {
-        if (2 * d > at(p1, c1) - gap) {
-            data.AddError(BoltText("Chk_BS_Simple7"));
-            data.AddRequired("e2n = " + Dec1(2 * d + gap) + " mm");
-        }
+        checkBeamEnd(BoltText("Chk_BS_Simple7"));
         if (2 * d > p1[0]) {
             data.AddError(BoltText("Chk_BS_Simple8"));
             data.AddRequired("e2 = " + Dec1(2 * d) + " mm");
@@ -300,10 +321,8 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     };
     if (Kind == 1) {
-        if (beamSide && p1[0] - gap < K) {
-            data.AddError(BoltText("Chk_BS_Simple20"));
-            data.AddRequired("e2 = " + Dec1(K + gap) + " mm");
-        }
+        if (beamSide)
+            checkBeamEnd(BoltText("Chk_BS_Simple20"));
         tooSmall(p1[0], Side ? "Chk_BS_Simple24" : "Chk_BS_Simple21", "e2 = ");
         tooSmall(at(p1, c1), Side ? "Chk_BS_Simple25" : "Chk_BS_Simple22", "e2n = ");
         tooSmall(p2[0], Side ? "Chk_BS_Simple26" : "Chk_BS_Simple23", "e1 = ");

@@ -16,12 +16,14 @@
 #include "plate.h"
 
 #include "common/rounding.h"
+#include "common/simpledetailing.h"
 #include "common/rtftext.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace checktext;
@@ -77,6 +79,7 @@ bool EndClearsTheSupportingFlanges(const TJointData& joint)
 struct TWebConnection {
     double top = 0.0, length = 0.0;
     std::vector<double> rows;
+    const TBoltData* bolts = nullptr;
 };
 
 /// The header plate, fin plate or web cleats on the beam's web; none for other joints.
@@ -93,12 +96,15 @@ std::optional<TWebConnection> WebConnection(const TJointData& joint)
         // The rows of a header plate run down direction 1.
         w.top = joint.ep->e, w.length = joint.ep->h;
         rowsOf(joint.ep->Bolts->p1, joint.ep->Bolts->n1);
+        w.bolts = joint.ep->Bolts.get();
     } else if (IsUsed(joint.fp) && joint.fp->Bolts) {
         w.top = joint.fp->e, w.length = joint.fp->h;
         rowsOf(joint.fp->Bolts->p2, joint.fp->Bolts->n2);
+        w.bolts = joint.fp->Bolts.get();
     } else if (IsUsed(joint.cl2) && joint.cl2->Angle && joint.cl2->BeamBolts) {
         w.top = joint.cl2->e, w.length = joint.cl2->Angle->L;
         rowsOf(joint.cl2->BeamBolts->p2, joint.cl2->BeamBolts->n2);
+        w.bolts = joint.cl2->BeamBolts.get();
     } else {
         return std::nullopt;
     }
@@ -403,35 +409,58 @@ bool TNotch::Check(TCheckData& data)
                         data.AddRequired(Dec1(lim) + " mm");
                     }
                 }
-                const double d0 = G.Bolt.d > 24 ? G.Bolt.d + 3 : G.Bolt.d + 2;
-                const double minEdge = 1.25 * d0;
-                if (top && dTop < minEdge) {
-                    data.AddError(LangText("Notch", "Chk_BS_Simple6"));
-                    data.AddRequired(Dec1(minEdge) + " mm");
-                }
-                if (bottom && dBot < minEdge) {
-                    data.AddError(LangText("Notch", "Chk_BS_Simple7"));
-                    data.AddRequired(Dec1(minEdge) + " mm");
-                }
+                // The smallest distance from the cut is the rule every code shares, below.
             }
         }
     }
-    // The plate or cleat and its bolts stand on what the notches leave of the web.
+    // The plate or cleat stands on what the notches leave of the web, and its bolts keep
+    // their least edge distance from a cut: the rule the simple library keeps as well.
     if (data.SheetErrorCount == 0 && joint && typ > 0 && BeamToBeam(*joint)) {
         if (const auto w = WebConnection(*joint)) {
-            const bool top = typ >= 1 && typ <= 4;
-            const bool bottom = typ >= 3 && typ <= 6;
-            const double webTop = top ? h : 0.0;
-            const double webBottom = b->GetH() - (bottom ? h : 0.0);
-            const std::string left = Dec1(webTop) + " mm .. " + Dec1(webBottom) + " mm";
-            if (w->top < webTop || w->top + w->length > webBottom) {
-                data.AddError(LangText("Checkdata", "Notch3"));
-                data.AddRequired(left);
+            namespace sd = zub::simpledetailing;
+            sd::TWebConnection web;
+            web.designCode = data.DesignCode;
+            web.beamDepth = b->GetH();
+            web.notchType = typ;
+            web.notchDepth = h;
+            web.notchRadius = r;
+            web.top = w->top;
+            web.length = w->length;
+            // A header plate is welded to the web; its bolts stand in the supporting member.
+            if (!IsUsed(joint->ep))
+                web.rows = w->rows;
+            if (w->bolts) {
+                web.d = w->bolts->Bolt.d;
+                web.d0 = w->bolts->Bolt.d0;
             }
-            if (std::any_of(w->rows.begin(), w->rows.end(),
-                            [&](double y) { return y <= webTop || y >= webBottom; })) {
-                data.AddError(LangText("Checkdata", "Notch4"));
-                data.AddRequired(left);
+            const sd::TWebLeft left = sd::WebLeft(web);
+            bool partTold = false, rowTold = false;
+            for (const sd::TWebFinding& f : sd::WebFindings(web)) {
+                if (f.kind == sd::TWebFinding::Kind::PartInCut) {
+                    if (!std::exchange(partTold, true)) {
+                        data.AddError(LangText("Checkdata", "Notch3"));
+                        data.AddRequired(Dec1(left.top) + " mm .. " + Dec1(left.bottom) + " mm");
+                    }
+                    continue;
+                }
+                if (std::exchange(rowTold, true))
+                    continue;  // the row nearest the cut tells
+                // The notch depth that leaves the row its distance, whole mm down.
+                const double fromFace = f.bottom ? b->GetH() - w->rows[static_cast<size_t>(f.row - 1)]
+                                                 : w->rows[static_cast<size_t>(f.row - 1)];
+                const double deepest = sd::DeepestNotch(typ, r, fromFace, f.least);
+                if (f.distance <= 0) {
+                    data.AddError(LangText("Checkdata", "Notch4"));
+                    data.AddRequired(Dec1(left.top) + " mm .. " + Dec1(left.bottom) + " mm");
+                } else if (data.DesignCode == 3) {
+                    data.AddError(LangText("Notch", f.bottom ? "Chk_BS_Simple7" : "Chk_BS_Simple6") + " (" +
+                                  Dec1(f.distance) + " mm < " + Dec1(f.least) + " mm)");
+                } else {
+                    data.AddError(LangFormat("Checkdata", f.bottom ? "Notch6" : "Notch5",
+                                             {static_cast<long long>(f.row), f.distance, f.least}));
+                }
+                if (f.distance > 0 && deepest > 0)
+                    data.AddRequired("H " + Symbol(LessEqual) + " " + Floor(deepest) + " mm");
             }
         }
     }

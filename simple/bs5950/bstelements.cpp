@@ -6,8 +6,10 @@
 
 #include "common/numtext.h"
 #include "common/rounding.h"
+#include "common/simpledetailing.h"
 #include "simple/olftext.h"
 #include "simple/reasons.h"
+#include "simple/webrules.h"
 
 namespace simple {
 
@@ -47,26 +49,14 @@ int SteelGrade(std::string_view name)
 
 double BoltShearStrength(std::string_view grade)
 {
-    const std::string_view g = zub::trim(grade);
-    if (g == "4.6")
-        return 160.0;
-    if (g == "8.8")
-        return 375.0;
-    if (g == "10.9")
-        return 400.0;
-    return -1000.0;
+    const auto* g = zub::simpledetailing::FindBSBoltGrade(grade);
+    return g ? g->ps : -1000.0;
 }
 
 double BoltBearingStrength(std::string_view grade)
 {
-    const std::string_view g = zub::trim(grade);
-    if (g == "4.6")
-        return 460.0;
-    if (g == "8.8")
-        return 1000.0;
-    if (g == "10.9")
-        return 1300.0;
-    return -1000.0;
+    const auto* g = zub::simpledetailing::FindBSBoltGrade(grade);
+    return g ? g->pbb : -1000.0;
 }
 
 TBStMaterial::TBStMaterial(std::string_view name, double t)
@@ -439,6 +429,42 @@ std::string JointDataError(const TBStJoint& J)
         if (g.group && !(g.group->ps > 0.0))
             return ScreenReason(reason::BoltGradeNoBS, {g.group->BoltGrade, ScreenReason(g.what, {})});
     return {};
+}
+
+std::string JointGeometryError(const TBStJoint& J)
+{
+    namespace sd = zub::simpledetailing;
+    const TBStMember& S = J.Supported;
+    // The end plate is welded to the web; the fin plate and the cleats' first leg are
+    // bolted through it.
+    const TBStPlateWithBoltGroup* g = J.EndPlate  ? &J.EndPlate->BoltGroup
+                                      : J.FinPlate ? &J.FinPlate->BoltGroup
+                                      : J.Cleat    ? &J.Cleat->Leg1
+                                                   : nullptr;
+    if (!g)
+        return {};
+    sd::TWebConnection web;
+    web.designCode = sd::CodeBS5950;
+    web.beamDepth = S.h;
+    if (S.Notch) {
+        web.notchType = S.Notch->NotchType;
+        web.notchDepth = S.Notch->h;
+        web.notchRadius = S.Notch->r;
+    }
+    web.top = g->e;
+    web.length = g->l;
+    web.d = g->d;
+    web.d0 = sd::BSHoleDiameter(g->d);
+    TBeamEnd end;
+    if (!J.EndPlate) {
+        double y = g->e + g->e1t;
+        for (int i = 0; i < g->n1; ++i)
+            web.rows.push_back(y += i == 0 ? 0.0 : g->Pitches.at(static_cast<std::size_t>(i)));
+        end.distance = g->e3;
+        end.least = sd::LeastEndDistance(sd::CodeBS5950, J.FinPlate != nullptr, g->d, web.d0);
+    }
+    return WebRefusal(web, end, reason::ConnectingElement,
+                      J.FinPlate ? reason::FinPlateBolts : reason::BoltsInBeamWeb);
 }
 
 double NotchedTeeModulus(const TBStMember& M, double x)

@@ -96,6 +96,7 @@ double TFailureMode7::Calculate()
 
         Entry("Fv", "F#Dv#d= min( F#Dv,Pv#d ; F#Dv,Pbs#d )", "%0.1f kN", {Fv / kN});
         if (TwoBeams) {
+            TextEntry("ComOther", BstText("OtherBeamCheckedInItsOwnCalculation"));
             TextEntry("Com1", BstText("TwoSupportedBeams") + " =>");
             Entry("FvPv",
                   beta >= 1.0 ? "F#Dv,Pv#d= 2* P#Dv#d * #Sb / ( #Sa + #Sb )"
@@ -153,7 +154,7 @@ double TFailureMode7::Calculate()
 
 void TFailureMode7::WriteNote(TBStNote& note) const
 {
-    WriteStoredLines(note, {{2, "Fv"}, {3, "Com1"}, {3, "FvPv"}, {4, "alpha"}, {5, "ComFv1"},
+    WriteStoredLines(note, {{2, "Fv"}, {3, "ComOther"}, {3, "Com1"}, {3, "FvPv"}, {4, "alpha"}, {5, "ComFv1"},
                             {5, "ComFv"}, {4, "beta"}, {5, "Com_n1"}, {5, "Com_n"}, {4, "Pv"},
                             {5, "Av"}, {6, "hp"}, {7, "n2"}, {6, "t"}, {6, "et"}, {6, "eb"},
                             {5, "Ke"}, {5, "AvNet"}, {3, "Com2"}, {3, "FvPbs"}, {4, "Pb"},
@@ -230,6 +231,9 @@ double TFailureMode16::Calculate()
         if (TwoBeams) {
             Entry("Fv", "F#Dv#d= F#Dv,Pv#d",
                   "%0.1f kN ( " + BstText("TwoSupportedBeams") + " )", {Fv / kN});
+            // This side's force alone is compared with F_v: the beam on the other side
+            // is judged where it is calculated.
+            TextEntry("ComOther", BstText("OtherBeamCheckedInItsOwnCalculation"));
             Entry("FvPv",
                   beta > 1.0 ? "F#Dv,Pv#d= 2* P#Dv#d * #Sb / ( #Sa + #Sb )"
                              : "F#Dv,Pv#d= 2* P#Dv#d / ( #Sa + #Sb )",
@@ -273,7 +277,7 @@ double TFailureMode16::Calculate()
 
 void TFailureMode16::WriteNote(TBStNote& note) const
 {
-    WriteStoredLines(note, {{2, "Com0"}, {2, "Fv"}, {3, "Com1"}, {3, "Com2"}, {3, "FvPv"},
+    WriteStoredLines(note, {{2, "Com0"}, {2, "Fv"}, {3, "ComOther"}, {3, "Com1"}, {3, "Com2"}, {3, "FvPv"},
                             {4, "alpha"}, {5, "ComFv1"}, {5, "ComFv"}, {4, "beta"},
                             {5, "Com_l1"}, {5, "Com_l"}, {4, "Pv"}, {4, "Av"}, {5, "l2"},
                             {5, "t"}, {3, "Com4"}, {3, "FvPun"}, {4, "Pun"}});

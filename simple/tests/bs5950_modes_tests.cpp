@@ -352,6 +352,56 @@ TEST(BStModes, FinPlateBoltsTakeTheLeastOfShearAndBearing)
     EXPECT_NE(fm.entry("Ps"), "<none>");
 }
 
+TEST(BStModes, FinPlateBoltsTakeTheBoltsOwnBearingWhereItIsSmaller)
+{
+    // M36 grade 4.6 (p_s 160, p_bb 460 N/mm², A_s 817 mm²) through a 10 mm plate and the
+    // 7.7 mm web, both S 355 (p_bs 550 N/mm²):
+    //   P_s  = 160 x 817             = 130.72 kN
+    //   P_bb = 36 x min(10 ; 7.7) x 460 = 127.51 kN   (the least: it governs)
+    //   P_bs = min(36 x 10 ; 36 x 7.7) x 550 = 152.46 kN
+    //   F_v  = P_bb / K
+    TJoint j = JointB();
+    const TMetalRec S355{"S 355", 355.0, 490.0};
+    j.Connections[0].Plate.Mat = S355;
+    j.Members[1].Profile.Mat1 = j.Members[1].Profile.Matw = j.Members[1].Profile.Mat2 = S355;
+    TBolts& b = j.Connections[0].Plate.Bolts;
+    b.Caption = "M36";
+    b.d = 36.0;
+    b.d0 = 39.0;
+    b.Asb = 817.0;
+    b.Ab = 1018.0;
+    b.Mat = TMetalRec{"4.6", 240.0, 400.0};
+    RunCheck fm(j, "FM11");
+    EXPECT_EQ(fm.check->Failed, 0) << fm.check->FailReason;
+    EXPECT_NEAR(fm.r, 36 * 7.7 * 460 / K3(50), 1e-6);
+    EXPECT_NE(fm.entry("Pbb").find("127.5 kN"), std::string::npos) << fm.entry("Pbb");
+}
+
+TEST(BStModes, ATwoSidedSupportingWebSaysTheOtherBeamIsCheckedOnItsOwn)
+{
+    // This side's force alone is compared with F_v: the note says where the beam on
+    // the other side of the supporting web is judged, and says nothing of it with one
+    // beam.
+    struct Row {
+        TJoint (*joint)();
+        const char* code;
+    };
+    for (const Row row : {Row{JointB, "FM16"}, Row{JointA, "FM07"}}) {
+        SCOPED_TRACE(row.code);
+        for (const bool twoSided : {true, false}) {
+            TJoint j = row.joint();
+            j.Config = 4;
+            j.DoubleSided = twoSided;
+            RunCheck fm(j, row.code);
+            EXPECT_EQ(fm.check->Failed, 0) << fm.check->FailReason;
+            if (twoSided)
+                EXPECT_NE(fm.entry("ComOther"), "<none>");
+            else
+                EXPECT_EQ(fm.entry("ComOther"), "<none>");
+        }
+    }
+}
+
 TEST(BStModes, OneRowWithEccentricityFailsAsACalculationError)
 {
     // One bolt row in one line has no lever arm for the moment of the eccentricity.

@@ -497,7 +497,7 @@ std::map<std::pair<int, int>, std::map<std::string, double>> boltBlocks(const st
 //    (e_1 = 40), column 1 the pitch of 60; across the force row 1 has the top edge
 //    (e_2 = 40), row 3 the bottom edge (e_2 = 50);
 //  - the beam's web (no notch, so no edge above the top row) under the vertical force:
-//    row 1 has no bolt above it and no edge (10000), rows 2 and 3 the pitch of 60; under
+//    row 1 has no bolt above it and no edge (no distance printed), rows 2 and 3 the pitch of 60; under
 //    the horizontal force row 1 has no edge across it either, only half the pitch of 60.
 TEST(SimpleNoteBoltRows, EveryBearingCheckCountsRowsFromTheTopAndColumnsFromTheFirstEdge)
 {
@@ -506,6 +506,7 @@ TEST(SimpleNoteBoltRows, EveryBearingCheckCountsRowsFromTheTopAndColumnsFromTheF
     ASSERT_TRUE(library().run(dir, file)) << dir.read("protocol.out");
     const std::vector<std::string> note = zub::splitLines(dir.read("calcnote1.out"));
 
+    constexpr double NotPrinted = -1.0;
     struct Expected {
         const char* check;
         const char* group;
@@ -523,7 +524,9 @@ TEST(SimpleNoteBoltRows, EveryBearingCheckCountsRowsFromTheTopAndColumnsFromTheF
         {"Fin plate in bearing", "B#DRd H#d", 2, 1, "p#D1#d", 60},
         {"Fin plate in bearing", "B#DRd H#d", 1, 1, "e#D2#d", 40},
         {"Fin plate in bearing", "B#DRd H#d", 3, 1, "e#D2#d", 50},
-        {"Supported beam web in bearing", "B#DRd V#d", 1, 1, "p#D1#d", 10000},
+        // Row 1 has neither an edge nor a bolt above it: no distance is printed.
+        {"Supported beam web in bearing", "B#DRd V#d", 1, 1, "p#D1#d", NotPrinted},
+        {"Supported beam web in bearing", "B#DRd V#d", 1, 1, "e#D1#d", NotPrinted},
         {"Supported beam web in bearing", "B#DRd V#d", 2, 2, "p#D1#d", 60},
         {"Supported beam web in bearing", "B#DRd V#d", 3, 1, "p#D1#d", 60},
         {"Supported beam web in bearing", "B#DRd H#d", 1, 1, "e#Dx#d", 30},
@@ -539,6 +542,10 @@ TEST(SimpleNoteBoltRows, EveryBearingCheckCountsRowsFromTheTopAndColumnsFromTheF
             continue;
         }
         const auto value = bolt->second.find(c.symbol);
+        if (c.value == NotPrinted) {
+            EXPECT_EQ(value, bolt->second.end()) << "printed " << value->second;
+            continue;
+        }
         if (value == bolt->second.end()) {
             ADD_FAILURE() << "the bolt's block prints no " << c.symbol;
             continue;
@@ -1155,7 +1162,7 @@ std::vector<NoteCase> bs5950Cases()
               {"Cl", "pl1", "55,70,70,55"}, {"Cl", "bl2", "90"}, {"Cl", "nl2", "1"}, {"Cl", "pl2", "35,55"},
               {"Cl", "nr1", "3"}, {"Cl", "pr1", "55,70,70,55"}, {"Cl", "br2", "90"}, {"Cl", "nr2", "1"},
               {"Cl", "pr2", "50,40"}, {"Cl", "Mat", "S275"}, {"Cl", "Boltsl", "M20"}, {"Cl", "Boltsr", "M20"},
-              {"Beam", "Notch", ""}});
+              {"Cl", "e", "60"}, {"Beam", "Notch", ""}});
     return {
         {"BS 5950-1: fin plate, notched at the top, beam unrestrained", fin},
         {"BS 5950-1: fin plate, beam restrained", withValue(fin, "Beam", "ResLTB", "1")},
@@ -1179,6 +1186,22 @@ std::vector<NoteCase> bs5950Cases()
 TEST(SimpleNoteFormulas, EveryFormulaOfABs5950NoteGivesItsPrintedValue)
 {
     checkNotes(bs5950Cases(), bs5950Formulas(), bsPartsOf);
+}
+
+// A fin plate on a column web with a beam on each side: this side's force is compared
+// with F_v alone, and the note says that the other beam's connection is checked in its
+// own calculation; with one beam it says nothing of another.
+TEST(SimpleNoteFormulas, ATwoSidedFinPlateSaysWhereTheOtherBeamIsChecked)
+{
+    const std::string sentence = "The connection of the beam on the other side is checked in that beam's own calculation";
+    const std::string fin = bs5950Cases().front().file;
+    for (const bool twoSided : {true, false}) {
+        SCOPED_TRACE(twoSided);
+        TempDir dir;
+        ASSERT_TRUE(library().run(dir, withValue(fin, "Joints", "1", twoSided ? "JointB,-4,13" : "JointB,4,13")))
+            << dir.read("protocol.out");
+        EXPECT_EQ(dir.read("calcnote1.out").find(sentence) != std::string::npos, twoSided);
+    }
 }
 
 namespace {

@@ -432,6 +432,15 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("BoltGroup", "Chk_BS_Simple6"), ""},
         {"BS fin plate end distance below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2[0] = 35; }, true,
          Text("BoltGroup", "Chk_BS_Simple9"), "e1 = 40.0 mm"},
+        // The line 45 from the weld (e2n, the list runs from the free edge), 35 from the
+        // beam's end (gap 10), less than 2d = 40: named by the grid's distance, which
+        // needs 40 + 10.
+        {"BS fin plate beam end below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p1 = {55, 45}; }, true,
+         Text("BoltGroup", "Chk_BS_Simple7") + " (35.0 mm < 40.0 mm)",
+         Text("Endplate", "Horiz") + " e2n \\f3 " + '\xB3' + "\\f0  50 mm"},
+        {"BS cleat beam end below 1.25 D", WebCleatsBS, 3, [](TJointData& j) { j.b->gap = 20; }, true,
+         Text("BoltGroup", "Chk_BS_Simple20") + " (25.0 mm < 27.5 mm)",
+         Text("Endplate", "Horiz") + " e2 \\f3 " + '\xB3' + "\\f0  48 mm"},
         {"BS fin plate pitch below 2.5d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2 = {60, 45, 95, 100}; }, true,
          "Beam side: pitch p1 between bolts 1 and 2 less than 2.5 d", "p1 = 50.0 mm"},
         {"BS fin plate single bolt", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->n2 = 1; j.fp->Bolts->p2 = {60, 100}; }, true,
@@ -463,6 +472,40 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         if (r.errors + r.warnings != 1)
             for (const auto& l : r.lines)
                 ADD_FAILURE() << c.name << ": " << l;
+    }
+}
+
+// A fin plate's bolts keep their distance from the beam's end: its horizontal list runs
+// from the free edge (e2) to the weld (e2n), and the line stands e2n - gap from the end.
+// BS 5950-1 with e2 50 / e2n 40 and gap 10 leaves 30 mm, less than 2d = 40 (the message
+// says so, and asks e2n >= 50); e2 40 / e2n 50 leaves 40. Eurocode 3 and DIN 18800 ask
+// 1.2 d0 = 26.4 mm: e2n 35 leaves 25, e2n 37 leaves 27.
+TEST_F(JointChecks, BoltsKeepTheirDistanceFromTheBeamsEnd)
+{
+    const auto required = [](double e2n) {
+        return Text("Endplate", "Horiz") + " e2n \\f3 " + '\xB3' + "\\f0  " + std::to_string(static_cast<int>(e2n)) + " mm";
+    };
+    {
+        TJointData j;
+        FinPlateBS(j);
+        j.fp->SetB(90);
+        Bolts(*j.fp->Bolts, "M20", "8.8", 1, {50, 40}, 3, {60, 70, 70, 100});
+        Report r = RunCheck(j, 3);
+        EXPECT_TRUE(r.has(Text("BoltGroup", "Chk_BS_Simple7") + " (30.0 mm < 40.0 mm)"));
+        EXPECT_TRUE(r.has(required(50)));
+        Bolts(*j.fp->Bolts, "M20", "8.8", 1, {40, 50}, 3, {60, 70, 70, 100});
+        r = RunCheck(j, 3);
+        EXPECT_FALSE(r.has(Text("BoltGroup", "Chk_BS_Simple7")));
+    }
+    for (int code : {1, 2}) {
+        TJointData j;
+        FinPlateBS(j);
+        Bolts(*j.fp->Bolts, "M20", "8.8", 1, {65, 35}, 3, {60, 70, 70, 100});
+        const Report r = RunCheck(j, code);
+        EXPECT_TRUE(r.has(Text("BoltGroup", "BeamEnd") + " (25.0 mm < 26.4 mm)")) << code;
+        EXPECT_TRUE(r.has(required(37))) << code;
+        Bolts(*j.fp->Bolts, "M20", "8.8", 1, {63, 37}, 3, {60, 70, 70, 100});
+        EXPECT_FALSE(RunCheck(j, code).has(Text("BoltGroup", "BeamEnd"))) << code;
     }
 }
 

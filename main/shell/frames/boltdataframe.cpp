@@ -249,8 +249,9 @@ void TFrameBoltData::applyCaptions()
         Refresh();
 }
 
-void TFrameBoltData::Attach(TBoltData* group, QCheckBox* equalPitches)
+void TFrameBoltData::Attach(TBoltData* group, QCheckBox* equalPitches, int gradeCode)
 {
+    gradeCode_ = gradeCode;
     if (Group() && Group() != group)
         Group()->OnRefresh = nullptr;
     grid_.Attach(group);
@@ -275,7 +276,7 @@ void TFrameBoltData::Refresh()
         return;
     refreshing_ = true;
     CBoxBoltSize->setCurrentIndex(CBoxBoltSize->findText(FromWin1252(g->Bolt.name)));
-    FillMaterialCombo(CBoxMatBolt, DM().Material, 0, false, false, true, BtnUserMatBolt,
+    FillMaterialCombo(CBoxMatBolt, DM().Material, gradeCode_, false, false, true, BtnUserMatBolt,
                       g->Grade(), std::nullopt);
     ChkBoxShearInThreat->setChecked(g->Bolt.ShearInThread);
     ChkBoxPrestressed->setChecked(g->Bolt.Prestressed);

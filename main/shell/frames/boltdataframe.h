@@ -24,8 +24,9 @@ public:
     ~TFrameBoltData() override;
 
     /// Binds the frame to a group; `equalPitches` is the owning frame's check box,
-    /// captioned here. The saved spacing lists are cleared.
-    void Attach(TBoltData* group, QCheckBox* equalPitches);
+    /// captioned here; `gradeCode` the design code whose bolt grades the grade list
+    /// offers (GradeListCode). The saved spacing lists are cleared.
+    void Attach(TBoltData* group, QCheckBox* equalPitches, int gradeCode = 0);
     void Refresh();
 
     /// Redraws the joint's drawings after a change written straight into the group
@@ -72,6 +73,7 @@ private:
 
     TBoltGrid grid_;
     QCheckBox* equalPitches_ = nullptr;
+    int gradeCode_ = 0;
     bool filling_ = false;
     bool refreshing_ = false;
     bool typing_ = false;  //!< a typed cell is being taken

@@ -202,7 +202,7 @@ void TFrameCleat::TabChanged()
     TBoltData* other = beamLeg ? cleat_->ColumnBolts.get() : cleat_->BeamBolts.get();
     // The other leg's group no longer refreshes this frame.
     other->OnRefresh = nullptr;
-    FrameBoltData1->Attach(shown, ChkBoxConstPitches);
+    FrameBoltData1->Attach(shown, ChkBoxConstPitches, designCode_);
     shown->ShownInFrame = true;
     other->ShownInFrame = false;
     FrameBoltData1->Refresh();

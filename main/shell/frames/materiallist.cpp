@@ -5,6 +5,8 @@
 #include "ui/qonchoices.h"
 #include "model/wintext.h"
 
+#include "common/simpledetailing.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -50,12 +52,15 @@ std::vector<std::string> MaterialListNames(TLibraryTable& table, int designCode,
     std::vector<std::string> names;
     if (!table.Active())
         return names;
-    if (boltGrades && table.SetIndexName("Seek2")) {
-        for (table.First(); !table.Eof(); table.Next()) {
-            const std::string name = table.FieldText("Name");
-            if (contains(name, "."))
-                names.push_back(name);
-        }
+    if (boltGrades) {
+        // BS 5950-1 calculates its simple joints with the grades it gives strengths for.
+        if (table.SetIndexName("Seek2"))
+            for (table.First(); !table.Eof(); table.Next()) {
+                const std::string name = table.FieldText("Name");
+                if (contains(name, ".") && (designCode != 3 || zub::simpledetailing::FindBSBoltGrade(name)))
+                    names.push_back(name);
+            }
+        return names;
     }
     if (table.SetIndexName("Seek1")) {
         for (table.FindNearest("S"); !table.Eof() && startsWith(table.FieldText("Seek1"), "S");

@@ -17,9 +17,10 @@ class TMetal;
 /// so offered its grades (a beam of S 235 keeps its grade).
 int GradeListCode(int designCode, int framing);
 
-/// The grade names the list offers: with `boltGrades` every bolt grade (a name
-/// holding "."), in the order of index Seek2; then the steel grades in the order of
-/// index Seek1 that the design code allows: 1 (Eurocode 3) names beginning with "S "
+/// The grade names the list offers: with `boltGrades` the bolt grades (names holding
+/// "."), in the order of index Seek2, all of them except under design code 3 (BS 5950),
+/// whose simple joints are calculated with 4.6, 8.8 and 10.9 only; otherwise the steel
+/// grades in the order of index Seek1 that the design code allows: 1 (Eurocode 3) names beginning with "S "
 /// without "DR" (unless `dravok`) and without "460" (unless `grade460`); 2 (DIN 18800)
 /// names beginning with "S"; 3 (BS 5950) S 275 and S 355, the grades whose design
 /// strengths BS 5950-1 gives; other codes none.

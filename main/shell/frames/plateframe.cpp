@@ -155,7 +155,7 @@ void TFramePlate::Attach(TPlate* plate, int designCode)
     if (!plate_)
         return;
     plate_->OnRefresh = [this](TJointComponent*) { Refresh(); };
-    FrameBoltData1->Attach(plate_->Bolts.get(), ChkBoxConstPitches);
+    FrameBoltData1->Attach(plate_->Bolts.get(), ChkBoxConstPitches, designCode_);
     // Equal pitches are not offered yet: every pitch is given on its own. Only the end
     // plate offers them (its owner enables the box); elsewhere the box says so.
     ChkBoxConstPitches->setEnabled(false);

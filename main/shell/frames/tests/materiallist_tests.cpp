@@ -32,6 +32,8 @@ const ListCase listCases[] = {
     {"BS 5950", 3, false, false, false, {"S 275", "S 355"}},
     {"no design code: no steel", 0, false, false, false, {}},
     {"bolt grades", 0, false, false, true, {"4.6", "4.8", "5.6", "5.8", "6.8", "8.8", "10.9", "12.9"}},
+    // A simple joint to BS 5950-1: the grades whose strengths that code gives.
+    {"BS 5950 bolt grades", 3, false, false, true, {"4.6", "8.8", "10.9"}},
 };
 
 TEST(MaterialList, GradesOfEachDesignCode)

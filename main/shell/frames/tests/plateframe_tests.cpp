@@ -69,6 +69,26 @@ TEST_F(PlateFixture, ShowsThePlateAndItsBolts)
     EXPECT_EQ(bolts.EditNwash->value(), 2);
 }
 
+// A simple joint to BS 5950-1 offers the bolt grades that code calculates, any other
+// design code every grade of the table.
+TEST_F(PlateFixture, BoltGradesAreThoseTheDesignCodeCalculates)
+{
+    const auto offered = [this] {
+        std::vector<std::string> grades;
+        const QComboBox* list = frame.FrameBoltData1->CBoxMatBolt;
+        for (int i = 0; i < list->count(); ++i)
+            grades.push_back(list->itemText(i).toStdString());
+        return grades;
+    };
+    frame.Attach(&plate, 3);
+    frame.Refresh();
+    EXPECT_EQ(offered(), (std::vector<std::string>{"4.6", "8.8", "10.9"}));
+    EXPECT_EQ(frame.FrameBoltData1->CBoxMatBolt->currentText(), "8.8");
+    frame.Attach(&plate, 1);
+    frame.Refresh();
+    EXPECT_EQ(offered().size(), 8u);
+}
+
 TEST_F(PlateFixture, CommittedEditReachesThePlateOnceAndEscapeRestores)
 {
     const int before = redraws();

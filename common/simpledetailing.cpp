@@ -1,0 +1,104 @@
+#include "simpledetailing.h"
+
+#include <array>
+#include <cmath>
+
+namespace zub::simpledetailing {
+
+namespace {
+
+constexpr std::array<TBSBoltGrade, 3> bsBoltGrades{{
+    {"4.6", 160.0, 460.0},
+    {"8.8", 375.0, 1000.0},
+    {"10.9", 400.0, 1300.0},
+}};
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Lengths that differ by less than this are equal: a distance worked out from a file's
+// figures may miss its limit by a rounding of the last digit.
+constexpr double Tolerance = 1e-6;  // [mm]
+
+bool cutsTop(int type) { return type >= 1 && type <= 4; }
+bool cutsBottom(int type) { return type >= 3 && type <= 6; }
+bool endsInHole(int type) { return type == 2 || type == 4 || type == 6; }
+
+}  // namespace
+
+std::span<const TBSBoltGrade> BSBoltGrades() { return bsBoltGrades; }
+
+const TBSBoltGrade* FindBSBoltGrade(std::string_view grade)
+{
+    const std::string_view g = trimmed(grade);
+    for (const TBSBoltGrade& known : bsBoltGrades)
+        if (known.grade == g)
+            return &known;
+    return nullptr;
+}
+
+double BSHoleDiameter(double d) { return d > 24.0 ? d + 3.0 : d + 2.0; }
+
+double LeastEdgeDistance(int designCode, double d, double d0)
+{
+    return designCode == CodeBS5950 ? 1.25 * BSHoleDiameter(d) : 1.2 * d0;
+}
+
+double LeastEndDistance(int designCode, bool finPlate, double d, double d0)
+{
+    return designCode == CodeBS5950 && finPlate ? 2.0 * d : LeastEdgeDistance(designCode, d, d0);
+}
+
+bool TooNear(double distance, double least) { return distance < least - Tolerance; }
+
+double CutDepth(int type, double depth, double radius, bool bottom)
+{
+    if (!(bottom ? cutsBottom(type) : cutsTop(type)))
+        return 0.0;
+    return depth + (endsInHole(type) ? radius : 0.0);
+}
+
+TWebLeft WebLeft(const TWebConnection& web)
+{
+    return {CutDepth(web.notchType, web.notchDepth, web.notchRadius, false),
+            web.beamDepth - CutDepth(web.notchType, web.notchDepth, web.notchRadius, true)};
+}
+
+std::vector<TWebFinding> WebFindings(const TWebConnection& web)
+{
+    std::vector<TWebFinding> findings;
+    const bool top = cutsTop(web.notchType), bottom = cutsBottom(web.notchType);
+    if (!top && !bottom)
+        return findings;
+    const TWebLeft left = WebLeft(web);
+    using Kind = TWebFinding::Kind;
+    // The plate or leg first: it is welded or bolted to the web, which must be there.
+    if (top && web.top < left.top - Tolerance)
+        findings.push_back({Kind::PartInCut, false, 0, web.top - left.top, 0.0});
+    else if (bottom && web.top + web.length > left.bottom + Tolerance)
+        findings.push_back({Kind::PartInCut, true, 0, left.bottom - (web.top + web.length), 0.0});
+    // Then each row, nearer its cut than a hole may stand to an edge.
+    const double least = LeastEdgeDistance(web.designCode, web.d, web.d0);
+    for (std::size_t i = 0; i < web.rows.size(); ++i) {
+        const double y = web.rows[i];
+        const int row = static_cast<int>(i) + 1;
+        if (top && TooNear(y - left.top, least))
+            findings.push_back({Kind::RowInCut, false, row, y - left.top, least});
+        else if (bottom && TooNear(left.bottom - y, least))
+            findings.push_back({Kind::RowInCut, true, row, left.bottom - y, least});
+    }
+    return findings;
+}
+
+double DeepestNotch(int type, double radius, double rowFromFace, double least)
+{
+    return std::floor(rowFromFace - least - (endsInHole(type) ? radius : 0.0));
+}
+
+}  // namespace zub::simpledetailing

@@ -1,0 +1,96 @@
+// Detailing rules of simple joints that the input checks and the simple calculation
+// share, so that a joint the one refuses the other refuses too:
+// - the bolt grades that BS 5950-1 gives strengths for;
+// - how near a bolt in the supported beam's web may stand to a cut of the beam's notch
+//   or to the beam's end, and that the plate or cleat stands on the web the notches
+//   leave.
+// Lengths in mm, strengths in N/mm².
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace zub::simpledetailing {
+
+inline constexpr int CodeEurocode3 = 1;
+inline constexpr int CodeDIN18800 = 2;
+inline constexpr int CodeBS5950 = 3;
+
+/// A bolt grade that BS 5950-1 calculates, with its shear strength p_s (Table 30) and
+/// bearing strength p_bb (Table 31).
+struct TBSBoltGrade {
+    std::string_view grade;
+    double ps;
+    double pbb;
+};
+
+/// The bolt grades BS 5950-1 calculates: 4.6, 8.8 and 10.9.
+std::span<const TBSBoltGrade> BSBoltGrades();
+
+/// The grade named `grade` (blanks around it ignored); nullptr for one the code does
+/// not calculate.
+const TBSBoltGrade* FindBSBoltGrade(std::string_view grade);
+
+/// The hole of a BS 5950-1 bolt: D = d + 2, d + 3 above M24.
+double BSHoleDiameter(double d);
+
+/// The least distance from a bolt's centre to a cut or a free edge of the web it
+/// passes through: 1.2 d0 (Eurocode 3, DIN 18800), 1.25 D (BS 5950-1).
+double LeastEdgeDistance(int designCode, double d, double d0);
+
+/// The least distance from a bolt's centre to the supported beam's end: 2 d for a
+/// BS 5950-1 fin plate, the least edge distance otherwise.
+double LeastEndDistance(int designCode, bool finPlate, double d, double d0);
+
+/// True when a bolt `distance` from a cut or edge stands nearer than `least`: by more
+/// than a rounding of the last digit of the figures it was worked out from.
+bool TooNear(double distance, double least);
+
+/// The depth of the supported beam's web that notch type `type` cuts away at the top
+/// (`bottom` false) or at the bottom, from that flange's outer face: types 1 to 4 cut the
+/// top, 3 to 6 the bottom; types 2, 4 and 6 end in a hole of radius `radius` at the
+/// corner, which reaches that much further. 0 where the web is whole.
+double CutDepth(int type, double depth, double radius, bool bottom);
+
+/// The plate or cleat leg on the supported beam's web and its bolt rows, measured down
+/// from the beam's top.
+struct TWebConnection {
+    int designCode = 0;
+    double beamDepth = 0.0;
+    int notchType = 0;
+    double notchDepth = 0.0, notchRadius = 0.0;
+    double top = 0.0, length = 0.0;  //!< the plate or leg
+    std::vector<double> rows;         //!< the bolt rows through the web; none for a header plate
+    double d = 0.0, d0 = 0.0;         //!< bolt and hole diameters
+};
+
+/// What stands in or too near a cut of the notches.
+struct TWebFinding {
+    enum class Kind {
+        PartInCut,  //!< the plate or leg reaches into a cut
+        RowInCut,   //!< a bolt row lies in a cut or too near it
+    };
+    Kind kind = Kind::PartInCut;
+    bool bottom = false;    //!< the bottom cut, else the top one
+    int row = 0;            //!< the bolt row from the top (1, 2 ...); 0 for the part
+    double distance = 0.0;  //!< from the row (the part's edge) to the cut; <= 0 inside it
+    double least = 0.0;     //!< the least distance the row must keep (0 for the part)
+};
+
+/// The findings of the web connection against the cuts, the part's first, then the
+/// rows' from the top; none without a notch.
+std::vector<TWebFinding> WebFindings(const TWebConnection& web);
+
+/// The web the notches leave, from its top to its bottom below the beam's top.
+struct TWebLeft {
+    double top = 0.0, bottom = 0.0;
+};
+TWebLeft WebLeft(const TWebConnection& web);
+
+/// The deepest notch, in whole millimetres, that leaves a bolt row `rowFromFace` from
+/// the cut flange's outer face the least distance `least` from the cut (type and radius
+/// as for CutDepth).
+double DeepestNotch(int type, double radius, double rowFromFace, double least);
+
+}  // namespace zub::simpledetailing

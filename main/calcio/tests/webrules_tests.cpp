@@ -1,0 +1,186 @@
+// The detailing rules that the input check and the simple library share: one joint at a
+// time checked in the model and then written and calculated by the library, each
+// refused by both or by neither.
+#include "calciotest.h"
+#include "calcio/runcalculation.h"
+#include "model/checkdata.h"
+#include "model/cleat.h"
+#include "model/member.h"
+#include "model/mylib.h"
+#include "model/notch.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+using calciotest::CalcEnv;
+using calciotest::fileLines;
+
+namespace {
+
+/// The project of the test with its design code; the program's as it was afterwards.
+struct ProjectOfCode {
+    std::string name = Project().Name(), table = JointTableName;
+    int code = Project().DesignCode();
+    explicit ProjectOfCode(int designCode)
+    {
+        Project().SetName("Rules hall");
+        Project().SetDesignCode(designCode);
+    }
+    ~ProjectOfCode() { Project().SetName(name), Project().SetDesignCode(code), JointTableName = table; }
+};
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& text)
+{
+    for (const std::string& l : lines)
+        if (l.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+/// The check's report lines of the joint.
+std::vector<std::string> checkLines(TJointData& j, int designCode)
+{
+    TCheckData data(&j, designCode);
+    j.Check(data);
+    return data.Lines;
+}
+
+/// The joint written and calculated: true when the library gave it a resistance; the
+/// protocol's lines in `protocol`.
+bool calculated(CalcEnv& env, TJointData& j, std::vector<std::string>& protocol)
+{
+    env.store(j, /*forcesGiven=*/true);
+    WriteInterfaceFile(env.table, j, InterfaceFilePath());
+    const bool ok = RunCalculation(j);
+    protocol = fileLines(zub::findFileNoCase(WorkDir, "protocol.out"));
+    return ok;
+}
+
+// DIN 18800 double web cleats: IPE 300 (S 275) into the web of IPE 450 (t_f 14.6, r 21,
+// b 190, t_w 9.4), the tops level, gap 10, notched at the top (type 1, l 100, r 10).
+// Cleats L 90x90x10, 210 long from 45 below the beam's top; on the beam two rows of M20
+// (d0 22) at 26.4, 120, 63.6, the line 40 from the heel (30 from the beam's end). The
+// cleat's top edge stands 1.2 d0 = 26.4 above the first row, at 71.4. The notch must
+// clear 14.6 + 21 = 35.6 mm and (190 - 9.4) / 2 - 10 + 5 = 85.3 mm.
+void dinCleats(TJointData& j)
+{
+    jointsamples::fill(j, jointsamples::Kind::DoubleCleatsNotched);
+    jointsamples::catalogueMember(*j.c, "IPE", "450", "S 275");
+    j.c->e = 0.0;
+    j.b->gap = 10.0;
+    TCleat& cl = *j.cl2;
+    cl.SetE(45.0);
+    jointsamples::boltLayout(*cl.BeamBolts, "M20", "8.8", 1, {40, 50}, 2, {26.4, 120, 63.6});
+}
+
+}  // namespace
+
+// The notch cut ever deeper above the top row: 5 mm and d0 / 2 = 11 mm left between
+// the row and the cut put the cleat 21.4 and 15.4 mm into the cut (refused: the library
+// took bearing factors below zero there); 1.2 d0 = 26.4 mm leaves the cleat's top edge
+// at the cut, and both calculate.
+TEST(WebRules, NotchDepthsAreRefusedByTheCheckAndTheLibraryAlike)
+{
+    CalcEnv env;
+    ProjectOfCode din(2);
+    struct Row {
+        double left;  // from the first row (71.4 below the top) to the cut [mm]
+        bool refused;
+    };
+    for (const Row row : {Row{5.0, true}, Row{11.0, true}, Row{26.4, false}}) {
+        SCOPED_TRACE(row.left);
+        TJointData j;
+        dinCleats(j);
+        j.b->Notch->SetH(71.4 - row.left);
+        const auto lines = checkLines(j, 2);
+        EXPECT_EQ(hasLine(lines, LangText("Checkdata", "Notch3")), row.refused) << ::testing::PrintToString(lines);
+
+        std::vector<std::string> protocol;
+        EXPECT_EQ(calculated(env, j, protocol), !row.refused) << ::testing::PrintToString(protocol);
+        if (row.refused) {
+            // "the connecting element reaches 21.4 mm into the cut of the top notch"
+            EXPECT_TRUE(hasLine(protocol, "the connecting element reaches " +
+                                              zub::formatFixed(71.4 - row.left - 45.0, 1) +
+                                              " mm into the cut of the top notch"))
+                << ::testing::PrintToString(protocol);
+        }
+    }
+}
+
+// A top row the cleat's own edge leaves too near the cut: the cleat's top at the cut, its
+// first row 20 mm below (the grid's first distance in the load direction then is short as
+// well). Check and library name the row and the distances.
+TEST(WebRules, ARowTooNearTheCutNamesItsDistance)
+{
+    CalcEnv env;
+    ProjectOfCode din(2);
+    TJointData j;
+    dinCleats(j);
+    jointsamples::boltLayout(*j.cl2->BeamBolts, "M20", "8.8", 1, {40, 50}, 2, {20, 120, 70});
+    j.b->Notch->SetH(45.0);
+    const auto lines = checkLines(j, 2);
+    EXPECT_TRUE(hasLine(lines, LangFormat("Checkdata", "Notch5", {1LL, 20.0, 26.4}))) << ::testing::PrintToString(lines);
+    // The deepest notch that leaves the row 26.4 mm: 65 - 26.4 = 38.6, whole mm down.
+    EXPECT_TRUE(hasLine(lines, "H \\f3 \xA3\\f0  38 mm")) << ::testing::PrintToString(lines);
+
+    std::vector<std::string> protocol;
+    EXPECT_FALSE(calculated(env, j, protocol));
+    EXPECT_TRUE(hasLine(protocol, "bolt row 1 of the bolts in the supported beam's web stands 20.0 mm from the "
+                                  "cut of the top notch, less than 26.4 mm"))
+        << ::testing::PrintToString(protocol);
+}
+
+// BS 5950-1 double web cleats with tying: UB 457x191x67 on the flange of UC 254x254x73,
+// S 275; the beam's leg carries one line of three M20 50 from the heel. The line stands
+// 50 - gap from the beam's end, at least 1.25 D = 1.25 x 22 = 27.5 mm: gap 10 and 22.5
+// leave 40 and 27.5 mm, gap 30 and 45 only 20 and 5 (there the library's tying length
+// came out below zero).
+TEST(WebRules, BeamEndDistancesOfTyingCleatsAreRefusedAlike)
+{
+    CalcEnv env;
+    ProjectOfCode bs(3);
+    struct Row {
+        double gap;
+        bool refused;
+    };
+    for (const Row row : {Row{10.0, false}, Row{22.5, false}, Row{30.0, true}, Row{45.0, true}}) {
+        SCOPED_TRACE(row.gap);
+        TJointData j;
+        j.Joint_ID = "T1";
+        j.SetFraming(1);
+        j.SetCodCfg(3);
+        j.SetCodConn(12);
+        j.VB1 = 100.0;
+        j.IsStrucInt = true;
+        j.F_Tie = 75.0;
+        j.Alpha_BS = j.Beta_BS = 1.0;
+        jointsamples::catalogueMember(*j.b, "UB", "457x191x67", "S 275");
+        j.b->IsBeam = true;
+        j.b->L = 6000.0;
+        j.b->gap = row.gap;
+        jointsamples::catalogueMember(*j.c, "UC", "254x254x73", "S 275");
+        j.c->strong = true;
+        TCleat& cl = *j.cl2;
+        cl.SetPresent(true);
+        cl.Angle->SetSize("90x90x10");
+        cl.Angle->SetL(280.0);
+        cl.SetE(60.0);
+        jointsamples::material(*cl.Angle->Material, 2, "S 275");
+        jointsamples::boltLayout(*cl.ColumnBolts, "M20", "8.8", 1, {45, 45}, 3, {50, 90, 90, 50});
+        jointsamples::boltLayout(*cl.BeamBolts, "M20", "8.8", 1, {50, 40}, 3, {50, 90, 90, 50});
+
+        const auto lines = checkLines(j, 3);
+        EXPECT_EQ(hasLine(lines, LangText("BoltGroup", "Chk_BS_Simple20")), row.refused)
+            << ::testing::PrintToString(lines);
+        std::vector<std::string> protocol;
+        EXPECT_EQ(calculated(env, j, protocol), !row.refused) << ::testing::PrintToString(protocol);
+        if (row.refused) {
+            EXPECT_TRUE(hasLine(protocol, "the bolts in the supported beam's web stand " +
+                                              zub::formatFixed(50.0 - row.gap, 1) +
+                                              " mm from the supported beam's end, less than 27.5 mm"))
+                << ::testing::PrintToString(protocol);
+        }
+    }
+}
