@@ -340,6 +340,50 @@ TEST_F(BoltEntry, NewEndPlateStartsEmpty)
         EXPECT_EQ(check.Text.find(LangText("CheckData", rule)), std::string::npos) << rule;
 }
 
+// The requirement of a finding across the end plate, typed into the grid with the keys
+// as the check gives it (either end of its range), clears the finding: M20 holes (d0
+// 22) 10 mm from the plate's side reach 1 mm past it.
+TEST_F(BoltEntry, RequiredEdgeDistanceTypedClearsTheFinding)
+{
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, 2);
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    TypeNumber(plate->EditH, 400);
+    TypeNumber(plate->EditB, 200);
+    ASSERT_TRUE(userinput::Choose(bolts->CBoxBoltSize, "M20"));
+    ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
+    TypeEntry(bolts, gridVertical, 1, 50);
+    TypeEntry(bolts, gridVertical, 2, 100);
+    TypeEntry(bolts, gridHorizontal, 1, 10);
+    ASSERT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{10, 180, 10}));
+    const std::string across = LangText("Endplate", "Horiz");
+    const std::string outside = LangFormat("BoltGroup", "BoltsOutside", {across, -1.0, 201.0, 200.0});
+    const auto check = [&] { return CheckJoint(joint, 1, "SheetEndPlate", CheckInputsFromRecord(table)).Text; };
+    const std::string before = check();
+    ASSERT_NE(before.find(outside), std::string::npos) << before;
+    // "lo <= Horizontal e2 <= hi" on the line after the finding.
+    const std::string le = std::string("\\f3 ") + '\xA3' + "\\f0 ";
+    const auto line = before.find("#b1&", before.find(outside));
+    const std::string required = before.substr(line + 4, before.find("#b0&", line) - line - 4);
+    const auto first = required.find(" " + le + " "), second = required.rfind(" " + le + " ");
+    ASSERT_TRUE(first != std::string::npos && second != first) << required;
+    EXPECT_EQ(required.substr(first + le.size() + 2, second - first - le.size() - 2), across + " e2");
+    for (const std::string& value : {required.substr(0, first), required.substr(second + le.size() + 2)}) {
+        SCOPED_TRACE(value);
+        TypeEntry(bolts, gridHorizontal, 1, std::stod(value));
+        QApplication::processEvents();
+        EXPECT_TRUE(asked.empty()) << asked.front().message;
+        const std::string after = check();
+        EXPECT_EQ(after.find(across + ")"), std::string::npos) << after;  // no hole past a side
+        EXPECT_EQ(after.find(across + " e2"), std::string::npos) << after;
+        EXPECT_EQ(after.find(LangText("Plate", "BoltColumnInBeamWeb")), std::string::npos) << after;
+        EXPECT_EQ(after.find(LangText("Plate", "BoltColumnInColumnWeb")), std::string::npos) << after;
+    }
+}
+
 }  // namespace
 
 namespace {
