@@ -445,6 +445,13 @@ bool TNotch::Check(TCheckData& data)
 
 namespace {
 
+/// BS 5950-1: a plate or cleat at least 0.6 of the supported beam's depth, the field as
+/// its page names it and the figure rounded up to the tenth that the field shows.
+std::string AtLeastOfBeamDepth(const std::string& field, const TMember& beam)
+{
+    return field + " " + Symbol(GreaterEqual) + " 0.6 h#Db#d = " + Dec1(std::ceil(0.6 * beam.GetH() * 10) / 10) + " mm";
+}
+
 /// BS 5950-1 ductility of a fin plate: the limit of a part's thickness is 0.5 d for
 /// S 275 and 0.42 d for S 355; 0 for other grades (the rule does not apply).
 double FinPlateLimit(const std::string& grade, double d)
@@ -524,7 +531,7 @@ bool TPlate::Check(TCheckData& data)
         const TMember& beam = *joint->b;
         if (h + 1e-10 < 0.6 * beam.GetH()) {
             data.AddWarning(LangText("Plate", "Chk_BS_Simple1"));
-            data.AddRequired("l " + Symbol(GreaterEqual) + " 0.6* D_supported_beam =  " + Dec1(0.6 * beam.GetH()) + " mm");
+            data.AddRequired(AtLeastOfBeamDepth(LangText("Plate", "Height"), beam));
         }
         if (fin) {
             const double d = Bolts ? Bolts->Bolt.d : 0.0;
@@ -581,7 +588,7 @@ bool TCleat::Check(TCheckData& data)
             data.AddWarning(LangText("Cleat", "Chk_BS_Simple1"));
         if (0.6 * beam.GetH() > Angle->L) {
             data.AddWarning(LangText("Cleat", "Chk_BS_Simple2"));
-            data.AddRequired("l " + Symbol(GreaterEqual) + " 0.6* D_supported_beam =  " + Dec1(0.6 * beam.GetH()) + " mm");
+            data.AddRequired(AtLeastOfBeamDepth(LangText("Cleat", "Length"), beam));
         }
         if (ColumnBolts->n1 > 1)
             data.AddError(LangText("Cleat", "Chk_BS_Simple3"));

@@ -360,7 +360,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"plate without thickness", FinPlateBS, 3, [](TJointData& j) { j.fp->SetT(0); }, true,
          "(" + Text("Plate", "Thickness") + lessEq, ""},
         {"BS fin plate too short", FinPlateBS, 3, [](TJointData& j) { j.fp->SetH(250); }, false,
-         Text("Plate", "Chk_BS_Simple1"), "0.6* D_supported_beam =  272.0 mm"},
+         Text("Plate", "Chk_BS_Simple1"), Text("Plate", "Height") + " \\f3 " + '\xB3' + "\\f0  0.6 h#Db#d = 272.0 mm"},
         {"BS fin plate weld too small", FinPlateBS, 3, [](TJointData& j) { j.fp->awb_w = 5; }, true,
          Text("Plate", "Chk_BS_Simple3"), "5.7 mm"},
         // The pair of bolt columns across the plate answers to one requirement, the e2
@@ -650,6 +650,24 @@ TEST_F(JointChecks, BoltsOutsideACleatLegNameTheLeg)
         EXPECT_FALSE(r.has(other)) << other;
         EXPECT_FALSE(r.has("ERROR in ")) << leg;
     }
+}
+
+// Holes past both ends of a leg 280 long (M20, hole radius 11): the first 8 mm from the
+// top, the last 8 + 130 + 130 + 11 = 279 within. The first distance required (11) pushes
+// the last hole to 282: the last pitch required is worked out beside it, 280 - 11 - 11 -
+// 130 = 128, and both typed put every hole on the leg.
+TEST_F(JointChecks, HolesPastBothEndsAskForValuesThatFitTogether)
+{
+    TJointData j;
+    WebCleatsBS(j);
+    TBoltData& g = *j.cl2->ColumnBolts;
+    g.p2 = {8, 130, 130, 12};
+    const std::string down = Text("Endplate", "Verti");
+    const Report r = RunCheck(j, 1);
+    EXPECT_TRUE(r.has(down + " e1 \\f3 " + '\xB3' + "\\f0  11 mm"));
+    EXPECT_TRUE(r.has(down + " p2 \\f3 " + '\xA3' + "\\f0  128 mm"));
+    g.p2 = {11, 130, 128, 11};
+    EXPECT_FALSE(RunCheck(j, 1).has(Text("Cleat", "Leg1") + ": "));
 }
 
 TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)

@@ -49,6 +49,15 @@ protected:
             s.push_back(bolts->Rules().Entry(grid, k));
         return s;
     }
+    /// A new record's extended end plate, its page shown.
+    TFramePlate* NewEndPlatePage()
+    {
+        NewRecord();
+        Open();
+        ChooseKind(2, 1, 2);
+        ShowSheet(F().SheetEndPlate);
+        return F().FrameEndPlate;
+    }
     static std::vector<double> Shown(const TFrameBoltData* bolts, int grid)
     {
         std::vector<double> s;
@@ -279,11 +288,7 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
 TEST_F(BoltEntry, WidthTheTypedGaugeDoesNotFitIsRefused)
 {
     Fresh();
-    NewRecord();
-    Open();
-    ChooseKind(2, 1, 2);
-    ShowSheet(F().SheetEndPlate);
-    TFramePlate* plate = F().FrameEndPlate;
+    TFramePlate* plate = NewEndPlatePage();
     TFrameBoltData* bolts = plate->FrameBoltData1;
     TypeNumber(plate->EditH, 490);
     TypeNumber(plate->EditB, 240);
@@ -345,11 +350,7 @@ TEST_F(BoltEntry, NewEndPlateStartsEmpty)
 // 22) 10 mm from the plate's side reach 1 mm past it.
 TEST_F(BoltEntry, RequiredEdgeDistanceTypedClearsTheFinding)
 {
-    NewRecord();
-    Open();
-    ChooseKind(2, 1, 2);
-    ShowSheet(F().SheetEndPlate);
-    TFramePlate* plate = F().FrameEndPlate;
+    TFramePlate* plate = NewEndPlatePage();
     TFrameBoltData* bolts = plate->FrameBoltData1;
     TypeNumber(plate->EditH, 400);
     TypeNumber(plate->EditB, 200);
@@ -529,11 +530,7 @@ TEST_F(PitchGrid, NarrowerPlateThanTheTypedEntriesIsRefusedInEveryOrder)
             SCOPED_TRACE(name);
             Fresh();
             asked.clear();
-            NewRecord();
-            Open();
-            ChooseKind(2, 1, 2);
-            ShowSheet(F().SheetEndPlate);
-            TFramePlate* plate = F().FrameEndPlate;
+            TFramePlate* plate = NewEndPlatePage();
             TFrameBoltData* bolts = plate->FrameBoltData1;
             if (d.grid == gridVertical)
                 Rows(3)(plate, bolts);
