@@ -32,18 +32,20 @@ namespace sf = zub::simplefile;
 
 namespace {
 
-/// Names of the items of a line value, for the user.
+/// Names of the items of a line value, for the user: in the words of the comments the
+/// program writes above the lines of its own file.
 std::string itemName(const sf::Entry& e)
 {
-    static const char* const joints[] = {"section", "configuration", "type", "end flag"};
-    static const char* const members[] = {"section"};
-    static const char* const elements[] = {"section", "type", "x", "y", "z"};
+    static const char* const joints[] = {"name", "configuration", "type", "end of the supporting member"};
+    static const char* const elements[] = {"name", "type", "position x relative to the supported member",
+                                           "position y relative to the supported member",
+                                           "position z relative to the supported member"};
     if (e.item == -2)
         return "inclination";
     if (e.node == "Joints")
         return e.item < 4 ? joints[e.item] : "item";
     if (e.key == "SupportedMember" || e.key == "SupportingMember")
-        return e.item == 0 ? members[0] : "coordinate";
+        return e.item == 0 ? "name of the member" : "position";
     return e.item < 5 ? elements[e.item] : "item";
 }
 

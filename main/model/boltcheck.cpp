@@ -13,6 +13,7 @@
 #include "checkdata.h"
 #include "checktext.h"
 #include "cleat.h"
+#include "detailing.h"
 #include "jointdata.h"
 #include "member.h"
 #include "mylib.h"
@@ -105,17 +106,31 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         // An angle's group stands on a leg (the cleat names which), any other on a plate.
         data.AddError(LangFormat("BoltGroup", Kind == 1 ? "BoltsOutsideLeg" : "BoltsOutside",
                                  {GridHeading(grid), at(p, 0) - r, last + r, extent}));
+        // The end plate's pair of columns across its width answers to more rules than
+        // this one (the webs, the wrench, the edge distances): one requirement meets them.
+        const TJointData* joint = data.Joint;
+        if (joint && joint->ep && joint->ep->Bolts.get() == this && grid == gridHorizontal) {
+            if (const std::string need = EndPlateAcrossRequirement(*joint, data.Corrosive); !need.empty())
+                data.AddRequired(need);
+            return;
+        }
         // The values that would fit, as the grid's entries: the first distance at least
-        // the hole's radius; the last pitch (a single bolt's distance) shorter by what
-        // the holes reach past the far edge.
+        // the hole's radius (whole millimetres up); the last pitch (a single bolt's
+        // distance) short enough that the far hole fits beside that first distance.
         const auto entry = [&](int k) { return GridEntryName(grid, k, n); };
+        const double first = std::max(at(p, 0), std::ceil(r));
+        const double farEdge = extent - r - (last - at(p, 0) + first);  // to spare (< 0: short)
+        if (n == 1) {
+            data.AddRequired(Ceil(r) + " " + Symbol(LessEqual) + " " + entry(0) + " " + Symbol(LessEqual) + " " +
+                             Floor(extent - r) + " mm");
+            return;
+        }
         if (at(p, 0) - r < 0)
             data.AddRequired(entry(0) + " " + Symbol(GreaterEqual) + " " + Ceil(r) + " mm");
-        if (last + r > extent) {
-            const int k = n >= 2 ? n - 1 : 0;
-            const double fits = std::floor(at(p, k) - (last + r - extent));
-            if (fits >= (k == 0 ? r : 1.0))
-                data.AddRequired(entry(k) + " " + Symbol(LessEqual) + " " + Floor(fits) + " mm");
+        if (farEdge < 0) {
+            const double fits = std::floor(at(p, n - 1) + farEdge);
+            if (fits >= 1.0)
+                data.AddRequired(entry(n - 1) + " " + Symbol(LessEqual) + " " + Floor(fits) + " mm");
         }
     };
     if (data.ErrorCount == errorsBeforeBounds) {

@@ -67,6 +67,9 @@ public:
         Tip = text("Tip").substr(0, 12);
     }
 
+    /// The run quantities, for a requirement asked outside a run.
+    void Prepare() { quantities(); }
+
     TDetailingResult Run()
     {
         if (j_.Framing == 1)
@@ -256,24 +259,28 @@ private:
                 Z_.push_back(Z_[i - 1] + g.p1[i - 1]);
             s_ = g.Bolt.Washers < 1 ? g.Bolt.WidthAcrossCorners : g.Bolt.WasherDiameter;
         }
+        plateQuantities();
     }
 
-    // Edge distance x against the largest the plate thickness allows.
+    // Edge distance x against the largest the plate thickness allows: 40 + 4t in a
+    // corrosive environment, else 12t, at most 150 [mm]. The finding's text, none where
+    // x is within it (or not given).
+    double largestEdge(double t) const { return form_.Corrosive ? 4 * t + 40 : std::min(12 * t, 150.0); }
+    std::string edgeTooLarge(const std::string& label, double x, double t, const std::string& tLabel) const
+    {
+        if (!(x > 0 && t > 0) || !(x > largestEdge(t)))
+            return {};
+        if (form_.Corrosive)
+            return text("Eep7") + ": " + label + " > 40 + 4" + tLabel + " [mm]";
+        if (12 * t < 150)
+            return label + " > 12" + tLabel + " [mm]";
+        return label + " > 150 [mm]";
+    }
     void spacing(const std::string& label, double x, double t, const std::string& tLabel)
     {
-        if (!(x > 0 && t > 0))
-            return;
-        if (form_.Corrosive) {
-            if (x > 4 * t + 40) {
-                error(text("Eep7") + ": " + label + " > 40 + 4" + tLabel + " [mm]");
-                required(label + " " + LE + " " + Down(4 * t + 40));
-            }
-        } else if (12 * t < 150 && x > 12 * t) {
-            error(label + " > 12" + tLabel + " [mm]");
-            required(label + " " + LE + " " + Down(12 * t));
-        } else if (x > 150) {
-            error(label + " > 150 [mm]");
-            required(label + " " + LE + " 150");
+        if (const std::string finding = edgeTooLarge(label, x, t, tLabel); !finding.empty()) {
+            error(finding);
+            required(label + " " + LE + " " + Down(largestEdge(t)));
         }
     }
 
@@ -293,36 +300,179 @@ private:
             }
     }
 
+    // The end plate's rules need its size, rows, bolt, flange weld and the beam's
+    // flange (and a column's web where there is a column); then the rows above the beam
+    // (j), within its depth (k) and below it (l), and the thickness t that limits the
+    // edge distances, the column flange's where it is the thinner.
+    bool plateRules_ = false;
+    int jRows_ = 0, kRows_ = 0;
+    double t_ = 0.0;
+    std::string tLabel_;
+    void plateQuantities()
+    {
+        if (!(j_.ep && j_.ep->Bolts))
+            return;
+        const TPlate& ep = *j_.ep;
+        const TBoltData& g = *ep.Bolts;
+        bool rowsGiven = n_ > 0;
+        for (int i = 0; i < n_; ++i)
+            rowsGiven = rowsGiven && g.p1[i] > 0;
+        const TMember* c = column_ ? j_.c.get() : nullptr;
+        plateRules_ = ep.b > 0 && ep.h > 0 && ep.t > 0 && rowsGiven && g.Bolt.d > 0 && ep.afb_w > 0 && tfB() > 0 &&
+                      g.p2[0] > 0 && !(c && !(c->GetTw() > 0));
+        t_ = ep.t;
+        tLabel_ = "t" + Sub("ep");
+        if (c && c->GetTf() < ep.t) {
+            t_ = c->GetTf();
+            tLabel_ = "t" + Sub("fc");
+        }
+        const double pe = -ep.e;
+        jRows_ = kRows_ = 0;
+        for (int i = 1; i <= n_; ++i) {
+            if (Z_[i] < pe)
+                ++jRows_;
+            else if (Z_[i] <= hB() / cosB_ + pe)
+                ++kRows_;
+        }
+    }
+
+    // The plate across its width: the pair of bolt columns the gauge w apart (the
+    // horizontal grid's p1), each e2 from its edge, on the width b. Every rule on this
+    // layout, as a set of the rules it breaks: the holes on the plate, the columns clear
+    // of the webs (the distance m to the beam web's weld and to the column web's root
+    // positive, where the T-stubs are calculated), and on a moment joint the detailing
+    // rules (room for the wrench, the edge distances).
+    enum AcrossRule : unsigned {
+        HoleOutside = 1u << 0,
+        InBeamWeb = 1u << 1,
+        InColumnWeb = 1u << 2,
+        WrenchBeamWeb = 1u << 3,
+        WrenchColumnWeb = 1u << 4,
+        WrenchGauge = 1u << 5,
+        EdgeTooLarge = 1u << 6,
+        PlateNarrow = 1u << 7,
+        FlangeNarrow = 1u << 8,
+        EdgeShort = 1u << 9,
+        FlangeEdgeShort = 1u << 10,
+    };
+    static constexpr unsigned DetailingRules = ~(HoleOutside | InBeamWeb | InColumnWeb);
+
+    bool columnNarrower(double bp) const { return column_ && j_.c->GetB() < bp; }
+    /// The edge distance that the largest-edge rule measures: from the column flange's
+    /// edge where the column is the narrower.
+    double measuredEdge(double bp, double e2) const
+    {
+        return columnNarrower(bp) ? e2 - (bp - j_.c->GetB()) / 2 : e2;
+    }
+
+    unsigned across(double bp, double e2, double w) const
+    {
+        unsigned broken = 0;
+        const TBoltData& g = *j_.ep->Bolts;
+        const double d0 = g.Bolt.d0, r = d0 / 2;
+        if (e2 - r < 0 || e2 + w + r > bp)
+            broken |= HoleOutside;
+        // m = (w - t_w) / 2 - 0.8 a_w sqrt2 at the beam, (w - t_wc) / 2 - 0.8 r_c at the
+        // column where the plate is bolted to its flange.
+        if (j_.b && (w - j_.b->GetTw()) / 2 - 0.8 * std::sqrt(2.0) * j_.ep->awb_w <= 0)
+            broken |= InBeamWeb;
+        if (ColumnFlangeBolted(j_) && (w - j_.c->GetTw()) / 2 - 0.8 * j_.c->GetR1() <= 0)
+            broken |= InColumnWeb;
+        if (j_.Framing == 1 || !plateRules_)
+            return broken;
+        const TMember* c = column_ ? j_.c.get() : nullptr;
+        // The washer (or the nut) within the distance m from the bolt to the web that the
+        // column flange's and the end plate's T-stubs are calculated with (EN 1993-1-8,
+        // figure 6.2: 0.8 r or 0.8 a·√2 from the web): m = (w - mGauge) / 2 >= s / 2.
+        if (kRows_ > 0 && s_ > w - mbGauge_ && mbGauge_ >= mcGauge_)
+            broken |= WrenchBeamWeb;
+        if (c && c->strong && s_ > w - mcGauge_ && mcGauge_ > mbGauge_)
+            broken |= WrenchColumnWeb;
+        if (kRows_ == 0 && !c && w < s_)
+            broken |= WrenchGauge;
+        const double x = measuredEdge(bp, e2);
+        if (x > 0 && t_ > 0 && x > largestEdge(t_))
+            broken |= EdgeTooLarge;
+        const double bc = c ? c->GetB() : 0.0;
+        if (s_ / 2 > 1.5 * d0) {
+            if (c && bc >= bp && bp < w + s_)
+                broken |= PlateNarrow;
+            else if (c && bc < bp && bc < w + s_)
+                broken |= FlangeNarrow;
+            else if (!c && bp < w + s_)
+                broken |= PlateNarrow;
+        } else if (c && c->strong) {
+            if (bc >= bp && bp - w < 2.4 * d0)
+                broken |= EdgeShort;
+            else if (bc < bp && bc - w < 2.4 * d0)
+                broken |= FlangeEdgeShort;
+        } else if (bp - w < 2.4 * d0) {
+            broken |= EdgeShort;
+        }
+        return broken;
+    }
+
+public:
+    /// One requirement that meets every rule across the plate: the range of e2 on the
+    /// plate as wide as it is, else the width from which one is found, with that range
+    /// (whole millimetres, each tried against the rules). Empty where no width up to 2 m
+    /// more holds one.
+    std::string AcrossRequirement()
+    {
+        if (!(j_.ep && j_.ep->Bolts && j_.ep->b > 0))
+            return {};
+        const double bp = j_.ep->b;
+        const auto range = [this](double b, int& lo, int& hi) {
+            lo = hi = 0;
+            for (int e2 = 1; 2 * e2 < b; ++e2)
+                if (across(b, e2, b - 2 * e2) == 0) {
+                    if (lo == 0)
+                        lo = e2;
+                    hi = e2;
+                }
+            return lo > 0;
+        };
+        const std::string e2 = horizontal(0);
+        const auto between = [&](int lo, int hi) {
+            return lo == hi ? e2 + " = " + Int(lo) : Int(lo) + " " + LE + " " + e2 + " " + LE + " " + Int(hi);
+        };
+        int lo = 0, hi = 0;
+        if (range(bp, lo, hi))
+            return between(lo, hi);
+        const int from = static_cast<int>(std::floor(bp)) + 1;
+        for (int b = from; b <= from + 2000; ++b) {
+            if (!range(b, lo, hi))
+                continue;
+            // Wider still, the same e2 holds where no column flange narrower than the
+            // plate comes to count: then "from this width on".
+            bool onward = true;
+            for (int wider = b + 1; wider <= b + 200 && onward; ++wider)
+                for (int e = lo; e <= hi && onward; ++e)
+                    onward = across(wider, e, wider - 2 * e) == 0;
+            return width() + " " + (onward ? GE : std::string("=")) + " " + Int(b) + ", " + between(lo, hi);
+        }
+        return {};
+    }
+
+private:
     void endPlate()
     {
         const TPlate& ep = *j_.ep;
         const TBoltData& g = *ep.Bolts;
         const double af = ep.afb_w, tfb = tfB(), hb = hB(), e2 = g.p2[0];
-        const double d = g.Bolt.d, d0 = g.Bolt.d0, bp = ep.b, hp = ep.h;
-        bool rowsGiven = n_ > 0;
-        for (int i = 0; i < n_; ++i)
-            rowsGiven = rowsGiven && g.p1[i] > 0;
-        if (!(bp > 0 && hp > 0 && ep.t > 0 && rowsGiven && d > 0 && af > 0 && tfb > 0 && e2 > 0))
+        const double d0 = g.Bolt.d0, bp = ep.b, hp = ep.h;
+        if (!plateRules_)
             return;
         const TMember* c = column_ ? j_.c.get() : nullptr;
-        if (c && !(c->GetTw() > 0))
-            return;
         const double pe = -ep.e;
         const double hh = haunch() ? j_.hb->h : 0.0;
         const double eLow = hp + ep.e - hb / cosB_ - hh;
-        double t = ep.t;
-        std::string tLabel = "t" + Sub("ep");
-        if (c && c->GetTf() < ep.t) {
-            t = c->GetTf();
-            tLabel = "t" + Sub("fc");
-        }
-        int jRows = 0, kRows = 0;
-        for (int i = 1; i <= n_; ++i) {
-            if (Z_[i] < pe)
-                ++jRows;
-            else if (Z_[i] <= hb / cosB_ + pe)
-                ++kRows;
-        }
+        const double t = t_;
+        const std::string& tLabel = tLabel_;
+        const int jRows = jRows_, kRows = kRows_;
+        // The plate's position as its page labels it: e, from the beam's top down (the
+        // plate stands -e above the beam).
+        const std::string position = "e", aboveBeam = "-e";
         const int lRows = n_ - jRows - kRows;
         const int type = ep.cod;
         const double Z1 = Z_[1];
@@ -330,8 +480,8 @@ private:
 
         if (type == 1) {
             if (jRows == 0) {
-                error(vertical(0) + " " + GE + " e" + Sub("p") + " " + ARROW + " " + text("Eep1"));
-                required("e" + Sub("p") + " " + GE + " " + Up(Root2 * af + Z1 + s_ / 2));
+                error(vertical(0) + " " + GE + " " + aboveBeam + " " + ARROW + " " + text("Eep1"));
+                required(position + " " + LE + " " + Whole(-std::ceil(Root2 * af + Z1 + s_ / 2)));
                 return;
             }
             if (jRows > 1) {
@@ -349,69 +499,53 @@ private:
             }
         } else if (type == 2) {
             if (jRows > 0) {
-                error(vertical(0) + " < e" + Sub("p") + " " + ARROW + " " + text("Eep6"));
+                error(vertical(0) + " < " + aboveBeam + " " + ARROW + " " + text("Eep6"));
                 required(vertical(0) + " " + GE + " " + Up(tfb / cosB_ + Root2 * af + pe + s_ / 2));
                 return;
             }
             const bool r6 = pe >= 0 && pe < Root2 * af;
             const bool r7 = pe < 0 && (ep.e > v || ep.e < 1);
             if (r6)
-                error("e" + Sub("p") + " < a" + Sub("f") + ROOT + "2");
+                error(aboveBeam + " < a" + Sub("f") + ROOT + "2");
             if (r7)
                 error(text("Eep20"));
-            if (r6 || r7 || (ep.e > -1 && ep.e < 1))
-                required("e" + Sub("1") + " " + GE + " " + Up(Root2 * af) + "  " + Or + "  " +
-                         Int(-static_cast<int>(std::ceil(v))) + " " + LE + " e" + Sub("1") + " " + LE + " " +
-                         Int(-1));
+            // Above the flange by a_f sqrt2 at least, or its top within the flange: from
+            // 1 mm below the flange's top to v (whole millimetres inside both).
+            if (r6 || r7 || (ep.e > -1 && ep.e < 1)) {
+                std::string need = position + " " + LE + " " + Whole(-std::ceil(Root2 * af));
+                if (std::floor(v) >= 1)
+                    need += "  " + Or + "  1 " + LE + " " + position + " " + LE + " " + Down(std::floor(v));
+                required(need);
+            }
         }
         if (c && (j_.Cod_Cfg == 3 || j_.Cod_Cfg == 4) && c->e < pe) {
-            error("e" + Sub("p") + " > e" + Sub("c"));
+            error(aboveBeam + " > e" + Sub("c"));
             required("e" + Sub("c") + " " + GE + " " + Up(pe));
         }
         spacing(vertical(0), Z1, t, tLabel);
-        auto gaugeRule = [&](double m, const char* key) {
-            error(text(key));
-            required(horizontal(0) + " " + LE + " " + Down((bp - m - s_) / 2) + "  " + Or + "  " + width() + " " + GE + " " +
-                     Up(2 * e2 + m + s_));
-        };
-        // The washer (or the nut) within the distance m from the bolt to the web that the
-        // column flange's and the end plate's T-stubs are calculated with (EN 1993-1-8,
-        // figure 6.2: 0.8 r or 0.8 a·√2 from the web): m = (w - mGauge) / 2 >= s / 2.
-        if (kRows > 0 && s_ > w_ - mbGauge_ && mbGauge_ >= mcGauge_)
-            gaugeRule(mbGauge_, "Eep8");
-        if (c && c->strong && s_ > w_ - mcGauge_ && mcGauge_ > mbGauge_)
-            gaugeRule(mcGauge_, "Eep9");
-        if (kRows == 0 && !c && w_ < s_)
-            gaugeRule(0.0, "Eep10");
-        const double bc = c ? c->GetB() : 0.0;
-        if (c && bc < bp)
-            spacing(text("Eep11") + " " + ARROW + " " + text("Eep12"), e2 - (bp - bc) / 2, t, tLabel);
-        else
-            spacing(horizontal(0), e2, t, tLabel);
+        // Across the plate: each rule broken, then the one requirement that meets them all.
+        const unsigned broken = across(bp, e2, w_) & DetailingRules;
         const std::string e2Short = " < 1" + text("DecimalSign") + "2d" + Sub("0") + ", " + See + Italic(" 6.5.1.3(1)");
-        if (s_ / 2 > 1.5 * d0) {
-            if (c && bc >= bp && bp < w_ + s_) {
-                error(text("Eep13"));
-                required(horizontal(0) + " " + GE + " " + Up(s_ / 2));
-            } else if (c && bc < bp && bc < w_ + s_) {
-                error(text("Eep14"));
-                required(horizontal(0) + " " + GE + " " + Up((bp - bc) / 2 + s_ / 2) + ")");
-            } else if (!c && bp < w_ + s_) {
-                error(text("Eep13"));
-                required(horizontal(0) + " " + GE + " " + Up(s_ / 2));
-            }
-        } else if (c && c->strong) {
-            if (bc >= bp && bp - w_ < 2.4 * d0) {
-                error(horizontal(0) + e2Short);
-                required(horizontal(0) + " " + GE + " " + Up(1.2 * d0));
-            } else if (bc < bp && bc - w_ < 2.4 * d0) {
-                error(text("Eep11") + ARROW + text("Eep12") + e2Short);
-                required(horizontal(0) + " " + GE + " " + Up((bp - bc) / 2 + 1.2 * d0));
-            }
-        } else if (bp - w_ < 2.4 * d0) {
+        const std::string flangeEdge = text("Eep11") + " " + ARROW + " " + text("Eep12");
+        if (broken & WrenchBeamWeb)
+            error(text("Eep8"));
+        if (broken & WrenchColumnWeb)
+            error(text("Eep9"));
+        if (broken & WrenchGauge)
+            error(text("Eep10"));
+        if (broken & EdgeTooLarge)
+            error(edgeTooLarge(columnNarrower(bp) ? flangeEdge : horizontal(0), measuredEdge(bp, e2), t, tLabel));
+        if (broken & PlateNarrow)
+            error(text("Eep13"));
+        if (broken & FlangeNarrow)
+            error(text("Eep14"));
+        if (broken & EdgeShort)
             error(horizontal(0) + e2Short);
-            required(horizontal(0) + " " + GE + " " + Up(1.2 * d0));
-        }
+        if (broken & FlangeEdgeShort)
+            error(text("Eep11") + ARROW + text("Eep12") + e2Short);
+        if (broken != 0)
+            if (const std::string need = AcrossRequirement(); !need.empty())
+                required(need);
 
         auto rowLabel = [&](int pIndex) {
             if (type == 2)
@@ -446,8 +580,10 @@ private:
             const double H0 = hb / cosB_ + pe + hh;
             if ((eLow >= 0 && eLow < Root2 * af) || (eLow < 0 && (std::abs(eLow) > v || std::abs(eLow) < 1))) {
                 error(text("Eep19"));
-                required(height() + " " + GE + " " + Up(Root2 * af + H0) + "  " + Or + "  " +
-                         Down(H0 - std::ceil(v)) + " " + LE + " " + height() + " " + LE + " " + Down(H0 - 1));
+                // Below the flange by a_f sqrt2 at least, or the plate's lower edge within
+                // the flange, 1 mm to v above its underside (whole millimetres inside).
+                required(height() + " " + GE + " " + Up(Root2 * af + H0) + "  " + Or + "  " + Up(H0 - v) + " " + LE +
+                         " " + height() + " " + LE + " " + Down(H0 - 1));
             }
         }
     }
@@ -476,34 +612,91 @@ private:
             return;
         const double bc = j_.c ? j_.c->GetB() : 0.0, d = g->Bolt.d, d0 = g->Bolt.d0;
         const std::string clause = ", " + See + Italic(" J.3.2.3(2)");
-        if ((bc - w_) / 2 > j_.e2_bp) {
+        // The width hangs on e2 (the plate reaches from the column web's root to its
+        // edge, e2 beyond the bolt), the rows' distances to the lower edge on e1: each
+        // requirement is worked out with the other distance as required, so that both,
+        // typed, meet every rule.
+        const double e2Least = std::ceil((bc - w_) / 2);
+        const bool e2Short = (bc - w_) / 2 > j_.e2_bp;
+        const double e2 = e2Short ? e2Least : j_.e2_bp;
+        const auto widthFits = [&](double e2bp) {
+            const double c1 = (w_ - mc_) / 2 + e2bp - 3, c2 = (w_ - mc_) / 2 + e2bp + 2;
+            return std::pair{c1, c2};
+        };
+        const auto [c1, c2] = widthFits(j_.e2_bp);
+        const auto [c1Need, c2Need] = widthFits(e2);
+        const bool widthOff = j_.b_bp < c1 || j_.b_bp > c2;
+        const bool widthOffAfter = j_.b_bp < c1Need || j_.b_bp > c2Need;
+        if (e2Short)
             error(text("Ebp1") + clause);
-            required("e" + Sub("2") + " " + GE + " " + Up((bc - w_) / 2));
-        }
-        const double c1 = (w_ - mc_) / 2 + j_.e2_bp - 3, c2 = (w_ - mc_) / 2 + j_.e2_bp + 2;
-        if (j_.b_bp < c1 || j_.b_bp > c2) {
+        if (widthOff)
             error(text("Ebp2") + clause);
-            required(Up(c1) + " " + LE + " b " + LE + " " + Down(c2));
+        if (e2Short || widthOff) {
+            std::string need;
+            if (e2Short)
+                need = "e" + Sub("2") + " " + GE + " " + Whole(e2Least);
+            if (widthOffAfter)
+                need += std::string(need.empty() ? "" : ", ") + Up(c1Need) + " " + LE + " b " + LE + " " + Down(c2Need);
+            required(need);
         }
-        if (j_.e1_bp < 2 * d) {
+        const bool e1Short = j_.e1_bp < 2 * d;
+        const double e1 = e1Short ? std::ceil(2 * d0) : j_.e1_bp;
+        const TEdgeFinding now = lowerEdge(j_.e1_bp, j_.h_bp, d0), after = lowerEdge(e1, j_.h_bp, d0);
+        if (e1Short)
             error(text("Ebp3") + ": e" + Sub("1") + " < 2d , " + See + Italic(" J.3.2.3(3)"));
-            required("e" + Sub("1") + " " + GE + " " + Up(2 * d0));
+        if (now.row > 0) {
+            // Named by the fields: the plate's length l against e1 and the row's distance
+            // below the first.
+            const std::string below = now.row > 1 ? " + " + Whole(Z_[now.row] - Z_[1]) : "";
+            if (now.above)
+                error(text("Ebp5") + ": l > e" + Sub("1") + below + " - 2d" + Sub("0"));
+            else
+                error(text("Ebp4") + ": l < e" + Sub("1") + below + " + 2d" + Sub("0") + ", " + See +
+                      Italic(" J.3.2.3(3)"));
         }
+        if (e1Short || now.row > 0) {
+            std::string need;
+            if (e1Short)
+                need = "e" + Sub("1") + " " + GE + " " + Whole(e1);
+            if (after.row > 0)
+                need += std::string(need.empty() ? "" : ", ") + "l " + (after.above ? LE : GE) + " " + Whole(after.length);
+            required(need);
+        }
+    }
+
+    // The row whose distance to the backing plate's lower edge is under 2 d0, the plate
+    // l long with the first row e1 below its top: row i at v_i = e1 + Z_i - Z_1. The
+    // first row counts where the plate ends within 2 d0 below it, any row where the edge
+    // lies within 2 d0 of it. With such a row: whether the edge lies above it, and the
+    // nearest length that puts every row 2 d0 clear (shorter where the edge lies above,
+    // longer otherwise; whole millimetres).
+    struct TEdgeFinding {
+        int row = 0;
+        bool above = false;
+        double length = 0.0;
+    };
+    int rowAtEdge(double e1, double l, double d0) const
+    {
         for (int i = 1; i <= n_; ++i) {
-            const double vi = j_.e1_bp + Z_[i] - Z_[1];
-            const bool atEdge = (i == 1 && vi + 2 * d0 > j_.h_bp) ||
-                                (vi - 2 * d0 < j_.h_bp && j_.h_bp < vi + 2 * d0);
-            if (!atEdge)
-                continue;
-            if (i > 1 && vi > j_.h_bp) {
-                error(text("Ebp5") + " < 2d");
-                required("l " + LE + " " + Down(vi - 2 * d0));
-            } else {
-                error(text("Ebp4") + ": e < 2d , " + See + Italic(" J.3.2.3(3)"));
-                required("l " + GE + " " + Up(vi + 2 * d0));
-            }
-            break;
+            const double vi = e1 + Z_[i] - Z_[1];
+            if ((i == 1 && vi + 2 * d0 > l) || (vi - 2 * d0 < l && l < vi + 2 * d0))
+                return i;
         }
+        return 0;
+    }
+    TEdgeFinding lowerEdge(double e1, double l, double d0) const
+    {
+        TEdgeFinding f;
+        f.row = rowAtEdge(e1, l, d0);
+        if (f.row == 0)
+            return f;
+        f.above = f.row > 1 && e1 + Z_[f.row] - Z_[1] > l;
+        const double step = f.above ? -1.0 : 1.0;
+        double length = f.above ? std::floor(l) : std::ceil(l);
+        for (int tries = 0; tries < 100000 && length > 0 && rowAtEdge(e1, length, d0) != 0; ++tries)
+            length += step;
+        f.length = length;
+        return f;
     }
 
     void webPlateSheet()
@@ -702,4 +895,19 @@ TDetailingResult CheckDetailingRules(const TJointData& joint, const std::string&
                                      const TDetailingForm& form)
 {
     return Rules(joint, filter, form).Run();
+}
+
+bool ColumnFlangeBolted(const TJointData& joint)
+{
+    const TMember* column = joint.c.get();
+    return column && column->Present && column->strong && joint.Cod_Cfg >= 1 && joint.Cod_Cfg <= 4;
+}
+
+std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive)
+{
+    TDetailingForm form;
+    form.Corrosive = corrosive;
+    Rules rules(joint, "all", form);
+    rules.Prepare();
+    return rules.AcrossRequirement();
 }

@@ -45,3 +45,13 @@ inline const char* const Forces = "TabSheetForces";
 /// Checks the joint's detailing; a simple joint gives nothing. The joint is not changed.
 TDetailingResult CheckDetailingRules(const TJointData& joint, const std::string& filter,
                                      const TDetailingForm& form);
+
+/// The plate is bolted to the flange of a column connected on its strong axis, whose web
+/// the bolt columns must clear.
+bool ColumnFlangeBolted(const TJointData& joint);
+
+/// The one requirement that meets every rule on the end plate across its width: the
+/// holes on the plate, the bolt columns clear of the webs and, on a moment joint, the
+/// detailing rules; named as the plate's page names its fields. Empty where no width
+/// holds the bolts.
+std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive);

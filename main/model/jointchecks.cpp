@@ -7,6 +7,7 @@
 #include "checkdata.h"
 #include "checktext.h"
 #include "cleat.h"
+#include "detailing.h"
 #include "haunch.h"
 #include "jointdata.h"
 #include "material.h"
@@ -473,6 +474,13 @@ bool TNotch::Check(TCheckData& data)
 
 namespace {
 
+/// BS 5950-1: a plate or cleat at least 0.6 of the supported beam's depth, the field as
+/// its page names it and the figure rounded up to the tenth that the field shows.
+std::string AtLeastOfBeamDepth(const std::string& field, const TMember& beam)
+{
+    return field + " " + Symbol(GreaterEqual) + " 0.6 h#Db#d = " + Dec1(std::ceil(0.6 * beam.GetH() * 10) / 10) + " mm";
+}
+
 /// BS 5950-1 ductility of a fin plate: the limit of a part's thickness is 0.5 d for
 /// S 275 and 0.42 d for S 355; 0 for other grades (the rule does not apply).
 double FinPlateLimit(const std::string& grade, double d)
@@ -490,27 +498,27 @@ double FinPlateLimit(const std::string& grade, double d)
 /// is what the plate's width leaves between the two edge distances. A column whose
 /// distance m to the web's weld or root is not positive stands in the web: the plate
 /// cannot be bolted (m = (w - t_w) / 2 - 0.8 a_w sqrt(2) at the beam, (w - t_wc) / 2 -
-/// 0.8 r_c at the column). One column alone stands on the axis, in the web.
+/// 0.8 r_c at the column). One column alone stands on the axis, in the web. The gauge
+/// and the edge distances hang together on the plate's width, so the requirement is the
+/// one that meets every rule across the plate.
 void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, TCheckData& data)
 {
     const TBoltData& g = *plate.Bolts;
     const double w = g.n2 >= 2 ? plate.b - 2 * g.p2[0] : 0.0;
-    const auto clear = [&](const char* key, double m, double wMin) {
+    bool clear = true;
+    const auto inWeb = [&](const char* key, double m) {
         if (m > 0)
             return;
         data.AddError(LangText("Plate", key) + " (m = " + Dec1(m) + " mm)");
-        data.AddRequired("w > " + Dec1(wMin) + " mm");
+        clear = false;
     };
     const double weld = 0.8 * std::sqrt(2.0) * plate.awb_w;
-    const TMember& beam = *joint.b;
-    clear("BoltColumnInBeamWeb", (w - beam.GetTw()) / 2 - weld, beam.GetTw() + 2 * weld);
-    const TMember* column = joint.c.get();
-    const bool atColumnFlange = column && column->Present && column->strong && joint.Cod_Cfg >= 1 &&
-                                joint.Cod_Cfg <= 4;
-    if (atColumnFlange) {
-        const double root = 0.8 * column->GetR1();
-        clear("BoltColumnInColumnWeb", (w - column->GetTw()) / 2 - root, column->GetTw() + 2 * root);
-    }
+    inWeb("BoltColumnInBeamWeb", (w - joint.b->GetTw()) / 2 - weld);
+    if (ColumnFlangeBolted(joint))
+        inWeb("BoltColumnInColumnWeb", (w - joint.c->GetTw()) / 2 - 0.8 * joint.c->GetR1());
+    if (!clear)
+        if (const std::string need = EndPlateAcrossRequirement(joint, data.Corrosive); !need.empty())
+            data.AddRequired(need);
 }
 
 }  // namespace
@@ -552,7 +560,7 @@ bool TPlate::Check(TCheckData& data)
         const TMember& beam = *joint->b;
         if (h + 1e-10 < 0.6 * beam.GetH()) {
             data.AddWarning(LangText("Plate", "Chk_BS_Simple1"));
-            data.AddRequired("l " + Symbol(GreaterEqual) + " 0.6* D_supported_beam =  " + Dec1(0.6 * beam.GetH()) + " mm");
+            data.AddRequired(AtLeastOfBeamDepth(LangText("Plate", "Height"), beam));
         }
         if (fin) {
             const double d = Bolts ? Bolts->Bolt.d : 0.0;
@@ -609,7 +617,7 @@ bool TCleat::Check(TCheckData& data)
             data.AddWarning(LangText("Cleat", "Chk_BS_Simple1"));
         if (0.6 * beam.GetH() > Angle->L) {
             data.AddWarning(LangText("Cleat", "Chk_BS_Simple2"));
-            data.AddRequired("l " + Symbol(GreaterEqual) + " 0.6* D_supported_beam =  " + Dec1(0.6 * beam.GetH()) + " mm");
+            data.AddRequired(AtLeastOfBeamDepth(LangText("Cleat", "Length"), beam));
         }
         if (ColumnBolts->n1 > 1)
             data.AddError(LangText("Cleat", "Chk_BS_Simple3"));

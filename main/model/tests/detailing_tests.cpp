@@ -2,6 +2,7 @@
 // nothing; each other fixture breaks one rule and gives its finding with the required
 // value worked out by hand.
 #include "model/boltdata.h"
+#include "model/checkreport.h"
 #include "model/detailing.h"
 #include "model/haunch.h"
 #include "model/jointdata.h"
@@ -16,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 using namespace modeltest;
@@ -193,8 +197,10 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
     const std::string width = LangText("Plate", "Width"), height = LangText("Plate", "Height");
     const std::vector<Case> cases = {
         // End plate.
+        // The plate's position is its page's e, from the beam's top down: it stands -e
+        // above the beam.
         {"extended plate without a row above the beam", [](TJointData& j) { j.ep->SetE(0); }, 1, 0,
-         e1v + " " + GE + " e#Dp#d", "e#Dp#d " + GE + " 70"},  // 11.31 + 40 + 18.5 = 69.81
+         e1v + " " + GE + " -e", "e " + LE + " -70"},  // 11.31 + 40 + 18.5 = 69.81
         {"two rows above the beam", [](TJointData& j) { j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 30, 90, 90, 100}; },
          1, 0, Check("Eep2"), down + "p1 " + GE + " 81"},  // 10.7 + 11.31 + 80 + 18.5 - 40 = 80.51
         {"first row too close to the plate's top",
@@ -205,41 +211,44 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
         {"flush plate with a row above the beam", [](TJointData& j) { j.ep->cod = 2; }, 1, 0, Check("Eep6"),
          e1v + " " + GE + " 121"},  // K1 = 120.51
         {"flush plate's top above the flange by less than a_f sqrt2",
-         [](TJointData& j) { Flush(j, -5, 330); }, 1, 0, "e#Dp#d < a#Df#d" + ROOT + "2",
-         e1 + " " + GE + " 12  or  -9 " + LE + " " + e1 + " " + LE + " -1"},
+         [](TJointData& j) { Flush(j, -5, 330); }, 1, 0, "-e < a#Df#d" + ROOT + "2",
+         "e " + LE + " -12  or  1 " + LE + " e " + LE + " 8"},  // 11.31 above, or 1 .. 8.7 below
         {"flush plate's top below the flange (e 9 > v 8.7)", [](TJointData& j) { Flush(j, 9, 310); }, 1, 0,
-         Check("Eep20"), e1 + " " + GE + " 12  or  -9 " + LE + " " + e1 + " " + LE + " -1"},
-        {"plate above a column end", [](TJointData& j) { j.SetCodCfg(3), j.c->e = 50; }, 1, 0, "e#Dp#d > e#Dc#d",
+         Check("Eep20"), "e " + LE + " -12  or  1 " + LE + " e " + LE + " 8"},
+        {"plate above a column end", [](TJointData& j) { j.SetCodCfg(3), j.c->e = 50; }, 1, 0, "-e > e#Dc#d",
          "e#Dc#d " + GE + " 80"},
         {"thin plate's edge distance over 12 t", [](TJointData& j) { j.ep->SetT(3.5); }, 1, 0,
-         e2h + " > 12t#Dep#d [mm]", e2h + " " + LE + " 42"},
+         e2h + " > 12t#Dep#d [mm]", "27 " + LE + " " + e2h + " " + LE + " 42"},
         {"edge distance over 40 + 4 t in a corrosive environment", [](TJointData& j) { j.ep->SetT(1); }, 1, 0,
-         Check("Eep7") + ": " + e2h + " > 40 + 4t#Dep#d [mm]", e2h + " " + LE + " 44"},
+         Check("Eep7") + ": " + e2h + " > 40 + 4t#Dep#d [mm]", "27 " + LE + " " + e2h + " " + LE + " 44"},
         {"column flange narrower than the plate", [](TJointData& j) {
              j.ep->SetB(220), j.ep->SetT(3.5), j.ep->Bolts->p2 = {55, 110, 55};
-         }, 1, 0, Check("Eep11") + " \\f3 \xAE\\f0  " + Check("Eep12") + " > 12t#Dep#d", LE + " 42"},
+         // e2 - (220 - 200) / 2 <= 42; 200 - w >= 52.8: 37 .. 52.
+         }, 1, 0, Check("Eep11") + " \\f3 \xAE\\f0  " + Check("Eep12") + " > 12t#Dep#d",
+         "37 " + LE + " " + e2h + " " + LE + " 52"},
         // The washer beyond the distance m of the T-stubs: m = (w - m_web) / 2 < s / 2 with
         // m_web = t_w + 1.6 a sqrt2 beside the beam web, t_w + 1.6 r beside the column's.
         {"gauge too small beside the beam web", [](TJointData& j) {
              // m_b = 7.1 + 1.6 x 1.4142 x 14 = 38.78 > m_c = 9 + 1.6 x 18 = 37.8;
-             // 37 > 74 - 38.78; e2 <= (200 - 38.78 - 37)/2 = 62.11, b >= 126 + 75.78.
+             // 37 > 74 - 38.78; e2 <= (200 - 38.78 - 37)/2 = 62.11, and 2 e2 >= 2.4 x 22.
              j.ep->awb_w = 14, j.ep->Bolts->p2 = {63, 74, 63}, j.e2_bp = 63;
-         }, 1, 0, Check("Eep8"), e2h + " " + LE + " 62  or  " + width + " " + GE + " 202"},
+         }, 1, 0, Check("Eep8"), "27 " + LE + " " + e2h + " " + LE + " 62"},
         {"gauge too small beside the beam web, no column", [](TJointData& j) {
              // m_c of the absent column's section (37.8) must not hide the rule:
              // m_b = 7.1 + 1.6 x 1.4142 x 5 = 18.41; 37 > 54 - 18.41; (200 - 55.41)/2 = 72.29.
              NoColumn(j), j.ep->Bolts->p2 = {73, 54, 73};
-         }, 1, 0, Check("Eep8"), e2h + " " + LE + " 72  or  " + width + " " + GE + " 202"},  // 146 + 55.41
+         }, 1, 0, Check("Eep8"), "27 " + LE + " " + e2h + " " + LE + " 72"},
         {"gauge too small beside the column web", [](TJointData& j) {
              // 37 > 74 - 37.8; e2 <= (200 - 37.8 - 37)/2 = 62.6, b >= 126 + 74.8.
              j.ep->Bolts->p2 = {63, 74, 63}, j.e2_bp = 63;
-         }, 1, 0, Check("Eep9"), e2h + " " + LE + " 62  or  " + width + " " + GE + " 201"},
+         }, 1, 0, Check("Eep9"), "27 " + LE + " " + e2h + " " + LE + " 62"},
         {"row too close to the beam's upper flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 80, 90, 190}; },
          1, 0, "2. " + Check("Eep15"), down + "p1 " + GE + " 81"},  // 120.51 - 40
         {"row too close to the beam's lower flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 90, 220, 50}; },
          1, 0, "3. " + Check("Eep16"), ""},  // 350 + 18.5 > 357.99
         {"plate's lower edge too close to the flange", [](TJointData& j) { j.ep->SetH(385); }, 1, 0,
-         Check("Eep19"), height + " " + GE + " 392  or  371 " + LE + " " + height + " " + LE + " 379"},  // H0 = 380
+         // H0 = 380: 380 + 11.31, or the edge within the flange, 380 - 8.7 .. 380 - 1.
+         Check("Eep19"), height + " " + GE + " 392  or  372 " + LE + " " + height + " " + LE + " 379"},
         {"first row's edge distance over 12 t", [](TJointData& j) {  // 12 x 3.3 = 39.6 < 40
              j.ep->SetT(3.3), j.ep->Bolts->p2 = {39, 122, 39}, j.b_bp = 83;
          }, 1, 0, e1v + " > 12t#Dep#d [mm]", e1v + " " + LE + " 39"},
@@ -248,26 +257,29 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
              // = 409.81); gauge 36 < s = 37.
              NoColumn(j), j.ep->SetH(480), j.ep->Bolts->n1 = 2, j.ep->Bolts->p1 = {40, 380, 60};
              j.ep->Bolts->p2 = {82, 36, 82};
-         }, 1, 0, Check("Eep10"), e2h + " " + LE + " 81  or  " + width + " " + GE + " 201"},  // (200 - 37)/2; 164 + 37
+         }, 1, 0, Check("Eep10"), "27 " + LE + " " + e2h + " " + LE + " 81"},  // (200 - 37)/2
         {"plate too narrow for wide washers", [](TJointData& j) {  // 200 < 140 + 70
              WideWashers(j), j.ep->Bolts->p2 = {30, 140, 30}, j.b_bp = 92;
-         }, 1, 0, Check("Eep13"), e2h + " " + GE + " 35"},
+             // e2 >= 70 / 2; the gauge 70 + 37.8 beside the column web: e2 <= 46.1.
+         }, 1, 0, Check("Eep13"), "35 " + LE + " " + e2h + " " + LE + " 46"},
         {"column flange too narrow for wide washers", [](TJointData& j) {  // 200 < 140 + 70
              WideWashers(j), j.ep->SetB(240), j.ep->Bolts->p2 = {50, 140, 50}, j.b_bp = 92;
-         }, 1, 0, Check("Eep14"), e2h + " " + GE + " 55)"},  // (240 - 200)/2 + 35
+         // w <= 200 - 70: e2 >= (240 - 130) / 2; w >= 107.8: e2 <= 66.1.
+         }, 1, 0, Check("Eep14"), "55 " + LE + " " + e2h + " " + LE + " 66"},
         {"plate without column too narrow for wide washers", [](TJointData& j) {
              WideWashers(j), NoColumn(j), j.ep->Bolts->p2 = {30, 140, 30};
-         }, 1, 0, Check("Eep13"), e2h + " " + GE + " 35"},
+         }, 1, 0, Check("Eep13"), "35 " + LE + " " + e2h + " " + LE + " 55"},  // w >= 70 + 18.41
         {"plate's edge distance under 1.2 d0", [](TJointData& j) {  // 200 - 150 < 2.4 x 22
              j.ep->Bolts->p2 = {25, 150, 25}, j.b_bp = 97;
-         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), e2h + " " + GE + " 27"},
+         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 62"},
         {"column flange's edge distance under 1.2 d0", [](TJointData& j) {  // 200 - 150 < 52.8
              j.ep->SetB(240), j.ep->Bolts->p2 = {45, 150, 45}, j.b_bp = 97;
          }, 1, 0, Check("Eep11") + "\\f3 \xAE\\f0 " + Check("Eep12") + " < 1.2d#D0#d",
-         e2h + " " + GE + " 47"},  // 20 + 26.4
+         "47 " + LE + " " + e2h + " " + LE + " 82"},  // w <= 200 - 52.8, w >= 74.8
         {"edge distance under 1.2 d0 on the column's weak axis", [](TJointData& j) {
              j.c->strong = false, j.ep->Bolts->p2 = {25, 150, 25}, j.b_bp = 97;
-         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), e2h + " " + GE + " 27"},
+         // Only the beam web's weld bounds the gauge: w > 7.1 + 2 x 0.8 x 1.4142 x 5.
+         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 90"},
         {"rows too close for wide washers", [](TJointData& j) {  // 60 < 70
              WideWashers(j), j.ep->Bolts->p1 = {45, 115, 60, 200};
          }, 1, 0, "2. & 3. " + Check("Eep5"), down + "p2 " + GE + " 70"},
@@ -278,8 +290,9 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
              j.ep->SetH(415), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 190, 5};
          }, 1, 0, "4. " + Check("Eep18"), height + " " + GE + " 429"},  // 410 + 18.5
         // Backing plates.
+        // The width worked out at the e2 required: (110 - 45)/2 + 45 - 3 .. + 2.
         {"backing plate short of the flange edge", [](TJointData& j) { j.e2_bp = 40, j.b_bp = 72; }, 1, 0,
-         Check("Ebp1"), e2 + " " + GE + " 45"},
+         Check("Ebp1"), e2 + " " + GE + " 45, 75 " + LE + " b " + LE + " 79"},
         {"backing plate width off the gauge", [](TJointData& j) { j.b_bp = 70; }, 1, 0, Check("Ebp2"),
          "75 " + LE + " b " + LE + " 79"},
         {"backing plate end distance under 2d", [](TJointData& j) { j.e1_bp = 35; }, 1, 0, Check("Ebp3"),
@@ -451,5 +464,272 @@ TEST_F(Detailing, TheStiffenerDistanceRuleBelongsToWeldedJointsWithADistance)
         EXPECT_EQ(o.r.Errors, c.ruled ? 1 : 0) << c.name << "\n" << o.r.Text;
         EXPECT_EQ(o.r.Warnings, 0) << c.name << "\n" << o.r.Text;
         EXPECT_EQ(o.has(Check("Est5")), c.ruled) << c.name << "\n" << o.r.Text;
+    }
+}
+
+namespace {
+
+// What a requirement line asks, as the engineer reads it: alternatives ("or"), each a
+// list of fields with a bound or a range; every bound and both ends of a range is a
+// value the engineer may type.
+struct Bound {
+    std::string field;
+    double low, high;  // equal for "= v"; -inf / +inf for a one-sided bound
+};
+
+std::string Requirement(const std::string& line)
+{
+    // A components' sheet line holds the requirement between "#b1&" and "#b0&", a
+    // detailing line after "\b ".
+    if (const auto at = line.find("#b1&"); at != std::string::npos)
+        return line.substr(at + 4, line.find("#b0&") - at - 4);
+    const std::string mark = "\\tab\\cf0\\b ";
+    return line.substr(line.find(mark) + mark.size());
+}
+
+std::vector<std::string> Split(std::string text, const std::string& by)
+{
+    std::vector<std::string> parts;
+    for (size_t at; (at = text.find(by)) != std::string::npos; text.erase(0, at + by.size()))
+        parts.push_back(text.substr(0, at));
+    parts.push_back(text);
+    return parts;
+}
+
+std::vector<std::vector<Bound>> Alternatives(std::string text)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    if (text.ends_with(" mm"))
+        text.resize(text.size() - 3);
+    std::vector<std::vector<Bound>> alternatives;
+    for (const std::string& alternative : Split(text, "  " + LangText("CheckData", "Or") + "  ")) {
+        std::vector<Bound> bounds;
+        for (const std::string& item : Split(alternative, ", ")) {
+            const std::vector<std::string> le = Split(item, " " + LE + " "), ge = Split(item, " " + GE + " "),
+                                           eq = Split(item, " = ");
+            if (le.size() == 3)
+                bounds.push_back({le[1], std::stod(le[0]), std::stod(le[2])});
+            else if (ge.size() == 2)
+                bounds.push_back({ge[0], std::stod(ge[1]), inf});
+            else if (le.size() == 2)
+                bounds.push_back({le[0], -inf, std::stod(le[1])});
+            else if (eq.size() == 2)
+                bounds.push_back({eq[0], std::stod(eq[1]), std::stod(eq[1])});
+            else
+                ADD_FAILURE() << "no bound in '" << item << "'";
+        }
+        alternatives.push_back(bounds);
+    }
+    return alternatives;
+}
+
+// A value typed into a field of the end-plate or backing-plate page, as the form takes
+// it: the plate's width keeps the edge distances typed (the pair of columns either side
+// of the web), an entry across moves the other entries of the pair, an entry down the
+// plate leaves the last edge distance to take up the rest of the height.
+void Type(TJointData& j, const std::string& field, double v)
+{
+    TPlate& ep = *j.ep;
+    TBoltData& g = *ep.Bolts;
+    const std::string across = LangText("Endplate", "Horiz") + " ", down = LangText("Endplate", "Verti") + " ";
+    const auto lastRowEdge = [&] {
+        double taken = 0;
+        for (int k = 0; k < g.n1; ++k)
+            taken += g.p1[static_cast<size_t>(k)];
+        g.p1[static_cast<size_t>(g.n1)] = ep.h - taken;
+    };
+    if (field == LangText("Plate", "Width")) {
+        ep.SetB(v);
+        g.p2 = {g.p2[0], v - 2 * g.p2[0], g.p2[0]};
+    } else if (field == LangText("Plate", "Height")) {
+        ep.SetH(v);
+        lastRowEdge();
+    } else if (field == across + "e2") {
+        g.p2 = {v, ep.b - 2 * v, v};
+    } else if (field == across + "p1") {
+        g.p2 = {(ep.b - v) / 2, v, (ep.b - v) / 2};
+    } else if (field.starts_with(down)) {
+        const std::string entry = field.substr(down.size());
+        g.p1[entry == "e1" ? 0 : static_cast<size_t>(std::stoi(entry.substr(1)))] = v;
+        lastRowEdge();
+    } else if (field == "e") {
+        ep.SetE(v);
+    } else if (field == "e#Dc#d") {
+        j.c->e = v;
+    } else if (field == "e#D1#d") {
+        j.e1_bp = v;
+    } else if (field == "e#D2#d") {
+        j.e2_bp = v;
+    } else if (field == "b") {
+        j.b_bp = v;
+    } else if (field == "l") {
+        j.h_bp = v;
+    } else {
+        ADD_FAILURE() << "no field '" << field << "'";
+    }
+}
+
+struct Broken {
+    const char* name;
+    std::function<void(TJointData&)> breakIt;
+    const char* sheet;  // the page whose findings the requirement answers
+    /// Every requirement of the page typed together clears the page.
+    bool whole = true;
+};
+
+}  // namespace
+
+// Every requirement that the end plate's and the backing plates' findings give, typed as
+// it stands (each end of a range, each alternative), clears the page: the whole check
+// (the components' own and the detailing rules) then finds nothing there. Findings that
+// hang together (the gauge, the edge distances and the width across the plate; a
+// backing plate's width on its e2, its length on its e1) give one requirement that meets
+// them all, and every bound is rounded to the safe side.
+TEST_F(Detailing, EachRequirementTypedClearsItsFindings)
+{
+    const auto alone = [](TJointData& j) { j.flag_bp = j.flag_wp = j.flag_st = false; };
+    const Broken cases[] = {
+        // Across the plate (the layouts): the wrench and e2 >= 1.2 d0 on a plate 100
+        // wide need 2 x 27 + 75 (37 + 37.8 = 74.8 beside the column web): from 129 on.
+        {"width 100, e2 20, gauge 60", [&](TJointData& j) { alone(j), j.ep->SetB(100), j.ep->Bolts->p2 = {20, 60, 20}; },
+         "SheetEndPlate"},
+        {"width 100, gauge 30 in the column web's root", [&](TJointData& j) {
+             alone(j), j.ep->SetB(100), j.ep->Bolts->p2 = {35, 30, 35};
+         }, "SheetEndPlate"},
+        {"width 200, holes past the edges (e2 10)", [&](TJointData& j) { alone(j), j.ep->Bolts->p2 = {10, 180, 10}; },
+         "SheetEndPlate"},
+        {"width 200, e2 25", [&](TJointData& j) { alone(j), j.ep->Bolts->p2 = {25, 150, 25}; }, "SheetEndPlate"},
+        {"gauge too small beside the beam web",
+         [&](TJointData& j) { alone(j), j.ep->awb_w = 14, j.ep->Bolts->p2 = {63, 74, 63}; }, "SheetEndPlate"},
+        {"gauge too small beside the beam web, no column",
+         [&](TJointData& j) { NoColumn(j), j.ep->Bolts->p2 = {73, 54, 73}; }, "SheetEndPlate"},
+        {"thin plate's edge distance over 12 t", [&](TJointData& j) { alone(j), j.ep->SetT(3.5); }, "SheetEndPlate"},
+        {"column flange narrower than the plate, over 12 t", [&](TJointData& j) {
+             alone(j), j.ep->SetB(220), j.ep->SetT(3.5), j.ep->Bolts->p2 = {55, 110, 55};
+         }, "SheetEndPlate"},
+        {"column flange's edge distance under 1.2 d0", [&](TJointData& j) {
+             alone(j), j.ep->SetB(240), j.ep->Bolts->p2 = {45, 150, 45};
+         }, "SheetEndPlate"},
+        {"plate too narrow for wide washers", [&](TJointData& j) {
+             WideWashers(j), alone(j), j.ep->Bolts->p2 = {30, 140, 30};
+         }, "SheetEndPlate"},
+        {"column flange too narrow for wide washers", [&](TJointData& j) {
+             WideWashers(j), alone(j), j.ep->SetB(240), j.ep->Bolts->p2 = {50, 140, 50};
+         }, "SheetEndPlate"},
+        // Down the plate and its position. The rows' own distances (e1 >= 1.2 d0, p >=
+        // 2.2 d0, checked with the bolt group) come before the wrench's rules, and the
+        // plate's position moves the rows against the beam's flanges: there the
+        // requirement typed clears its own findings, and the next rule may speak then.
+        {"extended plate without a row above the beam", [&](TJointData& j) { alone(j), j.ep->SetE(0); },
+         "SheetEndPlate"},
+        {"two rows above the beam",
+         [&](TJointData& j) { alone(j), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 30, 90, 90, 150}; },
+         "SheetEndPlate", false},
+        {"first row too close to the plate's top", [&](TJointData& j) {
+             alone(j), j.ep->Bolts->Bolt.WasherDiameter = 60, j.ep->Bolts->p1 = {25, 110, 85, 180};
+         }, "SheetEndPlate", false},
+        {"first row too close to the beam flange", [&](TJointData& j) { alone(j), j.ep->Bolts->p1 = {55, 75, 90, 180}; },
+         "SheetEndPlate"},
+        {"flush plate's top above the flange by less than a_f sqrt2",
+         [&](TJointData& j) { Flush(j, -5, 330), alone(j); }, "SheetEndPlate", false},
+        {"flush plate's top below the flange (e 9 > v 8.7)", [&](TJointData& j) { Flush(j, 9, 310), alone(j); },
+         "SheetEndPlate", false},
+        {"plate above a column end", [&](TJointData& j) { alone(j), j.SetCodCfg(3), j.c->e = 50; }, "SheetEndPlate"},
+        {"row too close to the beam's upper flange", [&](TJointData& j) { alone(j), j.ep->Bolts->p1 = {40, 80, 90, 190}; },
+         "SheetEndPlate"},
+        {"plate's lower edge too close to the flange", [&](TJointData& j) { alone(j), j.ep->SetH(385); },
+         "SheetEndPlate"},
+        {"rows too close for wide washers", [&](TJointData& j) {
+             WideWashers(j), alone(j), j.ep->Bolts->p1 = {45, 115, 60, 200};
+         }, "SheetEndPlate"},
+        {"row below the beam too close to its lower flange", [&](TJointData& j) {
+             alone(j), j.ep->SetH(460), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 180, 60};
+         }, "SheetEndPlate"},
+        {"row below the beam too close to the plate's lower edge", [&](TJointData& j) {
+             alone(j), j.ep->SetH(415), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 190, 5};
+         }, "SheetEndPlate", false},
+        // Backing plates (rows at 45, 135, 225 of the plate): the plate, short of
+        // the flange edge, off the gauge, with its first row 2d from the top and its edge
+        // beside the last row all at once.
+        {"backing plate broken every way", [](TJointData& j) {
+             j.e2_bp = 20, j.b_bp = 40, j.e1_bp = 30, j.h_bp = 230;
+         }, "SheetBackingPlate"},
+        {"backing plate short of the flange edge", [](TJointData& j) { j.e2_bp = 40, j.b_bp = 72; },
+         "SheetBackingPlate"},
+        {"backing plate short of the flange edge, width as it was", [](TJointData& j) { j.e2_bp = 40; },
+         "SheetBackingPlate"},
+        {"backing plate width off the gauge", [](TJointData& j) { j.b_bp = 70; }, "SheetBackingPlate"},
+        {"backing plate end distance under 2d", [](TJointData& j) { j.e1_bp = 35; }, "SheetBackingPlate"},
+        {"backing plate end distance under 2d, its edge then beside the last row",
+         [](TJointData& j) { j.e1_bp = 35, j.h_bp = 280; }, "SheetBackingPlate"},
+        {"backing plate's edge just below a row", [](TJointData& j) { j.h_bp = 250; }, "SheetBackingPlate"},
+        {"backing plate's edge just above a row", [](TJointData& j) { j.h_bp = 200; }, "SheetBackingPlate"},
+    };
+    // A finding as a line that names it, whatever figures it quotes.
+    const auto words = [](std::string line) {
+        std::erase_if(line, [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-'; });
+        return line;
+    };
+    const auto isFinding = [](const std::string& line) {
+        return line.find("\\cf1") != std::string::npos || line.find("#red&") != std::string::npos ||
+               line.starts_with("3\\pard\\plain\\cf2");
+    };
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData broken;
+        Clean(broken);
+        c.breakIt(broken);
+        const TCheckReport before = CheckJoint(broken, 1, c.sheet, {false, true});
+        ASSERT_GT(before.Errors, 0) << before.Text;
+        // Each requirement with the findings written since the one before it.
+        std::vector<std::pair<std::string, std::vector<std::string>>> requirements;
+        std::vector<std::string> findings;
+        std::istringstream in(before.Text);
+        for (std::string l; std::getline(in, l);) {
+            if (l.find(Check("Required")) != std::string::npos) {
+                requirements.push_back({Requirement(l), findings});
+                findings.clear();
+            } else if (isFinding(l)) {
+                findings.push_back(words(l));
+            }
+        }
+        ASSERT_FALSE(requirements.empty()) << before.Text;
+        // Typed, each at the low ends and at the high ends: the values of one alternative
+        // of one requirement, or those of every requirement together.
+        const auto typeIn = [&](const std::vector<Bound>& bounds, bool high, std::string& typed) {
+            TJointData j;
+            Clean(j);
+            c.breakIt(j);
+            std::vector<Bound> order = bounds;  // the plate's size before its entries
+            std::stable_partition(order.begin(), order.end(), [](const Bound& b) {
+                return b.field == LangText("Plate", "Width") || b.field == LangText("Plate", "Height");
+            });
+            for (const Bound& b : order) {
+                const double v = high && std::isfinite(b.high) ? b.high : std::isfinite(b.low) ? b.low : b.high;
+                Type(j, b.field, v);
+                typed += b.field + " = " + std::to_string(v) + "; ";
+            }
+            return CheckJoint(j, 1, c.sheet, {false, true});
+        };
+        std::vector<Bound> all;
+        for (const auto& [requirement, answered] : requirements) {
+            const std::vector<std::vector<Bound>> alternatives = Alternatives(requirement);
+            all.insert(all.end(), alternatives.front().begin(), alternatives.front().end());
+            for (const std::vector<Bound>& alternative : alternatives)
+                for (const bool high : {false, true}) {
+                    std::string typed;
+                    const TCheckReport after = typeIn(alternative, high, typed);
+                    for (const std::string& finding : answered)
+                        EXPECT_EQ(words(after.Text).find(finding), std::string::npos)
+                            << "required: " << requirement << "\ntyped: " << typed << "\n" << after.Text;
+                }
+        }
+        if (!c.whole)
+            continue;
+        for (const bool high : {false, true}) {
+            std::string typed;
+            const TCheckReport after = typeIn(all, high, typed);
+            EXPECT_EQ(after.Errors + after.Warnings, 0) << "typed: " << typed << "\n" << after.Text;
+        }
     }
 }

@@ -315,6 +315,7 @@ TEST_F(JointChecks, CleanJointsReportNothing)
 TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
 {
     const std::string lessEq = std::string(" #S") + '\xA3' + " 0)";
+    const std::string LE = std::string("\\f3 ") + '\xA3' + "\\f0 ";
     const std::vector<Case> cases = {
         // Joint
         {"moment joint without bracing", MomentEC3, 1, [](TJointData& j) { j.Braced = 0; }, true,
@@ -359,32 +360,36 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"plate without thickness", FinPlateBS, 3, [](TJointData& j) { j.fp->SetT(0); }, true,
          "(" + Text("Plate", "Thickness") + lessEq, ""},
         {"BS fin plate too short", FinPlateBS, 3, [](TJointData& j) { j.fp->SetH(250); }, false,
-         Text("Plate", "Chk_BS_Simple1"), "0.6* D_supported_beam =  272.0 mm"},
+         Text("Plate", "Chk_BS_Simple1"), Text("Plate", "Height") + " \\f3 " + '\xB3' + "\\f0  0.6 h#Db#d = 272.0 mm"},
         {"BS fin plate weld too small", FinPlateBS, 3, [](TJointData& j) { j.fp->awb_w = 5; }, true,
          Text("Plate", "Chk_BS_Simple3"), "5.7 mm"},
+        // The pair of bolt columns across the plate answers to one requirement, the e2
+        // that meets every rule there on the plate 200 wide (the gauge w = 200 - 2 e2):
+        // e2 >= 1.2 d0 = 26.4, and the columns clear of the webs.
         // Gauge 200 - 2 x 85 = 30: beam m = (30 - 7.1) / 2 - 0.8 x 5 sqrt(2) = 5.8 > 0,
-        // column (HEB 200 at its flange) m = (30 - 9) / 2 - 0.8 x 18 = -3.9; it needs
-        // w > 9 + 2 x 14.4 = 37.8.
+        // column (HEB 200 at its flange) m = (30 - 9) / 2 - 0.8 x 18 = -3.9. The nut
+        // (33.53 across corners, no washer) within m of the column web, w >= 33.53 + 9 +
+        // 1.6 x 18 = 71.33: e2 <= 64.
         {"bolt columns in the column's web", MomentEC3, 1,
          [](TJointData& j) { j.c->strong = true; j.ep->Bolts->p2 = {85, 30, 85}; }, true,
-         Text("Plate", "BoltColumnInColumnWeb"), "w > 37.8 mm"},
+         Text("Plate", "BoltColumnInColumnWeb"), "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 64"},
         // Gauge 200 - 2 x 92 = 16: beam m = (16 - 7.1) / 2 - 5.66 = -1.2; it needs
-        // w > 7.1 + 2 x 5.66 = 18.4. A column on its weak axis takes the plate on its web.
+        // w > 7.1 + 2 x 5.66 = 18.4: e2 <= 90. A column on its weak axis takes the plate on
+        // its web.
         {"bolt columns in the beam's web", MomentEC3, 1,
          [](TJointData& j) { j.c->strong = false; j.ep->Bolts->p2 = {92, 16, 92}; }, true,
-         Text("Plate", "BoltColumnInBeamWeb"), "w > 18.4 mm"},
+         Text("Plate", "BoltColumnInBeamWeb"), "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 90"},
         // Gauge 150 on a 200 mm plate from e2 = 50: the second column's M20 hole (d0 22)
-        // reaches 50 + 150 + 11 = 211 mm; a gauge of 150 - 11 = 139 mm fits.
+        // reaches 50 + 150 + 11 = 211 mm.
         {"bolt column past the plate's side", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->p2 = {50, 150, 0}; }, true,
          LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), 39.0, 211.0, 200.0}),
-         Text("Endplate", "Horiz") + " p1 \\f3 " + '\xA3' + "\\f0  139 mm"},
-        // e2 = 10 with M20 (d0 22): the first hole starts 10 - 11 = -1 mm off the plate;
-        // e2 of 11 mm fits.
+         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 90"},
+        // e2 = 10 with M20 (d0 22): the first hole starts 10 - 11 = -1 mm off the plate.
         {"bolt column past the plate's near side", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->p2 = {10, 150, 0}; }, true,
          LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), -1.0, 171.0, 200.0}),
-         Text("Endplate", "Horiz") + " e2 \\f3 " + '\xB3' + "\\f0  11 mm"},
+         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 90"},
         {"three bolt columns in an end plate", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->n2 = 3; j.ep->Bolts->p2 = {50, 50, 50, 50}; }, true,
          Text("Plate", "BoltColumns"), ""},
@@ -466,7 +471,12 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         EXPECT_EQ(r.warnings, c.error ? 0 : 1) << c.name;
         EXPECT_TRUE(r.has(c.text)) << c.name << ": " << c.text;
         if (!c.required.empty()) {
-            EXPECT_TRUE(r.has(c.required)) << c.name << ": " << c.required;
+            EXPECT_TRUE(r.has(c.required)) << c.name << ": " << c.required << "\n" << [&r] {
+                std::string all;
+                for (const auto& l : r.lines)
+                    all += l + "\n";
+                return all;
+            }();
         }
         EXPECT_FALSE(r.has("ERROR in ")) << c.name;
         if (r.errors + r.warnings != 1)
@@ -525,9 +535,7 @@ TEST_F(JointChecks, RequiredFiguresComeWithTheScreensDecimalSign)
         const char* point;
         const char* comma;
     } cases[] = {
-        // As in the table above: w > 9 + 2 x 14.4 = 37.8; p1 = 14 t = 120.4.
-        {"bolt columns in the column's web", MomentEC3, 1,
-         [](TJointData& j) { j.c->strong = true; j.ep->Bolts->p2 = {85, 30, 85}; }, "w > 37.8 mm", "w > 37,8 mm"},
+        // As in the table above: p1 = 14 t = 120.4.
         {"BS cleat pitch above 14 t", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p2 = {30, 121, 90, 39}; },
          "p1 = 120.4 mm", "p1 = 120,4 mm"},
     };
@@ -685,6 +693,24 @@ TEST_F(JointChecks, BoltsOutsideACleatLegNameTheLeg)
         EXPECT_FALSE(r.has(other)) << other;
         EXPECT_FALSE(r.has("ERROR in ")) << leg;
     }
+}
+
+// Holes past both ends of a leg 280 long (M20, hole radius 11): the first 8 mm from the
+// top, the last 8 + 130 + 130 + 11 = 279 within. The first distance required (11) pushes
+// the last hole to 282: the last pitch required is worked out beside it, 280 - 11 - 11 -
+// 130 = 128, and both typed put every hole on the leg.
+TEST_F(JointChecks, HolesPastBothEndsAskForValuesThatFitTogether)
+{
+    TJointData j;
+    WebCleatsBS(j);
+    TBoltData& g = *j.cl2->ColumnBolts;
+    g.p2 = {8, 130, 130, 12};
+    const std::string down = Text("Endplate", "Verti");
+    const Report r = RunCheck(j, 1);
+    EXPECT_TRUE(r.has(down + " e1 \\f3 " + '\xB3' + "\\f0  11 mm"));
+    EXPECT_TRUE(r.has(down + " p2 \\f3 " + '\xA3' + "\\f0  128 mm"));
+    g.p2 = {11, 130, 128, 11};
+    EXPECT_FALSE(RunCheck(j, 1).has(Text("Cleat", "Leg1") + ": "));
 }
 
 TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)

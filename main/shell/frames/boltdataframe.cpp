@@ -12,6 +12,7 @@
 #include "model/wintext.h"
 #include "ui/tabgrid.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -209,10 +210,24 @@ TFrameBoltData::TFrameBoltData(QWidget* parent) : QWidget(parent)
         if (!refreshing_)
             CountChanged(gridVertical, value);
     });
-    connect(StringGrid1, &QTableWidget::cellChanged, this,
-            [this](int row, int column) { cellTyped(gridHorizontal, row, column); });
-    connect(StringGrid2, &QTableWidget::cellChanged, this,
-            [this](int row, int column) { cellTyped(gridVertical, row, column); });
+    for (const int grid : {gridHorizontal, gridVertical}) {
+        QTableWidget* table = Grid(grid);
+        connect(table, &QTableWidget::cellChanged, this, [this, grid](int row, int column) {
+            if (!filling_ && !refreshing_)
+                committedChanged_ = true;
+            cellTyped(grid, row, column);
+        });
+        // A value typed as the cell already shows it changes no cell, yet it is typed:
+        // it stays when another entry or the plate's size is typed. The view takes the
+        // editor's text first; where that changed nothing, the entry is taken here.
+        connect(table->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this, table, grid] {
+            const bool changed = committedChanged_;
+            committedChanged_ = false;
+            if (!changed && table->currentItem())
+                cellTyped(grid, table->currentRow(), table->currentColumn());
+        });
+        connect(table->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { committedChanged_ = false; });
+    }
     RegisterScreenLanguage(this, [this] { applyCaptions(); });
 }
 

@@ -77,4 +77,5 @@ private:
     bool filling_ = false;
     bool refreshing_ = false;
     bool typing_ = false;  //!< a typed cell is being taken
+    bool committedChanged_ = false;  //!< the cell edit being committed changed its cell
 };

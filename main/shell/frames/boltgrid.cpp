@@ -131,7 +131,7 @@ TBoltGrid::TCompletion TBoltGrid::completeDirection(int grid, int typedIndex, bo
     if (follows) {
         // The extent follows the entries once each has a value.
         if (given && std::fabs(sum - E) > kSame)
-            return {true, sum};
+            return {true, sum, 0.0, {}};
         return {};
     }
     if (!(E > 0) || std::fabs(sum - E) <= kSame)
@@ -153,14 +153,21 @@ TBoltGrid::TCompletion TBoltGrid::completeDirection(int grid, int typedIndex, bo
     }
     const auto holds = [&](const TUnit& u, int k) { return k == u.k || (u.mult == 2 && k == n - u.k); };
     const auto typedUnit = [&](const TUnit& u) { return wasTyped(u.k) || (u.mult == 2 && wasTyped(n - u.k)); };
+    // Only what the engineer did not type gives way: an entry without a value first,
+    // then one copied, read or derived. A typed entry is changed by its own typing only.
     std::vector<TUnit> order;
-    for (int pass = 0; pass < 3; ++pass)
+    std::vector<int> kept;  // the typed entries that stay, by index
+    for (int pass = 0; pass < 2; ++pass)
         for (const TUnit& u : units) {
             if (typedIndex >= 0 && holds(u, typedIndex))
                 continue;  // what was just typed stays
             const bool isTyped = typedUnit(u);
-            const bool take = pass == 0 ? !isTyped && !(at(u.k) > 0) : pass == 1 ? !isTyped && at(u.k) > 0 : isTyped;
-            if (take)
+            if (isTyped && pass == 0) {
+                kept.push_back(u.k);
+                if (u.mult == 2 && n - u.k != u.k)
+                    kept.push_back(n - u.k);
+            }
+            if (!isTyped && (pass == 0) == !(at(u.k) > 0))
                 order.push_back(u);
         }
     for (const TUnit& u : order) {
@@ -180,7 +187,8 @@ TBoltGrid::TCompletion TBoltGrid::completeDirection(int grid, int typedIndex, bo
     double least = sum;
     for (const TUnit& u : order)
         least = std::min(least, sum - u.mult * at(u.k));
-    return {false, std::nullopt, least};
+    std::sort(kept.begin(), kept.end());
+    return {false, std::nullopt, least, kept};
 }
 
 void TBoltGrid::deriveExtent(int grid, const TCompletion& c)
@@ -229,9 +237,15 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
     const TCompletion c = completeDirection(grid, row - 1, false);
     if (!c.room) {
         const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
-        refusal_ = LangFormat("Endplate", "EntryDoesNotFit",
-                              {GridEntryName(grid, row - 1, n), FrameNumberText(value), FrameNumberText(c.least),
-                               FrameNumberText(Extent(grid))});
+        const std::string entry = GridEntryName(grid, row - 1, n);
+        if (c.kept.empty())
+            refusal_ = LangFormat("Endplate", "EntryDoesNotFit",
+                                  {entry, FrameNumberText(value), FrameNumberText(c.least),
+                                   FrameNumberText(Extent(grid))});
+        else
+            refusal_ = LangFormat("Endplate", "EntryMeetsTyped",
+                                  {entry, FrameNumberText(value), typedEntries(grid, c.kept, n),
+                                   FrameNumberText(c.least), FrameNumberText(Extent(grid))});
         s = before;
         t = typedBefore;
         group_->ListAsRead[d] = asRead;
@@ -312,22 +326,32 @@ std::optional<std::string> TBoltGrid::ExtentRefusal(int grid, double extent, con
     const std::array<bool, 12>& t = typed(grid);
     double kept = 0.0;  // the typed entries
     bool free = false;  // an entry that may give way, and must keep some room
-    std::string named;
+    std::vector<int> typedOnes;
     for (int k = 0; k <= n; ++k) {
         const auto i = static_cast<size_t>(k);
         if (t[i] && s[i] > 0) {
             kept += s[i];
-            named += (named.empty() ? "" : ", ") + GridEntryName(grid, k, n) + " = " + FrameNumberText(s[i]);
+            typedOnes.push_back(k);
         } else {
             free = true;
         }
     }
-    // Entries that give way must keep some room; typed ones alone may fill it exactly.
-    const bool fits = free ? kept < extent - kSame : kept <= extent + kSame;
+    const std::string named = typedEntries(grid, typedOnes, n);
+    // Entries that give way must keep some room; typed ones alone fill it exactly, as
+    // none of them gives way to a wider plate either.
+    const bool fits = free ? kept < extent - kSame : std::fabs(kept - extent) <= kSame;
     if (named.empty() || fits)
         return std::nullopt;
     return LangFormat("Endplate", "ExtentDoesNotFit",
                       {field, FrameNumberText(extent), named, FrameNumberText(kept)});
+}
+
+std::string TBoltGrid::typedEntries(int grid, const std::vector<int>& indices, int n) const
+{
+    std::string named;
+    for (const int k : indices)
+        named += (named.empty() ? "" : ", ") + GridEntryName(grid, k, n) + " = " + FrameNumberText(Entry(grid, k));
+    return named;
 }
 
 std::vector<TBoltGrid::Row> TBoltGrid::Rows(int grid, const std::string& heading) const

@@ -9,13 +9,14 @@
 // What the engineer typed stays; what follows from it is what was not typed. While the
 // owner's dimension behind E is not given (0, or derived here before), E follows the
 // entries once every entry has a value. Otherwise one entry takes up the difference: an
-// entry without a value first, then one that was not typed, then one typed before;
-// among them the last edge distance, the first, then the pitches from the last (with
-// paired bolts either side of an axis, the pair of edge distances, then the pitches
-// from the middle out). The entry just typed never gives way, and no entry is made
-// zero or negative: where nothing can take the difference, a typed entry or count is
-// refused, and a changed extent leaves the entries as they stand (the check then finds
-// the bolts outside).
+// entry without a value first, then one that was not typed; among them the last edge
+// distance, the first, then the pitches from the last (with paired bolts either side of
+// an axis, the pair of edge distances, then the pitches from the middle out). A typed
+// entry changes only when it is typed again, and no entry is made zero or negative:
+// where nothing else can take the difference, the entry or count typed is refused
+// naming the typed entries that stay, and the owner's dimension is refused where the
+// typed entries do not fill it (see `ExtentRefusal`); an extent changed another way
+// leaves the entries as they stand (the check then finds the bolts outside).
 #pragma once
 
 #include "model/pitchlabels.h"
@@ -96,6 +97,8 @@ private:
         /// Without room: what the entries that stay take at the least, with the one that
         /// would give way most at nothing [mm].
         double least = 0.0;
+        /// Without room: the typed entries that stayed (indices), which the refusal names.
+        std::vector<int> kept;
     };
     int& countOf(int grid) const;
     std::array<double, 12>& list(int grid) const;
@@ -104,6 +107,8 @@ private:
     /// Completes the grid's list; `typedIndex` the entry just typed (-1 none); after a
     /// count change only the last edge distance takes up the rest of a free direction.
     TCompletion completeDirection(int grid, int typedIndex, bool countChanged);
+    /// The entries `indices` of the grid as a refusal names them ("Horizontal e2 = 35, ...").
+    std::string typedEntries(int grid, const std::vector<int>& indices, int n) const;
     /// Gives the owner the extents derived.
     void deriveExtent(int grid, const TCompletion& c);
 

@@ -188,9 +188,9 @@ TEST(BoltGrid, PairedColumnsBelowTheirLeastBecomeAPair)
     // The gauge 120: each edge (200 - 120) / 2 = 40.
     rules.TypeEntry(gridHorizontal, 2, 120);
     EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{40, 120, 40}));
-    // The first edge typed: mirrored, the gauge 200 - 2 x 30.
-    rules.TypeEntry(gridHorizontal, 1, 30);
-    EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{30, 140, 30}));
+    // The first edge typed would move the gauge typed before: refused, nothing moves.
+    EXPECT_FALSE(rules.TypeEntry(gridHorizontal, 1, 30));
+    EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{40, 120, 40}));
 }
 
 }  // namespace
@@ -229,17 +229,21 @@ const TypedCase typedCases[] = {
      Typing({{1, 35}, {2, 170}}), {35, 170, 35}, {true, true, true}, 240, false},
     {"the width followed: the gauge typed again moves it, not the edges (35 + 190 + 35)", 0, true, 2,
      Typing({{1, 35}, {2, 170}, {2, 190}}), {35, 190, 35}, {true, true, true}, 260, false},
-    {"the width given after: the edges give way ((250 - 170) / 2)", 0, true, 2,
+    {"the width followed: a wider one given another way moves no typed entry", 0, true, 2,
      [](TBoltGrid& r, TBoltData& g) {
          Typing({{1, 35}, {2, 170}})(r, g);
          g.SetExtent1(250);
          r.Complete();
      },
-     {40, 170, 40}, {false, true, false}, 250, false},
+     {35, 170, 35}, {true, true, true}, 250, false},
     {"width given: the gauge not typed follows the edges (240 - 2 x 35)", 240, true, 2,
      Typing({{1, 35}}), {35, 170, 35}, {true, false, true}, 240, false},
-    {"width given: the gauge typed, the edges typed before give way ((240 - 180) / 2)", 240, true, 2,
-     Typing({{1, 35}, {2, 180}}), {30, 180, 30}, {false, true, false}, 240, false},
+    {"width given: a gauge that would move the edges typed before is refused (35 + 180 + 35 > 240)", 240,
+     true, 2, Typing({{1, 35}, {2, 180}}), {35, 170, 35}, {true, false, true}, 240, true},
+    {"width given: the gauge typed as the edges leave it changes nothing (240 - 2 x 35)", 240, true, 2,
+     Typing({{1, 35}, {2, 170}}), {35, 170, 35}, {true, true, true}, 240, false},
+    {"width given: a gauge typed after the edges were cleared (typed 0) moves them", 240, true, 2,
+     Typing({{1, 35}, {1, 0}, {2, 180}}), {30, 180, 30}, {false, true, false}, 240, false},
     {"width given: a gauge that leaves no edge is refused (35 + 300 + 35 > 240)", 240, true, 2,
      [](TBoltGrid& r, TBoltData&) {
          r.TypeEntry(gridHorizontal, 1, 35);
@@ -248,9 +252,11 @@ const TypedCase typedCases[] = {
      {35, 170, 35}, {true, false, true}, 240, true},
     {"free, length given: the last edge, without a value, takes the rest (300 - 50)", 300, false, 3,
      Typing({{1, 50}}), {50, 0, 0, 250}, {true, false, false, false}, 300, false},
-    {"free: the last edge typed, the first gives way before a typed pitch (300 - 240)", 300, false, 3,
-     Typing({{1, 50}, {2, 100}, {3, 100}, {4, 40}}),
-     {60, 100, 100, 40}, {false, true, true, true}, 300, false},
+    {"free: the last edge typed where every other entry was typed is refused (50 + 200 + 40 < 300)", 300,
+     false, 3, Typing({{1, 50}, {2, 100}, {3, 100}, {4, 40}}),
+     {50, 100, 100, 50}, {true, true, true, false}, 300, true},
+    {"free: the last edge typed, the first not typed gives way (300 - 240)", 300, false, 3,
+     Typing({{2, 100}, {3, 100}, {4, 40}}), {60, 100, 100, 40}, {false, true, true, true}, 300, false},
     {"free, no length: the bolts typed whole give the length (50 + 100 + 100 + 50)", 0, false, 3,
      Typing({{1, 50}, {2, 100}, {3, 100}, {4, 50}}),
      {50, 100, 100, 50}, {true, true, true, true}, 300, false},

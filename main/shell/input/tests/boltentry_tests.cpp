@@ -49,6 +49,15 @@ protected:
             s.push_back(bolts->Rules().Entry(grid, k));
         return s;
     }
+    /// A new record's extended end plate, its page shown.
+    TFramePlate* NewEndPlatePage()
+    {
+        NewRecord();
+        Open();
+        ChooseKind(2, 1, 2);
+        ShowSheet(F().SheetEndPlate);
+        return F().FrameEndPlate;
+    }
     static std::vector<double> Shown(const TFrameBoltData* bolts, int grid)
     {
         std::vector<double> s;
@@ -150,10 +159,10 @@ TEST_F(BoltEntry, WhatIsTypedInEachGridIsWhatTheJointHolds)
             TypeNumber(plate->EditH, 300);
             TypeNumber(plate->EditB, 200);
             ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
-            TypeEntry(bolts, gridVertical, 1, 50);
+            // The pitches typed; the edge distances and the gauge, not typed, give way to
+            // the entry typed next (a typed one would not: the entry would be refused).
             TypeEntry(bolts, gridVertical, 2, 110);
-            TypeEntry(bolts, gridVertical, 3, 110);  // the last edge 300 - 50 - 220 = 30
-            TypeEntry(bolts, gridHorizontal, 2, 100);  // the edges (200 - 100) / 2
+            TypeEntry(bolts, gridVertical, 3, 110);
         }
         TypeEntry(bolts, c.grid, c.row, c.value);
         EXPECT_EQ(Entries(bolts, c.grid), c.expected);
@@ -279,11 +288,7 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
 TEST_F(BoltEntry, WidthTheTypedGaugeDoesNotFitIsRefused)
 {
     Fresh();
-    NewRecord();
-    Open();
-    ChooseKind(2, 1, 2);
-    ShowSheet(F().SheetEndPlate);
-    TFramePlate* plate = F().FrameEndPlate;
+    TFramePlate* plate = NewEndPlatePage();
     TFrameBoltData* bolts = plate->FrameBoltData1;
     TypeNumber(plate->EditH, 490);
     TypeNumber(plate->EditB, 240);
@@ -340,6 +345,46 @@ TEST_F(BoltEntry, NewEndPlateStartsEmpty)
         EXPECT_EQ(check.Text.find(LangText("CheckData", rule)), std::string::npos) << rule;
 }
 
+// The requirement of a finding across the end plate, typed into the grid with the keys
+// as the check gives it (either end of its range), clears the finding: M20 holes (d0
+// 22) 10 mm from the plate's side reach 1 mm past it.
+TEST_F(BoltEntry, RequiredEdgeDistanceTypedClearsTheFinding)
+{
+    TFramePlate* plate = NewEndPlatePage();
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    TypeNumber(plate->EditH, 400);
+    TypeNumber(plate->EditB, 200);
+    ASSERT_TRUE(userinput::Choose(bolts->CBoxBoltSize, "M20"));
+    ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
+    TypeEntry(bolts, gridVertical, 1, 50);
+    TypeEntry(bolts, gridVertical, 2, 100);
+    TypeEntry(bolts, gridHorizontal, 1, 10);
+    ASSERT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{10, 180, 10}));
+    const std::string across = LangText("Endplate", "Horiz");
+    const std::string outside = LangFormat("BoltGroup", "BoltsOutside", {across, -1.0, 201.0, 200.0});
+    const auto check = [&] { return CheckJoint(joint, 1, "SheetEndPlate", CheckInputsFromRecord(table)).Text; };
+    const std::string before = check();
+    ASSERT_NE(before.find(outside), std::string::npos) << before;
+    // "lo <= Horizontal e2 <= hi" on the line after the finding.
+    const std::string le = std::string("\\f3 ") + '\xA3' + "\\f0 ";
+    const auto line = before.find("#b1&", before.find(outside));
+    const std::string required = before.substr(line + 4, before.find("#b0&", line) - line - 4);
+    const auto first = required.find(" " + le + " "), second = required.rfind(" " + le + " ");
+    ASSERT_TRUE(first != std::string::npos && second != first) << required;
+    EXPECT_EQ(required.substr(first + le.size() + 2, second - first - le.size() - 2), across + " e2");
+    for (const std::string& value : {required.substr(0, first), required.substr(second + le.size() + 2)}) {
+        SCOPED_TRACE(value);
+        TypeEntry(bolts, gridHorizontal, 1, std::stod(value));
+        QApplication::processEvents();
+        EXPECT_TRUE(asked.empty()) << asked.front().message;
+        const std::string after = check();
+        EXPECT_EQ(after.find(across + ")"), std::string::npos) << after;  // no hole past a side
+        EXPECT_EQ(after.find(across + " e2"), std::string::npos) << after;
+        EXPECT_EQ(after.find(LangText("Plate", "BoltColumnInBeamWeb")), std::string::npos) << after;
+        EXPECT_EQ(after.find(LangText("Plate", "BoltColumnInColumnWeb")), std::string::npos) << after;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -388,21 +433,26 @@ TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
          gridHorizontal, {35, 170, 35}, 240, 0, false},
         {"the width typed as it follows: nothing moves",
          {Across(1, 35), Across(2, 170), Width(240)}, gridHorizontal, {35, 170, 35}, 240, 0, false},
-        {"then a wider plate: the edges share it, (250 - 170) / 2",
-         {Across(1, 35), Across(2, 170), Width(250)}, gridHorizontal, {40, 170, 40}, 250, 0, false},
+        {"then a wider plate is refused: the typed entries take 240",
+         {Across(1, 35), Across(2, 170), Width(250)}, gridHorizontal, {35, 170, 35}, 240, 0, true},
         {"then the gauge again: the width follows, 35 + 190 + 35",
          {Across(1, 35), Across(2, 170), Across(2, 190)}, gridHorizontal, {35, 190, 35}, 260, 0, false},
         {"width before pitches: the gauge follows, 240 - 2 x 35", {Width(240), Across(1, 35)}, gridHorizontal,
          {35, 170, 35}, 240, 0, false},
-        {"then the gauge typed: the edges follow, (240 - 180) / 2",
-         {Width(240), Across(1, 35), Across(2, 180)}, gridHorizontal, {30, 180, 30}, 240, 0, false},
+        {"then a gauge that would move the typed edges is refused: 35 + 180 + 35 > 240",
+         {Width(240), Across(1, 35), Across(2, 180)}, gridHorizontal, {35, 170, 35}, 240, 0, true},
+        {"the gauge typed first: the edges follow, (240 - 180) / 2",
+         {Width(240), Across(2, 180)}, gridHorizontal, {30, 180, 30}, 240, 0, false},
         {"a gauge the typed width cannot hold is refused: 35 + 300 + 35 > 240",
          {Width(240), Across(1, 35), Across(2, 300)}, gridHorizontal, {35, 170, 35}, 240, 0, true},
         {"rows before the height: the height follows, 50 + 100 + 100 + 50",
          {Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Down(4, 50)}, gridVertical, {50, 100, 100, 50}, 0,
          300, false},
-        {"then a higher plate: the last edge takes it, 320 - 250",
+        {"then a higher plate is refused: the typed entries take 300",
          {Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Down(4, 50), Height(320)}, gridVertical,
+         {50, 100, 100, 50}, 0, 300, true},
+        {"the last edge left to follow: a higher plate gives it the rest, 320 - 250",
+         {Height(300), Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Height(320)}, gridVertical,
          {50, 100, 100, 70}, 0, 320, false},
         {"a row added while the height follows: the pitch repeated, 50 + 3 x 100 + 50",
          {Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Down(4, 50), Rows(4)}, gridVertical,
@@ -443,6 +493,68 @@ TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
         EXPECT_EQ(plate->EditB->text().toDouble(), c.b);
         EXPECT_EQ(joint.ep->h, c.h);
         EXPECT_EQ(plate->EditH->text().toDouble(), c.h);
+    }
+}
+
+// A narrower (lower) plate after the entries were typed, in every order of typing them
+// and the plate's size: e2 35 and a gauge of 170 on a plate 240 wide (the edges equal),
+// e1 50 and pitches 100, 100 on one 300 high. The plate then made 200 wide (240 high) is
+// refused naming the typed entries, and neither the plate nor a grid entry changes.
+TEST_F(PitchGrid, NarrowerPlateThanTheTypedEntriesIsRefusedInEveryOrder)
+{
+    const std::string across = LangText("Endplate", "Horiz") + " ", down = LangText("Endplate", "Verti") + " ";
+    struct Direction {
+        const char* name;
+        std::vector<Step> steps;  // typed in every order
+        Step narrow;
+        int grid;
+        std::vector<double> entries;
+        std::string named, field, value, take;
+    };
+    const Direction directions[] = {
+        {"across", {Width(240), Across(1, 35), Across(2, 170)}, Width(200), gridHorizontal, {35, 170, 35},
+         across + "e2 = 35, " + across + "p1 = 170, " + across + "e2n = 35", LangText("Plate", "Width"), "200",
+         "240"},
+        {"down", {Height(300), Down(1, 50), Down(2, 100), Down(3, 100)}, Height(240), gridVertical,
+         {50, 100, 100, 50}, down + "e1 = 50, " + down + "p1 = 100, " + down + "p2 = 100",
+         LangText("Plate", "Height"), "240", "250"},
+    };
+    for (const Direction& d : directions) {
+        std::vector<size_t> order(d.steps.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        do {
+            std::string name = d.name;
+            for (size_t i : order)
+                name += " " + std::to_string(i);
+            SCOPED_TRACE(name);
+            Fresh();
+            asked.clear();
+            TFramePlate* plate = NewEndPlatePage();
+            TFrameBoltData* bolts = plate->FrameBoltData1;
+            if (d.grid == gridVertical)
+                Rows(3)(plate, bolts);
+            for (size_t i : order) {
+                d.steps[i](plate, bolts);
+                QApplication::processEvents();
+            }
+            ASSERT_TRUE(asked.empty()) << asked.front().message;
+            ASSERT_EQ(Entries(bolts, d.grid), d.entries);
+            const double b = joint.ep->b, h = joint.ep->h;
+            const std::vector<double> other = Entries(bolts, d.grid == gridHorizontal ? gridVertical : gridHorizontal);
+
+            d.narrow(plate, bolts);
+            QApplication::processEvents();
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].message, LangFormat("Endplate", "ExtentDoesNotFit", {d.field, d.value, d.named, d.take}));
+            EXPECT_EQ(joint.ep->b, b);
+            EXPECT_EQ(joint.ep->h, h);
+            EXPECT_EQ(plate->EditB->text().toDouble(), b);
+            EXPECT_EQ(plate->EditH->text().toDouble(), h);
+            EXPECT_EQ(Entries(bolts, d.grid), d.entries);
+            EXPECT_EQ(Shown(bolts, d.grid), d.entries);
+            EXPECT_EQ(Entries(bolts, d.grid == gridHorizontal ? gridVertical : gridHorizontal), other);
+        } while (std::next_permutation(order.begin(), order.end()));
     }
 }
 

@@ -539,7 +539,7 @@ TEST(SimpleHandOverNotHeld, TheFileIsNamedAtTheStartAndLeftAsItWas)
     } cases[] = {
         {"two joints", two, {"The file holds 2 joints; Zub holds one: the first, J1 (not taken in: J2)."}, true},
         {"an element at two heights", replaced(ec3, "1=FinPlate,1,40,0,0", "1=FinPlate,1,40,0,-20"),
-         {"The data file gives what Zub cannot hold in the joint:", "[Joint1] 1 (z): the file gives -20, Zub holds 0."},
+         {"The data file gives what Zub cannot hold in the joint:", "[Joint1] 1 (position z relative to the supported member): the file gives -20, Zub holds 0."},
          true},
     };
     for (const auto& c : cases) {
