@@ -536,10 +536,9 @@ void Stiffeners(TElementBuilder& g)
         }
     };
 
-    const int code = j.Cod_s;
-    const double m0 = (code >= 12 && code <= 14) ? j.l_s : dc;
+    const TStiffenerLayout layout = StiffenerLayout(j.Cod_s);
+    const double m0 = layout.ownLength ? j.l_s : dc;
     const double d_s = j.d_s;
-    const TStiffenerLayout layout = StiffenerLayout(code);
     if (layout.compression)
         pair(m0, 0.0, cut, 0.0);
     if (layout.tension)

@@ -16,5 +16,6 @@ TStiffenerLayout StiffenerLayout(int code)
         l.diagonal = 1;
     else if (in({3, 6, 8, 10, 18, 21, 23, 26}))
         l.diagonal = -1;
+    l.ownLength = in({12, 13, 14});
     return l;
 }

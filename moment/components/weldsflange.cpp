@@ -11,6 +11,8 @@
 //   procedure 3 keeps MjRd,0 and the welds must carry min(K·MjRd,0, Mc,Rd):
 //   a_req = C·M ≥ 3 mm, K = 1.4 braced, 1.7 unbraced (over-strength of the joint).
 //   Designing: a = max(C·M, 3 mm) for both flanges.
+//   For the note: Mw,Rd = a · 2b · f_vw,d · zf of the weaker flange, with
+//               f_vw,d = fu/(√3·βw·γMw) (Eurocode 3), αw·fy/γMw (DIN 18800).
 #include "components/weldsflange.h"
 
 #include "engine/protocol.h"
@@ -84,6 +86,19 @@ void weldsflange(double& /*z*/, std::int32_t& flag) {
     C = gMw *
         std::max(1.0 / (b[0] * factor[0] * strength[0]), 1.0 / (b[1] * factor[1] * strength[1])) /
         (2.0 * zf);
+
+  // The flange whose welds carry least, as the note follows Mw,Rd = a · 2b · f_vw,d · zf.
+  double fvwd[2];  // f_vw,d [N/mm²]
+  for (int i = 0; i < 2; ++i)
+    fvwd[i] = ec3model ? strength[i] / (std::sqrt(3.0) * factor[i] * gMw) : factor[i] * strength[i] / gMw;
+  const int weaker = b[1] * fvwd[1] < b[0] * fvwd[0] ? 1 : 0;
+  weldsources(1) = soudure(2);
+  weldsources(2) = 2.0 * b[weaker];
+  weldsources(3) = fvwd[weaker];
+  weldsources(4) = zf;
+  weldsources(5) = strength[weaker];
+  weldsources(6) = factor[weaker];
+  weldsources(7) = gMw;
 
   // The beam's own moment resistance bounds what the welds must carry.
   double hs = 0, t1 = 0, t2 = 0, McRd = 0, I = 0, A = 0;

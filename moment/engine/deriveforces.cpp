@@ -114,8 +114,14 @@ bool deriveforces(std::int32_t& flag)
             force(1) -= force(2) * (0.5 * poutre(1) + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9))));
             force(4) -= 0.5 * force(5) * (poutre(1) - poutre(7));
         }
-        // Beam moments at the column flange's mid-plane.
+        // Beam moments at the column flange's mid-plane, (hc − tfc)/2 from the column's
+        // axis: Mb = Mb,given − Vb·(hc − tfc)/2. The note prints what they came from.
         const double hcf = colonne(1) - colonne(3);
+        panelsources(15) = force(7);
+        panelsources(16) = force(10);
+        panelsources(17) = force(8);
+        panelsources(18) = force(12);
+        panelsources(19) = 0.5 * hcf;
         force(7) -= 0.5 * force(8) * hcf;
         if (std::abs(configuration) == 2 || std::abs(configuration) == 4)
             force(10) -= 0.5 * force(12) * hcf;

@@ -245,6 +245,7 @@ void readStiffeners()
     raid1(4) = rdat(128);
     raid1(3) = rdat(129);
     raid1(6) = rdat(130);
+    stiffenerlength(1) = rdat(139);
 }
 
 void readBoltsInTension()

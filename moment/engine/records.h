@@ -565,12 +565,21 @@ extern Reals<478> biece;
 extern Reals<761> leffec;
 extern ModRuineRecord mod_ruine;
 extern Reals<5> contr;
-extern Reals<14> panelsources;  //!< what the note needs to follow beta and the web stress:
+extern Reals<19> panelsources;  //!< what the note needs to follow beta and the web stress:
                                 //!< (1) Mb1 (2) Mb2 [N mm] (3) Nb1 (4) Nb2 as given (5) Vc2 [N]
                                 //!< (6) d (7) z [mm] of beta; the web stress of comp2:
                                 //!< (8) bending part (9) axial part [N/mm²], (10) F [N],
                                 //!< (11) z [mm], (12) factor on z F / W, (13) W [mm³],
-                                //!< (14) A [mm²] of the column
+                                //!< (14) A [mm²] of the column; the beam moments at the
+                                //!< column flange's mid-plane: (15) Mb1 (16) Mb2 as given
+                                //!< [N mm], (17) Vb1 (18) Vb2 [N], (19) (hc - tfc)/2 [mm]
+extern Reals<7> weldsources;    //!< what the note needs to follow the flange welds'
+                                //!< Mw,Rd = a · 2b · f_vw,d · zf, of the weaker flange:
+                                //!< (1) a (2) 2b [mm] (3) f_vw,d [N/mm²] (4) zf [mm],
+                                //!< (5) fu (EC3) or fy (DIN) [N/mm²], (6) beta_w or
+                                //!< alpha_w, (7) gamma_Mw
+extern Reals<1> stiffenerlength;  //!< l_s, own length of the stiffeners of codes 12 to 14
+                                  //!< (record 139) [mm]
 extern Reals<4> bras;
 extern Reals<12> levier;
 extern Reals<6> dimpan;

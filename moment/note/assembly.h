@@ -45,6 +45,9 @@ void assemblyComponents(OutFile& note);
 /// Bolt rows of an end-plate joint: each row's components and groups, the rows'
 /// effective resistances and the moment resistance.
 void assemblyRows(OutFile& note);
+/// Under the moment resistance of the beam flange welds, at `level`: the formula of
+/// MRdw and its inputs (throat, weld length, design strength, lever arm).
+void weldMomentSources(OutFile& note, int level);
 /// Stiffness of an end-plate joint: rows, equivalent lever arm, shares, stiffnesses.
 void assemblyStiffness(OutFile& note);
 /// Shear: welds, bolts in shear and bearing, the joint's shear resistance.

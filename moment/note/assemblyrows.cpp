@@ -169,8 +169,10 @@ void assemblyRows(OutFile& note)
     // The flange welds limit the moment only when they were checked.
     const bool weldsChecked = codes(6) != 0;
     const double MRdw = courbes(11) * Nmm_to_kNm;
-    if (weldsChecked)
+    if (weldsChecked) {
         lgen(note, kLevelAll, {textdot(outtext(394), 53, 3), textequ("MRdw", 8), F(MRdw), "kNm"});
+        weldMomentSources(note, kLevelDetail);
+    }
     lgen(note, kLevelAll, {ltext("---------", 9, 68)});
     const double MRd = weldsChecked ? std::min(MRdw, MRdj) : MRdj;
     lgen(note, kLevelAll, {textdottext(outtext(388), "( J.3.6 )", 53, 3), realtotext(MRd, 20, 2), "kNm"});

@@ -161,6 +161,7 @@ void weldLimit(OutFile& note)
         return;
     const double MRdw = courbes(11) * Nmm_to_kNm;
     lgen(note, kLevelAll, {textdot(outtext(394), 53, 3), textequ("MRdw", 8), F(MRdw), "kNm"});
+    weldMomentSources(note, kLevelDetail);
     lgen(note, kLevelAll, {ltext("---------", 9, 68)});
     lgen(note, kLevelAll,
          {textdottext(outtext(396), procedure == 1 ? "min( Me , MRdw )" : "min( MRd , MRdw )", 53, 3),

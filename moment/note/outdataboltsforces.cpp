@@ -3,8 +3,8 @@
 //
 // Bolts are headed by their grade, fub / 100 "." 10 fyb / fub (8.8, 10.9). Forces are
 // printed as the data file gives them, in kNm and kN, grouped by member end: every
-// force of the load cases when all forces at the node are given, else only the
-// column's axial forces when there are any.
+// force of the load cases when all forces at the node are given, the column's axial
+// forces when only the beam's and a column end's are, none when no force is given.
 #include "note/notesections.h"
 
 #include "engine/outfiles.h"
@@ -103,21 +103,19 @@ void factorLine(OutFile& note, int text, double gammaM)
     echoValue(note, text, gammaM, {});
 }
 
+// The calculation takes the file's four factors under either code and the note's
+// formulas name them: each is echoed by its name.
 void partialFactors(OutFile& note)
 {
-    if (param(5) == 1) {
-        echoHeading(note, "#h2", outtext(58));
-        echoSpacer(note);
-        factorLine(note, 210, gamma(1));
-        factorLine(note, 211, gamma(2));
-        factorLine(note, 212, gamma(3));
-        factorLine(note, 213, gamma(4));
-        echoSpacer(note);
-    } else if (param(5) == 3) {
-        echoHeading(note, "#h2", outtext(55));
-        echoSpacer(note);
-        factorLine(note, 209, gamma(2));
-    }
+    if (param(5) != 1 && param(5) != 3)
+        return;
+    echoHeading(note, "#h2", outtext(param(5) == 1 ? 58 : 55));
+    echoSpacer(note);
+    factorLine(note, 210, gamma(1));
+    factorLine(note, 211, gamma(2));
+    factorLine(note, 212, gamma(3));
+    factorLine(note, 213, gamma(4));
+    echoSpacer(note);
 }
 
 /// The forces at one member end of one load case, as read [kNm, kN].
@@ -191,12 +189,14 @@ void givenForces(OutFile& note)
         loadCase(note, 497, negative);
 }
 
-/// Without forces given at the node only the column's axial forces are echoed.
+/// Forces given for the beam and a column end only: the column's axial forces, which
+/// the web's stress takes. Without given forces the calculation takes none of them,
+/// whatever the file holds, so none is echoed.
 void columnAxialForces(OutFile& note)
 {
     const double Nc1 = force(15), Nc2 = force(18);    // positive moment [kN]
     const double nNc1 = nforce(3), nNc2 = nforce(6);  // negative moment [kN]
-    if (codes(2) == 0 || (Nc1 == 0.0 && nNc1 == 0.0))
+    if (general[gen::givenForces] == 0 || codes(2) == 0 || (Nc1 == 0.0 && nNc1 == 0.0))
         return;
     const bool bothEnds = std::abs(param(1)) == 2 || std::abs(param(1)) == 4;
     echoHeading(note, "#h2", outtext(495));

@@ -18,6 +18,7 @@
 #include "note/out_result1.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace zub::moment {
 
@@ -31,6 +32,20 @@ constexpr double N_to_kN = 0.001;
 constexpr double Nmm_to_kNm = 1.0e-6;
 constexpr const char* kMoment = "kNm";
 constexpr const char* kCm3 = "cm\xB3";
+
+// The beam moments of beta at the column flange's mid-plane from the moments given at
+// the node: Mb = Mb,given - Vb (hc - tfc) / 2; the second beam's only where it meets the
+// column on the other side.
+void beamMomentsAtFlange(OutFile& note)
+{
+    lgen(note, 4, {textequ("Mb1,given", 11, 54), value(Nmm_to_kNm * panelsources(15)), kMoment});
+    lgen(note, 4, {textequ("Vb1", 8, 57), value(N_to_kN * panelsources(17)), kForce});
+    if (std::abs(param(1)) == 2 || std::abs(param(1)) == 4) {
+        lgen(note, 4, {textequ("Mb2,given", 11, 54), value(Nmm_to_kNm * panelsources(16)), kMoment});
+        lgen(note, 4, {textequ("Vb2", 8, 57), value(N_to_kN * panelsources(18)), kForce});
+    }
+    lgen(note, 4, {textequ("(hc - tfc)/2", 14, 51), value(panelsources(19)), kMm});
+}
 
 void webPanelInShear(OutFile& note)
 {
@@ -48,7 +63,14 @@ void webPanelInShear(OutFile& note)
         lgen(note, 4, {wholeText(227, 3)});
         const double Mb1 = panelsources(1);
         if (Mb1 != 0.0) {
-            for (int n = 228; n <= 232; ++n)
+            // All forces at the node given: the beam moments were taken from the node to
+            // the column flange's mid-plane.
+            const bool atFlange = general[gen::givenForces] == 2;
+            lgen(note, 4, {wholeText(228, 6)});
+            lgen(note, 4, {wholeText(atFlange ? 229 : 238, 6)});
+            if (atFlange)
+                lgen(note, 4, {wholeText(236, 9)});
+            for (int n = 230; n <= 232; ++n)
                 lgen(note, 4, {wholeText(n, 6)});
             lgen(note, 4, {textequ("Mb1", 8, 57), value(Nmm_to_kNm * Mb1), kMoment});
             lgen(note, 4, {textequ("Mb2", 8, 57), value(Nmm_to_kNm * panelsources(2)), kMoment});
@@ -57,6 +79,8 @@ void webPanelInShear(OutFile& note)
             lgen(note, 4, {textequ("Vc2", 8, 57), value(N_to_kN * panelsources(5)), kForce});
             lgen(note, 4, {textequ("d", 8, 57), value(panelsources(6)), kMm});
             lgen(note, 4, {textequ("z", 8, 57), value(panelsources(7)), kMm});
+            if (atFlange)
+                beamMomentsAtFlange(note);
         } else {
             lgen(note, 4, {wholeText(233, 6)});
         }
@@ -82,7 +106,9 @@ void webStressSources(OutFile& note)
     const double W = panelsources(13), A = panelsources(14);
     const double h = colonne(1), tfc = colonne(3), s = colonne(9);
     const bool given = general[gen::givenForces] != 0;
-    lgen(note, 4, {ltext(outtext(234), outtextLength(234), 8)});
+    // Without given forces the column's axial force is not taken: no Sigma,N term.
+    const int stress = given ? 234 : 237;
+    lgen(note, 4, {ltext(outtext(stress), outtextLength(stress), 8)});
     std::string bending = "Sigma,M = z F / W";
     if (!given && std::isnan(factor))
         bending.clear();  // a mirrored configuration keeps the stress it had
@@ -157,8 +183,11 @@ void webInCompression(OutFile& note)
         lgen(note, 4, {textdot(outtext(248), 48, 8), textequ("Fc2,p", 8), value(Fcp), kForce});
     // The reduced resistance is taken with gamma_M1, Fc2 with gamma_M0: where a project
     // gives them apart, rho_p alone does not lead from one to the other.
-    if (buckles && gamma(1) != gamma(2))
+    if (buckles && gamma(1) != gamma(2)) {
         lgen(note, 4, {ltext("( Fc2,p = RHOp x Fc2 x gamma_M0 / gamma_M1 )", 48, 11)});
+        lgen(note, 4, {textequ("gamma_M0", 10, 55), value(gamma(1))});
+        lgen(note, 4, {textequ("gamma_M1", 10, 55), value(gamma(2))});
+    }
     spacer(note, 4);
     lgen(note, 3, {textdot(outtext(36), 53, 3), textequ("FcwcRd", 8), value(FcwcRd), kForce});
     spacer(note, 3);

@@ -445,10 +445,13 @@ TEST_F(EchoFixture, MemberAndBoltVariants)
     EXPECT_FALSE(hasLine(lines, "3#h3 T660"));
 }
 
-TEST_F(EchoFixture, DinPrintsItsMaterialNotesAndOneFactor)
+TEST_F(EchoFixture, DinPrintsItsMaterialNotesAndEachFactorByName)
 {
     param(5) = 3;
+    zub::moment::gamma(1) = 1.0;
     zub::moment::gamma(2) = 1.1;
+    zub::moment::gamma(3) = 1.15;
+    zub::moment::gamma(4) = 1.2;
     std::int32_t flag = 0;
     outdata("", dir.string(), flag);
     const auto lines = finishedNote();
@@ -459,12 +462,17 @@ TEST_F(EchoFixture, DinPrintsItsMaterialNotesAndOneFactor)
     EXPECT_EQ(lines[plate + 3].raw, "1   T680");
     EXPECT_EQ(lines[plate + 4].raw, "1   T681");
     EXPECT_EQ(lines[plate + 5].raw, "1   T682");
-    // Only gamma_M, and no spacer of its own before the echo's last line.
+    // The four factors the calculation takes, each by its name as the formulas name
+    // them (gamma_M0 apart from gamma_M1), then the spacers of the block and the echo.
     const size_t din = onlyLine(lines, "3#h2 T55");
-    ASSERT_EQ(lines.size(), din + 4);
-    EXPECT_EQ(lines[din + 2].texts.front(), 209);
-    EXPECT_EQ(lines[din + 2].value, 1.1);
-    EXPECT_EQ(lines[din + 3].raw, "3T1");
+    ASSERT_EQ(lines.size(), din + 8);
+    const double factors[] = {1.0, 1.1, 1.15, 1.2};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(lines[din + 2 + k].texts.front(), 210 + k);
+        EXPECT_EQ(lines[din + 2 + k].value, factors[k]);
+    }
+    EXPECT_EQ(lines[din + 6].raw, "3T1");
+    EXPECT_EQ(lines[din + 7].raw, "3T1");
     EXPECT_FALSE(hasLine(lines, "3#h2 T58"));
 }
 
@@ -497,7 +505,10 @@ TEST_F(EchoFixture, DesignForcesByConfigurationAndMomentSign)
         {"single-sided, positive", 2, 1, 1, 0, 0, join({{495, 1, 496, 1}, groups({498, 500}), {1}})},
         {"beam splice, negative", 2, 5, 2, 0, 0, join({{495, 1, 497, 1}, groups({498, 499}), {1}})},
         {"no forces, no axial force", 0, 1, 3, 0, 0, {}},
-        {"axial force of the positive case", 0, 1, 3, 12.5, 0, {495, 1, 1, 496, 1, 500, 504, 1}},
+        // The calculation takes no force that is not given: the axial force in the file
+        // is not echoed.
+        {"no forces, an axial force in the file", 0, 1, 3, 12.5, -8, {}},
+        {"axial force of the positive case", 1, 1, 3, 12.5, 0, {495, 1, 1, 496, 1, 500, 504, 1}},
         {"axial forces at both column ends", 1, 2, 2, 0, -8, {495, 1, 1, 497, 1, 500, 504, 501, 504, 1}},
     };
     for (const auto& c : cases) {
@@ -534,10 +545,10 @@ TEST_F(EchoFixture, DesignForcesByConfigurationAndMomentSign)
             EXPECT_EQ(lines[beam2].texts.front(), 499);
             EXPECT_EQ(lines[beam2 + 3].value, -6.0) << c.what;
         }
-        if (c.Nc1 != 0.0) {
+        if (c.given != 0 && c.Nc1 != 0.0) {
             EXPECT_EQ(lines[factorsEnd + 6].value, 12.5) << c.what;
         }
-        if (c.nNc1 != 0.0) {
+        if (c.given != 0 && c.nNc1 != 0.0) {
             EXPECT_EQ(lines[factorsEnd + 6].value, -8.0) << c.what;
             EXPECT_EQ(lines[factorsEnd + 8].value, -4.0) << c.what;
         }

@@ -104,6 +104,25 @@ TEST(Calculation, MomentJointFromTheModelGivesTheExamplesResults)
     expectWithinPerMille(written, momentResults(WorkDir));
 }
 
+TEST(Calculation, ForcesNotGivenAreNotInTheNote)
+{
+    // The loading page greys every force of a joint whose forces are not given, and the
+    // calculation takes none; the file still carries the column's axial force from the
+    // node's equilibrium (Nc1 = Vb1 = 100 kN). The note lists no force either, and its
+    // web stress has no axial part.
+    CalcEnv env;
+    TJointData j;
+    exampleEndPlateJoint(j);
+    env.store(j, /*forcesGiven=*/false);
+    const std::vector<std::string> file = env.write(j);
+    EXPECT_THAT(file, ::testing::Contains(::testing::StartsWith(" 152    100.00")));
+    ASSERT_TRUE(RunCalculation(j)) << ::testing::PrintToString(fileLines(env.work.file("PROTOCOL.OUT")));
+    const std::vector<std::string> note = fileLines(zub::findFileNoCase(WorkDir, "CALCNOTE1.OUT"));
+    ASSERT_FALSE(note.empty());
+    EXPECT_THAT(note, ::testing::Not(::testing::Contains(::testing::HasSubstr("Design forces"))));
+    EXPECT_THAT(note, ::testing::Not(::testing::Contains(::testing::HasSubstr("Sigma,N"))));
+}
+
 /// Vj,Rd of the simple joint in results1.out of `dir`: the number after "= ".
 double simpleShearResistance(const std::string& dir)
 {

@@ -6,6 +6,7 @@
 #include "model/jointdata.h"
 #include "model/material.h"
 #include "model/member.h"
+#include "model/stiffeners.h"
 #include "model/table.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ bool StiffenerCodeFits(int codS, bool haunch)
 
 bool StiffenerLengthShown(int codS)
 {
-    return codS >= 12 && codS <= 14;
+    return StiffenerLayout(codS).ownLength;
 }
 
 bool StiffenerDistanceShown(int codS)

@@ -117,7 +117,7 @@ void TComponentPage::showMaterial()
 
 TCodeButtons::TCodeButtons(QWidget* parent, const char* namePrefix, TCodePictureKind kind,
                            int first, int last)
-    : group_(new QButtonGroup(parent))
+    : group_(new QButtonGroup(parent)), kind_(kind)
 {
     auto* layout = new QGridLayout(parent);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -127,20 +127,29 @@ TCodeButtons::TCodeButtons(QWidget* parent, const char* namePrefix, TCodePicture
         button->setObjectName(QString("%1%2").arg(namePrefix).arg(code));
         button->setCheckable(true);
         button->setAutoRaise(false);
-        QPixmap picture(64, 72);
-        picture.fill(Qt::white);
-        {
-            QPainter painter(&picture);
-            DrawCodePicture(painter, picture.rect(), kind, code);
-        }
-        button->setIcon(QIcon(picture));
         button->setIconSize(QSize(40, 45));
-        button->setToolTip(QString::number(code));
         group_->addButton(button, code);
         const int index = code - first;
         layout->addWidget(button, index / 7, index % 7);
     }
     group_->setExclusive(true);
+    Retranslate();
+}
+
+void TCodeButtons::Retranslate()
+{
+    // The pictures carry letters of the language, the hints its words.
+    for (QAbstractButton* button : group_->buttons()) {
+        const int code = group_->id(button);
+        QPixmap picture(64, 72);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            DrawCodePicture(painter, picture.rect(), kind_, code);
+        }
+        button->setIcon(QIcon(picture));
+        button->setToolTip(CodePictureHint(kind_, code));
+    }
 }
 
 int TCodeButtons::Pressed() const
@@ -314,6 +323,9 @@ TSheetStiffener::TSheetStiffener(TInputContext& context, QWidget* parent)
 void TSheetStiffener::RetranslateUi()
 {
     retranslateCodeBoxes(GBoxDataSt, codeBoxes_);
+    buttonsNoHb_->Retranslate();
+    buttonsHb_->Retranslate();
+    PBoxStif->SetCode(PBoxStif->Code());
     materialLabel_->setText(PageText("Material", "Material"));
     SetPageHint(materialCombo_, "Endplate", "HintMat");
     for (const char* key : {"Ts", "Ls", "Bs", "As", "Ds"})

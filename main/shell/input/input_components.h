@@ -89,9 +89,12 @@ public:
     int Pressed() const;
     void Press(int code);
     void ReleaseAll();
+    /// Pictures and hints of the buttons in the screen language of the moment.
+    void Retranslate();
 
 private:
     QButtonGroup* group_;
+    TCodePictureKind kind_;
 };
 
 /// The configuration box (picture and change button) of the stiffeners or the web

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 TInputPage::TInputPage(TInputContext& context, QWidget* parent)
@@ -158,11 +159,13 @@ void DrawCodePicture(QPainter& painter, const QRect& area, TCodePictureKind kind
         const double left = x0 + 10, right = x1 - 10;
         const double yc = y1 - (y1 - y0) * 0.25, yt = y0 + (y1 - y0) * 0.25;
         const TStiffenerLayout l = StiffenerLayout(code);
+        // Stiffeners of their own length run from the flange at the beam part of the way.
+        const double from = l.ownLength ? right - 0.55 * (right - left) : left;
         painter.setPen(QPen(QColor(0, 0, 160), 3));
         if (l.compression)
-            painter.drawLine(QPointF(left, yc), QPointF(right, yc));
+            painter.drawLine(QPointF(from, yc), QPointF(right, yc));
         if (l.tension)
-            painter.drawLine(QPointF(left, yt), QPointF(right, yt));
+            painter.drawLine(QPointF(from, yt), QPointF(right, yt));
         if (l.diagonal != 0)
             painter.drawLine(QPointF(left, l.diagonal > 0 ? yc : yt), QPointF(right, l.diagonal > 0 ? yt : yc));
         if (l.haunch)
@@ -184,6 +187,15 @@ void DrawCodePicture(QPainter& painter, const QRect& area, TCodePictureKind kind
             // d, from the compression level up to the tension stiffener.
             painter.drawLine(QPointF(right + 5, yc), QPointF(right + 5, yt));
             painter.drawText(QRectF(right + 4, (yc + yt) / 2 - 6, 10, 12), Qt::AlignCenter, "d");
+        }
+        if (l.ownLength) {
+            // l, the stiffener's length, dimensioned under its lower stiffener.
+            const double yl = (l.compression ? yc : yt) + 5;
+            painter.drawLine(QPointF(from, yl), QPointF(right, yl));
+            painter.drawLine(QPointF(from, yl - 2), QPointF(from, yl + 2));
+            painter.drawLine(QPointF(right, yl - 2), QPointF(right, yl + 2));
+            painter.drawText(QRectF(from - 13, yl - 6, 10, 12), Qt::AlignRight | Qt::AlignVCenter,
+                             PageText("Stiffener", "PictureL"));
         }
         if (code >= 15) {
             painter.setPen(QPen(Qt::darkRed, 2));
@@ -208,6 +220,26 @@ void DrawCodePicture(QPainter& painter, const QRect& area, TCodePictureKind kind
     painter.restore();
 }
 
+QString CodePictureHint(TCodePictureKind kind, int code)
+{
+    QString hint = QString::number(code);
+    if (kind != TCodePictureKind::Stiffener || code <= 0)
+        return hint;
+    const TStiffenerLayout l = StiffenerLayout(code);
+    QStringList parts;
+    if (l.compression)
+        parts << PageText("Stiffener", "HintCodeC");
+    if (l.tension)
+        parts << PageText("Stiffener", "HintCodeT");
+    if (l.diagonal != 0)
+        parts << PageText("Stiffener", "HintCodeDiagonal");
+    if (l.haunch)
+        parts << PageText("Stiffener", "HintCodeHaunch");
+    if (l.compression || l.tension || l.haunch)
+        parts << PageText("Stiffener", l.ownLength ? "HintCodeOwnLength" : "HintCodeClearDepth");
+    return parts.isEmpty() ? hint : hint + ": " + parts.join("; ");
+}
+
 TCodePictureBox::TCodePictureBox(TCodePictureKind kind, QWidget* parent)
     : QWidget(parent), kind_(kind)
 {
@@ -216,6 +248,8 @@ TCodePictureBox::TCodePictureBox(TCodePictureKind kind, QWidget* parent)
 
 void TCodePictureBox::SetCode(int code)
 {
+    // The hint in the language of the moment, also when the code stays.
+    setToolTip(code > 0 ? CodePictureHint(kind_, code) : QString());
     if (code_ == code)
         return;
     code_ = code;

@@ -75,6 +75,11 @@ bool SwitchComponent(TJointData& joint, TTable* table, TAddComp comp, bool check
 enum class TCodePictureKind { Stiffener, WebPlate };
 void DrawCodePicture(class QPainter& painter, const QRect& area, TCodePictureKind kind, int code);
 
+/// The hint of a code's picture: its number, and for stiffeners what the code places
+/// (compression, tension, diagonal and haunch stiffeners, over the clear depth or of
+/// their own length l).
+QString CodePictureHint(TCodePictureKind kind, int code);
+
 /// A paint box showing the picture of a code.
 class TCodePictureBox : public QWidget {
 public:

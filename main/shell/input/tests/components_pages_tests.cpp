@@ -225,6 +225,56 @@ TEST_F(ComponentsPages, StiffenerPicturesShowEachStiffenerWhereTheCalculationPut
     EXPECT_TRUE(tip.contains("(" + FromWin1252(LangText("Stiffener", "PictureC")) + ")")) << tip.toStdString();
 }
 
+// Codes 12, 13 and 14 place the stiffeners of 1, 2 and 5, each of its own length l from
+// the column flange at the beam (the right of the picture) instead of across the web
+// panel: their pictures end short of the far flange, and their hints say so.
+TEST_F(ComponentsPages, StiffenersOfTheirOwnLengthHaveTheirOwnPicturesAndHints)
+{
+    const int compressionY = 43, tensionY = 17, nearBeamX = 46, farX = 17;
+    const auto picture = [](int code) {
+        QImage image(64, 73, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawCodePicture(painter, QRect(QPoint(0, 1), QSize(64, 72)), TCodePictureKind::Stiffener, code);
+        return image;
+    };
+    const auto stiffenerAt = [](const QImage& image, int px, int py) {
+        const QColor c = image.pixelColor(px, py);
+        return c.blue() > 100 && c.red() < 90 && c.green() < 90;
+    };
+    const QString ownLength = FromWin1252(LangText("Stiffener", "HintCodeOwnLength"));
+    const QString clearDepth = FromWin1252(LangText("Stiffener", "HintCodeClearDepth"));
+    const struct {
+        int own, full, y;
+    } pairs[] = {{12, 1, compressionY}, {13, 2, tensionY}, {14, 5, compressionY}, {14, 5, tensionY}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.own);
+        const QImage own = picture(p.own), full = picture(p.full);
+        EXPECT_TRUE(stiffenerAt(own, nearBeamX, p.y + 1));
+        EXPECT_TRUE(stiffenerAt(full, nearBeamX, p.y + 1));
+        EXPECT_FALSE(stiffenerAt(own, farX, p.y + 1));
+        EXPECT_TRUE(stiffenerAt(full, farX, p.y + 1));
+        const QString ownHint = CodePictureHint(TCodePictureKind::Stiffener, p.own);
+        const QString fullHint = CodePictureHint(TCodePictureKind::Stiffener, p.full);
+        EXPECT_TRUE(ownHint.contains(ownLength) && !ownHint.contains(clearDepth)) << ownHint.toStdString();
+        EXPECT_TRUE(fullHint.contains(clearDepth) && !fullHint.contains(ownLength)) << fullHint.toStdString();
+        // Beside the length, the same stiffeners.
+        EXPECT_EQ(ownHint.section(": ", 1).section("; ", 0, -2), fullHint.section(": ", 1).section("; ", 0, -2));
+    }
+
+    // On the page the buttons carry the hints, and the chosen layout's picture its own.
+    joint.Cod_s = 12;
+    TSheetStiffener page(ctx);
+    page.Load();
+    page.show();
+    EXPECT_EQ(page.findChild<QToolButton*>("SpBtnStif12")->toolTip(),
+              CodePictureHint(TCodePictureKind::Stiffener, 12));
+    EXPECT_EQ(page.findChild<QToolButton*>("SpBtnStif1")->toolTip(),
+              CodePictureHint(TCodePictureKind::Stiffener, 1));
+    EXPECT_EQ(page.findChild<QWidget*>("PBoxStif")->toolTip(), CodePictureHint(TCodePictureKind::Stiffener, 12));
+    EXPECT_TRUE(page.findChild<QLineEdit*>("EditLs")->isVisible());
+}
+
 TEST_F(ComponentsPages, SwitchingOnAskOnlyForADefinedComponent)
 {
     TSheetWebPlate page(ctx);
