@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -567,6 +568,22 @@ std::string entryNotAFile(std::string_view dir, std::string_view name, int& erro
 std::string pathForNewFile(std::string_view dir, std::string_view name)
 {
     nameChanges(name);
+    // Where the name is spelled only so, if at all, nothing is asked here: its writer
+    // opens it without following a link or waiting, and judges what it opened (whatever
+    // the listing shows, a file of other names as well); asked here too, each name a
+    // call writes would be asked twice.
+    if (Listing* listing = listingOf(dir)) {
+        bool exact = false, other = false;
+        for (const Entry& e : *listing) {
+            exact = exact || e.name == name;
+            other = other || (e.name != name && equalsNoCase(e.name, name));
+        }
+        if (!other) {
+            if (!exact)
+                listing->push_back({std::string(name), Entry::Prepared});
+            return joinPath(dir, name);
+        }
+    }
     // Something of the name that is not a regular file is left as it stands, and so is
     // every other spelling: the writer is handed its path, and refuses it.
     int error = 0;
@@ -769,7 +786,72 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
-int openForRewrite(const std::string& path, bool readBack)
+namespace {
+
+// The error of an open for writing of an entry that is there, said as the writers say
+// it: a link (the open follows none), or something that is no regular file (a folder; a
+// FIFO without a reader or a socket, which no open without waiting takes; a device
+// without its driver).
+int openRefusal(int error)
+{
+    if (error == EISDIR || error == ENXIO || error == ENODEV)
+        return kNotARegularFile;
+    return error;  // ELOOP is kLinkNotFollowed already
+}
+
+// Opens the entry at `path` for writing with `access` (which follows no link and waits for
+// nothing), or makes it anew where nothing stands there and `mayCreate` (with
+// `createFirst`, a new file is tried first: the caller knows of none). The open is the
+// one question asked of the name, and the caller judges what was opened by its
+// descriptor (`made` tells a file made here, which needs none); with `askFirst` (where
+// nothing is known of the name yet) the entry is looked at before, so that what is no
+// regular file is never opened at all. -1 with errno: ENOENT where nothing stands and
+// none is to be made, `kLinkNotFollowed` for a link, `kNotARegularFile` for what is no
+// regular file, the system's error else.
+int openToWrite(const std::string& path, int access, bool mayCreate, bool createFirst, bool askFirst, bool& made)
+{
+    made = false;
+    for (int round = 0; round < 2; ++round) {
+        bool create = createFirst && round == 0;
+        if (!create && askFirst) {
+            struct stat st{};
+            if (lstatInFolder(path, st) == 0) {
+                if (const int refusal = refusalOf(st)) {
+                    errno = refusal;
+                    return -1;
+                }
+            } else if (errno != ENOENT || !mayCreate) {
+                return -1;
+            } else {
+                create = true;
+            }
+        }
+        if (!create) {
+            const int fd = openInFolder(path, access);
+            if (fd >= 0)
+                return fd;
+            if (errno != ENOENT || !mayCreate) {
+                errno = openRefusal(errno);
+                return -1;
+            }
+        }
+        // Nothing stands there: made new, and only where nothing has come to stand since.
+        const int fd = openInFolder(path, access | O_CREAT | O_EXCL, 0666);
+        if (fd >= 0) {
+            made = true;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            errno = openRefusal(errno);
+            return -1;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
 {
     const std::string_view name = baseName(path);
     nameChanges(name);
@@ -777,58 +859,38 @@ int openForRewrite(const std::string& path, bool readBack)
     // written out to the disk when it is closed (ext4 guards replaced data so), and one
     // removed and made again costs the file system a new file; neither is needed for a
     // file that is simply replaced by its next version. Nothing but a regular file is
-    // ever opened for writing: opening a device may do what the device does on opening,
-    // a FIFO would hand our text to whoever reads it, and a link would lead elsewhere.
+    // ever written: the open follows no link and waits for no FIFO's reader, and what it
+    // opened is judged by its descriptor before a byte is written.
     const int access = (readBack ? O_RDWR : O_WRONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     Listing* listing = knownListingOfFile(path);
     auto e = listing ? std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; })
                      : Listing::iterator{};
-    int fd = -1;
-    bool made = false;  // made here: nothing to ask of it
-    bool asked = false;
-    // The live listing tells a name it does not hold without asking the disk; a name made
-    // meanwhile is asked about below. A file it holds is asked all the same: the listing
-    // does not tell whether the file has another name as well, and a file with one is
-    // not even opened for writing.
-    if (listing && (e == listing->end() || e->kind == Entry::Prepared) && !readBack) {
-        asked = true;
-        fd = openInFolder(path, access | O_CREAT | O_EXCL, 0666);
-        made = fd >= 0;
-    }
-    if (fd < 0 && asked && errno != EEXIST && errno != ENOENT && errno != ELOOP && errno != ENXIO)
-        return -1;  // the folder takes no file, the file is read-only, ...
-    // Otherwise the disk is asked what stands there; twice at most, when it changes
-    // between the question and the open.
-    for (int round = 0; fd < 0 && round < 2; ++round) {
+    // What the live listing knows is no regular file of one name is asked for what it is,
+    // never opened: a device may do what it does on opening, and a FIFO's reader would
+    // see its input end.
+    if (listing && e != listing->end() && (e->kind == Entry::Other || e->kind == Entry::Shared)) {
         struct stat st{};
-        if (lstatInFolder(path, st) != 0) {
-            if (errno != ENOENT || readBack)
-                return -1;
-            fd = openInFolder(path, access | O_CREAT | O_EXCL, 0666);
-            made = fd >= 0;
-            if (fd < 0 && errno != EEXIST)
-                return -1;
-            continue;
-        }
-        if (const int refusal = ownRefusalOf(st)) {
+        const int refusal = lstatInFolder(path, st) == 0 ? ownRefusalOf(st) : errno;
+        if (refusal != 0 && refusal != ENOENT) {
             errno = refusal;
             return -1;
         }
-        fd = openInFolder(path, access);
-        if (fd < 0 && errno != ENOENT)
-            return -1;
     }
+    // A name the live listing does not hold is made without asking the disk first.
+    const bool createFirst = listing && (e == listing->end() || e->kind == Entry::Prepared) && !readBack;
+    bool made = false;
+    const int fd = openToWrite(path, access, !readBack, createFirst, /*askFirst=*/!listing, made);
     if (fd < 0)
         return -1;
-    // What was opened is asked again: the name may have come to stand for something else
-    // (a FIFO, a device, a second name of a file elsewhere) since it was looked at.
     struct stat st{};
-    if (!made && (::fstat(fd, &st) != 0 || ownRefusalOf(st) != 0)) {
+    if ((!made || opened) && (::fstat(fd, &st) != 0 || (!made && ownRefusalOf(st) != 0))) {
         const int refusal = ownRefusalOf(st);  // an open file is no link
         ::close(fd);
         errno = refusal;
         return -1;
     }
+    if (opened)
+        *opened = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     if (listing) {
         e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });
         if (e != listing->end())
@@ -900,8 +962,8 @@ bool writeWhole(int fd, std::string_view bytes, long long offset)
 
 bool writeFileBytes(const std::string& path, std::string_view bytes)
 {
-    const int fd = openForRewrite(path);
-    const FileIdentity written = FileIdentity::of(fd);
+    FileIdentity written;
+    const int fd = openForRewrite(path, /*readBack=*/false, &written);
     const bool ok = finishRewrite(fd, bytes);
     if (ok && scope)
         scope->contents[path] = std::string(bytes);
@@ -960,6 +1022,11 @@ bool removeOwnFile(const std::string& path, const FileIdentity& made)
     if (Listing* listing = knownListingOfFile(path))
         std::erase_if(*listing, [&](const Entry& e) { return e.name == name; });
     return true;
+}
+
+bool removeSoleFile(const std::string& path)
+{
+    return removeOwnFile(path, soleFileAt(path));
 }
 
 int ownFileRefusal(const std::string& path)
@@ -1029,6 +1096,165 @@ bool putInPlace(const std::string& temporary, const std::string& path, bool repl
     return failure == 0;
 }
 
+void KeptOpenFile::drop()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+    id_ = {};
+}
+
+// What `rewriteFile` asks of and does to a kept file.
+struct KeptOpenFileAccess {
+    // The kept file's descriptor when it is open as `path` and the name still stands for
+    // it alone, with `st` what stands there; -1 otherwise, and nothing is kept any more.
+    static int again(KeptOpenFile& k, const std::string& path, struct stat& st)
+    {
+        if (k.fd_ < 0)
+            return -1;
+        if (path != k.path_ || lstatInFolder(path, st) != 0 || ownRefusalOf(st) != 0 ||
+            static_cast<std::uint64_t>(st.st_dev) != k.id_.device || static_cast<std::uint64_t>(st.st_ino) != k.id_.inode) {
+            k.drop();
+            return -1;
+        }
+        return k.fd_;
+    }
+
+    // Keeps fd, just written as `path`, in place of the file kept before. False when it is
+    // not to be kept: the caller closes it.
+    static bool take(KeptOpenFile& k, const std::string& path, int fd, const struct stat& st)
+    {
+        k.drop();
+        if (!onLocalFileSystem(fd))
+            return false;
+        k.path_ = path;
+        k.fd_ = fd;
+        k.id_ = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+        return true;
+    }
+};
+
+namespace {
+
+// How a write over a file's content ended.
+enum class Over {
+    Written,      // the file holds the new content
+    Failed,       // nothing or not all could be written (errno tells why)
+    NoRoomAhead,  // the file system reserves no room ahead; nothing was written
+};
+
+// Writes `bytes` over the whole content of the regular file fd, which `st` describes.
+// With `reserve`, only what goes beyond the room the file holds already is reserved, and
+// before a byte changes, so that a full disk or quota leaves the old content as it was;
+// where the file system cannot reserve room ahead, `NoRoomAhead`, or with `countRoom` the
+// file system's own count of its free room stands for the reservation.
+Over writeOver(int fd, const struct stat& st, std::string_view bytes, bool flush, bool reserve, bool countRoom)
+{
+    // A file of the same length, the usual case, costs no more than its write. A file
+    // with holes (fewer blocks than its length) gets its room reserved as a new one.
+    const auto size = static_cast<off_t>(bytes.size());
+    const off_t held = st.st_blocks * 512 >= st.st_size ? st.st_blocks * 512 : 0;
+    if (reserve && size > held && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+        if (diskFullError(errno))
+            return Over::Failed;
+        if (!countRoom)
+            return Over::NoRoomAhead;
+        struct statvfs room{};
+        if (::fstatvfs(fd, &room) != 0 ||
+            static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < static_cast<unsigned long long>(size - held)) {
+            errno = ENOSPC;
+            return Over::Failed;
+        }
+    }
+    // What is left of a longer earlier version goes.
+    const bool written = writeWhole(fd, bytes, 0) && (st.st_size <= size || ::ftruncate(fd, size) == 0) &&
+                         (!flush || ::fsync(fd) == 0);
+    return written ? Over::Written : Over::Failed;
+}
+
+bool writeBeside(const std::string& path, std::string_view bytes, bool flush, bool own);
+
+}  // namespace
+
+bool rewriteFile(const std::string& linkOrPath, std::string_view bytes, Links links, bool flush, bool mayCreate,
+                 KeptOpenFile* keep)
+{
+    nameChanges(baseName(linkOrPath));
+    struct stat st{};
+    if (keep) {
+        if (const int fd = KeptOpenFileAccess::again(*keep, linkOrPath, st); fd >= 0) {
+            const Over result = writeOver(fd, st, bytes, flush, /*reserve=*/true, /*countRoom=*/false);
+            if (result == Over::Written)
+                return true;
+            const int failure = errno;
+            keep->drop();
+            errno = failure;
+            if (result == Over::Failed)
+                return false;
+        }
+    }
+    std::string path = linkOrPath;
+    const int access = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    bool made = false;
+    int fd = openToWrite(path, access, mayCreate, /*createFirst=*/false, /*askFirst=*/true, made);
+    // A link the user made leads to the file to write; a loop stays refused.
+    if (fd < 0 && errno == kLinkNotFollowed && links == Links::WriteThrough) {
+        path = followLinks(linkOrPath);
+        if (path != linkOrPath)
+            fd = openToWrite(path, access, mayCreate, /*createFirst=*/false, /*askFirst=*/true, made);
+        else
+            errno = kLinkNotFollowed;
+    }
+    if (fd < 0)
+        return false;
+    // What was opened is judged by its descriptor: the one question asked of the name was
+    // the open.
+    if (::fstat(fd, &st) != 0 || (!made && entryRefusal(st, links) != 0)) {
+        const int refusal = S_ISREG(st.st_mode) ? kOtherName : kNotARegularFile;
+        ::close(fd);
+        errno = refusal;
+        return false;
+    }
+    // A file made here has no old content to keep: one cut short goes. A file of one name
+    // may be written beside and renamed over where no room can be reserved ahead; one of
+    // other names keeps its inode, for every name to show the new content.
+    const bool sole = st.st_nlink <= 1;
+    const Over result = writeOver(fd, st, bytes, flush, /*reserve=*/!made, /*countRoom=*/!sole);
+    int failure = errno;
+    if (result == Over::Written && keep && KeptOpenFileAccess::take(*keep, path, fd, st))
+        return true;
+    bool ok = result == Over::Written;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok && made)
+        removeOwnFile(path, {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
+    if (result == Over::NoRoomAhead)
+        return writeBeside(path, bytes, flush, links == Links::Refuse);
+    if (!ok)
+        errno = failure;
+    return ok;
+}
+
+bool putUserFileInPlace(const std::string& temporary, const std::string& linkOrPath)
+{
+    const std::string path = followLinks(linkOrPath);
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink <= 1)
+        return putInPlace(temporary, path);
+    // A file of other names: its content is replaced, not the file.
+    std::string bytes;
+    const bool read = readRegularFile(temporary, kReadFileLimit, bytes) == FileRead::Read;
+    ::unlink(temporary.c_str());
+    if (!read) {
+        errno = EIO;
+        return false;
+    }
+    return rewriteFile(path, bytes, Links::WriteThrough, /*flush=*/true, /*mayCreate=*/false);
+}
+
 namespace {
 
 // Writes `bytes` beside `path`, under a name of its own, and renames the file over it
@@ -1045,6 +1271,10 @@ bool writeBeside(const std::string& path, std::string_view bytes, bool flush, bo
             errno = refusal;
             return false;
         }
+        // A file the user named that has other names as well keeps them: renamed over,
+        // they would keep the old content; written in place, every name shows the new.
+        if (!own && st.st_nlink > 1)
+            return rewriteFile(path, bytes, Links::WriteThrough, flush, /*mayCreate=*/false);
     }
     std::string tmp;
     const int fd = makeTemporaryBeside(path, tmp);

@@ -519,9 +519,9 @@ std::string IniFile::text() const
     return out;
 }
 
-bool IniFile::save(const std::string& path) const
+bool IniFile::save(const std::string& path, Links links) const
 {
-    return writeFileAtomic(path, text());
+    return writeFileAtomic(path, text(), links);
 }
 
 }  // namespace zub

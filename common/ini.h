@@ -8,6 +8,8 @@
 // that occurs twice reads as its first occurrence, as the Windows profile functions do.
 #pragma once
 
+#include "files.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -70,8 +72,8 @@ public:
 
     /// The INI text, LF line ends.
     std::string text() const;
-    /// Writes the text whole or not at all (temporary file, then rename).
-    bool save(const std::string& path) const;
+    /// Writes the text whole or not at all (`writeFileAtomic`, links as `links` says).
+    bool save(const std::string& path, Links links = Links::WriteThrough) const;
 
 private:
     // Where the lines or sections of a name stand, found by a hash of the name in capitals:

@@ -1,5 +1,6 @@
 #include "reportform.h"
 
+#include "core/printdialog.h"
 #include "core/pdffile.h"
 #include "core/printjob.h"
 #include "core/printpreview.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrinterInfo>
 
 namespace zubprint {
@@ -37,7 +37,7 @@ bool PrintThroughDialog(const TReportForm& form, QWidget* parent)
     SetUpA4(printer);
     // A PDF chosen in the dialog is named after the printout.
     ProposePdfFile(printer, form.title());
-    QPrintDialog dialog(&printer, parent);
+    zubprint::TPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
     if (dialog.exec() != QDialog::Accepted)

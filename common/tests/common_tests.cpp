@@ -7,6 +7,7 @@
 #include "common/regularfile.h"
 #include "common/rtftext.h"
 #include "common/tests/foreignentry.h"
+#include "common/tests/smalldisk.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <optional>
@@ -404,6 +406,117 @@ TEST(Files, AtomicWriteThroughALinkKeepsTheLink)
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"config", "dotfiles", "link.ini", "second.ini", "zub.ini",
                                               "zub.ini"}));
+}
+
+// A file the user named that has other names as well (a hard link), or that is reached
+// through a link, is written so by every writer of the user's files that each name shows
+// the new content: a file of several names where it stands, keeping its inode and its
+// names; nothing is left beside it.
+TEST(Files, AUserFileOfSeveralNamesShowsTheNewContentUnderEveryName)
+{
+    struct Writer {
+        const char* what;
+        bool (*write)(const std::string& path, const std::string& bytes);
+    };
+    const Writer writers[] = {
+        {"writeFileAtomic", [](const std::string& path, const std::string& bytes) {
+             return writeFileAtomic(path, bytes);
+         }},
+        {"rewriteFile", [](const std::string& path, const std::string& bytes) {
+             return rewriteFile(path, bytes, Links::WriteThrough);
+         }},
+        {"putUserFileInPlace", [](const std::string& path, const std::string& bytes) {
+             std::string temporary;
+             const int fd = makeTemporaryBeside(followLinks(path), temporary, ".pdf");
+             const bool written = fd >= 0 && writeWhole(fd, bytes);
+             ::close(fd);
+             return written && putUserFileInPlace(temporary, path);
+         }},
+    };
+    enum class Named { HardLink, Link, LinkToAHardLink };
+    for (const Writer& writer : writers) {
+        for (const Named named : {Named::HardLink, Named::Link, Named::LinkToAHardLink}) {
+            SCOPED_TRACE(std::string(writer.what) + (named == Named::HardLink ? ", a hard link"
+                                                     : named == Named::Link   ? ", a link"
+                                                                              : ", a link to a hard link"));
+            TempDir d;
+            fs::create_directories(d.path / "chosen");
+            fs::create_directories(d.path / "elsewhere");
+            const fs::path file = d.path / "elsewhere" / "mine.pdf";
+            const fs::path second = d.path / "elsewhere" / "second name.pdf";
+            const fs::path chosen = d.path / "chosen" / "print.pdf";
+            writeFile(file, "the old content, longer than the new one\n");
+            if (named != Named::Link) {
+                ASSERT_EQ(::link(file.c_str(), second.c_str()), 0);
+            }
+            if (named == Named::HardLink) {
+                ASSERT_EQ(::link(file.c_str(), chosen.c_str()), 0);
+            } else {
+                fs::create_symlink(named == Named::Link ? file : second, chosen);
+            }
+            struct stat before{};
+            ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+            ASSERT_TRUE(writer.write(chosen.string(), "new\n")) << std::strerror(errno);
+            for (const fs::path& name : {file, second, chosen}) {
+                if (named == Named::Link && name == second)
+                    continue;
+                std::string got;
+                ASSERT_EQ(readRegularFile(name.string(), 1024, got), FileRead::Read) << name;
+                EXPECT_EQ(got, "new\n") << name;
+            }
+            // A file of one name behind a link may be replaced whole, beside itself; one of
+            // several names keeps its inode, or its other names would keep the old content.
+            struct stat after{};
+            ASSERT_EQ(::stat(file.c_str(), &after), 0);
+            if (named != Named::Link)
+                EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_nlink, before.st_nlink);
+            EXPECT_EQ(fs::is_symlink(chosen), named != Named::HardLink);
+            std::size_t entries = 0;
+            for (const auto& e : fs::recursive_directory_iterator(d.path))
+                entries += e.is_directory() ? 0 : 1;
+            EXPECT_EQ(entries, named == Named::Link ? 2u : 3u) << "something was left beside it";
+        }
+    }
+}
+
+// Written in place, a file of several names keeps its old content whole where the disk
+// has no room for the new one (the room is reserved before a byte changes), and takes a
+// shorter content on a full disk all the same.
+TEST(Files, AUserFileOfSeveralNamesKeepsItsContentOnAFullDisk)
+{
+    TempDir d;
+    const std::string folder = d.str();
+    const std::optional<std::string> answer = zubtest::OnSmallDisk(folder, 64 * 1024, [&folder]() -> std::string {
+        const std::string file = folder + "/mine.ini", second = folder + "/zub.ini";
+        const std::string old(8192, 'o');
+        if (!writeFileAtomic(file, old) || ::link(file.c_str(), second.c_str()) != 0)
+            return "not set up";
+        // The rest of the disk taken.
+        const int filler = ::open((folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string block(4096, 'f');
+        while (::write(filler, block.data(), block.size()) > 0) {
+        }
+        ::close(filler);
+        std::string said;
+        errno = 0;
+        const bool longer = writeFileAtomic(second, std::string(32768, 'n'));
+        said += longer ? "longer written;" : (diskFullError(errno) ? "longer refused: full;" : "longer refused;");
+        for (const std::string& name : {file, second}) {
+            std::string got;
+            readFileBytes(name, got);
+            said += got == old ? " old kept" : " changed";
+        }
+        said += writeFileAtomic(second, "short\n") ? "; shorter written" : "; shorter refused";
+        std::string got;
+        readFileBytes(file, got);
+        said += got == "short\n" ? ", shown under both names" : ", not under the other name";
+        return said;
+    });
+    if (!answer)
+        GTEST_SKIP() << "no small disk may be made here";
+    EXPECT_EQ(*answer, "longer refused: full; old kept old kept; shorter written, shown under both names");
 }
 
 // A target that is not a regular file is never replaced, directly or through a link:

@@ -82,6 +82,12 @@ bool readOnly(const std::string& path)
     return !ec && (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
 }
 
+bool hasOtherNames(const std::string& path)
+{
+    // A regular file with another name as well (a hard link); a link is told as such.
+    return zub::ownFileRefusal(path) == zub::kOtherName;
+}
+
 /// The words and unit of the value `at` of the program's own simple file `mine`, from the
 /// comment the program writes after it ("thickness of the plate [mm]"); none where it
 /// writes none.
@@ -339,6 +345,8 @@ std::string CallerFileNotice(const std::string& path, const std::string& callerN
     if (fs::is_symlink(path, ec))
         return LangFormat("Interface", "CallerLinkAtStart",
                           {zub::PathAsText(path), zub::PathAsText(fs::read_symlink(path, ec).string()), callerName});
+    if (hasOtherNames(path))
+        return LangFormat("Interface", "CallerOtherNamesAtStart", {zub::PathAsText(path), callerName});
     if (readOnly(path))
         return LangFormat("Interface", "CallerReadOnlyAtStart", {zub::PathAsText(path), callerName});
     return {};
@@ -363,6 +371,12 @@ TBackToCaller WriteBackToCallerReported(TTable& table, TJointData& joint)
     std::error_code ec;
     if (fs::is_symlink(handed.Path(), ec)) {
         tell(LangFormat("Interface", "CallerLink", {path}));
+        return TBackToCaller::Left;
+    }
+    // Nor a file of other names as well: replaced, the other names would keep the old
+    // joint; it is left as a link is.
+    if (hasOtherNames(handed.Path())) {
+        tell(LangFormat("Interface", "CallerOtherNames", {path}));
         return TBackToCaller::Left;
     }
     // The file as it is now; false (said) when it can no longer be written.

@@ -14,12 +14,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <optional>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 std::string InterfaceFileName = "Input.dat";
 std::string CallerName;
@@ -175,144 +171,10 @@ std::string TInterfaceWriter::ColumnText(std::string_view column) const
 
 namespace {
 
-enum class InPlace {
-    Written,   // the file holds the new text
-    Failed,    // the file could not be written; it is as it was
-    OtherWay,  // a user's file behind a link, or no way to reserve space: write beside it
-    Absent,    // no file of that name, and none was to be made
-    Refused,   // not a regular file of ours (errno tells what): left as it stands
-};
-
-/// Writes `bytes` over the whole content of the regular file fd, which `st` describes.
-/// Only what goes beyond the space the file already holds is reserved, and before a byte
-/// changes, so a full disk or quota leaves the old file as it was.
-InPlace writeOver(int fd, const struct stat& st, std::string_view bytes)
-{
-    // A file of the same length, the usual case, costs no more than its write. A file
-    // with holes (fewer blocks than its length) gets its space reserved as a new one.
-    const auto size = static_cast<off_t>(bytes.size());
-    const off_t held = st.st_blocks * 512 >= st.st_size ? st.st_blocks * 512 : 0;
-    if (size > held && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0)
-        return errno == ENOSPC || errno == EDQUOT ? InPlace::Failed : InPlace::OtherWay;
-    // What is left of a longer earlier version goes.
-    const bool written = zub::writeWhole(fd, bytes, 0) && (st.st_size <= size || ::ftruncate(fd, size) == 0);
-    return written ? InPlace::Written : InPlace::Failed;
-}
-
-/// The working folder's interface file, left open once it has been written: it is
-/// written again for every calculation, and one look at its name then stands for
-/// opening, examining and closing it. Kept only on the machine's own file systems, where
-/// closing a file has no failed write left to report, and only while the name still
-/// stands for the very file that is open.
-class KeptFile {
-public:
-    ~KeptFile() { drop(); }
-
-    /// Writes `bytes` over the kept file if `path` still names it; nothing when it does
-    /// not, or when the file is to be written another way.
-    std::optional<InPlace> writeAgain(const std::string& path, std::string_view bytes)
-    {
-        if (fd_ < 0)
-            return std::nullopt;
-        struct stat st{};
-        if (path != path_ || ::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            zub::entryRefusal(st, zub::Links::Refuse) != 0 || st.st_dev != dev_ || st.st_ino != ino_) {
-            drop();
-            return std::nullopt;
-        }
-        const InPlace result = writeOver(fd_, st, bytes);
-        if (result == InPlace::Written)
-            return result;
-        const int failure = errno;
-        drop();
-        errno = failure;
-        return result == InPlace::OtherWay ? std::nullopt : std::optional(result);
-    }
-
-    /// Keeps fd, just written as `path`, open in place of the file kept before. False
-    /// when it is not to be kept: the caller closes it.
-    bool take(const std::string& path, int fd, const struct stat& st)
-    {
-        drop();
-        if (!zub::onLocalFileSystem(fd))
-            return false;
-        path_ = path;
-        fd_ = fd;
-        dev_ = st.st_dev;
-        ino_ = st.st_ino;
-        return true;
-    }
-
-    void drop()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-        path_.clear();
-    }
-
-private:
-    std::string path_;
-    int fd_ = -1;
-    dev_t dev_{};
-    ino_t ino_{};
-};
-
+/// The working folder's data file, left open once it has been written: it is written
+/// again for every calculation.
 std::mutex keptGuard;
-KeptFile kept;
-
-/// Replaces the content of `path` by `bytes` in place (see `writeOver`); a new file (made
-/// only when `mayCreate`) that cannot be written is removed again. With `keep`, a file
-/// written whole stays open there instead of being closed. Nothing but a regular file is
-/// opened: a link is refused or left to be written through beside its file as `links`
-/// says, anything else (a FIFO, a device, a folder) refused.
-InPlace replaceInPlace(const std::string& path, std::string_view bytes, bool mayCreate, zub::Links links,
-                       KeptFile* keep = nullptr)
-{
-    bool created = false;
-    int fd = -1;
-    struct stat st{};
-    if (::lstat(path.c_str(), &st) == 0) {
-        if (S_ISLNK(st.st_mode) && links == zub::Links::WriteThrough)
-            return InPlace::OtherWay;
-        // The program's own file with another name as well is someone's file elsewhere.
-        if (const int refusal = zub::entryRefusal(st, links)) {
-            errno = refusal;
-            return InPlace::Refused;
-        }
-        fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } else if (errno == ENOENT) {
-        if (!mayCreate)
-            return InPlace::Absent;
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        created = fd >= 0;
-    }
-    if (fd < 0)
-        return InPlace::OtherWay;
-    if (::fstat(fd, &st) != 0 || zub::entryRefusal(st, links) != 0) {
-        // Put there between the question and the open.
-        const int refusal = S_ISREG(st.st_mode) ? zub::kOtherName : zub::kNotARegularFile;
-        ::close(fd);
-        errno = refusal;
-        return InPlace::Refused;
-    }
-    const InPlace result = writeOver(fd, st, bytes);
-    // The failure that stopped the write (a full disk) is the one errno tells the caller.
-    const int failure = errno;
-    if (result == InPlace::Written && keep && keep->take(path, fd, st))
-        return result;
-    if (::close(fd) != 0 && result == InPlace::Written) {
-        const int closing = errno;
-        if (created)
-            ::unlink(path.c_str());
-        errno = closing;
-        return InPlace::Failed;
-    }
-    if (result != InPlace::Written && created)
-        ::unlink(path.c_str());
-    errno = failure;
-    return result;
-}
+zub::KeptOpenFile kept;
 
 }  // namespace
 
@@ -333,22 +195,8 @@ void TInterfaceWriter::Save(const std::string& path, zub::Links links) const
 {
     // Whole or not at all: a failed write leaves the old file as it was. Not flushed to
     // the disk: the library reads it at once, and a flush would cost more than the
-    // calculation itself. Written in place where the file system can reserve the space
-    // first; otherwise beside the old file, under a name of its own, and renamed over it
-    // once it is whole.
-    switch (replaceInPlace(path, text_, /*mayCreate=*/true, links)) {
-    case InPlace::Written:
-        return;
-    case InPlace::Refused:
-        throw EInterfaceFileError(InterfaceWriteError(path, errno));
-    case InPlace::Failed:
-        throw EInterfaceFileError(InterfaceWriteError(path, errno));
-    case InPlace::Absent:
-        throw EInterfaceFileError(LangFormat("Interface", "WriteError", {path}));
-    case InPlace::OtherWay:
-        break;
-    }
-    if (!zub::writeFileAtomic(path, text_, links))
+    // calculation itself.
+    if (!zub::rewriteFile(path, text_, links))
         throw EInterfaceFileError(InterfaceWriteError(path, errno));
 }
 
@@ -358,19 +206,15 @@ std::string TInterfaceWriter::SaveInFolder(std::string_view dir, std::string_vie
     // folder first; any other finds the spelling the folder holds, as a look-up would.
     // The file is the program's own: a link there is never written through.
     const std::string exact = zub::joinPath(dir, name);
-    const std::lock_guard lock(keptGuard);
-    std::optional<InPlace> again = kept.writeAgain(exact, text_);
-    switch (again ? *again : replaceInPlace(exact, text_, /*mayCreate=*/false, zub::Links::Refuse, &kept)) {
-    case InPlace::Written:
-        return exact;
-    case InPlace::Refused:
-        throw EInterfaceFileError(InterfaceWriteError(exact, errno));
-    case InPlace::Failed:
-        throw EInterfaceFileError(InterfaceWriteError(exact, errno));
-    case InPlace::OtherWay:
-    case InPlace::Absent:
-        break;
+    int failure = 0;
+    {
+        const std::lock_guard lock(keptGuard);
+        if (zub::rewriteFile(exact, text_, zub::Links::Refuse, /*flush=*/false, /*mayCreate=*/false, &kept))
+            return exact;
+        failure = errno;
     }
+    if (failure != ENOENT)
+        throw EInterfaceFileError(InterfaceWriteError(exact, failure));
     std::string path = zub::findFileNoCase(dir, name);
     Save(path, zub::Links::Refuse);
     return path;

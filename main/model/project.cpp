@@ -254,7 +254,9 @@ bool TProject::Save()
         modified_ = false;
         return true;
     }
-    if (!file.save(projectFile_)) {
+    // Written under its own name only, as its joint table is: through a link, or into a
+    // file of other names, the project's values would go into a file elsewhere.
+    if (!file.save(projectFile_, zub::Links::Refuse)) {
         saveError_ = errno != 0 ? errno : EIO;
         return false;
     }
@@ -327,7 +329,7 @@ std::string ProjectFileHeader()
 
 bool CreateProjectFile(const std::string& dir, const std::string& name)
 {
-    return zub::writeFileAtomic(ProjectFileOf(dir, name, ".zpf"), ProjectFileHeader() + "\n");
+    return zub::writeFileAtomic(ProjectFileOf(dir, name, ".zpf"), ProjectFileHeader() + "\n", zub::Links::Refuse);
 }
 
 std::string ProjectFileOf(const std::string& dir, const std::string& name, std::string_view extension)

@@ -179,11 +179,10 @@ std::optional<bool> parseBoolean(std::string_view text)
 
 void removeSidecars(const std::string& path)
 {
-    // SQLite's own files only: a link, a FIFO or a folder of such a name is not one.
-    std::error_code ec;
+    // SQLite's own files only: a link, a FIFO, a folder or a file of other names at such a
+    // name is not one.
     for (const char* suffix : {"-journal", "-wal", "-shm"})
-        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path + suffix, ec)))
-            std::filesystem::remove(path + suffix, ec);
+        zub::removeSoleFile(path + suffix);
 }
 
 }  // namespace
@@ -503,6 +502,7 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
     const int made = zub::makeTemporaryBeside(path, temp, ".zdf");
     if (made < 0)
         writeFailed(path, errno);
+    const zub::FileIdentity tempMade = zub::FileIdentity::of(made);
     ::close(made);
     sqlite3* db = nullptr;
     auto failCreate = [&](const std::string& what) {
@@ -511,8 +511,7 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
         if (db)
             message += ": " + reasonText(cause, sqlite3_errmsg(db), path);
         sqlite3_close(db);
-        std::error_code ignore;
-        std::filesystem::remove(temp, ignore);
+        zub::removeOwnFile(temp, tempMade);
         removeSidecars(temp);
         throw EDatabaseError(message, cause);
     };

@@ -85,13 +85,11 @@ std::string convertedName(const std::string& name)
     return (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + ".zdf";
 }
 
-// Removes a file of the conversion's own: only a regular file, never a link, a FIFO, a
-// device or a folder that stands at its name.
+// Removes a file of the conversion's own: only a regular file of one name, never a link,
+// a FIFO, a device, a folder or a file of other names that stands at its name.
 void removeQuietly(const std::string& path)
 {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
-        std::filesystem::remove(path, ec);
+    zub::removeSoleFile(path);
 }
 
 // SQLite's journal files of a table: a journal left beside a file that is replaced
@@ -110,17 +108,13 @@ void removeTableFile(const std::string& path)
     removeSidecars(path + ".creating");
 }
 
-// A name the conversion writes: something there that is no regular file (a link, a
-// FIFO, a device, a folder) is never opened, written, removed or replaced; the
-// conversion is refused, naming it.
+// A name the conversion writes: something there that is no regular file of one name (a
+// link, a FIFO, a device, a folder, a second name of a file elsewhere) is never opened,
+// written, removed or replaced; the conversion is refused, naming it.
 void refuseWhatIsNoFile(const std::string& path)
 {
-    std::error_code ec;
-    const auto standing = std::filesystem::symlink_status(path, ec).type();
-    if (standing != std::filesystem::file_type::not_found && standing != std::filesystem::file_type::regular)
-        throw EDatabaseError(zub::writeFailureMessage(path, standing == std::filesystem::file_type::symlink
-                                                               ? zub::kLinkNotFollowed
-                                                               : zub::kNotARegularFile));
+    if (const int refusal = zub::ownFileRefusal(path); refusal != 0 && refusal != ENOENT)
+        throw EDatabaseError(zub::writeFailureMessage(path, refusal));
 }
 
 // What a conversion that died (the program ended, the machine turned off) left of its
@@ -302,8 +296,10 @@ void checkConverted(TTable& table, const std::vector<std::string>& ids, const st
 // Keeps the old table `path`, which the converted one is about to replace, under a
 // name of its own beside it: "<name>.old", or "<name>.old2" and on when that is taken
 // (nothing is written over). A second name of the same file (a hard link) where the
-// file system has them, else a copy. The name, or "" when none could be made.
-std::string keepOldTable(const std::string& path)
+// file system has them, else a copy. The name, or "" when none could be made; `made` is
+// the file made there, for it to go again by its identity (a second name of the old table
+// has more than one name, as none of the conversion's own work files has).
+std::string keepOldTable(const std::string& path, zub::FileIdentity& made)
 {
     for (int n = 1; n < 1000; ++n) {
         const std::string kept = path + ".old" + (n == 1 ? std::string() : std::to_string(n));
@@ -311,14 +307,21 @@ std::string keepOldTable(const std::string& path)
         if (std::filesystem::exists(std::filesystem::symlink_status(kept, ec)))
             continue;
         std::filesystem::create_hard_link(path, kept, ec);
-        if (!ec)
+        if (!ec) {
+            made = zub::FileIdentity::at(kept);
             return kept;
+        }
         if (std::filesystem::exists(std::filesystem::symlink_status(kept)))
             continue;  // made meanwhile by another
         ec.clear();
-        if (std::filesystem::copy_file(path, kept, std::filesystem::copy_options::none, ec))
+        const bool copied = std::filesystem::copy_file(path, kept, std::filesystem::copy_options::none, ec);
+        if (ec == std::errc::file_exists)
+            continue;  // made meanwhile by another
+        made = zub::FileIdentity::at(kept);
+        if (copied)
             return kept;
-        removeQuietly(kept);
+        zub::removeOwnFile(kept, made);
+        made = {};
         return {};
     }
     return {};
@@ -405,6 +408,7 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
 
     TTable& table = DM().NewJoint;
     std::string keptOld;
+    zub::FileIdentity keptOldMade;
     try {
         auto reader = OpenOldTable(source, kind, DM().TmpJoints);
         if (progress && progress->OnStarted)
@@ -421,7 +425,7 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
 
         // The old table is replaced only by a complete new one, and stays beside it.
         if (replacesSource) {
-            keptOld = keepOldTable(source);
+            keptOld = keepOldTable(source, keptOldMade);
             if (keptOld.empty())
                 throw EDatabaseError("The old table " + source +
                                      " could not be kept beside the converted one; nothing was converted");
@@ -432,7 +436,7 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
         if (!zub::putInPlace(temp, target)) {
             const int error = errno;
             if (!keptOld.empty())
-                removeQuietly(keptOld);
+                zub::removeOwnFile(keptOld, keptOldMade);
             throw EDatabaseError("Cannot move the converted table to " + target + ": " +
                                  zub::writeFailureMessage(target, error));
         }

@@ -122,13 +122,12 @@ bool OutFile::create(const std::string& dir, std::string_view name)
 {
     close();
     path_ = pathForNewFile(dir, name);
-    fd_ = openForRewrite(path_);
+    made_ = {};
+    fd_ = openForRewrite(path_, /*readBack=*/false, &made_);
     if (fd_ < 0) {
-        made_ = {};
         noteWriteFailure(path_, errno);
         return false;
     }
-    made_ = FileIdentity::of(fd_);
     callFiles().Made(name, path_, made_);
     return true;
 }

@@ -63,7 +63,7 @@ bool PrintIntoChosenFile(QPrinter& printer, const std::function<bool()>& print)
         if (!ok)
             errno = ENOSPC;
     }
-    if (ok && zub::putInPlace(temporary, path))
+    if (ok && zub::putUserFileInPlace(temporary, path))
         return true;
     const int failure = errno;
     ::unlink(temporary.c_str());

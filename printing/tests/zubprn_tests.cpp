@@ -502,9 +502,10 @@ TEST(Library, ShowsItsThreeEntryPointsOnly)
 
 // A PDF goes only into a regular file, and whole: what the user chose that is no regular
 // file (a FIFO, with or without a reader, a device, a folder) is refused at once, named,
-// and left as it was; a link is followed to its file; a file there is replaced by a new
-// one once the PDF is whole, so that another name of it keeps its bytes. Before, a FIFO
-// without a reader kept the program waiting and one with a reader got the PDF.
+// and left as it was; a link is followed to its file; a file of other names as well takes
+// the PDF where it stands, once the PDF is whole, so that every name shows it. Before, a
+// FIFO without a reader kept the program waiting and one with a reader got the PDF, and
+// a file of two names was replaced under one, the other keeping the old bytes.
 TEST(PrintJob, APdfGoesWholeIntoARegularFileOnly)
 {
     App();
@@ -561,8 +562,9 @@ TEST(PrintJob, APdfGoesWholeIntoARegularFileOnly)
         ASSERT_TRUE(print(link));
         EXPECT_TRUE(std::filesystem::is_symlink(link));
         EXPECT_EQ(pdfcheck::Read(file).pages, 1);
-        std::ifstream in(other, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+        // Every name shows the PDF: the file is written where it stands, its names kept.
+        EXPECT_EQ(pdfcheck::Read(other).pages, 1);
+        EXPECT_EQ(std::filesystem::hard_link_count(file), 2u);
         EXPECT_TRUE(leftBeside().empty());
         EXPECT_TRUE(zubprint::TakePrintProblem().isEmpty());
     }

@@ -8,13 +8,13 @@
 #include "model/settingsfile.h"
 #include "model/wintext.h"
 
+#include "core/printdialog.h"
 #include "core/pdffile.h"
 #include "core/printjob.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <pwd.h>
@@ -109,7 +109,7 @@ bool PrintReport(const TReportDocument& tx, QWidget* parent, const QString& jobT
     // unless the user chose another folder for a PDF before.
     zubprint::SetPdfStartFolder(QString::fromStdString(WorkDir));
     zubprint::ProposePdfFile(printer, jobTitle);
-    QPrintDialog dialog(&printer, parent);
+    zubprint::TPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, std::max(1, pages));
     dialog.setFromTo(1, std::max(1, pages));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

@@ -9,6 +9,7 @@
 #include "calcio/resultreader.h"
 #include "calcio/resultstate.h"
 #include "calcio/print/reportprint.h"
+#include "core/printdialog.h"
 #include "core/printjob.h"
 
 #include "ui/helppages.h"
@@ -37,7 +38,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRubberBand>
@@ -56,7 +56,7 @@ QPointer<TfrmCurves> theWindow;
 
 bool DefaultAskPrinter(QPrinter& printer, QWidget* parent)
 {
-    QPrintDialog dialog(&printer, parent);
+    zubprint::TPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -9,6 +9,7 @@
 #include "calcio/resultreader.h"
 #include "calcio/resultstate.h"
 #include "calcio/print/reportprint.h"
+#include "core/printdialog.h"
 #include "core/printjob.h"
 #include "calcio/runcalculation.h"
 
@@ -37,7 +38,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -94,7 +94,7 @@ TFrmDatFile::TFrmDatFile(QWidget* parent) : QDialog(parent)
     AskOpenFile = [this](const std::string& d, const std::string& n) { return DefaultOpenFile(this, d, n); };
     AskSaveFile = [this](const std::string& d, const std::string& n) { return DefaultSaveFile(this, d, n); };
     AskPrinter = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
+        zubprint::TPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
 

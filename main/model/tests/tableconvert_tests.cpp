@@ -907,13 +907,16 @@ TEST(TableConvert, TableWithJointsUnderTheNewNameIsNotReplaced)
 
 // A conversion puts its new table only in place of a regular file, and its work file is
 // its own: a device node, a FIFO, a link (to a user's text elsewhere, or to an empty joint
-// table elsewhere, which the conversion could otherwise replace) or a folder at the new
-// table's name or at the work file's name is left exactly as it is. The conversion is
-// refused naming it, and the old table stays as it was.
+// table elsewhere, which the conversion could otherwise replace), a folder or a second
+// name of a file elsewhere at the new table's name or at the work file's name is left
+// exactly as it is. The conversion is refused naming it, and the old table stays as it
+// was. Before, a second name at the work file's name was removed as a work file left over.
 TEST(TableConvert, LeavesWhatIsNoFileOfItsOwnAtItsNames)
 {
+    std::vector<zubtest::Foreign> kinds(std::begin(zubtest::kForeignKinds), std::end(zubtest::kForeignKinds));
+    kinds.push_back(zubtest::Foreign::HardLink);
     for (const char* name : {"old.zdf", "old.zdf.converting"}) {
-        for (const zubtest::Foreign kind : zubtest::kForeignKinds) {
+        for (const zubtest::Foreign kind : kinds) {
             for (const bool emptyTable : {false, true}) {
                 if (emptyTable && kind != zubtest::Foreign::Link)
                     continue;

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -29,7 +30,20 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -170,7 +184,7 @@ TEST(MainCommands, SummarySheetPrintedIntoAPdfFileChosenInThePrintDialog)
     }});
     ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
     ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_TRUE(answers.Saw("QPrintDialog")) << answers.Seen().front();
+    EXPECT_TRUE(answers.Saw("PrintDialog")) << answers.Seen().front();
     EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("General data"))) << text.toStdString();
@@ -226,7 +240,7 @@ TEST(MainCommands, SummarySheetProposedAsItsJointsPdf)
     {
         roadtest::ModalAnswers answers({printDialogAnswer(first, chosen)});
         ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
-        ASSERT_TRUE(answers.Saw("QPrintDialog"));
+        ASSERT_TRUE(answers.Saw("PrintDialog"));
     }
     EXPECT_EQ(first, (std::filesystem::path(WorkDir) / "Summary sheet E1.pdf").lexically_normal().string());
     ASSERT_TRUE(std::filesystem::exists(chosen));
@@ -234,7 +248,7 @@ TEST(MainCommands, SummarySheetProposedAsItsJointsPdf)
     {
         roadtest::ModalAnswers answers({printDialogAnswer(second, "")});
         ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
-        ASSERT_TRUE(answers.Saw("QPrintDialog"));
+        ASSERT_TRUE(answers.Saw("PrintDialog"));
     }
     EXPECT_EQ(second, chosen);
     EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
@@ -268,11 +282,160 @@ TEST(MainCommands, NoteProposedAsItsJointsPdfAtItsLevel)
                                     },
                                     printDialogAnswer(proposed, pdf)});
     ASSERT_TRUE(userinput::ClickTool(results->ToolBar, results->Print1));
-    EXPECT_TRUE(answers.Saw("QPrintDialog"));
+    EXPECT_TRUE(answers.Saw("PrintDialog"));
     EXPECT_EQ(proposed, pdf);
     EXPECT_EQ(pdfTitle(pdf), "Calculation note E1 - Short note");
     results->close();
     EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
+}
+
+// Print to File onto whatever the user chose there: the program looks at the chosen file
+// before the print dialog's own test opens it, so that a FIFO nobody reads cannot hold
+// the program. What is no regular file is refused, naming it, and stays as it was, the
+// dialog open for another choice; a second name of a file elsewhere and a link take the
+// PDF under every name. Should the program hang on a FIFO all the same, a watchdog opens
+// it for reading after a while: the test then fails instead of holding everything.
+TEST(MainCommands, PrintToFileLooksAtTheChosenFileBeforeTheDialogOpensIt)
+{
+    namespace fs = std::filesystem;
+    ExampleStart s("E1");
+    ASSERT_EQ(s.start->CurrentJoint().Framing, 2);
+    enum class Kind { Fifo, FifoRead, Device, Folder, HardLink, Link };
+    const struct {
+        const char* what;
+        Kind kind;
+    } cases[] = {{"a FIFO nobody reads", Kind::Fifo}, {"a FIFO with a reader", Kind::FifoRead},
+                 {"a device", Kind::Device},           {"a folder", Kind::Folder},
+                 {"a second name of a file elsewhere", Kind::HardLink},
+                 {"a link to a file elsewhere", Kind::Link}};
+    const fs::path elsewhere = s.env.home.file("elsewhere");
+    fs::create_directories(elsewhere);
+    const auto bytesOf = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++n;
+        const fs::path chosen = s.env.home.file("chosen " + std::to_string(n) + ".pdf");
+        const fs::path outside = elsewhere / ("mine " + std::to_string(n) + ".pdf");
+        const bool refused = c.kind != Kind::HardLink && c.kind != Kind::Link;
+        int reader = -1;
+        switch (c.kind) {
+        case Kind::Fifo:
+        case Kind::FifoRead:
+            ASSERT_EQ(::mkfifo(chosen.c_str(), 0666), 0);
+            if (c.kind == Kind::FifoRead)
+                reader = ::open(chosen.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            break;
+        case Kind::Device:
+            // A null device made here, never one of the machine's.
+            if (::mknod(chosen.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                std::cout << "[  SKIPPED ] no device node may be made here\n";
+                continue;
+            }
+            break;
+        case Kind::Folder:
+            fs::create_directory(chosen);
+            break;
+        case Kind::HardLink:
+            std::ofstream(outside, std::ios::binary) << "the user's old file\n";
+            ASSERT_EQ(::link(outside.c_str(), chosen.c_str()), 0);
+            break;
+        case Kind::Link:
+            std::ofstream(outside, std::ios::binary) << "the user's old file\n";
+            fs::create_symlink(outside, chosen);
+            break;
+        }
+        struct stat before{};
+        ASSERT_EQ(::lstat(chosen.c_str(), &before), 0);
+
+        // The time limit: a FIFO still waited on by then gets a reader, which frees the
+        // program's open.
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        std::atomic<bool> hung{false};
+        std::thread watchdog([&] {
+            std::unique_lock lock(mutex);
+            if (finished.wait_for(lock, std::chrono::seconds(30), [&] { return done; }))
+                return;
+            hung = true;
+            const int freeing = ::open(chosen.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            finished.wait(lock, [&] { return done; });
+            if (freeing >= 0)
+                ::close(freeing);
+        });
+
+        QString said;
+        const roadtest::ModalAnswers::Action typeAndPrint = [&chosen](QWidget* w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_TRUE(userinput::Choose(printers, QStringLiteral("Print to File (PDF)")));
+            ASSERT_TRUE(userinput::Type(file, QString::fromStdString(chosen.string())));
+            QPushButton* print = nullptr;
+            for (auto* b : dialog->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QStringLiteral("Print"))
+                    print = b;
+            ASSERT_TRUE(userinput::Click(print));
+        };
+        // The refusal (OK), or the dialog's question whether to write over the file (Yes).
+        const roadtest::ModalAnswers::Action answerBox = [&said](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            said = box->text();
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            ASSERT_TRUE(userinput::Click(yes ? yes : box->button(QMessageBox::Ok)));
+        };
+        std::deque<roadtest::ModalAnswers::Action> actions{typeAndPrint, answerBox};
+        if (refused)
+            actions.push_back([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        {
+            roadtest::ModalAnswers answers(actions);
+            ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
+            EXPECT_TRUE(answers.Saw("PrintDialog"));
+            EXPECT_TRUE(answers.Saw("QMessageBox"));
+        }
+        {
+            const std::lock_guard lock(mutex);
+            done = true;
+        }
+        finished.notify_one();
+        watchdog.join();
+        EXPECT_FALSE(hung) << "the program waited in the FIFO's open";
+        EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
+        s.env.messages.clear();
+
+        struct stat after{};
+        ASSERT_EQ(::lstat(chosen.c_str(), &after), 0) << "removed";
+        EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (refused) {
+            EXPECT_TRUE(said.contains(QString::fromStdString(chosen.string()))) << said.toStdString();
+            EXPECT_TRUE(said.contains(QStringLiteral("not a regular file"))) << said.toStdString();
+            if (reader >= 0) {
+                char byte = 0;
+                EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO's reader got data";
+            }
+            if (c.kind == Kind::Folder) {
+                EXPECT_TRUE(fs::is_empty(chosen));
+            }
+        } else {
+            EXPECT_TRUE(said.contains(QStringLiteral("already exists"))) << said.toStdString();
+            // Every name shows the PDF.
+            for (const fs::path& name : {chosen, outside})
+                EXPECT_EQ(bytesOf(name).rfind("%PDF", 0), 0u) << name;
+            EXPECT_EQ(fs::is_symlink(chosen), c.kind == Kind::Link);
+            if (c.kind == Kind::HardLink) {
+                EXPECT_EQ(fs::hard_link_count(outside), 2u);
+            }
+        }
+        if (reader >= 0)
+            ::close(reader);
+    }
 }
 
 // Cancelling the print dialog prints nothing and is no failure to report.
@@ -282,7 +445,7 @@ TEST(MainCommands, SummarySheetPrintDialogCancelledPrintsNothingQuietly)
     roadtest::ModalAnswers answers({[](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }});
     ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
     ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_TRUE(answers.Saw("QPrintDialog")) << answers.Seen().front();
+    EXPECT_TRUE(answers.Saw("PrintDialog")) << answers.Seen().front();
     EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
 }
 

@@ -291,7 +291,7 @@ TEST(German, SimpleJointResultBoxAndQtsPrintDialog)
     std::string seen;
     for (const std::string& w : print.Seen())
         seen += w + " ";
-    EXPECT_TRUE(print.Saw("QPrintDialog")) << seen;
+    EXPECT_TRUE(print.Saw("PrintDialog")) << seen;
     EXPECT_EQ(title, "Drucken");
     EXPECT_EQ(printButton, "&Drucken");
 }

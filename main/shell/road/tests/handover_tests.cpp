@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -36,6 +38,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+
 
 namespace fs = std::filesystem;
 
@@ -529,27 +532,52 @@ TEST(HandBack, AFileChangedAgainWhileTheUserIsAskedIsAskedOfAgain)
     }
 }
 
-// The caller hands over a link to its file: the start says at once that the joint will
-// not go back through it, and "Back to CAD" leaves the link a link and the file it names
-// as it was, and says why. Before, the link was replaced by a plain file with the edit,
-// and the caller's own file never got it.
-TEST(HandBack, ALinkIsNeverWrittenThrough)
+// The caller hands over a link to its file, or a file with another name as well (a hard
+// link): the start says at once that the joint will not go back into it, and "Back to
+// CAD" leaves the link a link and the file under every name as it was, and says why.
+// Before, the link was replaced by a plain file with the edit, and the caller's own file
+// never got it; a second name was cut off the same way without a word, the other name
+// keeping the old joint.
+TEST(HandBack, ALinkOrASecondNameIsNeverWrittenThrough)
 {
-    for (const HandBack& joint : {simpleJoint(), momentJoint()}) {
-        SCOPED_TRACE(joint.name);
-        shelltest::TempFolder caller;
-        caller.write("real/" + joint.fileName, joint.handed);
-        fs::create_symlink("real/" + joint.fileName, caller.file(joint.fileName));
-        const std::vector<TMessageDialog> shown = editAndGoBack(joint, caller.file(joint.fileName), nullptr);
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_EQ(shown[0].message, "The file " + caller.file(joint.fileName) + " is a link to real/" + joint.fileName +
-                                        ": Zub does not write through a link, so \"Back to CAD\" will leave it as it is.");
-        EXPECT_EQ(shown[1].message, "The file " + caller.file(joint.fileName) +
-                                        " is a link: Zub does not write through a link, and the joint was not "
-                                        "written back into it.");
-        EXPECT_TRUE(fs::is_symlink(caller.file(joint.fileName)));
-        EXPECT_EQ(fs::read_symlink(caller.file(joint.fileName)), fs::path("real/" + joint.fileName));
-        EXPECT_EQ(fileBytes(caller.file("real/" + joint.fileName)), joint.handed);
+    for (const bool hard : {false, true}) {
+        for (const HandBack& joint : {simpleJoint(), momentJoint()}) {
+            SCOPED_TRACE(std::string(joint.name) + (hard ? ", a second name" : ", a link"));
+            shelltest::TempFolder caller;
+            caller.write("real/" + joint.fileName, joint.handed);
+            const std::string path = caller.file(joint.fileName);
+            const std::string real = caller.file("real/" + joint.fileName);
+            if (hard)
+                fs::create_hard_link(real, path);
+            else
+                fs::create_symlink("real/" + joint.fileName, path);
+            const auto inode = [](const std::string& p) {
+                struct stat st{};
+                ::lstat(p.c_str(), &st);
+                return st.st_ino;
+            };
+            const auto before = inode(path);
+            const std::vector<TMessageDialog> shown = editAndGoBack(joint, path, nullptr);
+            ASSERT_EQ(shown.size(), 2u);
+            if (hard) {
+                EXPECT_EQ(shown[0].message, "The file " + path + " has other names as well (a hard link): Zub does not "
+                                            "write into a file of several names, so \"Back to CAD\" will leave it as it is.");
+                EXPECT_EQ(shown[1].message, "The file " + path + " has other names as well (a hard link): Zub does not "
+                                            "write into a file of several names, and the joint was not written back into it.");
+                EXPECT_EQ(fs::hard_link_count(real), 2u);
+                EXPECT_EQ(fileBytes(path), joint.handed);
+            } else {
+                EXPECT_EQ(shown[0].message, "The file " + path + " is a link to real/" + joint.fileName +
+                                                ": Zub does not write through a link, so \"Back to CAD\" will leave it as it is.");
+                EXPECT_EQ(shown[1].message, "The file " + path +
+                                                " is a link: Zub does not write through a link, and the joint was not "
+                                                "written back into it.");
+                EXPECT_TRUE(fs::is_symlink(path));
+                EXPECT_EQ(fs::read_symlink(path), fs::path("real/" + joint.fileName));
+            }
+            EXPECT_EQ(inode(path), before);
+            EXPECT_EQ(fileBytes(real), joint.handed);
+        }
     }
 }
 

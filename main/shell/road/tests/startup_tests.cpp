@@ -158,6 +158,51 @@ TEST(StartUp, LastProjectAndJointOpen)
     EXPECT_FALSE(start.Main()->BtnBackTo->isVisibleTo(start.Main()));
 }
 
+// The settings file kept elsewhere under a second name (a hard link), or reached
+// through a link: what the program writes into it shows under every name, and the file
+// keeps its inode. Before, a second name was cut off at the start without a word.
+TEST(StartUp, SettingsOfSeveralNamesAreWrittenUnderEveryName)
+{
+    namespace fs = std::filesystem;
+    for (const bool hard : {true, false}) {
+        SCOPED_TRACE(hard ? "a second name" : "a link");
+        roadtest::Environment env;
+        project(env.work, "P", {"A", "B"});
+        env.settings("P", "B");
+        const std::string settings = SettingsFilePath();
+        const std::string kept = env.home.file("dotfiles/zub.ini");
+        fs::create_directories(fs::path(kept).parent_path());
+        fs::rename(settings, kept);
+        if (hard)
+            fs::create_hard_link(kept, settings);
+        else
+            fs::create_symlink(kept, settings);
+        struct stat before{};
+        ASSERT_EQ(::stat(kept.c_str(), &before), 0);
+        const std::string old = fileBytes(kept);
+        {
+            roadtest::ModalAnswers answers;
+            TStartUp start({"/agree_disclaimer"});
+            ASSERT_TRUE(start.Run());
+            TFrmMain& main = *start.Main();
+            main.show();
+            QApplication::processEvents();
+            ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.DoExit));
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        const std::string now = fileBytes(kept);
+        EXPECT_NE(now, old) << "nothing was written";
+        EXPECT_NE(now.find("Project=P"), std::string::npos) << now;
+        EXPECT_EQ(fileBytes(settings), now);
+        struct stat after{};
+        ASSERT_EQ(::stat(kept.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+        EXPECT_EQ(fs::is_symlink(settings), !hard);
+    }
+}
+
 // A project that is gone or a joint the table does not hold: the start goes on with
 // the project open but no joint, or with none.
 TEST(StartUp, MissingJointOrProjectStartsWithout)
