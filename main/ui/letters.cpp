@@ -67,15 +67,37 @@ std::optional<qsizetype> FreePlace(const QString& caption, const std::set<QChar>
 
 }  // namespace
 
+/// `caption` without a letter that no key gives, as it stands otherwise.
+static QString WithoutUntypableLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (Typable(caption[i + 1]))
+            return caption;
+        QString plain = caption;
+        plain.remove(i, 1);
+        return plain;
+    }
+    return caption;
+}
+
 std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<QChar>& taken)
 {
     // The letters the captions bring count first: a later caption must not take one.
+    // A letter no key gives (an umlaut: no key on most keyboards gives it with Alt) is
+    // none: its caption is lettered as one that brings none.
     for (const QString& c : captions)
-        if (const QChar l = CaptionLetter(c); !l.isNull())
+        if (const QChar l = CaptionLetter(c); !l.isNull() && Typable(l))
             taken.insert(l);
     std::vector<QString> out;
     out.reserve(captions.size());
     for (QString c : captions) {
+        c = WithoutUntypableLetter(c);
         if (CaptionLetter(c).isNull() && !c.trimmed().isEmpty())
             if (const std::optional<qsizetype> at = FreePlace(c, taken)) {
                 taken.insert(c[*at].toLower());
