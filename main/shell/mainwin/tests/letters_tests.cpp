@@ -35,6 +35,17 @@ TEST(MainLetters, UniqueInEachLanguage)
             ADD_FAILURE() << language << ": " << twice;
         for (QPushButton* b : {w.BtnInput, w.BtnResults})
             EXPECT_FALSE(keywalk::Letter(b->text()).isNull()) << language << ": " << b->text().toStdString();
+        // Every letter offered, in the window and its menus, is one a key gives: a to z,
+        // 0 to 9.
+        QList<QMenu*> menus;
+        std::vector<QString> captions = keywalk::ShownCaptions(&w, &menus);
+        for (QMenu* menu : menus)
+            for (QAction* a : menu->actions())
+                captions.push_back(a->text());
+        for (const QString& caption : captions)
+            if (const QChar l = keywalk::Letter(caption); !l.isNull()) {
+                EXPECT_TRUE(keywalk::Typable(l)) << language << ": " << caption.toStdString();
+            }
     }
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
@@ -180,28 +191,6 @@ TEST(MainLetters, EveryToolBarCommandIsReachedByKeys)
                     << language << ": Tab never reaches " << a->objectName().toStdString();
             }
         ResultsAvailable = false;
-    }
-    ApplyScreenLanguage(AppDir + "UK.PLF");
-}
-
-// Every letter the main window and its menus offer is one a key gives: a to z, 0 to 9.
-TEST(MainLetters, EveryLetterIsOneAKeyGives)
-{
-    mainwintest::Environment env;
-    for (const char* language : {"UK", "DE"}) {
-        ApplyScreenLanguage(AppDir + language + ".PLF");
-        TFrmMain w;
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QList<QMenu*> menus;
-        std::vector<QString> captions = keywalk::ShownCaptions(&w, &menus);
-        for (QMenu* menu : menus)
-            for (QAction* a : menu->actions())
-                captions.push_back(a->text());
-        for (const QString& caption : captions)
-            if (const QChar l = keywalk::Letter(caption); !l.isNull()) {
-                EXPECT_TRUE(keywalk::Typable(l)) << language << ": " << caption.toStdString();
-            }
     }
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
