@@ -136,6 +136,8 @@ struct TMessageDialog {
     int left = -1, top = -1;      //!< position, -1 centred
     std::string fixedLines;       //!< below the message, each line as it stands (a list
                                   //!< set out in columns), "\n" between them
+    bool utf8 = false;            //!< the message is UTF-8, not the code page: it names
+                                  //!< characters the code page lacks
 };
 
 /// Shows a dialog and returns its modal result.

@@ -5,7 +5,6 @@
 #include <QList>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 QString FromWin1252(std::string_view bytes)
@@ -36,9 +35,9 @@ std::string ToWin1252(const QString& text)
     return bytes;
 }
 
-std::string UnkeptCharacters(const QString& text)
+QString UnkeptCharacters(const QString& text)
 {
-    std::string named;
+    QString named;
     std::vector<char32_t> seen;
     for (const char32_t c : text.toUcs4()) {
         const QString one = QString::fromUcs4(&c, 1);
@@ -46,9 +45,16 @@ std::string UnkeptCharacters(const QString& text)
             std::find(seen.begin(), seen.end(), c) != seen.end())
             continue;
         seen.push_back(c);
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-        named += (named.empty() ? "" : ", ") + std::string(code);
+        named += (named.isEmpty() ? QString() : QStringLiteral(", ")) + one;
     }
     return named;
+}
+
+std::string MessageNaming(std::string_view message, const QString& characters)
+{
+    std::string text = zub::Win1252AsUtf8(message);
+    const std::string named = characters.toStdString();
+    for (std::size_t at = 0; (at = text.find('\x01', at)) != std::string::npos; at += named.size())
+        text.replace(at, 1, named);
+    return text;
 }

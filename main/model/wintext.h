@@ -15,6 +15,11 @@ QString FromWin1252(std::string_view bytes);
 std::string ToWin1252(const QString& text);
 
 /// The characters of `text` that Windows-1252 cannot hold (what `ToWin1252` makes "?"
-/// of), each once in the order they first stand, named by their code: "U+0141, U+2713".
+/// of), each once in the order they first stand, as the user typed them: "Ł, ✓".
 /// Empty when the code page holds every one.
-std::string UnkeptCharacters(const QString& text);
+QString UnkeptCharacters(const QString& text);
+
+/// A message of the code page's text that names characters it lacks: `message` in
+/// UTF-8 with each "\x01" in it replaced by `characters`. For a dialog whose `utf8`
+/// is set.
+std::string MessageNaming(std::string_view message, const QString& characters);

@@ -26,7 +26,10 @@
 #include <optional>
 #include <tuple>
 
-QChar CaptionLetter(const QString& caption)
+namespace {
+
+/// Where the accelerator letter of `caption` stands (after its "&"), or -1.
+qsizetype LetterAt(const QString& caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != QLatin1Char('&'))
@@ -35,9 +38,17 @@ QChar CaptionLetter(const QString& caption)
             ++i;
             continue;
         }
-        return caption[i + 1].toLower();
+        return i + 1;
     }
-    return QChar();
+    return -1;
+}
+
+}  // namespace
+
+QChar CaptionLetter(const QString& caption)
+{
+    const qsizetype at = LetterAt(caption);
+    return at < 0 ? QChar() : caption[at].toLower();
 }
 
 namespace {
@@ -67,15 +78,29 @@ std::optional<qsizetype> FreePlace(const QString& caption, const std::set<QChar>
 
 }  // namespace
 
+/// `caption` without a letter that no key gives, as it stands otherwise.
+static QString WithoutUntypableLetter(const QString& caption)
+{
+    const qsizetype at = LetterAt(caption);
+    if (at < 0 || Typable(caption[at]))
+        return caption;
+    QString plain = caption;
+    plain.remove(at - 1, 1);
+    return plain;
+}
+
 std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<QChar>& taken)
 {
     // The letters the captions bring count first: a later caption must not take one.
+    // A letter no key gives (an umlaut: no key on most keyboards gives it with Alt) is
+    // none: its caption is lettered as one that brings none.
     for (const QString& c : captions)
-        if (const QChar l = CaptionLetter(c); !l.isNull())
+        if (const QChar l = CaptionLetter(c); !l.isNull() && Typable(l))
             taken.insert(l);
     std::vector<QString> out;
     out.reserve(captions.size());
     for (QString c : captions) {
+        c = WithoutUntypableLetter(c);
         if (CaptionLetter(c).isNull() && !c.trimmed().isEmpty())
             if (const std::optional<qsizetype> at = FreePlace(c, taken)) {
                 taken.insert(c[*at].toLower());

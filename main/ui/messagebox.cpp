@@ -87,8 +87,9 @@ int ShowMessageBox(const TMessageDialog& d)
     // buttons stay on the screen.
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(FromWin1252(ReadableText(d.caption)));
-    const QString message =
-        FromWin1252(ReadableText(d.message)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const std::string readable = ReadableText(d.message);
+    const QString message = (d.utf8 ? QString::fromUtf8(readable) : FromWin1252(readable))
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (d.fixedLines.empty()) {
         box.setText(message);
     } else {

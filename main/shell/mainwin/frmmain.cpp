@@ -117,6 +117,9 @@ TPaneBox::TPaneBox(TPane pane, QWidget* parent) : QWidget(parent), pane_(pane)
 {
     Scroll = new QScrollArea(this);
     Scroll->setFrameShape(QFrame::StyledPanel);
+    // A pane is changed by the mouse and its commands by the menus: Tab would stop in
+    // it and show nothing.
+    Scroll->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Scroll);
@@ -411,7 +414,7 @@ void TFrmMain::buildMenus()
     File1->setObjectName(QStringLiteral("File1"));
     File1->addActions({New1, Load1, Save1, DoProjectControl, WorkDir1});
     File1->addSeparator();
-    File1->addActions({DoPrint, Configuration1});
+    File1->addActions({DoPrint, Configuration1, TBtnIF});
     File1->addSeparator();
     File1->addAction(DoExit);
     Edit1 = menuBar()->addMenu(QString());
@@ -421,9 +424,15 @@ void TFrmMain::buildMenus()
     mmView = menuBar()->addMenu(QString());
     mmView->setObjectName(QStringLiteral("mmView"));
     mmView->addActions({Results1, Protocol1});
+    // Every command of the tool bar is in a menu too, so that the keyboard reaches it.
+    mmView->addSeparator();
+    mmView->addActions({DoView1, DoView2, DoView3});
     Graph1 = menuBar()->addMenu(QString());
     Graph1->setObjectName(QStringLiteral("Graph1"));
-    Graph1->addActions({Joint1, MphiCurve1, LineMultipleCurve, MultipleCurve1});
+    Graph1->addActions({Joint1, MphiCurve1});
+    Graph1->addSeparator();
+    Graph1->addActions({TBtnMpos, TBtnMneg, TBtnMN, LineMultipleCurve, TBtnCurveBL, TBtnCurveTL, TBtnCurveNL,
+                        MultipleCurve1});
     Databases1 = menuBar()->addMenu(QString());
     Databases1->setObjectName(QStringLiteral("Databases1"));
     Databases1->addActions({Profiles1, Bolts1, Material1, Index1, mmDbConvrt});
@@ -447,6 +456,10 @@ void TFrmMain::buildMenus()
     ToolBar->addActions({TBtnCurveBL, TBtnCurveTL, TBtnCurveNL});
     ToolBar->addSeparator();
     ToolBar->addAction(TBtnIF);
+    // Its commands are Tab stops like any other control (the tool bar's own are not).
+    for (QAction* a : ToolBar->actions())
+        if (QWidget* button = ToolBar->widgetForAction(a); button && !a->isSeparator())
+            button->setFocusPolicy(Qt::TabFocus);
 }
 
 void TFrmMain::buildPanes()
@@ -819,19 +832,24 @@ void TFrmMain::applyTexts()
     DoView1->setToolTip(langText("Drawing", "Elevation"));
     DoView2->setToolTip(langText("Drawing", "Section"));
     DoView3->setToolTip(langText("Drawing", "3D"));
-    TBtnMpos->setText(QStringLiteral("+M"));
-    TBtnMneg->setText(QStringLiteral("\u2212M"));
-    TBtnMN->setText(QStringLiteral("M-N"));
+    // The menus name the tool bar's short commands in words.
+    const auto shortAndLong = [&](QAction* a, const QString& onToolBar, const char* key) {
+        caption(a, "Main", key);
+        a->setIconText(onToolBar);
+    };
+    shortAndLong(TBtnMpos, QStringLiteral("+M"), "MenuMpos");
+    shortAndLong(TBtnMneg, QStringLiteral("\u2212M"), "MenuMneg");
+    shortAndLong(TBtnMN, QStringLiteral("M-N"), "MenuMN");
     TBtnMpos->setToolTip(langText("Main", "HintMpos"));
     TBtnMneg->setToolTip(langText("Main", "HintMneg"));
     TBtnMN->setToolTip(langText("Main", "HintMN"));
-    TBtnCurveBL->setText(QStringLiteral("BL"));
-    TBtnCurveTL->setText(QStringLiteral("TL"));
-    TBtnCurveNL->setText(QStringLiteral("NL"));
+    shortAndLong(TBtnCurveBL, QStringLiteral("BL"), "MenuCrvBL");
+    shortAndLong(TBtnCurveTL, QStringLiteral("TL"), "MenuCrvTL");
+    shortAndLong(TBtnCurveNL, QStringLiteral("NL"), "MenuCrvNL");
     TBtnCurveBL->setToolTip(langText("Main", "HintCrvBL"));
     TBtnCurveTL->setToolTip(langText("Main", "HintCrvTL"));
     TBtnCurveNL->setToolTip(langText("Main", "HintCrvNL"));
-    TBtnIF->setText(QStringLiteral("IF"));
+    shortAndLong(TBtnIF, QStringLiteral("IF"), "MenuIF");
     TBtnIF->setToolTip(langText("Config", "InputMode2"));
     LbResearch->setText(langText("Main", "Research"));
     BtnInput->setText(screenText("Button", "Input") + QStringLiteral("..."));
@@ -927,6 +945,8 @@ void TFrmMain::RefreshChart()
     if (current_ && current_->Framing == 2 && ResultsAvailable) {
         ReadResultCurves(MomentView, true);
         chart_ = CreateResultChart(PBoxCurves);
+        // The pane shows the curves and takes no keys: no Tab stop, as no other pane is.
+        chart_->setFocusPolicy(Qt::NoFocus);
         PBoxCurves->layout()->addWidget(chart_);
         DrawMNInteraction(chart_->chart(), MomentView, CurveKind);
         // The chart's own mouse events arrive at its viewport.

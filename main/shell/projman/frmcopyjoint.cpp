@@ -5,6 +5,7 @@
 #include "projectnames.h"
 #include "projectops.h"
 #include "projmantext.h"
+#include "ui/numberfield.h"
 #include "workdirchoice.h"
 
 #include "model/project.h"
@@ -178,8 +179,10 @@ void TFrmCopyJoint::BtnWorkDirClick()
 
 void TFrmCopyJoint::accept()
 {
-    if (const std::string unkept = UnkeptCharacters(EditJointNewName->text()); !unkept.empty()) {
-        ShowProjectError(windowTitle(), LangFormat("Project", "NameCharacters", {unkept}));
+    if (const QString unkept = UnkeptCharacters(EditJointNewName->text()); !unkept.isEmpty()) {
+        ShowUnkeptCharacters(windowTitle(),
+                             LangFormat("Project", "NameCharacters", {FieldCaption(EditJointNewName), std::string("\x01")}),
+                             unkept, TMsgDlgType::mtError);
         EditJointNewName->setFocus();
         return;
     }

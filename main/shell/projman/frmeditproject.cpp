@@ -6,6 +6,7 @@
 #include "projectnames.h"
 #include "projectops.h"
 #include "projmantext.h"
+#include "ui/numberfield.h"
 #include "workdirchoice.h"
 
 #include "ui/globals.h"
@@ -165,9 +166,11 @@ void TFrmEditProject::BtnWorkDirClick()
 void TFrmEditProject::accept()
 {
     // A character the code page lacks would become "?", which no name may hold: named
-    // as the user typed it, by its code.
-    if (const std::string unkept = UnkeptCharacters(EditProjectName1->text()); !unkept.empty()) {
-        ShowProjectError(windowTitle(), LangFormat("Project", "NameCharacters", {unkept}));
+    // as the user typed it.
+    if (const QString unkept = UnkeptCharacters(EditProjectName1->text()); !unkept.isEmpty()) {
+        ShowUnkeptCharacters(windowTitle(),
+                             LangFormat("Project", "NameCharacters", {FieldCaption(EditProjectName1), std::string("\x01")}),
+                             unkept, TMsgDlgType::mtError);
         EditProjectName1->setFocus();
         return;
     }

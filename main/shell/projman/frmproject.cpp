@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -267,6 +268,11 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     EditGmDIN->setReadOnly(true);
     (new QFormLayout(GBoxSafetyDIN))->addRow(QString::fromUtf8("γM"), EditGmDIN);
     {
+        // Each field named by its label, as its messages name it.
+        for (auto [label, edit] : {std::pair{LbTitle, EditTitle1}, std::pair{LbSubTitle, EditTitle2},
+                                   std::pair{LbClient, EditClient}, std::pair{LbEngineer, EditEngineer},
+                                   std::pair{LbDate, EditDate}})
+            label->setBuddy(edit);
         auto* form = new QFormLayout;
         form->addRow(LbTitle, EditTitle1);
         form->addRow(LbSubTitle, EditTitle2);
@@ -332,8 +338,8 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     LbJointID->setBuddy(EdJointID);
     LbJointName = new QLabel;
     DBEditJointName = lineEdit("DBEditJointName");
-    // The joint table's name column holds 80 characters: no more can be typed.
-    DBEditJointName->setMaxLength(80);
+    // The joint table's name column holds 80 characters: more are taken as typed and
+    // said when the field is left.
     LbJointName->setBuddy(DBEditJointName);
     LbTitle1 = new QLabel;
     LbTitle1Value = new QLabel;
@@ -464,6 +470,8 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
                                                           ToWin1252(EdJointID->text())}));
     };
     connect(DBEditJointName, &QLineEdit::textEdited, this, [this] { DBEditJointNameChange(); });
+    for (QLineEdit* edit : {EditTitle1, EditTitle2, EditClient, EditEngineer, EditDate, DBEditJointName})
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { sayWhatIsNotKept(edit); });
 
     setTabOrder(TreeView, EdJointID);
     setTabOrder(EdJointID, DBEditJointName);
@@ -609,7 +617,7 @@ bool TFrmProject::askSaveProject()
     if (!project.Modified())
         return true;
     const int answer = LangMessageDlg(
-        "Zub", LangFormat("Project", "MsgSaveProject", {project.Name(), project.ProjectFile()}),
+        "Zub", LangFormat("Project", "MsgSaveProject", {project.Name(), zub::PathAsText(project.ProjectFile())}),
         TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}), 0, ProgramLanguageFilePath());
     if (answer == mrYes)
         saveProject(/*always=*/true);
@@ -626,8 +634,9 @@ bool TFrmProject::saveProject(bool always)
     const int error = project.SaveError();
     const std::string message =
         error == ENOSPC || error == EDQUOT
-            ? LangFormat("Project", "DiskFull", {project.ProjectFile()})
-            : LangFormat("Project", "FileFailed", {project.ProjectFile(), std::string(std::strerror(error))});
+            ? LangFormat("Project", "DiskFull", {zub::PathAsText(project.ProjectFile())})
+            : LangFormat("Project", "FileFailed",
+                         {zub::PathAsText(project.ProjectFile()), std::string(std::strerror(error))});
     // Saved on every move of the selection: a failure is said once, not at every click,
     // until a save succeeds again (the project stays marked as changed meanwhile); a
     // save the engineer asked for says it each time.
@@ -761,7 +770,9 @@ void TFrmProject::ShowProjectData()
     TProject& p = Project();
     const auto show = [](QLineEdit* edit, const std::string& value) {
         const QString text = FromWin1252(value);
-        if (edit->text() != text)
+        // The text being typed stays as typed until the field is left (what the project
+        // cannot keep of it is said then).
+        if (edit->text() != text && !(edit->hasFocus() && ToWin1252(edit->text()) == value))
             edit->setText(text);
     };
     show(EditProjectName, p.Name());
@@ -793,26 +804,40 @@ void TFrmProject::ShowProjectData()
 
 namespace {
 
-// Characters that a project's files cannot keep are kept as "?", and said, naming each
-// by its code, as they come in (typed or pasted): the edit then shows what is kept.
-void sayUnkeptCharacters(QLineEdit* edit, const std::string& unkept)
-{
-    if (unkept.empty())
-        return;
-    const QString held = FromWin1252(ToWin1252(edit->text()));
-    if (edit->text() != held)
-        edit->setText(held);
-    LangMessageDlg(ApplicationTitle, LangFormat("Project", "TextCharacters", {FieldCaption(edit), unkept}),
-                   TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
-}
+/// A joint's name as its table keeps it.
+constexpr qsizetype kJointNameCharacters = 80;
 
 }  // namespace
 
+void TFrmProject::sayWhatIsNotKept(QLineEdit* edit)
+{
+    // Said once the field is left, not at a key: a box opened at a key would take the
+    // keys typed after it. The field then shows what is kept.
+    QString text = edit->text();
+    const QString unkept = UnkeptCharacters(text);
+    const qsizetype over = edit == DBEditJointName ? text.size() - kJointNameCharacters : 0;
+    if (unkept.isEmpty() && over <= 0)
+        return;
+    text = FromWin1252(ToWin1252(over > 0 ? text.left(kJointNameCharacters) : text));
+    {
+        const QSignalBlocker quiet(edit);
+        edit->setText(text);
+    }
+    const std::string field = FieldCaption(edit);
+    if (!unkept.isEmpty())
+        ShowUnkeptCharacters(windowTitle(), LangFormat("Project", "TextCharacters", {field, std::string("\x01")}),
+                             unkept, TMsgDlgType::mtWarning);
+    if (over > 0)
+        LangMessageDlg(ToWin1252(windowTitle()),
+                       LangFormat("Project", "TextTooLong",
+                                  {field, static_cast<long long>(kJointNameCharacters), static_cast<long long>(over)}),
+                       TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+}
+
 void TFrmProject::saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&))
 {
-    const std::string unkept = UnkeptCharacters(edit->text());
+    // Taken key by key as the project's files keep it.
     (Project().*setter)(ToWin1252(edit->text()));
-    sayUnkeptCharacters(edit, unkept);
 }
 
 void TFrmProject::saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double))
@@ -1118,9 +1143,16 @@ void TFrmProject::UpdateJointID()
     // The ID names the joint's files: a name that cannot be one is refused, also when
     // it was pasted past the key filter.
     std::string problem = FileNameProblem(id);
-    if (const std::string unkept = UnkeptCharacters(EdJointID->AsString()); !unkept.empty())
-        problem = LangFormat("Project", "NameCharacters", {unkept});
-    else if (!problem.empty())
+    if (const QString unkept = UnkeptCharacters(EdJointID->AsString()); !unkept.isEmpty()) {
+        QApplication::beep();
+        ShowUnkeptCharacters(windowTitle(),
+                             LangFormat("Project", "NameCharacters", {FieldCaption(EdJointID), std::string("\x01")}),
+                             unkept, TMsgDlgType::mtError);
+        EdJointID->SetAsString(FromWin1252(stored));
+        changedNode_->setText(0, FromWin1252(TProjectTree::JointCaption(stored, ToWin1252(noname_))));
+        return;
+    }
+    if (!problem.empty())
         problem = LangFormat("Project", "NameRefused", {id, problem});
     // One ID, one joint: the ID of another joint of the project is refused too.
     else if (id != stored)
@@ -1157,10 +1189,10 @@ void TFrmProject::DBEditJointNameChange()
         return;
     try {
         table.Edit();
-        table.FieldByName("Joint_Nam").SetAsString(ToWin1252(text));
+        const std::string kept = ToWin1252(text.left(kJointNameCharacters));
+        table.FieldByName("Joint_Nam").SetAsString(kept);
         table.Post();
-        SetJointName(*working_, ToWin1252(text));
-        sayUnkeptCharacters(DBEditJointName, UnkeptCharacters(text));
+        SetJointName(*working_, kept);
     } catch (const EDatabaseError& e) {
         table.Cancel();
         showError(e.what());
@@ -1350,13 +1382,14 @@ void TFrmProject::BtnExportJointClick()
 {
     if (CheckJointID() || SelectedJointIndex < 0)
         return;
-    const QString proposed = FromWin1252(WorkDir + JointIdOf(*working_) + ".dat");
+    // The folder as the file system spells it, the joint's ID the program's text.
+    const QString proposed = QFile::decodeName(WorkDir.c_str()) + FromWin1252(JointIdOf(*working_) + ".dat");
     const QString chosen = AskExportFile ? AskExportFile(proposed) : QString();
     if (chosen.isEmpty())
         return;
-    const std::string path = ToWin1252(chosen);
+    const std::string path = QFile::encodeName(chosen).toStdString();
     if (QFileInfo::exists(chosen) &&
-        !AskBeforeLosing(windowTitle(), LangFormat("Project", "MsgReplaceFile", {path}),
+        !AskBeforeLosing(windowTitle(), LangFormat("Project", "MsgReplaceFile", {zub::PathAsText(path)}),
                          TMsgDlgType::mtInformation, Buttons({mbYes, mbNo})))
         return;
     const std::string problem = ExportJoint(DM().Joint, SelectedJointIndex + 1, *working_, path);

@@ -191,6 +191,9 @@ private:
     void loadChosenJoint();
     void showJointCommands();
     void saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&));
+    /// Says what the project cannot keep of the text typed into `edit` (characters its
+    /// code page lacks, a joint's name past its length), once, and shows what it keeps.
+    void sayWhatIsNotKept(QLineEdit* edit);
     void saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double));
 
     TJointPtr ownJoint_;

@@ -147,11 +147,11 @@ bool publishCopy(const std::string& work, const zub::FileIdentity& made, const s
 std::string notOwnFile(const std::string& path, int refusal)
 {
     if (refusal == zub::kLinkNotFollowed)
-        return LangFormat("Project", "EntryIsLink", {path});
+        return LangFormat("Project", "EntryIsLink", {zub::PathAsText(path)});
     if (refusal == zub::kOtherName)
-        return LangFormat("Project", "EntryHasOtherNames", {path});
+        return LangFormat("Project", "EntryHasOtherNames", {zub::PathAsText(path)});
     if (refusal == zub::kNotARegularFile)
-        return LangFormat("Project", "EntryNotAFile", {path});
+        return LangFormat("Project", "EntryNotAFile", {zub::PathAsText(path)});
     return fileFailed(path, refusal == 0 ? "changed meanwhile" : std::strerror(refusal));
 }
 
@@ -298,7 +298,7 @@ std::string CreateNewProject(TProject& project, const std::string& dir, const st
         tableMade = zub::FileIdentity::at(table);
     } catch (const EDatabaseError& e) {
         if (e.Cause() == EDatabaseError::TCause::DiskFull)
-            return LangFormat("Project", "NewDiskFull", {name, dir});
+            return LangFormat("Project", "NewDiskFull", {name, zub::PathAsText(dir)});
         return LangFormat("Project", "TableNotMade", {zub::PathAsText(table), name, std::string(e.what())});
     }
     // A project of the same name in another folder may be the open one: switched
@@ -311,7 +311,7 @@ std::string CreateNewProject(TProject& project, const std::string& dir, const st
         project.SetName("");
         zub::removeOwnFile(table, tableMade);
         if (zub::diskFullError(error))
-            return LangFormat("Project", "NewDiskFull", {name, dir});
+            return LangFormat("Project", "NewDiskFull", {name, zub::PathAsText(dir)});
         return fileFailed(ProjectFilePath(dir, name), std::strerror(error));
     }
     return {};
@@ -493,14 +493,14 @@ std::string JointTableProblem(const std::string& path)
     if (!fs::exists(status) || TTable::IsTableFile(path))
         return {};
     if (fs::is_directory(status))
-        return LangFormat("Project", "TableIsFolder", {path});
+        return LangFormat("Project", "TableIsFolder", {zub::PathAsText(path)});
     if (!fs::is_regular_file(status))
-        return LangFormat("Project", "TableNotAFile", {path});
+        return LangFormat("Project", "TableNotAFile", {zub::PathAsText(path)});
     // A table of an older version is no table of this program's own, but its conversion
     // reads it, or says what in its header does not hold.
     if (DetectOldTableKind(path) != TOldTableKind::None || !OldTableHeaderFault(path).empty())
         return {};
-    return LangFormat("Project", "TableNotJoints", {path});
+    return LangFormat("Project", "TableNotJoints", {zub::PathAsText(path)});
 }
 
 std::vector<std::string> JointIds(const std::string& path)
@@ -581,7 +581,7 @@ std::string CopyJointToProject(const std::string& sourcePath, int recNo,
         return nameRefused(newId, problem);
     const std::string targetPath = JointTablePath(targetDir, targetProject);
     const auto failed = [&](const std::string& why) {
-        return LangFormat("Project", "CopyJointFailed", {targetPath, why});
+        return LangFormat("Project", "CopyJointFailed", {zub::PathAsText(targetPath), why});
     };
     const bool targetIsSource = exists(targetPath) && sameFile(sourcePath, targetPath);
     if (!targetIsSource) {

@@ -33,6 +33,17 @@ inline void ShowProjectError(const QString& caption, const std::string& message)
                    ProgramLanguageFilePath());
 }
 
+/// A box that names characters the code page lacks: `message` (a language text) holds
+/// "\x01" where `characters` stand, shown as the user typed them.
+inline void ShowUnkeptCharacters(const QString& caption, const std::string& message, const QString& characters,
+                                 TMsgDlgType type)
+{
+    TMessageDialog d = CreateLangMessageDialog(ProgramLanguageFilePath(), ToWin1252(caption),
+                                               MessageNaming(message, characters), type, Buttons({mbOK}));
+    d.utf8 = true;
+    MessageDialog(d);
+}
+
 /// A question whose Yes deletes or replaces what the user has: the answer that keeps it
 /// (No, or Cancel) is the default, so a stray Return loses nothing. True for Yes.
 inline bool AskBeforeLosing(const QString& caption, const std::string& message, TMsgDlgType type,

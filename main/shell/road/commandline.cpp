@@ -77,7 +77,7 @@ TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
         facts.project = text("Project", "Name");
         // A file that names no project is a project of its own, named as the file is.
         if (facts.project.empty())
-            facts.project = fs::path(path).stem().string();
+            facts.project = ProjectNameOfFile(fs::path(path).stem().string());
         // The joint's section is the one that the first joint entry names ("Joint1" in
         // the program's own files, any name in another program's).
         const std::string entry = text("Joints", "1");
@@ -86,7 +86,9 @@ TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
     } else if (zub::momentfile::namesFormat(bytes)) {
         // Read as the moment library reads it.
         const zub::momentfile::DataFile file(bytes);
-        const std::string stem = fs::path(path).stem().string();
+        // A name taken from the file's own name is the program's text of it, as the
+        // project's files are named from that text.
+        const std::string stem = ProjectNameOfFile(fs::path(path).stem().string());
         const TMomentName project = MomentProjectName(file, stem), joint = MomentJointId(file, stem);
         facts.form = TInterfaceForm::Moment;
         facts.project = project.name;

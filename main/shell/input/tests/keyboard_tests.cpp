@@ -293,6 +293,12 @@ TEST_F(KeyboardWalk, EachCommandHasALetterOfItsOwn)
             ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, page));
             for (const std::string& twice : keywalk::LettersTwice(form.get()))
                 ADD_FAILURE() << language << ", " << page->objectName().toStdString() << ": " << twice;
+            // A letter no key gives ("Gr&\u00f6\u00dfe") is none: a to z and 0 to 9 only.
+            for (const QString& caption : keywalk::ShownCaptions(form.get()))
+                if (const QChar l = keywalk::Letter(caption); !l.isNull()) {
+                    EXPECT_TRUE(keywalk::Typable(l)) << language << ", " << page->objectName().toStdString()
+                                                     << ": " << caption.toStdString();
+                }
         }
         // Each page is brought to the front by its tab's letter, from any other page.
         ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetForces));

@@ -21,6 +21,7 @@
 #include "model/wintext.h"
 #include "testsupport.h"
 
+#include "common/codepage.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "drawing/colourprofiles.h"
@@ -331,7 +332,8 @@ TEST(FrmEditProject, CharactersTheCodePageLacksAreNamed)
     ASSERT_EQ(desk.messages.shown.size(), 1u);
     const std::string& said = desk.messages.last();
     EXPECT_NE(said.find("characters that the files of a project cannot keep"), std::string::npos) << said;
-    EXPECT_NE(said.find("U+0141, U+017A."), std::string::npos) << said;
+    EXPECT_NE(said.find("\u0141, \u017a."), std::string::npos) << said;
+    EXPECT_EQ(said.find("U+"), std::string::npos) << said;
     EXPECT_EQ(said.find('?'), std::string::npos) << said;
     EXPECT_TRUE(ProjectNames(desk.dir()).empty());
 }
@@ -493,10 +495,15 @@ TEST(FrmProject, NewProjectNewJointAndItsId)
     t.Open();
     EXPECT_EQ(t.FieldByName("Joint_Nam").AsString(), "Ridge");
 
-    // No more than the name column holds (80 characters) can be typed.
+    // More than the name column holds (80 characters) is typed whole, and cut with a
+    // word when the field is left.
     w.DBEditJointName->selectAll();
     QTest::keyClicks(w.DBEditJointName, QString(108, QLatin1Char('x')));
+    EXPECT_EQ(w.DBEditJointName->text().size(), 108);
+    const std::size_t before = desk.messages.shown.size();
+    QTest::keyClick(w.DBEditJointName, Qt::Key_Return);
     EXPECT_EQ(w.DBEditJointName->text().size(), 80);
+    EXPECT_EQ(desk.messages.shown.size(), before + 1);
 }
 
 TEST(FrmProject, CopyAndMoveSelectTheCopy)
@@ -1259,10 +1266,13 @@ TEST(FrmProject, ProjectOpenedBeforeTheWindowShowsItsData)
     EXPECT_TRUE(desk.messages.shown.empty());
 }
 
-// "Łódź Żółć ✓" pasted as the subtitle became "?ód? ?ó?? ?" without a word: the
-// field says which characters the project file cannot keep, by their codes, and shows
-// what the project keeps; a joint's name in its table likewise.
-TEST(FrmProject, SubtitleCharactersTheCodePageLacksAreSaid)
+// "Łódź Żółć ✓" pasted as the subtitle became "?ód? ?ó?? ?" without a word; typed, a
+// box naming "EditTitle2" and the codes "U+0141" came at the first key and took the
+// keys typed after it. Every key reaches the field; leaving it says once, naming the
+// field as labelled and the characters as typed, what the project file cannot keep,
+// and the field shows what it keeps. A joint's name likewise, and one past the 80
+// characters its table keeps says so.
+TEST(FrmProject, CharactersAndLengthTheFilesCannotKeepAreSaidOnce)
 {
     Desk desk;
     desk.project("Hall", {"J1"});
@@ -1275,27 +1285,81 @@ TEST(FrmProject, SubtitleCharactersTheCodePageLacksAreSaid)
     QTest::keyClick(w.TreeView, Qt::Key_Right);
     ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
     ASSERT_TRUE(w.EditTitle2->isVisible());
-    w.EditTitle2->setFocus();
-    QApplication::clipboard()->setText(QString::fromUtf8("\u0141\u00f3d\u017a \u017b\u00f3\u0142\u0107 \u2713"));
+    // Typed key by key, as a keyboard of another layout gives the letters.
+    const auto type = [](QWidget* edit, const QString& text) {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    };
+    w.EditTitle2->setFocus(Qt::TabFocusReason);
+    type(w.EditTitle2, QString::fromUtf8("\u0141\u00f3d\u017a \u017b\u00f3\u0142\u0107"));
+    QApplication::clipboard()->setText(QString::fromUtf8(" \u2713"));
     QTest::keySequence(w.EditTitle2, QKeySequence::Paste);
+    QTest::keyClicks(w.EditTitle2, QStringLiteral(" Hala"));
+    EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+    EXPECT_EQ(w.EditTitle2->text(), QString::fromUtf8("\u0141\u00f3d\u017a \u017b\u00f3\u0142\u0107 \u2713 Hala"));
+    QTest::keyClick(w.EditTitle2, Qt::Key_Tab);
     ASSERT_EQ(desk.messages.shown.size(), 1u);
     const std::string& said = desk.messages.last();
-    EXPECT_NE(said.find("U+0141, U+017A, U+017B, U+0142, U+0107, U+2713 cannot be kept"), std::string::npos) << said;
-    EXPECT_EQ(Project().Title2(), "?\xf3" "d? ?\xf3?? ?");
-    EXPECT_EQ(w.EditTitle2->text(), QString::fromUtf8("?\u00f3d? ?\u00f3?? ?"));
+    const std::string subtitle =
+        w.LbSubTitle->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed().toStdString();
+    EXPECT_NE(said.find(subtitle + ":"), std::string::npos) << said;
+    EXPECT_NE(said.find("\u0141, \u017a, \u017b, \u0142, \u0107, \u2713 cannot be kept"), std::string::npos) << said;
+    EXPECT_EQ(said.find("U+"), std::string::npos) << said;
+    EXPECT_EQ(said.find("EditTitle2"), std::string::npos) << said;
+    EXPECT_EQ(Project().Title2(), "?\xf3" "d? ?\xf3?? ? Hala");
+    EXPECT_EQ(w.EditTitle2->text(), QString::fromUtf8("?\u00f3d? ?\u00f3?? ? Hala"));
 
-    // The joint's name likewise.
+    // The joint's name likewise; past 80 characters it is cut with a word.
     ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)));
     QTest::keyClick(w.TreeView, Qt::Key_Right);
     ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)->child(0)));
     ASSERT_TRUE(w.DBEditJointName->isVisible());
-    w.DBEditJointName->setFocus();
+    w.DBEditJointName->setFocus(Qt::TabFocusReason);
     w.DBEditJointName->selectAll();
-    QApplication::clipboard()->setText(QString::fromUtf8("Rahmen \u2713"));
-    QTest::keySequence(w.DBEditJointName, QKeySequence::Paste);
+    type(w.DBEditJointName, QString::fromUtf8("Rahmen \u2713"));
+    QTest::keyClick(w.DBEditJointName, Qt::Key_Return);
     ASSERT_EQ(desk.messages.shown.size(), 2u);
-    EXPECT_NE(desk.messages.last().find("U+2713 cannot be kept"), std::string::npos) << desk.messages.last();
+    EXPECT_NE(desk.messages.last().find("\u2713 cannot be kept"), std::string::npos) << desk.messages.last();
     EXPECT_EQ(w.DBEditJointName->text(), "Rahmen ?");
+
+    const QString longName = QString(78, QLatin1Char('x')) + QStringLiteral("yz end");
+    w.DBEditJointName->selectAll();
+    QTest::keyClicks(w.DBEditJointName, longName);
+    EXPECT_EQ(w.DBEditJointName->text(), longName) << "every key typed reaches the field";
+    QTest::keyClick(w.DBEditJointName, Qt::Key_Tab);
+    ASSERT_EQ(desk.messages.shown.size(), 3u);
+    EXPECT_NE(desk.messages.last().find("at most 80 characters; the 4 after them"), std::string::npos)
+        << desk.messages.last();
+    EXPECT_EQ(w.DBEditJointName->text(), longName.left(80));
+    ASSERT_TRUE(DM().Joint.MoveTo(1));
+    EXPECT_EQ(DM().Joint.FieldByName("Joint_Nam").AsString(), longName.left(80).toStdString());
+}
+
+// The save question of "Brücke Große Straße Ö" read "…/BrÃ¼cke GroÃŸe StraÃŸe Ã–.zpf
+// speichern?": the path as the file system spells it (UTF-8) shown as the program's
+// code page. It names the file as the folder names it.
+TEST(FrmProject, SaveQuestionNamesTheFileAsTheFolderDoes)
+{
+    Desk desk;
+    const std::string name = "Br\xFC" "cke Gro\xDF" "e Stra\xDF" "e \xD6";
+    ASSERT_TRUE(CreateProjectFile(desk.dir(), name));
+    ASSERT_TRUE(std::filesystem::exists(desk.dir() + "Br\xC3\xBC" "cke Gro\xC3\x9F" "e Stra\xC3\x9F" "e \xC3\x96.zpf"));
+    {
+        TFrmProject w;
+        w.show();
+        QTreeWidgetItem* item = w.ProjectItem(name);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, item));
+        ASSERT_EQ(Project().Name(), name);
+        w.EditTitle2->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w.EditTitle2, QStringLiteral("Ramp"));
+        ASSERT_TRUE(Project().Modified());
+        QTest::keyClick(&w, Qt::Key_Escape);
+    }
+    ASSERT_FALSE(desk.messages.shown.empty());
+    const std::string& said = desk.messages.last();
+    EXPECT_NE(said.find(zub::PathAsText(desk.dir()) + name + ".zpf"), std::string::npos) << said;
+    EXPECT_EQ(said.find("\xC3"), std::string::npos) << said;
 }
 
 // Refusals that said nothing: a cleared joint ID came back without a word, letters

@@ -39,6 +39,7 @@
 #include <functional>
 #include <ostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -626,6 +627,56 @@ TEST(SimpleHandOverHeld, AFolderBeyondAsciiShowsAsItIsNamed)
     ASSERT_FALSE(env.messageTexts().empty());
     // The message is the program's text, in its code page: "ä" is the byte 0xE4.
     EXPECT_NE(env.messageTexts().front().find("Tr\xE4ger Projekt"), std::string::npos) << env.messageTexts().front();
+}
+
+// Handed over from "Projekt Müller Straße/Anschluss Größe 1.ini" (a file that names no
+// project), the project's files were made as "Anschluss GrÃ¶ÃŸe 1.zdf" and ".zpf": the
+// name encoded twice. A moment file named so, without a project or joint line, was
+// the same. The files on disk are named in the UTF-8 of the given names, and the
+// project is that name.
+TEST(SimpleHandOverHeld, AFileNamedBeyondAsciiMakesFilesOfItsName)
+{
+    const std::string moment = [] {
+        std::string bytes =
+            fileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/flush_endplate_ec3.dat"));
+        for (const char* star : {"*Project=", "*JOINT=", "*JOINT_ID="}) {
+            const std::size_t at = bytes.find(star);
+            EXPECT_NE(at, std::string::npos) << star;
+            if (at != std::string::npos)
+                bytes.erase(at, bytes.find('\n', at) + 1 - at);
+        }
+        return bytes;
+    }();
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* joint;
+    } cases[] = {{"Anschluss Gr\xC3\xB6\xC3\x9F" "e 1.ini", exampleFile("finplate-bs5950.ini"), "B1"},
+                 {"Anschluss Gr\xC3\xB6\xC3\x9F" "e 2.dat", moment, "Anschluss Gr\xF6\xDF" "e 2"}};
+    for (const auto& c : cases) {
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        const std::string folder = caller.dir() + "Projekt M\xC3\xBCller Stra\xC3\x9F" "e/";
+        std::filesystem::create_directories(folder);
+        zub::writeFileBytes(folder + c.file, c.bytes);
+        roadtest::ModalAnswers answers({cancelForm});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + folder + c.file});
+        ASSERT_TRUE(start.Run()) << c.file;
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        const std::string stem = std::filesystem::path(c.file).stem().string();
+        std::set<std::string> made;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            made.insert(entry.path().filename().string());
+        EXPECT_TRUE(made.contains(stem + ".zpf")) << c.file;
+        EXPECT_TRUE(made.contains(stem + ".zdf")) << c.file;
+        for (const std::string& name : made)
+            EXPECT_EQ(name.find("\xC3\x83"), std::string::npos) << name << ": encoded twice";
+        // The program's text of the name: "ö" is the byte 0xF6 of its code page.
+        EXPECT_EQ(Project().Name(), std::string("Anschluss Gr\xF6\xDF" "e ") + stem.back()) << c.file;
+        EXPECT_EQ(Project().CurrentJoint(), c.joint) << c.file;
+        HandedFile().Clear();
+    }
 }
 
 // A two-sided BS 5950-1 fin plate whose notch the caller gives as l = 100, h = 40 and no
