@@ -1,7 +1,7 @@
 // The current joint as the engineer follows it on the example project: the project
-// manager's Edit opens the chosen joint in the input form, and whichever way the
-// manager is left, every open view (title, drawing pane, result box, curve pane, the
-// results and curves windows) shows the joint chosen there or nothing of another;
+// manager's Edit opens the chosen joint in the input form, after which every open view
+// (title, drawing pane, result box, curve pane, the results and curves windows) shows
+// it or nothing of another; Escape leaves the current joint as it was;
 // names written by another program in UTF-8 keep their characters.
 #include "shell/road/exampleproject.h"
 #include "shell/road/startup.h"
@@ -20,6 +20,8 @@
 
 #include "drawing/drawslots.h"
 #include "calcio/resultstate.h"
+#include "model/datmodul.h"
+#include "model/project.h"
 
 #include "drawing/windows/frmjointdrw.h"
 #include "model/wintext.h"
@@ -133,11 +135,11 @@ TEST(CurrentJoint, EditOrDoubleClickInTheProjectManagerOpensTheForm)
     }
 }
 
-// E1 calculated, its results in every view; the manager left with Escape after W1 was
-// chosen: the title, the drawing and the panes show W1 and no results of E1, the open
-// results window is emptied and the curves window closed; the drawing keeps the view
-// and texts the engineer chose.
-TEST(CurrentJoint, EveryViewFollowsTheJointChosenInTheProjectManager)
+// E1 calculated, its results in every view; W1 chosen in the manager, then Edit... and
+// Cancel in the form: the title, the drawing and the panes show W1 and no results of
+// E1, the open results window is emptied and the curves window closed; the drawing
+// keeps the view and texts the engineer chose.
+TEST(CurrentJoint, EveryViewFollowsTheJointOpenedFromTheProjectManager)
 {
     Desk desk;
     ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
@@ -168,10 +170,15 @@ TEST(CurrentJoint, EveryViewFollowsTheJointChosenInTheProjectManager)
     ASSERT_TRUE(ViewSettings[0].Texts);
 
     desk.projectManager({[](QWidget* w) {
-        TFrmProject& pm = manager(w);
-        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "W1")));
-        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
-    }});
+                             TFrmProject& pm = manager(w);
+                             ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "W1")));
+                             ASSERT_TRUE(userinput::Click(pm.BtnEditJoint));
+                         },
+                         [](QWidget* w) {
+                             auto* form = dynamic_cast<TFrmInput1*>(w);
+                             ASSERT_NE(form, nullptr) << typeid(*w).name();
+                             userinput::Click(form->BtnCancel);
+                         }});
     EXPECT_EQ(Project().CurrentJoint(), "W1");
     EXPECT_TRUE(main.windowTitle().endsWith("[W1]")) << main.windowTitle().toStdString();
     EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, "W1");
@@ -184,6 +191,57 @@ TEST(CurrentJoint, EveryViewFollowsTheJointChosenInTheProjectManager)
     EXPECT_FALSE(main.Results1->isEnabled());
     EXPECT_EQ(ViewSettings[0].ViewKind, 2);
     EXPECT_TRUE(ViewSettings[0].Texts);
+    EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+}
+
+// E1 calculated; in the manager W1 chosen, then the project itself, and the manager
+// left with Escape: E1 is the current joint as it was, with its results; the table
+// stands on its record, so that Input... opens E1 and the sheet printed is E1's.
+TEST(CurrentJoint, EscapeInTheProjectManagerLeavesTheCurrentJointAsItWas)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+    TFrmMain& main = *desk.main;
+    {
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            userinput::Click(form->BtnCalc);
+        }});
+        ASSERT_TRUE(userinput::Click(main.BtnInput));
+    }
+    ASSERT_TRUE(ResultsAvailable);
+    desk.projectManager({[](QWidget* w) {
+        TFrmProject& pm = manager(w);
+        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "W1")));
+        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, pm.ProjectItem(Project().Name())));
+        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
+    }});
+    EXPECT_EQ(Project().Name(), ExampleProjectName);
+    EXPECT_EQ(Project().CurrentJoint(), "E1");
+    EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, "E1");
+    EXPECT_TRUE(main.windowTitle().endsWith("[E1]")) << main.windowTitle().toStdString();
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(main.Results1->isEnabled());
+    ASSERT_TRUE(DM().Joint.Active());
+    EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), "E1");
+    std::string formJoint;
+    {
+        roadtest::ModalAnswers answers({[&](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            formJoint = desk.start->WorkingJoint().Joint_ID;
+            userinput::Click(form->BtnCancel);
+        }});
+        ASSERT_TRUE(userinput::Click(main.BtnInput));
+        EXPECT_TRUE(answers.Saw("TFrmInput1"));
+    }
+    EXPECT_EQ(formJoint, "E1");
+    // Shown again and left at once, the manager leaves E1 current too.
+    desk.projectManager({[](QWidget* w) { QTest::keyClick(manager(w).TreeView, Qt::Key_Escape); }});
+    EXPECT_EQ(Project().CurrentJoint(), "E1");
+    EXPECT_TRUE(main.windowTitle().endsWith("[E1]")) << main.windowTitle().toStdString();
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }
 
@@ -247,13 +305,19 @@ TEST(CurrentJoint, NamesWrittenInUtf8KeepTheirCharacters)
     ASSERT_TRUE(desk.run("P", "K1"));
     const QString id = QString::fromUtf8("Stütze Ä1");
     QString shownId, shownName;
+    // Chosen and opened (Edit..., then Cancel in the form): the joint is the current one.
     desk.projectManager({[&](QWidget* w) {
-        TFrmProject& pm = manager(w);
-        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, id)));
-        shownId = pm.EdJointID->text();
-        shownName = pm.DBEditJointName->text();
-        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
-    }});
+                             TFrmProject& pm = manager(w);
+                             ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, id)));
+                             shownId = pm.EdJointID->text();
+                             shownName = pm.DBEditJointName->text();
+                             ASSERT_TRUE(userinput::Click(pm.BtnEditJoint));
+                         },
+                         [](QWidget* w) {
+                             auto* form = dynamic_cast<TFrmInput1*>(w);
+                             ASSERT_NE(form, nullptr) << typeid(*w).name();
+                             userinput::Click(form->BtnCancel);
+                         }});
     EXPECT_EQ(shownId, id);
     EXPECT_EQ(shownName, QString::fromUtf8("Träger – Straße"));
     EXPECT_TRUE(desk.main->windowTitle().endsWith("[" + id + "]")) << desk.main->windowTitle().toStdString();
