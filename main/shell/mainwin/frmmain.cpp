@@ -1072,6 +1072,10 @@ void TFrmMain::showSelectDir()
         DM().Joint.Close();
         Project().SetName("");
         Project().SetCurrentJoint("");
+        // No joint any more: read from the closed table, the current joint holds none,
+        // so that no view (the 3D view with its kept scene too) draws the old one.
+        if (current_)
+            LoadJointFromTable(DM().Joint, *current_);
         unreadableJoint_.clear();
         releaseResults();
         CurrentJointChanged();
