@@ -744,7 +744,10 @@ void TFrmProject::reject()
     CloseReason = 0;
     if (!closeQuery())
         return;
-    const bool restored = WorkDir == openedWorkDir_ && restoreOpenedJoint();
+    // Left on a joint, the manager makes it the current one; left with none chosen (a
+    // project or a joints node), the joint current before stays current: the main
+    // window never stands without a joint, or on a record that is not its joint's.
+    const bool restored = WorkDir == openedWorkDir_ && SelectedJointIndex < 0 && restoreOpenedJoint();
     finishClose();
     // The tree is filled afresh at the next show, on the joint current again.
     if (restored)

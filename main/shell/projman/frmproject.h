@@ -158,9 +158,9 @@ public:
     QTreeWidgetItem* ProjectItem(const std::string& name) const;
     QTreeWidgetItem* JointsItem(QTreeWidgetItem* project) const;
 
-    /// Esc, the close button: the window closes unless the chosen joint has no ID; the
-    /// project and joint current when it opened are current again (where they still are
-    /// in the working directory it opened on).
+    /// Esc, the close button: the window closes unless the chosen joint has no ID. With
+    /// no joint chosen, the project and joint current when it opened are current again
+    /// (where they still are in the working directory it opened on).
     void reject() override;
 
 protected:

@@ -193,19 +193,13 @@ TEST(MainCommands, SummarySheetOfAJointWithoutResultsSaysSo)
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Results Not calculated: the joint has no results yet.")))
         << text.toStdString();
 
-    // A new joint, made in the project manager and opened there (the form left with
-    // Cancel): the current joint.
+    // A new joint, made in the project manager and left there: the current joint.
     roadtest::ModalAnswers answers({[](QWidget* w) {
-                                        auto* manager = dynamic_cast<TFrmProject*>(w);
-                                        ASSERT_NE(manager, nullptr);
-                                        ASSERT_TRUE(userinput::Click(manager->BtnNewJoint));
-                                        ASSERT_TRUE(userinput::Click(manager->BtnEditJoint));
-                                    },
-                                    [](QWidget* w) {
-                                        auto* form = dynamic_cast<TFrmInput1*>(w);
-                                        ASSERT_NE(form, nullptr) << typeid(*w).name();
-                                        userinput::Click(form->BtnCancel);
-                                    }});
+        auto* manager = dynamic_cast<TFrmProject*>(w);
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(userinput::Click(manager->BtnNewJoint));
+        QTest::keyClick(manager, Qt::Key_Escape);
+    }});
     QTest::keyClick(&s.Main(), Qt::Key_F2);
     QApplication::processEvents();
     ASSERT_TRUE(answers.Saw("TFrmProject"));

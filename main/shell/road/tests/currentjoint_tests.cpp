@@ -1,7 +1,8 @@
 // The current joint as the engineer follows it on the example project: the project
-// manager's Edit opens the chosen joint in the input form, after which every open view
-// (title, drawing pane, result box, curve pane, the results and curves windows) shows
-// it or nothing of another; Escape leaves the current joint as it was;
+// manager's Edit opens the chosen joint in the input form, and whichever way the
+// manager is left on a joint, every open view (title, drawing pane, result box, curve
+// pane, the results and curves windows) shows the joint chosen there or nothing of
+// another; left on no joint, the current joint stays as it was;
 // names written by another program in UTF-8 keep their characters.
 #include "shell/road/exampleproject.h"
 #include "shell/road/startup.h"
@@ -135,11 +136,11 @@ TEST(CurrentJoint, EditOrDoubleClickInTheProjectManagerOpensTheForm)
     }
 }
 
-// E1 calculated, its results in every view; W1 chosen in the manager, then Edit... and
-// Cancel in the form: the title, the drawing and the panes show W1 and no results of
-// E1, the open results window is emptied and the curves window closed; the drawing
-// keeps the view and texts the engineer chose.
-TEST(CurrentJoint, EveryViewFollowsTheJointOpenedFromTheProjectManager)
+// E1 calculated, its results in every view; the manager left with Escape after W1 was
+// chosen: the title, the drawing and the panes show W1 and no results of E1, the open
+// results window is emptied and the curves window closed; the drawing keeps the view
+// and texts the engineer chose.
+TEST(CurrentJoint, EveryViewFollowsTheJointChosenInTheProjectManager)
 {
     Desk desk;
     ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
@@ -170,15 +171,10 @@ TEST(CurrentJoint, EveryViewFollowsTheJointOpenedFromTheProjectManager)
     ASSERT_TRUE(ViewSettings[0].Texts);
 
     desk.projectManager({[](QWidget* w) {
-                             TFrmProject& pm = manager(w);
-                             ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "W1")));
-                             ASSERT_TRUE(userinput::Click(pm.BtnEditJoint));
-                         },
-                         [](QWidget* w) {
-                             auto* form = dynamic_cast<TFrmInput1*>(w);
-                             ASSERT_NE(form, nullptr) << typeid(*w).name();
-                             userinput::Click(form->BtnCancel);
-                         }});
+        TFrmProject& pm = manager(w);
+        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "W1")));
+        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
+    }});
     EXPECT_EQ(Project().CurrentJoint(), "W1");
     EXPECT_TRUE(main.windowTitle().endsWith("[W1]")) << main.windowTitle().toStdString();
     EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, "W1");
@@ -305,19 +301,13 @@ TEST(CurrentJoint, NamesWrittenInUtf8KeepTheirCharacters)
     ASSERT_TRUE(desk.run("P", "K1"));
     const QString id = QString::fromUtf8("Stütze Ä1");
     QString shownId, shownName;
-    // Chosen and opened (Edit..., then Cancel in the form): the joint is the current one.
     desk.projectManager({[&](QWidget* w) {
-                             TFrmProject& pm = manager(w);
-                             ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, id)));
-                             shownId = pm.EdJointID->text();
-                             shownName = pm.DBEditJointName->text();
-                             ASSERT_TRUE(userinput::Click(pm.BtnEditJoint));
-                         },
-                         [](QWidget* w) {
-                             auto* form = dynamic_cast<TFrmInput1*>(w);
-                             ASSERT_NE(form, nullptr) << typeid(*w).name();
-                             userinput::Click(form->BtnCancel);
-                         }});
+        TFrmProject& pm = manager(w);
+        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, id)));
+        shownId = pm.EdJointID->text();
+        shownName = pm.DBEditJointName->text();
+        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
+    }});
     EXPECT_EQ(shownId, id);
     EXPECT_EQ(shownName, QString::fromUtf8("Träger – Straße"));
     EXPECT_TRUE(desk.main->windowTitle().endsWith("[" + id + "]")) << desk.main->windowTitle().toStdString();
