@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -151,36 +152,74 @@ bool ZoomCurveAxes(TCurveAxes& axes, int x0, int y0, int x1, int y1, int width, 
     return true;
 }
 
-TScaleResult ApplyCurveScale(TCurveAxes& axes, const TScaleInput& input)
+namespace {
+
+/// What the scale window takes for one axis: the range the labels can show ("0.000"
+/// rad, "0.0" kNm) and the smallest step whose labels still differ.
+struct TScaleBounds {
+    double Least, Most;  //!< range of the minimum and maximum [rad] / [kNm]
+    double LeastStep;    //!< [rad] / [kNm]
+    const char* Unit;
+};
+// A joint turns through hundredths of a radian and carries up to some thousand kNm: the
+// bounds leave room for far more, and keep every label a few digits long.
+constexpr TScaleBounds kScaleBounds[2] = {{-10.0, 10.0, 0.001, "rad"}, {-100000.0, 100000.0, 0.1, "kNm"}};
+
+/// A number of the scale window as the screen shows it.
+std::string ScaleNumber(double value)
+{
+    return WithScreenSeparator(FloatToDotStr(value));
+}
+
+/// The entry `field` (0..5) as the window labels it: "Rotation [rad], Step".
+std::string ScaleFieldName(int field)
+{
+    static const char* const columns[3] = {"Min", "Max", "Step"};
+    return LangText("Curves", field < 3 ? "Rotation" : "Moment") + ", " +
+           LangText("Curves", columns[field % 3]);
+}
+
+TScaleResult ScaleRefusal(int field, const std::string& message)
 {
     TScaleResult result;
+    result.Field = field;
+    result.Error = ScaleFieldName(field) + ": " + message;
+    return result;
+}
+
+}  // namespace
+
+TScaleResult ApplyCurveScale(TCurveAxes& axes, const TScaleInput& input)
+{
     double v[6];
     for (int i = 0; i < 6; ++i) {
-        const auto value = zub::parseReal(input.Text[static_cast<size_t>(i)]);
-        if (!value || !std::isfinite(*value)) {
-            result.Field = i;
-            result.Error = "'" + input.Text[static_cast<size_t>(i)] +
-                           "' is not a valid floating point value.";
-            return result;
-        }
+        const std::string& text = input.Text[static_cast<size_t>(i)];
+        // An empty entry or a lone sign is no number, not the 0 a form field takes it for.
+        const std::string_view t = zub::trim(text);
+        const auto value = t.empty() || t == "-" || t == "+" ? std::nullopt : TypedNumberOf(t);
+        if (!value || !std::isfinite(*value))
+            return ScaleRefusal(i, LangFormat("Curves", "ScaleNoNumber", {text}));
         v[i] = *value;
     }
-    // The smallest steps the diagram is drawn with.
-    v[2] = v[2] <= 0.001 ? 0.001 : v[2];
-    v[5] = v[5] <= 0.1 ? 0.1 : v[5];
     for (int a = 0; a < 2; ++a) {
-        const double min = v[3 * a], max = v[3 * a + 1], step = v[3 * a + 2];
-        if (!(max > min)) {
-            result.Field = 3 * a + 1;
-            result.Error = "The maximum must be greater than the minimum.";
-            return result;
-        }
-        if ((max - min) / step > kMaxScaleTicks) {
-            result.Field = 3 * a + 2;
-            result.Error = "The step is too small for this range: at most " +
-                           std::to_string(kMaxScaleTicks) + " steps are drawn.";
-            return result;
-        }
+        const TScaleBounds& b = kScaleBounds[a];
+        const int first = 3 * a;
+        for (int i = first; i < first + 2; ++i)
+            if (v[i] < b.Least || v[i] > b.Most)
+                return ScaleRefusal(i, LangFormat("Curves", "ScaleOutside",
+                                                  {ScaleNumber(b.Least), ScaleNumber(b.Most), std::string(b.Unit)}));
+        const double min = v[first], max = v[first + 1], step = v[first + 2];
+        if (!(max > min))
+            return ScaleRefusal(first + 1, LangText("Curves", "ScaleMaxAboveMin"));
+        // A finer step than the labels show would label several lines alike.
+        if (step < b.LeastStep)
+            return ScaleRefusal(first + 2, LangFormat("Curves", "ScaleLeastStep",
+                                                      {ScaleNumber(b.LeastStep), std::string(b.Unit)}));
+        if ((max - min) / step > kMaxScaleTicks)
+            return ScaleRefusal(first + 2,
+                                LangFormat("Curves", "ScaleTooManySteps",
+                                           {static_cast<long long>(kMaxScaleTicks),
+                                            ScaleNumber((max - min) / kMaxScaleTicks), std::string(b.Unit)}));
     }
     for (int a = 0; a < 2; ++a) {
         TAxisRange& axis = axes(a + 1);
@@ -189,6 +228,7 @@ TScaleResult ApplyCurveScale(TCurveAxes& axes, const TScaleInput& input)
         axis.AxisStep = v[3 * a + 2];
         ComputeAxisTicks(axis);
     }
+    TScaleResult result;
     result.Ok = true;
     return result;
 }
@@ -196,11 +236,10 @@ TScaleResult ApplyCurveScale(TCurveAxes& axes, const TScaleInput& input)
 TScaleInput CurveScaleTexts(const TCurveAxes& axes)
 {
     TScaleInput in;
-    in.Text[0] = zub::formatFixed(axes(1).AxisMin, 3);
-    in.Text[1] = zub::formatFixed(axes(1).AxisMax, 3);
-    in.Text[2] = zub::formatFixed(axes(1).AxisStep, 3);
-    in.Text[3] = zub::formatFixed(axes(2).AxisMin, 1);
-    in.Text[4] = zub::formatFixed(axes(2).AxisMax, 1);
-    in.Text[5] = zub::formatFixed(axes(2).AxisStep, 1);
+    for (int i = 0; i < 6; ++i) {
+        const TAxisRange& axis = axes(i < 3 ? 1 : 2);
+        const double value[3] = {axis.AxisMin, axis.AxisMax, axis.AxisStep};
+        in.Text[static_cast<size_t>(i)] = WithScreenSeparator(zub::formatFixed(value[i % 3], i < 3 ? 3 : 1));
+    }
     return in;
 }

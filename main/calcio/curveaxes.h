@@ -59,10 +59,12 @@ TBoxRect LayoutCurveBoxes(int outerWidth, int outerHeight, int textWidth, int te
 bool ZoomCurveAxes(TCurveAxes& axes, int x0, int y0, int x1, int y1, int width, int height);
 
 /// The six texts of the scale window: minimum, maximum and step of the rotation, then of
-/// the moment. Steps at or below 0.001 rad / 0.1 kNm become those values. On a text
-/// that is not a number, or a range that is empty or would need more than
-/// `kMaxScaleTicks` steps, nothing changes: `Error` says why and `Field` names the
-/// offending entry (0..5).
+/// the moment, with "," or "." as decimal sign. Nothing changes on a text that is not a
+/// number, a value beyond what the labels show (rotation -10..10 rad, moment
+/// -100000..100000 kNm), a maximum not above its minimum, a step below 0.001 rad /
+/// 0.1 kNm (the labels' last digit) or one that would need more than `kMaxScaleTicks`
+/// steps: `Error` then names the entry as the window labels it and says why, in the
+/// program language, and `Field` is that entry (0..5).
 struct TScaleInput {
     std::array<std::string, 6> Text;
 };
@@ -74,5 +76,6 @@ struct TScaleResult {
 constexpr int kMaxScaleTicks = 1000;
 TScaleResult ApplyCurveScale(TCurveAxes& axes, const TScaleInput& input);
 
-/// The scale window's texts for the current axes: rotation "0.000", moment "0.0".
+/// The scale window's texts for the current axes: rotation "0.000", moment "0.0", with
+/// the screen's decimal sign.
 TScaleInput CurveScaleTexts(const TCurveAxes& axes);

@@ -279,7 +279,7 @@ void DrawCurveAxes(QPainter& p, QRect inner, const TCurveAxes& axes)
             const int x = inner.left() +
                           NearestPixel((r.FirstTick - r.MinInSteps + k * j) * sx - w / 2.0);
             textAt(p, x, inner.top() + inner.height() + NearestPixel(h / 2.0),
-                   QString::fromStdString(zub::formatFixed(value, 3)));
+                   QString::fromStdString(WithScreenSeparator(zub::formatFixed(value, 3))));
         }
     }
     textAt(p, inner.left(), inner.top() - 2 * h, QString::fromLatin1(MomentAxisTitle));
@@ -290,7 +290,7 @@ void DrawCurveAxes(QPainter& p, QRect inner, const TCurveAxes& axes)
             const int y = inner.top() + inner.height() -
                           NearestPixel((m.FirstTick - m.MinInSteps + k * j) * sy);
             textAt(p, NearestPixel(w / 4.0), y - NearestPixel(h / 2.0),
-                   QString::fromStdString(zub::formatFixed(value, 1)));
+                   QString::fromStdString(WithScreenSeparator(zub::formatFixed(value, 1))));
         }
     }
     p.restore();

@@ -43,6 +43,10 @@ void TResultTexts::ClearForRead()
 {
     MjRdText.clear();
     VjRdText.clear();
+    MjRdComparison.clear();
+    MjRdKey.clear();
+    VjRdComparison.clear();
+    VjRdKey.clear();
     SjIniText.clear();
     SjIniKey.clear();
     StrengthClassText.clear();

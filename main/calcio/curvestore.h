@@ -60,6 +60,9 @@ TCurveStore& CurveStore();
 struct TResultTexts {
     std::string MjRdText;            //!< moment resistance, comparison and verdict
     std::string VjRdText;            //!< shear resistance, comparison and verdict
+    /// The comparisons of `MjRdText` and `VjRdText` ("118.4 kNm < 120.0 kNm") and the
+    /// [OutputCurves] keys of their verdicts ("501"; empty where the line gave none).
+    std::string MjRdComparison, MjRdKey, VjRdComparison, VjRdKey;
     std::string SjIniText;           //!< initial rotational stiffness, "12345 kNm/rad"
     std::string SjText;              //!< rotational stiffness
     /// [OutputCurves] key of the initial stiffness when it is no number: "490" for a

@@ -5,6 +5,7 @@
 #include "resultstate.h"
 
 #include "common/numtext.h"
+#include "model/mylib.h"
 #include "model/project.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ TCurvesCommands CurvesCommands(int designProc, int momentView, bool zoomMode)
     TCurvesCommands c;
     c.Diagram = momentView != kInteraction;
     c.CurveItems = c.Diagram && designProc != 1 && designProc != 2;
+    if (!c.CurveItems)
+        c.CurveItemsGreyed = c.Diagram ? "CurvesProc3Only" : "CurvesNotInMN";
     c.Zoom = c.Diagram;
     c.CompleteCurve = c.Diagram && zoomMode;
     c.Scale = c.Diagram;
@@ -77,10 +80,18 @@ std::vector<std::string> CurveDataLines(int s)
     for (int i = 1; i <= cs.Count(s); ++i) {
         const TCurvePoint p = cs.Point(s, i);
         const std::string n = std::to_string(i);
-        lines.push_back(" x" + n + ": " + zub::formatFixed(p.X, 8) + "      y" + n + ": " +
-                        zub::formatFixed(p.Y, 4));
+        lines.push_back(" x" + n + ": " + WithScreenSeparator(zub::formatFixed(p.X, 8)) + "      y" + n +
+                        ": " + WithScreenSeparator(zub::formatFixed(p.Y, 4)));
     }
     return lines;
+}
+
+std::string CurvePrintHeading(const std::string& projectTitle, const std::string& jointId,
+                              const std::string& jointName)
+{
+    const std::string joint = jointName.empty() ? jointId : jointName + " (" + jointId + ")";
+    return LangText("Title", "Project1") + ": " + projectTitle + "    " + LangText("Title", "JointName") + ": " +
+           joint;
 }
 
 std::string CurveValueText(const TCurveAxes& axes, int x, int y, int width, int height)
@@ -91,7 +102,8 @@ std::string CurveValueText(const TCurveAxes& axes, int x, int y, int width, int 
     const TAxisRange& m = axes(2);
     const double phi = r.AxisMin + (r.AxisMax - r.AxisMin) * x / width;       // [rad]
     const double M = m.AxisMin + (m.AxisMax - m.AxisMin) * (height - y) / height;  // [kNm]
-    return "phi = " + zub::formatFixed(phi, 5) + " rad   M = " + zub::formatFixed(M, 1) + " kNm";
+    return "phi = " + WithScreenSeparator(zub::formatFixed(phi, 5)) + " rad   M = " +
+           WithScreenSeparator(zub::formatFixed(M, 1)) + " kNm";
 }
 
 std::string CurveFileName(const std::string& workDir, const std::string& jointId,

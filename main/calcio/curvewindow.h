@@ -48,6 +48,8 @@ private:
 /// interaction; the three curve items choose curves only under design procedure 3.
 struct TCurvesCommands {
     bool CurveItems = false;    //!< bi-linear, tri-linear, non-linear curve
+    /// Where the curve items are greyed, the [Curves] key of the text that says why.
+    const char* CurveItemsGreyed = nullptr;
     bool Zoom = false;          //!< Zoom
     bool CompleteCurve = false; //!< complete curve: only while zoomed
     bool Scale = false;         //!< Scale...
@@ -57,11 +59,19 @@ struct TCurvesCommands {
 TCurvesCommands CurvesCommands(int designProc, int momentView, bool zoomMode);
 
 /// The lines of the curve-data window for series `s` of the curve store: one per
-/// point i, " x<i>: " + X with 8 decimals + six blanks + "y<i>: " + Y with 4 decimals.
+/// point i, " x<i>: " + X with 8 decimals + six blanks + "y<i>: " + Y with 4 decimals,
+/// with the screen's decimal sign.
 std::vector<std::string> CurveDataLines(int s);
 
+/// The line above a printed diagram that says whose it is, in the program language:
+/// "Project: <project title>    Joint name: <name> (<ID>)" (the ID alone where the joint
+/// has no name).
+std::string CurvePrintHeading(const std::string& projectTitle, const std::string& jointId,
+                              const std::string& jointName);
+
 /// The rotation [rad] and moment [kNm] at pixel (x, y) of a diagram box of `width` x
-/// `height`, as the status bar shows them: "phi = 0.01234 rad   M = 123.4 kNm".
+/// `height`, as the status bar shows them: "phi = 0.01234 rad   M = 123.4 kNm" (with the
+/// screen's decimal sign).
 std::string CurveValueText(const TCurveAxes& axes, int x, int y, int width, int height);
 
 /// The file a saved diagram is first offered under: the joint's ID + `extension` in

@@ -55,7 +55,9 @@ std::string ProtocolToRtf(const std::string& bytes, int level)
         std::string_view text = line.substr(1);
         while (!text.empty() && text.front() == ' ')
             text.remove_prefix(1);
-        const std::string message = std::string(1, line[0]) + MessageIndent + std::string(text);
+        // The libraries write their numbers with "."; the user reads them as the screen
+        // shows numbers ("erf. a = 8,87 mm" on a German one).
+        const std::string message = std::string(1, line[0]) + MessageIndent + WithScreenSeparator(text);
         std::string rtf = BlankMarkupToRtf(message).substr(1, MaxLineLength);
         // A message cut short keeps its own paragraph: the next one never runs into it.
         if (!rtf.ends_with(ParagraphEnd))

@@ -15,8 +15,8 @@ extern int ProtoLevel;
 std::string NoProtocolMessagesText(int level);
 
 /// Converts `folder`/"protocol.out" into `folder`/"protocol.rtf" (replaced), keeping the
-/// messages of levels 1..`level` without their level digit, each cut to 200
-/// characters of RTF. A missing protocol (nothing to report) gives the RTF with "No
+/// messages of levels 1..`level` without their level digit, their numbers with the
+/// screen's decimal sign, each cut to 200 characters of RTF. A missing protocol (nothing to report) gives the RTF with "No
 /// messages.". False when the RTF cannot be written (none is left behind), with errno
 /// telling why.
 bool ConvertProtocol(const std::string& folder, int level);

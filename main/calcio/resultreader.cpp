@@ -120,14 +120,19 @@ int seriesOfTag(char tag)
 }
 
 /// "123.4 kNm >  100.0 kNm $501": the text before "$" and the [OutputCurves] text of
-/// the key after it; a text without "$" stands as it is.
-std::string verdictText(const std::string& v)
+/// the key after it; a text without "$" stands as it is. The comparison and the key
+/// are kept apart too, for a sheet in another language.
+std::string verdictText(const std::string& v, std::string& comparison, std::string& key)
 {
     const auto dollar = v.find('$');
-    if (dollar == std::string::npos)
+    if (dollar == std::string::npos) {
+        comparison = v;
+        key.clear();
         return v;
-    return std::string(zub::trim(std::string_view(v).substr(0, dollar))) + " " +
-           LangText("OutputCurves", v.substr(dollar + 1, 10));
+    }
+    comparison = std::string(zub::trim(std::string_view(v).substr(0, dollar)));
+    key = v.substr(dollar + 1, 10);
+    return comparison + " " + LangText("OutputCurves", key);
 }
 
 /// The moment library's word for the stiffness of a rigid joint, which has no number,
@@ -209,8 +214,8 @@ void readMomentResults(const std::vector<std::string>& lines, TReadReport& repor
         }
         const std::string v = valueAfterTag(line);
         switch (tag) {
-            case '5': t.MjRdText = verdictText(v); break;
-            case '6': t.VjRdText = verdictText(v); break;
+            case '5': t.MjRdText = verdictText(v, t.MjRdComparison, t.MjRdKey); break;
+            case '6': t.VjRdText = verdictText(v, t.VjRdComparison, t.VjRdKey); break;
             case '7':
                 t.SjIniText = stiffnessText(v);
                 t.SjIniKey = v == kRigidStiffness ? kRigidKey : "";

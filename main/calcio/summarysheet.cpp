@@ -207,8 +207,12 @@ std::vector<std::string> ResultsMarkup(const TJointData& joint, bool negative)
     std::vector<std::string> lines;
     lines.push_back("#h4 " + Out("Results", negative ? "NegMoment" : "PosMoment"));
     lines.push_back("#b1 " + Out("Results", "Resist") + " #b0");
-    lines.push_back(s + "M#Down j,Rd#EndDown " + t + "=  " + r.MjRdText);
-    lines.push_back(s + "V#Down j,Rd#EndDown " + t + "=  " + r.VjRdText);
+    // The verdicts in the sheet's language, whatever language the screen reads.
+    const auto verdict = [&classText](const std::string& comparison, const std::string& key) {
+        return key.empty() ? comparison : comparison + " " + classText(key);
+    };
+    lines.push_back(s + "M#Down j,Rd#EndDown " + t + "=  " + verdict(r.MjRdComparison, r.MjRdKey));
+    lines.push_back(s + "V#Down j,Rd#EndDown " + t + "=  " + verdict(r.VjRdComparison, r.VjRdKey));
     lines.push_back("#b1 " + Out("Results", "Stiff") + " #b0");
     lines.push_back(s + "S#Down j,ini#EndDown " + t + "=  " +
                     (r.SjIniKey.empty() ? r.SjIniText : classText(r.SjIniKey)));

@@ -59,7 +59,8 @@ TDrawPopupItems DrawPopupItems(int slot)
     items.dragDropChecked = items.dragDropVisible && v.Mouse2D == 0;
     items.textVisible = k != 3;
     items.textChecked = v.Texts;
-    items.copyVisible = k != 3;
+    // Every drawing can be copied: the flat ones as drawn, the 3D view as shown.
+    items.copyVisible = true;
     items.highlightVisible = slot == 1;
     items.highlightChecked = DrawPanels[1].Highlight;
     return items;

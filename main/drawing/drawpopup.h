@@ -30,7 +30,7 @@ struct TDrawPopupItems {
     bool scaleChecked = false, translateChecked = false;   //!< always shown
     bool dragDropVisible = false, dragDropChecked = false;
     bool textVisible = false, textChecked = false;         //!< with its separator
-    bool copyVisible = false;                              //!< the 2D views only
+    bool copyVisible = false;                              //!< every view
     bool highlightVisible = false, highlightChecked = false;
 
     bool operator==(const TDrawPopupItems&) const = default;

@@ -61,8 +61,7 @@ TFrmPrintCtrl::TFrmPrintCtrl(QWidget* parent)
     ChkBoxCalcnote->setChecked(true);
     CBoxOutputLevel = new QComboBox(GBoxContent);
     for (int level = 1; level <= 4; ++level)
-        CBoxOutputLevel->addItem(QStringLiteral("%1 - ").arg(level) +
-                                 Lang("Results", ("Level" + std::to_string(level)).c_str()));
+        CBoxOutputLevel->addItem(QString());
     auto* content = new QVBoxLayout(GBoxContent);
     content->addWidget(ChkBoxSummary);
     content->addWidget(ChkBoxCalcnote);
@@ -157,6 +156,10 @@ void TFrmPrintCtrl::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // The content is the report the caller prints: the note, or the check report.
     ChkBoxCalcnote->setText(Lang(ReportSection, ReportKey));
+    // The levels are the printed report's own: the note's, or the check report's.
+    for (int level = 1; level <= 4; ++level)
+        CBoxOutputLevel->setItemText(level - 1, QStringLiteral("%1 - ").arg(level) +
+                                                    Lang(LevelSection, ("Level" + std::to_string(level)).c_str()));
     EnablePrintBtns();
     CBoxOutputLevel->setCurrentIndex(std::clamp(OutputLevel, 1, 4) - 1);
 }

@@ -81,6 +81,9 @@ public:
     const char* ReportSection = "Print";
     const char* ReportKey = "Calcnote";
     bool TitleNamesLevel = true;
+    /// The section of the report's level texts ("Level1".."Level4") that the level list
+    /// shows.
+    const char* LevelSection = "Results";
 
     /// The job title of prints, and the PDF's title and file name: the report's name,
     /// the joint's ID and the output level ("Calculation note E1 - Short note").

@@ -37,7 +37,7 @@ TFrmPrintPageOptions::TFrmPrintPageOptions(QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit(QString::fromStdString(MarginText(values[i])), group);
         edit->setObjectName(QLatin1String(names[i]));
-        FilterUnsignedFloatKeys(edit);
+        FilterFloatKeys(edit);
         auto* label = new QLabel(Lang("Print", labels[i]), group);
         label->setObjectName(QStringLiteral("Lb") + QLatin1String(labels[i]));
         label->setBuddy(edit);

@@ -7,7 +7,7 @@
 
 namespace {
 
-class TUnsignedFloatKeys : public QObject {
+class TFloatKeys : public QObject {
 public:
     using QObject::QObject;
 
@@ -28,7 +28,7 @@ protected:
         if (edit->hasSelectedText())
             rest.remove(edit->selectionStart(), edit->selectedText().size());
         const char typed = static_cast<char>(text[0].unicode());
-        const char filtered = UnsignedFloatKeyFilter(rest.toStdString(), typed);
+        const char filtered = FloatKeyFilter(rest.toStdString(), typed);
         if (filtered == typed)
             return false;
         if (filtered != 0)
@@ -39,7 +39,7 @@ protected:
 
 }  // namespace
 
-void FilterUnsignedFloatKeys(QLineEdit* edit)
+void FilterFloatKeys(QLineEdit* edit)
 {
-    edit->installEventFilter(new TUnsignedFloatKeys(edit));
+    edit->installEventFilter(new TFloatKeys(edit));
 }

@@ -74,8 +74,8 @@ TMarginCheck ParsePrintMargins(const std::array<std::string, 4>& texts, TPrintMa
         double value = 0;
         if (!ReadNumber(texts[i], value))
             return {TMarginError::NotNumber, i};
-        if (value < 0)
-            return {TMarginError::Negative, i};
+        if (value < LeastMarginMm)
+            return {TMarginError::TooSmall, i, value};
         *Field(read, i) = value;
     }
     if (PageWidthMm - read.MarginL - read.MarginR < MinTextWidthMm)
@@ -94,8 +94,9 @@ std::string MarginCheckMessage(const TMarginCheck& check)
     case TMarginError::None:
         return {};
     case TMarginError::NotNumber:
-    case TMarginError::Negative:
         return LangText("Print", "MarginInvalid");
+    case TMarginError::TooSmall:
+        return LangFormat("Print", "MarginTooSmall", {MarginText(check.first), MarginText(LeastMarginMm)});
     case TMarginError::TooNarrow:
         return LangFormat("Print", "MarginTooNarrow",
                           {MarginText(check.first), MarginText(check.second),
@@ -111,5 +112,5 @@ std::string MarginCheckMessage(const TMarginCheck& check)
 
 std::string MarginText(double mm)
 {
-    return FloatToDotStr(mm);
+    return WithScreenSeparator(FloatToDotStr(mm));
 }

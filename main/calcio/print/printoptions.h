@@ -35,7 +35,7 @@ constexpr double NoteLineMm = 90 * 0.6 * NoteFontPt * 25.4 / 72;
 enum class TMarginError {
     None,
     NotNumber,
-    Negative,
+    TooSmall,   //!< below `LeastMarginMm`, where printers do not print (a negative one too)
     TooNarrow,  //!< left and right leave a text width that would need a font below MinNoteFontPt
     NoRoom      //!< top and bottom leave no height for the text
 };
@@ -43,13 +43,17 @@ struct TMarginCheck {
     TMarginError error = TMarginError::None;
     int field = -1;  //!< 0 left, 1 right, 2 top, 3 bottom: the first one at fault
     /// TooNarrow, NoRoom: the two margins of the pair at fault and the most they may
-    /// take together [mm].
+    /// take together [mm]; TooSmall: the margin at fault in `first`.
     double first = 0, second = 0, limit = 0;
     bool ok() const { return error == TMarginError::None; }
 };
 
+/// The least margin [mm]: nearer the paper's edge printers do not print, and the
+/// header, the footer or the text's edge would be cut off.
+constexpr double LeastMarginMm = 5.0;
+
 /// The margins typed into the page set-up, left, right, top, bottom. Each must be a
-/// number ("." or ",") of 0 mm or more; left and right must leave the text the width
+/// number ("." or ",") of `LeastMarginMm` or more; left and right must leave the text the width
 /// in which the notes' lines print at `MinNoteFontPt` or more, and top and bottom
 /// 20 mm of height besides header and footer on A4. `margins` is changed only when
 /// they are sound.
@@ -58,5 +62,6 @@ TMarginCheck ParsePrintMargins(const std::array<std::string, 4>& texts, TPrintMa
 /// The message that says why margins were refused, in the program language.
 std::string MarginCheckMessage(const TMarginCheck& check);
 
-/// The shortest decimal text of a margin ("15", "12.5").
+/// The shortest decimal text of a margin as the screen shows it ("15", "12.5"; "12,5" on
+/// a German screen).
 std::string MarginText(double mm);

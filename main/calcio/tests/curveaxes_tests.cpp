@@ -130,31 +130,46 @@ TEST(ZoomCurveAxes, TheBandBecomesTheRange)
     EXPECT_EQ(axes(2).AxisMax, before(2).AxisMax);
 }
 
-// The scale window's six entries: steps at or below their least become the least; a
-// text that is no number, an empty range or a step that would need too many lines is
-// refused with its message and changes nothing.
-TEST(ApplyCurveScale, TypedRangesAndTheirRefusals)
+// The scale window's six entries: a text that is no number, a value beyond what the
+// labels show, an empty range, a step finer than the labels' last digit (0 and negative
+// ones too) or one that would need too many lines is refused with its message, which
+// names the entry as the window labels it, and nothing changes.
+TEST_F(ResultFixture, ScaleWindowTakesSoundRangesAndSaysWhyItRefusesOthers)
 {
     const struct Case {
         const char* name;
         TScaleInput in;
-        bool ok;
-        int field;
+        int field;  // -1: taken
         double stepX, stepY;
         const char* error;
     } cases[] = {
-        {"as typed", {{"0", "0.03", "0.005", "0", "300", "50"}}, true, -1, 0.005, 50.0, ""},
-        {"comma decimals", {{"0", "0,03", "0,005", "0", "300", "50"}}, true, -1, 0.005, 50.0, ""},
-        {"zero steps", {{"0", "0.03", "0", "0", "30", "0"}}, true, -1, 0.001, 0.1, ""},
-        {"negative steps", {{"0", "0.03", "-1", "0", "30", "-5"}}, true, -1, 0.001, 0.1, ""},
-        {"not a number", {{"0", "0.03", "0.005", "0", "3OO", "50"}}, false, 4, 0, 0,
-         "'3OO' is not a valid floating point value."},
-        {"empty entry", {{"", "0.03", "0.005", "0", "300", "50"}}, false, 0, 0, 0,
-         "'' is not a valid floating point value."},
-        {"maximum below minimum", {{"0.03", "0.01", "0.005", "0", "300", "50"}}, false, 1, 0, 0,
-         "The maximum must be greater than the minimum."},
-        {"too many steps", {{"0", "0.03", "0.005", "0", "300000", "0.1"}}, false, 5, 0, 0,
-         "The step is too small for this range"},
+        {"as typed", {{"0", "0.03", "0.005", "0", "300", "50"}}, -1, 0.005, 50.0, ""},
+        {"comma decimals", {{"0", "0,03", "0,005", "0", "300", "50"}}, -1, 0.005, 50.0, ""},
+        {"least steps", {{"-0.01", "0.03", "0.001", "-20", "30", "0.1"}}, -1, 0.001, 0.1, ""},
+        {"not a number", {{"0", "0.03", "0.005", "0", "3OO", "50"}}, 4, 0, 0,
+         "Moment [kNm], Maximum: '3OO' is not a number."},
+        {"empty entry", {{"", "0.03", "0.005", "0", "300", "50"}}, 0, 0, 0,
+         "Rotation [rad], Minimum: '' is not a number."},
+        {"a lone minus", {{"0", "0.03", "0.005", "-", "300", "50"}}, 3, 0, 0,
+         "Moment [kNm], Minimum: '-' is not a number."},
+        {"maximum below minimum", {{"0.03", "0.01", "0.005", "0", "300", "50"}}, 1, 0, 0,
+         "Rotation [rad], Maximum: the maximum must be greater than the minimum."},
+        {"rotation step 0", {{"0", "0.03", "0", "0", "30", "5"}}, 2, 0, 0,
+         "Rotation [rad], Step: the step must be at least 0.001 rad: the labels show no finer one."},
+        {"rotation step negative", {{"0", "0.03", "-0.01", "0", "30", "5"}}, 2, 0, 0,
+         "Rotation [rad], Step: the step must be at least 0.001 rad"},
+        {"rotation step too fine", {{"0", "0.03", "0.00001", "0", "30", "5"}}, 2, 0, 0,
+         "Rotation [rad], Step: the step must be at least 0.001 rad"},
+        {"moment step 0", {{"0", "0.03", "0.005", "0", "30", "0"}}, 5, 0, 0,
+         "Moment [kNm], Step: the step must be at least 0.1 kNm"},
+        {"moment step negative", {{"0", "0.03", "0.005", "0", "30", "-5"}}, 5, 0, 0,
+         "Moment [kNm], Step: the step must be at least 0.1 kNm"},
+        {"too many steps", {{"0", "0.03", "0.005", "0", "3000", "1"}}, 5, 0, 0,
+         "Moment [kNm], Step: at most 1000 steps are drawn: for this range the step must be at least 3 kNm."},
+        {"huge moment", {{"0", "0.03", "0.005", "0", "1e300", "1e299"}}, 4, 0, 0,
+         "Moment [kNm], Maximum: the value must lie between -100000 and 100000 kNm."},
+        {"huge rotation", {{"-20", "0.03", "0.005", "0", "300", "50"}}, 0, 0, 0,
+         "Rotation [rad], Minimum: the value must lie between -10 and 10 rad."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,16 +177,17 @@ TEST(ApplyCurveScale, TypedRangesAndTheirRefusals)
         axes(1) = {0.0, 0.02, 0.005};
         axes(2) = {0.0, 200.0, 50.0};
         const TScaleResult r = ApplyCurveScale(axes, c.in);
-        EXPECT_EQ(r.Ok, c.ok);
+        EXPECT_EQ(r.Ok, c.field < 0);
         EXPECT_EQ(r.Field, c.field);
         EXPECT_EQ(r.Error.find(c.error), 0u) << r.Error;
-        if (c.ok) {
+        if (r.Ok) {
             EXPECT_DOUBLE_EQ(axes(1).AxisStep, c.stepX);
             EXPECT_DOUBLE_EQ(axes(2).AxisStep, c.stepY);
             EXPECT_GT(axes(1).TickCount, 0);
         } else {
             EXPECT_EQ(axes(1).AxisMax, 0.02);
             EXPECT_EQ(axes(2).AxisMax, 200.0);
+            EXPECT_EQ(axes(1).AxisStep, 0.005);
         }
     }
     TCurveAxes axes;
@@ -179,4 +195,10 @@ TEST(ApplyCurveScale, TypedRangesAndTheirRefusals)
     axes(2) = {-100.0, 400.0, 100.0};
     const TScaleInput texts = CurveScaleTexts(axes);
     EXPECT_EQ(texts.Text, (std::array<std::string, 6>{"0.000", "0.025", "0.005", "-100.0", "400.0", "100.0"}));
+    // A German screen shows them with its decimal comma, and its messages too.
+    DecimalSeparator = ',';
+    EXPECT_EQ(CurveScaleTexts(axes).Text[1], "0,025");
+    const TScaleResult r = ApplyCurveScale(axes, {{"0", "0,03", "0", "0", "300", "50"}});
+    DecimalSeparator = '.';
+    EXPECT_NE(r.Error.find("at least 0,001 rad"), std::string::npos) << r.Error;
 }

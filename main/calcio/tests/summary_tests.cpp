@@ -4,6 +4,7 @@
 #include "calciotest.h"
 #include "examplejoints.h"
 #include "richtext/rtfreader.h"
+#include "calcio/curvestore.h"
 #include "calcio/summarysheet.h"
 #include "richtext/tests/guiapp.h"
 
@@ -151,9 +152,10 @@ TEST(SummarySheet, ResultPagesFollowTheMomentSign)
         EXPECT_FALSE(zub::fileExistsNoCase(env.work.path(), name)) << name;
 }
 
-// A rigid joint's stiffness, which the results file gives as the word "rigid", is
-// printed in the output language whatever the screen's.
-TEST(SummarySheet, RigidStiffnessInTheOutputLanguage)
+// Every word of the result page is in the output language whatever the screen's: a
+// rigid joint's stiffness, which the results file gives as the word "rigid", the
+// verdicts of the resistances, the classes and the failure mode.
+TEST(SummarySheet, ResultWordsInTheOutputLanguage)
 {
     CalcEnv env;
     SetProgramLanguage("DE");
@@ -163,14 +165,21 @@ TEST(SummarySheet, RigidStiffnessInTheOutputLanguage)
     j.DesignProc = 1;
     env.store(j);
     zub::writeFileBytes(env.work.file("results1.out"),
-                        "B  490\nA    0\n5    145.2 kNm\n6    620.6 kN\n7     rigid\nF      rigid\nD  407\n");
+                        "B  490\nA    0\n5    118.4 kNm <  120.0 kNm $501\n6    620.6 kN >   80.0 kN $500\n"
+                        "7     rigid\nF      rigid\nD  407\n");
     bool ok = false;
     WriteSummaryFiles(env.work.path(), j, env.table, 1, true, ok);
     SetProgramLanguage("UK");
     EXPECT_TRUE(ok);
     const std::vector<std::string> results = Shown(env.work.path(), "result3.rtf");
-    const auto stiffness = std::find_if(results.begin(), results.end(),
-                                        [](const std::string& l) { return l.starts_with("Sj,ini"); });
-    ASSERT_NE(stiffness, results.end());
-    EXPECT_TRUE(stiffness->ends_with("=  rigid")) << *stiffness;
+    const auto line = [&results](const char* start) {
+        const auto found = std::find_if(results.begin(), results.end(),
+                                        [start](const std::string& l) { return l.starts_with(start); });
+        return found == results.end() ? std::string("(no line ") + start + ")" : *found;
+    };
+    EXPECT_TRUE(line("Sj,ini").ends_with("=  rigid")) << line("Sj,ini");
+    EXPECT_TRUE(line("Mj,Rd").ends_with("=  118.4 kNm <  120.0 kNm Resistance NOT sufficient")) << line("Mj,Rd");
+    EXPECT_TRUE(line("Vj,Rd").ends_with("=  620.6 kN >   80.0 kN Resistance sufficient")) << line("Vj,Rd");
+    // The screen's language shows the verdict in its own words meanwhile.
+    EXPECT_NE(ResultTexts().MjRdText.find("NICHT"), std::string::npos) << ResultTexts().MjRdText;
 }

@@ -47,6 +47,7 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -176,6 +177,7 @@ TfrmCurves::TfrmCurves(QWidget* parent) : QMainWindow(parent, Qt::Window)
     Scale1 = Options1->addAction(QString());
     Font1 = Options1->addAction(QString());
     Colors1 = Options1->addAction(QString());
+    View1->setToolTipsVisible(true);
     Help1 = menuBar()->addMenu(QString());
     HelpWindow1 = InstallHelpKey(this, HelpContext::Curves);
     Help1->addAction(HelpWindow1);
@@ -305,8 +307,13 @@ int TfrmCurves::designProc() const
 void TfrmCurves::applyCommands()
 {
     const TCurvesCommands c = CurvesCommands(designProc(), MomentView, Zoom.ZoomMode());
-    for (QAction* a : {bilinearcurve1, trilinearcurve1, nonlinearcurve1})
+    // Greyed curve items say why, in their hint and in the status bar.
+    const QString why = c.CurveItemsGreyed ? ScreenText("Curves", c.CurveItemsGreyed) : QString();
+    for (QAction* a : {bilinearcurve1, trilinearcurve1, nonlinearcurve1}) {
         a->setEnabled(c.CurveItems);
+        a->setToolTip(why);
+        a->setStatusTip(why);
+    }
     Zoom1->setEnabled(c.Zoom);
     completecurve1->setEnabled(c.CompleteCurve);
     Scale1->setEnabled(c.Scale);
@@ -472,11 +479,21 @@ void TfrmCurves::Print1Click()
         QPainter p;
         if (!p.begin(&printer))
             return false;
-        // The picture as on the screen, enlarged to the page with its proportions kept.
-        const QSize shown = ScrollBox1->size().expandedTo(QSize(200, 150));
+        // Whose diagram it is, above it: the project and the joint.
+        const TJointData* joint = ResultSource().CurrentJoint;
+        const QString heading = FromWin1252(CurvePrintHeading(Project().Title1(), joint ? joint->Joint_ID : std::string(),
+                                                              joint ? joint->Joint_Nam : std::string()));
         const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        QSize target = shown.scaled(page.size(), Qt::KeepAspectRatio);
-        p.setViewport(QRect(QPoint(0, 0), target));
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(std::max(1, printer.resolution() / 6));  // 12 pt
+        p.setFont(font);
+        const int headingHeight = 2 * p.fontMetrics().height();
+        p.drawText(QRect(0, 0, page.width(), headingHeight), Qt::AlignLeft | Qt::AlignTop, heading);
+        // The picture as on the screen, enlarged to the page below the heading with its
+        // proportions kept.
+        const QSize shown = ScrollBox1->size().expandedTo(QSize(200, 150));
+        QSize target = shown.scaled(page.size() - QSize(0, headingHeight), Qt::KeepAspectRatio);
+        p.setViewport(QRect(QPoint(0, headingHeight), target));
         p.setWindow(QRect(QPoint(0, 0), shown));
         RenderPicture(p, shown);
         return p.end();

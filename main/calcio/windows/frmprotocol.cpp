@@ -27,10 +27,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -186,7 +189,23 @@ void TFrmProtocol::SpBtnLevelClick()
     const std::string rtf = ProtocolAsRtf(WorkDir, ProtoLevel);
     zub::LoadRtfIntoDocument(*MemoProtocol->document(), QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())));
     zub::removeFileNoCase(WorkDir, "protocol.rtf");
+    fitLongestLine();
     MemoProtocol->setFocus();
+}
+
+void TFrmProtocol::fitLongestLine()
+{
+    // A message is read whole, not cut at the window's edge: the window widens to its
+    // longest line as far as the screen allows (the scroll bar is there beyond that).
+    const int longest = static_cast<int>(std::ceil(MemoProtocol->document()->idealWidth()));
+    const int missing = longest - MemoProtocol->viewport()->width();
+    if (missing <= 0)
+        return;
+    int widest = width() + missing;
+    if (const QScreen* shown = screen())
+        widest = std::min(widest, shown->availableGeometry().width());
+    if (widest > width())
+        resize(widest, height());
 }
 
 void TFrmProtocol::Print1Click()

@@ -59,6 +59,8 @@ protected:
 private:
     void applyTexts();
     void pressLevel(int level);
+    /// Widens the window to the longest message shown, within the screen.
+    void fitLongestLine();
     void updateCaption();
     QString title_;
 };

@@ -38,11 +38,12 @@ TEST_F(DrawPopupTest, ItemsFollowTheSlotAndItsViewKind)
         {"input form, section, pan", 1, 2, 2, 3, items([](TDrawPopupItems& i) {
              i.view2 = true; i.translateChecked = true; i.textVisible = i.copyVisible = true;
              i.highlightVisible = true; })},
-        // 3D: rotate shown, texts hidden, scale and translate tell the 3D mode.
+        // 3D: rotate shown, texts hidden, scale and translate tell the 3D mode; copied as
+        // every drawing is.
         {"drawing window, 3D, scale", 3, 3, 2, 1, items([](TDrawPopupItems& i) {
-             i.view3 = true; i.rotateVisible = true; i.scaleChecked = true; })},
+             i.view3 = true; i.rotateVisible = true; i.scaleChecked = true; i.copyVisible = true; })},
         {"main, 3D, rotate", 0, 3, 0, 3, items([](TDrawPopupItems& i) {
-             i.view3 = true; i.rotateVisible = i.rotateChecked = true; })},
+             i.view3 = true; i.rotateVisible = i.rotateChecked = true; i.copyVisible = true; })},
         // A view kind never chosen is drawn in 3D but offers the flat items.
         {"main, kind 0, zoom", 0, 0, 1, 3, items([](TDrawPopupItems& i) {
              i.scaleChecked = true; i.dragDropVisible = true; i.textVisible = i.copyVisible = true; })},

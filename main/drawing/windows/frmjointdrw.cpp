@@ -358,6 +358,17 @@ bool TFrmJointDrw::CopyToClipboard(int slot)
                                                                          : ElementListJoint;
     if (!joint)
         return false;
+    // The 3D view goes as the picture it shows (where no 3D view can be made, as the
+    // view standing in for it shows it); the flat drawings are drawn afresh, as a
+    // picture and as SVG.
+    if (widgets.view3D && widgets.view3D->isVisible()) {
+        auto* solid = qobject_cast<TView3D*>(widgets.view3D);
+        const QImage shown = solid ? solid->grabFramebuffer() : widgets.view3D->grab().toImage();
+        if (shown.isNull())
+            return false;
+        QApplication::clipboard()->setImage(shown);
+        return true;
+    }
     const TClipboardDrawing drawing = RenderClipboardDrawing(slot, *joint);
     if (drawing.image.isNull() || drawing.svg.isEmpty())
         return false;

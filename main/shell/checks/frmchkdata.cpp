@@ -265,6 +265,7 @@ void TFrmChkData::Print1Execute()
     print.OutputLevel = std::clamp(level_, 1, 4);
     print.ReportSection = "CheckData";
     print.ReportKey = "CheckData";
+    print.LevelSection = "CheckData";
     print.TitleNamesLevel = false;
     print.exec();
 }

@@ -77,7 +77,9 @@ void TSectionBoxes::Build(QWidget* parent)
     EditB2->setObjectName("EditB2"), EditT2->setObjectName("EditT2"), EditA2->setObjectName("EditA2");
 
     auto* grid = new QGridLayout(GBoxWeb);
-    EditD = addRow(grid, GBoxWeb, 0, QStringLiteral("d ="));
+    // The web between the flanges, h_w = h - 2 t_f: not a section table's d, which is
+    // its straight part without the root radii.
+    EditD = addRow(grid, GBoxWeb, 0, QStringLiteral("hw ="));
     EditTw = addRow(grid, GBoxWeb, 1, QStringLiteral("tw ="));
     EditH = addRow(grid, GBoxWeb, 2, QStringLiteral("h ="));
     EditD->setObjectName("EditD"), EditTw->setObjectName("EditTw"), EditH->setObjectName("EditH");

@@ -1,5 +1,7 @@
 #include "frmabout.h"
 
+#include "ui/helppages.h"
+
 #include "ui/globals.h"
 #include "jpegpicture.h"
 #include "ui/screenlanguage.h"
@@ -54,6 +56,8 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmAbout"));
     setModal(true);
+    // F1 opens the help here as in every window: its contents, whence every page.
+    InstallHelpKey(this, HelpContext::Contents);
     LbProg = named("LbProg");
     LbProgVersion = named("LbProgVersion");
     LbCalcMod = named("LbCalcMod");

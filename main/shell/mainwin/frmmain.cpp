@@ -810,7 +810,7 @@ void TFrmMain::applyTexts()
     caption(Results1, "Menu", "Results");
     caption(Protocol1, "Menu", "Protocol");
     caption(Joint1, "Menu", "JointDraw");
-    caption(MphiCurve1, "Menu", "MphiCurve");
+    caption(MphiCurve1, "Menu", TBtnMN->isChecked() && MphiCurve1->isEnabled() ? "MNCurve" : "MphiCurve");
     caption(MultipleCurve1, "Menu", "MultipleCurve");
     caption(Profiles1, "Menu", "Profiles");
     caption(Bolts1, "Menu", "Bolts");
@@ -920,6 +920,9 @@ void TFrmMain::RefreshMainWindow()
     }
     // 9. Curve menu items.
     enable(MphiCurve1, c.mphiCurve);
+    // The command is named as the window it opens: the curves window shows the view
+    // that is shown here.
+    MphiCurve1->setText(screenText("Menu", c.curvesShowInteraction ? "MNCurve" : "MphiCurve"));
     LineMultipleCurve->setVisible(c.multipleCurveVisible);
     MultipleCurve1->setVisible(c.multipleCurveVisible);
     MultipleCurve1->setEnabled(c.multipleCurveEnabled);
@@ -1089,6 +1092,10 @@ void TFrmMain::showSelectDir()
         DM().Joint.Close();
         Project().SetName("");
         Project().SetCurrentJoint("");
+        // No joint any more: read from the closed table, the current joint holds none,
+        // so that no view (the 3D view with its kept scene too) draws the old one.
+        if (current_)
+            LoadJointFromTable(DM().Joint, *current_);
         unreadableJoint_.clear();
         releaseResults();
         CurrentJointChanged();

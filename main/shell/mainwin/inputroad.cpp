@@ -122,7 +122,8 @@ bool TInputRoad::commit()
     if (table_.Active() && table_.State() == TTableState::Browse)
         table_.Edit();
     flushEdits();
-    if (InputCloseMode == 1 && table_.Active() && !form_.HoldsChanges()) {
+    const bool unchanged = InputCloseMode == 1 && table_.Active() && !form_.HoldsChanges();
+    if (unchanged) {
         // Closed without an edit: the record stays as it was stored, byte for byte; what
         // the form set up for its pages (derived values, defaults) is not written.
         table_.Cancel();
@@ -134,6 +135,10 @@ bool TInputRoad::commit()
                          [this](TTable& record) { form_.WriteFormColumns(record); });
     }
     LoadJointFromTable(table_, current_);
+    // Results are of the joint as it was calculated: a joint closed unchanged keeps them
+    // (a change committed earlier for a refused calculation has cleared them already).
+    if (unchanged && !committed_)
+        return true;
     ResultsAvailable = false;
     if (window_.ReleaseResultView)
         window_.ReleaseResultView();

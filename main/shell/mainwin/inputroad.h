@@ -4,7 +4,8 @@
 // reloads the project's current joint from it; a record committed meanwhile (for a
 // calculation that the check or the library refused) is put back as it was when the
 // form opened. Closing writes the working joint into
-// the record, posts it, reloads the current joint and clears the results shown.
+// the record, posts it, reloads the current joint and clears the results shown; a close
+// with nothing changed leaves the record and the results as they were.
 // Calculating closes as above, then checks the current joint, writes its data file,
 // runs its calculation library and hands the results to the main window; a check that
 // stops or a calculation that fails keeps the form open on the committed joint.

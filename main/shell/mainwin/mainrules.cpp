@@ -47,6 +47,7 @@ TMainCommands MainCommandStates(const TMainWindowFacts& f)
         c.curveDown = {false, false, false};
     }
     c.mphiCurve = m;
+    c.curvesShowInteraction = m && f.mnDown;
     c.multipleCurveVisible = procedure3;
     c.multipleCurveEnabled = f.resultsAvailable;
     c.viewDown = f.viewKind >= 1 && f.viewKind <= 3 ? f.viewKind : 0;

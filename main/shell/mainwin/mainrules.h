@@ -45,6 +45,8 @@ struct TMainCommands {
     /// where a button keeps the state it has.
     std::array<std::optional<bool>, 3> curveDown;
     bool mphiCurve = false;        //!< MphiCurve1
+    /// MphiCurve1 opens the M-N interaction (its view is shown) and is named so.
+    bool curvesShowInteraction = false;
     bool multipleCurveVisible = false;  //!< MultipleCurve1 and LineMultipleCurve
     bool multipleCurveEnabled = false;
     int viewDown = 1;              //!< TBtnView1..3: the one that is down (0 none)

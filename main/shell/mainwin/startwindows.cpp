@@ -285,6 +285,11 @@ TFormStartUpTalveno::TFormStartUpTalveno(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormStartUpTalveno"));
     setModal(true);
+    // F1 tells what the program does not do, in the language of the tab being read.
+    InstallHelpKey(this, HelpContext::Limits, [this] {
+        const int tab = TabControl->currentIndex();
+        return std::string(tabCodes[tab >= 0 && tab <= 2 ? tab : 1]);
+    });
     LbProgramName = new QLabel(QStringLiteral("Zub"));
     LbProgramName->setObjectName(QStringLiteral("LbProgramName"));
     QFont big = LbProgramName->font();

@@ -678,6 +678,9 @@ void TFrmProject::showEvent(QShowEvent* event)
         place_->RestorePlacement();
     }
     CloseReason = 0;
+    openedWorkDir_ = WorkDir;
+    openedProject_ = Project().Name();
+    openedJoint_ = Project().CurrentJoint();
     savedDrawSlot_ = CurrentDrawSlot;
     CurrentDrawSlot = 2;
     ViewSettings[2] = ViewSettings[static_cast<size_t>(std::clamp(savedDrawSlot_, 0, DrawSlotCount - 1))];
@@ -750,8 +753,39 @@ void TFrmProject::reject()
     CloseReason = 0;
     if (!closeQuery())
         return;
+    // Left on a joint, the manager makes it the current one; left with none chosen (a
+    // project or a joints node), the joint current before stays current: the main
+    // window never stands without a joint, or on a record that is not its joint's.
+    const bool restored = WorkDir == openedWorkDir_ && SelectedJointIndex < 0 && restoreOpenedJoint();
     finishClose();
+    // The tree is filled afresh at the next show, on the joint current again.
+    if (restored)
+        LastWorkDir.clear();
     QDialog::reject();
+}
+
+bool TFrmProject::restoreOpenedJoint()
+{
+    TProject& p = Project();
+    if (p.Name() == openedProject_ && p.CurrentJoint() == openedJoint_)
+        return false;
+    // A project deleted or renamed meanwhile is not there to go back to.
+    if (openedProject_.empty() || !std::filesystem::exists(ProjectFileOf(WorkDir, openedProject_, ".zpf")))
+        return false;
+    if (p.Name() != openedProject_) {
+        askSaveProject();
+        DM().Joint.Close();
+        p.SetName(openedProject_);
+        openJointTable();
+    }
+    // A joint deleted meanwhile is current no more; "no joint" stays as it was.
+    TTable& table = DM().Joint;
+    const bool none = openedJoint_.empty() || openedJoint_.front() == '<';
+    const bool found = !none && table.Active() && table.Locate("Joint_ID", openedJoint_);
+    p.SetCurrentJoint(none || found ? openedJoint_ : std::string());
+    SelectedProject = openedProject_;
+    SelectedJoint = p.CurrentJoint();
+    return true;
 }
 
 void TFrmProject::BtnEditJointClick()

@@ -158,7 +158,9 @@ public:
     QTreeWidgetItem* ProjectItem(const std::string& name) const;
     QTreeWidgetItem* JointsItem(QTreeWidgetItem* project) const;
 
-    /// Esc, the close button: the window closes unless the chosen joint has no ID.
+    /// Esc, the close button: the window closes unless the chosen joint has no ID. With
+    /// no joint chosen, the project and joint current when it opened are current again
+    /// (where they still are in the working directory it opened on).
     void reject() override;
 
 protected:
@@ -182,6 +184,11 @@ private:
     std::string saveFailure_;  //!< the failure last said, until a save succeeds
     void refillJoints(QTreeWidgetItem* project);
     void finishClose();
+    /// The project and joint current at the show current again, the joint table on its
+    /// record, and the tree to show them at the next show; false where nothing was
+    /// changed or there is nothing to go back to.
+    bool restoreOpenedJoint();
+    std::string openedWorkDir_, openedProject_, openedJoint_;
     bool openJointTable();
     void showError(const std::string& message);
     void setStatus(std::function<QString()> text);

@@ -85,12 +85,16 @@ TEST(PrintMargins, TypedValuesThatAreNotSoundNumbersAreRefused)
     };
     const Case cases[] = {
         {{"15", "10", "10", "10"}, TMarginError::None, -1},
-        {{"12,5", " 8 ", "0", "10.0"}, TMarginError::None, -1},
+        {{"12,5", " 8 ", "5", "10.0"}, TMarginError::None, -1},
+        // Nearer the edge than 5 mm printers do not print: 0 and a negative margin are
+        // refused, not taken.
+        {{"15", "10", "0", "10"}, TMarginError::TooSmall, 2},
+        {{"4.9", "10", "10", "10"}, TMarginError::TooSmall, 0},
         {{"abc", "10", "10", "10"}, TMarginError::NotNumber, 0},
         {{"15", "", "10", "10"}, TMarginError::NotNumber, 1},
         {{"15", "10", "1x", "10"}, TMarginError::NotNumber, 2},
         {{"15", "10", "10", "nan"}, TMarginError::NotNumber, 3},
-        {{"15", "10", "-5", "10"}, TMarginError::Negative, 2},
+        {{"15", "10", "-5", "10"}, TMarginError::TooSmall, 2},
         // The note's lines of 90 Courier characters (190.5 mm at 10 pt) print smaller
         // in a narrower text, down to 7 pt: 133.35 mm, left and right 76.65 mm.
         {{"30", "25", "20", "15"}, TMarginError::None, -1},
@@ -192,6 +196,33 @@ TEST(PrintMargins, PageSetUpDialogKeepsTheSettingsUntilAllFourAreNumbers)
     const TPrintMargins m = LoadPrintMargins();
     EXPECT_EQ(m.MarginL, 12.5);
     EXPECT_EQ(m.MarginR, 8);
+}
+
+// A minus typed into a margin stays where it was typed, and the margin is refused with
+// the reason, as is a margin of 0: nothing is taken without a word.
+TEST(PrintMargins, PageSetUpDialogSaysWhyAMarginTooNearTheEdgeIsRefused)
+{
+    UserFolders user;
+    Messages messages;
+    TFrmPrintPageOptions dialog;
+    dialog.show();
+    QPushButton* ok = dialog.findChild<QPushButton*>("BtnOK");
+    for (const char* typed : {"-5", "0"}) {
+        SCOPED_TRACE(typed);
+        dialog.EditT->clear();
+        dialog.EditT->setFocus();
+        QTest::keyClicks(dialog.EditT, typed);
+        EXPECT_EQ(dialog.EditT->text().toStdString(), typed);
+        messages.shown.clear();
+        ASSERT_TRUE(userinput::Click(ok));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].message, "A margin of " + std::string(typed) +
+                                                 " mm lies where printers do not print: each margin must be at "
+                                                 "least 5 mm.");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), dialog.EditT);
+        EXPECT_EQ(LoadPrintMargins().MarginT, 10);
+    }
 }
 
 // A settings file that the start found and left alone (binary bytes whose replacement

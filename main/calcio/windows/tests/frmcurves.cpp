@@ -8,6 +8,7 @@
 #include "momentexample.h"
 #include "shelltest.h"
 
+#include "germantexts.h"
 #include "pdfcheck.h"
 #include "picturetest.h"
 
@@ -19,10 +20,13 @@
 #include "calcio/resultstate.h"
 
 #include "model/jointdata.h"
+#include "model/project.h"
+#include "ui/screenlanguage.h"
 #include "model/mylib.h"
 #include "model/wintext.h"
 
 #include "common/files.h"
+#include "common/ini.h"
 #include "common/numtext.h"
 #include "common/tests/foreignentry.h"
 
@@ -320,6 +324,20 @@ TEST_F(CurvesFixture, CommandsFollowTheProcedureAndTheView)
     show(w);
     EXPECT_FALSE(w.trilinearcurve1->isEnabled());
     EXPECT_FALSE(w.completecurve1->isEnabled());
+    // The greyed curve items say why, in their hints and in the status bar.
+    for (QAction* a : {w.bilinearcurve1, w.trilinearcurve1, w.nonlinearcurve1}) {
+        EXPECT_EQ(a->toolTip().toStdString(),
+                  "Curves are chosen under design procedure 3 only: procedures 1 and 2 give the bi-linear curve alone.");
+        EXPECT_EQ(a->statusTip(), a->toolTip());
+        // Named as one word, as the curves' legend names them.
+        EXPECT_FALSE(a->text().contains(QStringLiteral(" - "))) << a->text().toStdString();
+    }
+    EXPECT_TRUE(w.View1->toolTipsVisible());
+    w.close();
+    joint.DesignProc = 3;
+    show(w);
+    EXPECT_TRUE(w.trilinearcurve1->isEnabled());
+    EXPECT_TRUE(w.trilinearcurve1->statusTip().isEmpty());
     w.close();
 
     joint.DesignProc = 3;
@@ -384,9 +402,9 @@ TEST_F(CurvesFixture, ZoomToADraggedBandAndBack)
     EXPECT_FALSE(w.completecurve1->isEnabled());
 }
 
-// The scale window shows the axes, refuses a text that is not a number (the edit keeps
-// the focus, the axes stay), takes a step of 0 as the smallest step, and "back to
-// given scale" restores the ranges that cover the curves.
+// The scale window shows the axes, refuses a text that is not a number and a step of 0
+// (the edit keeps the focus, the axes stay, the message says why), and "back to given
+// scale" restores the ranges that cover the curves.
 TEST_F(CurvesFixture, ScaleWindowSetsTheAxes)
 {
     ASSERT_TRUE(calculated);
@@ -409,19 +427,27 @@ TEST_F(CurvesFixture, ScaleWindowSetsTheAxes)
     s.StepYEdit->setText("fifty");
     QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
     ASSERT_EQ(user.messages.size(), 1u);
-    EXPECT_NE(user.messages[0].message.find("'fifty' is not a valid floating point value."),
-              std::string::npos);
+    EXPECT_EQ(user.messages[0].message, "Moment [kNm], Step: 'fifty' is not a number.");
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.focusWidget(), s.StepYEdit);
     EXPECT_EQ(CurveAxes()(2).AxisStep, given(2).AxisStep);
     EXPECT_EQ(told, 0);
 
+    // A rotation step of 0 is refused, not quietly made 0.001.
     s.StepYEdit->setText("50");
+    QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
+    ASSERT_EQ(user.messages.size(), 2u);
+    EXPECT_EQ(user.messages[1].message,
+              "Rotation [rad], Step: the step must be at least 0.001 rad: the labels show no finer one.");
+    EXPECT_EQ(s.focusWidget(), s.StepXEdit);
+    EXPECT_EQ(told, 0);
+
+    s.StepXEdit->setText("0.001");
     QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(told, 1);
     EXPECT_DOUBLE_EQ(CurveAxes()(1).AxisMax, 0.02);
-    EXPECT_DOUBLE_EQ(CurveAxes()(1).AxisStep, 0.001);  // 0 became the smallest step
+    EXPECT_DOUBLE_EQ(CurveAxes()(1).AxisStep, 0.001);
     EXPECT_DOUBLE_EQ(CurveAxes()(2).AxisStep, 50.0);
     EXPECT_EQ(CurveAxes()(2).TickCount, 7);  // 0, 50, ..., 300
 
@@ -478,10 +504,15 @@ TEST_F(CurvesFixture, PrintAndSaveTheDiagram)
         printer.setOutputFileName(QString::fromStdString(pdf));
         return true;
     };
+    // The printed diagram says whose it is: the project and the joint.
+    Project().SetTitle1("Hall Nord");
+    joint.Joint_Nam = "Eaves west";
     w.Print1->trigger();
     const pdfcheck::Document doc = pdfcheck::Read(pdf);
     EXPECT_EQ(doc.pages, 1);
     EXPECT_GT(doc.pageWidth, doc.pageHeight);
+    for (const char* word : {"Project:", "Hall", "Nord", "Eaves", "west", "(J7)"})
+        EXPECT_FALSE(doc.find(QString::fromLatin1(word)).empty()) << word;
     // The rotation axis is titled as on the screen, word by word.
     for (const QString& word : FromWin1252(LangText("Results", "ChartRotation")).split(QLatin1Char(' ')))
         EXPECT_FALSE(doc.find(word).empty()) << word.toStdString();
@@ -677,4 +708,105 @@ TEST_F(CurvesFixture, RigidJointCurveStandsOnTheMomentAxis)
     // Above MjRd the axis is the box's black edge again: the curve ends at the resistance.
     EXPECT_EQ(countColour(inner.copy(0, 0, 3, std::max(1, top - 2)), kGreen), 0);
     w.close();
+}
+
+namespace {
+
+/// A number shown with a point between two digits, where a German screen shows a comma.
+bool ShowsDecimalPoint(const QString& text)
+{
+    static const QRegularExpression point(QStringLiteral("\\d\\.\\d"));
+    return point.match(text).hasMatch();
+}
+
+/// The texts that the painted box shows, as an SVG file keeps them.
+QStringList PaintedTexts(QWidget* box)
+{
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(box->size());
+    generator.setViewBox(QRect(QPoint(0, 0), box->size()));
+    {
+        QPainter painter(&generator);
+        box->render(&painter);
+    }
+    QStringList texts;
+    static const QRegularExpression text(QStringLiteral(R"(<text[^>]*>([^<]*)</text>)"));
+    for (auto m = text.globalMatch(QString::fromUtf8(svg.data())); m.hasNext();)
+        texts << m.next().captured(1).trimmed();
+    return texts;
+}
+
+}  // namespace
+
+// A German screen over the curves window, its data and its scale windows: no English
+// text where a German one exists, and every number with the decimal comma (the axes'
+// labels, the value under the mouse, the curve data, the scale's fields and messages).
+TEST_F(CurvesFixture, GermanScreenReadsGermanWithDecimalCommas)
+{
+    ASSERT_TRUE(calculated);
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    struct Back {
+        ~Back() { ApplyScreenLanguage(AppDir + "UK.PLF"); }
+    } back;
+    // English texts that German also uses for some text ("Zoom") are German too.
+    auto english = germantexts::EnglishWithGerman(AppDir);
+    ASSERT_FALSE(english.empty());
+    zub::IniFile de;
+    ASSERT_TRUE(de.load(AppDir + "DE.PLF"));
+    for (const std::string& section : de.sections())
+        for (const std::string& key : de.keys(section))
+            for (const QString& text : germantexts::Shown(de.readString(section, key)))
+                english.erase(text);
+    TfrmCurves w;
+    show(w);
+
+    const QStringList labels = PaintedTexts(w.PaintBox1);
+    ASSERT_GT(labels.size(), 4);
+    bool comma = false;
+    for (const QString& label : labels) {
+        EXPECT_FALSE(ShowsDecimalPoint(label)) << label.toStdString();
+        comma = comma || label.contains(QLatin1Char(','));
+    }
+    EXPECT_TRUE(comma) << labels.join(QLatin1Char('|')).toStdString();
+
+    QTest::mouseMove(w.PaintBox2, QPoint(w.PaintBox2->width() / 3, w.PaintBox2->height() / 3));
+    const QString value = w.StatusText->text();
+    EXPECT_TRUE(value.contains(QLatin1Char(','))) << value.toStdString();
+    EXPECT_FALSE(ShowsDecimalPoint(value)) << value.toStdString();
+
+    w.Mphidata1->trigger();
+    for (QPlainTextEdit* memo : {w.CurData->bimemo, w.CurData->trimemo, w.CurData->nonmemo}) {
+        const QString data = memo->toPlainText();
+        ASSERT_FALSE(data.isEmpty());
+        EXPECT_TRUE(data.contains(QLatin1Char(',')));
+        EXPECT_FALSE(ShowsDecimalPoint(data)) << data.left(80).toStdString();
+    }
+
+    w.Scale1->trigger();
+    TfrmCurScale& s = *w.CurScale;
+    for (QLineEdit* e : {s.MinValXEdit, s.MaxValXEdit, s.StepXEdit, s.MinValYEdit, s.MaxValYEdit, s.StepYEdit})
+        EXPECT_FALSE(ShowsDecimalPoint(e->text())) << e->objectName().toStdString() << " " << e->text().toStdString();
+    EXPECT_TRUE(s.StepXEdit->text().contains(QLatin1Char(','))) << s.StepXEdit->text().toStdString();
+    s.StepXEdit->setText(QStringLiteral("0,0001"));
+    QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
+    s.StepXEdit->setText(QStringLiteral("fünf"));
+    QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
+    s.StepXEdit->setText(QStringLiteral("0,005"));
+    s.MaxValXEdit->setText(QStringLiteral("-1"));
+    QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
+    ASSERT_EQ(user.messages.size(), 3u);
+    EXPECT_EQ(FromWin1252(user.messages[0].message).toStdString(),
+              "Rotation [rad], Schritt: der Schritt muss mindestens 0,001 rad betragen: feinere zeigen die "
+              "Beschriftungen nicht.");
+    EXPECT_EQ(FromWin1252(user.messages[1].message).toStdString(), "Rotation [rad], Schritt: 'fünf' ist keine Zahl.");
+    EXPECT_EQ(FromWin1252(user.messages[2].message).toStdString(),
+              "Rotation [rad], Maximum: das Maximum muss größer als das Minimum sein.");
+
+    for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.CurData),
+                            static_cast<QWidget*>(w.CurScale)})
+        for (const std::string& found : germantexts::EnglishShown(window, english))
+            ADD_FAILURE() << found;
 }

@@ -13,6 +13,8 @@
 #include "model/mylib.h"
 #include "model/project.h"
 #include "keywalk.h"
+#include "germantexts.h"
+#include "ui/screenlanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -320,4 +323,31 @@ TEST(FrmProtocol, LettersOfItsOwnAndClosedByKeyboard)
     ShowProtocolWindow(2);
     EXPECT_FALSE(guardClosed);
     SetProgramLanguage("UK");
+}
+
+// A German screen: the protocol reads its numbers with the decimal comma, and its
+// longest message whole, not cut at the window's edge; no English where German exists.
+TEST(FrmProtocol, GermanScreenShowsNumbersWithCommasAndLinesWhole)
+{
+    // As the moment library writes the two lines: the text padded to its field.
+    std::string wording = "Schwei\xDFn\xE4hte der Tr\xE4gerflansche: gegebene Nahtdicke kleiner als erforderlich.";
+    wording.resize(80, ' ');
+    ProtocolEnv env(" 1   " + wording + "\n 1   erf. a        =   8.87 mm\n");
+    ApplyScreenLanguage(AppDir + "DE.PLF");
+    struct Back {
+        ~Back() { ApplyScreenLanguage(AppDir + "UK.PLF"); }
+    } back;
+    TFrmProtocol window;
+    ProtoLevel = 1;
+    window.show();
+    QApplication::processEvents();
+    const std::vector<std::string> shown = Lines(window.MemoProtocol);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], "   erf. a        =   8,87 mm");
+    EXPECT_EQ(window.MemoProtocol->horizontalScrollBar()->maximum(), 0)
+        << "window " << window.width() << " px, longest line "
+        << window.MemoProtocol->document()->idealWidth() << " px";
+    for (const std::string& found : germantexts::EnglishShown(&window, germantexts::EnglishWithGerman(AppDir)))
+        ADD_FAILURE() << found;
+    window.close();
 }

@@ -185,8 +185,15 @@ TEST_F(DrawWindowTest, ThePopupActsOnTheSlotOfTheViewItWasOpenedOn)
     EXPECT_TRUE(w.PmRota->isVisible());
     EXPECT_TRUE(w.PmRota->isChecked());
     EXPECT_FALSE(w.PmText->isVisible());
-    EXPECT_FALSE(w.PmClipBrd->isVisible());
     EXPECT_FALSE(w.PmDragDrop->isVisible());
+    // Copied as every drawing is: the picture the view shows.
+    ASSERT_TRUE(w.PmClipBrd->isVisible());
+    QApplication::clipboard()->setText("before");
+    w.PmClipBrd->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), w.PV3DBox->size());
+    EXPECT_GT(DrawnShare(copied), 0.01);
     w.PmScale->trigger();
     EXPECT_EQ(ViewSettings[3].Mouse3D, 1);
     EXPECT_EQ(ViewSettings[3].Mouse2D, 1);

@@ -342,13 +342,14 @@ TEST_F(CheckRun, PrintedHeadingNumbersDoNotNumberTheScreenAndPrintHasItsPicture)
 }
 
 // The toolbar's page-view button is named for what it does (it lays the report out as
-// the page does and opens nothing), and the print dialog names the check report, not a
-// calculation note.
+// the page does and opens nothing), and the print dialog names the check report and its
+// levels, not a calculation note's.
 TEST_F(CheckRun, PageViewAndPrintDialogSayWhatTheyAre)
 {
     TJointData j;
     Errors(j);
     QString pageView, content;
+    QStringList levels;
     Run(j, true, [&](TFrmChkData& w) {
         pageView = w.PreView1->text();
         auto* printButton = qobject_cast<QAbstractButton*>(w.ToolBar1->widgetForAction(w.Print1));
@@ -362,6 +363,8 @@ TEST_F(CheckRun, PageViewAndPrintDialogSayWhatTheyAre)
                 return;
             }
             content = print->ChkBoxCalcnote->text();
+            for (int i = 0; i < print->CBoxOutputLevel->count(); ++i)
+                levels << print->CBoxOutputLevel->itemText(i);
             EXPECT_TRUE(userinput::Click(print->BtnClose));
             if (print->isVisible())
                 print->reject();
@@ -375,6 +378,9 @@ TEST_F(CheckRun, PageViewAndPrintDialogSayWhatTheyAre)
     EXPECT_EQ(QString(pageView).remove('&').toStdString(), "Page view");
     EXPECT_EQ(content, FromWin1252(LangTextToPlain(LangText("CheckData", "CheckData"))));
     EXPECT_NE(content, FromWin1252(LangTextToPlain(LangText("Print", "Calcnote"))));
+    // Its level list offers the check report's levels, not the note's.
+    EXPECT_EQ(levels.join(QLatin1Char('/')).toStdString(),
+              "1 - Errors/2 - Errors and warnings/3 - All messages/4 - Every line");
 }
 
 namespace {

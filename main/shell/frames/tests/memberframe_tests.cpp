@@ -27,7 +27,7 @@ TEST(FrameMember, ShowsAnUnequalWeldedSection)
     EXPECT_FALSE(boxes.GBoxWeb->isHidden());
     EXPECT_EQ(boxes.GBoxUpperFlange->title(), "Upper flange");
     EXPECT_EQ(boxes.EditB1->text(), "200");
-    EXPECT_EQ(boxes.EditD->text(), "428") << "d = h - t1 - t2 = 450 - 12 - 10";
+    EXPECT_EQ(boxes.EditD->text(), "428") << "hw = h - t1 - t2 = 450 - 12 - 10";
     EXPECT_EQ(boxes.EditD->toolTip(), "= h - t1 - t2");
     EXPECT_EQ(boxes.EditA2->text(), "6");
     EXPECT_EQ(boxes.LbA1->text(), "a =");
@@ -50,6 +50,14 @@ TEST(FrameMember, RolledSectionShowsTheRootRadius)
     EXPECT_EQ(frame.Boxes.LbA1->text(), "r =");
     EXPECT_EQ(frame.Boxes.EditH->text(), "400");
     EXPECT_TRUE(frame.ChkBoxSymmetry->isChecked()) << "a rolled section is symmetric";
+    // h - 2 t_f is the web between the flanges, h_w; a section table's d is the straight
+    // part of the web, without the root radii: the field is named as what it shows.
+    EXPECT_EQ(frame.Boxes.EditD->text(), "373") << "400 - 2 x 13.5";
+    QString label;
+    for (const QLabel* l : frame.Boxes.GBoxWeb->findChildren<QLabel*>())
+        if (l->buddy() == frame.Boxes.EditD)
+            label = l->text();
+    EXPECT_EQ(label.toStdString(), "hw =");
 }
 
 TEST(FrameMember, DetachesFromTheMemberWhenDestroyed)

@@ -2,7 +2,8 @@
 // Connection page's help offers the components whose switches the page shows and says of
 // the haunch, which has none, that it is not offered; the project manager's help says
 // that default grades are not offered, as its greyed lists do; the hint of "Equal
-// pitches", a box that changes no entry of the grids, says so.
+// pitches" and of "Preloaded", boxes that change nothing the calculation takes, say so;
+// the form's help names its pages as their tabs do.
 #include "kindentry.h"
 
 #include "shell/frames/boltdataframe.h"
@@ -111,6 +112,27 @@ TEST_F(HelpWords, HelpAndHintsSayWhatTheFormDoes)
         EXPECT_TRUE(plate->ChkBoxConstPitches->toolTip().contains(language == "DE" ? "nichts" : "nothing"))
             << plate->ChkBoxConstPitches->toolTip().toStdString();
         ASSERT_TRUE(userinput::Click(plate->ChkBoxConstPitches));
+
+        // "Preloaded" is kept with the joint and taken by no calculation: its hint says
+        // that it changes nothing, as that of "Equal pitches" does.
+        EXPECT_TRUE(bolts->ChkBoxPrestressed->toolTip().contains(language == "DE" ? "nichts" : "nothing"))
+            << bolts->ChkBoxPrestressed->toolTip().toStdString();
+
+        // The form's help lists its pages by the names their tabs show.
+        std::string bytes;
+        ASSERT_TRUE(zub::readFileBytes(HelpPagePath(2401, code), bytes));
+        const QString page = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        const std::pair<int, QWidget*> tabs[] = {{2402, F().TabSheetGeneral},
+                                                 {2403, F().TabSheetMembers},
+                                                 {2404, F().TabSheetConnection},
+                                                 {2405, F().TabSheetComponents},
+                                                 {2406, F().TabSheetForces}};
+        for (const auto& [context, sheet] : tabs) {
+            const QRegularExpression link(QStringLiteral("<a href=\"%1.html\">([^<]*)</a>").arg(context));
+            const QString listed = link.match(page).captured(1);
+            const QString tab = F().PageCtrl->tabText(F().PageCtrl->indexOf(sheet)).remove('&');
+            EXPECT_EQ(listed.toLower().toStdString(), tab.toLower().toStdString()) << context;
+        }
     }
 }
 

@@ -55,9 +55,9 @@ TEST_F(InputRoad, CancelAfterEditsLeavesTheRecordAndTheCurrentJointAsBefore)
 }
 
 // Closing commits what was typed, also in an edit not yet left, reloads the current
-// joint and clears the results; also when nothing was changed, and also through the
-// window's own close command.
-TEST_F(InputRoad, CloseCommitsTheJointAndReleasesTheResultView)
+// joint and clears the results, also through the window's own close command; closed
+// with nothing changed, the joint keeps its results and the view that shows them.
+TEST_F(InputRoad, CloseCommitsTheJointAndReleasesTheResultViewOfAChange)
 {
     struct Case {
         const char* name;
@@ -85,13 +85,15 @@ TEST_F(InputRoad, CloseCommitsTheJointAndReleasesTheResultView)
             else
                 ASSERT_TRUE(userinput::Click(f.BtnClose));
         }});
-        for (QAction* a : {window->TBtnMpos, window->TBtnMneg, window->TBtnMN})
+        EXPECT_EQ(ResultsAvailable, !c.change);
+        EXPECT_EQ(window->TBtnMneg->isChecked(), !c.change);
+        for (QAction* a : {window->TBtnMpos, window->TBtnMN})
             EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
         EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
         const double length = c.change ? 1234.0 : 6000.0;
         EXPECT_DOUBLE_EQ(DM().Joint.FieldByName("L_b").AsFloat(), length);
         EXPECT_DOUBLE_EQ(current.b->L, length);
-        EXPECT_FALSE(window->TBtnMpos->isEnabled());
+        EXPECT_EQ(window->TBtnMpos->isEnabled(), !c.change);
         EXPECT_FLOAT_EQ(ViewSettings[0].Zoom2D, 1.75f);  // the main window keeps the zoom
     }
 }

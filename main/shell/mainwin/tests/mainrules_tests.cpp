@@ -58,6 +58,8 @@ TEST(MainRules, ResultCommandsFollowJointKindMomentSignAndProcedure)
         EXPECT_EQ(s.curvesVisible, c.curvesVisible);
         EXPECT_EQ(s.curvesEnabled, c.curvesEnabled);
         EXPECT_EQ(s.mphiCurve, c.mphi);
+        // The curves command is named "M-N interaction" where it opens that view.
+        EXPECT_EQ(s.curvesShowInteraction, c.mphi && c.mnDown);
         EXPECT_EQ(s.multipleCurveVisible, c.multipleVisible);
         EXPECT_EQ(s.multipleCurveEnabled, c.results);
         EXPECT_EQ(s.resultsMenu, c.results);

@@ -11,6 +11,7 @@
 #include "mainwintest.h"
 #include "userinput.h"
 #include "ui/globals.h"
+#include "ui/helppages.h"
 
 #include "common/calclibs.h"
 #include "model/datmodul.h"
@@ -199,6 +200,32 @@ TEST(StartWindows, AboutShowsTheLibrariesVersions)
     EXPECT_EQ(about.LbMomentJoints->text(), QStringLiteral("Moment joints:"));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Zub"));
     EXPECT_FALSE(about.ImageLogo->pixmap().isNull());
+}
+
+// F1 opens the help in the about box, at its contents, and in the disclaimer, at what
+// the program does not do, in the language of the tab being read.
+TEST(StartWindows, HelpKeyInTheAboutBoxAndTheDisclaimer)
+{
+    mainwintest::Environment env;
+    const auto pressF1 = [](QWidget& window) {
+        window.show();
+        QApplication::processEvents();
+        QTest::keyClick(&window, Qt::Key_F1);
+        QApplication::processEvents();
+        THelpWindow* help = HelpWindow();
+        const std::string title = help && help->isVisible() ? help->windowTitle().toStdString() : "(no help)";
+        if (help)
+            help->close();
+        window.close();
+        return title;
+    };
+    TFrmAbout about;
+    EXPECT_EQ(pressF1(about), "Zub help: contents");
+    TFormStartUpTalveno disclaimer;
+    disclaimer.TabControl->setCurrentIndex(1);
+    EXPECT_EQ(pressF1(disclaimer), "Zub help: what Zub does not do");
+    disclaimer.TabControl->setCurrentIndex(2);
+    EXPECT_EQ(pressF1(disclaimer), "Zub-Hilfe: Was Zub nicht tut");
 }
 
 // A folder in which nothing can be written is refused with its reason and the working

@@ -1,7 +1,8 @@
 // The current joint as the engineer follows it on the example project: the project
 // manager's Edit opens the chosen joint in the input form, and whichever way the
-// manager is left, every open view (title, drawing pane, result box, curve pane, the
-// results and curves windows) shows the joint chosen there or nothing of another;
+// manager is left on a joint, every open view (title, drawing pane, result box, curve
+// pane, the results and curves windows) shows the joint chosen there or nothing of
+// another; left on no joint, the current joint stays as it was;
 // names written by another program in UTF-8 keep their characters.
 #include "shell/road/exampleproject.h"
 #include "shell/road/startup.h"
@@ -20,6 +21,8 @@
 
 #include "drawing/drawslots.h"
 #include "calcio/resultstate.h"
+#include "model/datmodul.h"
+#include "model/project.h"
 
 #include "drawing/windows/frmjointdrw.h"
 #include "model/wintext.h"
@@ -184,6 +187,57 @@ TEST(CurrentJoint, EveryViewFollowsTheJointChosenInTheProjectManager)
     EXPECT_FALSE(main.Results1->isEnabled());
     EXPECT_EQ(ViewSettings[0].ViewKind, 2);
     EXPECT_TRUE(ViewSettings[0].Texts);
+    EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+}
+
+// E1 calculated; in the manager W1 chosen, then the project itself, and the manager
+// left with Escape: E1 is the current joint as it was, with its results; the table
+// stands on its record, so that Input... opens E1 and the sheet printed is E1's.
+TEST(CurrentJoint, EscapeInTheProjectManagerLeavesTheCurrentJointAsItWas)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+    TFrmMain& main = *desk.main;
+    {
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            userinput::Click(form->BtnCalc);
+        }});
+        ASSERT_TRUE(userinput::Click(main.BtnInput));
+    }
+    ASSERT_TRUE(ResultsAvailable);
+    desk.projectManager({[](QWidget* w) {
+        TFrmProject& pm = manager(w);
+        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "W1")));
+        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, pm.ProjectItem(Project().Name())));
+        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
+    }});
+    EXPECT_EQ(Project().Name(), ExampleProjectName);
+    EXPECT_EQ(Project().CurrentJoint(), "E1");
+    EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, "E1");
+    EXPECT_TRUE(main.windowTitle().endsWith("[E1]")) << main.windowTitle().toStdString();
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(main.Results1->isEnabled());
+    ASSERT_TRUE(DM().Joint.Active());
+    EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), "E1");
+    std::string formJoint;
+    {
+        roadtest::ModalAnswers answers({[&](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            formJoint = desk.start->WorkingJoint().Joint_ID;
+            userinput::Click(form->BtnCancel);
+        }});
+        ASSERT_TRUE(userinput::Click(main.BtnInput));
+        EXPECT_TRUE(answers.Saw("TFrmInput1"));
+    }
+    EXPECT_EQ(formJoint, "E1");
+    // Shown again and left at once, the manager leaves E1 current too.
+    desk.projectManager({[](QWidget* w) { QTest::keyClick(manager(w).TreeView, Qt::Key_Escape); }});
+    EXPECT_EQ(Project().CurrentJoint(), "E1");
+    EXPECT_TRUE(main.windowTitle().endsWith("[E1]")) << main.windowTitle().toStdString();
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }
 

@@ -525,9 +525,9 @@ TEST(KeepWork, EachJointOpensCleanAtTheTopOfItsPages)
     EXPECT_LE(desk.env.messages.size(), 1u) << desk.env.messageTexts().front();  // the refused count
 }
 
-// The last joint of a project deleted in the project manager: nothing is left to edit,
-// neither there nor through the main window's input command, and no message comes up
-// but the question before the deletion.
+// The last joint of a project deleted in the project manager: nothing is left to edit
+// there, the main window's input command stays on the joint current before, and no
+// message comes up but the question before the deletion.
 TEST(KeepWork, DeletedLastJointLeavesNothingToEdit)
 {
     Desk desk([](const std::string& work) {
@@ -561,9 +561,12 @@ TEST(KeepWork, DeletedLastJointLeavesNothingToEdit)
     }});
     ASSERT_TRUE(userinput::Click(desk.managerButton()));
     EXPECT_FALSE(answers.Saw("TFrmInput1"));
-    EXPECT_EQ(Project().Name(), "Solo");
-    EXPECT_FALSE(desk.main->BtnInput->isEnabled());
-    EXPECT_FALSE(desk.main->Inputdata1->isEnabled());
+    // Left on no joint, the manager leaves the joint current before it opened: the main
+    // window's input command edits that one, never an empty project.
+    EXPECT_EQ(Project().Name(), "Examples");
+    EXPECT_EQ(Project().CurrentJoint(), "E1");
+    EXPECT_TRUE(desk.main->BtnInput->isEnabled());
+    EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), "E1");
     ASSERT_EQ(desk.env.messages.size(), 1u) << desk.env.messageTexts().back();
     EXPECT_EQ(desk.env.messages[0].type, TMsgDlgType::mtConfirmation);
 }

@@ -337,6 +337,9 @@ TEST(StartUp, ChangedWorkingDirectoryClosesTheProjectOfTheFolderLeft)
         << main.StatusProject->text().toStdString();
     EXPECT_FALSE(main.BtnInput->isEnabled());
     EXPECT_FALSE(DM().Joint.Active());
+    // The current joint holds no joint: no view draws the one left (the 3D view,
+    // which keeps its scene, neither).
+    EXPECT_FALSE(start.CurrentJoint().Loaded);
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
 }
 
