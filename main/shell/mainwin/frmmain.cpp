@@ -1050,7 +1050,7 @@ void TFrmMain::convertJointTable()
     try {
         ConvertJointDatabase(WorkDir, JointTableName, 0);
     } catch (const std::exception& e) {
-        ShowFixedMessage(e.what(), TMsgDlgType::mtError);
+        ShowFixedMessage(ConvertFailureReason(e), TMsgDlgType::mtError);
     }
     RefreshMainWindow();
 }
