@@ -358,6 +358,27 @@ private:
     std::optional<std::string> folders_[2];
 };
 
+/// The design model of `file` as the library calculates with it: "EC3" (also where no
+/// line names one), "SIM" or "DIN".
+std::string modelName(const DataFile& file);
+
+/// A record's value in words: the number as short as it is exact, with the unit of its
+/// kind ("20 mm"); a code or a count without one.
+std::string valueText(const Record& r, double v);
+
+/// A key or a record that a file gives on several lines: the reader calculates with one
+/// (the last line's), and the others are not used.
+struct GivenOnSeveralLines {
+    std::string where;   //!< the key ("*DESIGNPROC=") or the record in words ("end plate
+                         //!< thickness (record 51)")
+    int lines = 0;       //!< on how many lines
+    std::string values;  //!< each line's value in the file's order ("DIN, EC3")
+    std::string used;    //!< the one calculated with ("EC3")
+};
+/// Every key the library calculates with (a switch, the model) and every record that
+/// `bytes` give on several lines, the keys first, each in the order of its first line.
+std::vector<GivenOnSeveralLines> givenOnSeveralLines(std::string_view bytes);
+
 /// `bytes` with every "*SCREENLANGUAGE=" line naming `code` (a line after the first
 /// where there is none): the language in which the library says what it refuses.
 std::string withScreenLanguage(std::string_view bytes, std::string_view code);

@@ -286,6 +286,72 @@ std::optional<std::string> DataFile::Star(std::string_view key) const
     return std::nullopt;
 }
 
+std::string modelName(const DataFile& file)
+{
+    switch (file.Model().value_or(1)) {
+        case 2: return "SIM";
+        case 3: return "DIN";
+        default: return "EC3";
+    }
+}
+
+std::string valueText(const Record& r, double v)
+{
+    std::string text = formatShortest(v + 0.0);
+    if (r.kind)
+        if (const char* unit = bounds::boundOf(*r.kind).unit; *unit)
+            text += std::string(" ") + unit;
+    return text;
+}
+
+std::vector<GivenOnSeveralLines> givenOnSeveralLines(std::string_view bytes)
+{
+    const DataFile file(bytes);
+    const std::vector<std::string> texts = lineTexts(bytes);
+    std::vector<GivenOnSeveralLines> given;
+    const auto add = [&given](std::string where, const std::vector<std::string>& values, std::string used) {
+        if (values.size() < 2)
+            return;
+        std::string all;
+        for (const std::string& v : values)
+            all += (all.empty() ? "" : ", ") + v;
+        given.push_back({std::move(where), static_cast<int>(values.size()), all, std::move(used)});
+    };
+    // The keys the library calculates with, each in the order of its first line.
+    std::map<std::string, std::vector<std::string>> keys;
+    std::vector<std::string> order;
+    for (const std::string& line : texts) {
+        const std::string key = lines::starKey(line);
+        if (key.empty() || !lines::libraryReads(key))
+            continue;
+        if (!keys.count(key))
+            order.push_back(key);
+        keys[key].emplace_back(trim(lines::starValue(line)));
+    }
+    for (const std::string& key : order) {
+        std::string used = key == "*MODEL" ? modelName(file) : std::string();
+        for (const SwitchKey& k : switchKeys())
+            if (key == k.key.substr(0, k.key.size() - 1))
+                used = std::to_string(file.switchValue(k.which));
+        add(key + "=", keys[key], used);
+    }
+    // The records, rising.
+    std::map<int, std::vector<double>> records;
+    for (const std::string& line : texts)
+        if (const auto n = lines::recordNumber(line); n && isRecord(*n))
+            records[*n].push_back(valueLine(line)->first);
+    for (const auto& [n, values] : records) {
+        const Record* r = recordOf(n);
+        if (!r)
+            continue;
+        std::vector<std::string> shown;
+        for (double v : values)
+            shown.push_back(valueText(*r, v));
+        add(std::string(r->what) + " (record " + std::to_string(n) + ")", shown, valueText(*r, file.Value(n)));
+    }
+    return given;
+}
+
 // ------------------------------------------------------------------ the directory lines
 
 std::string folderText(std::string_view folder)
