@@ -365,6 +365,12 @@ TEST(RunCommand, ToolsNameWhatIsWrongWithTheirInput)
     const QString missingDat = QString::fromStdString(out.file("missing.dat"));
     const QString extended = QStringLiteral(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat");
     const QString work = QString::fromStdString(out.file("work"));
+    // A folder that holds a data file as "Input.dat" and nothing else: never calculated.
+    const QString own = QString::fromStdString(out.file("own"));
+    std::filesystem::create_directory(own.toStdString());
+    std::string extendedBytes;
+    ASSERT_TRUE(zub::readFileBytes(extended.toStdString(), extendedBytes));
+    out.write("own/Input.dat", extendedBytes);
     const struct Case {
         const char* what;
         const char* tool;
@@ -384,6 +390,10 @@ TEST(RunCommand, ToolsNameWhatIsWrongWithTheirInput)
          QStringLiteral("The working folder '") + work + QStringLiteral("' does not exist.")},
         {"jointsummary, a folder nothing was calculated in", "jointsummary", {extended, empty}, 2,
          QStringLiteral("Nothing was calculated in '") + empty},
+        {"jointsummary, a folder whose data file was never calculated", "jointsummary",
+         {own + QStringLiteral("/Input.dat"), own}, 2,
+         QStringLiteral("Nothing was calculated in '") + own +
+             QStringLiteral("': it holds \"Input.dat\" but no protocol and no results.")},
         {"jointsummary, a folder of another joint's calculation", "jointsummary", {extended, used}, 2,
          QLatin1Char('\'') + used + QStringLiteral("' holds the calculation of another data file")},
     };
