@@ -15,6 +15,7 @@
 #pragma once
 
 #include "jointbounds.h"
+#include "textlines.h"
 
 #include <cstdint>
 #include <map>
@@ -227,23 +228,13 @@ inline constexpr int kTextIncomplete = 681;
 
 // ------------------------------------------------------------------ the reader
 
-/// A line of a file as it stands: its text and the end it had ("\r\n", "\n", "\r", or
-/// none for a last line without one).
-struct Line {
-    std::string text;
-    std::string end;
-};
+/// A line of a file as it stands: its text and its end (zub::TextLine).
+using Line = TextLine;
+/// The lines of a file, a UTF-8 byte order mark kept apart (zub::TextLines).
+using Lines = TextLines;
 
-/// The lines of a file. A UTF-8 byte order mark before the first line is kept apart
-/// (`mark`), so that the file can be written back as it was.
-struct Lines {
-    std::string mark;
-    std::vector<Line> lines;
-};
-
-/// The lines of `bytes`: each ends at LF (a CR before it belongs to the end); a file
-/// without any LF ends its lines at CR, as a file written with the old Macintosh line
-/// ends does.
+/// The lines of `bytes` as every reader of the program's data files splits them
+/// (zub::textLinesOf): CR LF, LF and a CR alone each end a line, in any mix.
 Lines linesOf(std::string_view bytes);
 
 /// The texts of the lines of `bytes`, as `linesOf` splits them.

@@ -15,7 +15,6 @@ namespace zub::momentfile {
 
 namespace {
 
-constexpr std::string_view kMark = "\xEF\xBB\xBF";  // UTF-8 byte order mark
 constexpr std::size_t kLineWidth = 800;   // a line is read up to its 800th character
 constexpr std::size_t kKeyColumns = 80;   // keys and their values stand within these
 
@@ -73,33 +72,7 @@ std::string_view withoutEndBlanks(std::string_view s)
 
 }  // namespace
 
-Lines linesOf(std::string_view bytes)
-{
-    Lines out;
-    if (bytes.starts_with(kMark)) {
-        out.mark = std::string(kMark);
-        bytes.remove_prefix(kMark.size());
-    }
-    const char stop = bytes.find('\n') != std::string_view::npos ? '\n' : '\r';
-    for (std::size_t start = 0; start < bytes.size();) {
-        std::size_t end = bytes.find(stop, start);
-        Line l;
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        } else {
-            l.end = std::string(1, stop);
-        }
-        std::string_view text = bytes.substr(start, end - start);
-        if (stop == '\n' && text.ends_with('\r')) {
-            text.remove_suffix(1);
-            l.end = "\r" + l.end;
-        }
-        l.text = std::string(text);
-        out.lines.push_back(std::move(l));
-        start = end + 1;
-    }
-    return out;
-}
+Lines linesOf(std::string_view bytes) { return textLinesOf(bytes); }
 
 std::vector<std::string> lineTexts(std::string_view bytes)
 {

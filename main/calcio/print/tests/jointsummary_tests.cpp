@@ -410,9 +410,10 @@ TEST(RunCommand, ToolsNameWhatIsWrongWithTheirInput)
 }
 
 // A data file is summarised as its library read it for the calculation, whatever its
-// line ends, a byte order mark, a key given twice, a comment after a number or its
-// name: each form of one example gives what the file with LF ends gives, told from the
-// file's content and read through the reader the library reads it with.
+// line ends (LF, CR LF, CR, mixed in any order), a byte order mark, a key given twice, a
+// comment after a number or its name: each form of one example gives what the file with
+// LF ends gives, told from the file's content and read through the reader the library
+// reads it with.
 TEST(RunCommand, SummaryReadsTheFileAsTheLibraryDid)
 {
     UserFolders user;
@@ -450,6 +451,24 @@ TEST(RunCommand, SummaryReadsTheFileAsTheLibraryDid)
         {"LF", [&](std::vector<std::string> l, bool) { return joined(l, "\n"); }},
         {"CR LF", [&](std::vector<std::string> l, bool) { return joined(l, "\r\n"); }},
         {"CR only", [&](std::vector<std::string> l, bool) { return joined(l, "\r"); }},
+        // Mixed ends, as a file edited on machines of different habits has them: the
+        // moment reader read these otherwise (a CR alone inside a line of LF ends, or one
+        // line of the whole file), and its library refused the file.
+        {"LF, CR LF and CR in turn",
+         [&](std::vector<std::string> l, bool) {
+             const char* ends[] = {"\n", "\r\n", "\r"};
+             std::string text;
+             for (std::size_t i = 0; i < l.size(); ++i)
+                 text += l[i] + ends[i % 3];
+             return text;
+         }},
+        {"CR only but one line CR LF",
+         [&](std::vector<std::string> l, bool) {
+             std::string text;
+             for (std::size_t i = 0; i < l.size(); ++i)
+                 text += l[i] + (i == l.size() / 2 ? "\r\n" : "\r");
+             return text;
+         }},
         {"byte order mark", [&](std::vector<std::string> l, bool) { return "\xEF\xBB\xBF" + joined(l, "\n"); }},
         {"a key given twice",
          [&](std::vector<std::string> l, bool simple) {
