@@ -1152,6 +1152,7 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     WinPlaceMain->SavePlacement();
     TMainWindowSettings s;
     s.workDir = WorkDir;
+    s.handedOver = interfaceMode();
     s.project = Project().Name();
     s.joint = Project().CurrentJoint();
     s.programLanguage = Settings().programLanguage;

@@ -20,6 +20,7 @@
 #include "calcio/interfacefile.h"
 #include "calcio/resultstate.h"
 #include "shell/projman/projectops.h"
+#include "model/userpaths.h"
 #include "model/datmodul.h"
 
 #include "common/calclibs.h"
@@ -287,6 +288,35 @@ TEST(InterfaceMode, EveryLineEndIsReadAlike)
             EXPECT_EQ(fileBytes(caller.file("joint.dat")), handed);
         }
     }
+}
+
+// After a hand-over the next ordinary start opened the caller's folder as the user's
+// working directory: the user's own folder, project and joint stay in the settings, and
+// the next start opens that folder again.
+TEST(InterfaceMode, TheUsersOwnFolderStaysForTheNextStart)
+{
+    roadtest::Environment env;
+    env.settings("Mine", "M1");
+    shelltest::TempFolder caller;
+    storedProject(caller, /*moment=*/true, "joint.dat");
+    {
+        roadtest::ModalAnswers answers({leaveForm});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+        ASSERT_TRUE(start.Run());
+        ASSERT_EQ(WorkDir, caller.dir());
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    }
+    zub::IniFile ini;
+    ASSERT_TRUE(ini.load(SettingsFilePath()));
+    EXPECT_EQ(ini.readString("Program", "WorkDirectory"), env.work);
+    EXPECT_EQ(ini.readString("Program", "Project"), "Mine");
+    EXPECT_EQ(ini.readString("Program", "Joint"), "M1");
+
+    roadtest::ModalAnswers answers;
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    EXPECT_EQ(WorkDir, env.work);
 }
 
 // A file naming a project that does not exist: the project is made from the file, its
