@@ -56,6 +56,26 @@ std::string calculationEntryRefused(const std::string& dir, int& error)
     return {};
 }
 
+bool writtenByCalculation(std::string_view name)
+{
+    if (equalsNoCase(name, "Input.dat"))
+        return true;
+    for (const char* file : kCallFiles)
+        if (equalsNoCase(name, file))
+            return true;
+    // "<stem><number>.out" of a joint, numbered from 1.
+    for (const char* stem : kJointFiles) {
+        const std::string_view s(stem);
+        if (name.size() <= s.size() + 4 || !equalsNoCase(name.substr(0, s.size()), s) ||
+            !equalsNoCase(name.substr(name.size() - 4), ".out"))
+            continue;
+        const std::string_view number = name.substr(s.size(), name.size() - s.size() - 4);
+        if (number.front() != '0' && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return false;
+}
+
 void removeCalculationOutputs(const std::string& dir)
 {
     FolderListingScope listing;

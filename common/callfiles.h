@@ -31,6 +31,11 @@ std::optional<std::vector<std::string>> protocolMessagesIn(const std::string& di
 /// while one stands, for the library would refuse to write there.
 std::string calculationEntryRefused(const std::string& dir, int& error);
 
+/// True when a calculation writes a file of the name `name` (in any spelling) into its
+/// working folder: its data file "Input.dat", or a name of `calculationEntryRefused`'s
+/// (results, notes, protocol and copies of the data file, for any joint).
+bool writtenByCalculation(std::string_view name);
+
 /// Removes what an earlier call of either library left in `dir` under those names, in
 /// any spelling and for every joint of a file of several: so that no call's results are
 /// ever read together with another's, nor shown for a call that failed. Only regular

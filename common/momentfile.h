@@ -15,6 +15,7 @@
 #pragma once
 
 #include "jointbounds.h"
+#include "textlines.h"
 
 #include <cstdint>
 #include <map>
@@ -269,23 +270,13 @@ inline constexpr int kTextIncomplete = 681;
 
 // ------------------------------------------------------------------ the reader
 
-/// A line of a file as it stands: its text and the end it had ("\r\n", "\n", "\r", or
-/// none for a last line without one).
-struct Line {
-    std::string text;
-    std::string end;
-};
+/// A line of a file as it stands: its text and its end (zub::TextLine).
+using Line = TextLine;
+/// The lines of a file, a UTF-8 byte order mark kept apart (zub::TextLines).
+using Lines = TextLines;
 
-/// The lines of a file. A UTF-8 byte order mark before the first line is kept apart
-/// (`mark`), so that the file can be written back as it was.
-struct Lines {
-    std::string mark;
-    std::vector<Line> lines;
-};
-
-/// The lines of `bytes`: each ends at LF (a CR before it belongs to the end); a file
-/// without any LF ends its lines at CR, as a file written with the old Macintosh line
-/// ends does.
+/// The lines of `bytes` as every reader of the program's data files splits them
+/// (zub::textLinesOf): CR LF, LF and a CR alone each end a line, in any mix.
 Lines linesOf(std::string_view bytes);
 
 /// The texts of the lines of `bytes`, as `linesOf` splits them.
@@ -399,6 +390,27 @@ private:
     std::optional<std::string> modelText_;
     std::optional<std::string> folders_[2];
 };
+
+/// The design model of `file` as the library calculates with it: "EC3" (also where no
+/// line names one), "SIM" or "DIN".
+std::string modelName(const DataFile& file);
+
+/// A record's value in words: the number as short as it is exact, with the unit of its
+/// kind ("20 mm"); a code or a count without one.
+std::string valueText(const Record& r, double v);
+
+/// A key or a record that a file gives on several lines: the reader calculates with one
+/// (the last line's), and the others are not used.
+struct GivenOnSeveralLines {
+    std::string where;   //!< the key ("*DESIGNPROC=") or the record in words ("end plate
+                         //!< thickness (record 51)")
+    int lines = 0;       //!< on how many lines
+    std::string values;  //!< each line's value in the file's order ("DIN, EC3")
+    std::string used;    //!< the one calculated with ("EC3")
+};
+/// Every key the library calculates with (a switch, the model) and every record that
+/// `bytes` give on several lines, the keys first, each in the order of its first line.
+std::vector<GivenOnSeveralLines> givenOnSeveralLines(std::string_view bytes);
 
 /// `bytes` with every "*SCREENLANGUAGE=" line naming `code` (a line after the first
 /// where there is none): the language in which the library says what it refuses.

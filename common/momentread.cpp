@@ -15,7 +15,6 @@ namespace zub::momentfile {
 
 namespace {
 
-constexpr std::string_view kMark = "\xEF\xBB\xBF";  // UTF-8 byte order mark
 constexpr std::size_t kLineWidth = 800;   // a line is read up to its 800th character
 constexpr std::size_t kKeyColumns = 80;   // keys and their values stand within these
 
@@ -73,33 +72,7 @@ std::string_view withoutEndBlanks(std::string_view s)
 
 }  // namespace
 
-Lines linesOf(std::string_view bytes)
-{
-    Lines out;
-    if (bytes.starts_with(kMark)) {
-        out.mark = std::string(kMark);
-        bytes.remove_prefix(kMark.size());
-    }
-    const char stop = bytes.find('\n') != std::string_view::npos ? '\n' : '\r';
-    for (std::size_t start = 0; start < bytes.size();) {
-        std::size_t end = bytes.find(stop, start);
-        Line l;
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        } else {
-            l.end = std::string(1, stop);
-        }
-        std::string_view text = bytes.substr(start, end - start);
-        if (stop == '\n' && text.ends_with('\r')) {
-            text.remove_suffix(1);
-            l.end = "\r" + l.end;
-        }
-        l.text = std::string(text);
-        out.lines.push_back(std::move(l));
-        start = end + 1;
-    }
-    return out;
-}
+Lines linesOf(std::string_view bytes) { return textLinesOf(bytes); }
 
 std::vector<std::string> lineTexts(std::string_view bytes)
 {
@@ -284,6 +257,72 @@ std::optional<std::string> DataFile::Star(std::string_view key) const
             return line.substr(eq + 1);
     }
     return std::nullopt;
+}
+
+std::string modelName(const DataFile& file)
+{
+    switch (file.Model().value_or(1)) {
+        case 2: return "SIM";
+        case 3: return "DIN";
+        default: return "EC3";
+    }
+}
+
+std::string valueText(const Record& r, double v)
+{
+    std::string text = formatShortest(v + 0.0);
+    if (r.kind)
+        if (const char* unit = bounds::boundOf(*r.kind).unit; *unit)
+            text += std::string(" ") + unit;
+    return text;
+}
+
+std::vector<GivenOnSeveralLines> givenOnSeveralLines(std::string_view bytes)
+{
+    const DataFile file(bytes);
+    const std::vector<std::string> texts = lineTexts(bytes);
+    std::vector<GivenOnSeveralLines> given;
+    const auto add = [&given](std::string where, const std::vector<std::string>& values, std::string used) {
+        if (values.size() < 2)
+            return;
+        std::string all;
+        for (const std::string& v : values)
+            all += (all.empty() ? "" : ", ") + v;
+        given.push_back({std::move(where), static_cast<int>(values.size()), all, std::move(used)});
+    };
+    // The keys the library calculates with, each in the order of its first line.
+    std::map<std::string, std::vector<std::string>> keys;
+    std::vector<std::string> order;
+    for (const std::string& line : texts) {
+        const std::string key = lines::starKey(line);
+        if (key.empty() || !lines::libraryReads(key))
+            continue;
+        if (!keys.count(key))
+            order.push_back(key);
+        keys[key].emplace_back(trim(lines::starValue(line)));
+    }
+    for (const std::string& key : order) {
+        std::string used = key == "*MODEL" ? modelName(file) : std::string();
+        for (const SwitchKey& k : switchKeys())
+            if (key == k.key.substr(0, k.key.size() - 1))
+                used = std::to_string(file.switchValue(k.which));
+        add(key + "=", keys[key], used);
+    }
+    // The records, rising.
+    std::map<int, std::vector<double>> records;
+    for (const std::string& line : texts)
+        if (const auto n = lines::recordNumber(line); n && isRecord(*n))
+            records[*n].push_back(valueLine(line)->first);
+    for (const auto& [n, values] : records) {
+        const Record* r = recordOf(n);
+        if (!r)
+            continue;
+        std::vector<std::string> shown;
+        for (double v : values)
+            shown.push_back(valueText(*r, v));
+        add(std::string(r->what) + " (record " + std::to_string(n) + ")", shown, valueText(*r, file.Value(n)));
+    }
+    return given;
 }
 
 // ------------------------------------------------------------------ the directory lines

@@ -14,6 +14,7 @@
 
 #include "ini.h"
 #include "jointbounds.h"
+#include "textlines.h"
 
 #include <deque>
 #include <functional>
@@ -92,7 +93,7 @@ const Key* Find(Part part, std::string_view name);
 // ------------------------------------------------------------------ the file's text
 
 /// A UTF-8 byte order mark: no part of the first line's text.
-inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::string_view kByteOrderMark = kUtf8Mark;
 
 /// The bytes of a simple file as its lines are read: without a UTF-8 byte order mark
 /// before the first line, and with a line feed where a CR alone ends a line.

@@ -4,6 +4,7 @@
 
 #include "files.h"
 #include "numtext.h"
+#include "textlines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +16,15 @@ namespace zub::simplefile {
 
 std::string ReadableText(std::string_view bytes)
 {
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-    std::string text(bytes);
-    // A CR that no LF follows ends its line as well (the files of some older programs).
-    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
-        if (at + 1 == text.size() || text[at + 1] != '\n')
-            text[at] = '\n';
+    // Every line ends in LF for the INI reader, whichever end it had in the file: a CR
+    // alone ends a line as well (the files of some older programs).
+    std::string text;
+    text.reserve(bytes.size());
+    for (const TextLine& l : textLinesOf(bytes).lines) {
+        text += l.text;
+        if (!l.end.empty())
+            text += '\n';
+    }
     return text;
 }
 

@@ -21,23 +21,13 @@ class Lines {
 public:
     explicit Lines(std::string_view text)
     {
-        if (text.starts_with(kByteOrderMark)) {
-            mark_ = kByteOrderMark;
-            text.remove_prefix(kByteOrderMark.size());
-        }
+        TextLines read = textLinesOf(text);
+        mark_ = read.mark;
         std::map<std::string, int> ends;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const auto end = text.find_first_of("\r\n", start);
-            if (end == std::string_view::npos) {
-                lines_.push_back({std::string(text.substr(start)), ""});
-                break;
-            }
-            const std::size_t length = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-            lines_.push_back({std::string(text.substr(start, end - start)), std::string(text.substr(end, length))});
-            ++ends[lines_.back().end];
-            start = end + length;
-        }
+        for (const TextLine& l : read.lines)
+            if (!l.end.empty())
+                ++ends[l.end];
+        lines_ = std::move(read.lines);
         // A line that the file did not have ends as most of its lines do.
         usual_ = "\n";
         int most = 0;
@@ -117,10 +107,7 @@ public:
 private:
     static constexpr std::size_t npos = std::string::npos;
 
-    struct Line {
-        std::string text;
-        std::string end;  //!< "" for a last line without an end
-    };
+    using Line = TextLine;  //!< its end "" for a last line without one
 
     /// A line after line `at`, ending as that line does (the file's last line, which had
     /// no end, is given the usual one, and the new line takes its place as the last).

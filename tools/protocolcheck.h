@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -45,6 +46,31 @@ inline bool clearWorkFolder(std::string_view tool, const std::string& workdir, s
         return false;
     }
     zub::removeCalculationOutputs(workdir);
+    return true;
+}
+
+/// Refuses, on `err` after the tool's name, a data file `data` that is one of the files
+/// a calculation in `workdir` writes anew (the folder's own "Input.dat", its results,
+/// notes or protocol, by any name of the file): calculated there, the user's file would
+/// be replaced by the tool's copy of it. False when refused; nothing is changed then.
+inline bool refuseFolderOwnFile(std::string_view tool, const std::string& data, const std::string& workdir,
+                                std::ostream& err)
+{
+    struct stat given{};
+    if (::stat(data.c_str(), &given) != 0)
+        return true;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(workdir, ec)) {
+        const std::string name = entry.path().filename().string();
+        struct stat st{};
+        if (!zub::writtenByCalculation(name) || ::stat(entry.path().c_str(), &st) != 0 || st.st_dev != given.st_dev ||
+            st.st_ino != given.st_ino)
+            continue;
+        err << tool << ": '" << data << "' is the file \"" << name << "\" that a calculation in " << workdir
+            << " writes anew: nothing is calculated, and the file is left as it is. Calculate a copy of it kept "
+               "elsewhere, or give another working folder.\n";
+        return false;
+    }
     return true;
 }
 
@@ -144,46 +170,71 @@ inline void showOutput(const std::string& dir, const std::string& name, std::ost
 
 /// Prints calculation notes (the library's, as `showOutput` takes them) as the engineer
 /// reads them: as text, without their markup, where the tool has the program's
-/// conversion of reports; otherwise as the library wrote them, decoded. Lives as long as
-/// the tool's main, whose arguments it may hand to the application the conversion needs.
+/// conversion of reports; otherwise as the library wrote them, decoded. What the
+/// conversion cannot do is said on `err` after the tool's name, and is the tool's
+/// failure. Lives as long as the tool's main, whose arguments it may hand to the
+/// application the conversion needs.
 class NotePrinter {
 public:
-    NotePrinter(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+    NotePrinter(std::string_view tool, int& argc, char** argv, std::ostream& err)
+        : tool_(tool), argc_(argc), argv_(argv), err_(err)
+    {
+    }
 
-    /// The note `name` of `dir`, of a joint of `framing` (1 simple, 2 moment).
-    void show(const std::string& dir, const std::string& name, int framing, std::ostream& out)
+    /// The note `name` of `dir`, of a joint of `framing` (1 simple, 2 moment). False when
+    /// the library wrote it but it could not be shown (said on `err`).
+    bool show(const std::string& dir, const std::string& name, int framing, std::ostream& out)
     {
         // Only a note the library wrote: a link, a FIFO or a device at its name is
         // something it refused, and is never read.
         int refused = 0;
         if (!zub::fileExistsNoCase(dir, name) || !zub::entryNotAFile(dir, name, refused).empty())
-            return;
+            return true;
 #ifdef ZUB_NOTE_AS_TEXT
         // The conversion lays the note out in its fonts: the offscreen platform has them
         // without a display. One application for every note of the run.
         if (!app_) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
+            KeepToolkitNotesOff();
             app_ = std::make_unique<QGuiApplication>(argc_, argv_);
             AppDir = zub::runningProgramDir() + "/";
             SetProgramLanguage("UK");
         }
         WorkDir = zub::joinPath(dir, "");
-        if (const auto lines = ReportPlainLines(WorkDir, name, 4, framing)) {
+        // What the conversion would show in a box is the tool's to say.
+        bool said = false;
+        const TMessageSink before = SetMessageSink([this, &said](const TMessageDialog& d) {
+            std::string message = d.message;
+            for (std::size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at))
+                message.replace(at, 2, " ");
+            err_ << tool_ << ": " << zub::Win1252AsUtf8(message) << "\n";
+            said = true;
+            return d.defaultResult;
+        });
+        const auto lines = ReportPlainLines(WorkDir, name, 4, framing);
+        SetMessageSink(before);
+        if (lines) {
             out << "==== " << name << " ====\n";
             for (const std::string& line : *lines)
                 out << line << "\n";
-            return;
+            return true;
         }
+        if (!said)
+            err_ << tool_ << ": the calculation note " << zub::joinPath(dir, name) << " could not be read.\n";
+        return false;
 #else
         (void)framing;
-#endif
         showOutput(dir, name, out);
+        return true;
+#endif
     }
 
 private:
+    std::string tool_;
     int& argc_;
     char** argv_;
+    std::ostream& err_;
 #ifdef ZUB_NOTE_AS_TEXT
     std::unique_ptr<QGuiApplication> app_;
 #endif

@@ -12,9 +12,10 @@ namespace mf = zub::momentfile;
 
 namespace {
 
-// Each line ends at LF with a CR before it belonging to the end; a file without any LF
-// (the old Macintosh line ends) ends its lines at CR; a UTF-8 byte order mark is no part
-// of the first line; a last line keeps the end it has, or none.
+// CR LF, LF and a CR alone each end a line, mixed in any order (a file of LF ends with
+// a CR alone in it read that CR into its line, and a file of CR ends with one CR LF in it
+// was one line); a UTF-8 byte order mark is no part of the first line; a last line keeps
+// the end it has, or none.
 TEST(MomentFile, LinesEndAsTheFileEndsThem)
 {
     using Ends = std::vector<std::pair<std::string, std::string>>;
@@ -28,8 +29,11 @@ TEST(MomentFile, LinesEndAsTheFileEndsThem)
         {"CR LF, the last without", "*A\r\n  20    360.00", "", {{"*A", "\r\n"}, {"  20    360.00", ""}}},
         {"mixed", "*A\n*B\r\n\n", "", {{"*A", "\n"}, {"*B", "\r\n"}, {"", "\n"}}},
         {"CR alone", "*A\r  20    360.00\r\r", "", {{"*A", "\r"}, {"  20    360.00", "\r"}, {"", "\r"}}},
-        // A CR within a file of LF line ends is a character of its line.
-        {"a CR within a line", "*A\rB\n", "", {{"*A\rB", "\n"}}},
+        {"a CR alone among LF ends", "*A\rB\n", "", {{"*A", "\r"}, {"B", "\n"}}},
+        {"LF, CR LF and CR in turn", "*A\n*B\r\n*C\r*D\n", "",
+         {{"*A", "\n"}, {"*B", "\r\n"}, {"*C", "\r"}, {"*D", "\n"}}},
+        {"CR alone but one CR LF", "*A\r*B\r\n*C\r", "", {{"*A", "\r"}, {"*B", "\r\n"}, {"*C", "\r"}}},
+        {"a CR before a CR LF", "*A\r\r\n", "", {{"*A", "\r"}, {"", "\r\n"}}},
         {"a byte order mark", "\xEF\xBB\xBF*Zub Interface1\r\n", "\xEF\xBB\xBF", {{"*Zub Interface1", "\r\n"}}},
         {"nothing but the mark", "\xEF\xBB\xBF", "\xEF\xBB\xBF", {}},
     };

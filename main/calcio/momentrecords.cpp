@@ -118,16 +118,6 @@ bool GivesFlangeCleats(const mf::DataFile& file)
 
 namespace {
 
-/// The model of "*MODEL=": EC3 unless the file names one of the other two.
-std::string modelName(const mf::DataFile& f)
-{
-    switch (f.Model().value_or(1)) {
-        case 2: return "SIM";
-        case 3: return "DIN";
-        default: return "EC3";
-    }
-}
-
 /// The value the library calculates with where the record is read: a second flange's
 /// 0 is the first flange's value, a partial factor not above 0 is the library's own.
 double valueTaken(const mf::DataFile& f, const mf::Record& r)
@@ -144,16 +134,6 @@ double valueTaken(const mf::DataFile& f, const mf::Record& r)
 bool sameAsWritten(double a, double b)
 {
     return zub::formatFixed(a + 0.0, 2) == zub::formatFixed(b + 0.0, 2);
-}
-
-/// A value with its unit.
-std::string valueText(const mf::Record& r, double v)
-{
-    std::string text = zub::formatShortest(v + 0.0);
-    if (r.kind)
-        if (const char* unit = zub::bounds::boundOf(*r.kind).unit; *unit)
-            text += std::string(" ") + unit;
-    return text;
 }
 
 /// The switches in words.
@@ -210,12 +190,12 @@ std::vector<TMomentNotHeld> MomentRecordsNotKept(const mf::DataFile& handed, con
         if (same)
             continue;
         const auto text = [&](const mf::DataFile& f) {
-            return r->kind ? valueText(*r, valueTaken(f, *r)) : std::to_string(f.Code(n));
+            return r->kind ? mf::valueText(*r, valueTaken(f, *r)) : std::to_string(f.Code(n));
         };
         lost.push_back({r->what, "record " + std::to_string(n), handed.Has(n) ? text(handed) : "none", text(written)});
     }
-    if (modelName(handed) != modelName(written))
-        lost.push_back({"design model", "*MODEL=", modelName(handed), modelName(written)});
+    if (mf::modelName(handed) != mf::modelName(written))
+        lost.push_back({"design model", "*MODEL=", mf::modelName(handed), mf::modelName(written)});
     for (const mf::SwitchKey& k : mf::switchKeys())
         if (handed.switchValue(k.which) != written.switchValue(k.which))
             lost.push_back({switchWords(k.which), std::string(k.key), std::to_string(handed.switchValue(k.which)),
@@ -233,47 +213,9 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
 {
     const mf::DataFile file(handed);
     TMomentUnused unused;
-    // A key of a value on several lines: the reader keeps one, which the form holds.
-    std::map<std::string, std::vector<std::string>> given;
-    std::vector<std::string> order;
-    for (const std::string& line : mf::lineTexts(handed)) {
-        const std::string key = starKey(line);
-        if (key.empty() || !libraryReads(key))
-            continue;
-        if (!given.count(key))
-            order.push_back(key);
-        given[key].push_back(std::string(zub::trim(starValue(line))));
-    }
-    for (const std::string& key : order) {
-        const std::vector<std::string>& values = given[key];
-        if (values.size() < 2)
-            continue;
-        std::string all;
-        for (const std::string& v : values)
-            all += (all.empty() ? "" : ", ") + v;
-        std::string used = key == "*MODEL" ? modelName(file) : std::string();
-        for (const mf::SwitchKey& k : mf::switchKeys())
-            if (key == k.key.substr(0, k.key.size() - 1))
-                used = std::to_string(file.switchValue(k.which));
-        unused.repeated.push_back({std::to_string(values.size()), key + "=", all, used});
-    }
-    // A record on several lines: the reader keeps the last.
-    std::map<int, std::vector<double>> records;
-    for (const std::string& line : mf::lineTexts(handed))
-        if (const auto n = recordNumber(line); n && mf::isRecord(*n))
-            records[*n].push_back(mf::valueLine(line)->first);
-    for (const auto& [n, values] : records) {
-        const mf::Record* r = mf::recordOf(n);
-        if (values.size() < 2 || !r)
-            continue;
-        const auto text = [r](double v) { return r->kind ? valueText(*r, v) : zub::formatShortest(v + 0.0); };
-        std::string all;
-        for (double v : values)
-            all += (all.empty() ? "" : ", ") + text(v);
-        unused.repeated.push_back({std::to_string(values.size()),
-                                   std::string(r->what) + " (record " + std::to_string(n) + ")", all,
-                                   text(file.Value(n))});
-    }
+    // A key or a record on several lines: the reader keeps the last, which the form holds.
+    for (const mf::GivenOnSeveralLines& g : mf::givenOnSeveralLines(handed))
+        unused.repeated.push_back({std::to_string(g.lines), g.where, g.values, g.used});
     // Forces of the moment sign the file does not calculate: read, and left unused.
     const int sign = mf::momentSign(file);
     for (int n : file.Numbers()) {
@@ -283,7 +225,7 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
         const bool negative = n >= 250;
         const bool signUsed = negative ? (sign == 2 || sign == 3 || sign == 4) : (sign == 1 || sign == 3 || sign == 4);
         if (!signUsed)
-            unused.forces.push_back({r->what, "record " + std::to_string(n), valueText(*r, file.Value(n)),
+            unused.forces.push_back({r->what, "record " + std::to_string(n), mf::valueText(*r, file.Value(n)),
                                      std::to_string(sign)});
     }
     return unused;
@@ -306,7 +248,7 @@ std::vector<TMomentNotHeld> MomentChangedByBoth(std::string_view handed, std::st
                 return "none";
             if (!r || !r->kind)
                 return std::to_string(f.Code(n));
-            return valueText(*r, f.Value(n));
+            return mf::valueText(*r, f.Value(n));
         };
         const std::string a = text(fileNow), b = text(joint);
         if (a != b)

@@ -1,5 +1,7 @@
 #include "checkreport.h"
 
+#include <cerrno>
+
 #include "checkdata.h"
 #include "detailing.h"
 #include "jointdata.h"
@@ -100,7 +102,10 @@ TCheckReport WriteCheckReport(TJointData& joint, int designCode, const std::stri
     TCheckReport report = CheckJoint(joint, designCode, filter, inputs);
     report.Path = zub::pathForNewFile(folder, CheckReportFileName);
     report.Written = zub::writeFileBytes(report.Path, report.Text);
-    if (!report.Written)  // an old report must never pass for this one
+    if (!report.Written) {
+        report.Failure = zub::writeFailureMessage(report.Path, errno);
+        // An old report must never pass for this one.
         zub::removeFileNoCase(folder, CheckReportFileName);
+    }
     return report;
 }

@@ -37,6 +37,7 @@ struct TCheckReport {
     std::string Text;      //!< the report lines, each ended by a line break
     bool Written = false;  //!< the report file was written whole
     std::string Path;      //!< the report file
+    std::string Failure;   //!< why it was not written, as every writer says it; "" when written
 };
 
 /// The check of `joint` with the sheet `filter` ("all" or one input sheet's name) for

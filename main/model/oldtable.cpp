@@ -531,7 +531,7 @@ private:
         if (count > whole)
             return recordText(static_cast<int>(std::min<unsigned long long>(whole, 2147483646ull)), path_) +
                    " cannot be read: the header claims " + std::to_string(count) + " records of " +
-                   std::to_string(recordSize) + " bytes, but the file ends after " + std::to_string(whole);
+                   std::to_string(recordSize) + " bytes, but the file ends after " + countText(whole, "record");
         const unsigned long long behind = size - headerSize - count * recordSize;
         if (behind <= 1)
             return {};
@@ -539,7 +539,7 @@ private:
                                    countText(count, "record") + " of " + std::to_string(recordSize) +
                                    " bytes, but the file holds ";
         if (whole > count)
-            return claims + std::to_string(whole);
+            return claims + countText(whole, "record");
         return claims + std::to_string(behind) + " bytes more behind them";
     }
 

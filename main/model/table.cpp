@@ -648,6 +648,12 @@ void TTable::requireBrowse(const char* operation) const
 void TTable::fail(const std::string& what) const
 {
     const EDatabaseError::TCause cause = causeOf(db_, path_);
+    // Said in words with what to do: which statement failed is nothing the user needs.
+    if (cause == EDatabaseError::TCause::DiskFull)
+        throw EDatabaseError("The disk is full: the file " + path_ +
+                                 " could not be written. Free some space on the disk and save again; until then "
+                                 "the file keeps what was saved before.",
+                             cause);
     throw EDatabaseError(what + ": " + reasonText(cause, db_ ? sqlite3_errmsg(db_) : "table closed", path_) +
                              " (" + path_ + ")",
                          cause);

@@ -352,6 +352,14 @@ TConvertProgressFactory SetConvertProgressFactory(TConvertProgressFactory factor
     return previous;
 }
 
+std::string ConvertFailureReason(const std::exception& failure)
+{
+    std::string text = failure.what();
+    if (!text.empty() && text.back() != '.')
+        text += '.';
+    return text;
+}
+
 TConvertResult ConvertJointDatabase(const std::string& directory, const std::string& name,
                                     int mode)
 {

@@ -11,6 +11,7 @@
 // of its own.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,10 @@ TConvertProgressFactory SetConvertProgressFactory(TConvertProgressFactory factor
 /// then unchanged.
 TConvertResult ConvertJointDatabase(const std::string& directory, const std::string& name,
                                     int mode);
+
+/// Why a conversion failed (the text of what `ConvertJointDatabase` threw) as a sentence
+/// that ends, for the message that says so after its own words.
+std::string ConvertFailureReason(const std::exception& failure);
 
 /// The material text (tab-separated, as the joint table stores it) built from the old
 /// material columns of `record` for the component suffix: "flMat_"+x and "flStr_"+x as

@@ -6,6 +6,7 @@
 #include "model/userpaths.h"
 #include "ui/messagebox.h"
 
+#include "common/files.h"
 #include "common/ini.h"
 #include "common/regularfile.h"
 #include "common/numtext.h"
@@ -178,7 +179,18 @@ void ReadSettingsFile(bool again)
                              TMsgDlgType::mtWarning);
     }
 
+    // Reports are written from the output language's file: one the program does not
+    // have would stop every calculation, so English is taken in its place, and said.
     s.outputLanguage = languageCode(ini, "OutputLanguage", "UK", "output language", !again);
+    if (s.outputLanguage.empty()) {
+        s.outputLanguage = "UK";
+    } else if (!zub::fileExistsNoCase(AppDir, s.outputLanguage + ".olf")) {
+        const std::string named = s.outputLanguage;
+        s.outputLanguage = "UK";
+        if (!again)
+            ShowFixedMessage(LangFormat("Welcome", "OutputLanguageNotDelivered", {named, AppDir}),
+                             TMsgDlgType::mtWarning);
+    }
     SetOutputLanguage(s.outputLanguage);
     const std::string fallbackDir = DefaultWorkDir();
     WorkDir = withSlash(ini.readString("Program", "WorkDirectory", fallbackDir));

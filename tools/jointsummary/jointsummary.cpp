@@ -40,13 +40,7 @@ int main(int argc, char** argv)
     // The note's layout asks for fonts: the offscreen platform has them without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // What the window kit says of itself (a runtime folder it chose, a font it missed)
-    // is nothing the engineer reads of the joints: only an error that ends the run is
-    // passed on.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::cerr << message.toLocal8Bit().constData() << "\n";
-    });
+    KeepToolkitNotesOff();
     QGuiApplication app(argc, argv);
     AppDir = zub::runningProgramDir() + "/";
     SetProgramLanguage("UK");

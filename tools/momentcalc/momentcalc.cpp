@@ -10,8 +10,11 @@
 // What an earlier calculation of either library left in the folder goes first, as the
 // program's Calculate removes it. What went wrong is said on standard error as well.
 // Exit status 0 when the calculation ran to its end, 1 when it stopped (see the
-// protocol), 2 on usage errors and when the data file cannot be read or the folder
-// holds something at a name the library writes that is no file of its own.
+// protocol) or its note could not be shown (the reason on standard error), 2 on usage
+// errors and when the data file cannot be read, is a file that a calculation in the
+// folder writes anew (its own "Input.dat"), or the folder holds something at a name the
+// library writes that is no file of its own. A key or a record the file gives on
+// several lines is said before the calculation, with the value it calculates with.
 #include "common/calclibs.h"
 #include "common/callfiles.h"
 #include "common/codepage.h"
@@ -50,7 +53,8 @@ int main(int argc, char** argv)
         std::cerr << "momentcalc: " << zub::fileReadProblem(data, read, zub::kReadFileLimit) << "\n";
         return 2;
     }
-    if (!zubtools::clearWorkFolder("momentcalc", workdir, std::cerr))
+    if (!zubtools::refuseFolderOwnFile("momentcalc", data, workdir, std::cerr) ||
+        !zubtools::clearWorkFolder("momentcalc", workdir, std::cerr))
         return 2;
     // The library's own data file: never written through a link there into a file
     // elsewhere, nor into a FIFO or a device.
@@ -69,6 +73,11 @@ int main(int argc, char** argv)
     const auto version = lib.version().value_or(zub::MomentLibrary::Version{});
     std::cout << "moment library " << version.major << "." << version.minor << "." << version.release
               << ": " << data << "\n";
+    // A key or a record given on several lines: the library calculates with the last, as
+    // the program says at its start.
+    for (const zub::momentfile::GivenOnSeveralLines& g : zub::momentfile::givenOnSeveralLines(bytes))
+        std::cout << g.where << " is given on " << g.lines << " lines (" << zub::Win1252AsUtf8(g.values)
+                  << "): the library calculates with " << zub::Win1252AsUtf8(g.used) << ".\n";
 
     const std::int32_t result = lib.calcJoint(input).value_or(0);
     // A call that stopped says why in its protocol; where not even that could be written,
@@ -85,7 +94,7 @@ int main(int argc, char** argv)
     for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"})
         zubtools::showOutput(workdir, name, std::cout);
     std::cout.flush();
-    zubtools::NotePrinter notes(argc, argv);
-    notes.show(workdir, "CALCNOTE1.OUT", 2, std::cout);
-    return result == 1 ? 0 : 1;
+    zubtools::NotePrinter notes("momentcalc", argc, argv, std::cerr);
+    const bool shown = notes.show(workdir, "CALCNOTE1.OUT", 2, std::cout);
+    return result == 1 && shown ? 0 : 1;
 }

@@ -7,7 +7,8 @@
 // taken from the program directory. The protocol and each joint's results and
 // calculation note are printed as they read (as `momentcalc` prints its), naming the
 // file the user gave; what went wrong is said on standard error as well. Exit status 0
-// when a joint was calculated, 1 when none was, 2 when nothing could be calculated.
+// when a joint was calculated and shown, 1 when none was or a note could not be shown
+// (the reason on standard error), 2 when nothing could be calculated.
 #include "common/calclibs.h"
 #include "common/callfiles.h"
 #include "common/files.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv)
     const fs::path workDir = fs::absolute(argv[2]);
     std::error_code ec;
     fs::create_directories(workDir, ec);
-    if (!zubtools::clearWorkFolder("simplecalc", workDir.string(), std::cerr))
+    if (!zubtools::refuseFolderOwnFile("simplecalc", argv[1], workDir.string(), std::cerr) ||
+        !zubtools::clearWorkFolder("simplecalc", workDir.string(), std::cerr))
         return 2;
     // The data file goes into the working folder as the library's own "Input.dat": never
     // through a link there into a file elsewhere, nor into a FIFO or a device.
@@ -69,11 +71,12 @@ int main(int argc, char** argv)
     zubtools::reportErrors("simplecalc", workFolder, "protocol.out", missing, std::cerr, copyAndGiven);
 
     zubtools::showOutput(workFolder, "protocol.out", std::cout, zubtools::Text::Results, copyAndGiven);
-    zubtools::NotePrinter notes(argc, argv);
+    zubtools::NotePrinter notes("simplecalc", argc, argv, std::cerr);
+    bool shown = true;
     for (int n = 1; zub::fileExistsNoCase(workFolder, "results" + std::to_string(n) + ".out"); ++n) {
         zubtools::showOutput(workFolder, "results" + std::to_string(n) + ".out", std::cout, zubtools::Text::Results);
         std::cout.flush();
-        notes.show(workFolder, "calcnote" + std::to_string(n) + ".out", 1, std::cout);
+        shown = notes.show(workFolder, "calcnote" + std::to_string(n) + ".out", 1, std::cout) && shown;
     }
-    return ok ? 0 : 1;
+    return ok && shown ? 0 : 1;
 }

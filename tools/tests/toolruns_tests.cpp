@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,10 +56,11 @@ protected:
         fs::remove_all(root_, ec);
     }
 
-    // Runs `tool` with `args` (each quoted); what it printed on either stream.
-    ToolRun run(const std::string& tool, const std::vector<std::string>& args) const
+    // Runs `tool` with `args` (each quoted), after the shell words `before` (a limit, an
+    // environment); what it printed on either stream.
+    ToolRun run(const std::string& tool, const std::vector<std::string>& args, const std::string& before = "") const
     {
-        std::string command = "timeout 300 '" + std::string(ZUB_PROGRAM_DIR) + "/" + tool + "'";
+        std::string command = before + " timeout 300 '" + std::string(ZUB_PROGRAM_DIR) + "/" + tool + "'";
         for (const std::string& a : args)
             command += " '" + a + "'";
         const fs::path out = root_ / "out.txt", err = root_ / "err.txt";
@@ -171,6 +173,89 @@ TEST_F(ToolRuns, MessagesNameWhatTheUserGaveAndSayWhy)
                   std::string::npos)
             << summary.err;
         EXPECT_EQ(fifo ? fs::is_fifo(fs::symlink_status(note)) : fs::is_symlink(note), true);
+    }
+}
+
+// What the program says of a file, the tools say too: a key given on two lines with
+// different values is named with the one calculated with (momentcalc took the last
+// without a word). The working folder's own data file, under any of its names, is not
+// calculated there: the tool would write its copy over it (momentcalc rewrote it).
+TEST_F(ToolRuns, TheToolsSayWhatTheFileGivesAndKeepTheUsersFile)
+{
+    std::string twice = readAll(kExamples + "moment/extended_endplate_ec3.dat");
+    const auto at = twice.find("*DESIGNPROC=1\r\n");
+    ASSERT_NE(at, std::string::npos);
+    twice.insert(at + 15, "*DESIGNPROC=2\r\n");
+    writeAll(root_ / "twice.dat", twice);
+    const ToolRun r = run("momentcalc", {(root_ / "twice.dat").string(), (root_ / "w1").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("*DESIGNPROC= is given on 2 lines (1, 2): the library calculates with 2.\n"),
+              std::string::npos)
+        << r.out.substr(0, 400);
+    EXPECT_EQ(r.out.find("given on 2 lines", r.out.find("given on 2 lines") + 1), std::string::npos);
+
+    const struct {
+        const char* tool;
+        std::string example;
+    } cases[] = {{"momentcalc", kExamples + "moment/extended_endplate_ec3.dat"},
+                 {"simplecalc", kExamples + "simple/finplate-ec3.ini"}};
+    for (const auto& c : cases)
+        for (const char* name : {"Input.dat", "mine.dat"}) {
+            SCOPED_TRACE(std::string(c.tool) + " on " + name);
+            const fs::path work = root_ / "own";
+            fs::remove_all(work);
+            fs::create_directories(work);
+            const std::string handed = readAll(c.example);
+            writeAll(work / "Input.dat", handed);
+            if (std::string(name) != "Input.dat")
+                fs::create_hard_link(work / "Input.dat", work / name);
+            const ToolRun own = run(c.tool, {(work / name).string(), work.string()});
+            EXPECT_EQ(own.status, 2) << own.out;
+            EXPECT_NE(own.err.find(std::string(c.tool) + ": '" + (work / name).string() +
+                                   "' is the file \"Input.dat\" that a calculation in " + work.string() +
+                                   " writes anew"),
+                      std::string::npos)
+                << own.err;
+            EXPECT_EQ(readAll(work / "Input.dat"), handed);
+            EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()),
+                      std::string(name) == "Input.dat" ? 1 : 2);
+        }
+}
+
+// The note is shown as text without a file on the way: a folder with room for the
+// library's files and not for more is no failure of the tool (simplecalc said
+// "Calculated." and ended with 0 while its conversion of the note into "calcnote1.rtf"
+// failed). The tools print no note of the window kit's (a runtime folder it chose).
+TEST_F(ToolRuns, TheNoteIsShownWhereTheLibraryHadRoom)
+{
+    const struct {
+        const char* tool;
+        std::string example;
+        const char* note;
+    } cases[] = {{"simplecalc", kExamples + "simple/finplate-ec3.ini", "calcnote1.out"},
+                 {"momentcalc", kExamples + "moment/extended_endplate_ec3.dat", "CALCNOTE1.OUT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const fs::path work = root_ / (std::string(c.tool) + "-work");
+        const ToolRun free = run(c.tool, {c.example, work.string()}, "env -u XDG_RUNTIME_DIR");
+        ASSERT_EQ(free.status, 0) << free.err;
+        EXPECT_EQ(free.err, "");
+        EXPECT_EQ(free.out.find("QStandardPaths"), std::string::npos) << free.out.substr(0, 400);
+        // The working folder a file system of its own (a tmpfs in a user and mount
+        // namespace, which needs no privilege) with room for the library's files and a
+        // page more: not for a second copy of the note.
+        std::uintmax_t pages = 1;
+        for (const auto& e : fs::directory_iterator(work))
+            pages += (fs::file_size(e.path()) + 4095) / 4096;
+        const std::string small = "unshare -Urm sh -c 'mount -t tmpfs -o size=" + std::to_string(pages * 4096) +
+                                  " tmpfs \"" + work.string() + "\" || exit 77; exec \"$@\"' sh";
+        const ToolRun tight = run(c.tool, {c.example, work.string()}, small);
+        if (tight.status == 77)
+            GTEST_SKIP() << "the system allows no file system of a test's own";
+        EXPECT_EQ(tight.status, 0) << tight.err;
+        EXPECT_EQ(tight.err, "");
+        EXPECT_EQ(tight.out, free.out);
+        EXPECT_NE(tight.out.find(std::string("==== ") + c.note + " ===="), std::string::npos);
     }
 }
 

@@ -296,6 +296,10 @@ std::string CalculationFolderProblem(const std::string& dataFile, const std::str
     if (calculatedLines(calculated, moment) != calculatedLines(given, moment))
         return "'" + workDir + "' holds the calculation of another data file: its \"Input.dat\" is not '" +
                dataFile + "'.";
+    // Every calculation leaves its protocol, or its results where it ran to its end: a
+    // folder with neither holds a data file that was never calculated there.
+    if (!zub::fileExistsNoCase(workDir, "protocol.out") && !zub::fileExistsNoCase(workDir, "results1.out"))
+        return "Nothing was calculated in '" + workDir + "': it holds \"Input.dat\" but no protocol and no results.";
     return {};
 }
 

@@ -29,7 +29,9 @@ bool HoldsSimpleJoints(const std::string& dataFile);
 /// summarise, "" when it does: the data file cannot be read (missing, a folder, ...),
 /// the folder is missing, or the data file the folder's calculation was given
 /// ("Input.dat", the copy the command-line tools calculate) is another one, or none:
-/// a folder used before for another joint holds that joint's results and protocol.
+/// a folder used before for another joint holds that joint's results and protocol; or
+/// the folder holds the data file but neither a protocol nor results: nothing was
+/// calculated there.
 std::string CalculationFolderProblem(const std::string& dataFile, const std::string& workDir,
                                      bool moment);
 

@@ -7,12 +7,14 @@
 
 #include "rtfreader.h"
 
+#include <QByteArrayView>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextOption>
 
 #include <cmath>
+#include <iostream>
 
 namespace {
 
@@ -91,18 +93,24 @@ std::optional<std::vector<std::string>> ReportPlainLines(const std::string& fold
     const int first = FirstHeadingNumber;
     HeadingNumbering = true;
     FirstHeadingNumber = 1;
-    const bool converted = ConvertReportFile(folder, fileName, level, framing);
+    // Made in memory, as the program's windows make it: reading a note needs no room on
+    // the disk, so a folder filled by the calculation still gives its note.
+    const std::optional<std::string> rtf = ReportFileToRtf(folder, fileName, level, framing);
     HeadingNumbering = numbering;
     FirstHeadingNumber = first;
-    if (!converted)
+    if (!rtf)
         return std::nullopt;
-    const std::string rtf = zub::findFileNoCase(folder, "calcnote1.rtf");
     QTextDocument document;
-    const bool read = zub::LoadRtfFileIntoDocument(document, QString::fromStdString(rtf));
-    zub::removeFileNoCase(folder, "calcnote1.rtf");
-    if (!read)
-        return std::nullopt;
+    zub::LoadRtfIntoDocument(document, QByteArrayView(rtf->data(), static_cast<qsizetype>(rtf->size())));
     return DocumentPlainLines(document);
+}
+
+void KeepToolkitNotesOff()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << message.toLocal8Bit().constData() << "\n";
+    });
 }
 
 std::vector<std::string> ProtocolPlainLines(const std::string& folder, int level)

@@ -18,8 +18,8 @@ std::vector<std::string> DocumentPlainLines(const QTextDocument& document);
 
 /// The report `folder`/`fileName` (report markup, as `ConvertReportFile` takes it) at
 /// output level `level` for a joint of `framing` (1 simple, 2 moment), headings
-/// numbered from 1; nothing when it cannot be converted. The RTF made on the way is
-/// not left behind.
+/// numbered from 1; nothing when it cannot be converted (said through the message
+/// sink). It is converted in memory: nothing is written on the way.
 std::optional<std::vector<std::string>> ReportPlainLines(const std::string& folder,
                                                          const std::string& fileName,
                                                          int level, int framing);
@@ -27,3 +27,8 @@ std::optional<std::vector<std::string>> ReportPlainLines(const std::string& fold
 /// The messages of `folder`/"protocol.out" of the levels 1..`level`, one a line, without
 /// their level digit.
 std::vector<std::string> ProtocolPlainLines(const std::string& folder, int level);
+
+/// For the command-line tools: what the window kit says of itself (a runtime folder it
+/// chose, a font it missed) is nothing the engineer reads of the joints, and is not
+/// printed; only an error that ends the run is passed on, to standard error.
+void KeepToolkitNotesOff();

@@ -24,7 +24,7 @@ int RunDataCheck(const TProject& project, TJointData& joint, const std::string& 
     if (!report.Written) {
         // Never cleared for the calculation on a report nobody could read.
         LangMessageDlg(ApplicationTitle,
-                       LangFormat("CheckData", "ReportNotWritten", {report.Path}),
+                       LangFormat("CheckData", "ReportNotWritten", {report.Path, report.Failure}),
                        TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
         return mrAbort;
     }

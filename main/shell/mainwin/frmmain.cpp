@@ -1073,7 +1073,7 @@ void TFrmMain::convertJointTable()
     try {
         ConvertJointDatabase(WorkDir, JointTableName, 0);
     } catch (const std::exception& e) {
-        ShowFixedMessage(e.what(), TMsgDlgType::mtError);
+        ShowFixedMessage(ConvertFailureReason(e), TMsgDlgType::mtError);
     }
     RefreshMainWindow();
 }
@@ -1179,6 +1179,7 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     WinPlaceMain->SavePlacement();
     TMainWindowSettings s;
     s.workDir = WorkDir;
+    s.handedOver = interfaceMode();
     s.project = Project().Name();
     s.joint = Project().CurrentJoint();
     s.programLanguage = Settings().programLanguage;

@@ -112,13 +112,15 @@ void TPaneLayout::Swap(TPane from, TPane to)
 
 void PutMainWindowSettings(zub::IniFile& ini, const TMainWindowSettings& s)
 {
-    ini.setValue("Program", "WorkDirectory", s.workDir);
-    const auto named = [](const std::string& name) {
-        return !name.empty() && name.front() == '<' ? std::string() : name;
-    };
-    // In UTF-8, as the project's files are named: the settings are read by people too.
-    ini.setValue("Program", "Project", zub::Win1252AsUtf8(named(s.project)));
-    ini.setValue("Program", "Joint", zub::Win1252AsUtf8(named(s.joint)));
+    if (!s.handedOver) {
+        ini.setValue("Program", "WorkDirectory", s.workDir);
+        const auto named = [](const std::string& name) {
+            return !name.empty() && name.front() == '<' ? std::string() : name;
+        };
+        // In UTF-8, as the project's files are named: the settings are read by people too.
+        ini.setValue("Program", "Project", zub::Win1252AsUtf8(named(s.project)));
+        ini.setValue("Program", "Joint", zub::Win1252AsUtf8(named(s.joint)));
+    }
     for (const auto& [key, code] : {std::pair{"ProgramLanguage", &s.programLanguage},
                                     std::pair{"OutputLanguage", &s.outputLanguage}})
         if (!code->empty() && zub::toUpperAscii(ini.readString("Program", key, "")) != zub::toUpperAscii(*code))

@@ -114,6 +114,9 @@ struct TMainWindowSettings {
     std::string workDir;
     std::string project;
     std::string joint;
+    /// Started on a caller's file: the folder, project and joint are the caller's, not
+    /// the user's own, and the user's stay for the next ordinary start.
+    bool handedOver = false;
     /// The languages in effect: where the settings name another (one the start refused
     /// and replaced), the one in effect is written, so the refusal is not said again.
     std::string programLanguage;
@@ -125,7 +128,8 @@ struct TMainWindowSettings {
 };
 /// Puts them into the settings `ini`, which keeps what else it holds; the window
 /// saves them in one go. A "<...>" text that stands for no project or no joint is
-/// written as no name; names are written in UTF-8.
+/// written as no name; names are written in UTF-8. After a hand-over the working
+/// directory, project and joint are left as the settings hold them.
 void PutMainWindowSettings(zub::IniFile& ini, const TMainWindowSettings& s);
 
 /// Why `dir` cannot be the working directory (it does not exist, is no folder, or no

@@ -420,7 +420,7 @@ std::string PrepareJointTable(const std::string& dir, const std::string& name)
         if (exists(dir + table))
             ConvertJointDatabase(dir, table, 1);
     } catch (const std::exception& e) {
-        return LangFormat("Project", "ConvertFailed", {name, std::string(e.what())});
+        return LangFormat("Project", "ConvertFailed", {name, ConvertFailureReason(e)});
     }
     // No table and no old one: made anew, which is no conversion of anything.
     if (!exists(dir + table)) {
@@ -443,7 +443,7 @@ std::vector<std::string> ConvertOldDatabases(const std::string& dir)
         try {
             ConvertJointDatabase(dir, fs::path(old).filename().string(), 1);
         } catch (const std::exception& e) {
-            failures.push_back(LangFormat("Project", "ConvertFailed", {name, std::string(e.what())}));
+            failures.push_back(LangFormat("Project", "ConvertFailed", {name, ConvertFailureReason(e)}));
         }
     }
     return failures;

@@ -145,6 +145,35 @@ TEST(Settings, LanguageThatIsNoCodeFallsBackToEnglishNamed)
     }
 }
 
+// An output language the program has no file of (only English is delivered for
+// reports) is named at the start in the screen's language, and English taken in its
+// place for every note; before, the start said nothing, the configuration showed no
+// output language and every calculation stopped for the missing file. A second reading
+// of the same settings says nothing again.
+TEST(Settings, OutputLanguageWithoutItsFileIsEnglishNamed)
+{
+    const struct {
+        const char* screen;
+        const char* said;
+    } cases[] = {
+        {"UK", "The settings name De as the output language"},
+        {"DE", "Die Einstellungen nennen De als Ausgabesprache"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        UserFolders env;
+        env.writeSettings(std::string("[Program]\nProgramLanguage=") + c.screen + "\nOutputLanguage=De\n");
+        ReadSettingsFile();
+        ASSERT_EQ(env.messages.size(), 1u);
+        EXPECT_EQ(env.messages[0].message.rfind(c.said, 0), 0u) << env.messages[0].message;
+        EXPECT_NE(env.messages[0].message.find(AppDir), std::string::npos) << env.messages[0].message;
+        EXPECT_EQ(Settings().outputLanguage, "UK");
+        EXPECT_EQ(OutputLanguageCode(), "UK");
+        ReadSettingsFile(/*again=*/true);
+        EXPECT_EQ(env.messages.size(), 1u);
+    }
+}
+
 // A settings file that is a FIFO (which would hold the start for ever), a link to a
 // device that never ends, or a file far too large for one is refused at once with a
 // message naming it; the program goes on with its defaults.

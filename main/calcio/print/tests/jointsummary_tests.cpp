@@ -365,6 +365,12 @@ TEST(RunCommand, ToolsNameWhatIsWrongWithTheirInput)
     const QString missingDat = QString::fromStdString(out.file("missing.dat"));
     const QString extended = QStringLiteral(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat");
     const QString work = QString::fromStdString(out.file("work"));
+    // A folder that holds a data file as "Input.dat" and nothing else: never calculated.
+    const QString own = QString::fromStdString(out.file("own"));
+    std::filesystem::create_directory(own.toStdString());
+    std::string extendedBytes;
+    ASSERT_TRUE(zub::readFileBytes(extended.toStdString(), extendedBytes));
+    out.write("own/Input.dat", extendedBytes);
     const struct Case {
         const char* what;
         const char* tool;
@@ -384,6 +390,10 @@ TEST(RunCommand, ToolsNameWhatIsWrongWithTheirInput)
          QStringLiteral("The working folder '") + work + QStringLiteral("' does not exist.")},
         {"jointsummary, a folder nothing was calculated in", "jointsummary", {extended, empty}, 2,
          QStringLiteral("Nothing was calculated in '") + empty},
+        {"jointsummary, a folder whose data file was never calculated", "jointsummary",
+         {own + QStringLiteral("/Input.dat"), own}, 2,
+         QStringLiteral("Nothing was calculated in '") + own +
+             QStringLiteral("': it holds \"Input.dat\" but no protocol and no results.")},
         {"jointsummary, a folder of another joint's calculation", "jointsummary", {extended, used}, 2,
          QLatin1Char('\'') + used + QStringLiteral("' holds the calculation of another data file")},
     };
@@ -400,9 +410,10 @@ TEST(RunCommand, ToolsNameWhatIsWrongWithTheirInput)
 }
 
 // A data file is summarised as its library read it for the calculation, whatever its
-// line ends, a byte order mark, a key given twice, a comment after a number or its
-// name: each form of one example gives what the file with LF ends gives, told from the
-// file's content and read through the reader the library reads it with.
+// line ends (LF, CR LF, CR, mixed in any order), a byte order mark, a key given twice, a
+// comment after a number or its name: each form of one example gives what the file with
+// LF ends gives, told from the file's content and read through the reader the library
+// reads it with.
 TEST(RunCommand, SummaryReadsTheFileAsTheLibraryDid)
 {
     UserFolders user;
@@ -440,6 +451,24 @@ TEST(RunCommand, SummaryReadsTheFileAsTheLibraryDid)
         {"LF", [&](std::vector<std::string> l, bool) { return joined(l, "\n"); }},
         {"CR LF", [&](std::vector<std::string> l, bool) { return joined(l, "\r\n"); }},
         {"CR only", [&](std::vector<std::string> l, bool) { return joined(l, "\r"); }},
+        // Mixed ends, as a file edited on machines of different habits has them: the
+        // moment reader read these otherwise (a CR alone inside a line of LF ends, or one
+        // line of the whole file), and its library refused the file.
+        {"LF, CR LF and CR in turn",
+         [&](std::vector<std::string> l, bool) {
+             const char* ends[] = {"\n", "\r\n", "\r"};
+             std::string text;
+             for (std::size_t i = 0; i < l.size(); ++i)
+                 text += l[i] + ends[i % 3];
+             return text;
+         }},
+        {"CR only but one line CR LF",
+         [&](std::vector<std::string> l, bool) {
+             std::string text;
+             for (std::size_t i = 0; i < l.size(); ++i)
+                 text += l[i] + (i == l.size() / 2 ? "\r\n" : "\r");
+             return text;
+         }},
         {"byte order mark", [&](std::vector<std::string> l, bool) { return "\xEF\xBB\xBF" + joined(l, "\n"); }},
         {"a key given twice",
          [&](std::vector<std::string> l, bool simple) {

@@ -19,6 +19,7 @@
 #include "model/table.h"
 
 #include "common/files.h"
+#include "common/tests/foreignentry.h"
 
 #include "detailingsamples.h"
 #include "jointcompare.h"
@@ -41,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -258,17 +260,47 @@ TEST_F(CheckRun, FilterWritesOneSheet)
         << seen.report.toStdString();
 }
 
-TEST_F(CheckRun, UnwritableReportFailsTheCheck)
+// A report that cannot be written fails the check, and the message says why, as every
+// other name the program writes says it: a second name of a file elsewhere (a hard link)
+// at the report's name was refused without its reason. What stands there is left.
+TEST_F(CheckRun, UnwritableReportFailsTheCheckSayingWhy)
 {
     TJointData j;
     Clean(j);
     folders.home.write("plain-file", "x");
-    WorkDir = folders.home.file("plain-file") + "/";  // a folder nothing can be written into
-    EXPECT_EQ(Run(j, false, [](TFrmChkData&) {}), mrAbort);
-    EXPECT_FALSE(seen.shown);
-    ASSERT_EQ(folders.messages.size(), 1u);
-    EXPECT_NE(folders.messages[0].message.find("chkdata.out"), std::string::npos);
-    EXPECT_EQ(folders.messages[0].type, TMsgDlgType::mtError);
+    folders.home.write("outside.txt", "the user's own");
+    const struct {
+        const char* what;
+        std::optional<zubtest::Foreign> kind;  // at the report's name; none: no folder
+        const char* why;
+    } cases[] = {
+        {"a file in place of the folder", std::nullopt, "could not be written: Not a directory."},
+        {"a hard link", zubtest::Foreign::HardLink, "is a file with another name as well (a hard link)"},
+        {"a link", zubtest::Foreign::Link, "is a link and nothing is written through it."},
+        {"a folder", zubtest::Foreign::Folder, "is not a regular file and is not written over."},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<zubtest::ForeignEntry> entry;
+        if (c.kind) {
+            WorkDir = folders.home.file("work" + std::to_string(++n)) + "/";
+            std::filesystem::create_directories(WorkDir);
+            entry.emplace(*c.kind, WorkDir + "chkdata.out", folders.home.file("outside.txt"));
+        } else {
+            WorkDir = folders.home.file("plain-file") + "/";  // a folder nothing can be written into
+        }
+        folders.messages.clear();
+        EXPECT_EQ(Run(j, false, [](TFrmChkData&) {}), mrAbort);
+        EXPECT_FALSE(seen.shown);
+        ASSERT_EQ(folders.messages.size(), 1u);
+        const std::string& said = folders.messages[0].message;
+        EXPECT_NE(said.find("chkdata.out"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        EXPECT_EQ(folders.messages[0].type, TMsgDlgType::mtError);
+        if (entry)
+            entry->expectUnchanged(/*openedToAsk=*/c.kind == zubtest::Foreign::HardLink);
+    }
 }
 
 TEST_F(CheckRun, JointIsLeftAlone)

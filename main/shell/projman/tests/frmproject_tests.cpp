@@ -1057,7 +1057,8 @@ TEST(FrmProject, OldJointTableWhoseHeaderHidesJointsIsRefusedAndKept)
     ASSERT_EQ(desk.messages.shown.size(), 1u);
     const std::string said = desk.messages.last();
     EXPECT_NE(said.find("has a damaged header: it claims 1 record of"), std::string::npos) << said;
-    EXPECT_NE(said.find("but the file holds 3"), std::string::npos) << said;
+    // A whole sentence, which ended "but the file holds 3" before.
+    EXPECT_TRUE(said.ends_with("but the file holds 3 records.")) << said;
     ASSERT_TRUE(zub::readFileBytes(old, after));
     EXPECT_TRUE(after == before);
     EXPECT_FALSE(fs::exists(desk.work.file("Old.zdf")));

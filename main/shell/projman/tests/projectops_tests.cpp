@@ -130,6 +130,44 @@ TEST(ProjectOps, NewProjectOnAFullDiskLeavesNothingAndSaysWhy)
     EXPECT_TRUE(JointIds(JointTablePath(w.dir(), "NewP")).empty());
 }
 
+// Joints saved into a table on a disk that fills up: the message says in words that the
+// disk is full, names the table and what to do; it read "COMMIT: the disk is full
+// (.../A.zdf)", the statement that failed first.
+TEST(ProjectOps, SavingOnAFullDiskSaysWhatToDo)
+{
+    Work w;
+    const std::optional<std::string> said = zubtest::OnSmallDisk(w.dir(), 256 * 1024, [&w] {
+        w.project("A", {"J1"});
+        {
+            std::ofstream filler(w.work.file("filler"), std::ios::binary);
+            const std::string chunk(4096, 'x');
+            while (filler.write(chunk.data(), static_cast<std::streamsize>(chunk.size())))
+                filler.flush();
+        }
+        TTable t;
+        t.SetFileName(JointTablePath(w.dir(), "A"));
+        try {
+            t.Open();
+            t.StartTransaction();
+            for (int i = 0; i < 500; ++i) {
+                t.Append();
+                t.FieldByName("Joint_ID").SetAsString("K" + std::to_string(i));
+                t.FieldByName("Joint_Nam").SetAsString(std::string(60, 'n'));
+                t.Post();
+            }
+            t.Commit();
+        } catch (const EDatabaseError& e) {
+            return std::string(e.what());
+        }
+        return std::string("saved");
+    });
+    if (!said)
+        GTEST_SKIP() << "the system allows no file system of a test's own";
+    EXPECT_EQ(*said, "The disk is full: the file " + JointTablePath(w.dir(), "A") +
+                         " could not be written. Free some space on the disk and save again; until then the file "
+                         "keeps what was saved before.");
+}
+
 TEST(ProjectOps, NewProjectNamesThatAreRefused)
 {
     Work w;

@@ -44,7 +44,7 @@ namespace {
 /// on its English page (the first start shows it before the language is chosen).
 void germanSettings(const roadtest::Environment& env, const std::string& joint)
 {
-    env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=DE\nDisclaimerLanguage=UK\n"
+    env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=UK\nDisclaimerLanguage=UK\n"
                       "WorkDirectory=" + env.work + "\nProject=" + ExampleProjectName +
                       "\nJoint=" + joint + "\n");
 }

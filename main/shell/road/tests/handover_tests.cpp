@@ -171,7 +171,7 @@ TEST(HandOverRefused, ACutFileIsIncompleteInTheScreensLanguage)
     struct EnglishAfter {
         ~EnglishAfter() { ApplyScreenLanguage(AppDir + "UK.PLF"); }
     } englishAfter;
-    env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=DE\nWorkDirectory=" + env.work + "\n");
+    env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=UK\nWorkDirectory=" + env.work + "\n");
     const std::string endPlate = example("moment/extended_endplate_ec3.dat");
     const std::string cut = endPlate.substr(0, endPlate.size() / 2);
     ASSERT_NE(cut.find("*SCREENLANGUAGE=UK"), std::string::npos);
@@ -226,7 +226,7 @@ TEST(HandOverRefused, TheMomentLibrarysReasonsAreInTheScreensLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         roadtest::Environment env;
-        env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=DE\nWorkDirectory=" + env.work + "\n");
+        env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=UK\nWorkDirectory=" + env.work + "\n");
         shelltest::TempFolder caller;
         caller.write("joint.dat", c.file);
         roadtest::ModalAnswers answers;
@@ -274,7 +274,7 @@ TEST(HandOverRefused, TheSimpleLibrarysReasonsAreInTheScreensLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         roadtest::Environment env;
-        env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=DE\nWorkDirectory=" + env.work + "\n");
+        env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=UK\nWorkDirectory=" + env.work + "\n");
         caller.write("joint.ini", c.file);
         roadtest::ModalAnswers answers;
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});

@@ -201,12 +201,15 @@ TEST(HelpPages, InterfaceModeSaysWhatTheProgramDoes)
     roadtest::Environment env;
     std::string error;
     ASSERT_TRUE(LoadCalculationLibraries(AppDir, error)) << error;
-    // The names the libraries write, from one calculation of each.
-    std::vector<std::string> written;
+    // The names a calculation leaves in the caller's folder: what the libraries write,
+    // from one calculation of each (the moment library's copies of the data file for its
+    // later passes and the simple library's first results among them), the data file
+    // "Input.dat" the program hands them and its check report.
+    std::vector<std::string> written = {"Input.dat", "chkdata.out"};
     {
         shelltest::TempFolder work;
         work.write("Input.dat",
-                   zub::momentfile::withFolders(roadtest::fileBytes(AppDir + "examples/moment/extended_endplate_ec3.dat"),
+                   zub::momentfile::withFolders(roadtest::fileBytes(AppDir + "examples/moment/both_signs_ec3.dat"),
                                                 AppDir, work.dir()));
         ASSERT_EQ(MomentLib().calcJoint(work.file("Input.dat")), std::optional<std::int32_t>(1));
         shelltest::TempFolder simple;
@@ -215,22 +218,26 @@ TEST(HelpPages, InterfaceModeSaysWhatTheProgramDoes)
         for (const std::string& dir : {work.dir(), simple.dir()})
             for (const auto& e : std::filesystem::directory_iterator(dir)) {
                 const std::string name = e.path().filename().string();
-                if (name.ends_with(".OUT") || name.ends_with(".out"))
+                if (std::find(written.begin(), written.end(), name) == written.end())
                     written.push_back(name);
             }
     }
     for (const std::string& name : {std::string("PROTOCOL.OUT"), std::string("RESULTS1.OUT"),
-                                    std::string("CALCNOTE1.OUT"), std::string("protocol.out"),
-                                    std::string("results1.out"), std::string("calcnote1.out")})
+                                    std::string("RESULTS2.OUT"), std::string("CALCNOTE1.OUT"),
+                                    std::string("negM.DAT"), std::string("protocol.out"), std::string("results1.out"),
+                                    std::string("firstresults1.out"), std::string("calcnote1.out")})
         EXPECT_NE(std::find(written.begin(), written.end(), name), written.end()) << name;
+    // The README names them too, where it tells of the hand-over. Before, the help and
+    // the README left out "Input.dat", "chkdata.out", "negM.DAT" and "firstresults1.out".
+    std::string readme;
+    ASSERT_TRUE(zub::readFileBytes(ZUB_SOURCE_DIR "/README.md", readme));
+    for (const std::string& name : written)
+        EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << "README: " << name;
     for (const char* folder : {"help/", "help/DE/"}) {
         SCOPED_TRACE(folder);
         const std::string page = roadtest::fileBytes(AppDir + folder + "2800.html");
-        for (const std::string& name : written) {
-            if (name == "firstresults1.out")
-                continue;  // the simple library's first pass, which the results file follows
+        for (const std::string& name : written)
             EXPECT_NE(page.find(name), std::string::npos) << name;
-        }
         const std::string notDone = roadtest::fileBytes(AppDir + folder + "2900.html");
         for (const std::string* text : {&page, &notDone})
             EXPECT_EQ(text->find("not yet released"), std::string::npos);

@@ -17,8 +17,11 @@
 #include <QTextEdit>
 #include "ui/qonchoices.h"
 #include "calcio/handedfile.h"
+#include "calcio/interfacefile.h"
 #include "calcio/resultstate.h"
 #include "shell/projman/projectops.h"
+#include "model/userpaths.h"
+#include "model/datmodul.h"
 
 #include "common/calclibs.h"
 #include "common/files.h"
@@ -33,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -220,6 +224,100 @@ TEST_P(InterfaceModeForms, JointOfTheProjectGoesBackToTheCaller)
 
 INSTANTIATE_TEST_SUITE_P(BothForms, InterfaceModeForms, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Moment" : "Simple"; });
+
+// A file edited on machines of different habits: CR LF, LF and a CR alone each end a
+// line, mixed in any order. Every form of either example is taken at the start as its
+// file of LF ends is, without a word, into the same joint, and "Back" leaves it byte for
+// byte. Before, a moment file of mixed ends was refused for a control character in its
+// "*JOINT=".
+TEST(InterfaceMode, EveryLineEndIsReadAlike)
+{
+    const auto joined = [](const std::vector<std::string>& lines, const std::function<const char*(std::size_t)>& end) {
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += lines[i] + end(i);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::function<const char*(std::size_t i, std::size_t n)> end;
+    } forms[] = {
+        {"LF", [](std::size_t, std::size_t) { return "\n"; }},
+        {"CR LF", [](std::size_t, std::size_t) { return "\r\n"; }},
+        {"CR", [](std::size_t, std::size_t) { return "\r"; }},
+        {"LF, CR LF and CR in turn",
+         [](std::size_t i, std::size_t) {
+             const char* ends[] = {"\n", "\r\n", "\r"};
+             return ends[i % 3];
+         }},
+        {"CR but one line CR LF", [](std::size_t i, std::size_t n) { return i == n / 2 ? "\r\n" : "\r"; }},
+    };
+    for (const char* example : {"moment/extended_endplate_ec3.dat", "simple/finplate-ec3.ini"}) {
+        const bool moment = std::string_view(example).starts_with("moment");
+        const std::vector<std::string> lines =
+            zub::splitLines(fileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/") + example));
+        ASSERT_GT(lines.size(), 10u);
+        std::string expected;
+        for (const auto& f : forms) {
+            SCOPED_TRACE(std::string(example) + ", " + f.what);
+            roadtest::Environment env;
+            env.settings();
+            shelltest::TempFolder caller;
+            const std::string handed = joined(lines, [&](std::size_t i) { return f.end(i, lines.size()); });
+            caller.write("joint.dat", handed);
+            roadtest::ModalAnswers answers({leaveForm});
+            TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+            ASSERT_TRUE(start.Run());
+            EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+            ASSERT_TRUE(answers.Saw("TFrmInput1"));
+            // The joint as the program holds it: its data file, but for the line of the
+            // time it was written and those naming this run's folders.
+            const std::string text = moment ? MomentInterfaceText(DM().Joint, start.CurrentJoint())
+                                            : SimpleInterfaceText(DM().Joint, start.CurrentJoint());
+            std::string held = Project().Name() + "\n";
+            for (const std::string& line : zub::splitLines(text))
+                if (line.find(caller.dir()) == std::string::npos && line.find(AppDir) == std::string::npos &&
+                    !line.starts_with("*Zub Interface1") && !line.starts_with("; Zub Interface2") &&
+                    line.find("created by Zub") == std::string::npos)
+                    held += line + "\n";
+            if (expected.empty())
+                expected = held;
+            else
+                EXPECT_EQ(held, expected);
+            start.Main()->DoExitExecute();
+            EXPECT_EQ(fileBytes(caller.file("joint.dat")), handed);
+        }
+    }
+}
+
+// After a hand-over the next ordinary start opened the caller's folder as the user's
+// working directory: the user's own folder, project and joint stay in the settings, and
+// the next start opens that folder again.
+TEST(InterfaceMode, TheUsersOwnFolderStaysForTheNextStart)
+{
+    roadtest::Environment env;
+    env.settings("Mine", "M1");
+    shelltest::TempFolder caller;
+    storedProject(caller, /*moment=*/true, "joint.dat");
+    {
+        roadtest::ModalAnswers answers({leaveForm});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
+        ASSERT_TRUE(start.Run());
+        ASSERT_EQ(WorkDir, caller.dir());
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    }
+    zub::IniFile ini;
+    ASSERT_TRUE(ini.load(SettingsFilePath()));
+    EXPECT_EQ(ini.readString("Program", "WorkDirectory"), env.work);
+    EXPECT_EQ(ini.readString("Program", "Project"), "Mine");
+    EXPECT_EQ(ini.readString("Program", "Joint"), "M1");
+
+    roadtest::ModalAnswers answers;
+    TStartUp start({"/AGREE_DISCLAIMER"});
+    ASSERT_TRUE(start.Run());
+    EXPECT_EQ(WorkDir, env.work);
+}
 
 // A file naming a project that does not exist: the project is made from the file, its
 // joint appended and taken in, and the form opens on it.

@@ -373,7 +373,7 @@ TEST(StartUp, BadParameterReportedModesInTitle)
 TEST(StartUp, BadParameterInTheUsersLanguage)
 {
     roadtest::Environment env;
-    env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=DE\nWorkDirectory=" + env.work + "\n");
+    env.writeSettings("[Program]\nProgramLanguage=DE\nOutputLanguage=UK\nWorkDirectory=" + env.work + "\n");
     TStartUp start({"/AGREE_DISCLAIMER", "/FOO"});
     ASSERT_TRUE(start.Run());
     ASSERT_EQ(env.messages.size(), 1u);
