@@ -478,7 +478,7 @@ namespace {
 /// its page names it and the figure rounded up to the tenth that the field shows.
 std::string AtLeastOfBeamDepth(const std::string& field, const TMember& beam)
 {
-    return field + " " + Symbol(GreaterEqual) + " 0.6 h#Db#d = " + Dec1(std::ceil(0.6 * beam.GetH() * 10) / 10) + " mm";
+    return field + " " + Symbol(GreaterEqual) + " 0.6 h#Db#d = " + Dec1(std::ceil(0.6 * beam.GetH() * 10 - 1e-9) / 10) + " mm";
 }
 
 /// BS 5950-1 ductility of a fin plate: the limit of a part's thickness is 0.5 d for

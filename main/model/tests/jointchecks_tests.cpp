@@ -360,7 +360,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"plate without thickness", FinPlateBS, 3, [](TJointData& j) { j.fp->SetT(0); }, true,
          "(" + Text("Plate", "Thickness") + lessEq, ""},
         {"BS fin plate too short", FinPlateBS, 3, [](TJointData& j) { j.fp->SetH(250); }, false,
-         Text("Plate", "Chk_BS_Simple1"), Text("Plate", "Height") + " \\f3 " + '\xB3' + "\\f0  0.6 h#Db#d = 272.0 mm"},
+         Text("Plate", "Chk_BS_Simple1"), Text("Plate", "Height") + " \\f3 " + '\xB3' + "\\f0  0.6 h#Db#d = 272.1 mm"},  // 0.6 x 453.4 = 272.04, up
         {"BS fin plate weld too small", FinPlateBS, 3, [](TJointData& j) { j.fp->awb_w = 5; }, true,
          Text("Plate", "Chk_BS_Simple3"), "5.7 mm"},
         // The pair of bolt columns across the plate answers to one requirement, the e2
@@ -710,7 +710,8 @@ TEST_F(JointChecks, HolesPastBothEndsAskForValuesThatFitTogether)
     EXPECT_TRUE(r.has(down + " e1 \\f3 " + '\xB3' + "\\f0  11 mm"));
     EXPECT_TRUE(r.has(down + " p2 \\f3 " + '\xA3' + "\\f0  128 mm"));
     g.p2 = {11, 130, 128, 11};
-    EXPECT_FALSE(RunCheck(j, 1).has(Text("Cleat", "Leg1") + ": "));
+    const std::string outside = Text("BoltGroup", "BoltsOutsideLeg");
+    EXPECT_FALSE(RunCheck(j, 1).has(outside.substr(0, outside.find('('))));
 }
 
 TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
