@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -220,10 +221,13 @@ TFrameBoltData::TFrameBoltData(QWidget* parent) : QWidget(parent)
         // A value typed as the cell already shows it changes no cell, yet it is typed:
         // it stays when another entry or the plate's size is typed. The view takes the
         // editor's text first; where that changed nothing, the entry is taken here.
-        connect(table->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this, table, grid] {
+        connect(table->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this, table, grid](QWidget* editor) {
             const bool changed = committedChanged_;
             committedChanged_ = false;
-            if (!changed && table->currentItem())
+            // Only keys typed count: an editor passed through or closed with its window
+            // types nothing.
+            const auto* line = qobject_cast<QLineEdit*>(editor);
+            if (!changed && line && line->isModified() && table->isVisible() && table->currentItem())
                 cellTyped(grid, table->currentRow(), table->currentColumn());
         });
         connect(table->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { committedChanged_ = false; });

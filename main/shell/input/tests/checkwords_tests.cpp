@@ -251,6 +251,7 @@ TEST_F(CheckWords, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
         std::vector<QString> labels;  // the page's labels they quote
     };
     const QString ge = QString::fromUtf8("\u2265");
+    const QString le = QString::fromUtf8("\u2264");
     const Case cases[] = {
         {"vertical p1 40 (row 2 of the rows 50, 40, ...)", gridVertical, 2, 40,
          {"Vertical p1 < 2.2d0", "Vertical p1 " + ge + " 58 mm"}, {"Vertical p1"}},
@@ -259,7 +260,7 @@ TEST_F(CheckWords, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
         {"vertical e1n 30", gridVertical, 6, 30, {"Vertical e1n < 1.2d0", "Vertical e1n " + ge + " 32 mm"},
          {"Vertical e1n"}},
         {"horizontal e2 25: the pair 25, 150, 25", gridHorizontal, 1, 25,
-         {"Horizontal e2 < 1.2d0", "Horizontal e2 " + ge + " 32"}, {"Horizontal e2"}},
+         {"Horizontal e2 < 1.2d0", "32 " + le + " Horizontal e2"}, {"Horizontal e2"}},
         {"a width of 100 for the gauge of 100: the holes from 50 - 13 to 150 + 13", 0, 0, 100,
          {"Bolts outside the plate (Horizontal): the holes reach from 37.0 to 163.0 mm of its 100.0 mm"},
          {"Horizontal"}},
