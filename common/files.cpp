@@ -808,7 +808,8 @@ int openRefusal(int error)
 // regular file is never opened at all. -1 with errno: ENOENT where nothing stands and
 // none is to be made, `kLinkNotFollowed` for a link, `kNotARegularFile` for what is no
 // regular file, the system's error else.
-int openToWrite(const std::string& path, int access, bool mayCreate, bool createFirst, bool askFirst, bool& made)
+int openToWrite(const std::string& path, int access, bool mayCreate, bool createFirst, bool askFirst, bool& made,
+                bool otherNamesRefused = false)
 {
     made = false;
     for (int round = 0; round < 2; ++round) {
@@ -816,7 +817,9 @@ int openToWrite(const std::string& path, int access, bool mayCreate, bool create
         if (!create && askFirst) {
             struct stat st{};
             if (lstatInFolder(path, st) == 0) {
-                if (const int refusal = refusalOf(st)) {
+                // A file of other names that is to be refused is never opened for writing
+                // either: even an open that writes nothing shows as a write to its watchers.
+                if (const int refusal = otherNamesRefused ? ownRefusalOf(st) : refusalOf(st)) {
                     errno = refusal;
                     return -1;
                 }
@@ -879,7 +882,8 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
     // A name the live listing does not hold is made without asking the disk first.
     const bool createFirst = listing && (e == listing->end() || e->kind == Entry::Prepared) && !readBack;
     bool made = false;
-    const int fd = openToWrite(path, access, !readBack, createFirst, /*askFirst=*/!listing, made);
+    const int fd = openToWrite(path, access, !readBack, createFirst, /*askFirst=*/!listing, made,
+                               /*otherNamesRefused=*/true);
     if (fd < 0)
         return -1;
     struct stat st{};
@@ -1197,12 +1201,14 @@ bool rewriteFile(const std::string& linkOrPath, std::string_view bytes, Links li
     std::string path = linkOrPath;
     const int access = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     bool made = false;
-    int fd = openToWrite(path, access, mayCreate, /*createFirst=*/false, /*askFirst=*/true, made);
+    int fd = openToWrite(path, access, mayCreate, /*createFirst=*/false, /*askFirst=*/true, made,
+                         /*otherNamesRefused=*/links == Links::Refuse);
     // A link the user made leads to the file to write; a loop stays refused.
     if (fd < 0 && errno == kLinkNotFollowed && links == Links::WriteThrough) {
         path = followLinks(linkOrPath);
         if (path != linkOrPath)
-            fd = openToWrite(path, access, mayCreate, /*createFirst=*/false, /*askFirst=*/true, made);
+            fd = openToWrite(path, access, mayCreate, /*createFirst=*/false, /*askFirst=*/true, made,
+                             /*otherNamesRefused=*/links == Links::Refuse);
         else
             errno = kLinkNotFollowed;
     }
