@@ -74,8 +74,13 @@ inline std::vector<std::string> readLinesOf(const std::string& path)
 {
     std::vector<std::string> lines;
     std::ifstream in(path, std::ios::binary);
-    for (std::string l; std::getline(in, l);)
+    for (std::string l; std::getline(in, l);) {
+        // A CR before the LF is the line's end, not its text: written back with its own
+        // end it would make a CR alone, which ends a line of its own.
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
         lines.push_back(l);
+    }
     return lines;
 }
 

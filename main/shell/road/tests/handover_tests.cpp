@@ -188,7 +188,7 @@ TEST(HandOverRefused, ACutFileIsIncompleteInTheScreensLanguage)
               std::string::npos)
         << said;
     EXPECT_NE(said.find("Die Datendatei ist unvollst\xE4" "ndig: Es fehlen S\xE4" "tze, die der Anschluss braucht: 37, 44, "
-                        "45, 46, 47, 49, 50, 51, 53, 54, 131, 132, 133\r\n"),
+                        "45, 46, 47, 49, 50, 51, 53, 54, 55, 57, 131, 132, 133\r\n"),
               std::string::npos)
         << said;
     EXPECT_EQ(said.find("section cannot be computed"), std::string::npos) << said;
