@@ -871,7 +871,9 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
     // What the live listing knows is no regular file of one name is asked for what it is,
     // never opened: a device may do what it does on opening, and a FIFO's reader would
     // see its input end.
-    if (listing && e != listing->end() && (e->kind == Entry::Other || e->kind == Entry::Shared)) {
+    // A listing tells a regular file but not how many names it has: an entry found there
+    // is asked too, so that a second name is never opened for writing.
+    if (listing && e != listing->end() && e->kind != Entry::Prepared) {
         struct stat st{};
         const int refusal = lstatInFolder(path, st) == 0 ? ownRefusalOf(st) : errno;
         if (refusal != 0 && refusal != ENOENT) {
