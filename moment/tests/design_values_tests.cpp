@@ -65,13 +65,7 @@ void writeJoint(const ScratchDir& work, const Joint& j, int procedure, Welds wel
         records = {{8, 1}, {120, 8}, {121, 5}, {173, welds == Welds::Strong ? 1.0 : 3.0}};
     }
     std::vector<std::string> lines;
-    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/" + std::string(j.file))) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        if (l.starts_with("*APPDIR="))
-            l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
-        if (l.starts_with("*WORKDIR="))
-            l = "*WORKDIR=" + work.dir();
+    for (auto l : exampleLines(j.file, work.dir())) {
         if (l.starts_with("*DESIGNPROC="))
             l = "*DESIGNPROC=" + std::to_string(procedure);
         int n = 0;
@@ -181,17 +175,9 @@ TEST(DesignValues, ThroatsLeftOutAreNamedDefaults)
     const auto calc = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
     auto run = [&](const ScratchDir& work, bool throats) {
         std::vector<std::string> lines;
-        for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat")) {
-            if (!l.empty() && l.back() == '\r')
-                l.pop_back();
-            if (l.starts_with("*APPDIR="))
-                l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
-            if (l.starts_with("*WORKDIR="))
-                l = "*WORKDIR=" + work.dir();
-            if (l.starts_with(" 120 ") || l.starts_with(" 121 "))
-                continue;
-            lines.push_back(l);
-        }
+        for (const auto& l : exampleLines("extended_endplate_ec3.dat", work.dir()))
+            if (!l.starts_with(" 120 ") && !l.starts_with(" 121 "))
+                lines.push_back(l);
         if (throats) {
             lines.push_back(record(120, 6.35));
             lines.push_back(record(121, 4));

@@ -55,18 +55,7 @@ TEST_F(LoadedLibrary, OnlyTheTwoEntryPointsAreVisible)
 TEST_F(LoadedLibrary, CalculatesTheExampleJointFromAPathWithoutZeroByte)
 {
     ScratchDir work("entry");
-    // The example joint with this machine's folders.
-    std::vector<std::string> lines;
-    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat")) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        if (l.starts_with("*APPDIR="))
-            l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
-        if (l.starts_with("*WORKDIR="))
-            l = "*WORKDIR=" + work.dir();
-        lines.push_back(l);
-    }
-    writeLines(work.file("Input.dat"), lines);
+    writeExample(work, "extended_endplate_ec3.dat");
 
     // The path followed by characters that are not part of it.
     std::string buffer = work.file("Input.dat") + "XXXX";

@@ -40,18 +40,7 @@ protected:
     // The delivered example with this machine's folders, as "Input.dat" in `work`.
     std::string example(const ScratchDir& work, const char* name)
     {
-        std::vector<std::string> lines;
-        for (auto l : readLinesOf(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + name)) {
-            if (!l.empty() && l.back() == '\r')
-                l.pop_back();
-            if (l.starts_with("*APPDIR="))
-                l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
-            if (l.starts_with("*WORKDIR="))
-                l = "*WORKDIR=" + work.dir();
-            lines.push_back(l);
-        }
-        writeLines(work.file("Input.dat"), lines);
-        return work.file("Input.dat");
+        return writeExample(work, name);
     }
     void* handle = nullptr;
     JointFn joint = nullptr;

@@ -15,18 +15,7 @@ using JointFn = std::int32_t (*)(const char*, std::int32_t);
 // The example joint with this machine's folders, as "Input.dat" in `work`.
 std::string exampleIn(const ScratchDir& work, const char* example)
 {
-    std::vector<std::string> lines;
-    for (auto l : readLinesOf(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example)) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        if (l.starts_with("*APPDIR="))
-            l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
-        if (l.starts_with("*WORKDIR="))
-            l = "*WORKDIR=" + work.dir();
-        lines.push_back(l);
-    }
-    writeLines(work.file("Input.dat"), lines);
-    return work.file("Input.dat");
+    return writeExample(work, example);
 }
 
 // The data file of `work` asking for the given moment sign (1, 2 or 3).

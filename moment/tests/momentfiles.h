@@ -90,8 +90,6 @@ inline std::vector<std::string> exampleLines(const std::string& example, const s
 {
     std::vector<std::string> lines;
     for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/" + example)) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
         if (l.starts_with("*APPDIR="))
             l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
         if (l.starts_with("*WORKDIR="))
@@ -99,6 +97,23 @@ inline std::vector<std::string> exampleLines(const std::string& example, const s
         lines.push_back(l);
     }
     return lines;
+}
+
+/// A delivered example as "Input.dat" in `work`, with this machine's folders; its path.
+inline std::string writeExample(const ScratchDir& work, const std::string& example)
+{
+    writeLines(work.file("Input.dat"), exampleLines(example, work.dir()));
+    return work.file("Input.dat");
+}
+
+/// The calculation note the library wrote into a folder, each line without its level
+/// digit.
+inline std::vector<std::string> noteTextIn(const ScratchDir& work)
+{
+    std::vector<std::string> note;
+    for (const auto& l : readLinesOf(work.file("CALCNOTE1.OUT")))
+        note.push_back(l.empty() ? l : l.substr(1));
+    return note;
 }
 
 }  // namespace zub::moment::test

@@ -31,13 +31,7 @@ std::vector<std::string> noteOf(const JointFile& joint)
     ScratchDir work("note-sources");
     const std::string input = joint.write(work);
     EXPECT_EQ(lib.calcJoint(input).value_or(-1), 1) << readAll(work.file("PROTOCOL.OUT"));
-    std::vector<std::string> note;
-    for (auto l : readLinesOf(work.file("CALCNOTE1.OUT"))) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        note.push_back(l.empty() ? l : l.substr(1));
-    }
-    return note;
+    return noteTextIn(work);
 }
 
 bool has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }

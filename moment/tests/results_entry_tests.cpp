@@ -23,18 +23,7 @@ using JointFn = std::int32_t (*)(const char*, std::int32_t);
 
 std::string exampleIn(const ScratchDir& work)
 {
-    std::vector<std::string> lines;
-    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat")) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        if (l.starts_with("*APPDIR="))
-            l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
-        if (l.starts_with("*WORKDIR="))
-            l = "*WORKDIR=" + work.dir();
-        lines.push_back(l);
-    }
-    writeLines(work.file("Input.dat"), lines);
-    return work.file("Input.dat");
+    return writeExample(work, "extended_endplate_ec3.dat");
 }
 
 // A record of the results file by its columns.

@@ -36,13 +36,7 @@ protected:
     std::int32_t calculate(const std::string& example, const std::vector<std::pair<int, double>>& records)
     {
         std::vector<std::string> lines;
-        for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/" + example)) {
-            if (!l.empty() && l.back() == '\r')
-                l.pop_back();
-            if (l.starts_with("*APPDIR="))
-                l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
-            if (l.starts_with("*WORKDIR="))
-                l = "*WORKDIR=" + work.dir();
+        for (const auto& l : exampleLines(example, work.dir())) {
             bool replaced = false;
             for (const auto& [n, v] : records) {
                 char head[8];

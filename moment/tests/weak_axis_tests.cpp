@@ -97,18 +97,10 @@ TEST(WeakAxis, MechanismsAgainstHandValues)
 
 std::string exampleIn(const ScratchDir& work, const std::string& jointId)
 {
-    std::vector<std::string> lines;
-    for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/weak_axis_ec3.dat")) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        if (l.starts_with("*APPDIR="))
-            l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
-        if (l.starts_with("*WORKDIR="))
-            l = "*WORKDIR=" + work.dir();
+    std::vector<std::string> lines = exampleLines("weak_axis_ec3.dat", work.dir());
+    for (auto& l : lines)
         if (l.starts_with("*JOINT_ID="))
             l = "*JOINT_ID=" + jointId;
-        lines.push_back(l);
-    }
     writeLines(work.file("Input.dat"), lines);
     return work.file("Input.dat");
 }
