@@ -111,7 +111,8 @@ TEST(TabGrid, CellsWalkedToInAScrolledPageComeIntoSight)
             keywalk::Press(Qt::Key_Tab);
         }
         EXPECT_EQ(keywalk::Focused(), "After");
-        if (typing)
+        if (typing) {
             EXPECT_EQ(page.grid->item(7, 1)->text(), QStringLiteral("17"));
+        }
     }
 }
