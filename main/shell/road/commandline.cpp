@@ -199,7 +199,7 @@ void interfaceFile(const std::string& value, TStartState& s,
     std::error_code ec;
     if (!given.empty() && fs::exists(file, ec) && !isRegularFile(file)) {
         // A device, a FIFO or a folder was found: it is no file to read a joint from.
-        fail("COMMAND LINE ERROR: Specified input file is not a regular file:\r\n'" + file + "'");
+        fail("COMMAND LINE ERROR: Specified input file is not a regular file:\r\n'" + zub::PathAsText(file) + "'");
         return;
     }
     if (given.empty() || !isRegularFile(file)) {

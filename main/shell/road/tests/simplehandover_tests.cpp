@@ -621,12 +621,18 @@ TEST(SimpleHandOverHeld, AFolderBeyondAsciiShowsAsItIsNamed)
             << start.Main()->StatusWorkDir->text().toStdString();
         HandedFile().Clear();
     }
-    roadtest::ModalAnswers answers;
-    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + folder + "missing.ini"});
-    ASSERT_TRUE(start.Run());
-    ASSERT_FALSE(env.messageTexts().empty());
-    // The message is the program's text, in its code page: "ä" is the byte 0xE4.
-    EXPECT_NE(env.messageTexts().front().find("Tr\xE4ger Projekt"), std::string::npos) << env.messageTexts().front();
+    // A file that is missing, and a folder where the file is named.
+    std::filesystem::create_directories(folder + "folder.ini");
+    for (const char* name : {"missing.ini", "folder.ini"}) {
+        env.messages.clear();
+        roadtest::ModalAnswers answers;
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + folder + name});
+        ASSERT_TRUE(start.Run());
+        ASSERT_FALSE(env.messageTexts().empty());
+        // The message is the program's text, in its code page: "ä" is the byte 0xE4.
+        EXPECT_NE(env.messageTexts().front().find("Tr\xE4ger Projekt/" + std::string(name)), std::string::npos)
+            << env.messageTexts().front();
+    }
 }
 
 // Handed over from "Projekt Müller Straße/Anschluss Größe 1.ini" (a file that names no
