@@ -2,6 +2,7 @@
 #include "regularfile.h"
 
 #include "numtext.h"
+#include "textlines.h"
 
 #include <algorithm>
 #include <array>
@@ -771,18 +772,7 @@ bool readFileBytes(const std::string& path, std::string& bytes)
 std::vector<std::string> splitLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        const bool last = end == std::string_view::npos;
-        if (last)
-            end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        start = end + 1;
-    }
+    forEachLine(bytes, [&lines](std::string_view text, std::string_view) { lines.emplace_back(text); });
     return lines;
 }
 

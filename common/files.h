@@ -98,8 +98,9 @@ int openInFolder(const std::string& path, int flags, unsigned mode = 0);
 /// Reads a whole file as bytes. False when it cannot be opened.
 bool readFileBytes(const std::string& path, std::string& bytes);
 
-/// Splits text into lines; CR LF and LF both end a line, a lone trailing CR is
-/// dropped, and the last line need not end in a line break.
+/// The texts of the lines of `bytes`: CR LF, LF and a CR alone each end a line, in any
+/// mix (zub::forEachLine); the last line need not end. A byte order mark stays in the
+/// first line's text.
 std::vector<std::string> splitLines(std::string_view bytes);
 
 /// Opens `path` to be written anew in one piece by `finishRewrite`: a descriptor, or -1

@@ -3,6 +3,7 @@
 #include "files.h"
 #include "regularfile.h"
 #include "numtext.h"
+#include "textlines.h"
 
 #include <algorithm>
 #include <bit>
@@ -171,15 +172,9 @@ void IniFile::parseOwnText()
         return part.empty() ? Span{} : Span{static_cast<std::size_t>(part.data() - text.data()), part.size()};
     };
     Section* current = nullptr;
-    // Lines end with LF or CR LF; the last one need not end.
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view raw = text.substr(start, end - start);
-        start = end + 1;
-        if (!raw.empty() && raw.back() == '\r')
-            raw.remove_suffix(1);
+    // Lines end as in every text file of the program (CR LF, LF or a CR alone); the last
+    // one need not end.
+    forEachLine(text, [&](std::string_view raw, std::string_view) {
         const std::string_view line = trim(raw);
         if (!line.empty() && line.front() == '[') {
             const auto close = line.find(']');
@@ -188,18 +183,18 @@ void IniFile::parseOwnText()
             current = findSection(name);
             if (!current)
                 current = &addSection(name, noCaseHash(name));
-            continue;
+            return;
         }
         if (!current) {
             if (!line.empty())
                 header_.emplace_back(line);
-            continue;
+            return;
         }
         const auto eq = line.find('=');
         if (line.empty() || line.front() == ';' || eq == std::string_view::npos) {
             if (!line.empty())
                 addLine(*current, true, 0, span(line), {}, {}, false);
-            continue;
+            return;
         }
         // The raw line keeps blanks after the value; only its line end is gone.
         std::string_view rawValue = raw.substr(raw.find('=') + 1);
@@ -207,7 +202,7 @@ void IniFile::parseOwnText()
         const std::string_view key = trim(line.substr(0, eq));
         const std::string_view value = trim(line.substr(eq + 1));
         addLine(*current, false, noCaseHash(key), span(key), span(value), span(rawValue), false);
-    }
+    });
 }
 
 IniFile::Section& IniFile::addSection(std::string_view name, std::uint32_t hash)

@@ -27,7 +27,7 @@ public:
 
     /// Reads the file; false when it cannot be read (the object is then empty).
     bool load(const std::string& path);
-    /// Parses INI text (CR LF or LF line ends).
+    /// Parses INI text (lines ending in CR LF, LF or a CR alone, in any mix).
     void parse(std::string_view text);
 
     bool hasSection(std::string_view section) const;

@@ -9,20 +9,9 @@ TextLines textLinesOf(std::string_view bytes)
         out.mark = std::string(kUtf8Mark);
         bytes.remove_prefix(kUtf8Mark.size());
     }
-    for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t stop = bytes.find_first_of("\r\n", start);
-        TextLine l;
-        if (stop == std::string_view::npos) {
-            l.text = std::string(bytes.substr(start));
-            start = bytes.size();
-        } else {
-            const std::size_t endLength = bytes.substr(stop, 2) == "\r\n" ? 2 : 1;
-            l.text = std::string(bytes.substr(start, stop - start));
-            l.end = std::string(bytes.substr(stop, endLength));
-            start = stop + endLength;
-        }
-        out.lines.push_back(std::move(l));
-    }
+    forEachLine(bytes, [&out](std::string_view text, std::string_view end) {
+        out.lines.push_back(TextLine{std::string(text), std::string(end)});
+    });
     return out;
 }
 

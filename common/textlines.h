@@ -3,6 +3,7 @@
 // of different habits reads as the one joint it describes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,25 @@ struct TextLines {
     std::vector<TextLine> lines;
 };
 
-/// The lines of `bytes`: each ends at the first CR LF, LF or CR alone after its start.
-/// The mark, the texts and the ends together are the bytes again.
+/// Calls `each(text, end)` for every line of `bytes` in order, both views into `bytes`:
+/// a line ends at the first CR LF, LF or CR alone after its start; a last line without
+/// one has an empty end. The texts and ends together are the bytes again (a byte order
+/// mark stays in the first text). For readers that keep where a line stands in the file.
+template <class Each>
+void forEachLine(std::string_view bytes, Each&& each)
+{
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t stop = bytes.find_first_of("\r\n", start);
+        if (stop == std::string_view::npos)
+            stop = bytes.size();
+        const std::size_t endLength = stop == bytes.size() ? 0 : bytes.substr(stop, 2) == "\r\n" ? 2 : 1;
+        each(bytes.substr(start, stop - start), bytes.substr(stop, endLength));
+        start = stop + endLength;
+    }
+}
+
+/// The lines of `bytes`, split as `forEachLine` splits them, the mark taken apart. The
+/// mark, the texts and the ends together are the bytes again.
 TextLines textLinesOf(std::string_view bytes);
 
 }  // namespace zub

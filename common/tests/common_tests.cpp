@@ -878,6 +878,42 @@ TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)
     EXPECT_EQ(again.readString("Project", "Caption"), "Hall 3, frame A = B ; #1");
 }
 
+// Settings, project files and handed-over files are edited on machines of different
+// habits: every text file splits its lines alike, CR LF, LF and a CR alone each ending
+// one, in any mix, and an empty line stays a line.
+TEST(Ini, EveryLineEndReadsAlike)
+{
+    const std::vector<std::string> texts = {"; header", "[Project]", "", "Title1=Hall 3 ",
+                                            "DesignCode=2", "[CalcMod]", "GammaM0=1,1"};
+    const struct {
+        const char* name;
+        const char* (*end)(std::size_t line);
+    } cases[] = {
+        {"LF", [](std::size_t) { return "\n"; }},
+        {"CR LF", [](std::size_t) { return "\r\n"; }},
+        {"CR", [](std::size_t) { return "\r"; }},
+        {"LF, CR LF and CR in turn", [](std::size_t i) { return i % 3 == 0 ? "\n" : i % 3 == 1 ? "\r\n" : "\r"; }},
+        {"CR and one CR LF", [](std::size_t i) { return i == 4 ? "\r\n" : "\r"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            bytes += texts[i] + c.end(i);
+        EXPECT_EQ(splitLines(bytes), texts);
+        IniFile ini;
+        ini.parse(bytes);
+        EXPECT_EQ(ini.header(), std::vector<std::string>{"; header"});
+        EXPECT_EQ(ini.keys("Project"), (std::vector<std::string>{"Title1", "DesignCode"}));
+        EXPECT_EQ(ini.readTextKeepingTrailingBlanks("Project", "Title1"), "Hall 3 ");
+        EXPECT_EQ(ini.readInteger("Project", "DesignCode"), 2);
+        EXPECT_DOUBLE_EQ(ini.readReal("CalcMod", "GammaM0"), 1.1);
+        EXPECT_EQ(ini.text(), "; header\n[Project]\nTitle1=Hall 3\nDesignCode=2\n[CalcMod]\nGammaM0=1,1\n");
+    }
+    // A byte order mark stays the first line's, as it always was for these readers.
+    EXPECT_EQ(splitLines("\xEF\xBB\xBF" "a\rb"), (std::vector<std::string>{"\xEF\xBB\xBF" "a", "b"}));
+}
+
 TEST(Ini, FirstKeyWinsAndEditsHoldInShortAndLongSections)
 {
     // Sections and keys of a language file run into the hundreds: a long section is

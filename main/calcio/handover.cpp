@@ -276,12 +276,14 @@ std::string SimpleFileRefusal(const std::string& path, const std::string& bytes)
     const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, copy);
     if (!calculated || *calculated)
         return {};
+    // The library's lines are texts of the code page: the caller's path as it shows there.
+    const std::string shown = zub::PathAsText(path);
     std::string reasons;
     for (std::string reason : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
         if (reason.empty())
             continue;
-        for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + path.size()))
-            reason.replace(at, copy.size(), path);
+        for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + shown.size()))
+            reason.replace(at, copy.size(), shown);
         reasons += "\r\n" + reason;
     }
     return reasons;

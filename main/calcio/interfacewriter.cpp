@@ -3,6 +3,7 @@
 #include "model/mylib.h"
 #include "model/table.h"
 
+#include "common/codepage.h"
 #include "common/files.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
@@ -178,8 +179,9 @@ zub::KeptOpenFile kept;
 
 }  // namespace
 
-std::string InterfaceWriteError(const std::string& path, int error)
+std::string InterfaceWriteError(const std::string& file, int error)
 {
+    const std::string path = zub::PathAsText(file);
     if (error == zub::kLinkNotFollowed)
         return LangFormat("Interface", "LinkRefused", {path});
     if (error == zub::kOtherName)

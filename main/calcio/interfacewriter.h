@@ -36,7 +36,8 @@ std::string PitchList(int n, const std::array<double, 12>& distances, double tot
 /// The same values in reverse order: the rest first ("80,70,50").
 std::string PitchListReversed(int n, const std::array<double, 12>& distances, double total);
 
-/// The user's message of a write of the program's file `path` that failed with `error`:
+/// The user's message of a write of the program's file `path` (as the file system
+/// spells it; shown in the program's code page) that failed with `error`:
 /// something there that is no regular file, or a link, named as such; a full disk; any
 /// other failure as the data file that could not be written.
 std::string InterfaceWriteError(const std::string& path, int error);

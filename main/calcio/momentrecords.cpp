@@ -6,6 +6,7 @@
 
 #include "common/calclibs.h"
 #include "common/callfiles.h"
+#include "common/codepage.h"
 #include "common/files.h"
 #include "common/numtext.h"
 
@@ -62,12 +63,14 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
         }
         return run;
     }
+    // The library's lines are texts of the code page: the caller's path as it shows there.
+    const std::string shown = zub::PathAsText(path);
     for (const std::string& message : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
         std::string reason(zub::trim(message));
         if (reason.empty())
             continue;
-        for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + path.size()))
-            reason.replace(at, copy.size(), path);
+        for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + shown.size()))
+            reason.replace(at, copy.size(), shown);
         run.refusal.push_back(std::move(reason));
     }
     if (run.refusal.empty())

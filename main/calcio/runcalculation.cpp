@@ -107,7 +107,7 @@ bool withReason(bool result, const std::string& library, const std::string& path
     std::string text;
     if (!zub::readFileBytes(zub::findFileNoCase(WorkDir, "protocol.out"), text) ||
         text.find_first_not_of(" \r\n") == std::string::npos)
-        writeProtocol("1The " + library + " calculation module refused the data file " + path +
+        writeProtocol("1The " + library + " calculation module refused the data file " + zub::PathAsText(path) +
                       " without giving a reason.");
     return false;
 }

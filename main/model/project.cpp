@@ -2,6 +2,7 @@
 
 #include "mylib.h"
 #include "settingsfile.h"
+#include "wintext.h"
 
 #include "common/codepage.h"
 #include "common/files.h"
@@ -348,6 +349,14 @@ std::string ProjectFileOf(const std::string& dir, const std::string& name, std::
 std::string ProjectNameOfFile(const std::string& stem)
 {
     return zub::Utf8AsWin1252(stem).value_or(stem);
+}
+
+std::string UnkeptInFileName(const std::string& stem)
+{
+    // A name of other bytes than UTF-8 is one an earlier version wrote in the code page.
+    if (!zub::IsUtf8(stem))
+        return {};
+    return UnkeptCharacters(QString::fromUtf8(stem.data(), static_cast<qsizetype>(stem.size()))).toStdString();
 }
 
 std::string FileNameProblem(std::string_view name)

@@ -147,6 +147,10 @@ std::string ProjectFileOf(const std::string& dir, const std::string& name, std::
 /// gives it: UTF-8 decoded where every character has its byte in the code page, any
 /// other name (one of an earlier version) as it stands.
 std::string ProjectNameOfFile(const std::string& stem);
+/// The characters of such a file name that the code page lacks, each once, as UTF-8
+/// ("Ł, ź" of "Łódź"): a project or joint cannot be named so, for its files keep
+/// their names in that code page. Empty when the name can be kept.
+std::string UnkeptInFileName(const std::string& stem);
 
 /// The header line of a project file, without its line break.
 std::string ProjectFileHeader();

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 using calciotest::CalcEnv;
@@ -324,6 +325,34 @@ TEST(Calculation, SimpleJointShowsTheSimpleLibrarysVersion)
     EXPECT_TRUE(RunCalculation(j));
     EXPECT_THAT(display.log.calls, ::testing::Contains("Zub Calculation module V3.3.0"));
     EXPECT_EQ(display.log.calls.back(), "end");
+}
+
+// A working folder named beyond ASCII ("Träger", UTF-8 on disk): the refusal of the
+// data file's write and of a calculation names the folder as it is named, in the
+// program's code page ("ä" the byte 0xE4), where it showed "TrÃ¤ger".
+TEST(Calculation, RefusalsNameAFolderBeyondAsciiAsItIsNamed)
+{
+    CalcEnv env;
+    DisplayInstalled display;
+    TJointData j;
+    jointsamples::fill(j, Kind::MomentEndPlate);
+    env.store(j);
+    WorkDir = env.work.file("Tr\xC3\xA4ger") + "/";
+    std::filesystem::create_directories(WorkDir + "Input.dat");  // a folder at the data file's name
+    modeltest::writeText(env.work.file("elsewhere.out"), "another program's file\n");
+    std::filesystem::create_symlink(env.work.file("elsewhere.out"), WorkDir + "results1.out");
+    const std::function<void()> refused[] = {[&] { WriteInterfaceFile(env.table, j, WorkDir + "Input.dat"); },
+                                             [&] { RunCalculation(j); }};
+    for (const auto& call : refused) {
+        try {
+            call();
+            ADD_FAILURE() << "not refused";
+        } catch (const EInterfaceFileError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("/Tr\xE4ger/"), std::string::npos) << text;
+            EXPECT_EQ(text.find("\xC3"), std::string::npos) << text;
+        }
+    }
 }
 
 TEST(Calculation, UnwritableProtocolRaisesAfterTheWindowIsClosed)

@@ -76,8 +76,10 @@ TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
         };
         facts.project = text("Project", "Name");
         // A file that names no project is a project of its own, named as the file is.
-        if (facts.project.empty())
+        if (facts.project.empty()) {
             facts.project = ProjectNameOfFile(fs::path(path).stem().string());
+            facts.unkeptOfName = UnkeptInFileName(fs::path(path).stem().string());
+        }
         // The joint's section is the one that the first joint entry names ("Joint1" in
         // the program's own files, any name in another program's).
         const std::string entry = text("Joints", "1");
@@ -95,6 +97,8 @@ TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
         facts.projectLine = project.line;
         facts.joint = joint.name;
         facts.jointLine = joint.line;
+        if (project.line.empty() || joint.line.empty())
+            facts.unkeptOfName = UnkeptInFileName(fs::path(path).stem().string());
     }
     return facts;
 }
@@ -199,7 +203,7 @@ void interfaceFile(const std::string& value, TStartState& s,
     std::error_code ec;
     if (!given.empty() && fs::exists(file, ec) && !isRegularFile(file)) {
         // A device, a FIFO or a folder was found: it is no file to read a joint from.
-        fail("COMMAND LINE ERROR: Specified input file is not a regular file:\r\n'" + file + "'");
+        fail("COMMAND LINE ERROR: Specified input file is not a regular file:\r\n'" + zub::PathAsText(file) + "'");
         return;
     }
     if (given.empty() || !isRegularFile(file)) {
@@ -209,6 +213,25 @@ void interfaceFile(const std::string& value, TStartState& s,
     const TInterfaceFileFacts facts = SniffInterfaceFile(file);
     if (facts.form == TInterfaceForm::None) {
         fail("COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" + zub::PathAsText(file) + "'");
+        return;
+    }
+    // A project or joint named as the file is, whose name its files cannot keep: said
+    // before anything is made, naming the characters as the file's name has them. A name
+    // put in their stead would be one the caller never gave.
+    if (!facts.unkeptOfName.empty()) {
+        const bool project = facts.projectLine.empty();
+        const bool joint = facts.form == TInterfaceForm::Moment && facts.jointLine.empty();
+        const char* named = project && joint ? "neither project nor joint" : project ? "no project" : "no joint";
+        const char* what = project && joint ? "the project and its joint" : project ? "the project" : "the joint";
+        const char* line = facts.form == TInterfaceForm::Simple ? "[Project] Name="
+                           : project && joint                   ? "*Project= and *JOINT_ID="
+                           : project                            ? "*Project="
+                                                                : "*JOINT_ID=";
+        fail("COMMAND LINE ERROR: Invalid input file:\r\n'" + file + "' names " + named + ", and " + what +
+             " would take the file's name, '" + fs::path(file).stem().string() +
+             "'; but a project's files keep their names in Windows-1252, which lacks the characters " +
+             facts.unkeptOfName + ". Rename the file, or name " + what + " in it (" + line + ").");
+        messages.back().utf8 = true;
         return;
     }
     // The project and joint name files in the working directory: a name that is empty

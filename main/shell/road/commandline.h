@@ -32,6 +32,9 @@ struct TInterfaceFileFacts {
     std::string joint;
     std::string projectLine;
     std::string jointLine;
+    /// Where the project or its joint takes the file's own name: the characters of that
+    /// name the project's files cannot keep (UTF-8, "UnkeptInFileName"); else empty.
+    std::string unkeptOfName;
 };
 
 /// Reads the first line of `path` and the names; form None for a file that cannot be
@@ -80,6 +83,7 @@ struct TCommandLineMessage {
     std::string caption;
     std::string text;
     std::string fixedLines;  //!< shown below the text line for line (the switch list)
+    bool utf8 = false;       //!< the text is UTF-8: it names characters the code page lacks
 };
 
 /// The parameters that name no switch of the program, in command-line order.

@@ -175,6 +175,7 @@ bool TStartUp::startUpInitialise()
         TMessageDialog d = CreateLangMessageDialog(ProgramLanguageFilePath(), m.caption, m.text,
                                                    TMsgDlgType::mtError, Buttons({mbOK}));
         d.fixedLines = m.fixedLines;
+        d.utf8 = m.utf8;
         MessageDialog(d);
     }
     WorkDir = state_.workDir;

@@ -621,12 +621,18 @@ TEST(SimpleHandOverHeld, AFolderBeyondAsciiShowsAsItIsNamed)
             << start.Main()->StatusWorkDir->text().toStdString();
         HandedFile().Clear();
     }
-    roadtest::ModalAnswers answers;
-    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + folder + "missing.ini"});
-    ASSERT_TRUE(start.Run());
-    ASSERT_FALSE(env.messageTexts().empty());
-    // The message is the program's text, in its code page: "ä" is the byte 0xE4.
-    EXPECT_NE(env.messageTexts().front().find("Tr\xE4ger Projekt"), std::string::npos) << env.messageTexts().front();
+    // A file that is missing, and a folder where the file is named.
+    std::filesystem::create_directories(folder + "folder.ini");
+    for (const char* name : {"missing.ini", "folder.ini"}) {
+        env.messages.clear();
+        roadtest::ModalAnswers answers;
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + folder + name});
+        ASSERT_TRUE(start.Run());
+        ASSERT_FALSE(env.messageTexts().empty());
+        // The message is the program's text, in its code page: "ä" is the byte 0xE4.
+        EXPECT_NE(env.messageTexts().front().find("Tr\xE4ger Projekt/" + std::string(name)), std::string::npos)
+            << env.messageTexts().front();
+    }
 }
 
 // Handed over from "Projekt Müller Straße/Anschluss Größe 1.ini" (a file that names no
@@ -676,6 +682,61 @@ TEST(SimpleHandOverHeld, AFileNamedBeyondAsciiMakesFilesOfItsName)
         EXPECT_EQ(Project().Name(), std::string("Anschluss Gr\xF6\xDF" "e ") + stem.back()) << c.file;
         EXPECT_EQ(Project().CurrentJoint(), c.joint) << c.file;
         HandedFile().Clear();
+    }
+}
+
+// Handed over as "Łódź 1.ini" (naming no project) or "Anschluss €∑.dat" (naming neither
+// project nor joint), the project took the file's name, which its files cannot keep in
+// their code page: the name was encoded twice on disk. Said once before anything is
+// made, naming those characters as the name has them ("∑", not the "€" it keeps);
+// nothing is made and the start is an ordinary one. A file that names its project is
+// taken whatever its own name.
+TEST(SimpleHandOverHeld, AFileNamedBeyondTheCodePageIsRefusedWhereItNamesTheProject)
+{
+    std::string moment =
+        fileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/flush_endplate_ec3.dat"));
+    for (const char* star : {"*Project=", "*JOINT=", "*JOINT_ID="})
+        if (const std::size_t at = moment.find(star); at != std::string::npos)
+            moment.erase(at, moment.find('\n', at) + 1 - at);
+    std::string named = exampleFile("finplate-bs5950.ini");
+    named.insert(named.find("[Project]\n") + 10, "Name=Hall\n");
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* said;  // the characters said, UTF-8; none where the file is taken
+    } cases[] = {{"\xC5\x81\xC3\xB3" "d\xC5\xBA 1.ini", exampleFile("finplate-bs5950.ini"), "characters \xC5\x81, \xC5\xBA."},
+                 {"Anschluss \xE2\x82\xAC\xE2\x88\x91.dat", moment, "characters \xE2\x88\x91."},
+                 {"Anschluss \xE2\x88\x91 3.ini", named, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        const std::string path = caller.dir() + c.file;
+        zub::writeFileBytes(path, c.bytes);
+        roadtest::ModalAnswers answers(c.said ? std::deque<roadtest::ModalAnswers::Action>{}
+                                              : std::deque<roadtest::ModalAnswers::Action>{cancelForm});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + path});
+        ASSERT_TRUE(start.Run());
+        std::set<std::string> made;
+        for (const auto& entry : std::filesystem::directory_iterator(caller.dir()))
+            made.insert(entry.path().filename().string());
+        if (!c.said) {
+            EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+            EXPECT_EQ(made, (std::set<std::string>{c.file, "Hall.zpf", "Hall.zdf"}));
+            EXPECT_EQ(Project().Name(), "Hall");
+            HandedFile().Clear();
+            continue;
+        }
+        ASSERT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+        const TMessageDialog& m = env.messages.front();
+        EXPECT_TRUE(m.utf8);
+        EXPECT_NE(m.message.find("'" + path + "'"), std::string::npos) << m.message;
+        EXPECT_NE(m.message.find(c.said), std::string::npos) << m.message;
+        EXPECT_EQ(made, std::set<std::string>{c.file});
+        EXPECT_TRUE(CallerName.empty());
+        EXPECT_FALSE(HandedFile().Taken());
+        EXPECT_EQ(fileBytes(path), c.bytes);
     }
 }
 
