@@ -469,8 +469,9 @@ TEST(Files, AUserFileOfSeveralNamesShowsTheNewContentUnderEveryName)
             // several names keeps its inode, or its other names would keep the old content.
             struct stat after{};
             ASSERT_EQ(::stat(file.c_str(), &after), 0);
-            if (named != Named::Link)
+            if (named != Named::Link) {
                 EXPECT_EQ(after.st_ino, before.st_ino);
+            }
             EXPECT_EQ(after.st_nlink, before.st_nlink);
             EXPECT_EQ(fs::is_symlink(chosen), named != Named::HardLink);
             std::size_t entries = 0;

@@ -1,6 +1,7 @@
 #include "engine/langtexts.h"
 
 #include "common/files.h"
+#include "common/textlines.h"
 #include "engine/records.h"
 
 #include <algorithm>
@@ -67,24 +68,17 @@ bool forEachCutLine(const std::string& path, std::size_t width,
     std::string bytes;
     if (!readFileBytes(path, bytes))
         return false;
-    const bool error = false;
-
-    // A line is cut to `width` characters; one more is looked at for the CR of a CR LF.
+    // A line ends as in every other file of the program (CR LF, LF or a CR alone) and is
+    // cut to `width` characters.
     std::string line;
-    for (std::size_t start = 0; start < bytes.size();) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        line.assign(bytes, start, std::min(end - start, width + 1));
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.size() > width)
-            line.resize(width);
-        if (!each(line))
-            break;
-        start = end + 1;
-    }
-    return !error;
+    bool more = true;
+    forEachLine(bytes, [&](std::string_view text, std::string_view) {
+        if (!more)
+            return;
+        line.assign(text.substr(0, width));
+        more = each(line);
+    });
+    return true;
 }
 
 bool readCutLines(const std::string& path, std::vector<std::string>& lines, std::size_t width)

@@ -128,6 +128,27 @@ TEST_F(LanguageTexts, LongTextsAreCutToTheirTable)
     EXPECT_EQ(trimmed(texte.outtexts(9)), std::string(798, 'o'));
 }
 
+// A language file edited on machines of different habits: LF, CR LF and a CR alone end a
+// line alike, mixed in any order, and no CR stays in a text.
+TEST_F(LanguageTexts, EveryLineEndReadsAlike)
+{
+    load({"[OutputProtocol]"}, {"[Output]"});
+    {
+        std::ofstream plf(dir.file("uk.plf"), std::ios::binary | std::ios::trunc);
+        plf << "[OutputCurves]\r5=Curve five\n[OutputProtocol]\r\n601=first\r602=second\n";
+        std::ofstream olf(dir.file("UK.OLF"), std::ios::binary | std::ios::trunc);
+        olf << "[Output]\r1=Note one\r\n2=Note two\r3=Note three";
+    }
+    missing = loadtexts(dir.dir());
+    EXPECT_TRUE(missing.empty());
+    EXPECT_EQ(trimmed(texte.curvtexts(5)), "Curve five");
+    EXPECT_EQ(trimmed(texte.prottexts(601)), "first");
+    EXPECT_EQ(trimmed(texte.prottexts(602)), "second");
+    EXPECT_EQ(trimmed(texte.outtexts(1)), "Note one");
+    EXPECT_EQ(trimmed(texte.outtexts(2)), "Note two");
+    EXPECT_EQ(trimmed(texte.outtexts(3)), "Note three");
+}
+
 TEST_F(LanguageTexts, AMissingFileIsNamedAndTheOtherStillLoaded)
 {
     load({"[OutputProtocol]", "543=Data file read."}, {"[Output]", "1=Note one"}, "UK", "DE");

@@ -199,8 +199,9 @@ TEST(StartUp, SettingsOfSeveralNamesAreWrittenUnderEveryName)
         ASSERT_EQ(::stat(kept.c_str(), &after), 0);
         // A second name shows the new content only where the file is written in place;
         // the file a link leads to has one name and may be replaced whole beside it.
-        if (hard)
+        if (hard) {
             EXPECT_EQ(after.st_ino, before.st_ino);
+        }
         EXPECT_EQ(after.st_nlink, before.st_nlink);
         EXPECT_EQ(fs::is_symlink(settings), !hard);
     }
