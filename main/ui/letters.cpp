@@ -182,10 +182,15 @@ public:
         } while (w && w != window && n < 100000);
     }
 
-    /// Takes back every letter given before, in every page.
+    /// Takes back every letter given before, in every page. A window over this one (a
+    /// dialog it opened) is a child too, but its letters are its own round's: taken
+    /// back here they would not be given again, as its captions are none of this
+    /// window's.
     void TakeBackAll()
     {
         for (QWidget* w : window_->findChildren<QWidget*>()) {
+            if (w->window() != window_)
+                continue;
             if (auto* bar = qobject_cast<QTabBar*>(w))
                 for (int i = 0; i < bar->count(); ++i)
                     TakeBack({bar, i});

@@ -1,7 +1,14 @@
 // Letters chosen for captions that have none: the first free letter of a word, else
 // any free letter of the caption, else none; a letter a caption brings is never given
-// to another.
+// to another. A window's letters given again leave those of a window over it alone.
 #include "ui/letters.h"
+
+#include "shelltest.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +58,40 @@ TEST(Letters, EachCaptionGetsAFreeLetterOfItsOwn)
             }
         }
     }
+}
+
+// A dialog open over the main window, both lettered; then the main window's letters
+// given again, as a language switch made in the dialog does: the dialog's labels lost
+// their letters ("Program", "Close") because the main window took back every letter
+// of the widgets under it, the dialog's too, and gave letters only to its own.
+TEST(Letters, AWindowsRoundLeavesTheWindowOverItAlone)
+{
+    if (!qApp)
+        shelltest::App();
+    QWidget main;
+    auto* input = new QPushButton(QStringLiteral("Input"), &main);
+    auto* dialog = new QDialog(&main);
+    auto* program = new QLabel(QStringLiteral("Program"), dialog);
+    program->setBuddy(new QLineEdit(dialog));
+    auto* close = new QPushButton(QStringLiteral("Close"), dialog);
+    auto captions = [&] {
+        return std::vector<std::string>{input->text().toStdString(), program->text().toStdString(),
+                                        close->text().toStdString()};
+    };
+    GiveLetters(&main);
+    GiveLetters(dialog);
+    const std::vector<std::string> lettered = {"&Input", "&Program", "&Close"};
+    ASSERT_EQ(captions(), lettered);
+    // The main window's round again, and after its captions changed.
+    GiveLetters(&main);
+    EXPECT_EQ(captions(), lettered);
+    input->setText(QStringLiteral("Eingabe"));
+    GiveLetters(&main);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"&Eingabe", "&Program", "&Close"}));
+    // The dialog's own round takes back and gives only its own.
+    program->setText(QStringLiteral("Programm"));
+    GiveLetters(dialog);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"&Eingabe", "&Programm", "&Close"}));
 }
 
 }  // namespace

@@ -216,10 +216,10 @@ TFrmResults* OpenResults()
 // German chosen in the configuration with the results window open relabelled the
 // dialog and the window without any letters ("Program", "Calculation", "Page view",
 // "Close"); a window opened afresh had them. Every open window has the letters a fresh
-// one has, after the switch and after English is chosen again.
-// Still failing: the configuration dialog's labels, group and tabs keep no letter after
-// the switch although its letters are given again (the results window's are right).
-TEST(LiveChange, DISABLED_LettersFollowTheLanguageInEveryOpenWindow)
+// one has, after the switch and after English is chosen again. (The dialog's letters
+// were given again, then taken back by the main window's round, the dialog being a
+// child of the main window.)
+TEST(LiveChange, LettersFollowTheLanguageInEveryOpenWindow)
 {
     Desk desk("E1");
     ASSERT_NE(desk.main, nullptr);
