@@ -591,8 +591,6 @@ struct Broken {
     const char* name;
     std::function<void(TJointData&)> breakIt;
     const char* sheet;  // the page whose findings the requirement answers
-    /// Every requirement of the page typed together clears the page.
-    bool whole = true;
 };
 
 }  // namespace
@@ -600,9 +598,10 @@ struct Broken {
 // Every requirement that the end plate's and the backing plates' findings give, typed as
 // it stands (each end of a range, each alternative), clears the page: the whole check
 // (the components' own and the detailing rules) then finds nothing there. Findings that
-// hang together (the gauge, the edge distances and the width across the plate; a
-// backing plate's width on its e2, its length on its e1) give one requirement that meets
-// them all, and every bound is rounded to the safe side.
+// hang together (the gauge, the edge distances and the width across the plate; the rows'
+// spacing, the wrench and the plate's position down it; a backing plate's width on its
+// e2, its length on its e1) give one requirement that meets them all, and every bound is
+// rounded to the safe side.
 TEST_F(Detailing, EachRequirementTypedClearsItsFindings)
 {
     const auto alone = [](TJointData& j) { j.flag_bp = j.flag_wp = j.flag_st = false; };
@@ -664,6 +663,11 @@ TEST_F(Detailing, EachRequirementTypedClearsItsFindings)
          }, "SheetEndPlate"},
         {"row below the beam too close to the plate's lower edge", [&](TJointData& j) {
              alone(j), j.ep->SetH(415), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 190, 5};
+         }, "SheetEndPlate"},
+        // The plate cut to 240 under the rows at 40, 130, 220: the last edge 20 < 1.2 d0,
+        // and the plate's lower edge 140 above the beam's underside.
+        {"plate cut short under the last row", [&](TJointData& j) {
+             alone(j), j.ep->SetH(240), j.ep->Bolts->p1 = {40, 90, 90, 20};
          }, "SheetEndPlate"},
         // Backing plates (rows at 45, 135, 225 of the plate): the plate, short of
         // the flange edge, off the gauge, with its first row 2d from the top and its edge
@@ -741,8 +745,7 @@ TEST_F(Detailing, EachRequirementTypedClearsItsFindings)
                             << "required: " << requirement << "\ntyped: " << typed << "\n" << after.Text;
                 }
         }
-        if (!c.whole)
-            continue;
+        // Every requirement of the page typed together clears the page.
         for (const bool high : {false, true}) {
             std::string typed;
             const TCheckReport after = typeIn(all, high, typed);
