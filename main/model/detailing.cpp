@@ -402,7 +402,7 @@ public:
     /// plate as wide as it is, else the width from which one is found, with that range
     /// (whole millimetres, each tried against the rules). Empty where no width up to 2 m
     /// more holds one.
-    std::string AcrossRequirement()
+    std::string AcrossRequirement() const
     {
         if (!(j_.ep && j_.ep->Bolts && j_.ep->b > 0))
             return {};
@@ -1112,20 +1112,26 @@ bool ColumnFlangeBolted(const TJointData& joint)
     return column && column->Present && column->strong && joint.Cod_Cfg >= 1 && joint.Cod_Cfg <= 4;
 }
 
-std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive)
+namespace {
+
+// A requirement asked outside a check run, of the rules worked out as a run works them.
+std::string PlateRequirement(const TJointData& joint, bool corrosive, std::string (Rules::*ask)() const)
 {
     TDetailingForm form;
     form.Corrosive = corrosive;
     Rules rules(joint, "all", form);
     rules.Prepare();
-    return rules.AcrossRequirement();
+    return (rules.*ask)();
+}
+
+}  // namespace
+
+std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive)
+{
+    return PlateRequirement(joint, corrosive, &Rules::AcrossRequirement);
 }
 
 std::string EndPlateDownRequirement(const TJointData& joint, bool corrosive)
 {
-    TDetailingForm form;
-    form.Corrosive = corrosive;
-    Rules rules(joint, "all", form);
-    rules.Prepare();
-    return rules.DownRequirement();
+    return PlateRequirement(joint, corrosive, &Rules::DownRequirement);
 }
