@@ -15,6 +15,8 @@
 #include "common/numtext.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -444,13 +446,13 @@ public:
     // pitches, s[n] below the last row.
     struct DownLayout {
         double e = 0.0, h = 0.0;
-        std::vector<double> s;
+        std::array<double, 12> s{};
     };
     DownLayout downNow() const
     {
         const TPlate& ep = *j_.ep;
         const TBoltData& g = *ep.Bolts;
-        DownLayout l{ep.e, ep.h, std::vector<double>(g.p1.begin(), g.p1.begin() + n_ + 1)};
+        DownLayout l{ep.e, ep.h, g.p1};
         // A last edge distance not stored is what the plate leaves below the last row.
         if (!(l.s[static_cast<size_t>(n_)] > 0))
             l.s[static_cast<size_t>(n_)] = l.h - Z_[n_];
@@ -484,18 +486,18 @@ public:
     struct DownCheck {
         unsigned broken = 0;
         int jRows = 0, kRows = 0;
-        std::vector<double> Z;           // Z[0] = 0, Z[i] row i below the plate's top
-        std::vector<int> crowdedRows;    // rows i too close to row i - 1 for the wrench
+        std::array<double, 12> Z{};  // Z[0] = 0, Z[i] row i below the plate's top
+        unsigned crowded = 0;         // bit i: row i too close to row i - 1 for the wrench
     };
-    DownCheck down(const DownLayout& l) const
+    /// The rules down the plate on layout `l`; with `any`, only whether one is broken.
+    DownCheck down(const DownLayout& l, bool any = false) const
     {
         DownCheck r;
         const TBoltData& g = *j_.ep->Bolts;
         const double d0 = g.Bolt.d0;
-        const int n = static_cast<int>(l.s.size()) - 1;
-        r.Z.assign(1, 0.0);
+        const int n = n_;
         for (int i = 1; i <= n; ++i)
-            r.Z.push_back(r.Z.back() + l.s[static_cast<size_t>(i - 1)]);
+            r.Z[static_cast<size_t>(i)] = r.Z[static_cast<size_t>(i - 1)] + l.s[static_cast<size_t>(i - 1)];
         if (n < 1)
             return r;
         if (EndDistanceTooShort(l.s[0], d0))
@@ -505,17 +507,17 @@ public:
                 r.broken |= PitchShort;
         if (EndDistanceTooShort(l.s[static_cast<size_t>(n)], d0))
             r.broken |= LastEdgeShort;
-        if (j_.Framing == 1 || !plateRules_)
+        if (j_.Framing == 1 || !plateRules_ || (any && r.broken != 0))
             return r;
 
-        const std::vector<double>& Z = r.Z;
+        const auto Z = [&r](int i) { return r.Z[static_cast<size_t>(i)]; };
         const double af = j_.ep->afb_w, tfb = tfB() / cosB_, hb = hB() / cosB_;
         const double pe = -l.e;  // the plate's top above the beam's
         const double hh = haunch() ? j_.hb->h : 0.0;
         for (int i = 1; i <= n; ++i) {
-            if (Z[i] < pe)
+            if (Z(i) < pe)
                 ++r.jRows;
-            else if (Z[i] <= hb + pe)
+            else if (Z(i) <= hb + pe)
                 ++r.kRows;
         }
         const int jRows = r.jRows, kRows = r.kRows, lRows = n - jRows - kRows;
@@ -530,9 +532,9 @@ public:
                 r.broken |= TwoRowsAbove;
                 return r;
             }
-            if (s_ / 2 > 1.2 * d0 && s_ / 2 > Z[1])
+            if (s_ / 2 > 1.2 * d0 && s_ / 2 > Z(1))
                 r.broken |= WrenchAtTop;
-            if (Z[1] > pe - Root2 * af - s_ / 2)
+            if (Z(1) > pe - Root2 * af - s_ / 2)
                 r.broken |= WrenchAtFlange;
         } else if (type == 2) {
             if (jRows > 0) {
@@ -544,28 +546,30 @@ public:
             if (pe < 0 && (l.e > v || l.e < 1))
                 r.broken |= FlushTopInFlange;
         }
-        if (Z[1] > 0 && t_ > 0 && Z[1] > largestEdge(t_))
+        if (any && r.broken != 0)
+            return r;
+        if (Z(1) > 0 && t_ > 0 && Z(1) > largestEdge(t_))
             r.broken |= FirstEdgeTooLarge;
         // The wrench between rows: a washer wider than 2.2 d0 needs its own width.
         const auto crowded = [&](int from, int to) {
             for (int i = from; i <= to; ++i)
-                if (s_ > 2.2 * d0 && s_ > Z[i] - Z[i - 1]) {
+                if (s_ > 2.2 * d0 && s_ > Z(i) - Z(i - 1)) {
                     r.broken |= WrenchPitch;
-                    r.crowdedRows.push_back(i);
+                    r.crowded |= 1u << i;
                 }
         };
         if (kRows > 0) {
-            if (Z[jRows + 1] < tfb + Root2 * af + pe + s_ / 2)
+            if (Z(jRows + 1) < tfb + Root2 * af + pe + s_ / 2)
                 r.broken |= RowAtUpperFlange;
             crowded(jRows + 2, jRows + kRows);
-            if (Z[jRows + kRows] + s_ / 2 > hb + pe - Root2 * af - tfb)
+            if (Z(jRows + kRows) + s_ / 2 > hb + pe - Root2 * af - tfb)
                 r.broken |= RowAtLowerFlange;
         }
         if (lRows > 0) {
-            if (Z[jRows + kRows + 1] < hb + Root2 * af + pe + s_ / 2)
+            if (Z(jRows + kRows + 1) < hb + Root2 * af + pe + s_ / 2)
                 r.broken |= RowBelowAtFlange;
             crowded(jRows + kRows + 2, n);
-            if (l.h < Z[n] + s_ / 2)
+            if (l.h < Z(n) + s_ / 2)
                 r.broken |= RowAtLowerEdge;
         } else {
             // Below the flange by a_f sqrt2 at least, or the plate's lower edge within the
@@ -643,7 +647,7 @@ public:
             {FlushTopInFlange, Position},
             {FirstEdgeTooLarge, 0},
             {RowAtUpperFlange, jRows},
-            {WrenchPitch, check.crowdedRows.empty() ? 0 : check.crowdedRows.front() - 1},
+            {WrenchPitch, check.crowded == 0 ? 0 : std::countr_zero(check.crowded) - 1},
             {RowAtLowerFlange, std::max(jRows + kRows - 1, 0)},
             {RowBelowAtFlange, jRows + kRows},
             {RowAtLowerEdge, HeightField},
@@ -667,17 +671,22 @@ public:
         for (const int field : fields) {
             // The values tried: an entry up to the plate's height, the height up to 2 m
             // more, the position from a plate's height above the beam to as far below.
-            int lo = 1, hi = static_cast<int>(std::ceil(std::max(now.h, sumRows)));
+            // (Whole millimetres within 20 m: a size the check refuses still gives no
+            // endless search.)
+            const auto mm = [](double x) {
+                return std::isfinite(x) ? static_cast<int>(std::clamp(std::ceil(x), 0.0, 20000.0)) : 0;
+            };
+            int lo = 1, hi = mm(std::max(now.h, sumRows));
             if (field == HeightField)
                 hi += 2000;
             if (field == Position) {
-                hi = static_cast<int>(std::ceil(now.h + hB() / cosB_ + (haunch() ? j_.hb->h : 0.0)));
+                hi = mm(now.h + hB() / cosB_ + (haunch() ? j_.hb->h : 0.0));
                 lo = -hi;
             }
             std::vector<std::pair<int, int>> ranges;
             for (int x = lo; x <= hi; ++x) {
                 DownLayout typed = now;
-                if (!typeDown(typed, field, x) || down(typed).broken != 0)
+                if (!typeDown(typed, field, x) || down(typed, true).broken != 0)
                     continue;
                 if (!ranges.empty() && ranges.back().second == x - 1)
                     ranges.back().second = x;
@@ -751,15 +760,16 @@ private:
             error(edgeTooLarge(vertical(0), Z_[1], t, tLabel));
         if (downBroken & RowAtUpperFlange)
             error(Int(jRows + 1) + ". " + text("Eep15"));
-        for (const int i : rows.crowdedRows)
-            if (i <= jRows + kRows)
+        const auto crowded = [&rows](int i) { return (rows.crowded >> i & 1u) != 0; };
+        for (int i = 2; i <= jRows + kRows; ++i)
+            if (crowded(i))
                 error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
         if (downBroken & RowAtLowerFlange)
             error(Int(jRows + kRows) + ". " + text("Eep16"));
         if (downBroken & RowBelowAtFlange)
             error(Int(jRows + kRows + 1) + ". " + text("Eep17"));
-        for (const int i : rows.crowdedRows)
-            if (i > jRows + kRows)
+        for (int i = jRows + kRows + 1; i <= n_; ++i)
+            if (crowded(i))
                 error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
         if (downBroken & RowAtLowerEdge)
             error(Int(n_) + ". " + text("Eep18"));
