@@ -604,10 +604,8 @@ public:
             l.h = x;
         else
             l.s[static_cast<size_t>(field)] = x;
-        std::vector<int> order{n_, 0};
-        for (int k = n_ - 1; k >= 1; --k)
-            order.push_back(k);
-        for (const int k : order) {
+        for (int step = 0; step <= n_; ++step) {
+            const int k = step == 0 ? n_ : step == 1 ? 0 : n_ + 1 - step;
             if (k == field || typed[static_cast<size_t>(k)])
                 continue;
             double others = 0.0;
