@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace checktext;
 
@@ -87,6 +88,13 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         data.AddBounded(nameA(i), zub::bounds::Quantity::Size, at(pA, i));
     for (int i = 1; i <= nB - 1; ++i)
         data.AddBounded(nameB(i), zub::bounds::Quantity::Size, at(pB, i));
+    // The end plate's rows of a moment joint answer to more rules down the plate than the
+    // group's own (the wrench beside the beam's flanges and at the plate's edges, the
+    // plate's position on the beam): their findings share one requirement that meets
+    // them all.
+    const TJointData* owner = data.Joint;
+    const bool endPlateRows =
+        owner && owner->Framing == 2 && owner->ep && owner->ep->Bolts.get() == this && AxesSwapped;
     // Every hole wholly on its plate or leg, in both directions: a count raised or a
     // pitch typed can push the last bolts past the far edge, where no rule of the code
     // direction looks. The line names the grid that lays the direction out.
@@ -113,6 +121,12 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             if (const std::string need = EndPlateAcrossRequirement(*joint, data.Corrosive); !need.empty())
                 data.AddRequired(need);
             return;
+        }
+        if (endPlateRows && grid == gridVertical) {
+            if (const std::string need = EndPlateDownRequirement(*joint, data.Corrosive); !need.empty()) {
+                data.AddRequired(need);
+                return;
+            }
         }
         // The values that would fit, as the grid's entries: the first distance at least
         // the hole's radius (whole millimetres up); the last pitch (a single bolt's
@@ -172,15 +186,23 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const std::string dec = LangText("CheckData", "DecimalSign");
         const std::string times12 = "1" + dec + "2d", times22 = "2" + dec + "2d";
         const std::string e1Hint = Symbol(GreaterEqual) + " " + Ceil(1.2 * d0) + " mm";
-        if (pA[0] < 1.2 * d0) {
+        // Each finding's own requirement, or on the end plate's rows the one after them.
+        std::vector<std::string> own;
+        const auto require = [&](const std::string& need) {
+            if (endPlateRows)
+                own.push_back(need);
+            else
+                data.AddRequired(need);
+        };
+        if (EndDistanceTooShort(pA[0], d0)) {
             data.AddError(nameA(0) + " < " + times12 + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
-            data.AddRequired(nameA(0) + " " + e1Hint);
+            require(nameA(0) + " " + e1Hint);
         }
         for (int i = 1; i <= nA - 1; ++i) {
-            if (at(pA, i) < 2.2 * d0) {
+            if (PitchTooShort(at(pA, i), d0)) {
                 const std::string p = nameA(i);
                 data.AddError(p + " < " + times22 + Sub("0") + ", " + data.See + Ital(" 6.5.1.5(1)"));
-                data.AddRequired(p + " " + Symbol(GreaterEqual) + " " + Ceil(2.2 * d0) + " mm");
+                require(p + " " + Symbol(GreaterEqual) + " " + Ceil(2.2 * d0) + " mm");
             }
         }
         // A last edge distance not stored (the data file has no record of it) is what
@@ -192,9 +214,17 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             for (int k = 0; k < nA; ++k)
                 lastA -= at(pA, k);
         }
-        if (lastA < 1.2 * d0) {
+        if (EndDistanceTooShort(lastA, d0)) {
             data.AddError(nameA(nA) + " < " + times12 + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
-            data.AddRequired(nameA(nA) + " " + e1Hint);
+            require(nameA(nA) + " " + e1Hint);
+        }
+        if (!own.empty()) {
+            // Where no single entry meets every rule down the plate, each finding keeps
+            // the value that clears it.
+            if (const std::string need = EndPlateDownRequirement(*joint, data.Corrosive); !need.empty())
+                own.assign(1, need);
+            for (const std::string& need : own)
+                data.AddRequired(need);
         }
         // The bolts through a simple joint's beam web keep their distance from its end.
         if (joint && joint->Framing == 1 && beamEndGroup)

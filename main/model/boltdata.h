@@ -49,6 +49,11 @@ bool SetOwnBoltDimensions(TBolt& bolt, std::string_view text);
 /// that two decimals cannot tell apart); empty when the table is closed or has none.
 std::string BoltSizeOfDiameter(double d);
 
+/// The Eurocode's least spacing in the load direction [mm]: an end distance e1 of 1.2 d0
+/// and a pitch p1 of 2.2 d0, d0 the hole.
+inline bool EndDistanceTooShort(double e1, double d0) { return e1 < 1.2 * d0; }
+inline bool PitchTooShort(double p1, double d0) { return p1 < 2.2 * d0; }
+
 class TBoltData : public TJointComponent {
 public:
     /// Bolts per direction: a spacing list holds 12 entries, the edge distance before

@@ -14,6 +14,9 @@
 #include "common/jointbounds.h"
 #include "common/numtext.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -276,13 +279,6 @@ private:
             return label + " > 12" + tLabel + " [mm]";
         return label + " > 150 [mm]";
     }
-    void spacing(const std::string& label, double x, double t, const std::string& tLabel)
-    {
-        if (const std::string finding = edgeTooLarge(label, x, t, tLabel); !finding.empty()) {
-            error(finding);
-            required(label + " " + LE + " " + Down(largestEdge(t)));
-        }
-    }
 
     // The end plate's fields as its page labels them: the grids' entries under their
     // headings, the plate's own boxes.
@@ -290,15 +286,6 @@ private:
     static std::string horizontal(int k) { return GridEntryName(gridHorizontal, k, 2); }
     static std::string width() { return LangText("Plate", "Width"); }
     static std::string height() { return LangText("Plate", "Height"); }
-
-    void pitches(int from, int to, double d0)
-    {
-        for (int i = from; i <= to; ++i)
-            if (s_ > 2.2 * d0 && s_ > Z_[i] - Z_[i - 1]) {
-                error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
-                required(vertical(i - 1) + " " + GE + " " + Up(s_));
-            }
-    }
 
     // The end plate's rules need its size, rows, bolt, flange weld and the beam's
     // flange (and a column's web where there is a column); then the rows above the beam
@@ -417,7 +404,7 @@ public:
     /// plate as wide as it is, else the width from which one is found, with that range
     /// (whole millimetres, each tried against the rules). Empty where no width up to 2 m
     /// more holds one.
-    std::string AcrossRequirement()
+    std::string AcrossRequirement() const
     {
         if (!(j_.ep && j_.ep->Bolts && j_.ep->b > 0))
             return {};
@@ -454,75 +441,345 @@ public:
         return {};
     }
 
+    // The plate down its height: its position e (its top e below the beam's top), its
+    // height, and the spacing list of the rows, s[0] = e1 above the first row, the
+    // pitches, s[n] below the last row.
+    struct DownLayout {
+        double e = 0.0, h = 0.0;
+        std::array<double, 12> s{};
+    };
+    DownLayout downNow() const
+    {
+        const TPlate& ep = *j_.ep;
+        const TBoltData& g = *ep.Bolts;
+        DownLayout l{ep.e, ep.h, g.p1};
+        // A last edge distance not stored is what the plate leaves below the last row.
+        if (!(l.s[static_cast<size_t>(n_)] > 0))
+            l.s[static_cast<size_t>(n_)] = l.h - Z_[n_];
+        return l;
+    }
+
+    // Every rule down the plate, as a set of the rules it breaks: the bolt group's own
+    // spacing, then the detailing rules (the plate's position and the wrench beside the
+    // flanges and at the edges). A plate without its one row above the beam (extended)
+    // or with rows above it (flush) is judged on that alone.
+    enum DownRule : unsigned {
+        FirstEdgeShort = 1u << 0,
+        PitchShort = 1u << 1,
+        LastEdgeShort = 1u << 2,
+        NoRowAbove = 1u << 3,
+        TwoRowsAbove = 1u << 4,
+        WrenchAtTop = 1u << 5,
+        WrenchAtFlange = 1u << 6,
+        FlushRowAbove = 1u << 7,
+        FlushTopNear = 1u << 8,
+        FlushTopInFlange = 1u << 9,
+        FirstEdgeTooLarge = 1u << 10,
+        RowAtUpperFlange = 1u << 11,
+        WrenchPitch = 1u << 12,
+        RowAtLowerFlange = 1u << 13,
+        RowBelowAtFlange = 1u << 14,
+        RowAtLowerEdge = 1u << 15,
+        LowerEdgeAtFlange = 1u << 16,
+    };
+    static constexpr unsigned GroupRules = FirstEdgeShort | PitchShort | LastEdgeShort;
+    struct DownCheck {
+        unsigned broken = 0;
+        int jRows = 0, kRows = 0;
+        std::array<double, 12> Z{};  // Z[0] = 0, Z[i] row i below the plate's top
+        unsigned crowded = 0;         // bit i: row i too close to row i - 1 for the wrench
+    };
+    /// The rules down the plate on layout `l`; with `any`, only whether one is broken.
+    DownCheck down(const DownLayout& l, bool any = false) const
+    {
+        DownCheck r;
+        const TBoltData& g = *j_.ep->Bolts;
+        const double d0 = g.Bolt.d0;
+        const int n = n_;
+        for (int i = 1; i <= n; ++i)
+            r.Z[static_cast<size_t>(i)] = r.Z[static_cast<size_t>(i - 1)] + l.s[static_cast<size_t>(i - 1)];
+        if (n < 1)
+            return r;
+        if (EndDistanceTooShort(l.s[0], d0))
+            r.broken |= FirstEdgeShort;
+        for (int i = 1; i < n; ++i)
+            if (PitchTooShort(l.s[static_cast<size_t>(i)], d0))
+                r.broken |= PitchShort;
+        if (EndDistanceTooShort(l.s[static_cast<size_t>(n)], d0))
+            r.broken |= LastEdgeShort;
+        if (j_.Framing == 1 || !plateRules_ || (any && r.broken != 0))
+            return r;
+
+        const auto Z = [&r](int i) { return r.Z[static_cast<size_t>(i)]; };
+        const double af = j_.ep->afb_w, tfb = tfB() / cosB_, hb = hB() / cosB_;
+        const double pe = -l.e;  // the plate's top above the beam's
+        const double hh = haunch() ? j_.hb->h : 0.0;
+        for (int i = 1; i <= n; ++i) {
+            if (Z(i) < pe)
+                ++r.jRows;
+            else if (Z(i) <= hb + pe)
+                ++r.kRows;
+        }
+        const int jRows = r.jRows, kRows = r.kRows, lRows = n - jRows - kRows;
+        const double v = tfb - 2;  // the deepest a flush plate's top lies within the flange
+        const int type = j_.ep->cod;
+        if (type == 1) {
+            if (jRows == 0) {
+                r.broken |= NoRowAbove;
+                return r;
+            }
+            if (jRows > 1) {
+                r.broken |= TwoRowsAbove;
+                return r;
+            }
+            if (s_ / 2 > 1.2 * d0 && s_ / 2 > Z(1))
+                r.broken |= WrenchAtTop;
+            if (Z(1) > pe - Root2 * af - s_ / 2)
+                r.broken |= WrenchAtFlange;
+        } else if (type == 2) {
+            if (jRows > 0) {
+                r.broken |= FlushRowAbove;
+                return r;
+            }
+            if (pe >= 0 && pe < Root2 * af)
+                r.broken |= FlushTopNear;
+            if (pe < 0 && (l.e > v || l.e < 1))
+                r.broken |= FlushTopInFlange;
+        }
+        if (any && r.broken != 0)
+            return r;
+        if (Z(1) > 0 && t_ > 0 && Z(1) > largestEdge(t_))
+            r.broken |= FirstEdgeTooLarge;
+        // The wrench between rows: a washer wider than 2.2 d0 needs its own width.
+        const auto crowded = [&](int from, int to) {
+            for (int i = from; i <= to; ++i)
+                if (s_ > 2.2 * d0 && s_ > Z(i) - Z(i - 1)) {
+                    r.broken |= WrenchPitch;
+                    r.crowded |= 1u << i;
+                }
+        };
+        if (kRows > 0) {
+            if (Z(jRows + 1) < tfb + Root2 * af + pe + s_ / 2)
+                r.broken |= RowAtUpperFlange;
+            crowded(jRows + 2, jRows + kRows);
+            if (Z(jRows + kRows) + s_ / 2 > hb + pe - Root2 * af - tfb)
+                r.broken |= RowAtLowerFlange;
+        }
+        if (lRows > 0) {
+            if (Z(jRows + kRows + 1) < hb + Root2 * af + pe + s_ / 2)
+                r.broken |= RowBelowAtFlange;
+            crowded(jRows + kRows + 2, n);
+            if (l.h < Z(n) + s_ / 2)
+                r.broken |= RowAtLowerEdge;
+        } else {
+            // Below the flange by a_f sqrt2 at least, or the plate's lower edge within the
+            // flange, 1 mm to v above its underside.
+            const double eLow = l.h - pe - hb - hh;
+            if ((eLow >= 0 && eLow < Root2 * af) || (eLow < 0 && (-eLow > v || -eLow < 1)))
+                r.broken |= LowerEdgeAtFlange;
+        }
+        return r;
+    }
+
+    // An entry of the plate down its height that a requirement names: the plate's
+    // position, its height, or entry k of the vertical grid.
+    static constexpr int Position = -2, HeightField = -1;
+    std::string downName(int field) const
+    {
+        return field == Position ? std::string("e") : field == HeightField ? height() : vertical(field);
+    }
+
+    // The layout with `field` typed as x, completed as the page completes the vertical
+    // grid: what was not typed gives way, the last edge distance first, then the first,
+    // then the pitches from the last. False where nothing may give way.
+    bool typeDown(DownLayout& l, int field, double x) const
+    {
+        if (field == Position) {
+            l.e = x;
+            return true;
+        }
+        const TBoltData& g = *j_.ep->Bolts;
+        const auto& typed = g.Typed[static_cast<size_t>(std::clamp(g.DirectionShown(gridVertical), 1, 2) - 1)];
+        if (field == HeightField)
+            l.h = x;
+        else
+            l.s[static_cast<size_t>(field)] = x;
+        for (int step = 0; step <= n_; ++step) {
+            const int k = step == 0 ? n_ : step == 1 ? 0 : n_ + 1 - step;
+            if (k == field || typed[static_cast<size_t>(k)])
+                continue;
+            double others = 0.0;
+            for (int i = 0; i <= n_; ++i)
+                others += i == k ? 0.0 : l.s[static_cast<size_t>(i)];
+            l.s[static_cast<size_t>(k)] = l.h - others;
+            return true;
+        }
+        return false;
+    }
+
+public:
+    /// One requirement that meets every rule down the plate: the entry that the first
+    /// rule broken names (else the first entry that serves), with every whole millimetre
+    /// at which the plate then breaks none, as ranges. Empty where no entry serves.
+    std::string DownRequirement() const
+    {
+        if (!(j_.ep && j_.ep->Bolts && n_ >= 1 && j_.ep->h > 0))
+            return {};
+        const DownLayout now = downNow();
+        const DownCheck check = down(now);
+        // The entries each broken rule names, in the order the findings come.
+        const int n = n_, jRows = check.jRows, kRows = check.kRows;
+        int shortPitch = 1;
+        while (shortPitch < n - 1 && !PitchTooShort(now.s[static_cast<size_t>(shortPitch)], j_.ep->Bolts->Bolt.d0))
+            ++shortPitch;
+        const std::pair<unsigned, int> names[] = {
+            {FirstEdgeShort, 0},
+            {PitchShort, shortPitch},
+            {LastEdgeShort, HeightField},
+            {NoRowAbove, Position},
+            {TwoRowsAbove, 1},
+            {WrenchAtTop, 0},
+            {WrenchAtFlange, 0},
+            {FlushRowAbove, 0},
+            {FlushTopNear, Position},
+            {FlushTopInFlange, Position},
+            {FirstEdgeTooLarge, 0},
+            {RowAtUpperFlange, jRows},
+            {WrenchPitch, check.crowded == 0 ? 0 : std::countr_zero(check.crowded) - 1},
+            {RowAtLowerFlange, std::max(jRows + kRows - 1, 0)},
+            {RowBelowAtFlange, jRows + kRows},
+            {RowAtLowerEdge, HeightField},
+            {LowerEdgeAtFlange, HeightField},
+        };
+        std::vector<int> fields;
+        const auto add = [&fields](int f) {
+            if (std::find(fields.begin(), fields.end(), f) == fields.end())
+                fields.push_back(f);
+        };
+        for (const auto& [rule, field] : names)
+            if (check.broken & rule)
+                add(field);
+        for (int k = 0; k < n; ++k)
+            add(k);
+        add(HeightField);
+        add(Position);
+        add(n);
+
+        const double sumRows = Z_[n];
+        for (const int field : fields) {
+            // The values tried: an entry up to the plate's height, the height up to 2 m
+            // more, the position from a plate's height above the beam to as far below.
+            // (Whole millimetres within 20 m: a size the check refuses still gives no
+            // endless search.)
+            const auto mm = [](double x) {
+                return std::isfinite(x) ? static_cast<int>(std::clamp(std::ceil(x), 0.0, 20000.0)) : 0;
+            };
+            int lo = 1, hi = mm(std::max(now.h, sumRows));
+            if (field == HeightField)
+                hi += 2000;
+            if (field == Position) {
+                hi = mm(now.h + hB() / cosB_ + (haunch() ? j_.hb->h : 0.0));
+                lo = -hi;
+            }
+            std::vector<std::pair<int, int>> ranges;
+            for (int x = lo; x <= hi; ++x) {
+                DownLayout typed = now;
+                if (!typeDown(typed, field, x) || down(typed, true).broken != 0)
+                    continue;
+                if (!ranges.empty() && ranges.back().second == x - 1)
+                    ranges.back().second = x;
+                else
+                    ranges.push_back({x, x});
+            }
+            if (ranges.empty())
+                continue;
+            const std::string name = downName(field);
+            std::string need;
+            for (const auto& [from, to] : ranges) {
+                if (!need.empty())
+                    need += "  " + Or + "  ";
+                if (from == to)
+                    need += name + " = " + Int(from);
+                else if (to == hi && field != Position)
+                    need += name + " " + GE + " " + Int(from);
+                else if (from == lo && field == Position)
+                    need += name + " " + LE + " " + Int(to);
+                else
+                    need += Int(from) + " " + LE + " " + name + " " + LE + " " + Int(to);
+            }
+            return need;
+        }
+        return {};
+    }
+
 private:
     void endPlate()
     {
         const TPlate& ep = *j_.ep;
         const TBoltData& g = *ep.Bolts;
-        const double af = ep.afb_w, tfb = tfB(), hb = hB(), e2 = g.p2[0];
-        const double d0 = g.Bolt.d0, bp = ep.b, hp = ep.h;
+        const double e2 = g.p2[0], bp = ep.b;
         if (!plateRules_)
             return;
         const TMember* c = column_ ? j_.c.get() : nullptr;
         const double pe = -ep.e;
-        const double hh = haunch() ? j_.hb->h : 0.0;
-        const double eLow = hp + ep.e - hb / cosB_ - hh;
         const double t = t_;
         const std::string& tLabel = tLabel_;
-        const int jRows = jRows_, kRows = kRows_;
         // The plate's position as its page labels it: e, from the beam's top down (the
         // plate stands -e above the beam).
-        const std::string position = "e", aboveBeam = "-e";
-        const int lRows = n_ - jRows - kRows;
-        const int type = ep.cod;
-        const double Z1 = Z_[1];
-        const double v = tfb / cosB_ - 2;
+        const std::string aboveBeam = "-e";
 
-        if (type == 1) {
-            if (jRows == 0) {
-                error(vertical(0) + " " + GE + " " + aboveBeam + " " + ARROW + " " + text("Eep1"));
-                required(position + " " + LE + " " + Whole(-std::ceil(Root2 * af + Z1 + s_ / 2)));
-                return;
-            }
-            if (jRows > 1) {
-                error(text("Eep2"));
-                required(vertical(1) + " " + GE + " " + Up(tfb / cosB_ + Root2 * af + pe + s_ / 2 - Z1));
-                return;
-            }
-            if (s_ / 2 > 1.2 * d0 && s_ / 2 > Z1) {
-                error(text("Eep3"));
-                required(vertical(0) + " " + GE + " " + Up(s_ / 2));
-            }
-            if (Z1 > pe - Root2 * af - s_ / 2) {
-                error("1. " + text("Eep4"));
-                required(vertical(0) + " " + LE + " " + Down(pe - Root2 * af - s_ / 2));
-            }
-        } else if (type == 2) {
-            if (jRows > 0) {
-                error(vertical(0) + " < " + aboveBeam + " " + ARROW + " " + text("Eep6"));
-                required(vertical(0) + " " + GE + " " + Up(tfb / cosB_ + Root2 * af + pe + s_ / 2));
-                return;
-            }
-            const bool r6 = pe >= 0 && pe < Root2 * af;
-            const bool r7 = pe < 0 && (ep.e > v || ep.e < 1);
-            if (r6)
-                error(aboveBeam + " < a" + Sub("f") + ROOT + "2");
-            if (r7)
-                error(text("Eep20"));
-            // Above the flange by a_f sqrt2 at least, or its top within the flange: from
-            // 1 mm below the flange's top to v (whole millimetres inside both).
-            if (r6 || r7 || (ep.e > -1 && ep.e < 1)) {
-                std::string need = position + " " + LE + " " + Whole(-std::ceil(Root2 * af));
-                if (std::floor(v) >= 1)
-                    need += "  " + Or + "  1 " + LE + " " + position + " " + LE + " " + Down(std::floor(v));
+        // Down the plate: each rule broken, then the one requirement that meets them all.
+        const DownCheck rows = down(downNow());
+        const unsigned downBroken = rows.broken & ~GroupRules;
+        const int jRows = rows.jRows, kRows = rows.kRows;
+        const auto requireDown = [this] {
+            if (const std::string need = DownRequirement(); !need.empty())
                 required(need);
-            }
+        };
+        if (downBroken & (NoRowAbove | TwoRowsAbove | FlushRowAbove)) {
+            if (downBroken & NoRowAbove)
+                error(vertical(0) + " " + GE + " " + aboveBeam + " " + ARROW + " " + text("Eep1"));
+            else if (downBroken & TwoRowsAbove)
+                error(text("Eep2"));
+            else
+                error(vertical(0) + " < " + aboveBeam + " " + ARROW + " " + text("Eep6"));
+            requireDown();
+            return;
         }
+        if (downBroken & WrenchAtTop)
+            error(text("Eep3"));
+        if (downBroken & WrenchAtFlange)
+            error("1. " + text("Eep4"));
+        if (downBroken & FlushTopNear)
+            error(aboveBeam + " < a" + Sub("f") + ROOT + "2");
+        if (downBroken & FlushTopInFlange)
+            error(text("Eep20"));
+        if (downBroken & FirstEdgeTooLarge)
+            error(edgeTooLarge(vertical(0), Z_[1], t, tLabel));
+        if (downBroken & RowAtUpperFlange)
+            error(Int(jRows + 1) + ". " + text("Eep15"));
+        const auto crowded = [&rows](int i) { return (rows.crowded >> i & 1u) != 0; };
+        for (int i = 2; i <= jRows + kRows; ++i)
+            if (crowded(i))
+                error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
+        if (downBroken & RowAtLowerFlange)
+            error(Int(jRows + kRows) + ". " + text("Eep16"));
+        if (downBroken & RowBelowAtFlange)
+            error(Int(jRows + kRows + 1) + ". " + text("Eep17"));
+        for (int i = jRows + kRows + 1; i <= n_; ++i)
+            if (crowded(i))
+                error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
+        if (downBroken & RowAtLowerEdge)
+            error(Int(n_) + ". " + text("Eep18"));
+        if (downBroken & LowerEdgeAtFlange)
+            error(text("Eep19"));
+        if (downBroken != 0)
+            requireDown();
+
         if (c && (j_.Cod_Cfg == 3 || j_.Cod_Cfg == 4) && c->e < pe) {
             error(aboveBeam + " > e" + Sub("c"));
             required("e" + Sub("c") + " " + GE + " " + Up(pe));
         }
-        spacing(vertical(0), Z1, t, tLabel);
         // Across the plate: each rule broken, then the one requirement that meets them all.
         const unsigned broken = across(bp, e2, w_) & DetailingRules;
         const std::string e2Short = " < 1" + text("DecimalSign") + "2d" + Sub("0") + ", " + See + Italic(" 6.5.1.3(1)");
@@ -546,46 +803,6 @@ private:
         if (broken != 0)
             if (const std::string need = AcrossRequirement(); !need.empty())
                 required(need);
-
-        auto rowLabel = [&](int pIndex) {
-            if (type == 2)
-                return vertical(0);
-            if (type == 1)
-                return vertical(pIndex);
-            return std::string();
-        };
-        if (kRows > 0) {
-            const double K1 = tfb / cosB_ + Root2 * af + pe + s_ / 2;
-            if (Z_[jRows + 1] < K1) {
-                error(Int(jRows + 1) + ". " + text("Eep15"));
-                required(rowLabel(jRows) + " " + GE + " " + Up(K1 - Z_[jRows]));
-            }
-            pitches(jRows + 2, jRows + kRows, d0);
-            if (Z_[jRows + kRows] + s_ / 2 > hb / cosB_ + pe - Root2 * af - tfb / cosB_)
-                error(Int(jRows + kRows) + ". " + text("Eep16"));
-        }
-        if (lRows > 0) {
-            const double K2 = hb / cosB_ + Root2 * af + pe + s_ / 2;
-            if (Z_[jRows + kRows + 1] < K2) {
-                error(Int(jRows + kRows + 1) + ". " + text("Eep17"));
-                required(rowLabel(jRows + kRows) + " " + GE + " " + Up(K2 - Z_[jRows + kRows]));
-            }
-            pitches(jRows + kRows + 2, n_, d0);
-            const double W = Z_[n_] + s_ / 2;
-            if (hp < W) {
-                error(Int(n_) + ". " + text("Eep18"));
-                required(height() + " " + GE + " " + Up(W));
-            }
-        } else {
-            const double H0 = hb / cosB_ + pe + hh;
-            if ((eLow >= 0 && eLow < Root2 * af) || (eLow < 0 && (std::abs(eLow) > v || std::abs(eLow) < 1))) {
-                error(text("Eep19"));
-                // Below the flange by a_f sqrt2 at least, or the plate's lower edge within
-                // the flange, 1 mm to v above its underside (whole millimetres inside).
-                required(height() + " " + GE + " " + Up(Root2 * af + H0) + "  " + Or + "  " + Up(H0 - v) + " " + LE +
-                         " " + height() + " " + LE + " " + Down(H0 - 1));
-            }
-        }
     }
 
     static bool chosen(const std::unique_ptr<TMetal>& m)
@@ -903,11 +1120,26 @@ bool ColumnFlangeBolted(const TJointData& joint)
     return column && column->Present && column->strong && joint.Cod_Cfg >= 1 && joint.Cod_Cfg <= 4;
 }
 
-std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive)
+namespace {
+
+// A requirement asked outside a check run, of the rules worked out as a run works them.
+std::string PlateRequirement(const TJointData& joint, bool corrosive, std::string (Rules::*ask)() const)
 {
     TDetailingForm form;
     form.Corrosive = corrosive;
     Rules rules(joint, "all", form);
     rules.Prepare();
-    return rules.AcrossRequirement();
+    return (rules.*ask)();
+}
+
+}  // namespace
+
+std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive)
+{
+    return PlateRequirement(joint, corrosive, &Rules::AcrossRequirement);
+}
+
+std::string EndPlateDownRequirement(const TJointData& joint, bool corrosive)
+{
+    return PlateRequirement(joint, corrosive, &Rules::DownRequirement);
 }

@@ -55,3 +55,11 @@ bool ColumnFlangeBolted(const TJointData& joint);
 /// detailing rules; named as the plate's page names its fields. Empty where no width
 /// holds the bolts.
 std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive);
+
+/// The one requirement that meets every rule on the end plate down its height: the
+/// rows' own spacing (the end distances and pitches of the bolt group), the room for the
+/// wrench beside the beam's flanges and at the plate's edges and, on an extended or a
+/// flush plate, its position on the beam; one entry of the plate's page as it names it,
+/// with the values (whole millimetres) at which every rule holds. Empty where no single
+/// entry clears them.
+std::string EndPlateDownRequirement(const TJointData& joint, bool corrosive);

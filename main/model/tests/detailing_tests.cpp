@@ -199,22 +199,32 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
         // End plate.
         // The plate's position is its page's e, from the beam's top down: it stands -e
         // above the beam.
+        // Down the plate one entry meets every rule, with the last edge distance taking up
+        // the rest of the height: no row above the beam until 40 <= p_e - 11.31 - 18.5
+        // (69.81), and the lower edge 11.31 below the flange: 400 - p_e - 300 (88.69).
         {"extended plate without a row above the beam", [](TJointData& j) { j.ep->SetE(0); }, 1, 0,
-         e1v + " " + GE + " -e", "e " + LE + " -70"},  // 11.31 + 40 + 18.5 = 69.81
+         e1v + " " + GE + " -e", "-88 " + LE + " e " + LE + " -70"},
         {"two rows above the beam", [](TJointData& j) { j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 30, 90, 90, 100}; },
-         1, 0, Check("Eep2"), down + "p1 " + GE + " 81"},  // 10.7 + 11.31 + 80 + 18.5 - 40 = 80.51
+         // K1 = 10.7 + 11.31 + 80 + 18.5 = 120.51 <= 40 + p1; row 4 at 220 + p1 + 18.5 <=
+         // 380 - 11.31 - 10.7 = 357.99.
+         1, 0, Check("Eep2"), "81 " + LE + " " + down + "p1 " + LE + " 119"},
         {"first row too close to the plate's top",
          [](TJointData& j) { j.ep->Bolts->Bolt.WasherDiameter = 60, j.ep->Bolts->p1 = {25, 110, 85, 180}; }, 1, 0,
-         Check("Eep3"), e1v + " " + GE + " 30"},  // s/2 = 30 > 1.2 x 22 and > 25
+         // s/2 = 30 > 1.2 x 22 and > 25; e1 <= 80 - 11.31 - 30 = 38.69.
+         Check("Eep3"), "30 " + LE + " " + e1v + " " + LE + " 38"},
         {"first row too close to the beam flange", [](TJointData& j) { j.ep->Bolts->p1 = {55, 75, 90, 180}; }, 1, 0,
-         "1. " + Check("Eep4"), e1v + " " + LE + " 50"},  // 80 - 11.31 - 18.5 = 50.19
+         // 80 - 11.31 - 18.5 = 50.19; row 2 at e1 + 75 >= 120.51.
+         "1. " + Check("Eep4"), "46 " + LE + " " + e1v + " " + LE + " 50"},
+        // K1 = 120.51; e1 at most 12 t_fc = 150.
         {"flush plate with a row above the beam", [](TJointData& j) { j.ep->cod = 2; }, 1, 0, Check("Eep6"),
-         e1v + " " + GE + " 121"},  // K1 = 120.51
+         "121 " + LE + " " + e1v + " " + LE + " 150"},
+        // 11.31 above the flange puts row 1 (50) under K1 = 10.7 + 11.31 + 11.31 + 18.5:
+        // only the top within the flange, 1 .. 8.7 below its top, holds.
         {"flush plate's top above the flange by less than a_f sqrt2",
-         [](TJointData& j) { Flush(j, -5, 330); }, 1, 0, "-e < a#Df#d" + ROOT + "2",
-         "e " + LE + " -12  or  1 " + LE + " e " + LE + " 8"},  // 11.31 above, or 1 .. 8.7 below
+         [](TJointData& j) { Flush(j, -5, 330); }, 1, 0, "-e < a#Df#d" + ROOT + "2", "1 " + LE + " e " + LE + " 8"},
+        // The plate 310 high: its lower edge 310 + e - 300 >= 11.31 below the flange.
         {"flush plate's top below the flange (e 9 > v 8.7)", [](TJointData& j) { Flush(j, 9, 310); }, 1, 0,
-         Check("Eep20"), "e " + LE + " -12  or  1 " + LE + " e " + LE + " 8"},
+         Check("Eep20"), "2 " + LE + " e " + LE + " 8"},
         {"plate above a column end", [](TJointData& j) { j.SetCodCfg(3), j.c->e = 50; }, 1, 0, "-e > e#Dc#d",
          "e#Dc#d " + GE + " 80"},
         {"thin plate's edge distance over 12 t", [](TJointData& j) { j.ep->SetT(3.5); }, 1, 0,
@@ -242,16 +252,19 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
              // 37 > 74 - 37.8; e2 <= (200 - 37.8 - 37)/2 = 62.6, b >= 126 + 74.8.
              j.ep->Bolts->p2 = {63, 74, 63}, j.e2_bp = 63;
          }, 1, 0, Check("Eep9"), "27 " + LE + " " + e2h + " " + LE + " 62"},
+        // 120.51 - 40; row 3 at 130 + p1 + 18.5 <= 357.99.
         {"row too close to the beam's upper flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 80, 90, 190}; },
-         1, 0, "2. " + Check("Eep15"), down + "p1 " + GE + " 81"},  // 120.51 - 40
+         1, 0, "2. " + Check("Eep15"), "81 " + LE + " " + down + "p1 " + LE + " 209"},
+        // 350 + 18.5 > 357.99: 130 + p2 + 18.5 <= 357.99, p2 >= 2.2 x 22; below the
+        // flange row 3 would need 409.81 and the plate ends at 400.
         {"row too close to the beam's lower flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 90, 220, 50}; },
-         1, 0, "3. " + Check("Eep16"), ""},  // 350 + 18.5 > 357.99
+         1, 0, "3. " + Check("Eep16"), "49 " + LE + " " + down + "p2 " + LE + " 209"},
         {"plate's lower edge too close to the flange", [](TJointData& j) { j.ep->SetH(385); }, 1, 0,
          // H0 = 380: 380 + 11.31, or the edge within the flange, 380 - 8.7 .. 380 - 1.
-         Check("Eep19"), height + " " + GE + " 392  or  372 " + LE + " " + height + " " + LE + " 379"},
+         Check("Eep19"), "372 " + LE + " " + height + " " + LE + " 379  or  " + height + " " + GE + " 392"},
         {"first row's edge distance over 12 t", [](TJointData& j) {  // 12 x 3.3 = 39.6 < 40
              j.ep->SetT(3.3), j.ep->Bolts->p2 = {39, 122, 39}, j.b_bp = 83;
-         }, 1, 0, e1v + " > 12t#Dep#d [mm]", e1v + " " + LE + " 39"},
+         }, 1, 0, e1v + " > 12t#Dep#d [mm]", "31 " + LE + " " + e1v + " " + LE + " 39"},  // e1 + 90 >= 120.51
         {"gauge too small for the wrench, no row within the beam", [](TJointData& j) {
              // Row 1 above the beam, row 2 at 420 below it (K2 = 300 + 11.31 + 80 + 18.5
              // = 409.81); gauge 36 < s = 37.
@@ -282,13 +295,18 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 90"},
         {"rows too close for wide washers", [](TJointData& j) {  // 60 < 70
              WideWashers(j), j.ep->Bolts->p1 = {45, 115, 60, 200};
-         }, 1, 0, "2. & 3. " + Check("Eep5"), down + "p2 " + GE + " 70"},
+         // Row 3 at 160 + p2 + 35 <= 400 - 11.31 - 10.7.
+         }, 1, 0, "2. & 3. " + Check("Eep5"), "70 " + LE + " " + down + "p2 " + LE + " 182"},
         {"row below the beam too close to its lower flange", [](TJointData& j) {
              j.ep->SetH(460), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 180, 60};
-         }, 1, 0, "4. " + Check("Eep17"), down + "p3 " + GE + " 190"},  // 409.81 - 220
+         // Below the flange: 409.81 - 220, the last edge 240 - p3 >= 26.4; or row 4 back
+         // within the beam, 220 + p3 + 18.5 <= 357.99.
+         }, 1, 0, "4. " + Check("Eep17"),
+         "49 " + LE + " " + down + "p3 " + LE + " 119  or  190 " + LE + " " + down + "p3 " + LE + " 213"},
         {"row below the beam too close to the plate's lower edge", [](TJointData& j) {
              j.ep->SetH(415), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 190, 5};
-         }, 1, 0, "4. " + Check("Eep18"), height + " " + GE + " 429"},  // 410 + 18.5
+         // 410 + 18.5, and the last edge distance 1.2 x 22 below row 4: 436.4.
+         }, 1, 0, "4. " + Check("Eep18"), height + " " + GE + " 437"},
         // Backing plates.
         // The width worked out at the e2 required: (110 - 45)/2 + 45 - 3 .. + 2.
         {"backing plate short of the flange edge", [](TJointData& j) { j.e2_bp = 40, j.b_bp = 72; }, 1, 0,
@@ -573,8 +591,6 @@ struct Broken {
     const char* name;
     std::function<void(TJointData&)> breakIt;
     const char* sheet;  // the page whose findings the requirement answers
-    /// Every requirement of the page typed together clears the page.
-    bool whole = true;
 };
 
 }  // namespace
@@ -582,9 +598,10 @@ struct Broken {
 // Every requirement that the end plate's and the backing plates' findings give, typed as
 // it stands (each end of a range, each alternative), clears the page: the whole check
 // (the components' own and the detailing rules) then finds nothing there. Findings that
-// hang together (the gauge, the edge distances and the width across the plate; a
-// backing plate's width on its e2, its length on its e1) give one requirement that meets
-// them all, and every bound is rounded to the safe side.
+// hang together (the gauge, the edge distances and the width across the plate; the rows'
+// spacing, the wrench and the plate's position down it; a backing plate's width on its
+// e2, its length on its e1) give one requirement that meets them all, and every bound is
+// rounded to the safe side.
 TEST_F(Detailing, EachRequirementTypedClearsItsFindings)
 {
     const auto alone = [](TJointData& j) { j.flag_bp = j.flag_wp = j.flag_st = false; };
@@ -616,24 +633,23 @@ TEST_F(Detailing, EachRequirementTypedClearsItsFindings)
         {"column flange too narrow for wide washers", [&](TJointData& j) {
              WideWashers(j), alone(j), j.ep->SetB(240), j.ep->Bolts->p2 = {50, 140, 50};
          }, "SheetEndPlate"},
-        // Down the plate and its position. The rows' own distances (e1 >= 1.2 d0, p >=
-        // 2.2 d0, checked with the bolt group) come before the wrench's rules, and the
-        // plate's position moves the rows against the beam's flanges: there the
-        // requirement typed clears its own findings, and the next rule may speak then.
+        // Down the plate and its position: the rows' own distances (e1 >= 1.2 d0, p >=
+        // 2.2 d0, checked with the bolt group) and the wrench's rules beside the flanges
+        // and at the edges give one requirement.
         {"extended plate without a row above the beam", [&](TJointData& j) { alone(j), j.ep->SetE(0); },
          "SheetEndPlate"},
         {"two rows above the beam",
          [&](TJointData& j) { alone(j), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 30, 90, 90, 150}; },
-         "SheetEndPlate", false},
+         "SheetEndPlate"},
         {"first row too close to the plate's top", [&](TJointData& j) {
              alone(j), j.ep->Bolts->Bolt.WasherDiameter = 60, j.ep->Bolts->p1 = {25, 110, 85, 180};
-         }, "SheetEndPlate", false},
+         }, "SheetEndPlate"},
         {"first row too close to the beam flange", [&](TJointData& j) { alone(j), j.ep->Bolts->p1 = {55, 75, 90, 180}; },
          "SheetEndPlate"},
         {"flush plate's top above the flange by less than a_f sqrt2",
-         [&](TJointData& j) { Flush(j, -5, 330), alone(j); }, "SheetEndPlate", false},
+         [&](TJointData& j) { Flush(j, -5, 330), alone(j); }, "SheetEndPlate"},
         {"flush plate's top below the flange (e 9 > v 8.7)", [&](TJointData& j) { Flush(j, 9, 310), alone(j); },
-         "SheetEndPlate", false},
+         "SheetEndPlate"},
         {"plate above a column end", [&](TJointData& j) { alone(j), j.SetCodCfg(3), j.c->e = 50; }, "SheetEndPlate"},
         {"row too close to the beam's upper flange", [&](TJointData& j) { alone(j), j.ep->Bolts->p1 = {40, 80, 90, 190}; },
          "SheetEndPlate"},
@@ -647,7 +663,12 @@ TEST_F(Detailing, EachRequirementTypedClearsItsFindings)
          }, "SheetEndPlate"},
         {"row below the beam too close to the plate's lower edge", [&](TJointData& j) {
              alone(j), j.ep->SetH(415), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 190, 5};
-         }, "SheetEndPlate", false},
+         }, "SheetEndPlate"},
+        // The plate cut to 240 under the rows at 40, 130, 220: the last edge 20 < 1.2 d0,
+        // and the plate's lower edge 140 above the beam's underside.
+        {"plate cut short under the last row", [&](TJointData& j) {
+             alone(j), j.ep->SetH(240), j.ep->Bolts->p1 = {40, 90, 90, 20};
+         }, "SheetEndPlate"},
         // Backing plates (rows at 45, 135, 225 of the plate): the plate, short of
         // the flange edge, off the gauge, with its first row 2d from the top and its edge
         // beside the last row all at once.
@@ -724,8 +745,7 @@ TEST_F(Detailing, EachRequirementTypedClearsItsFindings)
                             << "required: " << requirement << "\ntyped: " << typed << "\n" << after.Text;
                 }
         }
-        if (!c.whole)
-            continue;
+        // Every requirement of the page typed together clears the page.
         for (const bool high : {false, true}) {
             std::string typed;
             const TCheckReport after = typeIn(all, high, typed);

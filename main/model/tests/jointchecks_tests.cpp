@@ -419,11 +419,17 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"haunch flange too narrow", MomentEC3, 1, [](TJointData& j) { j.hb->b = 44; }, false,
          Text("CheckData", "Haunch1"), ""},
         // Bolt groups, Eurocode 3
+        // The rows' entry required meets the rules down the plate too, the last edge
+        // distance taking up the rest of the 400: no washers, s/2 = 33.53 / 2; the last
+        // row cannot stay within the beam (e1 + 250 + 16.77 > 300 - 11.31 - 10.7), so it
+        // lies below it, at least 300 + 11.31 + 16.77 = 328.08, and 1.2 x 22 above the
+        // plate's edge.
         {"EC3 end distance", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->p1 = {26, 100, 150, 124}; }, true,
-         Text("Endplate", "Verti") + " e1 < 1.2d#D0#d", Text("Endplate", "Verti") + " e1 \\f3 " + '\xB3' + "\\f0  27 mm"},
+         Text("Endplate", "Verti") + " e1 < 1.2d#D0#d",
+         "79 \\f3 " + std::string(1, '\xA3') + "\\f0  " + Text("Endplate", "Verti") + " e1 \\f3 " + '\xA3' + "\\f0  123"},
         {"EC3 pitch", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->p1 = {50, 48, 202, 100}; }, true,
-         Text("Endplate", "Verti") + " p1 < 2.2d#D0#d",
-         Text("Endplate", "Verti") + " p1 \\f3 " + '\xB3' + "\\f0  49 mm"},
+         Text("Endplate", "Verti") + " p1 < 2.2d#D0#d",  // 252 + p1 >= 328.08, 148 - p1 >= 26.4
+         "77 \\f3 " + std::string(1, '\xA3') + "\\f0  " + Text("Endplate", "Verti") + " p1 \\f3 " + '\xA3' + "\\f0  121"},
         {"bolt size missing", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->Bolt.name.clear(); }, true,
          Text("ComponentInput", "Bolts") + ": " + Text("Endplate", "Size") + " not selected", ""},
         {"bolt grade missing", MomentEC3, 1, [](TJointData& j) { j.ep->Bolts->Grade().SetMaterialName(0, ""); }, true,

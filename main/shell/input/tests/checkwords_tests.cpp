@@ -3,6 +3,7 @@
 // the page shows (a caption, a grid's row under its heading, a count's label), and a
 // finding of one leg of a cleat begins with that leg's tab. The labels are read from the
 // visible controls of the page in front.
+#include "detailingsamples.h"
 #include "kindentry.h"
 
 #include "shell/checks/frmchkdata.h"
@@ -304,6 +305,79 @@ TEST_F(CheckWords, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
             const QString other = c.grid == gridVertical ? "Horizontal e2" : "Vertical e1";
             EXPECT_FALSE(Says(findings, other + " <")) << report.toStdString();
             EXPECT_FALSE(Says(findings, "1,2d") || Says(findings, "2,2d")) << report.toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The requirement down the end plate as the page completes its vertical grid: an entry the
+// engineer typed stays when another is typed, and what was not typed gives way. The plate
+// of the detailing fixture (rows 40, 90, 90 and 180 below the last on 400, the plate 80
+// above the beam, washers of 37, a_f sqrt2 = 11.31) with its e1n typed as it stands and
+// then p1 typed 60: e1 gives way to 400 - 60 - 90 - 180 = 70, and row 1 lies closer to
+// the flange than 80 - 11.31 - 18.5 = 50.19. Typed again, e1 would now take from p2 and
+// pull row 2 under 10.7 + 11.31 + 80 + 18.5 = 120.51: p1 is what serves, e1 = 130 - p1
+// from 26.4 (p1 <= 103) to 50.19 (p1 >= 80). Either end typed in the grid clears the
+// page, in either language.
+TEST_F(CheckWords, RequiredRowEntryTypedInTheGridClearsThePage)
+{
+    // The findings of a report: its lines of errors and warnings ("Error:", "Fehler:").
+    const auto findingsOf = [](const QString& report) {
+        std::vector<QString> found;
+        for (const char* key : {"Error", "Warning"})
+            for (const QString& line : report.split('\n'))
+                if (line.contains(FromWin1252(LangText("CheckData", key))))
+                    found.push_back(line.simplified());
+        return found;
+    };
+    // The page's check as its button shows it, the form in front again after.
+    const auto checkThePage = [this] {
+        const QString report = CheckThePage();
+        F().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&F()));
+        return report;
+    };
+    struct English {  // again after the test, however it ends
+        ~English() { SetProgramLanguage("UK"); }
+    } english;
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        SetProgramLanguage(language);
+        Fresh();
+        TJointData sample;
+        jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
+        detailingsamples::Clean(sample);
+        sample.hb->SetPresent(false);
+        sample.Cod_hb = 0;
+        sample.b->al_deg = 0;
+        sample.ep->SetEqualPitches(false);
+        sample.flag_st = sample.flag_wp = sample.flag_bp = false;
+        SaveJointToTable(table, sample, /*append=*/true);
+        Project().SetCurrentJoint(sample.Joint_ID);
+        Open();
+        ShowSheet(F().SheetEndPlate);
+        TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
+        const QString clean = checkThePage();
+        ASSERT_TRUE(findingsOf(clean).empty()) << clean.toStdString();
+        ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 4, 1, "180"));
+        ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 2, 1, "60"));
+
+        const QString p1 = FromWin1252(GridEntryName(gridVertical, 1, 3));
+        const QString le = QString::fromUtf8(" \u2264 ");
+        const QString broken = checkThePage();
+        const std::vector<QString> findings = findingsOf(broken);
+        ASSERT_EQ(findings.size(), 1u) << broken.toStdString();
+        EXPECT_TRUE(Says(findings, FromWin1252("1. " + LangText("CheckData", "Eep4"))))
+            << broken.toStdString();
+        EXPECT_TRUE(broken.contains("80" + le + p1 + le + "103")) << broken.toStdString();
+        for (const char* value : {"80", "103"}) {
+            SCOPED_TRACE(value);
+            ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 2, 1, value));
+            const QString after = checkThePage();
+            EXPECT_TRUE(findingsOf(after).empty()) << after.toStdString();
         }
     }
 }
