@@ -264,21 +264,26 @@ constexpr Record kRecords[] = {
     value(260, Always, V, "Vb2 of the negative moment"), value(261, Always, V, "Nb2 of the negative moment"),
     factor(171, "gamma M0", 1.1), factor(269, "gamma M1", 1.1),
     factor(172, "gamma Mb", 1.25), factor(173, "gamma Mw", 1.25),
-    value(175, Always, T, "end plate stiffener thickness"), value(210, Always, S, "end plate variant length"),
-    value(176, Always, T, "end plate stiffener weld throat"), value(180, Always, Quantity::Ratio, "load increment"),
-    value(182, Always, T, "column stiffener thickness"), value(183, Always, T, "column stiffener weld throat"),
-    value(184, Always, S, "column stiffener distance"), value(185, Always, S, "column stiffener distance"),
-    value(186, Always, S, "column stiffener distance"), value(187, Always, S, "column stiffener distance"),
-    value(188, Always, S, "column stiffener distance"), value(189, Always, S, "column stiffener distance"),
-    value(190, Always, S, "column stiffener distance"), value(191, Always, S, "column stiffener distance"),
-    value(192, Always, S, "column stiffener distance"),
-    value(193, Always, T, "end plate side stiffener thickness"),
-    value(194, Always, T, "end plate side stiffener weld throat"),
-    value(195, Always, S, "end plate side stiffener distance"), value(196, Always, S, "end plate side stiffener distance"),
-    value(197, Always, S, "end plate side stiffener distance"), value(198, Always, S, "end plate side stiffener distance"),
-    value(199, Always, S, "end plate side stiffener distance"), value(200, Always, S, "end plate side stiffener distance"),
-    value(201, Always, S, "end plate side stiffener distance"), value(202, Always, S, "end plate side stiffener distance"),
-    value(203, Always, S, "end plate side stiffener distance"),
+    // The end plate's extension stiffener and the additional stiffeners, each of some
+    // size where its code names it; the distances after a list's first are its pitches.
+    needs(175, Always, T, "end plate stiffener thickness", Need::ExtensionStiffener),
+    value(210, Always, S, "end plate variant length"),
+    needs(176, Always, T, "end plate stiffener weld throat", Need::ExtensionStiffener),
+    value(180, Always, Quantity::Ratio, "load increment"),
+    needs(182, Always, T, "column stiffener thickness", Need::ColumnStiffeners),
+    needs(183, Always, T, "column stiffener weld throat", Need::ColumnStiffeners),
+    needs(184, Always, S, "column stiffener distance", Need::ColumnStiffeners),
+    value(185, Always, S, "column stiffener distance"), value(186, Always, S, "column stiffener distance"),
+    value(187, Always, S, "column stiffener distance"), value(188, Always, S, "column stiffener distance"),
+    value(189, Always, S, "column stiffener distance"), value(190, Always, S, "column stiffener distance"),
+    value(191, Always, S, "column stiffener distance"), value(192, Always, S, "column stiffener distance"),
+    needs(193, Always, T, "end plate side stiffener thickness", Need::EndPlateStiffeners),
+    needs(194, Always, T, "end plate side stiffener weld throat", Need::EndPlateStiffeners),
+    needs(195, Always, S, "end plate side stiffener distance", Need::EndPlateStiffeners),
+    value(196, Always, S, "end plate side stiffener distance"), value(197, Always, S, "end plate side stiffener distance"),
+    value(198, Always, S, "end plate side stiffener distance"), value(199, Always, S, "end plate side stiffener distance"),
+    value(200, Always, S, "end plate side stiffener distance"), value(201, Always, S, "end plate side stiffener distance"),
+    value(202, Always, S, "end plate side stiffener distance"), value(203, Always, S, "end plate side stiffener distance"),
 
     // Welds of the beam to the end plate.
     value(120, Welds, T, "flange 1 weld throat"), value(209, Welds, T, "flange 2 weld throat", false, 120),
@@ -492,16 +497,28 @@ StiffenerArrangement stiffenerArrangement(int code)
     return code >= 0 && code <= 27 ? kArrangement[code] : StiffenerArrangement{};
 }
 
-bool needed(const Record& r, const Source& f)
+namespace {
+
+/// True when a file of these codes has the part that `need` names.
+bool partThere(Need need, const Source& f)
 {
-    if (!r.positive || !groupRead(r.group, f))
-        return false;
-    switch (r.need) {
+    switch (need) {
         case Need::Group: return true;
         case Need::TensionStiffener: return stiffenerArrangement(f.code(11)).tension;
         case Need::BoltRows: return f.code(12) == 1;
+        // Only an end plate has an extension or stiffeners on its side.
+        case Need::ExtensionStiffener: return f.code(174) == 1 && f.code(5) != 0;
+        case Need::ColumnStiffeners: return f.code(181) == 1 || f.code(181) == 2;
+        case Need::EndPlateStiffeners: return (f.code(181) == 2 || f.code(181) == 3) && f.code(5) != 0;
     }
     return false;
+}
+
+}  // namespace
+
+bool needed(const Record& r, const Source& f)
+{
+    return r.positive && groupRead(r.group, f) && partThere(r.need, f);
 }
 
 bool beamWelded(const Source& f)
@@ -563,26 +580,31 @@ std::vector<int> missingRecords(const Source& f)
 
 namespace {
 
-/// The pitches of one list of bolt rows: records first..last, read with `group`.
+/// The pitches of one list of bolt rows or stiffeners: records first..last, read with
+/// `group` where the part `need` names is there.
 struct PitchList {
     int first;
     int last;
     Group group;
+    Need need = Need::Group;
 };
 
-// The end plate's (only where it has bolt rows), each flange cleat's, and the one pitch
-// of the cleats' shear bolts (0 for a single row).
+// The end plate's (only where it has bolt rows), each flange cleat's, the one pitch of
+// the cleats' shear bolts (0 for a single row), and the distances between consecutive
+// additional stiffeners on the column and on the end-plate side.
 constexpr PitchList kPitchLists[] = {
-    {58, 66, Group::EndPlate},
+    {58, 66, Group::EndPlate, Need::BoltRows},
     {83, 91, Group::TopCleat},
     {107, 115, Group::BottomCleat},
     {119, 119, Group::BottomCleat},
+    {185, 192, Group::Always, Need::ColumnStiffeners},
+    {196, 203, Group::Always, Need::EndPlateStiffeners},
 };
 
 void pitchFaults(const Source& f, std::vector<RecordFault>& faults)
 {
     for (const PitchList& list : kPitchLists) {
-        if (!groupRead(list.group, f) || (list.group == Group::EndPlate && f.code(12) != 1))
+        if (!groupRead(list.group, f) || !partThere(list.need, f))
             continue;
         for (int n = list.first; n <= list.last; ++n) {
             const double v = f.value(n);

@@ -106,6 +106,9 @@ enum class Need {
     Group,             //!< whenever its group is read
     TensionStiffener,  //!< the stiffener arrangement (record 11) has a tension stiffener
     BoltRows,          //!< the end plate has bolt rows (record 12 = 1)
+    ExtensionStiffener,  //!< the end plate's extension carries a stiffener (record 174 = 1)
+    ColumnStiffeners,    //!< additional stiffeners on the column (record 181 = 1 or 2)
+    EndPlateStiffeners,  //!< additional stiffeners on the end-plate side (record 181 = 2 or 3)
 };
 
 /// One record of the file.
@@ -246,9 +249,10 @@ inline constexpr int kTextBelow = 685;
 
 /// Each record given, of a group the reader reads, that a component needs above 0 and
 /// that is not, or lies below the least value of its kind; and each pitch of the bolt
-/// rows (of the end plate, of either flange cleat, of the cleats' shear bolts) that is
-/// below 0, or 0 before a pitch above 0: a row at no distance from the one before is no
-/// geometry (a pitch of 0 ends the rows only after the last).
+/// rows (of the end plate, of either flange cleat, of the cleats' shear bolts) and each
+/// distance between consecutive additional stiffeners that is below 0, or 0 before a
+/// pitch above 0: a row or stiffener at no distance from the one before is no geometry
+/// (a pitch of 0 ends the list only after the last).
 std::vector<RecordFault> positiveFaults(const Source& file);
 
 /// Each record given, of a group the reader reads, whose value lies beyond the bound of

@@ -1,5 +1,6 @@
 #include "simpledetailing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -99,6 +100,32 @@ std::vector<TWebFinding> WebFindings(const TWebConnection& web)
 double DeepestNotch(int type, double radius, double rowFromFace, double least)
 {
     return std::floor(rowFromFace - least - (endsInHole(type) ? radius : 0.0));
+}
+
+double LeastOwnEdgeDistance(int designCode, BoltPart part, double d, double d0)
+{
+    if (designCode == CodeBS5950 && part == BoltPart::FinPlate)
+        return 2.0 * d;
+    return LeastEdgeDistance(designCode, d, d0);
+}
+
+std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& b)
+{
+    using Edge = TEdgeFinding::Edge;
+    const double least = LeastOwnEdgeDistance(b.designCode, b.part, b.d, b.d0);
+    const bool innerIsEdge =
+        b.part == BoltPart::HeaderPlate || (b.part == BoltPart::CleatLeg && b.designCode == CodeBS5950);
+    std::vector<TEdgeFinding> findings;
+    const auto check = [&](Edge edge, int row, double distance) {
+        if (TooNear(distance, least))
+            findings.push_back({edge, row, distance, least});
+    };
+    check(Edge::Top, 1, b.top);
+    check(Edge::Bottom, std::max(b.rows, 1), b.bottom);
+    check(Edge::Outer, 1, b.outer);
+    if (innerIsEdge)
+        check(Edge::Inner, 1, b.inner);
+    return findings;
 }
 
 }  // namespace zub::simpledetailing

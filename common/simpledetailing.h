@@ -3,7 +3,8 @@
 // - the bolt grades that BS 5950-1 gives strengths for;
 // - how near a bolt in the supported beam's web may stand to a cut of the beam's notch
 //   or to the beam's end, and that the plate or cleat stands on the web the notches
-//   leave.
+//   leave;
+// - how near a bolt may stand to the edges of its own plate or cleat leg.
 // Lengths in mm, strengths in N/mm².
 #pragma once
 
@@ -92,5 +93,44 @@ TWebLeft WebLeft(const TWebConnection& web);
 /// the cut flange's outer face the least distance `least` from the cut (type and radius
 /// as for CutDepth).
 double DeepestNotch(int type, double radius, double rowFromFace, double least);
+
+/// The plate or cleat leg that carries a bolt group.
+enum class BoltPart {
+    HeaderPlate,  //!< welded to the beam's web, bolted to the supporting member
+    FinPlate,     //!< welded to the supporting member at its inner edge
+    CleatLeg,     //!< either leg of a web cleat; its inner edge is the heel
+};
+
+/// The least distance from a bolt's centre to an edge of its own plate or cleat leg:
+/// 1.2 d0 (Eurocode 3, DIN 18800); 2 d for a BS 5950-1 fin plate, 1.25 D otherwise.
+double LeastOwnEdgeDistance(int designCode, BoltPart part, double d, double d0);
+
+/// A bolt group on its plate or cleat leg: the distances from its outer bolts to the
+/// part's edges. Across the rows the outer edge is a plate's first side, a fin plate's
+/// free edge, a leg's toe; the inner edge a header plate's second side, a fin plate's
+/// welded edge, a leg's heel.
+struct TBoltEdges {
+    int designCode = 0;
+    BoltPart part = BoltPart::HeaderPlate;
+    int rows = 0;                    //!< bolt rows, from the top
+    double top = 0.0, bottom = 0.0;  //!< row 1 to the top edge; the last row to the bottom edge
+    double outer = 0.0, inner = 0.0;
+    double d = 0.0, d0 = 0.0;        //!< bolt and hole diameters
+};
+
+/// A bolt nearer an edge of its own part than the least distance.
+struct TEdgeFinding {
+    enum class Edge { Top, Bottom, Outer, Inner };
+    Edge edge = Edge::Top;
+    int row = 0;            //!< the bolt row from the top (1 ... rows); 1 across the rows
+    double distance = 0.0;
+    double least = 0.0;
+};
+
+/// The edges the code asks a distance of, each bolt too near them: top, bottom, outer,
+/// inner in that order. Every part keeps the top, bottom and outer edge; a header
+/// plate's second side too, and under BS 5950-1 a leg's heel; a fin plate's welded edge
+/// is no free edge.
+std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& bolts);
 
 }  // namespace zub::simpledetailing

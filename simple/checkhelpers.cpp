@@ -32,9 +32,11 @@ const TConnection* FirstConnection(const TJoint& Joint, int kind)
         NotCheckedReason = ScreenReason(reason::NoBoltLine, {});
         return nullptr;
     }
-    if (std::string why = WebRefusal(Joint, c); !why.empty()) {
-        NotCheckedReason = std::move(why);
-        return nullptr;
+    for (std::string why : {WebRefusal(Joint, c), EdgeRefusal(Joint)}) {
+        if (!why.empty()) {
+            NotCheckedReason = std::move(why);
+            return nullptr;
+        }
     }
     return &c;
 }

@@ -12,6 +12,7 @@
 #include "readdat.h"
 #include "reasons.h"
 #include "variables.h"
+#include "webrules.h"
 #include "writecalcnote.h"
 
 #include "common/files.h"
@@ -230,8 +231,10 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
         // placeholder strength (-999, 0 or -1000): the joint is not calculated at all.
         const std::string dataError =
             container->Joint ? JointDataError(*container->Joint) : std::string();
-        const std::string geometryError =
+        std::string geometryError =
             container->Joint && dataError.empty() ? JointGeometryError(*container->Joint) : std::string();
+        if (dataError.empty() && geometryError.empty())
+            geometryError = EdgeRefusal(joint);
         if (!dataError.empty()) {
             ProtocolLine(1, ScreenReason(reason::JointDataError, {n, joint.Name, dataError}));
             reason = ScreenReason(reason::NoBSStrength, {});

@@ -57,4 +57,71 @@ std::string WebRefusal(const TJoint& Joint, const TConnection& c)
     return WebRefusal(web, end, reason::ConnectingElement, fin ? reason::FinPlateBolts : reason::BoltsInBeamWeb);
 }
 
+std::string EdgeRefusal(const zub::simpledetailing::TBoltEdges& edges, int bolts)
+{
+    using Edge = zub::simpledetailing::TEdgeFinding::Edge;
+    const auto mm = [](double v) { return zub::formatFixed(v, 1); };
+    for (const auto& f : zub::simpledetailing::OwnEdgeFindings(edges)) {
+        // Named as the data file lists the distances: e1 to the top, e1n to the bottom;
+        // across, e2 the list's first (a header plate's first side, a leg's heel), e2n its
+        // last (a fin plate's free edge, a leg's toe).
+        const bool listStartsOuter = edges.part == zub::simpledetailing::BoltPart::HeaderPlate;
+        const char* symbol = f.edge == Edge::Top      ? "e1"
+                             : f.edge == Edge::Bottom ? "e1n"
+                             : (f.edge == Edge::Outer) == listStartsOuter ? "e2"
+                                                                           : "e2n";
+        return ScreenReason(reason::RowNearOwnEdge,
+                            {std::to_string(f.row), ScreenReason(bolts, {}), symbol, mm(f.distance), mm(f.least)});
+    }
+    return {};
+}
+
+std::string EdgeRefusal(const TJoint& Joint)
+{
+    namespace sd = zub::simpledetailing;
+    if (Joint.Connections.empty())
+        return {};
+    const TConnection& c = Joint.Connections.front();
+    const bool cleats = Joint.Kind == KindDoubleCleat;
+    if (c.Kind != (cleats ? 2 : 1))
+        return {};
+    sd::TBoltEdges e;
+    e.designCode = DesignCode;
+    const auto along = [&](const std::vector<double>& list, int rows) {
+        e.rows = rows;
+        e.top = Entry(list, 0);
+        e.bottom = Entry(list, rows);
+    };
+    const auto bolts = [&](const TBolts& b) {
+        e.d = b.d;
+        e.d0 = DesignCode == CodeBS5950 ? sd::BSHoleDiameter(b.d) : b.d0;
+    };
+    if (!cleats) {
+        const TPlateRec& p = c.Plate;
+        const bool fin = Joint.Kind == KindFinPlate;
+        e.part = fin ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate;
+        along(p.p1, p.n1);
+        // A fin plate's list across runs from its welded edge to its free one.
+        e.outer = fin ? Entry(p.p2, p.n2) : Entry(p.p2, 0);
+        e.inner = fin ? Entry(p.p2, 0) : Entry(p.p2, p.n2);
+        bolts(p.Bolts);
+        return EdgeRefusal(e, fin ? reason::FinPlateBolts : reason::EndPlateBolts);
+    }
+    // The leg on the beam lists across from the heel, the leg on the supporting member
+    // (read turned round) from the toe.
+    const TCleatRec& l = c.Cleat;
+    e.part = sd::BoltPart::CleatLeg;
+    along(l.pr1, l.nr1);
+    e.outer = Entry(l.pr2, l.nr2);
+    e.inner = Entry(l.pr2, 0);
+    bolts(l.Boltsr);
+    if (std::string why = EdgeRefusal(e, reason::BoltsInBeamWeb); !why.empty())
+        return why;
+    along(l.pl1, l.nl1);
+    e.outer = Entry(l.pl2, 0);
+    e.inner = Entry(l.pl2, l.nl2);
+    bolts(l.Boltsl);
+    return EdgeRefusal(e, reason::BoltsInSupporting);
+}
+
 }  // namespace simple

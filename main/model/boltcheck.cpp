@@ -3,7 +3,8 @@
 // - completeness of bolt, grade, washers, edge distances, pitches and counts;
 // - Eurocode 3 (ENV 1993-1-1 6.5.1) in the load direction A, for moment joints and for
 //   simple joints to Eurocode 3 or DIN 18800:
-//     end distance e1 >= 1.2 d0, pitch p1 >= 2.2 d0;
+//     end distance e1 >= 1.2 d0, pitch p1 >= 2.2 d0; a simple joint's bolts also keep
+//     1.2 d0 from the free edges across (6.5.1.3), as the simple library asks;
 // - BS 5950-1 simple joints: bolt grade; the 2d end distances and 2.5d pitch of fin
 //   plates; largest edge distance 11 t sqrt(275 / py) (corrosive: 40 + 4t);
 //   smallest edge distance 1.25 D with the hole D = d + 2 (d + 3 above M24);
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace checktext;
@@ -179,13 +181,41 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     };
 
+    // The distances to the group's own edges. Down the part (direction A) they run from
+    // its top edge to the bottom one; a last distance not stored (the data file has no
+    // record of it) is what the part leaves after the others, as the editor shows it.
+    // Across, a fin plate's list begins at its free edge, a leg's at its heel.
+    const auto lastOf = [&](const std::array<double, 12>& p, int n, double extent) {
+        double last = at(p, n);
+        if (!(last > 0) && extent > 0) {
+            last = extent;
+            for (int k = 0; k < n; ++k)
+                last -= at(p, k);
+        }
+        return last;
+    };
+    namespace sd = zub::simpledetailing;
+    sd::TBoltEdges edges;
+    edges.designCode = data.DesignCode;
+    edges.part = Kind == 2 ? sd::BoltPart::FinPlate : Kind == 1 ? sd::BoltPart::CleatLeg : sd::BoltPart::HeaderPlate;
+    edges.rows = nA;
+    edges.top = pA[0];
+    edges.bottom = lastOf(pA, nA, AxesSwapped ? Extent1 : Extent2);
+    const double lastB = lastOf(pB, nB, AxesSwapped ? Extent2 : Extent1);
+    edges.outer = Kind == 1 ? lastB : pB[0];
+    edges.inner = Kind == 1 ? pB[0] : lastB;
+    edges.d = Bolt.d;
+    edges.d0 = Bolt.d0;
+    using Edge = sd::TEdgeFinding::Edge;
+    const auto acrossAt = [&](Edge edge) { return (edge == Edge::Outer) == (Kind == 1) ? nB : 0; };
+
     if (!simpleBS) {
-        // Eurocode 3, direction A only.
+        // Eurocode 3: the end distances and pitches in direction A; a simple joint's bolts
+        // keep the edge distance across too, as the simple library does.
         const double d0 = Bolt.d0;
         // The factors of d0 with the decimal sign of the screen language.
         const std::string dec = LangText("CheckData", "DecimalSign");
         const std::string times12 = "1" + dec + "2d", times22 = "2" + dec + "2d";
-        const std::string e1Hint = Symbol(GreaterEqual) + " " + Ceil(1.2 * d0) + " mm";
         // Each finding's own requirement, or on the end plate's rows the one after them.
         std::vector<std::string> own;
         const auto require = [&](const std::string& need) {
@@ -194,9 +224,16 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             else
                 data.AddRequired(need);
         };
-        if (EndDistanceTooShort(pA[0], d0)) {
-            data.AddError(nameA(0) + " < " + times12 + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
-            require(nameA(0) + " " + e1Hint);
+        for (const sd::TEdgeFinding& f : sd::OwnEdgeFindings(edges)) {
+            const bool along = f.edge == Edge::Top || f.edge == Edge::Bottom;
+            if (!along && !(joint && joint->Framing == 1))
+                continue;
+            const std::string name = f.edge == Edge::Top      ? nameA(0)
+                                     : f.edge == Edge::Bottom ? nameA(nA)
+                                                              : nameB(acrossAt(f.edge));
+            data.AddError(name + " < " + times12 + Sub("0") + ", " + data.See +
+                          Ital(along ? " 6.5.1.2(1)" : " 6.5.1.3(1)"));
+            require(name + " " + Symbol(GreaterEqual) + " " + Ceil(f.least) + " mm");
         }
         for (int i = 1; i <= nA - 1; ++i) {
             if (PitchTooShort(at(pA, i), d0)) {
@@ -204,19 +241,6 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
                 data.AddError(p + " < " + times22 + Sub("0") + ", " + data.See + Ital(" 6.5.1.5(1)"));
                 require(p + " " + Symbol(GreaterEqual) + " " + Ceil(2.2 * d0) + " mm");
             }
-        }
-        // A last edge distance not stored (the data file has no record of it) is what
-        // the plate or leg leaves after the others, as the editor shows it.
-        double lastA = at(pA, nA);
-        const double extentA = AxesSwapped ? Extent1 : Extent2;
-        if (!(lastA > 0) && extentA > 0) {
-            lastA = extentA;
-            for (int k = 0; k < nA; ++k)
-                lastA -= at(pA, k);
-        }
-        if (EndDistanceTooShort(lastA, d0)) {
-            data.AddError(nameA(nA) + " < " + times12 + Sub("0") + ", " + data.See + Ital(" 6.5.1.2(1)"));
-            require(nameA(nA) + " " + e1Hint);
         }
         if (!own.empty()) {
             // Where no single entry meets every rule down the plate, each finding keeps
@@ -238,6 +262,28 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     const double d = Bolt.d;
     const double gap = b ? b->gap : 0.0;
     const double fyOfBeam = b && b->Material ? b->Material->GetFy(0) : 0.0;
+
+    // The distances to the group's own edges, each finding named as the code's tables
+    // name it for the part and the side: the top, the bottom, the first and the last
+    // distance across.
+    struct EdgeKeys {
+        const char *top, *bottom, *first, *last;
+    };
+    const EdgeKeys keys = Kind == 2 ? EdgeKeys{"Chk_BS_Simple9", "Chk_BS_Simple37", "Chk_BS_Simple8", ""}
+                          : Kind == 3 ? EdgeKeys{"Chk_BS_Simple23", "Chk_BS_Simple36", "Chk_BS_Simple22", "Chk_BS_Simple22"}
+                          : Side ? EdgeKeys{"Chk_BS_Simple26", "Chk_BS_Simple35", "Chk_BS_Simple24", "Chk_BS_Simple25"}
+                                 : EdgeKeys{"Chk_BS_Simple23", "Chk_BS_Simple36", "Chk_BS_Simple21", "Chk_BS_Simple22"};
+    const auto ownEdgesBS = [&] {
+        for (const sd::TEdgeFinding& f : sd::OwnEdgeFindings(edges)) {
+            const bool first = acrossAt(f.edge) == 0;
+            const auto [key, symbol] = f.edge == Edge::Top      ? std::pair{keys.top, "e1"}
+                                       : f.edge == Edge::Bottom ? std::pair{keys.bottom, "e1n"}
+                                       : first                  ? std::pair{keys.first, "e2"}
+                                                                : std::pair{keys.last, "e2n"};
+            data.AddError(BoltText(key));
+            data.AddRequired(std::string(symbol) + " = " + Dec1(f.least) + " mm");
+        }
+    };
 
     if ((Kind == 2 || (Kind == 1 && Side)) && c2 == 1)
         data.AddError(BoltText("Chk_BS_Simple34"));
@@ -272,18 +318,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     } else if (Kind == 2) {
         checkBeamEnd(BoltText("Chk_BS_Simple7"));
-        if (2 * d > p1[0]) {
-            data.AddError(BoltText("Chk_BS_Simple8"));
-            data.AddRequired("e2 = " + Dec1(2 * d) + " mm");
-        }
-        if (2 * d > p2[0]) {
-            data.AddError(BoltText("Chk_BS_Simple9"));
-            data.AddRequired("e1 = " + Dec1(2 * d) + " mm");
-        }
-        if (2 * d > at(p2, c2)) {
-            data.AddError(BoltText("Chk_BS_Simple37"));
-            data.AddRequired("e1n = " + Dec1(2 * d) + " mm");
-        }
+        ownEdgesBS();
         if (c1 == 2 && 2.5 * d > p1[1]) {
             data.AddError(BoltText("Chk_BS_Simple10"));
             data.AddRequired("p1 = " + Dec1(2.5 * d) + " mm");
@@ -356,26 +391,13 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         tooLarge(at(p1, c1), "Chk_BS_Simple39", "e1n = ");
     }
 
-    // 6. Smallest edge distance 1.25 D, D the hole.
-    const double D = d > 24 ? d + 3 : d + 2;
-    const double K = 1.25 * D;
-    auto tooSmall = [&](double e, const char* key, const std::string& hint) {
-        if (e < K) {
-            data.AddError(BoltText(key));
-            data.AddRequired(hint + Dec1(K) + " mm");
-        }
-    };
+    // 6. Smallest edge distance 1.25 D, D the hole (a fin plate's 2 d above).
     if (Kind == 1) {
         if (beamSide)
             checkBeamEnd(BoltText("Chk_BS_Simple20"));
-        tooSmall(p1[0], Side ? "Chk_BS_Simple24" : "Chk_BS_Simple21", "e2 = ");
-        tooSmall(at(p1, c1), Side ? "Chk_BS_Simple25" : "Chk_BS_Simple22", "e2n = ");
-        tooSmall(p2[0], Side ? "Chk_BS_Simple26" : "Chk_BS_Simple23", "e1 = ");
-        tooSmall(at(p2, c2), Side ? "Chk_BS_Simple35" : "Chk_BS_Simple36", "e1n = ");
+        ownEdgesBS();
     } else if (Kind == 3) {
-        tooSmall(p2[0], "Chk_BS_Simple22", "e2 = ");
-        tooSmall(p1[0], "Chk_BS_Simple23", "e1 = ");
-        tooSmall(at(p1, c1), "Chk_BS_Simple36", "e1n = ");
+        ownEdgesBS();
     }
 
     // 7. Pitches between 2.5 d and 14 t (corrosive: min(200, 16 t)).

@@ -260,7 +260,12 @@ TEST_F(BadInputFile, PartsWithoutSizeOrStrengthAreRefused)
 // leaves out, or gives as 0 or below, are refused with the records named, as an empty
 // end plate is; so is a bolt row at no distance or a negative one from the row before (a
 // pitch of 0 ends the rows only after the last). Only the stiffener arrangements with a
-// tension stiffener need its distance d_s (record 127).
+// tension stiffener need its distance d_s (record 127). The end plate's extension
+// stiffener and the additional stiffeners on the column and on the end plate's side are
+// parts alike: their thickness, weld throat and first distance, where their code names
+// them, and the distances between them as pitches. The extended plate's rows stand 403.65,
+// 303.65 and 213.65 mm from the centre of compression (360 - 12.7 / 2 + 100 - 50, then
+// less 100 and 90): a stiffener 250 mm from it lies between rows 2 and 3.
 TEST_F(BadInputFile, EmptyPartsAndPitchesAreRefused)
 {
     const std::map<int, double> stiffeners{{127, 347.3}, {128, 140}, {129, 5}, {130, 15}};
@@ -311,6 +316,34 @@ TEST_F(BadInputFile, EmptyPartsAndPitchesAreRefused)
         {"bolt row at the plate's edge", "flush_endplate_ec3.dat", {{57, 0}},
          "record 57 (end plate e1) = 0 must be greater than 0"},
         {"last pitch 0 ends the rows", "extended_endplate_ec3.dat", {{59, 0}}, ""},
+        // The end plate's extension stiffener (record 174 = 1) and the additional
+        // stiffeners (record 181: 1 column, 2 both, 3 end-plate side).
+        {"extension stiffener without records", "extended_endplate_ec3.dat", {{174, 1}}, "needs: 175, 176"},
+        {"extension stiffener thickness 0", "extended_endplate_ec3.dat", {{174, 1}, {175, 0}, {176, 5}},
+         "record 175 (end plate stiffener thickness) = 0 must be greater than 0"},
+        {"extension stiffener throat below 0", "extended_endplate_ec3.dat", {{174, 1}, {175, 10}, {176, -5}},
+         "record 176 (end plate stiffener weld throat) = -5 must be greater than 0"},
+        {"column stiffeners without records", "extended_endplate_ec3.dat", {{181, 1}}, "needs: 182, 183, 184"},
+        {"column stiffener thickness 0", "extended_endplate_ec3.dat", {{181, 1}, {182, 0}, {183, 5}, {184, 250}},
+         "record 182 (column stiffener thickness) = 0 must be greater than 0"},
+        {"column stiffener throat below 0", "extended_endplate_ec3.dat", {{181, 2}, {182, 10}, {183, -5}, {184, 250},
+         {193, 10}, {194, 5}, {195, 250}}, "record 183 (column stiffener weld throat) = -5 must be greater than 0"},
+        {"column stiffener at no distance", "extended_endplate_ec3.dat", {{181, 1}, {182, 10}, {183, 5}, {184, 0}},
+         "record 184 (column stiffener distance) = 0 must be greater than 0"},
+        {"column stiffener pitch 0 before a stiffener", "extended_endplate_ec3.dat",
+         {{181, 1}, {182, 10}, {183, 5}, {184, 250}, {185, 0}, {186, 60}},
+         "record 185 (column stiffener distance) = 0 must be greater than 0"},
+        {"end plate side stiffeners without records", "extended_endplate_ec3.dat", {{181, 3}}, "needs: 193, 194, 195"},
+        {"end plate side stiffener thickness below 0", "extended_endplate_ec3.dat",
+         {{181, 3}, {193, -10}, {194, 5}, {195, 250}},
+         "record 193 (end plate side stiffener thickness) = -10 must be greater than 0"},
+        {"end plate side stiffener pitch below 0", "extended_endplate_ec3.dat",
+         {{181, 3}, {193, 10}, {194, 5}, {195, 250}, {196, -40}},
+         "record 196 (end plate side stiffener distance) = -40 must be greater than 0"},
+        {"column stiffener between rows 2 and 3", "extended_endplate_ec3.dat",
+         {{181, 1}, {182, 10}, {183, 5}, {184, 250}}, ""},
+        {"no end plate, no stiffeners on its side", "welded_ec3.dat", {{181, 3}}, ""},
+        {"no end plate, no extension stiffener", "welded_ec3.dat", {{174, 1}}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

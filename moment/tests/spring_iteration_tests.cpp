@@ -287,6 +287,7 @@ double elasticSpringStiffness()
 //   h_1 = 360 - 12.7/2 + 100 - 50 = 403.65 = levier(3) - levier(2), h_2 = 303.65, h_3 = 213.65
 // With record 174 = 1 and record 210 = 30 the upper spring moves to the plate:
 //   levier(1) = 180 + 0.8 min(30, 100) = 204
+// (the extension's stiffener 10 mm thick with 5 mm welds: a part of some size).
 TEST(ExampleSpringModel, SpringHeightsAndRowLeverArms)
 {
     struct Case {
@@ -295,7 +296,7 @@ TEST(ExampleSpringModel, SpringHeightsAndRowLeverArms)
     for (const Case& c : cases) {
         ScratchDir work("spring-heights");
         JointFile joint;
-        joint.set(16, 1).set(17, 2).set(180, 0.1).set(174, c.variant).set(210, 30);
+        joint.set(16, 1).set(17, 2).set(180, 0.1).set(174, c.variant).set(210, 30).set(175, 10).set(176, 5);
         ASSERT_EQ(calculateJoint(joint.write(work)), 1);
         EXPECT_EQ(ranboul(1), 5);
         EXPECT_NEAR(levier(1), c.upper, 1e-9);

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,87 @@ TEST(WebRules, BeamEndDistancesOfTyingCleatsAreRefusedAlike)
                                               zub::formatFixed(50.0 - row.gap, 1) +
                                               " mm from the supported beam's end, less than 27.5 mm"))
                 << ::testing::PrintToString(protocol);
+        }
+    }
+}
+
+// A bolt's distance to an edge of its own plate or cleat leg, just below, at and just
+// above the least the code asks: the check and the library refuse below it, both calculate
+// from it on, and the library names the bolts, the row and both distances.
+// - Eurocode 3 fin plate (the sample's, IPE 300 to HEB 300's web, M20, d0 22): 1.2 d0 =
+//   26.4 mm to the top edge (rows at 75 mm, the plate 230 deep) and to the free edge (the
+//   plate 110 wide, the line's other distance to the weld the rest).
+// - DIN 18800 double web cleats (above): 1.2 d0 = 26.4 mm from the line on the beam to
+//   the leg's toe (the leg 90 wide, the heel distance the rest).
+// - BS 5950-1 fin plate, M20: 2 d = 40 mm to the top edge (rows at 70 mm).
+// - BS 5950-1 header plate (the sample's, M16, D = 18): 1.25 D = 22.5 mm from the second
+//   bolt line to the plate's side (150 wide, the lines 80 apart).
+TEST(WebRules, BoltsNearTheirOwnPartsEdgeAreRefusedAlike)
+{
+    CalcEnv env;
+    const auto bsSteel = [](TJointData& j) {
+        jointsamples::material(*j.c->Material, 3, "S 275");
+        jointsamples::material(*j.b->Material, 3, "S 275");
+    };
+    struct Case {
+        const char* name;
+        int code;
+        double least;
+        std::function<void(TJointData&, double)> make;
+        std::string finding;  // a line of the check's finding
+        std::string refusal;  // the library's, up to the distance
+    };
+    const Case cases[] = {
+        {"Eurocode 3 fin plate, top edge", 1, 26.4,
+         [](TJointData& j, double e) {
+             jointsamples::fill(j, jointsamples::Kind::FinPlate);
+             jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {50, 60}, 3, {e, 75, 75, 80 - e});
+         },
+         "6.5.1.2(1)", "bolt row 1 of the fin plate's bolts: e1 = "},
+        {"Eurocode 3 fin plate, free edge", 1, 26.4,
+         [](TJointData& j, double e) {
+             jointsamples::fill(j, jointsamples::Kind::FinPlate);
+             jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {e, 110 - e}, 3, {40, 75, 75, 40});
+         },
+         "6.5.1.3(1)", "bolt row 1 of the fin plate's bolts: e2n = "},
+        {"DIN 18800 web cleats, toe of the leg on the beam", 2, 26.4,
+         [](TJointData& j, double e) {
+             dinCleats(j);
+             jointsamples::boltLayout(*j.cl2->BeamBolts, "M20", "8.8", 1, {90 - e, e}, 2, {26.4, 120, 63.6});
+         },
+         "6.5.1.3(1)", "bolt row 1 of the bolts in the supported beam's web: e2n = "},
+        {"BS 5950-1 fin plate, top edge", 3, 40.0,
+         [&](TJointData& j, double e) {
+             jointsamples::fill(j, jointsamples::Kind::FinPlate);
+             bsSteel(j);
+             jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {50, 60}, 3, {e, 70, 70, 90 - e});
+         },
+         LangText("BoltGroup", "Chk_BS_Simple9"), "bolt row 1 of the fin plate's bolts: e1 = "},
+        {"BS 5950-1 header plate, second side", 3, 22.5,
+         [&](TJointData& j, double e) {
+             jointsamples::fill(j, jointsamples::Kind::HeaderPlate);
+             bsSteel(j);
+             jointsamples::boltLayout(*j.ep->Bolts, "M16", "8.8", 3, {40, 60, 60, 40}, 2, {70 - e, 80, e});
+         },
+         LangText("BoltGroup", "Chk_BS_Simple22"), "bolt row 1 of the end plate's bolts: e2n = "},
+    };
+    for (const Case& c : cases) {
+        ProjectOfCode project(c.code);
+        for (const double e : {c.least - 0.1, c.least, c.least + 0.1}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + zub::formatFixed(e, 1) + " mm");
+            const bool refused = e < c.least;
+            TJointData j;
+            c.make(j, e);
+            const auto lines = checkLines(j, c.code);
+            EXPECT_EQ(hasLine(lines, c.finding), refused) << ::testing::PrintToString(lines);
+            std::vector<std::string> protocol;
+            EXPECT_EQ(calculated(env, j, protocol), !refused) << ::testing::PrintToString(protocol);
+            if (refused) {
+                EXPECT_TRUE(hasLine(protocol, c.refusal + zub::formatFixed(e, 1) +
+                                                  " mm to the edge of its plate or cleat, less than " +
+                                                  zub::formatFixed(c.least, 1) + " mm"))
+                    << ::testing::PrintToString(protocol);
+            }
         }
     }
 }
