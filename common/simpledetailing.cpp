@@ -128,4 +128,15 @@ std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& b)
     return findings;
 }
 
+double LastDistance(const double* distances, int n, double extent)
+{
+    double last = distances[n];
+    if (!(last > 0) && extent > 0) {
+        last = extent;
+        for (int k = 0; k < n; ++k)
+            last -= distances[k];
+    }
+    return last;
+}
+
 }  // namespace zub::simpledetailing

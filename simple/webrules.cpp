@@ -7,6 +7,9 @@
 
 #include "common/numtext.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace simple {
 
 std::string WebRefusal(const zub::simpledetailing::TWebConnection& web, const TBeamEnd& end,
@@ -87,10 +90,17 @@ std::string EdgeRefusal(const TJoint& Joint)
         return {};
     sd::TBoltEdges e;
     e.designCode = DesignCode;
-    const auto along = [&](const std::vector<double>& list, int rows) {
+    // A last distance the data file leaves out is what the part leaves after the others.
+    const auto last = [](const std::vector<double>& list, int n, double extent) {
+        std::vector<double> d(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
+        for (int i = 0; i <= n; ++i)
+            d[static_cast<std::size_t>(i)] = Entry(list, i);
+        return sd::LastDistance(d.data(), std::max(n, 0), extent);
+    };
+    const auto along = [&](const std::vector<double>& list, int rows, double extent) {
         e.rows = rows;
         e.top = Entry(list, 0);
-        e.bottom = Entry(list, rows);
+        e.bottom = last(list, rows, extent);
     };
     const auto bolts = [&](const TBolts& b) {
         e.d = b.d;
@@ -100,10 +110,10 @@ std::string EdgeRefusal(const TJoint& Joint)
         const TPlateRec& p = c.Plate;
         const bool fin = Joint.Kind == KindFinPlate;
         e.part = fin ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate;
-        along(p.p1, p.n1);
+        along(p.p1, p.n1, p.h);
         // A fin plate's list across runs from its welded edge to its free one.
-        e.outer = fin ? Entry(p.p2, p.n2) : Entry(p.p2, 0);
-        e.inner = fin ? Entry(p.p2, 0) : Entry(p.p2, p.n2);
+        e.outer = fin ? last(p.p2, p.n2, p.b) : Entry(p.p2, 0);
+        e.inner = fin ? Entry(p.p2, 0) : last(p.p2, p.n2, p.b);
         bolts(p.Bolts);
         return EdgeRefusal(e, fin ? reason::FinPlateBolts : reason::EndPlateBolts);
     }
@@ -111,15 +121,15 @@ std::string EdgeRefusal(const TJoint& Joint)
     // (read turned round) from the toe.
     const TCleatRec& l = c.Cleat;
     e.part = sd::BoltPart::CleatLeg;
-    along(l.pr1, l.nr1);
-    e.outer = Entry(l.pr2, l.nr2);
+    along(l.pr1, l.nr1, l.l);
+    e.outer = last(l.pr2, l.nr2, l.br2);
     e.inner = Entry(l.pr2, 0);
     bolts(l.Boltsr);
     if (std::string why = EdgeRefusal(e, reason::BoltsInBeamWeb); !why.empty())
         return why;
-    along(l.pl1, l.nl1);
+    along(l.pl1, l.nl1, l.l);
     e.outer = Entry(l.pl2, 0);
-    e.inner = Entry(l.pl2, l.nl2);
+    e.inner = last(l.pl2, l.nl2, l.bl2);
     bolts(l.Boltsl);
     return EdgeRefusal(e, reason::BoltsInSupporting);
 }

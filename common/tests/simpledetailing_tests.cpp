@@ -47,4 +47,18 @@ TEST(SimpleDetailing, EachPartKeepsItsOwnEdges)
     }
 }
 
+// A data file may leave a list's last distance out (another program writes "50,100" for a
+// cleat 200 long): the library and the form both take what the part leaves, so that the
+// bolt 50 mm from the cleat's end is not refused as 0 mm from it.
+TEST(SimpleDetailing, ALastDistanceLeftOutIsWhatThePartLeaves)
+{
+    const double given[] = {50, 100, 50};
+    const double short1[] = {50, 100, 0};
+    const double beyond[] = {50, 160, 0};
+    EXPECT_DOUBLE_EQ(sd::LastDistance(given, 2, 180), 50.0);  // stored: taken as it stands
+    EXPECT_DOUBLE_EQ(sd::LastDistance(short1, 2, 200), 50.0);
+    EXPECT_DOUBLE_EQ(sd::LastDistance(short1, 2, 0), 0.0);    // no extent: nothing to take
+    EXPECT_DOUBLE_EQ(sd::LastDistance(beyond, 2, 200), -10.0);  // past the end: refused after
+}
+
 }  // namespace

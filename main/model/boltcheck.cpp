@@ -185,16 +185,10 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     // its top edge to the bottom one; a last distance not stored (the data file has no
     // record of it) is what the part leaves after the others, as the editor shows it.
     // Across, a fin plate's list begins at its free edge, a leg's at its heel.
-    const auto lastOf = [&](const std::array<double, 12>& p, int n, double extent) {
-        double last = at(p, n);
-        if (!(last > 0) && extent > 0) {
-            last = extent;
-            for (int k = 0; k < n; ++k)
-                last -= at(p, k);
-        }
-        return last;
-    };
     namespace sd = zub::simpledetailing;
+    const auto lastOf = [&](const std::array<double, 12>& p, int n, double extent) {
+        return n >= 0 && n < static_cast<int>(p.size()) ? sd::LastDistance(p.data(), n, extent) : 0.0;
+    };
     sd::TBoltEdges edges;
     edges.designCode = data.DesignCode;
     edges.part = Kind == 2 ? sd::BoltPart::FinPlate : Kind == 1 ? sd::BoltPart::CleatLeg : sd::BoltPart::HeaderPlate;
