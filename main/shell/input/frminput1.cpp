@@ -117,12 +117,17 @@ public:
         });
     }
     /// A page whose content changes its need (a group shown, a language switched) asks
-    /// the form again for its width.
+    /// the form again for its width; a page changed while out of sight asks when shown.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == widget() && event->type() == QEvent::LayoutRequest)
             updateGeometry();
         return QScrollArea::eventFilter(watched, event);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QScrollArea::showEvent(event);
+        updateGeometry();
     }
     QSize sizeHint() const override
     {
@@ -131,7 +136,9 @@ public:
             return base;
         const int bar = verticalScrollBar()->sizeHint().width();
         const int frame = 2 * frameWidth();
-        return QSize(widget()->minimumSizeHint().width() + bar + frame, base.height());
+        // The least width the area gives its content: its own or its layout's.
+        const int least = std::max(widget()->minimumWidth(), widget()->minimumSizeHint().width());
+        return QSize(least + bar + frame, base.height());
     }
 };
 
@@ -1200,6 +1207,15 @@ bool TFrmInput1::Load()
             PageCtrl->setCurrentWidget(TabSheetGeneral);
         showFromTheTop();
     }
+    // The pages were set up for this joint while most of them were out of sight, where
+    // a change of their need reaches no further than their own tab: the pane is sized
+    // afresh for the pages the joint has.
+    for (QWidget* w : PanLeft->findChildren<QWidget*>()) {
+        if (w->layout())
+            w->layout()->invalidate();
+        w->updateGeometry();
+    }
+    layout()->activate();
     DrawingEnabled = true;
     RedrawJoint();
     GiveLetters(this);

@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -377,6 +378,10 @@ TEST_P(Screens, ProjectManagerAndInputFormFitASmallScreen)
                 found.insert("page " + page + ": " + beyond);
             for (const std::string& f : screenwalk::CutOff(w.get()))
                 found.insert(f + "   [page " + page + "]");
+            // A page scrolls up and down at most: nothing runs off to its right.
+            for (QScrollArea* area : w->findChildren<QScrollArea*>())
+                if (area->isVisible() && area->horizontalScrollBar()->isVisible())
+                    found.insert(screenwalk::Path(area) + " scrolls sideways   [page " + page + "]");
             // Tab once round the page: each stop comes into sight.
             for (int stop = 0; stop < 80; ++stop) {
                 QWidget* focus = QApplication::focusWidget();
