@@ -121,14 +121,28 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == widget() && event->type() == QEvent::LayoutRequest)
-            updateGeometry();
+            refit();
         return QScrollArea::eventFilter(watched, event);
     }
     void showEvent(QShowEvent* event) override
     {
         QScrollArea::showEvent(event);
-        updateGeometry();
+        refit();
     }
+    /// The width asked for again and the scroll bars set once the content's layout has
+    /// followed its change (out of sight the area hears of none).
+    void refit() { QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest)); }
+    bool event(QEvent* event) override
+    {
+        const bool done = QScrollArea::event(event);
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            widenPane();
+        }
+        return done;
+    }
+    QWidget* pane = nullptr;  //!< the form's pane of pages, widened for this page
+
     QSize sizeHint() const override
     {
         const QSize base = QScrollArea::sizeHint();
@@ -139,6 +153,18 @@ public:
         // The least width the area gives its content: its own or its layout's.
         const int least = std::max(widget()->minimumWidth(), widget()->minimumSizeHint().width());
         return QSize(least + bar + frame, base.height());
+    }
+
+private:
+    /// The pane as wide as this page needs when it is in front: the tabs between them
+    /// pass a change of a page's need on only while they are all in sight.
+    void widenPane()
+    {
+        if (!pane || !isVisible() || !widget())
+            return;
+        const int need = sizeHint().width() + pane->width() - width();
+        if (need > pane->width())
+            pane->setMinimumWidth(need);
     }
 };
 
@@ -832,6 +858,7 @@ QWidget* TFrmInput1::wrapSheet(QWidget* sheet, QWidget* content, bool scrolled)
     }
     // Pages taller than the form scroll rather than squeeze their controls.
     auto* scroll = new TPageScroll(sheet);
+    scroll->pane = PanLeft;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -1146,6 +1173,7 @@ void TFrmInput1::applyLanguage()
 bool TFrmInput1::Load()
 {
     unchanged_.reset();
+    PanLeft->setMinimumWidth(0);  // this joint's pages widen it as they need
     {
         TRedrawHold hold;  // given back on every road out of the load
         if (!shownOnce_) {
@@ -1216,6 +1244,8 @@ bool TFrmInput1::Load()
         w->updateGeometry();
     }
     layout()->activate();
+    for (TPageScroll* page : PanLeft->findChildren<TPageScroll*>())
+        page->refit();
     DrawingEnabled = true;
     RedrawJoint();
     GiveLetters(this);

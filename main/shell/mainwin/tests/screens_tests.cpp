@@ -196,6 +196,28 @@ protected:
         return form;
     }
 
+    /// The window opened as the user finds it, in the language of the run (the main
+    /// window takes the settings' language otherwise): shown, the input form loaded with
+    /// its joint. Nothing where it did not open.
+    std::unique_ptr<QWidget> openInLanguage(const Window& window)
+    {
+        if (!SetProgramLanguage(GetParam())) {
+            ADD_FAILURE() << "no screen language " << GetParam();
+            return nullptr;
+        }
+        std::unique_ptr<QWidget> w = window.open();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get())) {
+            ADD_FAILURE() << window.name << " is not shown";
+            return nullptr;
+        }
+        if (auto* form = dynamic_cast<TFrmInput1*>(w.get()); form && !form->Load()) {
+            ADD_FAILURE() << window.name << " does not load its joint";
+            return nullptr;
+        }
+        return w;
+    }
+
     std::vector<Window> windows()
     {
         return {
@@ -238,15 +260,8 @@ TEST_P(Screens, EveryWindowShowsEveryControlWholeInItsLanguage)
 
     for (const Window& window : windows()) {
         SCOPED_TRACE(window.name);
-        // The main window takes the language of the settings: each window opens in the
-        // language of the run.
-        ASSERT_TRUE(SetProgramLanguage(GetParam()));
-        std::unique_ptr<QWidget> w = window.open();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        if (auto* form = dynamic_cast<TFrmInput1*>(w.get())) {
-            ASSERT_TRUE(form->Load());
-        }
+        std::unique_ptr<QWidget> w = openInLanguage(window);
+        ASSERT_NE(w, nullptr);
         // The main window with the results of the positive moment, as the user's click on
         // +M shows them: result box and chart.
         if (auto* main = dynamic_cast<TFrmMain*>(w.get())) {
@@ -364,13 +379,8 @@ TEST_P(Screens, ProjectManagerAndInputFormFitASmallScreen)
     opened.push_back({"project manager", [] { return std::make_unique<TFrmProject>(); }});
     for (const Window& window : opened) {
         SCOPED_TRACE(window.name);
-        ASSERT_TRUE(SetProgramLanguage(GetParam()));
-        std::unique_ptr<QWidget> w = window.open();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        if (auto* form = dynamic_cast<TFrmInput1*>(w.get())) {
-            ASSERT_TRUE(form->Load());
-        }
+        std::unique_ptr<QWidget> w = openInLanguage(window);
+        ASSERT_NE(w, nullptr);
         QApplication::processEvents();
         std::set<std::string> found;
         auto look = [&](const std::string& page) {
