@@ -61,6 +61,7 @@
 #include <QStackedLayout>
 #include <QStatusTipEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -96,6 +97,87 @@ QString Hint(const char* section, const char* key)
 {
     return FromWin1252(LangTextToPlain(LangText(section, key)));
 }
+
+/// A page that scrolls up and down: as wide as its content needs at the least, with room
+/// for its scroll bar, so that the form's pages fit a small screen side by side with the
+/// drawing and no control runs off to the right.
+class TPageScroll : public QScrollArea {
+public:
+    explicit TPageScroll(QWidget* parent) : QScrollArea(parent)
+    {
+        // A control the keys bring the focus to comes into sight, also where the focus
+        // comes from outside the page (Tab from the buttons, a label's letter), which
+        // the area's own Tab handling does not see.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (!now || !widget() || !widget()->isAncestorOf(now) || !isVisible())
+                return;
+            // The whole control, not only its text cursor as the area's own call would.
+            const QRect r(now->mapTo(widget(), QPoint(0, 0)), now->size());
+            ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
+        });
+    }
+    /// A page whose content changes its need (a group shown, a language switched) asks
+    /// the form again for its width; a page changed while out of sight asks when shown.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            refit();
+        return QScrollArea::eventFilter(watched, event);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QScrollArea::showEvent(event);
+        refit();
+    }
+    /// The width asked for again and the scroll bars set once the content's layout has
+    /// followed its change (out of sight the area hears of none).
+    void refit() { QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest)); }
+    bool event(QEvent* event) override
+    {
+        const bool done = QScrollArea::event(event);
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            widenPane();
+        }
+        return done;
+    }
+    QWidget* pane = nullptr;  //!< the form's pane of pages, widened for this page
+
+    QSize sizeHint() const override
+    {
+        const QSize base = QScrollArea::sizeHint();
+        if (!widget())
+            return base;
+        const int bar = verticalScrollBar()->sizeHint().width();
+        const int frame = 2 * frameWidth();
+        // The least width the area gives its content: its own or its layout's.
+        const int least = std::max(widget()->minimumWidth(), widget()->minimumSizeHint().width());
+        return QSize(least + bar + frame, base.height());
+    }
+
+private:
+    /// The pane as wide as this page needs when it is in front: the tabs between them
+    /// pass a change of a page's need on only while they are all in sight.
+    void widenPane()
+    {
+        if (!pane || !isVisible() || !widget())
+            return;
+        const int need = sizeHint().width() + pane->width() - width();
+        if (need > pane->width())
+            pane->setMinimumWidth(need);
+    }
+};
+
+/// Tabs with less room beside their texts: a moment joint's six component tabs stand
+/// whole beside the drawing on a small screen.
+class TCompactTabs : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? std::min(value, 12) : value;
+    }
+};
 
 /// The name of the page in front: the component sub-page when the components page is
 /// in front; the input check writes that page's findings only.
@@ -238,14 +320,15 @@ TFrmInput1::~TFrmInput1()
 void TFrmInput1::createControls()
 {
     auto* outer = new QVBoxLayout(this);
+    // Slim margins: the pages and the drawing share a small screen's width.
+    outer->setContentsMargins(6, 6, 6, 6);
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
 
     PanLeft = new QWidget(this);
     PanLeft->setObjectName("PanLeft");
-    // The loading page needs this room for its force groups beside their figure; more
-    // when the tabs' texts need it.
-    PanLeft->setMinimumWidth(660);
+    // As wide as the widest page needs (each scrolls up and down only) or the tabs' texts
+    // need: the rest of the form goes to the drawing.
     PanLeft->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* left = new QVBoxLayout(PanLeft);
     left->setContentsMargins(0, 0, 0, 0);
@@ -275,9 +358,12 @@ void TFrmInput1::createControls()
     for (int i = 0; i < PgCtrlComp->count(); ++i)
         ShowTab(PgCtrlComp, i, false);
     // Every tab text whole and in sight: the pages widen rather than hide tabs.
+    auto* compact = new TCompactTabs;
+    compact->setParent(this);
     for (QTabWidget* tabs : {PageCtrl, PgCtrlComp}) {
         tabs->setUsesScrollButtons(false);
         tabs->setElideMode(Qt::ElideNone);
+        tabs->findChild<QTabBar*>()->setStyle(compact);
     }
     connect(PgCtrlComp, &QTabWidget::currentChanged, this, [this](int i) {
         componentSheetChanged(i);
@@ -771,7 +857,8 @@ QWidget* TFrmInput1::wrapSheet(QWidget* sheet, QWidget* content, bool scrolled)
         return sheet;
     }
     // Pages taller than the form scroll rather than squeeze their controls.
-    auto* scroll = new QScrollArea(sheet);
+    auto* scroll = new TPageScroll(sheet);
+    scroll->pane = PanLeft;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -1086,6 +1173,7 @@ void TFrmInput1::applyLanguage()
 bool TFrmInput1::Load()
 {
     unchanged_.reset();
+    PanLeft->setMinimumWidth(0);  // this joint's pages widen it as they need
     {
         TRedrawHold hold;  // given back on every road out of the load
         if (!shownOnce_) {
@@ -1125,6 +1213,9 @@ bool TFrmInput1::Load()
         showMember(true);
         showMember(false);
         UpdateJointSummary();
+        // The form's least size follows the joint's pages before it is placed: a size
+        // kept from a wider joint is not forced upon a small screen.
+        layout()->activate();
         WinPlaceInput1->DefaultLeft = x();
         WinPlaceInput1->DefaultTop = y();
         WinPlaceInput1->DefaultRight = x() + width();
@@ -1144,6 +1235,17 @@ bool TFrmInput1::Load()
             PageCtrl->setCurrentWidget(TabSheetGeneral);
         showFromTheTop();
     }
+    // The pages were set up for this joint while most of them were out of sight, where
+    // a change of their need reaches no further than their own tab: the pane is sized
+    // afresh for the pages the joint has.
+    for (QWidget* w : PanLeft->findChildren<QWidget*>()) {
+        if (w->layout())
+            w->layout()->invalidate();
+        w->updateGeometry();
+    }
+    layout()->activate();
+    for (TPageScroll* page : PanLeft->findChildren<TPageScroll*>())
+        page->refit();
     DrawingEnabled = true;
     RedrawJoint();
     GiveLetters(this);
@@ -1439,7 +1541,9 @@ void TFrmInput1::UpdateJointSummary()
 void TFrmInput1::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    const QSize want(std::max(width(), PanLeft->width() + 250), std::max(height(), 565));
+    // The pane on the left is as wide as it is laid out (its width is fixed at its hint),
+    // also while the layout has not yet followed a change of its pages.
+    const QSize want(std::max(width(), PanLeft->sizeHint().width() + 250), std::max(height(), 565));
     if (want != size())
         resize(want);
     RedrawJoint();

@@ -22,14 +22,22 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // ---------------------------------------------------------------------------------
 // Diagram
 
 TForceDiagramBox::TForceDiagramBox(QWidget* parent) : QWidget(parent)
 {
-    // The figure reaches about 105 px from its node; the box keeps the force groups
-    // beside it on the form's page at its default width.
-    setMinimumSize(230, 230);
+    // The figure reaches about 105 px from its node: drawn whole in a box of full size,
+    // scaled down in a smaller one, so that the force groups beside it fit a small
+    // screen.
+    setMinimumSize(kSmallest, kSmallest);
+}
+
+QSize TForceDiagramBox::sizeHint() const
+{
+    return QSize(kFullSize, kFullSize);
 }
 
 void TForceDiagramBox::SetDiagram(int codCfg, double inclination)
@@ -43,7 +51,10 @@ void TForceDiagramBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     // The figure is laid out about a node of its own; it stands in the box's middle.
-    painter.translate(QPointF(width() / 2.0, height() / 2.0) - ForceDiagramCentre());
+    const double scale = std::min(1.0, std::min(width(), height()) / double(kFullSize));
+    painter.translate(width() / 2.0, height() / 2.0);
+    painter.scale(scale, scale);
+    painter.translate(-ForceDiagramCentre());
     for (const TForceDiagram::Line& line : diagram_.lines) {
         painter.setPen(QPen(line.colour, line.width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(line.line);
@@ -105,6 +116,8 @@ QGroupBox* forceGroup(QWidget* parent, const QString& name, const QString& membe
     auto* group = new QGroupBox(parent);
     group->setObjectName(name + suffix);
     auto* grid = new QGridLayout(group);
+    // Narrow margins: three groups stand side by side on a page that fits a small screen.
+    grid->setContentsMargins(4, 4, 4, 4);
     const struct {
         const char* symbol;
         const char* unit;
@@ -130,6 +143,8 @@ QGroupBox* forceGroup(QWidget* parent, const QString& name, const QString& membe
 void buildCase(QWidget* panel, const QString& suffix, TForceCaseEdits& c)
 {
     auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
     c.right = forceGroup(panel, "GBoxRight", "b1", suffix, c.Mb1, c.Vb1, c.Nb1);
     c.left = forceGroup(panel, "GBoxLeft", "b2", suffix, c.Mb2, c.Vb2, c.Nb2);
     c.top = forceGroup(panel, "GBoxTop", "c2", suffix, c.Mc2, c.Vc2, c.Nc2);
@@ -167,14 +182,17 @@ TForcesMomentPage::TForcesMomentPage(TInputContext& context, QWidget* parent)
 {
     setObjectName("TabSheetForcesPage");
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The switch above the moment's choice: side by side they made the page wider than
+    // a small screen leaves it.
+    auto* head = new QVBoxLayout;
     ChkBoxForces = new TCheckBoxQon(this);
     ChkBoxForces->setObjectName("ChkBoxForces");
     RGrpForces = new TRadioGroupQon(this);
     RGrpForces->setObjectName("RGrpForces");
     RGrpForces->SetItems({"+", "-", "+/-"});
-    head->addWidget(ChkBoxForces, 0, Qt::AlignTop);
-    head->addWidget(RGrpForces, 1);
+    head->addWidget(ChkBoxForces);
+    head->addWidget(RGrpForces);
     layout->addLayout(head);
 
     PageCtrlForces = new QTabWidget(this);
@@ -183,11 +201,14 @@ TForcesMomentPage::TForcesMomentPage(TInputContext& context, QWidget* parent)
     TabSheetMpos->setObjectName("TabSheetMpos");
     TabSheetMneg = new QWidget;
     TabSheetMneg->setObjectName("TabSheetMneg");
+    // The load case fills its tab: no margin of its own beside the tab's frame.
     auto* posLayout = new QVBoxLayout(TabSheetMpos);
+    posLayout->setContentsMargins(0, 0, 0, 0);
     auto* panForces = new QWidget(TabSheetMpos);
     panForces->setObjectName("PanForces");
     posLayout->addWidget(panForces);
     auto* negLayout = new QVBoxLayout(TabSheetMneg);
+    negLayout->setContentsMargins(0, 0, 0, 0);
     auto* panel4 = new QWidget(TabSheetMneg);
     panel4->setObjectName("Panel4");
     negLayout->addWidget(panel4);

@@ -31,6 +31,10 @@ public:
     explicit TForceDiagramBox(QWidget* parent);
     void SetDiagram(int codCfg, double inclination);
     const TForceDiagram& Diagram() const { return diagram_; }
+    QSize sizeHint() const override;
+
+    static constexpr int kFullSize = 230;  //!< [px] the figure drawn at its own size
+    static constexpr int kSmallest = 110;  //!< [px] the figure drawn scaled down
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -57,6 +57,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -120,6 +121,20 @@ QPushButton* button(const char* name)
     auto* b = new QPushButton;
     b->setObjectName(QString::fromLatin1(name));
     return b;
+}
+
+/// The buttons under a group, three to a row in the order given (the Tab order): in
+/// one row the German captions made the window wider than a small screen.
+QGridLayout* buttonRows(std::initializer_list<QPushButton*> buttons)
+{
+    auto* grid = new QGridLayout;
+    int i = 0;
+    for (QPushButton* b : buttons) {
+        grid->addWidget(b, i / 3, i % 3);
+        ++i;
+    }
+    grid->setColumnStretch(3, 1);
+    return grid;
 }
 
 QLineEdit* lineEdit(const char* name)
@@ -215,15 +230,11 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
         form->addRow(LbProjectName, EditProjectName);
         form->addRow(LbProjectFile, LbZPF);
         form->addRow(LbDatabaseFile, LbZDB);
-        auto* buttons = new QHBoxLayout;
-        for (QPushButton* b : {BtnNewProject, BtnRenameProject, BtnCopyProject, BtnDeleteProject,
-                               BtnExportProject})
-            buttons->addWidget(b);
-        buttons->addStretch(1);
         auto* layout = new QVBoxLayout(GBoxProjectManager);
         layout->addLayout(form);
         layout->addStretch(1);
-        layout->addLayout(buttons);
+        layout->addLayout(buttonRows({BtnNewProject, BtnRenameProject, BtnCopyProject,
+                                      BtnDeleteProject, BtnExportProject}));
     }
 
     // Right: the project's data.
@@ -365,15 +376,11 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
         form->addRow(LbJointName, DBEditJointName);
         form->addRow(LbTitle1, LbTitle1Value);
         form->addRow(LbSubTitle1, LbSubTitle1Value);
-        auto* buttons = new QHBoxLayout;
-        for (QPushButton* b : {BtnEditJoint, BtnNewJoint, BtnCopyJoint, BtnMoveJoint,
-                               BtnDeleteJoint, BtnExportJoint})
-            buttons->addWidget(b);
-        buttons->addStretch(1);
         auto* layout = new QVBoxLayout(GBoxJointData);
         layout->addLayout(form);
         layout->addWidget(PanDraw, 1);
-        layout->addLayout(buttons);
+        layout->addLayout(buttonRows({BtnEditJoint, BtnNewJoint, BtnCopyJoint, BtnMoveJoint,
+                                      BtnDeleteJoint, BtnExportJoint}));
     }
 
     auto* right = new QWidget;
@@ -675,6 +682,12 @@ void TFrmProject::showEvent(QShowEvent* event)
 {
     if (!shownOnce_) {
         shownOnce_ = true;
+        // Without a kept placement the window opens at its own size, brought wholly
+        // onto the screen.
+        place_->DefaultLeft = x();
+        place_->DefaultTop = y();
+        place_->DefaultRight = x() + width();
+        place_->DefaultBottom = y() + height();
         place_->RestorePlacement();
     }
     CloseReason = 0;

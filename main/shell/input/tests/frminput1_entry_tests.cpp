@@ -65,16 +65,18 @@ TEST_F(FormPicture, DefaultSizeAndEnlarged)
     f.PageCtrl->setCurrentWidget(f.TabSheetComponents);
     f.PgCtrlComp->setCurrentWidget(f.SheetEndPlate);
     Picture(&f, "input-endplate.png", user.home.path.string());
+    const int pages = f.PanLeft->width();
     f.resize(start.width() + 300, start.height() + 200);
+    QApplication::processEvents();
     Picture(&f, "input-enlarged.png", user.home.path.string());
-    // The left pages keep their width, the room of the loading page's force groups
-    // beside their figure; the drawing takes what the form grows.
-    EXPECT_EQ(f.PanLeft->width(), 660);
-    EXPECT_GE(f.PanDraw->width(), start.width() + 300 - 660 - 40);
+    // The left pages keep their width, the room their widest page needs; the drawing
+    // takes what the form grows.
+    EXPECT_EQ(f.PanLeft->width(), pages);
+    EXPECT_GE(f.PanDraw->width(), start.width() + 300 - pages - 40);
     // Never smaller than the pages and a drawing of 250 pixels, nor lower than 565.
     f.resize(300, 300);
     QApplication::processEvents();
-    EXPECT_GE(f.width(), 660 + 250);
+    EXPECT_GE(f.width(), pages + 250);
     EXPECT_GE(f.height(), 565);
 }
 

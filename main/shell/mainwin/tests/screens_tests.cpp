@@ -39,6 +39,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QScrollArea>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,28 @@ protected:
         return form;
     }
 
+    /// The window opened as the user finds it, in the language of the run (the main
+    /// window takes the settings' language otherwise): shown, the input form loaded with
+    /// its joint. Nothing where it did not open.
+    std::unique_ptr<QWidget> openInLanguage(const Window& window)
+    {
+        if (!SetProgramLanguage(GetParam())) {
+            ADD_FAILURE() << "no screen language " << GetParam();
+            return nullptr;
+        }
+        std::unique_ptr<QWidget> w = window.open();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get())) {
+            ADD_FAILURE() << window.name << " is not shown";
+            return nullptr;
+        }
+        if (auto* form = dynamic_cast<TFrmInput1*>(w.get()); form && !form->Load()) {
+            ADD_FAILURE() << window.name << " does not load its joint";
+            return nullptr;
+        }
+        return w;
+    }
+
     std::vector<Window> windows()
     {
         return {
@@ -236,15 +260,8 @@ TEST_P(Screens, EveryWindowShowsEveryControlWholeInItsLanguage)
 
     for (const Window& window : windows()) {
         SCOPED_TRACE(window.name);
-        // The main window takes the language of the settings: each window opens in the
-        // language of the run.
-        ASSERT_TRUE(SetProgramLanguage(GetParam()));
-        std::unique_ptr<QWidget> w = window.open();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        if (auto* form = dynamic_cast<TFrmInput1*>(w.get())) {
-            ASSERT_TRUE(form->Load());
-        }
+        std::unique_ptr<QWidget> w = openInLanguage(window);
+        ASSERT_NE(w, nullptr);
         // The main window with the results of the positive moment, as the user's click on
         // +M shows them: result box and chart.
         if (auto* main = dynamic_cast<TFrmMain*>(w.get())) {
@@ -302,6 +319,116 @@ TEST_P(Screens, EveryWindowShowsEveryControlWholeInItsLanguage)
         for (const std::string& f : words)
             all += "\n  " + f;
         EXPECT_TRUE(words.empty()) << window.name << " shows English or tabs alike:" << all;
+        w->close();
+    }
+}
+
+/// Where a window stands beyond the free area of its screen, one line; empty where it fits.
+std::string beyondScreen(const QWidget* w)
+{
+    const QRect frame = w->frameGeometry();
+    const QRect free = w->screen()->availableGeometry();
+    if (free.contains(frame))
+        return {};
+    return std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + " at " +
+           std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " on a screen of " +
+           std::to_string(free.width()) + "x" + std::to_string(free.height());
+}
+
+/// The focused control where it stands outside the part of its scrolled page in sight.
+std::string focusOutOfSight(const QWidget* window)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !window->isAncestorOf(focus))
+        return {};
+    for (const QWidget* p = focus->parentWidget(); p && p != window; p = p->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(p);
+        if (!area || area->isAncestorOf(focus) == false || qobject_cast<const QAbstractItemView*>(p))
+            continue;
+        const QRect shown(focus->mapTo(area->viewport(), QPoint(0, 0)), focus->size());
+        if (!area->viewport()->rect().contains(shown))
+            return screenwalk::Path(focus) + " stands at " + std::to_string(shown.x()) + "," +
+                   std::to_string(shown.y()) + " " + std::to_string(shown.width()) + "x" +
+                   std::to_string(shown.height()) + " of a page showing " +
+                   std::to_string(area->viewport()->width()) + "x" + std::to_string(area->viewport()->height());
+    }
+    return {};
+}
+
+// The two windows a user cannot do without, on the smallest screen they are made for
+// (800 x 600, the offscreen platform's own) as on any larger: each opens within the free area, on every
+// page and in each language, with every control in sight or on a page that scrolls to
+// it, and a walk with Tab brings each control it reaches into sight.
+TEST_P(Screens, ProjectManagerAndInputFormFitASmallScreen)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    TJointData fin;
+    jointsamples::fill(fin, jointsamples::Kind::FinPlate, 4);
+    SaveJointToTable(DM().Joint, fin, /*append=*/true);
+    TJointData moment;  // every component of a moment joint, each on its sub-page
+    jointsamples::fill(moment, jointsamples::Kind::MomentEndPlate, 5);
+    SaveJointToTable(DM().Joint, moment, /*append=*/true);
+
+    // The project manager last: it closes the joint table the forms edit.
+    std::vector<Window> opened;
+    for (const Window& window : windows())
+        if (std::string(window.name).rfind("input form", 0) == 0)
+            opened.push_back(window);
+    opened.push_back({"input form, fin plate", [this, id = fin.Joint_ID] { return inputForm(id); }});
+    opened.push_back({"input form, every moment component", [this, id = moment.Joint_ID] { return inputForm(id); }});
+    opened.push_back({"project manager", [] { return std::make_unique<TFrmProject>(); }});
+    for (const Window& window : opened) {
+        SCOPED_TRACE(window.name);
+        std::unique_ptr<QWidget> w = openInLanguage(window);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        std::set<std::string> found;
+        auto look = [&](const std::string& page) {
+            if (const std::string beyond = beyondScreen(w.get()); !beyond.empty())
+                found.insert("page " + page + ": " + beyond);
+            for (const std::string& f : screenwalk::CutOff(w.get()))
+                found.insert(f + "   [page " + page + "]");
+            // A page scrolls up and down at most: nothing runs off to its right.
+            for (QScrollArea* area : w->findChildren<QScrollArea*>())
+                if (area->isVisible() && area->horizontalScrollBar()->isVisible())
+                    found.insert(screenwalk::Path(area) + " scrolls sideways   [page " + page + "]");
+            // Tab once round the page: each stop comes into sight.
+            for (int stop = 0; stop < 80; ++stop) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus)
+                    break;
+                QTest::keyClick(focus, Qt::Key_Tab);
+                QApplication::processEvents();
+                if (const std::string out = focusOutOfSight(w.get()); !out.empty())
+                    found.insert(out + "   [page " + page + "]");
+            }
+        };
+        if (auto* manager = dynamic_cast<TFrmProject*>(w.get())) {
+            // Each of the four groups on the right, chosen by its kind of tree entry: the
+            // tree walked down with the keys, each branch opened on the way.
+            QTreeWidget* tree = manager->TreeView;
+            ASSERT_NE(tree->topLevelItem(0), nullptr);
+            ASSERT_TRUE(userinput::ClickItem(tree, tree->topLevelItem(0)));
+            for (int entries = 0; entries < 20; ++entries) {
+                QTreeWidgetItem* entry = tree->currentItem();
+                ASSERT_NE(entry, nullptr);
+                look(entry->text(0).toStdString());
+                ASSERT_TRUE(userinput::ClickItem(tree, entry));
+                if (!entry->isExpanded())
+                    QTest::keyClick(tree, Qt::Key_Right);
+                QTest::keyClick(tree, Qt::Key_Down);
+                QApplication::processEvents();
+                if (tree->currentItem() == entry)
+                    break;
+            }
+        } else {
+            screenwalk::EachPage(w.get(), look);
+        }
+        std::string all;
+        for (const std::string& f : found)
+            all += "\n  " + f;
+        EXPECT_TRUE(found.empty()) << window.name << " runs off a screen of " << free.width() << "x"
+                                   << free.height() << ":" << all;
         w->close();
     }
 }
