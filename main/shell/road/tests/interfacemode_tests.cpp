@@ -22,6 +22,7 @@
 #include "shell/projman/projectops.h"
 #include "model/userpaths.h"
 #include "model/datmodul.h"
+#include "model/tableconvert.h"
 
 #include "common/calclibs.h"
 #include "common/files.h"
@@ -142,6 +143,8 @@ void storedProject(const shelltest::TempFolder& caller, bool moment, const std::
     table.Append();
     stored.SaveToTable(table);
     stored.SaveInputColumns(table);
+    // As the program's own new joint: a record of this version, which no start converts.
+    table.FieldByName("Version").SetAsString(ProgramVersionText());
     table.Post();
     table.Last();
     LoadJointFromTable(table, loaded);
