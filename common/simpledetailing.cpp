@@ -128,15 +128,9 @@ std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& b)
     return findings;
 }
 
-double LastDistance(const double* distances, int n, double extent)
+double LastDistance(double stored, double others, double extent)
 {
-    double last = distances[n];
-    if (!(last > 0) && extent > 0) {
-        last = extent;
-        for (int k = 0; k < n; ++k)
-            last -= distances[k];
-    }
-    return last;
+    return !(stored > 0) && extent > 0 ? extent - others : stored;
 }
 
 }  // namespace zub::simpledetailing

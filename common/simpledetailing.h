@@ -135,8 +135,8 @@ std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& bolts);
 
 /// The last distance of a list down or across a part (edge, pitches, edge), to its far
 /// edge: the one stored, or where the data file stores none (0 or less), what the part's
-/// extent leaves after the others, as the form's grid shows it.
-double LastDistance(const double* distances, int n, double extent);
+/// extent leaves after the others (their sum `others`), as the form's grid shows it.
+double LastDistance(double stored, double others, double extent);
 
 
 }  // namespace zub::simpledetailing

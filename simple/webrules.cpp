@@ -7,7 +7,6 @@
 
 #include "common/numtext.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace simple {
@@ -92,10 +91,7 @@ std::string EdgeRefusal(const TJoint& Joint)
     e.designCode = DesignCode;
     // A last distance the data file leaves out is what the part leaves after the others.
     const auto last = [](const std::vector<double>& list, int n, double extent) {
-        std::vector<double> d(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
-        for (int i = 0; i <= n; ++i)
-            d[static_cast<std::size_t>(i)] = Entry(list, i);
-        return sd::LastDistance(d.data(), std::max(n, 0), extent);
+        return sd::LastDistance(Entry(list, n), SumEntries(list, 0, n - 1), extent);
     };
     const auto along = [&](const std::vector<double>& list, int rows, double extent) {
         e.rows = rows;

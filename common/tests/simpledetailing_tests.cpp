@@ -52,13 +52,11 @@ TEST(SimpleDetailing, EachPartKeepsItsOwnEdges)
 // bolt 50 mm from the cleat's end is not refused as 0 mm from it.
 TEST(SimpleDetailing, ALastDistanceLeftOutIsWhatThePartLeaves)
 {
-    const double given[] = {50, 100, 50};
-    const double short1[] = {50, 100, 0};
-    const double beyond[] = {50, 160, 0};
-    EXPECT_DOUBLE_EQ(sd::LastDistance(given, 2, 180), 50.0);  // stored: taken as it stands
-    EXPECT_DOUBLE_EQ(sd::LastDistance(short1, 2, 200), 50.0);
-    EXPECT_DOUBLE_EQ(sd::LastDistance(short1, 2, 0), 0.0);    // no extent: nothing to take
-    EXPECT_DOUBLE_EQ(sd::LastDistance(beyond, 2, 200), -10.0);  // past the end: refused after
+    // The lists 50,100,50 / 50,100 / 50,160: the last stored, and the sum of the others.
+    EXPECT_DOUBLE_EQ(sd::LastDistance(50, 150, 180), 50.0);  // stored: taken as it stands
+    EXPECT_DOUBLE_EQ(sd::LastDistance(0, 150, 200), 50.0);
+    EXPECT_DOUBLE_EQ(sd::LastDistance(0, 150, 0), 0.0);      // no extent: nothing to take
+    EXPECT_DOUBLE_EQ(sd::LastDistance(0, 210, 200), -10.0);  // past the end: refused after
 }
 
 }  // namespace

@@ -187,7 +187,10 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     // Across, a fin plate's list begins at its free edge, a leg's at its heel.
     namespace sd = zub::simpledetailing;
     const auto lastOf = [&](const std::array<double, 12>& p, int n, double extent) {
-        return n >= 0 && n < static_cast<int>(p.size()) ? sd::LastDistance(p.data(), n, extent) : 0.0;
+        double others = 0.0;
+        for (int k = 0; k < n; ++k)
+            others += at(p, k);
+        return sd::LastDistance(at(p, n), others, extent);
     };
     sd::TBoltEdges edges;
     edges.designCode = data.DesignCode;
