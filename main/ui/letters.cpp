@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -94,18 +95,87 @@ std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<
     // The letters the captions bring count first: a later caption must not take one.
     // A letter no key gives (an umlaut: no key on most keyboards gives it with Alt) is
     // none: its caption is lettered as one that brings none.
-    for (const QString& c : captions)
-        if (const QChar l = CaptionLetter(c); !l.isNull() && Typable(l))
+    // Two captions that bring one letter (the two "&OK" of a dialog) leave Alt with
+    // neither: the first keeps it, a later one is lettered as one that brings none.
+    std::set<QChar> brought;
+    std::vector<bool> twice(captions.size(), false);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        if (const QChar l = CaptionLetter(captions[i]); !l.isNull() && Typable(l)) {
+            twice[i] = brought.contains(l);
+            brought.insert(l);
             taken.insert(l);
-    std::vector<QString> out;
-    out.reserve(captions.size());
-    for (QString c : captions) {
-        c = WithoutUntypableLetter(c);
+        }
+    // Each caption without one, in turn, the first free letter of a word, else any.
+    const std::size_t n = captions.size();
+    std::vector<QString> base(n);
+    std::vector<qsizetype> place(n, -1);  //!< where the letter given here stands
+    std::map<QChar, std::size_t> owner;   //!< the caption each letter given here went to
+    for (std::size_t i = 0; i < n; ++i) {
+        QString c = WithoutUntypableLetter(captions[i]);
+        if (twice[i])
+            c.remove(LetterAt(c) - 1, 1);
         if (CaptionLetter(c).isNull() && !c.trimmed().isEmpty())
             if (const std::optional<qsizetype> at = FreePlace(c, taken)) {
                 taken.insert(c[*at].toLower());
-                c.insert(*at, QLatin1Char('&'));
+                owner[c[*at].toLower()] = i;
+                place[i] = *at;
             }
+        base[i] = std::move(c);
+    }
+    // A caption left without a letter, where another given here can do with another of
+    // its own letters: that one moves on, so that as many captions as the letters allow
+    // have one ("Rows" after "Width" took the w, "Height" after the h and the e went).
+    const auto givable = [&](std::size_t i) {
+        return place[i] < 0 && !base[i].contains(QLatin1Char('&')) && !base[i].trimmed().isEmpty();
+    };
+    const std::function<bool(std::size_t, std::set<QChar>&)> findLetter = [&](std::size_t i, std::set<QChar>& seen) {
+        const QString& c = base[i];
+        std::vector<qsizetype> order;
+        for (qsizetype k = 0; k < c.size(); ++k)
+            if (k == 0 || !c[k - 1].isLetterOrNumber())
+                order.push_back(k);
+        for (qsizetype k = 0; k < c.size(); ++k)
+            if (k > 0 && c[k - 1].isLetterOrNumber())
+                order.push_back(k);
+        for (const qsizetype k : order) {
+            const QChar l = c[k].toLower();
+            if (!Typable(l) || seen.contains(l))
+                continue;
+            seen.insert(l);
+            const auto held = owner.find(l);
+            if (taken.contains(l) && held == owner.end())
+                continue;  // brought, or used around these captions
+            if (held != owner.end()) {
+                const std::size_t other = held->second;
+                if (other == i || !findLetter(other, seen))
+                    continue;
+            }
+            taken.insert(l);
+            owner[l] = i;
+            place[i] = k;
+            return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        if (givable(i) && CaptionLetter(base[i]).isNull()) {
+            // Only a caption that got nothing: the others keep what they were given.
+            std::set<QChar> seen;
+            const std::vector<qsizetype> before = place;
+            const std::map<QChar, std::size_t> owners = owner;
+            const std::set<QChar> was = taken;
+            if (!findLetter(i, seen)) {
+                place = before;
+                owner = owners;
+                taken = was;
+            }
+        }
+    std::vector<QString> out;
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        QString c = base[i];
+        if (place[i] >= 0)
+            c.insert(place[i], QLatin1Char('&'));
         out.push_back(std::move(c));
     }
     return out;

@@ -54,7 +54,16 @@ std::string inMessageCodePage(const QString& caption)
 
 }  // namespace
 
-std::string FieldCaption(const QWidget* field)
+namespace {
+const char* const kNamesNoField = "zubNamesNoField";
+}  // namespace
+
+void GroupNamesNoField(QGroupBox* group)
+{
+    group->setProperty(kNamesNoField, true);
+}
+
+QString FieldCaptionShown(const QWidget* field)
 {
     if (!field)
         return {};
@@ -67,13 +76,19 @@ std::string FieldCaption(const QWidget* field)
     if (name.isEmpty())
         name = field->accessibleName();
     if (name.isEmpty())
-        return field->objectName().toStdString();
+        return field->objectName();
     for (const QWidget* w = field->parentWidget(); w; w = w->parentWidget())
-        if (const auto* group = qobject_cast<const QGroupBox*>(w); group && !asName(group->title()).isEmpty()) {
+        if (const auto* group = qobject_cast<const QGroupBox*>(w);
+            group && !asName(group->title()).isEmpty() && !group->property(kNamesNoField).toBool()) {
             name = asName(group->title()) + QLatin1Char(' ') + name;
             break;
         }
-    return inMessageCodePage(name);
+    return name;
+}
+
+std::string FieldCaption(const QWidget* field)
+{
+    return inMessageCodePage(FieldCaptionShown(field));
 }
 
 void SayTextIsNoNumber(const QWidget* field, const QString& text)

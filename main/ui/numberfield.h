@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+class QGroupBox;
 class QWidget;
 
 /// The name by which a message names `field`: the text of the label that names it (its
@@ -14,6 +15,12 @@ class QWidget;
 /// label its accessible name, else its object name. In the messages' code page: a Greek
 /// letter is spelled by its name ("gamma_Mb").
 std::string FieldCaption(const QWidget* field);
+/// The same name as the window shows it, Greek letters as they stand ("γM0"): for a
+/// message in UTF-8 (`MessageNaming`) or a status line.
+QString FieldCaptionShown(const QWidget* field);
+/// A group whose title says what the fields are for ("Name of the new project"), not
+/// a name of theirs: its fields are named by their labels alone.
+void GroupNamesNoField(QGroupBox* group);
 
 /// Tells the user that `text`, typed into `field`, is not taken: it is no number, or a
 /// number larger than any the field holds; the field named, the text cut to a readable

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -159,22 +160,36 @@ bool TCustomEditQon::FilterNumericKey(QKeyEvent* event)
     QString current = text();
     if (hasSelectedText())
         current.remove(selectionStart(), selectedText().size());
-    QString accepted;
-    bool refused = false;
+    QString accepted, refused;
     for (QChar c : typed) {
         const char key = c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\0';
         const char passed = key ? QonKeyFilter((current + accepted).toStdString(), key) : '\0';
         if (passed)
             accepted += QChar::fromLatin1(passed);
         else
-            refused = true;
+            refused += c;
     }
-    if (refused)
-        QApplication::beep();
+    if (!refused.isEmpty())
+        SayKeyRefused(refused);
     if (!accepted.isEmpty())
         insert(accepted);
     event->accept();
     return false;
+}
+
+void TCustomEditQon::SayKeyRefused(const QString& keys)
+{
+    // Said where the user looks and nothing waits for an answer, so that the keys typed
+    // on are not lost: the window's status line, else a hint at the field.
+    QApplication::beep();
+    const QString said = FromWin1252(LangFormat("Qon_Components", "KeyRefused", {std::string("\x01"), std::string("\x02")}))
+                             .replace(QChar(1), FieldCaptionShown(this))
+                             .replace(QChar(2), keys);
+    QStatusBar* bar = statusBar_ ? statusBar_.data() : window()->findChild<QStatusBar*>();
+    if (bar && bar->isVisible())
+        bar->showMessage(said);
+    else
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), said, this);
 }
 
 void TCustomEditQon::keyPressEvent(QKeyEvent* event)

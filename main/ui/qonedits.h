@@ -99,6 +99,8 @@ protected:
     QPointer<QStatusBar> statusBar_;
 
 private:
+    /// Says that `keys`, typed, are not taken by this number field, naming it.
+    void SayKeyRefused(const QString& keys);
     /// The typed character through the numeric key filter; false when refused.
     bool FilterNumericKey(QKeyEvent* event);
 };

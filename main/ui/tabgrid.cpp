@@ -40,8 +40,13 @@ void TTabGrid::focusInEvent(QFocusEvent* event)
 {
     const bool forward = event->reason() == Qt::TabFocusReason;
     const bool backward = event->reason() == Qt::BacktabFocusReason;
-    if (forward || backward) {
-        const QModelIndex first = EditableNeighbour(QModelIndex(), forward ? 1 : -1);
+    // Reached by the letter of its label (Alt+letter): on a cell that takes the digits
+    // typed next, as Tab puts it, unless the user already stood on one.
+    const QModelIndex current = currentIndex();
+    const bool byLetter = event->reason() == Qt::ShortcutFocusReason &&
+                          !(current.isValid() && (model()->flags(current) & Qt::ItemIsEditable));
+    if (forward || backward || byLetter) {
+        const QModelIndex first = EditableNeighbour(QModelIndex(), backward ? -1 : 1);
         if (first.isValid())
             setCurrentIndex(first);
     }

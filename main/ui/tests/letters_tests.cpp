@@ -42,6 +42,11 @@ TEST(Letters, EachCaptionGetsAFreeLetterOfItsOwn)
         {"no free letter: as it was", {"ab", "Ab"}, "ab", {"ab", "Ab"}},
         {"empty captions stay empty", {"", "  "}, "", {"", "  "}},
         {"upper and lower case are one letter", {"Bolts", "bolts"}, "", {"&Bolts", "b&olts"}},
+        {"a letter brought twice: the later caption is given another", {"&OK", "&Cancel", "&OK"}, "",
+         {"&OK", "&Cancel", "O&K"}},
+        {"a caption left without: another given here moves on to a letter of its own", {"Width", "Rows"}, "ros",
+         {"W&idth", "Ro&ws"}},
+        {"brought letters never move", {"&Width", "Rows"}, "ros", {"&Width", "Rows"}},
     };
     for (const Case& c : cases) {
         std::set<QChar> taken;

@@ -8,6 +8,7 @@
 #include "model/mylib.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
@@ -163,6 +164,32 @@ TEST_F(QonWidgets, NumericKeysAreFiltered)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(edit->AsReal(), 0.1253);
     EXPECT_EQ(edit->text(), "0.1253");
+}
+
+// "150x" typed into a number field lost its "x" without a word: the window's status
+// line says which key the field named by its label did not take, and the keys typed on
+// reach the field; without a status line a hint at the field says it.
+TEST_F(QonWidgets, RefusedKeysAreSaidNamingTheField)
+{
+    const std::string language = ProgramLanguageCode(), appDir = AppDir;
+    AppDir = std::string(ZUB_PROGRAM_DIR) + "/";
+    SetProgramLanguage("UK");
+    auto* label = new QLabel(QStringLiteral("&Width:"), window.get());
+    auto* edit = new TRealEditQon(window.get());
+    label->setBuddy(edit);
+    auto* bar = new QStatusBar(window.get());
+    bar->setGeometry(0, 280, 400, 20);
+    Show(edit);
+    Type(edit, "150x");
+    EXPECT_EQ(edit->text(), "150");
+    const QString said = bar->currentMessage();
+    EXPECT_TRUE(said.startsWith("Width: ")) << said.toStdString();
+    EXPECT_TRUE(said.contains("'x'")) << said.toStdString();
+    QTest::keyClicks(edit, "5");
+    EXPECT_EQ(edit->text(), "1505");
+    EXPECT_TRUE(messages.empty());
+    SetProgramLanguage(language.empty() ? "none-open" : language);
+    AppDir = appDir;
 }
 
 TEST_F(QonWidgets, EscapeRestoresTheHeldValue)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
@@ -115,4 +116,34 @@ TEST(TabGrid, CellsWalkedToInAScrolledPageComeIntoSight)
             EXPECT_EQ(page.grid->item(7, 1)->text(), QStringLiteral("17"));
         }
     }
+}
+
+// Alt and the letter of a grid's label put the focus into the grid but on its caption
+// cell, where the digits typed next were lost until Tab: the grid is entered on its
+// first value cell, and what is typed goes there; a value cell chosen before stays.
+TEST(TabGrid, LetterOfItsLabelEntersTheGridOnAValueCell)
+{
+    gridApp();
+    ScrolledGrid page;
+    auto* label = new QLabel(QStringLiteral("&Pitches"), page.area.widget());
+    label->setBuddy(page.grid);
+    page.area.widget()->layout()->addWidget(label);
+    page.area.show();
+    QApplication::setActiveWindow(&page.area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page.area));
+    page.before->setFocus(Qt::TabFocusReason);
+    page.grid->setCurrentCell(0, 0);  // the caption cell, as a click on it leaves it
+    keywalk::Press(Qt::Key_P, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), page.grid);
+    EXPECT_EQ(page.grid->currentColumn(), 1);
+    QTest::keyClicks(QApplication::focusWidget(), "55");
+    keywalk::Press(Qt::Key_Return);
+    EXPECT_EQ(page.grid->item(0, 1)->text(), QStringLiteral("55"));
+
+    // Left and entered again by its letter: the value cell the user stood on stays.
+    page.grid->setCurrentCell(3, 1);
+    page.before->setFocus(Qt::TabFocusReason);
+    keywalk::Press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(page.grid->currentRow(), 3);
+    EXPECT_EQ(page.grid->currentColumn(), 1);
 }
