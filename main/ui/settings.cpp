@@ -92,7 +92,8 @@ std::string languageCode(const zub::IniFile& ini, const char* key, const char* f
         return value;
     if (tell)
             ShowFixedMessage("The settings name '" + ReadableText(value) + "' as the " + what +
-                             ", which is no language code. The program takes English (UK) in its place.",
+                             ", which is no language code. The program takes English (UK) in its place "
+                             "and writes it into the settings when it ends.",
                          TMsgDlgType::mtWarning);
     return "UK";
 }

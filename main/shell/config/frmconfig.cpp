@@ -1,6 +1,7 @@
 #include "frmconfig.h"
 
 #include "ui/helppages.h"
+#include "ui/numberfield.h"
 #include "ui/configrules.h"
 #include "ui/globals.h"
 #include "ui/screenlanguage.h"
@@ -96,16 +97,18 @@ TFrmConfig::TFrmConfig(QWidget* parent) : QDialog(parent)
         lb->setBuddy(edit);
         ecLayout->addRow(lb, edit);
     };
-    factorEdit(EditGm0, "EditGm0", QStringLiteral("γ<sub>M0</sub>"));
-    factorEdit(EditGm1, "EditGm1", QStringLiteral("γ<sub>M1</sub>"));
-    factorEdit(EditGm2, "EditGm2", QStringLiteral("γ<sub>M2</sub>"));
-    factorEdit(EditGmb, "EditGmb", QStringLiteral("γ<sub>Mb</sub>"));
-    factorEdit(EditGmw, "EditGmw", QStringLiteral("γ<sub>Mw</sub>"));
+    // Labelled as the project manager labels them, each with its index as its letter
+    // (Alt+0 for γM0): a label of rich text (a subscript) could carry none.
+    factorEdit(EditGm0, "EditGm0", QString::fromUtf8("γM&0"));
+    factorEdit(EditGm1, "EditGm1", QString::fromUtf8("γM&1"));
+    factorEdit(EditGm2, "EditGm2", QString::fromUtf8("γM&2"));
+    factorEdit(EditGmb, "EditGmb", QString::fromUtf8("γM&b"));
+    factorEdit(EditGmw, "EditGmw", QString::fromUtf8("γM&w"));
     GBoxSafetyDIN = new QGroupBox(TabSheetCalc);
     GBoxSafetyDIN->setObjectName(QStringLiteral("GBoxSafetyDIN"));
     EditGm = new QLineEdit;
     auto* dinLayout = new QFormLayout(GBoxSafetyDIN);
-    dinLayout->addRow(new QLabel(QStringLiteral("γ<sub>M</sub>")), EditGm);
+    dinLayout->addRow(new QLabel(QString::fromUtf8("γM")), EditGm);
     GBoxSafetyDIN->hide();
     auto* calcLayout = new QVBoxLayout(TabSheetCalc);
     calcLayout->addWidget(GBoxSafetyEC);
@@ -180,11 +183,13 @@ void TFrmConfig::showEvent(QShowEvent* event)
 {
     filling_ = true;
     const auto& s = Settings();
-    EditGm0->setText(QString::fromStdString(FactorText(s.gammaM0)));
-    EditGm1->setText(QString::fromStdString(FactorText(s.gammaM1)));
-    EditGm2->setText(QString::fromStdString(FactorText(s.gammaM2)));
-    EditGmb->setText(QString::fromStdString(FactorText(s.gammaMb)));
-    EditGmw->setText(QString::fromStdString(FactorText(s.gammaMw)));
+    // In the screen's decimal form ("1,10" on a German screen), as every other field.
+    const auto shown = [](double factor) { return FromWin1252(WithScreenSeparator(FactorText(factor))); };
+    EditGm0->setText(shown(s.gammaM0));
+    EditGm1->setText(shown(s.gammaM1));
+    EditGm2->setText(shown(s.gammaM2));
+    EditGmb->setText(shown(s.gammaMb));
+    EditGmw->setText(shown(s.gammaMw));
     EditAddress->setText(FromWin1252(s.address));
 
     pendingProgram_ = ProgramLanguageCode();
@@ -242,8 +247,15 @@ void TFrmConfig::accept()
             PageCtrl->setCurrentWidget(TabSheetCalc);
             edits[i]->setFocus();
             edits[i]->selectAll();
-            LangMessageDlg(ProgramTitle, LangText("Config", "FactorError"),
-                           TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+            // The field named as its label shows it ("γM2"), with what it holds.
+            TMessageDialog d = CreateLangMessageDialog(
+                ProgramLanguageFilePath(), ProgramTitle,
+                MessageNaming(LangFormat("Config", "FactorFieldError",
+                                         {std::string("\x01"), ToWin1252(edits[i]->text().trimmed())}),
+                              FieldCaptionShown(edits[i])),
+                TMsgDlgType::mtError, Buttons({mbOK}));
+            d.utf8 = true;
+            MessageDialog(d);
             return;
         }
         factors[i] = *v;

@@ -15,12 +15,14 @@
 #include "common/tests/filesizelimit.h"
 #include "userinput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,24 +121,70 @@ TEST(ConfigWindow, OkWritesLanguagesAndFactorsAsTyped)
     EXPECT_EQ(ini.readString("Settings", "Address"), "M\xFCller & Partner, K\xF6ln");
     EXPECT_EQ(ini.readString("Program", "IF-Mode"), "0");
 
+    // Shown on a German screen: the factors in its decimal form.
     config.show();
-    EXPECT_EQ(config.EditGm1->text(), "1.00");
+    EXPECT_EQ(config.EditGm1->text(), "1,00");
+    EXPECT_EQ(config.EditGmw->text(), "1,25");
     EXPECT_EQ(config.windowTitle(), "Konfiguration");
 }
 
-TEST(ConfigWindow, FactorThatIsNoNumberIsRefused)
+// "Ein Teilsicherheitsbeiwert muss eine Zahl größer als 0 sein." named none of the five
+// fields. Each wrong factor is refused in turn, named as its label shows it, with what
+// it holds; the focus stands in it and nothing is written.
+TEST(ConfigWindow, FactorThatIsNoNumberIsRefusedNamingItsField)
 {
     DeliveredLanguages env;
     TFrmConfig config;
     config.show();
+    config.EditGm0->setText("x");
+    config.EditGm2->setText("0");
     config.EditGmb->setText("1.2x");
-    config.ButtonOk->click();
-    ASSERT_EQ(env.messages.size(), 1u);
-    EXPECT_EQ(env.messages[0].message, LangText("Config", "FactorError"));
-    EXPECT_TRUE(config.isVisible());
-    EXPECT_EQ(config.PageCtrl->currentWidget(), config.TabSheetCalc);
+    const struct {
+        const char* named;
+        QLineEdit* field;
+        QLineEdit* mended;
+        const char* typed;
+    } rows[] = {{"\u03b3M0: 'x' is not taken", config.EditGm0, config.EditGm0, "1.1"},
+                {"\u03b3M2: '0' is not taken", config.EditGm2, config.EditGm2, "1.25"},
+                {"\u03b3Mb: '1.2x' is not taken", config.EditGmb, nullptr, ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.named);
+        env.messages.clear();
+        config.ButtonOk->click();
+        ASSERT_EQ(env.messages.size(), 1u);
+        ASSERT_TRUE(env.messages[0].utf8);
+        const QString said = QString::fromStdString(env.messages[0].message);
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8("Default partial safety factors (EC3) ") + QString::fromUtf8(row.named)))
+            << said.toStdString();
+        EXPECT_TRUE(config.isVisible());
+        EXPECT_EQ(config.PageCtrl->currentWidget(), config.TabSheetCalc);
+        EXPECT_EQ(config.focusWidget(), row.field);
+        if (row.mended)
+            row.mended->setText(row.typed);
+    }
     zub::IniFile ini;
     ini.load(SettingsFilePath());
     EXPECT_FALSE(ini.hasKey("CalcMod", "GammaMb"));
 }
 
+// The five factors had no letter (their labels were rich text): each now has its index,
+// Alt+0 going to γM0 as Alt+W to γMw.
+TEST(ConfigWindow, EachFactorIsReachedByItsLetter)
+{
+    DeliveredLanguages env;
+    TFrmConfig config;
+    config.show();
+    config.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&config));
+    ASSERT_TRUE(userinput::ChooseTab(config.PageCtrl, config.TabSheetCalc));
+    const struct {
+        Qt::Key key;
+        QLineEdit* field;
+    } rows[] = {{Qt::Key_0, config.EditGm0}, {Qt::Key_1, config.EditGm1}, {Qt::Key_2, config.EditGm2},
+                {Qt::Key_B, config.EditGmb}, {Qt::Key_W, config.EditGmw}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.field->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &config, row.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), row.field);
+    }
+}
