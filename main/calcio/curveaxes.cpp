@@ -93,18 +93,31 @@ void ComputeAxisTicks(TAxisRange& axis)
 
 void PrepareCurveRanges(TCurveAxes& axes)
 {
+    // The rotation axis fits the curves (and a test curve): the boundary lines run on
+    // far beyond them and are cut at the diagram's edge, or the curves would fill a
+    // part of it. The moment axis holds every point.
     double minX = 1e100, maxX = -1e100, minY = 1e100, maxY = -1e100;
+    double curveMinX = 1e100, curveMaxX = -1e100;
     const TCurveStore& cs = CurveStore();
-    for (int s = 1; s <= TCurveStore::kSeriesCount; ++s)
+    for (int s = 1; s <= TCurveStore::kSeriesCount; ++s) {
+        const bool curve = s <= TCurveStore::kNonLinear || s == TCurveStore::kTestCurve;
         for (int i = 1; i <= cs.Count(s); ++i) {
             const TCurvePoint p = cs.Point(s, i);
             minX = std::min(minX, p.X);
             maxX = std::max(maxX, p.X);
             minY = std::min(minY, p.Y);
             maxY = std::max(maxY, p.Y);
+            if (curve) {
+                curveMinX = std::min(curveMinX, p.X);
+                curveMaxX = std::max(curveMaxX, p.X);
+            }
         }
+    }
     if (minX > maxX) {  // nothing in the store
         minX = maxX = minY = maxY = 0.0;
+    } else if (curveMinX <= curveMaxX) {
+        minX = curveMinX;
+        maxX = curveMaxX;
     }
     axes(1) = NiceAxisRange(minX, maxX);
     axes(2) = NiceAxisRange(minY, maxY);

@@ -20,7 +20,10 @@
 namespace {
 
 const QColor kGrid(192, 192, 192);
-const QColor kGreyBound(128, 128, 128);
+// The boundary lines in the colours the main window's chart gives them: the rigid one
+// magenta, the pinned one red.
+const QColor kRigidBound(128, 0, 128);
+const QColor kPinnedBound(255, 0, 0);
 const QColor kTestCurve(128, 0, 128);
 
 /// Pixels per axis step, or 0 for an axis without a range.
@@ -121,40 +124,39 @@ std::vector<TCurveLine> CurveLines(int kind)
         QColor colour;
         std::string text;
         int bound1, bound2;
-        QColor boundColour;
     };
     std::vector<Curve> curves;
     const std::string joint = legendText("Results", "ChartJoint");
     if (kind == 1) {
         curves.push_back({TCurveStore::kBiLinear, BiLinearColour, joint, TCurveStore::kStiffnessBound1,
-                          TCurveStore::kStiffnessBound2, kGreyBound});
+                          TCurveStore::kStiffnessBound2});
     } else if (kind == 2) {
         curves.push_back({TCurveStore::kBiLinear, BiLinearColour, joint, TCurveStore::kStrengthBound1,
-                          TCurveStore::kStrengthBound2, kGreyBound});
+                          TCurveStore::kStrengthBound2});
     } else {
         if (CurveChoice.BiLinear)
             curves.push_back({TCurveStore::kBiLinear, BiLinearColour, legendText("Curves", "LegendBiLinear"),
-                              TCurveStore::kStrengthBound1, TCurveStore::kStrengthBound2, kGreyBound});
+                              TCurveStore::kStrengthBound1, TCurveStore::kStrengthBound2});
         if (CurveChoice.TriLinear)
             curves.push_back({TCurveStore::kTriLinear, TriLinearColour, legendText("Curves", "LegendTriLinear"),
-                              TCurveStore::kStiffnessBound1, TCurveStore::kStiffnessBound2, Qt::black});
+                              TCurveStore::kStiffnessBound1, TCurveStore::kStiffnessBound2});
         if (CurveChoice.NonLinear)
             curves.push_back({TCurveStore::kNonLinear, NonLinearColour, legendText("Curves", "LegendNonLinear"),
-                              TCurveStore::kStiffnessBound1, TCurveStore::kStiffnessBound2, Qt::black});
+                              TCurveStore::kStiffnessBound1, TCurveStore::kStiffnessBound2});
     }
     // Two pairs of boundary lines on one diagram are told apart by the curve each
-    // belongs to.
+    // belongs to, and by their dashes: the second pair dash-dotted.
     bool twoPairs = false;
     for (const Curve& c : curves)
         twoPairs = twoPairs || (c.bound1 != curves.front().bound1);
-    const auto drawn = [&lines](int s, const QColor& colour) {
+    const auto drawn = [&lines](int s) {
         for (const TCurveLine& l : lines)
-            if (l.Series == s && l.Colour == colour)
+            if (l.Series == s)
                 return true;
         return false;
     };
     const auto add = [&](int s, const QColor& colour, int width, Qt::PenStyle style, const std::string& text) {
-        if (!cs.Empty(s) && !drawn(s, colour))
+        if (!cs.Empty(s) && !drawn(s))
             lines.push_back({s, colour, width, style, text});
     };
     for (const Curve& c : curves) {
@@ -162,8 +164,9 @@ std::vector<TCurveLine> CurveLines(int kind)
         if (MultipleCurveView)
             continue;
         const std::string of = twoPairs ? " (" + c.text + ")" : std::string();
-        add(c.bound1, c.boundColour, 1, Qt::DashLine, rigid + of);
-        add(c.bound2, c.boundColour, 1, Qt::DashLine, pinned + of);
+        const Qt::PenStyle dash = c.bound1 == curves.front().bound1 ? Qt::DashLine : Qt::DashDotLine;
+        add(c.bound1, kRigidBound, 1, dash, rigid + of);
+        add(c.bound2, kPinnedBound, 1, dash, pinned + of);
     }
     const TResultSource& src = ResultSource();
     if (src.ResearchMode && src.WorkingJoint && src.WorkingJoint->CompareTst)

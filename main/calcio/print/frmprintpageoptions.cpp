@@ -1,6 +1,7 @@
 #include "frmprintpageoptions.h"
 
 #include "ui/helppages.h"
+#include "ui/letters.h"
 #include "model/mylib.h"
 #include "numberedit.h"
 #include "model/wintext.h"
@@ -58,6 +59,8 @@ TFrmPrintPageOptions::TFrmPrintPageOptions(QWidget* parent)
     layout->addWidget(group);
     layout->addWidget(buttons);
     setFixedSize(sizeHint());
+    // Each margin's label and each button a letter of its own (Alt+L to the left one).
+    KeepLetters(this);
 }
 
 void TFrmPrintPageOptions::BtnOKClick()

@@ -68,7 +68,7 @@ TEST(ComputeAxisTicks, MultiplesOfTheStepInTheRange)
     }
 }
 
-TEST(PrepareCurveRanges, FromEveryPointOfTheStore)
+TEST(PrepareCurveRanges, MomentsFromEveryPointRotationsFromTheCurves)
 {
     CurveStore().ClearAll();
     TCurveAxes axes;
@@ -82,6 +82,12 @@ TEST(PrepareCurveRanges, FromEveryPointOfTheStore)
     EXPECT_NEAR(axes(1).AxisMax, 0.025, 1e-12);
     EXPECT_EQ(axes(2).AxisMax, 400.0);
     EXPECT_EQ(axes(2).TickCount, 5);
+    // A boundary line that runs on to 0.040 rad, far beyond the curves, is cut at the
+    // diagram's edge: the rotation axis still ends at 0.025.
+    CurveStore().Add(5, {0.040, 10.0});
+    PrepareCurveRanges(axes);
+    EXPECT_NEAR(axes(1).AxisMax, 0.025, 1e-12);
+    EXPECT_EQ(axes(2).AxisMax, 400.0);
     CurveStore().ClearAll();
 }
 

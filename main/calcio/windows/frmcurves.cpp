@@ -181,7 +181,8 @@ TfrmCurves::TfrmCurves(QWidget* parent) : QMainWindow(parent, Qt::Window)
     Help1 = menuBar()->addMenu(QString());
     HelpWindow1 = InstallHelpKey(this, HelpContext::Curves);
     Help1->addAction(HelpWindow1);
-    Close1->setShortcut(QKeySequence::Close);
+    // Closed by Escape too, as the results and the protocol are.
+    Close1->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
     Print1->setShortcut(QKeySequence::Print);
     Zoom1->setShortcut(QKeySequence::ZoomIn);
 

@@ -1,5 +1,6 @@
 #include "startwindows.h"
 
+#include "ui/letters.h"
 #include "ui/configrules.h"
 #include "ui/globals.h"
 #include "ui/helppages.h"
@@ -176,6 +177,8 @@ TFrmDemoStart::TFrmDemoStart(QWidget* parent) : QDialog(parent)
     CoBoxProgLang->setCurrentIndex(ChoiceOfCode(choices, code_));
     connect(CoBoxProgLang, &QComboBox::currentIndexChanged, this, &TFrmDemoStart::languageChosen);
     BtnYes->setEnabled(!choices.empty());
+    // The list a letter of its own, with the buttons', in the language shown.
+    KeepLetters(this);
 }
 
 void TFrmDemoStart::readTexts()
@@ -201,6 +204,7 @@ void TFrmDemoStart::readTexts()
     BtnYes->setText(FromWin1252(text("Button", "Yes")));
     BtnCancel->setText(FromWin1252(text("Button", "Cancel")));
     BtnHelp->setText(FromWin1252(text("Button", "Help")));
+    LettersDue(this);
 }
 
 void TFrmDemoStart::languageChosen(int index)

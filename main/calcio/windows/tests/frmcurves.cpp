@@ -9,6 +9,7 @@
 #include "shelltest.h"
 
 #include "germantexts.h"
+#include "keywalk.h"
 #include "pdfcheck.h"
 #include "picturetest.h"
 
@@ -169,9 +170,10 @@ TEST_F(CurvesFixture, AxisTitlesOfTheMainWindowsChartInTheProgramsLanguage)
     }
 }
 
-// The bi-linear curve with its grey strength bounds, axes and labels, as the reference
-// shows them; the View menu's marks add and remove the tri-linear and non-linear
-// curves, and the main window is told of each change.
+// The bi-linear curve with its strength bounds (rigid magenta, pinned red), axes and
+// labels, as the reference shows them, the rotation axis fitting the curves; the View
+// menu's marks add and remove the tri-linear and non-linear curves, and the main
+// window is told of each change.
 TEST_F(CurvesFixture, DiagramShowsTheMarkedCurvesOfTheResults)
 {
     ASSERT_TRUE(calculated) << "the example did not calculate";
@@ -192,6 +194,14 @@ TEST_F(CurvesFixture, DiagramShowsTheMarkedCurvesOfTheResults)
         maxM = std::max(maxM, CurveStore().Point(TCurveStore::kBiLinear, i).Y);
     EXPECT_LE(CurveAxes()(2).AxisMin, 0.0);
     EXPECT_GE(CurveAxes()(2).AxisMax, maxM);
+    // The rotation axis ends where the curves do, not where a boundary line does.
+    double minPhi = 1e100, maxPhi = -1e100;
+    for (int s : {TCurveStore::kBiLinear, TCurveStore::kTriLinear, TCurveStore::kNonLinear})
+        for (int i = 1; i <= CurveStore().Count(s); ++i) {
+            minPhi = std::min(minPhi, CurveStore().Point(s, i).X);
+            maxPhi = std::max(maxPhi, CurveStore().Point(s, i).X);
+        }
+    EXPECT_DOUBLE_EQ(CurveAxes()(1).AxisMax, NiceAxisRange(minPhi, maxPhi).AxisMax);
 
     EXPECT_TRUE(matchesReference(w.PaintBox1->grab().toImage(), "curves-bilinear.png"));
     QImage inner = w.PaintBox2->grab().toImage();
@@ -226,7 +236,8 @@ TEST_F(CurvesFixture, DiagramShowsTheMarkedCurvesOfTheResults)
 TEST_F(CurvesFixture, LegendNamesEveryLineInItsColourAndDash)
 {
     ASSERT_TRUE(calculated);
-    const QColor grey(128, 128, 128), black(Qt::black);
+    // The boundaries in the main window's colours: rigid magenta, pinned red.
+    const QColor rigid(128, 0, 128), pinned(255, 0, 0);
     struct Entry {
         int series;
         QColor colour;
@@ -241,21 +252,21 @@ TEST_F(CurvesFixture, LegendNamesEveryLineInItsColourAndDash)
         std::vector<Entry> entries;
     } cases[] = {
         {1, {true, false, false}, false,
-         {{1, kGreen, 2, Qt::SolidLine, "joint"}, {4, grey, 1, Qt::DashLine, "rigid bound"},
-          {5, grey, 1, Qt::DashLine, "pinned bound"}}},
+         {{1, kGreen, 2, Qt::SolidLine, "joint"}, {4, rigid, 1, Qt::DashLine, "rigid bound"},
+          {5, pinned, 1, Qt::DashLine, "pinned bound"}}},
         {2, {true, false, false}, false,
-         {{1, kGreen, 2, Qt::SolidLine, "joint"}, {6, grey, 1, Qt::DashLine, "rigid bound"},
-          {7, grey, 1, Qt::DashLine, "pinned bound"}}},
+         {{1, kGreen, 2, Qt::SolidLine, "joint"}, {6, rigid, 1, Qt::DashLine, "rigid bound"},
+          {7, pinned, 1, Qt::DashLine, "pinned bound"}}},
         {3, {false, true, true}, false,
-         {{2, kBlue, 2, Qt::SolidLine, "tri-linear curve"}, {4, black, 1, Qt::DashLine, "rigid bound"},
-          {5, black, 1, Qt::DashLine, "pinned bound"}, {3, kRed, 2, Qt::SolidLine, "non-linear curve"}}},
+         {{2, kBlue, 2, Qt::SolidLine, "tri-linear curve"}, {4, rigid, 1, Qt::DashLine, "rigid bound"},
+          {5, pinned, 1, Qt::DashLine, "pinned bound"}, {3, kRed, 2, Qt::SolidLine, "non-linear curve"}}},
         {3, {true, true, false}, false,
          {{1, kGreen, 2, Qt::SolidLine, "bi-linear curve"},
-          {6, grey, 1, Qt::DashLine, "rigid bound (bi-linear curve)"},
-          {7, grey, 1, Qt::DashLine, "pinned bound (bi-linear curve)"},
+          {6, rigid, 1, Qt::DashLine, "rigid bound (bi-linear curve)"},
+          {7, pinned, 1, Qt::DashLine, "pinned bound (bi-linear curve)"},
           {2, kBlue, 2, Qt::SolidLine, "tri-linear curve"},
-          {4, black, 1, Qt::DashLine, "rigid bound (tri-linear curve)"},
-          {5, black, 1, Qt::DashLine, "pinned bound (tri-linear curve)"}}},
+          {4, rigid, 1, Qt::DashDotLine, "rigid bound (tri-linear curve)"},
+          {5, pinned, 1, Qt::DashDotLine, "pinned bound (tri-linear curve)"}}},
         {3, {true, false, true}, true,
          {{1, kGreen, 2, Qt::SolidLine, "bi-linear curve"}, {3, kRed, 2, Qt::SolidLine, "non-linear curve"}}},
     };
@@ -462,6 +473,58 @@ TEST_F(CurvesFixture, ScaleWindowSetsTheAxes)
     EXPECT_DOUBLE_EQ(CurveAxes()(1).AxisMax, given(1).AxisMax);
     EXPECT_DOUBLE_EQ(CurveAxes()(2).AxisStep, given(2).AxisStep);
     EXPECT_EQ(told, 2);
+}
+
+// Keys of the curves window and its scale window: the scale window's two "OK"
+// buttons both had Alt+O, which clicked neither; each has a letter of its own now and
+// clicks its button. Escape closes the curves window as it closes the results and the
+// protocol, and so does Ctrl+W.
+TEST_F(CurvesFixture, EachCommandByKeyboard)
+{
+    ASSERT_TRUE(calculated);
+    TfrmCurves w;
+    show(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const TCurveAxes given = CurveAxes();
+    TfrmCurScale& s = *w.CurScale;
+    const auto scaleWindow = [&] {
+        w.Scale1->trigger();
+        s.activateWindow();
+        return QTest::qWaitForWindowActive(&s);
+    };
+    ASSERT_TRUE(scaleWindow());
+    const QChar apply = keywalk::Letter(s.ButtonOk1->text()), back = keywalk::Letter(s.ButtonOK2->text());
+    ASSERT_FALSE(apply.isNull());
+    ASSERT_FALSE(back.isNull());
+    EXPECT_NE(apply, back) << s.ButtonOK2->text().toStdString();
+    const std::vector<std::string> twice = keywalk::LettersTwice(&s);
+    EXPECT_TRUE(twice.empty()) << twice.front();
+    const auto letterKey = [](QChar l) { return static_cast<Qt::Key>(Qt::Key_A + (l.unicode() - 'a')); };
+
+    s.MaxValYEdit->setText("300");
+    keywalk::Press(letterKey(apply), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&s] { return !s.isVisible(); }, 1000)) << "Alt+" << QString(apply).toStdString();
+    EXPECT_DOUBLE_EQ(CurveAxes()(2).AxisMax, 300.0);
+    ASSERT_TRUE(scaleWindow());
+    keywalk::Press(letterKey(back), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&s] { return !s.isVisible(); }, 1000)) << "Alt+" << QString(back).toStdString();
+    EXPECT_DOUBLE_EQ(CurveAxes()(2).AxisMax, given(2).AxisMax);
+
+    const struct {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } closing[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& c : closing) {
+        SCOPED_TRACE(c.name);
+        show(w);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        keywalk::Press(c.key, c.modifiers);
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_TRUE(user.messages.empty());
 }
 
 // The data window lists every point of the three curves with the rotation and moment

@@ -303,6 +303,22 @@ TEST(FrmResults, EachCommandByKeyboard)
     EXPECT_TRUE(QTest::qWaitFor([&window] { return window.PreView1->isChecked(); }, 1000));
     press(Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(window.OutputLevel, 2);
+    // The levels had no key the user could find: each one's digit is its letter
+    // (Alt+3), and its hint names its Ctrl key.
+    const struct {
+        QAction* level;
+        Qt::Key digit;
+        int shown;
+    } levels[] = {{window.OutputLevel3, Qt::Key_3, 3}, {window.OutputLevel1, Qt::Key_1, 1},
+                  {window.OutputLevel4, Qt::Key_4, 4}};
+    for (const auto& l : levels) {
+        auto* button = qobject_cast<QToolButton*>(window.ToolBar->widgetForAction(l.level));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(keywalk::Letter(button->text()), QChar('0' + l.shown)) << button->text().toStdString();
+        EXPECT_TRUE(l.level->toolTip().contains(QStringLiteral("Ctrl+%1").arg(l.shown))) << l.level->toolTip().toStdString();
+        press(l.digit, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&window, &l] { return window.OutputLevel == l.shown; }, 1000)) << l.shown;
+    }
     press(Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     ResultSource().CurrentJoint = nullptr;
