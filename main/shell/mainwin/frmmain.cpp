@@ -232,6 +232,14 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     mainWindow = this;
+    // One chooser of the working directory: the project manager's button opens the
+    // window that File > Working directory opens, at the folder of the moment.
+    ChooseWorkDir = [](QWidget* parent) {
+        const std::string before = WorkDir;
+        TFrmSelectDir dialog(parent);
+        dialog.exec();
+        return !SameWorkDir(before, WorkDir);
+    };
     buildActions();
     buildMenus();
     buildPanes();
@@ -650,9 +658,10 @@ void TFrmMain::showProjectManager()
     const std::string project = Project().Name();
     const std::string joint = Project().CurrentJoint();
     const bool edit = ShowProjectManager(this, working_);
-    // However the manager was left, the joint chosen there is the current joint of
-    // every view from now on (the manager's table stands on its record); the results
-    // shown stay only while it is the same joint and it is not opened for editing.
+    // The joint the manager leaves current (the one taken there, or the one current
+    // before) is the current joint of every view from now on (the manager's table stands
+    // on its record); the results shown stay only while it is the same joint and it is
+    // not opened for editing.
     const bool another = Project().Name() != project || Project().CurrentJoint() != joint;
     bool readable = true;
     if (current_ && another) {

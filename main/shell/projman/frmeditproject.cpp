@@ -30,6 +30,8 @@ TFrmEditProject::TFrmEditProject(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     GBox = new QGroupBox(this);
+    // Its title tells what the name is for; the field is named by its label alone.
+    GroupNamesNoField(GBox);
     LbWorkDir = new QLabel;
     LbActWorkDir = new TPathLabel;
     LbActWorkDir->setObjectName(QStringLiteral("LbActWorkDir"));

@@ -65,7 +65,7 @@ namespace {
 /// is told through `say`, naming the field and the key.
 class FactorKeyFilter : public QObject {
 public:
-    FactorKeyFilter(QObject* parent, std::function<void(const std::string&)> say)
+    FactorKeyFilter(QObject* parent, std::function<void(const QString&)> say)
         : QObject(parent), say_(std::move(say))
     {
     }
@@ -91,7 +91,8 @@ protected:
         if (taken == 0) {
             QApplication::beep();
             if (say_)
-                say_(LangFormat("Project", "FactorKeyRefused", {FieldCaption(edit), std::string(1, typed)}));
+                say_(FromWin1252(LangFormat("Project", "FactorKeyRefused", {std::string("\x01"), std::string(1, typed)}))
+                         .replace(QChar(1), FieldCaptionShown(edit)));
             return true;
         }
         if (taken != typed) {
@@ -102,7 +103,7 @@ protected:
     }
 
 private:
-    std::function<void(const std::string&)> say_;
+    std::function<void(const QString&)> say_;
 };
 
 int levelOf(const QTreeWidgetItem* node)
@@ -268,8 +269,9 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
         const std::pair<const char*, QLineEdit*> factors[] = {
             {"γM0", EditGm0}, {"γM1", EditGm1}, {"γM2", EditGm2}, {"γMb", EditGmb}, {"γMw", EditGmw}};
         for (const auto& [label, edit] : factors) {
-            edit->installEventFilter(new FactorKeyFilter(
-                edit, [this](const std::string& text) { StatusBar->showMessage(FromWin1252(text)); }));
+            // Said in the status line, named as the label shows it; the next choice in
+            // the tree shows the status of the tree again.
+            edit->installEventFilter(new FactorKeyFilter(edit, [this](const QString& text) { StatusBar->showMessage(text); }));
             form->addRow(QString::fromUtf8(label), edit);
         }
     }
@@ -398,10 +400,18 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
 
     StatusBar = new QStatusBar;
     StatusBar->setSizeGripEnabled(false);
+    // OK takes the joint shown as the current one, Cancel the one current before: beside
+    // the status line, so that the window needs no row more on a small screen.
+    BtnOK = button("BtnOK");
+    BtnCancel = button("BtnCancel");
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(StatusBar, 1);
+    bottom->addWidget(BtnOK);
+    bottom->addWidget(BtnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GBoxWorkDir);
     layout->addWidget(Splitter, 1);
-    layout->addWidget(StatusBar);
+    layout->addLayout(bottom);
     resize(860, 560);
 
     AskExportFile = [this](const QString& proposed) {
@@ -435,6 +445,9 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     connect(BtnMoveJoint, &QPushButton::clicked, this, [this] { CopyOrMoveJoint(true); });
     connect(BtnDeleteJoint, &QPushButton::clicked, this, [this] { BtnDeleteJointClick(); });
     connect(BtnExportJoint, &QPushButton::clicked, this, [this] { BtnExportJointClick(); });
+    connect(BtnOK, &QPushButton::clicked, this, [this] { accept(); });
+    connect(BtnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    TreeView->installEventFilter(this);
     connect(EditTitle1, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditTitle1, &TProject::SetTitle1); });
     connect(EditTitle2, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditTitle2, &TProject::SetTitle2); });
     connect(EditClient, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditClient, &TProject::SetClient); });
@@ -458,12 +471,17 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
             if (typed && *typed > 0.0 && !edit->text().trimmed().isEmpty())
                 return;
             const QString kept = QLocale().toString((Project().*getter)(), 'g', 15);
-            if (typed)
-                LangMessageDlg(ApplicationTitle,
-                               LangFormat("Project", "FactorRefused",
-                                          {FieldCaption(edit), "'" + ToWin1252(edit->text()) + "'",
-                                           ToWin1252(kept)}),
-                               TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+            if (typed) {
+                // The field named as its label shows it ("γM0").
+                TMessageDialog d = CreateLangMessageDialog(
+                    ProgramLanguageFilePath(), ApplicationTitle,
+                    MessageNaming(LangFormat("Project", "FactorRefused",
+                                             {std::string("\x01"), "'" + ToWin1252(edit->text()) + "'", ToWin1252(kept)}),
+                                  FieldCaptionShown(edit)),
+                    TMsgDlgType::mtError, Buttons({mbOK}));
+                d.utf8 = true;
+                MessageDialog(d);
+            }
             edit->setText(kept);
         });
     connect(CBoxDesignCode, &QComboBox::activated, this, [this](int index) {
@@ -571,6 +589,8 @@ void TFrmProject::applyTexts()
     BtnMoveJoint->setToolTip(ProjectText("RenameJointHint"));
     BtnDeleteJoint->setToolTip(ProjectText("DeleteJointHint"));
     BtnExportJoint->setToolTip(ProjectText("ExportJointHint"));
+    BtnOK->setText(ScreenText("Button", "OK"));
+    BtnCancel->setText(ScreenText("Button", "Cancel"));
     if (auto* l = GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbSteelGrade")))
         l->setText(ProjectText("SteelGrade"));
     if (auto* l = GBoxDefaultJointData->findChild<QLabel*>(QStringLiteral("LbBoltGrade")))
@@ -694,6 +714,7 @@ void TFrmProject::showEvent(QShowEvent* event)
     openedWorkDir_ = WorkDir;
     openedProject_ = Project().Name();
     openedJoint_ = Project().CurrentJoint();
+    openedRecNo_ = DM().Joint.Active() ? DM().Joint.RecNo() : 0;
     savedDrawSlot_ = CurrentDrawSlot;
     CurrentDrawSlot = 2;
     ViewSettings[2] = ViewSettings[static_cast<size_t>(std::clamp(savedDrawSlot_, 0, DrawSlotCount - 1))];
@@ -712,8 +733,11 @@ void TFrmProject::showEvent(QShowEvent* event)
         SelectedJoint = presetJoint;
         LastWorkDir.clear();
     }
-    if (WorkDir != LastWorkDir) {
+    if (WorkDir != LastWorkDir || projectsChanged()) {
         FillProjectTree();
+        // Filled on the project and joint that are current already: the tree shows them.
+        if (!TreeView->currentItem())
+            selectCurrentJoint();
     } else if (SelectedJointIndex >= 0) {
         // The working joint may hold what the input form last did to it (an edit that
         // was cancelled): the chosen joint is read again, so that the preview shows it
@@ -724,6 +748,33 @@ void TFrmProject::showEvent(QShowEvent* event)
         RefreshProjectDrawing();
     }
     QDialog::showEvent(event);
+}
+
+bool TFrmProject::projectsChanged() const
+{
+    // Projects put into the folder, or taken out of it, while the program ran.
+    std::vector<std::string> shown;
+    for (int i = 0; i < tree_.Count(); ++i)
+        shown.push_back(tree_.Project(i).name);
+    return ProjectNames(WorkDir) != shown;
+}
+
+void TFrmProject::selectCurrentJoint()
+{
+    TProject& p = Project();
+    QTreeWidgetItem* project = ProjectItem(p.Name());
+    if (!project || p.Name().empty() || p.Name().front() == '<')
+        return;
+    const std::string joint = p.CurrentJoint();
+    QTreeWidgetItem* chosen = project;
+    if (!joint.empty() && joint.front() != '<') {
+        project->setExpanded(true);  // reads its joints
+        const int index = tree_.Find(p.Name());
+        const int found = index >= 0 ? tree_.FindJoint(index, joint, openedRecNo_) : -1;
+        if (QTreeWidgetItem* joints = JointsItem(project); joints && found >= 0 && found < joints->childCount())
+            chosen = joints->child(found);
+    }
+    selectItem(chosen);
 }
 
 bool TFrmProject::closeQuery()
@@ -766,10 +817,11 @@ void TFrmProject::reject()
     CloseReason = 0;
     if (!closeQuery())
         return;
-    // Left on a joint, the manager makes it the current one; left with none chosen (a
-    // project or a joints node), the joint current before stays current: the main
-    // window never stands without a joint, or on a record that is not its joint's.
-    const bool restored = WorkDir == openedWorkDir_ && SelectedJointIndex < 0 && restoreOpenedJoint();
+    // Moving through the tree showed joints; leaving it so, the engineer takes none of
+    // them: the joint current before stays current, with what the main window shows of
+    // it. The main window never stands without a joint, or on a record that is not its
+    // joint's.
+    const bool restored = restoreOpenedJoint();
     finishClose();
     // The tree is filled afresh at the next show, on the joint current again.
     if (restored)
@@ -777,25 +829,81 @@ void TFrmProject::reject()
     QDialog::reject();
 }
 
+void TFrmProject::accept()
+{
+    CloseReason = 0;
+    if (!closeQuery())
+        return;
+    // The joint shown is taken (a new one too, under the ID it has by now); with none
+    // shown, the one current before stays.
+    if (TTable& table = DM().Joint; SelectedJointIndex >= 0 && table.Active() && table.MoveTo(SelectedJointIndex + 1))
+        Project().SetCurrentJoint(table.FieldByName("Joint_ID").AsString());
+    const bool restored = SelectedJointIndex < 0 && restoreOpenedJoint();
+    finishClose();
+    if (restored)
+        LastWorkDir.clear();
+    QDialog::accept();
+}
+
+bool TFrmProject::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TreeView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && SelectedLevel == 2) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 bool TFrmProject::restoreOpenedJoint()
 {
     TProject& p = Project();
-    if (p.Name() == openedProject_ && p.CurrentJoint() == openedJoint_)
+    TTable& table = DM().Joint;
+    const auto onOpenedRecord = [&] {
+        return openedRecNo_ <= 0 || (table.Active() && table.RecNo() == openedRecNo_);
+    };
+    if (SameWorkDir(WorkDir, openedWorkDir_) && p.Name() == openedProject_ &&
+        p.CurrentJoint() == openedJoint_ && onOpenedRecord())
         return false;
-    // A project deleted or renamed meanwhile is not there to go back to.
-    if (openedProject_.empty() || !std::filesystem::exists(ProjectFileOf(WorkDir, openedProject_, ".zpf")))
-        return false;
-    if (p.Name() != openedProject_) {
+    const bool none = openedProject_.empty() || openedProject_.front() == '<';
+    // The working directory changed here, or the project deleted meanwhile: there is
+    // no joint to go back to, and none is current.
+    if (!SameWorkDir(WorkDir, openedWorkDir_) || none ||
+        !std::filesystem::exists(ProjectFileOf(WorkDir, openedProject_, ".zpf"))) {
         askSaveProject();
-        DM().Joint.Close();
+        if (!p.CurrentJoint().empty() || !SameWorkDir(WorkDir, openedWorkDir_) || none) {
+            table.Close();
+            p.SetCurrentJoint("");
+            SelectedJoint.clear();
+        }
+        if (none && SameWorkDir(WorkDir, openedWorkDir_)) {
+            table.Close();
+            p.SetName("");
+            SelectedProject.clear();
+        }
+        return true;
+    }
+    if (p.Name() != openedProject_ || !table.Active()) {
+        askSaveProject();
+        table.Close();
         p.SetName(openedProject_);
         openJointTable();
     }
-    // A joint deleted meanwhile is current no more; "no joint" stays as it was.
-    TTable& table = DM().Joint;
-    const bool none = openedJoint_.empty() || openedJoint_.front() == '<';
-    const bool found = !none && table.Active() && table.Locate("Joint_ID", openedJoint_);
-    p.SetCurrentJoint(none || found ? openedJoint_ : std::string());
+    // The joint on its record (a table of an older version may hold several joints of
+    // its ID), else the first of its ID; a joint deleted meanwhile is current no more;
+    // "no joint" stays as it was.
+    const bool noJoint = openedJoint_.empty() || openedJoint_.front() == '<';
+    bool found = false;
+    if (!noJoint && table.Active()) {
+        found = openedRecNo_ > 0 && table.MoveTo(openedRecNo_) &&
+                table.FieldByName("Joint_ID").AsString() == openedJoint_;
+        if (!found)
+            found = table.Locate("Joint_ID", openedJoint_);
+    }
+    p.SetCurrentJoint(noJoint || found ? openedJoint_ : std::string());
     SelectedProject = openedProject_;
     SelectedJoint = p.CurrentJoint();
     return true;
@@ -858,8 +966,9 @@ constexpr qsizetype kJointNameCharacters = 80;
 
 void TFrmProject::sayWhatIsNotKept(QLineEdit* edit)
 {
-    // Said once the field is left, not at a key: a box opened at a key would take the
-    // keys typed after it. The field then shows what is kept.
+    // Said once the field is left, in the status line with a beep: a box opened as the
+    // user tabs on would take the keys typed into the next field (the blank of "Müller
+    // GmbH" closing it). The field then shows what is kept.
     QString text = edit->text();
     const QString unkept = UnkeptCharacters(text);
     const qsizetype over = edit == DBEditJointName ? text.size() - kJointNameCharacters : 0;
@@ -870,15 +979,18 @@ void TFrmProject::sayWhatIsNotKept(QLineEdit* edit)
         const QSignalBlocker quiet(edit);
         edit->setText(text);
     }
-    const std::string field = FieldCaption(edit);
+    QStringList said;
     if (!unkept.isEmpty())
-        ShowUnkeptCharacters(windowTitle(), LangFormat("Project", "TextCharacters", {field, std::string("\x01")}),
-                             unkept, TMsgDlgType::mtWarning);
+        said << FromWin1252(LangFormat("Project", "TextCharacters", {std::string("\x01"), std::string("\x02")}))
+                    .replace(QChar(1), FieldCaptionShown(edit))
+                    .replace(QChar(2), unkept);
     if (over > 0)
-        LangMessageDlg(ToWin1252(windowTitle()),
-                       LangFormat("Project", "TextTooLong",
-                                  {field, static_cast<long long>(kJointNameCharacters), static_cast<long long>(over)}),
-                       TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+        said << FromWin1252(LangFormat("Project", "TextTooLong",
+                                       {std::string("\x01"), static_cast<long long>(kJointNameCharacters),
+                                        static_cast<long long>(over)}))
+                    .replace(QChar(1), FieldCaptionShown(edit));
+    QApplication::beep();
+    StatusBar->showMessage(said.join(QLatin1Char(' ')).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
 }
 
 void TFrmProject::saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&))
@@ -1082,6 +1194,9 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
     }
     changedNode_ = node;
     SelectedLevel = levelOf(node);
+    // What a field of the page left said stays with that page.
+    if (status_)
+        StatusBar->showMessage(status_());
     const QString selectedText = node ? node->text(0) : QString();
     if (QTreeWidgetItem* project = projectNodeOf(node)) {
         projectNode_ = project;
@@ -1219,6 +1334,10 @@ void TFrmProject::UpdateJointID()
         showError(e.what());
         return;
     }
+    // The joint current when the window opened keeps being it under its new ID.
+    if (SameWorkDir(WorkDir, openedWorkDir_) && Project().Name() == openedProject_ && stored == openedJoint_ &&
+        (openedRecNo_ <= 0 || openedRecNo_ == SelectedJointIndex + 1))
+        openedJoint_ = id;
     SetJointId(*working_, id);
     Project().SetCurrentJoint(id);
     SelectedJoint = id;
@@ -1311,6 +1430,11 @@ void TFrmProject::transferProject(bool copy)
         DM().Joint.Close();
         const std::string problem = TransferProject(before, name, target, dialog.ProjectName(), copy);
         if (problem.empty()) {
+            // The project current when the window opened, renamed or moved, is still it.
+            if (!copy && SameWorkDir(before, openedWorkDir_) && name == openedProject_) {
+                openedWorkDir_ = target;
+                openedProject_ = dialog.ProjectName();
+            }
             WorkDir = target;
             Project().SetName("");
             SelectedProject = dialog.ProjectName();

@@ -6,6 +6,9 @@
 // returns true when the engineer chose a joint to open (the edit button or a double
 // click on a joint): the working joint then holds that joint, `DM().Joint` is open on
 // its record and `Project().CurrentJoint()` names it; the caller shows the input form.
+// Moving through the tree only shows a joint: Enter on it or OK makes the joint shown
+// the current one; Escape, Cancel and the close button leave the joint that was
+// current when the window opened.
 #pragma once
 
 #include <QDialog>
@@ -112,6 +115,8 @@ public:
     QPushButton* BtnExportJoint;
 
     QStatusBar* StatusBar;
+    QPushButton* BtnOK;
+    QPushButton* BtnCancel;
 
     /// Asks for the file into which a joint is exported (the save dialog; tests answer
     /// it themselves). Empty: the user cancelled.
@@ -158,13 +163,18 @@ public:
     QTreeWidgetItem* ProjectItem(const std::string& name) const;
     QTreeWidgetItem* JointsItem(QTreeWidgetItem* project) const;
 
-    /// Esc, the close button: the window closes unless the chosen joint has no ID. With
-    /// no joint chosen, the project and joint current when it opened are current again
-    /// (where they still are in the working directory it opened on).
+    /// Esc, Cancel, the close button: the window closes unless the chosen joint has no
+    /// ID; the project and joint current when it opened are current again, where they
+    /// still are (renamed here, under their new names); where they are not, or the
+    /// working directory was changed here, no joint is current.
     void reject() override;
+    /// OK, Enter on a joint: the window closes unless the chosen joint has no ID; the
+    /// joint shown is the current one (none shown: the one current when it opened).
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;  // FormShow
+    bool eventFilter(QObject* watched, QEvent* event) override;  // Enter on a joint
 
 private:
     void applyTexts();
@@ -188,7 +198,13 @@ private:
     /// record, and the tree to show them at the next show; false where nothing was
     /// changed or there is nothing to go back to.
     bool restoreOpenedJoint();
+    /// True when the working directory holds other projects than the tree shows.
+    bool projectsChanged() const;
+    /// Chooses the current project's current joint in the tree (the project where the
+    /// joint is none or not there).
+    void selectCurrentJoint();
     std::string openedWorkDir_, openedProject_, openedJoint_;
+    int openedRecNo_ = 0;  //!< the record of the opened joint (IDs may repeat in old tables)
     bool openJointTable();
     void showError(const std::string& message);
     void setStatus(std::function<QString()> text);

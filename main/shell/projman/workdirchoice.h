@@ -1,6 +1,7 @@
 // The directory dialog through which the project manager and its dialogs change the
 // working directory. The main window's working-directory window takes its place when
-// it is built; tests answer it themselves.
+// the main window is built, so that the program has one chooser; tests answer it
+// themselves.
 #pragma once
 
 #include <functional>

@@ -335,6 +335,9 @@ TEST(FrmEditProject, CharactersTheCodePageLacksAreNamed)
     EXPECT_NE(said.find("\u0141, \u017a."), std::string::npos) << said;
     EXPECT_EQ(said.find("U+"), std::string::npos) << said;
     EXPECT_EQ(said.find('?'), std::string::npos) << said;
+    // The field named once, by its label ("Name of the new project Project name: ..."
+    // said it twice).
+    EXPECT_EQ(said.rfind("Project name: ", 0), 0u) << said;
     EXPECT_TRUE(ProjectNames(desk.dir()).empty());
 }
 
@@ -496,14 +499,16 @@ TEST(FrmProject, NewProjectNewJointAndItsId)
     EXPECT_EQ(t.FieldByName("Joint_Nam").AsString(), "Ridge");
 
     // More than the name column holds (80 characters) is typed whole, and cut with a
-    // word when the field is left.
+    // word in the status line when the field is left.
     w.DBEditJointName->selectAll();
     QTest::keyClicks(w.DBEditJointName, QString(108, QLatin1Char('x')));
     EXPECT_EQ(w.DBEditJointName->text().size(), 108);
     const std::size_t before = desk.messages.shown.size();
     QTest::keyClick(w.DBEditJointName, Qt::Key_Return);
     EXPECT_EQ(w.DBEditJointName->text().size(), 80);
-    EXPECT_EQ(desk.messages.shown.size(), before + 1);
+    EXPECT_EQ(desk.messages.shown.size(), before);
+    EXPECT_TRUE(w.StatusBar->currentMessage().contains("the 28 after them are not kept"))
+        << w.StatusBar->currentMessage().toStdString();
 }
 
 TEST(FrmProject, CopyAndMoveSelectTheCopy)
@@ -677,6 +682,11 @@ TEST(FrmProject, DeletingTheLastJointLeavesNoJointOnThePane)
     QTest::keyClick(w.TreeView, Qt::Key_Escape);  // the window closes, as the user leaves it
     ASSERT_FALSE(w.isVisible());
     w.show();
+    // Shown again, the project's joints node shows no joint either.
+    QTreeWidgetItem* solo = w.ProjectItem("Solo");
+    ASSERT_NE(solo, nullptr);
+    solo->setExpanded(true);
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(solo)));
     EXPECT_TRUE(w.GBoxDefaultJointData->isVisible());
     expectNoJointCommand(w);
     EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
@@ -1269,10 +1279,12 @@ TEST(FrmProject, ProjectOpenedBeforeTheWindowShowsItsData)
 
 // "Łódź Żółć ✓" pasted as the subtitle became "?ód? ?ó?? ?" without a word; typed, a
 // box naming "EditTitle2" and the codes "U+0141" came at the first key and took the
-// keys typed after it. Every key reaches the field; leaving it says once, naming the
-// field as labelled and the characters as typed, what the project file cannot keep,
-// and the field shows what it keeps. A joint's name likewise, and one past the 80
-// characters its table keeps says so.
+// keys typed after it; then a box at Tab took "Müller" typed on into the client field
+// and closed on its blank. Every key reaches the fields; leaving one says once, in the
+// status line with a beep, naming the field as labelled and the characters as typed
+// (a capital Ł as "Ł"), what the project file cannot keep, and the field shows what it
+// keeps. A joint's name likewise, and one past the 80 characters its table keeps says
+// so.
 TEST(FrmProject, CharactersAndLengthTheFilesCannotKeepAreSaidOnce)
 {
     Desk desk;
@@ -1286,21 +1298,27 @@ TEST(FrmProject, CharactersAndLengthTheFilesCannotKeepAreSaidOnce)
     QTest::keyClick(w.TreeView, Qt::Key_Right);
     ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
     ASSERT_TRUE(w.EditTitle2->isVisible());
-    // Typed key by key, as a keyboard of another layout gives the letters.
-    const auto type = [](QWidget* edit, const QString& text) {
+    // Typed key by key where the focus stands, as a keyboard of another layout gives
+    // the letters.
+    const auto type = [](const QString& text) {
         for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     };
     w.EditTitle2->setFocus(Qt::TabFocusReason);
-    type(w.EditTitle2, QString::fromUtf8("\u0141\u00f3d\u017a \u017b\u00f3\u0142\u0107"));
+    type(QString::fromUtf8("\u0141\u00f3d\u017a \u017b\u00f3\u0142\u0107"));
     QApplication::clipboard()->setText(QString::fromUtf8(" \u2713"));
     QTest::keySequence(w.EditTitle2, QKeySequence::Paste);
     QTest::keyClicks(w.EditTitle2, QStringLiteral(" Hala"));
     EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
     EXPECT_EQ(w.EditTitle2->text(), QString::fromUtf8("\u0141\u00f3d\u017a \u017b\u00f3\u0142\u0107 \u2713 Hala"));
+    // Tab and the client typed at once: no key is taken by what is said.
     QTest::keyClick(w.EditTitle2, Qt::Key_Tab);
-    ASSERT_EQ(desk.messages.shown.size(), 1u);
-    const std::string& said = desk.messages.last();
+    ASSERT_EQ(QApplication::focusWidget(), w.EditClient);
+    type(QString::fromUtf8("M\u00fcller GmbH"));
+    EXPECT_EQ(w.EditClient->text(), QString::fromUtf8("M\u00fcller GmbH"));
+    EXPECT_EQ(Project().Client(), "M\xfcller GmbH");
+    EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+    const std::string said = w.StatusBar->currentMessage().toStdString();
     const std::string subtitle =
         w.LbSubTitle->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed().toStdString();
     EXPECT_NE(said.find(subtitle + ":"), std::string::npos) << said;
@@ -1315,12 +1333,14 @@ TEST(FrmProject, CharactersAndLengthTheFilesCannotKeepAreSaidOnce)
     QTest::keyClick(w.TreeView, Qt::Key_Right);
     ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)->child(0)));
     ASSERT_TRUE(w.DBEditJointName->isVisible());
+    EXPECT_EQ(w.StatusBar->currentMessage().toStdString().find("cannot be kept"), std::string::npos)
+        << "said of the subtitle, not of the joint";
     w.DBEditJointName->setFocus(Qt::TabFocusReason);
     w.DBEditJointName->selectAll();
-    type(w.DBEditJointName, QString::fromUtf8("Rahmen \u2713"));
+    type(QString::fromUtf8("Rahmen \u2713"));
     QTest::keyClick(w.DBEditJointName, Qt::Key_Return);
-    ASSERT_EQ(desk.messages.shown.size(), 2u);
-    EXPECT_NE(desk.messages.last().find("\u2713 cannot be kept"), std::string::npos) << desk.messages.last();
+    EXPECT_NE(w.StatusBar->currentMessage().toStdString().find("\u2713 cannot be kept"), std::string::npos)
+        << w.StatusBar->currentMessage().toStdString();
     EXPECT_EQ(w.DBEditJointName->text(), "Rahmen ?");
 
     const QString longName = QString(78, QLatin1Char('x')) + QStringLiteral("yz end");
@@ -1328,12 +1348,13 @@ TEST(FrmProject, CharactersAndLengthTheFilesCannotKeepAreSaidOnce)
     QTest::keyClicks(w.DBEditJointName, longName);
     EXPECT_EQ(w.DBEditJointName->text(), longName) << "every key typed reaches the field";
     QTest::keyClick(w.DBEditJointName, Qt::Key_Tab);
-    ASSERT_EQ(desk.messages.shown.size(), 3u);
-    EXPECT_NE(desk.messages.last().find("at most 80 characters; the 4 after them"), std::string::npos)
-        << desk.messages.last();
+    EXPECT_NE(w.StatusBar->currentMessage().toStdString().find("at most 80 characters; the 4 after them"),
+              std::string::npos)
+        << w.StatusBar->currentMessage().toStdString();
     EXPECT_EQ(w.DBEditJointName->text(), longName.left(80));
     ASSERT_TRUE(DM().Joint.MoveTo(1));
     EXPECT_EQ(DM().Joint.FieldByName("Joint_Nam").AsString(), longName.left(80).toStdString());
+    EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
 }
 
 // The save question of "Brücke Große Straße Ö" read "…/BrÃ¼cke GroÃŸe StraÃŸe Ã–.zpf
@@ -1387,12 +1408,14 @@ TEST(FrmProject, RefusedIdsAndFactorsSaySo)
         QLineEdit* edit;
         const char* typed;
         const char* named;
-    } factors[] = {{w.EditGmb, "", "gamma_Mb: "}, {w.EditGm2, "0", "gamma_M2: "}};
+    } factors[] = {{w.EditGmb, "", "γMb: "}, {w.EditGm2, "0", "γM2: "}};
+    // Each field named as its label shows it (γM2, not "gamma_M2").
     for (const auto& f : factors) {
         desk.messages.shown.clear();
         ASSERT_TRUE(userinput::Type(f.edit, QString::fromLatin1(f.typed), /*leaveWithTab=*/false));
         ASSERT_EQ(desk.messages.shown.size(), 1u) << f.named << " '" << f.typed << "' refused without a word";
-        const QString message = FromWin1252(desk.messages.shown[0].message);
+        const QString message = desk.messages.shown[0].utf8 ? QString::fromStdString(desk.messages.shown[0].message)
+                                                            : FromWin1252(desk.messages.shown[0].message);
         EXPECT_TRUE(message.contains(QString::fromUtf8(f.named))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromLatin1("'") + QString::fromLatin1(f.typed) + "'"))
             << message.toStdString();
@@ -1404,9 +1427,13 @@ TEST(FrmProject, RefusedIdsAndFactorsSaySo)
     w.EditGm0->selectAll();
     QTest::keyClicks(w.EditGm0, "x");
     EXPECT_EQ(Project().GammaM0(), before[0]);
-    EXPECT_TRUE(w.StatusBar->currentMessage().contains("gamma_M0: ") &&
+    EXPECT_TRUE(w.StatusBar->currentMessage().contains(QString::fromUtf8("γM0: ")) &&
                 w.StatusBar->currentMessage().contains("'x'"))
         << w.StatusBar->currentMessage().toStdString();
+    // Said of this page only: another node chosen, the status line says the tree's.
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall));
+    EXPECT_FALSE(w.StatusBar->currentMessage().contains("'x'")) << w.StatusBar->currentMessage().toStdString();
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
 
     // The joint's ID cleared: refused, naming the field; the ID stays.
     w.JointsItem(hall)->setExpanded(true);

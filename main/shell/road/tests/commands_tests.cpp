@@ -207,12 +207,12 @@ TEST(MainCommands, SummarySheetOfAJointWithoutResultsSaysSo)
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Results Not calculated: the joint has no results yet.")))
         << text.toStdString();
 
-    // A new joint, made in the project manager and left there: the current joint.
+    // A new joint, made in the project manager and taken with OK: the current joint.
     roadtest::ModalAnswers answers({[](QWidget* w) {
         auto* manager = dynamic_cast<TFrmProject*>(w);
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(userinput::Click(manager->BtnNewJoint));
-        QTest::keyClick(manager, Qt::Key_Escape);
+        ASSERT_TRUE(userinput::Click(manager->BtnOK));
     }});
     QTest::keyClick(&s.Main(), Qt::Key_F2);
     QApplication::processEvents();

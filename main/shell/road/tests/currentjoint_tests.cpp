@@ -27,6 +27,7 @@
 #include "drawing/windows/frmjointdrw.h"
 #include "model/wintext.h"
 
+#include <QApplication>
 #include <QChartView>
 #include <QGroupBox>
 #include <QImage>
@@ -136,8 +137,8 @@ TEST(CurrentJoint, EditOrDoubleClickInTheProjectManagerOpensTheForm)
     }
 }
 
-// E1 calculated, its results in every view; the manager left with Escape after W1 was
-// chosen: the title, the drawing and the panes show W1 and no results of E1, the open
+// E1 calculated, its results in every view; the manager left with Enter on W1: the
+// title, the drawing and the panes show W1 and no results of E1, the open
 // results window is emptied and the curves window closed; the drawing keeps the view
 // and texts the engineer chose.
 TEST(CurrentJoint, EveryViewFollowsTheJointChosenInTheProjectManager)
@@ -173,7 +174,7 @@ TEST(CurrentJoint, EveryViewFollowsTheJointChosenInTheProjectManager)
     desk.projectManager({[](QWidget* w) {
         TFrmProject& pm = manager(w);
         ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "W1")));
-        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
+        QTest::keyClick(pm.TreeView, Qt::Key_Return);
     }});
     EXPECT_EQ(Project().CurrentJoint(), "W1");
     EXPECT_TRUE(main.windowTitle().endsWith("[W1]")) << main.windowTitle().toStdString();
@@ -238,6 +239,74 @@ TEST(CurrentJoint, EscapeInTheProjectManagerLeavesTheCurrentJointAsItWas)
     desk.projectManager({[](QWidget* w) { QTest::keyClick(manager(w).TreeView, Qt::Key_Escape); }});
     EXPECT_EQ(Project().CurrentJoint(), "E1");
     EXPECT_TRUE(main.windowTitle().endsWith("[E1]")) << main.windowTitle().toStdString();
+    EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+}
+
+// E1 calculated. In the manager the arrow keys go through the joints, each shown, and
+// Escape leaves E1 the current joint with its results, the table on its record; Enter
+// on a joint, or OK, makes the joint shown the current one. The manager opens on the
+// current joint each time.
+TEST(CurrentJoint, EscapeAfterArrowKeysKeepsTheJointAndEnterOrOkTakesTheShownOne)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+    TFrmMain& main = *desk.main;
+    {
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            userinput::Click(form->BtnCalc);
+        }});
+        ASSERT_TRUE(userinput::Click(main.BtnInput));
+    }
+    ASSERT_TRUE(ResultsAvailable);
+    // The example's joints in table order: W1, E1, F1, H1, C1, P1.
+    const struct {
+        const char* name;
+        Qt::Key arrow;
+        int steps;
+        const char* shown;
+        const char* how;  //!< "Escape", "Enter" or "OK"
+        const char* current;
+    } rows[] = {
+        {"up to W1, Escape", Qt::Key_Up, 1, "W1", "Escape", "E1"},
+        {"down twice to H1, Escape", Qt::Key_Down, 2, "H1", "Escape", "E1"},
+        {"down to F1, Enter", Qt::Key_Down, 1, "F1", "Enter", "F1"},
+        {"down to H1, OK", Qt::Key_Down, 1, "H1", "OK", "H1"},
+        {"down to P1, Escape", Qt::Key_Down, 2, "P1", "Escape", "H1"},
+    };
+    std::string previous = "E1";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString opened, shown;
+        desk.projectManager({[&](QWidget* w) {
+            TFrmProject& pm = manager(w);
+            ASSERT_NE(pm.TreeView->currentItem(), nullptr);
+            opened = pm.TreeView->currentItem()->text(0);
+            pm.TreeView->setFocus();
+            for (int i = 0; i < row.steps; ++i)
+                QTest::keyClick(QApplication::focusWidget(), row.arrow);
+            shown = pm.EdJointID->text();
+            if (std::string(row.how) == "OK")
+                userinput::Click(pm.BtnOK);
+            else
+                QTest::keyClick(QApplication::focusWidget(),
+                                std::string(row.how) == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+        }});
+        EXPECT_EQ(opened.toStdString(), previous);
+        EXPECT_EQ(shown.toStdString(), row.shown);
+        EXPECT_EQ(Project().Name(), ExampleProjectName);
+        EXPECT_EQ(Project().CurrentJoint(), row.current);
+        EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, row.current);
+        EXPECT_TRUE(main.windowTitle().endsWith(QString("[%1]").arg(row.current))) << main.windowTitle().toStdString();
+        ASSERT_TRUE(DM().Joint.Active());
+        EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), row.current);
+        // E1's results stay while E1 stays.
+        EXPECT_EQ(ResultsAvailable, std::string(row.current) == "E1");
+        EXPECT_EQ(main.Results1->isEnabled(), std::string(row.current) == "E1");
+        previous = row.current;
+    }
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }
 
@@ -306,7 +375,7 @@ TEST(CurrentJoint, NamesWrittenInUtf8KeepTheirCharacters)
         ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, id)));
         shownId = pm.EdJointID->text();
         shownName = pm.DBEditJointName->text();
-        QTest::keyClick(pm.TreeView, Qt::Key_Escape);
+        QTest::keyClick(pm.TreeView, Qt::Key_Return);
     }});
     EXPECT_EQ(shownId, id);
     EXPECT_EQ(shownName, QString::fromUtf8("Träger – Straße"));

@@ -180,7 +180,7 @@ TEST(LiveChange, DrawingWindowNamesTheJointItShows)
                 ASSERT_TRUE(userinput::ClickItem(pm->TreeView, joints->child(i)));
             }
         }
-        QTest::keyClick(pm->TreeView, Qt::Key_Escape);
+        QTest::keyClick(pm->TreeView, Qt::Key_Return);
     }});
     ASSERT_TRUE(userinput::ClickTool(main.ToolBar, main.DoProjectControl));
     ASSERT_TRUE(answers.Saw("TFrmProject"));

@@ -12,6 +12,7 @@
 #include "shell/mainwin/startwindows.h"
 #include "shell/mainwin/frmselectdir.h"
 #include "shell/projman/frmproject.h"
+#include "shell/projman/workdirchoice.h"
 
 #include "model/table.h"
 #include "drawing/windows/colourpanel.h"
@@ -326,15 +327,17 @@ TEST(StartUp, ChangedWorkingDirectoryClosesTheProjectOfTheFolderLeft)
     ASSERT_NE(main.windowTitle().toStdString().find("[A]"), std::string::npos);
     ASSERT_TRUE(main.BtnInput->isEnabled());
 
-    roadtest::ModalAnswers answers({[&empty](QWidget* w) {
-        auto* dialog = dynamic_cast<TFrmSelectDir*>(w);
-        ASSERT_NE(dialog, nullptr) << typeid(*w).name();
-        dialog->SetCurrentFolder(empty);
-        EXPECT_TRUE(userinput::Click(dialog->BtnOk));
-    }});
-    ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.WorkDir1));
-    QApplication::processEvents();
-    EXPECT_TRUE(answers.Saw("TFrmSelectDir"));
+    {
+        roadtest::ModalAnswers answers({[&empty](QWidget* w) {
+            auto* dialog = dynamic_cast<TFrmSelectDir*>(w);
+            ASSERT_NE(dialog, nullptr) << typeid(*w).name();
+            dialog->SetCurrentFolder(empty);
+            EXPECT_TRUE(userinput::Click(dialog->BtnOk));
+        }});
+        ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.WorkDir1));
+        QApplication::processEvents();
+        EXPECT_TRUE(answers.Saw("TFrmSelectDir"));
+    }
     EXPECT_EQ(WorkDir, empty + "/");
     EXPECT_EQ(main.windowTitle().toStdString().find("[A]"), std::string::npos) << main.windowTitle().toStdString();
     EXPECT_FALSE(main.StatusProject->text().endsWith(QStringLiteral(": P")))
@@ -344,6 +347,64 @@ TEST(StartUp, ChangedWorkingDirectoryClosesTheProjectOfTheFolderLeft)
     // The current joint holds no joint: no view draws the one left (the 3D view,
     // which keeps its scene, neither).
     EXPECT_FALSE(start.CurrentJoint().Loaded);
+    EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+
+    // Back in the first folder, F2 and Escape: the manager showed P and A, but left so
+    // it leaves what was current, no joint. The main window shows none, with Input and
+    // Print greyed (it showed "Project: P" without a joint, Input did nothing and Print
+    // printed A's sheet "Not calculated").
+    {
+        roadtest::ModalAnswers back({[&env](QWidget* w) {
+            auto* dialog = dynamic_cast<TFrmSelectDir*>(w);
+            ASSERT_NE(dialog, nullptr) << typeid(*w).name();
+            dialog->SetCurrentFolder(env.work);
+            EXPECT_TRUE(userinput::Click(dialog->BtnOk));
+        }});
+        ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.WorkDir1));
+        QApplication::processEvents();
+        ASSERT_TRUE(back.Saw("TFrmSelectDir"));
+    }
+    ASSERT_TRUE(SameWorkDir(WorkDir, env.work)) << WorkDir << " " << env.work;
+    // A project put into the folder while the program runs is listed at once.
+    project(env.work, "Q", {"B"});
+    bool listed = false;
+    {
+        roadtest::ModalAnswers escape({[&listed](QWidget* w) {
+            auto* pm = dynamic_cast<TFrmProject*>(w);
+            ASSERT_NE(pm, nullptr) << typeid(*w).name();
+            listed = pm->ProjectItem("Q") != nullptr;
+            QTest::keyClick(pm->TreeView, Qt::Key_Escape);
+        }});
+        ASSERT_TRUE(userinput::ClickTool(main.ToolBar, main.DoProjectControl));
+        EXPECT_TRUE(escape.Saw("TFrmProject"));
+    }
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(main.windowTitle().toStdString().find("["), std::string::npos) << main.windowTitle().toStdString();
+    EXPECT_FALSE(main.StatusProject->text().endsWith(QStringLiteral(": P")))
+        << main.StatusProject->text().toStdString();
+    EXPECT_FALSE(main.BtnInput->isEnabled());
+    EXPECT_FALSE(main.DoPrint->isEnabled());
+    EXPECT_FALSE(start.CurrentJoint().Loaded);
+
+    // F2 again, A chosen and taken with Enter: the main window shows A, Input and
+    // Print offered.
+    roadtest::ModalAnswers take({[](QWidget* w) {
+        auto* pm = dynamic_cast<TFrmProject*>(w);
+        ASSERT_NE(pm, nullptr) << typeid(*w).name();
+        QTreeWidgetItem* p = pm->ProjectItem("P");
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(userinput::ClickItem(pm->TreeView, p));
+        p->setExpanded(true);
+        ASSERT_NE(pm->JointsItem(p), nullptr);
+        pm->JointsItem(p)->setExpanded(true);
+        ASSERT_TRUE(userinput::ClickItem(pm->TreeView, pm->JointsItem(p)->child(0)));
+        QTest::keyClick(pm->TreeView, Qt::Key_Return);
+    }});
+    ASSERT_TRUE(userinput::ClickTool(main.ToolBar, main.DoProjectControl));
+    EXPECT_NE(main.windowTitle().toStdString().find("[A]"), std::string::npos) << main.windowTitle().toStdString();
+    EXPECT_TRUE(main.BtnInput->isEnabled());
+    EXPECT_TRUE(main.DoPrint->isEnabled());
+    EXPECT_TRUE(start.CurrentJoint().Loaded);
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
 }
 
