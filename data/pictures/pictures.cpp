@@ -4,6 +4,8 @@
 // plate bolted to a column, in elevation), all in the colours of the joint drawings.
 //
 //   pictures <output folder>
+#include "common/runtimedir.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -118,6 +120,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: pictures <output folder>\n");
         return 2;
     }
+    zub::NameRuntimeFolder();
     QGuiApplication app(argc, argv);
     const std::string dir = std::string(argv[1]) + "/";
     if (!writeJpeg(logo(QStringLiteral("Joints of steel frames")), dir + "logo.jpg") ||

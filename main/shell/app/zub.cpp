@@ -9,6 +9,8 @@
 
 #include "model/mylib.h"
 
+#include "common/runtimedir.h"
+
 #include <QApplication>
 
 #include <iostream>
@@ -37,6 +39,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    zub::NameRuntimeFolder();
     TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zub"));
     QApplication::setApplicationVersion(QString::fromStdString(VersionText));
