@@ -115,7 +115,9 @@ void PrepareCurveRanges(TCurveAxes& axes)
     }
     if (minX > maxX) {  // nothing in the store
         minX = maxX = minY = maxY = 0.0;
-    } else if (curveMinX <= curveMaxX) {
+    } else if (curveMinX < curveMaxX) {
+        // (A rigid joint's curve stands on the moment axis: it has no rotation range of
+        // its own, and the bounds give the axis.)
         minX = curveMinX;
         maxX = curveMaxX;
     }

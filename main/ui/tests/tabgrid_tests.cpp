@@ -136,7 +136,8 @@ TEST(TabGrid, LetterOfItsLabelEntersTheGridOnAValueCell)
     keywalk::Press(Qt::Key_P, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), page.grid);
     EXPECT_EQ(page.grid->currentColumn(), 1);
-    QTest::keyClicks(QApplication::focusWidget(), "55");
+    keywalk::Press(Qt::Key_5);  // opens the cell's editor, which takes the next key
+    keywalk::Press(Qt::Key_5);
     keywalk::Press(Qt::Key_Return);
     EXPECT_EQ(page.grid->item(0, 1)->text(), QStringLiteral("55"));
 

@@ -488,10 +488,14 @@ TEST_F(CurvesFixture, EachCommandByKeyboard)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const TCurveAxes given = CurveAxes();
     TfrmCurScale& s = *w.CurScale;
+    // The focus put into each window as a window manager puts it at a click.
     const auto scaleWindow = [&] {
         w.Scale1->trigger();
         s.activateWindow();
-        return QTest::qWaitForWindowActive(&s);
+        if (!QTest::qWaitForWindowActive(&s))
+            return false;
+        s.MinValXEdit->setFocus(Qt::ActiveWindowFocusReason);
+        return QApplication::focusWidget() == s.MinValXEdit;
     };
     ASSERT_TRUE(scaleWindow());
     const QChar apply = keywalk::Letter(s.ButtonOk1->text()), back = keywalk::Letter(s.ButtonOK2->text());
@@ -503,8 +507,10 @@ TEST_F(CurvesFixture, EachCommandByKeyboard)
     const auto letterKey = [](QChar l) { return static_cast<Qt::Key>(Qt::Key_A + (l.unicode() - 'a')); };
 
     s.MaxValYEdit->setText("300");
+    const std::string focus = keywalk::Focused();
     keywalk::Press(letterKey(apply), Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&s] { return !s.isVisible(); }, 1000)) << "Alt+" << QString(apply).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&s] { return !s.isVisible(); }, 1000))
+        << "Alt+" << QString(apply).toStdString() << " from " << focus << ", now " << keywalk::Focused();
     EXPECT_DOUBLE_EQ(CurveAxes()(2).AxisMax, 300.0);
     ASSERT_TRUE(scaleWindow());
     keywalk::Press(letterKey(back), Qt::AltModifier);
@@ -521,6 +527,8 @@ TEST_F(CurvesFixture, EachCommandByKeyboard)
         show(w);
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.BtnClose->setFocus(Qt::ActiveWindowFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), w.BtnClose);
         keywalk::Press(c.key, c.modifiers);
         EXPECT_FALSE(w.isVisible());
     }
