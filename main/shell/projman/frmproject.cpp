@@ -904,6 +904,10 @@ bool TFrmProject::restoreOpenedJoint()
             found = table.Locate("Joint_ID", openedJoint_);
     }
     p.SetCurrentJoint(noJoint || found ? openedJoint_ : std::string());
+    // No joint current: the table is closed, so that the main window offers nothing of a
+    // record shown here (Input and Print greyed).
+    if (noJoint || !found)
+        table.Close();
     SelectedProject = openedProject_;
     SelectedJoint = p.CurrentJoint();
     return true;

@@ -491,7 +491,7 @@ TEST_F(CurvesFixture, EachCommandByKeyboard)
     // The focus put into each window as a window manager puts it at a click.
     const auto scaleWindow = [&] {
         w.Scale1->trigger();
-        s.activateWindow();
+        QApplication::setActiveWindow(&s);
         if (!QTest::qWaitForWindowActive(&s))
             return false;
         s.MinValXEdit->setFocus(Qt::ActiveWindowFocusReason);
@@ -521,11 +521,13 @@ TEST_F(CurvesFixture, EachCommandByKeyboard)
         const char* name;
         int key;
         Qt::KeyboardModifiers modifiers;
-    } closing[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    } closing[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier},
+                   {"the system's close key", QKeySequence(QKeySequence::Close)[0].key(),
+                    QKeySequence(QKeySequence::Close)[0].keyboardModifiers()}};
     for (const auto& c : closing) {
         SCOPED_TRACE(c.name);
         show(w);
-        w.activateWindow();
+        QApplication::setActiveWindow(&w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         w.BtnClose->setFocus(Qt::ActiveWindowFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), w.BtnClose);
