@@ -3,6 +3,8 @@
 # folder of its own) and runs each from a seed corpus of the delivered files for the
 # given number of seconds (default 15). Any crash, hang, leak or sanitizer report stops
 # the run with exit code 1; the input that caused it is kept under <build>/artifacts.
+# A target that stops answering is ended after its time and a margin (scripts/fuzzrun.sh),
+# so that no run waits without end.
 #   scripts/fuzz.sh [seconds per target]      (scripts/fuzz-long.sh for a longer run)
 #   scripts/fuzz.sh --runs N                   (N inputs a target from a fixed random
 #                                               seed: the same run every time, as the
@@ -67,6 +69,10 @@ report() {
     ok=1
   fi
   grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" "$log" | sed "s/^/   /"
+  if grep -q "^   (a stall" "$log"; then
+    echo "   stalls, not repeated on their own (inputs under $build/artifacts/$target/stalls/):"
+    grep "^   (a stall" "$log" | sed "s/^/   /"
+  fi
   return $ok
 }
 
