@@ -9,6 +9,7 @@
 #   scripts/fuzz.sh --runs N                   (N inputs a target from a fixed random
 #                                               seed: the same run every time, as the
 #                                               test command uses it)
+#   scripts/fuzz.sh --build-only               (builds the targets, runs none)
 # A timed run takes any input that needs more than a second as a finding (a reader is
 # bounded by the size of what it reads); the short fixed runs allow 10 s, for a machine
 # under load. ZUB_FUZZ_PARALLEL=1 runs the targets at the same time, each on one core.
@@ -26,6 +27,7 @@ build=${ZUB_FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZUB_FUZZ=ON -DZUB_TESTS=OFF -DZUB_BENCH=OFF -DZUB_GUI=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzzers
+[ "${1:-}" != "--build-only" ] || exit 0
 
 # Seeds: the files each reader meets in use. The corpus grows in the build folder and
 # is kept between runs; the seeds are copied in afresh every time.
