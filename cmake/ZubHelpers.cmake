@@ -27,22 +27,31 @@ function(zub_unoptimised_tests name)
   endif()
 endfunction()
 
-# zub_add_gtest(name SOURCES ... LIBS ...)
+# zub_add_gtest(name [COST n] SOURCES ... LIBS ...)
 # One GoogleTest executable, registered with CTest test by test. Tests run with the
-# program directory at hand (ZUB_PROGRAM_DIR) and headless for Qt.
+# program directory at hand (ZUB_PROGRAM_DIR) and headless for Qt. COST marks a program
+# whose tests take long (seconds each): CTest starts the costlier tests first, so that
+# on a fresh clone, which has no times of an earlier run, the long ones do not come
+# last and leave every other core idle while they finish.
 function(zub_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
   zub_test_program(${name} tests SOURCES ${ARG_SOURCES}
     LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   zub_unoptimised_tests(${name})
+  set(cost)
+  if(ARG_COST)
+    set(cost COST ${ARG_COST})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}" ${cost})
 endfunction()
 
 # zub_add_xvfb_test(name SOURCES ... LIBS ...)
 # A GoogleTest program that shows OpenGL views: CTest runs it whole on a virtual display
 # (xvfb-run, Mesa); without xvfb-run it runs headless, where those tests skip and say why.
+# Run whole, such a program is one of the longest tests (software rendering under the
+# sanitizers): it is started among the first.
 function(zub_add_xvfb_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   zub_test_program(${name} tests SOURCES ${ARG_SOURCES}
@@ -52,7 +61,7 @@ function(zub_add_xvfb_test name)
   if(XVFB_RUN)
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/xvfb-test.sh ${XVFB_RUN}
       $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES
+    set_tests_properties(${name} PROPERTIES COST 1000
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}")
   else()
     add_test(NAME ${name} COMMAND ${name})

@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    zub::fuzz::keepInput(data, size);
     zub::IniFile ini;
     ini.parse(zub::fuzz::asText(data, size));
     for (const auto& section : ini.sections())

@@ -35,6 +35,7 @@ double hostile(std::string_view line)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    zub::fuzz::keepInput(data, size);
     const std::string_view in = zub::fuzz::asText(data, size);
     try {
         CreateJointTable(zub::fuzz::scratch(), "fuzz", true);

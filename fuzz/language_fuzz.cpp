@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    zub::fuzz::keepInput(data, size);
     const std::string_view bytes = zub::fuzz::asText(data, size);
     zub::fuzz::writeScratch("UK.OLF", bytes);
     zub::fuzz::writeScratch("UK.PLF", bytes);

@@ -11,6 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    zub::fuzz::keepInput(data, size);
     const std::string_view in = zub::fuzz::asText(data, size);
     std::string file = "*Zub Interface1\n*APPDIR=" ZUB_PROGRAM_DIR "/\n*WORKDIR=" + zub::fuzz::scratch() + "\n";
     for (std::size_t start = 0; start < in.size();) {

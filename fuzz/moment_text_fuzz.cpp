@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    zub::fuzz::keepInput(data, size);
     const std::string_view bytes = zub::fuzz::asText(data, size);
     const std::string text(bytes);
     for (int joint : {0, 1, 7, 999})

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    zub::fuzz::keepInput(data, size);
     const std::string path = zub::fuzz::writeScratch("old.zdb", zub::fuzz::asText(data, size));
     const TOldTableKind kind = DetectOldTableKind(path);
     if (kind == TOldTableKind::None) {

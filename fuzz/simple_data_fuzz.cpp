@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    zub::fuzz::keepInput(data, size);
     const std::string path = zub::fuzz::writeScratch("Input.dat", zub::fuzz::asText(data, size));
     CalcSimpleJoint(ZUB_PROGRAM_DIR "/", zub::fuzz::scratch().c_str(), path.c_str());
     return 0;

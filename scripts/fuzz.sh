@@ -3,10 +3,13 @@
 # folder of its own) and runs each from a seed corpus of the delivered files for the
 # given number of seconds (default 15). Any crash, hang, leak or sanitizer report stops
 # the run with exit code 1; the input that caused it is kept under <build>/artifacts.
+# A target that stops answering is ended after its time and a margin (scripts/fuzzrun.sh),
+# so that no run waits without end.
 #   scripts/fuzz.sh [seconds per target]      (scripts/fuzz-long.sh for a longer run)
 #   scripts/fuzz.sh --runs N                   (N inputs a target from a fixed random
 #                                               seed: the same run every time, as the
 #                                               test command uses it)
+#   scripts/fuzz.sh --build-only               (builds the targets, runs none)
 # A timed run takes any input that needs more than a second as a finding (a reader is
 # bounded by the size of what it reads); the short fixed runs allow 10 s, for a machine
 # under load. ZUB_FUZZ_PARALLEL=1 runs the targets at the same time, each on one core.
@@ -24,6 +27,7 @@ build=${ZUB_FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZUB_FUZZ=ON -DZUB_TESTS=OFF -DZUB_BENCH=OFF -DZUB_GUI=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzzers
+[ "${1:-}" != "--build-only" ] || exit 0
 
 # Seeds: the files each reader meets in use. The corpus grows in the build folder and
 # is kept between runs; the seeds are copied in afresh every time.
@@ -67,6 +71,10 @@ report() {
     ok=1
   fi
   grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" "$log" | sed "s/^/   /"
+  if grep -q "^   (a stall" "$log"; then
+    echo "   stalls, not repeated on their own (inputs under $build/artifacts/$target/stalls/):"
+    grep "^   (a stall" "$log" | sed "s/^/   /"
+  fi
   return $ok
 }
 

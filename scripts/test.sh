@@ -14,12 +14,31 @@ cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
-# Tests never touch the user's own settings, cache or documents.
+# Tests never touch the user's own settings, cache or documents, nor leave anything in
+# the system's temporary folder: the scratch folder is the temporary folder of every
+# test (TMPDIR), and what a test leaves there is a fault that fails the run.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
+export XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$TMPDIR" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# The fuzz targets are built beside the suite at the lowest priority: they take the cores
+# that the suite leaves idle while its last, long tests finish, not time of their own.
+nice -n 19 bash scripts/fuzz.sh --build-only >"$scratch/fuzzbuild.log" 2>&1 &
+fuzzbuild=$!
+rc=0
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600 || rc=$?
+if ! wait "$fuzzbuild"; then
+  cat "$scratch/fuzzbuild.log"
+  echo "The fuzz targets did not build."
+  exit 1
+fi
+[ "$rc" -eq 0 ] || exit "$rc"
 # The readers of outside files fuzzed briefly, the same inputs every time.
 bash scripts/fuzz.sh --runs 3000
+left=$(find "$TMPDIR" -mindepth 1 -maxdepth 1 | head -n 20)
+if [ -n "$left" ]; then
+  echo "The tests left these in the temporary folder:"
+  echo "$left"
+  exit 1
+fi

@@ -15,6 +15,7 @@
 #include "engine/records.h"
 #include "engine/steps.h"
 #include "engine/stifflists.h"
+#include "momentfiles.h"
 
 namespace {
 
@@ -353,8 +354,8 @@ std::string readAll(const std::filesystem::path& p) {
 // gives 0 − 80 + 40 = −40; or 5 mm, less than half the 22 mm hole) fails with a protocol
 // line naming the distance, before any stiffness or resistance.
 TEST_F(ColumnFlange, RowBeyondTheColumnEndFails) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / "column_flange_end";
-  std::filesystem::create_directories(dir);
+  const zub::moment::test::ScratchDir scratch("column-flange-end");
+  const std::filesystem::path dir = scratch.str();
   texte.setProt(734, "First row outside");
   texte.setProt(735, "e1c            ");
   for (double e1c : {-40.0, 5.0}) {

@@ -237,7 +237,10 @@ TEST_F(ToolRuns, TheNoteIsShownWhereTheLibraryHadRoom)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tool);
         const fs::path work = root_ / (std::string(c.tool) + "-work");
-        const ToolRun free = run(c.tool, {c.example, work.string()}, "env -u XDG_RUNTIME_DIR");
+        // Without a runtime folder the window kit makes one in the temporary folder: the
+        // test's own, removed with it.
+        const ToolRun free =
+            run(c.tool, {c.example, work.string()}, "env -u XDG_RUNTIME_DIR TMPDIR='" + root_.string() + "'");
         ASSERT_EQ(free.status, 0) << free.err;
         EXPECT_EQ(free.err, "");
         EXPECT_EQ(free.out.find("QStandardPaths"), std::string::npos) << free.out.substr(0, 400);

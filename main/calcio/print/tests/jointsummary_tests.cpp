@@ -414,21 +414,25 @@ TEST(RunCommand, ToolsNameWhatIsWrongWithTheirInput)
 // comment after a number or its name: each form of one example gives what the file with
 // LF ends gives, told from the file's content and read through the reader the library
 // reads it with.
-TEST(RunCommand, SummaryReadsTheFileAsTheLibraryDid)
+namespace {
+
+// One example of each library, a test of its own so that the two run side by side.
+struct SummaryExample {
+    const char* tool;
+    const char* path;     // under data/examples
+    const char* stem;     // the file's name without its extension
+    const char* ext;      // its extension
+    const char* otherExt; // the other form's
+};
+
+class SummaryForms : public testing::TestWithParam<SummaryExample> {};
+
+}  // namespace
+
+TEST_P(SummaryForms, SummaryReadsTheFileAsTheLibraryDid)
 {
     UserFolders user;
     Folder out;
-    struct Example {
-        const char* tool;
-        const char* path;     // under data/examples
-        const char* stem;     // the file's name without its extension
-        const char* ext;      // its extension
-        const char* otherExt; // the other form's
-    };
-    const Example examples[] = {
-        {"simplecalc", "simple/finplate-ec3.ini", "finplate-ec3", ".ini", ".dat"},
-        {"momentcalc", "moment/flush_endplate_ec3.dat", "flush_endplate_ec3", ".dat", ".ini"},
-    };
     // The LF text of an example, as lines.
     const auto linesOf = [](const std::string& path) {
         std::string bytes;
@@ -497,7 +501,8 @@ TEST(RunCommand, SummaryReadsTheFileAsTheLibraryDid)
          }},
         {"named as the other form", [&](std::vector<std::string> l, bool) { return joined(l, "\n"); }, true},
     };
-    for (const Example& e : examples) {
+    {
+        const SummaryExample& e = GetParam();
         const std::vector<std::string> lines = linesOf(std::string(ZUB_SOURCE_DIR "/data/examples/") + e.path);
         ASSERT_FALSE(lines.empty());
         const bool simple = std::string_view(e.tool) == "simplecalc";
@@ -532,6 +537,15 @@ TEST(RunCommand, SummaryReadsTheFileAsTheLibraryDid)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(RunCommand, SummaryForms,
+                         testing::Values(SummaryExample{"simplecalc", "simple/finplate-ec3.ini", "finplate-ec3",
+                                                        ".ini", ".dat"},
+                                         SummaryExample{"momentcalc", "moment/flush_endplate_ec3.dat",
+                                                        "flush_endplate_ec3", ".dat", ".ini"}),
+                         [](const testing::TestParamInfo<SummaryExample>& info) {
+                             return std::string(info.param.tool);
+                         });
 
 // The form of a data file is told from its content, never from its name.
 TEST(RunCommand, DataFileFormIsToldFromItsContent)

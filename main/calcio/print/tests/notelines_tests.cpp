@@ -23,6 +23,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <tuple>
 
 using namespace printtest;
 
@@ -90,53 +92,57 @@ std::vector<double> NaturalWidths(const QTextDocument& body)
     return widths;
 }
 
-class NoteLines : public testing::TestWithParam<const char*> {};
+// An example and one output level: each level of a note is printed on its own, so that
+// the levels of the long notes run side by side.
+class NoteLines : public testing::TestWithParam<std::tuple<const char*, int>> {};
 
 }  // namespace
 
-// The example calculated by the real library, then its note at each level and margin set.
+// The example calculated by the real library, then its note at the level and each margin set.
 TEST_P(NoteLines, PrintedWholeAndHeadingsWithTheirText)
 {
-    const std::string example = GetParam();
+    const std::string example = std::get<0>(GetParam());
+    const int level = std::get<1>(GetParam());
     const int framing = Framing(example);
     UserFolders user;
     HeadingNumbering = true;
     FirstHeadingNumber = 1;
     Folder work;
     ASSERT_TRUE(CalculateExample(work, example.c_str()));
-    for (int level = 1; level <= 4; ++level) {
-        const int lines = NoteLinesShown(work.dir(), level, framing);
-        std::vector<double> natural;  // measured when a paragraph is found broken
-        for (const auto& m : MarginSets) {
-            const std::string what = example + " level " + std::to_string(level) + " at " + MarginsText(m);
-            SCOPED_TRACE(what);
-            Settings(user, m);
-            TReportDocument tx;
-            ASSERT_TRUE(LoadReportIntoTextControl(tx, work.dir(), "calcnote1.out", level, framing));
-            EXPECT_GE(tx.FontScale(), MinNoteFontPt / NoteFontPt);
-            // One paragraph for each line of the note.
-            const QTextDocument& doc = tx.Pages().document();
-            ASSERT_EQ(doc.blockCount(), lines);
-            int block = 0;
-            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++block) {
-                const QTextLayout* tl = b.layout();
-                if (tl->lineCount() > 1) {
-                    // Only running text, wider than any line of a note, breaks.
-                    if (natural.empty())
-                        natural = NaturalWidths(tx.Body());
-                    EXPECT_GT(natural.at(static_cast<std::size_t>(block)), NoteLineMm)
-                        << "broken into " << tl->lineCount() << " lines: " << b.text().toStdString();
-                }
+    const int lines = NoteLinesShown(work.dir(), level, framing);
+    std::vector<double> natural;  // measured when a paragraph is found broken
+    for (const auto& m : MarginSets) {
+        const std::string what = example + " level " + std::to_string(level) + " at " + MarginsText(m);
+        SCOPED_TRACE(what);
+        Settings(user, m);
+        TReportDocument tx;
+        ASSERT_TRUE(LoadReportIntoTextControl(tx, work.dir(), "calcnote1.out", level, framing));
+        EXPECT_GE(tx.FontScale(), MinNoteFontPt / NoteFontPt);
+        // One paragraph for each line of the note.
+        const QTextDocument& doc = tx.Pages().document();
+        ASSERT_EQ(doc.blockCount(), lines);
+        int block = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++block) {
+            const QTextLayout* tl = b.layout();
+            if (tl->lineCount() > 1) {
+                // Only running text, wider than any line of a note, breaks.
+                if (natural.empty())
+                    natural = NaturalWidths(tx.Body());
+                EXPECT_GT(natural.at(static_cast<std::size_t>(block)), NoteLineMm)
+                    << "broken into " << tl->lineCount() << " lines: " << b.text().toStdString();
             }
-            notepages::ExpectPrintedWholeAndKeptWithText(tx, work.file("note.pdf"), what);
         }
+        notepages::ExpectPrintedWholeAndKeptWithText(tx, work.file("note.pdf"), what);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NoteLines,
-    testing::Values("both_signs_ec3.dat", "extended_endplate_ec3.dat", "flange_cleats_ec3.dat",
-                    "flush_endplate_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat",
-                    "welded_ec3.dat", "cleats-din.ini", "finplate-bs5950.ini", "finplate-ec3.ini",
-                    "headerplate-ec3.ini"),
-    [](const testing::TestParamInfo<const char*>& info) { return ExampleTestName(info.param); });
+    testing::Combine(testing::Values("both_signs_ec3.dat", "extended_endplate_ec3.dat", "flange_cleats_ec3.dat",
+                                     "flush_endplate_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat",
+                                     "welded_ec3.dat", "cleats-din.ini", "finplate-bs5950.ini",
+                                     "finplate-ec3.ini", "headerplate-ec3.ini"),
+                     testing::Range(1, 5)),
+    [](const testing::TestParamInfo<std::tuple<const char*, int>>& info) {
+        return ExampleTestName(std::get<0>(info.param)) + "_level" + std::to_string(std::get<1>(info.param));
+    });
