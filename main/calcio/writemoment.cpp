@@ -15,6 +15,7 @@
 #include "model/mylib.h"
 #include "model/plate.h"
 #include "model/project.h"
+#include "model/stiffeners.h"
 #include "model/tableconvert.h"
 
 #include <string>
@@ -259,9 +260,8 @@ void writePlatesAndStiffeners(TInterfaceWriter& w, const TJointData& joint)
     }
     if (w.Flag("flag_st")) {
         w.WriteStarLine("Stiffeners=", joint.MatSt->GetMaterialName(0));
-        // Stiffener arrangements with a tension and a compression stiffener at a distance.
-        const int cod = static_cast<int>(w.Column("cod_s"));
-        if ((cod >= 2 && cod <= 11) || cod == 13 || cod == 14 || (cod >= 17 && cod <= 27))
+        // Stiffener arrangements with a level at d_s: a tension stiffener or a diagonal.
+        if (StiffenerLayout(static_cast<int>(w.Column("cod_s"))).hasDistance())
             w.WriteKeyLineField(127, "d_s", "dist.betw.centre compression-centre tension stiff.");
         w.WriteKeyLineField(128, "b_s", "width of the stiffener [mm]");
         w.WriteKeyLineField(129, "a_s", "throat thickness of the welds [mm]");

@@ -8,6 +8,7 @@
 #include "mylib.h"
 #include "pitchlabels.h"
 #include "plate.h"
+#include "stiffeners.h"
 
 #include "checkdata.h"
 
@@ -964,13 +965,11 @@ private:
         }
     }
 
-    static bool ownLength(int code) { return code >= 12 && code <= 14; }
-    /// The codes with a tension-zone stiffener, placed at d_s from the compression one
-    /// (27 among them: without d_s the calculation would put it at the compression zone).
-    static bool needsDistance(int code)
-    {
-        return (code >= 2 && code <= 11) || code == 13 || code == 14 || (code >= 17 && code <= 27);
-    }
+    static bool ownLength(int code) { return StiffenerLayout(code).hasLength(); }
+    /// The layouts with a level at d_s above the compression one: a tension stiffener
+    /// (27 among them: without d_s the calculation would put it at the compression zone)
+    /// or the upper end of a diagonal, as the calculation's reader asks for it too.
+    static bool needsDistance(int code) { return StiffenerLayout(code).hasDistance(); }
 
     void stiffenerSheet()
     {
@@ -1029,8 +1028,8 @@ private:
         }
         // Welded to the column, the beam's tension flange pulls where it is: the tension
         // stiffener must lie opposite it, d_s from the compression one. A bolted plate
-        // spreads the pull over its rows, and a layout without a tension stiffener has
-        // no d_s at all (its page offers none): for those the distance is free.
+        // spreads the pull over its rows, and a layout without a level at d_s has no
+        // d_s at all (its page offers none): for those the distance is free.
         if (j_.Cod_Conn == 1 && needsDistance(code)) {
             double lower, upper, target;
             if (haunch()) {
