@@ -209,6 +209,13 @@ inline bool isLowerColumnForce(int n) { return isForce(n) && n % 100 >= 50 && n 
 /// it writes them.
 std::vector<int> codeFaults(const Source& file);
 
+/// The member codes (records 3 and 4) of a hollow section, as the program's members
+/// have them: 3 RHS, 4 CHS. A moment joint joins the flanges and the web of an I or H
+/// section; its components have no tube to calculate, so the reader refuses these codes
+/// with their range and says why in a line of its own.
+inline bool hollowSection(std::int32_t memberCode) { return memberCode == 3 || memberCode == 4; }
+inline constexpr int kTextHollowSection = 748;
+
 /// The records of a group the reader reads that a component needs above 0 and that no
 /// line of the file gives, in the order of the table: a file that ends before them (cut
 /// short, or written by a program that stopped) describes no whole joint, and a part

@@ -23,16 +23,18 @@
 
 namespace {
 
-/// Code of a member for records 3 and 4: 1 rolled, RHS or CHS, 2 welded, 0 otherwise.
+/// Code of a member for records 3 and 4: 1 rolled, 2 welded, 3 RHS, 4 CHS, 0 otherwise.
+/// A tube is written as what it is, never as a rolled I section: the library refuses it
+/// rather than calculate its walls as flanges and web.
 int memberCode(const TMember& m)
 {
     if (!m.Present)
         return 0;
     switch (m.proftyp) {
-        case TMember::kRolled:
-        case TMember::kRHS:
-        case TMember::kCHS: return 1;
+        case TMember::kRolled: return 1;
         case TMember::kWelded: return 2;
+        case TMember::kRHS: return 3;
+        case TMember::kCHS: return 4;
         default: return 0;
     }
 }

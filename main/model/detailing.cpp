@@ -12,6 +12,7 @@
 
 #include "checkdata.h"
 
+#include "common/boltholes.h"
 #include "common/jointbounds.h"
 #include "common/numtext.h"
 
@@ -328,8 +329,8 @@ private:
     // horizontal grid's p1), each e2 from its edge, on the width b. Every rule on this
     // layout, as a set of the rules it breaks: the holes on the plate, the columns clear
     // of the webs (the distance m to the beam web's weld and to the column web's root
-    // positive, where the T-stubs are calculated), and on a moment joint the detailing
-    // rules (room for the wrench, the edge distances).
+    // positive, where the T-stubs are calculated), the two holes of a row apart, and on a
+    // moment joint the detailing rules (room for the wrench, the edge distances).
     enum AcrossRule : unsigned {
         HoleOutside = 1u << 0,
         InBeamWeb = 1u << 1,
@@ -342,8 +343,9 @@ private:
         FlangeNarrow = 1u << 8,
         EdgeShort = 1u << 9,
         FlangeEdgeShort = 1u << 10,
+        HolesOverlap = 1u << 11,
     };
-    static constexpr unsigned DetailingRules = ~(HoleOutside | InBeamWeb | InColumnWeb);
+    static constexpr unsigned DetailingRules = ~(HoleOutside | InBeamWeb | InColumnWeb | HolesOverlap);
 
     bool columnNarrower(double bp) const { return column_ && j_.c->GetB() < bp; }
     /// The edge distance that the largest-edge rule measures: from the column flange's
@@ -357,9 +359,11 @@ private:
     {
         unsigned broken = 0;
         const TBoltData& g = *j_.ep->Bolts;
-        const double d0 = g.Bolt.d0, r = d0 / 2;
-        if (e2 - r < 0 || e2 + w + r > bp)
+        const double d0 = g.Bolt.d0;
+        if (zub::holes::pastEdge(e2, d0) || zub::holes::pastEdge(bp - e2 - w, d0))
             broken |= HoleOutside;
+        if (zub::holes::overlap(w, d0))
+            broken |= HolesOverlap;
         // m = (w - t_w) / 2 - 0.8 a_w sqrt2 at the beam, (w - t_wc) / 2 - 0.8 r_c at the
         // column where the plate is bolted to its flange.
         if (j_.b && (w - j_.b->GetTw()) / 2 - 0.8 * std::sqrt(2.0) * j_.ep->awb_w <= 0)

@@ -510,6 +510,55 @@ TEST_F(BadInputFile, PitchOfZeroSaysWhichRowsTheFileGives)
     EXPECT_EQ(readAll(s.work + "PROTOCOL.OUT").find("bolt rows; rows given"), std::string::npos);
 }
 
+// A moment joint joins I or H sections: a beam or a column written as a tube (3 RHS,
+// 4 CHS, as the program's members have them) is refused with its code's range and a line
+// that says why, never calculated as an H section of its walls.
+TEST_F(BadInputFile, HollowMembersAreRefused)
+{
+    const struct {
+        int record, code;
+        const char* said;
+    } cases[] = {
+        {3, 3, " 1   Beam code out of range (record 3)."},
+        {3, 4, " 1   Beam code out of range (record 3)."},
+        {4, 3, " 1   Column code out of range (record 4)."},
+        {4, 4, " 1   Column code out of range (record 4)."},
+    };
+    const std::string why = " 1   A hollow section (3 RHS, 4 CHS) is no I or H section.";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        std::vector<std::string> lines;
+        for (const std::string& l : example(s)) {
+            int n = 0;
+            if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || n != c.record)
+                lines.push_back(l);
+        }
+        lines.push_back(record(c.record, c.code));
+        writeLines(s.path, lines);
+        EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), 0);
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        const auto at = protocol.find(c.said);
+        ASSERT_NE(at, std::string::npos) << protocol;
+        EXPECT_EQ(protocol.find(why, at), protocol.find('\n', at) + 1) << protocol;
+        EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
+    }
+    // A code out of range that names no tube gets no such line.
+    Folders s;
+    std::filesystem::create_directories(s.work);
+    std::vector<std::string> lines;
+    for (const std::string& l : example(s)) {
+        int n = 0;
+        if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || n != 3)
+            lines.push_back(l);
+    }
+    lines.push_back(record(3, 5));
+    writeLines(s.path, lines);
+    EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), 0);
+    EXPECT_EQ(readAll(s.work + "PROTOCOL.OUT").find("hollow section"), std::string::npos);
+}
+
 // The examples delivered with the program name Windows folders: put anywhere, each is
 // calculated in the folder where it lies, and its protocol says where.
 TEST_F(BadInputFile, ExampleCalculatesWhereItIsPut)
