@@ -3,7 +3,9 @@
 // the bounds and their reasons stand in jointbounds.h.
 #include "momentfile.h"
 
+#include "boltholes.h"
 #include "numtext.h"
+#include "stiffenerlayout.h"
 
 #include <algorithm>
 #include <array>
@@ -359,14 +361,14 @@ constexpr Record kRecords[] = {
     value(119, BottomCleat, S, "bolt group pitch"),
 
     // Backing plates, web plates, stiffeners: parts their codes name, none of them of no
-    // size (the tension stiffener's distance d_s only where the arrangement has one).
+    // size (the distance d_s only where the arrangement has a level there).
     value(122, BackingPlates, T, "backing plate thickness", P), value(123, BackingPlates, F, "backing plate fy", P),
     value(178, BackingPlates, S, "backing plate height", P), value(268, BackingPlates, S, "backing plate width", P),
     own(262, BackingPlates, "backing plate end distance e1"), own(263, BackingPlates, "backing plate edge distance e2"),
     value(124, WebPlates, T, "web plate thickness", P), value(125, WebPlates, S, "web plate width", P),
     own(126, WebPlates, "web plate height"), own(264, WebPlates, "web plate distance"),
     own(265, WebPlates, "web plate weld throat"), own(266, WebPlates, "web plate fy"),
-    needs(127, Stiffeners, S, "stiffener distance ds", Need::TensionStiffener),
+    needs(127, Stiffeners, S, "stiffener distance ds", Need::StiffenerDistance),
     value(128, Stiffeners, S, "stiffener width", P), value(129, Stiffeners, T, "stiffener weld throat", P),
     value(130, Stiffeners, T, "stiffener thickness", P),
     own(139, Stiffeners, "stiffener length"), own(267, Stiffeners, "stiffener fy"),
@@ -461,42 +463,6 @@ bool groupRead(Group g, const Source& f)
     return false;
 }
 
-StiffenerArrangement stiffenerArrangement(int code)
-{
-    // compression, tension, rigid panel, frame
-    static constexpr StiffenerArrangement kArrangement[28] = {
-        {false, false, false, false},  // 0 none
-        {true, false, false, false},   // 1
-        {false, true, false, false},   // 2
-        {false, false, true, false},   // 3
-        {false, false, true, false},   // 4
-        {true, true, false, true},     // 5
-        {false, true, true, false},    // 6
-        {false, true, true, false},    // 7
-        {true, false, true, false},    // 8
-        {true, false, true, false},    // 9
-        {true, true, true, false},     // 10
-        {true, true, true, false},     // 11
-        {true, false, false, false},   // 12
-        {false, true, false, false},   // 13
-        {true, true, false, false},    // 14
-        {true, false, false, false},   // 15
-        {true, false, false, false},   // 16
-        {false, true, false, false},   // 17
-        {false, false, true, false},   // 18
-        {false, false, true, false},   // 19
-        {true, true, false, false},    // 20
-        {true, false, true, false},    // 21
-        {true, false, true, false},    // 22
-        {false, true, true, false},    // 23
-        {false, true, true, false},    // 24
-        {true, true, true, false},     // 25
-        {true, true, true, false},     // 26
-        {true, true, false, false},    // 27
-    };
-    return code >= 0 && code <= 27 ? kArrangement[code] : StiffenerArrangement{};
-}
-
 namespace {
 
 /// True when a file of these codes has the part that `need` names.
@@ -504,7 +470,7 @@ bool partThere(Need need, const Source& f)
 {
     switch (need) {
         case Need::Group: return true;
-        case Need::TensionStiffener: return stiffenerArrangement(f.code(11)).tension;
+        case Need::StiffenerDistance: return stiffeners::distanceNeeded(f.code(11));
         case Need::BoltRows: return f.code(12) == 1;
         // Only an end plate has an extension or stiffeners on its side.
         case Need::ExtensionStiffener: return f.code(174) == 1 && f.code(5) != 0;
@@ -634,6 +600,98 @@ std::vector<RecordFault> positiveFaults(const Source& f)
     }
     pitchFaults(f, faults);
     return faults;
+}
+
+namespace {
+
+constexpr int kEndPlateHole = 132;
+constexpr int kCleatHole = 147;
+constexpr int kFirstRow = 57;  // e1: the end plate's first row below its top
+constexpr int kLastPitch = 66;
+
+/// "57", "57, 58" or "57 to 59": the records first..last.
+std::string recordRange(int first, int last)
+{
+    if (first == last)
+        return std::to_string(first);
+    return std::to_string(first) + (last == first + 1 ? ", " : " to ") + std::to_string(last);
+}
+
+// A distance as the file gives it: two decimals (a sum or difference of its values is
+// not written with the binary fraction it carries).
+std::string millimetres(double v) { return formatShortest(std::round(v * 100.0) / 100.0) + " mm"; }
+
+}  // namespace
+
+std::vector<HoleFault> holeFaults(const Source& f)
+{
+    using Why = HoleFault::Why;
+    std::vector<HoleFault> faults;
+    const auto given = [&](Why why, int n, double v, double least, int hole) {
+        faults.push_back(HoleFault{why, n, recordOf(n)->what, {}, millimetres(v), millimetres(least), hole});
+    };
+    // The rows of the end plate, where its bolts are given.
+    const double d0 = f.value(kEndPlateHole);
+    if (groupRead(Group::EndPlate, f) && groupRead(Group::BoltsTension, f) && d0 > 0.0) {
+        const double e1 = f.value(kFirstRow);
+        if (holes::pastEdge(e1, d0))
+            given(Why::Edge, kFirstRow, e1, holes::leastEdge(d0), kEndPlateHole);
+        double lastRow = e1;  // below the plate's top
+        int lastRecord = kFirstRow;
+        for (int n = kFirstRow + 1; n <= kLastPitch && f.value(n) > 0.0; ++n) {
+            if (holes::overlap(f.value(n), d0))
+                given(Why::Pitch, n, f.value(n), holes::leastPitch(d0), kEndPlateHole);
+            lastRow += f.value(n);
+            lastRecord = n;
+        }
+        const double e = f.value(55);
+        if (holes::pastEdge(e, d0))
+            given(Why::Edge, 55, e, holes::leastEdge(d0), kEndPlateHole);
+        const double w = f.value(50) - 2.0 * e;
+        if (holes::overlap(w, d0))
+            faults.push_back(HoleFault{Why::Gauge, 0, "", "50, 55", millimetres(w), millimetres(holes::leastPitch(d0)),
+                                       kEndPlateHole});
+        const double below = f.value(49) - lastRow;
+        if (holes::pastEdge(below, d0))
+            faults.push_back(HoleFault{Why::LastEdge, 0, "", "49, " + recordRange(kFirstRow, lastRecord),
+                                       millimetres(below), millimetres(holes::leastEdge(d0)), kEndPlateHole});
+    }
+    // The rows of each flange cleat, where its bolts in shear are given.
+    const double d0c = f.value(kCleatHole);
+    if (groupRead(Group::BoltsShear, f) && d0c > 0.0) {
+        const struct {
+            Group group;
+            int first, last;
+        } cleats[] = {{Group::TopCleat, 83, 91}, {Group::BottomCleat, 107, 115}};
+        for (const auto& c : cleats) {
+            if (!groupRead(c.group, f))
+                continue;
+            for (int n = c.first; n <= c.last && f.value(n) > 0.0; ++n)
+                if (holes::overlap(f.value(n), d0c))
+                    given(Why::Pitch, n, f.value(n), holes::leastPitch(d0c), kCleatHole);
+        }
+    }
+    return faults;
+}
+
+std::optional<RowsEnd> endPlateRowsEnd(const Source& f)
+{
+    if (!groupRead(Group::EndPlate, f) || !groupRead(Group::BoltsTension, f))
+        return std::nullopt;
+    int rows = 1;
+    for (int n = kFirstRow + 1; n <= kLastPitch; ++n) {
+        if (f.value(n) > 0.0) {
+            ++rows;
+            continue;
+        }
+        if (!f.given(n))
+            return std::nullopt;
+        for (int later = n + 1; later <= kLastPitch; ++later)
+            if (f.value(later) > 0.0)
+                return std::nullopt;  // no geometry: refused with the pitches
+        return RowsEnd{n, rows};
+    }
+    return std::nullopt;
 }
 
 std::vector<RecordFault> boundFaults(const Source& f)

@@ -104,7 +104,8 @@ enum class Group {
 /// When a record that a component needs above 0 is needed, besides its group being read.
 enum class Need {
     Group,             //!< whenever its group is read
-    TensionStiffener,  //!< the stiffener arrangement (record 11) has a tension stiffener
+    StiffenerDistance,  //!< the stiffener arrangement (record 11) has a level at d_s
+                        //!< (common/stiffenerlayout.h)
     BoltRows,          //!< the end plate has bolt rows (record 12 = 1)
     ExtensionStiffener,  //!< the end plate's extension carries a stiffener (record 174 = 1)
     ColumnStiffeners,    //!< additional stiffeners on the column (record 181 = 1 or 2)
@@ -165,19 +166,6 @@ public:
 /// True when the reader reads the records of group `g` from a file of these codes.
 bool groupRead(Group g, const Source& file);
 
-/// What a stiffener arrangement (record 11, 1..27) stiffens: the column's compression
-/// zone, its tension zone (a stiffener at the distance d_s of record 127 from the one in
-/// compression), its web panel so that it is rigid in shear, and the frame of the column
-/// flanges between the stiffeners. Several codes stiffen alike; code 0 and codes out of
-/// range stiffen nothing.
-struct StiffenerArrangement {
-    bool compression = false;
-    bool tension = false;
-    bool rigidPanel = false;
-    bool frame = false;
-};
-StiffenerArrangement stiffenerArrangement(int code);
-
 /// True when a file of these codes has a record `r` that a component needs above 0:
 /// its group is read and the part that the record belongs to is there.
 bool needed(const Record& r, const Source& file);
@@ -221,6 +209,13 @@ inline bool isLowerColumnForce(int n) { return isForce(n) && n % 100 >= 50 && n 
 /// it writes them.
 std::vector<int> codeFaults(const Source& file);
 
+/// The member codes (records 3 and 4) of a hollow section, as the program's members
+/// have them: 3 RHS, 4 CHS. A moment joint joins the flanges and the web of an I or H
+/// section; its components have no tube to calculate, so the reader refuses these codes
+/// with their range and says why in a line of its own.
+inline bool hollowSection(std::int32_t memberCode) { return memberCode == 3 || memberCode == 4; }
+inline constexpr int kTextHollowSection = 748;
+
 /// The records of a group the reader reads that a component needs above 0 and that no
 /// line of the file gives, in the order of the table: a file that ends before them (cut
 /// short, or written by a program that stopped) describes no whole joint, and a part
@@ -258,6 +253,57 @@ std::vector<RecordFault> positiveFaults(const Source& file);
 /// Each record given, of a group the reader reads, whose value lies beyond the bound of
 /// its kind (or, of a partial factor given, below 1).
 std::vector<RecordFault> boundFaults(const Source& file);
+
+/// A bolt hole that overlaps another or reaches past the edge of its plate
+/// (common/boltholes.h), as the protocol words it (each in its keyed text,
+/// `kTextHolesOverlap` .. `kTextLastRowEdge`): "Data error: record 59 (end plate pitch
+/// 2) = 5 mm lies below the hole diameter d0 = 22 mm (record 132): the holes of two
+/// bolts overlap."
+struct HoleFault {
+    enum class Why {
+        Pitch,     //!< a pitch between rows below d0
+        Edge,      //!< a distance from the plate's edge below d0/2
+        Gauge,     //!< the gauge of the two bolt columns (records 50 - 2 x 55) below d0
+        LastEdge,  //!< the last row's distance from the plate's lower edge below d0/2
+    };
+    Why why = Why::Pitch;
+    int number = 0;         //!< the record given (Pitch, Edge)
+    const char* what = "";  //!< its name in the table (English)
+    std::string records;    //!< the records a distance comes from (Gauge, LastEdge): "49, 57 to 59"
+    std::string value;      //!< the distance, with its unit: "5 mm"
+    std::string least;      //!< d0 or d0/2, with its unit: "22 mm"
+    int hole = 0;           //!< the record of the hole diameter
+};
+
+/// The protocol texts of each fault (each within the 80 characters of a protocol text),
+/// and of the end that follows it with the record of the hole diameter.
+inline constexpr int kTextHolesOverlap = 741;    // a pitch; 742 follows
+inline constexpr int kTextHolesOverlapEnd = 742;
+inline constexpr int kTextHolePastEdge = 743;    // an edge distance; 744 follows
+inline constexpr int kTextHolePastEdgeEnd = 744;
+inline constexpr int kTextGauge = 745;           // 742 follows
+inline constexpr int kTextLastRowEdge = 746;     // 744 follows
+
+/// Each hole, of the bolt rows of the end plate (hole record 132) and of the flange
+/// cleats' rows (hole record 147), that overlaps the one before it or reaches past the
+/// plate's edge: each pitch given above 0, the end plate's first distance e1 (57), the
+/// distance e of its bolt columns from its side edges (55), their gauge (50 - 2 x 55)
+/// and the distance its last row leaves to its lower edge (49 less e1 and the pitches).
+/// A file whose hole diameter is not given or not above 0 has none (that is the record
+/// checks' finding).
+std::vector<HoleFault> holeFaults(const Source& file);
+
+/// The end plate's bolt rows of a file that gives a pitch of 0 after its last row (none
+/// above 0 follows): the rows end there, and the protocol says so. A pitch of 0 before a
+/// pitch above 0 is no geometry (`positiveFaults`).
+struct RowsEnd {
+    int record = 0;  //!< the pitch of 0 given
+    int rows = 0;    //!< the rows the file gives
+};
+std::optional<RowsEnd> endPlateRowsEnd(const Source& file);
+/// The protocol text that says so: "Record 59 = 0 ends the end plate's bolt rows; rows
+/// given: 2."
+inline constexpr int kTextRowsEnd = 747;
 
 /// The residuals of the node's equilibrium that the library takes as balanced, when it
 /// checks the forces given at the node: of a force [kN] and of a moment [kNm].

@@ -15,6 +15,7 @@
 #include "model/mylib.h"
 #include "model/plate.h"
 #include "model/project.h"
+#include "model/stiffeners.h"
 #include "model/tableconvert.h"
 
 #include <string>
@@ -22,16 +23,18 @@
 
 namespace {
 
-/// Code of a member for records 3 and 4: 1 rolled, RHS or CHS, 2 welded, 0 otherwise.
+/// Code of a member for records 3 and 4: 1 rolled, 2 welded, 3 RHS, 4 CHS, 0 otherwise.
+/// A tube is written as what it is, never as a rolled I section: the library refuses it
+/// rather than calculate its walls as flanges and web.
 int memberCode(const TMember& m)
 {
     if (!m.Present)
         return 0;
     switch (m.proftyp) {
-        case TMember::kRolled:
-        case TMember::kRHS:
-        case TMember::kCHS: return 1;
+        case TMember::kRolled: return 1;
         case TMember::kWelded: return 2;
+        case TMember::kRHS: return 3;
+        case TMember::kCHS: return 4;
         default: return 0;
     }
 }
@@ -259,9 +262,8 @@ void writePlatesAndStiffeners(TInterfaceWriter& w, const TJointData& joint)
     }
     if (w.Flag("flag_st")) {
         w.WriteStarLine("Stiffeners=", joint.MatSt->GetMaterialName(0));
-        // Stiffener arrangements with a tension and a compression stiffener at a distance.
-        const int cod = static_cast<int>(w.Column("cod_s"));
-        if ((cod >= 2 && cod <= 11) || cod == 13 || cod == 14 || (cod >= 17 && cod <= 27))
+        // Stiffener arrangements with a level at d_s: a tension stiffener or a diagonal.
+        if (StiffenerLayout(static_cast<int>(w.Column("cod_s"))).hasDistance())
             w.WriteKeyLineField(127, "d_s", "dist.betw.centre compression-centre tension stiff.");
         w.WriteKeyLineField(128, "b_s", "width of the stiffener [mm]");
         w.WriteKeyLineField(129, "a_s", "throat thickness of the welds [mm]");

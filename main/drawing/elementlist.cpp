@@ -152,10 +152,10 @@ double ColumnLength(const TJointData& joint, double& above)
         above = k * h_c;
         if (endPlate)
             above = std::max(above, h_c / 2 - g.e_ep);
-        if (joint.flag_st && joint.d_s > 0.0) {
-            if (InSet(joint.Cod_s, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}))
+        if (joint.flag_st && joint.d_s > 0.0 && StiffenerLayout(joint.Cod_s).hasDistance()) {
+            if (joint.Cod_s <= 14)
                 above = std::max(above, joint.d_s - g.hv);
-            if (haunch && joint.Cod_s >= 17 && joint.Cod_s <= 27)
+            else if (haunch)
                 above = std::max(above, joint.d_s - g.hv - h_hb);
         }
         if (joint.flag_wp)

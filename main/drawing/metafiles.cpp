@@ -9,6 +9,7 @@
 #include "model/jointdata.h"
 #include "model/member.h"
 #include "model/plate.h"
+#include "model/stiffeners.h"
 #include "model/userpaths.h"
 
 #include "common/files.h"
@@ -72,10 +73,12 @@ TDrawingExtents DrawingExtents(const TJointData& joint)
         above = std::max(above, h_c / 2 - e_ep);
     if (joint.flag_st && joint.d_s > 0) {
         const int s = joint.Cod_s;
-        if ((s >= 2 && s <= 11) || s == 13 || s == 14)
-            above = std::max(above, joint.d_s + joint.t_s - hv);
-        if (haunch && s >= 17 && s <= 27)
-            above = std::max(above, joint.d_s + joint.t_s - hv - h_hb);
+        if (StiffenerLayout(s).hasDistance()) {
+            if (s <= 14)
+                above = std::max(above, joint.d_s + joint.t_s - hv);
+            else if (haunch)
+                above = std::max(above, joint.d_s + joint.t_s - hv - h_hb);
+        }
     }
     if (joint.flag_wp)
         above = std::max(above, h_c + joint.e_wp);

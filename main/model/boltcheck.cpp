@@ -21,6 +21,7 @@
 #include "pitchlabels.h"
 #include "plate.h"
 
+#include "common/boltholes.h"
 #include "common/rounding.h"
 #include "common/simpledetailing.h"
 
@@ -109,8 +110,8 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
                 return;  // a distance not given, reported above
             last += at(p, k);
         }
-        const double r = Bolt.d0 / 2;  // the hole's radius
-        if (at(p, 0) - r >= 0 && last + r <= extent)
+        const double r = zub::holes::leastEdge(Bolt.d0);  // the hole's radius
+        if (!zub::holes::pastEdge(at(p, 0), Bolt.d0) && !zub::holes::pastEdge(extent - last, Bolt.d0))
             return;
         const int grid = DirectionShown(gridHorizontal) == direction ? gridHorizontal : gridVertical;
         // An angle's group stands on a leg (the cleat names which), any other on a plate.
@@ -149,7 +150,21 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
                 data.AddRequired(entry(n - 1) + " " + Symbol(LessEqual) + " " + Floor(fits) + " mm");
         }
     };
+    // Holes that overlap are no bolt group, whatever the code's spacing rules (the
+    // libraries refuse them alike): each pitch at least the hole's diameter.
+    const auto holesApart = [&](const std::array<double, 12>& p, int n, int grid) {
+        for (int i = 1; i <= n - 1; ++i) {
+            const double pitch = at(p, i);
+            if (!(pitch > 0) || !zub::holes::overlap(pitch, Bolt.d0))
+                continue;
+            const std::string name = GridEntryName(grid, i, n);
+            data.AddError(LangFormat("BoltGroup", "HolesOverlap", {name, pitch, Bolt.d0}));
+            data.AddRequired(name + " " + Symbol(GreaterEqual) + " " + Ceil(zub::holes::leastPitch(Bolt.d0)) + " mm");
+        }
+    };
     if (data.ErrorCount == errorsBeforeBounds) {
+        holesApart(pA, nA, gridVertical);
+        holesApart(pB, nB, gridHorizontal);
         holesInside(spacing1, c1, Extent1, 1);
         holesInside(spacing2, c2, Extent2, 2);
     }

@@ -8,9 +8,11 @@
 #include "mylib.h"
 #include "pitchlabels.h"
 #include "plate.h"
+#include "stiffeners.h"
 
 #include "checkdata.h"
 
+#include "common/boltholes.h"
 #include "common/jointbounds.h"
 #include "common/numtext.h"
 
@@ -327,8 +329,8 @@ private:
     // horizontal grid's p1), each e2 from its edge, on the width b. Every rule on this
     // layout, as a set of the rules it breaks: the holes on the plate, the columns clear
     // of the webs (the distance m to the beam web's weld and to the column web's root
-    // positive, where the T-stubs are calculated), and on a moment joint the detailing
-    // rules (room for the wrench, the edge distances).
+    // positive, where the T-stubs are calculated), the two holes of a row apart, and on a
+    // moment joint the detailing rules (room for the wrench, the edge distances).
     enum AcrossRule : unsigned {
         HoleOutside = 1u << 0,
         InBeamWeb = 1u << 1,
@@ -341,8 +343,9 @@ private:
         FlangeNarrow = 1u << 8,
         EdgeShort = 1u << 9,
         FlangeEdgeShort = 1u << 10,
+        HolesOverlap = 1u << 11,
     };
-    static constexpr unsigned DetailingRules = ~(HoleOutside | InBeamWeb | InColumnWeb);
+    static constexpr unsigned DetailingRules = ~(HoleOutside | InBeamWeb | InColumnWeb | HolesOverlap);
 
     bool columnNarrower(double bp) const { return column_ && j_.c->GetB() < bp; }
     /// The edge distance that the largest-edge rule measures: from the column flange's
@@ -356,9 +359,11 @@ private:
     {
         unsigned broken = 0;
         const TBoltData& g = *j_.ep->Bolts;
-        const double d0 = g.Bolt.d0, r = d0 / 2;
-        if (e2 - r < 0 || e2 + w + r > bp)
+        const double d0 = g.Bolt.d0;
+        if (zub::holes::pastEdge(e2, d0) || zub::holes::pastEdge(bp - e2 - w, d0))
             broken |= HoleOutside;
+        if (zub::holes::overlap(w, d0))
+            broken |= HolesOverlap;
         // m = (w - t_w) / 2 - 0.8 a_w sqrt2 at the beam, (w - t_wc) / 2 - 0.8 r_c at the
         // column where the plate is bolted to its flange.
         if (j_.b && (w - j_.b->GetTw()) / 2 - 0.8 * std::sqrt(2.0) * j_.ep->awb_w <= 0)
@@ -964,13 +969,11 @@ private:
         }
     }
 
-    static bool ownLength(int code) { return code >= 12 && code <= 14; }
-    /// The codes with a tension-zone stiffener, placed at d_s from the compression one
-    /// (27 among them: without d_s the calculation would put it at the compression zone).
-    static bool needsDistance(int code)
-    {
-        return (code >= 2 && code <= 11) || code == 13 || code == 14 || (code >= 17 && code <= 27);
-    }
+    static bool ownLength(int code) { return StiffenerLayout(code).hasLength(); }
+    /// The layouts with a level at d_s above the compression one: a tension stiffener
+    /// (27 among them: without d_s the calculation would put it at the compression zone)
+    /// or the upper end of a diagonal, as the calculation's reader asks for it too.
+    static bool needsDistance(int code) { return StiffenerLayout(code).hasDistance(); }
 
     void stiffenerSheet()
     {
@@ -1029,8 +1032,8 @@ private:
         }
         // Welded to the column, the beam's tension flange pulls where it is: the tension
         // stiffener must lie opposite it, d_s from the compression one. A bolted plate
-        // spreads the pull over its rows, and a layout without a tension stiffener has
-        // no d_s at all (its page offers none): for those the distance is free.
+        // spreads the pull over its rows, and a layout without a level at d_s has no
+        // d_s at all (its page offers none): for those the distance is free.
         if (j_.Cod_Conn == 1 && needsDistance(code)) {
             double lower, upper, target;
             if (haunch()) {

@@ -253,6 +253,11 @@ bool TMember::Check(TCheckData& data)
                               zub::markupEscaped(SectionSize) + " " +
                               data.CheckText("SectionNotFound"));
         }
+        // A moment joint joins the flanges and the web of an I or H section: the moment
+        // library has no tube to calculate (its walls would be taken for an H section's
+        // flanges and one web), so a hollow series is refused here, naming the member.
+        if (joint && joint->Framing == 2 && (proftyp == kRHS || proftyp == kCHS))
+            data.AddError(name + ": " + zub::markupEscaped(SectionType) + " " + data.CheckText("HollowSection"));
         if (Material) {
             Material->Check(data);
             // Each part's grade must give strengths for the part's thickness: the data

@@ -57,6 +57,16 @@ void TMember::SetSectionKind(int kind)
     UpdateCaption();
 }
 
+int TMember::HollowKindOfSeries(const std::string& series)
+{
+    // A square hollow section is a rectangular one of equal sides.
+    if (series == "RHS" || series == "SHS")
+        return kRHS;
+    if (series == "CHS")
+        return kCHS;
+    return kNone;
+}
+
 void TMember::SetSectionType(const std::string& series)
 {
     if (series == SectionType)
@@ -67,10 +77,8 @@ void TMember::SetSectionType(const std::string& series)
     if (!UserSectionEntry.empty() && series == UserSectionEntry) {
         kind = kWelded;
         SetUserdef(true);
-    } else if (series == "RHS") {
-        kind = kRHS;
-    } else if (series == "CHS") {
-        kind = kCHS;
+    } else if (const int hollow = HollowKindOfSeries(series); hollow != kNone) {
+        kind = hollow;
     }
     SetSectionKind(kind);
     if (kind == kWelded)
@@ -182,6 +190,11 @@ void TMember::LoadFromTable(TTable& table, const std::string& x)
     e = table.FieldByName("e_" + x).AsFloat();
     gap = table.FieldByName("gap_" + x).AsFloat();
     al_deg = table.FieldByName("al_deg_" + x).AsFloat();
+    // A catalogue tube is a hollow section, whatever kind an earlier version stored for
+    // it (square tubes were stored as rolled I sections).
+    if (!Userdef && proftyp != kNone)
+        if (const int hollow = HollowKindOfSeries(SectionType); hollow != kNone)
+            proftyp = hollow;
     LookupSection();
     Material->LoadFromTable(table, x, 2);
     flag_e = table.FieldByName("flag_e" + x).AsBoolean();

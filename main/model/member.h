@@ -86,6 +86,9 @@ public:
     void SetUserdef(bool value) { Userdef = value; }
     void SetSectionKind(int kind);
     void SetSectionType(const std::string& series);
+    /// The kind of a catalogue series of hollow sections (3 RHS, also for the square
+    /// "SHS", 4 CHS); kNone for any other series.
+    static int HollowKindOfSeries(const std::string& series);
     void SetSectionSize(const std::string& size);
     void SetSymmetric(bool value);
     void Clear();

@@ -1,18 +1,11 @@
-// Where a stiffener code puts its stiffeners in the column's web panel: one table, read
-// by the joint drawing and by the pictures of the codes on the input form.
+// Where a stiffener code puts its stiffeners in the column's web panel: the one table of
+// layouts (common/stiffenerlayout.h) that the moment library's reader reads too, here
+// for the joint drawing, the pictures of the codes and the checks of the input form.
 #pragma once
 
-/// The stiffeners a stiffener code puts into the column's web panel, as the calculation
-/// and the drawing of the joint place them: a pair at the compressed beam flange, a pair
-/// d above it at the tensioned flange, a diagonal between those levels (rising to the
-/// beam's side: +1, falling: -1), a pair at the haunch's flange. The horizontal ones
-/// span the column's clear depth, or (own length) run the stiffeners' own length l_s
-/// from the column flange at the beam.
-struct TStiffenerLayout {
-    bool compression = false, tension = false, haunch = false;
-    int diagonal = 0;
-    bool ownLength = false;
-};
+#include "common/stiffenerlayout.h"
+
+using TStiffenerLayout = zub::stiffeners::Layout;
 
 /// The layout of stiffener code `code` (1-27); nothing for any other code.
-TStiffenerLayout StiffenerLayout(int code);
+inline TStiffenerLayout StiffenerLayout(int code) { return zub::stiffeners::layoutOf(code); }

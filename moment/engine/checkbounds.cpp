@@ -108,6 +108,45 @@ bool checkpositive(std::int32_t& flag)
     return refuse(momentfile::positiveFaults(recordsRead()), flag);
 }
 
+bool checkholes(std::int32_t& flag)
+{
+    using Why = momentfile::HoleFault::Why;
+    const std::vector<momentfile::HoleFault> faults = momentfile::holeFaults(recordsRead());
+    for (const momentfile::HoleFault& f : faults) {
+        const std::string hole = std::to_string(f.hole);
+        switch (f.why) {
+            case Why::Pitch:
+            case Why::Edge: {
+                const momentfile::RecordFault named{f.number, f.what, momentfile::RecordFault::Why::Below, f.value, f.least};
+                const bool pitch = f.why == Why::Pitch;
+                protocol::lineFilled(kLevelError,
+                                     {pitch ? momentfile::kTextHolesOverlap : momentfile::kTextHolePastEdge,
+                                      pitch ? momentfile::kTextHolesOverlapEnd : momentfile::kTextHolePastEdgeEnd},
+                                     {recordShown(named), f.value, f.least, hole});
+                break;
+            }
+            case Why::Gauge:
+                protocol::lineFilled(kLevelError, {momentfile::kTextGauge, momentfile::kTextHolesOverlapEnd},
+                                     {f.records, f.value, f.least, hole});
+                break;
+            case Why::LastEdge:
+                protocol::lineFilled(kLevelError, {momentfile::kTextLastRowEdge, momentfile::kTextHolePastEdgeEnd},
+                                     {f.records, f.value, f.least, hole});
+                break;
+        }
+    }
+    if (!faults.empty())
+        flag = 1;
+    return faults.empty();
+}
+
+void noteRowsEnd()
+{
+    if (const auto end = momentfile::endPlateRowsEnd(recordsRead()))
+        protocol::lineFilled(kLevelWarning, {momentfile::kTextRowsEnd},
+                             {std::to_string(end->record), std::to_string(end->rows)});
+}
+
 bool checkbounds(std::int32_t& flag)
 {
     return refuse(momentfile::boundFaults(recordsRead()), flag);

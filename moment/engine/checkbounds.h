@@ -36,6 +36,16 @@ bool checkwelds(std::int32_t& flag);
 /// out is left to the checks of its component.)
 bool checkpositive(std::int32_t& flag);
 
+/// Writes each bolt hole that overlaps another or reaches past the edge of its plate
+/// (common/boltholes.h) to the protocol, naming the records that place it, and sets the
+/// error flag; false when there was one. A bearing factor or a row's tension area of
+/// such holes would be calculated negative or of no material.
+bool checkholes(std::int32_t& flag);
+
+/// Writes a warning that names the pitch of 0 that ends the end plate's bolt rows and
+/// the rows the file gives, where a pitch of 0 follows its last row.
+void noteRowsEnd();
+
 /// Writes each record that the reader takes for this joint and whose value lies beyond
 /// the bound of its kind (common/jointbounds.h) to the protocol and sets the error flag;
 /// false when there was one.

@@ -15,8 +15,13 @@ namespace zub::moment {
 bool checkcodes(std::int32_t& flag)
 {
     const std::vector<int> texts = momentfile::codeFaults(recordsRead());
+    const momentfile::Source& file = recordsRead();
     for (int text : texts) {
         protocol::lineA(kLevelError, text);
+        // The beam's or the column's code out of range because it names a tube.
+        const int member = text == momentfile::recordOf(3)->text ? 3 : text == momentfile::recordOf(4)->text ? 4 : 0;
+        if (member != 0 && momentfile::hollowSection(file.code(member)))
+            protocol::lineA(kLevelError, momentfile::kTextHollowSection);
         protocol::lineA(kLevelInfo, momentfile::kTextHowToMend);
     }
     if (!texts.empty())

@@ -569,6 +569,10 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     const bool positive = checkpositive(flag);
     if (!checkbounds(flag) || !positive)
         return;
+    // Holes that overlap or reach past their plate's edge are no bolt group to calculate.
+    if (!checkholes(flag))
+        return;
+    noteRowsEnd();
 
     // The groups, each under its condition.
     if (codes(6) == 1) {

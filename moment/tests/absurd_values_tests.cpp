@@ -209,7 +209,18 @@ TEST(RecordTable, EachRecordIsBoundAndTakesItsRowsValueWhereTheFileHasNone)
         std::map<int, std::string> given = base.codes;
         given[r.number] = taken;
         const auto without = calculated(base.example, base.codes, r.number);
-        const auto with = calculated(base.example, given, 0);
+        auto with = calculated(base.example, given, 0);
+        // A pitch of 0 given where the end plate's rows end (pitch 2 or 3 of the example's
+        // two) ends them as a pitch left out does; the protocol says so, in one warning
+        // line. (Pitch 1 of 0 stands before pitch 2 and is refused with or without its
+        // line; a pitch of 0 after one left out is not where the rows end.)
+        if ((r.number == 59 || r.number == 60) && base.example == std::string("extended_endplate_ec3.dat")) {
+            const std::string said = " 2   Record " + std::to_string(r.number) + " = 0 ends the end plate's bolt rows";
+            const auto at = with.second.find(said);
+            EXPECT_NE(at, std::string::npos) << with.second.substr(0, 400);
+            if (at != std::string::npos)
+                with.second.erase(at, with.second.find('\n', at) + 1 - at);
+        }
         EXPECT_EQ(without.first, with.first);
         EXPECT_EQ(without.second, with.second);
         ++walked;

@@ -260,7 +260,8 @@ TEST_F(BadInputFile, PartsWithoutSizeOrStrengthAreRefused)
 // leaves out, or gives as 0 or below, are refused with the records named, as an empty
 // end plate is; so is a bolt row at no distance or a negative one from the row before (a
 // pitch of 0 ends the rows only after the last). Only the stiffener arrangements with a
-// tension stiffener need its distance d_s (record 127). The end plate's extension
+// level at d_s (record 127), a tension stiffener or a diagonal's upper end, need it, as
+// the program's form asks for it: a diagonal alone (3) as well. The end plate's extension
 // stiffener and the additional stiffeners on the column and on the end plate's side are
 // parts alike: their thickness, weld throat and first distance, where their code names
 // them, and the distances between them as pitches. The extended plate's rows stand 403.65,
@@ -293,6 +294,16 @@ TEST_F(BadInputFile, EmptyPartsAndPitchesAreRefused)
         {"tension stiffener at no distance", "welded_ec3.dat", with(with(stiffeners, 11, 10), 127, 0),
          "record 127 (stiffener distance ds) = 0 must be greater than 0"},
         {"compression stiffener needs no distance", "welded_ec3.dat", with(with(stiffeners, 11, 1), 127, 0), ""},
+        {"diagonal at no distance", "welded_ec3.dat", with(with(stiffeners, 11, 3), 127, 0),
+         "record 127 (stiffener distance ds) = 0 must be greater than 0"},
+        {"diagonal distance without records", "welded_ec3.dat", {{11, 3}, {128, 140}, {129, 5}, {130, 15}},
+         "needs: 127"},
+        {"diagonal at its distance", "welded_ec3.dat", with(stiffeners, 11, 3), ""},
+        {"compression stiffener and diagonal at no distance", "welded_ec3.dat", with(with(stiffeners, 11, 8), 127, 0),
+         "record 127 (stiffener distance ds) = 0 must be greater than 0"},
+        {"haunch diagonal at no distance", "extended_endplate_ec3.dat",
+         with(with(with(stiffeners, 11, 18), 15, 1), 127, 0),
+         "record 127 (stiffener distance ds) = 0 must be greater than 0"},
         {"web plates without records", "extended_endplate_ec3.dat", {{10, 1}}, "needs: 124, 125"},
         {"web plate thickness 0", "extended_endplate_ec3.dat", {{10, 2}, {124, 0}, {125, 200}},
          "record 124 (web plate thickness) = 0 must be greater than 0"},
@@ -372,6 +383,180 @@ TEST_F(BadInputFile, EmptyPartsAndPitchesAreRefused)
         EXPECT_NE(protocol.find(c.said), std::string::npos) << protocol;
         EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
     }
+}
+
+// Bolt holes that overlap, or reach past the edge of their plate, are no bolt group: the
+// extended end plate (490 x 200, holes d0 = 22 mm of record 132; rows at e1 = 50 and
+// pitches 100 and 90, the columns e = 50 from the side edges) with each least distance
+// 0.1 mm short, met and passed: a pitch of d0 = 22 (record 59), the first row d0/2 = 11
+// below the plate's top (57), the columns 11 from its sides (55), the gauge 200 - 2 e
+// of d0 (e = 89.1 gives 21.8, 89 gives 22, 88.9 gives 22.2) and the last row 11 above
+// its lower edge (pitch 2 of 329.1 puts it at 50 + 100 + 329.1 = 479.1, 10.9 from 490).
+// Short of it, the read refuses the file naming the records and the hole; met, the
+// distance is the hole's own (a gauge of 22 leaves the column flange's m below 0, which
+// the column flange refuses for itself). A pitch of d0 gives the bearing factor
+// p1 / (3 d0) - 1/4 = 22 / 66 - 0.25 = 0.083, its least: no factor below 0 is printed.
+TEST_F(BadInputFile, HolesThatOverlapAreRefused)
+{
+    const char* overlap = "(record 132): the holes of two bolts overlap.";
+    const char* past = "(record 132): the hole reaches past the edge of the plate.";
+    // The first row moved up to e1, the second kept where it is (e1 + p1 = 150).
+    const auto firstRow = [](double e1) { return std::map<int, double>{{57, e1}, {58, 150 - e1}}; };
+    const struct Case {
+        const char* name;
+        std::map<int, double> records;  // each in place of the example's line
+        const char* said;               // "" for a joint the holes do not refuse
+        const char* end;
+    } cases[] = {
+        {"pitch 0.1 short of d0", {{59, 21.9}},
+         "Data error: record 59 (end plate pitch 2) = 21.9 mm lies below the hole diameter d0 = 22 mm", overlap},
+        {"pitch d0", {{59, 22}}, "", ""},
+        {"pitch 0.1 beyond d0", {{59, 22.1}}, "", ""},
+        {"pitch of the report, 15", {{59, 15}},
+         "Data error: record 59 (end plate pitch 2) = 15 mm lies below the hole diameter d0 = 22 mm", overlap},
+        {"first row 0.1 short of d0/2", firstRow(10.9),
+         "Data error: record 57 (end plate e1) = 10.9 mm lies below half the hole diameter, d0/2 = 11 mm", past},
+        {"first row d0/2", firstRow(11), "", ""},
+        {"first row 0.1 beyond d0/2", firstRow(11.1), "", ""},
+        {"columns 0.1 short of d0/2", {{55, 10.9}},
+         "Data error: record 55 (end plate edge distance e) = 10.9 mm lies below half the hole diameter, "
+         "d0/2 = 11 mm", past},
+        {"columns d0/2", {{55, 11}}, "", ""},
+        {"columns 0.1 beyond d0/2", {{55, 11.1}}, "", ""},
+        {"gauge 0.2 short of d0", {{55, 89.1}},
+         "Data error: records 50, 55 give the bolt columns a gauge w = 21.8 mm, below d0 = 22 mm", overlap},
+        {"gauge d0", {{55, 89}}, "", ""},
+        {"gauge 0.2 beyond d0", {{55, 88.9}}, "", ""},
+        {"last row 0.1 short of d0/2", {{59, 329.1}},
+         "Data error: records 49, 57 to 59 leave 10.9 mm below the last bolt row, less than d0/2 = 11 mm", past},
+        {"last row d0/2", {{59, 329}}, "", ""},
+        {"last row 0.1 beyond d0/2", {{59, 328.9}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        std::vector<std::string> lines;
+        for (const std::string& l : example(s)) {
+            int n = 0;
+            if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || !c.records.contains(n))
+                lines.push_back(l);
+        }
+        for (const auto& [n, v] : c.records)
+            lines.push_back(record(n, v));
+        writeLines(s.path, lines);
+        const int result = joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        if (*c.said != '\0') {
+            EXPECT_EQ(result, 0);
+            EXPECT_NE(protocol.find(std::string(" 1   ") + c.said + " " + c.end), std::string::npos) << protocol;
+            EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
+            continue;
+        }
+        EXPECT_EQ(protocol.find("the hole diameter"), std::string::npos) << protocol;
+        EXPECT_EQ(protocol.find("bolt columns a gauge"), std::string::npos) << protocol;
+        if (c.records.contains(55) && c.records.at(55) > 80)
+            continue;  // the column flange refuses its m <= 0
+        EXPECT_EQ(result, 1) << protocol;
+        // Every bearing factor of the note is at least 0.
+        for (const std::string& l : readLinesOf(s.work + "CALCNOTE1.OUT")) {
+            if (l.find("ALPHA") == std::string::npos && l.find("(3d0)") == std::string::npos)
+                continue;
+            EXPECT_EQ(l.find('-', l.find('=')), std::string::npos) << l;
+        }
+        if (c.records.contains(59) && c.records.at(59) == 22)
+            EXPECT_NE(readAll(s.work + "CALCNOTE1.OUT").find("p1/(3d0)-0.25 =        0.08"), std::string::npos);
+    }
+}
+
+// A pitch of 0 given after the end plate's last row ends its rows, as a pitch that the
+// file leaves out does; the protocol says which rows the file gives, where a pitch of 0
+// before a row (record 58 = 0 with 59 given) is no geometry and refused. The extended
+// end plate: rows at e1 (57), then pitches 100 (58) and 90 (59).
+TEST_F(BadInputFile, PitchOfZeroSaysWhichRowsTheFileGives)
+{
+    const struct Case {
+        std::map<int, double> records;
+        std::int32_t result;
+        const char* said;
+    } cases[] = {
+        {{{59, 0}}, 1, " 2   Record 59 = 0 ends the end plate's bolt rows; rows given: 2."},
+        {{{59, 0}, {60, 0}, {66, 0}}, 1, " 2   Record 59 = 0 ends the end plate's bolt rows; rows given: 2."},
+        {{{60, 0}}, 1, " 2   Record 60 = 0 ends the end plate's bolt rows; rows given: 3."},
+        {{{58, 0}, {59, 0}}, 1, " 2   Record 58 = 0 ends the end plate's bolt rows; rows given: 1."},
+        {{{58, 0}}, 0, " 1   Data error: record 58 (end plate pitch 1) = 0 must be greater than 0."},
+    };
+    for (const Case& c : cases) {
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        std::vector<std::string> lines;
+        for (const std::string& l : example(s)) {
+            int n = 0;
+            if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || !c.records.contains(n))
+                lines.push_back(l);
+        }
+        for (const auto& [n, v] : c.records)
+            lines.push_back(record(n, v));
+        writeLines(s.path, lines);
+        EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), c.result) << c.said;
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        EXPECT_NE(protocol.find(c.said), std::string::npos) << protocol;
+    }
+    // Without a line of 0 the rows end where the file's pitches do, and nothing is said.
+    Folders s;
+    std::filesystem::create_directories(s.work);
+    writeLines(s.path, example(s));
+    EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), 1);
+    EXPECT_EQ(readAll(s.work + "PROTOCOL.OUT").find("bolt rows; rows given"), std::string::npos);
+}
+
+// A moment joint joins I or H sections: a beam or a column written as a tube (3 RHS,
+// 4 CHS, as the program's members have them) is refused with its code's range and a line
+// that says why, never calculated as an H section of its walls.
+TEST_F(BadInputFile, HollowMembersAreRefused)
+{
+    const struct {
+        int record, code;
+        const char* said;
+    } cases[] = {
+        {3, 3, " 1   Beam code out of range (record 3)."},
+        {3, 4, " 1   Beam code out of range (record 3)."},
+        {4, 3, " 1   Column code out of range (record 4)."},
+        {4, 4, " 1   Column code out of range (record 4)."},
+    };
+    const std::string why = " 1   A hollow section (3 RHS, 4 CHS) is no I or H section.";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        std::vector<std::string> lines;
+        for (const std::string& l : example(s)) {
+            int n = 0;
+            if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || n != c.record)
+                lines.push_back(l);
+        }
+        lines.push_back(record(c.record, c.code));
+        writeLines(s.path, lines);
+        EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), 0);
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        const auto at = protocol.find(c.said);
+        ASSERT_NE(at, std::string::npos) << protocol;
+        EXPECT_EQ(protocol.find(why, at), protocol.find('\n', at) + 1) << protocol;
+        EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
+    }
+    // A code out of range that names no tube gets no such line.
+    Folders s;
+    std::filesystem::create_directories(s.work);
+    std::vector<std::string> lines;
+    for (const std::string& l : example(s)) {
+        int n = 0;
+        if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || n != 3)
+            lines.push_back(l);
+    }
+    lines.push_back(record(3, 5));
+    writeLines(s.path, lines);
+    EXPECT_EQ(joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size())), 0);
+    EXPECT_EQ(readAll(s.work + "PROTOCOL.OUT").find("hollow section"), std::string::npos);
 }
 
 // The examples delivered with the program name Windows folders: put anywhere, each is

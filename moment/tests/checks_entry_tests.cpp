@@ -70,7 +70,10 @@ std::vector<Line> code(int text) { return {{1, text}, {3, 601}}; }
 const Refused kRefused[] = {
     {"configuration 6", [](JointFile& j) { j.set(2, 6); }, code(603)},
     {"configuration -6", [](JointFile& j) { j.set(2, -6); }, code(603)},
-    {"beam code 3", [](JointFile& j) { j.set(3, 3); }, code(604)},
+    // A tube (3 RHS, 4 CHS) is out of range, and the reader says why.
+    {"beam code 3", [](JointFile& j) { j.set(3, 3); }, {{1, 604}, {1, 748}, {3, 601}}},
+    {"column code 4", [](JointFile& j) { j.set(4, 4); }, {{1, 605}, {1, 748}, {3, 601}}},
+    {"beam code 5", [](JointFile& j) { j.set(3, 5); }, code(604)},
     {"column code -1", [](JointFile& j) { j.set(4, -1); }, code(605)},
     {"end-plate code 6", [](JointFile& j) { j.set(5, 6); }, code(606)},
     {"top cleat kind 2", [](JointFile& j) { j.set(6, 2); }, code(607)},

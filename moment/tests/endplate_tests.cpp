@@ -181,7 +181,9 @@ TEST(EndPlate, FlushPlateGroupOfTheTwoFlangeRows) {
 
 TEST(EndPlate, NoPlateBetweenBoltAndWeldIsRefused) {
   ScratchDir work("endplate-badm");
-  load(JointFile{}.set(55, 95), work);  // w = 200 − 190 = 10 < tw
+  // The holes just clear each other (w = 200 − 2·89 = 22 = d0), and the web welds
+  // leave no plate between bolt and weld: m = (22 − 8)/2 − 0.8√2·10 = −4.3 mm.
+  load(JointFile{}.set(55, 89).set(121, 10), work);
   stage(1);
   std::int32_t flag = 0;
   comp5(flag);

@@ -250,13 +250,17 @@ TEST(MomentWriter, WeldedBeamWritesItsThroat)
     EXPECT_FALSE(hasRecord(lines, 24));
 }
 
-TEST(MomentWriter, RectangularHollowBeamCountsAsRolledWithAThroatRecord)
+// A tube is written as what it is (3 RHS, 4 CHS), never as a rolled I section whose
+// walls the library would take for flanges and a web: the library refuses its code.
+TEST(MomentWriter, HollowMembersAreWrittenAsWhatTheyAre)
 {
     CalcEnv env;
-    const auto lines = writtenWith(env, [](TJointData& j) { j.b->proftyp = TMember::kRHS; });
-    EXPECT_TRUE(has(lines, rec(3, 1, "Code for beam (0=none, 1=rolled, 2=welded, 3=RHS, 4=CHS)")));
+    auto lines = writtenWith(env, [](TJointData& j) { j.b->proftyp = TMember::kRHS; });
+    EXPECT_TRUE(has(lines, rec(3, 3, "Code for beam (0=none, 1=rolled, 2=welded, 3=RHS, 4=CHS)")));
     EXPECT_TRUE(hasRecord(lines, 25));
     EXPECT_FALSE(hasRecord(lines, 24));
+    lines = writtenWith(env, [](TJointData& j) { j.c->proftyp = TMember::kCHS; });
+    EXPECT_TRUE(has(lines, rec(4, 4, "Code for column (0=none, 1=rolled, 2=welded, 3=RHS, 4=CHS)")));
 }
 
 TEST(MomentWriter, InteractionWritesBothForceGroups)

@@ -11,6 +11,8 @@
 #include "model/mylib.h"
 #include "model/plate.h"
 
+#include "common/momentfile.h"
+
 #include "detailingsamples.h"
 #include "jointsamples.h"
 #include "testsupport.h"
@@ -291,8 +293,9 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          "47 " + LE + " " + e2h + " " + LE + " 82"},  // w <= 200 - 52.8, w >= 74.8
         {"edge distance under 1.2 d0 on the column's weak axis", [](TJointData& j) {
              j.c->strong = false, j.ep->Bolts->p2 = {25, 150, 25}, j.b_bp = 97;
-         // Only the beam web's weld bounds the gauge: w > 7.1 + 2 x 0.8 x 1.4142 x 5.
-         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 90"},
+         // Only the two holes of a row bound the gauge: w >= d0 = 22 (the beam web's weld
+         // asks less, w > 7.1 + 2 x 0.8 x 1.4142 x 5 = 18.4).
+         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 89"},
         {"rows too close for wide washers", [](TJointData& j) {  // 60 < 70
              WideWashers(j), j.ep->Bolts->p1 = {45, 115, 60, 200};
          // Row 3 at 160 + p2 + 35 <= 400 - 11.31 - 10.7.
@@ -751,5 +754,46 @@ TEST_F(Detailing, EachRequirementTypedClearsItsFindings)
             const TCheckReport after = typeIn(all, high, typed);
             EXPECT_EQ(after.Errors + after.Warnings, 0) << "typed: " << typed << "\n" << after.Text;
         }
+    }
+}
+
+namespace {
+
+/// A data file's codes as the moment library's reader sees them: the stiffener code
+/// (record 11) alone, every other record 0.
+class StiffenerCodeOnly final : public zub::momentfile::Source {
+public:
+    explicit StiffenerCodeOnly(int code) : code_(code) {}
+    bool given(int n) const override { return n == 11; }
+    double value(int n) const override { return n == 11 ? code_ : 0.0; }
+    double first(int n) const override { return value(n); }
+    int switchValue(zub::momentfile::Switch) const override { return 0; }
+
+private:
+    int code_;
+};
+
+}  // namespace
+
+// The distance d_s is asked for by the form's check exactly where the calculation's
+// reader needs it (record 127 above 0), for each of the 27 layouts: where the layout has
+// a tension stiffener or a diagonal, whose upper end it places (3, 4, 8, 9, 18, 19,
+// 21 and 22 among them, which the reader once took without it; 27 with its tension
+// stiffener, which the form once did not ask for).
+TEST_F(Detailing, StiffenerDistanceIsAskedWhereTheCalculationNeedsIt)
+{
+    const zub::momentfile::Record& ds = *zub::momentfile::recordOf(127);
+    const std::string missing = Check("NotComplete") + " (d " + LE + " 0)";
+    for (int code = 1; code <= 27; ++code) {
+        SCOPED_TRACE(code);
+        TJointData j;
+        Clean(j);
+        j.hb->SetPresent(code >= 15);
+        j.Cod_s = code;
+        j.d_s = 0;
+        const bool reader = zub::momentfile::needed(ds, StiffenerCodeOnly(code));
+        EXPECT_EQ(Detail(j).has(missing), reader);
+        const bool tensionOrDiagonal = (code >= 2 && code <= 11) || code == 13 || code == 14 || code >= 17;
+        EXPECT_EQ(reader, tensionOrDiagonal);
     }
 }

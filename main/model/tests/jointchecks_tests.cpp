@@ -8,6 +8,7 @@
 #include "model/material.h"
 #include "model/member.h"
 #include "model/notch.h"
+#include "model/pitchlabels.h"
 #include "model/plate.h"
 
 #include "jointsamples.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 using namespace modeltest;
@@ -376,20 +378,22 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         // Gauge 200 - 2 x 92 = 16: beam m = (16 - 7.1) / 2 - 5.66 = -1.2; it needs
         // w > 7.1 + 2 x 5.66 = 18.4: e2 <= 90. A column on its weak axis takes the plate on
         // its web.
+        // Holes 24 apart (d0 22) by web welds of 10: m = (24 - 7.1) / 2 - 0.8 sqrt2 x 10 =
+        // -2.86 <= 0; they clear the welds from w > 7.1 + 1.6 sqrt2 x 10 = 29.73, e2 <= 85.
         {"bolt columns in the beam's web", MomentEC3, 1,
-         [](TJointData& j) { j.c->strong = false; j.ep->Bolts->p2 = {92, 16, 92}; }, true,
-         Text("Plate", "BoltColumnInBeamWeb"), "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 90"},
+         [](TJointData& j) { j.c->strong = false; j.ep->awb_w = 10; j.ep->Bolts->p2 = {88, 24, 88}; }, true,
+         Text("Plate", "BoltColumnInBeamWeb"), "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 85"},
         // Gauge 150 on a 200 mm plate from e2 = 50: the second column's M20 hole (d0 22)
         // reaches 50 + 150 + 11 = 211 mm.
         {"bolt column past the plate's side", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->p2 = {50, 150, 0}; }, true,
          LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), 39.0, 211.0, 200.0}),
-         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 90"},
+         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 89"},
         // e2 = 10 with M20 (d0 22): the first hole starts 10 - 11 = -1 mm off the plate.
         {"bolt column past the plate's near side", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->p2 = {10, 150, 0}; }, true,
          LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), -1.0, 171.0, 200.0}),
-         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 90"},
+         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 89"},
         {"three bolt columns in an end plate", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->n2 = 3; j.ep->Bolts->p2 = {50, 50, 50, 50}; }, true,
          Text("Plate", "BoltColumns"), ""},
@@ -400,9 +404,12 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("Endplate", "Horiz") + " p1 \\f3 " + '\xB3' + "\\f0  90 mm"},
         {"BS cleat too thick", WebCleatsBS, 3, [](TJointData& j) { j.cl2->Angle->SetSize("100x100x12"); }, false,
          Text("Cleat", "Chk_BS_Simple1"), ""},
-        // Two lines that find room on the leg: the rule, not the room, refuses them.
+        // Two lines that find room on the leg (M16, holes of 18 at 41 and 59 of its 90,
+        // 41 x 2 + 8.5 = 90.5 >= 90 apart across the web, 31 >= 1.25 x 18 from the toe):
+        // the rule, not the room, refuses them.
         {"BS two bolt lines in the column leg", WebCleatsBS, 3,
-         [](TJointData& j) { j.cl2->ColumnBolts->n1 = 2; j.cl2->ColumnBolts->p1 = {45, 17, 28}; }, true,
+         [](TJointData& j) { Bolts(*j.cl2->ColumnBolts, "M16", "8.8", 2, {41, 18, 31}, 3, {50, 90, 90, 50}); },
+         true,
          Text("Cleat", "Chk_BS_Simple3"), ""},
         {"BS cross-centres below 90", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p1 = {35, 45}; }, false,
          Text("Cleat", "Chk_BS_Simple7"), std::string("g \\f3 ") + '\xB3' + "\\f0  90 mm"},
@@ -645,8 +652,9 @@ TEST_F(JointChecks, OneBoltColumnStandsInBothWebs)
 // data not yet given stays silent until it is given. The end plate of a new joint has
 // no width and no edge distance e2: the loading page finds nothing, the end plate's page
 // and all pages list what is missing but not the bolt columns beside the webs, which
-// stand nowhere yet. Given, with the gauge 200 - 2 x 92 = 16 mm too small, the rule
-// speaks under the end plate's heading, and the loading page still finds nothing.
+// stand nowhere yet. Given, with the gauge 200 - 2 x 88 = 24 mm too small for web welds
+// of 10 (their holes of 22 clear each other), the rule speaks under the end plate's
+// heading, and the loading page still finds nothing.
 TEST_F(JointChecks, PageCheckSpeaksUnderItsHeadingOfDataGiven)
 {
     const auto lineOf = [](const Report& r, const std::string& text) {
@@ -672,7 +680,8 @@ TEST_F(JointChecks, PageCheckSpeaksUnderItsHeadingOfDataGiven)
     TJointData given;
     MomentEC3(given);
     given.c->strong = false;
-    given.ep->Bolts->p2 = {92, 16, 92};
+    given.ep->awb_w = 10;
+    given.ep->Bolts->p2 = {88, 24, 88};
     const Report page = RunCheck(given, 1, "SheetEndPlate");
     EXPECT_EQ(page.errors, 1);
     ASSERT_GE(lineOf(page, heading), 0);
@@ -1038,4 +1047,88 @@ TEST_F(JointChecks, FinPlateWeldFindingStandsUnderTheWelds)
     EXPECT_GE(lineOf(r, finPlate + "... OK."), 0);
     EXPECT_TRUE(RunCheck(j, 3, "SheetWelds").has(Text("Plate", "Chk_BS_Simple3")));
     EXPECT_EQ(RunCheck(j, 3, "SheetFinPlate").errors, 0);
+}
+
+// Holes that overlap, or reach past the plate's edge, are no bolt group: the end plate of
+// the moment joint (M20, holes d0 = 22; rows at 50, 150, 300 of 400, columns 50 from the
+// sides of 200 at a gauge of 100), each least distance 0.1 mm short, met and passed, as
+// the moment library's reader takes them: a pitch and the gauge of d0 = 22, the first row
+// and the last d0/2 = 11 from the plate's top and bottom. Short of a pitch, the finding
+// names the entry and asks for d0; met, the code's own 2.2 d0 is what is left to say.
+TEST_F(JointChecks, HolesThatOverlapAreRefused)
+{
+    const std::string overlap = Text("BoltGroup", "HolesOverlap").substr(0, Text("BoltGroup", "HolesOverlap").find(':'));
+    const std::string outside = Text("BoltGroup", "BoltsOutside").substr(0, Text("BoltGroup", "BoltsOutside").find('('));
+    const struct Case {
+        const char* name;
+        std::array<double, 12> p1, p2;
+        std::string finding;  // empty: none of the holes' findings
+        std::string required;
+    } cases[] = {
+        {"pitch 0.1 short of d0", {50, 100, 21.9, 228.1}, {50, 100, 50},
+         LangFormat("BoltGroup", "HolesOverlap", {GridEntryName(gridVertical, 2, 3), 21.9, 22.0}),
+         GridEntryName(gridVertical, 2, 3) + " \\f3 \xB3\\f0  22 mm"},
+        {"pitch d0", {50, 100, 22, 228}, {50, 100, 50}, "", ""},
+        {"pitch 0.1 beyond d0", {50, 100, 22.1, 227.9}, {50, 100, 50}, "", ""},
+        {"gauge 0.1 short of d0", {50, 100, 150, 100}, {50, 21.9, 128.1},
+         LangFormat("BoltGroup", "HolesOverlap", {GridEntryName(gridHorizontal, 1, 2), 21.9, 22.0}),
+         GridEntryName(gridHorizontal, 1, 2) + " \\f3 \xB3\\f0  22 mm"},
+        {"gauge d0", {50, 100, 150, 100}, {50, 22, 128}, "", ""},
+        {"gauge 0.1 beyond d0", {50, 100, 150, 100}, {50, 22.1, 127.9}, "", ""},
+        {"first row 0.1 short of d0/2", {10.9, 139.1, 150, 100}, {50, 100, 50},
+         LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Verti"), -0.1, 311.0, 400.0}), ""},
+        {"first row d0/2", {11, 139, 150, 100}, {50, 100, 50}, "", ""},
+        {"first row 0.1 beyond d0/2", {11.1, 138.9, 150, 100}, {50, 100, 50}, "", ""},
+        {"last row 0.1 short of d0/2", {50, 100, 239.1, 10.9}, {50, 100, 50},
+         LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Verti"), 39.0, 400.1, 400.0}), ""},
+        {"last row d0/2", {50, 100, 239, 11}, {50, 100, 50}, "", ""},
+        {"last row 0.1 beyond d0/2", {50, 100, 238.9, 11.1}, {50, 100, 50}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData j;
+        MomentEC3(j);
+        TBoltData& g = *j.ep->Bolts;
+        ASSERT_DOUBLE_EQ(g.Bolt.d0, 22.0);
+        g.p1 = c.p1;
+        g.p2 = c.p2;
+        const Report r = RunCheck(j, 1);
+        if (c.finding.empty()) {
+            EXPECT_FALSE(r.has(overlap));
+            EXPECT_FALSE(r.has(outside));
+            continue;
+        }
+        EXPECT_TRUE(r.has(c.finding)) << c.finding;
+        if (!c.required.empty())
+            EXPECT_TRUE(r.has(c.required)) << c.required;
+    }
+}
+
+// A moment joint's beam and column are I or H sections: a tube in either place (CHS,
+// RHS, and the square SHS, which was taken for a rolled I section) is refused naming the
+// member and why; the same tube in a simple joint is none of the moment check's business.
+TEST_F(JointChecks, HollowMembersOfAMomentJointAreRefused)
+{
+    const struct {
+        bool beam;
+        const char* series;
+        const char* size;
+    } cases[] = {
+        {true, "CHS", "219.1x10"}, {true, "RHS", "300x200x10"}, {true, "SHS", "200x200x10"},
+        {false, "SHS", "200x200x10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.series);
+        TJointData j;
+        MomentEC3(j);
+        TMember& m = c.beam ? *j.b : *j.c;
+        Member(m, c.beam, c.series, c.size, "S 235");
+        ASSERT_FALSE(m.Caption.empty());
+        EXPECT_NE(m.proftyp, TMember::kRolled);
+        const std::string finding =
+            Text("MainInput", c.beam ? "Beam" : "Column") + ": " + c.series + " " + Text("CheckData", "HollowSection");
+        EXPECT_TRUE(RunCheck(j, 1).has(finding)) << finding;
+        j.SetFraming(1);
+        EXPECT_FALSE(RunCheck(j, 1).has(Text("CheckData", "HollowSection")));
+    }
 }

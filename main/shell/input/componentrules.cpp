@@ -33,12 +33,12 @@ bool StiffenerCodeFits(int codS, bool haunch)
 
 bool StiffenerLengthShown(int codS)
 {
-    return StiffenerLayout(codS).ownLength;
+    return StiffenerLayout(codS).hasLength();
 }
 
 bool StiffenerDistanceShown(int codS)
 {
-    return (codS >= 2 && codS <= 11) || codS == 13 || codS == 14 || (codS >= 17 && codS <= 27);
+    return StiffenerLayout(codS).hasDistance();
 }
 
 TStiffenerView StiffenerView(int codS, bool haunch)
