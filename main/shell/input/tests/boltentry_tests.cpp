@@ -687,9 +687,9 @@ TEST_F(PitchGrid, NarrowerPlateMovesTheEntryTypedLongestAgoInEveryOrder)
 }
 
 // A DIN 18800 joint with double web cleats, its leg on the beam shown when it was last
-// closed, opened again in the same form (as the main window does, joint after joint):
-// the tab in front and the leg the cleat marks are those of the leg whose entries the
-// grid holds, and each tab brings its own leg.
+// closed, opened again in the same form (as the main window does, joint after joint),
+// also after a joint without cleats: the tab in front and the leg the cleat marks are
+// those of the leg whose entries the grid holds, and each tab brings its own leg.
 TEST_F(BoltEntry, ReopenedCleatShowsTheLegItsGridHolds)
 {
     Project().SetDesignCode(2);
@@ -710,6 +710,9 @@ TEST_F(BoltEntry, ReopenedCleatShowsTheLegItsGridHolds)
         ASSERT_EQ(Entries(bolts, gridVertical), legs[leg]);
     }
     ASSERT_TRUE(F().Commit());
+    TJointData other;
+    jointsamples::fill(other, jointsamples::Kind::MomentEndPlate);
+    SaveJointToTable(table, other, /*append=*/true);
     const auto expectLeg = [&](int leg) {
         SCOPED_TRACE(leg == 0 ? "leg on the supporting member" : "leg on the beam");
         TBoltData* shown = leg == 0 ? joint.cl2->ColumnBolts.get() : joint.cl2->BeamBolts.get();
@@ -720,8 +723,15 @@ TEST_F(BoltEntry, ReopenedCleatShowsTheLegItsGridHolds)
         EXPECT_TRUE(shown->ShownInFrame);
         EXPECT_FALSE(other->ShownInFrame);
     };
-    for (int reopening = 0; reopening < 2; ++reopening) {
+    for (int reopening = 0; reopening < 3; ++reopening) {
         SCOPED_TRACE(reopening);
+        if (reopening == 2) {
+            // The joint without cleats in between.
+            table.Last();
+            ASSERT_TRUE(F().Load());
+            QApplication::processEvents();
+            ASSERT_TRUE(F().Commit());
+        }
         table.First();
         ASSERT_TRUE(F().Load());
         QApplication::processEvents();
