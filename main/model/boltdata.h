@@ -85,9 +85,13 @@ public:
     /// extent only once its count, its extent or one of its entries changes.
     std::array<bool, 2> ListAsRead{};
     /// The editor's memory of what the engineer typed, not stored: per direction (index
-    /// 0 direction 1) the entries of the spacing list typed in this session; an entry not
-    /// typed was copied, taken from the record or derived, and gives way first.
-    std::array<std::array<bool, 12>, 2> Typed{};
+    /// 0 direction 1) the entries of the spacing list typed in this session, each with
+    /// the number of its typing (`Typings` then), 0 where not typed; an entry not typed
+    /// was copied, taken from the record or derived, and gives way first, then the one
+    /// typed longest ago.
+    std::array<std::array<unsigned, 12>, 2> Typed{};
+    /// Entries typed in this group so far: the number of the next typing less one.
+    unsigned Typings = 0;
     /// Per direction, the extent the editor derived from the entries typed, as the
     /// owner's dimension was not given: it follows the entries until the dimension is
     /// given (any setting of the extent gives it).

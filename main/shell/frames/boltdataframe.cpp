@@ -288,6 +288,11 @@ void TFrameBoltData::Attach(TBoltData* group, QCheckBox* equalPitches, int grade
         group->OnRefresh = [this](TJointComponent*) { Refresh(); };
 }
 
+void TFrameBoltData::SetGradeCode(int gradeCode)
+{
+    gradeCode_ = gradeCode;
+}
+
 void TFrameBoltData::Refresh()
 {
     TBoltData* g = Group();
@@ -302,6 +307,9 @@ void TFrameBoltData::Refresh()
     EditCols->setRange(grid_.MinCount(gridHorizontal), grid_.MaxCount(gridHorizontal));
     EditRows->setRange(grid_.MinCount(gridVertical), grid_.MaxCount(gridVertical));
     grid_.Complete();
+    // A typed entry that gave way to the plate's new size is named in the status line.
+    if (const auto note = grid_.GaveWay(); note && OnStatusText)
+        OnStatusText(*note);
     EditNwash->setValue(g->Bolt.Washers);
     for (auto [edit, grid] : {std::pair{EditCols, gridHorizontal}, std::pair{EditRows, gridVertical}}) {
         const bool editable = grid_.CountEditable(grid);
@@ -335,11 +343,12 @@ void TFrameBoltData::fillGrid(int grid)
         }
         const QString shown = QString::fromStdString(rows[r].value);
         // The cell being typed in keeps the user's text; once its number is taken, it
-        // shows it as every cell does ("37.5" typed on a German screen shows "37,5"),
-        // in place, as the cell's own change is still being handled.
+        // shows it as every cell does ("37.5" typed on a German screen shows "37,5"; a 0
+        // that gave the entry back, what the entry now takes), in place, as the cell's
+        // own change is still being handled.
         if (QTableWidgetItem* edited = table->item(r, 1);
             edited && grid_.EditedGrid() == grid && grid_.EditedRow() == r) {
-            if (!typing_ && edited->text() != shown && FieldNumberOf(edited->text()) == FieldNumberOf(shown))
+            if (!typing_ && edited->text() != shown)
                 edited->setText(shown);
             continue;
         }
@@ -381,8 +390,12 @@ void TFrameBoltData::cellTyped(int grid, int row, int column)
             QMetaObject::invokeMethod(this, [this, why = *refusal] { refuse(why); }, Qt::QueuedConnection);
         return;
     }
+    // A typed entry that gave way to this one is named in the status line.
+    const std::optional<std::string> note = grid_.GaveWay();
     Refresh();
     redrawJoint();
+    if (note && OnStatusText)
+        OnStatusText(*note);
 }
 
 void TFrameBoltData::refuse(const std::string& why)
@@ -440,8 +453,11 @@ void TFrameBoltData::CountChanged(int grid, int count)
                 Qt::QueuedConnection);
         return;
     }
+    const std::optional<std::string> note = grid_.GaveWay();
     Refresh();
     redrawJoint();
+    if (note && OnStatusText)
+        OnStatusText(*note);
 }
 
 void TFrameBoltData::CountRefused(int grid, int typed)

@@ -28,6 +28,9 @@ public:
     /// offers (GradeListCode). The saved spacing lists are cleared.
     void Attach(TBoltData* group, QCheckBox* equalPitches, int gradeCode = 0);
     void Refresh();
+    /// The design code whose bolt grades the grade list offers, when the joint's kind
+    /// changes it; the list follows at the next refresh (the owner's, while present).
+    void SetGradeCode(int gradeCode);
 
     /// Redraws the joint's drawings after a change written straight into the group
     /// (counts, spacing, washers); the input form's redraw.

@@ -18,6 +18,83 @@ struct TUnit {
     int mult;  //!< 1, or 2 for a pair
 };
 
+/// What taking up a difference to the extent came to.
+struct TGiveWay {
+    bool room = true;
+    /// With room: the typed entry that gave way (the one typed of a pair), -1 where one
+    /// not typed did.
+    int typedEntry = -1;
+    /// Without room: what the entries that stay take, with the one that would give way
+    /// most at nothing [mm].
+    double least = 0.0;
+};
+
+/// The spacing list s (n + 1 entries, typed as the numbers t say) made to add up to E
+/// through one entry (with paired bolts, one pair) that gives way: an entry without a
+/// value first, then one that was not typed, then the one typed longest ago; among the
+/// entries alike the last edge distance, the first, then the pitches from the last
+/// (paired: the pair of edge distances, then the pitches from the middle out). The entry
+/// `typedIndex` (just typed) never gives way; after a count change only the last edge
+/// distance of a free list does. No entry is made zero or negative: where none can take
+/// the difference, nothing changes and the figure that decides is returned.
+TGiveWay GiveWay(std::array<double, 12>& s, std::array<unsigned, 12>& t, int n, double E, bool paired,
+                 int typedIndex, bool countChanged)
+{
+    const auto at = [&s](int k) -> double& { return s[static_cast<size_t>(k)]; };
+    const auto stamp = [&t](int k) { return t[static_cast<size_t>(k)]; };
+    double sum = 0.0;
+    for (int k = 0; k <= n; ++k)
+        sum += at(k);
+    std::vector<TUnit> units;
+    if (paired) {
+        units.push_back({0, n == 0 ? 1 : 2});
+        for (int k = n / 2; k >= 1; --k)
+            units.push_back({k, 2 * k == n ? 1 : 2});
+    } else {
+        units.push_back({n, 1});
+        if (!countChanged) {
+            units.push_back({0, 1});
+            for (int k = n - 1; k >= 1; --k)
+                units.push_back({k, 1});
+        }
+    }
+    const auto mirror = [n](const TUnit& u) { return u.mult == 2 ? n - u.k : u.k; };
+    const auto holds = [&](const TUnit& u, int k) { return k == u.k || k == mirror(u); };
+    const auto typedAt = [&](const TUnit& u) { return std::max(stamp(u.k), stamp(mirror(u))); };
+    std::vector<TUnit> order;
+    for (const bool valued : {false, true})
+        for (const TUnit& u : units)
+            if (!(typedIndex >= 0 && holds(u, typedIndex)) && typedAt(u) == 0 && (at(u.k) > 0) == valued)
+                order.push_back(u);
+    std::vector<TUnit> typedUnits;
+    for (const TUnit& u : units)
+        if (!(typedIndex >= 0 && holds(u, typedIndex)) && typedAt(u) > 0)
+            typedUnits.push_back(u);
+    std::stable_sort(typedUnits.begin(), typedUnits.end(),
+                     [&](const TUnit& a, const TUnit& b) { return typedAt(a) < typedAt(b); });
+    order.insert(order.end(), typedUnits.begin(), typedUnits.end());
+
+    for (const TUnit& u : order) {
+        const double v = (E - (sum - u.mult * at(u.k))) / u.mult;
+        if (!(v > kSame))
+            continue;
+        TGiveWay done;
+        if (typedAt(u) > 0)
+            done.typedEntry = stamp(u.k) >= stamp(mirror(u)) ? u.k : mirror(u);
+        at(u.k) = at(mirror(u)) = v;
+        t[static_cast<size_t>(u.k)] = t[static_cast<size_t>(mirror(u))] = 0;
+        return done;
+    }
+    // The figure that decides: what stays when the entry that could give way most is
+    // taken to nothing (everything, where no entry may give way).
+    TGiveWay refused;
+    refused.room = false;
+    refused.least = sum;
+    for (const TUnit& u : order)
+        refused.least = std::min(refused.least, sum - u.mult * at(u.k));
+    return refused;
+}
+
 }  // namespace
 
 void TBoltGrid::Attach(TBoltData* group)
@@ -26,6 +103,7 @@ void TBoltGrid::Attach(TBoltData* group)
     ClearEdited();
     saved_ = {};
     refusal_.reset();
+    gaveWay_.reset();
 }
 
 int TBoltGrid::Direction(int grid) const { return group_->DirectionShown(grid); }
@@ -40,7 +118,7 @@ std::array<double, 12>& TBoltGrid::list(int grid) const
     return Direction(grid) == 1 ? group_->p1 : group_->p2;
 }
 
-std::array<bool, 12>& TBoltGrid::typed(int grid) const
+std::array<unsigned, 12>& TBoltGrid::typed(int grid) const
 {
     return group_->Typed[static_cast<size_t>(Direction(grid) - 1)];
 }
@@ -71,7 +149,11 @@ double TBoltGrid::Entry(int grid, int index) const
 
 bool TBoltGrid::Typed(int grid, int index) const
 {
-    return typed(grid).at(static_cast<size_t>(index));
+    const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
+    const std::array<unsigned, 12>& t = typed(grid);
+    // The mirror of an entry typed in a pair stays with it.
+    const int mirror = Paired(grid) && index >= 0 && index <= n ? n - index : index;
+    return t.at(static_cast<size_t>(index)) > 0 || t.at(static_cast<size_t>(mirror)) > 0;
 }
 
 bool TBoltGrid::CountEditable(int grid) const
@@ -90,12 +172,11 @@ bool TBoltGrid::extentFollows(int grid) const
 TBoltGrid::TCompletion TBoltGrid::completeDirection(int grid, int typedIndex, bool countChanged)
 {
     std::array<double, 12>& s = list(grid);
-    std::array<bool, 12>& t = typed(grid);
+    std::array<unsigned, 12>& t = typed(grid);
     // A count the list cannot hold (from an old table) is laid out as far as it goes.
     const int n = std::clamp(countOf(grid), 1, TBoltData::MaxBolts);
     const double E = Extent(grid);
     const auto at = [&s](int k) -> double& { return s[static_cast<size_t>(k)]; };
-    const auto wasTyped = [&t](int k) { return t[static_cast<size_t>(k)]; };
     // A whole list as read from the record is shown as it stands: nothing it follows
     // from has changed since (a stored last edge distance is never made up anew).
     bool whole = true;
@@ -110,15 +191,17 @@ TBoltGrid::TCompletion TBoltGrid::completeDirection(int grid, int typedIndex, bo
         if (n == 1 && E > 0 && !follows) {
             // One bolt on the axis of symmetry: the two edge distances are equal.
             at(0) = at(1) = E / 2;
-            t[0] = t[1] = false;
+            t[0] = t[1] = 0;
             return {};
         }
-        // Symmetric about the axis: the half typed in is mirrored onto the other.
+        // Symmetric about the axis: the half typed in is mirrored onto the other. The
+        // mirror was not typed: the pair stays (or gives way) as the entry typed does.
         const bool upper = typedIndex >= 0 && 2 * typedIndex > n;
         for (int k = 0; 2 * k < n; ++k) {
             const int from = upper ? n - k : k, to = upper ? k : n - k;
             at(to) = at(from);
-            t[static_cast<size_t>(to)] = wasTyped(from);
+            if (from == typedIndex)
+                t[static_cast<size_t>(to)] = 0;
         }
     }
 
@@ -131,64 +214,16 @@ TBoltGrid::TCompletion TBoltGrid::completeDirection(int grid, int typedIndex, bo
     if (follows) {
         // The extent follows the entries once each has a value.
         if (given && std::fabs(sum - E) > kSame)
-            return {true, sum, 0.0, {}};
+            return {true, sum, 0.0, -1};
         return {};
     }
     if (!(E > 0) || std::fabs(sum - E) <= kSame)
         return {};
 
-    // The unknowns in the order they take up the rest.
-    std::vector<TUnit> units;
-    if (paired) {
-        units.push_back({0, n == 0 ? 1 : 2});
-        for (int k = n / 2; k >= 1; --k)
-            units.push_back({k, 2 * k == n ? 1 : 2});
-    } else {
-        units.push_back({n, 1});
-        if (!countChanged) {
-            units.push_back({0, 1});
-            for (int k = n - 1; k >= 1; --k)
-                units.push_back({k, 1});
-        }
-    }
-    const auto holds = [&](const TUnit& u, int k) { return k == u.k || (u.mult == 2 && k == n - u.k); };
-    const auto typedUnit = [&](const TUnit& u) { return wasTyped(u.k) || (u.mult == 2 && wasTyped(n - u.k)); };
-    // Only what the engineer did not type gives way: an entry without a value first,
-    // then one copied, read or derived. A typed entry is changed by its own typing only.
-    std::vector<TUnit> order;
-    std::vector<int> kept;  // the typed entries that stay, by index
-    for (int pass = 0; pass < 2; ++pass)
-        for (const TUnit& u : units) {
-            if (typedIndex >= 0 && holds(u, typedIndex))
-                continue;  // what was just typed stays
-            const bool isTyped = typedUnit(u);
-            if (isTyped && pass == 0) {
-                kept.push_back(u.k);
-                if (u.mult == 2 && n - u.k != u.k)
-                    kept.push_back(n - u.k);
-            }
-            if (!isTyped && (pass == 0) == !(at(u.k) > 0))
-                order.push_back(u);
-        }
-    for (const TUnit& u : order) {
-        const double v = (E - (sum - u.mult * at(u.k))) / u.mult;
-        if (v > kSame) {
-            at(u.k) = v;
-            t[static_cast<size_t>(u.k)] = false;
-            if (u.mult == 2) {
-                at(n - u.k) = v;
-                t[static_cast<size_t>(n - u.k)] = false;
-            }
-            return {};
-        }
-    }
-    // The figure that decides: what stays when the entry that could give way most is
-    // taken to nothing (everything, where no entry may give way).
-    double least = sum;
-    for (const TUnit& u : order)
-        least = std::min(least, sum - u.mult * at(u.k));
-    std::sort(kept.begin(), kept.end());
-    return {false, std::nullopt, least, kept};
+    const TGiveWay g = GiveWay(s, t, n, E, paired, typedIndex, countChanged);
+    if (g.room)
+        return {true, std::nullopt, 0.0, g.typedEntry};
+    return {false, std::nullopt, g.least, -1};
 }
 
 void TBoltGrid::deriveExtent(int grid, const TCompletion& c)
@@ -202,10 +237,20 @@ void TBoltGrid::deriveExtent(int grid, const TCompletion& c)
     group_->ExtentDerived[d] = true;
 }
 
+void TBoltGrid::noteGaveWay(int grid, const TCompletion& c)
+{
+    if (c.gaveWay < 0)
+        return;
+    const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
+    gaveWay_ = LangFormat("Endplate", "TypedGaveWay",
+                          {GridEntryName(grid, c.gaveWay, n), FrameNumberText(Entry(grid, c.gaveWay))});
+}
+
 void TBoltGrid::Complete()
 {
     if (!group_)
         return;
+    gaveWay_.reset();
     // A count below its direction's least (1, or 2 for bolts paired either side of a
     // web) is raised to it through the group's setters.
     group_->RaiseCountsToLeast();
@@ -213,41 +258,61 @@ void TBoltGrid::Complete()
     for (int grid : {gridHorizontal, gridVertical})
         done[grid - 1] = completeDirection(grid, editedGrid_ == grid ? editedRow_ - 1 : -1, false);
     for (int grid : {gridHorizontal, gridVertical})
+        noteGaveWay(grid, done[grid - 1]);
+    for (int grid : {gridHorizontal, gridVertical})
         deriveExtent(grid, done[grid - 1]);
 }
 
 bool TBoltGrid::TypeEntry(int grid, int row, double value)
 {
     refusal_.reset();
+    gaveWay_.reset();
     if (!group_ || (grid != gridHorizontal && grid != gridVertical) || row < 1 ||
         row > std::min(Count(grid), TBoltData::MaxBolts) + 1)
         return false;
     group_->RaiseCountsToLeast();
     const auto d = static_cast<size_t>(Direction(grid) - 1);
     std::array<double, 12>& s = list(grid);
-    std::array<bool, 12>& t = typed(grid);
+    std::array<unsigned, 12>& t = typed(grid);
     const std::array<double, 12> before = s;
-    const std::array<bool, 12> typedBefore = t;
+    const std::array<unsigned, 12> typedBefore = t;
     const bool asRead = group_->ListAsRead[d];
+    const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
     const auto k = static_cast<size_t>(row - 1);
-    s[k] = value;
-    // An entry cleared (or typed as 0) is not given: it gives way first.
-    t[k] = value > 0;
     group_->ListAsRead[d] = false;
+    if (!(value > 0)) {
+        // An entry typed as 0 (or cleared) is given back: it (with its mirror, where the
+        // bolts are paired) has no value and takes up what the others leave. Where they
+        // leave nothing, it keeps its value, no longer typed: it gives way first.
+        const auto mirror = static_cast<size_t>(Paired(grid) ? n - (row - 1) : row - 1);
+        s[k] = s[mirror] = 0.0;
+        t[k] = t[mirror] = 0;
+        TCompletion c = completeDirection(grid, -1, false);
+        if (!c.room) {
+            s[k] = before[k];
+            s[mirror] = before[mirror];
+            c = {};
+        }
+        editedRow_ = row;
+        editedGrid_ = grid;
+        const int other = grid == gridHorizontal ? gridVertical : gridHorizontal;
+        const TCompletion o = completeDirection(other, -1, false);
+        noteGaveWay(grid, c);
+        noteGaveWay(other, o);
+        deriveExtent(grid, c);
+        deriveExtent(other, o);
+        return true;
+    }
+    s[k] = value;
+    t[k] = ++group_->Typings;
     const TCompletion c = completeDirection(grid, row - 1, false);
     if (!c.room) {
-        const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
-        const std::string entry = GridEntryName(grid, row - 1, n);
-        if (c.kept.empty())
-            refusal_ = LangFormat("Endplate", "EntryDoesNotFit",
-                                  {entry, FrameNumberText(value), FrameNumberText(c.least),
-                                   FrameNumberText(Extent(grid))});
-        else
-            refusal_ = LangFormat("Endplate", "EntryMeetsTyped",
-                                  {entry, FrameNumberText(value), typedEntries(grid, c.kept, n),
-                                   FrameNumberText(c.least), FrameNumberText(Extent(grid))});
+        refusal_ = LangFormat("Endplate", "EntryDoesNotFit",
+                              {GridEntryName(grid, row - 1, n), FrameNumberText(value), FrameNumberText(c.least),
+                               FrameNumberText(Extent(grid))});
         s = before;
         t = typedBefore;
+        --group_->Typings;
         group_->ListAsRead[d] = asRead;
         return false;
     }
@@ -255,6 +320,8 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
     editedGrid_ = grid;
     const int other = grid == gridHorizontal ? gridVertical : gridHorizontal;
     const TCompletion o = completeDirection(other, -1, false);
+    noteGaveWay(grid, c);
+    noteGaveWay(other, o);
     deriveExtent(grid, c);
     deriveExtent(other, o);
     return true;
@@ -264,6 +331,7 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
 {
     ClearEdited();
     refusal_.reset();
+    gaveWay_.reset();
     if (!group_)
         return std::nullopt;
     const int min = MinCount(grid), max = MaxCount(grid);
@@ -272,10 +340,10 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
                std::to_string(max);
     const auto d = static_cast<size_t>(Direction(grid) - 1);
     std::array<double, 12>& s = list(grid);
-    std::array<bool, 12>& t = typed(grid);
+    std::array<unsigned, 12>& t = typed(grid);
     std::array<double, 12>& saved = saved_[grid == gridVertical];
     const std::array<double, 12> before = s, savedBefore = saved;
-    const std::array<bool, 12> typedBefore = t;
+    const std::array<unsigned, 12> typedBefore = t;
     const int countBefore = countOf(grid);
     const bool asRead = group_->ListAsRead[d];
     const int old = std::clamp(countBefore, 0, TBoltData::MaxBolts);
@@ -289,13 +357,13 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
     // (Its old entry is the old last edge distance, or nothing: never a pitch.)
     for (int k = std::max(old, 1); k <= n - 1; ++k) {
         s[k] = saved[k] > 0 ? saved[k] : s[k - 1];
-        t[k] = false;
+        t[k] = 0;
     }
     // The last edge distance moves to the new last position, where it takes up the rest.
     if (old >= 1 && lastEdge > 0)
         s[static_cast<size_t>(n)] = lastEdge;
     for (int k = n; k < 12; ++k)
-        t[static_cast<size_t>(k)] = false;
+        t[static_cast<size_t>(k)] = 0;
     const TCompletion c = completeDirection(grid, -1, true);
     if (!c.room) {
         double take = 0.0;  // from the edge to the last bolt
@@ -313,6 +381,7 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
         refusal_ = refused;
         return refused;
     }
+    noteGaveWay(grid, c);
     deriveExtent(grid, c);
     return std::nullopt;
 }
@@ -322,28 +391,30 @@ std::optional<std::string> TBoltGrid::ExtentRefusal(int grid, double extent, con
     if (!group_ || (grid != gridHorizontal && grid != gridVertical) || !(extent > 0))
         return std::nullopt;
     const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
-    const std::array<double, 12>& s = list(grid);
-    const std::array<bool, 12>& t = typed(grid);
-    double kept = 0.0;  // the typed entries
-    bool free = false;  // an entry that may give way, and must keep some room
-    std::vector<int> typedOnes;
-    for (int k = 0; k <= n; ++k) {
-        const auto i = static_cast<size_t>(k);
-        if (t[i] && s[i] > 0) {
-            kept += s[i];
-            typedOnes.push_back(k);
-        } else {
-            free = true;
+    // The grid as the new extent would leave it, on copies: nothing changes here.
+    std::array<double, 12> s = list(grid);
+    std::array<unsigned, 12> t = typed(grid);
+    double sum = 0.0;
+    for (int k = 0; k <= n; ++k)
+        sum += s[static_cast<size_t>(k)];
+    if (std::fabs(sum - extent) <= kSame || (Paired(grid) && n == 1))
+        return std::nullopt;
+    if (GiveWay(s, t, n, extent, Paired(grid), -1, false).room)
+        return std::nullopt;
+    // No entry can give way: where the entries kept as typed (a pair whole) take the
+    // extent, it is refused naming them; otherwise the entries stand as they are (the
+    // check then finds the bolts outside), as for an extent changed another way.
+    std::vector<int> kept;
+    double take = 0.0;
+    for (int k = 0; k <= n; ++k)
+        if (Typed(grid, k) && s[static_cast<size_t>(k)] > 0) {
+            kept.push_back(k);
+            take += s[static_cast<size_t>(k)];
         }
-    }
-    const std::string named = typedEntries(grid, typedOnes, n);
-    // Entries that give way must keep some room; typed ones alone fill it exactly, as
-    // none of them gives way to a wider plate either.
-    const bool fits = free ? kept < extent - kSame : std::fabs(kept - extent) <= kSame;
-    if (named.empty() || fits)
+    if (kept.empty() || take < extent - kSame)
         return std::nullopt;
     return LangFormat("Endplate", "ExtentDoesNotFit",
-                      {field, FrameNumberText(extent), named, FrameNumberText(kept)});
+                      {field, FrameNumberText(extent), typedEntries(grid, kept, n), FrameNumberText(take)});
 }
 
 std::string TBoltGrid::typedEntries(int grid, const std::vector<int>& indices, int n) const

@@ -11,12 +11,14 @@
 // entries once every entry has a value. Otherwise one entry takes up the difference: an
 // entry without a value first, then one that was not typed; among them the last edge
 // distance, the first, then the pitches from the last (with paired bolts either side of
-// an axis, the pair of edge distances, then the pitches from the middle out). A typed
-// entry changes only when it is typed again, and no entry is made zero or negative:
-// where nothing else can take the difference, the entry or count typed is refused
-// naming the typed entries that stay, and the owner's dimension is refused where the
-// typed entries do not fill it (see `ExtentRefusal`); an extent changed another way
-// leaves the entries as they stand (the check then finds the bolts outside).
+// an axis, the pair of edge distances, then the pitches from the middle out). Where
+// every other entry was typed (or none not typed can take it), the one typed longest
+// ago gives way, and `GaveWay` says so. An entry typed as 0 is given back: it takes up
+// the rest. No entry is made zero or negative: where no entry can take the difference,
+// the entry or count typed is refused with what the others would take, and the owner's
+// dimension where the entries kept as typed take it (see `ExtentRefusal`); otherwise an
+// extent no entry can give way to leaves the entries as they stand (the check then
+// finds the bolts outside).
 #pragma once
 
 #include "model/pitchlabels.h"
@@ -45,7 +47,8 @@ public:
     bool Paired(int grid) const;
     double Extent(int grid) const;
     double Entry(int grid, int index) const;
-    /// The entry was typed by the engineer (and stays when another is typed).
+    /// The entry was typed by the engineer, or is the mirror of one typed in a pair (it
+    /// stays when another is typed, until every other entry was typed after it).
     bool Typed(int grid, int index) const;
     /// The count edit is editable (it cannot be for a paired direction of at most two).
     bool CountEditable(int grid) const;
@@ -58,7 +61,7 @@ public:
     /// The entry of row `row` (1 = s[0]) of the grid was typed: stored, the lists
     /// completed. False when the row is no entry of the grid, or when the entry leaves no
     /// room for the others in the extent given (then nothing changes and `Refusal` says
-    /// why).
+    /// why). A value of 0 gives the entry back to the grid and is always taken.
     bool TypeEntry(int grid, int row, double value);
     /// A new count for the grid's direction. A count outside the limits is refused with
     /// the status text returned and nothing changes. Otherwise the list as it was is
@@ -68,13 +71,16 @@ public:
     /// rest. A count whose bolts the extent given cannot hold is refused (the text
     /// returned, nothing changed).
     std::optional<std::string> ChangeCount(int grid, int count);
-    /// A new extent of the grid's direction (the owner's dimension `field` typed): the
-    /// entries not typed may give way to it, a typed one never does. Refused, with the
-    /// text returned naming the typed entries, when they leave no room in it; nothing
-    /// changes here either way.
+    /// A new extent of the grid's direction (the owner's dimension `field` typed): an
+    /// entry gives way to it as to a typed entry. Refused, with the text returned naming
+    /// the entries kept as typed and what they take, where no entry can give way and
+    /// those alone take the extent; nothing changes here either way.
     std::optional<std::string> ExtentRefusal(int grid, double extent, const std::string& field) const;
     /// Why the last entry or count was refused for want of room; none when it was taken.
     const std::optional<std::string>& Refusal() const { return refusal_; }
+    /// The typed entry that gave way in the last typing, count or completion, with its
+    /// new value, for the status line; none when no typed entry gave way.
+    const std::optional<std::string>& GaveWay() const { return gaveWay_; }
     /// Ends the typing (after every refresh).
     void ClearEdited() { editedRow_ = 0; editedGrid_ = gridNone; }
 
@@ -97,12 +103,12 @@ private:
         /// Without room: what the entries that stay take at the least, with the one that
         /// would give way most at nothing [mm].
         double least = 0.0;
-        /// Without room: the typed entries that stayed (indices), which the refusal names.
-        std::vector<int> kept;
+        /// With room: the typed entry that gave way (index), -1 none.
+        int gaveWay = -1;
     };
     int& countOf(int grid) const;
     std::array<double, 12>& list(int grid) const;
-    std::array<bool, 12>& typed(int grid) const;
+    std::array<unsigned, 12>& typed(int grid) const;
     bool extentFollows(int grid) const;
     /// Completes the grid's list; `typedIndex` the entry just typed (-1 none); after a
     /// count change only the last edge distance takes up the rest of a free direction.
@@ -111,10 +117,13 @@ private:
     std::string typedEntries(int grid, const std::vector<int>& indices, int n) const;
     /// Gives the owner the extents derived.
     void deriveExtent(int grid, const TCompletion& c);
+    /// Keeps the status text naming a typed entry that gave way.
+    void noteGaveWay(int grid, const TCompletion& c);
 
     TBoltData* group_ = nullptr;
     int editedRow_ = 0;
     int editedGrid_ = gridNone;
     std::array<std::array<double, 12>, 2> saved_{};
     std::optional<std::string> refusal_;
+    std::optional<std::string> gaveWay_;
 };

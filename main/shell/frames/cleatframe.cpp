@@ -214,6 +214,15 @@ void TFrameCleat::TabChanged()
     }
 }
 
+void TFrameCleat::SetGradeCode(int designCode)
+{
+    designCode_ = designCode;
+    FrameBoltData1->SetGradeCode(designCode);
+    Refresh();
+    if (cleat_ && cleat_->Present)
+        FrameBoltData1->Refresh();
+}
+
 void TFrameCleat::Refresh()
 {
     if (!cleat_ || !cleat_->Present)

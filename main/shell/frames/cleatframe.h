@@ -24,6 +24,9 @@ public:
     /// `beam` gives the height on which a web cleat is centred.
     void Attach(TCleat* cleat, int designCode, TMember* beam);
     void Refresh();
+    /// The design code whose grades the angle's and its bolts' lists offer, when the
+    /// joint's kind changes it (GradeListCode); the lists follow.
+    void SetGradeCode(int designCode);
     /// The bolt-group frame shows the leg of the chosen tab (0 on the supporting
     /// member, 1 on the beam).
     void TabChanged();

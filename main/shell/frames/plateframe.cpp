@@ -164,6 +164,13 @@ void TFramePlate::Attach(TPlate* plate, int designCode)
     plate_->SetEqualPitches(false);
 }
 
+void TFramePlate::SetGradeCode(int designCode)
+{
+    designCode_ = designCode;
+    FrameBoltData1->SetGradeCode(designCode);
+    Refresh();
+}
+
 void TFramePlate::Refresh()
 {
     if (!plate_ || !plate_->Present)

@@ -24,6 +24,9 @@ public:
 
     void Attach(TPlate* plate, int designCode);
     void Refresh();
+    /// The design code whose grades the plate's and its bolts' lists offer, when the
+    /// joint's kind changes it (GradeListCode); the lists follow.
+    void SetGradeCode(int designCode);
 
     TPlate* Plate() const { return plate_; }
 

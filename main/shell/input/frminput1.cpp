@@ -17,6 +17,7 @@
 #include "input_forces.h"
 #include "input_welds.h"
 #include "inputsummary.h"
+#include "weldrules.h"
 #include "shell/frames/jointpaintbox.h"
 #include "shell/frames/materiallist.h"
 #include "shell/frames/memberframe.h"
@@ -973,6 +974,7 @@ void TFrmInput1::TabSheetComponentsShow()
 void TFrmInput1::attachFrames()
 {
     const int code = GradeListCode(context_.designCode, joint_.Framing);
+    gradeCode_ = code;
     TabCtrlMemberSectionChange();
     FrameNotch1->Attach(joint_.b->Notch.get());
     FrameEndPlate->Attach(joint_.ep.get(), code);
@@ -1030,7 +1032,7 @@ void TFrmInput1::BtnUserMatClick(bool beam)
     TMember& m = beam ? *joint_.b : *joint_.c;
     if (EditUserMaterial(*m.Material,
                          {LangText("Beam data", "Flange"), LangText("Beam data", "Web")},
-                         context_.designCode, this)) {
+                         GradeListCode(context_.designCode, joint_.Framing), this)) {
         joint_.Modified = true;
         fillMaterials(beam);
         TabCtrlMemberSectionChange();
@@ -1638,6 +1640,20 @@ void TFrmInput1::JointChanged()
     ++memberGuard_;  // the rules set members present; the lists follow below
     ApplyJointKindRules(joint_, rules);
     --memberGuard_;
+    // A joint with welds holds its throats from the start, whether their page is
+    // shown or not: what the page would show is what is checked and calculated.
+    ApplyWeldDefaults(joint_);
+    // The grades offered are those the joint's calculation takes: a moment joint of a
+    // BS 5950-1 project is calculated to Eurocode 3, alike for its members and plates.
+    if (const int code = GradeListCode(context_.designCode, joint_.Framing); code != gradeCode_) {
+        gradeCode_ = code;
+        FrameEndPlate->SetGradeCode(code);
+        FrameFinPlate->SetGradeCode(code);
+        FrameCleat1->SetGradeCode(code);
+        FrameCleat2->SetGradeCode(code);
+        fillMaterials(true);
+        fillMaterials(false);
+    }
     showKind(rules);
     UpdateJointSummary();
     RedrawJoint();

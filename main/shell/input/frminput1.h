@@ -278,6 +278,7 @@ private:
     int repaintRequests_ = 0;
     QWidget* shownSheet_ = nullptr;  // the sub-page of PgCtrlComp shown last
     int loadedConnection_ = 0;       // the connection the joint had when it was loaded
+    int gradeCode_ = 0;              // the design code whose grades the lists offer
     std::optional<TTable::TBuffer> unchanged_;  // what a commit would have stored when shown
     int lookDepth_ = 0;                         // page set-ups running
 };

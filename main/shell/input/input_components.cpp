@@ -94,7 +94,7 @@ void TComponentPage::addMaterial(QWidget* parent, const char* comboName, const c
     connect(materialButton_, &QPushButton::clicked, this, [this, caption] {
         TMetal* metal = ctx_.joint && material_ ? material_(*ctx_.joint) : nullptr;
         if (metal && EditUserMaterial(*metal, {LangText("ComponentInput", caption)},
-                                      ctx_.designCode, this)) {
+                                      GradeListCode(ctx_.designCode, ctx_.joint->Framing), this)) {
             ctx_.joint->Modified = true;
             showMaterial();
             redraw();

@@ -3,6 +3,7 @@
 // (direction 1 of the group) and the expected list; the sums are worked in the
 // comments: the entries of n bolts add up to the extent E.
 #include "shell/frames/boltgrid.h"
+#include "shell/frames/frameedit.h"
 
 #include "model/boltdata.h"
 #include "model/mylib.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -188,9 +191,12 @@ TEST(BoltGrid, PairedColumnsBelowTheirLeastBecomeAPair)
     // The gauge 120: each edge (200 - 120) / 2 = 40.
     rules.TypeEntry(gridHorizontal, 2, 120);
     EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{40, 120, 40}));
-    // The first edge typed would move the gauge typed before: refused, nothing moves.
-    EXPECT_FALSE(rules.TypeEntry(gridHorizontal, 1, 30));
-    EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{40, 120, 40}));
+    // The first edge typed: the gauge typed before is all else there is, it gives way
+    // (200 - 2 x 30 = 140) and is named.
+    EXPECT_TRUE(rules.TypeEntry(gridHorizontal, 1, 30));
+    EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{30, 140, 30}));
+    EXPECT_EQ(rules.GaveWay().value_or(""),
+              LangFormat("Endplate", "TypedGaveWay", {GridEntryName(gridHorizontal, 1, 2), "140"}));
 }
 
 }  // namespace
@@ -229,17 +235,18 @@ const TypedCase typedCases[] = {
      Typing({{1, 35}, {2, 170}}), {35, 170, 35}, {true, true, true}, 240, false},
     {"the width followed: the gauge typed again moves it, not the edges (35 + 190 + 35)", 0, true, 2,
      Typing({{1, 35}, {2, 170}, {2, 190}}), {35, 190, 35}, {true, true, true}, 260, false},
-    {"the width followed: a wider one given another way moves no typed entry", 0, true, 2,
+    {"the width followed: a wider one given another way moves the entry typed longest ago ((250 - 170) / 2)",
+     0, true, 2,
      [](TBoltGrid& r, TBoltData& g) {
          Typing({{1, 35}, {2, 170}})(r, g);
          g.SetExtent1(250);
          r.Complete();
      },
-     {35, 170, 35}, {true, true, true}, 250, false},
+     {40, 170, 40}, {false, true, false}, 250, false},
     {"width given: the gauge not typed follows the edges (240 - 2 x 35)", 240, true, 2,
      Typing({{1, 35}}), {35, 170, 35}, {true, false, true}, 240, false},
-    {"width given: a gauge that would move the edges typed before is refused (35 + 180 + 35 > 240)", 240,
-     true, 2, Typing({{1, 35}, {2, 180}}), {35, 170, 35}, {true, false, true}, 240, true},
+    {"width given: a gauge typed after the edges moves them, typed longest ago ((240 - 180) / 2)", 240,
+     true, 2, Typing({{1, 35}, {2, 180}}), {30, 180, 30}, {false, true, false}, 240, false},
     {"width given: the gauge typed as the edges leave it changes nothing (240 - 2 x 35)", 240, true, 2,
      Typing({{1, 35}, {2, 170}}), {35, 170, 35}, {true, true, true}, 240, false},
     {"width given: a gauge typed after the edges were cleared (typed 0) moves them", 240, true, 2,
@@ -252,9 +259,10 @@ const TypedCase typedCases[] = {
      {35, 170, 35}, {true, false, true}, 240, true},
     {"free, length given: the last edge, without a value, takes the rest (300 - 50)", 300, false, 3,
      Typing({{1, 50}}), {50, 0, 0, 250}, {true, false, false, false}, 300, false},
-    {"free: the last edge typed where every other entry was typed is refused (50 + 200 + 40 < 300)", 300,
+    {"free: the last edge typed where every other entry was typed: the first, typed longest ago, gives way "
+     "(300 - 240)", 300,
      false, 3, Typing({{1, 50}, {2, 100}, {3, 100}, {4, 40}}),
-     {50, 100, 100, 50}, {true, true, true, false}, 300, true},
+     {60, 100, 100, 40}, {false, true, true, true}, 300, false},
     {"free: the last edge typed, the first not typed gives way (300 - 240)", 300, false, 3,
      Typing({{2, 100}, {3, 100}, {4, 40}}), {60, 100, 100, 40}, {false, true, true, true}, 300, false},
     {"free, no length: the bolts typed whole give the length (50 + 100 + 100 + 50)", 0, false, 3,
@@ -321,11 +329,12 @@ TEST(BoltGrid, RefusalGivesTheFigureThatDecides)
     EXPECT_EQ(entries(g, 3), (std::vector<double>{50, 100, 300, 40}));
 }
 
-TEST(BoltGrid, AnExtentTheTypedEntriesDoNotFitIsRefused)
+TEST(BoltGrid, AnExtentNoEntryCanTakeIsRefused)
 {
-    // A pair of columns 170 apart typed on a plate 240 wide (edges (240 - 170) / 2 = 35):
-    // a width of 150 or 170 leaves the edges no room, 171 and 240 do; nothing changes
-    // while the grid is asked.
+    // A pair of columns 170 apart typed on a plate 240 wide (edges (240 - 170) / 2 = 35,
+    // not typed). A narrower plate: the edges cannot give way to 150 or 170, the gauge
+    // typed can (150 - 70 = 80, 170 - 70 = 100). Below 70 nothing can, and the gauge
+    // kept as typed takes 170 of it. Nothing changes while the grid is asked.
     TBoltData g;
     LayOut(g, 240, 2, true);
     g.p1 = {50, 140, 50};
@@ -333,23 +342,164 @@ TEST(BoltGrid, AnExtentTheTypedEntriesDoNotFitIsRefused)
     rules.Attach(&g);
     ASSERT_TRUE(rules.TypeEntry(gridHorizontal, 2, 170));
     ASSERT_EQ(entries(g, 2), (std::vector<double>{35, 170, 35}));
-    const std::string p1 = GridEntryName(gridHorizontal, 1, 2) + " = 170";
-    for (const double narrow : {150.0, 170.0}) {
+    for (const double narrow : {150.0, 170.0, 71.0, 240.0, 400.0})
+        EXPECT_FALSE(rules.ExtentRefusal(gridHorizontal, narrow, "Width")) << narrow;
+    const std::string gauge = GridEntryName(gridHorizontal, 1, 2) + " = 170";
+    for (const double narrow : {60.0, 70.0}) {
         const auto refused = rules.ExtentRefusal(gridHorizontal, narrow, "Width");
         ASSERT_TRUE(refused) << narrow;
         EXPECT_EQ(*refused, LangFormat("Endplate", "ExtentDoesNotFit",
-                                       {"Width", narrow == 150.0 ? "150" : "170", p1, "170"}));
+                                       {"Width", narrow == 60.0 ? "60" : "70", gauge, "170"}));
     }
-    EXPECT_FALSE(rules.ExtentRefusal(gridHorizontal, 171, "Width"));
-    EXPECT_FALSE(rules.ExtentRefusal(gridHorizontal, 240, "Width"));
     EXPECT_EQ(entries(g, 2), (std::vector<double>{35, 170, 35}));
-    // Entries that nobody typed give way: the extent is taken.
+    EXPECT_TRUE(rules.Typed(gridHorizontal, 1));
+    // Nothing typed, as read: no entry can give way to 60 either, and none is kept as
+    // typed: the entries stand as they are (the check finds the bolts outside).
     TBoltData read;
     LayOut(read, 240, 2, true);
     read.p1 = {35, 170, 35};
     TBoltGrid asRead;
     asRead.Attach(&read);
-    EXPECT_FALSE(asRead.ExtentRefusal(gridHorizontal, 150, "Width"));
+    EXPECT_FALSE(asRead.ExtentRefusal(gridHorizontal, 60, "Width"));
+}
+
+}  // namespace
+
+namespace {
+
+// An end plate's grids as the engineer types them: the pair of columns across (e2, p1,
+// e2n on the width, the edges equal), four rows down (e1, p1 .. p3, e1n on the height).
+// Each step types an entry (or the plate's width or height) and gives what the grid then
+// shows, the typed entry that gave way (the status line names it with its new value),
+// and for a refusal the figure it gives. The entries of a grid add up to the plate.
+struct GridStep {
+    int grid;
+    int row;  // 1 the first edge distance; 0 the plate's dimension behind the grid
+    double value;
+    std::vector<double> shows;
+    int gaveWay;              // the typed entry that gave way, -1 none
+    double refused;           // the figure of the refusal, 0 taken
+    std::vector<int> rest{};  // a dimension refused: the entries kept as typed
+};
+
+struct SequenceCase {
+    const char* name;
+    double width, height;
+    std::vector<double> across, down;  // as read from the record
+    std::vector<GridStep> steps;
+};
+
+constexpr int H = gridHorizontal, V = gridVertical;
+
+const SequenceCase sequenceCases[] = {
+    {"a copy of a plate 240 wide, 50 + 140 + 50: no typing locks the grid", 240, 490, {50, 140, 50},
+     {50, 100, 100, 100, 140},
+     {
+         {H, 1, 35, {35, 170, 35}, -1, 0},  // the gauge, not typed, follows: 240 - 2 x 35
+         {H, 2, 130, {55, 130, 55}, 0, 0},  // every other entry typed: e2 gives way, (240 - 130) / 2
+         {H, 3, 45, {45, 150, 45}, 1, 0},   // the gauge typed before gives way: 240 - 90
+         {H, 2, 0, {45, 150, 45}, -1, 0},   // the gauge given back: it takes the rest, 240 - 90
+         {H, 0, 200, {45, 110, 45}, -1, 0}, // a narrower plate: the gauge, no longer typed, 200 - 90
+         {H, 2, 300, {45, 110, 45}, -1, 300},  // even with the edges at nothing: 300 of the 200
+         {H, 3, 0, {45, 110, 45}, -1, 0},   // the edges given back: (200 - 110) / 2
+         {H, 0, 100, {45, 10, 45}, -1, 0},  // edges first, (100 - 110) / 2 < 0; the gauge 100 - 90
+         {H, 2, 10, {45, 10, 45}, -1, 0},   // the gauge typed as it stands
+         {H, 0, 8, {45, 10, 45}, -1, 10, {1}},  // nothing can give way; the gauge kept takes 10
+     }},
+    {"a finding's values typed in its order: width 146, then e2 27", 0, 490, {0, 0, 0}, {50, 100, 100, 100, 140},
+     {
+         {H, 0, 100, {50, 0, 50}, -1, 0},
+         {H, 1, 20, {20, 60, 20}, -1, 0},   // 100 - 2 x 20
+         {H, 2, 60, {20, 60, 20}, -1, 0},
+         {H, 0, 146, {43, 60, 43}, 0, 0},   // e2 typed longest ago: (146 - 60) / 2
+         {H, 1, 27, {27, 92, 27}, 1, 0},    // the gauge: 146 - 2 x 27
+     }},
+    {"four rows on a plate 400 high", 240, 400, {50, 140, 50}, {0, 0, 0, 0, 0},
+     {
+         {V, 1, 50, {50, 0, 0, 0, 350}, -1, 0},     // the last edge takes the rest
+         {V, 2, 100, {50, 100, 0, 0, 250}, -1, 0},  // no pitch of nothing can: the last edge, 400 - 150
+         {V, 3, 100, {50, 100, 100, 0, 150}, -1, 0},
+         {V, 4, 100, {50, 100, 100, 100, 50}, -1, 0},
+         {V, 5, 60, {40, 100, 100, 100, 60}, 0, 0},      // all typed: e1 gave way, 400 - 360
+         {V, 0, 450, {90, 100, 100, 100, 60}, -1, 0},    // e1, no longer typed: 450 - 360
+         {V, 3, 0, {90, 100, 100, 100, 60}, -1, 0},      // p2 given back: 450 - 350
+         {V, 1, 70, {70, 100, 120, 100, 60}, -1, 0},     // p2, not typed: 450 - 330
+         {V, 4, 300, {70, 100, 120, 100, 60}, -1, 530},  // p2 at nothing: 70 + 100 + 300 + 60
+         {V, 0, 200, {70, 100, 120, 100, 60}, -1, 330, {0, 1, 3, 4}},  // kept as typed: 450 - 120
+     }},
+};
+
+std::vector<double> Shown(const TBoltGrid& rules, int grid)
+{
+    std::vector<double> s;
+    for (int k = 0; k <= rules.Count(grid); ++k)
+        s.push_back(rules.Entry(grid, k));
+    return s;
+}
+
+TEST(BoltGrid, TypingSequencesNeverLockAGrid)
+{
+    for (const SequenceCase& c : sequenceCases) {
+        SCOPED_TRACE(c.name);
+        TBoltData g;
+        g.AxesSwapped = true;  // the columns are direction 2, shown across
+        g.ColumnsPaired = true;
+        g.MinColumns = g.MaxColumns = 2;
+        g.Extent2 = c.width, g.Extent1 = c.height;
+        g.n2 = 2, g.n1 = 4;
+        std::copy(c.across.begin(), c.across.end(), g.p2.begin());
+        std::copy(c.down.begin(), c.down.end(), g.p1.begin());
+        g.ListAsRead = {true, true};
+        TBoltGrid rules;
+        rules.Attach(&g);
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const GridStep& step = c.steps[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            const std::vector<double> before = Shown(rules, step.grid);
+            const int n = rules.Count(step.grid);
+            const std::string value = FrameNumberText(step.value);
+            std::optional<std::string> refusal;
+            if (step.row == 0) {
+                const std::string field = step.grid == H ? "Width" : "Height";
+                refusal = rules.ExtentRefusal(step.grid, step.value, field);
+                if (refusal) {
+                    std::string rest;
+                    for (int k : step.rest)
+                        rest += (rest.empty() ? "" : ", ") + GridEntryName(step.grid, k, n) + " = " +
+                                FrameNumberText(before[static_cast<size_t>(k)]);
+                    EXPECT_EQ(*refusal, LangFormat("Endplate", "ExtentDoesNotFit",
+                                                   {field, value, rest, FrameNumberText(step.refused)}));
+                } else {
+                    step.grid == H ? g.SetExtent2(step.value) : g.SetExtent1(step.value);
+                    rules.Complete();
+                }
+            } else {
+                const double extent = rules.Extent(step.grid);
+                if (!rules.TypeEntry(step.grid, step.row, step.value)) {
+                    refusal = rules.Refusal();
+                    ASSERT_TRUE(refusal);
+                    EXPECT_EQ(*refusal, LangFormat("Endplate", "EntryDoesNotFit",
+                                                   {GridEntryName(step.grid, step.row - 1, n), value,
+                                                    FrameNumberText(step.refused), FrameNumberText(extent)}));
+                }
+                rules.ClearEdited();
+            }
+            EXPECT_EQ(refusal.has_value(), step.refused > 0);
+            EXPECT_EQ(Shown(rules, step.grid), step.shows);
+            double sum = 0.0;
+            for (double e : step.shows)
+                sum += e;
+            if (!refusal && step.shows.front() > 0 && step.shows.back() > 0 && step.shows[1] > 0)
+                EXPECT_EQ(sum, rules.Extent(step.grid));
+            if (step.gaveWay >= 0)
+                EXPECT_EQ(rules.GaveWay().value_or(""),
+                          LangFormat("Endplate", "TypedGaveWay",
+                                     {GridEntryName(step.grid, step.gaveWay, n),
+                                      FrameNumberText(step.shows[static_cast<size_t>(step.gaveWay)])}));
+            else
+                EXPECT_FALSE(rules.GaveWay()) << *rules.GaveWay();
+        }
+    }
 }
 
 }  // namespace

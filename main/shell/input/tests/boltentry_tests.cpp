@@ -221,10 +221,11 @@ TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
         }
         EXPECT_EQ(joint.cl2->ColumnBolts->p1[0], 50.0);
         EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
-        // A length that the entries typed along the legs (45 + 100) do not fit is
-        // refused as an entry is, naming the leg: the cleat keeps its length.
+        // A length that no entry along the legs can give way to (with the pitch of 100
+        // at nothing, the edges 45 + 55 still take 100) is refused as an entry is,
+        // naming the leg: the cleat keeps its length.
         asked.clear();
-        TypeNumber(cleat->EditLCl, 140);
+        TypeNumber(cleat->EditLCl, 100);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].message.rfind(LangText("Cleat", "Leg1") + ": ", 0), 0u) << asked[0].message;
         EXPECT_EQ(joint.cl2->Angle->L, 200.0);
@@ -281,10 +282,11 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
         << outside;
 }
 
-// A width that the gauge typed in the horizontal grid does not fit is refused as an
-// entry is, naming the gauge: the plate keeps its width, the gauge stays as typed. A
-// refusal stands in the status line while its field has the focus, and no longer once
-// another field has it.
+// A narrower plate than the gauge typed with its edges: the edges, not typed, cannot
+// give way to it, the gauge can and does, named in the status line. A width no entry
+// can give way to, which the gauge kept as typed takes, is refused as an entry is,
+// naming the gauge: the plate keeps its width. A refusal stands in the status line while its field has the focus, and no
+// longer once another field has it.
 TEST_F(BoltEntry, WidthTheTypedGaugeDoesNotFitIsRefused)
 {
     Fresh();
@@ -296,18 +298,28 @@ TEST_F(BoltEntry, WidthTheTypedGaugeDoesNotFitIsRefused)
     ASSERT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{35, 170, 35}));
     asked.clear();
 
+    // (150 - 170) / 2 < 0: the gauge gives way, 150 - 2 x 35 = 80.
     TypeNumber(plate->EditB, 150);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(joint.ep->b, 150.0);
+    const std::string across = LangText("Endplate", "Horiz");
+    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{35, 80, 35}));
+    EXPECT_EQ(F().StatusBar->currentMessage(),
+              FromWin1252(LangFormat("Endplate", "TypedGaveWay", {across + " p1", "80"})));
+    // The gauge typed again as it stands; 60: the edges cannot give way ((60 - 80) / 2),
+    // nor the gauge (60 - 70), which takes 80 of it.
+    TypeEntry(bolts, gridHorizontal, 2, 80);
+    TypeNumber(plate->EditB, 60);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].message, LangFormat("Endplate", "ExtentDoesNotFit",
-                                           {LangText("Plate", "Width"), "150",
-                                            LangText("Endplate", "Horiz") + " p1 = 170", "170"}));
-    EXPECT_EQ(joint.ep->b, 240.0);
-    EXPECT_EQ(plate->EditB->text(), "240");
-    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{35, 170, 35}));
-    // A wider plate is taken: the edges that were not typed give way.
+                                           {LangText("Plate", "Width"), "60", across + " p1 = 80", "80"}));
+    EXPECT_EQ(joint.ep->b, 150.0);
+    EXPECT_EQ(plate->EditB->text(), "150");
+    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{35, 80, 35}));
+    // A wider plate is taken: the edges come first of the entries no longer typed.
     TypeNumber(plate->EditB, 300);
     EXPECT_EQ(joint.ep->b, 300.0);
-    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{65, 170, 65}));
+    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{110, 80, 110}));
     EXPECT_EQ(asked.size(), 1u);
 
     // A row's edge distance beyond the plate's height: refused, said in the status line.
@@ -385,6 +397,110 @@ TEST_F(BoltEntry, RequiredEdgeDistanceTypedClearsTheFinding)
     }
 }
 
+// A copy of a stored joint whose end plate is 240 wide with its columns 50 + 140 + 50
+// (nothing typed yet), typed through the visible grid: no sequence locks it. e2 35: the
+// gauge follows (170); p1 130: e2 is all else there is and was typed, it gives way,
+// (240 - 130) / 2 = 55, named in the status line; 0 in e2n, e2 and p1 gives each back
+// to the grid without a word; at last a gauge of 300 is refused with what it would
+// take with the edges at nothing, 40 + 300 + 40 - 80 = 300 of the 240.
+TEST_F(BoltEntry, CopiedPlateGridGivesWayAsTyped)
+{
+    TJointData sample;
+    jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
+    sample.ep->SetB(240.0);
+    sample.ep->Bolts->p2 = {50, 140, 50};
+    SaveJointToTable(table, sample, /*append=*/true);
+    Project().SetCurrentJoint(sample.Joint_ID);
+    Open();
+    ShowSheet(F().SheetEndPlate);
+    TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
+    ASSERT_EQ(Shown(bolts, gridHorizontal), (std::vector<double>{50, 140, 50}));
+    const std::string across = LangText("Endplate", "Horiz") + " ";
+    struct Typing {
+        int row;
+        double value;
+        std::vector<double> shows;
+        std::string status;  // the status line after it
+    };
+    const Typing typings[] = {
+        {1, 35, {35, 170, 35}, ""},
+        {2, 130, {55, 130, 55}, LangFormat("Endplate", "TypedGaveWay", {across + "e2", "55"})},
+        {3, 0, {55, 130, 55}, ""},
+        {1, 0, {55, 130, 55}, ""},
+        {2, 0, {55, 130, 55}, ""},
+        {3, 45, {45, 150, 45}, ""},  // the gauge given back gives way, not named
+        {2, 160, {40, 160, 40}, LangFormat("Endplate", "TypedGaveWay", {across + "e2n", "40"})},
+    };
+    for (const Typing& t : typings) {
+        SCOPED_TRACE(std::to_string(t.row) + ": " + std::to_string(t.value));
+        F().StatusBar->clearMessage();
+        TypeEntry(bolts, gridHorizontal, t.row, t.value);
+        QApplication::processEvents();
+        ASSERT_TRUE(asked.empty()) << asked.front().message;
+        EXPECT_EQ(Shown(bolts, gridHorizontal), t.shows);
+        EXPECT_EQ(Entries(bolts, gridHorizontal), t.shows);
+        EXPECT_EQ(F().StatusBar->currentMessage(), FromWin1252(t.status));
+    }
+    TypeEntry(bolts, gridHorizontal, 2, 300);
+    QApplication::processEvents();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].message,
+              LangFormat("Endplate", "EntryDoesNotFit", {across + "p1", "300", "300", "240"}));
+    EXPECT_EQ(Shown(bolts, gridHorizontal), (std::vector<double>{40, 160, 40}));
+    EXPECT_EQ(joint.ep->b, 240.0);
+}
+
+// What a finding across the end plate asks for ("Width = 146, Horizontal e2 = 27", or a
+// range), typed into the page in the order it names, is taken whatever the grid held
+// (every entry typed: width 100, e2 20, p1 60 on a whole joint) and clears the finding.
+TEST_F(BoltEntry, FindingsValuesTypedInTheirOrderClearIt)
+{
+    TJointData sample;
+    jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
+    SaveJointToTable(table, sample, /*append=*/true);
+    Project().SetCurrentJoint(sample.Joint_ID);
+    Open();
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    // On the plate 200 wide: e2 20 and the gauge 60 (the edges give way, 70), the plate
+    // then 100 wide (the edges, (100 - 60) / 2), and e2 typed as it stands.
+    TypeEntry(bolts, gridHorizontal, 1, 20);
+    TypeEntry(bolts, gridHorizontal, 2, 60);
+    TypeNumber(plate->EditB, 100);
+    TypeEntry(bolts, gridHorizontal, 1, 20);
+    ASSERT_TRUE(asked.empty()) << asked.front().message;
+    ASSERT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{20, 60, 20}));
+    ASSERT_TRUE(bolts->Rules().Typed(gridHorizontal, 0) && bolts->Rules().Typed(gridHorizontal, 1));
+    const auto check = [&] { return CheckJoint(joint, 1, "all", CheckInputsFromRecord(table)).Text; };
+    const std::string width = LangText("Plate", "Width"), e2 = LangText("Endplate", "Horiz") + " e2";
+    const std::string before = check();
+    // The requirement stands in bold: "\\b Width = 163, Horizontal e2 = 32\\b0".
+    const auto at = before.find("\\b " + width + " ");
+    ASSERT_NE(at, std::string::npos) << before;
+    const std::string required = before.substr(at + 3, before.find('\\', at + 3) - at - 3);
+    // The width after its relation, then e2 alone or the lower end of its range.
+    const auto comma = required.find(", ");
+    ASSERT_NE(comma, std::string::npos) << required;
+    const std::string widthPart = required.substr(0, comma);
+    const double b = std::stod(widthPart.substr(widthPart.rfind(' ') + 1));
+    const std::string e2Part = required.substr(comma + 2);
+    const double e = e2Part.rfind(e2 + " = ", 0) == 0 ? std::stod(e2Part.substr(e2.size() + 3))
+                                                      : std::stod(e2Part.substr(0, e2Part.find(' ')));
+    SCOPED_TRACE(required);
+    TypeNumber(plate->EditB, b);
+    QApplication::processEvents();
+    EXPECT_TRUE(asked.empty()) << asked.front().message;
+    TypeEntry(bolts, gridHorizontal, 1, e);
+    QApplication::processEvents();
+    EXPECT_TRUE(asked.empty()) << asked.front().message;
+    EXPECT_EQ(joint.ep->b, b);
+    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{e, b - 2 * e, e}));
+    const std::string after = check();
+    EXPECT_EQ(after.find("\\b " + width + " "), std::string::npos) << after;
+    EXPECT_EQ(after.find(e2), std::string::npos) << after;
+}
+
 }  // namespace
 
 namespace {
@@ -394,8 +510,8 @@ using inputtest::InputForm;
 // The end plate's grids typed in the orders an engineer types them, on a new extended end
 // plate. What was typed stays in the grid; what follows from it is what was not typed:
 // the plate's width (height) while it is not given, else an entry not typed, else the
-// edge distances; a value that leaves no room is refused with a message, and no distance
-// comes out negative. Across the plate the two bolt columns stand either side of the web:
+// entry typed longest ago; a value that leaves no room is refused with a message, and no
+// distance comes out negative. Across the plate the two bolt columns stand either side of the web:
 // e2 + p1 + e2n = b, the edges equal.
 class PitchGrid : public BoltEntry {
 protected:
@@ -433,14 +549,14 @@ TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
          gridHorizontal, {35, 170, 35}, 240, 0, false},
         {"the width typed as it follows: nothing moves",
          {Across(1, 35), Across(2, 170), Width(240)}, gridHorizontal, {35, 170, 35}, 240, 0, false},
-        {"then a wider plate is refused: the typed entries take 240",
-         {Across(1, 35), Across(2, 170), Width(250)}, gridHorizontal, {35, 170, 35}, 240, 0, true},
+        {"then a wider plate: e2, typed longest ago, gives way, (250 - 170) / 2",
+         {Across(1, 35), Across(2, 170), Width(250)}, gridHorizontal, {40, 170, 40}, 250, 0, false},
         {"then the gauge again: the width follows, 35 + 190 + 35",
          {Across(1, 35), Across(2, 170), Across(2, 190)}, gridHorizontal, {35, 190, 35}, 260, 0, false},
         {"width before pitches: the gauge follows, 240 - 2 x 35", {Width(240), Across(1, 35)}, gridHorizontal,
          {35, 170, 35}, 240, 0, false},
-        {"then a gauge that would move the typed edges is refused: 35 + 180 + 35 > 240",
-         {Width(240), Across(1, 35), Across(2, 180)}, gridHorizontal, {35, 170, 35}, 240, 0, true},
+        {"then a gauge typed after the edges: they give way, (240 - 180) / 2",
+         {Width(240), Across(1, 35), Across(2, 180)}, gridHorizontal, {30, 180, 30}, 240, 0, false},
         {"the gauge typed first: the edges follow, (240 - 180) / 2",
          {Width(240), Across(2, 180)}, gridHorizontal, {30, 180, 30}, 240, 0, false},
         {"a gauge the typed width cannot hold is refused: 35 + 300 + 35 > 240",
@@ -448,9 +564,9 @@ TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
         {"rows before the height: the height follows, 50 + 100 + 100 + 50",
          {Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Down(4, 50)}, gridVertical, {50, 100, 100, 50}, 0,
          300, false},
-        {"then a higher plate is refused: the typed entries take 300",
+        {"then a higher plate: e1, typed longest ago, gives way, 320 - 250",
          {Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Down(4, 50), Height(320)}, gridVertical,
-         {50, 100, 100, 50}, 0, 300, true},
+         {70, 100, 100, 50}, 0, 320, false},
         {"the last edge left to follow: a higher plate gives it the rest, 320 - 250",
          {Height(300), Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Height(320)}, gridVertical,
          {50, 100, 100, 70}, 0, 320, false},
@@ -499,25 +615,29 @@ TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
 // A narrower (lower) plate after the entries were typed, in every order of typing them
 // and the plate's size: e2 35 and a gauge of 170 on a plate 240 wide (the edges equal),
 // e1 50 and pitches 100, 100 on one 300 high. The plate then made 200 wide (240 high) is
-// refused naming the typed entries, and neither the plate nor a grid entry changes.
-TEST_F(PitchGrid, NarrowerPlateThanTheTypedEntriesIsRefusedInEveryOrder)
+// taken: an entry not typed gives way where it can (the last edge down the plate cannot,
+// 240 - 250 < 0), else the entry typed longest ago that can (e1 cannot either, 50 - 60
+// < 0), and the status line names it; no message, and the other grid stays.
+TEST_F(PitchGrid, NarrowerPlateMovesTheEntryTypedLongestAgoInEveryOrder)
 {
     const std::string across = LangText("Endplate", "Horiz") + " ", down = LangText("Endplate", "Verti") + " ";
     struct Direction {
         const char* name;
-        std::vector<Step> steps;  // typed in every order
+        std::vector<Step> steps;  // typed in every order; the first is the plate's size
         Step narrow;
+        double narrowed;
         int grid;
         std::vector<double> entries;
-        std::string named, field, value, take;
+        // By the entry typed (steps 1, 2, ...): the name it gave way by and the grid then,
+        // none where it cannot give way.
+        std::vector<std::pair<std::string, std::vector<double>>> gaveWay;
     };
     const Direction directions[] = {
-        {"across", {Width(240), Across(1, 35), Across(2, 170)}, Width(200), gridHorizontal, {35, 170, 35},
-         across + "e2 = 35, " + across + "p1 = 170, " + across + "e2n = 35", LangText("Plate", "Width"), "200",
-         "240"},
-        {"down", {Height(300), Down(1, 50), Down(2, 100), Down(3, 100)}, Height(240), gridVertical,
-         {50, 100, 100, 50}, down + "e1 = 50, " + down + "p1 = 100, " + down + "p2 = 100",
-         LangText("Plate", "Height"), "240", "250"},
+        {"across", {Width(240), Across(1, 35), Across(2, 170)}, Width(200), 200, gridHorizontal, {35, 170, 35},
+         {{across + "e2", {15, 170, 15}}, {across + "p1", {35, 130, 35}}}},
+        {"down", {Height(300), Down(1, 50), Down(2, 100), Down(3, 100)}, Height(240), 240, gridVertical,
+         {50, 100, 100, 50},
+         {{"", {}}, {down + "p1", {50, 40, 100, 50}}, {down + "p2", {50, 100, 40, 50}}}},
     };
     for (const Direction& d : directions) {
         std::vector<size_t> order(d.steps.size());
@@ -540,22 +660,90 @@ TEST_F(PitchGrid, NarrowerPlateThanTheTypedEntriesIsRefusedInEveryOrder)
             }
             ASSERT_TRUE(asked.empty()) << asked.front().message;
             ASSERT_EQ(Entries(bolts, d.grid), d.entries);
-            const double b = joint.ep->b, h = joint.ep->h;
             const std::vector<double> other = Entries(bolts, d.grid == gridHorizontal ? gridVertical : gridHorizontal);
 
             d.narrow(plate, bolts);
             QApplication::processEvents();
-            ASSERT_EQ(asked.size(), 1u);
-            EXPECT_EQ(asked[0].message, LangFormat("Endplate", "ExtentDoesNotFit", {d.field, d.value, d.named, d.take}));
-            EXPECT_EQ(joint.ep->b, b);
-            EXPECT_EQ(joint.ep->h, h);
-            EXPECT_EQ(plate->EditB->text().toDouble(), b);
-            EXPECT_EQ(plate->EditH->text().toDouble(), h);
-            EXPECT_EQ(Entries(bolts, d.grid), d.entries);
-            EXPECT_EQ(Shown(bolts, d.grid), d.entries);
+            EXPECT_TRUE(asked.empty()) << asked.front().message;
+            size_t first = 0;  // the entry typed longest ago that can give way
+            for (size_t i : order)
+                if (i > 0 && !d.gaveWay[i - 1].first.empty()) {
+                    first = i;
+                    break;
+                }
+            ASSERT_GT(first, 0u);
+            const auto& [gave, entries] = d.gaveWay[first - 1];
+            EXPECT_EQ(Entries(bolts, d.grid), entries);
+            EXPECT_EQ(Shown(bolts, d.grid), entries);
+            size_t k = 0;  // the entry that gave way
+            while (k + 1 < entries.size() && entries[k] == d.entries[k])
+                ++k;
+            EXPECT_EQ(F().StatusBar->currentMessage(),
+                      FromWin1252(LangFormat("Endplate", "TypedGaveWay", {gave, FrameNumberText(entries[k])})));
+            EXPECT_EQ(d.grid == gridHorizontal ? joint.ep->b : joint.ep->h, d.narrowed);
             EXPECT_EQ(Entries(bolts, d.grid == gridHorizontal ? gridVertical : gridHorizontal), other);
         } while (std::next_permutation(order.begin(), order.end()));
     }
+}
+
+// A DIN 18800 joint with double web cleats, its leg on the beam shown when it was last
+// closed, opened again in the same form (as the main window does, joint after joint),
+// also after a joint without cleats: the tab in front and the leg the cleat marks are
+// those of the leg whose entries the grid holds, and each tab brings its own leg.
+TEST_F(BoltEntry, ReopenedCleatShowsTheLegItsGridHolds)
+{
+    Project().SetDesignCode(2);
+    NewRecord();
+    Open();
+    ChooseKind(1, 1, 12);
+    ShowSheet(F().SheetCleat2);
+    TFrameCleat* cleat = F().FrameCleat2;
+    ASSERT_TRUE(userinput::Choose(cleat->CoBoxSizeCl, "90x90x10"));
+    TypeNumber(cleat->EditLCl, 200);
+    const std::vector<double> legs[2] = {{50, 100, 50}, {40, 120, 40}};
+    for (int leg : {0, 1}) {
+        ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
+        TFrameBoltData* bolts = cleat->FrameBoltData1;
+        ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
+        TypeEntry(bolts, gridVertical, 1, legs[leg][0]);
+        TypeEntry(bolts, gridVertical, 2, legs[leg][1]);
+        ASSERT_EQ(Entries(bolts, gridVertical), legs[leg]);
+    }
+    ASSERT_TRUE(F().Commit());
+    TJointData other;
+    jointsamples::fill(other, jointsamples::Kind::MomentEndPlate);
+    SaveJointToTable(table, other, /*append=*/true);
+    const auto expectLeg = [&](int leg) {
+        SCOPED_TRACE(leg == 0 ? "leg on the supporting member" : "leg on the beam");
+        TBoltData* shown = leg == 0 ? joint.cl2->ColumnBolts.get() : joint.cl2->BeamBolts.get();
+        TBoltData* other = leg == 0 ? joint.cl2->BeamBolts.get() : joint.cl2->ColumnBolts.get();
+        EXPECT_EQ(cleat->TabCtrl->currentIndex(), leg);
+        EXPECT_EQ(cleat->FrameBoltData1->Group(), shown);
+        EXPECT_EQ(Shown(cleat->FrameBoltData1, gridVertical), legs[leg]);
+        EXPECT_TRUE(shown->ShownInFrame);
+        EXPECT_FALSE(other->ShownInFrame);
+    };
+    for (int reopening = 0; reopening < 3; ++reopening) {
+        SCOPED_TRACE(reopening);
+        if (reopening == 2) {
+            // The joint without cleats in between.
+            table.Last();
+            ASSERT_TRUE(F().Load());
+            QApplication::processEvents();
+            ASSERT_TRUE(F().Commit());
+        }
+        table.First();
+        ASSERT_TRUE(F().Load());
+        QApplication::processEvents();
+        ShowSheet(F().SheetCleat2);
+        expectLeg(cleat->TabCtrl->currentIndex());
+        for (int leg : {0, 1, 0, 1}) {
+            ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
+            expectLeg(leg);
+        }
+        ASSERT_TRUE(F().Commit());
+    }
+    Project().SetDesignCode(1);
 }
 
 // A new joint with double web cleats: the legs' counts show one column and one row, and

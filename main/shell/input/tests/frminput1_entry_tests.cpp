@@ -32,6 +32,8 @@
 #include <cstdlib>
 
 #include "model/cleat.h"
+#include "model/checkreport.h"
+#include "model/plate.h"
 #include "drawing/drawslots.h"
 #include "shell/input/jointkindrules.h"
 
@@ -522,6 +524,87 @@ TEST_F(ComponentEntry, DoubleWebCleatsOnBothLegs)
     jointsamples::boltLayout(*cl.BeamBolts, "M20", "8.8", 1, {45, 45}, 2, {50, 100, 50});
     f.WeldFlags = TJointData::WeldWeb;
     ExpectEnteredAndCommitted(f);
+}
+
+}  // namespace
+
+namespace {
+
+class KindDefaults : public inputtest::KindEntry {
+protected:
+    static std::vector<QString> Items(const QComboBox* list)
+    {
+        std::vector<QString> items;
+        for (int i = 0; i < list->count(); ++i)
+            items.push_back(list->itemText(i));
+        return items;
+    }
+};
+
+// A new moment joint holds its weld throats (3 mm, the least the page takes) from its
+// start: the check finds the same before and after the welds page was shown, and the
+// record holds them, the page never opened.
+TEST_F(KindDefaults, NewMomentJointHoldsItsWeldThroatsFromTheStart)
+{
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, 2);
+    EXPECT_DOUBLE_EQ(joint.ep->afb_w, 3.0);
+    EXPECT_DOUBLE_EQ(joint.ep->awb_w, 3.0);
+    EXPECT_DOUBLE_EQ(joint.fp->afb_w, 3.0);
+    const auto check = [&] { return CheckJoint(joint, 1, "all", CheckInputsFromRecord(table)).Text; };
+    const std::string unseen = check();
+    ShowSheet(F().SheetWelds);
+    EXPECT_EQ(F().PageWelds->EdAf->text(), "3.0");
+    EXPECT_EQ(F().PageWelds->EdAw->text(), "3.0");
+    EXPECT_EQ(check(), unseen);
+    ASSERT_TRUE(F().Commit());
+    TJointData stored;
+    ReadRecord(stored);
+    EXPECT_DOUBLE_EQ(stored.ep->afb_w, 3.0);
+    EXPECT_DOUBLE_EQ(stored.ep->awb_w, 3.0);
+}
+
+// A moment joint of a BS 5950-1 project is calculated to Eurocode 3: its beam, column,
+// end plate and bolts offer the grades the same joint offers in a Eurocode 3 project
+// (S 235 among them, bolts 4.6 to 12.9), also when the joint was simple before; a
+// simple joint of the BS project keeps the BS grades.
+TEST_F(KindDefaults, MomentJointOfABSProjectOffersTheGradesItsCalculationTakes)
+{
+    const auto lists = [&] {
+        ShowSheet(F().SheetEndPlate);
+        return std::vector<std::vector<QString>>{Items(F().CBoxMat1), Items(F().CBoxMat2),
+                                                 Items(F().FrameEndPlate->CBoxMatCl),
+                                                 Items(F().FrameEndPlate->FrameBoltData1->CBoxMatBolt)};
+    };
+    Project().SetDesignCode(1);
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, 2);
+    const auto eurocode = lists();
+    for (const auto& list : eurocode)
+        EXPECT_FALSE(list.empty());
+    EXPECT_NE(std::find(eurocode[0].begin(), eurocode[0].end(), "S 235"), eurocode[0].end());
+    EXPECT_NE(std::find(eurocode[3].begin(), eurocode[3].end(), "12.9"), eurocode[3].end());
+    for (const bool simpleFirst : {false, true}) {
+        SCOPED_TRACE(simpleFirst ? "simple first" : "new moment joint");
+        Fresh();
+        Project().SetDesignCode(3);
+        NewRecord();
+        Open();
+        if (simpleFirst) {
+            ChooseKind(1, 1, 12);
+            ShowSheet(F().SheetCleat2);
+            const auto bs = Items(F().FrameCleat2->FrameBoltData1->CBoxMatBolt);
+            EXPECT_NE(std::find(bs.begin(), bs.end(), "8.8"), bs.end());
+            EXPECT_EQ(std::find(bs.begin(), bs.end(), "12.9"), bs.end());
+        }
+        ChooseKind(2, 1, 2);
+        const auto offered = lists();
+        for (size_t i = 0; i < offered.size(); ++i)
+            EXPECT_EQ(offered[i], eurocode[i]) << i;
+    }
+    Project().SetDesignCode(1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/plateframe.h"
+#include "shell/input/weldrules.h"
 #include "model/boltdata.h"
 #include "model/cleat.h"
 #include "userinput.h"
@@ -114,6 +115,15 @@ protected:
         if (endPlate) {
             f.ep->Bolts->SetRows(1);
             f.ep->Bolts->SetColumns(2);
+        }
+        // A joint with welds holds the least throat of each weld it is given from its
+        // start.
+        if (f.HasWelds()) {
+            const TWeldEnabling given = WeldEnabling(f.Cod_Conn, f.WeldOptim, f.WeldFlags);
+            if (given.flange)
+                SetFlangeThroat(f, kMinThroat);
+            if (given.web)
+                SetWebThroat(f, kMinThroat);
         }
         if (c.conn == 12)
             for (TBoltData* leg : {f.cl2->ColumnBolts.get(), f.cl2->BeamBolts.get()}) {
