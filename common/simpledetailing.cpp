@@ -65,6 +65,17 @@ double CutDepth(int type, double depth, double radius, bool bottom)
     return depth + (endsInHole(type) ? radius : 0.0);
 }
 
+std::vector<double> RowsDown(double top, std::span<const double> spacing, int rows)
+{
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(rows, 0)), spacing.size());
+    std::vector<double> y;
+    y.reserve(n);
+    double at = top;
+    for (std::size_t k = 0; k < n; ++k)
+        y.push_back(at += spacing[k]);
+    return y;
+}
+
 TWebLeft WebLeft(const TWebConnection& web)
 {
     return {CutDepth(web.notchType, web.notchDepth, web.notchRadius, false),
@@ -109,6 +120,8 @@ double LeastOwnEdgeDistance(int designCode, BoltPart part, double d, double d0)
     return LeastEdgeDistance(designCode, d, d0);
 }
 
+double LeastHeelDistance(double t, double r, double d0) { return t + r + d0 / 2; }
+
 std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& b)
 {
     using Edge = TEdgeFinding::Edge;
@@ -125,6 +138,12 @@ std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& b)
     check(Edge::Outer, 1, b.outer);
     if (innerIsEdge)
         check(Edge::Inner, 1, b.inner);
+    if (b.part == BoltPart::CleatLeg && b.legThickness > 0) {
+        const double hole = b.designCode == CodeBS5950 ? BSHoleDiameter(b.d) : b.d0;
+        const double heel = LeastHeelDistance(b.legThickness, b.rootRadius, hole);
+        if (TooNear(b.inner, heel))
+            findings.push_back({Edge::Root, 1, b.inner, heel});
+    }
     return findings;
 }
 

@@ -4,7 +4,8 @@
 // - how near a bolt in the supported beam's web may stand to a cut of the beam's notch
 //   or to the beam's end, and that the plate or cleat stands on the web the notches
 //   leave;
-// - how near a bolt may stand to the edges of its own plate or cleat leg.
+// - how near a bolt may stand to the edges of its own plate or cleat leg, and that a
+//   cleat leg's holes stay clear of the other leg and its root.
 // Lengths in mm, strengths in N/mm².
 #pragma once
 
@@ -66,6 +67,11 @@ struct TWebConnection {
     double d = 0.0, d0 = 0.0;         //!< bolt and hole diameters
 };
 
+/// The bolt rows of a plate or cleat leg measured down from the beam's top: the part's
+/// top `top`, each row `spacing[k]` below the one before it (the first below the part's
+/// top); `rows` of them, at most as many as the list holds.
+std::vector<double> RowsDown(double top, std::span<const double> spacing, int rows);
+
 /// What stands in or too near a cut of the notches.
 struct TWebFinding {
     enum class Kind {
@@ -105,6 +111,12 @@ enum class BoltPart {
 /// 1.2 d0 (Eurocode 3, DIN 18800); 2 d for a BS 5950-1 fin plate, 1.25 D otherwise.
 double LeastOwnEdgeDistance(int designCode, BoltPart part, double d, double d0);
 
+/// The least distance from a cleat leg's heel (the outer face of the other leg) to a bolt's
+/// centre: the hole d0 clears the other leg's thickness t and the root radius r,
+/// t + r + d0 / 2. Nearer, the hole cuts the root and the leg's free length t + r .. z,
+/// over which it buckles, is none.
+double LeastHeelDistance(double t, double r, double d0);
+
 /// A bolt group on its plate or cleat leg: the distances from its outer bolts to the
 /// part's edges. Across the rows the outer edge is a plate's first side, a fin plate's
 /// free edge, a leg's toe; the inner edge a header plate's second side, a fin plate's
@@ -116,11 +128,15 @@ struct TBoltEdges {
     double top = 0.0, bottom = 0.0;  //!< row 1 to the top edge; the last row to the bottom edge
     double outer = 0.0, inner = 0.0;
     double d = 0.0, d0 = 0.0;        //!< bolt and hole diameters
+    /// A cleat leg's thickness and root radius; the heel's least distance is asked only
+    /// where the thickness is given (> 0).
+    double legThickness = 0.0, rootRadius = 0.0;
 };
 
-/// A bolt nearer an edge of its own part than the least distance.
+/// A bolt nearer an edge of its own part than the least distance; `Root`: a cleat leg's
+/// bolts nearer the heel than LeastHeelDistance, their holes in the other leg or its root.
 struct TEdgeFinding {
-    enum class Edge { Top, Bottom, Outer, Inner };
+    enum class Edge { Top, Bottom, Outer, Inner, Root };
     Edge edge = Edge::Top;
     int row = 0;            //!< the bolt row from the top (1 ... rows); 1 across the rows
     double distance = 0.0;
@@ -128,9 +144,9 @@ struct TEdgeFinding {
 };
 
 /// The edges the code asks a distance of, each bolt too near them: top, bottom, outer,
-/// inner in that order. Every part keeps the top, bottom and outer edge; a header
+/// inner, root in that order. Every part keeps the top, bottom and outer edge; a header
 /// plate's second side too, and under BS 5950-1 a leg's heel; a fin plate's welded edge
-/// is no free edge.
+/// is no free edge. Under every code a cleat leg's holes keep clear of the root.
 std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& bolts);
 
 /// The last distance of a list down or across a part (edge, pitches, edge), to its far

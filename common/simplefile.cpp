@@ -42,6 +42,7 @@ std::string_view EnglishText(int text)
         "Data error: [%s] %s: its ends lie %s mm apart, beyond %s: no steel joint has such a member",
         "Data error: [%s] has no entry %s",
         "Data error: the data file %s lists no joint ([Joints] Count)",
+        "Data error: [%s] %s = %s: pitch %s between two bolts is not greater than 0",
     };
     static_assert(std::size(texts) == reason::Last + 1);
     return text >= 1 && text <= reason::Last ? texts[text] : std::string_view();
@@ -215,6 +216,14 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
         }
         list[i] = WithinBound(section, key, Quantity::Size, *x);
     }
+    // The pitches between the bolts (the entries between the two edge distances): two
+    // bolts in one place give no bolt group any check could calculate.
+    for (std::size_t i = 1; i + 1 < list.size(); ++i)
+        if (!(list[i] > 0.0)) {
+            DataError(reason::PitchNotAbove0,
+                      {std::string(section), std::string(key), visibleText(given.value_or("")), std::to_string(i)});
+            break;
+        }
     return list;
 }
 

@@ -158,7 +158,8 @@ inline constexpr int ElementMissing = 15;   //!< section named, section naming i
 inline constexpr int MemberTooLong = 16;    //!< section, key, distance, bound
 inline constexpr int NoEntry = 17;          //!< section, key
 inline constexpr int NoJoint = 18;          //!< file
-inline constexpr int Last = NoJoint;
+inline constexpr int PitchNotAbove0 = 19;   //!< section, key, list as written, the pitch's number
+inline constexpr int Last = PitchNotAbove0;
 }  // namespace reason
 
 /// The English text of reason `text` as the language file "UK" holds it: the words of

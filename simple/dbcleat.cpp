@@ -29,14 +29,22 @@ TPlateRec legAsPlate(const TCleatRec& c, bool onBeam)
     return p;
 }
 
-/// Buckling stress of a cleat leg with its bolt line a from the heel:
-/// f_b = 19035 (t / (a - t - r))² [N/mm²].
-double cleatBucklingStress(double t, double a, double r)
-{
-    const double free = a - t - r;
-    return 19035.0 * (t / free) * (t / free);
-}
 constexpr const char* CleatBucklingFormula = "f#Db#d = 19035 * ( t / ( z - t - r ) )\xB2";
+
+/// Buckling of both legs with their bolt line z from the heel: the leg's free length
+/// z - t - r beyond the root gives f_b = 19035 (t / (z - t - r))² [N/mm²], and
+/// F = 2 W_el f_b / (z gamma_M0) [N]. A joint whose holes reach the root is refused
+/// before (webrules.h); a bolt line at or inside the root leaves no free length to
+/// divide by, and the check meets a calculation error (-1) instead.
+double legsBuckling(zub::IniFile& Ini, double h, double t, double z, std::string_view zFormula,
+                    double fy, double r)
+{
+    const double free = z - t - r;  // [mm]
+    if (!(free > 0))
+        return -1.0;
+    const double fb = 19035.0 * (t / free) * (t / free);
+    return 2 * PlateBucklingResistance(Ini, h, t, z, zFormula, fy, fb, CleatBucklingFormula);
+}
 // The supporting leg bends about its heel: from the heel to the bolts' centroid, the
 // leg's width less the centroid's distance from its tip.
 constexpr const char* LegToCentroidFormula = "z = b#Dl2#d - x#Dg#d";
@@ -109,8 +117,7 @@ bool CheckDoubleCleat(TJoint& Joint)
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
     BeginCheck("RightCleatBuckling", Ini);
-    F = 2 * PlateBucklingResistance(Ini, R.h, R.t, Entry(R.p2, 0), "z = e#Dr21#d", fy,
-                                    cleatBucklingStress(R.t, Entry(R.p2, 0), cleat.r), CleatBucklingFormula);
+    F = legsBuckling(Ini, R.h, R.t, Entry(R.p2, 0), "z = e#Dr21#d", fy, cleat.r);
     WriteCheckValue("r", "r", Unit_mm, Ini, cleat.r);
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 
@@ -176,8 +183,7 @@ bool CheckDoubleCleat(TJoint& Joint)
 
     BeginCheck("LeftCleatBuckling", Ini);
     BoltGroupCentroid(L.p2, Ini, L.b);  // the lever arm's centroid, beside this check too
-    F = 2 * PlateBucklingResistance(Ini, L.h, L.t, zl, LegToCentroidFormula, fy,
-                                    cleatBucklingStress(L.t, zl, cleat.r), CleatBucklingFormula);
+    F = legsBuckling(Ini, L.h, L.t, zl, LegToCentroidFormula, fy, cleat.r);
     WriteCheckValue("r", "r", Unit_mm, Ini, cleat.r);
     RecordResistance("FBendRd", "F#DV,Rd total#d = 2 F#DV,Rd#d", Ini, F);
 

@@ -61,7 +61,8 @@ std::string_view EnglishReason(int text)
         "bolt row %s of %s stands %s mm from the cut of the bottom notch, less than %s mm",
         "%s stand %s mm from the supported beam's end, less than %s mm",
         "bolt row %s of %s: %s = %s mm to the edge of its plate or cleat, less than %s mm",
-        {},
+        "%s: %s = %s mm from the cleat's heel, the holes reach into the other leg or its root "
+        "(t + r = %s mm); at least %s mm",
         "1 - beta_1 of the supporting web",
         "1 - gamma_1 of the supporting web",
         "1 / 2n of the bolt group",

@@ -62,6 +62,8 @@ inline constexpr int RowNearBottomCut = 76;     //!< row, bolts, distance, least
 inline constexpr int BoltsNearBeamEnd = 77;     //!< bolts, distance, least
 // A bolt too near an edge of its own plate or cleat leg.
 inline constexpr int RowNearOwnEdge = 78;       //!< row, bolts, edge distance symbol, distance, least
+// A cleat leg's bolts whose holes reach the other leg or its root.
+inline constexpr int BoltsInCleatRoot = 79;     //!< bolts, edge distance symbol, distance, t + r, least
 // The quantities those name, 80 on, in the order of the English table.
 inline constexpr int FirstQuantity = 80;
 inline constexpr int LastQuantity = 108;

@@ -48,11 +48,7 @@ std::string WebRefusal(const TJoint& Joint, const TConnection& c)
     TBeamEnd end;
     // A header plate is welded to the web; its bolts stand in the supporting member.
     if (Joint.Kind != KindHeaderPlate) {
-        const std::vector<double>& p1 = cleat ? c.Cleat.pr1 : c.Plate.p1;
-        const int rows = cleat ? c.Cleat.nr1 : c.Plate.n1;
-        double y = web.top;
-        for (int i = 0; i < rows; ++i)
-            web.rows.push_back(y += Entry(p1, i));
+        web.rows = sd::RowsDown(web.top, cleat ? c.Cleat.pr1 : c.Plate.p1, cleat ? c.Cleat.nr1 : c.Plate.n1);
         end.distance = cleat ? Entry(c.Cleat.pr2, 0) + c.x : Entry(c.Plate.p2, 0) + c.x - c.Plate.b / 2;
         end.least = sd::LeastEndDistance(DesignCode, fin, bolts.d, bolts.d0);
     }
@@ -68,10 +64,17 @@ std::string EdgeRefusal(const zub::simpledetailing::TBoltEdges& edges, int bolts
         // across, e2 the list's first (a header plate's first side, a leg's heel), e2n its
         // last (a fin plate's free edge, a leg's toe).
         const bool listStartsOuter = edges.part == zub::simpledetailing::BoltPart::HeaderPlate;
+        const bool outer = f.edge == Edge::Outer;
         const char* symbol = f.edge == Edge::Top      ? "e1"
                              : f.edge == Edge::Bottom ? "e1n"
-                             : (f.edge == Edge::Outer) == listStartsOuter ? "e2"
-                                                                           : "e2n";
+                             : outer == listStartsOuter ? "e2"
+                                                        : "e2n";
+        // Either leg's list across begins at the heel in the data file (the reader turns
+        // the supporting leg's round): its first distance, e2.
+        if (f.edge == Edge::Root)
+            return ScreenReason(reason::BoltsInCleatRoot,
+                                {ScreenReason(bolts, {}), "e2", mm(f.distance),
+                                 mm(edges.legThickness + edges.rootRadius), mm(f.least)});
         return ScreenReason(reason::RowNearOwnEdge,
                             {std::to_string(f.row), ScreenReason(bolts, {}), symbol, mm(f.distance), mm(f.least)});
     }
@@ -117,6 +120,8 @@ std::string EdgeRefusal(const TJoint& Joint)
     // (read turned round) from the toe.
     const TCleatRec& l = c.Cleat;
     e.part = sd::BoltPart::CleatLeg;
+    e.legThickness = l.t;
+    e.rootRadius = l.r;
     along(l.pr1, l.nr1, l.l);
     e.outer = last(l.pr2, l.nr2, l.br2);
     e.inner = Entry(l.pr2, 0);

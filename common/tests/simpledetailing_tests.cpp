@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace sd = zub::simpledetailing;
 
 namespace {
@@ -60,3 +62,58 @@ TEST(SimpleDetailing, ALastDistanceLeftOutIsWhatThePartLeaves)
 }
 
 }  // namespace
+
+// A cleat leg L 90 x 8 (t 8, r 11) with M20 in holes of 22 mm: the hole's edge must stay
+// at t + r = 19 mm from the heel, its centre at 19 + 11 = 30 mm (BS 5950-1: D = 22 as
+// well; M30 has D = 33 there, 8 + 11 + 16.5 = 35.5). Refused 0.1 mm nearer, under every
+// code; a plate knows no root.
+TEST(SimpleDetailing, ACleatLegsHolesStayClearOfTheRoot)
+{
+    struct Case {
+        int code;
+        double d, d0;
+        double heel;   // distance of the bolts from the heel
+        bool refused;
+        double least;
+    } cases[] = {
+        {1, 20, 22, 29.9, true, 30.0},  {1, 20, 22, 30.0, false, 30.0}, {1, 20, 22, 30.1, false, 30.0},
+        {2, 20, 22, 29.9, true, 30.0},  {2, 20, 22, 30.0, false, 30.0}, {2, 20, 22, 30.1, false, 30.0},
+        {3, 20, 22, 29.9, true, 30.0},  {3, 20, 22, 30.0, false, 30.0}, {3, 20, 22, 30.1, false, 30.0},
+        {3, 30, 33, 35.4, true, 35.5},  {3, 30, 33, 35.5, false, 35.5},
+        {1, 20, 22, 19.0, true, 30.0},  // z = t + r: the hole's centre in the root's end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << ", M" << c.d << " at " << c.heel << " mm");
+        sd::TBoltEdges leg{c.code, sd::BoltPart::CleatLeg, 2, 50, 50, 50, c.heel, c.d, c.d0};
+        leg.legThickness = 8;
+        leg.rootRadius = 11;
+        const auto findings = sd::OwnEdgeFindings(leg);
+        std::vector<sd::TEdgeFinding> root;
+        for (const auto& f : findings)
+            if (f.edge == Edge::Root)
+                root.push_back(f);
+        ASSERT_EQ(root.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_NEAR(root[0].least, c.least, 1e-9);
+            EXPECT_DOUBLE_EQ(root[0].distance, c.heel);
+        }
+        EXPECT_NEAR(sd::LeastHeelDistance(8, 11, c.code == 3 ? sd::BSHoleDiameter(c.d) : c.d0), c.least, 1e-9);
+    }
+    // A plate has no root, whatever its thickness.
+    sd::TBoltEdges plate{1, sd::BoltPart::HeaderPlate, 2, 50, 50, 50, 27, 20, 22};
+    plate.legThickness = 8;
+    plate.rootRadius = 11;
+    EXPECT_TRUE(sd::OwnEdgeFindings(plate).empty());
+}
+
+// The rows through the beam's web from the part's top and its list down: the input
+// check, the Eurocode 3 / DIN 18800 checks and the BS 5950-1 elements take them alike.
+TEST(SimpleDetailing, RowsDownFromThePartsTop)
+{
+    const std::vector<double> list{40, 60, 60, 40};
+    EXPECT_EQ(sd::RowsDown(50, list, 3), (std::vector<double>{90, 150, 210}));
+    EXPECT_EQ(sd::RowsDown(50, list, 0), std::vector<double>{});
+    EXPECT_EQ(sd::RowsDown(50, list, 9).size(), 4u);  // no more than the list holds
+    const std::vector<double> bs{0, 70, 70};          // the first pitch 0: row 1 at the top given
+    EXPECT_EQ(sd::RowsDown(95, bs, 3), (std::vector<double>{95, 165, 235}));
+}

@@ -310,7 +310,10 @@ void NotchedBeam(TElementBuilder& g, double length, int typ)
     const TJointData& j = g.j;
     const TNotch& notch = *j.b->Notch;
     const TDrawnSection& b = g.b;
-    const double x_n = g.c.tw / 2 + g.gap;
+    // The beam's end stands the gap from the supporting face, as the whole beam's does:
+    // a column's flange on its strong axis, else the supporting member's web.
+    const double face = g.strong ? g.c.h / 2 : g.c.tw / 2;
+    const double x_n = face + g.gap;
     const double ca = std::cos(g.a), sa = std::sin(g.a);
     const int colour = g.Colour(2, 1);
     for (int side = 0; side < g.sides; ++side) {
@@ -351,7 +354,7 @@ void NotchedBeam(TElementBuilder& g, double length, int typ)
             return;
         // The outline lies in the x-y plane: the second side's copy is extruded the
         // other way through the web, which mirrors it in x.
-        n->Origin = {sign * (g.gap + g.c.tw / 2), 0, -sign * b.tw / 2};
+        n->Origin = {sign * x_n, 0, -sign * b.tw / 2};
         n->Axis = {0, 0, sign * b.tw};
         n->d[1] = length;
         n->d[2] = b.h - 2 * (b.t1 + b.r);

@@ -36,6 +36,10 @@ namespace {
 
 std::string BoltText(const char* key) { return LangText("BoltGroup", key); }
 
+// Lengths that differ by less than this are equal: a limit worked out as a product (14 x
+// 8.6 = 120.39999999999999) is met by the tenth the finding asks for.
+constexpr double Tolerance = 1e-6;  // [mm]
+
 }  // namespace
 
 bool TBoltData::Check(TCheckData& data) { return CheckGroup(data, data.SheetErrorCount); }
@@ -184,6 +188,8 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     // entry that sets it as the grid does.
     const bool beamEndGroup = Kind == 2 || (Kind == 1 && Side);
     const auto name1 = [&](int k) { return GridEntryName(AxesSwapped ? gridVertical : gridHorizontal, k, c1); };
+    const auto name2 = [&](int k) { return GridEntryName(AxesSwapped ? gridHorizontal : gridVertical, k, c2); };
+    const std::string atLeast = " " + Symbol(GreaterEqual) + " ", atMost = " " + Symbol(LessEqual) + " ";
     const auto checkBeamEnd = [&](const std::string& finding) {
         const double gapOfBeam = joint && joint->b ? joint->b->gap : 0.0;
         const double least =
@@ -218,8 +224,24 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     edges.inner = Kind == 1 ? pB[0] : lastB;
     edges.d = Bolt.d;
     edges.d0 = Bolt.d0;
+    // A web cleat's holes stay clear of the other leg and its root, as the simple library
+    // asks of every code: on either leg the list across begins at the heel.
+    const TCleat* webCleats = joint && joint->Framing == 1 && joint->cl2 && joint->cl2->Present ? joint->cl2.get() : nullptr;
+    if (Kind == 1 && webCleats && webCleats->Angle &&
+        (webCleats->BeamBolts.get() == this || webCleats->ColumnBolts.get() == this)) {
+        edges.legThickness = webCleats->Angle->tf;
+        edges.rootRadius = webCleats->Angle->r1;
+    }
     using Edge = sd::TEdgeFinding::Edge;
     const auto acrossAt = [&](Edge edge) { return (edge == Edge::Outer) == (Kind == 1) ? nB : 0; };
+    // The holes in the root: the distance from the heel and the least, the entry that sets
+    // it as the grid names it and the value that clears it, whole millimetres up.
+    const auto inRoot = [&](const sd::TEdgeFinding& f) {
+        const std::string name = nameB(acrossAt(Edge::Inner));
+        data.AddError(LangFormat("BoltGroup", "BoltsInCleatRoot",
+                                 {name, f.distance, edges.legThickness + edges.rootRadius, f.least}));
+        data.AddRequired(name + " " + Symbol(GreaterEqual) + " " + Ceil(f.least) + " mm");
+    };
 
     if (!simpleBS) {
         // Eurocode 3: the end distances and pitches in direction A; a simple joint's bolts
@@ -228,6 +250,11 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         // The factors of d0 with the decimal sign of the screen language.
         const std::string dec = LangText("CheckData", "DecimalSign");
         const std::string times12 = "1" + dec + "2d", times22 = "2" + dec + "2d";
+        // The clause that sets the rule, where the project's code is Eurocode 3; a DIN 18800
+        // project reads the rule alone.
+        const auto clause = [&](const char* number) {
+            return data.DesignCode == 1 ? ", " + data.See + Ital(number) : std::string();
+        };
         // Each finding's own requirement, or on the end plate's rows the one after them.
         std::vector<std::string> own;
         const auto require = [&](const std::string& need) {
@@ -237,20 +264,23 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
                 data.AddRequired(need);
         };
         for (const sd::TEdgeFinding& f : sd::OwnEdgeFindings(edges)) {
+            if (f.edge == Edge::Root) {
+                inRoot(f);
+                continue;
+            }
             const bool along = f.edge == Edge::Top || f.edge == Edge::Bottom;
             if (!along && !(joint && joint->Framing == 1))
                 continue;
             const std::string name = f.edge == Edge::Top      ? nameA(0)
                                      : f.edge == Edge::Bottom ? nameA(nA)
                                                               : nameB(acrossAt(f.edge));
-            data.AddError(name + " < " + times12 + Sub("0") + ", " + data.See +
-                          Ital(along ? " 6.5.1.2(1)" : " 6.5.1.3(1)"));
+            data.AddError(name + " < " + times12 + Sub("0") + clause(along ? " 6.5.1.2(1)" : " 6.5.1.3(1)"));
             require(name + " " + Symbol(GreaterEqual) + " " + Ceil(f.least) + " mm");
         }
         for (int i = 1; i <= nA - 1; ++i) {
             if (PitchTooShort(at(pA, i), d0)) {
                 const std::string p = nameA(i);
-                data.AddError(p + " < " + times22 + Sub("0") + ", " + data.See + Ital(" 6.5.1.5(1)"));
+                data.AddError(p + " < " + times22 + Sub("0") + clause(" 6.5.1.5(1)"));
                 require(p + " " + Symbol(GreaterEqual) + " " + Ceil(2.2 * d0) + " mm");
             }
         }
@@ -287,13 +317,20 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
                                  : EdgeKeys{"Chk_BS_Simple23", "Chk_BS_Simple36", "Chk_BS_Simple21", "Chk_BS_Simple22"};
     const auto ownEdgesBS = [&] {
         for (const sd::TEdgeFinding& f : sd::OwnEdgeFindings(edges)) {
+            if (f.edge == Edge::Root) {
+                inRoot(f);
+                continue;
+            }
             const bool first = acrossAt(f.edge) == 0;
-            const auto [key, symbol] = f.edge == Edge::Top      ? std::pair{keys.top, "e1"}
-                                       : f.edge == Edge::Bottom ? std::pair{keys.bottom, "e1n"}
-                                       : first                  ? std::pair{keys.first, "e2"}
-                                                                : std::pair{keys.last, "e2n"};
+            const char* key = f.edge == Edge::Top      ? keys.top
+                              : f.edge == Edge::Bottom ? keys.bottom
+                              : first                  ? keys.first
+                                                       : keys.last;
+            const std::string name = f.edge == Edge::Top      ? nameA(0)
+                                     : f.edge == Edge::Bottom ? nameA(nA)
+                                                              : nameB(acrossAt(f.edge));
             data.AddError(BoltText(key));
-            data.AddRequired(std::string(symbol) + " = " + Dec1(f.least) + " mm");
+            data.AddRequired(name + " " + Symbol(GreaterEqual) + " " + AtLeastTenth(f.least) + " mm");
         }
     };
 
@@ -333,7 +370,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         ownEdgesBS();
         if (c1 == 2 && 2.5 * d > p1[1]) {
             data.AddError(BoltText("Chk_BS_Simple10"));
-            data.AddRequired("p1 = " + Dec1(2.5 * d) + " mm");
+            data.AddRequired(name1(1) + atLeast + AtLeastTenth(2.5 * d) + " mm");
         }
         if (joint->fp) {
             tc = joint->fp->t;
@@ -378,29 +415,29 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const double Gb = largestEdge(tb, fyb);
         if (at(p1, c1) - gap > Gb) {
             data.AddWarning(BoltText("Chk_BS_Simple13"));
-            data.AddRequired("e2n = " + Dec1(Gb + gap) + " mm");
+            data.AddRequired(name1(c1) + atMost + AtMostTenth(Gb + gap) + " mm");
         }
     }
 
     // 5. Edge distances against G.
-    auto tooLarge = [&](double e, const char* key, const std::string& hint) {
+    auto tooLarge = [&](double e, const char* key, const std::string& name) {
         if (haveG && e > G) {
             data.AddWarning(BoltText(key));
-            data.AddRequired(hint + Dec1(G) + " mm");
+            data.AddRequired(name + atMost + AtMostTenth(G) + " mm");
         }
     };
     if (Kind == 1)
-        tooLarge(at(p1, c1), Side ? "Chk_BS_Simple17" : "Chk_BS_Simple14", "e2n = ");
+        tooLarge(at(p1, c1), Side ? "Chk_BS_Simple17" : "Chk_BS_Simple14", name1(c1));
     if (Kind == 2)
-        tooLarge(p1[0], Side ? "Chk_BS_Simple18" : "Chk_BS_Simple15", "e2 = ");
+        tooLarge(p1[0], Side ? "Chk_BS_Simple18" : "Chk_BS_Simple15", name1(0));
     if (Kind == 1 || Kind == 2) {
-        tooLarge(p2[0], Side ? "Chk_BS_Simple19" : "Chk_BS_Simple16", "e1 = ");
-        tooLarge(at(p2, c2), Side ? "Chk_BS_Simple38" : "Chk_BS_Simple39", "e1n= ");
+        tooLarge(p2[0], Side ? "Chk_BS_Simple19" : "Chk_BS_Simple16", name2(0));
+        tooLarge(at(p2, c2), Side ? "Chk_BS_Simple38" : "Chk_BS_Simple39", name2(c2));
     }
     if (Kind == 3) {
-        tooLarge(p2[0], "Chk_BS_Simple15", "e2 = ");
-        tooLarge(p1[0], "Chk_BS_Simple16", "e1 = ");
-        tooLarge(at(p1, c1), "Chk_BS_Simple39", "e1n = ");
+        tooLarge(p2[0], "Chk_BS_Simple15", name2(0));
+        tooLarge(p1[0], "Chk_BS_Simple16", name1(0));
+        tooLarge(at(p1, c1), "Chk_BS_Simple39", name1(c1));
     }
 
     // 6. Smallest edge distance 1.25 D, D the hole (a fin plate's 2 d above).
@@ -415,13 +452,14 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     // 7. Pitches between 2.5 d and 14 t (corrosive: min(200, 16 t)).
     const int m = Kind == 3 ? c1 : c2;
     const auto& pm = Kind == 3 ? p1 : p2;
+    const auto nameM = [&](int i) { return Kind == 3 ? name1(i) : name2(i); };
     if (m > 1) {
         const double M = 2.5 * d;
         const char* smallKey = (Side && Kind != 3) ? "Chk_BS_Simple27" : "Chk_BS_Simple28";
         for (int i = 1; i <= m - 1; ++i) {
-            if (at(pm, i) < M) {
+            if (at(pm, i) < M - Tolerance) {
                 data.AddError(LangFormat("BoltGroup", smallKey, {i * 1LL, i * 1LL, i + 1LL}));
-                data.AddRequired("p" + std::to_string(i) + " = " + Dec1(M) + " mm");
+                data.AddRequired(nameM(i) + atLeast + AtLeastTenth(M) + " mm");
             }
         }
         double tref;
@@ -435,20 +473,21 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const double Mx = data.Corrosive ? std::min(200.0, 16 * t) : 14 * t;
         const char* largeKey = (Side && Kind != 3) ? "Chk_BS_Simple29" : "Chk_BS_Simple31";
         for (int i = 1; i <= m - 1; ++i) {
-            if (at(pm, i) > Mx) {
+            if (at(pm, i) > Mx + Tolerance) {
                 data.AddError(LangFormat("BoltGroup", largeKey, {i * 1LL, i * 1LL, i + 1LL}));
-                data.AddRequired("p" + std::to_string(i) + " = " + Dec1(Mx) + " mm");
+                data.AddRequired(nameM(i) + atMost + AtMostTenth(Mx) + " mm");
             }
         }
         if (data.Corrosive) {
             const char* otherKey = nullptr;
-            if ((Kind == 1 || Kind == 2) && c1 > 1 && p1[1] > Mx)
-                otherKey = Side ? "Chk_BS_Simple30" : "Chk_BS_Simple32";
-            else if (Kind == 3 && c2 > 1 && p2[1] > Mx)
-                otherKey = "Chk_BS_Simple32";
+            std::string other;
+            if ((Kind == 1 || Kind == 2) && c1 > 1 && p1[1] > Mx + Tolerance)
+                otherKey = Side ? "Chk_BS_Simple30" : "Chk_BS_Simple32", other = name1(1);
+            else if (Kind == 3 && c2 > 1 && p2[1] > Mx + Tolerance)
+                otherKey = "Chk_BS_Simple32", other = name2(1);
             if (otherKey) {
                 data.AddWarning(BoltText(otherKey));
-                data.AddRequired("p = " + Dec1(Mx) + " mm");
+                data.AddRequired(other + atMost + AtMostTenth(Mx) + " mm");
             }
         }
     }

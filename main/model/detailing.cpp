@@ -15,6 +15,7 @@
 #include "common/boltholes.h"
 #include "common/jointbounds.h"
 #include "common/numtext.h"
+#include "common/simpledetailing.h"
 
 #include <algorithm>
 #include <array>
@@ -458,9 +459,9 @@ public:
         const TPlate& ep = *j_.ep;
         const TBoltData& g = *ep.Bolts;
         DownLayout l{ep.e, ep.h, g.p1};
-        // A last edge distance not stored is what the plate leaves below the last row.
-        if (!(l.s[static_cast<size_t>(n_)] > 0))
-            l.s[static_cast<size_t>(n_)] = l.h - Z_[n_];
+        // A last edge distance not stored is what the plate leaves below the last row, by
+        // the rule the input checks and the libraries share.
+        l.s[static_cast<size_t>(n_)] = zub::simpledetailing::LastDistance(l.s[static_cast<size_t>(n_)], Z_[n_], l.h);
         return l;
     }
 

@@ -14,6 +14,7 @@
 #include "member.h"
 #include "mylib.h"
 #include "notch.h"
+#include "pitchlabels.h"
 #include "plate.h"
 
 #include "common/rounding.h"
@@ -88,10 +89,7 @@ std::optional<TWebConnection> WebConnection(const TJointData& joint)
 {
     TWebConnection w;
     const auto rowsOf = [&w](const std::array<double, 12>& s, int count) {
-        const int n = std::clamp(count, 0, TBoltData::MaxBolts);
-        double y = w.top;
-        for (int k = 0; k < n; ++k)
-            w.rows.push_back(y += s[static_cast<size_t>(k)]);
+        w.rows = zub::simpledetailing::RowsDown(w.top, s, std::clamp(count, 0, TBoltData::MaxBolts));
     };
     if (IsUsed(joint.ep) && joint.ep->Bolts) {
         // The rows of a header plate run down direction 1.
@@ -298,7 +296,7 @@ bool TMember::Check(TCheckData& data)
         if (H > 610 && IsUsed(joint->fp)) {
             if (zub::RoundHalfEven(L / 20) > H) {
                 data.AddError(LangText("Member", "Chk_BS_Simple2"));
-                data.AddRequired("h = " + Dec0(L / 20) + " mm");
+                data.AddRequired("h " + Symbol(GreaterEqual) + " " + Dec0(zub::RoundHalfEven(L / 20)) + " mm");
             }
             if (gap < 20) {
                 data.AddError(LangText("Member", "Chk_BS_Simple3"));
@@ -346,9 +344,10 @@ bool TNotch::Check(TCheckData& data)
         const double base = c->GetTf() + c->GetR1();  // flange and root of the supporting member
         const bool top = typ >= 1 && typ <= 4;        // the top flange is cut
         const bool bottom = typ >= 3 && typ <= 6;     // the bottom flange is cut
-        // A notch need not clear what the beam's end clears.
+        // A notch need not clear what the beam's end clears, nor flanges that a beam on a
+        // column's flange or web does not run into.
         const bool clear = EndClearsTheSupportingFlanges(*joint);
-        if ((data.DesignCode == 1 || data.DesignCode == 2) && !clear) {
+        if ((data.DesignCode == 1 || data.DesignCode == 2) && BeamToBeam(*joint) && !clear) {
             // The notch clears the supporting member's flange and root, at the top ...
             const double needL = (c->GetB() - c->GetTw()) / 2 - b->gap + 5;
             if (base > c->e) {
@@ -375,21 +374,21 @@ bool TNotch::Check(TCheckData& data)
                     data.AddRequired(AtLeast("L", needL));
                 }
             }
-        } else if (data.DesignCode == 3 && (joint->Cod_Cfg == 6 || joint->Cod_Cfg == 7)) {
+        } else if (data.DesignCode == 3 && BeamToBeam(*joint)) {
             const double needL = OptimalLength(joint, 10);
             if (!clear && l < needL) {
                 data.AddWarning(LangText("Notch", "Chk_BS_Simple1"));
-                data.AddRequired("L ( Notch ) >= " + Dec1(needL) + " mm");
+                data.AddRequired("L " + Symbol(GreaterEqual) + " " + AtLeastTenth(needL) + " mm");
             }
             const std::string hHint = "H " + Symbol(GreaterEqual) + " ";
             if (!clear && top && h < base - c->e) {
                 data.AddWarning(LangText("Notch", "Chk_BS_Simple2"));
-                data.AddRequired(hHint + Dec1(base - c->e) + " mm");
+                data.AddRequired(hHint + AtLeastTenth(base - c->e) + " mm");
             }
             const double needBottom = b->GetH() - c->GetH() + base + c->e;
             if (!clear && bottom && h < needBottom) {
                 data.AddWarning(LangText("Notch", "Chk_BS_Simple5"));
-                data.AddRequired(hHint + Dec1(needBottom) + " mm");
+                data.AddRequired(hHint + AtLeastTenth(needBottom) + " mm");
             }
             // Edge distances of the beam web's bolts from the notch.
             const bool fin = IsUsed(joint->fp);
@@ -406,13 +405,14 @@ bool TNotch::Check(TCheckData& data)
                     double lim = zub::RoundHalfEven(11 * b->GetTw() / std::sqrt(275 / fy));
                     if (data.Corrosive)
                         lim = zub::RoundHalfEven(std::min(4 * b->GetTw() + 40, lim));
+                    // The notch deep enough that the distance keeps to the limit.
                     if (top && dTop > lim) {
                         data.AddWarning(LangText("Notch", "Chk_BS_Simple3"));
-                        data.AddRequired(Dec1(lim) + " mm");
+                        data.AddRequired(hHint + AtLeastTenth(h + dTop - lim) + " mm");
                     }
                     if (bottom && dBot > lim) {
                         data.AddWarning(LangText("Notch", "Chk_BS_Simple4"));
-                        data.AddRequired(Dec1(lim) + " mm");
+                        data.AddRequired(hHint + AtLeastTenth(h + dBot - lim) + " mm");
                     }
                 }
                 // The smallest distance from the cut is the rule every code shares, below.
@@ -420,8 +420,9 @@ bool TNotch::Check(TCheckData& data)
         }
     }
     // The plate or cleat stands on what the notches leave of the web, and its bolts keep
-    // their least edge distance from a cut: the rule the simple library keeps as well.
-    if (data.SheetErrorCount == 0 && joint && typ > 0 && BeamToBeam(*joint)) {
+    // their least edge distance from a cut, whatever the beam is connected to: the rule
+    // the simple library keeps as well.
+    if (data.SheetErrorCount == 0 && joint && typ > 0 && joint->Framing == 1 && b) {
         if (const auto w = WebConnection(*joint)) {
             namespace sd = zub::simpledetailing;
             sd::TWebConnection web;
@@ -439,13 +440,31 @@ bool TNotch::Check(TCheckData& data)
                 web.d = w->bolts->Bolt.d;
                 web.d0 = w->bolts->Bolt.d0;
             }
+            // Each finding asks what clears it, field by field as the pages label them:
+            // the notch's depth H (whole mm down, a corner hole's radius beyond it) or the
+            // plate's or cleat's place e below the beam's top (whole mm, away from the cut).
+            const double hole = typ == 2 || typ == 4 || typ == 6 ? r : 0.0;
+            const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
+            const auto requireDepth = [&](double deepest) {
+                if (deepest > 0)
+                    data.AddRequired("H" + le + Floor(deepest) + " mm");
+            };
+            // The part (and its rows) moved by `shift` [mm], down when positive.
+            const auto requirePlace = [&](double shift) {
+                const double e = w->top + shift;
+                if (shift > 0)
+                    data.AddRequired("e" + ge + Ceil(e) + " mm");
+                else if (std::floor(e) >= 0)
+                    data.AddRequired("e" + le + Floor(e) + " mm");
+            };
             const sd::TWebLeft left = sd::WebLeft(web);
             bool partTold = false, rowTold = false;
             for (const sd::TWebFinding& f : sd::WebFindings(web)) {
                 if (f.kind == sd::TWebFinding::Kind::PartInCut) {
                     if (!std::exchange(partTold, true)) {
                         data.AddError(LangText("Checkdata", "Notch3"));
-                        data.AddRequired(Dec1(left.top) + " mm .. " + Dec1(left.bottom) + " mm");
+                        requireDepth(std::floor(f.bottom ? b->GetH() - (w->top + w->length) - hole : w->top - hole));
+                        requirePlace(f.bottom ? f.distance : left.top - w->top);
                     }
                     continue;
                 }
@@ -454,10 +473,8 @@ bool TNotch::Check(TCheckData& data)
                 // The notch depth that leaves the row its distance, whole mm down.
                 const double fromFace = f.bottom ? b->GetH() - w->rows[static_cast<size_t>(f.row - 1)]
                                                  : w->rows[static_cast<size_t>(f.row - 1)];
-                const double deepest = sd::DeepestNotch(typ, r, fromFace, f.least);
                 if (f.distance <= 0) {
                     data.AddError(LangText("Checkdata", "Notch4"));
-                    data.AddRequired(Dec1(left.top) + " mm .. " + Dec1(left.bottom) + " mm");
                 } else if (data.DesignCode == 3) {
                     data.AddError(LangText("Notch", f.bottom ? "Chk_BS_Simple7" : "Chk_BS_Simple6") + " (" +
                                   Dec1(f.distance) + " mm < " + Dec1(f.least) + " mm)");
@@ -465,8 +482,8 @@ bool TNotch::Check(TCheckData& data)
                     data.AddError(LangFormat("Checkdata", f.bottom ? "Notch6" : "Notch5",
                                              {static_cast<long long>(f.row), f.distance, f.least}));
                 }
-                if (f.distance > 0 && deepest > 0)
-                    data.AddRequired("H " + Symbol(LessEqual) + " " + Floor(deepest) + " mm");
+                requireDepth(sd::DeepestNotch(typ, r, fromFace, f.least));
+                requirePlace(f.bottom ? f.distance - f.least : f.least - f.distance);
             }
         }
     }
@@ -573,8 +590,8 @@ bool TPlate::Check(TCheckData& data)
             const double tpmax = Material ? FinPlateLimit(Material->GetMaterialName(0), d) : 0.0;
             if (twmax > 0 && tpmax > 0 && beam.GetTw() > twmax && t > tpmax) {
                 data.AddWarning(LangText("Plate", "Chk_BS_Simple2"));
-                data.AddRequired("tp " + Symbol(LessEqual) + " " + Dec1(tpmax) + " mm   or   tw " +
-                                 Symbol(LessEqual) + " " + Dec1(twmax) + " mm");
+                data.AddRequired("tp " + Symbol(LessEqual) + " " + AtMostTenth(tpmax) + " mm   or   tw " +
+                                 Symbol(LessEqual) + " " + AtMostTenth(twmax) + " mm");
             }
             // Its welds are judged with the welds (TJointData::Check).
         } else if (t < 8 || t > 10) {
@@ -630,17 +647,22 @@ bool TCleat::Check(TCheckData& data)
             data.AddError(LangText("Cleat", "Chk_BS_Simple4"));
         if (BeamBolts->n1 == 2 && 2.5 * BeamBolts->Bolt.d > BeamBolts->p1[1]) {
             data.AddError(LangText("Cleat", "Chk_BS_Simple5"));
-            data.AddRequired("p1 = " + Dec1(2.5 * BeamBolts->Bolt.d) + " mm");
+            data.AddRequired(LangText("Cleat", "Leg2") + ": " + GridEntryName(gridHorizontal, 1, BeamBolts->n1) + " " +
+                             Symbol(GreaterEqual) + " " + AtLeastTenth(2.5 * BeamBolts->Bolt.d) + " mm");
         }
         // Cross-centres of the bolts in the supporting member.
+        // g = 2 e2 + t_w, e2 the column leg's bolts from the heel: asked of that field.
         const double g = 2 * ColumnBolts->p1[0] + beam.GetTw();
+        const std::string e2 = LangText("Cleat", "Leg1") + ": " + GridEntryName(gridHorizontal, 0, ColumnBolts->n1);
         if (g > 140) {
             data.AddWarning(LangText("Cleat", "Chk_BS_Simple6"));
-            data.AddRequired("g " + Symbol(LessEqual) + " 140 mm");
+            data.AddRequired("g " + Symbol(LessEqual) + " 140 mm: " + e2 + " " + Symbol(LessEqual) + " " +
+                             AtMostTenth((140 - beam.GetTw()) / 2) + " mm");
         }
         if (g < 90) {
             data.AddWarning(LangText("Cleat", "Chk_BS_Simple7"));
-            data.AddRequired("g " + Symbol(GreaterEqual) + " 90 mm");
+            data.AddRequired("g " + Symbol(GreaterEqual) + " 90 mm: " + e2 + " " + Symbol(GreaterEqual) + " " +
+                             AtLeastTenth((90 - beam.GetTw()) / 2) + " mm");
         }
     }
     return data.Clean();

@@ -457,9 +457,7 @@ std::string JointGeometryError(const TBStJoint& J)
     web.d0 = sd::BSHoleDiameter(g->d);
     TBeamEnd end;
     if (!J.EndPlate) {
-        double y = g->e + g->e1t;
-        for (int i = 0; i < g->n1; ++i)
-            web.rows.push_back(y += i == 0 ? 0.0 : g->Pitches.at(static_cast<std::size_t>(i)));
+        web.rows = sd::RowsDown(g->e + g->e1t, g->Pitches, g->n1);  // Pitches[0] = 0: row 1 at e1t
         end.distance = g->e3;
         end.least = sd::LeastEndDistance(sd::CodeBS5950, J.FinPlate != nullptr, g->d, web.d0);
     }

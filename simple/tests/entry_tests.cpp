@@ -389,6 +389,11 @@ TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
         {"finplate-ec3.ini", "S235", "fy", "1e-308", "[S235] fy = 1e-308 N/mm2 lies below 100 N/mm2"},
         {"headerplate-ec3.ini", "M20", "Ab", "0.5", "[M20] Ab = 0.5 mm2 lies below 1 mm2"},
         {"headerplate-ec3.ini", "Project", "GammaMb", "0.8", "[Project] GammaMb = 0.8 lies below 1:"},
+        // Two bolts in one place: no bolt group a check could calculate.
+        {"finplate-ec3.ini", "FinPlate", "p1", "40,0,120,40",
+         "[FinPlate] p1 = 40,0,120,40: pitch 1 between two bolts is not greater than 0"},
+        {"cleats-din.ini", "Cleats", "pr1", "50,-0,150", "[Cleats] pr1 = 50,-0,150: pitch 1 between two bolts"},
+        {"finplate-bs5950.ini", "Fin", "p1", "55,70,0,125", "[Fin] p1 = 55,70,0,125: pitch 2 between two bolts"},
     };
     for (const Absurd& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " [" + c.section + "] " + c.key + "=" + c.value);

@@ -110,6 +110,20 @@ std::set<std::string> checkSections(const zub::IniFile& ini, int& perBolt)
     return names;
 }
 
+/// True when `text` holds "inf" or "nan" as a word of its own, in any case: a figure that
+/// is no number.
+bool printsNoNumber(std::string text)
+{
+    for (char& ch : text)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const auto letter = [&](size_t i) { return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); };
+    for (const char* word : {"inf", "nan"})
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            if (!(at > 0 && letter(at - 1)) && !letter(at + 3))
+                return true;
+    return false;
+}
+
 }  // namespace
 
 TEST(SimpleJoints, EachKindUnderEachCodeRecordsItsChecks)
@@ -532,4 +546,87 @@ TEST(SimpleJoints, BucklingChecksPrintTheYieldStrengthAndTheBucklingStressApart)
     ASSERT_TRUE(first.load(fin.file("firstresults1.out")));
     EXPECT_EQ(first.readString("PlateBuckling", "fy"), "f#Dy#d = 235.00 N/mm\xB2");
     EXPECT_EQ(first.readString("PlateBuckling", "fb"), "f#Db#d = 19035 * ( t / z )\xB2 = 761.40 N/mm\xB2");
+}
+
+// The cleats L 90 x 8 (t 8, r 11) with M20 in holes of 22 mm: a hole's edge stays t + r
+// = 19 mm from the heel, its centre 19 + 11 = 30 mm. Either leg's list across begins at
+// its heel in the file (pr2, pl2). 0.1 mm nearer the joint is refused naming the leg and
+// the least; at and beyond it the joint is calculated, its buckling stress finite. The
+// input check refuses the same (the program's tests).
+TEST(SimpleJoints, ACleatLegsHolesStayClearOfTheRoot)
+{
+    const struct {
+        const char* leg;
+        const char* key;
+        const char* bolts;
+    } legs[] = {{"beam", "pr2", "the bolts in the supported beam's web"},
+                {"supporting", "pl2", "the bolts in the supporting member"}};
+    for (const char* code : {"1", "2"})
+        for (const auto& leg : legs)
+            for (const double z : {29.9, 30.0, 30.1, 19.0}) {
+                SCOPED_TRACE(testing::Message() << "code " << code << ", " << leg.leg << " leg at " << z);
+                char list[32];
+                std::snprintf(list, sizeof list, "%.1f,%.1f", z, 90 - z);
+                TempDir dir;
+                const bool refused = z < 30.0;
+                EXPECT_EQ(library().run(dir, withValue(cleatJoint(code), "Cleats", leg.key, list)), !refused);
+                const std::string protocol = dir.read("protocol.out");
+                char why[256];
+                std::snprintf(why, sizeof why,
+                              "%s: e2 = %.1f mm from the cleat's heel, the holes reach into the other leg or its "
+                              "root (t + r = 19.0 mm); at least 30.0 mm",
+                              leg.bolts, z);
+                EXPECT_EQ(protocol.find(why) != std::string::npos, refused) << protocol;
+                for (const char* file : {"firstresults1.out", "results1.out", "calcnote1.out"})
+                    EXPECT_FALSE(printsNoNumber(dir.read(file))) << file;
+            }
+}
+
+// The library's own refusals of a joint whose bolts or part stand where no formula holds,
+// each told in the protocol with the distance and the least: the part in a notch's cut,
+// bolts too near the beam's end, a bolt too near its own plate's edge. The fin plate
+// 200 high stands centred on the IPE 300, its top 50 mm below the beam's top; its bolt
+// line x + 50 - 100 / 2 = x from the beam's end; the least 1.2 x 22 = 26.4 mm. BS 5950-1:
+// the shipped fin plate 250 high, its top 60 mm below the beam's, the bolt line 40 mm
+// from the beam's end, the least of a fin plate 2 d = 40 mm.
+TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
+{
+    std::string bs;
+    zub::readFileBytes(programDir() + "examples/simple/finplate-bs5950.ini", bs);
+    ASSERT_FALSE(bs.empty());
+    const struct {
+        const char* what;
+        std::string text;
+        const char* why;  // empty: calculated
+    } cases[] = {
+        {"EC3 as it stands", finPlateJoint("1"), ""},
+        {"EC3 plate in the top cut", withValue(withValue(withValue(finPlateJoint("1"), "Beam", "Notch", "N"), "N", "NotchType", "1"),
+                                             "N", "h", "60"),
+         "the connecting element reaches 10.0 mm into the cut of the top notch"},
+        {"EC3 bolts near the beam's end", withValue(finPlateJoint("1"), "Joint1", "1", "Plate,1,20,0,0"),
+         "the fin plate's bolts stand 20.0 mm from the supported beam's end, less than 26.4 mm"},
+        {"DIN bolts near the beam's end", withValue(finPlateJoint("2"), "Joint1", "1", "Plate,1,26.3,0,0"),
+         "the fin plate's bolts stand 26.3 mm from the supported beam's end, less than 26.4 mm"},
+        {"EC3 bolt near its plate's top", withValue(finPlateJoint("1"), "Plate", "p1", "26.3,60,60,53.7"),
+         "bolt row 1 of the fin plate's bolts: e1 = 26.3 mm to the edge of its plate or cleat, less than 26.4 mm"},
+        {"BS as shipped", bs, ""},
+        {"BS plate in the top cut", withValue(bs, "NotchB", "h", "60.1"),
+         "the connecting element reaches 0.1 mm into the cut of the top notch"},
+        {"BS bolts near the beam's end", withValue(bs, "JointB", "1", "Fin,1,39.9,0,-16.3"),
+         "the fin plate's bolts stand 39.9 mm from the supported beam's end, less than 40.0 mm"},
+        {"BS bolt near its plate's top", withValue(bs, "Fin", "p1", "39.9,70,70,70.1"),
+         "bolt row 1 of the fin plate's bolts: e1 = 39.9 mm to the edge of its plate or cleat, less than 40.0 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const bool calculated = library().run(dir, c.text);
+        const std::string protocol = dir.read("protocol.out");
+        if (*c.why == '\0') {
+            EXPECT_TRUE(calculated) << protocol;
+            continue;
+        }
+        EXPECT_FALSE(calculated);
+        EXPECT_NE(protocol.find(std::string("was not calculated: ") + c.why), std::string::npos) << protocol;
+    }
 }

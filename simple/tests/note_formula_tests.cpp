@@ -1175,7 +1175,7 @@ std::vector<NoteCase> bs5950Cases()
                           {"NotchB", "NotchType", "3"}, {"Weld", "aw", "5"}, {"Weld", "ElClass", "35"}})},
         {"BS 5950-1: web cleats on a column flange, one bolt line each leg", cleats},
         {"BS 5950-1: web cleats on a column web, two beams, two bolt lines, notched top and bottom",
-         withValues(cleats, {{"Joints", "1", "JointB,-4,12"}, {"Cl", "nl2", "2"}, {"Cl", "pl2", "30,60,30"},
+         withValues(cleats, {{"Joints", "1", "JointB,-4,12"}, {"Cl", "nl2", "2"}, {"Cl", "pl2", "35,55,30"},
                              {"Cl", "bl2", "120"}, {"Cl", "nr2", "2"}, {"Cl", "pr2", "40,50,30"}, {"Cl", "br2", "120"},
                              {"Beam", "Notch", "NotchB"}, {"NotchB", "NotchType", "3"}})},
     };

@@ -230,7 +230,8 @@ TEST(WebRules, BoltsNearTheirOwnPartsEdgeAreRefusedAlike)
              dinCleats(j);
              jointsamples::boltLayout(*j.cl2->BeamBolts, "M20", "8.8", 1, {90 - e, e}, 2, {26.4, 120, 63.6});
          },
-         "6.5.1.3(1)", "bolt row 1 of the bolts in the supported beam's web: e2n = "},
+         // A DIN 18800 project's finding cites no clause of Eurocode 3.
+         LangText("Endplate", "Horiz") + " e2n < 1", "bolt row 1 of the bolts in the supported beam's web: e2n = "},
         {"BS 5950-1 fin plate, top edge", 3, 40.0,
          [&](TJointData& j, double e) {
              jointsamples::fill(j, jointsamples::Kind::FinPlate);
@@ -263,6 +264,37 @@ TEST(WebRules, BoltsNearTheirOwnPartsEdgeAreRefusedAlike)
                                                   zub::formatFixed(c.least, 1) + " mm"))
                     << ::testing::PrintToString(protocol);
             }
+        }
+    }
+}
+
+// The web cleats of the DIN sample (L 90 x 90 x 10, r 11, M20 in holes of 22 mm), the
+// beam's end at the supporting face: a hole's edge keeps t + r = 21 mm from the heel, its
+// centre 21 + 11 = 32 mm. 0.1 mm nearer, the check and the library refuse the joint; at
+// and beyond it both calculate, under either code.
+TEST(WebRules, CleatHolesInTheRootAreRefusedAlike)
+{
+    CalcEnv env;
+    for (const int code : {1, 2}) {
+        ProjectOfCode project(code);
+        for (const double z : {31.9, 32.0, 32.1}) {
+            SCOPED_TRACE(testing::Message() << "code " << code << ", " << z << " mm from the heel");
+            const bool refused = z < 32.0;
+            TJointData j;
+            dinCleats(j);
+            j.b->gap = 0.0;
+            ASSERT_DOUBLE_EQ(j.cl2->Angle->tf, 10.0);
+            ASSERT_DOUBLE_EQ(j.cl2->Angle->r1, 11.0);
+            jointsamples::boltLayout(*j.cl2->BeamBolts, "M20", "8.8", 1, {z, 90 - z}, 2, {26.4, 120, 63.6});
+            const auto lines = checkLines(j, code);
+            EXPECT_EQ(hasLine(lines, "from the heel"), refused) << ::testing::PrintToString(lines);
+            std::vector<std::string> protocol;
+            EXPECT_EQ(calculated(env, j, protocol), !refused) << ::testing::PrintToString(protocol);
+            if (refused)
+                EXPECT_TRUE(hasLine(protocol, "the bolts in the supported beam's web: e2 = " + zub::formatFixed(z, 1) +
+                                                  " mm from the cleat's heel, the holes reach into the other leg or "
+                                                  "its root (t + r = 21.0 mm); at least 32.0 mm"))
+                    << ::testing::PrintToString(protocol);
         }
     }
 }

@@ -509,3 +509,27 @@ TEST_F(ElementListTest, FullListDropsTheRestWithOneMessage)
 }
 
 }  // namespace
+
+// The notched beam of a joint to a column's flange (configuration 3, strong axis) stands
+// the gap before the flange's face, h_c / 2 from the column's axis, as the beam without
+// a notch does: it was drawn from the web, its end inside the flange.
+TEST_F(ElementListTest, ANotchedBeamOnAColumnFlangeStandsBeforeTheFlange)
+{
+    TJointData j;
+    drawtest::Sample(j, Kind::DoubleCleatsNotched);
+    j.SetCodCfg(3);
+    j.c->strong = true;
+    const double gap = 15;
+    ASSERT_DOUBLE_EQ(j.b->gap, gap);
+    const double face = j.c->GetH() / 2;
+    BuildElementList(j, list);
+    const auto stubs = OfKind("IStum");
+    ASSERT_EQ(stubs.size(), 2u);  // one beam: its top and its bottom
+    ExpectPoint(stubs[0]->Origin, face + gap + 100, 0, 0);  // the top stub after the notch
+    ExpectPoint(stubs[1]->Origin, face + gap, 0, 0);
+    EXPECT_NEAR(OfKind("Notche")[0]->Origin[0], face + gap, tol);
+    // Without the notch the whole beam stands there as well.
+    j.b->Notch->SetPresent(false);
+    BuildElementList(j, list);
+    EXPECT_NEAR(OfKind("Beam")[0]->Origin[0], face + gap, tol);
+}

@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace modeltest;
 
@@ -262,6 +264,17 @@ Report RunCheck(TJointData& j, int designCode, const std::string& filter = "all"
 
 std::string Text(const char* section, const char* key) { return LangText(section, key); }
 
+/// A requirement as the checks write it: "Vertical e1 >= 27.5 mm", "... <= ...".
+std::string AtLeastText(const std::string& field, const std::string& value)
+{
+    return field + " \\f3 " + '\xB3' + "\\f0  " + value + " mm";
+}
+std::string AtMostText(const std::string& field, const std::string& value)
+{
+    return field + " \\f3 " + '\xA3' + "\\f0  " + value + " mm";
+}
+std::string Down(const char* entry) { return LangText("Endplate", "Verti") + " " + entry; }
+
 class JointChecks : public ::testing::Test {
 protected:
     void SetUp() override { OpenDeliveredTables(); }
@@ -449,7 +462,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"BS fin plate bolt grade", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->Grade().SetMaterialName(0, "10.9"); }, true,
          Text("BoltGroup", "Chk_BS_Simple6"), ""},
         {"BS fin plate end distance below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2[0] = 35; }, true,
-         Text("BoltGroup", "Chk_BS_Simple9"), "e1 = 40.0 mm"},
+         Text("BoltGroup", "Chk_BS_Simple9"), AtLeastText(Down("e1"), "40.0")},
         // The line 45 from the weld (e2n, the list runs from the free edge), 35 from the
         // beam's end (gap 10), less than 2d = 40: named by the grid's distance, which
         // needs 40 + 10.
@@ -460,20 +473,20 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("BoltGroup", "Chk_BS_Simple20") + " (25.0 mm < 27.5 mm)",
          Text("Endplate", "Horiz") + " e2 \\f3 " + '\xB3' + "\\f0  48 mm"},
         {"BS fin plate pitch below 2.5d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2 = {60, 45, 95, 100}; }, true,
-         "Beam side: pitch p1 between bolts 1 and 2 less than 2.5 d", "p1 = 50.0 mm"},
+         "Beam side: pitch p1 between bolts 1 and 2 less than 2.5 d", AtLeastText(Down("p1"), "50.0")},
         {"BS fin plate single bolt", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->n2 = 1; j.fp->Bolts->p2 = {60, 100}; }, true,
          Text("BoltGroup", "Chk_BS_Simple34"), ""},
         {"BS integrity bolt grade", WebCleatsBS, 3,
          [](TJointData& j) { j.IsStrucInt = true; j.cl2->ColumnBolts->Grade().SetMaterialName(0, "10.9"); }, true,
          Text("BoltGroup", "Chk_BS_Simple33"), ""},
         {"BS cleat edge below 1.25 D", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p2[0] = 27; }, true,
-         Text("BoltGroup", "Chk_BS_Simple23"), "e1 = 27.5 mm"},
+         Text("BoltGroup", "Chk_BS_Simple23"), AtLeastText(Down("e1"), "27.5")},
         {"BS cleat pitch above 14 t", WebCleatsBS, 3,
          [](TJointData& j) { j.cl2->ColumnBolts->p2 = {30, 121, 90, 39}; }, true,
-         "Pitch p1 between bolts 1 and 2 greater than the largest pitch", "p1 = 120.4 mm"},
+         "Pitch p1 between bolts 1 and 2 greater than the largest pitch", AtMostText(Down("p1"), "120.4")},
         {"BS cleat edge beyond the largest", WebCleatsBS, 3,
          [](TJointData& j) { j.cl2->Angle->SetL(400); j.cl2->ColumnBolts->p2 = {50, 90, 90, 170}; }, false,
-         Text("BoltGroup", "Chk_BS_Simple39"), "e1n= 110.0 mm"},
+         Text("BoltGroup", "Chk_BS_Simple39"), AtMostText(Down("e1n"), "110.0")},
     };
     for (const auto& c : cases) {
         TJointData j;
@@ -545,12 +558,12 @@ TEST_F(JointChecks, RequiredFiguresComeWithTheScreensDecimalSign)
         std::function<void(TJointData&)> build;
         int designCode;
         std::function<void(TJointData&)> breakIt;
-        const char* point;
-        const char* comma;
+        std::string point;
+        std::string comma;
     } cases[] = {
         // As in the table above: p1 = 14 t = 120.4.
         {"BS cleat pitch above 14 t", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p2 = {30, 121, 90, 39}; },
-         "p1 = 120.4 mm", "p1 = 120,4 mm"},
+         AtMostText(Down("p1"), "120.4"), AtMostText(Down("p1"), "120,4")},
     };
     for (const auto& c : cases)
         for (const char sign : {'.', ','}) {
@@ -616,7 +629,7 @@ TEST_F(JointChecks, CodeDependentRules)
     const Report r = RunCheck(deep, 3);
     EXPECT_EQ(r.errors, 1);
     EXPECT_TRUE(r.has(Text("Member", "Chk_BS_Simple2")));
-    EXPECT_TRUE(r.has("h = 750 mm"));
+    EXPECT_TRUE(r.has(AtLeastText("h", "750")));
 
     // Corrosive environment: largest edge distance 40 + 4 x 10 = 80 instead of 110, and
     // in the column leg the largest pitch min(200, 16 x 8.6) = 137.6 instead of 14 x 8.6
@@ -631,7 +644,7 @@ TEST_F(JointChecks, CodeDependentRules)
     cleats.cl2->ColumnBolts->p2 = {50, 90, 90, 85};
     const Report edge = RunCheck(cleats, 3, "all", true);
     EXPECT_EQ(edge.warnings, 1);                         // 85 > 80
-    EXPECT_TRUE(edge.has("e1n= 80.0 mm"));
+    EXPECT_TRUE(edge.has(AtMostText(Down("e1n"), "80.0")));
 }
 
 TEST_F(JointChecks, OneBoltColumnStandsInBothWebs)
@@ -763,7 +776,9 @@ TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
                 ADD_FAILURE() << l;
         EXPECT_TRUE(r.has(Text("CheckData", "Notch3")));  // the plate from 50 to 250
         EXPECT_TRUE(r.has(Text("CheckData", "Notch4")));  // rows at 90, 150, 210
-        EXPECT_TRUE(r.has("133.0 mm .. 167.0 mm"));
+        // The notch no deeper than the plate's top, or the plate below the cut.
+        EXPECT_TRUE(r.has(AtMostText("H", "50")));
+        EXPECT_TRUE(r.has(AtLeastText("e", "133")));
         for (const auto& l : r.lines)
             EXPECT_EQ(l.find(Text("CheckData", "Notch1")), std::string::npos) << l;
     }
@@ -987,11 +1002,11 @@ TEST_F(JointChecks, CleatFindingsNameTheirLegAndBothLegsAreChecked)
          Text("CheckData", "NotComplete") + " (" + Text("Endplate", "Verti") + " e1" + lessEq, "", ""},
         {"pitch above the largest", [](TBoltData& g) { g.p2 = {50, 125, 55, 50}; },
          "Pitch p1 between bolts 1 and 2 greater than the largest pitch",
-         "Beam side: pitch p1 between bolts 1 and 2 greater than the largest pitch", "p1 = 120.4 mm",
-         "p1 = 119.0 mm"},
+         "Beam side: pitch p1 between bolts 1 and 2 greater than the largest pitch", AtMostText(Down("p1"), "120.4"),
+         AtMostText(Down("p1"), "119.0")},
         {"end distance below 1.25 D", [](TBoltData& g) { g.p2 = {27, 90, 90, 73}; },
-         Text("BoltGroup", "Chk_BS_Simple23"), Text("BoltGroup", "Chk_BS_Simple26"), "e1 = 27.5 mm",
-         "e1 = 27.5 mm"},
+         Text("BoltGroup", "Chk_BS_Simple23"), Text("BoltGroup", "Chk_BS_Simple26"), AtLeastText(Down("e1"), "27.5"),
+         AtLeastText(Down("e1"), "27.5")},
     };
     const std::string columnLeg = Text("Cleat", "Leg1") + ": ", beamLeg = Text("Cleat", "Leg2") + ": ";
     for (const auto& c : cases) {
@@ -1130,5 +1145,200 @@ TEST_F(JointChecks, HollowMembersOfAMomentJointAreRefused)
         EXPECT_TRUE(RunCheck(j, 1).has(finding)) << finding;
         j.SetFraming(1);
         EXPECT_FALSE(RunCheck(j, 1).has(Text("CheckData", "HollowSection")));
+    }
+}
+
+// The web cleats L 90 x 90 x 10 (r 11) with M20 in holes of 22 mm: a hole's edge stays
+// t + r = 21 mm from the heel, its centre 21 + 11 = 32 mm. The heel distance (the list
+// across begins there on either leg) 0.1 mm below is refused under every code, naming
+// the leg and asking the least; at and above it the rule is silent. The simple library
+// refuses the same joint (its tests).
+TEST_F(JointChecks, ACleatLegsHolesStayClearOfTheRoot)
+{
+    const std::string GE = std::string("\\f3 ") + '\xB3' + "\\f0 ";
+    const std::string heel = Text("Endplate", "Horiz") + " e2";
+    for (const int code : {1, 2, 3})
+        for (const bool beamLeg : {false, true})
+            for (const double z : {31.9, 32.0, 32.1}) {
+                SCOPED_TRACE(testing::Message() << "code " << code << (beamLeg ? ", beam leg" : ", column leg")
+                                                << ", e2 = " << z);
+                TJointData j;
+                WebCleatsBS(j);
+                ASSERT_DOUBLE_EQ(j.cl2->Angle->tf, 10.0);
+                ASSERT_DOUBLE_EQ(j.cl2->Angle->r1, 11.0);
+                TBoltData& g = beamLeg ? *j.cl2->BeamBolts : *j.cl2->ColumnBolts;
+                g.p1 = {z, 90 - z};
+                const Report r = RunCheck(j, code);
+                const std::string leg = Text("Cleat", beamLeg ? "Leg2" : "Leg1") + ": ";
+                const bool refused = z < 32.0;
+                EXPECT_EQ(r.has(leg + LangFormat("BoltGroup", "BoltsInCleatRoot", {heel, z, 21.0, 32.0})), refused);
+                EXPECT_EQ(r.has(heel + " " + GE + " 32 mm"), refused);
+                // Under BS 5950-1 the beam leg's bolts stand e2 - gap = 22 mm from the
+                // beam's end as well, less than 1.25 D = 27.5 mm: that finding stays.
+                if (code == 3)
+                    EXPECT_EQ(r.errors, (refused ? 1 : 0) + (beamLeg ? 1 : 0));
+            }
+}
+
+// Web cleats on a column's flange (configuration 3) with a top notch L 100, H 30: the
+// beam runs into no flange of the column, so none of the beam-on-beam notch rules
+// applies (they asked H >= 33 and H >= 133 of an IPE on a HEB, no depth meeting both).
+// What the notch leaves of the web still carries the cleats, as the library asks: the
+// cleats from 50 below the top clear the cut, from 20 they stand in it.
+TEST_F(JointChecks, ANotchOfABeamOnAColumnFlangeKnowsTheColumn)
+{
+    for (const int code : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        TJointData j;
+        WebCleatsBS(j);
+        j.cl2->SetE(50);
+        TNotch& notch = *j.b->Notch;
+        notch.SetPresent(true);
+        notch.SetType(1);
+        notch.SetL(100);
+        notch.SetH(30);
+        notch.SetR(0);
+        Report r = RunCheck(j, code);
+        EXPECT_FALSE(r.has(Text("Checkdata", "Notch1"))) << code;
+        EXPECT_FALSE(r.has(Text("Checkdata", "Notch2"))) << code;
+        EXPECT_FALSE(r.has(Text("Notch", "Chk_BS_Simple1"))) << code;
+        EXPECT_FALSE(r.has(Text("Notch", "Chk_BS_Simple2"))) << code;
+        EXPECT_FALSE(r.has(Text("Checkdata", "Notch3"))) << code;
+        j.cl2->SetE(20);
+        r = RunCheck(j, code);
+        EXPECT_TRUE(r.has(Text("Checkdata", "Notch3"))) << code;
+    }
+}
+
+namespace {
+
+/// The texts of the report's "Required" lines.
+std::vector<std::string> Requirements(const Report& r)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : r.lines)
+        if (const auto at = line.find("#b1&"); at != std::string::npos && line.find("Required") != std::string::npos) {
+            const auto end = line.find("#b0&", at);
+            out.push_back(line.substr(at + 4, end == std::string::npos ? std::string::npos : end - at - 4));
+        }
+    return out;
+}
+
+/// The figure a requirement "field >= 41.3 mm" (or "<=") asks of `field`; none when it
+/// asks nothing of it.
+std::optional<double> AskedOf(const std::string& requirement, const std::string& field)
+{
+    for (const char sign : {'\xB3', '\xA3'}) {
+        const std::string head = field + " \\f3 " + sign + "\\f0 ";
+        if (requirement.rfind(head, 0) != 0)
+            continue;
+        std::string figure = requirement.substr(head.size());
+        figure = figure.substr(figure.find_first_not_of(' '));
+        figure = figure.substr(0, figure.find(' '));
+        return std::stod(figure);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// What a finding asks is typed in as asked, and the finding is gone: each bolt size from
+// M12 to M36 under each code, in each rule of the bolts' distances (the end and edge
+// distances of the plate, the pitch, the beam's end, a cleat's heel). Rounded to the
+// nearest, BS 5950-1's 1.25 D of M30 (1.25 x 33 = 41.25) asked 41.2 mm, short of the
+// rule; the figure is now rounded the safe way.
+TEST_F(JointChecks, EveryRequiredValueTypedInClearsItsFinding)
+{
+    struct Rule {
+        const char* name;
+        std::function<void(TJointData&, const std::string& bolt)> build;  // the rule broken
+        std::function<TBoltData&(TJointData&)> group;
+        int grid;      // the entry's grid and index (-1: the last)
+        int index;
+    };
+    // The parts large enough that the figure typed keeps every hole on them (a hole
+    // outside stops the group's other rules, which would hide a finding not cleared).
+    const auto finPlate = [](std::vector<double> across, std::vector<double> down) {
+        return [=](TJointData& j, const std::string& size) {
+            FinPlateBS(j);
+            j.fp->SetH(400);
+            j.fp->SetB(200);
+            Bolts(*j.fp->Bolts, size, "8.8", 1, {across[0], across[1]}, 3, {down[0], down[1], down[2], down[3]});
+        };
+    };
+    const auto fin = [](TJointData& j) -> TBoltData& { return *j.fp->Bolts; };
+    const std::vector<Rule> rules = {
+        {"fin plate's top", finPlate({100, 100}, {5, 100, 100, 100}), fin, gridVertical, 0},
+        {"fin plate's bottom", finPlate({100, 100}, {100, 100, 100, 5}), fin, gridVertical, -1},
+        {"fin plate's pitch", finPlate({100, 100}, {100, 5, 100, 100}), fin, gridVertical, 1},
+        {"fin plate's bolts at the beam's end", finPlate({180, 15}, {100, 100, 100, 100}), fin, gridHorizontal, -1},
+        {"header plate's side",
+         [](TJointData& j, const std::string& size) {
+             HeaderPlateBS(j);
+             j.ep->SetB(300);
+             Bolts(*j.ep->Bolts, size, "8.8", 3, {60, 90, 90, 60}, 2, {5, 140, 155});
+         },
+         [](TJointData& j) -> TBoltData& { return *j.ep->Bolts; }, gridHorizontal, 0},
+        {"header plate's top",
+         [](TJointData& j, const std::string& size) {
+             HeaderPlateBS(j);
+             j.ep->SetB(300);
+             Bolts(*j.ep->Bolts, size, "8.8", 3, {5, 100, 100, 95}, 2, {80, 140, 80});
+         },
+         [](TJointData& j) -> TBoltData& { return *j.ep->Bolts; }, gridVertical, 0},
+        {"cleat's heel",
+         [](TJointData& j, const std::string& size) {
+             WebCleatsBS(j);
+             j.cl2->Angle->SetSize("150x150x15");
+             Bolts(*j.cl2->BeamBolts, size, "8.8", 1, {26, 60}, 3, {50, 90, 90, 50});
+             Bolts(*j.cl2->ColumnBolts, size, "8.8", 1, {75, 75}, 3, {50, 90, 90, 50});
+         },
+         [](TJointData& j) -> TBoltData& { return *j.cl2->BeamBolts; }, gridHorizontal, 0},
+    };
+    for (const int code : {1, 2, 3})
+        for (const char* bolt : {"M12", "M16", "M20", "M22", "M24", "M27", "M30", "M36"})
+            for (const Rule& rule : rules) {
+                SCOPED_TRACE(testing::Message() << "code " << code << ", " << bolt << ", " << rule.name);
+                TJointData j;
+                rule.build(j, bolt);
+                TBoltData& g = rule.group(j);
+                const bool inP1 = rule.grid == (g.AxesSwapped ? gridVertical : gridHorizontal);
+                const int n = inP1 ? g.n1 : g.n2;
+                const int k = rule.index < 0 ? n : rule.index;
+                const std::string field = GridEntryName(rule.grid, k, n);
+                const Report before = RunCheck(j, code);
+                std::vector<double> asked;
+                std::vector<std::string> lines;
+                for (const std::string& need : Requirements(before))
+                    if (const auto value = AskedOf(need, field)) {
+                        asked.push_back(*value);
+                        lines.push_back(need);
+                    }
+                if (asked.empty())
+                    continue;  // the rule holds this bolt (a small bolt at the beam's end)
+                for (size_t i = 0; i < asked.size(); ++i) {
+                    TJointData typed;
+                    rule.build(typed, bolt);
+                    auto& list = inP1 ? rule.group(typed).p1 : rule.group(typed).p2;
+                    list[static_cast<size_t>(k)] = asked[i];
+                    const std::vector<std::string> after = Requirements(RunCheck(typed, code));
+                    EXPECT_EQ(std::count(after.begin(), after.end(), lines[i]), 0)
+                        << lines[i] << " typed as " << asked[i];
+                }
+            }
+}
+
+// A DIN 18800 project's findings cite no clause of Eurocode 3; a Eurocode 3 project's
+// cite the clause that sets the rule.
+TEST_F(JointChecks, ADinProjectCitesNoEurocodeClause)
+{
+    for (const int code : {1, 2}) {
+        TJointData j;
+        FinPlateBS(j);
+        j.fp->Bolts->p2 = {20, 45, 75, 160};  // e1 < 1.2 d0 = 26.4, p1 < 2.2 d0 = 48.4
+        const Report r = RunCheck(j, code);
+        EXPECT_EQ(r.errors, 2) << code;
+        EXPECT_EQ(r.has("6.5.1.2(1)"), code == 1) << code;
+        EXPECT_EQ(r.has("6.5.1.5(1)"), code == 1) << code;
     }
 }
