@@ -165,16 +165,26 @@ TEST(HelpPages, EachWindowOpensItsOwnPageInBothLanguages)
         curves->close();
 
         {
-            roadtest::ModalAnswers answers({[&](QWidget* w) {
-                auto* drawing = dynamic_cast<TFrmJointDrw*>(w);
-                ASSERT_NE(drawing, nullptr);
-                pressF1(drawing);
-                help.expectPage("2700.html", "drawing window, F1");
-                ASSERT_TRUE(userinput::ChooseMenu(drawing->menuBar(), drawing->Help1, drawing->HelpWindow1));
-                help.expectPage("2700.html", "drawing window, Help");
-                drawing->close();
-            }});
             ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.Graph1, main.Joint1));
+            TFrmJointDrw* drawing = main.FrmJointDrw;
+            ASSERT_TRUE(drawing->isVisible());
+            pressF1(drawing);
+            help.expectPage("2700.html", "drawing window, F1");
+            ASSERT_TRUE(userinput::ChooseMenu(drawing->menuBar(), drawing->Help1, drawing->HelpWindow1));
+            help.expectPage("2700.html", "drawing window, Help");
+            // The page names the words of the window's tool bar and menu as they read,
+            // and promises no item its menus lack.
+            const std::string page = roadtest::fileBytes(AppDir + (german ? "help/DE/" : "help/") + "2700.html");
+            for (QAction* item : {drawing->MmView1, drawing->MmView2, drawing->MmView3, drawing->MmResetView,
+                                  drawing->PmRota, drawing->PmScale, drawing->PmTrans, drawing->PmText,
+                                  drawing->PmClipBrd, drawing->PmHighlightComp})
+                EXPECT_NE(page.find(item->text().remove(QLatin1Char('&')).toStdString()), std::string::npos)
+                    << item->text().toStdString();
+            // The highlight is an item of the input form's drawing only: the page says so.
+            const std::string highlight = drawing->PmHighlightComp->text().remove(QLatin1Char('&')).toStdString();
+            const std::string before = page.substr(0, page.find(highlight));
+            EXPECT_NE(before.find(german ? "Eingabeformular" : "input form", before.rfind("<li>")), std::string::npos);
+            drawing->close();
         }
         {
             roadtest::ModalAnswers answers({[&](QWidget* w) {
