@@ -315,8 +315,8 @@ TEST_F(MaterialLists, ANewJointShowsItsOwnMembersAndAStoredGradeItsOwnStrengths)
 
 // The note on the grades a section cannot have speaks of a section: on a new joint's
 // members page, in German, neither member has a note before its section is chosen;
-// a section of the beam brings the beam's note (IPE 360 takes neither grade 460 nor
-// Dravok grades under Eurocode 3), the column still has none.
+// a section of the beam brings the beam's note (IPE 360 does not take grade 460 under
+// Eurocode 3), the column still has none.
 TEST_F(MaterialLists, NoNoteOnGradesBeforeASectionIsChosen)
 {
     ApplyScreenLanguage(AppDir + "DE.PLF");
@@ -332,10 +332,11 @@ TEST_F(MaterialLists, NoNoteOnGradesBeforeASectionIsChosen)
 
     ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSection1, "IPE"));
     ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSize1, "360"));
-    const int grades = F().CBoxMat1->count();
-    ASSERT_LT(grades, 5);
+    // It named "Dravok grades", a family the program has none of: it names the grades
+    // the list offers, the only ones to choose.
+    ASSERT_EQ(F().CBoxMat1->count(), 3);
     EXPECT_TRUE(F().LbNoteGradeBeam1->isVisible());
-    EXPECT_EQ(F().LbNoteGradeBeam1->text(), FromWin1252(LangText("Extra", GradeNoteKey(true, grades))));
+    EXPECT_EQ(F().LbNoteGradeBeam1->text().toStdString(), "Dieses Profil gibt es in S 235, S 275 und S 355.");
     EXPECT_FALSE(F().LbNoteGradeColumn1->isVisible());
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
