@@ -23,8 +23,8 @@ namespace mf = zub::momentfile;
 
 namespace {
 
-/// A resistance of a results file: the first number of its line `tag` ("5" M_j,Rd in
-/// kNm, "6" V_j,Rd in kN; the resistance, then the design value).
+/// A figure of a results file: the first number of its line `tag` ("5" M_j,Rd in kNm,
+/// "6" V_j,Rd in kN, each the resistance, then the design value; "7" S_j,ini in kNm/rad).
 std::optional<double> resistance(const std::string& dir, const char* name, char tag, const char* unit)
 {
     if (!zub::fileExistsNoCase(dir, name))
@@ -60,6 +60,7 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
         for (int sign = 0; sign < 2; ++sign) {
             run.mjRd[sign] = resistance(dir, results[sign], '5', "kNm");
             run.vjRd[sign] = resistance(dir, results[sign], '6', "kN");
+            run.sjIni[sign] = resistance(dir, results[sign], '7', "kNm/rad");
         }
         return run;
     }

@@ -21,6 +21,7 @@ struct TMomentLibraryRun {
     std::vector<std::string> refusal;
     std::optional<double> mjRd[2];
     std::optional<double> vjRd[2];
+    std::optional<double> sjIni[2];   //!< [kNm/rad]
 };
 
 /// The moment library's calculation of the data file `bytes`, handed over as `path`:
