@@ -401,7 +401,8 @@ void TFrmMain::buildActions()
     connect(mmWelcome, &QAction::triggered, this, [] { ShowHelpContext(HelpContext::Welcome); });
     connect(mmGettingStarted, &QAction::triggered, this,
             [] { ShowHelpContext(HelpContext::GettingStarted); });
-    InstallHelpKey(this, HelpContext::MainWindow);
+    // Handed a joint by another program, the help of that hand-over is the page wanted.
+    InstallHelpKey(this, [] { return interfaceMode() ? HelpContext::InterfaceMode : HelpContext::MainWindow; });
     connect(TBtnIF, &QAction::toggled, this, [](bool down) {
         Settings().ifMode = down;
         WriteSetting("Program", "IF-Mode", down ? "1" : "0");

@@ -254,5 +254,33 @@ TEST(HelpPages, InterfaceModeSaysWhatTheProgramDoes)
         EXPECT_NE(page.find(folder == std::string("help/") ? "so is\na file of a flange-cleat joint (records 6 and 7)"
                                                            : "ebenso die Datei eines Anschlusses mit Flanschwinkeln"),
                   std::string::npos);
+        // The project a hand-over leaves in the caller's folder: its two files.
+        for (const char* file : {".zpf", ".zdf"})
+            EXPECT_NE(page.find(file), std::string::npos) << file;
     }
+}
+
+// F1 in the main window of a hand-over opened the main window's page; the page of the
+// hand-over is the one that tells what Zub takes in, leaves and hands back.
+TEST(HelpPages, F1InInterfaceModeOpensTheHandOversPage)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    caller.write("H1.dat", roadtest::fileBytes(AppDir + "examples/moment/extended_endplate_ec3.dat"));
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr);
+        form->close();
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1.dat")});
+    ASSERT_TRUE(start.Run());
+    ASSERT_TRUE(start.State().InterfaceMode());
+    TFrmMain& main = *start.Main();
+    main.show();
+    QApplication::processEvents();
+    HelpCheck help;
+    pressF1(&main);
+    help.expectPage("2800.html", "main window of a hand-over");
+    EXPECT_EQ(help.opened, 1);
 }
