@@ -347,6 +347,8 @@ std::string MomentUnusedText(const std::string& bytes)
     for (const TMomentNotHeld& v : unused.forces)
         text += (text.empty() ? "" : "\r\n") +
                 LangFormat("Interface", "ForceNotUsed", {v.what + " (" + v.where + ")", v.handed, v.held});
+    for (const TMomentNotHeld& v : unused.cut)
+        text += (text.empty() ? "" : "\r\n") + LangFormat("Interface", "TextCut", {v.where, v.handed, v.held, v.what});
     return text;
 }
 

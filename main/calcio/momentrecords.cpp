@@ -232,6 +232,27 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
             unused.forces.push_back({r->what, "record " + std::to_string(n), mf::valueText(*r, file.Value(n)),
                                      std::to_string(sign)});
     }
+    // A name or title longer than its field: the library reads its first characters and
+    // the form holds what the library read; the rest is lost unless it is said.
+    const struct {
+        mf::Text which;
+        std::string_view key;
+    } names[] = {{mf::Text::Title, "*TITLE="},       {mf::Text::Project1, "*PROJECT1="},
+                 {mf::Text::Project2, "*PROJECT2="}, {mf::Text::Joint, "*JOINT="},
+                 {mf::Text::JointId, "*JOINT_ID="},  {mf::Text::Engineer, "*ENGINEER="}};
+    for (const auto& name : names) {
+        std::optional<std::string> given;   // the last line's, as the library takes it
+        for (const std::string& line : zub::splitLines(std::string(handed)))
+            if (line.size() >= name.key.size() && zub::toUpperAscii(line.substr(0, name.key.size())) == name.key)
+                given = std::string(zub::trim(line.substr(name.key.size())));
+        const std::optional<std::string> read = file.TextOf(name.which);
+        if (!given || !read)
+            continue;
+        const std::string held(zub::trim(*read));
+        if (given->size() > held.size() && given->starts_with(held))
+            unused.cut.push_back({held, std::string(name.key), std::to_string(given->size()),
+                                  std::to_string(held.size())});
+    }
     return unused;
 }
 

@@ -854,6 +854,19 @@ const HandedFileCase kHandedFiles[] = {
      Outcome::Calculated,
      {"end plate thickness (record 51) is given on 2 lines (18 mm, 20 mm): the library and the form calculate "
       "with 20 mm."}},
+    // A name of 90 characters: the library reads the first 60, the form holds what it
+    // read, and the start says so.
+    {"a joint name of 90 characters",
+     [] {
+         std::string name;
+         for (int i = 0; i < 9; ++i)
+             name += "Knee 4-B ";   // 9 characters
+         name += "Knee 4-BC";
+         return replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*JOINT=Joint 1\n", "*JOINT=" + name + "\n");
+     },
+     Outcome::Calculated,
+     {"*JOINT= gives a text of 90 characters: the library and the form take its first 60, \"Knee 4-B Knee 4-B "
+      "Knee 4-B Knee 4-B Knee 4-B Knee 4-B Knee 4\"."}},
     {"comments and a blank line among the records",
      [] {
          return replacedOnce(libraryForm("extended_endplate_ec3.dat"), kPlate,
