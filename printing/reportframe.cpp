@@ -17,11 +17,6 @@ const QFont& LabelFont()
 }
 }  // namespace
 
-QString ShortDateText(const QDate& date)
-{
-    return QLocale().toString(date, QLocale::ShortFormat);
-}
-
 double TReportFrame::captionTextLeft(const TMmPage& page, const TReportTexts& t) const
 {
     return std::max(page.textWidthMm(LabelFont(), t.projectLabel),

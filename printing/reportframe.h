@@ -4,6 +4,7 @@
 // of the page (logo, version, user names) with a rule on its top edge.
 #pragma once
 
+#include "core/datetext.h"
 #include "core/mmpage.h"
 
 #include <QDate>
@@ -44,8 +45,5 @@ struct TReportFrame {
                     const QDate& date) const;
     void drawFooter(QPainter& p, const TMmPage& page, const TReportTexts& t) const;
 };
-
-/// The date as the user's locale writes it short.
-QString ShortDateText(const QDate& date);
 
 }  // namespace zubprint

@@ -112,6 +112,28 @@ TEST(ScreenLanguageFiles, EveryTranslationHoldsTheEnglishKeysAndNoOther)
     }
 }
 
+// "die L\xF6cher reichen von -1,0 bis 201,0 mm seiner 200,0 mm" stopped before its noun.
+// A finding that ends in a length says of what, in every language: the plate's or the
+// leg's.
+TEST(ScreenLanguageFiles, LengthsOfAFindingSayOfWhat)
+{
+    const struct {
+        const char* file;
+        const char* key;
+        const char* ending;
+    } cases[] = {
+        {"UK.PLF", "BoltsOutside", "mm of its %0.1f mm"},
+        {"UK.PLF", "BoltsOutsideLeg", "mm of its %0.1f mm"},
+        {"DE.PLF", "BoltsOutside", "mm der %0.1f mm des Blechs"},
+        {"DE.PLF", "BoltsOutsideLeg", "mm der %0.1f mm des Schenkels"},
+    };
+    for (const auto& c : cases) {
+        const IniFile file = loadProgramFile(c.file);
+        const std::string text = file.readString("BoltGroup", c.key, "");
+        EXPECT_TRUE(text.ends_with(c.ending)) << c.file << " " << c.key << ": " << text;
+    }
+}
+
 TEST(ScreenLanguageFiles, TranslationsKeepPlaceholdersAndMarkup)
 {
     const IniFile uk = loadProgramFile("UK.PLF");

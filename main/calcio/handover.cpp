@@ -313,15 +313,24 @@ std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std
         const TMomentLibraryRun theirs = RunMomentLibrary(handed.Path(), handed.Text());
         const TMomentLibraryRun ours = RunMomentLibrary(handed.Path(), written);
         for (int sign = 0; sign < 2; ++sign) {
-            const std::pair<const std::optional<double>*, const std::optional<double>*> results[] = {
-                {&theirs.mjRd[sign], &ours.mjRd[sign]}, {&theirs.vjRd[sign], &ours.vjRd[sign]}};
-            const char* keys[2][2] = {{"MomentCalculated", "ShearCalculated"},
-                                      {"MomentCalculatedNeg", "ShearCalculatedNeg"}};
-            for (int k = 0; k < 2; ++k) {
-                const std::optional<double>& a = *results[k].first;
-                const std::optional<double>& b = *results[k].second;
-                if (a && b && zub::formatFixed(*a, 1) != zub::formatFixed(*b, 1))
-                    list += "\r\n" + LangFormat("Interface", keys[sign][k], {zub::formatFixed(*a, 1), zub::formatFixed(*b, 1)});
+            // M_j,Rd and V_j,Rd as the results file gives them (one decimal), the initial
+            // stiffness in whole kNm/rad.
+            const struct {
+                const std::optional<double>& theirs;
+                const std::optional<double>& ours;
+                const char* key;
+                int decimals;
+            } results[] = {
+                {theirs.mjRd[sign], ours.mjRd[sign], sign == 0 ? "MomentCalculated" : "MomentCalculatedNeg", 1},
+                {theirs.vjRd[sign], ours.vjRd[sign], sign == 0 ? "ShearCalculated" : "ShearCalculatedNeg", 1},
+                {theirs.sjIni[sign], ours.sjIni[sign], sign == 0 ? "StiffnessCalculated" : "StiffnessCalculatedNeg", 0},
+            };
+            for (const auto& r : results) {
+                if (!r.theirs || !r.ours)
+                    continue;
+                const std::string a = zub::formatFixed(*r.theirs, r.decimals), b = zub::formatFixed(*r.ours, r.decimals);
+                if (a != b)
+                    list += "\r\n" + LangFormat("Interface", r.key, {a, b});
             }
         }
     }
@@ -338,6 +347,8 @@ std::string MomentUnusedText(const std::string& bytes)
     for (const TMomentNotHeld& v : unused.forces)
         text += (text.empty() ? "" : "\r\n") +
                 LangFormat("Interface", "ForceNotUsed", {v.what + " (" + v.where + ")", v.handed, v.held});
+    for (const TMomentNotHeld& v : unused.cut)
+        text += (text.empty() ? "" : "\r\n") + LangFormat("Interface", "TextCut", {v.where, v.handed, v.held, v.what});
     return text;
 }
 

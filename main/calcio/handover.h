@@ -40,7 +40,8 @@ std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std
 
 /// What the start says of values of the moment file handed over that the library reads
 /// and calculates nothing with (a key given on several lines, forces of a moment sign the
-/// file leaves out), each in words with where it stands; empty when there are none.
+/// file leaves out, the end of a name longer than the library reads), each in words with
+/// where it stands; empty when there are none.
 std::string MomentUnusedText(const std::string& bytes);
 
 /// Why "Back to" the caller `callerName` will not write the handed file `path` although

@@ -23,8 +23,8 @@ namespace mf = zub::momentfile;
 
 namespace {
 
-/// A resistance of a results file: the first number of its line `tag` ("5" M_j,Rd in
-/// kNm, "6" V_j,Rd in kN; the resistance, then the design value).
+/// A figure of a results file: the first number of its line `tag` ("5" M_j,Rd in kNm,
+/// "6" V_j,Rd in kN, each the resistance, then the design value; "7" S_j,ini in kNm/rad).
 std::optional<double> resistance(const std::string& dir, const char* name, char tag, const char* unit)
 {
     if (!zub::fileExistsNoCase(dir, name))
@@ -60,6 +60,7 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
         for (int sign = 0; sign < 2; ++sign) {
             run.mjRd[sign] = resistance(dir, results[sign], '5', "kNm");
             run.vjRd[sign] = resistance(dir, results[sign], '6', "kN");
+            run.sjIni[sign] = resistance(dir, results[sign], '7', "kNm/rad");
         }
         return run;
     }
@@ -230,6 +231,27 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
         if (!signUsed)
             unused.forces.push_back({r->what, "record " + std::to_string(n), mf::valueText(*r, file.Value(n)),
                                      std::to_string(sign)});
+    }
+    // A name or title longer than its field: the library reads its first characters and
+    // the form holds what the library read; the rest is lost unless it is said.
+    const struct {
+        mf::Text which;
+        std::string_view key;
+    } names[] = {{mf::Text::Title, "*TITLE="},       {mf::Text::Project1, "*PROJECT1="},
+                 {mf::Text::Project2, "*PROJECT2="}, {mf::Text::Joint, "*JOINT="},
+                 {mf::Text::JointId, "*JOINT_ID="},  {mf::Text::Engineer, "*ENGINEER="}};
+    for (const auto& name : names) {
+        std::optional<std::string> given;   // the last line's, as the library takes it
+        for (const std::string& line : zub::splitLines(std::string(handed)))
+            if (line.size() >= name.key.size() && zub::toUpperAscii(line.substr(0, name.key.size())) == name.key)
+                given = std::string(zub::trim(line.substr(name.key.size())));
+        const std::optional<std::string> read = file.TextOf(name.which);
+        if (!given || !read)
+            continue;
+        const std::string held(zub::trim(*read));
+        if (given->size() > held.size() && given->starts_with(held))
+            unused.cut.push_back({held, std::string(name.key), std::to_string(given->size()),
+                                  std::to_string(held.size())});
     }
     return unused;
 }

@@ -21,6 +21,7 @@ struct TMomentLibraryRun {
     std::vector<std::string> refusal;
     std::optional<double> mjRd[2];
     std::optional<double> vjRd[2];
+    std::optional<double> sjIni[2];   //!< [kNm/rad]
 };
 
 /// The moment library's calculation of the data file `bytes`, handed over as `path`:
@@ -84,6 +85,9 @@ std::vector<TMomentNotHeld> MomentRecordsNotKept(const zub::momentfile::DataFile
 struct TMomentUnused {
     std::vector<TMomentNotHeld> repeated;
     std::vector<TMomentNotHeld> forces;
+    /// A name or title longer than the library reads it: `where` the key ("*JOINT="),
+    /// `handed` its length in characters, `held` the part read ("60" characters of it).
+    std::vector<TMomentNotHeld> cut;
 };
 TMomentUnused MomentValuesUnused(std::string_view handed);
 

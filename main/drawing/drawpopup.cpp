@@ -3,6 +3,8 @@
 #include "drawslots.h"
 #include "elementmesh.h"
 
+#include <Qt>
+
 #include <algorithm>
 
 int PreviousDrawSlot = 0;
@@ -30,16 +32,46 @@ void InitDrawingDefaults()
 void TakeOverDrawSlot()
 {
     PreviousDrawSlot = CurrentDrawSlot;
-    CurrentDrawSlot = DrawWindowSlot;
     ViewSettings[DrawWindowSlot] = ViewSettings[Checked(PreviousDrawSlot)];
     if (ViewSettings[DrawWindowSlot].Mouse2D == 0)
         ViewSettings[DrawWindowSlot].Mouse2D = 1;
 }
 
-void HandBackDrawSlot()
+bool TurnViewByKey(int slot, int qtKey)
 {
-    ViewSettings[Checked(PreviousDrawSlot)] = ViewSettings[DrawWindowSlot];
-    CurrentDrawSlot = PreviousDrawSlot;
+    TViewSettings& v = ViewSettings[Checked(slot)];
+    constexpr double step = TurnStepDegrees * 3.14159265358979323846 / 180.0;  // [rad]
+    switch (qtKey) {
+        case Qt::Key_Left: v.Angle2 = float(v.Angle2 - step); break;
+        case Qt::Key_Right: v.Angle2 = float(v.Angle2 + step); break;
+        case Qt::Key_Up: v.Angle1 = float(v.Angle1 - step); break;
+        case Qt::Key_Down: v.Angle1 = float(v.Angle1 + step); break;
+        case Qt::Key_Plus: case Qt::Key_Equal: case Qt::Key_PageUp:
+            // as the mouse zooms: never beyond 40 times
+            v.Scale3D = float(std::min(40.0, v.Scale3D * ZoomStep));
+            break;
+        case Qt::Key_Minus: case Qt::Key_PageDown: v.Scale3D = float(v.Scale3D / ZoomStep); break;
+        case Qt::Key_Home: ResetView3D(slot); return true;
+        default: return false;
+    }
+    UpdateViewAxes(v);
+    v.Angle1Base = v.Angle1;
+    v.Angle2Base = v.Angle2;
+    v.Scale3DBase = v.Scale3D;
+    return true;
+}
+
+void ResetView3D(int slot)
+{
+    TViewSettings& v = ViewSettings[Checked(slot)];
+    const TViewSettings start = DefaultViewSettings();
+    v.Scale3D = v.Scale3DBase = start.Scale3D;
+    v.TransX = v.TransXBase = start.TransX;
+    v.TransY = v.TransYBase = start.TransY;
+    v.TransZ = v.TransZBase = start.TransZ;
+    v.Angle1 = v.Angle1Base = start.Angle1;
+    v.Angle2 = v.Angle2Base = start.Angle2;
+    UpdateViewAxes(v);
 }
 
 TDrawPopupItems DrawPopupItems(int slot)

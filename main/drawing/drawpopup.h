@@ -1,7 +1,7 @@
 // What the drawing popup and the drawing window decide, without a widget: which items
 // of the popup show and which are checked for a slot, what a mouse-mode item sets,
-// and how the drawing window takes over the slot of the window behind it and gives it
-// back, so zoom, pan, rotation and modes travel with the user.
+// how the drawing window starts from the view of the window that opened it, and how
+// the keys turn, zoom and reset a three-dimensional view.
 #pragma once
 
 /// The slot that was current when the drawing window was shown.
@@ -15,13 +15,23 @@ inline constexpr int DrawWindowSlot = 3;
 /// to be built.
 void InitDrawingDefaults();
 
-/// The drawing window comes to the front: the current slot becomes the previous one,
-/// slot 3 takes a copy of its view settings (drag and drop of panes, which only the
-/// main window offers, becomes zoom) and becomes current.
+/// The drawing window opens: slot 3 starts from a copy of the view settings of the
+/// current slot, the window that opened it (drag and drop of panes, which only the main
+/// window offers, becomes zoom). The drawing window is a window of its own beside the
+/// others: the current slot stays current, and what is turned or zoomed in slot 3 stays
+/// there.
 void TakeOverDrawSlot();
-/// The drawing window is left through its Close command: the previous slot takes back
-/// slot 3's settings and becomes current again.
-void HandBackDrawSlot();
+
+/// What a key does to a three-dimensional view: the arrow keys turn it by `TurnStep`
+/// (left and right about the vertical, up and down the elevation), "+" and "-" (also
+/// Page Up and Page Down) zoom by `ZoomStep`, Home puts the camera back where it
+/// starts. False for any other key, and nothing changes.
+inline constexpr double TurnStepDegrees = 5.0;
+inline constexpr double ZoomStep = 1.25;
+bool TurnViewByKey(int slot, int qtKey);
+/// The camera of `slot` as it starts (angles 0.4 and -0.4 rad, scale 1, no shift);
+/// the view kind, the modes and the flat views' zoom and pan stay.
+void ResetView3D(int slot);
 
 /// The items of the drawing popup for one slot: shown and checked.
 struct TDrawPopupItems {

@@ -790,12 +790,14 @@ private:
         const unsigned broken = across(bp, e2, w_) & DetailingRules;
         const std::string e2Short = " < 1" + text("DecimalSign") + "2d" + Sub("0") + ", " + See + Italic(" 6.5.1.3(1)");
         const std::string flangeEdge = text("Eep11") + " " + ARROW + " " + text("Eep12");
+        // The gauge is the grid's middle entry: the finding names it as the page labels it.
+        const std::string gauge = horizontal(1) + " " + ARROW + " ";
         if (broken & WrenchBeamWeb)
-            error(text("Eep8"));
+            error(gauge + text("Eep8"));
         if (broken & WrenchColumnWeb)
-            error(text("Eep9"));
+            error(gauge + text("Eep9"));
         if (broken & WrenchGauge)
-            error(text("Eep10"));
+            error(gauge + text("Eep10"));
         if (broken & EdgeTooLarge)
             error(edgeTooLarge(columnNarrower(bp) ? flangeEdge : horizontal(0), measuredEdge(bp, e2), t, tLabel));
         if (broken & PlateNarrow)

@@ -6,6 +6,7 @@
 #include "printing/frmreprt.h"
 #include "printing/zubprn.h"
 
+#include "core/datetext.h"
 #include "core/printjob.h"
 #include "core/printpreview.h"
 #include "pdfcheck.h"
@@ -606,4 +607,23 @@ TEST(PrintJob, CopiesCollatedOrPageByPage)
         for (int sheet = 1; sheet <= 4; ++sheet)
             EXPECT_EQ(doc.after("Page", sheet).text, c.pages[sheet - 1]) << c.collate;
     }
+}
+
+// The printed header read "15/12/2026", a German project's date "15.12.26": one form
+// for each language, the year whole.
+TEST(DateText, OneFormForEachLanguageWithTheWholeYear)
+{
+    const QLocale before;
+    const struct {
+        QLocale locale;
+        const char* text;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "05/01/2026"},
+        {QLocale(QLocale::German, QLocale::Germany), "05.01.2026"},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(zubprint::ShortDateText(QDate(2026, 1, 5)).toStdString(), c.text);
+    }
+    QLocale::setDefault(before);
 }

@@ -12,6 +12,8 @@
 #include "core/pdffile.h"
 #include "core/printjob.h"
 
+#include "core/datetext.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QPageLayout>
@@ -75,7 +77,7 @@ void BuildReportHeaderFooter(TReportDocument& tx)
         if (TField* name = DM().Joint.FindField("Joint_nam"))
             hf.JointText = FromWin1252(name->AsString());
     hf.PageText = FromWin1252(OutLangText("Print", "Page"));
-    hf.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    hf.Date = zubprint::ShortDateText(QDate::currentDate());
     hf.Version = QStringLiteral("Zub Version ") + QStringLiteral(ZUB_VERSION_TEXT);
     hf.UserName = QString::fromLocal8Bit(UserNameText());
     hf.Address = FromWin1252(AddressText());

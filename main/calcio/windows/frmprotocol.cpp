@@ -69,7 +69,10 @@ TFrmProtocol::TFrmProtocol(QWidget* parent) : QDialog(parent)
     Window1 = MainMenu1->addMenu(QString());
     Mphicurve1 = Window1->addAction(QString());
     Drawing1 = Window1->addAction(QString());
+    // The windows this menu would name are the main window's to open: no menu that is
+    // always greyed, with nothing to say why.
     Window1->setEnabled(false);
+    Window1->menuAction()->setVisible(false);
 
     PanSpBtn = new QWidget(this);
     SpBtnPrint = new QToolButton(PanSpBtn);

@@ -4,7 +4,11 @@
 #include "drawing/drawslots.h"
 #include "drawing/elementmesh.h"
 
+#include <Qt>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -80,21 +84,24 @@ TEST_F(DrawPopupTest, MouseModeItemsSetTheModeOfTheViewKind)
     EXPECT_EQ(ViewSettings[2].Mouse3D, 3);
 }
 
-TEST_F(DrawPopupTest, TheDrawingWindowTakesOverAndHandsBackItsSlot)
+// The drawing window is a window of its own: it starts from the view of the window
+// that opened it, and what is zoomed or turned there stays in its own slot; the main
+// window's pane keeps its own zoom and stays the current slot.
+TEST_F(DrawPopupTest, TheDrawingWindowStartsFromTheCurrentViewAndKeepsItsOwn)
 {
     ViewSettings[0].ViewKind = 1;
     ViewSettings[0].Mouse2D = 0;   // drag and drop of the main window's panes
     ViewSettings[0].Zoom2D = ViewSettings[0].Zoom2DBase = 2.0f;
     TakeOverDrawSlot();
-    EXPECT_EQ(CurrentDrawSlot, 3);
+    EXPECT_EQ(CurrentDrawSlot, 0);
     EXPECT_EQ(PreviousDrawSlot, 0);
     EXPECT_EQ(ViewSettings[3].Mouse2D, 1);   // zoom instead
     EXPECT_FLOAT_EQ(ViewSettings[3].Zoom2D, 2.0f);
+    ViewSettings[3].Zoom2D = ViewSettings[3].Zoom2DBase = 8.0f;   // zoomed here
     ViewSettings[3].Angle2 = ViewSettings[3].Angle2Base = 1.0f;   // turned here
-    HandBackDrawSlot();
-    EXPECT_EQ(CurrentDrawSlot, 0);
-    EXPECT_EQ(ViewSettings[0], ViewSettings[3]);
-    EXPECT_EQ(ViewSettings[0].Mouse2D, 1);
+    EXPECT_FLOAT_EQ(ViewSettings[0].Zoom2D, 2.0f);
+    EXPECT_FLOAT_EQ(ViewSettings[0].Angle2, -0.4f);
+    EXPECT_EQ(ViewSettings[0].Mouse2D, 0);
 
     // The start: slot 0's defaults, its view kind left to the main window.
     ShadeHigh = 7;
@@ -112,6 +119,59 @@ TEST_F(DrawPopupTest, TheDrawingWindowTakesOverAndHandsBackItsSlot)
     EXPECT_EQ(ViewSettings[0].Mouse2D, 1);
     EXPECT_EQ(ViewSettings[0].Mouse3D, 3);
     EXPECT_TRUE(RebuildGeometry);
+}
+
+// The 3D view by keys: a sequence of presses turns, zooms and resets the camera of its
+// own slot only; the flat views' zoom and the modes stay through the reset. Five degrees
+// a press: 0.4 - 2 x 5 pi / 180 = 0.22547 rad elevation after two Up presses.
+TEST_F(DrawPopupTest, KeysTurnZoomAndResetTheCameraOfTheirSlot)
+{
+    constexpr double step = 5.0 * 3.14159265358979323846 / 180.0;
+    ViewSettings[3].ViewKind = 3;
+    ViewSettings[3].Zoom2D = 3.0f;
+    ViewSettings[3].Mouse3D = 1;
+    struct Press {
+        int key;
+        double angle1, angle2, scale;
+    };
+    const Press presses[] = {
+        {Qt::Key_Up, 0.4 - step, -0.4, 1.0},
+        {Qt::Key_Up, 0.4 - 2 * step, -0.4, 1.0},
+        {Qt::Key_Right, 0.4 - 2 * step, -0.4 + step, 1.0},
+        {Qt::Key_Left, 0.4 - 2 * step, -0.4, 1.0},
+        {Qt::Key_Left, 0.4 - 2 * step, -0.4 - step, 1.0},
+        {Qt::Key_Down, 0.4 - step, -0.4 - step, 1.0},
+        {Qt::Key_Plus, 0.4 - step, -0.4 - step, 1.25},
+        {Qt::Key_PageUp, 0.4 - step, -0.4 - step, 1.5625},
+        {Qt::Key_Minus, 0.4 - step, -0.4 - step, 1.25},
+        {Qt::Key_Home, 0.4, -0.4, 1.0},
+    };
+    for (const Press& p : presses) {
+        ASSERT_TRUE(TurnViewByKey(3, p.key)) << p.key;
+        const TViewSettings& v = ViewSettings[3];
+        EXPECT_NEAR(v.Angle1, p.angle1, 1e-6) << p.key;
+        EXPECT_NEAR(v.Angle2, p.angle2, 1e-6) << p.key;
+        EXPECT_NEAR(v.Scale3D, p.scale, 1e-6) << p.key;
+        // A mouse drag after the keys starts from where they left the camera.
+        EXPECT_EQ(v.Angle1Base, v.Angle1);
+        EXPECT_EQ(v.Angle2Base, v.Angle2);
+        EXPECT_EQ(v.Scale3DBase, v.Scale3D);
+        // The axes follow the angles: axis 1 = (cos a2, 0, sin a2).
+        EXPECT_NEAR(v.Axis1[0], std::cos(p.angle2), 1e-6);
+        EXPECT_NEAR(v.Axis1[2], std::sin(p.angle2), 1e-6);
+    }
+    EXPECT_EQ(ViewSettings[3].Zoom2D, 3.0f);
+    EXPECT_EQ(ViewSettings[3].Mouse3D, 1);
+    EXPECT_EQ(ViewSettings[3].ViewKind, 3);
+    EXPECT_EQ(ViewSettings[0], DefaultViewSettings());   // another slot untouched
+
+    // Never zoomed beyond 40 times; any other key changes nothing.
+    for (int i = 0; i < 30; ++i)
+        TurnViewByKey(3, Qt::Key_Plus);
+    EXPECT_FLOAT_EQ(ViewSettings[3].Scale3D, 40.0f);
+    const TViewSettings before = ViewSettings[3];
+    EXPECT_FALSE(TurnViewByKey(3, Qt::Key_A));
+    EXPECT_EQ(ViewSettings[3], before);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
@@ -70,12 +69,21 @@ TFrmJointDrw::TFrmJointDrw(QWidget* parent) : QMainWindow(parent)
     MmView1 = Radio(MmView, viewGroup);
     MmView2 = Radio(MmView, viewGroup);
     MmView3 = Radio(MmView, viewGroup);
+    MmView->addSeparator();
+    MmResetView = MmView->addAction(QString());
+    connect(MmResetView, &QAction::triggered, this, [this] {
+        ResetView3D(DrawWindowSlot);
+        RepaintDrawSlot(DrawWindowSlot);
+    });
     Option1 = menuBar()->addMenu(QString());
     SelCol1 = Option1->addAction(QString());
     Window1 = menuBar()->addMenu(QString());
     Mphicurve1 = Window1->addAction(QString());
     Drawing1 = Window1->addAction(QString());
-    Window1->setEnabled(false);   // the windows it would open are not reachable from here
+    // The windows this menu would name are the main window's to open: no menu that is
+    // always greyed, with nothing to say why.
+    Window1->setEnabled(false);
+    Window1->menuAction()->setVisible(false);
     Help1 = menuBar()->addMenu(QString());
     HelpWindow1 = InstallHelpKey(this, HelpContext::Drawing);
     Help1->addAction(HelpWindow1);
@@ -95,7 +103,7 @@ TFrmJointDrw::TFrmJointDrw(QWidget* parent) : QMainWindow(parent)
     ToolBar->addAction(TBtnView3);
     for (int k = 1; k <= 3; ++k) {
         QAction* action = k == 1 ? MmView1 : k == 2 ? MmView2 : MmView3;
-        connect(action, &QAction::triggered, this, [this, k] { SetViewKind(CurrentDrawSlot, k); });
+        connect(action, &QAction::triggered, this, [this, k] { SetViewKind(DrawWindowSlot, k); });
     }
 
     // The drawing beside the (hidden) colour panel.
@@ -114,6 +122,8 @@ TFrmJointDrw::TFrmJointDrw(QWidget* parent) : QMainWindow(parent)
     PBoxDraw->setObjectName("PBoxDraw");
     PV3DBox = CreateJointView3D(DrawWindowSlot, PanDraw);
     PV3DBox->setObjectName("PV3DBox");
+    // The window's only control besides its menus: the keys turn and zoom the 3D view.
+    PV3DBox->setFocusPolicy(Qt::StrongFocus);
     drawStack_->addWidget(PBoxDraw);
     drawStack_->addWidget(PV3DBox);
     setCentralWidget(central);
@@ -201,6 +211,7 @@ void TFrmJointDrw::ApplyTexts()
     MmView1->setText(Screen("Menu", "Elevation"));
     MmView2->setText(Screen("Menu", "Section"));
     MmView3->setText(Screen("Menu", "3D"));
+    MmResetView->setText(Screen("Menu", "ResetView"));
     Option1->setTitle(Screen("Menu", "Options"));
     SelCol1->setText(Screen("Menu", "SelectCol"));
     Window1->setTitle(Screen("Menu", "Window"));
@@ -224,8 +235,7 @@ void TFrmJointDrw::InitDrawPopupMenu()
     PmText->setText(Screen("Menu", "Text"));
     PmClipBrd->setText(Screen("Menu", "CopytoClipBoard"));
     PmHighlightComp->setText(Screen("Menu", "HighlightComponent"));
-    if (CurrentDrawSlot == DrawWindowSlot)
-        ShowViewKindChecks();
+    ShowViewKindChecks();
 }
 
 void TFrmJointDrw::ShowViewKindChecks()
@@ -234,6 +244,7 @@ void TFrmJointDrw::ShowViewKindChecks()
     MmView1->setChecked(k == 1);
     MmView2->setChecked(k == 2);
     MmView3->setChecked(k == 3);
+    MmResetView->setVisible(k != 1 && k != 2);   // the camera of the 3D view only
 }
 
 void TFrmJointDrw::ReadProfileSections()
@@ -279,34 +290,13 @@ void TFrmJointDrw::showEvent(QShowEvent* event)
 void TFrmJointDrw::closeEvent(QCloseEvent* event)
 {
     place_->SavePlacement();
-    // Closed by any means (the Close command, the title bar's close box, the window
-    // behind closing it), the window behind gets its slot back with what was chosen
-    // here; without it that window's view buttons would act on this hidden slot.
-    if (CurrentDrawSlot == DrawWindowSlot) {
-        HandBackDrawSlot();
-        RepaintDrawSlot(CurrentDrawSlot);
-        emit handedBack(CurrentDrawSlot);
-    }
+    emit closed();
     QMainWindow::closeEvent(event);
 }
 
 void TFrmJointDrw::Exit1Click()
 {
     close();
-}
-
-void TFrmJointDrw::ShowModal()
-{
-    const Qt::WindowModality modality = windowModality();
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    QMetaObject::Connection closed =
-        connect(this, &TFrmJointDrw::destroyed, &loop, &QEventLoop::quit);
-    show();
-    while (isVisible())
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    disconnect(closed);
-    setWindowModality(modality);
 }
 
 void TFrmJointDrw::SetViewKind(int slot, int kind)

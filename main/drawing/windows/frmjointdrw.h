@@ -1,7 +1,8 @@
 // The drawing window: the joint large in drawing slot 3, flat or in three dimensions,
 // with its view menu and tool bar, the colour panel, and the drawing popup menu that
-// every window showing a joint shares. It takes over the slot of the window behind it
-// when shown and gives the settings back when it is closed, by whatever means.
+// every window showing a joint shares. A window of its own beside the main window: it
+// starts from the view of the window that opened it, keeps what is zoomed and turned
+// in it to itself, and leaves the other windows usable while it is open.
 #pragma once
 
 #include "drawing/drawpopup.h"
@@ -24,16 +25,13 @@ public:
     explicit TFrmJointDrw(QWidget* parent = nullptr);
     ~TFrmJointDrw() override;
 
-    /// Sets the popup's captions; shows slot 3's view kind in the menu and tool bar
-    /// while slot 3 is current. Windows call it when their slot becomes current.
+    /// Sets the popup's captions; shows slot 3's view kind in the menu and tool bar.
+    /// Windows call it when their slot becomes current.
     void InitDrawPopupMenu();
     /// Lists the colour profiles of the settings file.
     void ReadProfileSections();
     /// Repaints the drawing (the joint of the last element list).
     void Redraw();
-    /// Shows the window and waits until it is closed.
-    void ShowModal();
-
     /// The view kind of `slot` (1 elevation, 2 section, 3 three dimensions): the slot's
     /// flat or 3D view is shown and repainted.
     void SetViewKind(int slot, int kind);
@@ -54,6 +52,8 @@ public:
     QMenu *File1 = nullptr, *MmView = nullptr, *Option1 = nullptr, *Window1 = nullptr;
     QAction *Print1 = nullptr, *Exit1 = nullptr, *MmView1 = nullptr, *MmView2 = nullptr,
             *MmView3 = nullptr, *SelCol1 = nullptr, *Mphicurve1 = nullptr, *Drawing1 = nullptr;
+    /// The 3D view's camera as it starts (also the Home key in the 3D view).
+    QAction* MmResetView = nullptr;
     QMenu* Help1 = nullptr;
     QAction* HelpWindow1 = nullptr;  //!< this window's help page, also F1
     QMenu* PMDrawJoint = nullptr;
@@ -66,8 +66,8 @@ public:
     int PopupSlot() const { return popupSlot_; }
 
 signals:
-    /// Closed: `slot` has the settings back and is current.
-    void handedBack(int slot);
+    /// Closed, by whatever means: the windows behind refresh themselves.
+    void closed();
     /// The popup changed the view kind of `slot`.
     void viewKindChanged(int slot);
 

@@ -1,11 +1,14 @@
 #include "view3d.h"
 
+#include "drawing/drawpopup.h"
+
 #include "drawing/colourprofiles.h"
 #include "drawing/drawjoint.h"
 #include "drawing/drawslots.h"
 #include "drawview.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 
@@ -78,6 +81,9 @@ TView3D::TView3D(int slot, QWidget* parent)
     format.setDepthBufferSize(24);
     setFormat(format);
     setMinimumSize(40, 40);
+    // A click gives it the keys that turn and zoom it; the window that wants it in its
+    // Tab order says so.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 TView3D::~TView3D()
@@ -223,6 +229,19 @@ void TView3D::mouseReleaseEvent(QMouseEvent* event)
     }
     ActiveDrawSlot = slot_;
     mouse_.Up();
+}
+
+void TView3D::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || !TurnViewByKey(slot_, event->key())) {
+        QOpenGLWidget::keyPressEvent(event);
+        return;
+    }
+    // Only the camera changed: replay the list, build no geometry.
+    RebuildGeometry = false;
+    repaint();
+    RebuildGeometry = true;
+    emit viewChanged();
 }
 
 void TView3D::mouseDoubleClickEvent(QMouseEvent* event)

@@ -29,7 +29,7 @@ public:
 
 signals:
     void doubleClicked();
-    /// The camera changed by a mouse drag.
+    /// The camera changed by a mouse drag or a key.
     void viewChanged();
 
 protected:
@@ -39,6 +39,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    /// Arrow keys, "+", "-" and Home turn, zoom and reset the camera.
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

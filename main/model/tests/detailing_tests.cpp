@@ -196,6 +196,8 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
     // headings, the plate's own boxes.
     const std::string down = LangText("Endplate", "Verti") + " ", across = LangText("Endplate", "Horiz") + " ";
     const std::string e1v = down + "e1", e2h = across + "e2";
+    // The wrench's findings across the plate start with the gauge's field.
+    const std::string gauge = across + "p1 \\f3 \xAE\\f0  ";
     const std::string width = LangText("Plate", "Width"), height = LangText("Plate", "Height");
     const std::vector<Case> cases = {
         // End plate.
@@ -244,16 +246,16 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
              // m_b = 7.1 + 1.6 x 1.4142 x 14 = 38.78 > m_c = 9 + 1.6 x 18 = 37.8;
              // 37 > 74 - 38.78; e2 <= (200 - 38.78 - 37)/2 = 62.11, and 2 e2 >= 2.4 x 22.
              j.ep->awb_w = 14, j.ep->Bolts->p2 = {63, 74, 63}, j.e2_bp = 63;
-         }, 1, 0, Check("Eep8"), "27 " + LE + " " + e2h + " " + LE + " 62"},
+         }, 1, 0, gauge + Check("Eep8"), "27 " + LE + " " + e2h + " " + LE + " 62"},
         {"gauge too small beside the beam web, no column", [](TJointData& j) {
              // m_c of the absent column's section (37.8) must not hide the rule:
              // m_b = 7.1 + 1.6 x 1.4142 x 5 = 18.41; 37 > 54 - 18.41; (200 - 55.41)/2 = 72.29.
              NoColumn(j), j.ep->Bolts->p2 = {73, 54, 73};
-         }, 1, 0, Check("Eep8"), "27 " + LE + " " + e2h + " " + LE + " 72"},
+         }, 1, 0, gauge + Check("Eep8"), "27 " + LE + " " + e2h + " " + LE + " 72"},
         {"gauge too small beside the column web", [](TJointData& j) {
              // 37 > 74 - 37.8; e2 <= (200 - 37.8 - 37)/2 = 62.6, b >= 126 + 74.8.
              j.ep->Bolts->p2 = {63, 74, 63}, j.e2_bp = 63;
-         }, 1, 0, Check("Eep9"), "27 " + LE + " " + e2h + " " + LE + " 62"},
+         }, 1, 0, gauge + Check("Eep9"), "27 " + LE + " " + e2h + " " + LE + " 62"},
         // 120.51 - 40; row 3 at 130 + p1 + 18.5 <= 357.99.
         {"row too close to the beam's upper flange", [](TJointData& j) { j.ep->Bolts->p1 = {40, 80, 90, 190}; },
          1, 0, "2. " + Check("Eep15"), "81 " + LE + " " + down + "p1 " + LE + " 209"},
@@ -272,7 +274,7 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
              // = 409.81); gauge 36 < s = 37.
              NoColumn(j), j.ep->SetH(480), j.ep->Bolts->n1 = 2, j.ep->Bolts->p1 = {40, 380, 60};
              j.ep->Bolts->p2 = {82, 36, 82};
-         }, 1, 0, Check("Eep10"), "27 " + LE + " " + e2h + " " + LE + " 81"},  // (200 - 37)/2
+         }, 1, 0, gauge + Check("Eep10"), "27 " + LE + " " + e2h + " " + LE + " 81"},  // (200 - 37)/2
         {"plate too narrow for wide washers", [](TJointData& j) {  // 200 < 140 + 70
              WideWashers(j), j.ep->Bolts->p2 = {30, 140, 30}, j.b_bp = 92;
              // e2 >= 70 / 2; the gauge 70 + 37.8 beside the column web: e2 <= 46.1.

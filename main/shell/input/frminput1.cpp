@@ -1911,11 +1911,14 @@ void TFrmInput1::fillMaterials(bool beam)
     // Notes on the grades the section cannot have.
     QLabel* note = beam ? LbNoteGradeBeam1 : LbNoteGradeColumn1;
     QLabel* noteCaption = beam ? LbNoteGradeBeam : LbNoteGradeColumn;
-    const std::string key = GradeNoteKey(m.Userdef || !m.SectionSize.empty(), list->count());
-    if (!key.empty())
-        note->setText(Lang("Extra", key.c_str()));
-    note->setVisible(!key.empty());
-    noteCaption->setVisible(!key.empty());
+    const int code = GradeListCode(context_.designCode, joint_.Framing);
+    const std::vector<std::string> offered = MaterialListNames(DM().Material, code, m.IsDravok, m.IsGrade460, false);
+    const std::size_t gradesOfTheCode = MaterialListNames(DM().Material, code, true, true, false).size();
+    const std::string text = GradeNote(m.Userdef || !m.SectionSize.empty(), offered, gradesOfTheCode);
+    if (!text.empty())
+        note->setText(FromWin1252(text));
+    note->setVisible(!text.empty());
+    noteCaption->setVisible(!text.empty());
 }
 
 void TFrmInput1::MaterialChange(bool beam)

@@ -7,6 +7,7 @@
 #include "model/jointdata.h"
 #include "model/member.h"
 #include "model/notch.h"
+#include "model/mylib.h"
 #include "model/plate.h"
 
 namespace {
@@ -266,9 +267,12 @@ std::vector<std::string> DroppedComponents(const TJointData& joint, const TJoint
     return dropped;
 }
 
-std::string GradeNoteKey(bool hasSection, int gradeCount)
+std::string GradeNote(bool hasSection, const std::vector<std::string>& offered, std::size_t gradesOfTheCode)
 {
-    if (!hasSection || gradeCount >= 5)
+    if (!hasSection || offered.empty() || offered.size() >= gradesOfTheCode)
         return {};
-    return gradeCount == 4 ? "NoDRAVOK" : "No460orDRAVOK";
+    std::string names = offered.front();
+    for (std::size_t i = 1; i < offered.size(); ++i)
+        names += (i + 1 == offered.size() ? " " + LangText("Extra", "And") + " " : ", ") + offered[i];
+    return LangFormat("Extra", "GradesOffered", {names});
 }

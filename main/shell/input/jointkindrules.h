@@ -6,6 +6,7 @@
 // `DroppedComponents` says beforehand which components a change of kind would remove.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -128,8 +129,9 @@ bool DropHiddenValues(TJointData& joint, const TJointKindRules& rules);
 /// "Notch"). Empty when the change keeps every component.
 std::vector<std::string> DroppedComponents(const TJointData& joint, const TJointKind& next);
 
-/// The note on the grades that a member's section cannot have: its key in section
-/// [Extra] ("NoDRAVOK" when the material list holds four grades, "No460orDRAVOK" when
-/// fewer), or empty when no note is shown: a member without a section has no grades to
-/// speak of, and a list of five grades or more lacks none.
-std::string GradeNoteKey(bool hasSection, int gradeCount);
+/// The note on the grades of a member's section when its list offers fewer than the
+/// design code has (`gradesOfTheCode`): it names the grades the list offers, the only
+/// ones the user can choose ("This section is offered in S 235, S 275 and S 355.").
+/// Empty when no note is shown: a member without a section has no grades to speak of,
+/// and a list that offers every grade of the code lacks none.
+std::string GradeNote(bool hasSection, const std::vector<std::string>& offered, std::size_t gradesOfTheCode);

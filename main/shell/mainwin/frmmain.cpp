@@ -391,7 +391,7 @@ void TFrmMain::buildActions()
         CurrentJointChanged();
     });
     connect(DoExit, &QAction::triggered, this, &TFrmMain::DoExitExecute);
-    connect(Joint1, &QAction::triggered, this, [this] { showJointDrawing(true); });
+    connect(Joint1, &QAction::triggered, this, [this] { showJointDrawing(); });
     connect(DoView1, &QAction::triggered, this, &TFrmMain::DoView1Execute);
     connect(DoView2, &QAction::triggered, this, &TFrmMain::DoView2Execute);
     connect(DoView3, &QAction::triggered, this, &TFrmMain::DoView3Execute);
@@ -409,7 +409,8 @@ void TFrmMain::buildActions()
     connect(mmWelcome, &QAction::triggered, this, [] { ShowHelpContext(HelpContext::Welcome); });
     connect(mmGettingStarted, &QAction::triggered, this,
             [] { ShowHelpContext(HelpContext::GettingStarted); });
-    InstallHelpKey(this, HelpContext::MainWindow);
+    // Handed a joint by another program, the help of that hand-over is the page wanted.
+    InstallHelpKey(this, [] { return interfaceMode() ? HelpContext::InterfaceMode : HelpContext::MainWindow; });
     connect(TBtnIF, &QAction::toggled, this, [](bool down) {
         Settings().ifMode = down;
         WriteSetting("Program", "IF-Mode", down ? "1" : "0");
@@ -557,7 +558,7 @@ void TFrmMain::buildPanes()
     // A double click on the drawing shows the drawing window beside the main window.
     const auto openDrawing = [this] {
         if (ResultsAvailable)
-            showJointDrawing(false);
+            showJointDrawing();
     };
     connect(PBoxJoint, &TDrawView::doubleClicked, this, openDrawing);
     if (auto* flat = qobject_cast<TDrawView*>(PV3DJoint))
@@ -568,7 +569,7 @@ void TFrmMain::buildPanes()
         if (slot == 0)
             RefreshMainWindow();
     });
-    connect(FrmJointDrw, &TFrmJointDrw::handedBack, this, [this] { RefreshMainWindow(); });
+    connect(FrmJointDrw, &TFrmJointDrw::closed, this, [this] { RefreshMainWindow(); });
     PBoxResult = new TResultPaintBox;
     PBoxCurves = new QWidget;
     PBoxCurves->setObjectName(QStringLiteral("PBoxCurves"));
@@ -985,19 +986,18 @@ void TFrmMain::DoView3Execute()
     FrmJointDrw->SetViewKind(CurrentDrawSlot, 3);
 }
 
-void TFrmMain::showJointDrawing(bool modal)
+void TFrmMain::showJointDrawing()
 {
     // The drawing window paints the joint of the last element list: the current joint.
     if (current_ && current_->Loaded) {
         ActiveDrawSlot = 0;
         BuildElementList(*current_);
     }
-    if (modal) {
-        FrmJointDrw->ShowModal();
-    } else {
-        FrmJointDrw->show();
-        FrmJointDrw->raise();
-    }
+    // A window of its own beside this one: this window takes clicks, menus and keys
+    // while it is open.
+    FrmJointDrw->show();
+    FrmJointDrw->raise();
+    FrmJointDrw->activateWindow();
     RefreshMainWindow();
 }
 
@@ -1054,7 +1054,7 @@ void TFrmMain::paneDoubleClick(TPane pane)
     if (!ResultsAvailable)
         return;
     switch (panes_.Code(pane)) {
-        case kPaneDrawing: showJointDrawing(false); break;
+        case kPaneDrawing: showJointDrawing(); break;
         case kPaneResultBox: ShowResultsWindow(this); break;
         default:
             // As the curves command: a moment joint's curves.

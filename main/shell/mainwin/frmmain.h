@@ -215,7 +215,7 @@ private:
     /// No results any more: the chart disposed and the result buttons up.
     void releaseResults();
     void showCurvesWindow();
-    void showJointDrawing(bool modal);
+    void showJointDrawing();
     void showSelectDir();
     void showAbout();
     void showIndexWindow();

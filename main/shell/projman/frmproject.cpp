@@ -31,6 +31,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include "core/datetext.h"
+
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
@@ -940,7 +942,7 @@ void TFrmProject::ShowProjectData()
     show(EditClient, p.Client());
     show(EditEngineer, p.Engineer());
     if (p.Date().empty())
-        p.ShowDate(ToWin1252(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        p.ShowDate(ToWin1252(zubprint::ShortDateText(QDate::currentDate())));
     show(EditDate, p.Date());
     CBoxDesignCode->setCurrentIndex(p.DesignCode() - 1);
     GBoxSafetyEC->setVisible(p.DesignCode() == 1);

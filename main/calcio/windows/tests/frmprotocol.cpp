@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -105,7 +106,14 @@ TEST(FrmProtocol, EachLevelShowsItsMessagesAndCaption)
         // The converted file is gone once it is shown.
         EXPECT_FALSE(zub::fileExistsNoCase(env.work.dir(), "protocol.rtf"));
     }
-    EXPECT_FALSE(window.Window1->isEnabled());
+    // No menu in the bar that is always greyed with nothing in it to choose.
+    for (QAction* menu : window.MainMenu1->actions())
+        if (menu->isVisible()) {
+            EXPECT_TRUE(menu->isEnabled()) << menu->text().toStdString();
+            ASSERT_NE(menu->menu(), nullptr);
+            EXPECT_FALSE(menu->menu()->actions().isEmpty()) << menu->text().toStdString();
+        }
+    EXPECT_FALSE(window.Window1->menuAction()->isVisible());
     window.close();
 }
 

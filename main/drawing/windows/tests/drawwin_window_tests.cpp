@@ -8,7 +8,9 @@
 #include "drawing/windows/frmjointdrw.h"
 #include "drawing/mouse2d.h"
 
+#include "model/mylib.h"
 #include "model/project.h"
+#include "ui/screenlanguage.h"
 #include "model/userpaths.h"
 
 #include "common/ini.h"
@@ -21,12 +23,15 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -72,58 +77,111 @@ protected:
     TJointData joint;
 };
 
-TEST_F(DrawWindowTest, ShowTakesOverTheSlotAndCloseHandsItBack)
+// A window of its own: shown, it starts from the current slot's view and leaves that
+// slot current (the main window's view buttons go on acting on the main window); what
+// is zoomed here stays here when it closes, by whatever means.
+TEST_F(DrawWindowTest, ShowStartsFromTheCurrentViewAndKeepsItsOwn)
 {
+    TFrmJointDrw w;   // made at the program's start, before the main window's view
     ViewSettings[0].ViewKind = 1;
     ViewSettings[0].Mouse2D = 0;
-    TFrmJointDrw w;
+    ViewSettings[0].Zoom2D = ViewSettings[0].Zoom2DBase = 0.8f;
+    const TViewSettings mainView = ViewSettings[0];
     w.show();
-    EXPECT_EQ(CurrentDrawSlot, 3);
+    EXPECT_EQ(CurrentDrawSlot, 0);
     EXPECT_EQ(ViewSettings[3].Mouse2D, 1);
     EXPECT_TRUE(w.MmView1->isChecked());
     EXPECT_TRUE(w.PBoxDraw->isVisible());
     EXPECT_EQ(w.PBoxDraw->Joint(), &joint);
     EXPECT_GT(DrawnShare(w.PBoxDraw->grab().toImage()), 0.01);
     EXPECT_FALSE(w.windowTitle().startsWith("ERROR"));
-    EXPECT_FALSE(w.Window1->isEnabled());
     EXPECT_FALSE(w.Print1->isEnabled());
+    // No menu in the bar that is always greyed with nothing in it to choose.
+    EXPECT_FALSE(w.Window1->menuAction()->isVisible());
+    for (QAction* menu : w.menuBar()->actions())
+        if (menu->isVisible()) {
+            EXPECT_TRUE(menu->isEnabled()) << menu->text().toStdString();
+            ASSERT_NE(menu->menu(), nullptr);
+            EXPECT_FALSE(menu->menu()->actions().isEmpty()) << menu->text().toStdString();
+        }
 
-    // The view menu switches between the flat and the 3D view (headless: the stand-in).
+    // The view menu switches between the flat and the 3D view (headless: the stand-in),
+    // in this window only.
+    EXPECT_FALSE(w.MmResetView->isVisible());
     w.MmView3->trigger();
     EXPECT_EQ(ViewSettings[3].ViewKind, 3);
+    EXPECT_EQ(ViewSettings[0].ViewKind, 1);
     EXPECT_TRUE(w.PV3DBox->isVisible());
     EXPECT_FALSE(w.PBoxDraw->isVisible());
     EXPECT_GT(DrawnShare(w.PV3DBox->grab().toImage()), 0.01);
+    // Turned, then the camera back as it starts.
+    EXPECT_TRUE(w.MmResetView->isVisible());
+    ViewSettings[3].Angle1 = ViewSettings[3].Angle1Base = 1.2f;
+    ViewSettings[3].Scale3D = ViewSettings[3].Scale3DBase = 6.0f;
+    w.MmResetView->trigger();
+    EXPECT_FLOAT_EQ(ViewSettings[3].Angle1, 0.4f);
+    EXPECT_FLOAT_EQ(ViewSettings[3].Scale3D, 1.0f);
+    EXPECT_EQ(ViewSettings[3].ViewKind, 3);
     w.MmView2->trigger();
     EXPECT_EQ(ViewSettings[3].ViewKind, 2);
     EXPECT_TRUE(w.PBoxDraw->isVisible());
     EXPECT_TRUE(w.MmView2->isChecked());
 
-    // A zoom drag here carries over to the main window through the Close command.
+    // A zoom drag here (100 pixels down: ten times) stays here.
+    EXPECT_FLOAT_EQ(ViewSettings[3].Zoom2D, 0.8f);
     viewtest::LeftDrag(*w.PBoxDraw, {100, 50}, {100, 150});
-    EXPECT_NEAR(ViewSettings[3].Zoom2D, 4.0, 1e-5);
-    QSignalSpy handedBack(&w, &TFrmJointDrw::handedBack);
+    EXPECT_NEAR(ViewSettings[3].Zoom2D, 8.0, 1e-5);
+    QSignalSpy closed(&w, &TFrmJointDrw::closed);
     w.Exit1->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(CurrentDrawSlot, 0);
-    ASSERT_EQ(handedBack.count(), 1);
-    EXPECT_EQ(handedBack.at(0).at(0).toInt(), 0);
-    EXPECT_EQ(ViewSettings[0], ViewSettings[3]);
-    EXPECT_EQ(ViewSettings[0].Mouse2D, 1);   // the main window is in zoom mode too
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(ViewSettings[0], mainView);
     EXPECT_FALSE(Settings().readString("Desktop", "FrmJointDrw", "").empty());
 
-    // Closed by other means (the title bar's close box), the slot goes back the same.
+    // Closed by other means (the title bar's close box), the same.
     w.show();
-    ASSERT_EQ(CurrentDrawSlot, 3);
     w.close();
     EXPECT_EQ(CurrentDrawSlot, 0);
-    EXPECT_EQ(handedBack.count(), 2);
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_EQ(ViewSettings[0], mainView);
 
     // Never smaller than 400 x 340.
     w.show();
     w.resize(100, 100);
     EXPECT_GE(w.width(), 400);
     EXPECT_GE(w.height(), 340);
+}
+
+// After a live switch to German the tool bar still read "Print | Elevation | Section |
+// 3D view". Its buttons say what the menu says, in the language of the moment, and back.
+TEST_F(DrawWindowTest, TheToolBarFollowsALiveLanguageSwitch)
+{
+    TFrmJointDrw w;
+    w.show();
+    const auto shown = [&w] {
+        QStringList texts;
+        for (QAction* action : {w.TBtnPrint, w.TBtnView1, w.TBtnView2, w.TBtnView3}) {
+            auto* button = qobject_cast<QToolButton*>(w.ToolBar->widgetForAction(action));
+            texts << (button ? button->text().remove(QLatin1Char('&')) : QStringLiteral("?"));
+        }
+        return texts.join(QStringLiteral(" | "));
+    };
+    const struct {
+        const char* language;
+        QString toolBar, menu;
+    } steps[] = {
+        {"DE", QStringLiteral("Drucken | Vorderansicht | Schnitt | 3D-Ansicht"), QStringLiteral("&Ansicht")},
+        {"UK", QStringLiteral("Print | Elevation | Section | 3D view"), QStringLiteral("&View")},
+        {"DE", QStringLiteral("Drucken | Vorderansicht | Schnitt | 3D-Ansicht"), QStringLiteral("&Ansicht")},
+    };
+    for (const auto& step : steps) {
+        ApplyScreenLanguage(AppDir + step.language + ".PLF");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown().toStdString(), step.toolBar.toStdString()) << step.language;
+        EXPECT_EQ(w.MmView->title().toStdString(), step.menu.toStdString()) << step.language;
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
 }
 
 // The window opened at 480 x 359 on a first start and cut the beam of the IPE 360

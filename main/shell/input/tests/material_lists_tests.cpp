@@ -313,10 +313,9 @@ TEST_F(MaterialLists, ANewJointShowsItsOwnMembersAndAStoredGradeItsOwnStrengths)
 
 }  // namespace
 
-// The note on the grades a section cannot have speaks of a section: on a new joint's
-// members page, in German, neither member has a note before its section is chosen;
-// a section of the beam brings the beam's note (IPE 360 takes neither grade 460 nor
-// Dravok grades under Eurocode 3), the column still has none.
+// The note on the grades a section is offered in speaks of a section: on a new joint's
+// members page, in German, neither member has a note before its section is chosen,
+// nor after, where the section takes every grade.
 TEST_F(MaterialLists, NoNoteOnGradesBeforeASectionIsChosen)
 {
     ApplyScreenLanguage(AppDir + "DE.PLF");
@@ -332,11 +331,36 @@ TEST_F(MaterialLists, NoNoteOnGradesBeforeASectionIsChosen)
 
     ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSection1, "IPE"));
     ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSize1, "360"));
-    const int grades = F().CBoxMat1->count();
-    ASSERT_LT(grades, 5);
-    EXPECT_TRUE(F().LbNoteGradeBeam1->isVisible());
-    EXPECT_EQ(F().LbNoteGradeBeam1->text(), FromWin1252(LangText("Extra", GradeNoteKey(true, grades))));
+    // It said "Dravok grades are not available", a family the program has none of: the
+    // section is offered in every grade Eurocode 3 has here, and no note speaks of any.
+    EXPECT_EQ(F().CBoxMat1->count(), 4);
+    EXPECT_FALSE(F().LbNoteGradeBeam1->isVisible()) << F().LbNoteGradeBeam1->text().toStdString();
     EXPECT_FALSE(F().LbNoteGradeColumn1->isVisible());
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+}
+
+// Where a section is offered in fewer grades than its design code has, the note names
+// those it is offered in, the only ones to choose, in the screen's language.
+TEST_F(MaterialLists, GradeNoteNamesTheGradesOffered)
+{
+    const struct {
+        const char* language;
+        bool hasSection;
+        std::vector<std::string> offered;
+        std::size_t ofTheCode;
+        std::string note;
+    } cases[] = {
+        {"UK.PLF", true, {"S 235", "S 275", "S 355"}, 4, "This section is offered in S 235, S 275 and S 355."},
+        {"DE.PLF", true, {"S 235", "S 275", "S 355"}, 4, "Dieses Profil gibt es in S 235, S 275 und S 355."},
+        {"UK.PLF", true, {"S 275"}, 2, "This section is offered in S 275."},
+        {"UK.PLF", true, {"S 235", "S 275", "S 355", "S 460"}, 4, ""},
+        {"UK.PLF", false, {"S 235"}, 4, ""},
+        {"UK.PLF", true, {}, 4, ""},
+    };
+    for (const auto& c : cases) {
+        ApplyScreenLanguage(AppDir + c.language);
+        EXPECT_EQ(FromWin1252(GradeNote(c.hasSection, c.offered, c.ofTheCode)).toStdString(), c.note) << c.note;
+    }
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
 

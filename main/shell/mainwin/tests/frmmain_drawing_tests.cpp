@@ -104,38 +104,46 @@ TEST_F(FrmMainDrawing, ViewCommandsSwitchTheDrawingPane)
     EXPECT_TRUE(w->PBoxJoint->isVisible());
 }
 
-// The drawing menu item shows the drawing window modally on the current joint: it
-// takes slot 0's settings (drag-and-drop mode becomes zoom), and its Close command
-// hands what was chosen there back to the main window.
-TEST_F(FrmMainDrawing, JointDrawingOpensTheDrawingWindowModally)
+// The drawing window was modal from the menu: the main window ignored clicks, menus
+// and keys while it was open. It is a window of its own: opened from the menu, it
+// starts from the main window's view (drag-and-drop mode becomes zoom) and leaves the
+// main window usable, its view buttons acting on the main window's pane; what is chosen
+// in the drawing window stays there when it closes.
+TEST_F(FrmMainDrawing, JointDrawingOpensTheDrawingWindowBesideTheMainWindow)
 {
     w->DoView1->trigger();
     ViewSettings[0].Mouse2D = 0;
     w->RefreshMainWindow();
     ASSERT_TRUE(w->Joint1->isEnabled());
 
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* drawing = qobject_cast<TFrmJointDrw*>(QApplication::activeModalWidget());
-        ASSERT_EQ(drawing, w->FrmJointDrw);
-        answered = true;
-        EXPECT_EQ(CurrentDrawSlot, DrawWindowSlot);
-        EXPECT_EQ(ViewSettings[DrawWindowSlot].Mouse2D, 1);
-        EXPECT_EQ(drawing->PBoxDraw->Joint(), &joint.current);
-        EXPECT_TRUE(drawing->PBoxDraw->isVisible());
-        drawing->PBoxDraw->repaint();
-        EXPECT_EQ(ElementListJoint, &joint.current);
-        drawing->SetViewKind(DrawWindowSlot, 2);
-        drawing->Exit1->trigger();
-    });
-    w->Joint1->trigger();
-    ASSERT_TRUE(answered);
-    EXPECT_FALSE(w->FrmJointDrw->isVisible());
+    ASSERT_TRUE(userinput::ChooseMenu(w->menuBar(), w->Graph1, w->Joint1));
+    TFrmJointDrw* drawing = w->FrmJointDrw;
+    ASSERT_TRUE(drawing->isVisible());
+    EXPECT_FALSE(drawing->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(CurrentDrawSlot, 0);
-    EXPECT_EQ(ViewSettings[0].ViewKind, 2);
-    EXPECT_EQ(ViewSettings[0].Mouse2D, 1);
-    EXPECT_TRUE(w->DoView2->isChecked());
+    EXPECT_EQ(ViewSettings[DrawWindowSlot].Mouse2D, 1);
+    EXPECT_EQ(drawing->PBoxDraw->Joint(), &joint.current);
+    EXPECT_TRUE(drawing->PBoxDraw->isVisible());
+    EXPECT_EQ(ElementListJoint, &joint.current);
+    drawing->SetViewKind(DrawWindowSlot, 2);
+
+    // The main window takes clicks on its tool bar while the drawing window is open:
+    // its view buttons switch its own pane, not the drawing window.
+    ASSERT_TRUE(userinput::Click(toolButton(*w, w->DoView3)));
+    EXPECT_EQ(ViewSettings[0].ViewKind, 3);
+    EXPECT_EQ(ViewSettings[DrawWindowSlot].ViewKind, 2);
+    EXPECT_TRUE(drawing->MmView2->isChecked());
+    ASSERT_TRUE(userinput::Click(toolButton(*w, w->DoView1)));
+    EXPECT_EQ(ViewSettings[0].ViewKind, 1);
     EXPECT_TRUE(w->PBoxJoint->isVisible());
+
+    drawing->Exit1->trigger();
+    EXPECT_FALSE(drawing->isVisible());
+    EXPECT_EQ(CurrentDrawSlot, 0);
+    EXPECT_EQ(ViewSettings[0].ViewKind, 1);
+    EXPECT_EQ(ViewSettings[0].Mouse2D, 0);   // the pane's own mode stays
+    EXPECT_TRUE(w->DoView1->isChecked());
 }
 
 // A double click on the drawing opens the window beside the main window only when
@@ -149,7 +157,7 @@ TEST_F(FrmMainDrawing, DoubleClickOnlyWithResultsAndTheCommandOnlyWithAJointTabl
     QTest::mouseDClick(w->PBoxJoint, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_TRUE(w->FrmJointDrw->isVisible());
     EXPECT_FALSE(w->FrmJointDrw->isModal());
-    EXPECT_EQ(CurrentDrawSlot, DrawWindowSlot);
+    EXPECT_EQ(CurrentDrawSlot, 0);
     w->FrmJointDrw->Exit1->trigger();
     EXPECT_EQ(CurrentDrawSlot, 0);
 
@@ -203,7 +211,6 @@ TEST_F(FrmMainDrawing, ViewButtonsWorkAfterTheDrawingWindowWasClosedWithItsClose
     w->RefreshMainWindow();
     QTest::mouseDClick(w->PBoxJoint, Qt::LeftButton, {}, QPoint(20, 20));
     ASSERT_TRUE(w->FrmJointDrw->isVisible());
-    ASSERT_EQ(CurrentDrawSlot, DrawWindowSlot);
     // The close box asks the window to close, as this does.
     w->FrmJointDrw->close();
     EXPECT_EQ(CurrentDrawSlot, 0);

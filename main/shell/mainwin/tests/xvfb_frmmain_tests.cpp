@@ -67,11 +67,10 @@ TEST(FrmMainOnADisplay, DrawingPaneAndDrawingWindowShowTheJointIn3D)
     EXPECT_NEAR(ViewSettings[0].Angle2, -0.4 + 60 * std::numbers::pi / 180, 1e-5);
     EXPECT_GT(viewtest::DifferentShare(before, pane->grabFramebuffer()), 0.01);
 
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* drawing = qobject_cast<TFrmJointDrw*>(QApplication::activeModalWidget());
-        ASSERT_NE(drawing, nullptr);
-        answered = true;
+    w.Joint1->trigger();
+    {
+        TFrmJointDrw* drawing = w.FrmJointDrw;
+        ASSERT_TRUE(drawing->isVisible());
         drawing->move(0, 0);
         drawing->resize(640, 480);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(drawing));
@@ -85,10 +84,15 @@ TEST(FrmMainOnADisplay, DrawingPaneAndDrawingWindowShowTheJointIn3D)
         const QImage window = drawing->grab().toImage();
         window.save(QStringLiteral("mainwin-3d-drawing-window.png"));
         viewtest::ExpectLikeReference(window, references, QStringLiteral("drawing_window_3d"), 0.03);
+        // Turned by keys there, its own camera only: the pane keeps its own.
+        const float paneAngle = ViewSettings[0].Angle2;
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Right);
+        EXPECT_NEAR(ViewSettings[DrawWindowSlot].Angle2, paneAngle + 5 * std::numbers::pi / 180, 1e-5);
+        EXPECT_EQ(ViewSettings[0].Angle2, paneAngle);
         drawing->Exit1->trigger();
-    });
-    w.Joint1->trigger();
-    EXPECT_TRUE(answered);
+        EXPECT_EQ(ViewSettings[0].Angle2, paneAngle);
+    }
     EXPECT_EQ(CurrentDrawSlot, 0);
     ResultsAvailable = false;
     ViewSettings[0] = DefaultViewSettings();

@@ -1463,7 +1463,8 @@ TEST(FrmProject, GermanScreenNamesAndDatesInGerman)
         ASSERT_NE(hall, nullptr);
         hall->setExpanded(true);
         ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
-        EXPECT_EQ(w.EditDate->text(), QLocale(QLocale::German).toString(QDate::currentDate(), QLocale::ShortFormat));
+        // One form a language, the year whole ("15.12.26" beside "13.12.2026" before).
+        EXPECT_EQ(w.EditDate->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
         ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.JointsItem(hall)));
         ASSERT_TRUE(userinput::Click(w.BtnNewJoint1));
         EXPECT_EQ(desk.ids("Hall"), std::vector<std::string>{"Neuer Anschluss"});

@@ -304,9 +304,10 @@ TEST(German, DrawingWindowMenusWhole)
     TFrmMain& main = s.Main();
     QStringList texts;
     QString close;
-    roadtest::ModalAnswers look({[&](QWidget* w) {
-        auto* drawing = dynamic_cast<TFrmJointDrw*>(w);
-        ASSERT_NE(drawing, nullptr);
+    ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.Graph1, main.Joint1));
+    {
+        TFrmJointDrw* drawing = main.FrmJointDrw;
+        ASSERT_TRUE(drawing->isVisible());
         for (QAction* menu : drawing->menuBar()->actions()) {
             texts << menu->text();
             if (menu->menu())
@@ -317,8 +318,7 @@ TEST(German, DrawingWindowMenusWhole)
             texts << b->text();
         close = drawing->Exit1->text();
         drawing->close();
-    }});
-    ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.Graph1, main.Joint1));
+    }
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(close.toStdString(), "S&chließen");
     for (const QString& t : texts)

@@ -165,16 +165,26 @@ TEST(HelpPages, EachWindowOpensItsOwnPageInBothLanguages)
         curves->close();
 
         {
-            roadtest::ModalAnswers answers({[&](QWidget* w) {
-                auto* drawing = dynamic_cast<TFrmJointDrw*>(w);
-                ASSERT_NE(drawing, nullptr);
-                pressF1(drawing);
-                help.expectPage("2700.html", "drawing window, F1");
-                ASSERT_TRUE(userinput::ChooseMenu(drawing->menuBar(), drawing->Help1, drawing->HelpWindow1));
-                help.expectPage("2700.html", "drawing window, Help");
-                drawing->close();
-            }});
             ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.Graph1, main.Joint1));
+            TFrmJointDrw* drawing = main.FrmJointDrw;
+            ASSERT_TRUE(drawing->isVisible());
+            pressF1(drawing);
+            help.expectPage("2700.html", "drawing window, F1");
+            ASSERT_TRUE(userinput::ChooseMenu(drawing->menuBar(), drawing->Help1, drawing->HelpWindow1));
+            help.expectPage("2700.html", "drawing window, Help");
+            // The page names the words of the window's tool bar and menu as they read,
+            // and promises no item its menus lack.
+            const std::string page = roadtest::fileBytes(AppDir + (german ? "help/DE/" : "help/") + "2700.html");
+            for (QAction* item : {drawing->MmView1, drawing->MmView2, drawing->MmView3, drawing->MmResetView,
+                                  drawing->PmRota, drawing->PmScale, drawing->PmTrans, drawing->PmText,
+                                  drawing->PmClipBrd, drawing->PmHighlightComp})
+                EXPECT_NE(page.find(item->text().remove(QLatin1Char('&')).toStdString()), std::string::npos)
+                    << item->text().toStdString();
+            // The highlight is an item of the input form's drawing only: the page says so.
+            const std::string highlight = drawing->PmHighlightComp->text().remove(QLatin1Char('&')).toStdString();
+            const std::string before = page.substr(0, page.find(highlight));
+            EXPECT_NE(before.find(german ? "Eingabeformular" : "input form", before.rfind("<li>")), std::string::npos);
+            drawing->close();
         }
         {
             roadtest::ModalAnswers answers({[&](QWidget* w) {
@@ -244,5 +254,33 @@ TEST(HelpPages, InterfaceModeSaysWhatTheProgramDoes)
         EXPECT_NE(page.find(folder == std::string("help/") ? "so is\na file of a flange-cleat joint (records 6 and 7)"
                                                            : "ebenso die Datei eines Anschlusses mit Flanschwinkeln"),
                   std::string::npos);
+        // The project a hand-over leaves in the caller's folder: its two files.
+        for (const char* file : {".zpf", ".zdf"})
+            EXPECT_NE(page.find(file), std::string::npos) << file;
     }
+}
+
+// F1 in the main window of a hand-over opened the main window's page; the page of the
+// hand-over is the one that tells what Zub takes in, leaves and hands back.
+TEST(HelpPages, F1InInterfaceModeOpensTheHandOversPage)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    caller.write("H1.dat", roadtest::fileBytes(AppDir + "examples/moment/extended_endplate_ec3.dat"));
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr);
+        form->close();
+    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1.dat")});
+    ASSERT_TRUE(start.Run());
+    ASSERT_TRUE(start.State().InterfaceMode());
+    TFrmMain& main = *start.Main();
+    main.show();
+    QApplication::processEvents();
+    HelpCheck help;
+    pressF1(&main);
+    help.expectPage("2800.html", "main window of a hand-over");
+    EXPECT_EQ(help.opened, 1);
 }

@@ -854,6 +854,19 @@ const HandedFileCase kHandedFiles[] = {
      Outcome::Calculated,
      {"end plate thickness (record 51) is given on 2 lines (18 mm, 20 mm): the library and the form calculate "
       "with 20 mm."}},
+    // A name of 90 characters: the library reads the first 60, the form holds what it
+    // read, and the start says so.
+    {"a joint name of 90 characters",
+     [] {
+         std::string name;
+         for (int i = 0; i < 9; ++i)
+             name += "Knee 4-B ";   // 9 characters
+         name += "Knee 4-BC";
+         return replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*JOINT=Joint 1\n", "*JOINT=" + name + "\n");
+     },
+     Outcome::Calculated,
+     {"*JOINT= gives a text of 90 characters: the library and the form take its first 60, \"Knee 4-B Knee 4-B "
+      "Knee 4-B Knee 4-B Knee 4-B Knee 4-B Knee 4\"."}},
     {"comments and a blank line among the records",
      [] {
          return replacedOnce(libraryForm("extended_endplate_ec3.dat"), kPlate,
@@ -894,6 +907,23 @@ const HandedFileCase kHandedFiles[] = {
      Outcome::NotHeld,
      {"haunch flange weld throat (record 169): the file gives 6 mm, the form calculates with 0 mm.",
       "haunch weld throat (record 170): the file gives 5 mm, the form calculates with 0 mm."}},
+    // A welded haunch (record 15 = 2): its weld throats widen the compression zone, so
+    // the initial stiffness the form calculates differs from the library's, and the start
+    // names both figures, as it names M_j,Rd for a key given twice.
+    {"a welded haunch's weld throats",
+     [] {
+         std::string f = libraryForm("extended_endplate_ec3.dat");
+         f = replacedOnce(f, rec(15, 0).substr(0, 14), rec(15, 2).substr(0, 14));
+         f = replacedOnce(f, rec(49, 490).substr(0, 14), rec(49, 790).substr(0, 14));
+         for (const auto& [n, v] : std::vector<std::pair<int, double>>{
+                  {60, 400}, {162, 300}, {163, 1000}, {164, 8}, {165, 12.7}, {166, 170}, {167, 235},
+                  {168, 360}, {169, 6}, {170, 5}})
+             f += rec(n, v) + "\n";
+         return f;
+     },
+     Outcome::NotHeld,
+     {"haunch flange weld throat (record 169): the file gives 6 mm, the form calculates with 0 mm.",
+      "S_j,ini: the library gives ", " kNm/rad from the data file, the form calculates "}},
 };
 
 }  // namespace
@@ -983,6 +1013,25 @@ TEST_P(HandedMomentFile, IsCalculatedAsTheLibraryCalculatesItOrRefusedWithItsRea
                     << atStart[0];
             else
                 EXPECT_EQ(atStart[0].find("V_j,Rd"), std::string::npos) << atStart[0];
+            // And the initial stiffness (line "7", whole kNm/rad): the form's S_j,ini of a
+            // welded haunch without its welds went unnamed beside the library's.
+            const auto stiffness = [](const std::string& results) {
+                const auto at = results.find("== RESULTS1.OUT\n");
+                for (const std::string& line : zub::splitLines(results.substr(at == std::string::npos ? 0 : at)))
+                    if (line.starts_with("7 "))
+                        return zub::parseReal(zub::trim(line.substr(1, line.find("kNm/rad") - 1)));
+                return std::optional<double>();
+            };
+            const auto sTheirs = stiffness(library), sOurs = stiffness(form);
+            ASSERT_TRUE(sTheirs && sOurs);
+            const std::string s1 = zub::formatFixed(*sTheirs, 0), s2 = zub::formatFixed(*sOurs, 0);
+            if (s1 != s2)
+                EXPECT_NE(atStart[0].find("S_j,ini: the library gives " + s1 + " kNm/rad from the data file, the "
+                                          "form calculates " + s2 + " kNm/rad."),
+                          std::string::npos)
+                    << atStart[0];
+            else
+                EXPECT_EQ(atStart[0].find("S_j,ini"), std::string::npos) << atStart[0];
         }
     }
     for (const std::string& s : c.said)

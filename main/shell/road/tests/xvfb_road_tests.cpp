@@ -99,16 +99,16 @@ TEST(RoadOnADisplay, EveryWindowOfTheRoad)
     curves->close();
 
     roadtest::ModalAnswers more({[](QWidget* w) {
-                                     photograph(w, "7-protocol", 0.01);
-                                     w->close();
-                                 },
-                                 [](QWidget* w) {
-                                     photograph(w, "8-drawing-window");
-                                     w->close();
-                                 }});
+        photograph(w, "7-protocol", 0.01);
+        w->close();
+    }});
     ShowProtocolWindow(3, &main);
-    main.Joint1->trigger();
     EXPECT_TRUE(more.Saw("TFrmProtocol"));
-    EXPECT_TRUE(more.Saw("TFrmJointDrw"));
+    // The drawing window is a window of its own beside the main window.
+    main.Joint1->trigger();
+    ASSERT_TRUE(main.FrmJointDrw->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.FrmJointDrw));
+    photograph(main.FrmJointDrw, "8-drawing-window");
+    main.FrmJointDrw->close();
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
 }

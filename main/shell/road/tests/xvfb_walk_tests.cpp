@@ -196,22 +196,23 @@ TEST(WalkOnADisplay, EveryCommandOfTheMainWindow)
     EXPECT_EQ(shownWindow<TFrmResults>(), results);
     results->close();
 
-    // View: the protocol; Graph: the joint drawing (both modal).
+    // View: the protocol (modal); Graph: the joint drawing, a window of its own.
     {
         roadtest::ModalAnswers answers({[&](QWidget* w) {
-                                            camera.shoot("protocol");
-                                            expectShowsJoint(w, id);
-                                            w->close();
-                                        },
-                                        [&](QWidget* w) {
-                                            camera.shoot("drawing-window");
-                                            expectShowsJoint(w, id);
-                                            w->close();
-                                        }});
+            camera.shoot("protocol");
+            expectShowsJoint(w, id);
+            w->close();
+        }});
         ASSERT_TRUE(userinput::ChooseMenu(bar, main.mmView, main.Protocol1));
-        ASSERT_TRUE(userinput::ChooseMenu(bar, main.Graph1, main.Joint1));
         EXPECT_TRUE(answers.Saw("TFrmProtocol"));
-        EXPECT_TRUE(answers.Saw("TFrmJointDrw"));
+    }
+    ASSERT_TRUE(userinput::ChooseMenu(bar, main.Graph1, main.Joint1));
+    {
+        TFrmJointDrw* drawing = shownWindow<TFrmJointDrw>();
+        ASSERT_NE(drawing, nullptr);
+        camera.shoot("drawing-window");
+        expectShowsJoint(drawing, id);
+        drawing->close();
     }
 
     // Graph: the curves, and the multiple curves on and off where the joint has them.

@@ -1,0 +1,17 @@
+#include "datetext.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace zubprint {
+
+QString ShortDateText(const QDate& date)
+{
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(date, format);
+}
+
+}  // namespace zubprint
