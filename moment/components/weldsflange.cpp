@@ -16,6 +16,7 @@
 //               f_vw,d = fu/(√3·βw·γMw) (Eurocode 3), αw·fy/γMw (DIN 18800).
 #include "components/weldsflange.h"
 
+#include "engine/classboundaries.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
 #include "engine/steps.h"
@@ -33,7 +34,7 @@ constexpr double kThroatNoise = 1.0e-6; // what the arithmetic leaves above a te
 constexpr int kTextTooSmall = 530;
 constexpr int kTextRequired = 625;
 
-// Kept from one call to the next; recomputed before use on every road.
+// Set at every call before use.
 double K = 1.4;  // over-strength factor
 double zf = 0;   // lever arm between the flange centres [mm]
 double C = 0;    // throat per N mm of moment [mm/(N mm)]
@@ -62,9 +63,8 @@ double orderableThroat(double a) {
 }
 
 void weldsflange(double& /*z*/, std::int32_t& flag) {
-  const int bracing = general[gen::bracing];
-  if (bracing == 1) K = 1.4;
-  if (bracing == 2) K = 1.7;
+  // The reader leaves only 1 (braced) or 2 (unbraced).
+  K = general[gen::bracing] == kUnbracedFrame ? 1.7 : 1.4;
 
   const double h = poutre(1), tf1 = poutre(6), tf2 = poutre(7);
   const int haunchCode = general[gen::haunchCode];
