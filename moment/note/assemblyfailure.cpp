@@ -183,9 +183,10 @@ void designMomentVerdict(OutFile& note)
     lgen(note, kLevel, {textdot(outtext(negativePass ? kTextDesignMomentNegative : kTextDesignMoment), 53, 3),
                         textequ("MSd", 8), realtotext(MSd, 11, 2), "kNm"});
     const bool enough = resistanceSufficient(courbes(10) * Nmm_to_kNm, MSd);
-    lgen(note, kLevel, {ltext(outtext(enough ? kTextMomentEnough : kTextMomentShort), 80, 3)});
+    std::string verdict(outtext(enough ? kTextMomentEnough : kTextMomentShort));
     if (general[gen::givenForces] == 0)
-        lgen(note, kLevel, {ltext(outtext(kTextForcesNotTaken), 80, 3)});
+        verdict += " " + std::string(outtext(kTextForcesNotTaken));
+    lgen(note, kLevel, {ltext(verdict, static_cast<int>(verdict.size()), 3)});
 }
 
 void assemblySummary(OutFile& note)

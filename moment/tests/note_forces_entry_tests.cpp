@@ -93,9 +93,9 @@ TEST_F(NoteForces, TheNoteNamesTheMomentItsVerdictComparesWith)
         const auto MSd = noteNumbers(work, R"(record 156\) \.*:?\s*MSd\s+=\s+([0-9.]+) kNm)");
         ASSERT_EQ(MSd.size(), 1u);
         EXPECT_DOUBLE_EQ(MSd[0], c.Mb1);
-        EXPECT_EQ(linesWith(work, "CALCNOTE1.OUT", "MRd >= MSd").size(), c.enough ? 1u : 0u);
-        EXPECT_EQ(linesWith(work, "CALCNOTE1.OUT", "MRd < MSd").size(), c.enough ? 0u : 1u);
-        EXPECT_EQ(linesWith(work, "CALCNOTE1.OUT", "record 14 = 0").size(), 1u);
+        const auto verdict = linesWith(work, "CALCNOTE1.OUT", c.enough ? "MRd >= MSd: sufficient" : "MRd < MSd: NOT");
+        ASSERT_EQ(verdict.size(), 1u);
+        EXPECT_NE(verdict[0].find("record 14 = 0"), std::string::npos) << verdict[0];
     }
 }
 
