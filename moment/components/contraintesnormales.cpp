@@ -64,6 +64,8 @@ void contraintesnormales(double& z, double& F, double& fy, std::int32_t& compone
       contr(2) = force(6) / A;
     } else if (component == 2) {
       factor = forcesCode == 2 ? force(1) / Mb1 : 1.0;
+      panelsources(23) = force(1);
+      panelsources(24) = Mb1;
       contr(1) = z * F / W * factor;
       contr(2) = force(3) / A;
     }

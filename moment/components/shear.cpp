@@ -12,6 +12,7 @@
 // DIN 18800 bearing of a row: 2·αl·fy·t·d/γ (fbdin); rows in tension keep Fv,row/4.
 // Web welds:  lw = h − tf1 − tf2 − 2s (+ hh − tfh/cos θ with a haunch)
 //   EC3 Vw,Rd = 2·lw·fu·aw/(√3·βw·γMw);  DIN Vw,Rd = 2·αw·lw·fy·aw/γMw   [N]
+//   designed: aw = VjRd/(Vw,Rd per mm of throat) ≥ 3 mm, raised to the next 0.1 mm
 #include "components/weldsflange.h"
 
 #include "engine/protocol.h"
@@ -291,9 +292,9 @@ void shear(std::int32_t& flag) {
     if (welded) VjRd = Vw;
     VjRd = std::min(Vw, VjRd);
     if (general[gen::weldDesign] == 2) {
-      soudure(4) = ec3model
-                       ? std::max(std::sqrt(3.0) * factor * gMw * VjRd / (2.0 * lw * strength), 3.0)
-                       : std::max(gMw * VjRd / (2.0 * lw * factor * strength), 3.0);
+      soudure(4) = orderableThroat(
+          ec3model ? std::max(std::sqrt(3.0) * factor * gMw * VjRd / (2.0 * lw * strength), 3.0)
+                   : std::max(gMw * VjRd / (2.0 * lw * factor * strength), 3.0));
     }
     sorties(1770) = factor;
     sorties(1771) = lw;

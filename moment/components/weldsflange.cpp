@@ -10,11 +10,13 @@
 //   Checking: Mw,Rd, which the design values of procedures 1 and 2 take (designvalues);
 //   procedure 3 keeps MjRd,0 and the welds must carry min(K·MjRd,0, Mc,Rd):
 //   a_req = C·M ≥ 3 mm, K = 1.4 braced, 1.7 unbraced (over-strength of the joint).
-//   Designing: a = max(C·M, 3 mm) for both flanges.
+//   Designing: a = max(C·M, 3 mm) for both flanges, raised to the next 0.1 mm (a weld
+//   that can be ordered); the repetitions of the pass then take the throat as printed.
 //   For the note: Mw,Rd = a · 2b · f_vw,d · zf of the weaker flange, with
 //               f_vw,d = fu/(√3·βw·γMw) (Eurocode 3), αw·fy/γMw (DIN 18800).
 #include "components/weldsflange.h"
 
+#include "engine/classboundaries.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
 #include "engine/steps.h"
@@ -27,10 +29,12 @@ namespace {
 
 constexpr double kMinimumThroat = 3.0;  // [mm]
 constexpr double kNmmPerkNm = 1.0e6;    // kNm -> N mm (design moment as read)
+constexpr double kTenthsPerMm = 10.0;   // throats are ordered in tenths of a mm
+constexpr double kThroatNoise = 1.0e-6; // what the arithmetic leaves above a tenth [mm]
 constexpr int kTextTooSmall = 530;
 constexpr int kTextRequired = 625;
 
-// Kept from one call to the next; recomputed before use on every road.
+// Set at every call before use.
 double K = 1.4;  // over-strength factor
 double zf = 0;   // lever arm between the flange centres [mm]
 double C = 0;    // throat per N mm of moment [mm/(N mm)]
@@ -53,10 +57,14 @@ double alphaw(double& fy) {
   return 0.80 - 0.1345 * (fy - 360.0) / 80.0;
 }
 
+double orderableThroat(double a) {
+  // Divided, not multiplied by 0.1: the tenth is then the number a data file's "4.4" reads.
+  return std::ceil((a - kThroatNoise) * kTenthsPerMm) / kTenthsPerMm;
+}
+
 void weldsflange(double& /*z*/, std::int32_t& flag) {
-  const int bracing = general[gen::bracing];
-  if (bracing == 1) K = 1.4;
-  if (bracing == 2) K = 1.7;
+  // The reader leaves only 1 (braced) or 2 (unbraced).
+  K = general[gen::bracing] == kUnbracedFrame ? 1.7 : 1.4;
 
   const double h = poutre(1), tf1 = poutre(6), tf2 = poutre(7);
   const int haunchCode = general[gen::haunchCode];
@@ -141,8 +149,12 @@ void weldsflange(double& /*z*/, std::int32_t& flag) {
     } else if (given > 0) {
       M = procedure == 3 ? Mcarry : std::max(general(179) * kNmmPerkNm, force(7));
     }
-    if (given >= 0) soudure(2) = std::max(C * M, kMinimumThroat);
+    if (given >= 0) soudure(2) = orderableThroat(std::max(C * M, kMinimumThroat));
+    // Every component that reads a flange throat (soudure(1) as well: the column web in
+    // compression) takes the designed one in the next repetition, as it would take the
+    // same throat given in the data file.
     soudure(3) = soudure(2);
+    soudure(1) = soudure(2);
   }
 }
 

@@ -13,4 +13,9 @@ double betaw(double& fu);
 /// without bound.
 double alphaw(double& fy);
 
+/// A designed fillet-weld throat as a weld that can be ordered: a [mm] raised to the
+/// next whole tenth of a millimetre (a throat already on a tenth, within the rounding of
+/// the arithmetic, stays). Never lower: the weld carries at least what it was sized for.
+double orderableThroat(double a);
+
 }  // namespace zub::moment

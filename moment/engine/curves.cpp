@@ -142,7 +142,7 @@ void curves(double& psi, double& phiCd, std::int32_t& flag)
     // its own (records 256 and 257, negative), which its mirrored data file leaves
     // out of records 156 and 157.
     const bool negativePass = general[gen::momentSign] == 2;
-    resultsFile.line(momentRecord(M10, negativePass ? general(185) : general(179)));
+    resultsFile.line(momentRecord(M10, passDesignMoment()));
     resultsFile.line(shearRecord(courbes(9) * kNTokN, negativePass ? general(186) : general(180)));
 
     // 8 stiffnesses

@@ -104,16 +104,23 @@ bool deriveforces(std::int32_t& flag)
         charge(14) = force(1);
         charge(15) = force(4);
         const std::int32_t haunchCode = general[gen::haunchCode];
+        double e1 = 0.0;  // from the node to the flange where Mc1 is taken [mm]
         if (haunchCode == 0) {
             // Column ends at the beam flanges, z = hb − (tf1 + tf2)/2 apart.
             const double z = poutre(1) - (poutre(6) + poutre(7)) / 2.0;
+            e1 = 0.5 * z;
             force(1) -= 0.5 * force(2) * z;
             force(4) -= 0.5 * force(5) * z;
         } else if (haunchCode == 1 || haunchCode == 2) {
             // Lower column end at the haunch flange.
-            force(1) -= force(2) * (0.5 * poutre(1) + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9))));
+            e1 = 0.5 * poutre(1) + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9)));
+            force(1) -= force(2) * e1;
             force(4) -= 0.5 * force(5) * (poutre(1) - poutre(7));
         }
+        // Mc1 = Mc1,given − Vc1·e1: the note prints what the web stress takes.
+        panelsources(20) = charge(14);
+        panelsources(21) = force(2);
+        panelsources(22) = e1;
         // Beam moments at the column flange's mid-plane, (hc − tfc)/2 from the column's
         // axis: Mb = Mb,given − Vb·(hc − tfc)/2. The note prints what they came from.
         const double hcf = colonne(1) - colonne(3);

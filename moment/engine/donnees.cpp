@@ -524,8 +524,10 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     programDirectory = appdir;
     trace::setFolder(workdir);
 
-    // Language texts, then the protocol.
+    // Language texts, then the protocol. What a read takes in place of what the file
+    // gives is told once a call, at its first read.
     const auto missing = loadtexts(appdir);
+    const bool firstRead = !protocol::isOpen();
     if (!openProtocol(workdir, dataFolder)) {
         flag = 1;
         return;
@@ -565,6 +567,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     // not taken for a joint of parts without size.
     if (!checkcomplete(flag) || !checkwelds(flag))
         return;
+    derivebracing(firstRead);
     // Sizes and strengths that are missing and those beyond any joint, all reported.
     const bool positive = checkpositive(flag);
     if (!checkbounds(flag) || !positive)

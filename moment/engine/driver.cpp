@@ -354,6 +354,7 @@ std::int32_t run(Call& c)
                 weldDesign() = 1;
                 for (int k = 0; k < 3; ++k)
                     soudure(2 + k) = c.keptThroat[k];
+                soudure(1) = soudure(2);  // the flange throat as the reader keeps it
             }
         }
         // 10

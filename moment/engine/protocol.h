@@ -63,6 +63,7 @@ inline constexpr int kWebPanelYield = 715;
 inline constexpr int kWebPanelGamma = 716;
 inline constexpr int kUpperRowsOnly = 717;      // bolt rows
 inline constexpr int kDefaultThroats = 727;     // 727, 728: the three throats taken
+inline constexpr int kBracingTaken = 760;       // 760, 761: the code of record 177 as given
 }  // namespace text
 
 /// Creates "PROTOCOL.OUT" in `dir` anew (any case variant of the name is replaced).

@@ -47,7 +47,7 @@ Reals<478> biece;
 Reals<761> leffec;
 ModRuineRecord mod_ruine;
 Reals<5> contr;
-Reals<19> panelsources;
+Reals<24> panelsources;
 Reals<7> weldsources;
 Reals<1> stiffenerlength;
 Reals<4> bras;

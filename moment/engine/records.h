@@ -565,14 +565,18 @@ extern Reals<478> biece;
 extern Reals<761> leffec;
 extern ModRuineRecord mod_ruine;
 extern Reals<5> contr;
-extern Reals<19> panelsources;  //!< what the note needs to follow beta and the web stress:
+extern Reals<24> panelsources;  //!< what the note needs to follow beta and the web stress:
                                 //!< (1) Mb1 (2) Mb2 [N mm] (3) Nb1 (4) Nb2 as given (5) Vc2 [N]
                                 //!< (6) d (7) z [mm] of beta; the web stress of comp2:
                                 //!< (8) bending part (9) axial part [N/mm²], (10) F [N],
                                 //!< (11) z [mm], (12) factor on z F / W, (13) W [mm³],
                                 //!< (14) A [mm²] of the column; the beam moments at the
                                 //!< column flange's mid-plane: (15) Mb1 (16) Mb2 as given
-                                //!< [N mm], (17) Vb1 (18) Vb2 [N], (19) (hc - tfc)/2 [mm]
+                                //!< [N mm], (17) Vb1 (18) Vb2 [N], (19) (hc - tfc)/2 [mm];
+                                //!< the column moment at the beam flange: (20) Mc1 as
+                                //!< given [N mm], (21) Vc1 [N], (22) e from the node to
+                                //!< the flange [mm]; the ratio of comp2's stress: (23) Mc1
+                                //!< at the flange (24) Mb1 [N mm]
 extern Reals<7> weldsources;    //!< what the note needs to follow the flange welds'
                                 //!< Mw,Rd = a · 2b · f_vw,d · zf, of the weaker flange:
                                 //!< (1) a (2) 2b [mm] (3) f_vw,d [N/mm²] (4) zf [mm],

@@ -40,6 +40,18 @@ Comparison compare(double R, double S)
 
 }  // namespace
 
+bool resistanceSufficient(double R, double S)
+{
+    return compare(R, S).key == curvetext::resistanceEnough;
+}
+
+double passDesignMoment()
+{
+    // The negative pass's own design moment (record 256), which its mirrored data
+    // file leaves out of record 156.
+    return general[gen::momentSign] == 2 ? general(185) : general(179);
+}
+
 std::string pointRecord(char tag, double phi, double M)
 {
     return tagged(tag, 2) + field(phi, 12, 8) + ' ' + field(M, 10, 4);

@@ -49,6 +49,14 @@ std::string limitedRotationRecord(double phiCd);
 /// negative pass gives its design moment negative).
 std::string momentRecord(double MjRd, double MSd);
 
+/// The verdict of '5' and '6': the resistance R reaches the action S (both magnitudes,
+/// equal within 1e-5 counts as reached).
+bool resistanceSufficient(double R, double S);
+
+/// The design moment that the pass's '5' record compares with, as the data file gives
+/// it [kNm]: record 156, or record 256 in the negative pass (0: none).
+double passDesignMoment();
+
 /// '6': shear resistance VjRd [kN]; compared with |VSd| [kN] when VSd is not 0.
 std::string shearRecord(double VjRd, double VSd);
 

@@ -24,6 +24,12 @@ namespace zub::moment {
 bool checkcodes(std::int32_t& flag);
 /// Weld throats of the beam to the end plate, defaults and minimum (record 8 = 1).
 void derivewelds();
+/// The frame's bracing (record 177): a code other than 1 or 2, or none, is taken as
+/// braced; with `report` the protocol says so.
+void derivebracing(bool report);
+/// True when the reader took the frame as braced because the data file's record 177
+/// is neither 1 nor 2 (missing included).
+bool bracingTakenAsBraced();
 /// Beam inclination, vertical dimensions, copies and defaults (record 3 != 0).
 void derivebeam();
 /// Column end distance and web slenderness (record 4 != 0); false when too slender.

@@ -39,6 +39,11 @@ constexpr int kRecordBottomCleat = 419;
 // Output texts of this section that are not the component names.
 constexpr int kTextNotDetermined = 395;  //!< failure code 0: no component matched
 constexpr int kTextWarning = 399;        //!< heading of a warning
+constexpr int kTextDesignMoment = 652;   //!< the design moment of record 156
+constexpr int kTextDesignMomentNegative = 653;  //!< of record 256
+constexpr int kTextMomentEnough = 654;   //!< MRd >= MSd
+constexpr int kTextMomentShort = 655;    //!< MRd < MSd
+constexpr int kTextForcesNotTaken = 656; //!< record 14 = 0: compared only
 
 int whole(double v) { return static_cast<int>(std::trunc(v)); }
 
@@ -166,6 +171,24 @@ void assemblyFailure(OutFile& note, OutFile& results)
     warnings(note);
 }
 
+// The design moment of the data file that the results compare the joint's resistance
+// with, and their verdict: named here too, whether or not the components took the
+// forces (record 14).
+void designMomentVerdict(OutFile& note)
+{
+    const double MSd = std::abs(passDesignMoment());  // [kNm]
+    if (MSd == 0.0)
+        return;
+    const bool negativePass = general[gen::momentSign] == 2;
+    lgen(note, kLevel, {textdot(outtext(negativePass ? kTextDesignMomentNegative : kTextDesignMoment), 53, 3),
+                        textequ("MSd", 8), realtotext(MSd, 11, 2), "kNm"});
+    const bool enough = resistanceSufficient(courbes(10) * Nmm_to_kNm, MSd);
+    std::string verdict(outtext(enough ? kTextMomentEnough : kTextMomentShort));
+    if (general[gen::givenForces] == 0)
+        verdict += " " + std::string(outtext(kTextForcesNotTaken));
+    lgen(note, kLevel, {ltext(verdict, static_cast<int>(verdict.size()), 3)});
+}
+
 void assemblySummary(OutFile& note)
 {
     const int procedure = general[gen::designProc];
@@ -173,6 +196,7 @@ void assemblySummary(OutFile& note)
     lgen(note, kLevel, {"#h2", uppercase(outtext(470)), uppercase(outtext(490 + procedure))});
     lgen(note, kLevel, {outtext(1)});
     lgen(note, kLevel, {textdot(outtext(471), 53, 3), textequ("MRd", 8), realtotext(courbes(10) * Nmm_to_kNm, 11, 2), "kNm"});
+    designMomentVerdict(note);
     lgen(note, kLevel, {outtext(1)});
 
     auto initial = [&](int label) {

@@ -9,6 +9,7 @@
 
 #include "engine/protocol.h"
 #include "engine/records.h"
+#include "engine/steps.h"
 #include "note/echolines.h"
 #include "note/linegen.h"
 #include "engine/outfiles.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr const char* kNoteFileName = "CALCNOTE1.OUT";
 /// Protocol text: the calculation note cannot be created in the working directory.
 constexpr int kProtNoteNotCreated = 981;
+/// Note text: record 177 gave no bracing code, the frame was taken as braced.
+constexpr int kTextBracingTaken = 650;
 
 constexpr double mm2_to_cm2 = 0.01;   // section area
 constexpr double mm4_to_cm4 = 1.0e-4; // second moment of area
@@ -76,7 +79,11 @@ void writeProjectBlock(OutFile& note)
     // Every line of the block sets its tabs, so that all its labels and values stand in
     // the same columns.
     projectLine(note, 486, outtext(488 + general[gen::corrEnv]));
-    projectLine(note, 525, outtext(525 + general[gen::bracing]));
+    // The reader leaves 1 or 2; a file that gave neither is said to have been taken so.
+    std::string bracing(outtext(525 + general[gen::bracing]));
+    if (bracingTakenAsBraced())
+        bracing += " " + std::string(outtext(kTextBracingTaken));
+    projectLine(note, 525, bracing);
     spacer(note);
     lgen(note, 1, {"#h2", outtext(487)});
     spacer(note);

@@ -22,6 +22,8 @@ namespace zub::moment {
 namespace {
 
 constexpr std::size_t kHeadingMax = 80;
+/// Note texts 657, 658: why gamma_M0 of a DIN project is 1.00.
+constexpr int kTextDinGammaM0 = 657;
 
 /// Heading of a bolt block: text n and the grade g1.g2 with g1 = fub / 100 and
 /// g2 = 10 fyb / fub, both truncated.
@@ -115,6 +117,11 @@ void partialFactors(OutFile& note)
     factorLine(note, 211, gamma(2));
     factorLine(note, 212, gamma(3));
     factorLine(note, 213, gamma(4));
+    // The program writes gamma_M0 = 1.00 for a DIN project beside its gamma_M (the
+    // others): the note says why the two differ.
+    if (param(5) == 3 && gamma(1) < gamma(2))
+        for (int text : {kTextDinGammaM0, kTextDinGammaM0 + 1})
+            lgen(note, kEchoLevel, {ltext(outtext(text), outtextLength(text), 3)});
     echoSpacer(note);
 }
 
@@ -142,7 +149,7 @@ void forceGroup(OutFile& note, int label, const EndForces& f)
 }
 
 /// One load case: the first beam always, the second beam of double-sided joints and
-/// splices, the column ends that the configuration has.
+/// splices, the column ends that the configuration has or that forces are given for.
 void loadCase(OutFile& note, int heading, const EndForces (&ends)[4])
 {
     const int c = param(1);
@@ -154,8 +161,12 @@ void loadCase(OutFile& note, int heading, const EndForces (&ends)[4])
         forceGroup(note, 499, ends[1]);
     if (c < 5)
         forceGroup(note, 500, ends[2]);
-    if (std::abs(c) == 2 || std::abs(c) == 4)
-        forceGroup(note, 501, ends[3]);
+    // The column's second end belongs to the configurations that have one; forces given
+    // there are taken all the same (Vc2 enters beta), so they are listed.
+    const EndForces& end2 = ends[3];
+    const bool end2Given = end2.M != 0.0 || end2.V != 0.0 || end2.N != 0.0;
+    if (std::abs(c) == 2 || std::abs(c) == 4 || (c < 5 && end2Given))
+        forceGroup(note, 501, end2);
 }
 
 bool positiveCase()

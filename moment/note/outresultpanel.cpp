@@ -32,6 +32,8 @@ constexpr double N_to_kN = 0.001;
 constexpr double Nmm_to_kNm = 1.0e-6;
 constexpr const char* kMoment = "kNm";
 constexpr const char* kCm3 = "cm\xB3";
+/// Note text: how the column moment at the beam flange follows from the node.
+constexpr int kTextColumnMomentAtFlange = 651;
 
 // The beam moments of beta at the column flange's mid-plane from the moments given at
 // the node: Mb = Mb,given - Vb (hc - tfc) / 2; the second beam's only where it meets the
@@ -45,6 +47,20 @@ void beamMomentsAtFlange(OutFile& note)
         lgen(note, 4, {textequ("Vb2", 8, 57), value(N_to_kN * panelsources(18)), kForce});
     }
     lgen(note, 4, {textequ("(hc - tfc)/2", 14, 51), value(panelsources(19)), kMm});
+}
+
+// All forces given at the node: the ratio Mc1/Mb1 of the bending part takes the column
+// moment where the compressed beam flange meets the column, Mc1 = Mc1,given - Vc1 e,
+// and the beam moment at the column flange (as beta does).
+void columnMomentRatio(OutFile& note, double factor)
+{
+    lgen(note, 4, {wholeText(kTextColumnMomentAtFlange, 8)});
+    lgen(note, 4, {textequ("Mc1,given", 11, 54), value(Nmm_to_kNm * panelsources(20)), kMoment});
+    lgen(note, 4, {textequ("Vc1", 8, 57), value(N_to_kN * panelsources(21)), kForce});
+    lgen(note, 4, {textequ("e", 8, 57), value(panelsources(22)), kMm});
+    lgen(note, 4, {textequ("Mc1", 8, 57), value(Nmm_to_kNm * panelsources(23)), kMoment});
+    lgen(note, 4, {textequ("Mb1", 8, 57), value(Nmm_to_kNm * panelsources(24)), kMoment});
+    lgen(note, 4, {textequ("Mc1/Mb1", 9, 56), value(factor)});
 }
 
 void webPanelInShear(OutFile& note)
@@ -128,7 +144,7 @@ void webStressSources(OutFile& note)
     lgen(note, 4, {textequ("F", 8, 57), value(N_to_kN * F), kForce});
     lgen(note, 4, {textequ("W", 8, 57), value(mm3_to_cm3 * W), kCm3});
     if (given && general[gen::givenForces] == 2)
-        lgen(note, 4, {textequ("Mc1/Mb1", 9, 56), value(factor)});
+        columnMomentRatio(note, factor);
     lgen(note, 4, {textequ("Sigma,M", 9, 56), value(sigmaM), kStress});
     if (given) {
         lgen(note, 4, {textequ("A", 8, 57), value(mm2_to_cm2 * A), kCm2});

@@ -289,7 +289,8 @@ TEST(Mirror, ALineThatIsNotANumberStopsTheCopyInOrder)
     EXPECT_EQ(flag, 1);
     protocol::close();
     const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
-    EXPECT_NE(protocol.find(" 1   Line 80 of the data file " + file + " cannot be read:   2x      1.00\n"),
+    const std::string badLine = std::to_string(lines.size());  // the line appended last
+    EXPECT_NE(protocol.find(" 1   Line " + badLine + " of the data file " + file + " cannot be read:   2x      1.00\n"),
               std::string::npos)
         << protocol;
     EXPECT_NE(protocol.find(" 1   The data file cannot be read again for the next pass: " + work.file("missing.dat")),

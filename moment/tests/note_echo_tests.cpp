@@ -464,15 +464,18 @@ TEST_F(EchoFixture, DinPrintsItsMaterialNotesAndEachFactorByName)
     EXPECT_EQ(lines[plate + 5].raw, "1   T682");
     // The four factors the calculation takes, each by its name as the formulas name
     // them (gamma_M0 apart from gamma_M1), then the spacers of the block and the echo.
+    // gamma_M0 below gamma_M1, as the program writes a DIN project: two lines say why.
     const size_t din = onlyLine(lines, "3#h2 T55");
-    ASSERT_EQ(lines.size(), din + 8);
+    ASSERT_EQ(lines.size(), din + 10);
     const double factors[] = {1.0, 1.1, 1.15, 1.2};
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(lines[din + 2 + k].texts.front(), 210 + k);
         EXPECT_EQ(lines[din + 2 + k].value, factors[k]);
     }
-    EXPECT_EQ(lines[din + 6].raw, "3T1");
-    EXPECT_EQ(lines[din + 7].raw, "3T1");
+    EXPECT_EQ(lines[din + 6].raw, "3   T657");
+    EXPECT_EQ(lines[din + 7].raw, "3   T658");
+    EXPECT_EQ(lines[din + 8].raw, "3T1");
+    EXPECT_EQ(lines[din + 9].raw, "3T1");
     EXPECT_FALSE(hasLine(lines, "3#h2 T58"));
 }
 
@@ -483,6 +486,7 @@ TEST_F(EchoFixture, DesignForcesByConfigurationAndMomentSign)
         int given, configuration, sign;
         double Nc1, nNc1;
         std::vector<int> texts;  // first texts from the forces heading to the end
+        double Nc2 = 3.0;        // [kN] of the positive case
     };
     const std::vector<int> group = {502, 503, 504};
     auto groups = [&](std::initializer_list<int> labels) {
@@ -502,7 +506,11 @@ TEST_F(EchoFixture, DesignForcesByConfigurationAndMomentSign)
     const Case cases[] = {
         {"double-sided, both signs", 2, 2, 3, 0, 0,
          join({{495, 1, 496, 1}, groups({498, 499, 500, 501}), {1, 497, 1}, groups({498, 499, 500, 501}), {1}})},
-        {"single-sided, positive", 2, 1, 1, 0, 0, join({{495, 1, 496, 1}, groups({498, 500}), {1}})},
+        // A single-sided joint has no second column end of its own; forces given there
+        // are taken all the same, and so listed, unless none is given.
+        {"single-sided, positive", 2, 1, 1, 0, 0, join({{495, 1, 496, 1}, groups({498, 500, 501}), {1}})},
+        {"single-sided, nothing at the second column end", 2, 1, 1, 0, 0,
+         join({{495, 1, 496, 1}, groups({498, 500}), {1}}), 0.0},
         {"beam splice, negative", 2, 5, 2, 0, 0, join({{495, 1, 497, 1}, groups({498, 499}), {1}})},
         {"no forces, no axial force", 0, 1, 3, 0, 0, {}},
         // The calculation takes no force that is not given: the axial force in the file
@@ -517,7 +525,7 @@ TEST_F(EchoFixture, DesignForcesByConfigurationAndMomentSign)
         param(1) = c.configuration;
         general[gen::momentSign] = c.sign;
         force(15) = c.Nc1;
-        force(18) = 3.0;
+        force(18) = c.Nc2;
         nforce(3) = c.nNc1;
         nforce(6) = -4.0;
         general(179) = 150.0;  // Mb1 [kNm]

@@ -59,7 +59,7 @@ std::vector<std::string> endPlateJoint(const ScratchDir& work)
         "*APPDIR=" ZUB_PROGRAM_DIR "\\",
         "*WORKDIR=" + work.dir(),
         record(2, 1), record(3, 1), record(4, 1), record2(5, 1.9, 3.0),
-        record(8, 1), record(12, 1), record(220, 1),
+        record(8, 1), record(12, 1), record(220, 1), record(177, 1),
         record(20, 360), record(270, 360), record(21, 170), record(22, 12.7), record(23, 8),
         record(24, 18), record(30, 235), record(31, 360), record(32, 235), record(33, 360), record(56, 0),
         record(34, 300), record(35, 300), record(36, 19), record(37, 11), record(38, 27),

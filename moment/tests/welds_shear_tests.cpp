@@ -107,7 +107,9 @@ TEST(FlangeWelds, ProcedureOneTakesTwoThirdsUnlessTheWeldsAreWeaker) {
   }
 }
 
-// Designing (procedure 1, no given forces): a = max(C·2/3·MjRd,0, 3 mm) for both flanges.
+// Designing (procedure 1, no given forces): a = max(C·2/3·MjRd,0, 3 mm) for both flanges,
+// raised to the next 0.1 mm (a weld that can be ordered); the throat that the column web
+// in compression reads (soudure(1)) is the designed one too.
 TEST(FlangeWelds, DesignedThroatIsAtLeastThreeMillimetres) {
   const WeldCase w;
   for (double M0 : {300.0e6, 10.0e6}) {
@@ -118,9 +120,12 @@ TEST(FlangeWelds, DesignedThroatIsAtLeastThreeMillimetres) {
     double z = 0;
     std::int32_t flag = 0;
     weldsflange(z, flag);
-    const double a = std::max(w.C * 2.0 / 3.0 * M0, 3.0);
+    const double exact = std::max(w.C * 2.0 / 3.0 * M0, 3.0);
+    const double a = std::ceil(10.0 * exact) / 10.0;
+    EXPECT_GE(a, exact);
     EXPECT_NEAR(soudure(2), a, 1e-9);
     EXPECT_NEAR(soudure(3), a, 1e-9);
+    EXPECT_NEAR(soudure(1), a, 1e-9);
     protocol::close();
   }
 }

@@ -1,0 +1,40 @@
+// The frame's bracing (record 177): 1 braced, 2 unbraced. The frame decides the
+// over-strength factor of the flange welds and the rigid boundary of the classification,
+// so every step must see one of the two. A file without the record (a joint whose
+// bracing was never set writes none) or with another code is calculated as a braced
+// frame, and the protocol and the note say so: stored joints keep calculating, and no
+// step takes a factor left by an earlier joint.
+#include "engine/classboundaries.h"
+#include "engine/donnees.h"
+#include "engine/protocol.h"
+#include "engine/steps.h"
+
+#include <string>
+
+namespace zub::moment {
+
+namespace {
+
+bool codeGiven(std::int32_t code)
+{
+    return code == kBracedFrame || code == kUnbracedFrame;
+}
+
+}  // namespace
+
+bool bracingTakenAsBraced()
+{
+    return general[gen::bracing] == kBracedFrame && !codeGiven(codeOf(177));
+}
+
+void derivebracing(bool report)
+{
+    if (codeGiven(general[gen::bracing]))
+        return;
+    general[gen::bracing] = kBracedFrame;
+    if (report)
+        protocol::lineFilled(kLevelWarning, {protocol::text::kBracingTaken, protocol::text::kBracingTaken + 1},
+                             {std::to_string(codeOf(177))});
+}
+
+}  // namespace zub::moment
