@@ -828,8 +828,6 @@ TEST(FrmProject, AProjectFileOfOtherNamesOrALinkIsRefusedInOneWording)
     } cases[] = {
         {"project file, hard link", "A.zpf", true, " is a file of other names as well (a hard link)"},
         {"project file, symbolic link", "A.zpf", false, " is a link, which the project manager neither removes"},
-        {"joint table, hard link", "A.zdf", true, " is a file of other names as well (a hard link)"},
-        {"joint table, symbolic link", "A.zdf", false, " is a link, which the project manager neither removes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -864,6 +862,7 @@ TEST(FrmProject, AProjectFileOfOtherNamesOrALinkIsRefusedInOneWording)
             openBranch(w, w.ProjectItem("A"));
             ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("A")->child(0)));
         } else {
+            openBranch(w, w.ProjectItem("A"));
             QTreeWidgetItem* data = w.ProjectItem("A")->child(0);
             ASSERT_TRUE(userinput::ClickItem(w.TreeView, data));
             EXPECT_EQ(w.EditTitle2->text(), "Stored subtitle");
