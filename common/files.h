@@ -232,6 +232,28 @@ bool putInPlace(const std::string& temporary, const std::string& path, bool repl
 /// with errno telling why; `from` is then left as it was.
 bool renameNoReplace(const std::string& from, const std::string& to);
 
+/// Gives the file `from` the name `to` that the file system takes for the same one (a name
+/// that differs in case only, on a file system that sees no case): through a work name
+/// beside it, each step taken only while nothing stands at its target (`renameNoReplace`),
+/// so that nothing that has come to stand at `to` meanwhile is replaced, and a second
+/// name of the same file (a hard link) is not taken for the same name (EEXIST). False
+/// with errno telling why; `from` is then as it was.
+bool renameToOwnName(const std::string& from, const std::string& to);
+
+/// Copies the regular file `from` whole into a new file beside `to`, under a name of its
+/// own (`makeTemporaryBeside`), flushed, with the mode of `from`, for the caller to give
+/// it its name with `renameNoReplace`. 0 with its path in `temporary` and its identity in
+/// `made`; else nothing is left behind, and the errno of the failure is returned, with
+/// `sourceFailed` telling whether `from` could not be read (what is no regular file is
+/// not read: `kNotARegularFile`) or the copy could not be written (a full disk).
+int copyBeside(const std::string& from, const std::string& to, std::string& temporary, FileIdentity& made,
+               bool& sourceFailed);
+
+/// Whether a file can be made in the folder `dir` and take `bytes` bytes: one is made
+/// there under a name of its own, written, and removed again. 0, or the errno of the
+/// first failure (ENOSPC for a full disk, EACCES or EROFS for a folder that takes none).
+int probeWrite(const std::string& dir, std::size_t bytes = 0);
+
 /// A file that `rewriteFile` wrote and left open for its next write: a file written again
 /// for every calculation (the working folder's data file), where one look at its name
 /// then stands for opening, examining and closing it. Kept only on the machine's own file

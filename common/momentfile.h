@@ -455,7 +455,8 @@ struct GivenOnSeveralLines {
     std::string where;   //!< the key ("*DESIGNPROC=") or the record in words ("end plate
                          //!< thickness (record 51)")
     int lines = 0;       //!< on how many lines
-    std::string values;  //!< each line's value in the file's order ("DIN, EC3")
+    std::string values;  //!< each line's number and value in the file's order
+                         //!< ("line 17: DIN, line 18: EC3")
     std::string used;    //!< the one calculated with ("EC3")
 };
 /// Every key the library calculates with (a switch, the model) and every record that

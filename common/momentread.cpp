@@ -282,24 +282,27 @@ std::vector<GivenOnSeveralLines> givenOnSeveralLines(std::string_view bytes)
     const DataFile file(bytes);
     const std::vector<std::string> texts = lineTexts(bytes);
     std::vector<GivenOnSeveralLines> given;
-    const auto add = [&given](std::string where, const std::vector<std::string>& values, std::string used) {
+    // Each value with the number of its line (counted from 1), so that the user finds
+    // the lines in the file: "line 17: 1, line 18: 3".
+    using Given = std::vector<std::pair<std::size_t, std::string>>;
+    const auto add = [&given](std::string where, const Given& values, std::string used) {
         if (values.size() < 2)
             return;
         std::string all;
-        for (const std::string& v : values)
-            all += (all.empty() ? "" : ", ") + v;
+        for (const auto& [line, v] : values)
+            all += (all.empty() ? "line " : ", line ") + std::to_string(line + 1) + ": " + v;
         given.push_back({std::move(where), static_cast<int>(values.size()), all, std::move(used)});
     };
     // The keys the library calculates with, each in the order of its first line.
-    std::map<std::string, std::vector<std::string>> keys;
+    std::map<std::string, Given> keys;
     std::vector<std::string> order;
-    for (const std::string& line : texts) {
-        const std::string key = lines::starKey(line);
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        const std::string key = lines::starKey(texts[at]);
         if (key.empty() || !lines::libraryReads(key))
             continue;
         if (!keys.count(key))
             order.push_back(key);
-        keys[key].emplace_back(trim(lines::starValue(line)));
+        keys[key].emplace_back(at, trim(lines::starValue(texts[at])));
     }
     for (const std::string& key : order) {
         std::string used = key == "*MODEL" ? modelName(file) : std::string();
@@ -309,18 +312,14 @@ std::vector<GivenOnSeveralLines> givenOnSeveralLines(std::string_view bytes)
         add(key + "=", keys[key], used);
     }
     // The records, rising.
-    std::map<int, std::vector<double>> records;
-    for (const std::string& line : texts)
-        if (const auto n = lines::recordNumber(line); n && isRecord(*n))
-            records[*n].push_back(valueLine(line)->first);
+    std::map<int, Given> records;
+    for (std::size_t at = 0; at < texts.size(); ++at)
+        if (const auto n = lines::recordNumber(texts[at]); n && isRecord(*n))
+            if (const Record* r = recordOf(*n))
+                records[*n].emplace_back(at, valueText(*r, valueLine(texts[at])->first));
     for (const auto& [n, values] : records) {
         const Record* r = recordOf(n);
-        if (!r)
-            continue;
-        std::vector<std::string> shown;
-        for (double v : values)
-            shown.push_back(valueText(*r, v));
-        add(std::string(r->what) + " (record " + std::to_string(n) + ")", shown, valueText(*r, file.Value(n)));
+        add(std::string(r->what) + " (record " + std::to_string(n) + ")", values, valueText(*r, file.Value(n)));
     }
     return given;
 }

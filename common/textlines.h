@@ -48,4 +48,23 @@ void forEachLine(std::string_view bytes, Each&& each)
 /// mark, the texts and the ends together are the bytes again.
 TextLines textLinesOf(std::string_view bytes);
 
+/// The bytes of `lines`: the mark, then each line's text and end. The one writer of
+/// lines read by `textLinesOf`, so that what was not changed is written as it was read.
+std::string bytesOf(const TextLines& lines);
+
+/// The end that most lines of `lines` have, for a line the file did not have; `none`
+/// where no line has one.
+std::string usualEnd(const TextLines& lines, std::string_view none);
+
+/// The file `before` with the texts of `edited` (the file's texts as an editor gives them
+/// back, lines ending in LF): each line keeps its own end. The lines before and after
+/// what was changed are those of `before`, ends and all; a changed line takes the end of
+/// the line that stood in its place, an added one the usual end (`usualEnd`, else
+/// `none`); the last line ends only where the edited text ends so. The mark stays.
+TextLines withEditedTexts(const TextLines& before, std::string_view edited, std::string_view none);
+
+/// `bytes` with every line end (CR LF, LF, a CR alone) as `end`: a text shown as lines
+/// by a reader that knows one end only.
+std::string withLineEnds(std::string_view bytes, std::string_view end);
+
 }  // namespace zub

@@ -90,18 +90,7 @@ inline std::string missingProtocol(const std::string& dir, std::string_view name
     struct stat st{};
     if (::stat(path.c_str(), &st) == 0 && (st.st_size > 0 || mayBeEmpty))
         return {};
-    std::string probe = zub::joinPath(dir, ".zubprobe-XXXXXX");
-    int error = 0;
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0) {
-        error = errno;
-    } else {
-        if (!zub::writeWhole(fd, std::string(64 * 1024, ' ')))
-            error = errno != 0 ? errno : ENOSPC;
-        ::close(fd);
-        ::unlink(probe.c_str());
-    }
-    if (error != 0)
+    if (const int error = zub::probeWrite(dir, 64 * 1024); error != 0)
         return zub::writeFailureMessage(path, error);
     return "The protocol " + path + " was not written.";
 }

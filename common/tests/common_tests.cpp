@@ -6,6 +6,7 @@
 #include "common/rounding.h"
 #include "common/regularfile.h"
 #include "common/rtftext.h"
+#include "common/textlines.h"
 #include "common/tests/foreignentry.h"
 #include "common/tests/smalldisk.h"
 
@@ -850,6 +851,108 @@ TEST(Files, AFileWithAnotherNameIsNeitherWrittenThroughNorRemoved)
             }
         }
     }
+}
+
+// A file of mixed line ends edited as an editor edits it (the lines' texts, LF between
+// them) and written back: only the lines edited differ from the file, every other line
+// keeps its own end, a line added ends as most lines do, a last line without an end
+// stays without one, and a byte order mark stays where it was.
+TEST(TextLines, AnEditedFileKeepsTheEndOfEveryLine)
+{
+    const std::string file = "\xEF\xBB\xBF*A=1\r\n*B=2\n*C=3\r*D=4\r\n*E=5";
+    const struct {
+        const char* name;
+        const char* edited;  // the editor's text
+        const char* written;
+    } cases[] = {
+        {"nothing changed", "*A=1\n*B=2\n*C=3\n*D=4\n*E=5", "\xEF\xBB\xBF*A=1\r\n*B=2\n*C=3\r*D=4\r\n*E=5"},
+        {"the CR line changed", "*A=1\n*B=2\n*C=33\n*D=4\n*E=5", "\xEF\xBB\xBF*A=1\r\n*B=2\n*C=33\r*D=4\r\n*E=5"},
+        {"a line added", "*A=1\n*B=2\n*X=9\n*C=3\n*D=4\n*E=5",
+         "\xEF\xBB\xBF*A=1\r\n*B=2\n*X=9\r\n*C=3\r*D=4\r\n*E=5"},
+        {"a line removed", "*A=1\n*C=3\n*D=4\n*E=5", "\xEF\xBB\xBF*A=1\r\n*C=3\r*D=4\r\n*E=5"},
+        {"the last line changed", "*A=1\n*B=2\n*C=3\n*D=4\n*E=6", "\xEF\xBB\xBF*A=1\r\n*B=2\n*C=3\r*D=4\r\n*E=6"},
+        {"a line after the last", "*A=1\n*B=2\n*C=3\n*D=4\n*E=5\n*F=7",
+         "\xEF\xBB\xBF*A=1\r\n*B=2\n*C=3\r*D=4\r\n*E=5\r\n*F=7"},
+        {"the last line ended", "*A=1\n*B=2\n*C=3\n*D=4\n*E=5\n", "\xEF\xBB\xBF*A=1\r\n*B=2\n*C=3\r*D=4\r\n*E=5\r\n"},
+        {"all gone", "", "\xEF\xBB\xBF"},
+    };
+    const TextLines read = textLinesOf(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(bytesOf(withEditedTexts(read, c.edited, "\r\n")), c.written);
+    }
+    EXPECT_EQ(bytesOf(read), file);
+    // A file that had no line end takes the one given.
+    EXPECT_EQ(bytesOf(withEditedTexts(textLinesOf("*A=1"), "*A=1\n*B=2", "\r\n")), "*A=1\r\n*B=2");
+    EXPECT_EQ(bytesOf(withEditedTexts(TextLines{}, "*A=1\n", "\r\n")), "*A=1\r\n");
+    // Shown as lines where one end is known: every end, a CR alone too.
+    EXPECT_EQ(withLineEnds("a\rb\r\nc\nd", "\n"), "a\nb\nc\nd");
+    EXPECT_EQ(withLineEnds("a\r\r\n", "\n"), "a\n\n");
+}
+
+// A move to a name the file system takes for the file's own (a case-only rename there)
+// goes through a work name, each step only while nothing stands at its target: a second
+// name of the same file (a hard link) is not replaced, and the file keeps its name.
+TEST(Files, AMoveToItsOwnNameReplacesNothing)
+{
+    TempDir d;
+    const std::string from = (d.path / "A.zpf").string(), to = (d.path / "a.zpf").string();
+    writeFile(from, "mine");
+    ASSERT_EQ(::link(from.c_str(), to.c_str()), 0);
+    EXPECT_FALSE(renameToOwnName(from, to));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(fs::hard_link_count(from), 2u);
+    fs::remove(to);
+    EXPECT_TRUE(renameToOwnName(from, to));
+    EXPECT_FALSE(fs::exists(from));
+    std::ifstream in(to);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.path), fs::directory_iterator()), 1);
+}
+
+// The copy of a file written beside its target: whole, with the file's mode, nothing left
+// where it cannot be (a FIFO is not read, a full disk leaves no work file); and a folder
+// probed for a file of some size leaves nothing behind either.
+TEST(Files, ACopyBesideAndAProbeLeaveNothingBehind)
+{
+    TempDir d;
+    const std::string from = (d.path / "A.zdf").string(), to = (d.path / "B.zdf").string();
+    writeFile(from, std::string(100000, 'x'));
+    fs::permissions(from, fs::perms::owner_read | fs::perms::group_read);
+    std::string work;
+    FileIdentity made;
+    bool sourceFailed = true;
+    ASSERT_EQ(copyBeside(from, to, work, made, sourceFailed), 0);
+    EXPECT_FALSE(sourceFailed);
+    EXPECT_EQ(fs::file_size(work), 100000u);
+    EXPECT_EQ(fs::status(work).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_TRUE(renameNoReplace(work, to));
+    fs::remove(to);
+
+    const std::string fifo = (d.path / "F.zdf").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(copyBeside(fifo, to, work, made, sourceFailed), kNotARegularFile);
+    EXPECT_TRUE(sourceFailed);
+    fs::remove(fifo);
+
+    EXPECT_EQ(probeWrite(d.str(), 64 * 1024), 0);
+    const fs::path small = d.path / "small";
+    fs::create_directories(small);
+    const auto said = zubtest::OnSmallDisk(small.string(), 16 * 1024, [&] {
+        std::string w;
+        FileIdentity m;
+        bool failedToRead = true;
+        const int probed = probeWrite(small.string(), 64 * 1024);
+        const int copied = copyBeside(from, (small / "B.zdf").string(), w, m, failedToRead);
+        return std::string(diskFullError(probed) ? "probe full" : "probe " + std::to_string(probed)) +
+               (diskFullError(copied) && !failedToRead ? ", copy full" : ", copy " + std::to_string(copied)) +
+               (fs::is_empty(small) ? ", empty" : ", left");
+    });
+    if (said)
+        EXPECT_EQ(*said, "probe full, copy full, empty");
+    fs::remove_all(small);
+    fs::permissions(from, fs::perms::owner_all);
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.path), fs::directory_iterator()), 1);
 }
 
 TEST(Ini, KeepsValuesVerbatimAndMatchesWithoutCase)

@@ -187,7 +187,8 @@ std::optional<bool> RunCalculationReported(const TJointData& joint)
     try {
         return RunCalculation(joint);
     } catch (const EInterfaceFileError& e) {
-        LangMessageDlg(LangText("Interface", "Caption"), e.what(), TMsgDlgType::mtError, Buttons({mbOK}), 0,
+        // A calculation's box, whichever window started it.
+        LangMessageDlg(ApplicationTitle, e.what(), TMsgDlgType::mtError, Buttons({mbOK}), 0,
                        ProgramLanguageFilePath());
     }
     return std::nullopt;

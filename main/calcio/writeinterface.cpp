@@ -418,7 +418,9 @@ bool writeInterfaceFileReported(TTable& table, TJointData& joint, const std::str
         writeInterfaceFile(table, joint, path);
         return true;
     } catch (const EInterfaceFileError& e) {
-        LangMessageDlg(LangText("Interface", "Caption"), e.what(), TMsgDlgType::mtError,
+        // The working folder's data file is written for a calculation, and its box is
+        // one of the program's; a file the user chose to write is an interface file.
+        LangMessageDlg(path ? LangText("Interface", "Caption") : ApplicationTitle, e.what(), TMsgDlgType::mtError,
                        Buttons({mbOK}), 0, ProgramLanguageFilePath());
     } catch (const EDatabaseError& e) {
         // The joint's record could not be read: a table error, shown as such.

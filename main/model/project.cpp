@@ -163,6 +163,14 @@ void TProject::Load()
         else
             loadProblems_.push_back(LangFormat("Project", "DesignCodeOutside", {"DesignCode", readableNumber(*code)}));
     }
+    // A project's file that names no code (0, or no key at all) is said at once, as a
+    // file that holds no project is: no joint of it is calculated or stored until it
+    // names one. A new project's file, its header line alone, has no section yet.
+    if (designCode_ == 0 && loadProblems_.empty() && file.hasSection("Project")) {
+        const auto code = file.value("Project", "DesignCode");
+        loadProblems_.push_back(code ? LangFormat("Project", "DesignCodeNone", {"DesignCode", readableNumber(*code)})
+                                     : LangFormat("Project", "DesignCodeMissing", {"DesignCode"}));
+    }
     designCodeAssumed_ = StrToIntSafe(file.readString("Project", "DesignCodeAssumed", "0")) != 0;
 
     // A factor must be a number no project goes beyond: one that is no number is held as
@@ -310,7 +318,7 @@ void TProject::SetCurrentJoint(const std::string& jointId)
     currentJoint_ = jointId;
 }
 
-std::string DesignCodeProblem(const TProject& project)
+std::string DesignCodeProblem(const TProject& project, const char* messageKey)
 {
     if (project.DesignCode() >= 1 && project.DesignCode() <= 3)
         return {};
@@ -319,7 +327,7 @@ std::string DesignCodeProblem(const TProject& project)
         found += (found.empty() ? "" : "; ") + problem;
     if (found.empty())
         found = LangText("Project", "NoDesignCode");
-    return LangFormat("Project", "NotCalculatedNoCode", {project.Name(), project.ProjectFile(), found});
+    return LangFormat("Project", messageKey, {project.Name(), project.ProjectFile(), found});
 }
 
 std::string ProjectFileHeader()

@@ -134,8 +134,9 @@ std::string JointCaption(const std::string& caption, const std::string& jointId)
 /// names none, holds a code no project has, or holds no project at all). The grades a
 /// joint may have depend on the code, so the joints stay as they are stored until the
 /// project names one. The message names the project file and what was found in it;
-/// empty when the project has a design code.
-std::string DesignCodeProblem(const TProject& project);
+/// empty when the project has a design code. `messageKey` is the [Project] text that
+/// says it: that of Calculate, or that of Close ("NotStoredNoCode"), which asks.
+std::string DesignCodeProblem(const TProject& project, const char* messageKey = "NotCalculatedNoCode");
 
 /// The file of the project `name` (a text of the program, Windows-1252) in `dir` with
 /// `extension` (".zpf", ".zdf"): the name as the file system spells it, UTF-8, so that

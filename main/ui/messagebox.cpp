@@ -2,6 +2,8 @@
 
 #include "model/wintext.h"
 
+#include "common/textlines.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,17 +89,17 @@ int ShowMessageBox(const TMessageDialog& d)
     // buttons stay on the screen.
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(FromWin1252(ReadableText(d.caption)));
-    const std::string readable = ReadableText(d.message);
-    const QString message = (d.utf8 ? QString::fromUtf8(readable) : FromWin1252(readable))
-                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A text's lines end as its file's did (CR LF, LF or a CR alone, a protocol's too):
+    // each is a line of the box.
+    const std::string readable = ReadableText(zub::withLineEnds(d.message, "\n"));
+    const QString message = d.utf8 ? QString::fromUtf8(readable) : FromWin1252(readable);
     if (d.fixedLines.empty()) {
         box.setText(message);
     } else {
         // A list set out in columns keeps its lines and columns: the box is as wide as
         // its longest line, in a fixed-width font, and breaks none of them.
         box.setTextFormat(Qt::RichText);
-        QString lines = FromWin1252(d.fixedLines).toHtmlEscaped();
-        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QString lines = FromWin1252(zub::withLineEnds(d.fixedLines, "\n")).toHtmlEscaped();
         while (lines.endsWith(QLatin1Char('\n')))
             lines.chop(1);
         box.setText(message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +

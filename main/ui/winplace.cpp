@@ -3,6 +3,7 @@
 #include "model/settingsfile.h"
 #include "model/userpaths.h"
 
+#include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
 #include "common/regularfile.h"
@@ -30,10 +31,13 @@ zub::IniFile loadPlacements(const std::string& file)
 
 void savePlacements(const std::string& file, const zub::IniFile& ini)
 {
+    // A window's place is not worth a message. The settings file is written as every
+    // setting is; a file of placements of its own is the program's, written under its
+    // own name only, never through a link or into a file of other names.
     if (file == SettingsFilePath())
-        SaveSettings(ini);  // a window's place is not worth a message
+        SaveSettings(ini);
     else
-        ini.save(file);
+        ini.save(file, zub::Links::Refuse);
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_F(ToolRuns, MessagesNameWhatTheUserGaveAndSayWhy)
 
 // What the program says of a file, the tools say too: a key given on two lines with
 // different values is named with the one calculated with (momentcalc took the last
-// without a word). The working folder's own data file, under any of its names, is not
+// without a word), each value with the number of its line (the values alone were read
+// as the lines). The working folder's own data file, under any of its names, is not
 // calculated there: the tool would write its copy over it (momentcalc rewrote it).
 TEST_F(ToolRuns, TheToolsSayWhatTheFileGivesAndKeepTheUsersFile)
 {
@@ -189,7 +190,7 @@ TEST_F(ToolRuns, TheToolsSayWhatTheFileGivesAndKeepTheUsersFile)
     writeAll(root_ / "twice.dat", twice);
     const ToolRun r = run("momentcalc", {(root_ / "twice.dat").string(), (root_ / "w1").string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("*DESIGNPROC= is given on 2 lines (1, 2): the library calculates with 2.\n"),
+    EXPECT_NE(r.out.find("*DESIGNPROC= is given on 2 lines (line 17: 1, line 18: 2): the library calculates with 2.\n"),
               std::string::npos)
         << r.out.substr(0, 400);
     EXPECT_EQ(r.out.find("given on 2 lines", r.out.find("given on 2 lines") + 1), std::string::npos);

@@ -288,10 +288,10 @@ void TFrmDatFile::loadFile()
     }
     LoadedFileName = WinFileName;
     enableFileCommands(true);
-    // The editor holds lines; their ends are the file's form, written again on saving.
-    QString text = FromWin1252(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    MemoDatFile->setPlainText(text);
+    // The editor holds the lines' texts; their ends (CR LF, LF or a CR alone, each line
+    // its own) and a byte order mark are kept apart, and written again on saving.
+    fileLines_ = zub::textLinesOf(bytes);
+    MemoDatFile->setPlainText(FromWin1252(zub::withLineEnds(bytes.substr(fileLines_.mark.size()), "\n")));
     MemoDatFile->document()->setModified(false);
     StatusModified->clear();
 }
@@ -306,6 +306,7 @@ void TFrmDatFile::showEvent(QShowEvent* event)
     StatusDir->setText(QString::fromStdString(WinDir));
     WinFileName = InterfaceFileName;
     LoadedFileName.clear();
+    fileLines_ = {};
     MemoDatFile->clear();
     fillFileList();
     enableFileCommands(false);
@@ -367,16 +368,19 @@ bool TFrmDatFile::FileSave()
     if (LoadedFileName.empty())
         return FileSaveAs();
     const std::string path = zub::joinPath(WinDir, LoadedFileName);
-    // Data files are read by other programs too: CR LF line ends and the single-byte
-    // code page, as the format defines them.
-    QString text = MemoDatFile->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
-        text += QStringLiteral("\r\n");
-    if (!zub::writeFileAtomic(path, ToWin1252(text))) {
+    // Data files are read by other programs too: the single-byte code page, and every
+    // line with the end it had; a line the file did not have ends as most of its lines
+    // do, or with CR LF, as the format defines them.
+    std::string text = ToWin1252(MemoDatFile->toPlainText());
+    // A file written first from the editor ends its last line, as the program's own do.
+    if (fileLines_.lines.empty() && !text.empty() && text.back() != '\n')
+        text += '\n';
+    const zub::TextLines lines = zub::withEditedTexts(fileLines_, text, "\r\n");
+    if (!zub::writeFileAtomic(path, zub::bytesOf(lines))) {
         ShowFixedMessage("The file '" + path + "' cannot be written.", TMsgDlgType::mtError);
         return false;
     }
+    fileLines_ = lines;
     StatusModified->clear();
     MemoDatFile->document()->setModified(false);
     return true;

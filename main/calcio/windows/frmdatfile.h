@@ -4,6 +4,8 @@
 // reads the results.
 #pragma once
 
+#include "common/textlines.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -81,6 +83,9 @@ private:
     void selectionChanged();
     void enableFileCommands(bool loaded);
     bool closing_ = false;
+    /// The lines of the file in the editor as it was read or last saved, each with its
+    /// own end: saving writes every line that was not changed as it stood.
+    zub::TextLines fileLines_;
 };
 
 /// Shows the data-file window modally on the working directory's interface file.

@@ -323,6 +323,12 @@ TEST(Project, DamagedFileIsSaidWhenItOpensAndGivesNoFactorOfItsOwn)
          {"GammaM1 = 1e+308 is no partial safety factor"}, 1.1, 1e308, 1.25, 3},
         {"a factor below 1 and a code of none", header + "[Project]\nDesignCode=7\n[CalcMod]\nGammaMb=0,5\n",
          {"DesignCode = 7 is no design code", "GammaMb = 0.5 is no partial safety factor"}, 1.1, 1.1, 0.5, 0},
+        // A file that names no code is said as one that names a wrong one is (before,
+        // only a calculation refused said it).
+        {"design code 0", header + "[Project]\nTitle1=Hall\nDesignCode=0\n[CalcMod]\nGammaM0=1.1\n",
+         {"holds values that no project has", "DesignCode = 0 names no design code (1 Eurocode 3"}, 1.1, 1.1, 1.25, 0},
+        {"no design code", header + "[Project]\nTitle1=Hall\n",
+         {"holds values that no project has", "the key DesignCode is missing"}, 1.1, 1.1, 1.25, 0},
     };
     modeltest::DeliveredLanguage language;
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "calcio/windows/frmcurves.h"
 #include "calcio/windows/frmdatfile.h"
 #include "shell/projman/frmproject.h"
+#include "shell/projman/projectops.h"
 #include "shell/projman/workdirchoice.h"
 #include "calcio/windows/frmprotocol.h"
 #include "calcio/windows/frmresults.h"
@@ -1096,7 +1097,7 @@ void TFrmMain::showSelectDir()
     // calculated into one folder and stored into the other.
     if (!SameWorkDir(before, WorkDir) && !Project().Name().empty() && Project().Name().front() != '<') {
         if (Project().Modified() && !Project().Save())
-            ShowFixedMessage(zub::writeFailureMessage(Project().ProjectFile(), Project().SaveError()),
+            ShowFixedMessage(FileNotWrittenMessage(Project().ProjectFile(), Project().SaveError()),
                              TMsgDlgType::mtError);
         DM().Joint.Close();
         Project().SetName("");

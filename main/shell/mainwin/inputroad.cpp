@@ -57,6 +57,22 @@ bool TInputRoad::CloseQuery()
                 return stayOpen();
             }
         }
+        // Close stores nothing either, and says so where the form holds changes: asked,
+        // the form closes and the joint stays as it is stored, or the form stays open on
+        // what it holds. Closed without a change, nothing was to be stored.
+        if (InputCloseMode == 1 && !DesignCodeProblem(Project()).empty()) {
+            flushEdits();
+            if (form_.HoldsChanges()) {
+                const int answer = LangMessageDlg(ApplicationTitle, DesignCodeProblem(Project(), "NotStoredNoCode"),
+                                                  TMsgDlgType::mtWarning, Buttons({mbYes, mbNo}), 0,
+                                                  ProgramLanguageFilePath());
+                if (answer != mrYes)
+                    return stayOpen();
+                cancel();
+                ViewSettings[SavedDrawSlot] = ViewSettings[CurrentDrawSlot];
+                return true;
+            }
+        }
         if (!commit())
             return stayOpen();
         if (InputCloseMode == 2 && !calculate())

@@ -1,5 +1,7 @@
 #include "mainrules.h"
 
+#include "common/files.h"
+
 #include "model/jointdata.h"
 #include "model/member.h"
 #include "model/mylib.h"
@@ -147,12 +149,8 @@ std::string WorkDirProblem(const std::string& dir)
         return withPath("NoFolder");
     // Permission bits do not tell (a read-only mount, a pseudo file system, root): try
     // to create a file there, which is what the program will do.
-    std::string probe = (fs::path(dir) / ".zub-write-test-XXXXXX").string();
-    const int fd = mkstemp(probe.data());
-    if (fd < 0)
-        return withPath("NotWritable") + " (" + std::strerror(errno) + ")";
-    close(fd);
-    unlink(probe.c_str());
+    if (const int failure = zub::probeWrite(dir); failure != 0)
+        return withPath("NotWritable") + " (" + std::strerror(failure) + ")";
     return {};
 }
 

@@ -661,11 +661,22 @@ bool TFrmProject::saveProject(bool always)
         return true;
     }
     const int error = project.SaveError();
+    if (NotOwnFileError(error)) {
+        // What stands at the project file's name is none of the project's own files, and
+        // no later save gets through while it stands: the fields go back to what the file
+        // holds, so that nothing shows as stored that is not, and nothing is left to lose
+        // unasked on leaving.
+        const std::string message =
+            LangFormat("Project", "ValuesNotStored", {FileNotWrittenMessage(project.ProjectFile(), error)});
+        project.Load();
+        saveFailure_.clear();
+        showError(message);
+        return false;
+    }
     const std::string message =
         error == ENOSPC || error == EDQUOT
             ? LangFormat("Project", "DiskFull", {zub::PathAsText(project.ProjectFile())})
-            : LangFormat("Project", "FileFailed",
-                         {zub::PathAsText(project.ProjectFile()), std::string(std::strerror(error))});
+            : FileNotWrittenMessage(project.ProjectFile(), error);
     // Saved on every move of the selection: a failure is said once, not at every click,
     // until a save succeeds again (the project stays marked as changed meanwhile); a
     // save the engineer asked for says it each time.

@@ -85,49 +85,13 @@ std::string copyFailed(const std::string& to, int error)
 std::string copyToWorkFile(const std::string& from, const std::string& to, std::string& error,
                            zub::FileIdentity& made)
 {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        error = fileFailed(from, std::strerror(errno));
+    std::string work;
+    bool sourceFailed = false;
+    if (const int failure = zub::copyBeside(from, to, work, made, sourceFailed); failure != 0) {
+        error = sourceFailed ? FileNotWrittenMessage(from, failure) : copyFailed(to, failure);
         return {};
     }
-    const std::string folder = fs::path(to).parent_path().string();
-    std::string name = (folder.empty() ? std::string(".") : folder) + "/.zubcopy-XXXXXX";
-    const int out = ::mkstemp(name.data());
-    if (out < 0) {
-        error = copyFailed(to, errno);
-        ::close(in);
-        return {};
-    }
-    made = zub::FileIdentity::of(out);
-    int failure = 0;
-    std::vector<char> chunk(1 << 16);
-    for (;;) {
-        const ssize_t n = ::read(in, chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            failure = errno;
-        if (n <= 0)
-            break;
-        if (!zub::writeWhole(out, std::string_view(chunk.data(), static_cast<std::size_t>(n)))) {
-            failure = errno != 0 ? errno : ENOSPC;
-            break;
-        }
-    }
-    struct stat st{};
-    if (failure == 0 && ::fstat(in, &st) == 0)
-        ::fchmod(out, st.st_mode & 07777);
-    if (failure == 0 && ::fsync(out) != 0)
-        failure = errno;
-    if (::close(out) != 0 && failure == 0)
-        failure = errno;
-    ::close(in);
-    if (failure != 0) {
-        zub::removeOwnFile(name, made);
-        error = copyFailed(to, failure);
-        return {};
-    }
-    return name;
+    return work;
 }
 
 // Gives the complete work file `made` its name `to`, never in place of a file of that
@@ -166,11 +130,9 @@ bool moveFile(const std::string& from, const std::string& to, std::string& error
     const int failure = errno;
     // A move that changes only the case of the name, where the file system sees one name.
     if (failure == EEXIST && sameFile(from, to)) {
-        std::error_code ec;
-        fs::rename(from, to, ec);
-        if (!ec)
+        if (zub::renameToOwnName(from, to))
             return true;
-        error = fileFailed(to, ec.message());
+        error = errno == EEXIST ? LangText("Project", "MsgProjectExists") : fileFailed(to, std::strerror(errno));
         return false;
     }
     if (failure != EXDEV) {
@@ -221,6 +183,18 @@ std::string unreadableTable(const std::string& dir, const std::string& name)
 }
 
 }  // namespace
+
+bool NotOwnFileError(int error)
+{
+    return error == zub::kLinkNotFollowed || error == zub::kOtherName || error == zub::kNotARegularFile;
+}
+
+std::string FileNotWrittenMessage(const std::string& path, int error)
+{
+    if (NotOwnFileError(error))
+        return notOwnFile(path, error);
+    return fileFailed(path, std::strerror(error));
+}
 
 std::string ProjectFilePath(const std::string& dir, const std::string& name)
 {
@@ -312,7 +286,7 @@ std::string CreateNewProject(TProject& project, const std::string& dir, const st
         zub::removeOwnFile(table, tableMade);
         if (zub::diskFullError(error))
             return LangFormat("Project", "NewDiskFull", {name, zub::PathAsText(dir)});
-        return fileFailed(ProjectFilePath(dir, name), std::strerror(error));
+        return FileNotWrittenMessage(ProjectFilePath(dir, name), error);
     }
     return {};
 }

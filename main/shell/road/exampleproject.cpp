@@ -111,7 +111,7 @@ std::string InstallExampleProject(const std::string& programDir, const std::stri
     for (const std::string& section : values.sections())
         for (const std::string& key : values.keys(section))
             project.setValue(section, key, values.readString(section, key, ""));
-    if (!project.save(zpf))
+    if (!project.save(zpf, zub::Links::Refuse))
         return failed("the project file cannot be written");
     if (ProjectExists(workDir, name))
         return failed("a project of that name was made meanwhile");

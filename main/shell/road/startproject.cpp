@@ -111,7 +111,7 @@ std::string CreateInterfaceProject(const std::string& dir, const std::string& na
             fromSimpleFile(bytes, project);
         else
             fromMomentFile(bytes, project);
-        if (!project.save(zpf))
+        if (!project.save(zpf, zub::Links::Refuse))
             return "The project file '" + zpf + "' cannot be written.";
     }
     if (!exists(JointTablePath(dir, name))) {

@@ -32,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -263,23 +265,52 @@ TEST(FrmDatFile, ToolButtonsShowTheirOwnPictures)
     EXPECT_EQ(pictures[2], DrawnToolIcon(TToolIcon::Print).pixmap(24, 24).toImage());
 }
 
-// A data file is read by other programs too: saved from the window it keeps CR LF line
-// ends and the single-byte code page ("°" and "ü" one byte each), whatever ends the
-// lines had when it was opened.
-TEST(FrmDatFile, SavedFileHasTheFormatsLineEndsAndCodePage)
+// A data file is read by other programs too: saved from the window it keeps the
+// single-byte code page ("°" and "ü" one byte each), and every line the end it had when
+// it was opened (CR LF, LF, a CR alone, a last line without one, a byte order mark
+// before the first); only the edited line differs. Before, every line was written with
+// CR LF. A line typed in ends as most of the file's lines do.
+TEST(FrmDatFile, SavedFileChangesOnlyTheEditedLine)
 {
-    DatFileEnv env;
-    env.work.write("lf.dat", "*Zub Interface1\n*PROJECT1=Pr\xfc" "fhalle\n  56      5.00           inclination 5\xb0\n");
-    InterfaceFileName = "lf.dat";
-    TFrmDatFile window;
-    window.show();
-    ASSERT_EQ(window.LoadedFileName, "lf.dat");
-    Edit(window.MemoDatFile, "*PROJECT1=", "*PROJECT1=Neue ");
-    ASSERT_TRUE(userinput::Click(window.SpeedBtnSave));
-    std::string saved;
-    ASSERT_TRUE(zub::readFileBytes(env.work.file("lf.dat"), saved));
-    EXPECT_EQ(saved, "*Zub Interface1\r\n*PROJECT1=Neue Pr\xfc" "fhalle\r\n  56      5.00           inclination 5\xb0\r\n");
-    window.close();
+    const struct {
+        const char* name;
+        std::string file;
+        std::string saved;
+    } cases[] = {
+        {"LF ends", "*Zub Interface1\n*PROJECT1=Pr\xfc" "fhalle\n  56      5.00           inclination 5\xb0\n",
+         "*Zub Interface1\n*PROJECT1=Neue Pr\xfc" "fhalle\n  56      5.00           inclination 5\xb0\n"},
+        {"mixed ends", "\xEF\xBB\xBF*Zub Interface1\r\n*PROJECT1=Pr\xfc" "fhalle\r*TITLE1=Halle\n  56      5.00  5\xb0\r\n  57      1.00",
+         "\xEF\xBB\xBF*Zub Interface1\r\n*PROJECT1=Neue Pr\xfc" "fhalle\r*TITLE1=Halle\n  56      5.00  5\xb0\r\n  57      1.00"},
+        {"a line typed in", "*Zub Interface1\r\n*PROJECT1=Pr\xfc" "fhalle\r\n*TITLE1=Halle\n",
+         "*Zub Interface1\r\n*PROJECT1=Neue\r\n*PROJECT1=Pr\xfc" "fhalle\r\n*TITLE1=Halle\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DatFileEnv env;
+        env.work.write("mixed.dat", c.file);
+        InterfaceFileName = "mixed.dat";
+        TFrmDatFile window;
+        window.show();
+        ASSERT_EQ(window.LoadedFileName, "mixed.dat");
+        // Every line shows on a line of its own, a CR alone ends one too; the mark is
+        // no text of the file.
+        EXPECT_EQ(window.MemoDatFile->document()->findBlockByNumber(1).text().left(10), "*PROJECT1=");
+        EXPECT_TRUE(window.MemoDatFile->toPlainText().startsWith("*Zub Interface1\n"));
+        Edit(window.MemoDatFile, "*PROJECT1=", std::string_view(c.name) == "a line typed in"
+                                                   ? QStringLiteral("*PROJECT1=Neue\n*PROJECT1=")
+                                                   : QStringLiteral("*PROJECT1=Neue "));
+        ASSERT_TRUE(userinput::Click(window.SpeedBtnSave));
+        std::string saved;
+        ASSERT_TRUE(zub::readFileBytes(env.work.file("mixed.dat"), saved));
+        EXPECT_EQ(saved, c.saved);
+        // Saved again without a change: byte for byte the same.
+        Edit(window.MemoDatFile, "*Zub", "*Zub");
+        ASSERT_TRUE(userinput::Click(window.SpeedBtnSave));
+        std::string again;
+        ASSERT_TRUE(zub::readFileBytes(env.work.file("mixed.dat"), again));
+        EXPECT_EQ(again, c.saved);
+        window.close();
+    }
 }
 
 // A data file whose "*WORKDIR=" names another folder is calculated in the working

@@ -595,7 +595,11 @@ std::string storedRows(const std::string& path)
 // The project file replaced by random bytes (or emptied, or naming design code 0): the
 // form offered no steel grade, so the joint lost its grades, and Calculate stored it so;
 // putting the project file back did not bring them back. Calculate is refused while the
-// design code cannot be read, naming why; the stored record stays byte for byte.
+// design code cannot be read, naming why; the stored record stays byte for byte. Close
+// stored the edited joint without a word meanwhile (t_ep 21 in the table): it says
+// that the joint cannot be stored and asks, and either stays open or closes on the
+// joint as it is stored, as Calculate's message says. All three files are said at the
+// start, design code 0 too (before, only when a joint was calculated).
 TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
 {
     std::string noise(268, '\0');
@@ -606,45 +610,83 @@ TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
         const char* name;
         std::string file;
         const char* said;
-    } cases[] = {
+    } files[] = {
         {"random bytes", noise, "it holds bytes that are no text"},
         {"empty", "", "it is empty"},
         {"design code 0",
          "[Project]\nTitle1=Hall\nDesignCode=0\n[CalcMod]\nGammaM0=1.1\nGammaM1=1.1\nGammaM2=1.25\n"
          "GammaMb=1.25\nGammaMw=1.25\n",
-         "it names no design code"},
+         "DesignCode = 0 names no design code"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        ASSERT_TRUE(zub::writeFileBytes(work.file("P.zpf"), c.file));
-        Project().SetName("");
-        Project().SetName("P");
-        ASSERT_EQ(Project().DesignCode(), 0);
-        StoreMomentExample();
-        ASSERT_FALSE(current.ep->Material->GetMaterialName(0).empty());
-        const std::string before = storedRows(record());
-        env.messages.clear();
-        // Calculate is refused and the form stays; Close then stores nothing either, as
-        // nothing was changed: the grades the lists cannot show are the joint's still.
-        Input({[](TFrmInput1& f) {
-                   ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
-                   ASSERT_TRUE(userinput::Click(f.BtnCalc));
-               },
-               [](TFrmInput1& f) {
-                   EXPECT_TRUE(f.isVisible());
-                   ASSERT_TRUE(userinput::Click(f.BtnClose));
-               }});
-        EXPECT_TRUE(driver.seen.empty());
-        ASSERT_FALSE(env.messages.empty());
-        const std::string said = env.messages.front().message;
-        EXPECT_NE(said.find("The joint is neither stored nor calculated"), std::string::npos) << said;
-        EXPECT_NE(said.find(work.file("P.zpf")), std::string::npos) << said;
-        EXPECT_NE(said.find(c.said), std::string::npos) << said;
-        EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "Input.dat"));
-        EXPECT_TRUE(storedRows(record()) == before);
-        EXPECT_FALSE(current.ep->Material->GetMaterialName(0).empty());
-        Project().SetName("");
+    enum class Leave { Calculate, CloseAnsweredNo, CloseAnsweredYes, CloseUnchanged };
+    const struct {
+        const char* name;
+        Leave leave;
+        const char* said;  // the first message, "" for none
+        bool staysOpen;
+    } ways[] = {
+        {"Calculate", Leave::Calculate, "The joint is neither stored nor calculated", true},
+        {"Close, answered No", Leave::CloseAnsweredNo, "The joint cannot be stored", true},
+        {"Close, answered Yes", Leave::CloseAnsweredYes, "The joint cannot be stored", false},
+        {"Close without a change", Leave::CloseUnchanged, "", false},
+    };
+    for (const auto& c : files) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(c.name) + ", " + way.name);
+            TearDown();
+            SetUp();
+            std::vector<std::string> asked;
+            SetMessageSink([&](const TMessageDialog& d) {
+                env.messages.push_back(d);
+                if (d.message == LangText("MainInput", "DiscardChanges"))
+                    return static_cast<int>(mrYes);
+                if (d.message.find("cannot be stored") != std::string::npos) {
+                    asked.push_back(d.message);
+                    return static_cast<int>(way.leave == Leave::CloseAnsweredYes ? mrYes : mrNo);
+                }
+                return d.defaultResult;
+            });
+            ASSERT_TRUE(zub::writeFileBytes(work.file("P.zpf"), c.file));
+            Project().SetName("");
+            env.messages.clear();
+            Project().SetName("P");
+            ASSERT_EQ(Project().DesignCode(), 0);
+            // Said when the project opens.
+            ASSERT_EQ(env.messages.size(), 1u);
+            EXPECT_NE(env.messages[0].message.find(c.said), std::string::npos) << env.messages[0].message;
+            StoreMomentExample();
+            ASSERT_FALSE(current.ep->Material->GetMaterialName(0).empty());
+            const std::string before = storedRows(record());
+            env.messages.clear();
+            std::deque<std::function<void(TFrmInput1&)>> steps{[&](TFrmInput1& f) {
+                ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+                if (way.leave != Leave::CloseUnchanged)
+                    ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, "21"));
+                ASSERT_TRUE(userinput::Click(way.leave == Leave::Calculate ? f.BtnCalc : f.BtnClose));
+            }};
+            // Where the form stays open, it is left with Cancel, which discards the edit.
+            if (way.staysOpen)
+                steps.push_back([](TFrmInput1& f) {
+                    EXPECT_TRUE(f.isVisible());
+                    ASSERT_TRUE(userinput::Click(f.BtnCancel));
+                });
+            Input(std::move(steps));
+            EXPECT_TRUE(driver.seen.empty());
+            if (*way.said) {
+                ASSERT_FALSE(env.messages.empty());
+                const std::string said = env.messages.front().message;
+                EXPECT_NE(said.find(way.said), std::string::npos) << said;
+                EXPECT_NE(said.find(work.file("P.zpf")), std::string::npos) << said;
+                EXPECT_NE(said.find(c.said), std::string::npos) << said;
+                EXPECT_EQ(asked.size(), way.leave == Leave::Calculate ? 0u : 1u);
+            } else {
+                EXPECT_TRUE(env.messages.empty()) << env.messages.front().message;
+            }
+            EXPECT_FALSE(zub::fileExistsNoCase(WorkDir, "Input.dat"));
+            EXPECT_TRUE(storedRows(record()) == before);
+            EXPECT_DOUBLE_EQ(current.ep->t, 20.0);
+            EXPECT_FALSE(current.ep->Material->GetMaterialName(0).empty());
+            Project().SetName("");
+        }
     }
 }

@@ -821,6 +821,95 @@ TEST(FrmProject, FullDiskIsSaidOnce)
     EXPECT_EQ(ini.readString("Project", "Title1"), "Sports hall");
 }
 
+// A project's own file (its project file, its joint table) that is a second name of a
+// file elsewhere (a hard link) or a link: nothing is written through it, and the refusal
+// says so in the one wording of the project manager, never in the system's words ("Too
+// many links", "Too many levels of symbolic links"). A subtitle typed into the project's
+// data goes back to the stored one, the project is not left marked as changed (before,
+// it showed the new subtitle as stored and closing dropped it unasked), and the file
+// elsewhere keeps its content.
+TEST(FrmProject, AProjectFileOfOtherNamesOrALinkIsRefusedInOneWording)
+{
+    const struct {
+        const char* name;
+        const char* file;  // of the project A
+        bool hardLink;
+        const char* said;
+    } cases[] = {
+        {"project file, hard link", "A.zpf", true, " is a file of other names as well (a hard link)"},
+        {"project file, symbolic link", "A.zpf", false, " is a link, which the project manager neither removes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk desk;
+        desk.project("A", {"J1"});
+        {
+            zub::IniFile ini;
+            ASSERT_TRUE(ini.load(desk.work.file("A.zpf")));
+            ini.setValue("Project", "Title2", "Stored subtitle");
+            ini.setInteger("Project", "DesignCode", 1);
+            ASSERT_TRUE(ini.save(desk.work.file("A.zpf")));
+        }
+        // The file is moved elsewhere, and the project's name made a second name of it,
+        // or a link to it.
+        const shelltest::TempFolder elsewhere;
+        const std::string outside = elsewhere.file(c.file);
+        fs::rename(desk.work.file(c.file), outside);
+        if (c.hardLink)
+            fs::create_hard_link(outside, desk.work.file(c.file));
+        else
+            fs::create_symlink(outside, desk.work.file(c.file));
+        std::string before;
+        ASSERT_TRUE(zub::readFileBytes(outside, before));
+
+        TFrmProject w;
+        desk.messages.shown.clear();
+        w.show();
+        const bool table = std::string_view(c.file) == "A.zdf";
+        const std::string path = desk.work.file(c.file);
+        if (table) {
+            // The table is refused where the project opens.
+            openBranch(w, w.ProjectItem("A"));
+            ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("A")->child(0)));
+        } else {
+            openBranch(w, w.ProjectItem("A"));
+            QTreeWidgetItem* data = w.ProjectItem("A")->child(0);
+            ASSERT_TRUE(userinput::ClickItem(w.TreeView, data));
+            EXPECT_EQ(w.EditTitle2->text(), "Stored subtitle");
+            desk.messages.shown.clear();
+            ASSERT_TRUE(userinput::Type(w.EditTitle2, "New subtitle"));
+            // Moving the selection within the project saves it.
+            ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("A")));
+            ASSERT_TRUE(userinput::ClickItem(w.TreeView, data));
+            EXPECT_EQ(w.EditTitle2->text(), "Stored subtitle");
+            EXPECT_EQ(w.LbSubTitle1Value->text(), "Stored subtitle");
+            EXPECT_FALSE(Project().Modified());
+            EXPECT_EQ(Project().Title2(), "Stored subtitle");
+        }
+        ASSERT_FALSE(desk.messages.shown.empty());
+        std::string said;
+        for (const TMessageDialog& d : desk.messages.shown) {
+            EXPECT_EQ(d.message.find("Too many"), std::string::npos) << d.message;
+            if (said.empty() && d.message.find(path + c.said) != std::string::npos)
+                said = d.message;
+        }
+        EXPECT_FALSE(said.empty()) << desk.messages.last();
+        if (!table)
+            EXPECT_NE(said.find("shown again as its file holds them"), std::string::npos) << said;
+        // Closing asks nothing more and drops nothing: nothing was left unstored.
+        desk.messages.shown.clear();
+        w.reject();
+        for (const TMessageDialog& d : desk.messages.shown)
+            EXPECT_EQ(d.message.find("has been changed"), std::string::npos) << d.message;
+        std::string after;
+        ASSERT_TRUE(zub::readFileBytes(outside, after));
+        EXPECT_EQ(after, before);
+        if (c.hardLink)
+            EXPECT_EQ(fs::hard_link_count(path), 2u);
+        EXPECT_EQ(fs::is_symlink(path), !c.hardLink);
+    }
+}
+
 TEST(FrmProject, MoveIntoATargetThatCannotBeWrittenKeepsTheJoint)
 {
     Desk desk;

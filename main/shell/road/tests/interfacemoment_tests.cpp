@@ -837,13 +837,13 @@ const HandedFileCase kHandedFiles[] = {
     {"a key given twice",
      [] { return replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MODEL=EC3\n", "*MODEL=DIN\n*MODEL=EC3\n"); },
      Outcome::Calculated,
-     {"*MODEL= is given on 2 lines (DIN, EC3): the library and the form calculate with EC3."}},
+     {"*MODEL= is given on 2 lines (line 14: DIN, line 15: EC3): the library and the form calculate with EC3."}},
     // The later line asks for DIN 18800 with the partial factors of Eurocode 3: named as
     // given twice, each factor, and both resistances that differ.
     {"a key given twice, the later of another code",
      [] { return replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MODEL=EC3\n", "*MODEL=EC3\n*MODEL=DIN\n"); },
      Outcome::NotHeld,
-     {"*MODEL= is given on 2 lines (EC3, DIN): the library and the form calculate with DIN.",
+     {"*MODEL= is given on 2 lines (line 14: EC3, line 15: DIN): the library and the form calculate with DIN.",
       "gamma Mb (record 172): the file gives 1.25, the form calculates with 1.1."}},
     // A record given twice: the library takes the later line, and the start says so.
     {"a record given twice",
@@ -852,7 +852,7 @@ const HandedFileCase kHandedFiles[] = {
                              "  51     18.00           end plate thickness\n" + kPlate);
      },
      Outcome::Calculated,
-     {"end plate thickness (record 51) is given on 2 lines (18 mm, 20 mm): the library and the form calculate "
+     {"end plate thickness (record 51) is given on 2 lines (line 60: 18 mm, line 61: 20 mm): the library and the form calculate "
       "with 20 mm."}},
     // A name of 90 characters: the library reads the first 60, the form holds what it
     // read, and the start says so.
