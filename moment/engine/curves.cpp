@@ -60,7 +60,7 @@ void curves(double& psi, double& phiCd, std::int32_t& flag)
 
     // 2 conditions
     const bool weldsGovern = flangeWeldsGovern();
-    const bool weldsBelowElastic = procedure == 2 && codes(6) != 0 && 2.0 / 3.0 * M6 >= Mw;
+    const bool weldsBelowElastic = procedure == 2 && codes(6) != 0 && weldsBelowElasticLimit(courbes(6), courbes(11));
 
     // 3 end of the curve
     const bool sufficient = std::abs(phiCd - kSufficient) < kTolerance;

@@ -10,6 +10,7 @@
 // every joint, not only for one whose welds were given.
 #include "engine/records.h"
 #include "engine/steps.h"
+#include "engine/weldsgovern.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,7 +24,7 @@ void designvalues()
     if (codes(6) == 0)
         courbes(11) = 0.0;
     const double Mw = weldsChecked ? courbes(11) : std::numeric_limits<double>::infinity();  // [N mm]
-    const double elastic = std::min(2.0 / 3.0 * MjRd0, Mw);
+    const double elastic = elasticLimit(MjRd0, Mw);  // [N mm]
     switch (general[gen::designProc]) {
         case 1:
             courbes(10) = elastic;
@@ -35,7 +36,7 @@ void designvalues()
             break;
         default:
             courbes(10) = MjRd0;
-            courbes(5) = 2.0 / 3.0 * MjRd0;
+            courbes(5) = elasticLimit(MjRd0, std::numeric_limits<double>::infinity());
             break;
     }
 }

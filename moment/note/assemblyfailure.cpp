@@ -7,6 +7,7 @@
 #include "engine/outfiles.h"
 #include "engine/records.h"
 #include "engine/resultsrecords.h"
+#include "engine/weldsgovern.h"
 #include "note/assembly.h"
 #include "note/linegen.h"
 #include "note/notetexts.h"
@@ -207,7 +208,7 @@ void assemblySummary(OutFile& note)
     } else if (procedure == 2) {
         // The design curve keeps Sj,ini when the checked flange welds give way below
         // the elastic limit 2/3 MRdj, as the moment-rotation curve does.
-        const bool weldsBelowElastic = codes(6) != 0 && 2.0 / 3.0 * courbes(6) >= courbes(11);
+        const bool weldsBelowElastic = codes(6) != 0 && weldsBelowElasticLimit(courbes(6), courbes(11));
         if (weldsBelowElastic)
             initial(472);
         else

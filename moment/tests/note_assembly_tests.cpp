@@ -146,6 +146,39 @@ TEST_F(AssemblyNote, RotationCapacityLinesOfDesignProcedure3)
     }
 }
 
+// Design procedure 2, MjRd,0 = 300 kNm (2/3·MjRd,0 = 200 kNm): the summary's design
+// stiffness is Sj,ini where the checked flange welds give way at or below the elastic
+// limit (2/3·MjRd,0 >= Mw,Rd), as the curve keeps it, else the curve's Sj,ini / eta.
+TEST_F(AssemblyNote, SummaryStiffnessOfWeldsAtTheElasticLimit)
+{
+    const struct {
+        const char* what;
+        double Mw;  // Mw,Rd [kNm]
+        const char* symbol;
+    } cases[] = {
+        {"0.1 kNm below the limit", 199.9, "Sji"},
+        {"at the limit", 200.0, "Sji"},
+        {"0.1 kNm above the limit", 200.1, "Sjn"},
+    };
+    general[gen::designProc] = 2;
+    codes(6) = 1;
+    courbes(6) = 300e6;
+    sorties(107) = 20000.0;
+    sorties(108) = 10000.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        courbes(10) = courbes(11) = c.Mw * 1e6;
+        ASSERT_TRUE(noteFile.create(dir.string(), "CALCNOTE1.OUT"));
+        assemblySummary(noteFile);
+        std::vector<std::string> stiffness;
+        for (const auto& l : rawNote())
+            if (l.find("T472") != std::string::npos)
+                stiffness.push_back(l);
+        ASSERT_EQ(stiffness.size(), 1u);
+        EXPECT_NE(stiffness[0].find(std::string(c.symbol) + "    ="), std::string::npos) << stiffness[0];
+    }
+}
+
 TEST_F(AssemblyNote, WarningsQuoteOnlyLimitsThatWereWorkedOut)
 {
     // The backing-plate length over the rows l = sum p + 4 d is the engine's; the

@@ -7,6 +7,7 @@
 #include "engine/records.h"
 #include "engine/resultsrecords.h"
 #include "engine/steps.h"
+#include "engine/weldsgovern.h"
 #include "momentfiles.h"
 
 #include <gtest/gtest.h>
@@ -608,6 +609,64 @@ TEST_F(ResultsPass, CurvesOfDesignProcedures1And2)
         ASSERT_FALSE(recs.empty());
         EXPECT_EQ(recs.back().tag, 'F') << c.what;
         EXPECT_EQ(std::atoi(recs.back().text.substr(4, 8).c_str()), int(c.Sj)) << c.what;
+    }
+}
+
+// Flange welds at the joint's elastic limit: MjRd,0 = 300 kNm, 2/3·MjRd,0 = 200 kNm
+// (exact in binary), Sj,ini = 20 000 kNm/rad, eta = 2; welds checked (Mw,Rd given).
+// The welds give way at or below the limit when 2/3·MjRd,0 >= Mw,Rd; then
+//   procedure 1: MjRd = elastic limit = Mw,Rd
+//   procedure 2: MjRd = Mw,Rd, elastic limit = Mw,Rd, and the curve stops at
+//                phi_el = Mw,Rd / Sj,ini keeping Sj,ini
+// above it the elastic limit is 200 kNm and the procedure-2 curve runs to
+// phi_d = Mw,Rd / (Sj,ini / 2) with Sj,ini / 2.
+TEST_F(ResultsPass, WeldsAtTheElasticLimitDecideDesignValuesAndCurveAlike)
+{
+    const Joint j{20000.0, 300.0};
+    const struct {
+        const char* what;
+        double Mw;       // Mw,Rd [kNm]
+        bool below;      // the welds give way at or below the elastic limit
+        double elastic;  // min(2/3 MjRd,0, Mw,Rd) [kNm]
+        std::vector<Pt> curve2;
+        double Sj2;      // the 'F' record of procedure 2
+    } cases[] = {
+        {"0.1 kNm below the limit", 199.9, true, 199.9,
+         {{'1', 0, 0}, {'1', 199.9 / 20000.0, 199.9}, {'1', 199.9 / 20000.0, 0.9 * 199.9}}, 20000.0},
+        {"at the limit", 200.0, true, 200.0,
+         {{'1', 0, 0}, {'1', 200.0 / 20000.0, 200.0}, {'1', 200.0 / 20000.0, 0.9 * 200.0}}, 20000.0},
+        {"0.1 kNm above the limit", 200.1, false, 200.0,
+         {{'1', 0, 0}, {'1', 200.1 / 10000.0, 200.1}, {'1', 200.1 / 10000.0, 0.9 * 200.1}}, 10000.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(weldsBelowElasticLimit(j.M6 * 1e6, c.Mw * 1e6), c.below);
+        EXPECT_DOUBLE_EQ(elasticLimit(j.M6 * 1e6, c.Mw * 1e6), c.elastic * 1e6);
+        for (int procedure : {1, 2}) {
+            SCOPED_TRACE(procedure);
+            SetUp();
+            codes(1) = 0;  // no boundary lines here
+            j.store();
+            general[gen::designProc] = procedure;
+            general[gen::weldDesign] = 1;
+            codes(6) = 1;
+            courbes(11) = c.Mw * 1e6;
+            designvalues();
+            EXPECT_DOUBLE_EQ(courbes(10), (procedure == 1 ? c.elastic : c.Mw) * 1e6);
+            EXPECT_DOUBLE_EQ(courbes(5), c.elastic * 1e6);
+            if (procedure == 1) {
+                resultsFile.close();
+                continue;
+            }
+            double psi = j.psi, phiCd = 1000.0;
+            std::int32_t flag = 0;
+            curves(psi, phiCd, flag);
+            const auto recs = written();
+            expectPoints(recs, c.curve2, c.what);
+            ASSERT_FALSE(recs.empty());
+            EXPECT_EQ(recs.back().tag, 'F');
+            EXPECT_EQ(std::atoi(recs.back().text.substr(4, 8).c_str()), int(c.Sj2));
+        }
     }
 }
 
