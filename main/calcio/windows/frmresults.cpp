@@ -149,12 +149,12 @@ void TFrmResults::applyTexts()
     QAction* actions[] = {OutputLevel1, OutputLevel2, OutputLevel3, OutputLevel4};
     for (int i = 0; i < 4; ++i) {
         levelTexts_[i] = ScreenText("Results", keys[i]);
-        // Its digit the level's letter (Alt+1), beside Ctrl+1; the hint names both keys.
+        // Its digit is the level's letter (Alt+1), beside Ctrl+1. The hint names the level
+        // only: a key's name in the hint would stay in English on a German screen.
         const QString digit = QStringLiteral("&%1").arg(i + 1);
         actions[i]->setText(digit);
         actions[i]->setIconText(digit);
-        actions[i]->setToolTip(levelTexts_[i] + QStringLiteral(" (") +
-                               actions[i]->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
+        actions[i]->setToolTip(levelTexts_[i]);
     }
     // Each tool button shows its caption with its letter (the icon text keeps the "&",
     // which a tool bar drops from the action's text); the button's letter clicks it.

@@ -304,7 +304,7 @@ TEST(FrmResults, EachCommandByKeyboard)
     press(Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(window.OutputLevel, 2);
     // The levels had no key the user could find: each one's digit is its letter
-    // (Alt+3), and its hint names its Ctrl key.
+    // (Alt+3) and Ctrl with the digit chooses it too.
     const struct {
         QAction* level;
         Qt::Key digit;
@@ -315,9 +315,10 @@ TEST(FrmResults, EachCommandByKeyboard)
         auto* button = qobject_cast<QToolButton*>(window.ToolBar->widgetForAction(l.level));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(keywalk::Letter(button->text()), QChar('0' + l.shown)) << button->text().toStdString();
-        EXPECT_TRUE(l.level->toolTip().contains(QStringLiteral("Ctrl+%1").arg(l.shown))) << l.level->toolTip().toStdString();
         press(l.digit, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&window, &l] { return window.OutputLevel == l.shown; }, 1000)) << l.shown;
+        press(Qt::Key_2, Qt::ControlModifier);
+        EXPECT_EQ(window.OutputLevel, 2);
     }
     press(Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
