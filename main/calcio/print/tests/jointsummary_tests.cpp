@@ -334,6 +334,11 @@ TEST(RunCommand, BothMomentSignsAreComparedAndNothingElseIsPrinted)
     process.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // Without a runtime folder the window kit makes one in the temporary folder: the
+    // test's own, which it removes.
+    const std::string tmp = out.file("tmp");
+    std::filesystem::create_directory(tmp);
+    env.insert(QStringLiteral("TMPDIR"), QString::fromStdString(tmp));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(ZUB_PROGRAM_DIR "/jointsummary"),
                   {QString::fromStdString(data), QString::fromStdString(work)});
