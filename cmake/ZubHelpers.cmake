@@ -25,26 +25,81 @@ function(zub_unoptimised_tests name)
   if(ZUB_SANITIZE)
     target_compile_options(${name} PRIVATE -O0)
   endif()
+  # A test program's sources are compiled a few at a time as one unit: each of them
+  # includes the same large headers (Qt, GoogleTest) and instantiates the same templates,
+  # which one unit parses and generates once; that halves the time the build spends on
+  # the tests. A source whose file-local names others use too is compiled on its own.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  get_target_property(sources ${name} SOURCES)
+  foreach(source IN LISTS sources)
+    get_filename_component(absolute ${source} ABSOLUTE)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${absolute})
+    if(relative IN_LIST ZUB_TESTS_COMPILED_ALONE)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
 endfunction()
 
+# Test sources that define file-local helpers under names other test sources of their
+# program use too: compiled alone, outside the shared units.
+set(ZUB_TESTS_COMPILED_ALONE
+  main/drawing/tests/elementmesh_tests.cpp
+  main/drawing/tests/scene3d_tests.cpp
+  main/model/tests/jointchecks_tests.cpp
+  main/model/tests/tableconvert_tests.cpp
+  main/shell/road/tests/formsequence_tests.cpp
+  main/shell/road/tests/interfacemode_tests.cpp
+  main/shell/road/tests/interfacemoment_tests.cpp
+  main/shell/road/tests/livechange_tests.cpp
+  main/shell/road/tests/startproject_tests.cpp
+  main/shell/road/tests/startup_tests.cpp
+  main/ui/tests/qonwidgets_tests.cpp
+  moment/tests/note_colside_tests.cpp
+  moment/tests/note_echo_tests.cpp
+  moment/tests/note_entry_tests.cpp
+  moment/tests/note_printed_terms_entry_tests.cpp
+  moment/tests/note_sources_entry_tests.cpp
+  moment/tests/spring_laws_tests.cpp
+  moment/tests/welded_joint_tests.cpp
+  simple/tests/note_formula_tests.cpp
+  simple/tests/resistance_tests.cpp
+  tools/tests/toolruns_tests.cpp)
+
 # zub_add_gtest(name [COST n] SOURCES ... LIBS ...)
-# One GoogleTest executable, registered with CTest test by test. Tests run with the
-# program directory at hand (ZUB_PROGRAM_DIR) and headless for Qt. COST marks a program
-# whose tests take long (seconds each): CTest starts the costlier tests first, so that
-# on a fresh clone, which has no times of an earlier run, the long ones do not come
-# last and leave every other core idle while they finish.
+# One GoogleTest executable, registered with CTest suite by suite (cmake/gtest_suites.cmake,
+# run once the program is linked). Tests run with the program directory at hand
+# (ZUB_PROGRAM_DIR) and headless for Qt. COST marks a program whose tests take long
+# (seconds each): CTest starts the costlier suites first, so that on a fresh clone, which
+# has no times of an earlier run, the long ones do not come last and leave every other
+# core idle while they finish.
 function(zub_add_gtest name)
   cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
   zub_test_program(${name} tests SOURCES ${ARG_SOURCES}
     LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   zub_unoptimised_tests(${name})
-  set(cost)
+  set(cost 1)
   if(ARG_COST)
-    set(cost COST ${ARG_COST})
+    set(cost ${ARG_COST})
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUB_PROGRAM_DIR=${ZUB_PROGRAM_DIR}" ${cost})
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+      ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${name}> -D TEST_NAME=${name}
+        -D CTEST_FILE=${suites_file} -D PROGRAM_DIR=${ZUB_PROGRAM_DIR} -D TEST_COST=${cost}
+        -P ${ZUB_CMAKE_DIR}/gtest_suites.cmake
+    BYPRODUCTS ${suites_file}
+    VERBATIM)
+  # A change of how suites are registered links the program again, which lists them anew.
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${ZUB_CMAKE_DIR}/gtest_suites.cmake)
+  # Until the program is built its suites are unknown: CTest then says so, once.
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS [==[${suites_file}]==])\n"
+    "  include([==[${suites_file}]==])\n"
+    "else()\n"
+    "  add_test([=[${name}_NOT_BUILT]=] [=[${name}_NOT_BUILT]=])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # zub_add_xvfb_test(name SOURCES ... LIBS ...)

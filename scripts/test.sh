@@ -34,8 +34,10 @@ if ! wait "$fuzzbuild"; then
   exit 1
 fi
 [ "$rc" -eq 0 ] || exit "$rc"
-# The readers of outside files fuzzed briefly, the same inputs every time.
-bash scripts/fuzz.sh --runs 3000
+# The readers of outside files fuzzed briefly, the same inputs every time, the targets
+# side by side (each run is a fixed number of inputs, so the machine's load changes
+# nothing of what is tried).
+ZUB_FUZZ_PARALLEL=1 bash scripts/fuzz.sh --runs 3000
 left=$(find "$TMPDIR" -mindepth 1 -maxdepth 1 | head -n 20)
 if [ -n "$left" ]; then
   echo "The tests left these in the temporary folder:"
