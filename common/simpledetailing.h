@@ -174,7 +174,7 @@ bool FileTurnsAcross(BoltPart part);
 int AcrossIndex(BoltPart part, ListedIn where, TEdgeFinding::Edge edge, int lines);
 
 /// The data file's symbol of the distance to an edge: e1 to the top, e1n to the bottom,
-/// e2 the first and e2n the last of the list across.
+/// e2 the first and e2n the last of the list across (a root finding's the heel's).
 std::string_view FileEdgeSymbol(BoltPart part, TEdgeFinding::Edge edge);
 
 /// A bolt group's two lists (edge distance, pitches, edge distance): `down` from the

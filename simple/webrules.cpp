@@ -63,7 +63,7 @@ std::string EdgeRefusal(const zub::simpledetailing::TBoltEdges& edges, int bolts
     const auto mm = [](double v) { return zub::formatFixed(v, 1); };
     for (const auto& f : sd::OwnEdgeFindings(edges)) {
         // Each distance named as the data file lists it.
-        const std::string symbol(sd::FileEdgeSymbol(edges.part, f.edge == Edge::Root ? Edge::Inner : f.edge));
+        const std::string symbol(sd::FileEdgeSymbol(edges.part, f.edge));
         if (f.edge == Edge::Root)
             return ScreenReason(reason::BoltsInCleatRoot,
                                 {ScreenReason(bolts, {}), symbol, mm(f.distance),

@@ -165,6 +165,7 @@ TEST(SimpleDetailing, TheGridAndTheDataFileGiveTheSameEdges)
     EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::FinPlate, Edge::Inner), "e2");
     EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::CleatLeg, Edge::Inner), "e2");
     EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::CleatLeg, Edge::Outer), "e2n");
+    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::CleatLeg, Edge::Root), "e2");
     EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::HeaderPlate, Edge::Outer), "e2");
     EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::HeaderPlate, Edge::Bottom), "e1n");
     EXPECT_EQ(sd::AcrossIndex(sd::BoltPart::FinPlate, sd::ListedIn::Grid, Edge::Inner, 2), 2);
