@@ -152,4 +152,62 @@ double LastDistance(double stored, double others, double extent)
     return !(stored > 0) && extent > 0 ? extent - others : stored;
 }
 
+bool AcrossFromOuter(BoltPart part, ListedIn where)
+{
+    switch (part) {
+    case BoltPart::HeaderPlate:
+        return true;
+    case BoltPart::FinPlate:
+        return where == ListedIn::Grid;
+    case BoltPart::CleatLeg:
+        return false;
+    }
+    return true;
+}
+
+bool FileTurnsAcross(BoltPart part)
+{
+    return AcrossFromOuter(part, ListedIn::DataFile) != AcrossFromOuter(part, ListedIn::Grid);
+}
+
+int AcrossIndex(BoltPart part, ListedIn where, TEdgeFinding::Edge edge, int lines)
+{
+    const bool outer = edge == TEdgeFinding::Edge::Outer;
+    return outer == AcrossFromOuter(part, where) ? 0 : std::max(lines, 0);
+}
+
+std::string_view FileEdgeSymbol(BoltPart part, TEdgeFinding::Edge edge)
+{
+    using Edge = TEdgeFinding::Edge;
+    if (edge == Edge::Top)
+        return "e1";
+    if (edge == Edge::Bottom)
+        return "e1n";
+    // Of a list of one line and more, 1 stands for its last entry.
+    return AcrossIndex(part, ListedIn::DataFile, edge, 1) == 0 ? "e2" : "e2n";
+}
+
+TBoltEdges BoltEdgesOf(TBoltEdges base, const TBoltLists& lists)
+{
+    const auto at = [](std::span<const double> list, int i) {
+        return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : 0.0;
+    };
+    const auto distance = [&](std::span<const double> list, int index, int n, double extent) {
+        if (index < n)
+            return at(list, index);
+        double others = 0.0;
+        for (int k = 0; k < n; ++k)
+            others += at(list, k);
+        return LastDistance(at(list, n), others, extent);
+    };
+    using Edge = TEdgeFinding::Edge;
+    const int rows = std::max(lists.rows, 0), lines = std::max(lists.lines, 0);
+    base.rows = lists.rows;
+    base.top = at(lists.down, 0);
+    base.bottom = distance(lists.down, rows, rows, lists.length);
+    base.outer = distance(lists.across, AcrossIndex(base.part, lists.where, Edge::Outer, lines), lines, lists.width);
+    base.inner = distance(lists.across, AcrossIndex(base.part, lists.where, Edge::Inner, lines), lines, lists.width);
+    return base;
+}
+
 }  // namespace zub::simpledetailing

@@ -154,5 +154,46 @@ std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& bolts);
 /// extent leaves after the others (their sum `others`), as the form's grid shows it.
 double LastDistance(double stored, double others, double extent);
 
+/// Where a list of a bolt group's distances is held: in the simple data file or in the
+/// form's grid (the lists the user types).
+enum class ListedIn { DataFile, Grid };
+
+/// True where the list across a part's bolt lines begins at its outer edge (a header
+/// plate's first side, a fin plate's free edge, a leg's toe), false where it begins at
+/// the inner one (a fin plate's welded edge, a leg's heel). The data file begins a fin
+/// plate's and either leg's list where the shear comes in, at the weld or the heel; the
+/// grid shows a fin plate's from its free edge. Down a part every list begins at the top.
+bool AcrossFromOuter(BoltPart part, ListedIn where);
+
+/// True where the data file holds a part's list across in the other order than the grid
+/// shows it, so that the writer turns the grid's list round (a fin plate's).
+bool FileTurnsAcross(BoltPart part);
+
+/// The position in a list across `lines` bolt lines (0 .. lines) of the distance to the
+/// outer or inner edge (a root finding's distance is the heel's, the inner one's).
+int AcrossIndex(BoltPart part, ListedIn where, TEdgeFinding::Edge edge, int lines);
+
+/// The data file's symbol of the distance to an edge: e1 to the top, e1n to the bottom,
+/// e2 the first and e2n the last of the list across (a root finding's the heel's).
+std::string_view FileEdgeSymbol(BoltPart part, TEdgeFinding::Edge edge);
+
+/// A bolt group's two lists (edge distance, pitches, edge distance): `down` from the
+/// part's top over its `length` with `rows` rows, `across` over its `width` with `lines`
+/// lines of bolts, in the order of `where`.
+struct TBoltLists {
+    ListedIn where = ListedIn::DataFile;
+    std::span<const double> down;
+    int rows = 0;
+    double length = 0.0;
+    std::span<const double> across;
+    int lines = 0;
+    double width = 0.0;
+};
+
+/// The distances from a group's outer bolts to its part's edges, read from its lists
+/// (each list's last distance by LastDistance); the code, part, bolt and leg fields of
+/// `base` are kept.
+TBoltEdges BoltEdgesOf(TBoltEdges base, const TBoltLists& lists);
+
 
 }  // namespace zub::simpledetailing

@@ -2,6 +2,7 @@
 
 #include "checkhelpers.h"
 #include "olftext.h"
+#include "readdat.h"
 #include "reasons.h"
 #include "variables.h"
 
@@ -57,23 +58,15 @@ std::string WebRefusal(const TJoint& Joint, const TConnection& c)
 
 std::string EdgeRefusal(const zub::simpledetailing::TBoltEdges& edges, int bolts)
 {
-    using Edge = zub::simpledetailing::TEdgeFinding::Edge;
+    namespace sd = zub::simpledetailing;
+    using Edge = sd::TEdgeFinding::Edge;
     const auto mm = [](double v) { return zub::formatFixed(v, 1); };
-    for (const auto& f : zub::simpledetailing::OwnEdgeFindings(edges)) {
-        // Named as the data file lists the distances: e1 to the top, e1n to the bottom;
-        // across, e2 the list's first (a header plate's first side, a leg's heel), e2n its
-        // last (a fin plate's free edge, a leg's toe).
-        const bool listStartsOuter = edges.part == zub::simpledetailing::BoltPart::HeaderPlate;
-        const bool outer = f.edge == Edge::Outer;
-        const char* symbol = f.edge == Edge::Top      ? "e1"
-                             : f.edge == Edge::Bottom ? "e1n"
-                             : outer == listStartsOuter ? "e2"
-                                                        : "e2n";
-        // Either leg's list across begins at the heel in the data file (the reader turns
-        // the supporting leg's round): its first distance, e2.
+    for (const auto& f : sd::OwnEdgeFindings(edges)) {
+        // Each distance named as the data file lists it.
+        const std::string symbol(sd::FileEdgeSymbol(edges.part, f.edge));
         if (f.edge == Edge::Root)
             return ScreenReason(reason::BoltsInCleatRoot,
-                                {ScreenReason(bolts, {}), "e2", mm(f.distance),
+                                {ScreenReason(bolts, {}), symbol, mm(f.distance),
                                  mm(edges.legThickness + edges.rootRadius), mm(f.least)});
         return ScreenReason(reason::RowNearOwnEdge,
                             {std::to_string(f.row), ScreenReason(bolts, {}), symbol, mm(f.distance), mm(f.least)});
@@ -92,46 +85,38 @@ std::string EdgeRefusal(const TJoint& Joint)
         return {};
     sd::TBoltEdges e;
     e.designCode = DesignCode;
-    // A last distance the data file leaves out is what the part leaves after the others.
-    const auto last = [](const std::vector<double>& list, int n, double extent) {
-        return sd::LastDistance(Entry(list, n), SumEntries(list, 0, n - 1), extent);
-    };
-    const auto along = [&](const std::vector<double>& list, int rows, double extent) {
-        e.rows = rows;
-        e.top = Entry(list, 0);
-        e.bottom = last(list, rows, extent);
-    };
     const auto bolts = [&](const TBolts& b) {
         e.d = b.d;
         e.d0 = DesignCode == CodeBS5950 ? sd::BSHoleDiameter(b.d) : b.d0;
+    };
+    // The lists in the data file's order; a last distance the file leaves out is what the
+    // part leaves after the others.
+    const auto lists = [](const std::vector<double>& down, int rows, double length, const std::vector<double>& across,
+                          int lines, double width) {
+        return sd::TBoltLists{sd::ListedIn::DataFile, down, rows, length, across, lines, width};
     };
     if (!cleats) {
         const TPlateRec& p = c.Plate;
         const bool fin = Joint.Kind == KindFinPlate;
         e.part = fin ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate;
-        along(p.p1, p.n1, p.h);
-        // A fin plate's list across runs from its welded edge to its free one.
-        e.outer = fin ? last(p.p2, p.n2, p.b) : Entry(p.p2, 0);
-        e.inner = fin ? Entry(p.p2, 0) : last(p.p2, p.n2, p.b);
         bolts(p.Bolts);
+        e = sd::BoltEdgesOf(e, lists(p.p1, p.n1, p.h, p.p2, p.n2, p.b));
         return EdgeRefusal(e, fin ? reason::FinPlateBolts : reason::EndPlateBolts);
     }
-    // The leg on the beam lists across from the heel, the leg on the supporting member
-    // (read turned round) from the toe.
     const TCleatRec& l = c.Cleat;
     e.part = sd::BoltPart::CleatLeg;
     e.legThickness = l.t;
     e.rootRadius = l.r;
-    along(l.pr1, l.nr1, l.l);
-    e.outer = last(l.pr2, l.nr2, l.br2);
-    e.inner = Entry(l.pr2, 0);
     bolts(l.Boltsr);
+    e = sd::BoltEdgesOf(e, lists(l.pr1, l.nr1, l.l, l.pr2, l.nr2, l.br2));
     if (std::string why = EdgeRefusal(e, reason::BoltsInBeamWeb); !why.empty())
         return why;
-    along(l.pl1, l.nl1, l.l);
-    e.outer = Entry(l.pl2, 0);
-    e.inner = last(l.pl2, l.nl2, l.bl2);
+    // The reader turned the supporting leg's list across round for the bolt-group
+    // geometry (its first entry the toe's): back in the file's order, from the heel.
+    std::vector<double> fromHeel = l.pl2;
+    ReverseList(fromHeel, l.nl2);
     bolts(l.Boltsl);
+    e = sd::BoltEdgesOf(e, lists(l.pl1, l.nl1, l.l, fromHeel, l.nl2, l.bl2));
     return EdgeRefusal(e, reason::BoltsInSupporting);
 }
 

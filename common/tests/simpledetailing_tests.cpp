@@ -117,3 +117,57 @@ TEST(SimpleDetailing, RowsDownFromThePartsTop)
     const std::vector<double> bs{0, 70, 70};          // the first pitch 0: row 1 at the top given
     EXPECT_EQ(sd::RowsDown(95, bs, 3), (std::vector<double>{95, 165, 235}));
 }
+
+// One bolt group seen in the grid's lists and in the data file's: a fin plate 230 deep and
+// 110 wide, rows at 30, 75, 75 from its top (the bottom 50 left), its line 35 from the free
+// edge and 75 from the weld. The grid lists across from the free edge, the data file from
+// the weld; both give top 30, bottom 230 - 180 = 50, outer 35, inner 75. A cleat leg 90
+// wide lists from the heel in both: heel 40, toe 50 (left out: 90 - 40).
+TEST(SimpleDetailing, TheGridAndTheDataFileGiveTheSameEdges)
+{
+    struct Case {
+        const char* name;
+        sd::BoltPart part;
+        sd::ListedIn where;
+        std::vector<double> down, across;
+        double width;
+        double outer, inner;  // by hand
+    } cases[] = {
+        {"fin plate in the grid", sd::BoltPart::FinPlate, sd::ListedIn::Grid, {30, 75, 75, 50}, {35, 75}, 110, 35, 75},
+        {"fin plate in the file", sd::BoltPart::FinPlate, sd::ListedIn::DataFile, {30, 75, 75, 50}, {75, 35}, 110, 35, 75},
+        {"fin plate, the file's free edge left out", sd::BoltPart::FinPlate, sd::ListedIn::DataFile, {30, 75, 75, 0},
+         {75, 0}, 110, 35, 75},
+        {"cleat leg in the grid", sd::BoltPart::CleatLeg, sd::ListedIn::Grid, {30, 75, 75, 50}, {40, 50}, 90, 50, 40},
+        {"cleat leg in the file, the toe left out", sd::BoltPart::CleatLeg, sd::ListedIn::DataFile, {30, 75, 75, 50},
+         {40, 0}, 90, 50, 40},
+        {"header plate", sd::BoltPart::HeaderPlate, sd::ListedIn::DataFile, {30, 75, 75, 50}, {35, 80, 45}, 160, 35, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sd::TBoltEdges base;
+        base.designCode = 1;
+        base.part = c.part;
+        const int lines = static_cast<int>(c.across.size()) - 1;
+        const sd::TBoltEdges e = sd::BoltEdgesOf(base, {c.where, c.down, 3, 230, c.across, lines, c.width});
+        EXPECT_EQ(e.part, c.part);
+        EXPECT_EQ(e.rows, 3);
+        EXPECT_DOUBLE_EQ(e.top, 30);
+        EXPECT_DOUBLE_EQ(e.bottom, 50);
+        EXPECT_DOUBLE_EQ(e.outer, c.outer);
+        EXPECT_DOUBLE_EQ(e.inner, c.inner);
+    }
+    // Only the fin plate's list is turned round by the writer; the names the data file
+    // gives: a fin plate's free edge is its list's last, a leg's heel its first.
+    EXPECT_TRUE(sd::FileTurnsAcross(sd::BoltPart::FinPlate));
+    EXPECT_FALSE(sd::FileTurnsAcross(sd::BoltPart::CleatLeg));
+    EXPECT_FALSE(sd::FileTurnsAcross(sd::BoltPart::HeaderPlate));
+    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::FinPlate, Edge::Outer), "e2n");
+    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::FinPlate, Edge::Inner), "e2");
+    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::CleatLeg, Edge::Inner), "e2");
+    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::CleatLeg, Edge::Outer), "e2n");
+    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::CleatLeg, Edge::Root), "e2");
+    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::HeaderPlate, Edge::Outer), "e2");
+    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::HeaderPlate, Edge::Bottom), "e1n");
+    EXPECT_EQ(sd::AcrossIndex(sd::BoltPart::FinPlate, sd::ListedIn::Grid, Edge::Inner, 2), 2);
+    EXPECT_EQ(sd::AcrossIndex(sd::BoltPart::CleatLeg, sd::ListedIn::Grid, Edge::Inner, 2), 0);
+}

@@ -24,6 +24,7 @@
 #include "common/ini.h"
 #include "common/jointbounds.h"
 #include "common/numtext.h"
+#include "common/simpledetailing.h"
 #include "common/simplefile.h"
 
 #include <optional>
@@ -234,6 +235,14 @@ void writeMemberSection(TInterfaceWriter& w, int n, const TMember& m, const std:
     }
 }
 
+/// A part's list across its bolt lines in the data file's order, from the grid's.
+std::string acrossList(zub::simpledetailing::BoltPart part, int n, const std::array<double, 12>& distances,
+                       double total)
+{
+    return zub::simpledetailing::FileTurnsAcross(part) ? PitchListReversed(n, distances, total)
+                                                       : PitchList(n, distances, total);
+}
+
 /// The header plate (`finPlate` false) or the fin plate, whose bolt directions are
 /// swapped: its rows run across the plate.
 void writePlateSection(TInterfaceWriter& w, const std::string& section, const TPlate& p,
@@ -251,12 +260,12 @@ void writePlateSection(TInterfaceWriter& w, const std::string& section, const TP
         w.WriteIniInteger("n1", g.n2, "number of bolt rows (direction 1)");
         w.WriteValue("p1", PitchList(g.n2, g.p2, p.h));
         w.WriteIniInteger("n2", g.n1, "number of bolt columns (direction 2)");
-        w.WriteValue("p2", PitchListReversed(g.n1, g.p1, p.b));
+        w.WriteValue("p2", acrossList(zub::simpledetailing::BoltPart::FinPlate, g.n1, g.p1, p.b));
     } else {
         w.WriteIniInteger("n1", g.n1, "number of bolt rows (direction 1)");
         w.WriteValue("p1", PitchList(g.n1, g.p1, p.h));
         w.WriteIniInteger("n2", g.n2, "number of bolt columns (direction 2)");
-        w.WriteValue("p2", PitchList(g.n2, g.p2, p.b));
+        w.WriteValue("p2", acrossList(zub::simpledetailing::BoltPart::HeaderPlate, g.n2, g.p2, p.b));
     }
     w.WriteValue("Mat", "Matpl");
     w.WriteValue("Bolts", "Bolt1");
@@ -279,7 +288,7 @@ void writeLeg(TInterfaceWriter& w, const std::string& prefix, const TBoltData& g
         w.WriteIniInteger("n" + prefix + "1", g.n2, rows);
         w.WriteValue("p" + prefix + "1", PitchList(g.n2, g.p2, l));
         w.WriteIniInteger("n" + prefix + "2", g.n1, cols);
-        w.WriteValue("p" + prefix + "2", PitchList(g.n1, g.p1, legWidth));
+        w.WriteValue("p" + prefix + "2", acrossList(zub::simpledetailing::BoltPart::CleatLeg, g.n1, g.p1, legWidth));
     } else {
         w.WriteIniInteger("n" + prefix + "1", g.n1, rows);
         w.WriteValue("p" + prefix + "1", PitchList(g.n1, g.p1, l));

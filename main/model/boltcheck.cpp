@@ -180,13 +180,28 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     const TJointData* joint = data.Joint;
     const bool simpleBS = joint && joint->Framing == 1 && data.DesignCode == 3;
 
+    // The distances to the group's own edges, from the lists as the grid shows them:
+    // down the part (direction A) from its top edge, across it from the edge where the
+    // grid begins it (the detailing rules the simple library shares say which); a last
+    // distance not stored (the data file has no record of it) is what the part leaves
+    // after the others, as the editor shows it.
+    namespace sd = zub::simpledetailing;
+    sd::TBoltEdges edges;
+    edges.designCode = data.DesignCode;
+    edges.part = Kind == 2 ? sd::BoltPart::FinPlate : Kind == 1 ? sd::BoltPart::CleatLeg : sd::BoltPart::HeaderPlate;
+    edges.d = Bolt.d;
+    edges.d0 = Bolt.d0;
+    edges = sd::BoltEdgesOf(edges, {sd::ListedIn::Grid, pA, nA, AxesSwapped ? Extent1 : Extent2, pB, nB,
+                                    AxesSwapped ? Extent2 : Extent1});
     // A fin plate's bolts and those of the web cleats' leg on the beam pass through the
     // beam's web, their line nearest the supporting member the gap from the beam's end:
-    // a fin plate's spacing list 1 runs from its free edge to the weld (its last
-    // distance), a leg's from the heel (its first). The least distance to that end is the
-    // rule the simple library keeps too; the finding names the distance it checks and the
-    // entry that sets it as the grid does.
+    // the distance of spacing list 1 to the inner edge (a fin plate's weld, a leg's heel)
+    // less the gap. The least distance to that end is the rule the simple library keeps
+    // too; the finding names the distance it checks and the entry that sets it as the grid
+    // does.
     const bool beamEndGroup = Kind == 2 || (Kind == 1 && Side);
+    const int innerAt = sd::AcrossIndex(edges.part, sd::ListedIn::Grid, sd::TEdgeFinding::Edge::Inner, c1);
+    const int outerAt = sd::AcrossIndex(edges.part, sd::ListedIn::Grid, sd::TEdgeFinding::Edge::Outer, c1);
     const auto name1 = [&](int k) { return GridEntryName(AxesSwapped ? gridVertical : gridHorizontal, k, c1); };
     const auto name2 = [&](int k) { return GridEntryName(AxesSwapped ? gridHorizontal : gridVertical, k, c2); };
     const std::string atLeast = " " + Symbol(GreaterEqual) + " ", atMost = " " + Symbol(LessEqual) + " ";
@@ -194,7 +209,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const double gapOfBeam = joint && joint->b ? joint->b->gap : 0.0;
         const double least =
             zub::simpledetailing::LeastEndDistance(data.DesignCode, Kind == 2, Bolt.d, Bolt.d0);
-        const int k = Kind == 2 ? c1 : 0;
+        const int k = innerAt;
         const double distance = at(p1, k) - gapOfBeam;
         if (zub::simpledetailing::TooNear(distance, least)) {
             data.AddError(finding + " (" + Dec1(distance) + " mm < " + Dec1(least) + " mm)");
@@ -202,28 +217,6 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     };
 
-    // The distances to the group's own edges. Down the part (direction A) they run from
-    // its top edge to the bottom one; a last distance not stored (the data file has no
-    // record of it) is what the part leaves after the others, as the editor shows it.
-    // Across, a fin plate's list begins at its free edge, a leg's at its heel.
-    namespace sd = zub::simpledetailing;
-    const auto lastOf = [&](const std::array<double, 12>& p, int n, double extent) {
-        double others = 0.0;
-        for (int k = 0; k < n; ++k)
-            others += at(p, k);
-        return sd::LastDistance(at(p, n), others, extent);
-    };
-    sd::TBoltEdges edges;
-    edges.designCode = data.DesignCode;
-    edges.part = Kind == 2 ? sd::BoltPart::FinPlate : Kind == 1 ? sd::BoltPart::CleatLeg : sd::BoltPart::HeaderPlate;
-    edges.rows = nA;
-    edges.top = pA[0];
-    edges.bottom = lastOf(pA, nA, AxesSwapped ? Extent1 : Extent2);
-    const double lastB = lastOf(pB, nB, AxesSwapped ? Extent2 : Extent1);
-    edges.outer = Kind == 1 ? lastB : pB[0];
-    edges.inner = Kind == 1 ? pB[0] : lastB;
-    edges.d = Bolt.d;
-    edges.d0 = Bolt.d0;
     // A web cleat's holes stay clear of the other leg and its root, as the simple library
     // asks of every code: on either leg the list across begins at the heel.
     const TCleat* webCleats = joint && joint->Framing == 1 && joint->cl2 && joint->cl2->Present ? joint->cl2.get() : nullptr;
@@ -233,7 +226,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         edges.rootRadius = webCleats->Angle->r1;
     }
     using Edge = sd::TEdgeFinding::Edge;
-    const auto acrossAt = [&](Edge edge) { return (edge == Edge::Outer) == (Kind == 1) ? nB : 0; };
+    const auto acrossAt = [&](Edge edge) { return sd::AcrossIndex(edges.part, sd::ListedIn::Grid, edge, nB); };
     // The holes in the root: the distance from the heel and the least, the entry that sets
     // it as the grid names it and the value that clears it, whole millimetres up.
     const auto inRoot = [&](const sd::TEdgeFinding& f) {
@@ -413,9 +406,9 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     // 4. The beam web's end distance.
     if (beamSide && fyb > 0) {
         const double Gb = largestEdge(tb, fyb);
-        if (at(p1, c1) - gap > Gb) {
+        if (at(p1, innerAt) - gap > Gb) {
             data.AddWarning(BoltText("Chk_BS_Simple13"));
-            data.AddRequired(name1(c1) + atMost + AtMostTenth(Gb + gap) + " mm");
+            data.AddRequired(name1(innerAt) + atMost + AtMostTenth(Gb + gap) + " mm");
         }
     }
 
@@ -427,9 +420,9 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     };
     if (Kind == 1)
-        tooLarge(at(p1, c1), Side ? "Chk_BS_Simple17" : "Chk_BS_Simple14", name1(c1));
+        tooLarge(at(p1, outerAt), Side ? "Chk_BS_Simple17" : "Chk_BS_Simple14", name1(outerAt));
     if (Kind == 2)
-        tooLarge(p1[0], Side ? "Chk_BS_Simple18" : "Chk_BS_Simple15", name1(0));
+        tooLarge(at(p1, outerAt), Side ? "Chk_BS_Simple18" : "Chk_BS_Simple15", name1(outerAt));
     if (Kind == 1 || Kind == 2) {
         tooLarge(p2[0], Side ? "Chk_BS_Simple19" : "Chk_BS_Simple16", name2(0));
         tooLarge(at(p2, c2), Side ? "Chk_BS_Simple38" : "Chk_BS_Simple39", name2(c2));

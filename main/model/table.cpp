@@ -1,5 +1,7 @@
 #include "table.h"
 
+#include "ownfiles.h"
+
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/numtext.h"
@@ -172,9 +174,11 @@ std::optional<bool> parseBoolean(std::string_view text)
 // full disk is told as such to those who say it in their own words.
 [[noreturn]] void writeFailed(const std::string& path, int error)
 {
-    throw EDatabaseError(zub::writeFailureMessage(path, error), zub::diskFullError(error)
-                                                                    ? EDatabaseError::TCause::DiskFull
-                                                                    : EDatabaseError::TCause::Other);
+    // What stands at a joint table's name and is none of the program's own files is said
+    // in the one wording of a project's files.
+    throw EDatabaseError(NotOwnFileError(error) ? FileNotWrittenMessage(path, error)
+                                                : zub::writeFailureMessage(path, error),
+                         zub::diskFullError(error) ? EDatabaseError::TCause::DiskFull : EDatabaseError::TCause::Other);
 }
 
 void removeSidecars(const std::string& path)

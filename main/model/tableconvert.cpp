@@ -4,6 +4,7 @@
 #include "jointtable.h"
 #include "mylib.h"
 #include "oldtable.h"
+#include "ownfiles.h"
 
 #include "common/files.h"
 #include "common/numtext.h"
@@ -110,11 +111,12 @@ void removeTableFile(const std::string& path)
 
 // A name the conversion writes: something there that is no regular file of one name (a
 // link, a FIFO, a device, a folder, a second name of a file elsewhere) is never opened,
-// written, removed or replaced; the conversion is refused, naming it.
+// written, removed or replaced; the conversion is refused, naming it in the words the
+// project manager says it in.
 void refuseWhatIsNoFile(const std::string& path)
 {
     if (const int refusal = zub::ownFileRefusal(path); refusal != 0 && refusal != ENOENT)
-        throw EDatabaseError(zub::writeFailureMessage(path, refusal));
+        throw EDatabaseError(FileNotWrittenMessage(path, refusal));
 }
 
 // What a conversion that died (the program ended, the machine turned off) left of its
@@ -445,8 +447,9 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
             const int error = errno;
             if (!keptOld.empty())
                 zub::removeOwnFile(keptOld, keptOldMade);
-            throw EDatabaseError("Cannot move the converted table to " + target + ": " +
-                                 zub::writeFailureMessage(target, error));
+            throw EDatabaseError(NotOwnFileError(error) ? FileNotWrittenMessage(target, error)
+                                                        : "Cannot move the converted table to " + target + ": " +
+                                                              zub::writeFailureMessage(target, error));
         }
     } catch (const Cancelled&) {
         JointTableHold::releaseWorkTables();

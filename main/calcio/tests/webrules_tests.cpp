@@ -8,6 +8,7 @@
 #include "model/member.h"
 #include "model/mylib.h"
 #include "model/notch.h"
+#include "model/pitchlabels.h"
 
 #include <gmock/gmock.h>
 
@@ -296,5 +297,119 @@ TEST(WebRules, CleatHolesInTheRootAreRefusedAlike)
                                                   "its root (t + r = 21.0 mm); at least 32.0 mm"))
                     << ::testing::PrintToString(protocol);
         }
+    }
+}
+
+// A bolt group whose end distances differ, top from bottom, one of its distances 0.1 mm
+// short of 1.2 d0 = 26.4 mm (M20, d0 22), the others ample: the check names that one entry
+// of the grid, the library the same distance as the data file lists it, with the
+// distance worked out by hand; at 26.4 mm both calculate. The data file lists a fin
+// plate's line from the weld (the grid from its free edge), a leg's from the heel, and
+// the reader turns the supporting leg's round: each road must still find the same edge.
+// - Eurocode 3 fin plate 230 deep, 110 wide: rows 75 apart, the top 230 - 150 - e; the
+//   free edge e, the weld 110 - e (the beam's end 95.7 - 15 = 80.7 from the line).
+// - DIN 18800 double web cleats 210 long, legs 90 wide: the beam's leg two rows 120
+//   apart, the top 90 - e; the supporting leg three rows 60 apart, the top 90 - e, and
+//   its toe e with the heel 90 - e.
+TEST(WebRules, UnequalEndDistancesNameTheSameEdgeOnBothRoads)
+{
+    CalcEnv env;
+    struct Case {
+        const char* name;
+        int code;
+        std::function<void(TJointData&, double)> make;
+        int grid, entry, count;  // the grid entry the check names
+        std::string refusal;     // the library's, up to the distance
+    };
+    const Case cases[] = {
+        {"fin plate, bottom", 1,
+         [](TJointData& j, double e) {
+             jointsamples::fill(j, jointsamples::Kind::FinPlate);
+             jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {50, 60}, 3, {80 - e, 75, 75, e});
+         },
+         gridVertical, 3, 3, "bolt row 3 of the fin plate's bolts: e1n = "},
+        {"fin plate, free edge", 1,
+         [](TJointData& j, double e) {
+             jointsamples::fill(j, jointsamples::Kind::FinPlate);
+             jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {e, 110 - e}, 3, {40, 75, 75, 40});
+         },
+         gridHorizontal, 0, 1, "bolt row 1 of the fin plate's bolts: e2n = "},
+        {"leg on the beam, bottom", 2,
+         [](TJointData& j, double e) {
+             dinCleats(j);
+             jointsamples::boltLayout(*j.cl2->BeamBolts, "M20", "8.8", 1, {40, 50}, 2, {90 - e, 120, e});
+         },
+         gridVertical, 2, 2, "bolt row 2 of the bolts in the supported beam's web: e1n = "},
+        {"leg on the supporting member, bottom", 2,
+         [](TJointData& j, double e) {
+             dinCleats(j);
+             jointsamples::boltLayout(*j.cl2->ColumnBolts, "M20", "8.8", 1, {40, 50}, 3, {90 - e, 60, 60, e});
+         },
+         gridVertical, 3, 3, "bolt row 3 of the bolts in the supporting member: e1n = "},
+        {"leg on the supporting member, toe", 2,
+         [](TJointData& j, double e) {
+             dinCleats(j);
+             jointsamples::boltLayout(*j.cl2->ColumnBolts, "M20", "8.8", 1, {90 - e, e}, 3, {45, 60, 60, 45});
+         },
+         gridHorizontal, 1, 1, "bolt row 1 of the bolts in the supporting member: e2n = "},
+    };
+    for (const Case& c : cases) {
+        ProjectOfCode project(c.code);
+        for (const double e : {26.3, 26.4}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + zub::formatFixed(e, 1) + " mm");
+            const bool refused = e < 26.4;
+            TJointData j;
+            c.make(j, e);
+            const auto lines = checkLines(j, c.code);
+            EXPECT_EQ(hasLine(lines, GridEntryName(c.grid, c.entry, c.count) + " < 1"), refused)
+                << ::testing::PrintToString(lines);
+            std::vector<std::string> protocol;
+            EXPECT_EQ(calculated(env, j, protocol), !refused) << ::testing::PrintToString(protocol);
+            if (refused) {
+                EXPECT_TRUE(hasLine(protocol, c.refusal + "26.3 mm to the edge of its plate or cleat, less than 26.4 mm"))
+                    << ::testing::PrintToString(protocol);
+            }
+        }
+    }
+}
+
+// BS 5950-1: the largest end distance of the bolts in the beam's web, 11 t_w sqrt(275 /
+// p_y) = 11 x 5.7 x 1 = 62.7, rounded 63 mm for UB 203x133x25 (S 275), is taken from the
+// beam's end, which stands at the heel of the leg on the beam (the gap 0): the grid's
+// first distance across. A leg 100 wide with the line 35 from the heel (65 from the toe)
+// keeps it; 70 from the heel (30 from the toe) does not, and the finding asks the heel
+// distance down to 63 mm. Before, the toe's distance was taken for the end's.
+TEST(WebRules, TheLargestBeamEndDistanceIsTakenFromTheHeel)
+{
+    CalcEnv env;
+    ProjectOfCode bs(3);
+    for (const double heel : {35.0, 70.0}) {
+        SCOPED_TRACE(heel);
+        const bool tooLarge = heel > 63.0;
+        TJointData j;
+        j.Joint_ID = "T2";
+        j.SetFraming(1);
+        j.SetCodCfg(3);
+        j.SetCodConn(12);
+        j.VB1 = 50.0;
+        j.Alpha_BS = j.Beta_BS = 1.0;
+        jointsamples::catalogueMember(*j.b, "UB", "203x133x25", "S 275");
+        j.b->IsBeam = true;
+        j.b->L = 5000.0;
+        j.b->gap = 0.0;
+        jointsamples::catalogueMember(*j.c, "UC", "254x254x73", "S 275");
+        j.c->strong = true;
+        TCleat& cl = *j.cl2;
+        cl.SetPresent(true);
+        cl.Angle->SetSize("100x100x10");
+        cl.Angle->SetL(120.0);
+        cl.SetE(40.0);
+        jointsamples::material(*cl.Angle->Material, 2, "S 275");
+        jointsamples::boltLayout(*cl.ColumnBolts, "M20", "8.8", 1, {45, 55}, 2, {30, 60, 30});
+        jointsamples::boltLayout(*cl.BeamBolts, "M20", "8.8", 1, {heel, 100 - heel}, 2, {30, 60, 30});
+        const auto lines = checkLines(j, 3);
+        EXPECT_EQ(hasLine(lines, LangText("BoltGroup", "Chk_BS_Simple13")), tooLarge) << ::testing::PrintToString(lines);
+        EXPECT_EQ(hasLine(lines, GridEntryName(gridHorizontal, 0, 1) + " \\f3 \xA3\\f0  63"), tooLarge)
+            << ::testing::PrintToString(lines);
     }
 }

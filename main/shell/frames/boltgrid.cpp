@@ -263,6 +263,18 @@ void TBoltGrid::Complete()
         deriveExtent(grid, done[grid - 1]);
 }
 
+void TBoltGrid::finishEntry(int grid, int row, const TCompletion& c)
+{
+    editedRow_ = row;
+    editedGrid_ = grid;
+    const int other = grid == gridHorizontal ? gridVertical : gridHorizontal;
+    const TCompletion o = completeDirection(other, -1, false);
+    noteGaveWay(grid, c);
+    noteGaveWay(other, o);
+    deriveExtent(grid, c);
+    deriveExtent(other, o);
+}
+
 bool TBoltGrid::TypeEntry(int grid, int row, double value)
 {
     refusal_.reset();
@@ -293,14 +305,7 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
             s[mirror] = before[mirror];
             c = {};
         }
-        editedRow_ = row;
-        editedGrid_ = grid;
-        const int other = grid == gridHorizontal ? gridVertical : gridHorizontal;
-        const TCompletion o = completeDirection(other, -1, false);
-        noteGaveWay(grid, c);
-        noteGaveWay(other, o);
-        deriveExtent(grid, c);
-        deriveExtent(other, o);
+        finishEntry(grid, row, c);
         return true;
     }
     s[k] = value;
@@ -316,14 +321,7 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
         group_->ListAsRead[d] = asRead;
         return false;
     }
-    editedRow_ = row;
-    editedGrid_ = grid;
-    const int other = grid == gridHorizontal ? gridVertical : gridHorizontal;
-    const TCompletion o = completeDirection(other, -1, false);
-    noteGaveWay(grid, c);
-    noteGaveWay(other, o);
-    deriveExtent(grid, c);
-    deriveExtent(other, o);
+    finishEntry(grid, row, c);
     return true;
 }
 

@@ -119,6 +119,10 @@ private:
     void deriveExtent(int grid, const TCompletion& c);
     /// Keeps the status text naming a typed entry that gave way.
     void noteGaveWay(int grid, const TCompletion& c);
+    /// After an entry of the grid's row `row` was typed (or given back) and its direction
+    /// completed as `c`: marks the entry edited, completes the other direction, and notes
+    /// what gave way and the extents derived, the typed direction first.
+    void finishEntry(int grid, int row, const TCompletion& c);
 
     TBoltData* group_ = nullptr;
     int editedRow_ = 0;

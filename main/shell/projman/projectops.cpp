@@ -106,19 +106,6 @@ bool publishCopy(const std::string& work, const zub::FileIdentity& made, const s
     return false;
 }
 
-// The message of an entry at `path` that is none of the project's own files (`refusal`
-// as `zub::ownFileRefusal` tells it): it is left as it is, and nothing is done.
-std::string notOwnFile(const std::string& path, int refusal)
-{
-    if (refusal == zub::kLinkNotFollowed)
-        return LangFormat("Project", "EntryIsLink", {zub::PathAsText(path)});
-    if (refusal == zub::kOtherName)
-        return LangFormat("Project", "EntryHasOtherNames", {zub::PathAsText(path)});
-    if (refusal == zub::kNotARegularFile)
-        return LangFormat("Project", "EntryNotAFile", {zub::PathAsText(path)});
-    return fileFailed(path, refusal == 0 ? "changed meanwhile" : std::strerror(refusal));
-}
-
 /// Moves `from` to `to`, where nothing may stand (nothing there is ever replaced, a
 /// dangling link neither): renamed in place, or, to another file system, copied whole
 /// and published under its name before the original, found as a file of one name, is
@@ -141,7 +128,7 @@ bool moveFile(const std::string& from, const std::string& to, std::string& error
     }
     const zub::FileIdentity original = zub::soleFileAt(from);
     if (!original.known()) {
-        error = notOwnFile(from, zub::ownFileRefusal(from));
+        error = FileNotWrittenMessage(from, zub::ownFileRefusal(from));
         return false;
     }
     zub::FileIdentity copied;
@@ -183,18 +170,6 @@ std::string unreadableTable(const std::string& dir, const std::string& name)
 }
 
 }  // namespace
-
-bool NotOwnFileError(int error)
-{
-    return error == zub::kLinkNotFollowed || error == zub::kOtherName || error == zub::kNotARegularFile;
-}
-
-std::string FileNotWrittenMessage(const std::string& path, int error)
-{
-    if (NotOwnFileError(error))
-        return notOwnFile(path, error);
-    return fileFailed(path, std::strerror(error));
-}
 
 std::string ProjectFilePath(const std::string& dir, const std::string& name)
 {
@@ -366,7 +341,7 @@ std::string DeleteProjectFiles(const std::string& dir, const std::string& name)
         if (refusal == ENOENT)
             continue;
         if (refusal != 0)
-            return notOwnFile(paths[i], refusal);
+            return FileNotWrittenMessage(paths[i], refusal);
         found[i] = zub::soleFileAt(paths[i]);
     }
     for (int i = 0; i < 2; ++i) {
@@ -374,7 +349,7 @@ std::string DeleteProjectFiles(const std::string& dir, const std::string& name)
             continue;
         errno = 0;
         if (!zub::removeOwnFile(paths[i], found[i]))
-            return notOwnFile(paths[i], zub::ownFileRefusal(paths[i]));
+            return FileNotWrittenMessage(paths[i], zub::ownFileRefusal(paths[i]));
         const zub::FileIdentity after = zub::FileIdentity::at(paths[i]);
         if (after.known() && after.device == found[i].device && after.inode == found[i].inode)
             return fileFailed(paths[i], std::strerror(errno != 0 ? errno : EACCES));
@@ -462,7 +437,7 @@ std::string JointTableProblem(const std::string& path)
     // file of other names, would have the joints written into a file elsewhere.
     if (const int refusal = zub::ownFileRefusal(path);
         refusal == zub::kLinkNotFollowed || refusal == zub::kOtherName)
-        return notOwnFile(path, refusal);
+        return FileNotWrittenMessage(path, refusal);
     const fs::file_status status = fs::status(path, ec);
     if (!fs::exists(status) || TTable::IsTableFile(path))
         return {};

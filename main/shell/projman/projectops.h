@@ -12,6 +12,8 @@
 // Operations report a failure as the text to show (empty on success).
 #pragma once
 
+#include "model/ownfiles.h"
+
 #include <string>
 #include <vector>
 
@@ -22,15 +24,6 @@ class TTable;
 std::string ProjectFilePath(const std::string& dir, const std::string& name);
 std::string JointTablePath(const std::string& dir, const std::string& name);
 
-/// The message of a file of a project at `path` that was not written, `error` as the
-/// write gave it: what stands at the name and is none of the project's own files (a link,
-/// a file of other names as well, a folder, a device) is named in the one wording the
-/// project manager says it in wherever it meets one; any other failure names the file and
-/// the system's reason.
-std::string FileNotWrittenMessage(const std::string& path, int error);
-/// True when `error` of a write says that what stands at the name is none of the
-/// program's own files: no later write gets through while it stands.
-bool NotOwnFileError(int error);
 
 /// The projects of `dir`: every "*.zpf" file's name less its last four characters, in
 /// the order of their names (without regard to case, so the tree is the same on every

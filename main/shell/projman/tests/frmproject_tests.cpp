@@ -827,17 +827,26 @@ TEST(FrmProject, FullDiskIsSaidOnce)
 // many links", "Too many levels of symbolic links"). A subtitle typed into the project's
 // data goes back to the stored one, the project is not left marked as changed (before,
 // it showed the new subtitle as stored and closing dropped it unasked), and the file
-// elsewhere keeps its content.
+// elsewhere keeps its content. A joint table of an earlier version is refused where the
+// project opens and its conversion would replace it (before, in the common words of the
+// file layer). The settings file, which also keeps the windows' placements, is the
+// user's and is written through whatever name it has: closing the window stores its
+// placement there, every name showing it, the other settings kept, and nothing is said.
 TEST(FrmProject, AProjectFileOfOtherNamesOrALinkIsRefusedInOneWording)
 {
+    enum class Own { ProjectFile, JointTable, Settings };
     const struct {
         const char* name;
-        const char* file;  // of the project A
+        Own own;
         bool hardLink;
-        const char* said;
+        const char* said;  // after the path; none for the settings
     } cases[] = {
-        {"project file, hard link", "A.zpf", true, " is a file of other names as well (a hard link)"},
-        {"project file, symbolic link", "A.zpf", false, " is a link, which the project manager neither removes"},
+        {"project file, hard link", Own::ProjectFile, true, " is a file of other names as well (a hard link)"},
+        {"project file, symbolic link", Own::ProjectFile, false, " is a link, which the project manager neither removes"},
+        {"joint table, hard link", Own::JointTable, true, " is a file of other names as well (a hard link)"},
+        {"joint table, symbolic link", Own::JointTable, false, " is a link, which the project manager neither removes"},
+        {"settings and placements, hard link", Own::Settings, true, nullptr},
+        {"settings and placements, symbolic link", Own::Settings, false, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -850,28 +859,42 @@ TEST(FrmProject, AProjectFileOfOtherNamesOrALinkIsRefusedInOneWording)
             ini.setInteger("Project", "DesignCode", 1);
             ASSERT_TRUE(ini.save(desk.work.file("A.zpf")));
         }
-        // The file is moved elsewhere, and the project's name made a second name of it,
-        // or a link to it.
+        if (c.own == Own::JointTable) {
+            // The table of an earlier version of the program: converted where it opens.
+            TTable t;
+            t.SetFileName(JointTablePath(desk.dir(), "A"));
+            t.Open();
+            t.First();
+            t.Edit();
+            t.FieldByName("version").SetAsString("1.0.0");
+            t.Post();
+            t.Close();
+        }
+        if (c.own == Own::Settings)
+            desk.user.writeSettings("[Settings]\nKept=yes\n");
+        const std::string path = c.own == Own::ProjectFile  ? desk.work.file("A.zpf")
+                                 : c.own == Own::JointTable ? desk.work.file("A.zdf")
+                                                            : desk.user.settingsFile();
+        // The file is moved elsewhere, and its name made a second name of it, or a link
+        // to it.
         const shelltest::TempFolder elsewhere;
-        const std::string outside = elsewhere.file(c.file);
-        fs::rename(desk.work.file(c.file), outside);
+        const std::string outside = elsewhere.file(fs::path(path).filename().string());
+        fs::rename(path, outside);
         if (c.hardLink)
-            fs::create_hard_link(outside, desk.work.file(c.file));
+            fs::create_hard_link(outside, path);
         else
-            fs::create_symlink(outside, desk.work.file(c.file));
+            fs::create_symlink(outside, path);
         std::string before;
         ASSERT_TRUE(zub::readFileBytes(outside, before));
 
         TFrmProject w;
         desk.messages.shown.clear();
         w.show();
-        const bool table = std::string_view(c.file) == "A.zdf";
-        const std::string path = desk.work.file(c.file);
-        if (table) {
+        if (c.own == Own::JointTable) {
             // The table is refused where the project opens.
             openBranch(w, w.ProjectItem("A"));
             ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("A")->child(0)));
-        } else {
+        } else if (c.own == Own::ProjectFile) {
             openBranch(w, w.ProjectItem("A"));
             QTreeWidgetItem* data = w.ProjectItem("A")->child(0);
             ASSERT_TRUE(userinput::ClickItem(w.TreeView, data));
@@ -886,16 +909,19 @@ TEST(FrmProject, AProjectFileOfOtherNamesOrALinkIsRefusedInOneWording)
             EXPECT_FALSE(Project().Modified());
             EXPECT_EQ(Project().Title2(), "Stored subtitle");
         }
-        ASSERT_FALSE(desk.messages.shown.empty());
-        std::string said;
-        for (const TMessageDialog& d : desk.messages.shown) {
-            EXPECT_EQ(d.message.find("Too many"), std::string::npos) << d.message;
-            if (said.empty() && d.message.find(path + c.said) != std::string::npos)
-                said = d.message;
+        if (c.said) {
+            ASSERT_FALSE(desk.messages.shown.empty());
+            std::string said;
+            for (const TMessageDialog& d : desk.messages.shown) {
+                EXPECT_EQ(d.message.find("Too many"), std::string::npos) << d.message;
+                EXPECT_EQ(d.message.find("another name as well"), std::string::npos) << d.message;
+                if (said.empty() && d.message.find(path + c.said) != std::string::npos)
+                    said = d.message;
+            }
+            EXPECT_FALSE(said.empty()) << desk.messages.last();
+            if (c.own == Own::ProjectFile)
+                EXPECT_NE(said.find("shown again as its file holds them"), std::string::npos) << said;
         }
-        EXPECT_FALSE(said.empty()) << desk.messages.last();
-        if (!table)
-            EXPECT_NE(said.find("shown again as its file holds them"), std::string::npos) << said;
         // Closing asks nothing more and drops nothing: nothing was left unstored.
         desk.messages.shown.clear();
         w.reject();
@@ -903,7 +929,15 @@ TEST(FrmProject, AProjectFileOfOtherNamesOrALinkIsRefusedInOneWording)
             EXPECT_EQ(d.message.find("has been changed"), std::string::npos) << d.message;
         std::string after;
         ASSERT_TRUE(zub::readFileBytes(outside, after));
-        EXPECT_EQ(after, before);
+        if (c.own == Own::Settings) {
+            EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+            zub::IniFile ini;
+            ASSERT_TRUE(ini.load(outside));
+            EXPECT_FALSE(ini.readString("FrmProject", "FrmProject").empty()) << after;
+            EXPECT_EQ(ini.readString("Settings", "Kept"), "yes") << after;
+        } else {
+            EXPECT_EQ(after, before);
+        }
         if (c.hardLink)
             EXPECT_EQ(fs::hard_link_count(path), 2u);
         EXPECT_EQ(fs::is_symlink(path), !c.hardLink);
