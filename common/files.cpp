@@ -844,6 +844,39 @@ int openToWrite(const std::string& path, int access, bool mayCreate, bool create
 
 }  // namespace
 
+namespace {
+
+// The length each descriptor `openForRewrite` opened on this thread had when opened, so
+// that `finishRewrite` knows whether anything is left to cut without asking the file
+// again. A few at a time: a call writes its files one after another.
+struct OpenedLength {
+    int fd;
+    off_t length;
+};
+thread_local std::vector<OpenedLength> openedLengths;
+
+void rememberLength(int fd, off_t length)
+{
+    std::erase_if(openedLengths, [fd](const OpenedLength& o) { return o.fd == fd; });
+    if (openedLengths.size() >= 16)
+        openedLengths.erase(openedLengths.begin());
+    openedLengths.push_back({fd, length});
+}
+
+// The length fd had when opened, forgotten with the answer; -1 when not known.
+off_t takeLength(int fd)
+{
+    for (auto o = openedLengths.begin(); o != openedLengths.end(); ++o)
+        if (o->fd == fd) {
+            const off_t length = o->length;
+            openedLengths.erase(o);
+            return length;
+        }
+    return -1;
+}
+
+}  // namespace
+
 int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
 {
     const std::string_view name = baseName(path);
@@ -861,9 +894,12 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
     // What the live listing knows is no regular file of one name is asked for what it is,
     // never opened: a device may do what it does on opening, and a FIFO's reader would
     // see its input end.
-    // A listing tells a regular file but not how many names it has: an entry found there
-    // is asked too, so that a second name is never opened for writing.
-    if (listing && e != listing->end() && e->kind != Entry::Prepared) {
+    // A regular file the listing holds is looked at once, on the opened file: the open
+    // follows no link, neither truncates nor waits, and a file found there to have a
+    // second name is closed again with nothing written, its bytes and times as they
+    // were. A look before the open as well would ask the disk twice for every file
+    // of every call.
+    if (listing && e != listing->end() && e->kind != Entry::Prepared && e->kind != Entry::File) {
         struct stat st{};
         const int refusal = lstatInFolder(path, st) == 0 ? ownRefusalOf(st) : errno;
         if (refusal != 0 && refusal != ENOENT) {
@@ -887,6 +923,10 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
     }
     if (opened)
         *opened = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    // A file made here is empty; one opened was asked for its length above. One opened to
+    // be read back may be at any place when written: its end is asked at the finish.
+    if (!readBack)
+        rememberLength(fd, made ? 0 : st.st_size);
     if (listing) {
         e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });
         if (e != listing->end())
@@ -901,12 +941,15 @@ bool finishRewrite(int fd, std::string_view bytes)
 {
     if (fd < 0)
         return false;
+    const off_t before = takeLength(fd);
     bool ok = writeWhole(fd, bytes);
-    // What is left of a longer earlier version goes. Whether there is any is asked first
-    // (the file's end): most files are written again at their length or longer, and
-    // cutting a file to the length it has costs the file system more than the question.
+    // What is left of a longer earlier version goes. Whether there is any is known from
+    // the length the file had when opened (asked of the file where that is not known):
+    // most files are written again at their length or longer, and cutting a file to the
+    // length it has costs the file system more than the question.
     const auto length = static_cast<off_t>(bytes.size());
-    if (ok && ::lseek(fd, 0, SEEK_END) != length && ::ftruncate(fd, length) != 0)
+    const off_t end = before >= 0 ? std::max(before, length) : (ok ? ::lseek(fd, 0, SEEK_END) : length);
+    if (ok && end != length && ::ftruncate(fd, length) != 0)
         ok = false;
     // The first failure is the one to report; closing must not hide it.
     const int failure = errno;
