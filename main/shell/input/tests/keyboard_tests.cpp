@@ -13,6 +13,7 @@
 #include "shell/frames/frameedit.h"
 #include "shell/frames/memberframe.h"
 #include "shell/frames/plateframe.h"
+#include "shell/input/input_forces.h"
 #include "userinput.h"
 
 #include <QAbstractItemView>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -664,6 +666,50 @@ TEST_F(KeyboardWalk, GermanScreenShowsNoEnglish)
     table.Open();
     OpenSample();
     EXPECT_GT(germantexts::EnglishShown(form.get(), english).size(), 10u);
+}
+
+}  // namespace
+
+namespace {
+
+// "150x" typed into Mb1 lost its "x" without a word. Typed through the form's Loading
+// page, the key the field does not take is said in the form's status line, naming the
+// field as its label does; what was typed before and after stays, and is stored.
+TEST_F(KeyboardWalk, ALetterTypedIntoAForceIsSaidNamingTheField)
+{
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetForces));
+    TForcesMomentPage* page = form->PageForcesMoment;
+    TRealEditQon* mb1 = page->Pos.Mb1;
+    if (!mb1->isEnabled())
+        ASSERT_TRUE(userinput::Click(page->ChkBoxForces));
+    ASSERT_TRUE(userinput::Reachable(mb1));
+    QString name;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->buddy() == mb1)
+            name = screenwalk::Plain(label->text());
+    ASSERT_FALSE(name.isEmpty()) << "Mb1 has no label";
+
+    QTest::mouseClick(mb1, Qt::LeftButton);
+    ASSERT_TRUE(mb1->hasFocus());
+    QTest::keyClick(mb1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(mb1, Qt::Key_Delete);
+    QTest::keyClicks(mb1, "150x");
+    EXPECT_EQ(mb1->text(), "150");
+    const QString said = form->StatusBar->currentMessage();
+    EXPECT_TRUE(said.contains(name)) << said.toStdString() << " names not " << name.toStdString();
+    EXPECT_TRUE(said.contains("'x'")) << said.toStdString();
+    QTest::keyClicks(mb1, "5");
+    QTest::keyClick(mb1, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(mb1->AsReal(), 1505.0) << mb1->text().toStdString();
+
+    ASSERT_TRUE(userinput::Click(form->BtnClose));
+    QApplication::processEvents();
+    ASSERT_FALSE(form->isVisible());
+    TJointData stored;
+    ReadRecord(stored);
+    EXPECT_EQ(stored.Mb1, 1505.0);
 }
 
 }  // namespace
