@@ -39,7 +39,6 @@ void writeStored(const zub::IniFile& results, std::initializer_list<Stored> keys
 }
 
 constexpr const char* DetailTabs = "#SetTabs,TL=10,TL=16,TL=26,TL=36,TL=46,TL=56&";
-constexpr const char* PartTabs = "#SetTabs,TL=10,TL=80,TL=87,TD=102,TL=112&";
 
 }  // namespace
 

@@ -19,6 +19,11 @@ extern std::array<std::string, 5> HeadingTag;   //!< entries 1 to 4: "#h1&" ... 
 extern int IndentLevel;
 extern int HeadingBase;
 
+/// The tab stops of the lines of a joint's part (caption, symbol, "=", value, unit):
+/// the longest caption ("Pitch between bolt row 1 and 2") and symbol ("p_r1[1]")
+/// clear of what follows.
+inline constexpr const char* PartTabs = "#SetTabs,TL=10,TL=85,TL=95,TD=110,TL=120&";
+
 /// Sets LinePrefix, HeadingTag, IndentLevel 0 and HeadingBase 1; every note writer
 /// calls it first.
 void InitNoteWriter();

@@ -19,7 +19,6 @@ namespace simple {
 
 namespace {
 
-constexpr const char* PartTabs = "#SetTabs,TL=10,TL=80,TL=87,TD=102,TL=112&";
 
 void projectData(const TJoint& joint)
 {

@@ -307,6 +307,14 @@ void Drawing2D::Draw(int W, int H)
         const auto withinBeam = [&](double y) { return y > -g.hv / 2 + 1e-9 && y < g.hv / 2 - 1e-9; };
         const bool depthApart = withinBeam(plateTop) || withinBeam(plateBottom);
         scale = std::min((H - 8 * f) / height, (W - (depthApart ? 12 : 8) * f) / bw);
+        // Values moved out beside their neighbours take room of their own: the scale
+        // leaves it (a smaller scale may move more, so twice).
+        for (int round = 0; round < 2 && scale > 0; ++round) {
+            const double room = EndPlateChainsRoom(j, scale, int(f));
+            if (room <= 0 && round == 0)
+                break;
+            scale = std::min((H - 8 * f - room) / height, (W - (depthApart ? 12 : 8) * f) / bw);
+        }
         viewKind = 2;
         if (!depthApart)
             ox -= 0.7 * f;
@@ -486,8 +494,87 @@ void DrawJoint2D(QPainter& painter, int width, int height, const QColor& backgro
     Drawing2D(painter, *DrawnJoint, background).Draw(width, height);
 }
 
+namespace {
+
+/// The font of the dimension values, `pixels` high.
+QFontMetricsF ValueMetrics(int pixels)
+{
+    QFont font("Arial");
+    font.setPixelSize(std::max(1, pixels));
+    return QFontMetricsF(font);
+}
+
+/// The bolt columns' chain across the end plate's face as the picture lays it out:
+/// each link's value on the chain where it keeps clear of the values before it, else a
+/// level further out, as many as it takes (a value wider than its link, as a 35 mm edge
+/// distance on a small picture, ran into its neighbours: "358035"). The picture's pane
+/// is tall where it is narrow: the levels go down the page. (The upright chains' values
+/// stand one above the other: they take a link's height, not its width.)
+struct PlateChains {
+    std::vector<double> across;  //!< the links [mm], from the left
+    std::vector<int> acrossLevel;
+    int acrossLevels = 0;  //!< levels beyond the first
+};
+
+/// The level of each link's value of a chain across, at `scale` pixels a mm.
+std::vector<int> ChainLevels(const std::vector<double>& links, double scale, int pixels)
+{
+    const QFontMetricsF fm = ValueMetrics(pixels);
+    const double gap = pixels / 4.0;
+    std::vector<std::vector<std::pair<double, double>>> placed;
+    std::vector<int> levels(links.size(), 0);
+    double at = 0.0;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const double centre = (at + links[i] / 2) * scale;
+        at += links[i];
+        const std::optional<std::string> label = DimensionLabel(links[i]);
+        if (!label || !std::isfinite(centre))
+            continue;
+        const double size = fm.horizontalAdvance(QString::fromStdString(*label));
+        const double lo = centre - size / 2 - gap / 2, hi = centre + size / 2 + gap / 2;
+        std::size_t level = 0;
+        for (;; ++level) {
+            if (level == placed.size()) {
+                placed.emplace_back();
+                break;
+            }
+            const bool clear = std::none_of(placed[level].begin(), placed[level].end(),
+                                            [&](const auto& r) { return lo < r.second && r.first < hi; });
+            if (clear)
+                break;
+        }
+        placed[level].push_back({lo, hi});
+        levels[i] = static_cast<int>(level);
+    }
+    return levels;
+}
+
+PlateChains PlateChainsOf(const TJointData& j, double scale, int pixels)
+{
+    PlateChains c;
+    const TPlate& ep = *j.ep;
+    const TBoltData& bolts = *ep.Bolts;
+    const int columns = std::clamp(bolts.n2, 0, TBoltData::MaxBolts);
+    for (int k = 0; k <= columns && columns > 0; ++k)
+        c.across.push_back(bolts.p2[k]);
+    if (columns == 0)
+        c.across.push_back(ep.b);
+    c.acrossLevel = ChainLevels(c.across, scale, pixels);
+    c.acrossLevels = c.acrossLevel.empty() ? 0 : *std::max_element(c.acrossLevel.begin(), c.acrossLevel.end());
+    return c;
+}
+
+}  // namespace
+
+double EndPlateChainsRoom(const TJointData& j, double scale, int pixels)
+{
+    if (!(j.ep && j.ep->Bolts && scale > 0))
+        return 0.0;
+    return PlateChainsOf(j, scale, pixels).acrossLevels * (ValueMetrics(pixels).height() + 1);
+}
+
 void DrawDimension(QPainter& p, double x1, double y1, double x2, double y2, double offset,
-                   double tick, double size, const QColor& textBackground)
+                   double tick, double size, const QColor& textBackground, std::optional<double> labelOffset)
 {
     QPen pen = p.pen();
     pen.setWidthF(1.0);
@@ -507,8 +594,10 @@ void DrawDimension(QPainter& p, double x1, double y1, double x2, double y2, doub
         line(px - tick * wx, py - tick * wy, px + tick * wx, py + tick * wy);
         line(px + 2 * tick * nx, py + 2 * tick * ny, px - 2 * tick * nx, py - 2 * tick * ny);
     }
-    if (const std::optional<std::string> label = DimensionLabel(len))
-        CentredText(p, *label, (ax + bx) / 2, (ay + by) / 2, size, textBackground);
+    if (const std::optional<std::string> label = DimensionLabel(len)) {
+        const double shift = labelOffset.value_or(offset) - offset;
+        CentredText(p, *label, (ax + bx) / 2 + shift * nx, (ay + by) / 2 + shift * ny, size, textBackground);
+    }
     pen.setWidthF(2.0);
     p.setPen(pen);
 }
@@ -522,14 +611,20 @@ void DrawEndPlateDimensions(QPainter& p, const TJointData& j, double x0, double 
     const double b1_b = TDrawnSection::Of(*j.b).b1;
     const double hv = TDrawnSection::Of(*j.b).h / std::cos(TDrawnSection::Of(*j.b).alpha);
     const double tick = 0.4066666666666667 * f, c = 4.0 / 3.0 * f;
+    // The bolt columns' values' levels as they fall at this scale, a value's height
+    // apart.
+    const int pixels = std::max(1, int(RoundPixel(f * DrawTransform.scale)));
+    const PlateChains chains = PlateChainsOf(j, DrawTransform.scale, pixels);
+    const double toMm = f / pixels;  // a pixel in drawing mm
+    const double acrossStep = (ValueMetrics(pixels).height() + 1) * toMm;
     // A chain across, `offset` above the line y (below when negative), and a chain
     // upright, `offset` to the left of the line x (to the right when negative), whatever
-    // the order of the two ends.
-    auto across = [&](double xa, double xb, double y, double offset) {
-        DrawDimension(p, std::min(xa, xb), y, std::max(xa, xb), y, offset, tick, f, bg);
+    // the order of the two ends; the value at `label` where given.
+    auto across = [&](double xa, double xb, double y, double offset, std::optional<double> label = {}) {
+        DrawDimension(p, std::min(xa, xb), y, std::max(xa, xb), y, offset, tick, f, bg, label);
     };
-    auto upright = [&](double x, double ya, double yb, double offset) {
-        DrawDimension(p, x, std::min(ya, yb), x, std::max(ya, yb), offset, tick, f, bg);
+    auto upright = [&](double x, double ya, double yb, double offset, std::optional<double> label = {}) {
+        DrawDimension(p, x, std::min(ya, yb), x, std::max(ya, yb), offset, tick, f, bg, label);
     };
     // The chains stand outside the plate and the beam's section together: a header or
     // flush plate lies within the beam's depth, and a chain along the plate's own edge
@@ -539,7 +634,7 @@ void DrawEndPlateDimensions(QPainter& p, const TJointData& j, double x0, double 
     const double top = std::max(plateTop, beamTop), bottom = std::min(y0, beamBottom - haunch);
     const double flangeLeft = x0 + (b_ep - b1_b) / 2, flangeRight = x0 + (b_ep + b1_b) / 2;
     const double left = std::min(x0, flangeLeft), right = std::max(x0 + b_ep, flangeRight);
-    across(x0, x0 + b_ep, bottom, -3 * f);
+    across(x0, x0 + b_ep, bottom, -3 * f - chains.acrossLevels * acrossStep);
     // The beam flange on the plate: its whole width, so that no half of it reads as the
     // bolts' gauge (the bolt columns have their own chain below the plate).
     across(flangeLeft, flangeRight, top, c);
@@ -563,14 +658,11 @@ void DrawEndPlateDimensions(QPainter& p, const TJointData& j, double x0, double 
     // The bolts' chains show the grids' entries, the last edge distances too: what the
     // grids hold, also where a list does not add up to the plate.
     // Without bolts in a direction, its chain is the plate's.
-    const int columns = std::clamp(bolts.n2, 0, TBoltData::MaxBolts);
     double z = x0;
-    for (int k = 0; k <= columns && columns > 0; ++k) {
-        across(z, z + bolts.p2[k], bottom, -c);
-        z += bolts.p2[k];
+    for (std::size_t k = 0; k < chains.across.size(); ++k) {
+        across(z, z + chains.across[k], bottom, -c, -c - chains.acrossLevel[k] * acrossStep);
+        z += chains.across[k];
     }
-    if (columns == 0)
-        across(x0, x0 + b_ep, bottom, -c);
     const int rows = std::clamp(bolts.n1, 0, TBoltData::MaxBolts);
     double v = h_ep;
     for (int k = 0; k <= rows && rows > 0; ++k) {

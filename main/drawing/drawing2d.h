@@ -48,13 +48,18 @@ std::optional<std::string> DimensionLabel(double length);
 
 /// One dimension line between A = (x1, y1) and B = (x2, y2) in drawing mm, moved by
 /// `offset` to the left of A -> B, with oblique ticks, extension lines and the rounded
-/// length as text (`DimensionLabel`).
+/// length as text (`DimensionLabel`), at `labelOffset` from A -> B where given.
 void DrawDimension(QPainter& painter, double x1, double y1, double x2, double y2,
-                   double offset, double tick, double size, const QColor& textBackground);
+                   double offset, double tick, double size, const QColor& textBackground,
+                   std::optional<double> labelOffset = std::nullopt);
 /// The dimension chains of the end plate whose left edge is at x0 and lower edge at y0
 /// (drawing mm); f is the drawing's unit in mm.
 void DrawEndPlateDimensions(QPainter& painter, const TJointData& joint, double x0, double y0,
                             double f, const QColor& textBackground);
+/// The room [pixels] down the picture that the end plate's bolt columns' values take
+/// beyond their chain's line (those moved out beside their neighbours), at `scale`
+/// pixels a mm with values `pixels` high.
+double EndPlateChainsRoom(const TJointData& joint, double scale, int pixels);
 
 /// The figures of an I-shaped section that its sketch shows [mm]: depth, the upper and
 /// lower flanges, the web and the root radius (none for a welded section).

@@ -186,6 +186,7 @@ namespace {
 // What a letter was given to, with the caption before and after, so that the next
 // round takes back exactly what this one gave (a caption changed since stays).
 const char* const kBefore = "zubLetterBefore";
+const char* const kSeldom = "zubLetterSeldomUsed";
 const char* const kAfter = "zubLetterAfter";
 
 /// One caption that can carry a letter: a widget's, or one tab of a tab bar.
@@ -281,8 +282,15 @@ public:
         // label is its only name, a button or a group is a Tab stop beside a field, and
         // the tabs of the pages in here are changed by Ctrl+Tab too, so they take what
         // the pages leave.
-        std::stable_sort(items.begin(), items.end(), [](const Captioned& a, const Captioned& b) {
-            return std::tie(a.rank, a.order) < std::tie(b.rank, b.order);
+        // A control marked as seldom used (`MarkSeldomUsed`) comes after all the others.
+        const auto seldom = [](const Captioned& c) {
+            QWidget* w = c.widget;
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+                w = l->buddy();
+            return c.tab < 0 && (c.widget->property(kSeldom).toBool() || w->property(kSeldom).toBool());
+        };
+        std::stable_sort(items.begin(), items.end(), [&](const Captioned& a, const Captioned& b) {
+            return std::make_tuple(seldom(a), a.rank, a.order) < std::make_tuple(seldom(b), b.rank, b.order);
         });
         std::vector<Captioned> own, tabs;
         for (const Captioned& c : items) {
@@ -459,6 +467,12 @@ std::set<QChar> KeysOfActions(QWidget* window)
 }
 
 }  // namespace
+
+void MarkSeldomUsed(QWidget* control)
+{
+    if (control)
+        control->setProperty(kSeldom, true);
+}
 
 void GiveLetters(QWidget* window)
 {

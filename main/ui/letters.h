@@ -29,6 +29,10 @@ QChar CaptionLetter(const QString& caption);
 /// lower case and gains each letter given.
 std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<QChar>& taken);
 
+/// Marks `control` (a field, or the label of one; a button) as one the user seldom
+/// goes to: where a page has more captions than letters, the others take theirs first.
+void MarkSeldomUsed(QWidget* control);
+
 /// Gives letters to the captions of `window` that have none: buttons and check boxes,
 /// group boxes holding a control, labels of a control (buddies), and the shown tabs
 /// of its tab widgets. Letters it gave before are taken back first, so it may run

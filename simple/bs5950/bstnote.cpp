@@ -424,6 +424,9 @@ void TBStContainer::WriteCalcNote()
     // The joint's resistances.
     CurrentSection = "Bst_Results";
     Heading(1, 1, "JointResistance");
+    // The captions ("Shear capacity of the joint") run past the project data's second
+    // stop: their values get a stop of their own beyond the longest.
+    NoteLine(1, "#SetTabs,TL=10,TL=80&");
     auto result = [&](const char* key, const char* label) {
         if (!Results)
             return;

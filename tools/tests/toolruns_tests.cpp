@@ -152,7 +152,7 @@ TEST_F(ToolRuns, MessagesNameWhatTheUserGaveAndSayWhy)
     const ToolRun good = run("simplecalc", {kExamples + "simple/finplate-ec3.ini", work.string()});
     ASSERT_EQ(good.status, 0) << good.err;
     EXPECT_NE(good.out.find("Vrd=V_j,Rd = 107.0 kN >= V_Sd = 100.0 kN OK"), std::string::npos) << good.out;
-    EXPECT_NE(good.out.find("t_w ="), std::string::npos) << good.out;
+    EXPECT_NE(good.out.find("t_w  ="), std::string::npos) << good.out;  // its stop 10 mm wide
     EXPECT_NE(good.out.find("cm²"), std::string::npos) << good.out;
     for (const char* markup : {"#t", "#T", "#S", "#h1&", "\xef\xbf\xbd"})
         EXPECT_EQ(good.out.find(markup), std::string::npos) << markup;

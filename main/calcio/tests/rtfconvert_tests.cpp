@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cctype>
 #include <random>
@@ -396,6 +398,29 @@ TEST_P(ExampleNotes, ConvertAndLoad)
         }
         EXPECT_GT(headings, 0) << c.example << " level " << level;
         EXPECT_GT(tabBlocks, 0) << c.example << " level " << level;
+        // A tab parts what stands before it from what follows ("Shear capacity of the
+        // jointF_v" ran past its stop onto the next): half a blank at least apart.
+        if (level == 4) {
+            d.documentLayout()->documentSize();
+            for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+                const QString t = b.text();
+                const QTextLayout* layout = b.layout();
+                for (qsizetype i = 1; i + 1 < t.size(); ++i) {
+                    if (t[i] != QLatin1Char('\t') || t[i - 1].isSpace() || t[i + 1].isSpace())
+                        continue;
+                    const QTextLine line = layout->lineForTextPosition(int(i));
+                    if (!line.isValid() || layout->lineForTextPosition(int(i + 1)).lineNumber() != line.lineNumber())
+                        continue;
+                    const double gap = line.cursorToX(int(i + 1)) - line.cursorToX(int(i));
+                    QFont font = d.defaultFont();
+                    for (auto f = b.begin(); !f.atEnd(); ++f)
+                        if (f.fragment().contains(b.position() + int(i)))
+                            font = f.fragment().charFormat().font();
+                    const double blank = QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
+                    EXPECT_GE(gap, blank / 2) << c.example << ": \"" << t.toStdString() << "\" at " << i;
+                }
+            }
+        }
         if (!moment && level >= 3) {
             EXPECT_GT(symbols, 0) << c.example << " level " << level;
         }

@@ -377,6 +377,47 @@ TEST_F(Drawing2DTest, EndPlateValuesDoNotOverlap)
     }
 }
 
+// The header plate's page shows its plate in a narrow, tall pane, small: its bolt
+// columns' values 35, 80 and 35 ran into one another ("358035"). The values across the
+// plate stand clear of every other value and inside the pane, in panes of the form's
+// sizes; in a pane wide enough for the plate, every value stands clear.
+TEST_F(Drawing2DTest, SmallPlateValuesStandApart)
+{
+    TJointData j;
+    drawtest::Sample(j, jointsamples::Kind::HeaderPlate);
+    j.Loaded = true;
+    j.ep->b = 150;
+    j.ep->Bolts->p2 = {35, 80, 35};
+    j.ep->Bolts->n2 = 2;
+    DrawPanels[0].ViewName = "Endplate";
+    ViewSettings[0].ViewKind = 2;
+    for (const QSize pane : {QSize(150, 520), QSize(180, 420), QSize(400, 400)}) {
+        const QString svg = SvgOf(pane.width(), pane.height(), [&](QPainter& p) {
+            DrawJoint(0, j, TDrawSurface{&p, pane.width(), pane.height(), Qt::white, {}});
+        });
+        const std::vector<TextBox> boxes = TextBoxes(svg);
+        QStringList texts;
+        for (const TextBox& b : boxes)
+            texts << b.text;
+        EXPECT_EQ(texts.count("35"), 2) << texts.join(' ').toStdString();
+        EXPECT_EQ(texts.count("80"), 1) << texts.join(' ').toStdString();
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            EXPECT_TRUE(QRectF(0, 0, pane.width(), pane.height()).contains(boxes[a].rect))
+                << pane.width() << "x" << pane.height() << ": " << boxes[a].text.toStdString() << " out of sight";
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const auto acrossValue = [&](const TextBox& t) {
+                    return t.text == "35" || t.text == "80" || t.text == "150";
+                };
+                if (pane.width() < 300 && !acrossValue(boxes[a]) && !acrossValue(boxes[b]))
+                    continue;
+                EXPECT_FALSE(boxes[a].rect.adjusted(1, 1, -1, -1).intersects(boxes[b].rect))
+                    << pane.width() << "x" << pane.height() << ": " << boxes[a].text.toStdString() << " on "
+                    << boxes[b].text.toStdString();
+            }
+        }
+    }
+}
+
 // A header plate lies within the beam's depth, on a flange wider than itself (the
 // sample: a welded beam 450 deep, top flange 200 wide; the plate 200 x 150, 50 below
 // the beam's top): every value of its chains stands outside the beam's section, none

@@ -7,6 +7,7 @@
 #include "frameedit.h"
 #include "materiallist.h"
 #include "model/mylib.h"
+#include "ui/letters.h"
 #include "ui/screenlanguage.h"
 #include "userdialogs.h"
 #include "model/wintext.h"
@@ -115,6 +116,10 @@ TFrameBoltData::TFrameBoltData(QWidget* parent) : QWidget(parent)
     ChkBoxShearInThreat->setObjectName("ChkBoxShearInThreat");
     ChkBoxPrestressed = new QCheckBox(this);
     ChkBoxPrestressed->setObjectName("ChkBoxPrestressed");
+    // A plate's page has more captions than letters: these two, seldom changed, give
+    // theirs up first.
+    MarkSeldomUsed(ChkBoxShearInThreat);
+    MarkSeldomUsed(ChkBoxPrestressed);
     LbNwash = new QLabel(this);
     EditNwash = new QSpinBox(this);
     EditNwash->setObjectName("EditNwash");
@@ -314,6 +319,15 @@ void TFrameBoltData::Refresh()
     for (auto [edit, grid] : {std::pair{EditCols, gridHorizontal}, std::pair{EditRows, gridVertical}}) {
         const bool editable = grid_.CountEditable(grid);
         edit->setEnabled(editable);
+        // A greyed count is no stop: the bolts group's letter leads to the count that
+        // can be changed (the rows of an end plate, whose columns are two).
+        for (QWidget* w : {static_cast<QWidget*>(edit), static_cast<QWidget*>(edit->findChild<QLineEdit*>())}) {
+            if (!w)
+                continue;
+            if (!w->property("zubFocusPolicy").isValid())
+                w->setProperty("zubFocusPolicy", int(w->focusPolicy()));
+            w->setFocusPolicy(editable ? Qt::FocusPolicy(w->property("zubFocusPolicy").toInt()) : Qt::NoFocus);
+        }
         edit->setValue(grid_.Count(grid));
         fillGrid(grid);
     }

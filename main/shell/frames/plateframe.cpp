@@ -1,5 +1,7 @@
 #include "plateframe.h"
 
+#include "ui/letters.h"
+
 #include "boltdataframe.h"
 #include "model/datmodul.h"
 #include "frmload.h"
@@ -28,6 +30,9 @@ TFramePlate::TFramePlate(QWidget* parent) : QWidget(parent)
 {
     setObjectName("FramePlate");
     GBoxCL = new QGroupBox(this);
+    // Each field of the plate's group has a letter of its own: the group's title leaves
+    // its letter to the position's group, whose one field has none ("e =").
+    MarkSeldomUsed(GBoxCL);
     auto* size = new QGridLayout(GBoxCL);
     EditH = AddMmRow(size, GBoxCL, 0, LbHeight, "EditH");
     EditB = AddMmRow(size, GBoxCL, 1, LbWidth, "EditB");
@@ -36,6 +41,7 @@ TFramePlate::TFramePlate(QWidget* parent) : QWidget(parent)
     CBoxMatCl = new QComboBox(GBoxCL);
     CBoxMatCl->setObjectName("CBoxMatCl");
     LbMatCl->setBuddy(CBoxMatCl);
+    MarkSeldomUsed(CBoxMatCl);  // the plate's grade stays as chosen once
     BtnUserMatCl = new QPushButton(QStringLiteral("..."), GBoxCL);
     BtnUserMatCl->setObjectName("BtnUserMatCl");
     size->addWidget(LbMatCl, 3, 0);

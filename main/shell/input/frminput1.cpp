@@ -677,10 +677,19 @@ QWidget* TFrmInput1::createMembersPage()
     g->addWidget(LbNoteGradeBeam1, 2, 1, 1, 3);
     g->addWidget(LbNoteGradeColumn, 4, 0);
     g->addWidget(LbNoteGradeColumn1, 4, 1, 1, 3);
-    for (QLabel* l : {LbNoteGradeBeam, LbNoteGradeBeam1, LbNoteGradeColumn, LbNoteGradeColumn1})
+    // A note appears when a section is chosen: its place is kept while it is hidden, two
+    // lines high, so that nothing below moves under the pointer (Lb, the next row).
+    for (QLabel* l : {LbNoteGradeBeam, LbNoteGradeBeam1, LbNoteGradeColumn, LbNoteGradeColumn1}) {
+        QSizePolicy policy = l->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(policy);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setVisible(false);
-    LbNoteGradeBeam1->setWordWrap(true);
-    LbNoteGradeColumn1->setWordWrap(true);
+    }
+    for (QLabel* l : {LbNoteGradeBeam1, LbNoteGradeColumn1}) {
+        l->setWordWrap(true);
+        l->setFixedHeight(2 * l->fontMetrics().lineSpacing());
+    }
     v->addWidget(GBoxMembers);
 
     CBoxSection1->OnValueChanged = [this](QObject*) { SectionChange(CBoxSection1, CBoxSize1, *joint_.b); };
@@ -1915,8 +1924,10 @@ void TFrmInput1::fillMaterials(bool beam)
     const std::vector<std::string> offered = MaterialListNames(DM().Material, code, m.IsDravok, m.IsGrade460, false);
     const std::size_t gradesOfTheCode = MaterialListNames(DM().Material, code, true, true, false).size();
     const std::string text = GradeNote(m.Userdef || !m.SectionSize.empty(), offered, gradesOfTheCode);
-    if (!text.empty())
+    if (!text.empty()) {
         note->setText(FromWin1252(text));
+        note->setToolTip(note->text());  // whole where a narrow window cuts it
+    }
     note->setVisible(!text.empty());
     noteCaption->setVisible(!text.empty());
 }

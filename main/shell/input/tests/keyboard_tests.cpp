@@ -10,16 +10,20 @@
 #include "ui/numberfield.h"
 #include "ui/qonedits.h"
 #include "ui/screenlanguage.h"
+#include "shell/frames/boltdataframe.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/memberframe.h"
 #include "shell/frames/plateframe.h"
+#include "shell/input/input_forces.h"
 #include "userinput.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -664,6 +668,115 @@ TEST_F(KeyboardWalk, GermanScreenShowsNoEnglish)
     table.Open();
     OpenSample();
     EXPECT_GT(germantexts::EnglishShown(form.get(), english).size(), 10u);
+}
+
+}  // namespace
+
+namespace {
+
+// "150x" typed into Mb1 lost its "x" without a word. Typed through the form's Loading
+// page, the key the field does not take is said in the form's status line, naming the
+// field as its label does; what was typed before and after stays, and is stored.
+TEST_F(KeyboardWalk, ALetterTypedIntoAForceIsSaidNamingTheField)
+{
+    OpenSample();
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetForces));
+    TForcesMomentPage* page = form->PageForcesMoment;
+    TRealEditQon* mb1 = page->Pos.Mb1;
+    if (!mb1->isEnabled())
+        ASSERT_TRUE(userinput::Click(page->ChkBoxForces));
+    ASSERT_TRUE(userinput::Reachable(mb1));
+    QString name;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->buddy() == mb1)
+            name = screenwalk::Plain(label->text());
+    ASSERT_FALSE(name.isEmpty()) << "Mb1 has no label";
+
+    QTest::mouseClick(mb1, Qt::LeftButton);
+    ASSERT_TRUE(mb1->hasFocus());
+    QTest::keyClick(mb1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(mb1, Qt::Key_Delete);
+    QTest::keyClicks(mb1, "150x");
+    EXPECT_EQ(mb1->text(), "150");
+    const QString said = form->StatusBar->currentMessage();
+    EXPECT_TRUE(said.contains(name)) << said.toStdString() << " names not " << name.toStdString();
+    EXPECT_TRUE(said.contains("'x'")) << said.toStdString();
+    QTest::keyClicks(mb1, "5");
+    QTest::keyClick(mb1, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(mb1->AsReal(), 1505.0) << mb1->text().toStdString();
+
+    ASSERT_TRUE(userinput::Click(form->BtnClose));
+    QApplication::processEvents();
+    ASSERT_FALSE(form->isVisible());
+    TJointData stored;
+    ReadRecord(stored);
+    EXPECT_EQ(stored.Mb1, 1505.0);
+}
+
+}  // namespace
+namespace {
+
+// The end plate's page has more captions than letters: e, Rows and the sub-tabs had no
+// key. The position's group and the bolts' group lead to their fields, the sub-tabs
+// change with Ctrl+Tab from any field of the page; what goes without a letter is what
+// is seldom changed (the plate's grade, the shear plane, preloading, washers); no
+// letter is doubled, in either language.
+TEST_F(KeyboardWalk, EndPlatePageFieldsAndSubTabsHaveKeys)
+{
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        const ScreenLanguageFor screen(language);
+        OpenSample();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        QApplication::processEvents();
+        EXPECT_TRUE(keywalk::LettersTwice(form.get()).empty());
+        TFramePlate* plate = form->FrameEndPlate;
+        QWidget* rows = plate->FrameBoltData1->findChild<QWidget*>("EditRows");
+        ASSERT_NE(rows, nullptr);
+        const struct {
+            QString caption;  // of the label or group that leads there
+            QWidget* field;
+        } keyed[] = {{plate->GBoxPosition->title(), plate->EditE},
+                     {plate->FrameBoltData1->GBoxBolts->title(), rows}};
+        // German captions ("H\u00f6he", "Lage", "Reihen") have no letter the window's
+        // commands and tabs leave: there, Tab and the sub-tabs' keys.
+        const bool english = std::string(language) == "UK";
+        for (const auto& k : keyed) {
+            if (!english)
+                break;
+            const QChar letter = keywalk::Letter(k.caption);
+            ASSERT_FALSE(letter.isNull()) << k.caption.toStdString() << " has no letter";
+            plate->EditH->setFocus(Qt::OtherFocusReason);
+            keywalk::PressLetter(letter);
+            EXPECT_TRUE(FocusIn(k.field)) << "Alt+" << QString(letter).toStdString() << " of \""
+                                          << k.caption.toStdString() << "\" left the focus on " << keywalk::Focused();
+        }
+        // From a field of the page to the welds and back.
+        plate->EditH->setFocus(Qt::OtherFocusReason);
+        keywalk::Press(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(form->PgCtrlComp->currentWidget(), form->SheetWelds);
+        EXPECT_EQ(form->PageCtrl->currentWidget(), form->TabSheetComponents);
+        keywalk::Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(form->PgCtrlComp->currentWidget(), form->SheetEndPlate);
+        // The captions that go without are the seldom changed ones only.
+        std::set<std::string> without;
+        for (QLabel* label : form->findChildren<QLabel*>())
+            if (label->isVisible() && label->buddy() && label->buddy()->isEnabled() &&
+                keywalk::Letter(label->text()).isNull())
+                without.insert(label->buddy()->objectName().toStdString());
+        for (QCheckBox* box : plate->findChildren<QCheckBox*>())
+            if (box->isVisible() && box->isEnabled() && keywalk::Letter(box->text()).isNull())
+                without.insert(box->objectName().toStdString());
+        for (const std::string& name : english ? without : std::set<std::string>{})
+            EXPECT_TRUE(name == "CBoxMatCl" || name == "ChkBoxShearInThreat" || name == "ChkBoxPrestressed" ||
+                        name == "EditNwash" || name == "EditE" || name == "EditRows")
+                << name << " has no key";
+        form.reset();
+        table.Close();
+        table.Open();
+    }
 }
 
 }  // namespace

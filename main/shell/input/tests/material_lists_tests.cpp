@@ -339,6 +339,32 @@ TEST_F(MaterialLists, NoNoteOnGradesBeforeASectionIsChosen)
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
 
+// The grade note appeared when a section was chosen and pushed Lb and the column's row
+// down under the pointer. Chosen with the mouse, a section with a note (IPE 300 and
+// HEB 200 have no S 460) moves nothing on the page.
+TEST_F(MaterialLists, GradeNoteMovesNothingBelowIt)
+{
+    AppendNewJoint(table, "J-new");
+    Show("J-new");
+    ASSERT_TRUE(userinput::Click(F().RBtnMoment));
+    const int single = ChoiceIndex(ConfigChoices(2), 1);
+    ASSERT_GE(single, 0);
+    ASSERT_TRUE(userinput::Choose(F().CoBoxConfig, F().CoBoxConfig->itemText(single)));
+    Page(F().TabSheetMembers);
+    const auto at = [this](QWidget* w) { return w->mapTo(&F(), QPoint(0, 0)); };
+    const QPoint lb = at(F().EditLb), column = at(F().CBoxSection2);
+    ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSection1, "IPE"));
+    ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSize1, "300"));
+    ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSection2, "HEB"));
+    ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSize2, "200"));
+    QApplication::processEvents();
+    ASSERT_TRUE(F().LbNoteGradeBeam1->isVisible());
+    ASSERT_TRUE(F().LbNoteGradeColumn1->isVisible());
+    EXPECT_TRUE(F().LbNoteGradeBeam1->text().contains("S 355")) << F().LbNoteGradeBeam1->text().toStdString();
+    EXPECT_EQ(at(F().CBoxSection2), column);
+    EXPECT_EQ(at(F().EditLb), lb);
+}
+
 // Where a section is offered in fewer grades than its design code has, the note names
 // those it is offered in, the only ones to choose, in the screen's language.
 TEST_F(MaterialLists, GradeNoteNamesTheGradesOffered)
