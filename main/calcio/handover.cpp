@@ -361,7 +361,7 @@ std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std
     return LangFormat("Interface", "NotHeld", {list});
 }
 
-std::string MomentUnusedText(const std::string& bytes)
+std::string MomentUnusedText(const std::string& bytes, bool forcesKnown)
 {
     const TMomentUnused unused = MomentValuesUnused(bytes);
     std::string text;
@@ -371,6 +371,22 @@ std::string MomentUnusedText(const std::string& bytes)
     for (const TMomentNotHeld& v : unused.forces)
         text += (text.empty() ? "" : "\r\n") +
                 LangFormat("Interface", "ForceNotUsed", {v.what + " (" + v.where + ")", v.handed, v.held});
+    if (!unused.forces.empty()) {
+        // What the form takes in their place, in the words of its Loading page: none,
+        // as the library; or, where the file says forces are given, those of the sign it
+        // calculates, which the form's check then asks for.
+        const zub::momentfile::DataFile file(bytes);
+        const auto label = [](const char* section, const char* key) {
+            std::string t = LangText(section, key);
+            std::erase(t, '&');
+            return t;
+        };
+        const std::string known = label("Loading", "LoadingKnown"), page = label("MainInput", "Loading");
+        const std::string tab = label("Loading", zub::momentfile::momentSign(file) == 2 ? "LoadingMomentNeg"
+                                                                                          : "LoadingMomentPos");
+        text += "\r\n" + LangFormat("Interface", forcesKnown ? "FormAsksForForces" : "FormTakesNoForces",
+                                      {known, page, tab});
+    }
     for (const TMomentNotHeld& v : unused.cut)
         text += (text.empty() ? "" : "\r\n") + LangFormat("Interface", "TextCut", {v.where, v.handed, v.held, v.what});
     return text;
