@@ -1266,26 +1266,48 @@ TEST(InterfaceMode, AWeldedHaunchsWeldsOfNoSizeAreSaidByTheCheck)
     HandedFile().Clear();
 }
 
-// The same file (moment sign 2, record 14 = 0, the forces of the positive moment
-// alone): the library calculates it without design forces, and so does the form:
-// "Design forces known" is off on the Loading page, Calculate gives the library's
-// M_j,Rd, and the start says what the form takes and how to go on. Before, the box was
-// ticked over forces of 0 and the check stopped for M_b1. Ticked as the start says,
-// the check asks for the negative moment's forces; Cancel after that refused Calculate
-// leaves the caller's file as it was.
+// The same file (moment sign 2, the forces of the positive moment alone). With record
+// 14 = 0 the library calculates it without design forces, and so does the form: "Design
+// forces known" is off on the Loading page, Calculate gives the library's M_j,Rd, and
+// the start says what the form takes and how to go on. Before, the box was ticked over
+// forces of 0 and the check stopped for M_b1. Ticked as the start says, the check asks
+// for the negative moment's forces. With record 14 = 1 the file says forces are given:
+// the box stays ticked, and the start says that the check asks for them and how to go
+// on. Cancel after a refused Calculate leaves the caller's file as it was.
 TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
 {
-    for (const bool tick : {false, true}) {
-        SCOPED_TRACE(tick ? "ticked, then Cancel" : "as handed over, Calculate");
+    const std::string takesNone =
+        "The form calculates the joint without design forces, as the library calculates this file: \"Design "
+        "forces known\" is off on the \"Loading\" page. To check the joint against forces, tick it there and type "
+        "them under \"Negative moment\".";
+    const std::string asks =
+        "The file says that design forces are given (record 14): \"Design forces known\" is ticked on the "
+        "\"Loading\" page, and the check asks for the forces under \"Negative moment\". Type them there, or untick "
+        "it to calculate the joint without design forces.";
+    const struct {
+        const char* name;
+        int record14;
+        bool tick;   //!< the user ticks "Design forces known" before Calculate
+        bool known;  //!< ticked as the joint is taken in
+        const std::string& said;
+    } rows[] = {
+        {"record 14 = 0, Calculate", 0, false, false, takesNone},
+        {"record 14 = 0, ticked, Calculate, Cancel", 0, true, false, takesNone},
+        {"record 14 = 1, Calculate, Cancel", 1, false, true, asks},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         roadtest::Environment env;
         env.settings();
-        const std::string handed =
+        std::string handed =
             replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MOMENTSIGN=1\n", "*MOMENTSIGN=2\n");
+        handed = replacedOnce(handed, rec(14, 0).substr(0, 14), rec(14, row.record14).substr(0, 14));
         shelltest::TempFolder caller;
         caller.write("H1N.dat", handed);
         const auto theirs = mjRd(libraryResults(caller.file("H1N.dat")), "RESULTS2.OUT");
         ASSERT_TRUE(theirs);
-        bool known = true;
+        const bool refused = row.tick || row.known;
+        bool known = !row.known;
         std::string mb1, report;
         std::deque<roadtest::ModalAnswers::Action> actions{[&](QWidget* w) {
             auto* form = dynamic_cast<TFrmInput1*>(w);
@@ -1294,12 +1316,12 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
             TForcesMomentPage& page = *form->PageForcesMoment;
             known = page.ChkBoxForces->isChecked();
             mb1 = page.Neg.Mb1->text().toStdString();
-            if (tick) {
+            if (row.tick) {
                 ASSERT_TRUE(userinput::Click(page.ChkBoxForces));
             }
             ASSERT_TRUE(userinput::Click(form->BtnCalc));
         }};
-        if (tick) {
+        if (refused) {
             actions.push_back([&report](QWidget* w) {
                 auto* check = dynamic_cast<TFrmChkData*>(w);
                 ASSERT_NE(check, nullptr) << typeid(*w).name();
@@ -1307,7 +1329,7 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
                 w->close();
             });
             actions.push_back([](QWidget* w) {
-                // Cancel asks before the tick goes: answered "Discard".
+                // Cancel asks before an edit goes: answered "Discard".
                 const TMessageSink before = SetMessageSink([](const TMessageDialog&) { return mrYes; });
                 cancelForm(w);
                 SetMessageSink(before);
@@ -1318,14 +1340,10 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         ASSERT_TRUE(start.Run());
         ASSERT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
         const std::string said = env.messages.front().message;
-        EXPECT_NE(said.find("The form calculates the joint without design forces, as the library calculates this "
-                            "file: \"Design forces known\" is off on the \"Loading\" page. To check the joint "
-                            "against forces, tick it there and type them under \"Negative moment\"."),
-                  std::string::npos)
-            << said;
-        EXPECT_FALSE(known);
+        EXPECT_NE(said.find(row.said), std::string::npos) << said;
+        EXPECT_EQ(known, row.known);
         EXPECT_EQ(mb1, "0.0");
-        if (tick) {
+        if (refused) {
             EXPECT_NE(report.find("Input not complete (negative moment: M"), std::string::npos) << report;
             EXPECT_FALSE(ResultsAvailable);
         } else {
