@@ -960,6 +960,14 @@ TEST_P(HandedMomentFile, IsCalculatedAsTheLibraryCalculatesItOrRefusedWithItsRea
                                             auto* form = dynamic_cast<TFrmInput1*>(w);
                                             ASSERT_NE(form, nullptr) << typeid(*w).name();
                                             ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                        },
+                                                                                   // A check that warns (a welded
+                                                                                   // haunch's welds of 0 mm) is gone on from.
+                                                                                   [](QWidget* w) {
+                                            if (auto* check = dynamic_cast<TFrmChkData*>(w))
+                                                ASSERT_TRUE(userinput::Click(check->BtnIgnore));
+                                            else
+                                                w->close();
                                         }});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1.dat")});
     ASSERT_TRUE(start.Run());
