@@ -500,13 +500,24 @@ int momentSign(const Source& f)
     return sign == 0 ? 1 : sign;
 }
 
+namespace {
+
+/// True when the library calculates the file for the negative (or positive) moment.
+bool signCalculated(const Source& f, bool negative)
+{
+    const int sign = momentSign(f);
+    return negative ? sign == 2 || sign == 3 || sign == 4 : sign == 1 || sign == 3 || sign == 4;
+}
+
+}  // namespace
+
 bool forceUsed(int n, const Source& f)
 {
     if (!isForce(n))
         return false;
     const bool negative = n >= 250;
     const int sign = momentSign(f);
-    if (negative ? !(sign == 2 || sign == 3 || sign == 4) : !(sign == 1 || sign == 3 || sign == 4))
+    if (!signCalculated(f, negative))
         return false;
     // 0 M_c1, 1 V_c1, 2 N_c1, 3 M_c2, 4 V_c2, 5 N_c2, 6 M_b1 .. 11 N_b2.
     const int k = n % 100 - 50;
@@ -515,6 +526,18 @@ bool forceUsed(int n, const Source& f)
         case 1: return !(k == 0 || k == 1 || k == 2 || k == 4 || k == 9);
         default: return true;
     }
+}
+
+bool beamForcesGiven(const Source& f)
+{
+    for (int base : {150, 250}) {
+        if (!signCalculated(f, base == 250))
+            continue;
+        for (int k = 6; k <= 11; ++k)
+            if (f.value(base + k) != 0.0)
+                return true;
+    }
+    return false;
 }
 
 std::vector<int> codeFaults(const Source& f)

@@ -200,6 +200,12 @@ inline bool isForce(int n) { return (n >= 150 && n <= 161) || (n >= 250 && n <= 
 /// from the configuration and the node's equilibrium).
 bool forceUsed(int n, const Source& file);
 
+/// True when the file gives a beam's force other than 0 (M_b, V_b, N_b of either beam)
+/// of a moment sign it calculates: the library then compares the joint with it whatever
+/// record 14 says, so the joint's design forces are known. A force of the sign left out
+/// makes nothing known: the library calculates nothing with it.
+bool beamForcesGiven(const Source& file);
+
 /// True for the forces of the lower column end (M_c1, V_c1, N_c1 of either sign), which
 /// the library checks against the node's equilibrium within `kForceResidual` and
 /// `kMomentResidual` where all forces are given (record 14 = 2).

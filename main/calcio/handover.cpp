@@ -211,6 +211,30 @@ std::string keptBecause(TTable& table, TJointData& joint, const THandedFile& han
     }
 }
 
+/// What goes back into the caller's file `base` besides the values typed in the form:
+/// the places in its lines (a header plate's centre is half its thickness before the
+/// beam's end, so a thicker plate moves it), each with where it stands, its value now
+/// and before. Empty for a moment joint, or where nothing of the kind changes.
+std::vector<std::string> placesMoved(TTable& table, TJointData& joint, const THandedFile& handed,
+                                     const std::string& base)
+{
+    std::vector<std::string> moved;
+    if (joint.Framing == 2 || !handed.Held() || joint.Joint_ID != handed.JointId())
+        return moved;
+    const sf::View then = sf::ViewOf(base, 1);
+    const sf::View before = sf::ViewOf(handed.Baseline()), after = sf::ViewOf(SimpleInterfaceText(table, joint));
+    for (const sf::Entry* e : sf::Changes(then, before, after)) {
+        // A value of its own is typed in the form; a line's name and kind, and the joint's
+        // entry (configuration, connection), are chosen there.
+        if (e->item < 2 || e->node == "Joints")
+            continue;
+        const sf::Entry* a = then.find(e->path);
+        moved.push_back(LangFormat("Interface", "PlaceMoved",
+                                   {where(a ? *a : *e), shown(*e), a && a->given ? a->text : "none"}));
+    }
+    return moved;
+}
+
 /// The caller's file `base` with the joint as it goes back into it.
 std::string writtenBack(TTable& table, TJointData& joint, const THandedFile& handed, const std::string& base)
 {
@@ -337,7 +361,7 @@ std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std
     return LangFormat("Interface", "NotHeld", {list});
 }
 
-std::string MomentUnusedText(const std::string& bytes)
+std::string MomentUnusedText(const std::string& bytes, bool forcesKnown)
 {
     const TMomentUnused unused = MomentValuesUnused(bytes);
     std::string text;
@@ -347,6 +371,22 @@ std::string MomentUnusedText(const std::string& bytes)
     for (const TMomentNotHeld& v : unused.forces)
         text += (text.empty() ? "" : "\r\n") +
                 LangFormat("Interface", "ForceNotUsed", {v.what + " (" + v.where + ")", v.handed, v.held});
+    if (!unused.forces.empty()) {
+        // What the form takes in their place, in the words of its Loading page: none,
+        // as the library; or, where the file says forces are given, those of the sign it
+        // calculates, which the form's check then asks for.
+        const zub::momentfile::DataFile file(bytes);
+        const auto label = [](const char* section, const char* key) {
+            std::string t = LangText(section, key);
+            std::erase(t, '&');
+            return t;
+        };
+        const std::string known = label("Loading", "LoadingKnown"), page = label("MainInput", "Loading");
+        const std::string tab = label("Loading", zub::momentfile::momentSign(file) == 2 ? "LoadingMomentNeg"
+                                                                                          : "LoadingMomentPos");
+        text += "\r\n" + LangFormat("Interface", forcesKnown ? "FormAsksForForces" : "FormTakesNoForces",
+                                      {known, page, tab});
+    }
     for (const TMomentNotHeld& v : unused.cut)
         text += (text.empty() ? "" : "\r\n") + LangFormat("Interface", "TextCut", {v.where, v.handed, v.held, v.what});
     return text;
@@ -428,13 +468,23 @@ TBackToCaller WriteBackToCallerReported(TTable& table, TJointData& joint)
                 break;
             now = std::move(after);
         }
-        const std::string text = writtenBack(table, joint, handed, changed ? now : handed.Text());
+        const std::string base = changed ? now : handed.Text();
+        const std::string text = writtenBack(table, joint, handed, base);
         // A joint that changes nothing leaves the file as it is: not even its time changes.
         if (text == now)
             return TBackToCaller::Written;
+        const std::vector<std::string> moved = placesMoved(table, joint, handed, base);
         if (!zub::writeFileAtomic(handed.Path(), text))
             return stayAfterFailedWrite(zub::writeFailureMessage(path, errno)) ? TBackToCaller::Stay
                                                                                  : TBackToCaller::Left;
+        // The caller's lines that follow from the values typed: said, as the user did
+        // not type them.
+        if (!moved.empty()) {
+            std::string list;
+            for (const std::string& line : moved)
+                list += "\r\n" + line;
+            tell(LangFormat("Interface", "PlacesMoved", {path, list}), TMsgDlgType::mtInformation);
+        }
         return TBackToCaller::Written;
     } catch (const EInterfaceFileError& e) {
         tell(e.what(), TMsgDlgType::mtError);

@@ -41,8 +41,10 @@ std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std
 /// What the start says of values of the moment file handed over that the library reads
 /// and calculates nothing with (a key given on several lines, forces of a moment sign the
 /// file leaves out, the end of a name longer than the library reads), each in words with
-/// where it stands; empty when there are none.
-std::string MomentUnusedText(const std::string& bytes);
+/// where it stands; empty when there are none. Where forces were left out, it says what
+/// the form takes instead (`forcesKnown`: "Design forces known" as the joint was taken
+/// in) and how to go on.
+std::string MomentUnusedText(const std::string& bytes, bool forcesKnown);
 
 /// Why "Back to" the caller `callerName` will not write the handed file `path` although
 /// its joint was taken in (a link, a file its owner made read-only), said when the joint

@@ -647,12 +647,11 @@ bool ImportMomentInterfaceFile(const std::string& path, TJointData& joint, TTabl
     takeEndPlate(file, joint);
     takeFlangeCleats(file, joint);
     takePlatesAndStiffeners(file, joint);
-    // Forces are known where the file says so (record 14) or gives a beam's forces,
-    // which the load-case checks read whatever the code; otherwise as the joint had it.
-    bool beamForces = false;
-    for (int base : {150, 250})
-        for (int k = 6; k <= 11; ++k)
-            beamForces = beamForces || file.Value(base + k) != 0.0;
+    // Forces are known where the file says so (record 14) or gives a beam's forces of a
+    // sign it calculates, which the load-case checks read whatever the code; otherwise as
+    // the joint had it. Forces of the sign left out make nothing known: the library
+    // calculates the file without them, and so does the form.
+    const bool beamForces = zub::momentfile::beamForcesGiven(file);
     bool forcesGiven = table.FieldByName("flag_force").AsBoolean();
     if (file.Has(14) || beamForces)
         forcesGiven = file.Code(14) != 0 || beamForces;

@@ -689,6 +689,11 @@ bool THaunch::Check(TCheckData& data)
     data.AddBounded("t#Df#d", Quantity::Thickness, tf, true);
     if (Material)
         Material->Check(data);
+    // A welded haunch (code 2, only from a data file handed over): its weld throats
+    // widen the compression zones, and the joint has no place for them. They are 0 mm,
+    // no weld, as the library takes a file that gives them so: said, not refused.
+    if (data.Joint && data.Joint->Cod_hb == 2)
+        data.AddWarning(LangText("Checkdata", "HaunchWelds"));
     if (data.SheetErrorCount == 0) {
         if (3 * tf > b)
             data.AddWarning(LangText("Checkdata", "Haunch1"));

@@ -809,6 +809,10 @@ bool TFrmProject::closeQuery()
         CloseReason = 0;  // nothing to open: the message said why
         return false;
     }
+    // The joint opened for editing is the current one from now on: a new one too, under
+    // the ID it has by now (it was made current by none while it had no name).
+    if (TTable& table = DM().Joint; table.Active() && table.MoveTo(SelectedJointIndex + 1))
+        Project().SetCurrentJoint(table.FieldByName("Joint_ID").AsString());
     return true;
 }
 

@@ -439,7 +439,8 @@ void TStartUp::keepCallerFileWhereNotHeld()
 {
     // What the file gives that the library calculates nothing with (a key given twice,
     // forces of a moment sign the file leaves out): said, the file goes back all the same.
-    const std::string unused = MomentUnusedText(HandedFile().Text());
+    const std::string unused =
+        MomentUnusedText(HandedFile().Text(), DM().Joint.Active() && DM().Joint.FieldByName("flag_force").AsBoolean());
     // The joint as it would go back: what it gives differently from the caller's file
     // is what the program could not hold, and the file is then never written over.
     std::string problem, written;

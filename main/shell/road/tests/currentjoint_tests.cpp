@@ -42,6 +42,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <set>
+#include <string>
+
 namespace {
 
 /// The program started as the engineer starts it, on the settings' project and joint.
@@ -419,5 +423,77 @@ TEST(CurrentJoint, RenamedProjectKeepsTheOpenJoint)
     ASSERT_TRUE(userinput::Click(desk.main->BtnInput));
     EXPECT_TRUE(answers.Saw("TFrmInput1"));
     EXPECT_EQ(formJoint, "F1");
+    EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+}
+
+// A brand-new joint made in the manager (New) and opened at once with Edit..., or taken
+// with OK and opened with Input...: once the form is left, by Close or by Cancel, the new
+// joint is the current one: the title names it, Input and Print are offered, and Input
+// opens it again. One new joint after another, each the same way. Before, a new joint
+// opened with Edit... left no joint current when the form closed.
+TEST(CurrentJoint, ANewJointOpenedFromTheManagerIsCurrentAfterTheForm)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+    TFrmMain& main = *desk.main;
+    const struct {
+        const char* name;
+        bool edit;    //!< opened with Edit...; else OK, then Input...
+        bool cancel;  //!< the form left by Cancel; else by Close
+    } rows[] = {
+        {"Edit..., Close", true, false},
+        {"Edit..., Cancel", true, true},
+        {"OK, Input..., Close", false, false},
+        {"OK, Input..., Cancel", false, true},
+    };
+    std::set<std::string> made;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string id, formJoint;
+        const auto leave = [&](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            formJoint = desk.start->WorkingJoint().Joint_ID;
+            userinput::Click(row.cancel ? form->BtnCancel : form->BtnClose);
+        };
+        std::deque<roadtest::ModalAnswers::Action> actions{[&](QWidget* w) {
+            TFrmProject& pm = manager(w);
+            ASSERT_TRUE(userinput::Click(pm.BtnNewJoint));
+            id = ToWin1252(pm.EdJointID->text());
+            ASSERT_TRUE(userinput::Click(row.edit ? pm.BtnEditJoint : pm.BtnOK));
+        }};
+        if (row.edit)
+            actions.push_back(leave);
+        desk.projectManager(std::move(actions));
+        if (!row.edit) {
+            roadtest::ModalAnswers answers({leave});
+            ASSERT_TRUE(userinput::Click(main.BtnInput));
+        }
+        ASSERT_FALSE(id.empty());
+        EXPECT_TRUE(made.insert(id).second) << id;
+        EXPECT_EQ(formJoint, id);
+        EXPECT_EQ(Project().CurrentJoint(), id);
+        EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, id);
+        EXPECT_TRUE(main.windowTitle().endsWith(QString::fromStdString("[" + id + "]")))
+            << main.windowTitle().toStdString();
+        ASSERT_TRUE(DM().Joint.Active());
+        EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), id);
+        EXPECT_TRUE(main.BtnInput->isEnabled());
+        EXPECT_TRUE(main.DoPrint->isEnabled());
+        std::string again;
+        {
+            roadtest::ModalAnswers answers({[&](QWidget* w) {
+                auto* form = dynamic_cast<TFrmInput1*>(w);
+                ASSERT_NE(form, nullptr) << typeid(*w).name();
+                again = desk.start->WorkingJoint().Joint_ID;
+                userinput::Click(form->BtnCancel);
+            }});
+            ASSERT_TRUE(userinput::Click(main.BtnInput));
+            EXPECT_TRUE(answers.Saw("TFrmInput1"));
+        }
+        EXPECT_EQ(again, id);
+        EXPECT_EQ(Project().CurrentJoint(), id);
+    }
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }

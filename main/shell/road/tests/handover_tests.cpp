@@ -393,6 +393,10 @@ std::vector<TMessageDialog> editAndGoBack(const HandBack& joint, const std::stri
     roadtest::Environment env;
     env.settings();
     const TMessageSink sink = SetMessageSink([&env, answer, &whileAsked](const TMessageDialog& d) {
+        // A header plate made thicker moves its place in the caller's line, which the
+        // write-back says once it is done (tested on its own): no question of these.
+        if (d.type == TMsgDlgType::mtInformation && d.message.starts_with("The joint was written back into"))
+            return d.defaultResult;
         env.messages.push_back(d);
         if (d.type != TMsgDlgType::mtConfirmation)
             return d.defaultResult;
@@ -740,7 +744,12 @@ TEST(HandBack, AFullDiskKeepsTheProgramOpenOnTheJoint)
             if (answer == mrRetry) {
                 // Room made: the joint goes back.
                 ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
-                EXPECT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+                // Written, a header plate's place in the caller's line that followed its
+                // thickness is said; nothing else.
+                EXPECT_LE(env.messages.size(), 2u) << ::testing::PrintToString(env.messageTexts());
+                for (std::size_t i = 1; i < env.messages.size(); ++i)
+                    EXPECT_TRUE(env.messages[i].message.starts_with("The joint was written back into"))
+                        << env.messages[i].message;
                 EXPECT_FALSE(start.Main()->isVisible());
                 EXPECT_EQ(fileBytes(path), edited);
             }
@@ -805,7 +814,9 @@ TEST(HandBack, TheCallersChangeWhileTheFormIsOpenStaysBesideTheCalculatedEdit)
     }
     SetMessageSink(sink);
     HandedFile().Clear();
-    ASSERT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+    // The question, then (written) that the plate's place in the caller's line followed.
+    ASSERT_EQ(env.messages.size(), 2u) << ::testing::PrintToString(env.messageTexts());
     EXPECT_EQ(env.messages.front().type, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(env.messages.back().type, TMsgDlgType::mtInformation);
     EXPECT_EQ(linesOf(fileBytes(path)), linesOf(replaced(edited, "VSd1=100\n", "VSd1=160\n")));
 }

@@ -18,6 +18,7 @@
 #include "model/checkreport.h"
 #include "model/datmodul.h"
 #include "model/material.h"
+#include "model/mylib.h"
 #include "model/member.h"
 #include "model/plate.h"
 #include "model/project.h"
@@ -802,6 +803,21 @@ std::optional<double> mjRd(const std::string& results, const std::string& name)
     return std::nullopt;
 }
 
+/// A welded haunch (record 15 = 2) 300 mm deep under the beam of the shipped extended
+/// end plate, its flange and web welds of the throats `af` and `aw` [mm] (records 169,
+/// 170), which the joint has no place for.
+std::string weldedHaunchFile(double af, double aw)
+{
+    std::string f = libraryForm("extended_endplate_ec3.dat");
+    f = replacedOnce(f, rec(15, 0).substr(0, 14), rec(15, 2).substr(0, 14));
+    f = replacedOnce(f, rec(49, 490).substr(0, 14), rec(49, 790).substr(0, 14));
+    for (const auto& [n, v] : std::vector<std::pair<int, double>>{{60, 400}, {162, 300}, {163, 1000}, {164, 8},
+                                                                 {165, 12.7}, {166, 170}, {167, 235}, {168, 360},
+                                                                 {169, af}, {170, aw}})
+        f += rec(n, v) + "\n";
+    return f;
+}
+
 enum class Outcome {
     Calculated,  //!< taken whole: the form calculates the file as the library does
     NotHeld,     //!< taken, with values the program cannot hold named at the start
@@ -910,18 +926,7 @@ const HandedFileCase kHandedFiles[] = {
     // A welded haunch (record 15 = 2): its weld throats widen the compression zone, so
     // the initial stiffness the form calculates differs from the library's, and the start
     // names both figures, as it names M_j,Rd for a key given twice.
-    {"a welded haunch's weld throats",
-     [] {
-         std::string f = libraryForm("extended_endplate_ec3.dat");
-         f = replacedOnce(f, rec(15, 0).substr(0, 14), rec(15, 2).substr(0, 14));
-         f = replacedOnce(f, rec(49, 490).substr(0, 14), rec(49, 790).substr(0, 14));
-         for (const auto& [n, v] : std::vector<std::pair<int, double>>{
-                  {60, 400}, {162, 300}, {163, 1000}, {164, 8}, {165, 12.7}, {166, 170}, {167, 235},
-                  {168, 360}, {169, 6}, {170, 5}})
-             f += rec(n, v) + "\n";
-         return f;
-     },
-     Outcome::NotHeld,
+    {"a welded haunch's weld throats", [] { return weldedHaunchFile(6, 5); }, Outcome::NotHeld,
      {"haunch flange weld throat (record 169): the file gives 6 mm, the form calculates with 0 mm.",
       "S_j,ini: the library gives ", " kNm/rad from the data file, the form calculates "}},
 };
@@ -955,6 +960,14 @@ TEST_P(HandedMomentFile, IsCalculatedAsTheLibraryCalculatesItOrRefusedWithItsRea
                                             auto* form = dynamic_cast<TFrmInput1*>(w);
                                             ASSERT_NE(form, nullptr) << typeid(*w).name();
                                             ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                        },
+                                                                                   // A check that warns (a welded
+                                                                                   // haunch's welds of 0 mm) is gone on from.
+                                                                                   [](QWidget* w) {
+                                            if (auto* check = dynamic_cast<TFrmChkData*>(w))
+                                                ASSERT_TRUE(userinput::Click(check->BtnIgnore));
+                                            else
+                                                w->close();
                                         }});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1.dat")});
     ASSERT_TRUE(start.Run());
@@ -1203,6 +1216,156 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNamedAtTheStart)
                              "under moment sign 2, nor does the form."})
         EXPECT_NE(said.find(line), std::string::npos) << said;
     EXPECT_EQ(said.find("record 158"), std::string::npos) << said;  // given as 0
+}
+
+// H5: a welded haunch whose weld throats the file gives (6 and 5 mm) and the joint has
+// no place for: the form calculates it with throats of 0 mm, which is no weld. The
+// check says so on the haunch's sheet, with what the form takes and where the throats
+// can be given, where it said "OK"; Calculate shows it as a warning, and gone on from,
+// calculates the joint as the library calculates the file whose throats are 0 mm: the
+// same M_j,Rd and S_j,ini.
+TEST(InterfaceMode, AWeldedHaunchsWeldsOfNoSizeAreSaidByTheCheck)
+{
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    const std::string handed = weldedHaunchFile(6, 5);
+    caller.write("H5.dat", handed);
+    caller.write("H5-0.dat", weldedHaunchFile(0, 0));
+    const std::string library = libraryResults(caller.file("H5-0.dat"));
+    std::string report;
+    roadtest::ModalAnswers answers({[](QWidget* w) {
+                                        auto* form = dynamic_cast<TFrmInput1*>(w);
+                                        ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                        ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                    },
+                                    [&report](QWidget* w) {
+                                        auto* check = dynamic_cast<TFrmChkData*>(w);
+                                        ASSERT_NE(check, nullptr) << typeid(*w).name();
+                                        report = check->TX->toPlainText().toStdString();
+                                        ASSERT_TRUE(userinput::Click(check->BtnIgnore));
+                                    }});
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H5.dat")});
+    ASSERT_TRUE(start.Run());
+    EXPECT_EQ(report.find("Haunch... OK"), std::string::npos) << report;
+    const auto sheet = report.find("Haunch...");
+    ASSERT_NE(sheet, std::string::npos) << report;
+    EXPECT_NE(report.find("The haunch is welded (record 15 = 2), but the form has no place for its weld throats: "
+                          "the throats of its flange and web welds (records 169, 170) are taken as 0 mm, which is "
+                          "no weld.",
+                          sheet),
+              std::string::npos)
+        << report;
+    ASSERT_TRUE(ResultsAvailable) << fileBytes(zub::findFileNoCase(caller.dir(), "PROTOCOL.OUT"));
+    const std::string form = libraryResults(zub::findFileNoCase(caller.dir(), "Input.dat"));
+    const auto theirs = mjRd(library, "RESULTS1.OUT"), ours = mjRd(form, "RESULTS1.OUT");
+    ASSERT_TRUE(theirs && ours);
+    EXPECT_EQ(zub::formatFixed(*ours, 1), zub::formatFixed(*theirs, 1));
+    const auto stiffness = [](const std::string& results) {
+        for (const std::string& line : zub::splitLines(results.substr(results.find("== RESULTS1.OUT\n"))))
+            if (line.starts_with("7 "))
+                return line;
+        return std::string();
+    };
+    EXPECT_EQ(stiffness(form), stiffness(library));
+    start.Main()->show();
+    ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+    EXPECT_EQ(fileBytes(caller.file("H5.dat")), handed);
+    HandedFile().Clear();
+}
+
+// The same file (moment sign 2, the forces of the positive moment alone). With record
+// 14 = 0 the library calculates it without design forces, and so does the form: "Design
+// forces known" is off on the Loading page, Calculate gives the library's M_j,Rd, and
+// the start says what the form takes and how to go on. Before, the box was ticked over
+// forces of 0 and the check stopped for M_b1. Ticked as the start says, the check asks
+// for the negative moment's forces. With record 14 = 1 the file says forces are given:
+// the box stays ticked, and the start says that the check asks for them and how to go
+// on. Cancel after a refused Calculate leaves the caller's file as it was.
+TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
+{
+    const std::string takesNone =
+        "The form calculates the joint without design forces, as the library calculates this file: \"Design "
+        "forces known\" is off on the \"Loading\" page. To check the joint against forces, tick it there and type "
+        "them under \"Negative moment\".";
+    const std::string asks =
+        "The file says that design forces are given (record 14): \"Design forces known\" is ticked on the "
+        "\"Loading\" page, and the check asks for the forces under \"Negative moment\". Type them there, or untick "
+        "it to calculate the joint without design forces.";
+    const struct {
+        const char* name;
+        int record14;
+        bool tick;   //!< the user ticks "Design forces known" before Calculate
+        bool known;  //!< ticked as the joint is taken in
+        const std::string& said;
+    } rows[] = {
+        {"record 14 = 0, Calculate", 0, false, false, takesNone},
+        {"record 14 = 0, ticked, Calculate, Cancel", 0, true, false, takesNone},
+        {"record 14 = 1, Calculate, Cancel", 1, false, true, asks},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        roadtest::Environment env;
+        env.settings();
+        std::string handed =
+            replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MOMENTSIGN=1\n", "*MOMENTSIGN=2\n");
+        handed = replacedOnce(handed, rec(14, 0).substr(0, 14), rec(14, row.record14).substr(0, 14));
+        shelltest::TempFolder caller;
+        caller.write("H1N.dat", handed);
+        const auto theirs = mjRd(libraryResults(caller.file("H1N.dat")), "RESULTS2.OUT");
+        ASSERT_TRUE(theirs);
+        const bool refused = row.tick || row.known;
+        bool known = !row.known;
+        std::string mb1, report;
+        std::deque<roadtest::ModalAnswers::Action> actions{[&](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetForces));
+            TForcesMomentPage& page = *form->PageForcesMoment;
+            known = page.ChkBoxForces->isChecked();
+            mb1 = page.Neg.Mb1->text().toStdString();
+            if (row.tick) {
+                ASSERT_TRUE(userinput::Click(page.ChkBoxForces));
+            }
+            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+        }};
+        if (refused) {
+            actions.push_back([&report](QWidget* w) {
+                auto* check = dynamic_cast<TFrmChkData*>(w);
+                ASSERT_NE(check, nullptr) << typeid(*w).name();
+                report = check->TX->toPlainText().toStdString();
+                w->close();
+            });
+            actions.push_back([](QWidget* w) {
+                // Cancel asks before an edit goes: answered "Discard".
+                const TMessageSink before = SetMessageSink([](const TMessageDialog&) { return mrYes; });
+                cancelForm(w);
+                SetMessageSink(before);
+            });
+        }
+        roadtest::ModalAnswers answers(std::move(actions));
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1N.dat")});
+        ASSERT_TRUE(start.Run());
+        ASSERT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+        const std::string said = env.messages.front().message;
+        EXPECT_NE(said.find(row.said), std::string::npos) << said;
+        EXPECT_EQ(known, row.known);
+        EXPECT_EQ(mb1, "0.0");
+        if (refused) {
+            EXPECT_NE(report.find("Input not complete (negative moment: M"), std::string::npos) << report;
+            EXPECT_FALSE(ResultsAvailable);
+        } else {
+            ASSERT_TRUE(ResultsAvailable) << fileBytes(zub::findFileNoCase(caller.dir(), "PROTOCOL.OUT"));
+            const auto ours = mjRd(libraryResults(zub::findFileNoCase(caller.dir(), "Input.dat")), "RESULTS2.OUT");
+            ASSERT_TRUE(ours);
+            EXPECT_EQ(zub::formatFixed(*ours, 1), zub::formatFixed(*theirs, 1));
+        }
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+        EXPECT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+        EXPECT_EQ(fileBytes(caller.file("H1N.dat")), handed);
+        HandedFile().Clear();
+    }
 }
 
 // A value the form cannot hold (gamma Mb of DIN 18800 where the file gives Eurocode 3's),

@@ -21,7 +21,9 @@
 #include "shell/mainwin/frmmain.h"
 #include "model/project.h"
 
+#include "model/jointdata.h"
 #include "model/mylib.h"
+#include "model/plate.h"
 
 #include "common/calclibs.h"
 #include "common/files.h"
@@ -804,4 +806,61 @@ TEST(SimpleHandOverHeld, TheCallersCaptionsAndLineEndsStay)
     expected.replace(expected.find("\nt=10") + 1, 4, "t=12");
     EXPECT_EQ(fileBytes(caller.file("joint.ini")), expected);
     HandedFile().Clear();
+}
+
+// A plate made thicker in the form and handed back: a header plate's centre is half its
+// thickness before the beam's end, so its place in the caller's element line follows
+// (x from -5 to -6 mm), and "Back to CAD" says so, with where it stands and both values;
+// a fin plate's place does not follow its thickness, and nothing more is said. The
+// caller's file then holds only the typed value and what follows from it. Before, the
+// header plate's line changed without a word.
+TEST(SimpleHandOverHeld, APlaceThatFollowsATypedValueIsSaidAtBack)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        bool header;
+        std::string line, moved;  //!< the element line handed over and handed back
+    } cases[] = {
+        {"header plate", exampleFile("headerplate-ec3.ini"), true, "1=HeaderPlate,1,-5,0,0", "1=HeaderPlate,1,-6,0,0"},
+        {"fin plate", exampleFile("finplate-ec3.ini"), false, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write("joint.ini", c.file);
+        roadtest::ModalAnswers answers({[&c](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+            ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, c.header ? form->SheetEndPlate : form->SheetFinPlate));
+            ASSERT_TRUE(userinput::Type((c.header ? form->FrameEndPlate : form->FrameFinPlate)->EditT, "12"));
+            ASSERT_TRUE(userinput::Click(form->BtnClose));
+        }});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+        ASSERT_TRUE(start.Run());
+        ASSERT_TRUE(answers.Saw("TFrmInput1"));
+        EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        ASSERT_DOUBLE_EQ((c.header ? start.CurrentJoint().ep : start.CurrentJoint().fp)->t, 12.0);
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+        const std::string back = fileBytes(caller.file("joint.ini"));
+        EXPECT_NE(back.find("\nt=12"), std::string::npos) << back;
+        if (!c.header) {
+            EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
+        } else {
+            ASSERT_NE(c.file.find(c.line), std::string::npos);
+            EXPECT_NE(back.find(c.moved), std::string::npos) << back;
+            ASSERT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+            const std::string& said = env.messages.front().message;
+            EXPECT_NE(said.find("[Joint1] 1 (position x relative to the supported member): now -6, before -5"),
+                      std::string::npos)
+                << said;
+            // Nothing else of the line was said: the typed thickness is the user's own.
+            EXPECT_EQ(said.find("thickness"), std::string::npos) << said;
+        }
+        HandedFile().Clear();
+    }
 }
