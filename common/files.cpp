@@ -894,12 +894,10 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
     // What the live listing knows is no regular file of one name is asked for what it is,
     // never opened: a device may do what it does on opening, and a FIFO's reader would
     // see its input end.
-    // A regular file the listing holds is looked at once, on the opened file: the open
-    // follows no link, neither truncates nor waits, and a file found there to have a
-    // second name is closed again with nothing written, its bytes and times as they
-    // were. A look before the open as well would ask the disk twice for every file
-    // of every call.
-    if (listing && e != listing->end() && e->kind != Entry::Prepared && e->kind != Entry::File) {
+    // A listing tells a regular file but not how many names it has: an entry found there
+    // is asked too, so that a second name is never opened for writing (even an open that
+    // writes nothing shows its watchers a file closed after writing).
+    if (listing && e != listing->end() && e->kind != Entry::Prepared) {
         struct stat st{};
         const int refusal = lstatInFolder(path, st) == 0 ? ownRefusalOf(st) : errno;
         if (refusal != 0 && refusal != ENOENT) {

@@ -72,11 +72,14 @@ std::string fileBytes(const std::string& path)
 /// protocol's errors when the library refused the file.
 std::string libraryResults(const std::string& dataFile)
 {
+    // The program directory itself, not the program's global: a test may ask the library
+    // before its environment is made, after another test left the global as it found it.
+    const std::string programDir = std::string(ZUB_PROGRAM_DIR) + "/";
     std::string error;
-    if (!LoadCalculationLibraries(AppDir, error))
+    if (!LoadCalculationLibraries(programDir, error))
         return error;
     shelltest::TempFolder work;
-    work.write("Input.dat", zub::momentfile::withFolders(fileBytes(dataFile), AppDir, work.dir()));
+    work.write("Input.dat", zub::momentfile::withFolders(fileBytes(dataFile), programDir, work.dir()));
     const auto done = MomentLib().calcJoint(work.file("Input.dat"));
     std::string results;
     for (const char* name : {"RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"})
