@@ -18,9 +18,8 @@ endfunction()
 
 # zub_unoptimised_tests(name)
 # In the sanitizer build the tests' own code is compiled without optimisation: what they
-# test (the libraries and the program's floors) keeps -O2, while the test sources, which
-# are most of what the build compiles and spend little time running, compile in a
-# third of the time.
+# test (the libraries and the program's floors) stays optimised, while the test sources,
+# which spend little time running, compile in a third of the time.
 function(zub_unoptimised_tests name)
   if(ZUB_SANITIZE)
     target_compile_options(${name} PRIVATE -O0)
