@@ -922,9 +922,9 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
     if (opened)
         *opened = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     // A file made here is empty; one opened was asked for its length above. One opened to
-    // be read back may be at any place when written: its end is asked at the finish.
-    if (!readBack)
-        rememberLength(fd, made ? 0 : st.st_size);
+    // be read back may be at any place when written: its end is asked at the finish (-1),
+    // and no length an earlier descriptor of this number left behind is taken for it.
+    rememberLength(fd, readBack ? -1 : made ? 0 : st.st_size);
     if (listing) {
         e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });
         if (e != listing->end())
