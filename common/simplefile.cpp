@@ -4,6 +4,7 @@
 
 #include "files.h"
 #include "numtext.h"
+#include "simpledetailing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,11 @@ std::string_view EnglishText(int text)
         "Data error: [%s] has no entry %s",
         "Data error: the data file %s lists no joint ([Joints] Count)",
         "Data error: [%s] %s = %s: pitch %s between two bolts is not greater than 0",
+        "Data error: [%s] %s = %s gives %s of the %s distances that %s = %s asks for",
+        "Data error: [%s] %s = %s: of the %s distances that %s = %s asks for, the last would be what "
+        "%s = %s mm leaves after the others, %s mm",
+        "[%s] %s: the file gives %s, the library takes %s: the last distance, left out, is what %s = %s mm "
+        "leaves after the others",
     };
     static_assert(std::size(texts) == reason::Last + 1);
     return text >= 1 && text <= reason::Last ? texts[text] : std::string_view();
@@ -71,10 +77,38 @@ std::string withUnit(Quantity kind, double value)
     return formatShortest(value) + (*unit ? " " : "") + unit;
 }
 
+/// The last of a list's distances where the reader takes it otherwise than the file
+/// gives it: the file gives all of them but the last (`present` of them), or the last as
+/// 0 or less, and the part's `extent` leaves the rest after the others, by the one rule
+/// the edge checks and the form's grid take it by. None where the list stands as the
+/// file gives it, or where the part has no extent (refused as such).
+std::optional<double> takenLast(const std::vector<double>& list, std::size_t present, double extent)
+{
+    if (list.size() < 2 || present + 1 < list.size() || !(extent > 0.0))
+        return std::nullopt;
+    const bool given = present >= list.size();
+    const double stored = given ? list.back() : 0.0;
+    double others = 0.0;
+    for (std::size_t i = 0; i + 1 < list.size(); ++i)
+        others += list[i];
+    // A distance the file stores (above 0) the rule keeps; every other it takes.
+    if (given && stored > 0.0)
+        return std::nullopt;
+    return simpledetailing::LastDistance(stored, others, extent);
+}
+
+std::string joinedList(const std::vector<double>& list)
+{
+    std::string joined;
+    for (double x : list)
+        joined += (joined.empty() ? "" : ",") + formatShortest(x + 0.0);
+    return joined;
+}
+
 }  // namespace
 
-Values::Values(const IniFile& ini, std::string fileName, Fault fault)
-    : ini_(ini), fileName_(std::move(fileName)), fault_(std::move(fault))
+Values::Values(const IniFile& ini, std::string fileName, Fault fault, Fault note)
+    : ini_(ini), fileName_(std::move(fileName)), fault_(std::move(fault)), note_(std::move(note))
 {
 }
 
@@ -202,11 +236,12 @@ int Values::Count(std::string_view section, Part part, std::string_view key) con
 std::vector<double> Values::List(std::string_view section, Part part, std::string_view key) const
 {
     const Key& k = spec(part, key);
-    const int m = silent().Count(section, part, k.count) + 1;
-    std::vector<double> list(static_cast<std::size_t>(m), 0.0);
+    const int count = silent().Count(section, part, k.count);
+    std::vector<double> list(static_cast<std::size_t>(count) + 1, 0.0);
     const std::vector<std::string> items = Items(section, key, list.size());
     const auto given = RawValue(ini_, section, key);
-    const std::size_t present = std::min(list.size(), splitItems(given.value_or("0"), ',').size());
+    const std::string_view text = given.value_or(k.textFallback);
+    const std::size_t present = std::min(list.size(), splitItems(text, ',').size());
     for (std::size_t i = 0; i < present; ++i) {
         const auto x = NumberRule(items[i]);
         if (!x) {
@@ -216,14 +251,33 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
         }
         list[i] = WithinBound(section, key, Quantity::Size, *x);
     }
+    const std::string s(section), name(key), written = visibleText(text);
+    const std::string asked = std::to_string(list.size()), n = std::to_string(count);
+    // More than the last distance left out: no rule says where the bolts stand.
+    if (present + 1 < list.size()) {
+        DataError(reason::ListShort, {s, name, written, std::to_string(present), asked, k.count, n});
+        return list;
+    }
     // The pitches between the bolts (the entries between the two edge distances): two
     // bolts in one place give no bolt group any check could calculate.
     for (std::size_t i = 1; i + 1 < list.size(); ++i)
         if (!(list[i] > 0.0)) {
-            DataError(reason::PitchNotAbove0,
-                      {std::string(section), std::string(key), visibleText(given.value_or("")), std::to_string(i)});
-            break;
+            DataError(reason::PitchNotAbove0, {s, name, visibleText(given.value_or("")), std::to_string(i)});
+            return list;
         }
+    if (!k.extent)
+        return list;
+    const double extent = silent().Number(section, part, k.extent);
+    if (const auto last = takenLast(list, present, extent)) {
+        if (!(*last > 0.0)) {
+            DataError(reason::LastNotAbove0,
+                      {s, name, written, asked, k.count, n, k.extent, formatShortest(extent), formatShortest(*last)});
+            return list;
+        }
+        list.back() = *last;
+        if (note_)
+            note_(Refusal{reason::LastDistanceTaken, {s, name, written, joinedList(list), k.extent, formatShortest(extent)}});
+    }
     return list;
 }
 
@@ -423,10 +477,19 @@ private:
             case Kind::List: {
                 const Entry* n = view_.find(node + "/" + k->count);
                 const std::size_t items = static_cast<std::size_t>(std::clamp(n ? n->number : 0.0, 0.0, 1000.0)) + 1;
-                std::string joined;
-                for (const std::string& item : ListItems(raw.value_or("0"), items))
-                    joined += (joined.empty() ? "" : ",") + formatShortest(NumberRule(item).value_or(0.0) + 0.0);
-                e.value = joined;
+                const std::string_view text = raw.value_or(k->textFallback);
+                std::vector<double> list;
+                for (const std::string& item : ListItems(text, items))
+                    list.push_back(NumberRule(item).value_or(0.0));
+                // A last distance left out, as the library takes it.
+                const Entry* extent = k->extent ? view_.find(node + "/" + k->extent) : nullptr;
+                if (extent)
+                    if (const auto last = takenLast(list, std::min(items, countItems(text)), extent->number);
+                        last && *last > 0.0) {
+                        list.back() = *last;
+                        e.lastTaken = true;
+                    }
+                e.value = joinedList(list);
                 break;
             }
             case Kind::Reference: e.value = sectionOrEmpty(std::string(raw.value_or(""))); break;

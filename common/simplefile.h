@@ -73,6 +73,8 @@ struct Key {
     bool required = false;              //!< references that must name a section; a
                                         //!< material reached so has strengths > 0
     const char* count = nullptr;        //!< lists: the count key
+    const char* extent = nullptr;       //!< lists: the key of the part's size that the
+                                        //!< distances run over (depth, width, leg)
     const char* fallbackKey = nullptr;  //!< numbers whose default is another key's value
     Use use = Use::Always;              //!< when the library's checks use the value
     bool derived = false;               //!< a text the program makes of the part's values
@@ -159,7 +161,14 @@ inline constexpr int MemberTooLong = 16;    //!< section, key, distance, bound
 inline constexpr int NoEntry = 17;          //!< section, key
 inline constexpr int NoJoint = 18;          //!< file
 inline constexpr int PitchNotAbove0 = 19;   //!< section, key, list as written, the pitch's number
-inline constexpr int Last = PitchNotAbove0;
+inline constexpr int ListShort = 20;        //!< section, key, list as written, distances given,
+                                            //!< distances asked, count key, count
+inline constexpr int LastNotAbove0 = 21;    //!< section, key, list as written, distances asked,
+                                            //!< count key, count, extent key, extent, last
+/// Not a refusal: a list whose last distance the file leaves out, taken as the part leaves
+/// it. Section, key, list as written, list taken, extent key, extent.
+inline constexpr int LastDistanceTaken = 22;
+inline constexpr int Last = LastDistanceTaken;
 }  // namespace reason
 
 /// The English text of reason `text` as the language file "UK" holds it: the words of
@@ -181,8 +190,9 @@ using Fault = std::function<void(const Refusal& refusal)>;
 /// program (std::logic_error).
 class Values {
 public:
-    /// `fileName`: the data file as the messages name it.
-    Values(const IniFile& ini, std::string fileName, Fault fault = {});
+    /// `fileName`: the data file as the messages name it; `note`: told what the reading
+    /// takes otherwise than the file writes it (a last distance left out), no fault.
+    Values(const IniFile& ini, std::string fileName, Fault fault = {}, Fault note = {});
 
     std::string Text(std::string_view section, Part part, std::string_view key) const;
     long long Integer(std::string_view section, Part part, std::string_view key) const;
@@ -193,7 +203,11 @@ public:
     double Number(std::string_view section, Part part, std::string_view key, Need need) const;
     /// Bolt rows or columns: 1 to kMaxBoltLines, else a data error and 0.
     int Count(std::string_view section, Part part, std::string_view key) const;
-    /// The distances of a list key: its count key's value + 1 numbers, each a size.
+    /// The distances of a list key: its count key's value + 1 numbers, each a size. A
+    /// list that leaves out its last distance (or gives it as 0 or less) takes what the
+    /// part's extent leaves after the others (simpledetailing::LastDistance), told to
+    /// `note`; one that leaves out more, or whose part leaves nothing for the last, is a
+    /// data error naming how many distances its count asks for.
     std::vector<double> List(std::string_view section, Part part, std::string_view key) const;
     /// How many entries the section lists: 0 up to the keys the section has, else a data
     /// error and 0.
@@ -225,6 +239,7 @@ private:
     const IniFile& ini_;
     std::string fileName_;
     Fault fault_;
+    Fault note_;
 };
 
 // ------------------------------------------------------------------ the file as read
@@ -243,6 +258,8 @@ struct Entry {
     double number = 0.0;  //!< integers, numbers, counts as the library reads them
     std::string value;    //!< texts; lists normalised ("45,70,70,45"); references: the
                           //!< section named, empty when none is there
+    bool lastTaken = false;  //!< a list whose last distance the file leaves out (or gives
+                             //!< as 0 or less): `value` holds it as the part leaves it
     bool calc = true;     //!< enters the calculation (texts and the program's keys do not)
     bool writable = true; //!< the program writes it back when it changes
 };

@@ -45,11 +45,12 @@ constexpr Key count(Part p, const char* name)
     Key k{p, name, Kind::Count};
     return k;
 }
-constexpr Key list(Part p, const char* name, const char* countKey)
+constexpr Key list(Part p, const char* name, const char* countKey, const char* extentKey)
 {
     Key k{p, name, Kind::List};
     k.textFallback = "0";
     k.count = countKey;
+    k.extent = extentKey;
     return k;
 }
 constexpr Key reference(Part p, const char* name, Part target, bool required = false)
@@ -180,9 +181,9 @@ const Key kKeys[] = {
     positive(Part::Plate, "t", Quantity::Thickness),
     number(Part::Plate, "e", Quantity::Size),
     count(Part::Plate, "n1"),
-    list(Part::Plate, "p1", "n1"),
+    list(Part::Plate, "p1", "n1", "h"),
     count(Part::Plate, "n2"),
-    list(Part::Plate, "p2", "n2"),
+    list(Part::Plate, "p2", "n2", "b"),
     reference(Part::Plate, "Mat", Part::Material, true),
     reference(Part::Plate, "Bolts", Part::Bolts, true),
     reference(Part::Plate, "Welds", Part::Welds),
@@ -194,15 +195,15 @@ const Key kKeys[] = {
     positive(Part::Cleat, "l", Quantity::Size),
     number(Part::Cleat, "e", Quantity::Size),
     count(Part::Cleat, "nl1"),
-    list(Part::Cleat, "pl1", "nl1"),
+    list(Part::Cleat, "pl1", "nl1", "l"),
     positive(Part::Cleat, "bl2", Quantity::Size),
     count(Part::Cleat, "nl2"),
-    list(Part::Cleat, "pl2", "nl2"),
+    list(Part::Cleat, "pl2", "nl2", "bl2"),
     count(Part::Cleat, "nr1"),
-    list(Part::Cleat, "pr1", "nr1"),
+    list(Part::Cleat, "pr1", "nr1", "l"),
     positive(Part::Cleat, "br2", Quantity::Size),
     count(Part::Cleat, "nr2"),
-    list(Part::Cleat, "pr2", "nr2"),
+    list(Part::Cleat, "pr2", "nr2", "br2"),
     reference(Part::Cleat, "Mat", Part::Material, true),
     reference(Part::Cleat, "Boltsl", Part::Bolts, true),
     reference(Part::Cleat, "Boltsr", Part::Bolts, true),

@@ -15,7 +15,7 @@ namespace {
 int protocolFile = -1;           // descriptor of the open protocol
 std::string protocolPath;        // its path
 zub::FileIdentity protocolMade;  // the file it is
-int linesWritten = 0;            // lines of the open protocol
+int errorsWritten = 0;           // error lines of the open protocol
 bool cut = false;                // a line of it could not be written
 }
 
@@ -32,14 +32,14 @@ bool OpenProtocol(const std::string& workFolder)
         protocolFile = -1;
     }
     protocolMade = zub::FileIdentity::of(protocolFile);
-    linesWritten = 0;
+    errorsWritten = 0;
     cut = false;
     return protocolFile >= 0;
 }
 
-int ProtocolLines()
+int ProtocolErrors()
 {
-    return linesWritten;
+    return errorsWritten;
 }
 
 void ProtocolLine(int level, std::string_view message)
@@ -55,7 +55,8 @@ void ProtocolLine(int level, std::string_view message)
         OutputFileFailed(protocolPath, errno);
         cut = true;
     }
-    ++linesWritten;
+    if (level == 1)
+        ++errorsWritten;
 }
 
 bool CloseProtocol()

@@ -14,7 +14,7 @@ bool OpenProtocol(const std::string& workFolder);
 void ProtocolLine(int level, std::string_view message);
 /// Closes the protocol; false when it could not be written whole, and then removed.
 bool CloseProtocol();
-/// Lines written to the protocol since it was opened.
-int ProtocolLines();
+/// Error lines (level 1) written to the protocol since it was opened.
+int ProtocolErrors();
 
 }  // namespace simple

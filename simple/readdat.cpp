@@ -366,7 +366,11 @@ bool ReadDataFile(const std::string& DataFile, const std::string& languageFolder
     // A file that cannot be read names no language: this reason stays in English.
     if (!sf::Load(DataFile, ini))
         DataError("Data error: the data file " + DataFile + " cannot be read");
-    const sf::Values read(ini, DataFile, [](const sf::Refusal& r) { Refused(r.text, r.values); });
+    // What the reading takes otherwise than the file writes it is a warning line: the
+    // joint is calculated with it, and whoever reads the protocol sees what was taken.
+    const sf::Values read(
+        ini, DataFile, [](const sf::Refusal& r) { Refused(r.text, r.values); },
+        [](const sf::Refusal& r) { ProtocolLine(2, ScreenReason(r.text, r.values)); });
     values = &read;
 
     // The languages first: every later reason speaks the screen's.

@@ -339,7 +339,7 @@ bool calcSimpleJoint(const std::string& languageFolder, const std::string& workF
         ProtocolLine(1, OutputFailureMessage());
     }
     // A refusal always says what was refused, in the language of the file's screen.
-    if (!result && ProtocolLines() == 0) {
+    if (!result && ProtocolErrors() == 0) {
         ScreenTexts = LoadScreenTexts(languageFolder, ScreenLanguage);
         ProtocolLine(1, ScreenReason(reason::FileNotCalculated, {dataFile}));
     }

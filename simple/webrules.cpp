@@ -89,8 +89,8 @@ std::string EdgeRefusal(const TJoint& Joint)
         e.d = b.d;
         e.d0 = DesignCode == CodeBS5950 ? sd::BSHoleDiameter(b.d) : b.d0;
     };
-    // The lists in the data file's order; a last distance the file leaves out is what the
-    // part leaves after the others.
+    // The lists in the data file's order, as the reader took them (a last distance the
+    // file leaves out already what the part leaves after the others).
     const auto lists = [](const std::vector<double>& down, int rows, double length, const std::vector<double>& across,
                           int lines, double width) {
         return sd::TBoltLists{sd::ListedIn::DataFile, down, rows, length, across, lines, width};

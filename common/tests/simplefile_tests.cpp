@@ -358,6 +358,36 @@ TEST(SimpleFile, DifferencesAreWhatTheLibraryReadsOtherwise)
     EXPECT_EQ(all.jointNames[1], "F2");
 }
 
+// A list that leaves out its last distance reads as the library takes it, with what the
+// part leaves after the others, and says that it was taken so: the fin plate 230 deep,
+// 230 - 45 - 70 - 70 = 45 below the last row; 150 wide, 150 - 50 = 100. The program's
+// file, written in full, then differs in nothing. A list that leaves out more is read as
+// it stands (the library refuses it), and a list given whole is taken as given.
+TEST(SimpleFile, ALastDistanceLeftOutReadsAsTheLibraryTakesIt)
+{
+    const struct {
+        std::string file;
+        const char* path;
+        const char* value;
+        bool taken;
+    } cases[] = {
+        {replaced(kHanded, "p1=45,70,70,45", "p1=45,70,70"), "J1/E1/p1", "45,70,70,45", true},
+        {replaced(kHanded, "p2=50,100", "p2=50"), "J1/E1/p2", "50,100", true},
+        {replaced(kHanded, "p2=50,100", "p2=50,0"), "J1/E1/p2", "50,100", true},
+        {replaced(kHanded, "p1=45,70,70,45", "p1=45,70"), "J1/E1/p1", "45,70,0,0", false},
+        {kHanded, "J1/E1/p1", "45,70,70,45", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.substr(c.file.find("[FP]")));
+        const sf::View v = viewOf(c.file, 1);
+        const sf::Entry* e = v.find(c.path);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->value, c.value);
+        EXPECT_EQ(e->lastTaken, c.taken);
+        EXPECT_EQ(sf::Differences(v, viewOf(programFile())).empty(), std::string(c.value).find(",0") == std::string::npos);
+    }
+}
+
 // Back to the caller: a joint left as it was taken in gives the caller's file byte for
 // byte; a change goes into the caller's own section and line, everything else stays
 // (comments, names, the section of its own, 314, no opposite notch); a value of a

@@ -266,6 +266,13 @@ std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
                                     all.jointNames.empty() ? std::string() : all.jointNames.front(), others}));
     }
     const std::vector<sf::Difference> differences = sf::Differences(theirs, mine);
+    // A list that leaves out its last distance is taken as the library takes it, the
+    // part's extent after the others: said in the words of the library's protocol line,
+    // unless the joint holds yet another list (said below).
+    for (const sf::Entry& e : theirs.entries)
+        if (e.lastTaken && std::none_of(differences.begin(), differences.end(),
+                                        [&e](const sf::Difference& d) { return d.handed == &e; }))
+            lines.push_back(LangFormat("Interface", "ValueNotHeld", {where(e), e.text, e.value}));
     constexpr std::size_t kShown = 12;
     for (std::size_t i = 0; i < differences.size() && i < kShown; ++i) {
         const sf::Difference& d = differences[i];

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -394,6 +395,17 @@ TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
          "[FinPlate] p1 = 40,0,120,40: pitch 1 between two bolts is not greater than 0"},
         {"cleats-din.ini", "Cleats", "pr1", "50,-0,150", "[Cleats] pr1 = 50,-0,150: pitch 1 between two bolts"},
         {"finplate-bs5950.ini", "Fin", "p1", "55,70,0,125", "[Fin] p1 = 55,70,0,125: pitch 2 between two bolts"},
+        // More than the last distance left out: no rule says where the bolts stand.
+        {"cleats-din.ini", "Cleats", "pl1", "50", "[Cleats] pl1 = 50 gives 1 of the 3 distances that nl1 = 2 asks for"},
+        {"finplate-ec3.ini", "FinPlate", "p1", "40,60",
+         "[FinPlate] p1 = 40,60 gives 2 of the 4 distances that n1 = 3 asks for"},
+        // The last left out, but the part leaves none for it: 200 - 150 - 60 = -10 mm, 100 - 100 = 0.
+        {"cleats-din.ini", "Cleats", "pr1", "150,60",
+         "[Cleats] pr1 = 150,60: of the 3 distances that nr1 = 2 asks for, the last would be what l = 200 mm "
+         "leaves after the others, -10 mm"},
+        {"finplate-ec3.ini", "FinPlate", "p2", "100,0",
+         "[FinPlate] p2 = 100,0: of the 2 distances that n2 = 1 asks for, the last would be what b = 100 mm "
+         "leaves after the others, 0 mm"},
     };
     for (const Absurd& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " [" + c.section + "] " + c.key + "=" + c.value);
@@ -405,6 +417,62 @@ TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
         EXPECT_NE(protocol.find(c.expect), std::string::npos) << protocol;
         EXPECT_FALSE(dir.exists("results1.out"));
         EXPECT_FALSE(dir.exists("calcnote1.out"));
+    }
+}
+
+// A hand-written file whose distance list leaves out its last distance (edge, pitches,
+// and no edge): the library takes what the part's extent leaves after the others, the
+// rule its edge checks and the form take too. Each kind of part and list, the cleat's
+// supporting leg across too, whose list runs from the heel and is turned round for the
+// bolt group after it is completed. The joint calculates exactly as the file written in
+// full, and the protocol says, in one warning line, what was taken.
+TEST(SimpleEntry, AListThatLeavesOutItsLastDistanceTakesWhatItsPartLeaves)
+{
+    struct Case {
+        const char* example;
+        const char* section;
+        const char* key;
+        const char* given;  //!< the list as the hand-written file gives it
+        const char* full;   //!< the same list written in full
+        const char* extent;
+    };
+    const Case cases[] = {
+        // The cleat 200 long: 200 - 50 - 100 = 50 below the last row, either leg.
+        {"cleats-din.ini", "Cleats", "pl1", "50,100", "50,100,50", "l = 200"},
+        {"cleats-din.ini", "Cleats", "pr1", "50,100", "50,100,50", "l = 200"},
+        // The supporting leg 90 wide from its heel: 40 to the bolts, 90 - 40 = 50 to the toe.
+        {"cleats-din.ini", "Cleats", "pl2", "40", "40,50", "bl2 = 90"},
+        // The beam's leg 90 wide: 50, and 90 - 50 = 40.
+        {"cleats-din.ini", "Cleats", "pr2", "50", "50,40", "br2 = 90"},
+        // A last distance given as 0 is none: the same rule.
+        {"cleats-din.ini", "Cleats", "pr1", "50,100,0", "50,100,50", "l = 200"},
+        // The fin plate 200 deep: 200 - 40 - 60 - 60 = 40; 100 wide: 100 - 50 = 50.
+        {"finplate-ec3.ini", "FinPlate", "p1", "40,60,60", "40,60,60,40", "h = 200"},
+        {"finplate-ec3.ini", "FinPlate", "p2", "50", "50,50", "b = 100"},
+        // BS 5950-1, 250 deep: 250 - 55 - 70 - 70 = 55.
+        {"finplate-bs5950.ini", "Fin", "p1", "55,70,70", "55,70,70,55", "h = 250"},
+        // The header plate 150 wide: 150 - 35 - 80 = 35.
+        {"headerplate-ec3.ini", "HeaderPlate", "p2", "35,80", "35,80,35", "b = 150"},
+    };
+    const auto outputs = [](const TempDir& dir) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(dir.path))
+            if (const std::string name = entry.path().filename().string(); name != "protocol.out" && name != "Input.dat")
+                files[name] = dir.read(name);
+        return files;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " [" + c.section + "] " + c.key + "=" + c.given);
+        const std::string full = withValue(exampleFile(c.example), c.section, c.key, c.full);
+        TempDir written, left;
+        ASSERT_TRUE(library().run(written, full)) << written.read("protocol.out");
+        EXPECT_TRUE(library().run(left, withValue(full, c.section, c.key, c.given)));
+        EXPECT_EQ(left.read("protocol.out"),
+                  std::string("2[") + c.section + "] " + c.key + ": the file gives " + c.given + ", the library takes " +
+                      c.full + ": the last distance, left out, is what " + c.extent + " mm leaves after the others\n");
+        const auto expected = outputs(written);
+        EXPECT_TRUE(expected.count("results1.out") && expected.count("calcnote1.out"));
+        EXPECT_EQ(outputs(left), expected);
     }
 }
 

@@ -54,6 +54,7 @@ TEST(Reader, ValueRulesDefaultsAndDerivedValues)
         const char* what;
         std::vector<Change> changes;
         std::function<void()> check;
+        std::string protocol = {};  //!< the warnings of the reading; no error
     };
     const std::vector<Case> cases = {
         {"integer before a comment", {{"Plate", "n1", "2   ! two rows"}},
@@ -89,8 +90,12 @@ TEST(Reader, ValueRulesDefaultsAndDerivedValues)
          }},
         {"all items of a distance list", {{"Plate", "p1", "40,70,40"}},
          [] { EXPECT_EQ(plate0().p1, (std::vector<double>{40, 70, 40})); }},
-        {"a short list leaves its last entry 0", {{"Plate", "p1", "40,70"}},
-         [] { EXPECT_EQ(plate0().p1, (std::vector<double>{40, 70, 0})); }},
+        // The last distance left out: what the plate 200 deep leaves, 200 - 40 - 70 = 90,
+        // said in a warning line.
+        {"a list without its last distance takes what the part leaves", {{"Plate", "p1", "40,70"}},
+         [] { EXPECT_EQ(plate0().p1, (std::vector<double>{40, 70, 90})); },
+         "2[Plate] p1: the file gives 40,70, the library takes 40,70,90: the last distance, left out, is what "
+         "h = 200 mm leaves after the others\n"},
         {"items beyond the count are ignored; number items may have blanks",
          {{"Plate", "p1", "40, 70 ,40,99"}},
          [] { EXPECT_EQ(plate0().p1, (std::vector<double>{40, 70, 40})); }},
@@ -143,7 +148,7 @@ TEST(Reader, ValueRulesDefaultsAndDerivedValues)
         SCOPED_TRACE(c.what);
         std::string protocol;
         ASSERT_TRUE(readWith(c.changes, protocol)) << protocol;
-        EXPECT_EQ(protocol, "");
+        EXPECT_EQ(protocol, c.protocol);
         c.check();
     }
 }
@@ -178,6 +183,12 @@ TEST(Reader, CleatDistancesAcrossTheSupportingLegAreTurned)
     EXPECT_EQ(c.pl2, (std::vector<double>{60, 30}));
     EXPECT_EQ(c.pr2, (std::vector<double>{35, 45}));
     EXPECT_DOUBLE_EQ(c.Boltsl.d0, 22.0);
+
+    // The toe's distance left out: completed before the turn, 90 - 30 = 60 at the toe,
+    // which then comes first.
+    dir.write("in.ini", withValue(text, "Cleats", "pl2", "30"));
+    ASSERT_TRUE(ReadDataFile(dir.file("in.ini")));
+    EXPECT_EQ(Joints.at(0).Connections.at(0).Cleat.pl2, (std::vector<double>{60, 30}));
 }
 
 TEST(Reader, BadInputGivesProtocolLinesAndFailure)

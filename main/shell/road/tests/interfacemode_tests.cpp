@@ -79,6 +79,30 @@ std::string calculatedNote(const std::string& dataFile, bool moment)
     return note;
 }
 
+/// What the simple library's results file in `dir` says of the joint: its resistance
+/// and the check that governs it.
+std::string simpleVerdict(const std::string& dir)
+{
+    zub::IniFile results;
+    if (!results.load(zub::findFileNoCase(dir, "results1.out")))
+        return "no results in " + dir;
+    return results.value("Results", "Vrd").value_or("no Vrd") + " / " +
+           results.value("Results", "FailureMode").value_or("no failure mode");
+}
+
+/// The verdict of the simple library on the data file `dataFile`, calculated on its own
+/// in a folder of its own.
+std::string libraryVerdict(const std::string& dataFile)
+{
+    std::string error;
+    if (!LoadCalculationLibraries(AppDir, error))
+        return error;
+    shelltest::TempFolder work;
+    work.write("Input.dat", fileBytes(dataFile));
+    SimpleLib().calcJoint(AppDir, work.dir(), work.file("Input.dat"));
+    return simpleVerdict(work.dir());
+}
+
 /// The input form, seen modal, left with its close button (the joint kept as shown).
 void leaveForm(QWidget* w)
 {
@@ -377,6 +401,55 @@ TEST(InterfaceMode, SimpleFileWithABadValueSaysWhichOne)
         << env.messageTexts().front();
     EXPECT_TRUE(HandedFile().WhyKept().find("[Cleats] pl1") != std::string::npos) << HandedFile().WhyKept();
     HandedFile().Clear();
+}
+
+// A hand-written cleat file that leaves out the last distance of a list: the supporting
+// leg's toe (its list runs from the heel: 40 to the bolts; the leg 90 wide leaves
+// 90 - 40 = 50 to the toe), or the beam leg's edge below its last row (the cleat 200
+// long: 200 - 50 - 100 = 50). The start says what is taken, the user calculates in the
+// form, and the form's result is what the library calculates of that same file, and of
+// the file written in full.
+TEST(InterfaceMode, SimpleFileWithoutALastDistanceCalculatesAsTheLibrary)
+{
+    const struct {
+        const char* full;
+        const char* given;
+        const char* said;
+    } cases[] = {
+        {"pl2=40,50", "pl2=40", "[Cleats] pl2: the file gives 40, Zub holds 40,50."},
+        {"pr1=50,100,50", "pr1=50,100", "[Cleats] pr1: the file gives 50,100, Zub holds 50,100,50."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller, whole;
+        std::string example = fileBytes(AppDir + "examples/simple/cleats-din.ini");
+        ASSERT_NE(example.find(c.full), std::string::npos);
+        example.replace(example.find("[Project]\n"), 10, "[Project]\nName=Hall\n");
+        whole.write("c.ini", example);
+        example.replace(example.find(c.full), std::string_view(c.full).size(), c.given);
+        caller.write("c.ini", example);
+        const std::string fromFile = libraryVerdict(caller.file("c.ini"));
+        ASSERT_NE(fromFile.find(" kN"), std::string::npos) << fromFile;
+        EXPECT_EQ(fromFile, libraryVerdict(whole.file("c.ini")));
+
+        std::string report;
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+                                            auto* form = dynamic_cast<TFrmInput1*>(w);
+                                            ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                        },
+                                        closeKeepingReport(report)});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("c.ini")});
+        ASSERT_TRUE(start.Run());
+        ASSERT_EQ(env.messageTexts().size(), 1u);
+        EXPECT_NE(env.messageTexts().front().find(c.said), std::string::npos) << env.messageTexts().front();
+        EXPECT_EQ(answers.Seen().size(), 1u) << answers.Seen().back() << " " << report;
+        ASSERT_TRUE(ResultsAvailable);
+        EXPECT_EQ(simpleVerdict(WorkDir), fromFile);
+        HandedFile().Clear();
+    }
 }
 
 // A moment file naming a project that does not exist: the project and its joint are
