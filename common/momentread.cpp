@@ -98,12 +98,17 @@ DataFile::DataFile(std::string_view bytes)
 {
     const std::string format = toUpperAscii(kFormatLine);
     std::map<int, Values> records;
-    const Lines lines = linesOf(bytes);
-    lineCount_ = static_cast<long>(lines.lines.size());
+    // The lines as views into `bytes`, split as `linesOf` splits them: a call reads its
+    // file once, and copies of every line would cost more than the reading itself.
+    if (bytes.starts_with(kUtf8Mark))
+        bytes.remove_prefix(kUtf8Mark.size());
+    std::vector<std::string_view> lines;
+    forEachLine(bytes, [&lines](std::string_view text, std::string_view) { lines.push_back(text); });
+    lineCount_ = static_cast<long>(lines.size());
     long number = 0;
-    for (const Line& line : lines.lines) {
+    for (const std::string_view line : lines) {
         ++number;
-        const std::string_view asRead = std::string_view(line.text).substr(0, kLineWidth);
+        const std::string_view asRead = line.substr(0, kLineWidth);
         const auto upArray = capitals(asRead);
         const std::string_view up(upArray.data(), upArray.size());
         if (number == 1)
