@@ -682,16 +682,25 @@ std::vector<HoleFault> holeFaults(const Source& f)
     // The rows of each flange cleat, where its bolts in shear are given.
     const double d0c = f.value(kCleatHole);
     if (groupRead(Group::BoltsShear, f) && d0c > 0.0) {
+        // Only the top cleat's end distance is taken (the bearing of its last row towards
+        // the free end of the leg), and only where that cleat's bolts are in shear
+        // (record 13: 1 both cleats, 2 the top one); the bottom cleat's (116) is never
+        // used, not even by the pass of the negative moment, which has no cleats.
+        const int topEnd = f.value(13) == 1.0 || f.value(13) == 2.0 ? 92 : 0;
         const struct {
             Group group;
-            int first, last;
-        } cleats[] = {{Group::TopCleat, 83, 91}, {Group::BottomCleat, 107, 115}};
+            int first, last, end;
+        } cleats[] = {{Group::TopCleat, 83, 91, topEnd}, {Group::BottomCleat, 107, 115, 0}};
         for (const auto& c : cleats) {
             if (!groupRead(c.group, f))
                 continue;
             for (int n = c.first; n <= c.last && f.value(n) > 0.0; ++n)
                 if (holes::overlap(f.value(n), d0c))
                     given(Why::Pitch, n, f.value(n), holes::leastPitch(d0c), kCleatHole);
+            // The last row's distance to the end of the leg: the bearing of that row
+            // takes it, and a hole that reaches the end has no end to bear on.
+            if (c.end != 0 && holes::pastEdge(f.value(c.end), d0c))
+                given(Why::Edge, c.end, f.value(c.end), holes::leastEdge(d0c), kCleatHole);
         }
     }
     return faults;

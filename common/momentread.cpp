@@ -97,13 +97,21 @@ DataFile::DataFile(std::string_view bytes)
     : texts_(std::size(kTextKeys)), switches_(switchKeys().size())
 {
     const std::string format = toUpperAscii(kFormatLine);
-    std::map<int, Values> records;
-    const Lines lines = linesOf(bytes);
-    lineCount_ = static_cast<long>(lines.lines.size());
+    // The records in the file's order; sorted once at the end, a later line of a number
+    // replacing an earlier one.
+    std::vector<std::pair<int, Values>> records;
+    records.reserve(256);
+    // The lines as views into `bytes`, split as `linesOf` splits them: a call reads its
+    // file once, and copies of every line would cost more than the reading itself.
+    if (bytes.starts_with(kUtf8Mark))
+        bytes.remove_prefix(kUtf8Mark.size());
+    std::vector<std::string_view> lines;
+    forEachLine(bytes, [&lines](std::string_view text, std::string_view) { lines.push_back(text); });
+    lineCount_ = static_cast<long>(lines.size());
     long number = 0;
-    for (const Line& line : lines.lines) {
+    for (const std::string_view line : lines) {
         ++number;
-        const std::string_view asRead = std::string_view(line.text).substr(0, kLineWidth);
+        const std::string_view asRead = line.substr(0, kLineWidth);
         const auto upArray = capitals(asRead);
         const std::string_view up(upArray.data(), upArray.size());
         if (number == 1)
@@ -115,7 +123,7 @@ DataFile::DataFile(std::string_view bytes)
                 break;
             }
             if (v->number >= 1.0 && v->number < 1.0e6) {
-                records[static_cast<int>(v->number)] = {v->first, v->second};
+                records.push_back({static_cast<int>(v->number), Values{v->first, v->second}});
                 holdsRecords_ = holdsRecords_ || isRecord(v->number);
             }
             continue;
@@ -123,8 +131,10 @@ DataFile::DataFile(std::string_view bytes)
         stars_.emplace_back(asRead);
         // The values of the keys stand within the first 80 columns; blanks stand for
         // the columns a shorter line lacks.
-        std::string padded(asRead.substr(0, std::min(asRead.size(), kKeyColumns)));
-        padded.resize(kKeyColumns, ' ');
+        std::array<char, kKeyColumns> paddedRoom;
+        paddedRoom.fill(' ');
+        asRead.copy(paddedRoom.data(), kKeyColumns);
+        const std::string_view padded(paddedRoom.data(), paddedRoom.size());
         if (const SwitchKey* k = switchOf(up)) {
             const auto digit = switchDigit(up, k->column);
             if (!digit) {
@@ -140,7 +150,7 @@ DataFile::DataFile(std::string_view bytes)
         for (std::size_t i = 0; i < std::size(kTextKeys) && !matched; ++i) {
             const TextKey& k = kTextKeys[i];
             if (up.starts_with(k.key)) {
-                texts_[i] = std::string(columns(k.asRead ? std::string_view(padded) : up, k.first, k.last));
+                texts_[i] = std::string(columns(k.asRead ? padded : up, k.first, k.last));
                 matched = true;
             }
         }
@@ -163,7 +173,11 @@ DataFile::DataFile(std::string_view bytes)
                 model_ = 3;
         }
     }
-    records_.assign(records.begin(), records.end());
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (i + 1 == records.size() || records[i + 1].first != records[i].first)
+            records_.push_back(records[i]);
 }
 
 namespace {

@@ -35,9 +35,10 @@ template <class Each>
 void forEachLine(std::string_view bytes, Each&& each)
 {
     for (std::size_t start = 0; start < bytes.size();) {
-        std::size_t stop = bytes.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos)
-            stop = bytes.size();
+        // A plain scan: find_first_of tests each byte against the set by a call of its own.
+        std::size_t stop = start;
+        while (stop < bytes.size() && bytes[stop] != '\n' && bytes[stop] != '\r')
+            ++stop;
         const std::size_t endLength = stop == bytes.size() ? 0 : bytes.substr(stop, 2) == "\r\n" ? 2 : 1;
         each(bytes.substr(start, stop - start), bytes.substr(stop, endLength));
         start = stop + endLength;

@@ -349,6 +349,17 @@ bool folderMissing(const std::string& dir)
     return ::stat(dir.c_str(), &st) != 0 && errno == ENOENT;
 }
 
+// True when `a` and `b` name the same folder as written (a closing "/" aside): a cheap
+// test that spares a look at the folder, never a proof that two names differ.
+bool sameFolder(std::string_view a, std::string_view b)
+{
+    while (a.size() > 1 && a.back() == '/')
+        a.remove_suffix(1);
+    while (b.size() > 1 && b.back() == '/')
+        b.remove_suffix(1);
+    return a == b;
+}
+
 // Opens the protocol of this call, unless an earlier read of the call did. When the
 // working directory cannot be written, the protocol goes beside the data file so that
 // the reason is not lost.
@@ -514,19 +525,26 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     // delivered with the program name Windows folders). A folder that does not exist
     // here is replaced: the library's own folder for the program directory, the data
     // file's folder for the working directory; so a file is calculated where it is put.
-    if (appdir.empty() || folderMissing(appdir))
-        appdir = libraryFolder();
+    // Each look costs a call into the system on every calculation, so a folder already
+    // known to exist is not looked at again: the data file was just read from its own
+    // folder, and a program directory that holds the language files exists.
     std::string namedWorkdir;
-    if (!workdir.empty() && folderMissing(workdir)) {
+    if (!workdir.empty() && !sameFolder(workdir, dataFolder) && folderMissing(workdir)) {
         namedWorkdir = workdir;
         workdir = dataFolder + "/";
     }
-    programDirectory = appdir;
-    trace::setFolder(workdir);
+    if (appdir.empty())
+        appdir = libraryFolder();
 
     // Language texts, then the protocol. What a read takes in place of what the file
     // gives is told once a call, at its first read.
-    const auto missing = loadtexts(appdir);
+    auto missing = loadtexts(appdir);
+    if (!missing.empty() && folderMissing(appdir)) {
+        appdir = libraryFolder();
+        missing = loadtexts(appdir);
+    }
+    programDirectory = appdir;
+    trace::setFolder(workdir);
     const bool firstRead = !protocol::isOpen();
     if (!openProtocol(workdir, dataFolder)) {
         flag = 1;

@@ -559,6 +559,51 @@ TEST_F(BadInputFile, HollowMembersAreRefused)
     EXPECT_EQ(readAll(s.work + "PROTOCOL.OUT").find("hollow section"), std::string::npos);
 }
 
+// The end distance of the top flange cleat's last bolt row to the end of its leg (record
+// 92; the delivered flange-cleat joint gives 40 mm with holes d0 = 22 mm, record 147,
+// bolts in shear at both cleats): a hole reaches past the end when the distance is below
+// d0/2 = 11 mm. Short of it by 0.1 mm, the read refuses naming the record and the hole;
+// met, the joint calculates. The bottom cleat's end distance (116) is taken by no step
+// of the calculation, and 0 there stays a joint that calculates.
+TEST_F(BadInputFile, FlangeCleatEndDistanceHoldsItsHole)
+{
+    const struct Case {
+        int record;
+        double value;
+        const char* said;  // "" for a joint that calculates
+    } cases[] = {
+        {92, 10.9, "record 92 (top cleat end distance) = 10.9 mm lies below half the hole diameter, d0/2 = 11 mm"},
+        {92, 11.0, ""},
+        {116, 0.0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.record) + " = " + std::to_string(c.value));
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        std::vector<std::string> lines;
+        for (const std::string& l : example(s, "flange_cleats_ec3.dat")) {
+            int n = 0;
+            if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || n != c.record)
+                lines.push_back(l);
+        }
+        lines.push_back(record(c.record, c.value));
+        writeLines(s.path, lines);
+        const int result = joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        if (*c.said != '\0') {
+            EXPECT_EQ(result, 0);
+            EXPECT_NE(protocol.find(std::string(" 1   Data error: ") + c.said +
+                                    " (record 147): the hole reaches past the edge of the plate."),
+                      std::string::npos)
+                << protocol;
+            EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
+        } else {
+            EXPECT_EQ(result, 1) << protocol;
+            EXPECT_EQ(protocol.find("hole diameter"), std::string::npos) << protocol;
+        }
+    }
+}
+
 // The examples delivered with the program name Windows folders: put anywhere, each is
 // calculated in the folder where it lies, and its protocol says where.
 TEST_F(BadInputFile, ExampleCalculatesWhereItIsPut)

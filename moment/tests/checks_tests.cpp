@@ -313,10 +313,11 @@ TEST(ComponentSwitches, JointKinds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         JointFile j;
-        // Cleats and their bolts in shear sized, for the joints that have them.
+        // Cleats and their bolts in shear sized, for the joints that have them (the top
+        // cleat's last row 40 mm from the end of its leg).
         for (const auto& [n, v] : std::map<int, double>{
                  {68, 100}, {69, 100}, {70, 10}, {71, 10}, {73, 200}, {74, 200}, {79, 235}, {80, 235}, {81, 360},
-                 {82, 360}, {94, 100}, {95, 100}, {96, 10}, {97, 10}, {99, 200}, {100, 200}, {103, 235},
+                 {82, 360}, {92, 40}, {94, 100}, {95, 100}, {96, 10}, {97, 10}, {99, 200}, {100, 200}, {103, 235},
                  {104, 235}, {105, 360}, {106, 360}})
             j.set(n, v);
         j.set(145, 245).set(146, 20).set(147, 22).set(148, 800).set(149, 640);
