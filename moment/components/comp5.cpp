@@ -30,7 +30,7 @@
 // in; the limit keeps m2 ≥ d0/2 + 0.2·a·√2 > 0. The throat is the one of the pass (a
 // designed throat is known only here), so the check sits where m2 is formed. The
 // program's form asks more beside the flanges (the washer's diameter in place of d0),
-// so what it accepts this accepts.
+// so a row it accepts with the throat given is one this calculates.
 #include "components/alf.h"
 #include "components/moderuine.h"
 #include "engine/checkbounds.h"
