@@ -7,6 +7,8 @@
 // beyond it.
 #pragma once
 
+#include <cmath>
+
 namespace zub::holes {
 
 /// The least distance between the centres of two holes of diameter `d0` [mm].
@@ -20,5 +22,18 @@ inline bool overlap(double pitch, double d0) { return pitch < leastPitch(d0) - 1
 /// A hole of diameter `d0` whose centre lies `edge` from the plate's edge reaches past
 /// it (one that touches it does not).
 inline bool pastEdge(double edge, double d0) { return edge < leastEdge(d0) - 1e-9; }
+
+/// The least distance from the centre of a round part of diameter `width` to the face of
+/// a flange that is fillet-welded to the plate with throat `a` [mm]: the weld covers its
+/// leg a·√2 of the plate, and the part lies clear of it. Of a hole (`width` d0) this is
+/// geometry: a hole that reaches into the weld has its nut or bolt head on the weld and
+/// a T-stub distance m2 = c − 0.8·a·√2 of no meaning (0 or below where the hole's centre
+/// lies in the weld). Of the washer the wrench turns (`width` its diameter, never below
+/// d0) it is the detailing rule beside the flanges, which therefore keeps every hole
+/// clear of the weld too.
+inline double leastFromWeldedFace(double width, double a) { return std::sqrt(2.0) * a + width / 2.0; }
+/// A part of diameter `width` whose centre lies `clear` from the face of a flange welded
+/// with throat `a` reaches into the weld (one that touches its toe does not).
+inline bool inWeld(double clear, double width, double a) { return clear < leastFromWeldedFace(width, a) - 1e-9; }
 
 }  // namespace zub::holes

@@ -517,6 +517,9 @@ public:
             return r;
 
         const auto Z = [&r](int i) { return r.Z[static_cast<size_t>(i)]; };
+        // The washer beside a flange's weld, `clear` from the flange's face, and with it
+        // the hole (the library's own limit, d0 in place of s, lies within).
+        const auto washerInWeld = [this](double clear, double a) { return zub::holes::inWeld(clear, s_, a); };
         const double af = j_.ep->afb_w, tfb = tfB() / cosB_, hb = hB() / cosB_;
         const double pe = -l.e;  // the plate's top above the beam's
         const double hh = haunch() ? j_.hb->h : 0.0;
@@ -540,7 +543,7 @@ public:
             }
             if (s_ / 2 > 1.2 * d0 && s_ / 2 > Z(1))
                 r.broken |= WrenchAtTop;
-            if (Z(1) > pe - Root2 * af - s_ / 2)
+            if (washerInWeld(pe - Z(1), af))
                 r.broken |= WrenchAtFlange;
         } else if (type == 2) {
             if (jRows > 0) {
@@ -565,14 +568,14 @@ public:
                 }
         };
         if (kRows > 0) {
-            if (Z(jRows + 1) < tfb + Root2 * af + pe + s_ / 2)
+            if (washerInWeld(Z(jRows + 1) - pe - tfb, af))
                 r.broken |= RowAtUpperFlange;
             crowded(jRows + 2, jRows + kRows);
-            if (Z(jRows + kRows) + s_ / 2 > hb + pe - Root2 * af - tfb)
+            if (washerInWeld(hb + pe - tfb - Z(jRows + kRows), af))
                 r.broken |= RowAtLowerFlange;
         }
         if (lRows > 0) {
-            if (Z(jRows + kRows + 1) < hb + Root2 * af + pe + s_ / 2)
+            if (washerInWeld(Z(jRows + kRows + 1) - hb - pe, af))
                 r.broken |= RowBelowAtFlange;
             crowded(jRows + kRows + 2, n);
             if (l.h < Z(n) + s_ / 2)

@@ -41,13 +41,15 @@ namespace {
 // A record as a reason names it: its number, and on an English screen the record
 // table's name after it ("51 (end plate thickness)"). The table's names are English
 // only; any other screen shows the number, which the file's own line carries.
-std::string recordShown(const momentfile::RecordFault& f)
+std::string recordShown(int number, const char* what)
 {
-    std::string shown = std::to_string(f.number);
+    std::string shown = std::to_string(number);
     if (upper(charact.text(51, 52)) == "UK")  // the file is found without regard to case
-        shown += std::string(" (") + f.what + ")";
+        shown += std::string(" (") + what + ")";
     return shown;
 }
+
+std::string recordShown(const momentfile::RecordFault& f) { return recordShown(f.number, f.what); }
 
 bool refuse(const std::vector<momentfile::RecordFault>& faults, std::int32_t& flag)
 {
@@ -101,6 +103,12 @@ bool checkwelds(std::int32_t& flag)
                          {recordShown(welds), welds.value, protocol::filled({part})});
     flag = 1;
     return false;
+}
+
+std::string recordNamed(int number)
+{
+    const momentfile::Record* r = momentfile::recordOf(number);
+    return r ? recordShown(number, r->what) : std::to_string(number);
 }
 
 bool checkpositive(std::int32_t& flag)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zub::momentfile {
 class Source;
@@ -18,6 +19,10 @@ bool recordGiven(int n);
 /// The records and switches of the data file last read, for the checks of the table of
 /// records that the program's import reads too.
 const momentfile::Source& recordsRead();
+
+/// A record as a reason names it: its number, and on an English screen the record
+/// table's name after it ("58 (end plate pitch 1)").
+std::string recordNamed(int number);
 
 /// Writes the records that the joint's codes call for, that a component needs above 0
 /// and that the file does not give, in one keyed line, and sets the error flag; false

@@ -469,6 +469,111 @@ TEST_F(BadInputFile, HolesThatOverlapAreRefused)
     }
 }
 
+// A bolt row beside a beam flange whose hole reaches into the flange's weld is no joint:
+// the hole's centre must lie a·√2 + d0/2 from the flange's face. By hand, with d0 = 22
+// (record 132) and the flange throats a = 8 (record 120; 209 not given takes it):
+//   a·√2 + d0/2 = 11.3137 + 11 = 22.3137 mm.
+// Extended end plate (490 deep, 100 above the beam IPE 360, tf = 12.7; rows at 50, 150,
+// 240): the upper flange's lower face lies 100 + 12.7 = 112.7 below the plate's top, so
+// row 2 needs 50 + p1 >= 112.7 + 22.3137: p1 (record 58) >= 85.0137, printed 85.02 (up).
+// The lower flange's upper face lies 100 + 360 - 12.7 = 447.3 below the top, so row 3
+// needs 150 + p2 <= 447.3 - 22.3137: p2 (record 59) <= 274.9863, printed 274.98 (down).
+// Flush end plate (10 above the beam IPE 300, tf = 10.7, a = 6; rows at 60, 130, 270):
+// a·√2 + d0/2 = 8.4853 + 11 = 19.4853, row 1 needs e1 (record 57) >= 10 + 10.7 + 19.4853
+// = 40.1853, printed 40.19. Each least 0.1 mm short, one hundredth short, met as printed
+// and 0.1 mm beyond. Under the negative moment alone the library calculates the joint
+// turned upside down: the refusal still names the file's row, record and bound. Today
+// row 2 at p1 = 65 gave m2 = 115 - 112.7 - 0.8 x 11.3137 = -6.75 mm and a resistance.
+TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
+{
+    const std::string upper = "places bolt row 2 with its hole in the weld of the upper flange: at least 85.02 mm; "
+                              "its centre a*sqrt(2) + d0/2 = 22.31 mm below it (a = 8 mm).";
+    const std::string lower = "places bolt row 3 with its hole in the weld of the lower flange: at most 274.98 mm; "
+                              "its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).";
+    const std::string flush = "places bolt row 1 with its hole in the weld of the upper flange: at least 40.19 mm; "
+                              "its centre a*sqrt(2) + d0/2 = 19.49 mm below it (a = 6 mm).";
+    // Row 2 moved, row 3 kept at 240; row 1 of the flush plate moved, row 2 kept at 130.
+    const auto row2 = [](double p1) { return std::map<int, double>{{58, p1}, {59, 190 - p1}}; };
+    const auto row3 = [](double p2) { return std::map<int, double>{{59, p2}}; };
+    const auto flushRow1 = [](double e1) { return std::map<int, double>{{57, e1}, {58, 130 - e1}}; };
+    const struct Case {
+        const char* name;
+        const char* example;
+        const char* sign;  // *MOMENTSIGN=
+        std::map<int, double> records;
+        std::string said;  // the refusal after "record NN (...) = V mm "; "" calculated
+    } cases[] = {
+        {"row 2 in the flange, m2 below 0", "extended_endplate_ec3.dat", "1", row2(65),
+         "58 (end plate pitch 1) = 65 mm " + upper},
+        {"row 2 0.1 short", "extended_endplate_ec3.dat", "1", row2(84.92), "58 (end plate pitch 1) = 84.92 mm " + upper},
+        {"row 2 0.01 short", "extended_endplate_ec3.dat", "1", row2(85.01), "58 (end plate pitch 1) = 85.01 mm " + upper},
+        {"row 2 at the least", "extended_endplate_ec3.dat", "1", row2(85.02), ""},
+        {"row 2 0.1 beyond", "extended_endplate_ec3.dat", "1", row2(85.12), ""},
+        {"row 3 0.1 short", "extended_endplate_ec3.dat", "1", row3(275.09),
+         "59 (end plate pitch 2) = 275.09 mm " + lower},
+        {"row 3 0.01 short", "extended_endplate_ec3.dat", "1", row3(274.99),
+         "59 (end plate pitch 2) = 274.99 mm " + lower},
+        {"row 3 at the least", "extended_endplate_ec3.dat", "1", row3(274.98), ""},
+        {"row 3 0.1 beyond", "extended_endplate_ec3.dat", "1", row3(274.88), ""},
+        {"negative moment, row 3 short", "extended_endplate_ec3.dat", "2", row3(274.99),
+         "59 (end plate pitch 2) = 274.99 mm " + lower},
+        {"negative moment, row 3 at the least", "extended_endplate_ec3.dat", "2", row3(274.98), ""},
+        {"negative moment, row 2 short", "extended_endplate_ec3.dat", "2", row2(84.92),
+         "58 (end plate pitch 1) = 84.92 mm " + upper},
+        {"negative moment, row 2 at the least", "extended_endplate_ec3.dat", "2", row2(85.02), ""},
+        {"flush row 1 0.1 short", "flush_endplate_ec3.dat", "1", flushRow1(40.09),
+         "57 (end plate e1) = 40.09 mm " + flush},
+        {"flush row 1 0.01 short", "flush_endplate_ec3.dat", "1", flushRow1(40.18),
+         "57 (end plate e1) = 40.18 mm " + flush},
+        {"flush row 1 at the least", "flush_endplate_ec3.dat", "1", flushRow1(40.19), ""},
+        {"flush row 1 0.1 beyond", "flush_endplate_ec3.dat", "1", flushRow1(40.29), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        std::vector<std::string> lines;
+        for (const std::string& l : example(s, c.example)) {
+            int n = 0;
+            if (l.starts_with("*MOMENTSIGN="))
+                lines.push_back(std::string("*MOMENTSIGN=") + c.sign);
+            else if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || !c.records.contains(n))
+                lines.push_back(l);
+        }
+        for (const auto& [n, v] : c.records)
+            lines.push_back(record(n, v));
+        writeLines(s.path, lines);
+        const int result = joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        if (!c.said.empty()) {
+            EXPECT_EQ(result, 0);
+            EXPECT_NE(protocol.find(" 1   Data error: record " + c.said), std::string::npos) << protocol;
+            EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
+            EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS2.OUT"));
+            continue;
+        }
+        EXPECT_EQ(result, 1) << protocol;
+        EXPECT_EQ(protocol.find("the weld of the"), std::string::npos) << protocol;
+        // Every m2 of the note is the hole's least at least: 22.3137 - 0.8 x 11.3137 =
+        // 13.26 mm beside the extended plate's flanges, 19.4853 - 0.8 x 8.4853 = 12.70 mm
+        // beside the flush plate's.
+        const double leastM2 = std::string(c.example).starts_with("flush") ? 12.70 : 13.26;
+        int m2Lines = 0;
+        for (const char* note : {"CALCNOTE1.OUT", "CALCNOTE2.OUT"}) {
+            if (!std::filesystem::exists(s.work + note))
+                continue;
+            for (const std::string& l : readLinesOf(s.work + note)) {
+                const auto at = l.find("m2     =");
+                if (at == std::string::npos)
+                    continue;
+                ++m2Lines;
+                EXPECT_GE(std::strtod(l.c_str() + at + 8, nullptr), leastM2 - 0.005) << l;
+            }
+        }
+        EXPECT_GT(m2Lines, 0);
+    }
+}
+
 // A pitch of 0 given after the end plate's last row ends its rows, as a pitch that the
 // file leaves out does; the protocol says which rows the file gives, where a pitch of 0
 // before a row (record 58 = 0 with 59 given) is no geometry and refused. The extended

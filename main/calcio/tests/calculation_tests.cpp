@@ -5,6 +5,9 @@
 #include "examplejoints.h"
 #include "calcio/runcalculation.h"
 
+#include "model/checkreport.h"
+#include "model/detailing.h"
+
 #include "common/calclibs.h"
 #include "common/ini.h"
 #include "common/tests/filesizelimit.h"
@@ -103,6 +106,62 @@ TEST(Calculation, MomentJointFromTheModelGivesTheExamplesResults)
         example, preparedExample("moment/extended_endplate_ec3.dat", {{46, 225.0}, {134, 18.0}})));
     ASSERT_EQ(MomentLib().calcJoint(example), 1);
     expectWithinPerMille(written, momentResults(WorkDir));
+}
+
+// The rows beside the beam's flanges, one joint after another: what the form accepts the
+// library calculates. The example's extended end plate (100 above the IPE 360, tf 12.7,
+// flange welds a_f = 8, M20 with washers s = 37, holes d0 = 22; rows at 50, 50 + p1,
+// 240 + x). By hand, the form keeps the washer clear of the weld:
+//   row 2: 50 + p1 >= 100 + 12.7 + 8 x 1.41421 + 37/2 = 142.5137, p1 >= 92.5137;
+//   row 3: 240 + x <= 100 + 360 - 12.7 - 11.3137 - 18.5 = 417.4863.
+// The library keeps the hole clear, d0/2 = 11 in place of s/2: p1 >= 85.0137 and row 3
+// at 424.9863 at most, so a row between the two limits is refused by the form alone and
+// a row the form accepts is calculated.
+TEST(Calculation, RowsBesideTheFlangesThatTheFormAcceptsAreCalculated)
+{
+    CalcEnv env;
+    const TCheckInputs inputs;
+    const struct Case {
+        double p1, p2;       // the rows at 50, 50 + p1, 50 + p1 + p2
+        const char* finding;  // the form's: the washer too close to the upper (Eep15) or
+                              // lower flange (Eep16); "" none
+        bool libraryAccepts;  // the hole clear of the weld
+    } cases[] = {
+        {100, 90, "", true},         // the example
+        {93, 97, "", true},          // row 2 0.49 mm beyond the form's least, 92.51
+        {92, 98, "Eep15", true},     // between the limits
+        {85, 105, "Eep15", false},   // within the hole's least, 85.01
+        {100, 267, "", true},        // row 3 at 417, the form's greatest 417.49
+        {100, 268, "Eep16", true},   // at 418, between the limits
+        {100, 275, "Eep16", false},  // at 425, beyond the hole's greatest 424.99
+        {100, 90, "", true},         // the example again, after two refusals
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "p1 " << c.p1 << ", p2 " << c.p2);
+        TJointData j;
+        calciotest::exampleEndPlateJoint(j);
+        j.Braced = 1;
+        ASSERT_EQ(j.ep->Bolts->Bolt.WasherDiameter, 37.0);
+        j.ep->Bolts->p1 = {50, c.p1, c.p2};
+        const TCheckReport check = CheckJoint(j, 1, "all", inputs);
+        const bool formAccepts = *c.finding == '\0';
+        EXPECT_EQ(check.Errors == 0, formAccepts) << check.Text;
+        if (!formAccepts) {
+            EXPECT_NE(check.Text.find(LangText("CheckData", c.finding)), std::string::npos) << check.Text;
+        }
+        env.store(j, /*forcesGiven=*/false);
+        WriteInterfaceFile(env.table, j, InterfaceFilePath());
+        const bool calculated = RunCalculation(j);
+        const auto protocol = fileLines(zub::findFileNoCase(WorkDir, "PROTOCOL.OUT"));
+        EXPECT_EQ(calculated, c.libraryAccepts) << ::testing::PrintToString(protocol);
+        EXPECT_EQ(std::any_of(protocol.begin(), protocol.end(),
+                              [](const std::string& l) { return l.find("with its hole in the weld of the") != std::string::npos; }),
+                  !c.libraryAccepts)
+            << ::testing::PrintToString(protocol);
+        if (formAccepts) {
+            EXPECT_TRUE(calculated);
+        }
+    }
 }
 
 TEST(Calculation, ForcesNotGivenAreNotInTheNote)
