@@ -8,6 +8,7 @@
 #include "mylib.h"
 #include "pitchlabels.h"
 #include "plate.h"
+#include "spacinggiveway.h"
 #include "stiffeners.h"
 
 #include "checkdata.h"
@@ -595,32 +596,49 @@ public:
         return field == Position ? std::string("e") : field == HeightField ? height() : vertical(field);
     }
 
-    // The layout with `field` typed as x, completed as the page completes the vertical
-    // grid: what was not typed gives way, the last edge distance first, then the first,
-    // then the pitches from the last. False where nothing may give way.
-    bool typeDown(DownLayout& l, int field, double x) const
+    // The typings of the vertical grid's entries so far (0 where not typed), and how many
+    // the group has had.
+    struct Typings {
+        std::array<unsigned, 12> at{};
+        unsigned count = 0;
+    };
+    Typings typingsNow() const
+    {
+        const TBoltData& g = *j_.ep->Bolts;
+        return {g.Typed[static_cast<size_t>(std::clamp(g.DirectionShown(gridVertical), 1, 2) - 1)], g.Typings};
+    }
+
+    // The layout with `field` typed as x (the newest of `typed`), completed by the rule
+    // the page's vertical grid completes itself by: an entry not typed gives way, else
+    // the one typed longest ago; the height typed alike. False where nothing may give way.
+    bool typeDown(DownLayout& l, Typings& typed, int field, double x) const
     {
         if (field == Position) {
             l.e = x;
             return true;
         }
-        const TBoltData& g = *j_.ep->Bolts;
-        const auto& typed = g.Typed[static_cast<size_t>(std::clamp(g.DirectionShown(gridVertical), 1, 2) - 1)];
-        if (field == HeightField)
+        int typedIndex = -1;
+        if (field == HeightField) {
             l.h = x;
-        else
+        } else {
             l.s[static_cast<size_t>(field)] = x;
-        for (int step = 0; step <= n_; ++step) {
-            const int k = step == 0 ? n_ : step == 1 ? 0 : n_ + 1 - step;
-            if (k == field || typed[static_cast<size_t>(k)])
-                continue;
-            double others = 0.0;
-            for (int i = 0; i <= n_; ++i)
-                others += i == k ? 0.0 : l.s[static_cast<size_t>(i)];
-            l.s[static_cast<size_t>(k)] = l.h - others;
+            typed.at[static_cast<size_t>(field)] = ++typed.count;
+            typedIndex = field;
+        }
+        double sum = 0.0;
+        for (int k = 0; k <= n_; ++k)
+            sum += l.s[static_cast<size_t>(k)];
+        if (std::abs(sum - l.h) <= 1e-6)
+            return true;
+        // A height the editor derived from the entries follows them.
+        const TBoltData& g = *j_.ep->Bolts;
+        const auto d = static_cast<size_t>(std::clamp(g.DirectionShown(gridVertical), 1, 2) - 1);
+        if (typedIndex >= 0 && g.ExtentDerived[d] && g.SetOwnerExtent[d]) {
+            l.h = sum;
             return true;
         }
-        return false;
+        // The end plate's rows are never paired about an axis.
+        return GiveWay(l.s, typed.at, n_, l.h, false, typedIndex, false).room;
     }
 
 public:
@@ -690,7 +708,8 @@ public:
             std::vector<std::pair<int, int>> ranges;
             for (int x = lo; x <= hi; ++x) {
                 DownLayout typed = now;
-                if (!typeDown(typed, field, x) || down(typed, true).broken != 0)
+                Typings typings = typingsNow();
+                if (!typeDown(typed, typings, field, x) || down(typed, true).broken != 0)
                     continue;
                 if (!ranges.empty() && ranges.back().second == x - 1)
                     ranges.back().second = x;
