@@ -644,7 +644,8 @@ public:
 public:
     /// One requirement that meets every rule down the plate: the entry that the first
     /// rule broken names (else the first entry that serves), with every whole millimetre
-    /// at which the plate then breaks none, as ranges. Empty where no entry serves.
+    /// at which the plate then breaks none, as ranges; else that entry at one value and
+    /// then another entry's ranges. Empty where none serves.
     std::string DownRequirement() const
     {
         if (!(j_.ep && j_.ep->Bolts && n_ >= 1 && j_.ep->h > 0))
@@ -690,25 +691,31 @@ public:
         add(n);
 
         const double sumRows = Z_[n];
-        for (const int field : fields) {
-            // The values tried: an entry up to the plate's height, the height up to 2 m
-            // more, the position from a plate's height above the beam to as far below.
-            // (Whole millimetres within 20 m: a size the check refuses still gives no
-            // endless search.)
-            const auto mm = [](double x) {
-                return std::isfinite(x) ? static_cast<int>(std::clamp(std::ceil(x), 0.0, 20000.0)) : 0;
-            };
-            int lo = 1, hi = mm(std::max(now.h, sumRows));
+        // The values tried: an entry up to the plate's height, the height up to 2 m more,
+        // the position from a plate's height above the beam to as far below. (Whole
+        // millimetres within 20 m: a size the check refuses still gives no endless search.)
+        const auto mm = [](double x) {
+            return std::isfinite(x) ? static_cast<int>(std::clamp(std::ceil(x), 0.0, 20000.0)) : 0;
+        };
+        const auto valuesTried = [&](int field) {
+            std::pair<int, int> span{1, mm(std::max(now.h, sumRows))};
             if (field == HeightField)
-                hi += 2000;
+                span.second += 2000;
             if (field == Position) {
-                hi = mm(now.h + hB() / cosB_ + (haunch() ? j_.hb->h : 0.0));
-                lo = -hi;
+                span.second = mm(now.h + hB() / cosB_ + (haunch() ? j_.hb->h : 0.0));
+                span.first = -span.second;
             }
+            return span;
+        };
+        // Every whole millimetre of `field` at which the plate, typed from `from`, breaks
+        // no rule, as the requirement names them, one alternative each range; none where
+        // no value serves.
+        const auto asked = [&](int field, const DownLayout& from, const Typings& typedFrom) {
+            const auto [lo, hi] = valuesTried(field);
             std::vector<std::pair<int, int>> ranges;
             for (int x = lo; x <= hi; ++x) {
-                DownLayout typed = now;
-                Typings typings = typingsNow();
+                DownLayout typed = from;
+                Typings typings = typedFrom;
                 if (!typeDown(typed, typings, field, x) || down(typed, true).broken != 0)
                     continue;
                 if (!ranges.empty() && ranges.back().second == x - 1)
@@ -716,24 +723,66 @@ public:
                 else
                     ranges.push_back({x, x});
             }
-            if (ranges.empty())
-                continue;
             const std::string name = downName(field);
-            std::string need;
+            std::vector<std::string> alternatives;
             for (const auto& [from, to] : ranges) {
-                if (!need.empty())
-                    need += "  " + Or + "  ";
                 if (from == to)
-                    need += name + " = " + Int(from);
+                    alternatives.push_back(name + " = " + Int(from));
                 else if (to == hi && field != Position)
-                    need += name + " " + GE + " " + Int(from);
+                    alternatives.push_back(name + " " + GE + " " + Int(from));
                 else if (from == lo && field == Position)
-                    need += name + " " + LE + " " + Int(to);
+                    alternatives.push_back(name + " " + LE + " " + Int(to));
                 else
-                    need += Int(from) + " " + LE + " " + name + " " + LE + " " + Int(to);
+                    alternatives.push_back(Int(from) + " " + LE + " " + name + " " + LE + " " + Int(to));
             }
+            return alternatives;
+        };
+        // The alternatives, each after what is typed before it.
+        const auto either = [this](const std::vector<std::string>& alternatives, const std::string& before) {
+            std::string need;
+            for (const std::string& alternative : alternatives)
+                need += (need.empty() ? "" : "  " + Or + "  ") + before + alternative;
             return need;
-        }
+        };
+        for (const int field : fields)
+            if (const auto alternatives = asked(field, now, typingsNow()); !alternatives.empty())
+                return either(alternatives, "");
+
+        // No entry serves alone where the one that gives way to it pulls a row back (every
+        // entry typed, the one typed longest ago taking up the change): then the entry
+        // that the first rule broken names comes first, at the value nearest to it now that
+        // meets that rule, and another entry after it.
+        unsigned firstRule = 0;
+        int firstField = Position;
+        for (const auto& [rule, field] : names)
+            if ((check.broken & rule) && firstRule == 0)
+                firstRule = rule, firstField = field;
+        if (firstRule == 0)
+            return {};
+        const double current = firstField == Position      ? now.e
+                               : firstField == HeightField ? now.h
+                                                           : now.s[static_cast<size_t>(firstField)];
+        const auto [lo, hi] = valuesTried(firstField);
+        const int at =
+            std::isfinite(current) ? static_cast<int>(std::clamp(std::round(current), 1.0 * lo, 1.0 * hi)) : lo;
+        for (int step = 0; step <= hi - lo; ++step)
+            for (int side = step == 0 ? 1 : 0; side < 2; ++side) {
+                const int x = side == 0 ? at - step : at + step;
+                if (x < lo || x > hi)
+                    continue;
+                DownLayout first = now;
+                Typings typings = typingsNow();
+                // (A plate without its one row above the beam, or with rows above it when
+                // flush, is judged on that alone: it meets no other rule yet.)
+                const unsigned stops = NoRowAbove | TwoRowsAbove | FlushRowAbove;
+                if (!typeDown(first, typings, firstField, x) || (down(first).broken & (firstRule | stops)) != 0)
+                    continue;
+                for (const int field : fields)
+                    if (field != firstField)
+                        if (const auto then = asked(field, first, typings); !then.empty())
+                            return either(then, downName(firstField) + " = " + Int(x) + ", ");
+                return {};
+            }
         return {};
     }
 

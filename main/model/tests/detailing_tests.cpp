@@ -886,6 +886,19 @@ TEST_F(Detailing, WrenchFindingsAskForTheirEntrysValuesInEveryLanguage)
              alone(j), j.ep->Bolts->p1 = {40, 80, 90, 190};
          }, {2, 3, 0, 1}, [] { return "2. " + Check("Eep15"); },
          [&] { return range(81, down("p1"), 121) + "  " + Check("Or") + "  " + range(170, down("p1"), 209); }},
+        // Row 1 at 70 > 50.19, every row typed, p2 longest ago, then e1n, p1, e1: no entry
+        // alone serves, as the one that gives way keeps row 1 or pulls row 2 under 120.51
+        // with it (e1 typed: p2 gives way, e1 <= 50.19 and e1 + 60 >= 120.51). So e1 first,
+        // the nearest that keeps row 1 off the flange, 50 (p2 gives way, 110), then p1: p2
+        // gives way again, row 2 at 50 + p1 >= 120.51, p2 = 170 - p1 >= 48.4; from p1 = 170
+        // on p2 would be nothing and e1n, typed before, gives way: row 3 at 160 + p1, 160 +
+        // p1 + 18.5 <= 357.99.
+        {"first row at the beam flange, no entry serving alone", [&](TJointData& j) {
+             alone(j), j.ep->Bolts->p1 = {70, 60, 90, 180};
+         }, {2, 3, 1, 0}, [] { return "1. " + Check("Eep4"); }, [&] {
+             return down("e1") + " = 50, " + range(71, down("p1"), 121) + "  " + Check("Or") + "  " + down("e1") +
+                    " = 50, " + range(170, down("p1"), 179);
+         }},
         // 130 + p2 + 18.5 <= 357.99, p2 >= 48.4.
         {"row at the beam's lower flange, every row typed", [&](TJointData& j) {
              alone(j), j.ep->Bolts->p1 = {40, 90, 220, 50};
