@@ -1149,17 +1149,30 @@ private:
             return;
         const int sign = j_.MomentSign;
         const std::string mb = ": M" + Sub("b1"), vb = ": V" + Sub("b1") + " " + NotGiven;
+        // A moment of 0 with the forces known is no fault of the input: the moment library
+        // calculates the joint's resistance with it (as a data file handed over can give
+        // it), and so does the form; the warning says that nothing is checked against it
+        // and where a moment is typed. A moment of the wrong sign the library refuses.
+        std::string loading = LangText("MainInput", "Loading");
+        std::erase(loading, '&');
+        const auto noMoment = [&loading](const std::string& which) {
+            return LangFormat("CheckData", "MomentOfNone", {which, "M" + Sub("b1"), loading});
+        };
         if (sign == 1 || sign == 3) {
             const std::string pos = LangText("Results", "PosMoment");
-            if (j_.Mb1 <= 0)
+            if (j_.Mb1 < 0)
                 missing(pos + mb);
+            else if (j_.Mb1 == 0)
+                warning(noMoment(pos));
             if (std::abs(j_.Vb1) < 0.01)
                 warning(pos + vb);
         }
         if (sign == 2 || sign == 3) {
             const std::string neg = LangText("Results", "NegMoment");
-            if (j_.Mb1neg >= 0)
+            if (j_.Mb1neg > 0)
                 missing(neg + mb, true);
+            else if (j_.Mb1neg == 0)
+                warning(noMoment(neg));
             if (std::abs(j_.Vb1neg) < 0.01)
                 warning(neg + vb);
         }

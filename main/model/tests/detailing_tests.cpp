@@ -38,6 +38,14 @@ const std::string ROOT = "\\f3 \xD6\\f0 ";
 
 std::string Check(const char* key) { return LangText("CheckData", key); }
 
+// The Loading page's name as its tab shows it, without the letter's mark.
+std::string LoadingPage()
+{
+    std::string page = LangText("MainInput", "Loading");
+    std::erase(page, '&');
+    return page;
+}
+
 // The same beam with a flush end plate (cod 2) whose top lies `e` below the flange's top
 // (v = 10.7 - 2 = 8.7): rows at 50, 140, 230 within the beam.
 void Flush(TJointData& j, double e, double h)
@@ -363,8 +371,13 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
              j.hb->SetPresent(true), j.Cod_s = 27, j.d_s = 0;
          }, 1, 0, Check("NotComplete") + " (d " + LE + " 0)", ""},
         // Forces.
-        {"positive moment missing", [](TJointData& j) { j.Mb1 = 0; }, 1, 0,
+        {"positive moment of the wrong sign", [](TJointData& j) { j.Mb1 = -5; }, 1, 0,
          LangText("Results", "PosMoment") + ": M#Db1#d " + LE + " 0", ""},
+        // A moment of 0 is calculated, as the moment library calculates it: said, not refused.
+        {"positive moment of 0", [](TJointData& j) { j.Mb1 = 0; }, 0, 1,
+         LangFormat("CheckData", "MomentOfNone", {LangText("Results", "PosMoment"), "M#Db1#d", LoadingPage()}), ""},
+        {"negative moment of 0", [](TJointData& j) { j.Mb1neg = 0; }, 0, 1,
+         LangFormat("CheckData", "MomentOfNone", {LangText("Results", "NegMoment"), "M#Db1#d", LoadingPage()}), ""},
         {"negative shear missing", [](TJointData& j) { j.Vb1neg = 0; }, 0, 1,
          LangText("Results", "NegMoment") + ": V#Db1#d " + Check("NotGiven"), ""},
         {"negative moment not negative", [](TJointData& j) { j.Mb1neg = 5; }, 1, 0,
