@@ -8,6 +8,7 @@
 #include "mylib.h"
 #include "pitchlabels.h"
 #include "plate.h"
+#include "spacinggiveway.h"
 #include "stiffeners.h"
 
 #include "checkdata.h"
@@ -598,38 +599,56 @@ public:
         return field == Position ? std::string("e") : field == HeightField ? height() : vertical(field);
     }
 
-    // The layout with `field` typed as x, completed as the page completes the vertical
-    // grid: what was not typed gives way, the last edge distance first, then the first,
-    // then the pitches from the last. False where nothing may give way.
-    bool typeDown(DownLayout& l, int field, double x) const
+    // The typings of the vertical grid's entries so far (0 where not typed), and how many
+    // the group has had.
+    struct Typings {
+        std::array<unsigned, 12> at{};
+        unsigned count = 0;
+    };
+    Typings typingsNow() const
+    {
+        const TBoltData& g = *j_.ep->Bolts;
+        return {g.Typed[static_cast<size_t>(std::clamp(g.DirectionShown(gridVertical), 1, 2) - 1)], g.Typings};
+    }
+
+    // The layout with `field` typed as x (the newest of `typed`), completed by the rule
+    // the page's vertical grid completes itself by: an entry not typed gives way, else
+    // the one typed longest ago; the height typed alike. False where nothing may give way.
+    bool typeDown(DownLayout& l, Typings& typed, int field, double x) const
     {
         if (field == Position) {
             l.e = x;
             return true;
         }
-        const TBoltData& g = *j_.ep->Bolts;
-        const auto& typed = g.Typed[static_cast<size_t>(std::clamp(g.DirectionShown(gridVertical), 1, 2) - 1)];
-        if (field == HeightField)
+        int typedIndex = -1;
+        if (field == HeightField) {
             l.h = x;
-        else
+        } else {
             l.s[static_cast<size_t>(field)] = x;
-        for (int step = 0; step <= n_; ++step) {
-            const int k = step == 0 ? n_ : step == 1 ? 0 : n_ + 1 - step;
-            if (k == field || typed[static_cast<size_t>(k)])
-                continue;
-            double others = 0.0;
-            for (int i = 0; i <= n_; ++i)
-                others += i == k ? 0.0 : l.s[static_cast<size_t>(i)];
-            l.s[static_cast<size_t>(k)] = l.h - others;
+            typed.at[static_cast<size_t>(field)] = ++typed.count;
+            typedIndex = field;
+        }
+        double sum = 0.0;
+        for (int k = 0; k <= n_; ++k)
+            sum += l.s[static_cast<size_t>(k)];
+        if (std::abs(sum - l.h) <= 1e-6)
+            return true;
+        // A height the editor derived from the entries follows them.
+        const TBoltData& g = *j_.ep->Bolts;
+        const auto d = static_cast<size_t>(std::clamp(g.DirectionShown(gridVertical), 1, 2) - 1);
+        if (typedIndex >= 0 && g.ExtentDerived[d] && g.SetOwnerExtent[d]) {
+            l.h = sum;
             return true;
         }
-        return false;
+        // The end plate's rows are never paired about an axis.
+        return GiveWay(l.s, typed.at, n_, l.h, false, typedIndex, false).room;
     }
 
 public:
     /// One requirement that meets every rule down the plate: the entry that the first
     /// rule broken names (else the first entry that serves), with every whole millimetre
-    /// at which the plate then breaks none, as ranges. Empty where no entry serves.
+    /// at which the plate then breaks none, as ranges; else that entry at one value and
+    /// then another entry's ranges. Empty where none serves.
     std::string DownRequirement() const
     {
         if (!(j_.ep && j_.ep->Bolts && n_ >= 1 && j_.ep->h > 0))
@@ -675,49 +694,98 @@ public:
         add(n);
 
         const double sumRows = Z_[n];
-        for (const int field : fields) {
-            // The values tried: an entry up to the plate's height, the height up to 2 m
-            // more, the position from a plate's height above the beam to as far below.
-            // (Whole millimetres within 20 m: a size the check refuses still gives no
-            // endless search.)
-            const auto mm = [](double x) {
-                return std::isfinite(x) ? static_cast<int>(std::clamp(std::ceil(x), 0.0, 20000.0)) : 0;
-            };
-            int lo = 1, hi = mm(std::max(now.h, sumRows));
+        // The values tried: an entry up to the plate's height, the height up to 2 m more,
+        // the position from a plate's height above the beam to as far below. (Whole
+        // millimetres within 20 m: a size the check refuses still gives no endless search.)
+        const auto mm = [](double x) {
+            return std::isfinite(x) ? static_cast<int>(std::clamp(std::ceil(x), 0.0, 20000.0)) : 0;
+        };
+        const auto valuesTried = [&](int field) {
+            std::pair<int, int> span{1, mm(std::max(now.h, sumRows))};
             if (field == HeightField)
-                hi += 2000;
+                span.second += 2000;
             if (field == Position) {
-                hi = mm(now.h + hB() / cosB_ + (haunch() ? j_.hb->h : 0.0));
-                lo = -hi;
+                span.second = mm(now.h + hB() / cosB_ + (haunch() ? j_.hb->h : 0.0));
+                span.first = -span.second;
             }
+            return span;
+        };
+        // Every whole millimetre of `field` at which the plate, typed from `from`, breaks
+        // no rule, as the requirement names them, one alternative each range; none where
+        // no value serves.
+        const auto asked = [&](int field, const DownLayout& from, const Typings& typedFrom) {
+            const auto [lo, hi] = valuesTried(field);
             std::vector<std::pair<int, int>> ranges;
             for (int x = lo; x <= hi; ++x) {
-                DownLayout typed = now;
-                if (!typeDown(typed, field, x) || down(typed, true).broken != 0)
+                DownLayout typed = from;
+                Typings typings = typedFrom;
+                if (!typeDown(typed, typings, field, x) || down(typed, true).broken != 0)
                     continue;
                 if (!ranges.empty() && ranges.back().second == x - 1)
                     ranges.back().second = x;
                 else
                     ranges.push_back({x, x});
             }
-            if (ranges.empty())
-                continue;
             const std::string name = downName(field);
-            std::string need;
+            std::vector<std::string> alternatives;
             for (const auto& [from, to] : ranges) {
-                if (!need.empty())
-                    need += "  " + Or + "  ";
                 if (from == to)
-                    need += name + " = " + Int(from);
+                    alternatives.push_back(name + " = " + Int(from));
                 else if (to == hi && field != Position)
-                    need += name + " " + GE + " " + Int(from);
+                    alternatives.push_back(name + " " + GE + " " + Int(from));
                 else if (from == lo && field == Position)
-                    need += name + " " + LE + " " + Int(to);
+                    alternatives.push_back(name + " " + LE + " " + Int(to));
                 else
-                    need += Int(from) + " " + LE + " " + name + " " + LE + " " + Int(to);
+                    alternatives.push_back(Int(from) + " " + LE + " " + name + " " + LE + " " + Int(to));
             }
+            return alternatives;
+        };
+        // The alternatives, each after what is typed before it.
+        const auto either = [this](const std::vector<std::string>& alternatives, const std::string& before) {
+            std::string need;
+            for (const std::string& alternative : alternatives)
+                need += (need.empty() ? "" : "  " + Or + "  ") + before + alternative;
             return need;
-        }
+        };
+        for (const int field : fields)
+            if (const auto alternatives = asked(field, now, typingsNow()); !alternatives.empty())
+                return either(alternatives, "");
+
+        // No entry serves alone where the one that gives way to it pulls a row back (every
+        // entry typed, the one typed longest ago taking up the change): then the entry
+        // that the first rule broken names comes first, at the value nearest to it now that
+        // meets that rule, and another entry after it.
+        unsigned firstRule = 0;
+        int firstField = Position;
+        for (const auto& [rule, field] : names)
+            if ((check.broken & rule) && firstRule == 0)
+                firstRule = rule, firstField = field;
+        if (firstRule == 0)
+            return {};
+        const double current = firstField == Position      ? now.e
+                               : firstField == HeightField ? now.h
+                                                           : now.s[static_cast<size_t>(firstField)];
+        const auto [lo, hi] = valuesTried(firstField);
+        const int at =
+            std::isfinite(current) ? static_cast<int>(std::clamp(std::round(current), 1.0 * lo, 1.0 * hi)) : lo;
+        for (int step = 0; step <= hi - lo; ++step)
+            for (int side = step == 0 ? 1 : 0; side < 2; ++side) {
+                const int x = side == 0 ? at - step : at + step;
+                if (x < lo || x > hi)
+                    continue;
+                DownLayout first = now;
+                Typings typings = typingsNow();
+                // (A plate without its one row above the beam, or with rows above it when
+                // flush, is judged on that alone: it meets no other rule yet.)
+                const unsigned stops = NoRowAbove | TwoRowsAbove | FlushRowAbove;
+                if (!typeDown(first, typings, firstField, x) || (down(first).broken & (firstRule | stops)) != 0)
+                    continue;
+                for (const int field : fields)
+                    if (field != firstField)
+                        if (const auto then = asked(field, first, typings); !then.empty())
+                            return either(then, downName(firstField) + " = " + Int(x) + ", ");
+                return {};
+            }
         return {};
     }
 
@@ -1084,17 +1152,30 @@ private:
             return;
         const int sign = j_.MomentSign;
         const std::string mb = ": M" + Sub("b1"), vb = ": V" + Sub("b1") + " " + NotGiven;
+        // A moment of 0 with the forces known is no fault of the input: the moment library
+        // calculates the joint's resistance with it (as a data file handed over can give
+        // it), and so does the form; the warning says that nothing is checked against it
+        // and where a moment is typed. A moment of the wrong sign the library refuses.
+        std::string loading = LangText("MainInput", "Loading");
+        std::erase(loading, '&');
+        const auto noMoment = [&loading](const std::string& which) {
+            return LangFormat("CheckData", "MomentOfNone", {which, "M" + Sub("b1"), loading});
+        };
         if (sign == 1 || sign == 3) {
             const std::string pos = LangText("Results", "PosMoment");
-            if (j_.Mb1 <= 0)
+            if (j_.Mb1 < 0)
                 missing(pos + mb);
+            else if (j_.Mb1 == 0)
+                warning(noMoment(pos));
             if (std::abs(j_.Vb1) < 0.01)
                 warning(pos + vb);
         }
         if (sign == 2 || sign == 3) {
             const std::string neg = LangText("Results", "NegMoment");
-            if (j_.Mb1neg >= 0)
+            if (j_.Mb1neg > 0)
                 missing(neg + mb, true);
+            else if (j_.Mb1neg == 0)
+                warning(noMoment(neg));
             if (std::abs(j_.Vb1neg) < 0.01)
                 warning(neg + vb);
         }

@@ -60,6 +60,8 @@ std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive);
 /// rows' own spacing (the end distances and pitches of the bolt group), the room for the
 /// wrench beside the beam's flanges and at the plate's edges and, on an extended or a
 /// flush plate, its position on the beam; one entry of the plate's page as it names it,
-/// with the values (whole millimetres) at which every rule holds. Empty where no single
-/// entry clears them.
+/// with the values (whole millimetres) at which every rule holds, each typed as the
+/// page's grid takes it (what was typed before stays, what was not gives way). Where no
+/// entry clears them alone, the entry of the first rule broken at one value, then another
+/// entry's values. Empty where neither clears them.
 std::string EndPlateDownRequirement(const TJointData& joint, bool corrosive);

@@ -73,7 +73,7 @@ TEST_F(CheckReport, TotalsCountTheComponentsAndTheDetailingRulesTogether)
     jointsamples::fill(j, jointsamples::Kind::MomentEndPlate);
     const TCheckReport before = CheckJoint(j, 1, "all", {false, true});
     j.Braced = 0;  // an error of the joint's own check
-    j.Mb1 = 0;     // a positive moment is missing: an error of the detailing rules
+    j.Mb1 = -50;   // a positive moment of the wrong sign: an error of the detailing rules
     j.Vb1 = 0;     // and its shear: a warning of the detailing rules
     const TCheckReport r = CheckJoint(j, 1, "all", {false, true});
     EXPECT_EQ(r.Errors, before.Errors + 2);

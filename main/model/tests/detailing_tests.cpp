@@ -9,7 +9,9 @@
 #include "model/material.h"
 #include "model/member.h"
 #include "model/mylib.h"
+#include "model/pitchlabels.h"
 #include "model/plate.h"
+#include "model/spacinggiveway.h"
 
 #include "common/momentfile.h"
 
@@ -35,6 +37,14 @@ const std::string LE = "\\f3 \xA3\\f0 ";
 const std::string ROOT = "\\f3 \xD6\\f0 ";
 
 std::string Check(const char* key) { return LangText("CheckData", key); }
+
+// The Loading page's name as its tab shows it, without the letter's mark.
+std::string LoadingPage()
+{
+    std::string page = LangText("MainInput", "Loading");
+    std::erase(page, '&');
+    return page;
+}
 
 // The same beam with a flush end plate (cod 2) whose top lies `e` below the flange's top
 // (v = 10.7 - 2 = 8.7): rows at 50, 140, 230 within the beam.
@@ -361,8 +371,13 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
              j.hb->SetPresent(true), j.Cod_s = 27, j.d_s = 0;
          }, 1, 0, Check("NotComplete") + " (d " + LE + " 0)", ""},
         // Forces.
-        {"positive moment missing", [](TJointData& j) { j.Mb1 = 0; }, 1, 0,
+        {"positive moment of the wrong sign", [](TJointData& j) { j.Mb1 = -5; }, 1, 0,
          LangText("Results", "PosMoment") + ": M#Db1#d " + LE + " 0", ""},
+        // A moment of 0 is calculated, as the moment library calculates it: said, not refused.
+        {"positive moment of 0", [](TJointData& j) { j.Mb1 = 0; }, 0, 1,
+         LangFormat("CheckData", "MomentOfNone", {LangText("Results", "PosMoment"), "M#Db1#d", LoadingPage()}), ""},
+        {"negative moment of 0", [](TJointData& j) { j.Mb1neg = 0; }, 0, 1,
+         LangFormat("CheckData", "MomentOfNone", {LangText("Results", "NegMoment"), "M#Db1#d", LoadingPage()}), ""},
         {"negative shear missing", [](TJointData& j) { j.Vb1neg = 0; }, 0, 1,
          LangText("Results", "NegMoment") + ": V#Db1#d " + Check("NotGiven"), ""},
         {"negative moment not negative", [](TJointData& j) { j.Mb1neg = 5; }, 1, 0,
@@ -797,5 +812,180 @@ TEST_F(Detailing, StiffenerDistanceIsAskedWhereTheCalculationNeedsIt)
         EXPECT_EQ(Detail(j).has(missing), reader);
         const bool tensionOrDiagonal = (code >= 2 && code <= 11) || code == 13 || code == 14 || code >= 17;
         EXPECT_EQ(reader, tensionOrDiagonal);
+    }
+}
+
+namespace {
+
+// An entry of the end plate's grids or its height typed as the page takes it: a row's
+// entry or the height through the grid's own rule of what gives way (the entries typed
+// before stay, the one typed longest ago gives way where every other was typed), an
+// entry across as the pair of columns either side of the web takes it.
+void TypeAsTheGrid(TJointData& j, const std::string& field, double v)
+{
+    TPlate& ep = *j.ep;
+    TBoltData& g = *ep.Bolts;
+    const std::string down = LangText("Endplate", "Verti") + " ";
+    auto& typed = g.Typed[static_cast<size_t>(g.DirectionShown(gridVertical) - 1)];
+    int index = -1;
+    if (field == LangText("Plate", "Height")) {
+        ep.SetH(v);
+    } else if (field.starts_with(down)) {
+        const std::string entry = field.substr(down.size());
+        index = entry == "e1" ? 0 : entry == "e1n" ? g.n1 : std::stoi(entry.substr(1));
+        g.p1[static_cast<size_t>(index)] = v;
+        typed[static_cast<size_t>(index)] = ++g.Typings;
+    } else {
+        Type(j, field, v);
+        return;
+    }
+    ASSERT_TRUE(GiveWay(g.p1, typed, g.n1, ep.h, g.RowsPaired, index, false).room) << field << " = " << v;
+}
+
+}  // namespace
+
+// The wrench's findings down the end plate and across it, on a German screen as on an
+// English one: each names its entry as the page labels it in that language and asks for
+// the values worked out by hand, also where the engineer had typed every entry of the
+// rows before (then the one typed longest ago gives way, as in the grid); the value typed
+// at either end clears the page.
+TEST_F(Detailing, WrenchFindingsAskForTheirEntrysValuesInEveryLanguage)
+{
+    const auto down = [](const char* entry) { return LangText("Endplate", "Verti") + " " + entry; };
+    const auto across = [](const char* entry) { return LangText("Endplate", "Horiz") + " " + entry; };
+    const auto range = [](int lo, const std::string& field, int hi) {
+        return std::to_string(lo) + " " + LE + " " + field + " " + LE + " " + std::to_string(hi);
+    };
+    const auto gauge = [&] { return across("p1") + " \\f3 \xAE\\f0  "; };
+    // Rows of the plate typed before, the first longest ago (the entries of n rows are 0
+    // .. n, the last edge distance n).
+    using Typings = std::vector<int>;
+    const Typings lastEdgeFirst3 = {3, 0, 1, 2}, lastEdgeFirst4 = {4, 0, 1, 2, 3};
+    struct WrenchCase {
+        const char* name;
+        std::function<void(TJointData&)> breakIt;
+        Typings typedBefore;
+        std::function<std::string()> finding, required;  // in the screen's language
+    };
+    const auto alone = [](TJointData& j) { j.flag_bp = j.flag_wp = j.flag_st = false; };
+    const WrenchCase cases[] = {
+        // s/2 = 30 > 1.2 x 22 and > e1 (27, not under 1.2 x 22): 30 <= e1 <= 80 - 11.31 -
+        // 30 = 38.69.
+        {"first row at the plate's top", [&](TJointData& j) {
+             alone(j), j.ep->Bolts->Bolt.WasherDiameter = 60, j.ep->Bolts->p1 = {27, 108, 85, 180};
+         }, {}, [] { return Check("Eep3"); }, [&] { return range(30, down("e1"), 38); }},
+        {"first row at the plate's top, every row typed", [&](TJointData& j) {
+             alone(j), j.ep->Bolts->Bolt.WasherDiameter = 60, j.ep->Bolts->p1 = {27, 108, 85, 180};
+         }, lastEdgeFirst3, [] { return Check("Eep3"); }, [&] { return range(30, down("e1"), 38); }},
+        // e1 <= 80 - 11.31 - 18.5 = 50.19; the last edge giving way, row 2 at e1 + 75 >=
+        // 10.7 + 11.31 + 80 + 18.5 = 120.51.
+        {"first row at the beam flange", [&](TJointData& j) { alone(j), j.ep->Bolts->p1 = {55, 75, 90, 180}; },
+         {}, [] { return "1. " + Check("Eep4"); }, [&] { return range(46, down("e1"), 50); }},
+        {"first row at the beam flange, every row typed", [&](TJointData& j) {
+             alone(j), j.ep->Bolts->p1 = {55, 75, 90, 180};
+         }, lastEdgeFirst3, [] { return "1. " + Check("Eep4"); }, [&] { return range(46, down("e1"), 50); }},
+        // p1 typed longest ago gives way: row 2 stays at 130 >= 120.51, p1 = 130 - e1 >=
+        // 2.2 x 22 and e1 >= 1.2 x 22 = 26.4.
+        {"first row at the beam flange, the pitch typed longest ago", [&](TJointData& j) {
+             alone(j), j.ep->Bolts->p1 = {55, 75, 90, 180};
+         }, {1, 3, 2, 0}, [] { return "1. " + Check("Eep4"); }, [&] { return range(27, down("e1"), 50); }},
+        // Row 2 at 40 + p1 >= 120.51; row 3 at 130 + p1 + 18.5 <= 380 - 11.31 - 10.7.
+        {"row at the beam's upper flange", [&](TJointData& j) { alone(j), j.ep->Bolts->p1 = {40, 80, 90, 190}; },
+         {}, [] { return "2. " + Check("Eep15"); }, [&] { return range(81, down("p1"), 209); }},
+        // p2 typed longest ago gives way: row 3 stays at 210, p2 = 170 - p1 >= 48.4; from
+        // p1 = 170 on p2 would be nothing, and e1n, typed next, gives way: row 3 at 130 +
+        // p1, 130 + p1 + 18.5 <= 357.99.
+        {"row at the beam's upper flange, the next pitch typed longest ago", [&](TJointData& j) {
+             alone(j), j.ep->Bolts->p1 = {40, 80, 90, 190};
+         }, {2, 3, 0, 1}, [] { return "2. " + Check("Eep15"); },
+         [&] { return range(81, down("p1"), 121) + "  " + Check("Or") + "  " + range(170, down("p1"), 209); }},
+        // Row 1 at 70 > 50.19, every row typed, p2 longest ago, then e1n, p1, e1: no entry
+        // alone serves, as the one that gives way keeps row 1 or pulls row 2 under 120.51
+        // with it (e1 typed: p2 gives way, e1 <= 50.19 and e1 + 60 >= 120.51). So e1 first,
+        // the nearest that keeps row 1 off the flange, 50 (p2 gives way, 110), then p1: p2
+        // gives way again, row 2 at 50 + p1 >= 120.51, p2 = 170 - p1 >= 48.4; from p1 = 170
+        // on p2 would be nothing and e1n, typed before, gives way: row 3 at 160 + p1, 160 +
+        // p1 + 18.5 <= 357.99.
+        {"first row at the beam flange, no entry serving alone", [&](TJointData& j) {
+             alone(j), j.ep->Bolts->p1 = {70, 60, 90, 180};
+         }, {2, 3, 1, 0}, [] { return "1. " + Check("Eep4"); }, [&] {
+             return down("e1") + " = 50, " + range(71, down("p1"), 121) + "  " + Check("Or") + "  " + down("e1") +
+                    " = 50, " + range(170, down("p1"), 179);
+         }},
+        // 130 + p2 + 18.5 <= 357.99, p2 >= 48.4.
+        {"row at the beam's lower flange, every row typed", [&](TJointData& j) {
+             alone(j), j.ep->Bolts->p1 = {40, 90, 220, 50};
+         }, lastEdgeFirst3, [] { return "3. " + Check("Eep16"); }, [&] { return range(49, down("p2"), 209); }},
+        // Washers of 70: p2 >= 70; row 3 at 160 + p2 + 35 <= 377.99.
+        {"rows too close for wide washers, every row typed", [&](TJointData& j) {
+             WideWashers(j), alone(j), j.ep->Bolts->p1 = {45, 115, 60, 200};
+         }, lastEdgeFirst3, [] { return "2. & 3. " + Check("Eep5"); }, [&] { return range(70, down("p2"), 182); }},
+        // Row 4 below the flange at 220 + p3 >= 300 + 11.31 + 80 + 18.5 = 409.81 with the
+        // last edge 240 - p3 >= 26.4; or back within the beam, 220 + p3 + 18.5 <= 357.99.
+        {"row below the beam at its lower flange, every row typed", [&](TJointData& j) {
+             alone(j), j.ep->SetH(460), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 180, 60};
+         }, lastEdgeFirst4, [] { return "4. " + Check("Eep17"); },
+         [&] { return range(49, down("p3"), 119) + "  " + Check("Or") + "  " + range(190, down("p3"), 213); }},
+        // Across: the washer beyond the distance m of the T-stub beside the beam web
+        // (m_b = 7.1 + 1.6 x 1.4142 x 14 = 38.78): e2 <= (200 - 38.78 - 37) / 2 = 62.11.
+        {"gauge at the beam web", [&](TJointData& j) {
+             alone(j), j.ep->awb_w = 14, j.ep->Bolts->p2 = {63, 74, 63};
+         }, lastEdgeFirst3, [&] { return gauge() + Check("Eep8"); }, [&] { return range(27, across("e2"), 62); }},
+        // Beside the column web (m_c = 9 + 1.6 x 18 = 37.8): (200 - 37.8 - 37) / 2 = 62.6.
+        {"gauge at the column web", [&](TJointData& j) { alone(j), j.ep->Bolts->p2 = {63, 74, 63}; },
+         lastEdgeFirst3, [&] { return gauge() + Check("Eep9"); }, [&] { return range(27, across("e2"), 62); }},
+        // No row within the beam, no column: the gauge at least s = 37, (200 - 37) / 2.
+        {"gauge without a row within the beam", [&](TJointData& j) {
+             NoColumn(j), j.ep->SetH(480), j.ep->Bolts->n1 = 2, j.ep->Bolts->p1 = {40, 380, 60};
+             j.ep->Bolts->p2 = {82, 36, 82};
+         }, {}, [&] { return gauge() + Check("Eep10"); }, [&] { return range(27, across("e2"), 81); }},
+        // Washers of 70: e2 >= 35; the gauge at least 70 + 37.8, e2 <= 46.1.
+        {"plate too narrow for wide washers", [&](TJointData& j) {
+             WideWashers(j), alone(j), j.ep->Bolts->p2 = {30, 140, 30};
+         }, {}, [] { return Check("Eep13"); }, [&] { return range(35, across("e2"), 46); }},
+        // The flange 200 wide: w <= 200 - 70, e2 >= (240 - 130) / 2; e2 <= (240 - 107.8) / 2.
+        {"column flange too narrow for wide washers", [&](TJointData& j) {
+             WideWashers(j), alone(j), j.ep->SetB(240), j.ep->Bolts->p2 = {50, 140, 50};
+         }, {}, [] { return Check("Eep14"); }, [&] { return range(55, across("e2"), 66); }},
+    };
+    const auto prepared = [](const WrenchCase& c, TJointData& j) {
+        Clean(j);
+        c.breakIt(j);
+        TBoltData& g = *j.ep->Bolts;
+        auto& typed = g.Typed[static_cast<size_t>(g.DirectionShown(gridVertical) - 1)];
+        for (const int k : c.typedBefore)
+            typed[static_cast<size_t>(k)] = ++g.Typings;
+    };
+    for (const char* screen : {"UK", "DE"}) {
+        ASSERT_TRUE(SetProgramLanguage(screen));
+        for (const WrenchCase& c : cases) {
+            SCOPED_TRACE(std::string(screen) + ": " + c.name);
+            TJointData j;
+            prepared(c, j);
+            const TCheckReport before = CheckJoint(j, 1, "SheetEndPlate", {false, true});
+            EXPECT_EQ(before.Text.find("ERROR in"), std::string::npos) << before.Text;
+            // The finding, then on the line after it what it asks for.
+            std::istringstream in(before.Text);
+            std::string line, required;
+            bool found = false;
+            while (std::getline(in, line) && required.empty()) {
+                if (found && line.find(Check("Required")) != std::string::npos)
+                    required = Requirement(line);
+                found = found || line.find(c.finding()) != std::string::npos;
+            }
+            EXPECT_TRUE(found) << before.Text;
+            EXPECT_EQ(required, c.required()) << before.Text;
+            if (!found || required.empty())
+                continue;
+            for (const std::vector<Bound>& alternative : Alternatives(required))
+                for (const bool high : {false, true}) {
+                    TJointData typed;
+                    prepared(c, typed);
+                    for (const Bound& b : alternative)
+                        TypeAsTheGrid(typed, b.field, high && std::isfinite(b.high) ? b.high : b.low);
+                    const TCheckReport after = CheckJoint(typed, 1, "SheetEndPlate", {false, true});
+                    EXPECT_EQ(after.Errors + after.Warnings, 0) << (high ? "high end\n" : "low end\n") << after.Text;
+                }
+        }
     }
 }

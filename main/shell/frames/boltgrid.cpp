@@ -2,6 +2,7 @@
 
 #include "model/boltdata.h"
 #include "model/mylib.h"
+#include "model/spacinggiveway.h"
 #include "frameedit.h"
 
 #include <algorithm>
@@ -11,89 +12,6 @@ namespace {
 
 /// Lengths closer than this are one [mm].
 constexpr double kSame = 1e-6;
-
-/// One unknown of a list: an entry, or with paired bolts an entry and its mirror.
-struct TUnit {
-    int k;     //!< the entry (the first of a pair)
-    int mult;  //!< 1, or 2 for a pair
-};
-
-/// What taking up a difference to the extent came to.
-struct TGiveWay {
-    bool room = true;
-    /// With room: the typed entry that gave way (the one typed of a pair), -1 where one
-    /// not typed did.
-    int typedEntry = -1;
-    /// Without room: what the entries that stay take, with the one that would give way
-    /// most at nothing [mm].
-    double least = 0.0;
-};
-
-/// The spacing list s (n + 1 entries, typed as the numbers t say) made to add up to E
-/// through one entry (with paired bolts, one pair) that gives way: an entry without a
-/// value first, then one that was not typed, then the one typed longest ago; among the
-/// entries alike the last edge distance, the first, then the pitches from the last
-/// (paired: the pair of edge distances, then the pitches from the middle out). The entry
-/// `typedIndex` (just typed) never gives way; after a count change only the last edge
-/// distance of a free list does. No entry is made zero or negative: where none can take
-/// the difference, nothing changes and the figure that decides is returned.
-TGiveWay GiveWay(std::array<double, 12>& s, std::array<unsigned, 12>& t, int n, double E, bool paired,
-                 int typedIndex, bool countChanged)
-{
-    const auto at = [&s](int k) -> double& { return s[static_cast<size_t>(k)]; };
-    const auto stamp = [&t](int k) { return t[static_cast<size_t>(k)]; };
-    double sum = 0.0;
-    for (int k = 0; k <= n; ++k)
-        sum += at(k);
-    std::vector<TUnit> units;
-    if (paired) {
-        units.push_back({0, n == 0 ? 1 : 2});
-        for (int k = n / 2; k >= 1; --k)
-            units.push_back({k, 2 * k == n ? 1 : 2});
-    } else {
-        units.push_back({n, 1});
-        if (!countChanged) {
-            units.push_back({0, 1});
-            for (int k = n - 1; k >= 1; --k)
-                units.push_back({k, 1});
-        }
-    }
-    const auto mirror = [n](const TUnit& u) { return u.mult == 2 ? n - u.k : u.k; };
-    const auto holds = [&](const TUnit& u, int k) { return k == u.k || k == mirror(u); };
-    const auto typedAt = [&](const TUnit& u) { return std::max(stamp(u.k), stamp(mirror(u))); };
-    std::vector<TUnit> order;
-    for (const bool valued : {false, true})
-        for (const TUnit& u : units)
-            if (!(typedIndex >= 0 && holds(u, typedIndex)) && typedAt(u) == 0 && (at(u.k) > 0) == valued)
-                order.push_back(u);
-    std::vector<TUnit> typedUnits;
-    for (const TUnit& u : units)
-        if (!(typedIndex >= 0 && holds(u, typedIndex)) && typedAt(u) > 0)
-            typedUnits.push_back(u);
-    std::stable_sort(typedUnits.begin(), typedUnits.end(),
-                     [&](const TUnit& a, const TUnit& b) { return typedAt(a) < typedAt(b); });
-    order.insert(order.end(), typedUnits.begin(), typedUnits.end());
-
-    for (const TUnit& u : order) {
-        const double v = (E - (sum - u.mult * at(u.k))) / u.mult;
-        if (!(v > kSame))
-            continue;
-        TGiveWay done;
-        if (typedAt(u) > 0)
-            done.typedEntry = stamp(u.k) >= stamp(mirror(u)) ? u.k : mirror(u);
-        at(u.k) = at(mirror(u)) = v;
-        t[static_cast<size_t>(u.k)] = t[static_cast<size_t>(mirror(u))] = 0;
-        return done;
-    }
-    // The figure that decides: what stays when the entry that could give way most is
-    // taken to nothing (everything, where no entry may give way).
-    TGiveWay refused;
-    refused.room = false;
-    refused.least = sum;
-    for (const TUnit& u : order)
-        refused.least = std::min(refused.least, sum - u.mult * at(u.k));
-    return refused;
-}
 
 }  // namespace
 

@@ -313,6 +313,17 @@ TEST_F(CheckWords, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
 
 namespace {
 
+// The findings of a report: its lines of errors and warnings ("Error:", "Fehler:").
+std::vector<QString> ReportFindings(const QString& report)
+{
+    std::vector<QString> found;
+    for (const char* key : {"Error", "Warning"})
+        for (const QString& line : report.split('\n'))
+            if (line.contains(FromWin1252(LangText("CheckData", key))))
+                found.push_back(line.simplified());
+    return found;
+}
+
 // The requirement down the end plate as the page completes its vertical grid: an entry the
 // engineer typed stays when another is typed, and what was not typed gives way. The plate
 // of the detailing fixture (rows 40, 90, 90 and 180 below the last on 400, the plate 80
@@ -324,15 +335,7 @@ namespace {
 // page, in either language.
 TEST_F(CheckWords, RequiredRowEntryTypedInTheGridClearsThePage)
 {
-    // The findings of a report: its lines of errors and warnings ("Error:", "Fehler:").
-    const auto findingsOf = [](const QString& report) {
-        std::vector<QString> found;
-        for (const char* key : {"Error", "Warning"})
-            for (const QString& line : report.split('\n'))
-                if (line.contains(FromWin1252(LangText("CheckData", key))))
-                    found.push_back(line.simplified());
-        return found;
-    };
+    const auto findingsOf = ReportFindings;
     // The page's check as its button shows it, the form in front again after.
     const auto checkThePage = [this] {
         const QString report = CheckThePage();
@@ -378,6 +381,69 @@ TEST_F(CheckWords, RequiredRowEntryTypedInTheGridClearsThePage)
             ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 2, 1, value));
             const QString after = checkThePage();
             EXPECT_TRUE(findingsOf(after).empty()) << after.toStdString();
+        }
+    }
+}
+
+// Every entry of the rows typed, as an engineer who moves rows types them: the plate of
+// the detailing fixture (rows 40, 90, 90 and 180 below the last on 400, the plate 80
+// above the beam, washers of 37, a_f sqrt2 = 11.31) with each entry typed as it stands,
+// then p1 60 (e1, typed longest ago, gives way: 400 - 60 - 90 - 180 = 70) and e1 typed
+// as it now stands. Row 1 lies closer to the flange than 80 - 11.31 - 18.5 = 50.19, and no
+// entry alone moves it: typed, e1 takes from p2 (typed longest ago), and with e1 <=
+// 50.19 row 2 falls under 10.7 + 11.31 + 80 + 18.5 = 120.51; any other keeps e1. So e1
+// first, 50 (p2 gives way, 110), then p1 with p2 giving way: 50 + p1 >= 120.51 and p2 =
+// 170 - p1 >= 2.2 x 22, or from p1 170 on, e1n giving way, 160 + p1 + 18.5 <= 357.99.
+// Typed in that order, e1 50 and p1 71 clear the page; p1 121 after them too (p2, not
+// typed, gives way: 400 - 50 - 121 - 180 = 49). In either language.
+TEST_F(CheckWords, FindingWithEveryRowTypedAsksForEntriesInTheOrderToType)
+{
+    const auto checkThePage = [this] {
+        const QString report = CheckThePage();
+        F().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&F()));
+        return report;
+    };
+    struct English {  // again after the test, however it ends
+        ~English() { SetProgramLanguage("UK"); }
+    } english;
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        SetProgramLanguage(language);
+        Fresh();
+        TJointData sample;
+        jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
+        detailingsamples::Clean(sample);
+        sample.hb->SetPresent(false);
+        sample.Cod_hb = 0;
+        sample.b->al_deg = 0;
+        sample.ep->SetEqualPitches(false);
+        sample.flag_st = sample.flag_wp = sample.flag_bp = false;
+        SaveJointToTable(table, sample, /*append=*/true);
+        Project().SetCurrentJoint(sample.Joint_ID);
+        Open();
+        ShowSheet(F().SheetEndPlate);
+        QTableWidget* rows = F().FrameEndPlate->FrameBoltData1->Grid(gridVertical);
+        // Grid rows: 1 e1, 2 p1, 3 p2, 4 e1n.
+        for (const auto& [row, value] : {std::pair{1, "40"}, {2, "90"}, {3, "90"}, {4, "180"}, {2, "60"}, {1, "70"}})
+            ASSERT_TRUE(userinput::TypeInCell(rows, row, 1, value)) << row << ": " << value;
+
+        const QString e1 = FromWin1252(GridEntryName(gridVertical, 0, 3));
+        const QString p1 = FromWin1252(GridEntryName(gridVertical, 1, 3));
+        const QString le = QString::fromUtf8(" \u2264 "), either = " " + FromWin1252(LangText("CheckData", "Or")) + " ";
+        const QString broken = checkThePage();
+        const std::vector<QString> findings = ReportFindings(broken);
+        ASSERT_EQ(findings.size(), 1u) << broken.toStdString();
+        EXPECT_TRUE(Says(findings, FromWin1252("1. " + LangText("CheckData", "Eep4")))) << broken.toStdString();
+        const QString required = e1 + " = 50, 71" + le + p1 + le + "121" + either + e1 + " = 50, 170" + le + p1 + le + "179";
+        EXPECT_TRUE(broken.simplified().contains(required)) << broken.toStdString();
+        for (const auto& [row, value] : {std::pair{1, "50"}, {2, "71"}, {2, "121"}}) {
+            SCOPED_TRACE(value);
+            ASSERT_TRUE(userinput::TypeInCell(rows, row, 1, value));
+            if (row == 1)
+                continue;
+            const QString after = checkThePage();
+            EXPECT_TRUE(ReportFindings(after).empty()) << after.toStdString();
         }
     }
 }

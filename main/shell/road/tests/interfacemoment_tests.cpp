@@ -1281,30 +1281,39 @@ TEST(InterfaceMode, AWeldedHaunchsWeldsOfNoSizeAreSaidByTheCheck)
 // 14 = 0 the library calculates it without design forces, and so does the form: "Design
 // forces known" is off on the Loading page, Calculate gives the library's M_j,Rd, and
 // the start says what the form takes and how to go on. Before, the box was ticked over
-// forces of 0 and the check stopped for M_b1. Ticked as the start says, the check asks
-// for the negative moment's forces. With record 14 = 1 the file says forces are given:
-// the box stays ticked, and the start says that the check asks for them and how to go
-// on. Cancel after a refused Calculate leaves the caller's file as it was.
+// forces of 0 and the check stopped for M_b1. Ticked as the start says, the check says
+// that the negative moment is 0 and where it is typed; Cancel then leaves the caller's
+// file as it was. With record 14 = 1 the file says forces are given, all of them 0 for
+// the negative moment: the library calculates the joint's resistance with them, and so
+// does the form (the box stays ticked, the start and the check say so): gone on from the
+// check's warning, Calculate gives the library's M_j,Rd of that file. Before, the form
+// refused what the library calculates.
 TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
 {
     const std::string takesNone =
         "The form calculates the joint without design forces, as the library calculates this file: \"Design "
         "forces known\" is off on the \"Loading\" page. To check the joint against forces, tick it there and type "
         "them under \"Negative moment\".";
-    const std::string asks =
+    const std::string takesNought =
         "The file says that design forces are given (record 14): \"Design forces known\" is ticked on the "
-        "\"Loading\" page, and the check asks for the forces under \"Negative moment\". Type them there, or untick "
-        "it to calculate the joint without design forces.";
+        "\"Loading\" page with the forces of 0 under \"Negative moment\", and the form calculates the joint with "
+        "them, as the library calculates this file; its check says so. Type the forces there to check the joint "
+        "against them.";
+    // After "negative moment: M" and the index b1 as the check window sets it.
+    const std::string checkSays = "1 = 0: the joint's resistance is calculated with the design forces as given, as "
+                                  "the moment library calculates it, and no moment of this sign is checked against "
+                                  "it. To check one, type it on the \"Loading\" page.";
     const struct {
         const char* name;
         int record14;
-        bool tick;   //!< the user ticks "Design forces known" before Calculate
-        bool known;  //!< ticked as the joint is taken in
+        bool tick;    //!< the user ticks "Design forces known" before Calculate
+        bool known;   //!< ticked as the joint is taken in
+        bool goesOn;  //!< the check's warning is gone on from (Ignore), else Cancel
         const std::string& said;
     } rows[] = {
-        {"record 14 = 0, Calculate", 0, false, false, takesNone},
-        {"record 14 = 0, ticked, Calculate, Cancel", 0, true, false, takesNone},
-        {"record 14 = 1, Calculate, Cancel", 1, false, true, asks},
+        {"record 14 = 0, Calculate", 0, false, false, true, takesNone},
+        {"record 14 = 0, ticked, Calculate, Cancel", 0, true, false, false, takesNone},
+        {"record 14 = 1, Calculate, Ignore", 1, false, true, true, takesNought},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1317,7 +1326,7 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         caller.write("H1N.dat", handed);
         const auto theirs = mjRd(libraryResults(caller.file("H1N.dat")), "RESULTS2.OUT");
         ASSERT_TRUE(theirs);
-        const bool refused = row.tick || row.known;
+        const bool checked = row.tick || row.known;  // the check's window shows a warning
         bool known = !row.known;
         std::string mb1, report;
         std::deque<roadtest::ModalAnswers::Action> actions{[&](QWidget* w) {
@@ -1332,20 +1341,25 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
             }
             ASSERT_TRUE(userinput::Click(form->BtnCalc));
         }};
-        if (refused) {
-            actions.push_back([&report](QWidget* w) {
+        if (checked) {
+            actions.push_back([&report, &row](QWidget* w) {
                 auto* check = dynamic_cast<TFrmChkData*>(w);
                 ASSERT_NE(check, nullptr) << typeid(*w).name();
                 report = check->TX->toPlainText().toStdString();
-                w->close();
+                if (row.goesOn) {
+                    ASSERT_TRUE(userinput::Click(check->BtnIgnore));
+                } else {
+                    w->close();
+                }
             });
+        }
+        if (!row.goesOn)
             actions.push_back([](QWidget* w) {
                 // Cancel asks before an edit goes: answered "Discard".
                 const TMessageSink before = SetMessageSink([](const TMessageDialog&) { return mrYes; });
                 cancelForm(w);
                 SetMessageSink(before);
             });
-        }
         roadtest::ModalAnswers answers(std::move(actions));
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1N.dat")});
         ASSERT_TRUE(start.Run());
@@ -1354,8 +1368,12 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         EXPECT_NE(said.find(row.said), std::string::npos) << said;
         EXPECT_EQ(known, row.known);
         EXPECT_EQ(mb1, "0.0");
-        if (refused) {
-            EXPECT_NE(report.find("Input not complete (negative moment: M"), std::string::npos) << report;
+        if (checked) {
+            EXPECT_NE(report.find("negative moment: M"), std::string::npos) << report;
+            EXPECT_NE(report.find(checkSays), std::string::npos) << report;
+            EXPECT_EQ(report.find("Input not complete"), std::string::npos) << report;
+        }
+        if (!row.goesOn) {
             EXPECT_FALSE(ResultsAvailable);
         } else {
             ASSERT_TRUE(ResultsAvailable) << fileBytes(zub::findFileNoCase(caller.dir(), "PROTOCOL.OUT"));
