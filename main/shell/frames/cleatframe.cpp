@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TFrameCleat::TFrameCleat(QWidget* parent) : QWidget(parent)
@@ -161,6 +162,7 @@ void TFrameCleat::applyCaptions()
     CBoxMatCl->setToolTip(text("Cleat", "HintMatCl"));
     TabCtrl->setTabText(0, text("Cleat", "Leg1"));
     TabCtrl->setTabText(1, text("Cleat", "Leg2"));
+
 }
 
 void TFrameCleat::Attach(TCleat* cleat, int designCode, TMember* beam)
@@ -193,6 +195,23 @@ void TFrameCleat::Attach(TCleat* cleat, int designCode, TMember* beam)
     cleat_->SetEqualPitches(false);
 }
 
+void TFrameCleat::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The two legs' names do not fit side by side, and a tab bar laid out anew scrolls
+    // back to its first tab: reopened on the beam leg, the form showed "Leg on the
+    // supporting member" above the beam leg's grid. Once the bar has its width, the
+    // chosen tab is brought into view (chosen again, unheard: nothing else changes).
+    QTimer::singleShot(0, this, [this] {
+        const int chosen = TabCtrl->currentIndex();
+        if (chosen < 0 || TabCtrl->count() < 2)
+            return;
+        const QSignalBlocker quiet(TabCtrl);
+        TabCtrl->setCurrentIndex(chosen == 0 ? 1 : 0);
+        TabCtrl->setCurrentIndex(chosen);
+    });
+}
+
 void TFrameCleat::TabChanged()
 {
     if (!cleat_)
@@ -206,6 +225,11 @@ void TFrameCleat::TabChanged()
     shown->ShownInFrame = true;
     other->ShownInFrame = false;
     FrameBoltData1->Refresh();
+    // The pictures draw the leg shown: the frame's own and the form's follow the tab,
+    // not the next edit.
+    PBoxCleat->Redraw();
+    if (cleat_->OnRedraw)
+        cleat_->OnRedraw(cleat_);
     // The grids now show the other leg: a cell chosen on the leg left behind is not
     // one of this leg's.
     for (QTableWidget* grid : FrameBoltData1->findChildren<QTableWidget*>()) {

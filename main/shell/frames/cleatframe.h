@@ -45,6 +45,9 @@ public:
     /// The drawing area (slots 7 and 8 of the input form).
     TJointPaintBox* PBoxCleat = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void applyCaptions();
     bool webCleat() const;

@@ -6,8 +6,10 @@
 #include "model/cleat.h"
 #include "framestest.h"
 #include "shell/frames/frameedit.h"
+#include "shell/frames/jointpaintbox.h"
 #include "model/member.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTabBar>
@@ -48,6 +50,32 @@ TEST(FrameCleat, WebCleatsShowTheAngleAndTheChosenLeg)
     framestest::TypeInto(frame.EditE, "70", Qt::Key_Escape);
     EXPECT_DOUBLE_EQ(cleat.e, 50.0);
     EXPECT_EQ(frame.EditE->text(), "50");
+}
+
+// The picture shows the leg whose tab is chosen: switching the tab paints it again and
+// asks the form for its drawings, before anything is typed.
+TEST(FrameCleat, SwitchingTheLegRedrawsItsPicture)
+{
+    framestest::Environment env;
+    auto joint = framestest::SampleJoint(Kind::DoubleCleatsNotched);
+    TCleat& cleat = *joint->cl2;
+    TFrameCleat frame;
+    frame.show();
+    frame.Attach(&cleat, 1, joint->b.get());
+    frame.PBoxCleat->Bind(7, joint.get());  // as the form binds it
+    QApplication::processEvents();
+    int redraws = 0;
+    cleat.OnRedraw = [&](TJointComponent*) { ++redraws; };
+    for (int leg : {1, 0, 1}) {
+        SCOPED_TRACE(leg);
+        const int painted = frame.PBoxCleat->PaintCount();
+        const int asked = redraws;
+        frame.TabCtrl->setCurrentIndex(leg);
+        QApplication::processEvents();
+        EXPECT_GT(frame.PBoxCleat->PaintCount(), painted);
+        EXPECT_EQ(redraws, asked + 1);
+        EXPECT_TRUE((leg == 1 ? cleat.BeamBolts : cleat.ColumnBolts)->ShownInFrame);
+    }
 }
 
 TEST(FrameCleat, WebCleatWithoutPositionIsCentredOnTheBeam)

@@ -718,6 +718,11 @@ TEST_F(BoltEntry, ReopenedCleatShowsTheLegItsGridHolds)
         TBoltData* shown = leg == 0 ? joint.cl2->ColumnBolts.get() : joint.cl2->BeamBolts.get();
         TBoltData* other = leg == 0 ? joint.cl2->BeamBolts.get() : joint.cl2->ColumnBolts.get();
         EXPECT_EQ(cleat->TabCtrl->currentIndex(), leg);
+        // The chosen tab is in view, not scrolled out behind the other one.
+        const QRect tab = cleat->TabCtrl->tabRect(leg);
+        EXPECT_TRUE(tab.left() >= 0 && tab.right() <= cleat->TabCtrl->width())
+            << "tab " << leg << " at " << tab.left() << ".." << tab.right() << " of a bar "
+            << cleat->TabCtrl->width() << " wide";
         EXPECT_EQ(cleat->FrameBoltData1->Group(), shown);
         EXPECT_EQ(Shown(cleat->FrameBoltData1, gridVertical), legs[leg]);
         EXPECT_TRUE(shown->ShownInFrame);
@@ -732,10 +737,15 @@ TEST_F(BoltEntry, ReopenedCleatShowsTheLegItsGridHolds)
             QApplication::processEvents();
             ASSERT_TRUE(F().Commit());
         }
+        // Closed and shown again, as the main window shows it for the next joint.
+        F().hide();
         table.First();
+        F().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&F()));
         ASSERT_TRUE(F().Load());
         QApplication::processEvents();
         ShowSheet(F().SheetCleat2);
+        QApplication::processEvents();
         expectLeg(cleat->TabCtrl->currentIndex());
         for (int leg : {0, 1, 0, 1}) {
             ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
