@@ -640,11 +640,9 @@ std::string recordRange(int first, int last)
     return std::to_string(first) + (last == first + 1 ? ", " : " to ") + std::to_string(last);
 }
 
-// A distance as the file gives it: two decimals (a sum or difference of its values is
-// not written with the binary fraction it carries).
-std::string millimetres(double v) { return formatShortest(std::round(v * 100.0) / 100.0) + " mm"; }
-
 }  // namespace
+
+std::string millimetres(double v) { return formatShortest(std::round(v * 100.0) / 100.0) + " mm"; }
 
 std::vector<HoleFault> holeFaults(const Source& f)
 {

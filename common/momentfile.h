@@ -299,6 +299,11 @@ inline constexpr int kTextLastRowEdge = 746;     // 744 follows
 /// checks' finding).
 std::vector<HoleFault> holeFaults(const Source& file);
 
+/// A distance as a reason names it, as the file gives distances: two decimals and "mm"
+/// (a sum or difference of the file's values is not written with the binary fraction it
+/// carries).
+std::string millimetres(double v);
+
 /// The end plate's bolt rows of a file that gives a pitch of 0 after its last row (none
 /// above 0 follows): the rows end there, and the protocol says so. A pitch of 0 before a
 /// pitch above 0 is no geometry (`positiveFaults`).

@@ -605,10 +605,15 @@ public:
         std::array<unsigned, 12> at{};
         unsigned count = 0;
     };
+    // The index of the plate's vertical grid in the bolt group's per-direction records.
+    size_t verticalDirection() const
+    {
+        return static_cast<size_t>(std::clamp(j_.ep->Bolts->DirectionShown(gridVertical), 1, 2) - 1);
+    }
     Typings typingsNow() const
     {
         const TBoltData& g = *j_.ep->Bolts;
-        return {g.Typed[static_cast<size_t>(std::clamp(g.DirectionShown(gridVertical), 1, 2) - 1)], g.Typings};
+        return {g.Typed[verticalDirection()], g.Typings};
     }
 
     // The layout with `field` typed as x (the newest of `typed`), completed by the rule
@@ -635,7 +640,7 @@ public:
             return true;
         // A height the editor derived from the entries follows them.
         const TBoltData& g = *j_.ep->Bolts;
-        const auto d = static_cast<size_t>(std::clamp(g.DirectionShown(gridVertical), 1, 2) - 1);
+        const size_t d = verticalDirection();
         if (typedIndex >= 0 && g.ExtentDerived[d] && g.SetOwnerExtent[d]) {
             l.h = sum;
             return true;

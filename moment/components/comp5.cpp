@@ -40,7 +40,7 @@
 #include "engine/stifflists.h"
 
 #include "common/boltholes.h"
-#include "common/numtext.h"
+#include "common/momentfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -327,8 +327,6 @@ bool refuse(double value, std::int32_t& flag) {
   return false;
 }
 
-std::string millimetres(double v) { return formatShortest(v) + " mm"; }
-
 // A row r of this pass whose hole reaches into the weld of the flange beside it, c from
 // the flange's face (the flange above the row in this pass when `flangeAbove`), refused
 // in the terms of the data file as given: the row counted from the plate's top, the
@@ -353,9 +351,8 @@ bool refuseHoleInWeld(const Plate& P, int r, double c, double a, bool flangeAbov
   const double bound = flangeAbove ? std::ceil((value + least - c) * 100.0) / 100.0
                                    : std::floor((value - (least - c)) * 100.0) / 100.0;
   protocol::lineFilled(kLevelError, {kTextHoleInWeld, flangeAbove ? kTextUpperFlangeWeld : kTextLowerFlangeWeld},
-                       {recordNamed(record), millimetres(std::round(value * 100.0) / 100.0), std::to_string(row),
-                        millimetres(bound), millimetres(std::round(least * 100.0) / 100.0),
-                        millimetres(std::round(a * 100.0) / 100.0)});
+                       {recordNamed(record), momentfile::millimetres(value), std::to_string(row),
+                        momentfile::millimetres(bound), momentfile::millimetres(least), momentfile::millimetres(a)});
   flag = 1;
   return false;
 }
