@@ -7,6 +7,7 @@
 #include "framestest.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/jointpaintbox.h"
+#include "ui/tests/userinput.h"
 #include "model/member.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ TEST(FrameCleat, SwitchingTheLegRedrawsItsPicture)
         SCOPED_TRACE(leg);
         const int painted = frame.PBoxCleat->PaintCount();
         const int asked = redraws;
-        frame.TabCtrl->setCurrentIndex(leg);
+        ASSERT_TRUE(userinput::ChooseTab(frame.TabCtrl, leg));
         QApplication::processEvents();
         EXPECT_GT(frame.PBoxCleat->PaintCount(), painted);
         EXPECT_EQ(redraws, asked + 1);
