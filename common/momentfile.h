@@ -17,6 +17,7 @@
 #include "jointbounds.h"
 #include "textlines.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -404,6 +405,14 @@ public:
     int Code(int n) const { return code(n); }
     /// The numbers the lines give, rising.
     std::vector<int> Numbers() const;
+    /// `each(n, first, second)` for every number the lines give, rising: a reader that
+    /// takes the whole file asks no number the file lacks.
+    template <class Each>
+    void ForEachRecord(Each&& each) const
+    {
+        for (const auto& [n, values] : records_)
+            each(n, values.first, values.second);
+    }
 
     /// The text of a library key as the library stores it (its columns, blank-filled);
     /// none when no line gives the key.
@@ -444,6 +453,11 @@ private:
     bool holdsRecords_ = false;
     std::optional<Unreadable> stoppedAt_;
     std::vector<std::pair<int, Values>> records_;  // rising numbers
+    // Where number n stands in records_, counted from 1 (0: not given), for the numbers
+    // below kNear.
+    static constexpr int kNear = 1024;
+    std::array<std::uint16_t, kNear> near_{};
+    std::vector<std::pair<int, Values>>::const_iterator findRecord(int n) const;
     std::vector<std::string> stars_;               // the star lines read, as read
     std::vector<std::optional<std::string>> texts_;
     std::vector<std::optional<int>> switches_;

@@ -106,17 +106,23 @@ DataFile::DataFile(std::string_view bytes)
     if (bytes.starts_with(kUtf8Mark))
         bytes.remove_prefix(kUtf8Mark.size());
     std::vector<std::string_view> lines;
+    lines.reserve(256);
     forEachLine(bytes, [&lines](std::string_view text, std::string_view) { lines.push_back(text); });
     lineCount_ = static_cast<long>(lines.size());
     long number = 0;
     for (const std::string_view line : lines) {
         ++number;
         const std::string_view asRead = line.substr(0, kLineWidth);
-        const auto upArray = capitals(asRead);
+        // Keys are read in capitals; a record line has none (only the first line's
+        // format name is asked of every file).
+        const bool star = !asRead.empty() && asRead.front() == '*';
+        std::array<char, kKeyColumns> upArray;
+        if (star || number == 1)
+            upArray = capitals(asRead);
         const std::string_view up(upArray.data(), upArray.size());
         if (number == 1)
             namesFormat_ = up.starts_with(format);
-        if (asRead.empty() || asRead.front() != '*') {
+        if (!star) {
             const auto v = valueLine(asRead);
             if (!v) {
                 stoppedAt_ = Unreadable{number, shownLine(asRead)};
@@ -178,31 +184,33 @@ DataFile::DataFile(std::string_view bytes)
     for (std::size_t i = 0; i < records.size(); ++i)
         if (i + 1 == records.size() || records[i + 1].first != records[i].first)
             records_.push_back(records[i]);
+    // The library's checks ask hundreds of numbers of a file, most of them low.
+    for (std::size_t i = 0; i < records_.size() && records_[i].first < kNear; ++i)
+        near_[static_cast<std::size_t>(records_[i].first)] = static_cast<std::uint16_t>(i + 1);
 }
 
-namespace {
-
-template <class Records>
-auto findRecord(const Records& records, int n)
+std::vector<std::pair<int, DataFile::Values>>::const_iterator DataFile::findRecord(int n) const
 {
-    const auto it = std::lower_bound(records.begin(), records.end(), n,
+    if (n >= 0 && n < kNear) {
+        const int at = near_[static_cast<std::size_t>(n)];
+        return at == 0 ? records_.end() : records_.begin() + (at - 1);
+    }
+    const auto it = std::lower_bound(records_.begin(), records_.end(), n,
                                      [](const auto& entry, int wanted) { return entry.first < wanted; });
-    return it != records.end() && it->first == n ? it : records.end();
+    return it != records_.end() && it->first == n ? it : records_.end();
 }
 
-}  // namespace
-
-bool DataFile::Has(int n) const { return findRecord(records_, n) != records_.end(); }
+bool DataFile::Has(int n) const { return findRecord(n) != records_.end(); }
 
 double DataFile::Value(int n) const
 {
-    const auto it = findRecord(records_, n);
+    const auto it = findRecord(n);
     return it == records_.end() ? 0.0 : valueOf(it->second.first, it->second.second);
 }
 
 double DataFile::Second(int n) const
 {
-    const auto it = findRecord(records_, n);
+    const auto it = findRecord(n);
     return it == records_.end() ? 0.0 : it->second.second;
 }
 
@@ -223,7 +231,7 @@ std::vector<int> DataFile::Numbers() const
 
 double DataFile::first(int n) const
 {
-    const auto it = findRecord(records_, n);
+    const auto it = findRecord(n);
     return it == records_.end() ? 0.0 : it->second.first;
 }
 
