@@ -115,31 +115,25 @@ std::string_view fixedOffHalf(double value, int d, char* buf)
     const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300)
         return {};
-    const std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
-    // The digits of n, then the point before its last d digits (with zeros in front where
-    // n has no more than d digits: "0.05").
-    char digits[24];
-    const auto length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
-    char* at = buf;
-    if (value < 0.0 && n != 0)
-        *at++ = '-';
-    if (length <= d) {
-        *at++ = '0';
-        *at++ = '.';
-        std::memset(at, '0', static_cast<std::size_t>(d - length));
-        at += d - length;
-        std::memcpy(at, digits, static_cast<std::size_t>(length));
-        at += length;
-    } else {
-        std::memcpy(at, digits, static_cast<std::size_t>(length - d));
-        at += length - d;
-        if (d > 0) {
-            *at++ = '.';
-            std::memcpy(at, digits + length - d, static_cast<std::size_t>(d));
-            at += d;
-        }
-    }
-    return {buf, static_cast<std::size_t>(at - buf)};
+    std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
+    const bool minus = value < 0.0 && n != 0;
+    // The digits of n from the last one on, the point before its last d digits, and as
+    // many as d + 1 of them (zeros in front where n is shorter: "0.05"); then the sign.
+    // Written from the end of a room of 40 (n has at most 16 digits, d at most 9): the
+    // text is the view of its end.
+    char* const end = buf + 40;
+    char* at = end;
+    int k = 0;
+    do {
+        if (k == d && d > 0)
+            *--at = '.';
+        *--at = static_cast<char>('0' + n % 10);
+        n /= 10;
+        ++k;
+    } while (n != 0 || k <= d);
+    if (minus)
+        *--at = '-';
+    return {at, static_cast<std::size_t>(end - at)};
 }
 
 }  // namespace

@@ -170,7 +170,10 @@ public:
             piece.render(*this);
         }
         trim();
-        // The field-end marks go, and with them what they kept alive at the end.
+        // The field-end marks go, and with them what they kept alive at the end. Most
+        // lines have none, which their pieces told as they were written.
+        if (!marked_)
+            return;
         if (char* mark = static_cast<char*>(std::memchr(text_, kFieldEnd, size_))) {
             dropMarks(mark);
             trim();
@@ -182,15 +185,29 @@ public:
 
     void operator+=(char c)
     {
-        if (size_ < kMax)
+        if (size_ < kMax) {
             text_[size_++] = c;
+            marked_ = marked_ || c == kFieldEnd;
+        }
     }
     void operator+=(std::string_view s) { add(s.data(), s.size()); }
     void append(std::size_t count, char c)
     {
         const std::size_t k = std::min(count, kMax - size_);
-        std::memset(text_ + size_, c, k);
+        char* const to = text_ + size_;
+        // Leaders and fills run to some tens of characters: word by word, the last word
+        // overlapping, as the copies below.
+        if (k >= 8) {
+            const std::uint64_t word = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+            for (std::size_t i = 0; i + 8 <= k; i += 8)
+                std::memcpy(to + i, &word, 8);
+            std::memcpy(to + k - 8, &word, 8);
+        } else {
+            for (std::size_t i = 0; i < k; ++i)
+                to[i] = c;
+        }
         size_ += k;
+        marked_ = marked_ || (k > 0 && c == kFieldEnd);
     }
 
 private:
@@ -199,10 +216,61 @@ private:
     void add(const char* s, std::size_t count)
     {
         const std::size_t k = std::min(count, kMax - size_);
-        if (k > 0)
-            std::memcpy(text_ + size_, s, k);
+        marked_ = copyShort(text_ + size_, s, k) || marked_;
         size_ += k;
     }
+    // Whether one of the bytes of `word` is the field-end mark.
+    template <class Word>
+    static bool holdsMark(Word word)
+    {
+        constexpr Word ones = static_cast<Word>(0x0101010101010101ULL);
+        constexpr Word highs = static_cast<Word>(0x8080808080808080ULL);
+        const Word x = word ^ static_cast<Word>(ones * static_cast<unsigned char>(kFieldEnd));
+        return ((x - ones) & ~x & highs) != 0;
+    }
+    // Most pieces are a few characters long, a line has several and a note hundreds of
+    // lines: these are copied in place, as two overlapping words where they are short,
+    // instead of through a call into the C library each, and looked at for a field-end
+    // mark on the way. True when the text may hold one. (GCC, inlining this with a short
+    // text of known length, warns about the branches for longer ones that never run.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
+    static bool copyShort(char* to, const char* from, std::size_t k)
+    {
+        if (k >= 8 && k <= 16) {
+            std::uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + k - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + k - 8, &tail, 8);
+            return holdsMark(head) || holdsMark(tail);
+        }
+        if (k >= 4 && k < 8) {
+            std::uint32_t head, tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + k - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + k - 4, &tail, 4);
+            return holdsMark(head) || holdsMark(tail);
+        }
+        if (k > 0 && k < 4) {
+            to[0] = from[0];
+            to[k / 2] = from[k / 2];
+            to[k - 1] = from[k - 1];
+            return from[0] == kFieldEnd || from[k / 2] == kFieldEnd || from[k - 1] == kFieldEnd;
+        }
+        if (k > 16) {
+            std::memcpy(to, from, k);
+            return true;  // asked of the whole line at its end
+        }
+        return false;
+    }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     void trim() { size_ = trimRight(std::string_view(text_, size_)).size(); }
     // Every field-end mark from the first one (at `mark`) on goes; the text closes up.
     void dropMarks(char* mark)
@@ -224,6 +292,7 @@ private:
 
     char* const text_;  // room for kMax characters
     std::size_t size_ = 0;
+    bool marked_ = false;  // a field-end mark may stand in the text
 };
 
 std::string lgenText(std::initializer_list<NotePiece> pieces)
