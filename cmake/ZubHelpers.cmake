@@ -29,6 +29,11 @@ function(zub_unoptimised_tests name)
   # which one unit parses and generates once; that halves the time the build spends on
   # the tests. A source whose file-local names others use too is compiled on its own.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  # In a unit each source is an included file, and GCC takes a fixture of a source's
+  # own (unnamed) namespace for one a header hands to every file that includes it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   get_target_property(sources ${name} SOURCES)
   foreach(source IN LISTS sources)
     get_filename_component(absolute ${source} ABSOLUTE)

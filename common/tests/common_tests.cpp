@@ -948,8 +948,9 @@ TEST(Files, ACopyBesideAndAProbeLeaveNothingBehind)
                (diskFullError(copied) && !failedToRead ? ", copy full" : ", copy " + std::to_string(copied)) +
                (fs::is_empty(small) ? ", empty" : ", left");
     });
-    if (said)
+    if (said) {
         EXPECT_EQ(*said, "probe full, copy full, empty");
+    }
     fs::remove_all(small);
     fs::permissions(from, fs::perms::owner_all);
     EXPECT_EQ(std::distance(fs::directory_iterator(d.path), fs::directory_iterator()), 1);

@@ -302,7 +302,7 @@ void readInteraction(const std::vector<std::string>& lines, const std::string& p
     const double NjRdTens = resistance("NjRdTens");  // [kN]
     const long long count = ini.readInteger("Results", "NumberLCCs", 0);
     for (long long i = 1; i <= count && i <= TCurveStore::kMaxPoints + 1; ++i) {
-        char key[16];
+        char key[32];  // room for any number the compiler cannot rule out
         std::snprintf(key, sizeof key, "LCC%2.2lld", i);
         std::string fields = ini.readString("Results", key) + "\t";
         // The first two TAB-separated values: design moment [kNm] and axial force [kN].

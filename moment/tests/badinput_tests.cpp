@@ -464,8 +464,9 @@ TEST_F(BadInputFile, HolesThatOverlapAreRefused)
                 continue;
             EXPECT_EQ(l.find('-', l.find('=')), std::string::npos) << l;
         }
-        if (c.records.contains(59) && c.records.at(59) == 22)
+        if (c.records.contains(59) && c.records.at(59) == 22) {
             EXPECT_NE(readAll(s.work + "CALCNOTE1.OUT").find("p1/(3d0)-0.25 =        0.08"), std::string::npos);
+        }
     }
 }
 

@@ -291,11 +291,12 @@ TEST(WebRules, CleatHolesInTheRootAreRefusedAlike)
             EXPECT_EQ(hasLine(lines, "from the heel"), refused) << ::testing::PrintToString(lines);
             std::vector<std::string> protocol;
             EXPECT_EQ(calculated(env, j, protocol), !refused) << ::testing::PrintToString(protocol);
-            if (refused)
+            if (refused) {
                 EXPECT_TRUE(hasLine(protocol, "the bolts in the supported beam's web: e2 = " + zub::formatFixed(z, 1) +
                                                   " mm from the cleat's heel, the holes reach into the other leg or "
                                                   "its root (t + r = 21.0 mm); at least 32.0 mm"))
                     << ::testing::PrintToString(protocol);
+            }
         }
     }
 }

@@ -1114,8 +1114,9 @@ TEST_F(JointChecks, HolesThatOverlapAreRefused)
             continue;
         }
         EXPECT_TRUE(r.has(c.finding)) << c.finding;
-        if (!c.required.empty())
+        if (!c.required.empty()) {
             EXPECT_TRUE(r.has(c.required)) << c.required;
+        }
     }
 }
 
@@ -1175,8 +1176,9 @@ TEST_F(JointChecks, ACleatLegsHolesStayClearOfTheRoot)
                 EXPECT_EQ(r.has(heel + " " + GE + " 32 mm"), refused);
                 // Under BS 5950-1 the beam leg's bolts stand e2 - gap = 22 mm from the
                 // beam's end as well, less than 1.25 D = 27.5 mm: that finding stays.
-                if (code == 3)
+                if (code == 3) {
                     EXPECT_EQ(r.errors, (refused ? 1 : 0) + (beamLeg ? 1 : 0));
+                }
             }
 }
 

@@ -489,8 +489,9 @@ TEST(BoltGrid, TypingSequencesNeverLockAGrid)
             double sum = 0.0;
             for (double e : step.shows)
                 sum += e;
-            if (!refusal && step.shows.front() > 0 && step.shows.back() > 0 && step.shows[1] > 0)
+            if (!refusal && step.shows.front() > 0 && step.shows.back() > 0 && step.shows[1] > 0) {
                 EXPECT_EQ(sum, rules.Extent(step.grid));
+            }
             if (step.gaveWay >= 0)
                 EXPECT_EQ(rules.GaveWay().value_or(""),
                           LangFormat("Endplate", "TypedGaveWay",

@@ -683,8 +683,9 @@ TEST_F(KeyboardWalk, ALetterTypedIntoAForceIsSaidNamingTheField)
     ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetForces));
     TForcesMomentPage* page = form->PageForcesMoment;
     TRealEditQon* mb1 = page->Pos.Mb1;
-    if (!mb1->isEnabled())
+    if (!mb1->isEnabled()) {
         ASSERT_TRUE(userinput::Click(page->ChkBoxForces));
+    }
     ASSERT_TRUE(userinput::Reachable(mb1));
     QString name;
     for (QLabel* label : form->findChildren<QLabel*>())

@@ -660,8 +660,9 @@ TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
             env.messages.clear();
             std::deque<std::function<void(TFrmInput1&)>> steps{[&](TFrmInput1& f) {
                 ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
-                if (way.leave != Leave::CloseUnchanged)
+                if (way.leave != Leave::CloseUnchanged) {
                     ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, "21"));
+                }
                 ASSERT_TRUE(userinput::Click(way.leave == Leave::Calculate ? f.BtnCalc : f.BtnClose));
             }};
             // Where the form stays open, it is left with Cancel, which discards the edit.

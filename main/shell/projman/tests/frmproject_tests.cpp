@@ -919,8 +919,9 @@ TEST(FrmProject, AProjectFileOfOtherNamesOrALinkIsRefusedInOneWording)
                     said = d.message;
             }
             EXPECT_FALSE(said.empty()) << desk.messages.last();
-            if (c.own == Own::ProjectFile)
+            if (c.own == Own::ProjectFile) {
                 EXPECT_NE(said.find("shown again as its file holds them"), std::string::npos) << said;
+            }
         }
         // Closing asks nothing more and drops nothing: nothing was left unstored.
         desk.messages.shown.clear();
@@ -938,8 +939,9 @@ TEST(FrmProject, AProjectFileOfOtherNamesOrALinkIsRefusedInOneWording)
         } else {
             EXPECT_EQ(after, before);
         }
-        if (c.hardLink)
+        if (c.hardLink) {
             EXPECT_EQ(fs::hard_link_count(path), 2u);
+        }
         EXPECT_EQ(fs::is_symlink(path), !c.hardLink);
     }
 }
