@@ -163,6 +163,20 @@ bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std:
 
 namespace zub::moment {
 
+namespace {
+
+// A call asks the same section many times (the column's at each bolt row and for each
+// component): the last section computed is kept with what it gave.
+struct LastSection {
+    bool kept = false;
+    ISection s;
+    double gammaM0 = 0.0;
+    SectionBending bending;
+};
+LastSection lastSection;
+
+}  // namespace
+
 // MRd, I and A of a section, by reference as the callers pass them. A section that
 // cannot be computed sets the caller's flag and says why in the protocol; a plastic
 // neutral axis in a flange still leaves the gross A and I.
@@ -172,9 +186,17 @@ void profil(double& h, double& b1, double& b2, double& t1, double& t2, double& t
 {
     MRd = I = A = 0.0;
     const ISection s{h, b1, b2, t1, t2, tw, fy1, fy2, fyw, r, a1, a2, code};
+    if (lastSection.kept && lastSection.s == s && lastSection.gammaM0 == gammaM0) {
+        I = lastSection.bending.I;
+        A = lastSection.bending.A;
+        MRd = lastSection.bending.MRd;
+        return;
+    }
     SectionBending bending;
     std::string why;
     const bool ok = sectionBending(s, gammaM0, bending, &why);
+    // Only a section that could be computed: one that cannot says so at every call.
+    lastSection = {ok, s, gammaM0, bending};
     I = bending.I;
     A = bending.A;
     if (!ok) {

@@ -38,6 +38,8 @@ struct ISection {
     double a1 = 0.0;   //!< a1, web-to-flange weld throat at flange 1 (welded) [mm]
     double a2 = 0.0;   //!< a2, the same at flange 2 [mm]
     int32_t code = 0;  //!< 1 rolled, 2 welded
+
+    bool operator==(const ISection&) const = default;
 };
 
 /// The eight parts of a section, numbered 1 to 8:

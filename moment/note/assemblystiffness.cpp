@@ -41,6 +41,8 @@ void rowShares(OutFile& note, int i, long long rowPercent)
                               ltext(inttotext(rowPercent, 3), 3, 9), "%"});
     std::vector<int> labels;
     std::vector<double> shares;
+    labels.reserve(5);
+    shares.reserve(5);
     for (int k = 3; k <= 6; ++k) {
         const double share = biece(95 + 19 * (k - 3) + i);  // component k within row i
         if (logique(k) && share > 0.0) {

@@ -221,6 +221,8 @@ std::vector<long long> sharePercents(const std::vector<double>& shares)
     double total = 0.0;
     std::vector<long long> percents;
     std::vector<double> remainders;
+    percents.reserve(shares.size());
+    remainders.reserve(shares.size());
     for (double share : shares) {
         const double p = percentOf(share);
         total += p;
