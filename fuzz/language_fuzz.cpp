@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zub::moment::charact.setText(51, 54, "UKUK");
     (void)zub::moment::loadtexts(zub::fuzz::scratch());
     for (int i : {1, 100, zub::moment::TexteRecord::kEntries})
-        (void)zub::moment::texte.outtexts(i);
+        (void)zub::moment::texte.outTrimmed(i);
     simple::LoadOutputTexts(zub::fuzz::scratch(), "fz");
     (void)simple::OlfText("General", "Project");
     (void)simple::OlfText("Error", "Error");

@@ -15,6 +15,37 @@ ParamRecord param;
 Ints<24> logique;
 Chars<196> charact;
 TexteRecord texte;
+
+void TexteRecord::setOut(int i, std::string_view s)
+{
+    ZUB_CHECK_INDEX("language text", i, 1, kEntries);
+    loadedFrom_.clear();
+    const auto k = static_cast<std::size_t>(i - 1);
+    std::string_view text = s.substr(0, static_cast<std::size_t>(kOutLen));
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    // A text no longer than the one before takes its room; a longer one goes to the end.
+    // A load sets every text twice (the stand-in first, then the file's), so the pool is
+    // made anew where it has grown beyond what twice the longest texts could need.
+    if (text.size() > outRoom_[k]) {
+        constexpr std::size_t kMostKept = 2 * static_cast<std::size_t>(kEntries) * kOutLen;
+        if (outPool_.size() + text.size() > kMostKept) {
+            std::string pool;
+            for (std::size_t j = 0; j < outAt_.size(); ++j) {
+                const std::size_t at = pool.size();
+                pool.append(outPool_, outAt_[j], outUsed_[j]);
+                outAt_[j] = static_cast<std::uint32_t>(at);
+                outRoom_[j] = outUsed_[j];
+            }
+            outPool_ = std::move(pool);
+        }
+        outAt_[k] = static_cast<std::uint32_t>(outPool_.size());
+        outPool_.append(text.size(), ' ');
+        outRoom_[k] = static_cast<std::uint16_t>(text.size());
+    }
+    text.copy(outPool_.data() + outAt_[k], text.size());
+    outUsed_[k] = static_cast<std::uint16_t>(text.size());
+}
 Reals<1> crsss;
 Reals<10> poutre;
 Reals<279> colonne;

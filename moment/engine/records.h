@@ -459,13 +459,17 @@ public:
     static constexpr int kOutLen = 800;
     static constexpr int kShortLen = 80;
 
-    std::string_view outtexts(int i) const { return row(out_, i, kOutLen); }
     std::string_view prottexts(int i) const { return row(prot_, i, kShortLen); }
     std::string_view curvtexts(int i) const { return row(curv_, i, kShortLen); }
     /// The texts without the blanks that pad them to their width.
-    std::string_view outTrimmed(int i) const { return trimmed(out_, outUsed_, i); }
+    std::string_view outTrimmed(int i) const
+    {
+        ZUB_CHECK_INDEX("language text", i, 1, kEntries);
+        const auto k = static_cast<std::size_t>(i - 1);
+        return std::string_view(outPool_.data() + outAt_[k], outUsed_[k]);
+    }
     std::string_view protTrimmed(int i) const { return trimmed(prot_, protUsed_, i); }
-    void setOut(int i, std::string_view s) { set(out_, outUsed_, i, kOutLen, s); }
+    void setOut(int i, std::string_view s);
     void setProt(int i, std::string_view s) { set(prot_, protUsed_, i, kShortLen, s); }
     void setCurv(int i, std::string_view s) { set(curv_, curvUsed_, i, kShortLen, s); }
 
@@ -507,10 +511,15 @@ private:
             --n;
         used[k] = static_cast<std::uint16_t>(n);
     }
-    std::array<std::array<char, kOutLen>, kEntries> out_{};
+    // The note's texts side by side, each without its end blanks (a note line reads
+    // hundreds of them, which then lie close together instead of 800 characters apart):
+    // text k at outAt_[k], outUsed_[k] long, in room for outRoom_[k].
+    std::string outPool_;
+    std::array<std::uint32_t, kEntries> outAt_{};
+    std::array<std::uint16_t, kEntries> outUsed_{};
+    std::array<std::uint16_t, kEntries> outRoom_{};
     std::array<std::array<char, kShortLen>, kEntries> prot_{};
     std::array<std::array<char, kShortLen>, kEntries> curv_{};
-    std::array<std::uint16_t, kEntries> outUsed_{};
     std::array<std::uint16_t, kEntries> protUsed_{};
     std::array<std::uint16_t, kEntries> curvUsed_{};
     std::string loadedFrom_;

@@ -105,9 +105,8 @@ TEST_F(LanguageTexts, SectionsInAnyOrderEntriesByTheirFirstEqualsSign)
     EXPECT_EQ(trimmed(texte.prottexts(601)), " Stopped: a=b");  // blank after "=" kept
     EXPECT_EQ(trimmed(texte.prottexts(602)), "second");            // the later line wins
     EXPECT_EQ(trimmed(texte.curvtexts(5)), "Curve five");
-    EXPECT_EQ(trimmed(texte.outtexts(1)), "Note one");
+    EXPECT_EQ(trimmed(texte.outTrimmed(1)), "Note one");
     EXPECT_EQ(trimmed(texte.prottexts(603)), " Error in UK.PLF in section [OutputProtocol] n\xB0" "603");
-    EXPECT_EQ(texte.outtexts(1).size(), 800u);
     EXPECT_EQ(texte.prottexts(601).size(), 80u);
 }
 
@@ -115,8 +114,8 @@ TEST_F(LanguageTexts, DefaultsNameTheMissingEntry)
 {
     load({"[OutputProtocol]"}, {"no section at all"}, "  ", "  ");
     EXPECT_TRUE(missing.empty());  // a missing section is no failure
-    EXPECT_EQ(trimmed(texte.outtexts(7)), " Error in UK.OLF n\xB0  7");
-    EXPECT_EQ(trimmed(texte.outtexts(1000)), " Error in UK.OLF n\xB0***");
+    EXPECT_EQ(trimmed(texte.outTrimmed(7)), " Error in UK.OLF n\xB0  7");
+    EXPECT_EQ(trimmed(texte.outTrimmed(1000)), " Error in UK.OLF n\xB0***");
     EXPECT_EQ(trimmed(texte.curvtexts(42)), " Error in UK.PLF in section [OutputCurves] n\xB0 42");
 }
 
@@ -125,7 +124,7 @@ TEST_F(LanguageTexts, LongTextsAreCutToTheirTable)
     load({"[OutputProtocol]", "9=" + std::string(100, 'p')}, {"[Output]", "9=" + std::string(1000, 'o')});
     EXPECT_EQ(std::string(texte.prottexts(9)), std::string(80, 'p'));
     // The line is read to its 800th character: "9=" and 798 characters of text.
-    EXPECT_EQ(trimmed(texte.outtexts(9)), std::string(798, 'o'));
+    EXPECT_EQ(trimmed(texte.outTrimmed(9)), std::string(798, 'o'));
 }
 
 // A language file edited on machines of different habits: LF, CR LF and a CR alone end a
@@ -144,9 +143,9 @@ TEST_F(LanguageTexts, EveryLineEndReadsAlike)
     EXPECT_EQ(trimmed(texte.curvtexts(5)), "Curve five");
     EXPECT_EQ(trimmed(texte.prottexts(601)), "first");
     EXPECT_EQ(trimmed(texte.prottexts(602)), "second");
-    EXPECT_EQ(trimmed(texte.outtexts(1)), "Note one");
-    EXPECT_EQ(trimmed(texte.outtexts(2)), "Note two");
-    EXPECT_EQ(trimmed(texte.outtexts(3)), "Note three");
+    EXPECT_EQ(trimmed(texte.outTrimmed(1)), "Note one");
+    EXPECT_EQ(trimmed(texte.outTrimmed(2)), "Note two");
+    EXPECT_EQ(trimmed(texte.outTrimmed(3)), "Note three");
 }
 
 TEST_F(LanguageTexts, AMissingFileIsNamedAndTheOtherStillLoaded)
@@ -155,7 +154,7 @@ TEST_F(LanguageTexts, AMissingFileIsNamedAndTheOtherStillLoaded)
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0], dir.dir() + "DE.OLF");
     EXPECT_EQ(trimmed(texte.prottexts(543)), "Data file read.");
-    EXPECT_EQ(trimmed(texte.outtexts(1)), " Error in DE.OLF n\xB0  1");
+    EXPECT_EQ(trimmed(texte.outTrimmed(1)), " Error in DE.OLF n\xB0  1");
 }
 
 // A reason's wording is its texts joined by a blank, with the values in its
