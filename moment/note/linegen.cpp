@@ -228,34 +228,34 @@ private:
         const Word x = word ^ static_cast<Word>(ones * static_cast<unsigned char>(kFieldEnd));
         return ((x - ones) & ~x & highs) != 0;
     }
-    // Most pieces are a few characters long, a line has several and a note hundreds of
-    // lines: these are copied in place, as two overlapping words where they are short,
-    // instead of through a call into the C library each, and looked at for a field-end
-    // mark on the way. True when the text may hold one. (GCC, inlining this with a short
-    // text of known length, warns about the branches for longer ones that never run.)
+    // GCC, inlining the copies below with a short text of known length, warns about the
+    // branches for longer ones that never run.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
 #pragma GCC diagnostic ignored "-Wstringop-overread"
 #endif
+    // k characters, k from one to two words: the first and the last word, which overlap.
+    template <class Word>
+    static bool copyTwoWords(char* to, const char* from, std::size_t k)
+    {
+        Word head, tail;
+        std::memcpy(&head, from, sizeof(Word));
+        std::memcpy(&tail, from + k - sizeof(Word), sizeof(Word));
+        std::memcpy(to, &head, sizeof(Word));
+        std::memcpy(to + k - sizeof(Word), &tail, sizeof(Word));
+        return holdsMark(head) || holdsMark(tail);
+    }
+    // Most pieces are a few characters long, a line has several and a note hundreds of
+    // lines: these are copied in place, as two overlapping words where they are short,
+    // instead of through a call into the C library each, and looked at for a field-end
+    // mark on the way. True when the text may hold one.
     static bool copyShort(char* to, const char* from, std::size_t k)
     {
-        if (k >= 8 && k <= 16) {
-            std::uint64_t head, tail;
-            std::memcpy(&head, from, 8);
-            std::memcpy(&tail, from + k - 8, 8);
-            std::memcpy(to, &head, 8);
-            std::memcpy(to + k - 8, &tail, 8);
-            return holdsMark(head) || holdsMark(tail);
-        }
-        if (k >= 4 && k < 8) {
-            std::uint32_t head, tail;
-            std::memcpy(&head, from, 4);
-            std::memcpy(&tail, from + k - 4, 4);
-            std::memcpy(to, &head, 4);
-            std::memcpy(to + k - 4, &tail, 4);
-            return holdsMark(head) || holdsMark(tail);
-        }
+        if (k >= 8 && k <= 16)
+            return copyTwoWords<std::uint64_t>(to, from, k);
+        if (k >= 4 && k < 8)
+            return copyTwoWords<std::uint32_t>(to, from, k);
         if (k > 0 && k < 4) {
             to[0] = from[0];
             to[k / 2] = from[k / 2];
