@@ -3,6 +3,7 @@
 #include "engine/assembly.h"
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 
 namespace zub::moment {
@@ -24,6 +25,14 @@ void TexteRecord::setOut(int i, std::string_view s)
     std::string_view text = s.substr(0, static_cast<std::size_t>(kOutLen));
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
+    // A text of the table itself is copied first: the table may move as it grows.
+    std::string own;
+    const auto inPool = [&](const char* p) { return std::less_equal<>()(outPool_.data(), p) &&
+                                                    std::less<>()(p, outPool_.data() + outPool_.size()); };
+    if (!text.empty() && inPool(text.data())) {
+        own.assign(text);
+        text = own;
+    }
     // A text no longer than the one before takes its room; a longer one goes to the end.
     // A load sets every text twice (the stand-in first, then the file's), so the pool is
     // made anew where it has grown beyond what twice the longest texts could need.

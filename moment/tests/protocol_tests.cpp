@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace zub::moment::test {
 namespace {
 
@@ -125,6 +127,33 @@ TEST_F(LanguageTexts, LongTextsAreCutToTheirTable)
     EXPECT_EQ(std::string(texte.prottexts(9)), std::string(80, 'p'));
     // The line is read to its 800th character: "9=" and 798 characters of text.
     EXPECT_EQ(trimmed(texte.outTrimmed(9)), std::string(798, 'o'));
+}
+
+// The note's texts lie side by side in one table: a longer text moves to its end, a
+// shorter one takes the room of the one before, a text of the table itself may be set
+// again while the table grows, and loads that keep growing it leave every text whole.
+TEST(LanguageTextTable, TextsKeepTheirWordingAsTheTableGrowsAndIsMadeAnew)
+{
+    auto t = std::make_unique<TexteRecord>();
+    t->setOut(1, "short");
+    t->setOut(2, "second text");
+    t->setOut(1, std::string(700, 'x'));
+    t->setOut(3, t->outTrimmed(1));
+    EXPECT_EQ(t->outTrimmed(3), std::string(700, 'x'));
+    EXPECT_EQ(t->outTrimmed(2), "second text");
+    t->setOut(1, "ab  ");
+    EXPECT_EQ(t->outTrimmed(1), "ab");
+    EXPECT_EQ(t->outTrimmed(3), std::string(700, 'x'));
+    // Each round gives most texts another, often longer, wording: past twice the longest
+    // table the texts are gathered anew.
+    const auto wording = [](int i, int round) {
+        return std::string(static_cast<std::size_t>(400 + (i * 7 + round * 131) % 400), static_cast<char>('a' + round));
+    };
+    for (int round = 0; round < 8; ++round)
+        for (int i = 1; i <= TexteRecord::kEntries; ++i)
+            t->setOut(i, wording(i, round));
+    for (int i = 1; i <= TexteRecord::kEntries; ++i)
+        ASSERT_EQ(t->outTrimmed(i), wording(i, 7)) << i;
 }
 
 // A language file edited on machines of different habits: LF, CR LF and a CR alone end a
