@@ -405,14 +405,6 @@ public:
     int Code(int n) const { return code(n); }
     /// The numbers the lines give, rising.
     std::vector<int> Numbers() const;
-    /// `each(n, first, second)` for every number the lines give, rising: a reader that
-    /// takes the whole file asks no number the file lacks.
-    template <class Each>
-    void ForEachRecord(Each&& each) const
-    {
-        for (const auto& [n, values] : records_)
-            each(n, values.first, values.second);
-    }
 
     /// The text of a library key as the library stores it (its columns, blank-filled);
     /// none when no line gives the key.

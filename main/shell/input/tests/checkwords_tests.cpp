@@ -126,6 +126,33 @@ protected:
     {
         return CheckWindowText([this] { EXPECT_TRUE(userinput::Click(F().BtnCheckData)); });
     }
+    /// `CheckThePage`, the form in front again after it.
+    QString CheckThePageInFront()
+    {
+        const QString report = CheckThePage();
+        F().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&F()));
+        return report;
+    }
+    /// A moment joint with an extended end plate and nothing else that asks its own rules
+    /// (no haunch, no inclination, no equal pitches, no stiffeners or plates), opened on
+    /// its end plate page.
+    void OpenPlainEndPlate()
+    {
+        Fresh();
+        TJointData sample;
+        jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
+        detailingsamples::Clean(sample);
+        sample.hb->SetPresent(false);
+        sample.Cod_hb = 0;
+        sample.b->al_deg = 0;
+        sample.ep->SetEqualPitches(false);
+        sample.flag_st = sample.flag_wp = sample.flag_bp = false;
+        SaveJointToTable(table, sample, /*append=*/true);
+        Project().SetCurrentJoint(sample.Joint_ID);
+        Open();
+        ShowSheet(F().SheetEndPlate);
+    }
     /// The check window's words, the window opened by `open`.
     static QString CheckWindowText(const std::function<void()>& open)
     {
@@ -336,41 +363,22 @@ std::vector<QString> ReportFindings(const QString& report)
 TEST_F(CheckWords, RequiredRowEntryTypedInTheGridClearsThePage)
 {
     const auto findingsOf = ReportFindings;
-    // The page's check as its button shows it, the form in front again after.
-    const auto checkThePage = [this] {
-        const QString report = CheckThePage();
-        F().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&F()));
-        return report;
-    };
     struct English {  // again after the test, however it ends
         ~English() { SetProgramLanguage("UK"); }
     } english;
     for (const char* language : {"UK", "DE"}) {
         SCOPED_TRACE(language);
         SetProgramLanguage(language);
-        Fresh();
-        TJointData sample;
-        jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
-        detailingsamples::Clean(sample);
-        sample.hb->SetPresent(false);
-        sample.Cod_hb = 0;
-        sample.b->al_deg = 0;
-        sample.ep->SetEqualPitches(false);
-        sample.flag_st = sample.flag_wp = sample.flag_bp = false;
-        SaveJointToTable(table, sample, /*append=*/true);
-        Project().SetCurrentJoint(sample.Joint_ID);
-        Open();
-        ShowSheet(F().SheetEndPlate);
+        OpenPlainEndPlate();
         TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
-        const QString clean = checkThePage();
+        const QString clean = CheckThePageInFront();
         ASSERT_TRUE(findingsOf(clean).empty()) << clean.toStdString();
         ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 4, 1, "180"));
         ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 2, 1, "60"));
 
         const QString p1 = FromWin1252(GridEntryName(gridVertical, 1, 3));
         const QString le = QString::fromUtf8(" \u2264 ");
-        const QString broken = checkThePage();
+        const QString broken = CheckThePageInFront();
         const std::vector<QString> findings = findingsOf(broken);
         ASSERT_EQ(findings.size(), 1u) << broken.toStdString();
         EXPECT_TRUE(Says(findings, FromWin1252("1. " + LangText("CheckData", "Eep4"))))
@@ -379,7 +387,7 @@ TEST_F(CheckWords, RequiredRowEntryTypedInTheGridClearsThePage)
         for (const char* value : {"80", "103"}) {
             SCOPED_TRACE(value);
             ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 2, 1, value));
-            const QString after = checkThePage();
+            const QString after = CheckThePageInFront();
             EXPECT_TRUE(findingsOf(after).empty()) << after.toStdString();
         }
     }
@@ -398,31 +406,13 @@ TEST_F(CheckWords, RequiredRowEntryTypedInTheGridClearsThePage)
 // typed, gives way: 400 - 50 - 121 - 180 = 49). In either language.
 TEST_F(CheckWords, FindingWithEveryRowTypedAsksForEntriesInTheOrderToType)
 {
-    const auto checkThePage = [this] {
-        const QString report = CheckThePage();
-        F().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&F()));
-        return report;
-    };
     struct English {  // again after the test, however it ends
         ~English() { SetProgramLanguage("UK"); }
     } english;
     for (const char* language : {"UK", "DE"}) {
         SCOPED_TRACE(language);
         SetProgramLanguage(language);
-        Fresh();
-        TJointData sample;
-        jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
-        detailingsamples::Clean(sample);
-        sample.hb->SetPresent(false);
-        sample.Cod_hb = 0;
-        sample.b->al_deg = 0;
-        sample.ep->SetEqualPitches(false);
-        sample.flag_st = sample.flag_wp = sample.flag_bp = false;
-        SaveJointToTable(table, sample, /*append=*/true);
-        Project().SetCurrentJoint(sample.Joint_ID);
-        Open();
-        ShowSheet(F().SheetEndPlate);
+        OpenPlainEndPlate();
         QTableWidget* rows = F().FrameEndPlate->FrameBoltData1->Grid(gridVertical);
         // Grid rows: 1 e1, 2 p1, 3 p2, 4 e1n.
         for (const auto& [row, value] : {std::pair{1, "40"}, {2, "90"}, {3, "90"}, {4, "180"}, {2, "60"}, {1, "70"}})
@@ -431,7 +421,7 @@ TEST_F(CheckWords, FindingWithEveryRowTypedAsksForEntriesInTheOrderToType)
         const QString e1 = FromWin1252(GridEntryName(gridVertical, 0, 3));
         const QString p1 = FromWin1252(GridEntryName(gridVertical, 1, 3));
         const QString le = QString::fromUtf8(" \u2264 "), either = " " + FromWin1252(LangText("CheckData", "Or")) + " ";
-        const QString broken = checkThePage();
+        const QString broken = CheckThePageInFront();
         const std::vector<QString> findings = ReportFindings(broken);
         ASSERT_EQ(findings.size(), 1u) << broken.toStdString();
         EXPECT_TRUE(Says(findings, FromWin1252("1. " + LangText("CheckData", "Eep4")))) << broken.toStdString();
@@ -442,7 +432,7 @@ TEST_F(CheckWords, FindingWithEveryRowTypedAsksForEntriesInTheOrderToType)
             ASSERT_TRUE(userinput::TypeInCell(rows, row, 1, value));
             if (row == 1)
                 continue;
-            const QString after = checkThePage();
+            const QString after = CheckThePageInFront();
             EXPECT_TRUE(ReportFindings(after).empty()) << after.toStdString();
         }
     }

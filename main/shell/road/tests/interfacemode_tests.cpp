@@ -43,12 +43,7 @@
 
 namespace {
 
-std::string fileBytes(const std::string& path)
-{
-    std::string bytes;
-    zub::readFileBytes(path, bytes);
-    return bytes;
-}
+using roadtest::fileBytes;
 
 /// The calculation note of a data file, written by the real library into a folder of
 /// its own; its header lines (the date and time of the run) left out.
@@ -94,13 +89,15 @@ std::string simpleVerdict(const std::string& dir)
 /// in a folder of its own.
 std::string libraryVerdict(const std::string& dataFile)
 {
-    std::string error;
-    if (!LoadCalculationLibraries(AppDir, error))
-        return error;
-    shelltest::TempFolder work;
-    work.write("Input.dat", fileBytes(dataFile));
-    SimpleLib().calcJoint(AppDir, work.dir(), work.file("Input.dat"));
-    return simpleVerdict(work.dir());
+    return roadtest::simpleLibraryOn(dataFile, simpleVerdict);
+}
+
+/// The input form, seen modal, calculated with its Calculate button.
+void calculateInForm(QWidget* w)
+{
+    auto* form = dynamic_cast<TFrmInput1*>(w);
+    ASSERT_NE(form, nullptr) << typeid(*w).name();
+    ASSERT_TRUE(userinput::Click(form->BtnCalc));
 }
 
 /// The input form, seen modal, left with its close button (the joint kept as shown).
@@ -435,12 +432,7 @@ TEST(InterfaceMode, SimpleFileWithoutALastDistanceCalculatesAsTheLibrary)
         EXPECT_EQ(fromFile, libraryVerdict(whole.file("c.ini")));
 
         std::string report;
-        roadtest::ModalAnswers answers({[](QWidget* w) {
-                                            auto* form = dynamic_cast<TFrmInput1*>(w);
-                                            ASSERT_NE(form, nullptr) << typeid(*w).name();
-                                            ASSERT_TRUE(userinput::Click(form->BtnCalc));
-                                        },
-                                        closeKeepingReport(report)});
+        roadtest::ModalAnswers answers({calculateInForm, closeKeepingReport(report)});
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("c.ini")});
         ASSERT_TRUE(start.Run());
         ASSERT_EQ(env.messageTexts().size(), 1u);
@@ -540,12 +532,7 @@ TEST(InterfaceMode, CompleteSimpleFileIsCalculatedAndWrittenBackWhole)
     ASSERT_NE(before.find("IPE 300"), std::string::npos) << before;
 
     std::string report;
-    roadtest::ModalAnswers answers({[](QWidget* w) {
-                                        auto* form = dynamic_cast<TFrmInput1*>(w);
-                                        ASSERT_NE(form, nullptr) << typeid(*w).name();
-                                        ASSERT_TRUE(userinput::Click(form->BtnCalc));
-                                    },
-                                    closeKeepingReport(report)});
+    roadtest::ModalAnswers answers({calculateInForm, closeKeepingReport(report)});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
     ASSERT_TRUE(start.Run());
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
@@ -582,9 +569,9 @@ TEST(InterfaceMode, CalculateWritesNoDataFileThroughALink)
     ASSERT_TRUE(link.made());
 
     const auto calculateThenClose = [](QWidget* w) {
+        calculateInForm(w);
         auto* form = dynamic_cast<TFrmInput1*>(w);
-        ASSERT_NE(form, nullptr) << typeid(*w).name();
-        ASSERT_TRUE(userinput::Click(form->BtnCalc));
+        ASSERT_NE(form, nullptr);
         EXPECT_TRUE(form->isVisible());
         ASSERT_TRUE(userinput::Click(form->BtnClose));
     };
@@ -602,11 +589,7 @@ TEST(InterfaceMode, CalculateWritesNoDataFileThroughALink)
 
     std::filesystem::remove(caller.file("Input.dat"));
     env.messages.clear();
-    roadtest::ModalAnswers answers({[](QWidget* w) {
-        auto* form = dynamic_cast<TFrmInput1*>(w);
-        ASSERT_NE(form, nullptr) << typeid(*w).name();
-        ASSERT_TRUE(userinput::Click(form->BtnCalc));
-    }});
+    roadtest::ModalAnswers answers({calculateInForm});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
     ASSERT_TRUE(start.Run());
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();

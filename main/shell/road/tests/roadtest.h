@@ -6,11 +6,13 @@
 #include "main/shell/mainwin/tests/mainwintest.h"
 
 #include "ui/globals.h"
+#include "calcio/calclibraries.h"
 #include "calcio/interfacewriter.h"
 #include "shell/projman/projectops.h"
 
 #include "jointsamples.h"
 
+#include "common/calclibs.h"
 #include "common/files.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,21 @@ inline std::string fileBytes(const std::string& path)
     std::string bytes;
     zub::readFileBytes(path, bytes);
     return bytes;
+}
+
+/// The simple library's own calculation of the data file `dataFile`, in a folder of its
+/// own: `read(folder)` of what it left there; the reason where the libraries cannot be
+/// loaded.
+inline std::string simpleLibraryOn(const std::string& dataFile,
+                                   const std::function<std::string(const std::string& folder)>& read)
+{
+    std::string error;
+    if (!LoadCalculationLibraries(AppDir, error))
+        return error;
+    shelltest::TempFolder work;
+    work.write("Input.dat", fileBytes(dataFile));
+    SimpleLib().calcJoint(AppDir, work.dir(), work.file("Input.dat"));
+    return read(work.dir());
 }
 
 /// `text` with the first `from` replaced by `to` (the test fails where `from` is missing).

@@ -249,14 +249,10 @@ std::string handedFile(const HandedJoint& j)
 /// results file and every check value.
 std::string libraryResults(const std::string& dataFile)
 {
-    std::string error;
-    if (!LoadCalculationLibraries(AppDir, error))
-        return error;
-    shelltest::TempFolder work;
-    work.write("Input.dat", fileBytes(dataFile));
-    SimpleLib().calcJoint(AppDir, work.dir(), work.file("Input.dat"));
-    return fileBytes(zub::findFileNoCase(work.dir(), "results1.out")) + "\n" +
-           fileBytes(zub::findFileNoCase(work.dir(), "firstresults1.out"));
+    return roadtest::simpleLibraryOn(dataFile, [](const std::string& dir) {
+        return fileBytes(zub::findFileNoCase(dir, "results1.out")) + "\n" +
+               fileBytes(zub::findFileNoCase(dir, "firstresults1.out"));
+    });
 }
 
 /// The input form, seen modal, left with Cancel.
