@@ -29,21 +29,28 @@ std::string programDir()
     return env && *env ? env : ZUB_PROGRAM_DIR;
 }
 
-// The example joint with this machine's folders, written into `work`; `iterative`
+// An example joint with this machine's folders, written into `work`; `iterative`
 // selects the spring model (record 16) with curved laws (17) in steps of 0.1 (180).
+// `example` is a shipped example's name, or a path of its own (a joint of the tests).
 std::string prepare(const fs::path& work, const char* example = "extended_endplate_ec3.dat",
                     bool iterative = false)
 {
     std::string bytes;
-    zub::readFileBytes(zub::joinPath(programDir(), std::string("examples/moment/") + example), bytes);
+    const std::string name(example);
+    zub::readFileBytes(name.find('/') != std::string::npos ? name
+                                                           : zub::joinPath(programDir(), "examples/moment/" + name),
+                       bytes);
+    const std::string folders = "*APPDIR=" + programDir() + "/\n*WORKDIR=" + work.string() + "/\n";
     std::string out;
+    bool first = true;
     for (const auto& line : zub::splitLines(bytes)) {
-        if (line.starts_with("*APPDIR="))
-            out += "*APPDIR=" + programDir() + "/\n";
-        else if (line.starts_with("*WORKDIR="))
-            out += "*WORKDIR=" + work.string() + "/\n";
-        else if (!(iterative && line.starts_with("  16 ")))
+        if (line.starts_with("*APPDIR=") || line.starts_with("*WORKDIR="))
+            continue;
+        if (!(iterative && line.starts_with("  16 ")))
             out += line + "\n";
+        if (first)
+            out += folders;  // after the file's first line, which names the format
+        first = false;
     }
     if (iterative)
         out += "  16      1.00\n  17      1.00\n 180      0.10\n";
@@ -67,7 +74,7 @@ std::string whyNot(const fs::path& work, std::int32_t result)
     return why;
 }
 
-void ExtendedEndPlateJoint(benchmark::State& state)
+void OneJoint(benchmark::State& state, const char* example)
 {
     void* handle = dlopen((programDir() + "/libmoment.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
@@ -76,7 +83,7 @@ void ExtendedEndPlateJoint(benchmark::State& state)
     }
     auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
     const fs::path work = zub::bench::workFolder("zub-moment-bench");
-    const std::string path = prepare(work);
+    const std::string path = prepare(work, example);
     std::int32_t result = 0;
     zub::bench::timeAgainstOutput(state, work, path, [&] {
         result = joint(path.data(), static_cast<std::int32_t>(path.size()));
@@ -88,7 +95,11 @@ void ExtendedEndPlateJoint(benchmark::State& state)
     std::error_code ec;
     fs::remove_all(work, ec);
 }
-BENCHMARK(ExtendedEndPlateJoint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OneJoint, ExtendedEndPlate, "extended_endplate_ec3.dat")->Unit(benchmark::kMicrosecond);
+// A haunched extended end plate with stiffeners, web and backing plates: every component
+// of the note at once.
+BENCHMARK_CAPTURE(OneJoint, Haunch, ZUB_SOURCE_DIR "/main/shell/mainwin/tests/data/form-endplate-all-parts.dat")
+    ->Unit(benchmark::kMicrosecond);
 
 // The same joint on the iterative spring model: the set-up of the springs and the
 // load steps to collapse, inside the whole call through the loaded library. The load

@@ -1,32 +1,56 @@
-// One fin-plate joint from its data file to all its result files: protocol, first
-// results, results and the whole calculation note, with the delivered language file.
-#include "simple/smain.h"
-
-#include "common/files.h"
+// The shipped simple joints, each from its data file to all its result files (protocol,
+// first results, results and the whole calculation note, with the delivered language
+// file), through the simple library's entry point loaded at run time from the program
+// directory, as the main program loads it.
 #include "bench/outputcost.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+
+#include <dlfcn.h>
+
+namespace {
 
 namespace fs = std::filesystem;
+using JointFn = bool (*)(const char*, const char*, const char*);
 
-static void FinPlateJoint(benchmark::State& state)
+std::string programDir()
 {
-    const fs::path work = zub::bench::workFolder("zubsimplebench");
+    const char* env = std::getenv("ZUB_PROGRAM_DIR");
+    return env && *env ? env : ZUB_PROGRAM_DIR;
+}
+
+void SimpleJoint(benchmark::State& state, const char* example)
+{
+    void* handle = dlopen((programDir() + "/libsimple.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        state.SkipWithError(dlerror());
+        return;
+    }
+    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcSimpleJoint"));
+    const fs::path work = zub::bench::workFolder(std::string("zub-simple-bench-") + example);
     const std::string data = (work / "Input.dat").string();
-    fs::copy_file(std::string(ZUB_SOURCE_DIR) + "/data/examples/simple/finplate-ec3.ini", data,
+    fs::copy_file(std::string(ZUB_SOURCE_DIR) + "/data/examples/simple/" + example + ".ini", data,
                   fs::copy_options::overwrite_existing);
-    const std::string languageFolder = std::string(ZUB_PROGRAM_DIR) + "/";
+    const std::string languageFolder = programDir() + "/";
     const std::string workFolder = work.string() + "/";
     bool calculated = true;
     zub::bench::timeAgainstOutput(state, work, data, [&] {
-        calculated = CalcSimpleJoint(languageFolder.c_str(), workFolder.c_str(), data.c_str()) && calculated;
+        calculated = joint(languageFolder.c_str(), workFolder.c_str(), data.c_str()) && calculated;
     });
     if (!calculated)
         state.SkipWithError("the joint was not calculated");
-    fs::remove_all(work);
+    dlclose(handle);
+    std::error_code ec;
+    fs::remove_all(work, ec);
 }
-BENCHMARK(FinPlateJoint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_CAPTURE(SimpleJoint, HeaderPlate, "headerplate-ec3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SimpleJoint, FinPlate, "finplate-ec3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SimpleJoint, CleatsDIN, "cleats-din")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SimpleJoint, FinPlateBS5950, "finplate-bs5950")->Unit(benchmark::kMicrosecond);
