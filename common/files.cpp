@@ -61,6 +61,9 @@ struct Entry {
     };
     std::string name;
     Kind kind = File;
+    // A regular file of one name that this process opened for writing and judged by its
+    // descriptor, kept so in a listing of a folder unchanged since (`KeptListings`).
+    bool own = false;
     bool found() const { return kind == File || kind == LinkFile || kind == Prepared || kind == Shared; }
 };
 using Listing = std::vector<Entry>;
@@ -231,6 +234,19 @@ public:
         return false;
     }
 
+    /// The file `name` of the listing kept of `key` was opened for writing and found, by
+    /// its descriptor, to be (`own`) or not to be a regular file of one name.
+    void markOwn(std::string_view key, std::string_view name, bool own)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        Kept* k = of(key);
+        if (!k || !k->kept)
+            return;
+        for (Entry& e : k->entries)
+            if (e.name == name)
+                e.own = own && e.kind == Entry::File;
+    }
+
     /// Whether the next listing of `key` should ask for the folder's times (to be kept):
     /// always at first, then once in kRetry listings while the folder keeps changing.
     bool worthAsking(const std::string& key)
@@ -286,7 +302,7 @@ private:
                    equal(st.st_ctim, ctime);
         }
     };
-    Kept* of(const std::string& key)
+    Kept* of(std::string_view key)
     {
         for (Kept& k : kept_)
             if (k.key == key)
@@ -896,8 +912,13 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
     // see its input end.
     // A listing tells a regular file but not how many names it has: an entry found there
     // is asked too, so that a second name is never opened for writing (even an open that
-    // writes nothing shows its watchers a file closed after writing).
-    if (listing && e != listing->end() && e->kind != Entry::Prepared) {
+    // writes nothing shows its watchers a file closed after writing). Not asked again is
+    // a file that an earlier call of this process wrote and found to have one name, in a
+    // folder whose times tell that no entry of it has been made, removed or renamed since:
+    // nothing else can have come to stand at its name, and the descriptor is judged below
+    // all the same.
+    const bool knownOwn = listing && e != listing->end() && e->kind == Entry::File && e->own;
+    if (listing && e != listing->end() && e->kind != Entry::Prepared && !knownOwn) {
         struct stat st{};
         const int refusal = lstatInFolder(path, st) == 0 ? ownRefusalOf(st) : errno;
         if (refusal != 0 && refusal != ENOENT) {
@@ -910,29 +931,49 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
     bool made = false;
     const int fd = openToWrite(path, access, !readBack, createFirst, /*askFirst=*/!listing, made,
                                /*otherNamesRefused=*/true);
-    if (fd < 0)
+    // Whether the file written over where it stands has one name, for the next call that
+    // finds it in the kept listing of its folder, while that folder stays as it is.
+    const auto judged = [&](bool own) {
+        std::string parent, key;
+        if (listing && !made)
+            keptListings.markOwn(folderKeyView(parentView(path, parent), key), name, own);
+    };
+    if (fd < 0) {
+        const int failure = errno;
+        judged(false);
+        errno = failure;
         return -1;
+    }
     struct stat st{};
     if ((!made || opened) && (::fstat(fd, &st) != 0 || (!made && ownRefusalOf(st) != 0))) {
         const int refusal = ownRefusalOf(st);  // an open file is no link
         ::close(fd);
+        judged(false);
         errno = refusal;
         return -1;
     }
     if (opened)
         *opened = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    judged(true);
     // A file made here is empty; one opened was asked for its length above. One opened to
     // be read back may be at any place when written: its end is asked at the finish (-1),
     // and no length an earlier descriptor of this number left behind is taken for it.
     rememberLength(fd, readBack ? -1 : made ? 0 : st.st_size);
     if (listing) {
         e = std::find_if(listing->begin(), listing->end(), [&](const Entry& e) { return e.name == name; });
-        if (e != listing->end())
+        if (e != listing->end()) {
             e->kind = Entry::File;
-        else
+            e->own = false;  // asked again should this call open it once more
+        } else {
             listing->push_back({std::string(name), Entry::File});
+        }
     }
     return fd;
+}
+
+long long lengthAtOpening(int fd)
+{
+    return fd < 0 ? -1 : static_cast<long long>(takeLength(fd));
 }
 
 bool finishRewrite(int fd, std::string_view bytes)

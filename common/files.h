@@ -119,6 +119,11 @@ std::vector<std::string> splitLines(std::string_view bytes);
 /// writer to remove it by (`removeOwnFile`) should it not come whole.
 int openForRewrite(const std::string& path, bool readBack = false, FileIdentity* opened = nullptr);
 
+/// The length the file that `openForRewrite` opened on `fd` had then (0 for one it made),
+/// -1 when not known; asked once, for a writer that writes the file piece by piece and
+/// must cut what an earlier version left only where there is any.
+long long lengthAtOpening(int fd);
+
 /// Writes `bytes` as the whole content of the file that `openForRewrite` opened (cut to
 /// their length) and closes it. False when anything failed (or fd is -1); errno then
 /// tells the first failure.

@@ -22,20 +22,21 @@ void BeginOutputFiles()
     callFiles().Begin();
 }
 
-void OutputFileMade(const std::string& path, int fd)
+void OutputFileMade(const std::string& path, const zub::FileIdentity& made)
 {
     const auto slash = path.find_last_of('/');
-    callFiles().Made(slash == std::string::npos ? path : path.substr(slash + 1), path, zub::FileIdentity::of(fd));
+    callFiles().Made(slash == std::string::npos ? path : path.substr(slash + 1), path, made);
 }
 
 bool WriteOutputFile(const std::string& path, std::string_view bytes)
 {
-    const int fd = zub::openForRewrite(path);
+    zub::FileIdentity made;
+    const int fd = zub::openForRewrite(path, /*readBack=*/false, &made);
     if (fd < 0) {
         OutputFileFailed(path, errno);
         return false;
     }
-    OutputFileMade(path, fd);
+    OutputFileMade(path, made);
     if (!zub::finishRewrite(fd, bytes)) {
         OutputFileFailed(path, errno);
         return false;

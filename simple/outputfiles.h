@@ -8,6 +8,8 @@
 // results of this call) and names the file and the cause in the protocol.
 #pragma once
 
+#include "common/files.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,9 @@ void BeginOutputFiles();
 /// not be written whole, which is the call's failure.
 bool WriteOutputFile(const std::string& path, std::string_view bytes);
 
-/// `path` holds what this call wrote (or began to write): the file open on `fd`.
-void OutputFileMade(const std::string& path, int fd);
+/// `path` holds what this call wrote (or began to write): the file `made`, as its opening
+/// told it (`zub::openForRewrite`), so that the file need not be asked again.
+void OutputFileMade(const std::string& path, const zub::FileIdentity& made);
 
 /// A write of `path` that failed with the system's `error`: the call's failure, unless an
 /// earlier one was remembered.

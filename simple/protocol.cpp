@@ -26,12 +26,14 @@ bool OpenProtocol(const std::string& workFolder)
     protocolPath = path;
     // Only a file of the program's own is written: a link of that name, a FIFO, a device
     // or a folder is left as it stands, and the call has nowhere to report.
-    protocolFile = zub::openForRewrite(path);
-    if (protocolFile >= 0 && ::ftruncate(protocolFile, 0) != 0) {
+    protocolMade = {};
+    protocolFile = zub::openForRewrite(path, /*readBack=*/false, &protocolMade);
+    // Written line by line from its start: an earlier, longer protocol is cut first (an
+    // empty one, the usual, need not be).
+    if (protocolFile >= 0 && zub::lengthAtOpening(protocolFile) != 0 && ::ftruncate(protocolFile, 0) != 0) {
         ::close(protocolFile);
         protocolFile = -1;
     }
-    protocolMade = zub::FileIdentity::of(protocolFile);
     errorsWritten = 0;
     cut = false;
     return protocolFile >= 0;

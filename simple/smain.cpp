@@ -63,7 +63,7 @@ public:
     {
         const std::string found = zub::findFileNoCase(workFolder, name_);
         if (found == zub::joinPath(workFolder, name_)) {
-            fd_ = zub::openForRewrite(found, /*readBack=*/true);
+            fd_ = zub::openForRewrite(found, /*readBack=*/true, &made_);
             if (fd_ >= 0) {
                 std::string bytes;
                 zub::readToEnd(fd_, bytes);  // a failed read keeps what came before it
@@ -85,7 +85,7 @@ public:
         const std::string text = ini.text();
         if (fd_ < 0)
             return WriteOutputFile(path, text);
-        OutputFileMade(path, fd_);
+        OutputFileMade(path, made_);
         bool ok = zub::writeWhole(fd_, text, 0);
         if (ok && text.size() < size_ && ::ftruncate(fd_, static_cast<off_t>(text.size())) != 0)
             ok = false;
@@ -108,6 +108,7 @@ private:
 
     std::string name_;
     int fd_ = -1;           // the earlier file, open for reading and writing
+    zub::FileIdentity made_;  // the file it is
     std::size_t size_ = 0;  // its length
 };
 

@@ -353,6 +353,65 @@ TEST(Files, AKeptListingNeverHidesAChangeOfTheFolder)
     }
 }
 
+// A file that earlier calls wrote in place, in a folder whose listing is kept, is
+// opened again without asking its name first; what came to stand there since (a hard
+// link to someone's file put in its place), or a second name it got elsewhere, is still
+// never written.
+TEST(Files, AFileWrittenBeforeIsNeverWrittenThroughANameGivenSince)
+{
+    std::vector<fs::path> roots = {fs::temp_directory_path()};
+    if (fs::is_directory("/dev/shm"))
+        roots.push_back("/dev/shm");
+    for (const fs::path& root : roots) {
+        SCOPED_TRACE(root.string());
+        const fs::path dir = root / ("zubcommon-own-" + std::to_string(::getpid()));
+        const fs::path elsewhere = root / ("zubcommon-own-elsewhere-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::remove_all(elsewhere);
+        fs::create_directories(dir);
+        fs::create_directories(elsewhere);
+        writeFile(dir / "RESULTS1.OUT", "first");
+        // One call: the result written over in place; errno 0 when it was.
+        const auto call = [&](std::string_view bytes) {
+            const FolderListingScope scope;
+            findFileNoCase(dir.string(), "RESULTS1.OUT");  // the folder listed, as a call does
+            errno = 0;
+            const int fd = openForRewrite((dir / "RESULTS1.OUT").string());
+            return fd >= 0 && finishRewrite(fd, bytes) ? 0 : errno;
+        };
+        // Still for long enough that its listing is kept, and written often enough that the
+        // file is known as written before.
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        for (int k = 0; k < 10; ++k)
+            ASSERT_EQ(call("call " + std::to_string(k)), 0);
+        std::string got;
+        ASSERT_TRUE(readFileBytes((dir / "RESULTS1.OUT").string(), got));
+        EXPECT_EQ(got, "call 9");
+
+        // A second name given elsewhere: the folder of the result is unchanged.
+        ASSERT_EQ(::link((dir / "RESULTS1.OUT").c_str(), (elsewhere / "copy").c_str()), 0);
+        EXPECT_EQ(call("through the second name"), kOtherName);
+        EXPECT_EQ(call("through the second name"), kOtherName);
+        ASSERT_TRUE(readFileBytes((elsewhere / "copy").string(), got));
+        EXPECT_EQ(got, "call 9");
+        fs::remove(elsewhere / "copy");
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        for (int k = 0; k < 10; ++k)
+            ASSERT_EQ(call("again " + std::to_string(k)), 0);
+
+        // Someone's file put in its place as a hard link: never even opened for writing.
+        fs::remove(dir / "RESULTS1.OUT");
+        {
+            const zubtest::ForeignEntry foreign(zubtest::Foreign::HardLink, dir / "RESULTS1.OUT", elsewhere / "someone");
+            ASSERT_TRUE(foreign.made());
+            EXPECT_EQ(call("into someone's file"), kOtherName);
+            foreign.expectUnchanged();
+        }
+        fs::remove_all(dir);
+        fs::remove_all(elsewhere);
+    }
+}
+
 TEST(Files, AtomicWriteKeepsOldFileOnFailure)
 {
     TempDir d;
