@@ -13,7 +13,7 @@ constexpr int kPitches = 9;  // the data file gives at most nine pitches
 
 // p is the first entry of the pitch list, which holds kPitches values in a row; rows
 // beyond it have no pitch.
-void backingplates(double& p, double& d, std::int32_t& n, Reals<3403>& s)
+void backingplates(double& p, double& d, std::int32_t& n, TrackedReals<3403>& s)
 {
     const double* pitch = &p;
     double l = 4.0 * d;

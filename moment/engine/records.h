@@ -155,6 +155,8 @@ private:
 
 template <int N> using Reals = Rec<double, N>;
 template <int N> using Ints = Rec<std::int32_t, N>;
+/// The records of some thousands of reals of which a call uses a part (see UsedBlocks).
+template <int N> using TrackedReals = Rec<double, N, true>;
 
 /// A fixed text of N characters, numbered 1..N (blank-filled by the writers).
 template <int N>
@@ -386,7 +388,7 @@ struct ModRuineRecord {
 struct ResultsRecord {
     static constexpr int kReals = 1600;
     static constexpr int kInts = 40;
-    Reals<kReals> r;
+    TrackedReals<kReals> r;
     Ints<kInts> i;  //!< the tail: reference numbers of the note and after them
     double& operator()(int n) { return r(n); }
     double operator()(int n) const { return r(n); }
@@ -568,10 +570,10 @@ extern Reals<386> ec3;        //!< (1)..(21) stiffness coefficients [mm]; from 2
 extern Reals<44> sprint;      //!< (22)..(42) resistances as flange forces [N]; (43) Bt,Rd
 extern Reals<11> courbes;     //!< joint characteristics
 extern Reals<1> classif;
-extern Reals<3403> sorties;   //!< report values printed by the note
+extern TrackedReals<3403> sorties;   //!< report values printed by the note
 extern ResultsRecord results;
 extern Reals<478> biece;
-extern Reals<761> leffec;
+extern TrackedReals<761> leffec;
 extern ModRuineRecord mod_ruine;
 extern Reals<5> contr;
 extern Reals<24> panelsources;  //!< what the note needs to follow beta and the web stress:
@@ -600,7 +602,7 @@ extern Ints<2> ranboul;
 extern ZutRecord zut;
 extern CouressRecord couress;
 extern Reals<297> givenforces;  //!< 99 load cases: M(i), N(99+i), V(198+i)
-extern Reals<1000> groupresistances;
+extern TrackedReals<1000> groupresistances;
 extern Reals<40> rowresistances;
 extern Reals<60> rowcharacterisic;
 extern ManyVariablesRecord manyvariables;

@@ -111,7 +111,7 @@ void weldsflange(double& z, std::int32_t& flag);
 /// MjRd (courbes(10)) and the elastic limit (courbes(5)). Every pass ends its resistance
 /// here, whatever the connection and whether the file gives welds.
 void designvalues();
-void backingplates(double& p, double& d, std::int32_t& n, Reals<3403>& s);
+void backingplates(double& p, double& d, std::int32_t& n, TrackedReals<3403>& s);
 void shear(std::int32_t& flag);
 void classification(std::int32_t& classResult, std::int32_t& flag);
 void rotationcapacity(std::int32_t& m, std::int32_t& classResult, double& phiCd, std::int32_t& flag);
