@@ -98,10 +98,11 @@ void NoteLine(int level, std::initializer_list<std::string_view> pieces)
     if (held.active) {
         const std::string_view text = std::string_view(noteText).substr(start + 1);
         const int depth = headingDepth(text);
+        const int shown = std::clamp(level, 0, 9);
         if (depth != 0 && depth <= held.depth)
             resolveHeld();
-        else if (showsText(text))
-            held.figures = std::min(held.figures, std::clamp(level, 0, 9));
+        else if (shown < held.figures && showsText(text))  // a lower level could move it
+            held.figures = shown;
     }
     noteText += '\n';
 }
