@@ -331,11 +331,17 @@ std::string TFailureMode::BstText(std::string_view key) const
 
 void TFailureMode::LoadSupportedSide()
 {
-    TextNotDoubleNotched = BstText("NotDoubleNotchedBeam");
-    TextSingleNotched = BstText("SingleNotchedBeam");
-    TextDoubleNotched = BstText("DoubleNotchedBeam");
-    TextDoubleLine = BstText("DoubleLineOfBolts");
-    TextSingleLine = BstText("SingleLineOfBolts");
+    if (!Joint->SupportedTexts)
+        Joint->SupportedTexts = TBStJoint::SideTexts{
+            BstText("NotDoubleNotchedBeam"), BstText("SingleNotchedBeam"),
+            BstText("DoubleNotchedBeam"), BstText("DoubleLineOfBolts"),
+            BstText("SingleLineOfBolts")};
+    const TBStJoint::SideTexts& texts = *Joint->SupportedTexts;
+    TextNotDoubleNotched = texts.NotDoubleNotched;
+    TextSingleNotched = texts.SingleNotched;
+    TextDoubleNotched = texts.DoubleNotched;
+    TextDoubleLine = texts.DoubleLine;
+    TextSingleLine = texts.SingleLine;
 
     const TBStMember& S = Joint->Supported;
     NotNotched = S.NotNotched;
