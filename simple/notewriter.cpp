@@ -222,16 +222,16 @@ void WriteBearingDetails(int rows, int columns, const zub::IniFile& results)
     } else if (DesignCode == CodeDIN18800) {
         // Each bearing check reads the group from its own loaded edge; the bolts keep
         // the plate's numbers, and the note says which way they run.
-        NoteLine(3, LinePrefix[4] + OlfText("SupportingMemberBearing", "BoltNumbering"));
+        NoteLine(3, {LinePrefix[4], OlfText("SupportingMemberBearing", "BoltNumbering")});
         const std::string base = CurrentSection;
         for (int i = 1; i <= rows; ++i) {
             for (int j = 1; j <= columns; ++j) {
                 CurrentSection = base + " " + std::to_string(i) + " " + std::to_string(j);
                 if (results.hasKey(CurrentSection, "FbRd")) {
-                    NoteLine(3, LinePrefix[4] + OlfText("SupportingMemberBearing", "BoltRow") +
-                                    ": " + std::to_string(i) + "  -  " +
-                                    OlfText("SupportingMemberBearing", "BoltCol") + ": " +
-                                    std::to_string(j));
+                    NoteLine(3, {LinePrefix[4], OlfText("SupportingMemberBearing", "BoltRow"), ": ",
+                                 std::to_string(i), "  -  ",
+                                 OlfText("SupportingMemberBearing", "BoltCol"), ": ",
+                                 std::to_string(j)});
                 }
                 // The end distance or pitch along the force that the bolt's factors take
                 // ("e"), not the end distance of a bolt that has none.
