@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace simple {
@@ -173,6 +174,38 @@ std::string_view checkNumber(double Value, NumberText& text)
     return std::string_view(begin, size);
 }
 
+/// A record's value put together on the stack: the first-results file takes it as one
+/// piece, which it keeps more cheaply than several.
+class RecordValue {
+public:
+    RecordValue(std::initializer_list<std::string_view> pieces)
+    {
+        std::size_t size = 0;
+        for (const std::string_view p : pieces)
+            size += p.size();
+        char* at = room_;
+        if (size > sizeof room_) {
+            long_.resize(size);
+            at = long_.data();
+        }
+        text_ = std::string_view(at, size);
+        for (const std::string_view p : pieces)
+            if (!p.empty()) {
+                std::memcpy(at, p.data(), p.size());
+                at += p.size();
+            }
+    }
+    RecordValue(const RecordValue&) = delete;
+    RecordValue& operator=(const RecordValue&) = delete;
+
+    std::string_view text() const { return text_; }
+
+private:
+    char room_[240];
+    std::string long_;
+    std::string_view text_;
+};
+
 }  // namespace
 
 std::string CheckNumber(double Value)
@@ -190,7 +223,8 @@ void WriteCheckValue(std::string_view Key, std::string_view Formula, std::string
                      zub::IniFile& Ini, double Value)
 {
     NumberText number;
-    Ini.setValue(CurrentSection, Key, {Formula, " = ", checkNumber(Value, number), " ", Unit});
+    const RecordValue value{Formula, " = ", checkNumber(Value, number), " ", Unit};
+    Ini.setValue(CurrentSection, Key, value.text());
 }
 
 void WriteCheckInt(std::string_view Key, std::string_view Formula, long long Value,
@@ -198,14 +232,15 @@ void WriteCheckInt(std::string_view Key, std::string_view Formula, long long Val
 {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
-    Ini.setValue(CurrentSection, Key,
-                 {Formula, " = ", std::string_view(digits, static_cast<std::size_t>(end - digits))});
+    const RecordValue value{Formula, " = ", std::string_view(digits, static_cast<std::size_t>(end - digits))};
+    Ini.setValue(CurrentSection, Key, value.text());
 }
 
 void WriteCheckString(std::string_view Key, std::string_view Formula, std::string_view /*Unit*/,
                       zub::IniFile& Ini, std::string_view Text)
 {
-    Ini.setValue(CurrentSection, Key, {Formula, " = ", Text});
+    const RecordValue value{Formula, " = ", Text};
+    Ini.setValue(CurrentSection, Key, value.text());
 }
 
 void KeepGoverningCheck(double Value)

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 
 namespace simple {
 
@@ -15,13 +14,16 @@ std::string noteText;
 /// A heading waiting for its figures: where it goes, its own level and depth, and the
 /// lowest level of the figures written since.
 struct Held {
+    bool active = false;
     std::size_t at = 0;
     int level = 0;
     int depth = 0;
-    std::string text;
+    /// The heading's line: a place for the level digit, the text, the line's end. Kept
+    /// from heading to heading, so that its room serves the next one.
+    std::string line;
     int figures = 10;  //!< lowest level of a figure line under it; 10 for none
 };
-std::optional<Held> held;
+Held held;
 
 char levelDigit(int level) { return static_cast<char>('0' + (level < 0 ? 0 : level > 9 ? 9 : level)); }
 
@@ -38,7 +40,12 @@ int headingDepth(std::string_view line)
 bool showsText(std::string_view line)
 {
     const auto wordChar = [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == ',' || c == '=' || c == '.';
+        // ASCII letters and digits without a call; other bytes as the locale classes them.
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80)
+            return (u >= '0' && u <= '9') || ((u | 0x20) >= 'a' && (u | 0x20) <= 'z') || c == ',' ||
+                   c == '=' || c == '.';
+        return std::isalnum(u) != 0;
     };
     for (std::size_t i = 0; i < line.size();) {
         if (line[i] != '#') {
@@ -58,30 +65,22 @@ bool showsText(std::string_view line)
 /// Puts the held heading into the note where it was asked for, when figures followed.
 void resolveHeld()
 {
-    if (!held)
+    if (!held.active)
         return;
-    if (held->figures < 10) {
-        std::string line(1, levelDigit(std::max(held->level, held->figures)));
-        line += held->text;
-        line += '\n';
-        noteText.insert(held->at, line);
+    if (held.figures < 10) {
+        held.line.front() = levelDigit(std::max(held.level, held.figures));
+        noteText.insert(held.at, held.line);
     }
-    held.reset();
+    held.active = false;
 }
 
-void append(int level, std::string_view text)
-{
-    noteText += levelDigit(level);
-    noteText += text;
-    noteText += '\n';
-}
 }  // namespace
 
 void OpenNote(const std::string& path)
 {
     notePath = path;
     noteText.clear();
-    held.reset();
+    held.active = false;
 }
 
 void NoteLine(int level, std::string_view text)
@@ -91,23 +90,40 @@ void NoteLine(int level, std::string_view text)
 
 void NoteLine(int level, std::initializer_list<std::string_view> pieces)
 {
-    std::string text;
+    // The line is put together in the note itself; a held heading goes in before it.
+    const std::size_t start = noteText.size();
+    noteText += levelDigit(level);
     for (const std::string_view piece : pieces)
-        text += piece;
-    if (held) {
+        noteText += piece;
+    if (held.active) {
+        const std::string_view text = std::string_view(noteText).substr(start + 1);
         const int depth = headingDepth(text);
-        if (depth != 0 && depth <= held->depth)
+        const int shown = std::clamp(level, 0, 9);
+        if (depth != 0 && depth <= held.depth)
             resolveHeld();
-        else if (showsText(text))
-            held->figures = std::min(held->figures, std::clamp(level, 0, 9));
+        else if (shown < held.figures && showsText(text))  // a lower level could move it
+            held.figures = shown;
     }
-    append(level, text);
+    noteText += '\n';
 }
 
 void HeldHeading(int level, int depth, std::string_view text)
 {
+    HeldHeading(level, depth, {text});
+}
+
+void HeldHeading(int level, int depth, std::initializer_list<std::string_view> pieces)
+{
     resolveHeld();
-    held = Held{noteText.size(), std::clamp(level, 0, 9), depth, std::string(text)};
+    held.active = true;
+    held.at = noteText.size();
+    held.level = std::clamp(level, 0, 9);
+    held.depth = depth;
+    held.figures = 10;
+    held.line.assign(1, '0');
+    for (const std::string_view piece : pieces)
+        held.line += piece;
+    held.line += '\n';
 }
 
 bool CloseNote()

@@ -22,6 +22,8 @@ void NoteLine(int level, std::initializer_list<std::string_view> pieces);
 /// the first of those lines that shows (the lowest), never below `level`; with none it
 /// is left out. `depth` is the heading's depth (1 for "#h1&").
 void HeldHeading(int level, int depth, std::string_view text);
+/// The same, the heading's text given in pieces.
+void HeldHeading(int level, int depth, std::initializer_list<std::string_view> pieces);
 /// Writes the note; false when the file cannot be written.
 bool CloseNote();
 /// The lines written since `OpenNote` (for the writers' tests).

@@ -6,6 +6,9 @@
 
 #include "common/numtext.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <utility>
 
 namespace simple {
@@ -54,22 +57,57 @@ void InitNoteWriter()
     HeadingBase = 1;
 }
 
+namespace {
+
+/// Room for a note number: `formatFixed`'s and the blanks before it.
+struct NoteNumberRoom {
+    char text[8 + zub::kFixedRoom];
+};
+
+/// `NoteNumber` written into `room`.
+std::string_view NoteNumberInto(double value, NoteNumberRoom& room)
+{
+    char* const digits = room.text + 8;
+    const std::string_view s = zub::formatFixedInto(value, 2, digits);
+    if (s.size() >= 8)
+        return s;
+    // Right-aligned in eight characters: the number moves to the start of `digits`
+    // (it may stand anywhere in it, or be a text of its own such as "*") and the
+    // blanks go before it.
+    std::memmove(digits, s.data(), s.size());
+    char* const first = digits - (8 - s.size());
+    std::fill(first, digits, ' ');
+    return std::string_view(first, 8);
+}
+
+/// "#h" n "&" for the heading depths the notes use, one digit.
+std::string_view HeadingMark(int n, char (&room)[16])
+{
+    room[0] = '#';
+    room[1] = 'h';
+    char* const end = std::to_chars(room + 2, room + sizeof room - 1, n).ptr;
+    *end = '&';
+    return std::string_view(room, static_cast<std::size_t>(end + 1 - room));
+}
+
+}  // namespace
+
 std::string NoteNumber(double value)
 {
-    std::string s = zub::formatFixed(value, 2);
-    if (s.size() < 8)
-        s.insert(0, 8 - s.size(), ' ');
-    return s;
+    NoteNumberRoom room;
+    return std::string(NoteNumberInto(value, room));
 }
 
 void WriteHeading(int level, int n, std::string_view key)
 {
-    NoteLine(level, {"#h", std::to_string(n), "&", OlfText(CurrentSection, key)});
+    char mark[16];
+    NoteLine(level, {HeadingMark(n, mark), OlfText(CurrentSection, key)});
 }
 
 void WriteHeldHeading(int level, int n, std::string_view key)
 {
-    HeldHeading(level, n, "#h" + std::to_string(n) + "&" + OlfText(CurrentSection, key));
+    char mark[16];
+    HeldHeading(level, n, {HeadingMark(n, mark), OlfText(CurrentSection, key)});
 }
 
 void WriteCheckHeading(const char* section, const char* key)
@@ -86,8 +124,10 @@ void WriteValueLine(int level, std::string_view key, std::string_view symbol,
     const std::string& caption = OlfText(CurrentSection, key);
     if (value == -1.0)
         NoteLine(level, {"#t", caption, "#t", symbol});
-    else
-        NoteLine(level, {"#t", caption, "#t", symbol, "#t=#t", NoteNumber(value), "#t", unit});
+    else {
+        NoteNumberRoom number;
+        NoteLine(level, {"#t", caption, "#t", symbol, "#t=#t", NoteNumberInto(value, number), "#t", unit});
+    }
 }
 
 void WriteResultLine(int level, std::string_view key, std::string_view captionKey,
@@ -126,9 +166,10 @@ void WriteHolesBlock(const std::vector<double>& p, int n, std::string_view s)
     WriteValueLine(3, "EdgeToFirstBoltRowDistance", "e#D" + suffix + "1#d", Unit_mm, at(0));
     for (int i = 1; i <= n - 1; ++i) {
         const std::string row = std::to_string(i);
+        NoteNumberRoom number;
         NoteLine(3, {"#t", OlfText("Holes", "PitchBetweenBoltRow"), " ", row, " ", OlfText("Holes", "And"),
                      " ", std::to_string(i + 1), "#t", "p#D", suffix, "[", row, "]#d#t=#t",
-                     NoteNumber(at(i)), "#t", Unit_mm});
+                     NoteNumberInto(at(i), number), "#t", Unit_mm});
     }
     WriteValueLine(3, "LastBoltRowToEdgeDistance ", "e#D" + suffix + "n#d", Unit_mm, at(n));
 }
@@ -181,16 +222,16 @@ void WriteBearingDetails(int rows, int columns, const zub::IniFile& results)
     } else if (DesignCode == CodeDIN18800) {
         // Each bearing check reads the group from its own loaded edge; the bolts keep
         // the plate's numbers, and the note says which way they run.
-        NoteLine(3, LinePrefix[4] + OlfText("SupportingMemberBearing", "BoltNumbering"));
+        NoteLine(3, {LinePrefix[4], OlfText("SupportingMemberBearing", "BoltNumbering")});
         const std::string base = CurrentSection;
         for (int i = 1; i <= rows; ++i) {
             for (int j = 1; j <= columns; ++j) {
                 CurrentSection = base + " " + std::to_string(i) + " " + std::to_string(j);
                 if (results.hasKey(CurrentSection, "FbRd")) {
-                    NoteLine(3, LinePrefix[4] + OlfText("SupportingMemberBearing", "BoltRow") +
-                                    ": " + std::to_string(i) + "  -  " +
-                                    OlfText("SupportingMemberBearing", "BoltCol") + ": " +
-                                    std::to_string(j));
+                    NoteLine(3, {LinePrefix[4], OlfText("SupportingMemberBearing", "BoltRow"), ": ",
+                                 std::to_string(i), "  -  ",
+                                 OlfText("SupportingMemberBearing", "BoltCol"), ": ",
+                                 std::to_string(j)});
                 }
                 // The end distance or pitch along the force that the bolt's factors take
                 // ("e"), not the end distance of a bolt that has none.

@@ -1,6 +1,7 @@
 #include "bs5950/bstcontainer.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "simple/checkrecord.h"
 #include "simple/notefile.h"
@@ -14,7 +15,9 @@ namespace simple {
 
 namespace {
 
-constexpr const char* codes[TBStContainer::CheckCount] = {
+// Views, not C strings: a code is looked up many times a joint, and a view compares
+// without measuring the text first.
+constexpr std::string_view codes[TBStContainer::CheckCount] = {
     "FM01", "FM02", "FM03", "FM04", "FM05", "FM06", "FM07", "FM08", "FM09", "FM10",
     "FM11", "FM12", "FM13", "FM14", "FM15", "FM16", "G001", "G002", "G003", "SI01",
     "SI02", "SI03", "SI04", "SI05", "SI06", "SI07", "SI08", "SI09", "SI10"};
@@ -34,7 +37,7 @@ constexpr int FirstTying = 19;    // SI01
 
 const char* TBStContainer::CodeOf(int index)
 {
-    return index >= 0 && index < CheckCount ? codes[index] : "";
+    return index >= 0 && index < CheckCount ? codes[index].data() : "";
 }
 
 std::vector<std::string> ApplicableChecks(const TBStJoint& J)
@@ -81,7 +84,7 @@ std::vector<std::string> ApplicableChecks(const TBStJoint& J)
         out.emplace_back(J.Supported.ResLTB ? "G001" : "G002");
     // In running order.
     std::vector<std::string> ordered;
-    for (const char* c : codes)
+    for (const std::string_view c : codes)
         for (const std::string& have : out)
             if (have == c) {
                 ordered.push_back(have);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -252,6 +253,14 @@ public:
     double F_Tie_Sd = 0.0;   //!< design tying force [kN]
     double Alpha_BS = 1.0;   //!< F'/F, shear on the adjacent side over this side
     double Beta_BS = 1.0;    //!< n'/n or l'/l, adjacent side over this side
+
+    /// Texts of the output language that the checks' records quote for the supported
+    /// side; looked up by the first check that loads that side, the same for every
+    /// check of the joint.
+    struct SideTexts {
+        std::string NotDoubleNotched, SingleNotched, DoubleNotched, DoubleLine, SingleLine;
+    };
+    std::optional<SideTexts> SupportedTexts;
 };
 
 /// The first data error that leaves the joint without BS 5950-1 strengths, as a sentence

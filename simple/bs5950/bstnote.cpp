@@ -29,37 +29,42 @@ std::string Text(std::string_view key) { return OlfText(CurrentSection, key); }
 
 void Heading(int level, int depth, std::string_view key)
 {
-    NoteLine(level, "#h" + std::to_string(depth) + "&" + Text(key));
+    NoteLine(level, {"#h", std::to_string(depth), "&", Text(key)});
 }
 
-void LabelLineFmt(int level, std::string_view format, const std::string& label,
-                  const std::string& symbol, const std::string& unit, double x)
+void LabelLineFmt(int level, std::string_view format, std::string_view label,
+                  std::string_view symbol, std::string_view unit, double x)
 {
-    std::string line = "#t" + label + "#t" + symbol;
-    if (x != NoValue)
-        line += "#t=#t" + BstFormat(format.empty() ? "%8.1f" : format, {x}) + "#t" + unit;
-    NoteLine(level, line);
+    if (x == NoValue) {
+        NoteLine(level, {"#t", label, "#t", symbol});
+        return;
+    }
+    // The number is formatted into a buffer kept from line to line.
+    static std::string number;
+    number.clear();
+    AppendBstFormat(number, format.empty() ? "%8.1f" : format, {x});
+    NoteLine(level, {"#t", label, "#t", symbol, "#t=#t", number, "#t", unit});
 }
 
-void LabelLine(int level, const std::string& label, const std::string& symbol,
-               const std::string& unit, double x)
+void LabelLine(int level, std::string_view label, std::string_view symbol, std::string_view unit,
+               double x)
 {
     LabelLineFmt(level, "", label, symbol, unit, x);
 }
 
-void KeyLine(int level, std::string_view key, const std::string& symbol, const std::string& unit,
+void KeyLine(int level, std::string_view key, std::string_view symbol, std::string_view unit,
              double x, std::string_view format = "")
 {
     LabelLineFmt(level, format, Text(key), symbol, unit, x);
 }
 
-void KeyIntLine(int level, int n, std::string_view key, const std::string& symbol,
-                const std::string& unit)
+void KeyIntLine(int level, int n, std::string_view key, std::string_view symbol,
+                std::string_view unit)
 {
-    std::string line = "#t" + Text(key) + "#t" + symbol;
-    if (n != -1)
-        line += "#t=#t" + std::to_string(n) + "#t" + unit;
-    NoteLine(level, line);
+    if (n == -1)
+        NoteLine(level, {"#t", Text(key), "#t", symbol});
+    else
+        NoteLine(level, {"#t", Text(key), "#t", symbol, "#t=#t", std::to_string(n), "#t", unit});
 }
 
 void Spacer() { KeyIntLine(3, -1, "", "", ""); }

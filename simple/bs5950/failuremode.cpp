@@ -1,6 +1,7 @@
 #include "bs5950/failuremode.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -12,48 +13,213 @@
 #include "simple/variables.h"
 
 #include "common/ini.h"
+#include "common/numtext.h"
 
 namespace simple {
 
-std::string BstFormat(std::string_view pattern, std::initializer_list<double> values)
+namespace {
+
+/// One "%[flags][width][.precision](f|d)" conversion of a value pattern.
+struct TConversion {
+    bool left = false;   //!< '-': justified left
+    bool plus = false;   //!< '+': a sign on positive values too
+    bool blank = false;  //!< ' ': a blank where a positive value has no sign
+    bool zeros = false;  //!< '0': padded with zeros after the sign
+    bool alt = false;    //!< '#': a point even without decimals
+    int width = 0;
+    int precision = -1;  //!< -1 when the pattern gives none
+    char type = 'f';
+};
+
+/// Widths and precisions above this are left to snprintf; the patterns hold one digit.
+constexpr int kLongestField = 99;
+/// What one conversion writes at most: snprintf's room of 128 characters with its end.
+constexpr std::size_t kConversionRoom = 127;
+
+int ReadCount(std::string_view pattern, std::size_t& j)
 {
-    std::string out;
+    int n = 0;
+    while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9') {
+        n = std::min(n * 10 + (pattern[j] - '0'), kLongestField + 1);
+        ++j;
+    }
+    return n;
+}
+
+/// Reads the conversion that starts with the '%' at `i`; its length, 0 when the text
+/// there is no conversion this formatter writes itself.
+std::size_t ReadConversion(std::string_view pattern, std::size_t i, TConversion& conv)
+{
+    std::size_t j = i + 1;
+    for (; j < pattern.size(); ++j) {
+        const char c = pattern[j];
+        if (c == '-')
+            conv.left = true;
+        else if (c == '+')
+            conv.plus = true;
+        else if (c == ' ')
+            conv.blank = true;
+        else if (c == '0')
+            conv.zeros = true;
+        else if (c == '#')
+            conv.alt = true;
+        else
+            break;
+    }
+    conv.width = ReadCount(pattern, j);
+    if (j < pattern.size() && pattern[j] == '.') {
+        ++j;
+        conv.precision = ReadCount(pattern, j);
+    }
+    if (j >= pattern.size() || (pattern[j] != 'f' && pattern[j] != 'd'))
+        return 0;
+    conv.type = pattern[j];
+    if (conv.width > kLongestField || conv.precision > kLongestField)
+        return 0;
+    return j + 1 - i;
+}
+
+/// Appends `sign` and `body` in the conversion's field, as printf pads them.
+void AppendField(std::string& out, const TConversion& conv, bool zeroPad, std::string_view sign,
+                 std::string_view body)
+{
+    const std::size_t start = out.size();
+    const std::size_t length = sign.size() + body.size();
+    const std::size_t pad = conv.width > static_cast<int>(length) ? conv.width - length : 0;
+    if (conv.left) {
+        out += sign;
+        out += body;
+        out.append(pad, ' ');
+    } else if (zeroPad) {
+        out += sign;
+        out.append(pad, '0');
+        out += body;
+    } else {
+        out.append(pad, ' ');
+        out += sign;
+        out += body;
+    }
+    if (out.size() - start > kConversionRoom)
+        out.resize(start + kConversionRoom);
+}
+
+std::string_view PositiveSign(const TConversion& conv)
+{
+    return conv.plus ? "+" : conv.blank ? " " : "";
+}
+
+/// The value as "%...f" writes it; false when it is left to snprintf (infinite, NaN).
+bool AppendFixed(std::string& out, const TConversion& conv, double v)
+{
+    if (!std::isfinite(v))
+        return false;
+    char room[zub::kFixedRoom + 1];
+    const int precision = conv.precision < 0 ? 6 : conv.precision;
+    std::string_view body = zub::formatFixedInto(v, precision, room);
+    if (body == "*")
+        return false;
+    // formatFixedInto leaves out the sign of a value that rounds to zero; printf keeps it.
+    std::string_view sign = PositiveSign(conv);
+    if (body.front() == '-') {
+        sign = "-";
+        body.remove_prefix(1);
+    } else if (std::signbit(v)) {
+        sign = "-";
+    }
+    if (conv.alt && precision == 0) {
+        // '#': the point stays even without decimals.
+        const std::string withPoint = std::string(body) + '.';
+        AppendField(out, conv, conv.zeros && !conv.left, sign, withPoint);
+    } else {
+        AppendField(out, conv, conv.zeros && !conv.left, sign, body);
+    }
+    return true;
+}
+
+/// The rounded value as "%...d" writes it; false when it is left to snprintf.
+bool AppendWhole(std::string& out, const TConversion& conv, long long v)
+{
+    if (conv.alt)
+        return false;
+    const bool negative = v < 0;
+    const unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[kLongestField + 32];
+    char* const first = digits + kLongestField + 1;
+    char* end = std::to_chars(first, digits + sizeof digits, magnitude).ptr;
+    std::string_view body(first, static_cast<std::size_t>(end - first));
+    if (conv.precision == 0 && magnitude == 0)
+        body = {};
+    else if (conv.precision > static_cast<int>(body.size())) {
+        const std::size_t zeros = conv.precision - body.size();
+        std::fill(first - zeros, first, '0');
+        body = std::string_view(first - zeros, body.size() + zeros);
+    }
+    AppendField(out, conv, conv.zeros && !conv.left && conv.precision < 0,
+                negative ? "-" : PositiveSign(conv), body);
+    return true;
+}
+
+}  // namespace
+
+void AppendBstFormat(std::string& out, std::string_view pattern, std::initializer_list<double> values)
+{
     auto next = values.begin();
     std::size_t i = 0;
     while (i < pattern.size()) {
-        const char c = pattern[i];
-        if (c != '%') {
-            out += c;
-            ++i;
-            continue;
+        const std::size_t percent = pattern.find('%', i);
+        if (percent == std::string_view::npos) {
+            out += pattern.substr(i);
+            break;
         }
+        out += pattern.substr(i, percent - i);
+        i = percent;
         if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
             out += '%';
             i += 2;
             continue;
         }
-        // A conversion: flags, width, precision, then f or d.
-        std::size_t j = i + 1;
-        while (j < pattern.size() && std::string_view("-+ 0#.123456789").find(pattern[j]) !=
-                                         std::string_view::npos)
-            ++j;
-        if (j >= pattern.size() || (pattern[j] != 'f' && pattern[j] != 'd')) {
-            out += c;  // not a conversion: keep the sign as text
-            ++i;
-            continue;
+        // A conversion: flags, width, precision, then f or d. One in the order printf
+        // reads them is written here; any other run of those signs that ends in f or d
+        // is left to printf as it stands.
+        TConversion conv;
+        const std::size_t length = ReadConversion(pattern, i, conv);
+        const bool readable = length != 0;
+        std::size_t j = i + length - 1;
+        if (!readable) {
+            j = i + 1;
+            while (j < pattern.size() && std::string_view("-+ 0#.123456789").find(pattern[j]) !=
+                                             std::string_view::npos)
+                ++j;
+            if (j >= pattern.size() || (pattern[j] != 'f' && pattern[j] != 'd')) {
+                out += '%';  // not a conversion: keep the sign as text
+                ++i;
+                continue;
+            }
         }
-        const std::string conv(pattern.substr(i, j - i + 1));
         const double v = next != values.end() ? *next++ : 0.0;
-        char buf[128];
-        if (pattern[j] == 'f') {
-            std::snprintf(buf, sizeof buf, conv.c_str(), v);
-        } else {
-            std::string iconv = conv.substr(0, conv.size() - 1) + "lld";
-            std::snprintf(buf, sizeof buf, iconv.c_str(), static_cast<long long>(std::llround(v)));
+        const bool own = readable && (conv.type == 'f' ? AppendFixed(out, conv, v)
+                                                       : AppendWhole(out, conv, std::llround(v)));
+        if (!own) {
+            // What the patterns do not hold (a flag after the width, NaN): printf's own.
+            const std::string text(pattern.substr(i, j - i + 1));
+            char buf[kConversionRoom + 1];
+            if (pattern[j] == 'f') {
+                std::snprintf(buf, sizeof buf, text.c_str(), v);
+            } else {
+                std::string iconv = text.substr(0, text.size() - 1) + "lld";
+                std::snprintf(buf, sizeof buf, iconv.c_str(), static_cast<long long>(std::llround(v)));
+            }
+            out += buf;
         }
-        out += buf;
         i = j + 1;
     }
+}
+
+std::string BstFormat(std::string_view pattern, std::initializer_list<double> values)
+{
+    std::string out;
+    AppendBstFormat(out, pattern, values);
     return out;
 }
 
@@ -75,9 +241,16 @@ void TBStNote::StoredLine(int level, std::string_view section, std::string_view 
 {
     if (!Results)
         return;
-    const std::optional<std::string> stored = Results->value(section, key);
+    const std::optional<std::string_view> stored = Results->find(section, key);
     if (!stored)
         return;
+    // "#t" once, then once more for each level.
+    constexpr std::string_view tabs = "#t#t#t#t#t#t#t#t#t#t";
+    if (level < static_cast<int>(tabs.size() / 2)) {
+        const std::size_t count = static_cast<std::size_t>(level < 0 ? 1 : level + 1);
+        NoteLine(std::min(level, 4), {tabs.substr(0, 2 * count), *stored});
+        return;
+    }
     std::string text = "#t";
     for (int i = 0; i < level; ++i)
         text += "#t";
@@ -158,11 +331,17 @@ std::string TFailureMode::BstText(std::string_view key) const
 
 void TFailureMode::LoadSupportedSide()
 {
-    TextNotDoubleNotched = BstText("NotDoubleNotchedBeam");
-    TextSingleNotched = BstText("SingleNotchedBeam");
-    TextDoubleNotched = BstText("DoubleNotchedBeam");
-    TextDoubleLine = BstText("DoubleLineOfBolts");
-    TextSingleLine = BstText("SingleLineOfBolts");
+    if (!Joint->SupportedTexts)
+        Joint->SupportedTexts = TBStJoint::SideTexts{
+            BstText("NotDoubleNotchedBeam"), BstText("SingleNotchedBeam"),
+            BstText("DoubleNotchedBeam"), BstText("DoubleLineOfBolts"),
+            BstText("SingleLineOfBolts")};
+    const TBStJoint::SideTexts& texts = *Joint->SupportedTexts;
+    TextNotDoubleNotched = texts.NotDoubleNotched;
+    TextSingleNotched = texts.SingleNotched;
+    TextDoubleNotched = texts.DoubleNotched;
+    TextDoubleLine = texts.DoubleLine;
+    TextSingleLine = texts.SingleLine;
 
     const TBStMember& S = Joint->Supported;
     NotNotched = S.NotNotched;
@@ -300,16 +479,28 @@ double TFailureMode::TensionLength(double eDist, double gbDist) const
 }
 
 namespace {
-/// The text with one blank wherever it has several and none at its ends: the note's
-/// formulas and values read with single blanks, whatever the patterns hold.
+/// `text` from `from` on with one blank wherever it has several and none at its ends:
+/// the note's formulas and values read with single blanks, whatever the patterns hold.
+void SingleBlanks(std::string& text, std::size_t from)
+{
+    const std::string_view part = std::string_view(text).substr(from);
+    if (part.empty() || (part.front() != ' ' && part.back() != ' ' && part.find("  ") == std::string_view::npos))
+        return;  // most texts have single blanks already
+    std::size_t out = from;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != ' ' || (out > from && text[out - 1] != ' '))
+            text[out++] = c;
+    }
+    while (out > from && text[out - 1] == ' ')
+        --out;
+    text.resize(out);
+}
+
 std::string SingleBlanks(std::string_view text)
 {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || (!out.empty() && out.back() != ' '))
-            out += c;
-    while (!out.empty() && out.back() == ' ')
-        out.pop_back();
+    std::string out(text);
+    SingleBlanks(out, 0);
     return out;
 }
 }  // namespace
@@ -317,8 +508,18 @@ std::string SingleBlanks(std::string_view text)
 void TFailureMode::Entry(std::string_view key, std::string_view formula,
                          std::string_view pattern, std::initializer_list<double> values)
 {
-    if (Results)
-        WriteCheckString(key, SingleBlanks(formula), "", *Results, SingleBlanks(BstFormat(pattern, values)));
+    if (!Results)
+        return;
+    // Formula and value side by side in one buffer kept from entry to entry: a check
+    // records dozens of them.
+    static std::string line;
+    line.assign(formula);
+    SingleBlanks(line, 0);
+    const std::size_t formulaEnd = line.size();
+    AppendBstFormat(line, pattern, values);
+    SingleBlanks(line, formulaEnd);
+    const std::string_view both(line);
+    WriteCheckString(key, both.substr(0, formulaEnd), "", *Results, both.substr(formulaEnd));
 }
 
 void TFailureMode::TextEntry(std::string_view key, std::string_view text)
@@ -330,7 +531,8 @@ void TFailureMode::TextEntry(std::string_view key, std::string_view text)
 void TFailureMode::WriteNoteHeading(TBStNote& note) const
 {
     // With its figures, at the level they show at.
-    HeldHeading(2, note.Depth + 1, "#h" + std::to_string(note.Depth + 1) + "&" + OlfText("Bst_Results", Code));
+    HeldHeading(2, note.Depth + 1,
+                {"#h", std::to_string(note.Depth + 1), "&", OlfText("Bst_Results", Code)});
 }
 
 void TFailureMode::WriteStoredLines(TBStNote& note,

@@ -22,6 +22,8 @@ namespace simple {
 /// Fills a value pattern: each "%[flags][width][.prec]f" or "%..d" takes the next value;
 /// "%%" is a percent sign; all other text is copied as it stands. Numbers use ".".
 std::string BstFormat(std::string_view pattern, std::initializer_list<double> values);
+/// `BstFormat` appended to `out`.
+void AppendBstFormat(std::string& out, std::string_view pattern, std::initializer_list<double> values);
 
 /// A calculation that cannot go on (a divisor of zero, the root of a negative number).
 class TBStCalcError : public std::runtime_error {
