@@ -66,6 +66,16 @@ std::string_view columns(std::string_view line, std::size_t a, std::size_t b)
 
 std::optional<double> numberField(std::string_view field)
 {
+    // Most fields are one plain number between blanks: read where it stands.
+    std::size_t a = 0, b = field.size();
+    while (a < b && field[a] == ' ')
+        ++a;
+    while (b > a && field[b - 1] == ' ')
+        --b;
+    if (a == b)
+        return 0.0;
+    if (double value = 0.0; plainDecimal(field.substr(a, b - a), value))
+        return value;
     // The characters other than blanks, gathered in place: a data file has hundreds of
     // these fields, each a few characters wide.
     char inPlace[64];

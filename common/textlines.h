@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,12 +33,27 @@ struct TextLines {
 /// a line ends at the first CR LF, LF or CR alone after its start; a last line without
 /// one has an empty end. The texts and ends together are the bytes again (a byte order
 /// mark stays in the first text). For readers that keep where a line stands in the file.
+/// Whether one of the eight bytes at `p` is a CR or an LF.
+inline bool holdsLineEnd(const char* p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    const std::uint64_t lf = word ^ (ones * '\n');
+    const std::uint64_t cr = word ^ (ones * '\r');
+    return (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+}
+
 template <class Each>
 void forEachLine(std::string_view bytes, Each&& each)
 {
     for (std::size_t start = 0; start < bytes.size();) {
-        // A plain scan: find_first_of tests each byte against the set by a call of its own.
+        // Eight bytes at a time while no line end is among them (find_first_of would test
+        // each byte against the set by a call of its own), then byte by byte.
         std::size_t stop = start;
+        while (stop + 8 <= bytes.size() && !holdsLineEnd(bytes.data() + stop))
+            stop += 8;
         while (stop < bytes.size() && bytes[stop] != '\n' && bytes[stop] != '\r')
             ++stop;
         const std::size_t endLength = stop == bytes.size() ? 0 : bytes.substr(stop, 2) == "\r\n" ? 2 : 1;
