@@ -162,25 +162,29 @@ double Values::WithinBound(std::string_view section, std::string_view key, Quant
 
 double Values::Number(std::string_view section, Part part, std::string_view key) const
 {
-    return Number(section, part, key, spec(part, key).need);
+    const Key& k = spec(part, key);
+    return number(section, k, key, k.need);
 }
 
 double Values::Number(std::string_view section, Part part, std::string_view key, Need need) const
 {
-    const Key& k = spec(part, key);
-    const std::string s(section), name(key);
+    return number(section, spec(part, key), key, need);
+}
+
+double Values::number(std::string_view section, const Key& k, std::string_view key, Need need) const
+{
     if (need == Need::Positive)
         return positive(section, key, k.bound);
     const auto text = RawValue(ini_, section, key);
     double value = 0.0;
     if (!text) {
         // A default that is another key's value: that key as it was read.
-        value = k.fallbackKey ? silent().Number(section, part, k.fallbackKey) : k.fallback;
+        value = k.fallbackKey ? silent().Number(section, k.part, k.fallbackKey) : k.fallback;
     } else if (const auto x = NumberRule(*text)) {
         value = *x;
         if (need == Need::Ratio || need == Need::LengthRatio) {
             if (need == Need::LengthRatio && value < 0.0)
-                DataError(reason::NegativeRatio, {s, name, formatShortest(value)});
+                DataError(reason::NegativeRatio, {std::string(section), std::string(key), formatShortest(value)});
             return value;
         }
         WithinBound(section, key, k.bound, value);
@@ -190,9 +194,10 @@ double Values::Number(std::string_view section, Part part, std::string_view key,
     if (need == Need::Factor) {
         // A factor that the file lacks or that cannot be read is as wrong as one of 0.
         if (value <= 0.0)
-            DataError(reason::FactorNotAbove0, {name});
+            DataError(reason::FactorNotAbove0, {std::string(key)});
         else if (!bounds::notBelowLeast(k.bound, value))
-            DataError(reason::Below, {s, name, withUnit(k.bound, value), bounds::leastText(k.bound)});
+            DataError(reason::Below, {std::string(section), std::string(key), withUnit(k.bound, value),
+                                      bounds::leastText(k.bound)});
     }
     return value;
 }
