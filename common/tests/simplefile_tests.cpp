@@ -223,6 +223,41 @@ TEST(SimpleFile, ByteOrderMarkIsNoPartOfTheFirstLine)
     EXPECT_FALSE(sf::IsSimpleFile(mark + mark + "; Zub Interface2\n"));
 }
 
+// Whatever ends its lines, a file reads as the same file with every line ending in LF:
+// the same values (blanks after a value kept where a text keeps them), the same
+// comments, the same text written back.
+TEST(SimpleFile, LineEndsReadAsTheFileWithLineFeeds)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string lf = "; Zub Interface2\n; second comment\n[Project]\nCaption = Hall, A=B  \n"
+                           "; a comment in the section\n\nlone line\n[Joints]\nCount=1\n1=J1,3,13";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"LF", lf},
+        {"CR LF", "; Zub Interface2\r\n; second comment\r\n[Project]\r\nCaption = Hall, A=B  \r\n"
+                  "; a comment in the section\r\n\r\nlone line\r\n[Joints]\r\nCount=1\r\n1=J1,3,13"},
+        {"CR", "; Zub Interface2\r; second comment\r[Project]\rCaption = Hall, A=B  \r"
+               "; a comment in the section\r\rlone line\r[Joints]\rCount=1\r1=J1,3,13"},
+        {"mixed, mark", mark + "; Zub Interface2\r\n; second comment\r[Project]\nCaption = Hall, A=B  \r"
+                            "; a comment in the section\n\r\nlone line\r[Joints]\r\nCount=1\n1=J1,3,13"},
+    };
+    zub::IniFile expected;
+    expected.parse(lf);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zub::IniFile ini;
+        sf::Parse(c.bytes, ini);
+        EXPECT_EQ(ini.text(), expected.text());
+        EXPECT_EQ(ini.header(), expected.header());
+        EXPECT_EQ(ini.readTextKeepingTrailingBlanks("Project", "Caption"), "Hall, A=B  ");
+        EXPECT_EQ(sf::RawValue(ini, "Joints", "1"), std::optional<std::string_view>("J1,3,13"));
+        EXPECT_EQ(sf::ReadableText(c.bytes), lf);
+    }
+}
+
 // Every key of the table, walked through the shipped examples (each kind of joint and
 // design code, a notched beam): without the key the library takes the row's default (it
 // calculates the file alike with the default written in), and past its bound the library
