@@ -113,6 +113,8 @@ private:
     const Section* findSection(std::string_view name) const;
     const Line* findKey(const Section& s, std::string_view key) const;
     Section& addSection(std::string_view name, std::uint32_t hash);
+    /// Appends a line, leaving the section's index of keys as it is.
+    void pushLine(Section& s, const Line& line);
     void addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail,
                  bool fresh);
     Line& lineToSet(std::string_view section, std::string_view key);
