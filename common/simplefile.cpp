@@ -227,9 +227,17 @@ double Values::positive(std::string_view section, std::string_view key, Quantity
 
 int Values::Count(std::string_view section, Part part, std::string_view key) const
 {
-    const long long n = Integer(section, part, key);
-    if (const auto text = RawValue(ini_, section, key); text && !IntegerRule(*text))
-        return 0;  // no number: reported by the reading
+    const Key& k = spec(part, key);
+    const auto text = RawValue(ini_, section, key);
+    long long n = static_cast<long long>(k.fallback);
+    if (text) {
+        const auto read = IntegerRule(*text);
+        if (!read) {
+            Unreadable(section, key);
+            return 0;  // no number
+        }
+        n = *read;
+    }
     if (n < 1 || n > bounds::kMaxBoltLines) {
         DataError(reason::LinesOutside,
                   {std::string(section), std::string(key), std::to_string(n), std::to_string(bounds::kMaxBoltLines)});
