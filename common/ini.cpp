@@ -13,8 +13,9 @@ namespace zub {
 
 namespace {
 
-// Below this many names a plain search is as quick as the index and needs no memory.
-constexpr std::size_t IndexFrom = 8;
+// Below this many names a plain search (of the hashes first) is as quick as the index
+// and needs no memory: a data file's sections and a results file's hold fewer.
+constexpr std::size_t IndexFrom = 32;
 
 // Position of the first entry named `name`, or -1. `nameOf` gives an entry's name, or
 // nothing for one that is not found by name (a comment line).

@@ -241,14 +241,17 @@ constexpr Key kKeys[] = {
     used(number(Part::Forces, "F_Tie_Sd", Quantity::Force), Use::Tying),
 };
 
-/// FNV-1a of the part and the name in ASCII capitals: names alike without regard to case
-/// hash alike.
+/// A hash of the part, the name's length and its first and last letters in ASCII
+/// capitals (names alike without regard to case hash alike): enough to tell the keys of
+/// a part apart, without a pass over every letter of a name.
 constexpr std::uint32_t rowHash(Part part, std::string_view name)
 {
-    std::uint32_t hash = (2166136261u ^ static_cast<std::uint32_t>(part)) * 16777619u;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(upperAscii(c))) * 16777619u;
-    return hash;
+    const auto letter = [&](std::size_t at) {
+        return name.empty() ? 0u : static_cast<std::uint32_t>(static_cast<unsigned char>(upperAscii(name[at])));
+    };
+    const std::uint32_t mixed = static_cast<std::uint32_t>(part) << 24 ^ static_cast<std::uint32_t>(name.size()) << 16 ^
+                                letter(0) << 8 ^ letter(name.empty() ? 0 : name.size() - 1);
+    return (mixed * 2654435761u) >> 16;
 }
 
 // A key is looked up at every value the library reads: the rows are found through a

@@ -4,6 +4,7 @@
 // itself, loaded as the program loads it, on the same files.
 #include "common/calclibs.h"
 #include "common/files.h"
+#include "common/numtext.h"
 #include "common/simplefile.h"
 #include "common/tests/referenceoutputs.h"
 
@@ -339,6 +340,37 @@ TEST(SimpleFile, EveryKeyTakesItsRowsDefaultAndBound)
                           sf::Part::Welds, sf::Part::Forces})
         for (const sf::Key* k : sf::KeysOf(part))
             EXPECT_TRUE(!k->library || walked.count(k)) << "no example reads " << k->name;
+}
+
+// Every row of the table is found by its part and its name in any case, and only there:
+// not by a name one letter shorter or longer than its own, nor in a part that lacks it.
+TEST(SimpleFile, EveryRowIsFoundByItsNameInAnyCase)
+{
+    const sf::Part parts[] = {sf::Part::Settings, sf::Part::Project, sf::Part::Joints, sf::Part::Joint,
+                              sf::Part::Member,   sf::Part::Notch,   sf::Part::Material, sf::Part::Plate,
+                              sf::Part::Cleat,    sf::Part::Bolts,   sf::Part::Welds,  sf::Part::Forces};
+    std::size_t rows = 0;
+    for (const sf::Part part : parts) {
+        for (const sf::Key* k : sf::KeysOf(part)) {
+            ++rows;
+            const std::string name = k->name;
+            SCOPED_TRACE(name);
+            EXPECT_EQ(sf::Find(part, name), k);
+            EXPECT_EQ(sf::Find(part, zub::toLowerAscii(name)), k);
+            EXPECT_EQ(sf::Find(part, zub::toUpperAscii(name)), k);
+            // A name one letter shorter or longer finds its own row, if the part has one.
+            for (const std::string& other : {name + "x", name.substr(0, name.size() - 1)}) {
+                const sf::Key* found = sf::Find(part, other);
+                EXPECT_TRUE(!found || (found != k && zub::equalsNoCase(found->name, other))) << other;
+            }
+            EXPECT_EQ(sf::Find(part, name + std::string(1, '\0')), nullptr);
+        }
+    }
+    EXPECT_GT(rows, 100u);
+    EXPECT_EQ(sf::Find(sf::Part::Forces, "Caption"), nullptr);
+    EXPECT_EQ(sf::Find(sf::Part::Notch, "Mat"), nullptr);
+    EXPECT_EQ(sf::Find(sf::Part::Member, ""), nullptr);
+    EXPECT_NE(sf::Find(sf::Part::Member, "mAT1"), nullptr);
 }
 
 // What the program's file gives otherwise than the caller's, as the library reads both:
