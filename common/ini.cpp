@@ -380,6 +380,21 @@ std::vector<std::string> IniFile::keys(std::string_view section) const
     return names;
 }
 
+std::size_t IniFile::keyCount(std::string_view section) const
+{
+    const Section* s = findSection(section);
+    if (!s)
+        return 0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s->lines.size(); ++i) {
+        const Line& l = s->lines[i];
+        if (!l.comment && findIn(s->keys, s->lines, keyOf(l), l.hash, keyNames(text_)) ==
+                              static_cast<std::ptrdiff_t>(i))
+            ++count;
+    }
+    return count;
+}
+
 IniFile::Line& IniFile::lineToSet(std::string_view section, std::string_view key)
 {
     // Values are mostly set section by section: the section of the last one comes first.

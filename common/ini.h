@@ -55,6 +55,8 @@ public:
     std::vector<std::string> sections() const;
     /// Key names of a section in file order (first spelling seen, no duplicates).
     std::vector<std::string> keys(std::string_view section) const;
+    /// How many keys `keys` would name.
+    std::size_t keyCount(std::string_view section) const;
 
     /// Sets a value, adding the section and the key when they are missing.
     void setValue(std::string_view section, std::string_view key, std::string_view value);

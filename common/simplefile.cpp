@@ -133,7 +133,8 @@ void Values::DataError(int text, std::vector<std::string> values) const
 
 std::string Values::Text(std::string_view section, Part part, std::string_view key) const
 {
-    return std::string(RawValue(ini_, section, key).value_or(spec(part, key).textFallback));
+    const Key& k = spec(part, key);
+    return std::string(RawValue(ini_, section, key).value_or(k.textFallback));
 }
 
 long long Values::Integer(std::string_view section, Part part, std::string_view key) const
@@ -251,10 +252,10 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
     const Key& k = spec(part, key);
     const int count = silent().Count(section, part, k.count);
     std::vector<double> list(static_cast<std::size_t>(count) + 1, 0.0);
-    const std::vector<std::string> items = Items(section, key, list.size());
     const auto given = RawValue(ini_, section, key);
     const std::string_view text = given.value_or(k.textFallback);
-    const std::size_t present = std::min(list.size(), splitItems(text, ',').size());
+    const std::vector<std::string_view> items = splitItems(text, ',');
+    const std::size_t present = std::min(list.size(), items.size());
     for (std::size_t i = 0; i < present; ++i) {
         const auto x = NumberRule(items[i]);
         if (!x) {
@@ -264,18 +265,19 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
         }
         list[i] = WithinBound(section, key, Quantity::Size, *x);
     }
-    const std::string s(section), name(key), written = visibleText(text);
-    const std::string asked = std::to_string(list.size()), n = std::to_string(count);
+    // The words of a refusal are made only for one.
     // More than the last distance left out: no rule says where the bolts stand.
     if (present + 1 < list.size()) {
-        DataError(reason::ListShort, {s, name, written, std::to_string(present), asked, k.count, n});
+        DataError(reason::ListShort, {std::string(section), std::string(key), visibleText(text), std::to_string(present),
+                                      std::to_string(list.size()), k.count, std::to_string(count)});
         return list;
     }
     // The pitches between the bolts (the entries between the two edge distances): two
     // bolts in one place give no bolt group any check could calculate.
     for (std::size_t i = 1; i + 1 < list.size(); ++i)
         if (!(list[i] > 0.0)) {
-            DataError(reason::PitchNotAbove0, {s, name, visibleText(given.value_or("")), std::to_string(i)});
+            DataError(reason::PitchNotAbove0,
+                      {std::string(section), std::string(key), visibleText(given.value_or("")), std::to_string(i)});
             return list;
         }
     if (!k.extent)
@@ -284,12 +286,14 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
     if (const auto last = takenLast(list, present, extent)) {
         if (!(*last > 0.0)) {
             DataError(reason::LastNotAbove0,
-                      {s, name, written, asked, k.count, n, k.extent, formatShortest(extent), formatShortest(*last)});
+                      {std::string(section), std::string(key), visibleText(text), std::to_string(list.size()), k.count,
+                       std::to_string(count), k.extent, formatShortest(extent), formatShortest(*last)});
             return list;
         }
         list.back() = *last;
         if (note_)
-            note_(Refusal{reason::LastDistanceTaken, {s, name, written, joinedList(list), k.extent, formatShortest(extent)}});
+            note_(Refusal{reason::LastDistanceTaken, {std::string(section), std::string(key), visibleText(text),
+                                                      joinedList(list), k.extent, formatShortest(extent)}});
     }
     return list;
 }
@@ -297,7 +301,7 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
 int Values::Entries(std::string_view section, Part part, std::string_view key) const
 {
     const long long n = Integer(section, part, key);
-    const auto listed = static_cast<long long>(ini_.keys(section).size());
+    const auto listed = static_cast<long long>(ini_.keyCount(section));
     if (n < 0 || n > listed) {
         DataError(n < 0 ? reason::EntriesNegative : reason::EntriesBeyond,
                   {std::string(section), std::string(key), std::to_string(n)});
@@ -309,7 +313,7 @@ int Values::Entries(std::string_view section, Part part, std::string_view key) c
 std::string Values::Reference(std::string_view section, Part part, std::string_view key) const
 {
     const Key& k = spec(part, key);
-    const std::string name = Text(section, part, key);
+    const std::string_view name = RawValue(ini_, section, key).value_or(k.textFallback);
     if (name.empty()) {
         // A part without material or bolts has no strength to check.
         if (k.required)
@@ -318,10 +322,10 @@ std::string Values::Reference(std::string_view section, Part part, std::string_v
         return {};
     }
     if (!ini_.hasSection(name)) {
-        DataError(reason::NamedMissing, {name, std::string(section), std::string(key)});
+        DataError(reason::NamedMissing, {std::string(name), std::string(section), std::string(key)});
         return {};
     }
-    return name;
+    return std::string(name);
 }
 
 std::vector<std::string> Values::Items(std::string_view section, std::string_view key, std::size_t count) const
