@@ -7,13 +7,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace zub {
 
 namespace {
 
-// Below this many names a plain search is as quick as the index and needs no memory.
-constexpr std::size_t IndexFrom = 8;
+// Below this many names a plain search (of the hashes first) is as quick as the index
+// and needs no memory: a data file's sections and a results file's hold fewer.
+constexpr std::size_t IndexFrom = 32;
 
 // Position of the first entry named `name`, or -1. `nameOf` gives an entry's name, or
 // nothing for one that is not found by name (a comment line).
@@ -98,6 +100,13 @@ void appended(Index& index, const std::vector<Entry>& entries, std::size_t pos, 
         enter(index, e.hash, pos);
 }
 
+// The same bytes: asked at every look-up of the section read last, so without the
+// ordering that a comparison works out.
+bool sameBytes(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
 // Whether `part` lies inside `whole` (and so moves or changes with it).
 bool inside(std::string_view part, const std::string& whole)
 {
@@ -171,12 +180,26 @@ void IniFile::parseOwnText()
     const auto span = [&](std::string_view part) {
         return part.empty() ? Span{} : Span{static_cast<std::size_t>(part.data() - text.data()), part.size()};
     };
+    // A line holds no line end: its blanks are spaces and tabs.
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto trimStart = [&](std::string_view t) {
+        while (!t.empty() && blank(t.front()))
+            t.remove_prefix(1);
+        return t;
+    };
+    const auto trimEnd = [&](std::string_view t) {
+        while (!t.empty() && blank(t.back()))
+            t.remove_suffix(1);
+        return t;
+    };
     Section* current = nullptr;
     // Lines end as in every text file of the program (CR LF, LF or a CR alone); the last
     // one need not end.
     forEachLine(text, [&](std::string_view raw, std::string_view) {
-        const std::string_view line = trim(raw);
-        if (!line.empty() && line.front() == '[') {
+        const std::string_view line = trimEnd(trimStart(raw));
+        if (line.empty())
+            return;
+        if (line.front() == '[') {
             const auto close = line.find(']');
             const std::string_view name =
                 trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
@@ -186,23 +209,23 @@ void IniFile::parseOwnText()
             return;
         }
         if (!current) {
-            if (!line.empty())
-                header_.emplace_back(line);
+            header_.emplace_back(line);
             return;
         }
-        const auto eq = line.find('=');
-        if (line.empty() || line.front() == ';' || eq == std::string_view::npos) {
-            if (!line.empty())
-                addLine(*current, true, 0, span(line), {}, {}, false);
+        const auto eq = line.front() == ';' ? std::string_view::npos : line.find('=');
+        if (eq == std::string_view::npos) {
+            pushLine(*current, Line{0, true, span(line), {}, {}});
             return;
         }
-        // The raw line keeps blanks after the value; only its line end is gone.
-        std::string_view rawValue = raw.substr(raw.find('=') + 1);
-        rawValue.remove_prefix(std::min(rawValue.find_first_not_of(" \t"), rawValue.size()));
-        const std::string_view key = trim(line.substr(0, eq));
-        const std::string_view value = trim(line.substr(eq + 1));
-        addLine(*current, false, noCaseHash(key), span(key), span(value), span(rawValue), false);
+        const std::string_view key = trimEnd(line.substr(0, eq));
+        const std::string_view value = trimStart(line.substr(eq + 1));
+        // The value as written keeps the blanks after it that the line has.
+        const std::string_view tail = value.empty() ? value : raw.substr(static_cast<std::size_t>(value.data() - raw.data()));
+        pushLine(*current, Line{noCaseHash(key), false, span(key), span(value), span(tail)});
     });
+    // Each section's keys are indexed once all are read; the first line of a key is the one.
+    for (Section& s : sections_)
+        rebuild(s.keys, s.lines, s.keyLines, keyNames(text_));
 }
 
 IniFile::Section& IniFile::addSection(std::string_view name, std::uint32_t hash)
@@ -215,14 +238,19 @@ IniFile::Section& IniFile::addSection(std::string_view name, std::uint32_t hash)
     return sections_.back();
 }
 
-void IniFile::addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail,
-                      bool fresh)
+void IniFile::pushLine(Section& s, const Line& line)
 {
-    if (!comment)
+    if (!line.comment)
         ++s.keyLines;
     if (s.lines.capacity() == s.lines.size())
         s.lines.reserve(std::max<std::size_t>(IndexFrom, s.lines.size() * 2));
-    s.lines.push_back(Line{hash, comment, key, value, tail});
+    s.lines.push_back(line);
+}
+
+void IniFile::addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail,
+                      bool fresh)
+{
+    pushLine(s, Line{hash, comment, key, value, tail});
     appended(s.keys, s.lines, s.lines.size() - 1, s.keyLines, fresh, keyNames(text_));
 }
 
@@ -246,7 +274,7 @@ std::ptrdiff_t IniFile::sectionAt(std::string_view name) const
 {
     // No two sections share a name, whatever its case: one spelled exactly so is the one.
     const std::size_t last = lastFound_.at.load(std::memory_order_relaxed);
-    if (last < sections_.size() && sections_[last].name == name)
+    if (last < sections_.size() && sameBytes(sections_[last].name, name))
         return static_cast<std::ptrdiff_t>(last);
     const auto at = findIn(sectionIndex_, sections_, name, noCaseHash(name), sectionName<Section>);
     if (at >= 0)
@@ -352,10 +380,25 @@ std::vector<std::string> IniFile::keys(std::string_view section) const
     return names;
 }
 
+std::size_t IniFile::keyCount(std::string_view section) const
+{
+    const Section* s = findSection(section);
+    if (!s)
+        return 0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s->lines.size(); ++i) {
+        const Line& l = s->lines[i];
+        if (!l.comment && findIn(s->keys, s->lines, keyOf(l), l.hash, keyNames(text_)) ==
+                              static_cast<std::ptrdiff_t>(i))
+            ++count;
+    }
+    return count;
+}
+
 IniFile::Line& IniFile::lineToSet(std::string_view section, std::string_view key)
 {
     // Values are mostly set section by section: the section of the last one comes first.
-    if (lastSet_ >= sections_.size() || sections_[lastSet_].name != section) {
+    if (lastSet_ >= sections_.size() || !sameBytes(sections_[lastSet_].name, section)) {
         const std::uint32_t sectionHash = noCaseHash(section);
         const auto at = findIn(sectionIndex_, sections_, section, sectionHash, sectionName<Section>);
         if (at < 0)
@@ -402,15 +445,14 @@ void IniFile::setValue(std::string_view section, std::string_view key,
     if (size > l.value.size) {
         unused_ += l.value.size;
         l.value = {text_.size(), size};
-        for (const std::string_view p : pieces)
-            text_.append(p);
+        text_.resize(text_.size() + size);  // the room once, not a call per piece
     } else {
         unused_ += l.value.size - size;
-        char* at = text_.data() + l.value.at;
-        for (const std::string_view p : pieces)
-            at = std::copy(p.begin(), p.end(), at);
         l.value.size = size;
     }
+    char* at = text_.data() + l.value.at;
+    for (const std::string_view p : pieces)
+        at = std::copy(p.begin(), p.end(), at);
     l.tail = l.value;
     if (unused_ > 4096 && unused_ * 2 > text_.size())
         compact();

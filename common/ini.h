@@ -55,6 +55,8 @@ public:
     std::vector<std::string> sections() const;
     /// Key names of a section in file order (first spelling seen, no duplicates).
     std::vector<std::string> keys(std::string_view section) const;
+    /// How many keys `keys` would name.
+    std::size_t keyCount(std::string_view section) const;
 
     /// Sets a value, adding the section and the key when they are missing.
     void setValue(std::string_view section, std::string_view key, std::string_view value);
@@ -113,6 +115,8 @@ private:
     const Section* findSection(std::string_view name) const;
     const Line* findKey(const Section& s, std::string_view key) const;
     Section& addSection(std::string_view name, std::uint32_t hash);
+    /// Appends a line, leaving the section's index of keys as it is.
+    void pushLine(Section& s, const Line& line);
     void addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail,
                  bool fresh);
     Line& lineToSet(std::string_view section, std::string_view key);

@@ -133,7 +133,8 @@ void Values::DataError(int text, std::vector<std::string> values) const
 
 std::string Values::Text(std::string_view section, Part part, std::string_view key) const
 {
-    return std::string(RawValue(ini_, section, key).value_or(spec(part, key).textFallback));
+    const Key& k = spec(part, key);
+    return std::string(RawValue(ini_, section, key).value_or(k.textFallback));
 }
 
 long long Values::Integer(std::string_view section, Part part, std::string_view key) const
@@ -162,25 +163,29 @@ double Values::WithinBound(std::string_view section, std::string_view key, Quant
 
 double Values::Number(std::string_view section, Part part, std::string_view key) const
 {
-    return Number(section, part, key, spec(part, key).need);
+    const Key& k = spec(part, key);
+    return number(section, k, key, k.need);
 }
 
 double Values::Number(std::string_view section, Part part, std::string_view key, Need need) const
 {
-    const Key& k = spec(part, key);
-    const std::string s(section), name(key);
+    return number(section, spec(part, key), key, need);
+}
+
+double Values::number(std::string_view section, const Key& k, std::string_view key, Need need) const
+{
     if (need == Need::Positive)
         return positive(section, key, k.bound);
     const auto text = RawValue(ini_, section, key);
     double value = 0.0;
     if (!text) {
         // A default that is another key's value: that key as it was read.
-        value = k.fallbackKey ? silent().Number(section, part, k.fallbackKey) : k.fallback;
+        value = k.fallbackKey ? silent().Number(section, k.part, k.fallbackKey) : k.fallback;
     } else if (const auto x = NumberRule(*text)) {
         value = *x;
         if (need == Need::Ratio || need == Need::LengthRatio) {
             if (need == Need::LengthRatio && value < 0.0)
-                DataError(reason::NegativeRatio, {s, name, formatShortest(value)});
+                DataError(reason::NegativeRatio, {std::string(section), std::string(key), formatShortest(value)});
             return value;
         }
         WithinBound(section, key, k.bound, value);
@@ -190,9 +195,10 @@ double Values::Number(std::string_view section, Part part, std::string_view key,
     if (need == Need::Factor) {
         // A factor that the file lacks or that cannot be read is as wrong as one of 0.
         if (value <= 0.0)
-            DataError(reason::FactorNotAbove0, {name});
+            DataError(reason::FactorNotAbove0, {std::string(key)});
         else if (!bounds::notBelowLeast(k.bound, value))
-            DataError(reason::Below, {s, name, withUnit(k.bound, value), bounds::leastText(k.bound)});
+            DataError(reason::Below, {std::string(section), std::string(key), withUnit(k.bound, value),
+                                      bounds::leastText(k.bound)});
     }
     return value;
 }
@@ -222,9 +228,17 @@ double Values::positive(std::string_view section, std::string_view key, Quantity
 
 int Values::Count(std::string_view section, Part part, std::string_view key) const
 {
-    const long long n = Integer(section, part, key);
-    if (const auto text = RawValue(ini_, section, key); text && !IntegerRule(*text))
-        return 0;  // no number: reported by the reading
+    const Key& k = spec(part, key);
+    const auto text = RawValue(ini_, section, key);
+    long long n = static_cast<long long>(k.fallback);
+    if (text) {
+        const auto read = IntegerRule(*text);
+        if (!read) {
+            Unreadable(section, key);
+            return 0;  // no number
+        }
+        n = *read;
+    }
     if (n < 1 || n > bounds::kMaxBoltLines) {
         DataError(reason::LinesOutside,
                   {std::string(section), std::string(key), std::to_string(n), std::to_string(bounds::kMaxBoltLines)});
@@ -238,10 +252,10 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
     const Key& k = spec(part, key);
     const int count = silent().Count(section, part, k.count);
     std::vector<double> list(static_cast<std::size_t>(count) + 1, 0.0);
-    const std::vector<std::string> items = Items(section, key, list.size());
     const auto given = RawValue(ini_, section, key);
     const std::string_view text = given.value_or(k.textFallback);
-    const std::size_t present = std::min(list.size(), splitItems(text, ',').size());
+    const std::vector<std::string_view> items = splitItems(text, ',');
+    const std::size_t present = std::min(list.size(), items.size());
     for (std::size_t i = 0; i < present; ++i) {
         const auto x = NumberRule(items[i]);
         if (!x) {
@@ -251,18 +265,19 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
         }
         list[i] = WithinBound(section, key, Quantity::Size, *x);
     }
-    const std::string s(section), name(key), written = visibleText(text);
-    const std::string asked = std::to_string(list.size()), n = std::to_string(count);
+    // The words of a refusal are made only for one.
     // More than the last distance left out: no rule says where the bolts stand.
     if (present + 1 < list.size()) {
-        DataError(reason::ListShort, {s, name, written, std::to_string(present), asked, k.count, n});
+        DataError(reason::ListShort, {std::string(section), std::string(key), visibleText(text), std::to_string(present),
+                                      std::to_string(list.size()), k.count, std::to_string(count)});
         return list;
     }
     // The pitches between the bolts (the entries between the two edge distances): two
     // bolts in one place give no bolt group any check could calculate.
     for (std::size_t i = 1; i + 1 < list.size(); ++i)
         if (!(list[i] > 0.0)) {
-            DataError(reason::PitchNotAbove0, {s, name, visibleText(given.value_or("")), std::to_string(i)});
+            DataError(reason::PitchNotAbove0,
+                      {std::string(section), std::string(key), visibleText(given.value_or("")), std::to_string(i)});
             return list;
         }
     if (!k.extent)
@@ -271,12 +286,14 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
     if (const auto last = takenLast(list, present, extent)) {
         if (!(*last > 0.0)) {
             DataError(reason::LastNotAbove0,
-                      {s, name, written, asked, k.count, n, k.extent, formatShortest(extent), formatShortest(*last)});
+                      {std::string(section), std::string(key), visibleText(text), std::to_string(list.size()), k.count,
+                       std::to_string(count), k.extent, formatShortest(extent), formatShortest(*last)});
             return list;
         }
         list.back() = *last;
         if (note_)
-            note_(Refusal{reason::LastDistanceTaken, {s, name, written, joinedList(list), k.extent, formatShortest(extent)}});
+            note_(Refusal{reason::LastDistanceTaken, {std::string(section), std::string(key), visibleText(text),
+                                                      joinedList(list), k.extent, formatShortest(extent)}});
     }
     return list;
 }
@@ -284,7 +301,7 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
 int Values::Entries(std::string_view section, Part part, std::string_view key) const
 {
     const long long n = Integer(section, part, key);
-    const auto listed = static_cast<long long>(ini_.keys(section).size());
+    const auto listed = static_cast<long long>(ini_.keyCount(section));
     if (n < 0 || n > listed) {
         DataError(n < 0 ? reason::EntriesNegative : reason::EntriesBeyond,
                   {std::string(section), std::string(key), std::to_string(n)});
@@ -296,7 +313,7 @@ int Values::Entries(std::string_view section, Part part, std::string_view key) c
 std::string Values::Reference(std::string_view section, Part part, std::string_view key) const
 {
     const Key& k = spec(part, key);
-    const std::string name = Text(section, part, key);
+    const std::string_view name = RawValue(ini_, section, key).value_or(k.textFallback);
     if (name.empty()) {
         // A part without material or bolts has no strength to check.
         if (k.required)
@@ -305,10 +322,10 @@ std::string Values::Reference(std::string_view section, Part part, std::string_v
         return {};
     }
     if (!ini_.hasSection(name)) {
-        DataError(reason::NamedMissing, {name, std::string(section), std::string(key)});
+        DataError(reason::NamedMissing, {std::string(name), std::string(section), std::string(key)});
         return {};
     }
-    return name;
+    return std::string(name);
 }
 
 std::vector<std::string> Values::Items(std::string_view section, std::string_view key, std::size_t count) const

@@ -233,7 +233,9 @@ public:
 
 private:
     static const Key& spec(Part part, std::string_view key);
-    Values silent() const { return Values(ini_, fileName_); }
+    /// The same values read without a word: a default or a count read on the way.
+    Values silent() const { return Values(ini_, {}); }
+    double number(std::string_view section, const Key& k, std::string_view key, Need need) const;
     double positive(std::string_view section, std::string_view key, bounds::Quantity kind) const;
 
     const IniFile& ini_;

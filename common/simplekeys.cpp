@@ -4,6 +4,11 @@
 
 #include "numtext.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
 namespace zub::simplefile {
 
 namespace {
@@ -101,7 +106,7 @@ constexpr Key own(Part p, const char* name, Kind kind = Kind::Text)
 // The keys in the order the library reads them; a part's own keys after them. The
 // joint section's member lines, its element entries and the [Joints] entries are lines
 // of a name and numbers, read by their own rule.
-const Key kKeys[] = {
+constexpr Key kKeys[] = {
     text(Part::Settings, "OutputLanguage", "uk"),
     text(Part::Settings, "ScreenLanguage"),
     own(Part::Settings, "Created"),
@@ -236,6 +241,49 @@ const Key kKeys[] = {
     used(number(Part::Forces, "F_Tie_Sd", Quantity::Force), Use::Tying),
 };
 
+/// A hash of the part, the name's length and its first and last letters in ASCII
+/// capitals (names alike without regard to case hash alike): enough to tell the keys of
+/// a part apart, without a pass over every letter of a name.
+constexpr std::uint32_t rowHash(Part part, std::string_view name)
+{
+    const auto letter = [&](std::size_t at) {
+        return name.empty() ? 0u : static_cast<std::uint32_t>(static_cast<unsigned char>(upperAscii(name[at])));
+    };
+    const std::uint32_t mixed = static_cast<std::uint32_t>(part) << 24 ^ static_cast<std::uint32_t>(name.size()) << 16 ^
+                                letter(0) << 8 ^ letter(name.empty() ? 0 : name.size() - 1);
+    return (mixed * 2654435761u) >> 16;
+}
+
+// A key is looked up at every value the library reads: the rows are found through a
+// table of their positions (plus one, 0 a free cell) by the hash of part and name.
+constexpr std::size_t kCells = 512;  // a power of two, more than twice the rows
+static_assert(std::size(kKeys) * 2 < kCells);
+
+constexpr std::array<std::uint16_t, kCells> rowIndex()
+{
+    std::array<std::uint16_t, kCells> cells{};
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+        std::size_t at = rowHash(kKeys[i].part, kKeys[i].name) & (kCells - 1);
+        while (cells[at] != 0)
+            at = (at + 1) & (kCells - 1);
+        cells[at] = static_cast<std::uint16_t>(i + 1);
+    }
+    return cells;
+}
+
+constexpr std::array<std::uint16_t, kCells> kRowIndex = rowIndex();
+
+/// `name` is the row's name, without regard to case (the row's name ends in a NUL).
+bool rowNamed(const char* row, std::string_view name)
+{
+    for (const char c : name) {
+        if (*row == '\0' || upperAscii(*row) != upperAscii(c))
+            return false;
+        ++row;
+    }
+    return *row == '\0';
+}
+
 }  // namespace
 
 std::vector<const Key*> KeysOf(Part part)
@@ -249,10 +297,15 @@ std::vector<const Key*> KeysOf(Part part)
 
 const Key* Find(Part part, std::string_view name)
 {
-    for (const Key& k : kKeys)
-        if (k.part == part && equalsNoCase(k.name, name))
+    // Rows are entered in table order: of two alike, the first is found.
+    for (std::size_t at = rowHash(part, name) & (kCells - 1);; at = (at + 1) & (kCells - 1)) {
+        const std::uint16_t row = kRowIndex[at];
+        if (row == 0)
+            return nullptr;
+        const Key& k = kKeys[row - 1];
+        if (k.part == part && rowNamed(k.name, name))
             return &k;
-    return nullptr;
+    }
 }
 
 }  // namespace zub::simplefile

@@ -18,13 +18,15 @@ std::string ReadableText(std::string_view bytes)
 {
     // Every line ends in LF for the INI reader, whichever end it had in the file: a CR
     // alone ends a line as well (the files of some older programs).
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
     std::string text;
     text.reserve(bytes.size());
-    for (const TextLine& l : textLinesOf(bytes).lines) {
-        text += l.text;
-        if (!l.end.empty())
+    forEachLine(bytes, [&text](std::string_view line, std::string_view end) {
+        text += line;
+        if (!end.empty())
             text += '\n';
-    }
+    });
     return text;
 }
 
@@ -35,7 +37,10 @@ bool IsSimpleFile(std::string_view bytes)
 
 void Parse(std::string_view bytes, IniFile& ini)
 {
-    ini.parse(ReadableText(bytes));
+    // The INI reader ends lines by the same rule: only the mark is no part of its text.
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    ini.parse(bytes);
 }
 
 bool Load(const std::string& path, IniFile& ini)

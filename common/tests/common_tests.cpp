@@ -1103,6 +1103,9 @@ TEST(Ini, FirstKeyWinsAndEditsHoldInShortAndLongSections)
         EXPECT_FALSE(ini.hasKey("S0", "\xE4"));  // only ASCII letters match without case
         std::vector<std::string> keys = ini.keys("s0");
         ASSERT_EQ(keys.size(), static_cast<size_t>(n + 2));
+        EXPECT_EQ(ini.keyCount("S0"), keys.size());
+        EXPECT_EQ(ini.keyCount("s" + last), static_cast<size_t>(n));
+        EXPECT_EQ(ini.keyCount("none"), 0u);
         EXPECT_EQ(keys[1], "K1");
         EXPECT_EQ(keys[static_cast<size_t>(n)], "Extra");
 

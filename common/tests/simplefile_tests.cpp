@@ -4,6 +4,7 @@
 // itself, loaded as the program loads it, on the same files.
 #include "common/calclibs.h"
 #include "common/files.h"
+#include "common/numtext.h"
 #include "common/simplefile.h"
 #include "common/tests/referenceoutputs.h"
 
@@ -223,6 +224,41 @@ TEST(SimpleFile, ByteOrderMarkIsNoPartOfTheFirstLine)
     EXPECT_FALSE(sf::IsSimpleFile(mark + mark + "; Zub Interface2\n"));
 }
 
+// Whatever ends its lines, a file reads as the same file with every line ending in LF:
+// the same values (blanks after a value kept where a text keeps them), the same
+// comments, the same text written back.
+TEST(SimpleFile, LineEndsReadAsTheFileWithLineFeeds)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string lf = "; Zub Interface2\n; second comment\n[Project]\nCaption = Hall, A=B  \n"
+                           "; a comment in the section\n\nlone line\n[Joints]\nCount=1\n1=J1,3,13";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"LF", lf},
+        {"CR LF", "; Zub Interface2\r\n; second comment\r\n[Project]\r\nCaption = Hall, A=B  \r\n"
+                  "; a comment in the section\r\n\r\nlone line\r\n[Joints]\r\nCount=1\r\n1=J1,3,13"},
+        {"CR", "; Zub Interface2\r; second comment\r[Project]\rCaption = Hall, A=B  \r"
+               "; a comment in the section\r\rlone line\r[Joints]\rCount=1\r1=J1,3,13"},
+        {"mixed, mark", mark + "; Zub Interface2\r\n; second comment\r[Project]\nCaption = Hall, A=B  \r"
+                            "; a comment in the section\n\r\nlone line\r[Joints]\r\nCount=1\n1=J1,3,13"},
+    };
+    zub::IniFile expected;
+    expected.parse(lf);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zub::IniFile ini;
+        sf::Parse(c.bytes, ini);
+        EXPECT_EQ(ini.text(), expected.text());
+        EXPECT_EQ(ini.header(), expected.header());
+        EXPECT_EQ(ini.readTextKeepingTrailingBlanks("Project", "Caption"), "Hall, A=B  ");
+        EXPECT_EQ(sf::RawValue(ini, "Joints", "1"), std::optional<std::string_view>("J1,3,13"));
+        EXPECT_EQ(sf::ReadableText(c.bytes), lf);
+    }
+}
+
 // Every key of the table, walked through the shipped examples (each kind of joint and
 // design code, a notched beam): without the key the library takes the row's default (it
 // calculates the file alike with the default written in), and past its bound the library
@@ -304,6 +340,37 @@ TEST(SimpleFile, EveryKeyTakesItsRowsDefaultAndBound)
                           sf::Part::Welds, sf::Part::Forces})
         for (const sf::Key* k : sf::KeysOf(part))
             EXPECT_TRUE(!k->library || walked.count(k)) << "no example reads " << k->name;
+}
+
+// Every row of the table is found by its part and its name in any case, and only there:
+// not by a name one letter shorter or longer than its own, nor in a part that lacks it.
+TEST(SimpleFile, EveryRowIsFoundByItsNameInAnyCase)
+{
+    const sf::Part parts[] = {sf::Part::Settings, sf::Part::Project, sf::Part::Joints, sf::Part::Joint,
+                              sf::Part::Member,   sf::Part::Notch,   sf::Part::Material, sf::Part::Plate,
+                              sf::Part::Cleat,    sf::Part::Bolts,   sf::Part::Welds,  sf::Part::Forces};
+    std::size_t rows = 0;
+    for (const sf::Part part : parts) {
+        for (const sf::Key* k : sf::KeysOf(part)) {
+            ++rows;
+            const std::string name = k->name;
+            SCOPED_TRACE(name);
+            EXPECT_EQ(sf::Find(part, name), k);
+            EXPECT_EQ(sf::Find(part, zub::toLowerAscii(name)), k);
+            EXPECT_EQ(sf::Find(part, zub::toUpperAscii(name)), k);
+            // A name one letter shorter or longer finds its own row, if the part has one.
+            for (const std::string& other : {name + "x", name.substr(0, name.size() - 1)}) {
+                const sf::Key* found = sf::Find(part, other);
+                EXPECT_TRUE(!found || (found != k && zub::equalsNoCase(found->name, other))) << other;
+            }
+            EXPECT_EQ(sf::Find(part, name + std::string(1, '\0')), nullptr);
+        }
+    }
+    EXPECT_GT(rows, 100u);
+    EXPECT_EQ(sf::Find(sf::Part::Forces, "Caption"), nullptr);
+    EXPECT_EQ(sf::Find(sf::Part::Notch, "Mat"), nullptr);
+    EXPECT_EQ(sf::Find(sf::Part::Member, ""), nullptr);
+    EXPECT_NE(sf::Find(sf::Part::Member, "mAT1"), nullptr);
 }
 
 // What the program's file gives otherwise than the caller's, as the library reads both:
