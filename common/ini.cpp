@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace zub {
 
@@ -98,13 +97,6 @@ void appended(Index& index, const std::vector<Entry>& entries, std::size_t pos, 
     }
     if (fresh || findIn(index, entries, *n, e.hash, nameOf) < 0)
         enter(index, e.hash, pos);
-}
-
-// The same bytes: asked at every look-up of the section read last, so without the
-// ordering that a comparison works out.
-bool sameBytes(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
 // Whether `part` lies inside `whole` (and so moves or changes with it).
@@ -274,7 +266,7 @@ std::ptrdiff_t IniFile::sectionAt(std::string_view name) const
 {
     // No two sections share a name, whatever its case: one spelled exactly so is the one.
     const std::size_t last = lastFound_.at.load(std::memory_order_relaxed);
-    if (last < sections_.size() && sameBytes(sections_[last].name, name))
+    if (last < sections_.size() && sections_[last].name == name)
         return static_cast<std::ptrdiff_t>(last);
     const auto at = findIn(sectionIndex_, sections_, name, noCaseHash(name), sectionName<Section>);
     if (at >= 0)
@@ -364,6 +356,12 @@ std::vector<std::string> IniFile::sections() const
     return names;
 }
 
+bool IniFile::firstOfItsKey(const Section& s, std::size_t i) const
+{
+    const Line& l = s.lines[i];
+    return !l.comment && findIn(s.keys, s.lines, keyOf(l), l.hash, keyNames(text_)) == static_cast<std::ptrdiff_t>(i);
+}
+
 std::vector<std::string> IniFile::keys(std::string_view section) const
 {
     std::vector<std::string> names;
@@ -371,12 +369,9 @@ std::vector<std::string> IniFile::keys(std::string_view section) const
     if (!s)
         return names;
     // A key is listed at its first line, as it is spelled there.
-    for (std::size_t i = 0; i < s->lines.size(); ++i) {
-        const Line& l = s->lines[i];
-        if (!l.comment && findIn(s->keys, s->lines, keyOf(l), l.hash, keyNames(text_)) ==
-                              static_cast<std::ptrdiff_t>(i))
-            names.emplace_back(keyOf(l));
-    }
+    for (std::size_t i = 0; i < s->lines.size(); ++i)
+        if (firstOfItsKey(*s, i))
+            names.emplace_back(keyOf(s->lines[i]));
     return names;
 }
 
@@ -386,19 +381,15 @@ std::size_t IniFile::keyCount(std::string_view section) const
     if (!s)
         return 0;
     std::size_t count = 0;
-    for (std::size_t i = 0; i < s->lines.size(); ++i) {
-        const Line& l = s->lines[i];
-        if (!l.comment && findIn(s->keys, s->lines, keyOf(l), l.hash, keyNames(text_)) ==
-                              static_cast<std::ptrdiff_t>(i))
-            ++count;
-    }
+    for (std::size_t i = 0; i < s->lines.size(); ++i)
+        count += firstOfItsKey(*s, i) ? 1 : 0;
     return count;
 }
 
 IniFile::Line& IniFile::lineToSet(std::string_view section, std::string_view key)
 {
     // Values are mostly set section by section: the section of the last one comes first.
-    if (lastSet_ >= sections_.size() || !sameBytes(sections_[lastSet_].name, section)) {
+    if (lastSet_ >= sections_.size() || sections_[lastSet_].name != section) {
         const std::uint32_t sectionHash = noCaseHash(section);
         const auto at = findIn(sectionIndex_, sections_, section, sectionHash, sectionName<Section>);
         if (at < 0)

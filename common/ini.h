@@ -114,6 +114,8 @@ private:
     Section* findSection(std::string_view name);
     const Section* findSection(std::string_view name) const;
     const Line* findKey(const Section& s, std::string_view key) const;
+    /// Line i of `s` is a key's first line (the one its value is read from).
+    bool firstOfItsKey(const Section& s, std::size_t i) const;
     Section& addSection(std::string_view name, std::uint32_t hash);
     /// Appends a line, leaving the section's index of keys as it is.
     void pushLine(Section& s, const Line& line);

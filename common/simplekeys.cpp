@@ -273,17 +273,6 @@ constexpr std::array<std::uint16_t, kCells> rowIndex()
 
 constexpr std::array<std::uint16_t, kCells> kRowIndex = rowIndex();
 
-/// `name` is the row's name, without regard to case (the row's name ends in a NUL).
-bool rowNamed(const char* row, std::string_view name)
-{
-    for (const char c : name) {
-        if (*row == '\0' || upperAscii(*row) != upperAscii(c))
-            return false;
-        ++row;
-    }
-    return *row == '\0';
-}
-
 }  // namespace
 
 std::vector<const Key*> KeysOf(Part part)
@@ -303,7 +292,7 @@ const Key* Find(Part part, std::string_view name)
         if (row == 0)
             return nullptr;
         const Key& k = kKeys[row - 1];
-        if (k.part == part && rowNamed(k.name, name))
+        if (k.part == part && equalsNoCase(k.name, name))
             return &k;
     }
 }

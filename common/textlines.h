@@ -33,16 +33,23 @@ struct TextLines {
 /// a line ends at the first CR LF, LF or CR alone after its start; a last line without
 /// one has an empty end. The texts and ends together are the bytes again (a byte order
 /// mark stays in the first text). For readers that keep where a line stands in the file.
+/// Whether one of the bytes of `word` (four or eight bytes of a text, read as one
+/// number) is `byte`: a search of a text a word at a time.
+template <class Word>
+constexpr bool holdsByte(Word word, char byte)
+{
+    constexpr Word ones = static_cast<Word>(0x0101010101010101ULL);
+    constexpr Word highs = static_cast<Word>(0x8080808080808080ULL);
+    const Word x = word ^ static_cast<Word>(ones * static_cast<unsigned char>(byte));
+    return ((x - ones) & ~x & highs) != 0;
+}
+
 /// Whether one of the eight bytes at `p` is a CR or an LF.
 inline bool holdsLineEnd(const char* p)
 {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t highs = 0x8080808080808080ULL;
-    const std::uint64_t lf = word ^ (ones * '\n');
-    const std::uint64_t cr = word ^ (ones * '\r');
-    return (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+    return holdsByte(word, '\n') || holdsByte(word, '\r');
 }
 
 template <class Each>

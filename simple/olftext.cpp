@@ -43,13 +43,6 @@ struct Remembered {
     std::string text;
 };
 
-// The same bytes: the texts remembered are told apart by these, without the ordering
-// that a comparison works out.
-bool sameBytes(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
-}
-
 // Folds `part` into the hash `h`, eight bytes at a time.
 std::uint64_t hashOn(std::uint64_t h, std::string_view part)
 {
@@ -89,8 +82,7 @@ public:
             if (slot == 0)
                 return nullptr;
             const Remembered& r = entries_[slot - 1];
-            if (r.hash == hash && sameBytes(r.key, key) && sameBytes(r.section, section) &&
-                sameBytes(r.fallbackKey, fallbackKey))
+            if (r.hash == hash && r.key == key && r.section == section && r.fallbackKey == fallbackKey)
                 return &r;
         }
     }
@@ -145,7 +137,7 @@ const std::string& lookup(std::string_view Section, std::string_view Key, std::s
     static unsigned long long memoGeneration = 0;
     static std::string memoLanguage;
     static RememberedTexts memo;
-    if (memoFile != OutputTexts || memoGeneration != loadGeneration || !sameBytes(memoLanguage, OutputLanguage)) {
+    if (memoFile != OutputTexts || memoGeneration != loadGeneration || memoLanguage != OutputLanguage) {
         memo.clear();
         memoFile = OutputTexts;
         memoGeneration = loadGeneration;

@@ -4,6 +4,7 @@
 #include "engine/outfiles.h"
 
 #include "common/numtext.h"
+#include "common/textlines.h"
 
 #include <algorithm>
 #include <charconv>
@@ -219,15 +220,6 @@ private:
         marked_ = copyShort(text_ + size_, s, k) || marked_;
         size_ += k;
     }
-    // Whether one of the bytes of `word` is the field-end mark.
-    template <class Word>
-    static bool holdsMark(Word word)
-    {
-        constexpr Word ones = static_cast<Word>(0x0101010101010101ULL);
-        constexpr Word highs = static_cast<Word>(0x8080808080808080ULL);
-        const Word x = word ^ static_cast<Word>(ones * static_cast<unsigned char>(kFieldEnd));
-        return ((x - ones) & ~x & highs) != 0;
-    }
     // GCC, inlining the copies below with a short text of known length, warns about the
     // branches for longer ones that never run.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -244,7 +236,7 @@ private:
         std::memcpy(&tail, from + k - sizeof(Word), sizeof(Word));
         std::memcpy(to, &head, sizeof(Word));
         std::memcpy(to + k - sizeof(Word), &tail, sizeof(Word));
-        return holdsMark(head) || holdsMark(tail);
+        return zub::holdsByte(head, kFieldEnd) || zub::holdsByte(tail, kFieldEnd);
     }
     // Most pieces are a few characters long, a line has several and a note hundreds of
     // lines: these are copied in place, as two overlapping words where they are short,
