@@ -121,7 +121,7 @@ void WriteFinplNote(const TJoint& Joint)
     const zub::IniFile& Ini = *Joint.FirstResults;
     const TPlateRec& P = Joint.Connections.front().Plate;
     auto subHeading = [&](const char* text) {
-        NoteLine(3, {"#h", std::to_string(HeadingBase + 2), "&", text});
+        NoteLine(3, {HeadingMark(HeadingBase + 2), text});
     };
     auto bearingBlock = [&](const char* section, const char* key, const char* vertical,
                             const char* horizontal) {

@@ -7,7 +7,6 @@
 #include "common/numtext.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -80,17 +79,14 @@ std::string_view NoteNumberInto(double value, NoteNumberRoom& room)
     return std::string_view(first, 8);
 }
 
-/// "#h" n "&" for the heading depths the notes use, one digit.
-std::string_view HeadingMark(int n, char (&room)[16])
-{
-    room[0] = '#';
-    room[1] = 'h';
-    char* const end = std::to_chars(room + 2, room + sizeof room - 1, n).ptr;
-    *end = '&';
-    return std::string_view(room, static_cast<std::size_t>(end + 1 - room));
-}
-
 }  // namespace
+
+std::string HeadingMark(int n)
+{
+    if (n >= 1 && n < static_cast<int>(HeadingTag.size()) && !HeadingTag[static_cast<std::size_t>(n)].empty())
+        return HeadingTag[static_cast<std::size_t>(n)];
+    return "#h" + std::to_string(n) + "&";
+}
 
 std::string NoteNumber(double value)
 {
@@ -100,14 +96,12 @@ std::string NoteNumber(double value)
 
 void WriteHeading(int level, int n, std::string_view key)
 {
-    char mark[16];
-    NoteLine(level, {HeadingMark(n, mark), OlfText(CurrentSection, key)});
+    NoteLine(level, {HeadingMark(n), OlfText(CurrentSection, key)});
 }
 
 void WriteHeldHeading(int level, int n, std::string_view key)
 {
-    char mark[16];
-    HeldHeading(level, n, {HeadingMark(n, mark), OlfText(CurrentSection, key)});
+    HeldHeading(level, n, {HeadingMark(n), OlfText(CurrentSection, key)});
 }
 
 void WriteCheckHeading(const char* section, const char* key)

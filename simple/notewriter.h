@@ -31,6 +31,8 @@ void InitNoteWriter();
 /// A note number: "%8.2f" with "." whatever the locale.
 std::string NoteNumber(double value);
 
+/// "#h" n "&": the mark of a heading of depth n (HeadingTag's entry where it has one).
+std::string HeadingMark(int n);
 /// level "#h" n "&" caption.
 void WriteHeading(int level, int n, std::string_view key);
 /// The same heading, written only with figures under it and at their level (HeldHeading).

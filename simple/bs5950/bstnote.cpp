@@ -8,6 +8,7 @@
 #include "bs5950/failuremodes.h"
 #include "common/rtftext.h"
 #include "simple/notefile.h"
+#include "simple/notewriter.h"
 #include "simple/olftext.h"
 #include "simple/variables.h"
 
@@ -29,7 +30,7 @@ std::string Text(std::string_view key) { return OlfText(CurrentSection, key); }
 
 void Heading(int level, int depth, std::string_view key)
 {
-    NoteLine(level, {"#h", std::to_string(depth), "&", Text(key)});
+    NoteLine(level, {HeadingMark(depth), Text(key)});
 }
 
 void LabelLineFmt(int level, std::string_view format, std::string_view label,

@@ -8,6 +8,7 @@
 
 #include "simple/checkrecord.h"
 #include "simple/notefile.h"
+#include "simple/notewriter.h"
 #include "simple/olftext.h"
 #include "simple/reasons.h"
 #include "simple/variables.h"
@@ -532,7 +533,7 @@ void TFailureMode::WriteNoteHeading(TBStNote& note) const
 {
     // With its figures, at the level they show at.
     HeldHeading(2, note.Depth + 1,
-                {"#h", std::to_string(note.Depth + 1), "&", OlfText("Bst_Results", Code)});
+                {HeadingMark(note.Depth + 1), OlfText("Bst_Results", Code)});
 }
 
 void TFailureMode::WriteStoredLines(TBStNote& note,
