@@ -1,9 +1,10 @@
-// One extended end-plate joint (the delivered example) calculated through the moment
-// library's entry point, loaded at run time from the program directory as the main
-// program loads it: reset, reading of the data file and of both language files,
-// section properties, both stages, assembly, classification, curve, calculation note
-// and the results file, all inside each timed call.
+// A moment joint (the delivered extended end plate, a haunched one with all its parts)
+// calculated through the moment library's entry point, loaded at run time from the
+// program directory as the main program loads it: reset, reading of the data file and
+// of both language files, section properties, both stages, assembly, classification,
+// curve, calculation note and the results file, all inside each timed call.
 #include "common/files.h"
+#include "bench/loadedlibrary.h"
 #include "bench/outputcost.h"
 #include "engine/driver.h"
 #include "engine/springmodel.h"
@@ -11,11 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
@@ -23,11 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using JointFn = std::int32_t (*)(const char*, std::int32_t);
 
-std::string programDir()
-{
-    const char* env = std::getenv("ZUB_PROGRAM_DIR");
-    return env && *env ? env : ZUB_PROGRAM_DIR;
-}
+using zub::bench::programDir;
 
 // An example joint with this machine's folders, written into `work`; `iterative`
 // selects the spring model (record 16) with curved laws (17) in steps of 0.1 (180).
@@ -76,12 +71,10 @@ std::string whyNot(const fs::path& work, std::int32_t result)
 
 void OneJoint(benchmark::State& state, const char* example)
 {
-    void* handle = dlopen((programDir() + "/libmoment.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        state.SkipWithError(dlerror());
+    const zub::bench::LoadedLibrary library("libmoment.so");
+    const auto joint = library.entry<JointFn>(state, "CalcMomentJoint");
+    if (!joint)
         return;
-    }
-    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
     const fs::path work = zub::bench::workFolder("zub-moment-bench");
     const std::string path = prepare(work, example);
     std::int32_t result = 0;
@@ -91,7 +84,6 @@ void OneJoint(benchmark::State& state, const char* example)
     });
     if (result != 1)
         state.SkipWithError(("the example joint did not calculate to its end, " + whyNot(work, result)).c_str());
-    dlclose(handle);
     std::error_code ec;
     fs::remove_all(work, ec);
 }
@@ -106,12 +98,10 @@ BENCHMARK_CAPTURE(OneJoint, Haunch, ZUB_SOURCE_DIR "/main/shell/mainwin/tests/da
 // steps and equilibrium iterations of one analysis are reported as counters.
 void IterativeExampleJoint(benchmark::State& state)
 {
-    void* handle = dlopen((programDir() + "/libmoment.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        state.SkipWithError(dlerror());
+    const zub::bench::LoadedLibrary library("libmoment.so");
+    const auto joint = library.entry<JointFn>(state, "CalcMomentJoint");
+    if (!joint)
         return;
-    }
-    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
     const fs::path work = zub::bench::workFolder("zub-moment-bench-it");
     const std::string path = prepare(work, "extended_endplate_ec3.dat", true);
     std::int32_t result = 0;
@@ -129,7 +119,6 @@ void IterativeExampleJoint(benchmark::State& state)
         state.counters["iterations"] = summary.iterations;
         state.counters["M_kNm"] = summary.M / 1.0e6;
     }
-    dlclose(handle);
     std::error_code ec;
     fs::remove_all(work, ec);
 }
@@ -141,12 +130,10 @@ BENCHMARK(IterativeExampleJoint)->Unit(benchmark::kMicrosecond);
 // ("PROTOCOL.OUT", "CALCNOTE1.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT").
 void InteractionJoint(benchmark::State& state)
 {
-    void* handle = dlopen((programDir() + "/libmoment.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        state.SkipWithError(dlerror());
+    const zub::bench::LoadedLibrary library("libmoment.so");
+    const auto joint = library.entry<JointFn>(state, "CalcMomentJoint");
+    if (!joint)
         return;
-    }
-    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
     const fs::path work = zub::bench::workFolder("zub-moment-bench-mn");
     const std::string path = prepare(work, "interaction_ec3.dat");
     std::int32_t result = 0;
@@ -156,7 +143,6 @@ void InteractionJoint(benchmark::State& state)
     });
     if (result != 1 || !fs::exists(work / "MN.OUT"))
         state.SkipWithError(("the interaction example did not calculate to its end, " + whyNot(work, result)).c_str());
-    dlclose(handle);
     std::error_code ec;
     fs::remove_all(work, ec);
 }

@@ -2,35 +2,27 @@
 // first results, results and the whole calculation note, with the delivered language
 // file), through the simple library's entry point loaded at run time from the program
 // directory, as the main program loads it.
+#include "bench/loadedlibrary.h"
 #include "bench/outputcost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <dlfcn.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using JointFn = bool (*)(const char*, const char*, const char*);
 
-std::string programDir()
-{
-    const char* env = std::getenv("ZUB_PROGRAM_DIR");
-    return env && *env ? env : ZUB_PROGRAM_DIR;
-}
+using zub::bench::programDir;
 
 void SimpleJoint(benchmark::State& state, const char* example)
 {
-    void* handle = dlopen((programDir() + "/libsimple.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        state.SkipWithError(dlerror());
+    const zub::bench::LoadedLibrary library("libsimple.so");
+    const auto joint = library.entry<JointFn>(state, "CalcSimpleJoint");
+    if (!joint)
         return;
-    }
-    auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcSimpleJoint"));
     const fs::path work = zub::bench::workFolder(std::string("zub-simple-bench-") + example);
     const std::string data = (work / "Input.dat").string();
     fs::copy_file(std::string(ZUB_SOURCE_DIR) + "/data/examples/simple/" + example + ".ini", data,
@@ -43,7 +35,6 @@ void SimpleJoint(benchmark::State& state, const char* example)
     });
     if (!calculated)
         state.SkipWithError("the joint was not calculated");
-    dlclose(handle);
     std::error_code ec;
     fs::remove_all(work, ec);
 }

@@ -59,6 +59,16 @@ void writeFile(const fs::path& p, const std::string& s)
     std::ofstream(p, std::ios::binary) << s;
 }
 
+// The temporary folder on the disk and, where the machine has one, the memory file
+// system: folder listings are kept on both, with times of different steps.
+std::vector<fs::path> diskAndMemoryRoots()
+{
+    std::vector<fs::path> roots = {fs::temp_directory_path()};
+    if (fs::is_directory("/dev/shm"))
+        roots.push_back("/dev/shm");
+    return roots;
+}
+
 }  // namespace
 
 TEST(Rounding, HalfToEvenAndMultiples)
@@ -306,10 +316,7 @@ TEST(Files, AListedFileIsReadWholeAtEverySize)
 // the memory file system (where listings are kept) and on the disk alike.
 TEST(Files, AKeptListingNeverHidesAChangeOfTheFolder)
 {
-    std::vector<fs::path> roots = {fs::temp_directory_path()};
-    if (fs::is_directory("/dev/shm"))
-        roots.push_back("/dev/shm");
-    for (const fs::path& root : roots) {
+    for (const fs::path& root : diskAndMemoryRoots()) {
         SCOPED_TRACE(root.string());
         const fs::path dir = root / ("zubcommon-kept-" + std::to_string(::getpid()));
         fs::remove_all(dir);
@@ -359,10 +366,7 @@ TEST(Files, AKeptListingNeverHidesAChangeOfTheFolder)
 // never written.
 TEST(Files, AFileWrittenBeforeIsNeverWrittenThroughANameGivenSince)
 {
-    std::vector<fs::path> roots = {fs::temp_directory_path()};
-    if (fs::is_directory("/dev/shm"))
-        roots.push_back("/dev/shm");
-    for (const fs::path& root : roots) {
+    for (const fs::path& root : diskAndMemoryRoots()) {
         SCOPED_TRACE(root.string());
         const fs::path dir = root / ("zubcommon-own-" + std::to_string(::getpid()));
         const fs::path elsewhere = root / ("zubcommon-own-elsewhere-" + std::to_string(::getpid()));
