@@ -10,6 +10,7 @@
 #include "drawing/windows/drawview.h"
 #include "ui/helppages.h"
 #include "ui/letters.h"
+#include "ui/statusline.h"
 #include "ui/globals.h"
 #include "ui/greyedreason.h"
 #include "greyedrules.h"
@@ -460,7 +461,7 @@ void TFrmInput1::createControls()
     });
     new TCloseGuard(this);
     outer->addWidget(Panel1);
-    StatusBar = new QStatusBar(this);
+    StatusBar = new TWrappingStatusBar(this);
     StatusBar->setObjectName("StatusBar");
     outer->addWidget(StatusBar);
     // Pages and sub-pages changed by keyboard go to the tabs the user sees.
