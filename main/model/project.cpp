@@ -120,7 +120,7 @@ std::vector<TProjectFactor> CalculationFactors(const TProject& project, bool mom
     return {{"GammaMDIN", project.GammaMDIN()}};
 }
 
-void TProject::Load()
+void TProject::Load(bool sayProblems)
 {
     // Defaults of the factors: the settings file's, else the standard values.
     const zub::IniFile settings = LoadSettings();
@@ -211,10 +211,10 @@ void TProject::Load()
     gammaMDIN_ = factor("GammaMDIN", "1.1");
 
     // Said once, when the project opens, before anything is calculated with it.
-    if (notAProjectFile_)
+    if (sayProblems && notAProjectFile_)
         ShowFixedMessage(LangFormat("Project", "ProjectFileNotRead", {zub::PathAsText(projectFile_), why}),
                          TMsgDlgType::mtError);
-    else if (!loadProblems_.empty())
+    else if (sayProblems && !loadProblems_.empty())
         ShowFixedMessage(LangFormat("Project", "ProjectFileValues",
                                     {zub::PathAsText(projectFile_), joinedLines(loadProblems_)}),
                          TMsgDlgType::mtError);

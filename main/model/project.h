@@ -74,8 +74,10 @@ public:
     /// A file that is there but holds no project (empty, no text, no [Project] section,
     /// not readable) gives design code 0 and no factors (0), never the defaults; a design
     /// code or factor that no project has is held as 0 (a factor that is a number, as
-    /// it stands), and all of it is said in one message box, naming each key.
-    void Load();
+    /// it stands), and all of it is said in one message box, naming each key; read
+    /// again to drop changes the user declined (`sayProblems` false), the box is not
+    /// shown again, as nothing new was found.
+    void Load(bool sayProblems = true);
     /// What the last `Load` found that no project has, one line per key; empty when
     /// the file was a project's.
     const std::vector<std::string>& LoadProblems() const { return loadProblems_; }

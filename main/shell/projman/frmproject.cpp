@@ -12,6 +12,7 @@
 #include "shell/config/frmdbconvert.h"
 #include "ui/numberfield.h"
 #include "ui/pathlabel.h"
+#include "ui/statusline.h"
 
 #include "common/codepage.h"
 #include "ui/helppages.h"
@@ -400,8 +401,7 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     Splitter->setStretchFactor(1, 2);
     Splitter->setChildrenCollapsible(false);
 
-    StatusBar = new QStatusBar;
-    StatusBar->setSizeGripEnabled(false);
+    StatusBar = new TWrappingStatusBar;
     // OK takes the joint shown as the current one, Cancel the one current before: beside
     // the status line, so that the window needs no row more on a small screen.
     BtnOK = button("BtnOK");
@@ -650,6 +650,10 @@ bool TFrmProject::askSaveProject()
         TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}), 0, ProgramLanguageFilePath());
     if (answer == mrYes)
         saveProject(/*always=*/true);
+    else
+        // Declined: the project goes back to what its file holds, or the next save (a
+        // move in the tree, OK) would store it unasked, and the window would show it again.
+        project.Load(/*sayProblems=*/false);
     return answer == mrYes;
 }
 
@@ -746,6 +750,8 @@ void TFrmProject::showEvent(QShowEvent* event)
         SelectedJoint = presetJoint;
         LastWorkDir.clear();
     }
+    // What the status line said when the window was last open spoke of that visit.
+    sayProjectsFound();
     if (WorkDir != LastWorkDir || projectsChanged()) {
         FillProjectTree();
         // Filled on the project and joint that are current already: the tree shows them.
@@ -1107,11 +1113,16 @@ void TFrmProject::FillProjectTree()
     else
         TreeView->setFocus();
 
+    sayProjectsFound();
+    QApplication::restoreOverrideCursor();
+}
+
+void TFrmProject::sayProjectsFound()
+{
     setStatus([this] {
         return tree_.Count() > 0 ? ProjectCount("MsgProjectsFound", "MsgProjectFound", tree_.Count())
                                  : ProjectText("MsgNoProjectsFound");
     });
-    QApplication::restoreOverrideCursor();
 }
 
 void TFrmProject::refillJoints(QTreeWidgetItem* project)

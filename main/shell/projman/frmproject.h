@@ -207,6 +207,8 @@ private:
     int openedRecNo_ = 0;  //!< the record of the opened joint (IDs may repeat in old tables)
     bool openJointTable();
     void showError(const std::string& message);
+    /// The status line tells how many projects the working directory holds.
+    void sayProjectsFound();
     void setStatus(std::function<QString()> text);
     std::function<QString()> status_;  //!< the status text in the language shown
     void selectItem(QTreeWidgetItem* item);

@@ -1622,3 +1622,63 @@ TEST(FrmProject, LettersOfItsOwnOnEachPage)
     }
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
+
+// A subtitle typed, the window closed and "No" answered to saving it: the project in
+// memory kept the typed subtitle, the window opened again showed it (and the status line
+// still spoke of it), and the next save (OK, or a move in the tree) stored what the
+// engineer had declined. "No" leaves the project as its file holds it.
+TEST(FrmProject, NoToSavingLeavesTheProjectAsStored)
+{
+    Desk desk;
+    desk.project("Hall", {"J1"});
+    Project().SetName("Hall");
+    const std::string file = desk.dir() + "Hall.zpf";
+    const auto bytes = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string stored = bytes();
+    const std::string subtitle = Project().Title2();
+    TFrmProject w;
+    for (const char* leaveBy : {"Escape", "Cancel"}) {
+        SCOPED_TRACE(leaveBy);
+        w.show();
+        QTreeWidgetItem* hall = w.ProjectItem("Hall");
+        ASSERT_NE(hall, nullptr);
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, hall->child(0)));
+        // Typed at the end of the subtitle, key by key, as a Polish keyboard gives them.
+        ASSERT_TRUE(userinput::Reachable(w.EditTitle2));
+        QTest::mouseClick(w.EditTitle2, Qt::LeftButton);
+        QTest::keyClick(w.EditTitle2, Qt::Key_End);
+        for (const QChar c : QString::fromUtf8(" \u0141\u00f3d\u017a"))
+            QTest::sendKeyEvent(QTest::Click, w.EditTitle2, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::keyClick(w.EditTitle2, Qt::Key_Tab);
+        ASSERT_FALSE(w.StatusBar->currentMessage().isEmpty());
+        ASSERT_TRUE(Project().Modified());
+        desk.messages.answer = mrNo;
+        const std::size_t before = desk.messages.shown.size();
+        if (std::string(leaveBy) == "Escape")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            ASSERT_TRUE(userinput::Click(w.BtnCancel));
+        QApplication::processEvents();
+        ASSERT_FALSE(w.isVisible());
+        ASSERT_EQ(desk.messages.shown.size(), before + 1) << "the save question";
+        desk.messages.answer = -1;
+        EXPECT_EQ(bytes(), stored);
+        EXPECT_EQ(Project().Title2(), subtitle);
+        EXPECT_FALSE(Project().Modified());
+
+        // Open again: the stored subtitle, no word of the declined one; OK stores nothing.
+        w.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("Hall")->child(0)));
+        EXPECT_EQ(w.EditTitle2->text().toStdString(), subtitle);
+        EXPECT_EQ(w.StatusBar->currentMessage().toStdString().find("cannot be kept"), std::string::npos)
+            << w.StatusBar->currentMessage().toStdString();
+        ASSERT_TRUE(userinput::Click(w.BtnOK));
+        QApplication::processEvents();
+        EXPECT_EQ(bytes(), stored);
+        EXPECT_EQ(desk.messages.shown.size(), before + 1) << desk.messages.last();
+    }
+}
