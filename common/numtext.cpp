@@ -115,23 +115,28 @@ std::string_view fixedOffHalf(double value, int d, char* buf)
     const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300)
         return {};
-    std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
-    const bool minus = value < 0.0 && n != 0;
-    // The digits of n from the last one on, the point before its last d digits, and as
-    // many as d + 1 of them (zeros in front where n is shorter: "0.05"); then the sign.
-    // Written from the end of a room of 40 (n has at most 16 digits, d at most 9): the
-    // text is the view of its end.
-    char* const end = buf + 40;
+    const std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
+    // Written from the end of a room of kFixedTextEnd = 40 (n has at most 16 digits, d
+    // at most 9): the d decimals of n, the point, its whole part (at least "0"), the
+    // sign where it does not round to zero. The text is the view of its end.
+    static constexpr std::uint64_t kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                               1000000000};
+    std::uint64_t units = n / kPower[d];
+    std::uint64_t decimals = n % kPower[d];
+    char* const end = buf + kFixedTextEnd;
     char* at = end;
-    int k = 0;
+    if (d > 0) {
+        for (int k = 0; k < d; ++k) {
+            *--at = static_cast<char>('0' + decimals % 10);
+            decimals /= 10;
+        }
+        *--at = '.';
+    }
     do {
-        if (k == d && d > 0)
-            *--at = '.';
-        *--at = static_cast<char>('0' + n % 10);
-        n /= 10;
-        ++k;
-    } while (n != 0 || k <= d);
-    if (minus)
+        *--at = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (value < 0.0 && n != 0)
         *--at = '-';
     return {at, static_cast<std::size_t>(end - at)};
 }
@@ -141,13 +146,12 @@ std::string_view fixedOffHalf(double value, int d, char* buf)
 std::string_view formatFixedInto(double value, int decimals, char* room)
 {
     const int d = decimals < 0 ? 0 : decimals;
-    std::string_view s = fixedOffHalf(value, d, room);
-    if (s.empty()) {
-        const auto [end, ec] = std::to_chars(room, room + kFixedRoom, value, std::chars_format::fixed, d);
-        if (ec != std::errc())
-            return "*";
-        s = std::string_view(room, static_cast<std::size_t>(end - room));
-    }
+    if (const std::string_view s = fixedOffHalf(value, d, room); !s.empty())
+        return s;  // signed only where it does not round to zero
+    const auto [end, ec] = std::to_chars(room, room + kFixedRoom, value, std::chars_format::fixed, d);
+    if (ec != std::errc())
+        return "*";
+    std::string_view s(room, static_cast<std::size_t>(end - room));
     // "-0.00" helps nobody reading a report.
     if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos)
         s.remove_prefix(1);
