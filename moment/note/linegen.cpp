@@ -339,35 +339,68 @@ NotePiece ctext(std::string_view text, int w, int indent)
 }
 
 
-std::string realtotext(double value, int w, int d)
+NumberField realtotext(double value, int w, int d)
 {
+    NumberField field;
     if (w < 1)
-        return {};
+        return field;
     if (!std::isfinite(value)) {
         noteLineOverflow(value, w);
-        return std::string(static_cast<size_t>(w), '*');
+        field.fill('*', w);
+        return field;
     }
     // Rounded to d decimals (as zub::formatFixed: "." and no sign for a value that
-    // rounds to zero), right-aligned in place: a note has hundreds of these.
-    char buf[zub::kFixedRoom];
-    std::string_view s = zub::formatFixedInto(value, d, buf);
-    std::string out(static_cast<size_t>(w), ' ');
+    // rounds to zero). Most values are written where the field ends, behind the blanks
+    // already there: such a field is complete as it is formatted.
+    std::memset(field.room_, ' ', NumberField::kRoomField);
+    std::string_view s = zub::formatFixedInto(value, d, field.room_);
     if (static_cast<int>(s.size()) > w) {
         // A magnitude below 1 may give up its leading "0" to fit: ".50", "-.50".
         const bool minus = s.front() == '-';
         if (s.substr(minus ? 1 : 0, 2) == "0." && static_cast<int>(s.size()) - 1 <= w) {
-            const size_t at = static_cast<size_t>(w) - (s.size() - 1);
+            char* const text = field.room_ + (s.data() - field.room_);
             if (minus)
-                out[at] = '-';
-            s.remove_prefix(minus ? 2 : 1);
-            std::copy(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(at + (minus ? 1 : 0)));
-            return out;
+                text[1] = '-';
+            s = std::string_view(text + 1, s.size() - 1);
+        } else {
+            noteLineOverflow(value, w);
+            field.fill('*', w);
+            return field;
         }
-        noteLineOverflow(value, w);
-        return std::string(static_cast<size_t>(w), '*');
     }
-    std::copy(s.begin(), s.end(), out.end() - static_cast<std::ptrdiff_t>(s.size()));
-    return out;
+    field.rightAligned(s, w);
+    return field;
+}
+
+void NumberField::rightAligned(std::string_view digits, int w)
+{
+    const auto width = static_cast<std::size_t>(w);
+    if (w > kRoomField) {
+        wide_.assign(width - digits.size(), ' ');
+        wide_.append(digits);
+        return;
+    }
+    char* const end = room_ + kRoomField;
+    if (digits.data() != end - digits.size()) {
+        // Not where the field ends (a value rounded exactly, or wider than most): moved
+        // there, the blanks before it laid anew.
+        std::memmove(end - digits.size(), digits.data(), digits.size());
+        std::memset(end - width, ' ', width - digits.size());
+    }
+    begin_ = static_cast<std::uint16_t>(kRoomField - w);
+    size_ = static_cast<std::uint16_t>(w);
+}
+
+void NumberField::fill(char c, int w)
+{
+    const auto width = static_cast<std::size_t>(w);
+    if (w > kRoomField) {
+        wide_.assign(width, c);
+        return;
+    }
+    std::memset(room_ + kRoomField - w, c, width);
+    begin_ = static_cast<std::uint16_t>(kRoomField - w);
+    size_ = static_cast<std::uint16_t>(w);
 }
 
 std::string inttotext(long long value, int w)
