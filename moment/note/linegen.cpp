@@ -198,11 +198,15 @@ public:
         char* const to = text_ + size_;
         // Leaders and fills run to some tens of characters: word by word, the last word
         // overlapping, as the copies below.
+        const std::uint64_t word = 0x0101010101010101ULL * static_cast<unsigned char>(c);
         if (k >= 8) {
-            const std::uint64_t word = 0x0101010101010101ULL * static_cast<unsigned char>(c);
             for (std::size_t i = 0; i + 8 <= k; i += 8)
                 std::memcpy(to + i, &word, 8);
             std::memcpy(to + k - 8, &word, 8);
+        } else if (size_ + 8 <= kMax) {
+            // A short fill, the most common: one word, its rest beyond the text in the
+            // line's room, to be written over or left out.
+            std::memcpy(to, &word, 8);
         } else {
             for (std::size_t i = 0; i < k; ++i)
                 to[i] = c;
@@ -263,7 +267,12 @@ private:
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-    void trim() { size_ = trimRight(std::string_view(text_, size_)).size(); }
+    void trim()
+    {
+        // Most pieces end in something else, which their last character tells.
+        if (size_ > 0 && text_[size_ - 1] == ' ')
+            size_ = trimRight(std::string_view(text_, size_)).size();
+    }
     // Every field-end mark from the first one (at `mark`) on goes; the text closes up.
     void dropMarks(char* mark)
     {
