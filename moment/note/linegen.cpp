@@ -16,11 +16,6 @@ namespace zub::moment {
 
 namespace {
 
-int trimmedLength(std::string_view text)
-{
-    return static_cast<int>(trimRight(text).size());
-}
-
 /// The first k characters of the text (fewer when it is shorter; none for k < 1).
 std::string_view head(std::string_view text, int k)
 {
@@ -34,16 +29,17 @@ std::string_view head(std::string_view text, int k)
 template <class Out>
 void leaderTo(Out& s, std::string_view text, int n, char fill, char mark)
 {
-    const int L = trimmedLength(text);
+    const std::string_view trimmed = trimRight(text);
+    const int L = static_cast<int>(trimmed.size());
     if (L >= n - 1) {
         s += head(text, n - 1);
         s += mark;
     } else if (L == n - 2) {
-        s += trimRight(text);
+        s += trimmed;
         s += ' ';
         s += mark;
     } else {
-        s += trimRight(text);
+        s += trimmed;
         s += ' ';
         s.append(static_cast<size_t>(n - L - 2), fill);
         s += mark;
@@ -53,24 +49,26 @@ void leaderTo(Out& s, std::string_view text, int n, char fill, char mark)
 template <class Out>
 void leaderWithText(Out& s, std::string_view text1, std::string_view text2, int n)
 {
-    const int L1 = trimmedLength(text1);
-    const int L2 = trimmedLength(text2);
+    const std::string_view trimmed1 = trimRight(text1);
+    const std::string_view trimmed2 = trimRight(text2);
+    const int L1 = static_cast<int>(trimmed1.size());
+    const int L2 = static_cast<int>(trimmed2.size());
     const int S = L1 + L2;
     if (L2 > n - 2) {
         // No room for the label at all: the reference alone, its first character given up.
-        s += trimRight(text2).substr(L2 > 0 ? 1 : 0);
+        s += trimmed2.substr(L2 > 0 ? 1 : 0);
         s += std::string_view(" :");
     } else if (S >= n - 3) {
         s += head(text1, n - L2 - 3);
         s += ' ';
-        s += trimRight(text2);
+        s += trimmed2;
         s += std::string_view(" :");
     } else {
-        s += trimRight(text1);
+        s += trimmed1;
         s += ' ';
         s.append(static_cast<size_t>(n - S - 4), '.');
         s += ' ';
-        s += trimRight(text2);
+        s += trimmed2;
         s += std::string_view(" :");
     }
 }
@@ -78,11 +76,12 @@ void leaderWithText(Out& s, std::string_view text1, std::string_view text2, int 
 template <class Out>
 void leftInField(Out& s, std::string_view text, int w)
 {
-    const int L = trimmedLength(text);
+    const std::string_view trimmed = trimRight(text);
+    const int L = static_cast<int>(trimmed.size());
     if (L > w) {
         s += head(text, w);
     } else {
-        s += trimRight(text);
+        s += trimmed;
         s.append(static_cast<size_t>(w - L), ' ');
         s += kFieldEnd;
     }
@@ -91,26 +90,28 @@ void leftInField(Out& s, std::string_view text, int w)
 template <class Out>
 void rightInField(Out& s, std::string_view text, int w)
 {
-    const int L = trimmedLength(text);
+    const std::string_view trimmed = trimRight(text);
+    const int L = static_cast<int>(trimmed.size());
     if (L > w) {
         s += head(text, w);
     } else {
         s.append(static_cast<size_t>(w - L), ' ');
-        s += trimRight(text);
+        s += trimmed;
     }
 }
 
 template <class Out>
 void centredInField(Out& s, std::string_view text, int w)
 {
-    const int L = trimmedLength(text);
+    const std::string_view trimmed = trimRight(text);
+    const int L = static_cast<int>(trimmed.size());
     if (L > w) {
         s += head(text, w);
     } else {
         const int g = w - L;
         const int left = (g + 1) / 2;
         s.append(static_cast<size_t>(left), ' ');
-        s += trimRight(text);
+        s += trimmed;
         s.append(static_cast<size_t>(g - left), ' ');
         s += kFieldEnd;
     }
