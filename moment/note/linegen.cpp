@@ -4,7 +4,6 @@
 #include "engine/outfiles.h"
 
 #include "common/numtext.h"
-#include "common/textlines.h"
 
 #include <algorithm>
 #include <charconv>
@@ -172,10 +171,9 @@ public:
             piece.render(*this);
         }
         trim();
-        // The field-end marks go, and with them what they kept alive at the end. Most
-        // lines have none, which their pieces told as they were written.
-        if (!marked_)
-            return;
+        // The field-end marks go, and with them what they kept alive at the end. Nearly
+        // every line has a text too long to be looked at on its way in (a label), so the
+        // finished line is searched once.
         if (char* mark = static_cast<char*>(std::memchr(text_, kFieldEnd, size_))) {
             dropMarks(mark);
             trim();
@@ -187,10 +185,8 @@ public:
 
     void operator+=(char c)
     {
-        if (size_ < kMax) {
+        if (size_ < kMax)
             text_[size_++] = c;
-            marked_ = marked_ || c == kFieldEnd;
-        }
     }
     void operator+=(std::string_view s) { add(s.data(), s.size()); }
     void append(std::size_t count, char c)
@@ -213,7 +209,6 @@ public:
                 to[i] = c;
         }
         size_ += k;
-        marked_ = marked_ || (k > 0 && c == kFieldEnd);
     }
 
 private:
@@ -222,7 +217,7 @@ private:
     void add(const char* s, std::size_t count)
     {
         const std::size_t k = std::min(count, kMax - size_);
-        marked_ = copyShort(text_ + size_, s, k) || marked_;
+        copyShort(text_ + size_, s, k);
         size_ += k;
     }
     // GCC, inlining the copies below with a short text of known length, warns about the
@@ -234,36 +229,30 @@ private:
 #endif
     // k characters, k from one to two words: the first and the last word, which overlap.
     template <class Word>
-    static bool copyTwoWords(char* to, const char* from, std::size_t k)
+    static void copyTwoWords(char* to, const char* from, std::size_t k)
     {
         Word head, tail;
         std::memcpy(&head, from, sizeof(Word));
         std::memcpy(&tail, from + k - sizeof(Word), sizeof(Word));
         std::memcpy(to, &head, sizeof(Word));
         std::memcpy(to + k - sizeof(Word), &tail, sizeof(Word));
-        return zub::holdsByte(head, kFieldEnd) || zub::holdsByte(tail, kFieldEnd);
     }
     // Most pieces are a few characters long, a line has several and a note hundreds of
     // lines: these are copied in place, as two overlapping words where they are short,
-    // instead of through a call into the C library each, and looked at for a field-end
-    // mark on the way. True when the text may hold one.
-    static bool copyShort(char* to, const char* from, std::size_t k)
+    // instead of through a call into the C library each.
+    static void copyShort(char* to, const char* from, std::size_t k)
     {
-        if (k >= 8 && k <= 16)
-            return copyTwoWords<std::uint64_t>(to, from, k);
-        if (k >= 4 && k < 8)
-            return copyTwoWords<std::uint32_t>(to, from, k);
-        if (k > 0 && k < 4) {
+        if (k >= 8 && k <= 16) {
+            copyTwoWords<std::uint64_t>(to, from, k);
+        } else if (k >= 4 && k < 8) {
+            copyTwoWords<std::uint32_t>(to, from, k);
+        } else if (k > 0 && k < 4) {
             to[0] = from[0];
             to[k / 2] = from[k / 2];
             to[k - 1] = from[k - 1];
-            return from[0] == kFieldEnd || from[k / 2] == kFieldEnd || from[k - 1] == kFieldEnd;
-        }
-        if (k > 16) {
+        } else if (k > 16) {
             std::memcpy(to, from, k);
-            return true;  // asked of the whole line at its end
         }
-        return false;
     }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -294,7 +283,6 @@ private:
 
     char* const text_;  // room for kMax characters
     std::size_t size_ = 0;
-    bool marked_ = false;  // a field-end mark may stand in the text
 };
 
 std::string lgenText(std::initializer_list<NotePiece> pieces)
