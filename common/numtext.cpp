@@ -98,6 +98,49 @@ std::optional<long long> parseInteger(std::string_view text)
 
 namespace {
 
+/// "00" to "99": the digits of a number are written two at a time.
+struct DigitPairs {
+    char text[200];
+    constexpr DigitPairs() : text()
+    {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+
+/// The last two digits of n written before `at`; the new start.
+char* pairBefore(char* at, std::uint64_t n)
+{
+    at -= 2;
+    std::memcpy(at, kDigitPairs.text + 2 * (n % 100), 2);
+    return at;
+}
+
+/// The last `count` digits of n (zeros in front where n is shorter) written before `at`;
+/// the new start.
+char* digitsBefore(char* at, std::uint64_t n, int count)
+{
+    for (; count >= 2; count -= 2, n /= 100)
+        at = pairBefore(at, n);
+    if (count == 1)
+        *--at = static_cast<char>('0' + n % 10);
+    return at;
+}
+
+/// The digits of n ("0" for none) written before `at`; the new start.
+char* digitsBefore(char* at, std::uint64_t n)
+{
+    for (; n >= 100; n /= 100)
+        at = pairBefore(at, n);
+    if (n >= 10)
+        return pairBefore(at, n);
+    *--at = static_cast<char>('0' + n);
+    return at;
+}
+
 /// The value rounded to d decimals, written in `buf` as "%.*f" writes it, where that is
 /// plain from the value scaled by 10^d: its fraction lies clearly off a half, beyond the
 /// error of the scaling (a relative 2^-53), so rounding the scaled value rounds the exact
@@ -121,21 +164,13 @@ std::string_view fixedOffHalf(double value, int d, char* buf)
     // sign where it does not round to zero. The text is the view of its end.
     static constexpr std::uint64_t kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
                                                1000000000};
-    std::uint64_t units = n / kPower[d];
-    std::uint64_t decimals = n % kPower[d];
     char* const end = buf + kFixedTextEnd;
     char* at = end;
     if (d > 0) {
-        for (int k = 0; k < d; ++k) {
-            *--at = static_cast<char>('0' + decimals % 10);
-            decimals /= 10;
-        }
+        at = digitsBefore(at, n % kPower[d], d);
         *--at = '.';
     }
-    do {
-        *--at = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units != 0);
+    at = digitsBefore(at, n / kPower[d]);
     if (value < 0.0 && n != 0)
         *--at = '-';
     return {at, static_cast<std::size_t>(end - at)};
