@@ -13,6 +13,18 @@
 
 namespace zub::moment {
 
+std::string_view trimTrailingBlanks(std::string_view text)
+{
+    // Fill runs to tens of blanks: eight at a time first.
+    static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::size_t end = text.size();
+    while (end >= 8 && std::memcmp(text.data() + end - 8, kEightBlanks, 8) == 0)
+        end -= 8;
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return text.substr(0, end);
+}
+
 namespace {
 
 /// The first k characters of the text (fewer when it is shorter; none for k < 1).
@@ -257,12 +269,7 @@ private:
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-    void trim()
-    {
-        // Most pieces end in something else, which their last character tells.
-        if (size_ > 0 && text_[size_ - 1] == ' ')
-            size_ = trimRight(std::string_view(text_, size_)).size();
-    }
+    void trim() { size_ = trimRight(std::string_view(text_, size_)).size(); }
     // Every field-end mark from the first one (at `mark`) on goes; the text closes up.
     void dropMarks(char* mark)
     {

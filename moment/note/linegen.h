@@ -34,20 +34,17 @@ inline constexpr int kNoteLineMax = 2000;
 /// The field-end mark that keeps fill blanks alive until `lgen` removes it.
 inline constexpr char kFieldEnd = '$';
 
+/// `trimRight` of a text that ends in a blank.
+std::string_view trimTrailingBlanks(std::string_view text);
+
 /// The text without its trailing blanks.
 inline std::string_view trimRight(std::string_view text)
 {
-    // Most texts end in something else, which one character tells; fill runs to tens of
-    // blanks: eight at a time first.
-    static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    std::size_t end = text.size();
-    if (end == 0 || text[end - 1] != ' ')
+    // Most texts end in something else, which one character tells where the text is
+    // looked at; only the others need the search.
+    if (text.empty() || text.back() != ' ')
         return text;
-    while (end >= 8 && std::memcmp(text.data() + end - 8, kEightBlanks, 8) == 0)
-        end -= 8;
-    while (end > 0 && text[end - 1] == ' ')
-        --end;
-    return text.substr(0, end);
+    return trimTrailingBlanks(text);
 }
 
 /// One piece of a note line: a text as it stands, or a builder's rule with the texts it
