@@ -95,6 +95,8 @@ TEST(NoteLineBuilders, ExactStrings)
         {"real wide field at a half", realtotext(0.125, 45, 2), std::string(41, ' ') + "0.12"},
         {"real wide overflow", realtotext(std::nan(""), 45, 2), std::string(45, '*')},
         {"real no field", realtotext(1.0, 0, 2), ""},
+        {"real at a half drops leading zero", realtotext(0.125, 3, 2), ".12"},
+        {"real negative at a half drops zero", realtotext(-0.125, 4, 2), "-.12"},
         // inttotext.
         {"int field", inttotext(3, 4), "   3"},
         {"int negative", inttotext(-12, 4), " -12"},
