@@ -98,6 +98,49 @@ std::optional<long long> parseInteger(std::string_view text)
 
 namespace {
 
+/// "00" to "99": the digits of a number are written two at a time.
+struct DigitPairs {
+    char text[200];
+    constexpr DigitPairs() : text()
+    {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+
+/// The last two digits of n written before `at`; the new start.
+char* pairBefore(char* at, std::uint64_t n)
+{
+    at -= 2;
+    std::memcpy(at, kDigitPairs.text + 2 * (n % 100), 2);
+    return at;
+}
+
+/// The last `count` digits of n (zeros in front where n is shorter) written before `at`;
+/// the new start.
+char* digitsBefore(char* at, std::uint64_t n, int count)
+{
+    for (; count >= 2; count -= 2, n /= 100)
+        at = pairBefore(at, n);
+    if (count == 1)
+        *--at = static_cast<char>('0' + n % 10);
+    return at;
+}
+
+/// The digits of n ("0" for none) written before `at`; the new start.
+char* digitsBefore(char* at, std::uint64_t n)
+{
+    for (; n >= 100; n /= 100)
+        at = pairBefore(at, n);
+    if (n >= 10)
+        return pairBefore(at, n);
+    *--at = static_cast<char>('0' + n);
+    return at;
+}
+
 /// The value rounded to d decimals, written in `buf` as "%.*f" writes it, where that is
 /// plain from the value scaled by 10^d: its fraction lies clearly off a half, beyond the
 /// error of the scaling (a relative 2^-53), so rounding the scaled value rounds the exact
@@ -115,23 +158,20 @@ std::string_view fixedOffHalf(double value, int d, char* buf)
     const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300)
         return {};
-    std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
-    const bool minus = value < 0.0 && n != 0;
-    // The digits of n from the last one on, the point before its last d digits, and as
-    // many as d + 1 of them (zeros in front where n is shorter: "0.05"); then the sign.
-    // Written from the end of a room of 40 (n has at most 16 digits, d at most 9): the
-    // text is the view of its end.
-    char* const end = buf + 40;
+    const std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
+    // Written from the end of a room of kFixedTextEnd = 40 (n has at most 16 digits, d
+    // at most 9): the d decimals of n, the point, its whole part (at least "0"), the
+    // sign where it does not round to zero. The text is the view of its end.
+    static constexpr std::uint64_t kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                               1000000000};
+    char* const end = buf + kFixedTextEnd;
     char* at = end;
-    int k = 0;
-    do {
-        if (k == d && d > 0)
-            *--at = '.';
-        *--at = static_cast<char>('0' + n % 10);
-        n /= 10;
-        ++k;
-    } while (n != 0 || k <= d);
-    if (minus)
+    if (d > 0) {
+        at = digitsBefore(at, n % kPower[d], d);
+        *--at = '.';
+    }
+    at = digitsBefore(at, n / kPower[d]);
+    if (value < 0.0 && n != 0)
         *--at = '-';
     return {at, static_cast<std::size_t>(end - at)};
 }
@@ -141,13 +181,12 @@ std::string_view fixedOffHalf(double value, int d, char* buf)
 std::string_view formatFixedInto(double value, int decimals, char* room)
 {
     const int d = decimals < 0 ? 0 : decimals;
-    std::string_view s = fixedOffHalf(value, d, room);
-    if (s.empty()) {
-        const auto [end, ec] = std::to_chars(room, room + kFixedRoom, value, std::chars_format::fixed, d);
-        if (ec != std::errc())
-            return "*";
-        s = std::string_view(room, static_cast<std::size_t>(end - room));
-    }
+    if (const std::string_view s = fixedOffHalf(value, d, room); !s.empty())
+        return s;  // signed only where it does not round to zero
+    const auto [end, ec] = std::to_chars(room, room + kFixedRoom, value, std::chars_format::fixed, d);
+    if (ec != std::errc())
+        return "*";
+    std::string_view s(room, static_cast<std::size_t>(end - room));
     // "-0.00" helps nobody reading a report.
     if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos)
         s.remove_prefix(1);

@@ -92,6 +92,15 @@ public:
         if constexpr (Tracked)
             used_.fill(1);
     }
+    /// Whether block b may hold something else than zeros: one handed out since the
+    /// last clear (always, when nothing is tracked).
+    bool handedOut(int b) const
+    {
+        if constexpr (Tracked)
+            return used_[static_cast<std::size_t>(b)] != 0;
+        else
+            return true;
+    }
     /// Zeros over the marked blocks of `v` (all of it when nothing is tracked), and the
     /// marks go.
     template <typename T>
@@ -140,6 +149,29 @@ public:
     {
         for (int i = first; i <= last; ++i)
             (*this)(i) = value;
+    }
+    /// Elements first..last (inclusive) multiplied by `factor`, as a unit conversion
+    /// does: block by block, each marked once (not element by element). A block not
+    /// handed out since the last clear holds zeros, which a finite factor of at least
+    /// zero leaves the very zeros they are: such blocks are passed by.
+    void scale(int first, int last, T factor)
+    {
+        if (first > last)
+            return;
+        ZUB_CHECK_INDEX("record element", first, 1, N);
+        ZUB_CHECK_INDEX("record element", last, 1, N);
+        const bool zerosStay = factor >= T{} && factor * T{} == T{};
+        constexpr int kBlock = UsedBlocks<N, Tracked>::kBlock;
+        for (int k = first - 1; k < last;) {
+            const int blockEnd = std::min((k / kBlock + 1) * kBlock, last);
+            if (!zerosStay || used_.handedOut(k / kBlock)) {
+                used_.mark(k);
+                T* const v = v_.data();
+                for (int j = k; j < blockEnd; ++j)
+                    v[j] *= factor;
+            }
+            k = blockEnd;
+        }
     }
     T* data()
     {

@@ -25,7 +25,7 @@ bool flangeNotHeldInCompression(int stiffenerCode)
 
 }  // namespace
 
-std::string value(double v)
+NumberField value(double v)
 {
     return realtotext(v, 11, 2);
 }

@@ -73,9 +73,13 @@ std::string pitchLabel(int first, int second, int i)
 
 std::string storedText(std::string_view stored)
 {
-    std::string s(stored);
+    // A stored text is filled up to its field's end with blanks or NULs: only what stands
+    // before them is made into the note's text.
+    std::size_t end = stored.size();
+    while (end > 0 && (stored[end - 1] == ' ' || stored[end - 1] == '\0'))
+        --end;
+    std::string s(stored.substr(0, end));
     std::replace(s.begin(), s.end(), '\0', ' ');
-    s.resize(trimRight(s).size());
     return zub::markupEscaped(s);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/outfiles.h"
 
 #include "common/numtext.h"
-#include "common/textlines.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,12 +13,19 @@
 
 namespace zub::moment {
 
-namespace {
-
-int trimmedLength(std::string_view text)
+std::string_view trimTrailingBlanks(std::string_view text)
 {
-    return static_cast<int>(trimRight(text).size());
+    // Fill runs to tens of blanks: eight at a time first.
+    static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::size_t end = text.size();
+    while (end >= 8 && std::memcmp(text.data() + end - 8, kEightBlanks, 8) == 0)
+        end -= 8;
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return text.substr(0, end);
 }
+
+namespace {
 
 /// The first k characters of the text (fewer when it is shorter; none for k < 1).
 std::string_view head(std::string_view text, int k)
@@ -34,16 +40,17 @@ std::string_view head(std::string_view text, int k)
 template <class Out>
 void leaderTo(Out& s, std::string_view text, int n, char fill, char mark)
 {
-    const int L = trimmedLength(text);
+    const std::string_view trimmed = trimRight(text);
+    const int L = static_cast<int>(trimmed.size());
     if (L >= n - 1) {
         s += head(text, n - 1);
         s += mark;
     } else if (L == n - 2) {
-        s += trimRight(text);
+        s += trimmed;
         s += ' ';
         s += mark;
     } else {
-        s += trimRight(text);
+        s += trimmed;
         s += ' ';
         s.append(static_cast<size_t>(n - L - 2), fill);
         s += mark;
@@ -53,24 +60,26 @@ void leaderTo(Out& s, std::string_view text, int n, char fill, char mark)
 template <class Out>
 void leaderWithText(Out& s, std::string_view text1, std::string_view text2, int n)
 {
-    const int L1 = trimmedLength(text1);
-    const int L2 = trimmedLength(text2);
+    const std::string_view trimmed1 = trimRight(text1);
+    const std::string_view trimmed2 = trimRight(text2);
+    const int L1 = static_cast<int>(trimmed1.size());
+    const int L2 = static_cast<int>(trimmed2.size());
     const int S = L1 + L2;
     if (L2 > n - 2) {
         // No room for the label at all: the reference alone, its first character given up.
-        s += trimRight(text2).substr(L2 > 0 ? 1 : 0);
+        s += trimmed2.substr(L2 > 0 ? 1 : 0);
         s += std::string_view(" :");
     } else if (S >= n - 3) {
         s += head(text1, n - L2 - 3);
         s += ' ';
-        s += trimRight(text2);
+        s += trimmed2;
         s += std::string_view(" :");
     } else {
-        s += trimRight(text1);
+        s += trimmed1;
         s += ' ';
         s.append(static_cast<size_t>(n - S - 4), '.');
         s += ' ';
-        s += trimRight(text2);
+        s += trimmed2;
         s += std::string_view(" :");
     }
 }
@@ -78,11 +87,12 @@ void leaderWithText(Out& s, std::string_view text1, std::string_view text2, int 
 template <class Out>
 void leftInField(Out& s, std::string_view text, int w)
 {
-    const int L = trimmedLength(text);
+    const std::string_view trimmed = trimRight(text);
+    const int L = static_cast<int>(trimmed.size());
     if (L > w) {
         s += head(text, w);
     } else {
-        s += trimRight(text);
+        s += trimmed;
         s.append(static_cast<size_t>(w - L), ' ');
         s += kFieldEnd;
     }
@@ -91,26 +101,28 @@ void leftInField(Out& s, std::string_view text, int w)
 template <class Out>
 void rightInField(Out& s, std::string_view text, int w)
 {
-    const int L = trimmedLength(text);
+    const std::string_view trimmed = trimRight(text);
+    const int L = static_cast<int>(trimmed.size());
     if (L > w) {
         s += head(text, w);
     } else {
         s.append(static_cast<size_t>(w - L), ' ');
-        s += trimRight(text);
+        s += trimmed;
     }
 }
 
 template <class Out>
 void centredInField(Out& s, std::string_view text, int w)
 {
-    const int L = trimmedLength(text);
+    const std::string_view trimmed = trimRight(text);
+    const int L = static_cast<int>(trimmed.size());
     if (L > w) {
         s += head(text, w);
     } else {
         const int g = w - L;
         const int left = (g + 1) / 2;
         s.append(static_cast<size_t>(left), ' ');
-        s += trimRight(text);
+        s += trimmed;
         s.append(static_cast<size_t>(g - left), ' ');
         s += kFieldEnd;
     }
@@ -171,10 +183,9 @@ public:
             piece.render(*this);
         }
         trim();
-        // The field-end marks go, and with them what they kept alive at the end. Most
-        // lines have none, which their pieces told as they were written.
-        if (!marked_)
-            return;
+        // The field-end marks go, and with them what they kept alive at the end. Nearly
+        // every line has a text too long to be looked at on its way in (a label), so the
+        // finished line is searched once.
         if (char* mark = static_cast<char*>(std::memchr(text_, kFieldEnd, size_))) {
             dropMarks(mark);
             trim();
@@ -186,10 +197,8 @@ public:
 
     void operator+=(char c)
     {
-        if (size_ < kMax) {
+        if (size_ < kMax)
             text_[size_++] = c;
-            marked_ = marked_ || c == kFieldEnd;
-        }
     }
     void operator+=(std::string_view s) { add(s.data(), s.size()); }
     void append(std::size_t count, char c)
@@ -198,17 +207,20 @@ public:
         char* const to = text_ + size_;
         // Leaders and fills run to some tens of characters: word by word, the last word
         // overlapping, as the copies below.
+        const std::uint64_t word = 0x0101010101010101ULL * static_cast<unsigned char>(c);
         if (k >= 8) {
-            const std::uint64_t word = 0x0101010101010101ULL * static_cast<unsigned char>(c);
             for (std::size_t i = 0; i + 8 <= k; i += 8)
                 std::memcpy(to + i, &word, 8);
             std::memcpy(to + k - 8, &word, 8);
+        } else if (size_ + 8 <= kMax) {
+            // A short fill, the most common: one word, its rest beyond the text in the
+            // line's room, to be written over or left out.
+            std::memcpy(to, &word, 8);
         } else {
             for (std::size_t i = 0; i < k; ++i)
                 to[i] = c;
         }
         size_ += k;
-        marked_ = marked_ || (k > 0 && c == kFieldEnd);
     }
 
 private:
@@ -217,7 +229,7 @@ private:
     void add(const char* s, std::size_t count)
     {
         const std::size_t k = std::min(count, kMax - size_);
-        marked_ = copyShort(text_ + size_, s, k) || marked_;
+        copyShort(text_ + size_, s, k);
         size_ += k;
     }
     // GCC, inlining the copies below with a short text of known length, warns about the
@@ -229,36 +241,30 @@ private:
 #endif
     // k characters, k from one to two words: the first and the last word, which overlap.
     template <class Word>
-    static bool copyTwoWords(char* to, const char* from, std::size_t k)
+    static void copyTwoWords(char* to, const char* from, std::size_t k)
     {
         Word head, tail;
         std::memcpy(&head, from, sizeof(Word));
         std::memcpy(&tail, from + k - sizeof(Word), sizeof(Word));
         std::memcpy(to, &head, sizeof(Word));
         std::memcpy(to + k - sizeof(Word), &tail, sizeof(Word));
-        return zub::holdsByte(head, kFieldEnd) || zub::holdsByte(tail, kFieldEnd);
     }
     // Most pieces are a few characters long, a line has several and a note hundreds of
     // lines: these are copied in place, as two overlapping words where they are short,
-    // instead of through a call into the C library each, and looked at for a field-end
-    // mark on the way. True when the text may hold one.
-    static bool copyShort(char* to, const char* from, std::size_t k)
+    // instead of through a call into the C library each.
+    static void copyShort(char* to, const char* from, std::size_t k)
     {
-        if (k >= 8 && k <= 16)
-            return copyTwoWords<std::uint64_t>(to, from, k);
-        if (k >= 4 && k < 8)
-            return copyTwoWords<std::uint32_t>(to, from, k);
-        if (k > 0 && k < 4) {
+        if (k >= 8 && k <= 16) {
+            copyTwoWords<std::uint64_t>(to, from, k);
+        } else if (k >= 4 && k < 8) {
+            copyTwoWords<std::uint32_t>(to, from, k);
+        } else if (k > 0 && k < 4) {
             to[0] = from[0];
             to[k / 2] = from[k / 2];
             to[k - 1] = from[k - 1];
-            return from[0] == kFieldEnd || from[k / 2] == kFieldEnd || from[k - 1] == kFieldEnd;
-        }
-        if (k > 16) {
+        } else if (k > 16) {
             std::memcpy(to, from, k);
-            return true;  // asked of the whole line at its end
         }
-        return false;
     }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -284,7 +290,6 @@ private:
 
     char* const text_;  // room for kMax characters
     std::size_t size_ = 0;
-    bool marked_ = false;  // a field-end mark may stand in the text
 };
 
 std::string lgenText(std::initializer_list<NotePiece> pieces)
@@ -339,35 +344,68 @@ NotePiece ctext(std::string_view text, int w, int indent)
 }
 
 
-std::string realtotext(double value, int w, int d)
+NumberField realtotext(double value, int w, int d)
 {
+    NumberField field;
     if (w < 1)
-        return {};
+        return field;
     if (!std::isfinite(value)) {
         noteLineOverflow(value, w);
-        return std::string(static_cast<size_t>(w), '*');
+        field.fill('*', w);
+        return field;
     }
     // Rounded to d decimals (as zub::formatFixed: "." and no sign for a value that
-    // rounds to zero), right-aligned in place: a note has hundreds of these.
-    char buf[zub::kFixedRoom];
-    std::string_view s = zub::formatFixedInto(value, d, buf);
-    std::string out(static_cast<size_t>(w), ' ');
+    // rounds to zero). Most values are written where the field ends, behind the blanks
+    // already there: such a field is complete as it is formatted.
+    std::memset(field.room_, ' ', NumberField::kRoomField);
+    std::string_view s = zub::formatFixedInto(value, d, field.room_);
     if (static_cast<int>(s.size()) > w) {
         // A magnitude below 1 may give up its leading "0" to fit: ".50", "-.50".
         const bool minus = s.front() == '-';
         if (s.substr(minus ? 1 : 0, 2) == "0." && static_cast<int>(s.size()) - 1 <= w) {
-            const size_t at = static_cast<size_t>(w) - (s.size() - 1);
+            char* const text = field.room_ + (s.data() - field.room_);
             if (minus)
-                out[at] = '-';
-            s.remove_prefix(minus ? 2 : 1);
-            std::copy(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(at + (minus ? 1 : 0)));
-            return out;
+                text[1] = '-';
+            s = std::string_view(text + 1, s.size() - 1);
+        } else {
+            noteLineOverflow(value, w);
+            field.fill('*', w);
+            return field;
         }
-        noteLineOverflow(value, w);
-        return std::string(static_cast<size_t>(w), '*');
     }
-    std::copy(s.begin(), s.end(), out.end() - static_cast<std::ptrdiff_t>(s.size()));
-    return out;
+    field.rightAligned(s, w);
+    return field;
+}
+
+void NumberField::rightAligned(std::string_view digits, int w)
+{
+    const auto width = static_cast<std::size_t>(w);
+    if (w > kRoomField) {
+        wide_.assign(width - digits.size(), ' ');
+        wide_.append(digits);
+        return;
+    }
+    char* const end = room_ + kRoomField;
+    if (digits.data() != end - digits.size()) {
+        // Not where the field ends (a value rounded exactly, or wider than most): moved
+        // there, the blanks before it laid anew.
+        std::memmove(end - digits.size(), digits.data(), digits.size());
+        std::memset(end - width, ' ', width - digits.size());
+    }
+    begin_ = static_cast<std::uint16_t>(kRoomField - w);
+    size_ = static_cast<std::uint16_t>(w);
+}
+
+void NumberField::fill(char c, int w)
+{
+    const auto width = static_cast<std::size_t>(w);
+    if (w > kRoomField) {
+        wide_.assign(width, c);
+        return;
+    }
+    std::memset(room_ + kRoomField - w, c, width);
+    begin_ = static_cast<std::uint16_t>(kRoomField - w);
+    size_ = static_cast<std::uint16_t>(w);
 }
 
 std::string inttotext(long long value, int w)

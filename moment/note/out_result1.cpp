@@ -160,11 +160,9 @@ void convertReportUnits()
 {
     for (const Conversion& c : kConversions)
         if (applies(c.when))
-            for (int k = c.first; k <= c.last; ++k)
-                sorties(k) *= c.factor;
+            sorties.scale(c.first, c.last, c.factor);
     // The row-resistance table: 79 columns of 19 rows, forces in N.
-    for (int k = 1; k <= 1501; ++k)
-        results(k) *= N_to_kN;
+    results.r.scale(1, 1501, N_to_kN);
 }
 
 void noteMarker(int number)

@@ -18,7 +18,7 @@ namespace zub::moment {
 
 namespace beamside {
 
-std::string F(double value)
+NumberField F(double value)
 {
     return realtotext(value, 11, 2);
 }

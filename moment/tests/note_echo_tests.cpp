@@ -13,6 +13,7 @@
 #include "engine/outfiles.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
+#include "note/echolines.h"
 #include "note/linegen.h"
 
 #include "common/files.h"
@@ -607,3 +608,26 @@ TEST_F(EchoFixture, JointWithoutColumnSkipsTheShearAreaCheck)
 }
 
 }  // namespace
+
+// A stored text field is filled to its end with blanks or with bytes the reader never
+// wrote (zero): neither reaches the note, a zero inside the text reads as a blank, and
+// the markup's own characters are escaped.
+TEST(EchoStoredText, FillGoesZerosReadAsBlanksMarkupEscaped)
+{
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string stored;
+        std::string expected;
+    } cases[] = {
+        {"blank fill", "IPE 360"s + std::string(73, ' '), "IPE 360"},
+        {"zero fill", "HEB 300"s + std::string(18, '\0'), "HEB 300"},
+        {"blanks and zeros mixed at the end", "Hall B \0 \0\0  \0"s, "Hall B"},
+        {"zero inside the text", "A\0B"s + std::string(5, '\0'), "A B"},
+        {"markup escaped", "Frame {B}\\1 "s, "Frame \\'7bB\\'7d\\'5c1"},
+        {"nothing but fill", std::string(25, '\0') + "   ", ""},
+        {"empty field", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(storedText(c.stored), c.expected) << c.what;
+}

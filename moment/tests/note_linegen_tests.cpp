@@ -91,6 +91,12 @@ TEST(NoteLineBuilders, ExactStrings)
         {"real 8/3", realtotext(0.9876, 8, 3), "   0.988"},
         {"real 12/2", realtotext(-1234.5, 12, 2), "    -1234.50"},
         {"real not a number", realtotext(std::nan(""), 5, 2), "*****"},
+        {"real wide field", realtotext(-2.5, 45, 1), std::string(41, ' ') + "-2.5"},
+        {"real wide field at a half", realtotext(0.125, 45, 2), std::string(41, ' ') + "0.12"},
+        {"real wide overflow", realtotext(std::nan(""), 45, 2), std::string(45, '*')},
+        {"real no field", realtotext(1.0, 0, 2), ""},
+        {"real at a half drops leading zero", realtotext(0.125, 3, 2), ".12"},
+        {"real negative at a half drops zero", realtotext(-0.125, 4, 2), "-.12"},
         // inttotext.
         {"int field", inttotext(3, 4), "   3"},
         {"int negative", inttotext(-12, 4), " -12"},

@@ -74,6 +74,44 @@ TEST(Records, ResetClearsTheJointButKeepsTextsAndDescriptions)
     EXPECT_EQ(texte.prottexts(543).substr(0, 15), "Data file read.");
 }
 
+// A unit conversion over a range of a record: every element of the range and none
+// beside it, across the blocks a tracked record is cleared by, those never written
+// included (they hold zeros and must still read zeros and still clear).
+TEST(Records, ScaleMultipliesTheRangeOnly)
+{
+    static TrackedReals<200> tracked;  // blocks of 64: 1..64, 65..128, 129..192, 193..200
+    tracked.clear();
+    tracked(1) = 1000.0;
+    tracked(3) = 2500.0;
+    tracked(64) = -4.0;
+    tracked(129) = 8.0;
+    tracked(200) = 7.0;
+    tracked.scale(2, 199, 0.001);  // N to kN
+    EXPECT_EQ(tracked(1), 1000.0);  // before the range
+    EXPECT_EQ(tracked(3), 2.5);
+    EXPECT_EQ(tracked(64), -0.004);
+    EXPECT_EQ(tracked(65), 0.0);  // a block never written
+    EXPECT_EQ(tracked(128), 0.0);
+    EXPECT_EQ(tracked(129), 0.008);
+    EXPECT_EQ(tracked(200), 7.0);  // after the range
+    tracked.scale(3, 3, -2.0);     // a range of one element, a factor below zero
+    EXPECT_EQ(tracked(3), -5.0);
+    tracked.scale(150, 149, 10.0);  // an empty range
+    EXPECT_EQ(tracked(129), 0.008);
+    tracked.clear();
+    for (const int k : {1, 3, 64, 65, 129, 200})
+        EXPECT_EQ(tracked(k), 0.0) << k;
+
+    Reals<10> plain;
+    for (int k = 1; k <= 10; ++k)
+        plain(k) = k;
+    plain.scale(2, 9, 10.0);
+    EXPECT_EQ(plain(1), 1.0);
+    EXPECT_EQ(plain(2), 20.0);
+    EXPECT_EQ(plain(9), 90.0);
+    EXPECT_EQ(plain(10), 10.0);
+}
+
 #ifdef ZUB_CHECKED_INDEX
 TEST(RecordsDeathTest, IndexOutsideTheRecordStopsTheTestBuild)
 {
