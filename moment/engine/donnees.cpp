@@ -77,13 +77,13 @@ void take(const momentfile::DataFile& file, std::string& appdir, std::string& wo
         appdir = *dir;  // kept as written: paths are case-sensitive here
     if (const auto dir = file.FolderOf(momentfile::Folder::Work))
         workdir = *dir;
-    for (int k = 1; k <= 300; ++k) {
-        if (!file.Has(k))
-            continue;
-        input(k) = file.first(k);
-        input(300 + k) = file.Second(k);
+    file.ForEachRecord([](int k, double first, double second) {
+        if (k < 1 || k > 300)
+            return;
+        input(k) = first;
+        input(300 + k) = second;
         given[static_cast<std::size_t>(k)] = true;
-    }
+    });
 }
 
 // Step 1 of a read: what every read starts from.
