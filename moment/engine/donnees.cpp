@@ -537,9 +537,17 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         appdir = libraryFolder();
 
     // Language texts, then the protocol. What a read takes in place of what the file
-    // gives is told once a call, at its first read.
+    // gives is told once a call, at its first read. A program directory found missing
+    // by an earlier read is not asked for its texts again while it stays missing: asked,
+    // it would set every text to its default, and the library's own folder would then
+    // be loaded anew on every call. (Asking it gives nothing that the library's own
+    // folder does not replace.)
+    static std::string missingAppdir;
+    if (!missingAppdir.empty() && appdir == missingAppdir && folderMissing(appdir))
+        appdir = libraryFolder();
     auto missing = loadtexts(appdir);
     if (!missing.empty() && folderMissing(appdir)) {
+        missingAppdir = appdir;
         appdir = libraryFolder();
         missing = loadtexts(appdir);
     }
