@@ -93,6 +93,8 @@ struct StarKey {
 std::optional<StarKey> starKeyOf(std::string_view line)
 {
     constexpr std::size_t kLongestKey = 24;  // longer than every key of the tables
+    static_assert(std::ranges::all_of(kTextKeys, [](const TextKey& k) { return k.key.size() < kLongestKey; }) &&
+                  std::ranges::all_of(kFolderKeys, [](const FolderKey& k) { return k.key.size() < kLongestKey; }));
     const std::size_t eq = line.substr(0, kLongestKey).find('=');
     if (eq == std::string_view::npos)
         return std::nullopt;
