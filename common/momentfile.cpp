@@ -614,7 +614,7 @@ std::vector<int> missingRecords(const Source& f)
     std::vector<int> missing;
     const GroupsRead reads(f);
     for (const Record& r : kRecords)
-        if (!f.given(r.number) && needed(r, f, reads))
+        if (needed(r, f, reads) && !f.given(r.number))
             missing.push_back(r.number);
     return missing;
 }
@@ -669,7 +669,7 @@ std::vector<RecordFault> positiveFaults(const Source& f)
     std::vector<RecordFault> faults;
     const GroupsRead reads(f);
     for (const Record& r : kRecords) {
-        if (!f.given(r.number) || !needed(r, f, reads))
+        if (!needed(r, f, reads) || !f.given(r.number))
             continue;
         const double v = f.value(r.number);
         if (!(v > 0.0 && std::isfinite(v)))
@@ -785,7 +785,7 @@ std::vector<RecordFault> boundFaults(const Source& f)
     std::vector<RecordFault> faults;
     const GroupsRead reads(f);
     for (const Record& r : kRecords) {
-        if (!r.read || !f.given(r.number) || !reads(r.group))
+        if (!r.read || !reads(r.group) || !f.given(r.number))
             continue;
         if (r.kind) {
             const double v = f.value(r.number);
