@@ -11,43 +11,58 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace zub::momentfile {
 
 namespace {
 
-// The plain decimal form of most fields ("12", "-3.50", ".5", "2,25") with at most 15
-// digits: the digits as one whole number over a power of ten. Both are exact in a double
-// and the one division rounds once, so the value is the double nearest to the text, as
-// the general reading gives it. False for any other form, which that reading decides.
-bool plainDecimal(std::string_view text, double& value)
+// The plain decimal form of most fields between blanks ("   12", "  -3.50", ".5", "2,25")
+// with at most 15 digits, or blanks alone (0): the digits as one whole number over a
+// power of ten. Both are exact in a double and the one division rounds once, so the value
+// is the double nearest to the text, as the general reading gives it. Read in one pass
+// where it stands: a data file has hundreds of these fields. False for any other form,
+// which that reading decides.
+bool plainField(std::string_view field, double& value)
 {
     static constexpr double kTenTo[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t at = 0;
-    const bool minus = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+    const char* at = field.data();
+    const char* const end = at + field.size();
+    // Most of a field is the blanks before its number (all of a field left blank).
+    while (end - at >= 8 && std::memcmp(at, "        ", 8) == 0)
+        at += 8;
+    while (at != end && *at == ' ')
+        ++at;
+    if (at == end) {
+        value = 0.0;
+        return true;
+    }
+    const bool minus = *at == '-';
+    if (*at == '-' || *at == '+')
         ++at;
     std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c >= '0' && c <= '9') {
-            if (++count > 15)
-                return false;
-            digits = 10 * digits + static_cast<std::uint64_t>(c - '0');
-            decimals += point ? 1 : 0;
-        } else if ((c == '.' || c == ',') && !point) {
-            point = true;
+    int count = 0;
+    const char* point = nullptr;
+    for (; at != end; ++at) {
+        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+        if (digit < 10) {
+            digits = 10 * digits + digit;  // more than 15 digits are refused below
+            ++count;
+        } else if ((*at == '.' || *at == ',') && point == nullptr) {
+            point = at;
         } else {
-            return false;
+            break;
         }
     }
-    if (count == 0)
+    const char* const numberEnd = at;
+    while (at != end && *at == ' ')
+        ++at;
+    if (at != end || count == 0 || count > 15)
         return false;
-    value = static_cast<double>(digits) / kTenTo[decimals];
+    const auto decimals = point == nullptr ? 0 : numberEnd - point - 1;
+    value = static_cast<double>(static_cast<std::int64_t>(digits)) / kTenTo[decimals];  // 15 digits fit
     if (minus)
         value = -value;
     return true;
@@ -66,15 +81,8 @@ std::string_view columns(std::string_view line, std::size_t a, std::size_t b)
 
 std::optional<double> numberField(std::string_view field)
 {
-    // Most fields are one plain number between blanks: read where it stands.
-    std::size_t a = 0, b = field.size();
-    while (a < b && field[a] == ' ')
-        ++a;
-    while (b > a && field[b - 1] == ' ')
-        --b;
-    if (a == b)
-        return 0.0;
-    if (double value = 0.0; plainDecimal(field.substr(a, b - a), value))
+    // Most fields are one plain number between blanks, or blanks alone.
+    if (double value = 0.0; plainField(field, value))
         return value;
     // The characters other than blanks, gathered in place: a data file has hundreds of
     // these fields, each a few characters wide.
@@ -96,7 +104,7 @@ std::optional<double> numberField(std::string_view field)
     }
     if (n == 0)
         return 0.0;
-    if (double value = 0.0; plainDecimal(std::string_view(kept, n), value))
+    if (double value = 0.0; plainField(std::string_view(kept, n), value))
         return value;
     // As zub::parseReal reads it (here with no blanks to trim): a decimal comma is a
     // point, a leading "+" is allowed, the whole field is the number and it is finite.
@@ -111,6 +119,14 @@ std::optional<double> numberField(std::string_view field)
 
 std::optional<ValueLine> valueLine(std::string_view line)
 {
+    // Most lines are three plain fields: read at once, without the general reading's
+    // steps for each.
+    if (ValueLine v; plainField(columns(line, 1, 4), v.number) && plainField(columns(line, 6, 14), v.first) &&
+                     plainField(columns(line, 16, 24), v.second)) {
+        if (v.number != std::trunc(v.number))
+            return std::nullopt;
+        return v;
+    }
     const auto n = numberField(columns(line, 1, 4));
     const auto first = numberField(columns(line, 6, 14));
     const auto second = numberField(columns(line, 16, 24));
@@ -492,6 +508,31 @@ bool partThere(Need need, const Source& f)
 
 }  // namespace
 
+namespace {
+
+/// Which groups the reader reads from a file of these codes: decided once for a check
+/// that goes through every record, so that each group's code is asked once, not once a
+/// record.
+class GroupsRead {
+public:
+    explicit GroupsRead(const Source& f)
+    {
+        for (std::size_t g = 0; g < read_.size(); ++g)
+            read_[g] = groupRead(static_cast<Group>(g), f);
+    }
+    bool operator()(Group g) const { return read_[static_cast<std::size_t>(g)]; }
+
+private:
+    std::array<bool, static_cast<std::size_t>(Group::WeldedPanel) + 1> read_{};  // WeldedPanel: the last
+};
+
+bool needed(const Record& r, const Source& f, const GroupsRead& reads)
+{
+    return r.positive && reads(r.group) && partThere(r.need, f);
+}
+
+}  // namespace
+
 bool needed(const Record& r, const Source& f)
 {
     return r.positive && groupRead(r.group, f) && partThere(r.need, f);
@@ -571,8 +612,9 @@ std::vector<int> codeFaults(const Source& f)
 std::vector<int> missingRecords(const Source& f)
 {
     std::vector<int> missing;
+    const GroupsRead reads(f);
     for (const Record& r : kRecords)
-        if (!f.given(r.number) && needed(r, f))
+        if (needed(r, f, reads) && !f.given(r.number))
             missing.push_back(r.number);
     return missing;
 }
@@ -605,11 +647,14 @@ void pitchFaults(const Source& f, std::vector<RecordFault>& faults)
     for (const PitchList& list : kPitchLists) {
         if (!groupRead(list.group, f) || !partThere(list.need, f))
             continue;
+        // The last pitch above 0: a row follows each pitch before it.
+        int lastRow = list.first - 1;
+        for (int n = list.last; n >= list.first && lastRow < list.first; --n)
+            if (f.value(n) > 0.0)
+                lastRow = n;
         for (int n = list.first; n <= list.last; ++n) {
             const double v = f.value(n);
-            bool rowFollows = false;
-            for (int later = n + 1; later <= list.last; ++later)
-                rowFollows = rowFollows || f.value(later) > 0.0;
+            const bool rowFollows = n < lastRow;
             if (v < 0.0 || !std::isfinite(v) || (v == 0.0 && rowFollows))
                 faults.push_back(notPositive(*recordOf(n), v));
         }
@@ -622,8 +667,9 @@ std::vector<RecordFault> positiveFaults(const Source& f)
 {
     // A record the file leaves out is left to the checks of its component.
     std::vector<RecordFault> faults;
+    const GroupsRead reads(f);
     for (const Record& r : kRecords) {
-        if (!f.given(r.number) || !needed(r, f))
+        if (!needed(r, f, reads) || !f.given(r.number))
             continue;
         const double v = f.value(r.number);
         if (!(v > 0.0 && std::isfinite(v)))
@@ -737,8 +783,9 @@ std::optional<RowsEnd> endPlateRowsEnd(const Source& f)
 std::vector<RecordFault> boundFaults(const Source& f)
 {
     std::vector<RecordFault> faults;
+    const GroupsRead reads(f);
     for (const Record& r : kRecords) {
-        if (!r.read || !f.given(r.number) || !groupRead(r.group, f))
+        if (!r.read || !reads(r.group) || !f.given(r.number))
             continue;
         if (r.kind) {
             const double v = f.value(r.number);

@@ -405,6 +405,14 @@ public:
     int Code(int n) const { return code(n); }
     /// The numbers the lines give, rising.
     std::vector<int> Numbers() const;
+    /// Calls `each(n, first, second)` for every number the lines give, rising, with its
+    /// first and its second value (`Has`, `first` and `Second` of each, in one walk).
+    template <class Each>
+    void ForEachRecord(Each&& each) const
+    {
+        for (const auto& [n, values] : records_)
+            each(n, values.first, values.second);
+    }
 
     /// The text of a library key as the library stores it (its columns, blank-filled);
     /// none when no line gives the key.
@@ -450,7 +458,22 @@ private:
     static constexpr int kNear = 1024;
     std::array<std::uint16_t, kNear> near_{};
     std::vector<std::pair<int, Values>>::const_iterator findRecord(int n) const;
-    std::vector<std::string> stars_;               // the star lines read, as read
+    /// Keeps the records read, in the file's order, rising, the last of each number.
+    void keepRecords(const std::vector<std::pair<int, Values>>& records);
+    // The star lines read, as read, each ended by an LF (which no line holds): kept in
+    // one piece, as a file has a few dozen of them.
+    std::string starText_;
+    /// Calls `each(line)` for the star lines in the file's order while it returns true.
+    template <class Each>
+    void forEachStar(Each&& each) const
+    {
+        for (std::size_t at = 0; at < starText_.size();) {
+            const std::size_t end = starText_.find('\n', at);
+            if (!each(std::string_view(starText_).substr(at, end - at)))
+                return;
+            at = end + 1;
+        }
+    }
     std::vector<std::optional<std::string>> texts_;
     std::vector<std::optional<int>> switches_;
     std::optional<int> model_;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <map>
 
 namespace zub::momentfile {
@@ -58,10 +59,61 @@ std::array<char, kKeyColumns> capitals(std::string_view line)
     return up;
 }
 
-/// Columns a..b (1-based, inclusive) of a line of at least b characters.
-std::string_view columns(std::string_view line, int a, int b)
+/// True when `line` begins with `kFormatLine`, its letters in any case.
+bool beginsWithFormat(std::string_view line)
 {
-    return line.substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a + 1));
+    return line.size() >= kFormatLine.size() && equalsNoCase(line.substr(0, kFormatLine.size()), kFormatLine);
+}
+
+/// Columns a..b (1-based, inclusive, within the first 80) of a star line, blanks for the
+/// columns it lacks; the letters a-z in capitals where `inCapitals`.
+std::string keyColumns(std::string_view line, int a, int b, bool inCapitals)
+{
+    std::string text(static_cast<std::size_t>(b - a + 1), ' ');
+    const auto first = static_cast<std::size_t>(a - 1);
+    if (first < line.size())
+        line.substr(first, text.size()).copy(text.data(), text.size());
+    if (inCapitals)
+        for (char& c : text)
+            c = upperAscii(c);
+    return text;
+}
+
+/// What the key of a star line sets: a switch, a text, a folder or the model, and which
+/// (its place in its table).
+struct StarKey {
+    enum Kind { Switch, Text, Folder, Model } kind;
+    std::size_t index;
+};
+
+/// The library's key that `line` begins with, its letters in any case; none for a line
+/// of no such key. Every key ends with its "=" and has none before it, so a line begins
+/// with a key exactly when its text up to its first "=" is that key: one look at the
+/// line, then one comparison with each key, most of them ruled out by their length.
+std::optional<StarKey> starKeyOf(std::string_view line)
+{
+    constexpr std::size_t kLongestKey = 24;  // longer than every key of the tables
+    static_assert(std::ranges::all_of(kTextKeys, [](const TextKey& k) { return k.key.size() < kLongestKey; }) &&
+                  std::ranges::all_of(kFolderKeys, [](const FolderKey& k) { return k.key.size() < kLongestKey; }));
+    const std::size_t eq = line.substr(0, kLongestKey).find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    std::array<char, kLongestKey> upArray;
+    for (std::size_t k = 0; k <= eq; ++k)
+        upArray[k] = upperAscii(line[k]);
+    const std::string_view key(upArray.data(), eq + 1);
+    for (std::size_t i = 0; i < switchKeys().size(); ++i)
+        if (key == switchKeys()[i].key)
+            return StarKey{StarKey::Switch, i};
+    for (std::size_t i = 0; i < std::size(kTextKeys); ++i)
+        if (key == kTextKeys[i].key)
+            return StarKey{StarKey::Text, i};
+    for (std::size_t i = 0; i < std::size(kFolderKeys); ++i)
+        if (key == kFolderKeys[i].key)
+            return StarKey{StarKey::Folder, i};
+    if (key == kModelKey)
+        return StarKey{StarKey::Model, 0};
+    return std::nullopt;
 }
 
 std::string_view withoutEndBlanks(std::string_view s)
@@ -87,8 +139,7 @@ bool namesFormat(std::string_view bytes)
     const Lines ls = linesOf(bytes.substr(0, std::min(bytes.size(), kLineWidth + 4)));
     if (ls.lines.empty())
         return false;
-    const auto up = capitals(ls.lines.front().text);
-    return std::string_view(up.data(), up.size()).starts_with(toUpperAscii(kFormatLine));
+    return beginsWithFormat(ls.lines.front().text);
 }
 
 std::span<const TextKey> textKeys() { return kTextKeys; }
@@ -96,9 +147,7 @@ std::span<const TextKey> textKeys() { return kTextKeys; }
 DataFile::DataFile(std::string_view bytes)
     : texts_(std::size(kTextKeys)), switches_(switchKeys().size())
 {
-    const std::string format = toUpperAscii(kFormatLine);
-    // The records in the file's order; sorted once at the end, a later line of a number
-    // replacing an earlier one.
+    // The records in the file's order; a later line of a number replaces an earlier one.
     std::vector<std::pair<int, Values>> records;
     records.reserve(256);
     // The lines as views into `bytes`, split as `linesOf` splits them: a call reads its
@@ -107,22 +156,16 @@ DataFile::DataFile(std::string_view bytes)
         bytes.remove_prefix(kUtf8Mark.size());
     std::vector<std::string_view> lines;
     lines.reserve(256);
+    starText_.reserve(1024);  // the star lines of a file of the program's
     forEachLine(bytes, [&lines](std::string_view text, std::string_view) { lines.push_back(text); });
     lineCount_ = static_cast<long>(lines.size());
+    if (!lines.empty())
+        namesFormat_ = beginsWithFormat(lines.front().substr(0, kLineWidth));
     long number = 0;
     for (const std::string_view line : lines) {
         ++number;
         const std::string_view asRead = line.substr(0, kLineWidth);
-        // Keys are read in capitals; a record line has none (only the first line's
-        // format name is asked of every file).
-        const bool star = !asRead.empty() && asRead.front() == '*';
-        std::array<char, kKeyColumns> upArray;
-        if (star || number == 1)
-            upArray = capitals(asRead);
-        const std::string_view up(upArray.data(), upArray.size());
-        if (number == 1)
-            namesFormat_ = up.starts_with(format);
-        if (!star) {
+        if (asRead.empty() || asRead.front() != '*') {
             const auto v = valueLine(asRead);
             if (!v) {
                 stoppedAt_ = Unreadable{number, shownLine(asRead)};
@@ -134,59 +177,83 @@ DataFile::DataFile(std::string_view bytes)
             }
             continue;
         }
-        stars_.emplace_back(asRead);
-        // The values of the keys stand within the first 80 columns; blanks stand for
-        // the columns a shorter line lacks.
-        std::array<char, kKeyColumns> paddedRoom;
-        paddedRoom.fill(' ');
-        asRead.copy(paddedRoom.data(), kKeyColumns);
-        const std::string_view padded(paddedRoom.data(), paddedRoom.size());
-        if (const SwitchKey* k = switchOf(up)) {
-            const auto digit = switchDigit(up, k->column);
-            if (!digit) {
-                stoppedAt_ = Unreadable{number, shownLine(asRead)};
+        starText_.append(asRead).push_back('\n');
+        const std::optional<StarKey> key = starKeyOf(asRead);
+        if (!key)
+            continue;
+        switch (key->kind) {
+            case StarKey::Switch: {
+                // A letter in the switch's column is no digit in capitals either.
+                const auto digit = switchDigit(asRead, switchKeys()[key->index].column);
+                if (!digit) {
+                    stoppedAt_ = Unreadable{number, shownLine(asRead)};
+                    break;
+                }
+                switches_[key->index] = *digit;
                 break;
             }
-            switches_[static_cast<std::size_t>(k - switchKeys().data())] = *digit;
-            continue;
-        }
-        // The first key the line begins with sets its field; a later line of a key
-        // replaces what an earlier one set.
-        bool matched = false;
-        for (std::size_t i = 0; i < std::size(kTextKeys) && !matched; ++i) {
-            const TextKey& k = kTextKeys[i];
-            if (up.starts_with(k.key)) {
-                texts_[i] = std::string(columns(k.asRead ? padded : up, k.first, k.last));
-                matched = true;
+            case StarKey::Text: {
+                // A later line of a key replaces what an earlier one set.
+                const TextKey& k = kTextKeys[key->index];
+                texts_[key->index] = keyColumns(asRead, k.first, k.last, !k.asRead);
+                break;
             }
-        }
-        for (const FolderKey& k : kFolderKeys) {
-            if (!matched && up.starts_with(k.key)) {
+            case StarKey::Folder: {
                 // The rest of the line as written: folders are spelt with their case.
-                const std::string_view rest = withoutEndBlanks(asRead.substr(std::min(asRead.size(), k.key.size())));
+                const FolderKey& k = kFolderKeys[key->index];
+                const std::string_view rest = withoutEndBlanks(asRead.substr(k.key.size()));
                 folders_[static_cast<int>(k.which)] = normalizeDir(FolderFromFileText(rest));
-                matched = true;
+                break;
+            }
+            case StarKey::Model: {
+                const std::string m = keyColumns(asRead, 8, 10, true);
+                modelText_ = std::string(withoutEndBlanks(m));
+                if (m == "EC3")
+                    model_ = 1;
+                else if (m == "SIM")
+                    model_ = 2;
+                else if (m == "DIN")
+                    model_ = 3;
+                break;
             }
         }
-        if (!matched && up.starts_with(kModelKey)) {
-            const std::string_view m = columns(up, 8, 10);
-            modelText_ = std::string(withoutEndBlanks(m));
-            if (m == "EC3")
-                model_ = 1;
-            else if (m == "SIM")
-                model_ = 2;
-            else if (m == "DIN")
-                model_ = 3;
+        if (stoppedAt_)
+            break;
+    }
+    keepRecords(records);
+}
+
+void DataFile::keepRecords(const std::vector<std::pair<int, Values>>& records)
+{
+    // The numbers below kNear (every record of the library and the program's own) are
+    // put in their places as they come, a later line of a number taking the place of an
+    // earlier one, and gathered rising: a sort of the whole file's lines would cost more
+    // than reading them. The few beyond are sorted on their own; they follow all others.
+    constexpr std::size_t kWordBits = 64;
+    std::array<std::uint64_t, kNear / kWordBits> present{};
+    std::array<std::uint32_t, kNear> latest;  // where in `records`, for the numbers present
+    std::vector<std::pair<int, Values>> far;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int n = records[i].first;
+        if (n < kNear) {
+            const auto at = static_cast<std::size_t>(n);
+            present[at / kWordBits] |= std::uint64_t{1} << (at % kWordBits);
+            latest[at] = static_cast<std::uint32_t>(i);
+        } else {
+            far.push_back(records[i]);
         }
     }
-    std::stable_sort(records.begin(), records.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (i + 1 == records.size() || records[i + 1].first != records[i].first)
-            records_.push_back(records[i]);
-    // The library's checks ask hundreds of numbers of a file, most of them low.
-    for (std::size_t i = 0; i < records_.size() && records_[i].first < kNear; ++i)
-        near_[static_cast<std::size_t>(records_[i].first)] = static_cast<std::uint16_t>(i + 1);
+    records_.reserve(records.size());
+    for (std::size_t w = 0; w < present.size(); ++w)
+        for (std::uint64_t bits = present[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t n = w * kWordBits + static_cast<std::size_t>(std::countr_zero(bits));
+            records_.push_back(records[latest[n]]);
+            near_[n] = static_cast<std::uint16_t>(records_.size());
+        }
+    std::stable_sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < far.size(); ++i)
+        if (i + 1 == far.size() || far[i + 1].first != far[i].first)
+            records_.push_back(far[i]);
 }
 
 std::vector<std::pair<int, DataFile::Values>>::const_iterator DataFile::findRecord(int n) const
@@ -265,20 +332,24 @@ std::optional<std::string> DataFile::LibraryStar(std::string_view key) const
 {
     const std::string wanted = toUpperAscii(key);
     std::optional<std::string> found;
-    for (const std::string& line : stars_)
-        if (line.size() >= wanted.size() && toUpperAscii(std::string_view(line).substr(0, wanted.size())) == wanted)
-            found = std::string(withoutEndBlanks(std::string_view(line).substr(wanted.size())));
+    forEachStar([&](std::string_view line) {
+        if (line.size() >= wanted.size() && toUpperAscii(line.substr(0, wanted.size())) == wanted)
+            found = std::string(withoutEndBlanks(line.substr(wanted.size())));
+        return true;
+    });
     return found;
 }
 
 std::optional<std::string> DataFile::Star(std::string_view key) const
 {
-    for (const std::string& line : stars_) {
+    std::optional<std::string> found;
+    forEachStar([&](std::string_view line) {
         const auto eq = line.find('=');
-        if (eq != std::string::npos && equalsNoCase(std::string_view(line).substr(0, eq), key))
-            return line.substr(eq + 1);
-    }
-    return std::nullopt;
+        if (eq != std::string_view::npos && equalsNoCase(line.substr(0, eq), key))
+            found = std::string(line.substr(eq + 1));
+        return !found;
+    });
+    return found;
 }
 
 std::string modelName(const DataFile& file)

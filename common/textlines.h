@@ -29,10 +29,6 @@ struct TextLines {
     std::vector<TextLine> lines;
 };
 
-/// Calls `each(text, end)` for every line of `bytes` in order, both views into `bytes`:
-/// a line ends at the first CR LF, LF or CR alone after its start; a last line without
-/// one has an empty end. The texts and ends together are the bytes again (a byte order
-/// mark stays in the first text). For readers that keep where a line stands in the file.
 /// Whether one of the bytes of `word` (four or eight bytes of a text, read as one
 /// number) is `byte`: a search of a text a word at a time.
 template <class Word>
@@ -44,26 +40,30 @@ constexpr bool holdsByte(Word word, char byte)
     return ((x - ones) & ~x & highs) != 0;
 }
 
-/// Whether one of the eight bytes at `p` is a CR or an LF.
-inline bool holdsLineEnd(const char* p)
-{
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return holdsByte(word, '\n') || holdsByte(word, '\r');
-}
-
+/// Calls `each(text, end)` for every line of `bytes` in order, both views into `bytes`:
+/// a line ends at the first CR LF, LF or CR alone after its start; a last line without
+/// one has an empty end. The texts and ends together are the bytes again (a byte order
+/// mark stays in the first text). For readers that keep where a line stands in the file.
 template <class Each>
 void forEachLine(std::string_view bytes, Each&& each)
 {
-    for (std::size_t start = 0; start < bytes.size();) {
-        // Eight bytes at a time while no line end is among them (find_first_of would test
-        // each byte against the set by a call of its own), then byte by byte.
-        std::size_t stop = start;
-        while (stop + 8 <= bytes.size() && !holdsLineEnd(bytes.data() + stop))
-            stop += 8;
-        while (stop < bytes.size() && bytes[stop] != '\n' && bytes[stop] != '\r')
-            ++stop;
-        const std::size_t endLength = stop == bytes.size() ? 0 : bytes.substr(stop, 2) == "\r\n" ? 2 : 1;
+    // Each end is found by the C library's byte search, which looks at many bytes at a
+    // time: the line's LF, then a CR before it. The LF found is kept for the lines before
+    // it, so that a file of CR ends alone is searched for an LF once, not once a line.
+    const char* const data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t lf = 0;  // the first LF at or after the line's start; size for none
+    bool lfSought = false;
+    for (std::size_t start = 0; start < size;) {
+        if (!lfSought || lf < start) {
+            const void* found = std::memchr(data + start, '\n', size - start);
+            lf = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : size;
+            lfSought = true;
+        }
+        std::size_t stop = lf;
+        if (const void* cr = std::memchr(data + start, '\r', stop - start))
+            stop = static_cast<std::size_t>(static_cast<const char*>(cr) - data);
+        const std::size_t endLength = stop == size ? 0 : bytes.substr(stop, 2) == "\r\n" ? 2 : 1;
         each(bytes.substr(start, stop - start), bytes.substr(stop, endLength));
         start = stop + endLength;
     }

@@ -36,6 +36,16 @@ TEST(MomentFile, LinesEndAsTheFileEndsThem)
         {"a CR before a CR LF", "*A\r\r\n", "", {{"*A", "\r"}, {"", "\r\n"}}},
         {"a byte order mark", "\xEF\xBB\xBF*Zub Interface1\r\n", "\xEF\xBB\xBF", {{"*Zub Interface1", "\r\n"}}},
         {"nothing but the mark", "\xEF\xBB\xBF", "\xEF\xBB\xBF", {}},
+        // Lines longer than a search looks at in one step, the end of each kind at either
+        // side of such a step; CR ends alone before an LF some lines on; a NUL is a byte
+        // of its line.
+        {"long lines", std::string(31, 'a') + "\r" + std::string(32, 'b') + "\r\n" + std::string(64, 'c') + "\n" +
+                           std::string(70, 'd'),
+         "", {{std::string(31, 'a'), "\r"}, {std::string(32, 'b'), "\r\n"}, {std::string(64, 'c'), "\n"},
+              {std::string(70, 'd'), ""}}},
+        {"CR ends alone, then an LF", "*A\r*B\r*C\r\n*D\r", "",
+         {{"*A", "\r"}, {"*B", "\r"}, {"*C", "\r\n"}, {"*D", "\r"}}},
+        {"a NUL in a line", std::string("*A\0B\n*C", 7), "", {{std::string("*A\0B", 4), "\n"}, {"*C", ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -77,13 +77,13 @@ void take(const momentfile::DataFile& file, std::string& appdir, std::string& wo
         appdir = *dir;  // kept as written: paths are case-sensitive here
     if (const auto dir = file.FolderOf(momentfile::Folder::Work))
         workdir = *dir;
-    for (int k = 1; k <= 300; ++k) {
-        if (!file.Has(k))
-            continue;
-        input(k) = file.first(k);
-        input(300 + k) = file.Second(k);
+    file.ForEachRecord([](int k, double first, double second) {
+        if (k < 1 || k > 300)
+            return;
+        input(k) = first;
+        input(300 + k) = second;
         given[static_cast<std::size_t>(k)] = true;
-    }
+    });
 }
 
 // Step 1 of a read: what every read starts from.
@@ -537,9 +537,17 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         appdir = libraryFolder();
 
     // Language texts, then the protocol. What a read takes in place of what the file
-    // gives is told once a call, at its first read.
+    // gives is told once a call, at its first read. A program directory found missing
+    // by an earlier read is not asked for its texts again while it stays missing: asked,
+    // it would set every text to its default, and the library's own folder would then
+    // be loaded anew on every call. (Asking it gives nothing that the library's own
+    // folder does not replace.)
+    static std::string missingAppdir;
+    if (!missingAppdir.empty() && appdir == missingAppdir && folderMissing(appdir))
+        appdir = libraryFolder();
     auto missing = loadtexts(appdir);
     if (!missing.empty() && folderMissing(appdir)) {
+        missingAppdir = appdir;
         appdir = libraryFolder();
         missing = loadtexts(appdir);
     }

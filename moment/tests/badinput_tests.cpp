@@ -726,5 +726,43 @@ TEST_F(BadInputFile, ExampleCalculatesWhereItIsPut)
     }
 }
 
+// One call after another: an example that names a program folder missing here takes the
+// library's own texts every time, also after a file whose program folder holds no
+// language files (refused for that) and after a file of the right folder; each call's
+// protocol and results are the first call's.
+TEST_F(BadInputFile, ExampleNamingAMissingFolderCalculatedAgainTakesTheSameTexts)
+{
+    Folders named;
+    std::filesystem::copy_file(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat", named.path);
+    Folders noTexts;
+    noTexts.app = noTexts.data.dir();  // exists, without language files
+    writeLines(noTexts.path, example(noTexts));
+    Folders right;
+    writeLines(right.path, example(right));
+    for (const Folders* f : {&noTexts, &right})
+        std::filesystem::create_directories(f->work);
+
+    const auto call = [&](const Folders& f) {
+        return joint(f.path.c_str(), static_cast<std::int32_t>(f.path.size()));
+    };
+    ASSERT_EQ(call(named), 1);
+    const std::string protocol = readAll(named.data.dir() + "PROTOCOL.OUT");
+    const std::string results = readAll(named.data.dir() + "RESULTS1.OUT");
+    EXPECT_EQ(protocol.find(" Error in "), std::string::npos) << protocol;  // no text left at its default
+    for (const Folders* between : {&named, &noTexts, &named, &right, &named}) {
+        const std::int32_t result = call(*between);
+        if (between == &noTexts) {
+            EXPECT_EQ(result, 0);
+            EXPECT_NE(readAll(noTexts.work + "PROTOCOL.OUT").find("Language file missing: " + noTexts.app), std::string::npos);
+        } else {
+            EXPECT_EQ(result, 1);
+        }
+        if (between == &named) {
+            EXPECT_EQ(readAll(named.data.dir() + "PROTOCOL.OUT"), protocol);
+            EXPECT_EQ(readAll(named.data.dir() + "RESULTS1.OUT"), results);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zub::moment::test
