@@ -304,8 +304,17 @@ void lgen(OutFile& note, int level, std::initializer_list<NotePiece> pieces)
     char* at = note.room(static_cast<std::size_t>(kNoteLineMax) + 2);
     if (!at)
         return;
-    const NoteLine line(at + 1, pieces);
     at[0] = static_cast<char>('0' + std::clamp(level, 0, 9));
+    // More than a quarter of the note's lines are blank ones between paragraphs, one
+    // text of blanks or none: these are complete with the level digit.
+    if (pieces.size() == 1 && pieces.begin()->isBlankText()) {
+        at[1] = '\n';
+        if (overflowAwaitsLine())
+            nameOverflowLine({});
+        note.keep(2);
+        return;
+    }
+    const NoteLine line(at + 1, pieces);
     at[line.size() + 1] = '\n';
     // A value too wide for its field is named with the line it was meant for.
     if (overflowAwaitsLine())

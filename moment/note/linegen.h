@@ -79,6 +79,9 @@ public:
         return s;
     }
 
+    /// Whether the piece is a text of blanks or none, which adds nothing to a line.
+    bool isBlankText() const { return rule_ == Rule::Text && trimRight(a_).empty(); }
+
 private:
     friend class NoteLine;  // builds a line of the note from its pieces
     template <class Out>

@@ -156,11 +156,13 @@ TEST(NoteLineBuilders, LgenWritesLevelDigitOnlyOnAnOpenNote)
     lgen(note, 1, {"#h2", "T"});
     lgen(note, 3, {"", "T"});
     lgen(note, 2, {"   ", ""});
+    lgen(note, 4, {"    "});  // a blank line of one piece
+    lgen(note, 5, {""});
     note.close();
     lgen(note, 1, {"after close"});
     std::string bytes;
     ASSERT_TRUE(zub::readFileBytes((dir / "CALCNOTE1.OUT").string(), bytes));
-    EXPECT_EQ(bytes, "1#h2 T\n3 T\n2\n");
+    EXPECT_EQ(bytes, "1#h2 T\n3 T\n2\n4\n5\n");
     fs::remove_all(dir);
 }
 
