@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -28,17 +27,6 @@ struct TextLines {
     std::string mark;
     std::vector<TextLine> lines;
 };
-
-/// Whether one of the bytes of `word` (four or eight bytes of a text, read as one
-/// number) is `byte`: a search of a text a word at a time.
-template <class Word>
-constexpr bool holdsByte(Word word, char byte)
-{
-    constexpr Word ones = static_cast<Word>(0x0101010101010101ULL);
-    constexpr Word highs = static_cast<Word>(0x8080808080808080ULL);
-    const Word x = word ^ static_cast<Word>(ones * static_cast<unsigned char>(byte));
-    return ((x - ones) & ~x & highs) != 0;
-}
 
 /// Calls `each(text, end)` for every line of `bytes` in order, both views into `bytes`:
 /// a line ends at the first CR LF, LF or CR alone after its start; a last line without
