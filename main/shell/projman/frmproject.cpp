@@ -828,7 +828,14 @@ void TFrmProject::finishClose()
     LastWorkDir = WorkDir;
     RefillAllowed = true;
     DrawingEnabled = true;
-    ViewSettings[static_cast<size_t>(std::clamp(savedDrawSlot_, 0, DrawSlotCount - 1))] = ViewSettings[2];
+    // Zoom and pan set on the preview go back to the window behind; its view kind and
+    // mouse mode do not, since the preview forced them (flat, no drag of panes) and the
+    // user had no way to choose them here.
+    TViewSettings& behind = ViewSettings[static_cast<size_t>(std::clamp(savedDrawSlot_, 0, DrawSlotCount - 1))];
+    const int viewKind = behind.ViewKind, mouse2D = behind.Mouse2D;
+    behind = ViewSettings[2];
+    behind.ViewKind = viewKind;
+    behind.Mouse2D = mouse2D;
     CurrentDrawSlot = savedDrawSlot_;
     place_->SavePlacement();
     if (RefreshMainWindow)

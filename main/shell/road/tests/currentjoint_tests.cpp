@@ -314,6 +314,42 @@ TEST(CurrentJoint, EscapeAfterArrowKeysKeepsTheJointAndEnterOrOkTakesTheShownOne
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }
 
+// The main window in its 3D view, its pane in drag mode: the manager's preview is
+// flat, but leaving the manager (Escape, or OK on another joint) brings the main
+// window back as it was, in 3D and drag mode, the zoom set in the preview kept.
+TEST(CurrentJoint, TheProjectManagerLeavesTheMainWindowsViewAsItFoundIt)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+    TFrmMain& main = *desk.main;
+    ASSERT_TRUE(userinput::Click(desk.toolButton(main.DoView3)));
+    ViewSettings[0].Mouse2D = 0;
+    for (const char* how : {"Escape", "OK"}) {
+        SCOPED_TRACE(how);
+        int previewKind = 0;
+        desk.projectManager({[&](QWidget* w) {
+            TFrmProject& pm = manager(w);
+            previewKind = ViewSettings[2].ViewKind;
+            ViewSettings[2].Zoom2D = 2.5f;
+            if (std::string(how) == "OK") {
+                ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "W1")));
+                userinput::Click(pm.BtnOK);
+            } else {
+                QTest::keyClick(pm.TreeView, Qt::Key_Escape);
+            }
+        }});
+        EXPECT_EQ(previewKind, 1);
+        EXPECT_EQ(ViewSettings[0].ViewKind, 3);
+        EXPECT_EQ(ViewSettings[0].Mouse2D, 0);
+        EXPECT_FLOAT_EQ(ViewSettings[0].Zoom2D, 2.5f);
+        EXPECT_TRUE(main.DoView3->isChecked());
+        EXPECT_TRUE(main.PV3DJoint->isVisible());
+    }
+    EXPECT_EQ(Project().CurrentJoint(), "W1");
+    EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+}
+
 // E1 opened from the project manager, given a second beam in the form, then Cancel:
 // the manager shown again previews E1 as it is stored, as the form and the main window
 // show it, not the cancelled edit.
