@@ -59,6 +59,7 @@ TFrmJointDrw::TFrmJointDrw(QWidget* parent) : QMainWindow(parent)
     File1 = menuBar()->addMenu(QString());
     Print1 = File1->addAction(QString());
     Print1->setEnabled(false);   // the drawing is printed with the summary sheet
+    File1->setToolTipsVisible(true);
     File1->addSeparator();
     Exit1 = File1->addAction(QString());
     Exit1->setShortcut(QKeySequence::Close);
@@ -206,6 +207,9 @@ void TFrmJointDrw::ApplyTexts()
     File1->setTitle(Screen("Menu", "File"));
     Print1->setText(Screen("Menu", "Print"));
     TBtnPrint->setText(Print1->text());
+    // Greyed for good: say where the drawing is printed instead.
+    Print1->setToolTip(Screen("Drawing", "PrintedWithSheet"));
+    TBtnPrint->setToolTip(Print1->toolTip());
     Exit1->setText(Screen("Menu", "Close"));
     MmView->setTitle(Screen("Menu", "View"));
     MmView1->setText(Screen("Menu", "Elevation"));

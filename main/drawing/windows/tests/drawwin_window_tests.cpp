@@ -154,7 +154,8 @@ TEST_F(DrawWindowTest, ShowStartsFromTheCurrentViewAndKeepsItsOwn)
 }
 
 // After a live switch to German the tool bar still read "Print | Elevation | Section |
-// 3D view". Its buttons say what the menu says, in the language of the moment, and back.
+// 3D view". Its buttons say what the menu says, in the language of the moment, and back;
+// the print command, greyed for good, says where the drawing is printed.
 TEST_F(DrawWindowTest, TheToolBarFollowsALiveLanguageSwitch)
 {
     TFrmJointDrw w;
@@ -169,17 +170,25 @@ TEST_F(DrawWindowTest, TheToolBarFollowsALiveLanguageSwitch)
     };
     const struct {
         const char* language;
-        QString toolBar, menu;
+        QString toolBar, menu, printTip;
     } steps[] = {
-        {"DE", QStringLiteral("Drucken | Vorderansicht | Schnitt | 3D-Ansicht"), QStringLiteral("&Ansicht")},
-        {"UK", QStringLiteral("Print | Elevation | Section | 3D view"), QStringLiteral("&View")},
-        {"DE", QStringLiteral("Drucken | Vorderansicht | Schnitt | 3D-Ansicht"), QStringLiteral("&Ansicht")},
+        {"DE", QStringLiteral("Drucken | Vorderansicht | Schnitt | 3D-Ansicht"), QStringLiteral("&Ansicht"),
+         QStringLiteral("Übersichtsblatt")},
+        {"UK", QStringLiteral("Print | Elevation | Section | 3D view"), QStringLiteral("&View"),
+         QStringLiteral("summary sheet")},
+        {"DE", QStringLiteral("Drucken | Vorderansicht | Schnitt | 3D-Ansicht"), QStringLiteral("&Ansicht"),
+         QStringLiteral("Übersichtsblatt")},
     };
     for (const auto& step : steps) {
         ApplyScreenLanguage(AppDir + step.language + ".PLF");
         QCoreApplication::processEvents();
         EXPECT_EQ(shown().toStdString(), step.toolBar.toStdString()) << step.language;
         EXPECT_EQ(w.MmView->title().toStdString(), step.menu.toStdString()) << step.language;
+        auto* print = qobject_cast<QToolButton*>(w.ToolBar->widgetForAction(w.TBtnPrint));
+        ASSERT_NE(print, nullptr);
+        EXPECT_FALSE(print->isEnabled());
+        EXPECT_TRUE(print->toolTip().contains(step.printTip)) << print->toolTip().toStdString();
+        EXPECT_TRUE(w.File1->toolTipsVisible());
     }
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
