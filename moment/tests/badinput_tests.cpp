@@ -594,6 +594,10 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
 // 7.0711 + 11 = 33.0711; p2 (record 59) = 272 puts row 3 at 303.65 - 272 = 31.65, in its
 // weld: p2 <= 272 - (33.0711 - 31.65) = 270.5789, printed 270.57 (the beam flange's own
 // limit, 274.98, lies beyond). Under the negative moment alone the same rows are refused.
+// With a haunch (code 1, 200 deep, 600 long, flange 12.7; plate 690 deep, stiffeners
+// code 20) the lever arms start at the haunch flange's centre: θ = atan(200/600), 360 +
+// 200 - 12.7/(2 cos θ) + 100 - 50 = 603.3065, row 2 at 503.3065: d_s at most 480.2354
+// (480.23) or at least 526.3776 (526.38); d_s = 560 lies 56.69 from it.
 TEST_F(BadInputFile, RowsInAColumnStiffenersWeldAreRefused)
 {
     const std::string tension = "127 (stiffener distance ds) = %s mm places the column's tension stiffener with its "
@@ -607,6 +611,13 @@ TEST_F(BadInputFile, RowsInAColumnStiffenersWeldAreRefused)
     };
     const auto with = [](std::map<int, double> m, int n, double v) {
         m[n] = v;
+        return m;
+    };
+    const auto haunched = [&stiffeners](double ds) {
+        std::map<int, double> m = stiffeners(20, ds);
+        const std::map<int, double> haunch{{15, 1},     {162, 200}, {163, 600}, {164, 8}, {165, 12.7},
+                                           {166, 170}, {167, 235}, {168, 360}, {49, 690}};
+        m.insert(haunch.begin(), haunch.end());
         return m;
     };
     const auto tensionSaid = [&tension](const char* ds) {
@@ -636,6 +647,10 @@ TEST_F(BadInputFile, RowsInAColumnStiffenersWeldAreRefused)
         {"compression stiffener alone (code 1)", "1", with(stiffeners(1, 0, 140, 30), 59, 272), compression},
         {"row 3 at the compression stiffener's bound", "1", with(stiffeners(5, 347.3, 140, 30), 59, 270.57), ""},
         {"negative moment, row 3 in the weld", "2", with(stiffeners(5, 347.3, 140, 30), 59, 272), compression},
+        {"haunch, row 2 in the weld", "1", haunched(500),
+         "127 (stiffener distance ds) = 500 mm places the column's tension stiffener with its weld on the hole of "
+         "bolt row 2: at most 480.23 mm or at least 526.38 mm;"},
+        {"haunch, clear of the rows", "1", haunched(560), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
