@@ -21,11 +21,11 @@ namespace zub::moment {
 
 namespace {
 
-constexpr int kTextHoleInWeld = 738;       // record, value, row; 753 or 754, then 752
-constexpr int kTextTensionStiffener = 749;  // record, value; 750 or 751, then 752
-constexpr int kTextTensionClearBoth = 750;  // row, greatest value, least value
-constexpr int kTextTensionClearAbove = 751; // row, least value
-constexpr int kTextLeastDistance = 752;     // least distance, thickness and throat
+constexpr int kTextHoleInWeld = 738;           // record, value, row; 753 or 754, then 752
+constexpr int kTextTensionStiffener = 749;     // record, value; 750 or 751, then 752
+constexpr int kTextTensionClearBoth = 750;     // row, greatest value, least value
+constexpr int kTextTensionClearAbove = 751;    // row, least value
+constexpr int kTextLeastDistance = 752;        // least distance, thickness and throat
 constexpr int kTextRowBelowCompression = 753;  // least value
 constexpr int kTextRowAboveCompression = 754;  // greatest value
 
