@@ -14,6 +14,7 @@
 #include "checkdata.h"
 
 #include "common/boltholes.h"
+#include "common/stiffenerholes.h"
 #include "common/jointbounds.h"
 #include "common/numtext.h"
 #include "common/simpledetailing.h"
@@ -1131,6 +1132,76 @@ private:
                 required("d = " + Near(target));
             }
         }
+        stiffenerRows(code);
+    }
+
+    // The rows of a bolted plate beside the column's stiffeners: the wrench's washer (and
+    // with it the hole the calculation holds to the same rule) clear of a stiffener's
+    // weld, where the stiffener reaches the bolts across the flange. The tension
+    // stiffener moves by its d, the compression one stays at the beam's flange and the
+    // row moves by the entry above it.
+    void stiffenerRows(int code)
+    {
+        const TStiffenerLayout layout = StiffenerLayout(code);
+        // (A column on its weak axis takes the bolts in its web, away from the stiffeners.)
+        if (!(layout.tension || layout.compression) || !column_ || !j_.c->strong || !plateRules_ || !j_.ep ||
+            !j_.ep->Present || !j_.ep->Bolts)
+            return;
+        const double d0 = j_.ep->Bolts->Bolt.d0, width = std::max(s_, d0);
+        if (!zub::holes::stiffenerReaches(w_, width, j_.c->GetTw(), j_.b_s))
+            return;
+        const std::vector<double> levers = rowLevers();
+        const double least = zub::holes::leastFromStiffener(width, j_.t_s, j_.a_s);
+        if (layout.tension && j_.d_s > 0)
+            for (size_t k = 0; k < levers.size(); ++k) {
+                if (!zub::holes::inStiffenerWeld(levers[k], j_.d_s, width, j_.t_s, j_.a_s))
+                    continue;
+                error(Int(static_cast<int>(k) + 1) + ". " + text("Est6"));
+                const zub::holes::ClearLevels clear = zub::holes::clearLevels(levers, j_.d_s, least);
+                const std::string above = "d " + GE + " " + Up(clear.above - 1e-9);
+                required(clear.below > 0 ? "d " + LE + " " + Down(clear.below + 1e-9) + "  " + Or + "  " + above
+                                         : above);
+                break;
+            }
+        // A row that the end plate's finding already names at the beam's lower flange,
+        // opposite which the stiffener lies, is named there alone; where the row, moved
+        // as that asks, still lies in the stiffener's weld, this finding follows.
+        const DownCheck plate = down(downNow());
+        const auto atLowerFlange = [&plate](int row) {
+            return ((plate.broken & RowAtLowerFlange) && row == plate.jRows + plate.kRows) ||
+                   ((plate.broken & RowBelowAtFlange) && row == plate.jRows + plate.kRows + 1);
+        };
+        if (layout.compression)
+            for (size_t k = 0; k < levers.size(); ++k) {
+                if (!zub::holes::inStiffenerWeld(levers[k], 0.0, width, j_.t_s, j_.a_s) ||
+                    atLowerFlange(static_cast<int>(k) + 1))
+                    continue;
+                const double h = levers[k], entry = j_.ep->Bolts->p1[k];
+                error(Int(static_cast<int>(k) + 1) + ". " + text("Est7"));
+                if (h >= 0)
+                    required(vertical(static_cast<int>(k)) + " " + LE + " " + Down(entry - (least - h) + 1e-9));
+                else
+                    required(vertical(static_cast<int>(k)) + " " + GE + " " + Up(entry + least + h - 1e-9));
+            }
+    }
+
+    // The rows' lever arms up from the centre of compression, as the calculation takes
+    // them for the column flange: from the middle of the beam's lower flange, or of the
+    // haunch's flange, its slope that of the haunch with the beam's inclination.
+    std::vector<double> rowLevers() const
+    {
+        const double pe = -j_.ep->e;
+        double top = (hB() - tfB() / 2) / cosB_ + pe;
+        if (haunch()) {
+            const THaunch& h = *j_.hb;
+            const double alpha = j_.b ? j_.b->al_deg * std::numbers::pi / 180.0 : 0.0;
+            const double theta = std::atan2(h.h + h.l * std::sin(alpha), h.l * std::cos(alpha));
+            top = hB() / cosB_ + h.h - h.tf / (2 * std::cos(theta)) + pe;
+        }
+        std::vector<double> levers;
+        for (int i = 1; i <= n_; ++i)
+            levers.push_back(top - Z_[static_cast<size_t>(i)]);
+        return levers;
     }
 
     void forces()

@@ -651,6 +651,10 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     readPartialFactors();
     readFurtherValues();
     stiffenerlists();
+    // Rows in a column stiffener's weld are refused on the joint as the file gives it;
+    // the negative moment's turned copy is the same joint and is not checked again.
+    if (firstRead && !checkstiffenerrows(flag))
+        return;
     if (general[gen::weldedPanel] == 1) {
         readWeldedPanel();
         if (!checkweldedpanel(flag))

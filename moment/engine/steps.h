@@ -47,6 +47,9 @@ void stiffenerflags();
 bool deriveforces(std::int32_t& flag);
 /// Tension-stiffener row count and the merged stiffener lists.
 void stiffenerlists();
+/// End-plate rows whose holes lie in the weld of (or in) a column stiffener at the
+/// centre of compression or at d_s; false when there is one.
+bool checkstiffenerrows(std::int32_t& flag);
 /// Welded column web panel (record 221 = 1); false when it is not allowed.
 bool checkweldedpanel(std::int32_t& flag);
 /// Component switches logique(1)..logique(20).

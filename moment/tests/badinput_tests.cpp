@@ -575,6 +575,123 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
     }
 }
 
+// A bolt row on the column flange whose hole reaches into the weld of a column web
+// stiffener, or into the stiffener, is no joint either: the hole's centre must lie
+// t_s/2 + a_s·√2 + d0/2 from the stiffener's mid-plane, where the stiffener reaches the
+// bolts across the flange. The extended end plate (IPE 360 to HEB 300, plate top 100
+// above the beam, rows 50, 150, 240 below it) with stiffeners code 5, b_s = 140 (record
+// 128), a_s = 5 (129), t_s = 10 (130), d0 = 22. By hand:
+//   lever arms h = 360 - 12.7/2 + 100 - 50 = 403.65, then 303.65 and 213.65 mm;
+//   t_s/2 + a_s·√2 + d0/2 = 5 + 7.0711 + 11 = 23.0711 mm;
+//   row 2 keeps the tension stiffener (d_s, record 127) off 303.65 ± 23.0711 =
+//   280.5789 .. 326.7211: at most 280.57 (down) or at least 326.73 (up).
+//   c = |h2 - d_s| - t_s/2: d_s = 290 gives 8.65 (m2 = 8.65 - 0.8 x 7.0711 = 2.99 mm,
+//   calculated before to 135.0 kNm), 300 gives -1.35 and 305 -3.65 (the stiffener runs
+//   through the hole); 347.3, opposite the tension flange, 38.65 from row 2, 51.35 from
+//   row 1. Across the flange: gauge w = 200 - 2 x 50 = 100, the hole's inner edge 50 - 11
+//   = 39 from the web's centre; b_s = 140 reaches 11/2 + 140 = 145.5, b_s = 30 only 35.5.
+// The compression stiffener (at the lower flange's centre, level 0) with t_s = 30: 15 +
+// 7.0711 + 11 = 33.0711; p2 (record 59) = 272 puts row 3 at 303.65 - 272 = 31.65, in its
+// weld: p2 <= 272 - (33.0711 - 31.65) = 270.5789, printed 270.57 (the beam flange's own
+// limit, 274.98, lies beyond). Under the negative moment alone the same rows are refused.
+// With a haunch (code 1, 200 deep, 600 long, flange 12.7; plate 690 deep, stiffeners
+// code 20) the lever arms start at the haunch flange's centre: θ = atan(200/600), 360 +
+// 200 - 12.7/(2 cos θ) + 100 - 50 = 603.3065, row 2 at 503.3065: d_s at most 480.2354
+// (480.23) or at least 526.3776 (526.38); d_s = 560 lies 56.69 from it.
+TEST_F(BadInputFile, RowsInAColumnStiffenersWeldAreRefused)
+{
+    const std::string tension = "127 (stiffener distance ds) = %s mm places the column's tension stiffener with its "
+                                "weld on the hole of bolt row 2: at most 280.57 mm or at least 326.73 mm; hole centre "
+                                "t_s/2 + a_s*sqrt(2) + d0/2 = 23.07 mm off its mid-plane (t_s, a_s = 10 mm, 5 mm).";
+    const std::string compression = "59 (end plate pitch 2) = 272 mm places bolt row 3 with its hole in the weld of the "
+                                    "column's compression stiffener: at most 270.57 mm; hole centre t_s/2 + "
+                                    "a_s*sqrt(2) + d0/2 = 33.07 mm off its mid-plane (t_s, a_s = 30 mm, 5 mm).";
+    const auto stiffeners = [](int code, double ds, double bs = 140, double ts = 10) {
+        return std::map<int, double>{{11, code}, {127, ds}, {128, bs}, {129, 5}, {130, ts}};
+    };
+    const auto with = [](std::map<int, double> m, int n, double v) {
+        m[n] = v;
+        return m;
+    };
+    const auto haunched = [&stiffeners](double ds) {
+        std::map<int, double> m = stiffeners(20, ds);
+        const std::map<int, double> haunch{{15, 1},     {162, 200}, {163, 600}, {164, 8}, {165, 12.7},
+                                           {166, 170}, {167, 235}, {168, 360}, {49, 690}};
+        m.insert(haunch.begin(), haunch.end());
+        return m;
+    };
+    const auto tensionSaid = [&tension](const char* ds) {
+        std::string said = tension;
+        return said.replace(said.find("%s"), 2, ds);
+    };
+    const struct Case {
+        const char* name;
+        const char* sign;  // *MOMENTSIGN=
+        std::map<int, double> records;
+        std::string said;  // the refusal after "record "; "" calculated
+    } cases[] = {
+        {"opposite the tension flange", "1", stiffeners(5, 347.3), ""},
+        {"washer and hole of row 2 in the weld", "1", stiffeners(5, 290), tensionSaid("290")},
+        {"through the hole of row 2", "1", stiffeners(5, 300), tensionSaid("300")},
+        {"through the hole of row 2, above its centre", "1", stiffeners(5, 305), tensionSaid("305")},
+        {"at the bound below", "1", stiffeners(5, 280.57), ""},
+        {"0.01 beyond the bound below", "1", stiffeners(5, 280.58), tensionSaid("280.58")},
+        {"0.01 short of the bound above", "1", stiffeners(5, 326.72), tensionSaid("326.72")},
+        {"at the bound above", "1", stiffeners(5, 326.73), ""},
+        {"tension stiffener alone (code 2)", "1", stiffeners(2, 290), tensionSaid("290")},
+        {"a narrow stiffener beside the gauge", "1", stiffeners(5, 290, 30), ""},
+        {"negative moment, in the weld", "2", stiffeners(5, 290), tensionSaid("290")},
+        {"negative moment, opposite the flange", "2", stiffeners(5, 347.3), ""},
+        {"row 3 in the compression stiffener's weld", "1", with(stiffeners(5, 347.3, 140, 30), 59, 272),
+         compression},
+        {"compression stiffener alone (code 1)", "1", with(stiffeners(1, 0, 140, 30), 59, 272), compression},
+        {"row 3 at the compression stiffener's bound", "1", with(stiffeners(5, 347.3, 140, 30), 59, 270.57), ""},
+        {"negative moment, row 3 in the weld", "2", with(stiffeners(5, 347.3, 140, 30), 59, 272), compression},
+        {"haunch, row 2 in the weld", "1", haunched(500),
+         "127 (stiffener distance ds) = 500 mm places the column's tension stiffener with its weld on the hole of "
+         "bolt row 2: at most 480.23 mm or at least 526.38 mm;"},
+        {"haunch, clear of the rows", "1", haunched(560), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        std::vector<std::string> lines;
+        for (const std::string& l : example(s)) {
+            int n = 0;
+            if (l.starts_with("*MOMENTSIGN="))
+                lines.push_back(std::string("*MOMENTSIGN=") + c.sign);
+            else if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || !c.records.contains(n))
+                lines.push_back(l);
+        }
+        for (const auto& [n, v] : c.records)
+            lines.push_back(record(n, v));
+        writeLines(s.path, lines);
+        const int result = joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        if (!c.said.empty()) {
+            EXPECT_EQ(result, 0);
+            EXPECT_NE(protocol.find(" 1   Data error: record " + c.said), std::string::npos) << protocol;
+            EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
+            EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS2.OUT"));
+            continue;
+        }
+        EXPECT_EQ(result, 1) << protocol;
+        EXPECT_EQ(protocol.find("stiffener"), std::string::npos) << protocol;
+        // Beside a stiffener that reaches the bolts, every m2 of the note is the hole's
+        // least at least: 0.2 x 7.0711 + 11 = 12.41 mm (the plate's own rows keep 13.26).
+        if (c.records.at(128) < 39 - 5.5)
+            continue;
+        for (const char* note : {"CALCNOTE1.OUT", "CALCNOTE2.OUT"}) {
+            if (!std::filesystem::exists(s.work + note))
+                continue;
+            for (const std::string& l : readLinesOf(s.work + note))
+                if (const auto at = l.find("m2     ="); at != std::string::npos)
+                    EXPECT_GE(std::strtod(l.c_str() + at + 8, nullptr), 12.41 - 0.005) << l;
+        }
+    }
+}
+
 // A pitch of 0 given after the end plate's last row ends its rows, as a pitch that the
 // file leaves out does; the protocol says which rows the file gives, where a pitch of 0
 // before a row (record 58 = 0 with 59 given) is no geometry and refused. The extended

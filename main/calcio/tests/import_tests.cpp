@@ -6,6 +6,7 @@
 #include "model/interfaceread.h"
 #include "calcio/momentrecords.h"
 #include "calcio/runcalculation.h"
+#include "model/detailing.h"
 #include "model/jointtable.h"
 
 #include <gmock/gmock.h>
@@ -519,6 +520,61 @@ TEST(MomentRecords, RefusalIsTheLibrarysOwn)
         EXPECT_EQ(!refusal.empty(), c.refused);
         EXPECT_EQ(calculated, refusal.empty());
         EXPECT_EQ(refusal, errors);
+    }
+}
+
+// A hand-written file of the extended end plate example with column stiffeners (code 5,
+// b_s 140, a_s 5, t_s 10), one joint after another: taken into the form, whose check
+// names the row whose washer lies in the tension stiffener's weld, and calculated by
+// momentcalc, which refuses the same file for the hole in it. By hand, row 2 lies
+// 360 - 12.7/2 + 100 - 150 = 303.65 above the lower flange's centre; the stiffener keeps
+// 10/2 + 5 x 1.4142 + d0/2 (22, the calculation's hole) or s/2 (37, the form's washer)
+// from it: 23.07 / 30.57 mm. d_s = 290 lies 13.65 from it, refused by both; d_s = 347.3,
+// opposite the tension flange, 43.65, passed by both; d_s = 276 lies 27.65 from it: the
+// hole is clear, the washer not.
+TEST(MomentImport, RowInAStiffenersWeldIsRefusedByTheFormAndTheLibraryAlike)
+{
+    CalcEnv env;
+    std::string error;
+    ASSERT_TRUE(LoadCalculationLibraries(ZUB_PROGRAM_DIR, error)) << error;
+    std::string example;
+    for (const std::string& line : calciotest::fileLines(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat"))
+        if (!line.starts_with("*APPDIR=") && !line.starts_with("*WORKDIR="))
+            example += line + "\n";
+    const std::string none = "  11      0.00           stiffeners: none\n";
+    const struct {
+        double ds;
+        bool form, library;  // refused
+    } cases[] = {{290, true, true}, {347.3, false, false}, {276, true, false}, {290, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ds);
+        const std::string file =
+            replacedOnce(example, none,
+                         calciotest::rec(11, 5, "stiffeners") + "\n" + calciotest::rec(127, c.ds, "d_s") + "\n" +
+                             calciotest::rec(128, 140, "b_s") + "\n" + calciotest::rec(129, 5, "a_s") + "\n" +
+                             calciotest::rec(130, 10, "t_s") + "\n");
+        const std::string path = env.work.path() + "/caller.dat";
+        modeltest::writeText(path, file);
+
+        TJointData joint;
+        joint.SetFraming(2);
+        importInto(env, joint, path);
+        ASSERT_EQ(joint.Cod_s, 5);
+        ASSERT_DOUBLE_EQ(joint.d_s, c.ds);
+        const TDetailingResult checked =
+            CheckDetailingRules(joint, detailingsheet::Stiffener, TDetailingForm::FromLanguage());
+        EXPECT_EQ(checked.Text.find("2. " + LangText("CheckData", "Est6")) != std::string::npos, c.form)
+            << checked.Text;
+
+        const std::string work = env.work.path() + "/momentcalc-" + std::to_string(&c - cases);
+        const auto [calculated, errors] = momentcalcOn(path, work);
+        EXPECT_EQ(calculated, !c.library);
+        const bool said = std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+            return e.starts_with("Data error: record 127 (stiffener distance ds) = 290 mm places the column's "
+                                 "tension stiffener with its weld on the hole of bolt row 2: at most 280.57 mm or "
+                                 "at least 326.73 mm;");
+        });
+        EXPECT_EQ(said, c.library) << ::testing::PrintToString(errors);
     }
 }
 

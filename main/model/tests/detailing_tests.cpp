@@ -507,6 +507,88 @@ TEST_F(Detailing, TheStiffenerDistanceRuleBelongsToWeldedJointsWithADistance)
 
 namespace {
 
+// The extended end plate of the moment library's example: IPE 360 (tf 12.7) on the
+// flange of HEB 300 (tw 11), plate 490 x 200 x 20 standing 100 above the beam, rows 50,
+// 150, 240 below its top (p2 `p2`), gauge 100 (e2 50), M20 (d0 22) with washers of 37;
+// stiffeners code 5, b 140, a 5, t `ts`, d `ds`; no backing or web plates.
+void StiffenedExample(TJointData& j, double ds, double ts = 10, double p2 = 90)
+{
+    Clean(j);
+    jointsamples::catalogueMember(*j.b, "IPE", "360", "S 235");
+    jointsamples::catalogueMember(*j.c, "HEB", "300", "S 235");
+    j.ep->SetH(490);
+    j.ep->SetE(-100);
+    ASSERT_TRUE(jointsamples::boltLayout(*j.ep->Bolts, "M20", "8.8", 3, {50, 100, p2, 340 - p2}, 2, {50, 100, 50}));
+    j.ep->Bolts->Bolt.Washers = 2;
+    j.ep->Bolts->Bolt.WasherDiameter = 37;
+    j.flag_bp = j.flag_wp = false;
+    j.Cod_s = 5;
+    j.b_s = 140, j.a_s = 5, j.t_s = ts, j.d_s = ds;
+}
+
+}  // namespace
+
+// A bolted plate's row whose washer lies in the weld of a column stiffener is an error
+// of the stiffener sheet, as the calculation refuses the hole in it; the form asks the
+// washer's 37 in place of d0 = 22. The example, by hand:
+//   lever arms 360 - 12.7/2 + 100 - 50 = 403.65, then 303.65 and 213.65 mm;
+//   t/2 + a sqrt2 + s/2 = 5 + 7.0711 + 18.5 = 30.5711 (the calculation's hole: 23.0711);
+//   the tension stiffener off row 2 asks d <= 303.65 - 30.5711 = 273.08 or d >= 334.22,
+//   in whole millimetres d <= 273 or d >= 335 (the calculation: 280.57, 326.73); row 1
+//   lies 56.35 above d = 347.3.
+//   The washer's inner edge 100/2 - 18.5 = 31.5 from the web's centre, the stiffener's
+//   end 11/2 + 140 = 145.5: it reaches the bolts.
+// With t = 30 the compression stiffener at the lower flange's centre (level 0) asks 15 +
+// 7.0711 + 18.5 = 40.5711: p2 = 265 puts row 3 at 303.65 - 265 = 38.65, its washer
+// clear of the flange's weld (38.65 >= 12.7/2 + 8 x 1.4142 + 18.5 = 36.16) but in the
+// stiffener's: p2 <= 265 - (40.5711 - 38.65) = 263.08, whole 263. At p2 = 272 (row 3 at
+// 31.65) the end plate's finding at the flange names the row alone.
+TEST_F(Detailing, RowsInAColumnStiffenersWeldAreErrorsOfTheStiffenerSheet)
+{
+    const std::string Or = "  " + Check("Or") + "  ";
+    const std::string tensionNeed = "d " + LE + " 273" + Or + "d " + GE + " 335";
+    const std::string p2Need = GridEntryName(gridVertical, 2, 3) + " " + LE + " 263";
+    const struct {
+        const char* name;
+        double ds, ts, p2;
+        const char* finding;   // "" none
+        std::string required;  // the requirement of the finding
+        bool library;          // the calculation refuses the joint too
+    } cases[] = {
+        {"opposite the tension flange", 347.3, 10, 90, "", "", false},
+        {"washer and hole of row 2 in the weld", 290, 10, 90, "Est6", tensionNeed, true},
+        {"through the hole of row 2", 300, 10, 90, "Est6", tensionNeed, true},
+        {"through the hole of row 2, above its centre", 305, 10, 90, "Est6", tensionNeed, true},
+        {"the washer in the weld, the hole clear of it", 276, 10, 90, "Est6", tensionNeed, false},
+        {"at the washer's bound below", 273, 10, 90, "", "", false},
+        {"at the washer's bound above", 335, 10, 90, "", "", false},
+        {"row 3 in the compression stiffener's weld", 347.3, 30, 265, "Est7", p2Need, false},
+        {"row 3 at the compression stiffener's bound", 347.3, 30, 263, "", "", false},
+        {"row 3 at the flange, named there", 347.3, 30, 272, "", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData j;
+        StiffenedExample(j, c.ds, c.ts, c.p2);
+        const Outcome o = Detail(j);
+        for (const char* key : {"Est6", "Est7"})
+            EXPECT_EQ(o.has(Check(key)), std::string(c.finding) == key) << o.r.Text;
+        if (*c.finding != '\0') {
+            const std::string row = std::string(c.finding) == "Est6" ? "2. " : "3. ";
+            EXPECT_TRUE(o.has(row + Check(c.finding))) << o.r.Text;
+            EXPECT_TRUE(o.has("\\b " + c.required)) << o.r.Text;
+        }
+        // Where the calculation refuses the hole, the form refuses the washer around it,
+        // at the flange by the end plate's finding.
+        const bool atFlange = o.has("3. " + Check("Eep16"));
+        EXPECT_EQ(atFlange, c.p2 == 272) << o.r.Text;
+        if (c.library)
+            EXPECT_TRUE(*c.finding != '\0' || atFlange);
+    }
+}
+
+namespace {
+
 // What a requirement line asks, as the engineer reads it: alternatives ("or"), each a
 // list of fields with a bound or a range; every bound and both ends of a range is a
 // value the engineer may type.
