@@ -78,6 +78,26 @@ protected:
     static void TearDownTestSuite() { dlclose(handle); }
     static inline void* handle = nullptr;
     static inline JointFn joint = nullptr;
+
+    /// The example `name` in the case's folders with each record of `records` in place
+    /// of its own line and, unless `sign` is null, its *MOMENTSIGN= set: written as the
+    /// case's data file and calculated; the library's result.
+    static std::int32_t calculateChanged(const Folders& s, const std::string& name,
+                                         const std::map<int, double>& records, const char* sign = nullptr)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& l : example(s, name)) {
+            int n = 0;
+            if (sign && l.starts_with("*MOMENTSIGN="))
+                lines.push_back(std::string("*MOMENTSIGN=") + sign);
+            else if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || !records.contains(n))
+                lines.push_back(l);
+        }
+        for (const auto& [n, v] : records)
+            lines.push_back(record(n, v));
+        writeLines(s.path, lines);
+        return joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+    }
 };
 
 TEST_P(BadInputFile, EndsInOrderWithAProtocolLine)
@@ -360,17 +380,7 @@ TEST_F(BadInputFile, EmptyPartsAndPitchesAreRefused)
         SCOPED_TRACE(c.name);
         Folders s;
         std::filesystem::create_directories(s.work);
-        std::vector<std::string> lines;
-        for (const std::string& l : example(s, c.example)) {
-            int n = 0;
-            if (!(l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || !c.records.contains(n)))
-                continue;
-            lines.push_back(l);
-        }
-        for (const auto& [n, v] : c.records)
-            lines.push_back(record(n, v));
-        writeLines(s.path, lines);
-        const int result = joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+        const int result = calculateChanged(s, c.example, c.records);
         const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
         if (*c.said == '\0') {
             EXPECT_EQ(result, 1) << protocol;
@@ -436,16 +446,7 @@ TEST_F(BadInputFile, HolesThatOverlapAreRefused)
         SCOPED_TRACE(c.name);
         Folders s;
         std::filesystem::create_directories(s.work);
-        std::vector<std::string> lines;
-        for (const std::string& l : example(s)) {
-            int n = 0;
-            if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || !c.records.contains(n))
-                lines.push_back(l);
-        }
-        for (const auto& [n, v] : c.records)
-            lines.push_back(record(n, v));
-        writeLines(s.path, lines);
-        const int result = joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+        const int result = calculateChanged(s, "extended_endplate_ec3.dat", c.records);
         const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
         if (*c.said != '\0') {
             EXPECT_EQ(result, 0);
@@ -533,18 +534,7 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
         SCOPED_TRACE(c.name);
         Folders s;
         std::filesystem::create_directories(s.work);
-        std::vector<std::string> lines;
-        for (const std::string& l : example(s, c.example)) {
-            int n = 0;
-            if (l.starts_with("*MOMENTSIGN="))
-                lines.push_back(std::string("*MOMENTSIGN=") + c.sign);
-            else if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || !c.records.contains(n))
-                lines.push_back(l);
-        }
-        for (const auto& [n, v] : c.records)
-            lines.push_back(record(n, v));
-        writeLines(s.path, lines);
-        const int result = joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+        const int result = calculateChanged(s, c.example, c.records, c.sign);
         const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
         if (!c.said.empty()) {
             EXPECT_EQ(result, 0);
@@ -656,18 +646,7 @@ TEST_F(BadInputFile, RowsInAColumnStiffenersWeldAreRefused)
         SCOPED_TRACE(c.name);
         Folders s;
         std::filesystem::create_directories(s.work);
-        std::vector<std::string> lines;
-        for (const std::string& l : example(s)) {
-            int n = 0;
-            if (l.starts_with("*MOMENTSIGN="))
-                lines.push_back(std::string("*MOMENTSIGN=") + c.sign);
-            else if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || !c.records.contains(n))
-                lines.push_back(l);
-        }
-        for (const auto& [n, v] : c.records)
-            lines.push_back(record(n, v));
-        writeLines(s.path, lines);
-        const int result = joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+        const int result = calculateChanged(s, "extended_endplate_ec3.dat", c.records, c.sign);
         const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
         if (!c.said.empty()) {
             EXPECT_EQ(result, 0);
@@ -685,9 +664,11 @@ TEST_F(BadInputFile, RowsInAColumnStiffenersWeldAreRefused)
         for (const char* note : {"CALCNOTE1.OUT", "CALCNOTE2.OUT"}) {
             if (!std::filesystem::exists(s.work + note))
                 continue;
-            for (const std::string& l : readLinesOf(s.work + note))
-                if (const auto at = l.find("m2     ="); at != std::string::npos)
+            for (const std::string& l : readLinesOf(s.work + note)) {
+                if (const auto at = l.find("m2     ="); at != std::string::npos) {
                     EXPECT_GE(std::strtod(l.c_str() + at + 8, nullptr), 12.41 - 0.005) << l;
+                }
+            }
         }
     }
 }

@@ -582,8 +582,9 @@ TEST_F(Detailing, RowsInAColumnStiffenersWeldAreErrorsOfTheStiffenerSheet)
         // at the flange by the end plate's finding.
         const bool atFlange = o.has("3. " + Check("Eep16"));
         EXPECT_EQ(atFlange, c.p2 == 272) << o.r.Text;
-        if (c.library)
+        if (c.library) {
             EXPECT_TRUE(*c.finding != '\0' || atFlange);
+        }
     }
 }
 
