@@ -98,6 +98,16 @@ protected:
         writeLines(s.path, lines);
         return joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
     }
+
+    /// A data error on a record: the result 0, the protocol's line "record " + `said`,
+    /// and no results file of either moment sign.
+    static void expectRefused(const Folders& s, int result, const std::string& protocol, const std::string& said)
+    {
+        EXPECT_EQ(result, 0);
+        EXPECT_NE(protocol.find(" 1   Data error: record " + said), std::string::npos) << protocol;
+        EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
+        EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS2.OUT"));
+    }
 };
 
 TEST_P(BadInputFile, EndsInOrderWithAProtocolLine)
@@ -537,10 +547,7 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
         const int result = calculateChanged(s, c.example, c.records, c.sign);
         const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
         if (!c.said.empty()) {
-            EXPECT_EQ(result, 0);
-            EXPECT_NE(protocol.find(" 1   Data error: record " + c.said), std::string::npos) << protocol;
-            EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
-            EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS2.OUT"));
+            expectRefused(s, result, protocol, c.said);
             continue;
         }
         EXPECT_EQ(result, 1) << protocol;
@@ -649,10 +656,7 @@ TEST_F(BadInputFile, RowsInAColumnStiffenersWeldAreRefused)
         const int result = calculateChanged(s, "extended_endplate_ec3.dat", c.records, c.sign);
         const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
         if (!c.said.empty()) {
-            EXPECT_EQ(result, 0);
-            EXPECT_NE(protocol.find(" 1   Data error: record " + c.said), std::string::npos) << protocol;
-            EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
-            EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS2.OUT"));
+            expectRefused(s, result, protocol, c.said);
             continue;
         }
         EXPECT_EQ(result, 1) << protocol;
