@@ -711,9 +711,11 @@ TEST_F(BadInputFile, CleatRowsInAColumnStiffenersWeldAreRefused)
     const struct Case {
         const char* name;
         std::map<int, double> records;
-        std::string said;  // the refusal after "record "; "" calculated
+        std::string said;             // the refusal after "record "; "" calculated
+        const char* sign = nullptr;   // *MOMENTSIGN=, the example's own where null
     } cases[] = {
         {"through the top cleat's hole", stiffeners(5, 432.5), tensionSaid("432.5")},
+        {"negative moment, through the top cleat's hole", stiffeners(5, 432.5), tensionSaid("432.5"), "2"},
         {"washer of the top cleat's row in the weld", stiffeners(5, 420), tensionSaid("420")},
         {"tension stiffener alone (code 2)", stiffeners(2, 432.5), tensionSaid("432.5")},
         {"at the bound below", stiffeners(5, 409.42), ""},
@@ -734,7 +736,7 @@ TEST_F(BadInputFile, CleatRowsInAColumnStiffenersWeldAreRefused)
         SCOPED_TRACE(c.name);
         Folders s;
         std::filesystem::create_directories(s.work);
-        const int result = calculateChanged(s, "flange_cleats_ec3.dat", c.records);
+        const int result = calculateChanged(s, "flange_cleats_ec3.dat", c.records, c.sign);
         const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
         if (!c.said.empty()) {
             expectRefused(s, result, protocol, c.said);
