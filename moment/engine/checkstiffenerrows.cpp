@@ -36,11 +36,14 @@ constexpr int kTextClearAbove = 757;           // least value
 constexpr int kTextTopCleatRow = 758;          // record, value; 762, 753 or 754, then 752
 constexpr int kTextBottomCleatRow = 759;       // record, value; as 758
 constexpr int kTextCleatRowInWeld = 762;
+constexpr int kTextListedStiffener = 763;      // record, value, stiffener; 750, 751 or 764, then 752
+constexpr int kTextListedClearBelow = 764;     // row, greatest value
 
 constexpr int kRecordDs = 127;
 constexpr int kRecordFirstRow = 57;        // e1, then the pitches 58 onward
 constexpr int kRecordTopCleatRow = 77;     // top cleat: row to the end of its leg on the column
 constexpr int kRecordBottomCleatRow = 101; // bottom cleat: the same
+constexpr int kRecordFirstListed = 184;    // the first additional stiffener's distance, then 185..192
 
 double down(double v) { return std::floor(v * 100.0) / 100.0; }
 double up(double v) { return std::ceil(v * 100.0) / 100.0; }
@@ -149,6 +152,67 @@ bool checkCleatRows(std::int32_t& flag)
     return !refused;
 }
 
+// The additional stiffeners of the column's list, on the end plate's rows. The first lies
+// at its own distance from the centre of compression, each further one the next distance
+// of the list below the one before: the first moves clear by its distance, a further one by
+// its distance from the one above (a greater one lowers it). The list gives no width:
+// each is taken to reach the bolts, as one across the flange would.
+bool checkListedStiffeners(const std::vector<double>& levers, double d0, std::int32_t& flag)
+{
+    const int list = general[gen::extraStiffeners];
+    if (list != 1 && list != 2)
+        return true;
+    const double ts = ist_c(1), as = ist_c(2);
+    const double least = holes::leastFromStiffener(d0, ts, as);
+    const std::string leastShown = momentfile::millimetres(least);
+    const std::string throats = momentfile::millimetres(ts) + ", " + momentfile::millimetres(as);
+    bool refused = false;
+    // As the column flange's zones take them: n = 1 + the positive distances of 185..192,
+    // stiffener j + 1 the value of record 184 + j below stiffener j.
+    int n = 1;
+    for (int v = 4; v <= 11; ++v)
+        if (ist_c(v) > 0.0)
+            ++n;
+    double level = ist_c(3), previous = 0;
+    for (int j = 1; j <= n; ++j) {
+        if (j > 1) {
+            previous = level;
+            level -= ist_c(j + 2);
+        }
+        for (std::size_t k = 0; k < levers.size(); ++k) {
+            if (!holes::inStiffenerWeld(levers[k], level, d0, ts, as))
+                continue;
+            const holes::ClearLevels clear = holes::clearLevels(levers, level, least);
+            const double value = j == 1 ? level : ist_c(j + 2);
+            // The bounds on the record's own value: the clear levels themselves for the
+            // first, for a further one its distance below the one above at those levels.
+            std::string atLeast, atMost;
+            if (j == 1) {
+                atLeast = momentfile::millimetres(up(clear.above));
+                atMost = clear.below > 0.0 ? momentfile::millimetres(down(clear.below)) : "";
+            } else {
+                atMost = momentfile::millimetres(down(previous - clear.above));
+                atLeast = clear.below > 0.0 ? momentfile::millimetres(up(previous - clear.below)) : "";
+            }
+            const std::string record = recordNamed(kRecordFirstListed + j - 1), shown = momentfile::millimetres(value);
+            const std::string stiffener = std::to_string(j), row = std::to_string(k + 1);
+            if (!atMost.empty() && !atLeast.empty())
+                protocol::lineFilled(kLevelError, {kTextListedStiffener, kTextTensionClearBoth, kTextLeastDistance},
+                                     {record, shown, stiffener, row, atMost, atLeast, leastShown, throats});
+            else
+                protocol::lineFilled(kLevelError,
+                                     {kTextListedStiffener, j == 1 ? kTextTensionClearAbove : kTextListedClearBelow,
+                                      kTextLeastDistance},
+                                     {record, shown, stiffener, row, j == 1 ? atLeast : atMost, leastShown, throats});
+            refused = true;
+            break;
+        }
+    }
+    if (refused)
+        flag = 1;
+    return !refused;
+}
+
 }  // namespace
 
 bool checkstiffenerrows(std::int32_t& flag)
@@ -156,18 +220,21 @@ bool checkstiffenerrows(std::int32_t& flag)
     if (codes(3) == 0 && codes(2) != 0 && codes(9) != 0 && general[gen::columnAxis] != 2)
         return checkCleatRows(flag);
     // (A column on its weak axis takes the bolts in its web, away from the stiffeners.)
-    if (codes(3) == 0 || codes(2) == 0 || codes(9) == 0 || general[gen::columnAxis] == 2)
+    if (codes(3) == 0 || codes(2) == 0 || general[gen::columnAxis] == 2)
         return true;
-    const bool tension = raid2(2) == 1, compression = raid2(1) == 1;
     const double d0 = boulons(2), gauge = pdabout(7), twc = colonne(4);
+    const std::vector<double> levers = rowLevers();
+    const bool listedClear = checkListedStiffeners(levers, d0, flag);
+    if (codes(9) == 0)
+        return listedClear;
+    const bool tension = raid2(2) == 1, compression = raid2(1) == 1;
     const double ds = raid1(5), bs = raid1(4), as = raid1(3), ts = raid1(6);
     if (!(tension || compression) || !holes::stiffenerReaches(gauge, d0, twc, bs))
-        return true;
-    const std::vector<double> levers = rowLevers();
+        return listedClear;
     const double least = holes::leastFromStiffener(d0, ts, as);
     const std::string leastShown = momentfile::millimetres(least);
     const std::string throats = momentfile::millimetres(ts) + ", " + momentfile::millimetres(as);
-    bool refused = false;
+    bool refused = !listedClear;
 
     // The tension stiffener: its own distance d_s is what moves it clear, to the nearest
     // level on either side that keeps it off every row.

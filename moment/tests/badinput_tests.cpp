@@ -747,6 +747,60 @@ TEST_F(BadInputFile, CleatRowsInAColumnStiffenersWeldAreRefused)
     }
 }
 
+// The additional column stiffeners of the list (record 181 = 1) keep the same distance
+// from the end plate's rows; the list gives no width, so each reaches the bolts. The
+// extended end plate of the test above (rows at 403.65, 303.65 and 213.65 mm), t = 10
+// (record 182), a = 5 (183), d0 = 22: 5 + 7.0711 + 11 = 23.0711 mm. By hand:
+//   the first at 184 = 300 lies 3.65 from row 2: clear at most 303.65 - 23.0711 =
+//   280.5789 (280.57) or at least 326.7211 (326.73);
+//   the first at 347.3 (43.65 below row 1, 56.35 above row 2), the second 185 = 130
+//   below it at 217.3, 3.65 from row 3 (213.65 ± 23.0711 = 190.5789 .. 236.7211): its
+//   distance at most 347.3 - 236.7211 = 110.5789 (110.57) or at least 347.3 - 190.5789
+//   = 156.7211 (156.73).
+TEST_F(BadInputFile, ListedColumnStiffenersOnARowAreRefused)
+{
+    const std::string first = "184 (column stiffener distance) = %s mm places additional column stiffener 1 with its "
+                              "weld on the hole of bolt row 2: at most 280.57 mm or at least 326.73 mm; hole centre "
+                              "t_s/2 + a_s*sqrt(2) + d0/2 = 23.07 mm off its mid-plane (t_s, a_s = 10 mm, 5 mm).";
+    const std::string second = "185 (column stiffener distance) = %s mm places additional column stiffener 2 with "
+                               "its weld on the hole of bolt row 3: at most 110.57 mm or at least 156.73 mm;";
+    const auto said = [](std::string text, const char* value) { return text.replace(text.find("%s"), 2, value); };
+    const auto listed = [](double x1, double p2 = 0) {
+        std::map<int, double> m{{181, 1}, {182, 10}, {183, 5}, {184, x1}};
+        if (p2 > 0)
+            m[185] = p2;
+        return m;
+    };
+    const struct Case {
+        const char* name;
+        std::map<int, double> records;
+        std::string said;  // the refusal after "record "; "" calculated
+    } cases[] = {
+        {"the first through row 2's hole", listed(300), said(first, "300")},
+        {"the first at its bound below", listed(280.57), ""},
+        {"the first 0.01 beyond it", listed(280.58), said(first, "280.58")},
+        {"the first at its bound above", listed(326.73), ""},
+        {"the second through row 3's hole", listed(347.3, 130), said(second, "130")},
+        {"the second at its bound below row 3", listed(347.3, 156.73), ""},
+        {"the second 0.01 short of it", listed(347.3, 156.72), said(second, "156.72")},
+        {"the second at its bound above row 3", listed(347.3, 110.57), ""},
+        {"the second 0.01 beyond it", listed(347.3, 110.58), said(second, "110.58")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        const int result = calculateChanged(s, "extended_endplate_ec3.dat", c.records);
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        if (!c.said.empty()) {
+            expectRefused(s, result, protocol, c.said);
+            continue;
+        }
+        EXPECT_EQ(result, 1) << protocol;
+        EXPECT_EQ(protocol.find("stiffener"), std::string::npos) << protocol;
+    }
+}
+
 // A pitch of 0 given after the end plate's last row ends its rows, as a pitch that the
 // file leaves out does; the protocol says which rows the file gives, where a pitch of 0
 // before a row (record 58 = 0 with 59 given) is no geometry and refused. The extended
