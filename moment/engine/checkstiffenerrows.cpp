@@ -1,4 +1,5 @@
-// Bolt rows of an end plate beside the column's web stiffeners (common/stiffenerholes.h).
+// Bolt rows of an end plate, or of flange cleats' legs on the column, beside the column's
+// web stiffeners (common/stiffenerholes.h).
 // A row whose hole lies in a stiffener's weld, or in the stiffener, gives the T-stub next
 // to it a distance m2 of no meaning and a bolt that cannot be put in; the joint is
 // refused before its components are worked out. The rule is one of the geometry as the
@@ -29,8 +30,20 @@ constexpr int kTextLeastDistance = 752;        // least distance, thickness and 
 constexpr int kTextRowBelowCompression = 753;  // least value
 constexpr int kTextRowAboveCompression = 754;  // greatest value
 
+constexpr int kTextOnTopCleatRow = 755;        // after 749; then 756 or 757, then 752
+constexpr int kTextClearBoth = 756;            // greatest value, least value
+constexpr int kTextClearAbove = 757;           // least value
+constexpr int kTextTopCleatRow = 758;          // record, value; 762, 753 or 754, then 752
+constexpr int kTextBottomCleatRow = 759;       // record, value; as 758
+constexpr int kTextCleatRowInWeld = 762;
+constexpr int kTextListedStiffener = 763;      // record, value, stiffener; 750, 751 or 764, then 752
+constexpr int kTextListedClearBelow = 764;     // row, greatest value
+
 constexpr int kRecordDs = 127;
-constexpr int kRecordFirstRow = 57;  // e1, then the pitches 58 onward
+constexpr int kRecordFirstRow = 57;        // e1, then the pitches 58 onward
+constexpr int kRecordTopCleatRow = 77;     // top cleat: row to the end of its leg on the column
+constexpr int kRecordBottomCleatRow = 101; // bottom cleat: the same
+constexpr int kRecordFirstListed = 184;    // the first additional stiffener's distance, then 185..192
 
 double down(double v) { return std::floor(v * 100.0) / 100.0; }
 double up(double v) { return std::ceil(v * 100.0) / 100.0; }
@@ -57,23 +70,171 @@ std::vector<double> rowLevers()
 int placingRecord(int i) { return kRecordFirstRow + i - 1; }
 double placingValue(int i) { return i == 1 ? general(102) : general(102 + i - 1); }
 
-}  // namespace
-
-bool checkstiffenerrows(std::int32_t& flag)
+// The flange cleats' rows in the column flange, from the centre of compression as the
+// joint's lever arm takes them: the top cleat's leg runs up L1 from the beam's top, its
+// row e below the leg's end; with a bottom cleat the compression sits in the middle of
+// its leg under the beam, and that cleat's leg runs down L1 from the beam's underside.
+struct CleatRow {
+    double lever = 0;
+    int record = 0;     // the end distance that places it
+    double value = 0;
+    double sense = 0;   // +1 where a greater end distance raises the row, −1 where it lowers it
+    bool top = false;
+};
+std::vector<CleatRow> cleatRows()
 {
-    // (A column on its weak axis takes the bolts in its web, away from the stiffeners.)
-    if (codes(3) == 0 || codes(2) == 0 || codes(9) == 0 || general[gen::columnAxis] == 2)
-        return true;
+    const double hb = poutre(1), t1 = poutre(6);
+    const bool bottom = codes(5) == 1 || codes(5) == 2;
+    const double c = codes(5) != 0 ? (t1 + corn_i(5)) / 2.0 : 0.0;
+    std::vector<CleatRow> rows;
+    if (codes(4) == 1)
+        rows.push_back({hb - t1 / 2.0 + corn_s(1) - corn_s(8) + c, kRecordTopCleatRow, corn_s(8), -1.0, true});
+    if (bottom)
+        rows.push_back({c - t1 / 2.0 - (corn_i(1) - corn_i(8)), kRecordBottomCleatRow, corn_i(8), 1.0, false});
+    return rows;
+}
+
+// The flange cleats' rows: their bolts in tension (record 132) at the gauge of the top
+// cleat's leg on the column (record 75), as the column flange's T-stub takes it.
+bool checkCleatRows(std::int32_t& flag)
+{
     const bool tension = raid2(2) == 1, compression = raid2(1) == 1;
-    const double d0 = boulons(2), gauge = pdabout(7), twc = colonne(4);
+    const double d0 = boulons(2), gauge = general(147), twc = colonne(4);
     const double ds = raid1(5), bs = raid1(4), as = raid1(3), ts = raid1(6);
     if (!(tension || compression) || !holes::stiffenerReaches(gauge, d0, twc, bs))
         return true;
-    const std::vector<double> levers = rowLevers();
+    const std::vector<CleatRow> rows = cleatRows();
+    std::vector<double> levers;
+    for (const CleatRow& r : rows)
+        levers.push_back(r.lever);
     const double least = holes::leastFromStiffener(d0, ts, as);
     const std::string leastShown = momentfile::millimetres(least);
     const std::string throats = momentfile::millimetres(ts) + ", " + momentfile::millimetres(as);
     bool refused = false;
+    if (tension)
+        for (const CleatRow& r : rows) {
+            if (!r.top || !holes::inStiffenerWeld(r.lever, ds, d0, ts, as))
+                continue;
+            const holes::ClearLevels clear = holes::clearLevels(levers, ds, least);
+            const double below = down(clear.below), above = up(clear.above);
+            const std::string dsShown = momentfile::millimetres(ds);
+            if (below > 0.0)
+                protocol::lineFilled(kLevelError,
+                                     {kTextTensionStiffener, kTextOnTopCleatRow, kTextClearBoth, kTextLeastDistance},
+                                     {recordNamed(kRecordDs), dsShown, momentfile::millimetres(below),
+                                      momentfile::millimetres(above), leastShown, throats});
+            else
+                protocol::lineFilled(kLevelError,
+                                     {kTextTensionStiffener, kTextOnTopCleatRow, kTextClearAbove, kTextLeastDistance},
+                                     {recordNamed(kRecordDs), dsShown, momentfile::millimetres(above), leastShown,
+                                      throats});
+            refused = true;
+        }
+    // The compression stiffener stays where the compression is; the row moves by its end
+    // distance, away from the stiffener on the side it lies.
+    if (compression)
+        for (const CleatRow& r : rows) {
+            if (!holes::inStiffenerWeld(r.lever, 0.0, d0, ts, as))
+                continue;
+            const bool rowAbove = r.lever >= 0.0;
+            const double shift = rowAbove ? least - r.lever : least + r.lever;  // how far it must move
+            const bool greater = rowAbove == (r.sense > 0);
+            const double bound = greater ? up(r.value + shift) : down(r.value - shift);
+            protocol::lineFilled(kLevelError,
+                                 {r.top ? kTextTopCleatRow : kTextBottomCleatRow, kTextCleatRowInWeld,
+                                  greater ? kTextRowBelowCompression : kTextRowAboveCompression, kTextLeastDistance},
+                                 {recordNamed(r.record), momentfile::millimetres(r.value),
+                                  momentfile::millimetres(bound), leastShown, throats});
+            refused = true;
+        }
+    if (refused)
+        flag = 1;
+    return !refused;
+}
+
+// The additional stiffeners of the column's list, on the end plate's rows. The first lies
+// at its own distance from the centre of compression, each further one the next distance
+// of the list below the one before: the first moves clear by its distance, a further one by
+// its distance from the one above (a greater one lowers it). The list gives no width:
+// each is taken to reach the bolts, as one across the flange would.
+bool checkListedStiffeners(const std::vector<double>& levers, double d0, std::int32_t& flag)
+{
+    const int list = general[gen::extraStiffeners];
+    if (list != 1 && list != 2)
+        return true;
+    const double ts = ist_c(1), as = ist_c(2);
+    const double least = holes::leastFromStiffener(d0, ts, as);
+    const std::string leastShown = momentfile::millimetres(least);
+    const std::string throats = momentfile::millimetres(ts) + ", " + momentfile::millimetres(as);
+    bool refused = false;
+    // As the column flange's zones take them: n = 1 + the positive distances of 185..192,
+    // stiffener j + 1 the value of record 184 + j below stiffener j.
+    int n = 1;
+    for (int v = 4; v <= 11; ++v)
+        if (ist_c(v) > 0.0)
+            ++n;
+    double level = ist_c(3), previous = 0;
+    for (int j = 1; j <= n; ++j) {
+        if (j > 1) {
+            previous = level;
+            level -= ist_c(j + 2);
+        }
+        for (std::size_t k = 0; k < levers.size(); ++k) {
+            if (!holes::inStiffenerWeld(levers[k], level, d0, ts, as))
+                continue;
+            const holes::ClearLevels clear = holes::clearLevels(levers, level, least);
+            const double value = j == 1 ? level : ist_c(j + 2);
+            // The bounds on the record's own value: the clear levels themselves for the
+            // first, for a further one its distance below the one above at those levels.
+            std::string atLeast, atMost;
+            if (j == 1) {
+                atLeast = momentfile::millimetres(up(clear.above));
+                atMost = clear.below > 0.0 ? momentfile::millimetres(down(clear.below)) : "";
+            } else {
+                atMost = momentfile::millimetres(down(previous - clear.above));
+                atLeast = clear.below > 0.0 ? momentfile::millimetres(up(previous - clear.below)) : "";
+            }
+            const std::string record = recordNamed(kRecordFirstListed + j - 1), shown = momentfile::millimetres(value);
+            const std::string stiffener = std::to_string(j), row = std::to_string(k + 1);
+            if (!atMost.empty() && !atLeast.empty())
+                protocol::lineFilled(kLevelError, {kTextListedStiffener, kTextTensionClearBoth, kTextLeastDistance},
+                                     {record, shown, stiffener, row, atMost, atLeast, leastShown, throats});
+            else
+                protocol::lineFilled(kLevelError,
+                                     {kTextListedStiffener, j == 1 ? kTextTensionClearAbove : kTextListedClearBelow,
+                                      kTextLeastDistance},
+                                     {record, shown, stiffener, row, j == 1 ? atLeast : atMost, leastShown, throats});
+            refused = true;
+            break;
+        }
+    }
+    if (refused)
+        flag = 1;
+    return !refused;
+}
+
+}  // namespace
+
+bool checkstiffenerrows(std::int32_t& flag)
+{
+    if (codes(3) == 0 && codes(2) != 0 && codes(9) != 0 && general[gen::columnAxis] != 2)
+        return checkCleatRows(flag);
+    // (A column on its weak axis takes the bolts in its web, away from the stiffeners.)
+    if (codes(3) == 0 || codes(2) == 0 || general[gen::columnAxis] == 2)
+        return true;
+    const double d0 = boulons(2), gauge = pdabout(7), twc = colonne(4);
+    const std::vector<double> levers = rowLevers();
+    const bool listedClear = checkListedStiffeners(levers, d0, flag);
+    if (codes(9) == 0)
+        return listedClear;
+    const bool tension = raid2(2) == 1, compression = raid2(1) == 1;
+    const double ds = raid1(5), bs = raid1(4), as = raid1(3), ts = raid1(6);
+    if (!(tension || compression) || !holes::stiffenerReaches(gauge, d0, twc, bs))
+        return listedClear;
+    const double least = holes::leastFromStiffener(d0, ts, as);
+    const std::string leastShown = momentfile::millimetres(least);
+    const std::string throats = momentfile::millimetres(ts) + ", " + momentfile::millimetres(as);
+    bool refused = !listedClear;
 
     // The tension stiffener: its own distance d_s is what moves it clear, to the nearest
     // level on either side that keeps it off every row.

@@ -677,6 +677,130 @@ TEST_F(BadInputFile, RowsInAColumnStiffenersWeldAreRefused)
     }
 }
 
+// Flange cleats hold their rows in the column flange by the same rule: the top cleat's
+// leg on the column (bolts in tension, d0 = 22, gauge record 75 = 100) and the bottom
+// cleat's. The flange-cleat example (IPE 360, t1 = 12.7; cleats L1 = 120, row 55 from the
+// leg's end, records 77 and 101; bottom cleat's leg under the beam t_cb = 15) with
+// stiffeners code 5, b_s = 100, a_s = 5, t_s = 10. By hand:
+//   centre of compression c = (12.7 + 15)/2 = 13.85 below the beam flange's centre;
+//   top cleat's row h = 360 - 12.7/2 + (120 - 55) + 13.85 = 432.5;
+//   bottom cleat's row h = 13.85 - 12.7/2 - (120 - 101) = 7.5 - 120 + e_b;
+//   t_s/2 + a_s·√2 + d0/2 = 5 + 7.0711 + 11 = 23.0711: the tension stiffener clear at
+//   d_s <= 409.4289 (409.42) or d_s >= 455.5711 (455.58); across the flange 50 - 11 = 39
+//   from the web's centre, reached by 11/2 + 100 = 105.5, not by 11/2 + 30 = 35.5.
+//   e_b = 100 puts the bottom row at -12.5, in the compression stiffener's weld: it
+//   moves down 23.0711 - 12.5 = 10.5711, e_b <= 89.4289 (89.42); e_b = 55 (the
+//   example's own) lies at -57.5.
+TEST_F(BadInputFile, CleatRowsInAColumnStiffenersWeldAreRefused)
+{
+    const std::string tension = "127 (stiffener distance ds) = %s mm places the column's tension stiffener with its "
+                                "weld on the hole of the top flange cleat's bolt row on the column: at most 409.42 mm "
+                                "or at least 455.58 mm; hole centre t_s/2 + a_s*sqrt(2) + d0/2 = 23.07 mm off its "
+                                "mid-plane (t_s, a_s = 10 mm, 5 mm).";
+    const auto tensionSaid = [&tension](const char* ds) {
+        std::string said = tension;
+        return said.replace(said.find("%s"), 2, ds);
+    };
+    const auto stiffeners = [](int code, double ds, double bs = 100) {
+        return std::map<int, double>{{11, code}, {127, ds}, {128, bs}, {129, 5}, {130, 10}};
+    };
+    const auto with = [](std::map<int, double> m, int n, double v) {
+        m[n] = v;
+        return m;
+    };
+    const struct Case {
+        const char* name;
+        std::map<int, double> records;
+        std::string said;             // the refusal after "record "; "" calculated
+        const char* sign = nullptr;   // *MOMENTSIGN=, the example's own where null
+    } cases[] = {
+        {"through the top cleat's hole", stiffeners(5, 432.5), tensionSaid("432.5")},
+        {"negative moment, through the top cleat's hole", stiffeners(5, 432.5), tensionSaid("432.5"), "2"},
+        {"washer of the top cleat's row in the weld", stiffeners(5, 420), tensionSaid("420")},
+        {"tension stiffener alone (code 2)", stiffeners(2, 432.5), tensionSaid("432.5")},
+        {"at the bound below", stiffeners(5, 409.42), ""},
+        {"0.01 beyond the bound below", stiffeners(5, 409.43), tensionSaid("409.43")},
+        {"0.01 short of the bound above", stiffeners(5, 455.57), tensionSaid("455.57")},
+        {"at the bound above", stiffeners(5, 455.58), ""},
+        {"a narrow stiffener beside the gauge", stiffeners(5, 432.5, 30), ""},
+        {"bottom cleat's row in the compression stiffener's weld", with(stiffeners(5, 380), 101, 100),
+         "101 (bottom cleat dimension) = 100 mm places the bottom flange cleat's bolt row on the column with its "
+         "hole in the weld of the column's compression stiffener: at most 89.42 mm; hole centre t_s/2 + "
+         "a_s*sqrt(2) + d0/2 = 23.07 mm off its mid-plane (t_s, a_s = 10 mm, 5 mm)."},
+        {"bottom cleat's row at the compression stiffener's bound", with(stiffeners(1, 0), 101, 89.42), ""},
+        {"bottom cleat's row 0.01 beyond the bound", with(stiffeners(1, 0), 101, 89.43),
+         "101 (bottom cleat dimension) = 89.43 mm places the bottom flange cleat's bolt row on the column with its "
+         "hole in the weld of the column's compression stiffener: at most 89.42 mm;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        const int result = calculateChanged(s, "flange_cleats_ec3.dat", c.records, c.sign);
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        if (!c.said.empty()) {
+            expectRefused(s, result, protocol, c.said);
+            continue;
+        }
+        EXPECT_EQ(result, 1) << protocol;
+        EXPECT_EQ(protocol.find("stiffener"), std::string::npos) << protocol;
+    }
+}
+
+// The additional column stiffeners of the list (record 181 = 1) keep the same distance
+// from the end plate's rows; the list gives no width, so each reaches the bolts. The
+// extended end plate of the test above (rows at 403.65, 303.65 and 213.65 mm), t = 10
+// (record 182), a = 5 (183), d0 = 22: 5 + 7.0711 + 11 = 23.0711 mm. By hand:
+//   the first at 184 = 300 lies 3.65 from row 2: clear at most 303.65 - 23.0711 =
+//   280.5789 (280.57) or at least 326.7211 (326.73);
+//   the first at 347.3 (43.65 below row 1, 56.35 above row 2), the second 185 = 130
+//   below it at 217.3, 3.65 from row 3 (213.65 ± 23.0711 = 190.5789 .. 236.7211): its
+//   distance at most 347.3 - 236.7211 = 110.5789 (110.57) or at least 347.3 - 190.5789
+//   = 156.7211 (156.73).
+TEST_F(BadInputFile, ListedColumnStiffenersOnARowAreRefused)
+{
+    const std::string first = "184 (column stiffener distance) = %s mm places additional column stiffener 1 with its "
+                              "weld on the hole of bolt row 2: at most 280.57 mm or at least 326.73 mm; hole centre "
+                              "t_s/2 + a_s*sqrt(2) + d0/2 = 23.07 mm off its mid-plane (t_s, a_s = 10 mm, 5 mm).";
+    const std::string second = "185 (column stiffener distance) = %s mm places additional column stiffener 2 with "
+                               "its weld on the hole of bolt row 3: at most 110.57 mm or at least 156.73 mm;";
+    const auto said = [](std::string text, const char* value) { return text.replace(text.find("%s"), 2, value); };
+    const auto listed = [](double x1, double p2 = 0) {
+        std::map<int, double> m{{181, 1}, {182, 10}, {183, 5}, {184, x1}};
+        if (p2 > 0)
+            m[185] = p2;
+        return m;
+    };
+    const struct Case {
+        const char* name;
+        std::map<int, double> records;
+        std::string said;  // the refusal after "record "; "" calculated
+    } cases[] = {
+        {"the first through row 2's hole", listed(300), said(first, "300")},
+        {"the first at its bound below", listed(280.57), ""},
+        {"the first 0.01 beyond it", listed(280.58), said(first, "280.58")},
+        {"the first at its bound above", listed(326.73), ""},
+        {"the second through row 3's hole", listed(347.3, 130), said(second, "130")},
+        {"the second at its bound below row 3", listed(347.3, 156.73), ""},
+        {"the second 0.01 short of it", listed(347.3, 156.72), said(second, "156.72")},
+        {"the second at its bound above row 3", listed(347.3, 110.57), ""},
+        {"the second 0.01 beyond it", listed(347.3, 110.58), said(second, "110.58")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        const int result = calculateChanged(s, "extended_endplate_ec3.dat", c.records);
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        if (!c.said.empty()) {
+            expectRefused(s, result, protocol, c.said);
+            continue;
+        }
+        EXPECT_EQ(result, 1) << protocol;
+        EXPECT_EQ(protocol.find("stiffener"), std::string::npos) << protocol;
+    }
+}
+
 // A pitch of 0 given after the end plate's last row ends its rows, as a pitch that the
 // file leaves out does; the protocol says which rows the file gives, where a pitch of 0
 // before a row (record 58 = 0 with 59 given) is no geometry and refused. The extended
