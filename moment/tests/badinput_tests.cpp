@@ -108,6 +108,23 @@ protected:
         EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
         EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS2.OUT"));
     }
+
+    /// A case of a stiffener table on the changed example: refused saying `said` (after
+    /// "record "), or, with `said` empty, calculated without a word of a stiffener.
+    static void expectStiffenerVerdict(const std::string& name, const std::map<int, double>& records,
+                                       const char* sign, const std::string& said)
+    {
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        const int result = calculateChanged(s, name, records, sign);
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        if (!said.empty()) {
+            expectRefused(s, result, protocol, said);
+            return;
+        }
+        EXPECT_EQ(result, 1) << protocol;
+        EXPECT_EQ(protocol.find("stiffener"), std::string::npos) << protocol;
+    }
 };
 
 TEST_P(BadInputFile, EndsInOrderWithAProtocolLine)
@@ -734,16 +751,7 @@ TEST_F(BadInputFile, CleatRowsInAColumnStiffenersWeldAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Folders s;
-        std::filesystem::create_directories(s.work);
-        const int result = calculateChanged(s, "flange_cleats_ec3.dat", c.records, c.sign);
-        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
-        if (!c.said.empty()) {
-            expectRefused(s, result, protocol, c.said);
-            continue;
-        }
-        EXPECT_EQ(result, 1) << protocol;
-        EXPECT_EQ(protocol.find("stiffener"), std::string::npos) << protocol;
+        expectStiffenerVerdict("flange_cleats_ec3.dat", c.records, c.sign, c.said);
     }
 }
 
@@ -788,16 +796,7 @@ TEST_F(BadInputFile, ListedColumnStiffenersOnARowAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Folders s;
-        std::filesystem::create_directories(s.work);
-        const int result = calculateChanged(s, "extended_endplate_ec3.dat", c.records);
-        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
-        if (!c.said.empty()) {
-            expectRefused(s, result, protocol, c.said);
-            continue;
-        }
-        EXPECT_EQ(result, 1) << protocol;
-        EXPECT_EQ(protocol.find("stiffener"), std::string::npos) << protocol;
+        expectStiffenerVerdict("extended_endplate_ec3.dat", c.records, nullptr, c.said);
     }
 }
 
