@@ -42,6 +42,21 @@ inline bool inStiffenerWeld(double lever, double level, double width, double ts,
     return inWeld(std::abs(lever - level) - ts / 2.0, width, as);
 }
 
+/// A row at `lever` that a record's value places, a greater value raising it (`sense`
+/// +1) or lowering it (−1): the value that takes it `least` clear of a stiffener at the
+/// centre of compression (level 0), unrounded, and whether it is a least value (else a
+/// greatest).
+struct ClearingValue {
+    double value = 0;
+    bool atLeast = false;
+};
+inline ClearingValue clearOfCompression(double lever, double value, double sense, double least)
+{
+    const bool greater = (lever >= 0.0) == (sense > 0.0);
+    const double shift = least - std::abs(lever);
+    return {greater ? value + shift : value - shift, greater};
+}
+
 /// The levels nearest `level` on either side at which a stiffener is clear of every
 /// row of `levers`, `least` (leastFromStiffener) being the distance it keeps from each:
 /// the ends of the band of overlapping forbidden spans that holds `level`. A level

@@ -1176,12 +1176,14 @@ private:
                 if (!zub::holes::inStiffenerWeld(levers[k], 0.0, width, j_.t_s, j_.a_s) ||
                     atLowerFlange(static_cast<int>(k) + 1))
                     continue;
-                const double h = levers[k], entry = j_.ep->Bolts->p1[k];
+                // A greater entry above the row lowers it.
+                const zub::holes::ClearingValue v =
+                    zub::holes::clearOfCompression(levers[k], j_.ep->Bolts->p1[k], -1.0, least);
                 error(Int(static_cast<int>(k) + 1) + ". " + text("Est7"));
-                if (h >= 0)
-                    required(vertical(static_cast<int>(k)) + " " + LE + " " + Down(entry - (least - h) + 1e-9));
+                if (v.atLeast)
+                    required(vertical(static_cast<int>(k)) + " " + GE + " " + Up(v.value - 1e-9));
                 else
-                    required(vertical(static_cast<int>(k)) + " " + GE + " " + Up(entry + least + h - 1e-9));
+                    required(vertical(static_cast<int>(k)) + " " + LE + " " + Down(v.value + 1e-9));
             }
     }
 

@@ -9,6 +9,7 @@
 #include "engine/protocol.h"
 #include "engine/records.h"
 #include "engine/steps.h"
+#include "engine/stifflists.h"
 
 #include "common/momentfile.h"
 #include "common/stiffenerholes.h"
@@ -48,15 +49,54 @@ constexpr int kRecordFirstListed = 184;    // the first additional stiffener's d
 double down(double v) { return std::floor(v * 100.0) / 100.0; }
 double up(double v) { return std::ceil(v * 100.0) / 100.0; }
 
+// The least distance a hole keeps from a stiffener's mid-plane, and the protocol's
+// words for it and for the stiffener's thickness and throat.
+struct Clearance {
+    double least;
+    std::string leastShown, throats;
+    Clearance(double d0, double ts, double as)
+        : least(holes::leastFromStiffener(d0, ts, as)), leastShown(momentfile::millimetres(least)),
+          throats(momentfile::millimetres(ts) + ", " + momentfile::millimetres(as))
+    {
+    }
+};
+
+// The tension stiffener at d_s refused, by record 127 with the levels either side that
+// keep it clear of every row (a level at or below the compression stiffener's is no
+// tension stiffener's: then only the one above); on end-plate row `row`, or with `row`
+// empty on the top flange cleat's row.
+void refuseTensionStiffener(const std::string& row, const holes::ClearLevels& clear, const Clearance& c)
+{
+    const std::string record = recordNamed(kRecordDs), ds = momentfile::millimetres(raid1(5));
+    const double below = down(clear.below);
+    const std::string belowShown = momentfile::millimetres(below), aboveShown = momentfile::millimetres(up(clear.above));
+    if (row.empty() && below > 0.0)
+        protocol::lineFilled(kLevelError, {kTextTensionStiffener, kTextOnTopCleatRow, kTextClearBoth, kTextLeastDistance},
+                             {record, ds, belowShown, aboveShown, c.leastShown, c.throats});
+    else if (row.empty())
+        protocol::lineFilled(kLevelError, {kTextTensionStiffener, kTextOnTopCleatRow, kTextClearAbove, kTextLeastDistance},
+                             {record, ds, aboveShown, c.leastShown, c.throats});
+    else if (below > 0.0)
+        protocol::lineFilled(kLevelError, {kTextTensionStiffener, kTextTensionClearBoth, kTextLeastDistance},
+                             {record, ds, row, belowShown, aboveShown, c.leastShown, c.throats});
+    else
+        protocol::lineFilled(kLevelError, {kTextTensionStiffener, kTextTensionClearAbove, kTextLeastDistance},
+                             {record, ds, row, aboveShown, c.leastShown, c.throats});
+}
+
+// The value that takes a row clear of the compression stiffener, rounded the safe way.
+holes::ClearingValue clearOfCompression(double lever, double value, double sense, double least)
+{
+    holes::ClearingValue v = holes::clearOfCompression(lever, value, sense, least);
+    v.value = v.atLeast ? up(v.value) : down(v.value);
+    return v;
+}
+
 // Lever arms of the end plate's rows from the centre of compression, as the column
-// flange's T-stubs take them: the centre of the beam's compression flange, or of the
-// haunch's flange.
+// flange's T-stubs take them: the first at D, each further one its pitch below.
 std::vector<double> rowLevers()
 {
-    const double hb = poutre(1), tfb = poutre(6), ep = pdabout(8), e1 = general(102);
-    double h = hb - tfb / 2.0 + ep - e1;
-    if (general[gen::haunchCode] != 0)
-        h = hb + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9))) + ep - e1;
+    double h = firstRowLever();
     const int rows = std::clamp<int>(general[gen::boltRows], 0, 10);
     std::vector<double> levers;
     for (int i = 1; i <= rows; ++i) {
@@ -107,27 +147,13 @@ bool checkCleatRows(std::int32_t& flag)
     std::vector<double> levers;
     for (const CleatRow& r : rows)
         levers.push_back(r.lever);
-    const double least = holes::leastFromStiffener(d0, ts, as);
-    const std::string leastShown = momentfile::millimetres(least);
-    const std::string throats = momentfile::millimetres(ts) + ", " + momentfile::millimetres(as);
+    const Clearance c(d0, ts, as);
     bool refused = false;
     if (tension)
         for (const CleatRow& r : rows) {
             if (!r.top || !holes::inStiffenerWeld(r.lever, ds, d0, ts, as))
                 continue;
-            const holes::ClearLevels clear = holes::clearLevels(levers, ds, least);
-            const double below = down(clear.below), above = up(clear.above);
-            const std::string dsShown = momentfile::millimetres(ds);
-            if (below > 0.0)
-                protocol::lineFilled(kLevelError,
-                                     {kTextTensionStiffener, kTextOnTopCleatRow, kTextClearBoth, kTextLeastDistance},
-                                     {recordNamed(kRecordDs), dsShown, momentfile::millimetres(below),
-                                      momentfile::millimetres(above), leastShown, throats});
-            else
-                protocol::lineFilled(kLevelError,
-                                     {kTextTensionStiffener, kTextOnTopCleatRow, kTextClearAbove, kTextLeastDistance},
-                                     {recordNamed(kRecordDs), dsShown, momentfile::millimetres(above), leastShown,
-                                      throats});
+            refuseTensionStiffener("", holes::clearLevels(levers, ds, c.least), c);
             refused = true;
         }
     // The compression stiffener stays where the compression is; the row moves by its end
@@ -136,15 +162,13 @@ bool checkCleatRows(std::int32_t& flag)
         for (const CleatRow& r : rows) {
             if (!holes::inStiffenerWeld(r.lever, 0.0, d0, ts, as))
                 continue;
-            const bool rowAbove = r.lever >= 0.0;
-            const double shift = rowAbove ? least - r.lever : least + r.lever;  // how far it must move
-            const bool greater = rowAbove == (r.sense > 0);
-            const double bound = greater ? up(r.value + shift) : down(r.value - shift);
+            const holes::ClearingValue bound = clearOfCompression(r.lever, r.value, r.sense, c.least);
             protocol::lineFilled(kLevelError,
                                  {r.top ? kTextTopCleatRow : kTextBottomCleatRow, kTextCleatRowInWeld,
-                                  greater ? kTextRowBelowCompression : kTextRowAboveCompression, kTextLeastDistance},
+                                  bound.atLeast ? kTextRowBelowCompression : kTextRowAboveCompression,
+                                  kTextLeastDistance},
                                  {recordNamed(r.record), momentfile::millimetres(r.value),
-                                  momentfile::millimetres(bound), leastShown, throats});
+                                  momentfile::millimetres(bound.value), c.leastShown, c.throats});
             refused = true;
         }
     if (refused)
@@ -163,16 +187,11 @@ bool checkListedStiffeners(const std::vector<double>& levers, double d0, std::in
     if (list != 1 && list != 2)
         return true;
     const double ts = ist_c(1), as = ist_c(2);
-    const double least = holes::leastFromStiffener(d0, ts, as);
-    const std::string leastShown = momentfile::millimetres(least);
-    const std::string throats = momentfile::millimetres(ts) + ", " + momentfile::millimetres(as);
+    const Clearance c(d0, ts, as);
     bool refused = false;
-    // As the column flange's zones take them: n = 1 + the positive distances of 185..192,
-    // stiffener j + 1 the value of record 184 + j below stiffener j.
-    int n = 1;
-    for (int v = 4; v <= 11; ++v)
-        if (ist_c(v) > 0.0)
-            ++n;
+    // As the column flange's zones take them (the list's count as the reader's stiffener
+    // lists hold it), stiffener j + 1 the value of record 184 + j below stiffener j.
+    const int n = ist_c[istpos::count];
     double level = ist_c(3), previous = 0;
     for (int j = 1; j <= n; ++j) {
         if (j > 1) {
@@ -182,7 +201,7 @@ bool checkListedStiffeners(const std::vector<double>& levers, double d0, std::in
         for (std::size_t k = 0; k < levers.size(); ++k) {
             if (!holes::inStiffenerWeld(levers[k], level, d0, ts, as))
                 continue;
-            const holes::ClearLevels clear = holes::clearLevels(levers, level, least);
+            const holes::ClearLevels clear = holes::clearLevels(levers, level, c.least);
             const double value = j == 1 ? level : ist_c(j + 2);
             // The bounds on the record's own value: the clear levels themselves for the
             // first, for a further one its distance below the one above at those levels.
@@ -198,12 +217,13 @@ bool checkListedStiffeners(const std::vector<double>& levers, double d0, std::in
             const std::string stiffener = std::to_string(j), row = std::to_string(k + 1);
             if (!atMost.empty() && !atLeast.empty())
                 protocol::lineFilled(kLevelError, {kTextListedStiffener, kTextTensionClearBoth, kTextLeastDistance},
-                                     {record, shown, stiffener, row, atMost, atLeast, leastShown, throats});
+                                     {record, shown, stiffener, row, atMost, atLeast, c.leastShown, c.throats});
             else
                 protocol::lineFilled(kLevelError,
                                      {kTextListedStiffener, j == 1 ? kTextTensionClearAbove : kTextListedClearBelow,
                                       kTextLeastDistance},
-                                     {record, shown, stiffener, row, j == 1 ? atLeast : atMost, leastShown, throats});
+                                     {record, shown, stiffener, row, j == 1 ? atLeast : atMost, c.leastShown,
+                                      c.throats});
             refused = true;
             break;
         }
@@ -231,9 +251,7 @@ bool checkstiffenerrows(std::int32_t& flag)
     const double ds = raid1(5), bs = raid1(4), as = raid1(3), ts = raid1(6);
     if (!(tension || compression) || !holes::stiffenerReaches(gauge, d0, twc, bs))
         return listedClear;
-    const double least = holes::leastFromStiffener(d0, ts, as);
-    const std::string leastShown = momentfile::millimetres(least);
-    const std::string throats = momentfile::millimetres(ts) + ", " + momentfile::millimetres(as);
+    const Clearance c(d0, ts, as);
     bool refused = !listedClear;
 
     // The tension stiffener: its own distance d_s is what moves it clear, to the nearest
@@ -242,19 +260,7 @@ bool checkstiffenerrows(std::int32_t& flag)
         for (std::size_t k = 0; k < levers.size(); ++k) {
             if (!holes::inStiffenerWeld(levers[k], ds, d0, ts, as))
                 continue;
-            const holes::ClearLevels clear = holes::clearLevels(levers, ds, least);
-            const std::string row = std::to_string(k + 1);
-            const std::string dsShown = momentfile::millimetres(ds);
-            const double below = down(clear.below), above = up(clear.above);
-            // A level at or below the compression stiffener's is no tension stiffener's.
-            if (below > 0.0)
-                protocol::lineFilled(kLevelError, {kTextTensionStiffener, kTextTensionClearBoth, kTextLeastDistance},
-                                     {recordNamed(kRecordDs), dsShown, row, momentfile::millimetres(below),
-                                      momentfile::millimetres(above), leastShown, throats});
-            else
-                protocol::lineFilled(kLevelError, {kTextTensionStiffener, kTextTensionClearAbove, kTextLeastDistance},
-                                     {recordNamed(kRecordDs), dsShown, row, momentfile::millimetres(above),
-                                      leastShown, throats});
+            refuseTensionStiffener(std::to_string(k + 1), holes::clearLevels(levers, ds, c.least), c);
             refused = true;
             break;
         }
@@ -268,14 +274,14 @@ bool checkstiffenerrows(std::int32_t& flag)
             if (!holes::inStiffenerWeld(levers[k], 0.0, d0, ts, as))
                 continue;
             const int i = static_cast<int>(k) + 1;
-            const double value = placingValue(i), h = levers[k];
-            const bool rowAbove = h >= 0.0;
-            const double bound = rowAbove ? down(value - (least - h)) : up(value + (least + h));
+            const double value = placingValue(i);
+            // A greater e1 or pitch above lowers the row.
+            const holes::ClearingValue bound = clearOfCompression(levers[k], value, -1.0, c.least);
             protocol::lineFilled(kLevelError,
-                                 {kTextHoleInWeld, rowAbove ? kTextRowAboveCompression : kTextRowBelowCompression,
+                                 {kTextHoleInWeld, bound.atLeast ? kTextRowBelowCompression : kTextRowAboveCompression,
                                   kTextLeastDistance},
                                  {recordNamed(placingRecord(i)), momentfile::millimetres(value), std::to_string(i),
-                                  momentfile::millimetres(bound), leastShown, throats});
+                                  momentfile::millimetres(bound.value), c.leastShown, c.throats});
             refused = true;
         }
     }

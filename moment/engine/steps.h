@@ -45,10 +45,14 @@ void stiffenerflags();
 /// Design forces: inclination, sign checks, ratios, completion, equilibrium, moments
 /// at the faces; false when the forces are out of equilibrium.
 bool deriveforces(std::int32_t& flag);
+/// The end plate's first bolt row's distance from the centre of compression, D (the
+/// beam's compression flange, or the haunch's); the rows below follow by the pitches.
+double firstRowLever();
 /// Tension-stiffener row count and the merged stiffener lists.
 void stiffenerlists();
-/// End-plate rows whose holes lie in the weld of (or in) a column stiffener at the
-/// centre of compression or at d_s; false when there is one.
+/// End-plate and flange-cleat rows whose holes lie in the weld of (or in) a column
+/// stiffener: at the centre of compression, at d_s or of the column's list; false when
+/// there is one.
 bool checkstiffenerrows(std::int32_t& flag);
 /// Welded column web panel (record 221 = 1); false when it is not allowed.
 bool checkweldedpanel(std::int32_t& flag);

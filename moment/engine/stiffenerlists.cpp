@@ -16,15 +16,6 @@ struct Separator {
     double distance;    // from the centre of compression [mm]
 };
 
-// Distance of the first bolt row from the centre of compression, D.
-double firstRowLever()
-{
-    const double top = general[gen::haunchCode] != 0
-                           ? poutre(1) + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9)))
-                           : poutre(1) - 0.5 * poutre(6);
-    return top + pdabout(8) - general(102);
-}
-
 // The bolt rows (of the param(2) rows above the beam's lower edge) that lie above a
 // separator at distance X from the centre of compression: the rows from the first
 // down to the last one still at X or above.
@@ -65,6 +56,14 @@ std::vector<Separator> separators(const StiffenerList<NI>& list, int n, double D
 }
 
 }  // namespace
+
+double firstRowLever()
+{
+    const double top = general[gen::haunchCode] != 0
+                           ? poutre(1) + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9)))
+                           : poutre(1) - 0.5 * poutre(6);
+    return top + pdabout(8) - general(102);
+}
 
 void stiffenerlists()
 {
