@@ -135,6 +135,16 @@ std::optional<ValueLine> valueLine(std::string_view line)
     return ValueLine{*n, *first, *second};
 }
 
+bool inItsColumns(std::string_view line)
+{
+    const auto at = [&line](std::size_t column) { return column <= line.size() ? line[column - 1] : ' '; };
+    const auto inNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+    if (at(5) != ' ' || at(15) != ' ' || (inNumber(at(24)) && inNumber(at(25))))
+        return false;
+    const auto blank = [](std::string_view field) { return field.find_first_not_of(' ') == std::string_view::npos; };
+    return !blank(columns(line, 1, 4)) || (blank(columns(line, 6, 14)) && blank(columns(line, 16, 24)));
+}
+
 std::int32_t codeOf(double first)
 {
     const double v = std::trunc(first);
