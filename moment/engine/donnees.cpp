@@ -509,9 +509,16 @@ void noteLinesOutOfColumns(const momentfile::DataFile& read)
 
 }  // namespace
 
+namespace {
+bool mirroredRead = false;
+}  // namespace
+
+bool readingMirroredData() { return mirroredRead; }
+
 void donnees(const std::string& path, std::string& appdir, std::string& workdir, std::int32_t& flag)
 {
     resetForRead();
+    mirroredRead = upper(std::filesystem::path(path).filename().string()) == "NEGM.DAT";
 
     // The data file, found without regard to the case of its name.
     const std::string dataFolder = parentDir(path).empty() ? std::string(".") : parentDir(path);

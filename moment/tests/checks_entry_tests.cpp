@@ -104,12 +104,6 @@ const Refused kRefused[] = {
     {"negative beam moment", [](JointFile& j) { j.set(156, -150); }, {{1, 670}, {1, 671}}},
     {"no moment with all forces given", [](JointFile& j) { j.set(14, 2).set(156, 0).set(157, 0); },
      {{1, 676}, {1, 677}}},
-    // Configuration 1, beam forces given, Nb1 = 20 kN: R_V = Vc2 = 10 kN.
-    {"forces out of equilibrium", [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20); },
-     {{1, 602}, {1, 626}}},
-    {"forces out of equilibrium, negative moment",
-     [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20).key("*MOMENTSIGN=", "2"); },
-     {{1, 602}, {1, 627}}},
     // A welded web panel needs a welded column.
     {"welded web panel on a rolled column",
      [](JointFile& j) { j.set(11, 5).set(127, 347.3).set(128, 140).set(129, 5).set(130, 10).set(221, 1); },
@@ -182,6 +176,80 @@ TEST_F(RefusedDataFiles, ReasonsOnAGermanScreen)
         EXPECT_EQ(joint(path.data(), static_cast<std::int32_t>(path.size())), 0);
         const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
         EXPECT_NE(protocol.find(std::string(c.line) + "\n"), std::string::npos) << protocol;
+    }
+}
+
+// Forces given at the node that are not in equilibrium: each sum out of balance is
+// named with its terms as the caller gave them, its records and the residual it must
+// lie below, then the moment whose forces they are. Before, the protocol said only
+// "The given forces are not in equilibrium at the node."
+TEST_F(RefusedDataFiles, ForcesOutOfEquilibriumAreNamedWithTheirSums)
+{
+    const std::string balanced = " the node is in equilibrium when this lies below ";
+    const struct {
+        const char* what;
+        void (*change)(JointFile&);
+        std::vector<std::string> lines;  // in this order, each whole
+        const char* notSaid = nullptr;
+    } cases[] = {
+        // All forces given, M_c1 = M_b1 = 150 kNm: N_c2 + V_b1 + V_b2 - N_c1 = 0 + 100 + 0
+        // - 90 = 10 kN.
+        {"vertical forces",
+         [](JointFile& j) { j.set(14, 2).set(150, 150).set(152, 90); },
+         {" 1   The given forces are not in equilibrium at the node.",
+          " 1   Vertical forces: N_c2 + V_b1 + V_b2 - N_c1 = 0 + 100 + 0 - 90 = 10 kN (records 155, 157, 160, 152);" +
+              balanced + "1 kN either way.",
+          " 1   Check the forces of the positive moment."}},
+        // Beam forces given, configuration 1, N_b1 = 20 kN: M_b2 = -0.5 M_b1 and
+        // V_c2 = -0.5 (-N_b1) = 10 kN by the configuration, V_c1 = N_b2 + N_b1 = 20 kN
+        // by the node: V_c1 + N_b2 + V_c2 - N_b1 = 20 + 0 + 10 - 20 = 10 kN.
+        {"horizontal forces, the beam's given",
+         [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20); },
+         {" 1   The given forces are not in equilibrium at the node.",
+          " 1   Horizontal forces: V_c1 + N_b2 + V_c2 - N_b1 = 20 + 0 + 10 - 20 = 10 kN (records 151, 161, 154, 158);" +
+              balanced + "1 kN either way.",
+          " 1   Record 14 = 1: M_b2 and V_c2 are set by the configuration (record 2), and M_c1, V_c1 and N_c1 by the "
+          "node's equilibrium.",
+          " 1   Check the forces of the positive moment."}},
+        // The same forces in a file of moment sign 2: they are the positive moment's
+        // records that are out of balance, and so it says (it said the negative's).
+        {"horizontal forces of the positive moment, moment sign 2",
+         [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20).key("*MOMENTSIGN=", "2"); },
+         {" 1   Horizontal forces: V_c1 + N_b2 + V_c2 - N_b1 = 20 + 0 + 10 - 20 = 10 kN (records 151, 161, 154, 158);" +
+              balanced + "1 kN either way.",
+          " 1   Record 14 = 1: M_b2 and V_c2 are set by the configuration (record 2), and M_c1, V_c1 and N_c1 by the "
+          "node's equilibrium.",
+          " 1   Check the forces of the positive moment."},
+         "negative moment"},
+        // The negative moment's forces, read by the mirrored pass: M_b1 = -100, M_c1 = -50,
+        // M_c2 = 40 kNm: M_b1 - M_c1 - M_b2 + M_c2 = -100 + 50 - 0 + 40 = -10 kNm; its
+        // other sums balance (N_c2 = 50 = -V_b1 = 50, N_c1 = 0).
+        {"moments of the negative moment",
+         [](JointFile& j) {
+             j.set(14, 2).set(156, 0).set(157, 0).key("*MOMENTSIGN=", "2");
+             j.set(250, -50).set(253, 40).set(255, 50).set(256, -100).set(257, -50);
+         },
+         {" 1   Moments: M_b1 - M_c1 - M_b2 + M_c2 = (-100) - (-50) - 0 + 40 = -10 kNm (records 256, 250, 259, 253);" +
+              balanced + "0.1 kNm either way.",
+          " 1   Check the forces of the negative moment."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir work("equilibrium");
+        JointFile j;
+        c.change(j);
+        const std::string path = j.write(work);
+        EXPECT_EQ(joint(path.data(), static_cast<std::int32_t>(path.size())), 0);
+        std::string got;
+        for (const std::string& l : readLinesOf(work.file("PROTOCOL.OUT")))
+            got += rtrim(l) + "\n";
+        std::string expected;
+        for (const std::string& l : c.lines)
+            expected += l + "\n";
+        EXPECT_NE(got.find(expected), std::string::npos) << got;
+        if (c.notSaid) {
+            EXPECT_EQ(got.find(c.notSaid), std::string::npos) << got;
+        }
     }
 }
 
