@@ -601,6 +601,24 @@ bool beamForcesGiven(const Source& f)
     return false;
 }
 
+std::vector<int> designMomentsNeeded(int givenForces, int momentSign, bool interaction, bool iterative)
+{
+    std::vector<int> needed;
+    if (givenForces != 2 || momentSign < 1 || momentSign > 4)
+        return needed;
+    if (iterative || interaction || momentSign != 2)
+        needed.push_back(156);
+    if (!iterative && (momentSign == 2 || momentSign == 3))
+        needed.push_back(256);
+    return needed;
+}
+
+std::vector<int> designMomentsNeeded(const Source& f)
+{
+    return designMomentsNeeded(f.code(14), f.switchValue(Switch::MomentSign), f.switchValue(Switch::MnInter) == 1,
+                               f.code(16) == 1);
+}
+
 std::vector<int> codeFaults(const Source& f)
 {
     std::vector<int> texts;

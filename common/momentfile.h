@@ -337,6 +337,21 @@ inline constexpr int kTextRowsEnd = 747;
 inline constexpr double kForceResidual = 1.0;
 inline constexpr double kMomentResidual = 0.1;
 
+/// The design moments that a file of all forces given at the node (record 14 = 2) must
+/// give other than 0, as the records that hold them, rising: M_b1 of the positive moment
+/// (156) where a pass calculates the positive moment (moment sign 1, 3 or 4, the
+/// interaction asked for, whose pass is of the positive moment, or the iterative method,
+/// which calculates the positive moment alone), and M_b1 of the negative moment (256)
+/// where the negative moment's pass runs (moment sign 2 or 3, without the iterative
+/// method). A pass whose design moment is 0 has no joint to calculate: the library
+/// refuses such a file, and the program's form refuses such a joint alike. None for a
+/// moment sign out of range, which is refused as such.
+std::vector<int> designMomentsNeeded(int givenForces, int momentSign, bool interaction, bool iterative);
+/// The same of the records and switches of a file.
+std::vector<int> designMomentsNeeded(const Source& file);
+/// The protocol texts of a design moment needed that the file gives as 0: the record.
+inline constexpr int kTextMomentNeeded = 901;  // 901, 902
+
 /// The protocol text of a file whose lines give no record: nothing to calculate.
 inline constexpr int kTextNoJoint = 680;
 /// The protocol text that follows a refused code: what to do about it.

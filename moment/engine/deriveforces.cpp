@@ -3,6 +3,7 @@
 //
 // force: (1) Mc1 (2) Vc1 (3) Nc1 (4) Mc2 (5) Vc2 (6) Nc2 (7) Mb1 (8) Vb1 (9) Nb1 reversed
 //        (10) Mb2 (11) Nb2 reversed (12) Vb2, in N mm and N.
+#include "engine/checkbounds.h"
 #include "engine/donnees.h"
 #include "engine/protocol.h"
 #include "common/momentfile.h"
@@ -114,7 +115,17 @@ bool deriveforces(std::int32_t& flag)
     }
 
     // 3. All forces given at the node: the moment of the sign to be calculated is needed.
-    if (givenForces == 2) {
+    //    The caller's file is asked for the moment of every pass at once, by the rule
+    //    the program's form takes too, each record named; a pass's own file is asked
+    //    for its own.
+    if (readingCallersFile()) {
+        for (const int r : momentfile::designMomentsNeeded(recordsRead()))
+            if (recordsRead().value(r) == 0.0) {
+                protocol::lineFilled(kLevelError, {momentfile::kTextMomentNeeded, momentfile::kTextMomentNeeded + 1},
+                                     {recordNamed(r)});
+                flag = 1;
+            }
+    } else if (givenForces == 2) {
         const std::int32_t sign = general[gen::momentSign];
         if (((sign == 1 || sign == 3) && force(7) == 0.0) || (sign == 2 && general(185) == 0.0)) {
             protocol::lineA(kLevelError, 676);

@@ -511,9 +511,11 @@ void noteLinesOutOfColumns(const momentfile::DataFile& read)
 
 namespace {
 bool mirroredRead = false;
+bool callersRead = false;
 }  // namespace
 
 bool readingMirroredData() { return mirroredRead; }
+bool readingCallersFile() { return callersRead; }
 
 void donnees(const std::string& path, std::string& appdir, std::string& workdir, std::int32_t& flag)
 {
@@ -584,6 +586,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     programDirectory = appdir;
     trace::setFolder(workdir);
     const bool firstRead = !protocol::isOpen();
+    callersRead = firstRead;
     if (!openProtocol(workdir, dataFolder)) {
         flag = 1;
         return;

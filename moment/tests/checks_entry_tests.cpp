@@ -102,8 +102,25 @@ const Refused kRefused[] = {
     {"column web too slender", [](JointFile& j) { j.set(37, 2); },
      {{1, 531}, {1, 532}, {1, 8}, {3, 601}}},
     {"negative beam moment", [](JointFile& j) { j.set(156, -150); }, {{1, 670}, {1, 671}}},
+    // All forces given at the node: the design moment of each pass is needed, named by
+    // its record; the negative moment's pass and the interaction's (of the positive
+    // moment) ask for theirs in the caller's file at once.
     {"no moment with all forces given", [](JointFile& j) { j.set(14, 2).set(156, 0).set(157, 0); },
-     {{1, 676}, {1, 677}}},
+     {{1, 0, "Data error: record 156 (Mb1) = 0 with all forces given at the node (record 14 = 2): the joint is "
+             "calculated for this moment; enter one other than 0."}}},
+    {"no moment of either sign",
+     [](JointFile& j) { j.set(14, 2).set(156, 0).set(157, 0).key("*MOMENTSIGN=", "3"); },
+     {{1, 0, "Data error: record 156 (Mb1) = 0 with all forces given at the node (record 14 = 2): the joint is "
+             "calculated for this moment; enter one other than 0."},
+      {1, 0, "Data error: record 256 (Mb1 of the negative moment) = 0 with all forces given at the node (record 14 "
+             "= 2): the joint is calculated for this moment; enter one other than 0."}}},
+    {"no positive moment for the interaction of a negative one",
+     [](JointFile& j) {
+         j.set(14, 2).set(156, 0).set(157, 0).key("*MOMENTSIGN=", "2").key("*MNINTER=", "1");
+         j.set(250, -50).set(253, 50).set(255, 50).set(256, -100).set(257, -50);
+     },
+     {{1, 0, "Data error: record 156 (Mb1) = 0 with all forces given at the node (record 14 = 2): the joint is "
+             "calculated for this moment; enter one other than 0."}}},
     // A welded web panel needs a welded column.
     {"welded web panel on a rolled column",
      [](JointFile& j) { j.set(11, 5).set(127, 347.3).set(128, 140).set(129, 5).set(130, 10).set(221, 1); },
@@ -264,6 +281,12 @@ TEST_F(RefusedDataFiles, TheSameJointWithoutTheFaultIsRead)
             j.set(127, 347.3).set(128, 140).set(129, 5).set(130, 10);
         },
         [](JointFile& j) { j.set(14, 1).set(156, 100); },
+        // All forces given, negative moment alone: the positive moment's M_b1 of 0 is
+        // calculated with by no pass. M_b1 - M_c1 - M_b2 + M_c2 = -100 + 50 - 0 + 50 = 0.
+        [](JointFile& j) {
+            j.set(14, 2).set(156, 0).set(157, 0).key("*MOMENTSIGN=", "2");
+            j.set(250, -50).set(253, 50).set(255, 50).set(256, -100).set(257, -50);
+        },
     };
     for (const auto& change : accepted) {
         ScratchDir work("accepted");

@@ -1281,9 +1281,11 @@ TEST(InterfaceMode, AWeldedHaunchsWeldsOfNoSizeAreSaidByTheCheck)
 // 14 = 0 the library calculates it without design forces, and so does the form: "Design
 // forces known" is off on the Loading page, Calculate gives the library's M_j,Rd, and
 // the start says what the form takes and how to go on. Before, the box was ticked over
-// forces of 0 and the check stopped for M_b1. Ticked as the start says, the check says
-// that the negative moment is 0 and where it is typed; Cancel then leaves the caller's
-// file as it was. With record 14 = 1 the file says forces are given, all of them 0 for
+// forces of 0 and the check stopped for M_b1. Ticked as the start says, all forces are
+// given at the node (record 14 = 2): the check refuses the negative moment of 0, as the
+// library refuses it, and says where it is typed (it said the joint would be calculated,
+// and the library then refused it); Cancel then leaves the caller's file as it was.
+// With record 14 = 1 the file says forces are given, all of them 0 for
 // the negative moment: the library calculates the joint's resistance with them, and so
 // does the form (the box stays ticked, the start and the check say so): gone on from the
 // check's warning, Calculate gives the library's M_j,Rd of that file. Before, the form
@@ -1303,6 +1305,9 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
     const std::string checkSays = "1 = 0: the joint's resistance is calculated with the design forces as given, as "
                                   "the moment library calculates it, and no moment of this sign is checked against "
                                   "it. To check one, type it on the \"Loading\" page.";
+    const std::string checkRefuses = "1 = 0: with all forces given at the node the moment library calculates the "
+                                     "joint for this moment and refuses a moment of 0. Type it on the \"Loading\" "
+                                     "page.";
     const struct {
         const char* name;
         int record14;
@@ -1310,10 +1315,11 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         bool known;   //!< ticked as the joint is taken in
         bool goesOn;  //!< the check's warning is gone on from (Ignore), else Cancel
         const std::string& said;
+        const std::string& check;  //!< what the check says of the negative moment's M_b1
     } rows[] = {
-        {"record 14 = 0, Calculate", 0, false, false, true, takesNone},
-        {"record 14 = 0, ticked, Calculate, Cancel", 0, true, false, false, takesNone},
-        {"record 14 = 1, Calculate, Ignore", 1, false, true, true, takesNought},
+        {"record 14 = 0, Calculate", 0, false, false, true, takesNone, checkSays},
+        {"record 14 = 0, ticked, Calculate, Cancel", 0, true, false, false, takesNone, checkRefuses},
+        {"record 14 = 1, Calculate, Ignore", 1, false, true, true, takesNought, checkSays},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1370,7 +1376,7 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         EXPECT_EQ(mb1, "0.0");
         if (checked) {
             EXPECT_NE(report.find("negative moment: M"), std::string::npos) << report;
-            EXPECT_NE(report.find(checkSays), std::string::npos) << report;
+            EXPECT_NE(report.find(row.check), std::string::npos) << report;
             EXPECT_EQ(report.find("Input not complete"), std::string::npos) << report;
         }
         if (!row.goesOn) {
