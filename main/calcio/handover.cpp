@@ -235,6 +235,16 @@ std::vector<std::string> placesMoved(TTable& table, TJointData& joint, const THa
     return moved;
 }
 
+/// Where a value stands, as the user reads it: a record in the words of the screen's
+/// language ("record 170" kept as the program names the place).
+std::string shownWhere(const std::string& where)
+{
+    constexpr std::string_view record = "record ";
+    if (where.starts_with(record))
+        return LangFormat("Interface", "RecordNumber", {where.substr(record.size())});
+    return where;
+}
+
 /// The caller's file `base` with the joint as it goes back into it.
 std::string writtenBack(TTable& table, TJointData& joint, const THandedFile& handed, const std::string& base)
 {
@@ -335,7 +345,8 @@ std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std
     std::string list;
     for (std::size_t i = 0; i < lost.size() && i < kShown; ++i)
         list += "\r\n" + LangFormat("Interface", "ValueCalculated",
-                                     {lost[i].what + " (" + lost[i].where + ")", lost[i].handed, lost[i].held});
+                                     {lost[i].what + " (" + shownWhere(lost[i].where) + ")", lost[i].handed,
+                                      lost[i].held});
     if (lost.size() > kShown)
         list += "\r\n" + LangFormat("Interface", "MoreNotHeld", {std::to_string(lost.size() - kShown)});
     // And what that makes of the joint: the library on the caller's file and on the file
@@ -374,10 +385,10 @@ std::string MomentUnusedText(const std::string& bytes, bool forcesKnown)
     std::string text;
     for (const TMomentNotHeld& v : unused.repeated)
         text += (text.empty() ? "" : "\r\n") +
-                LangFormat("Interface", "GivenOnSeveralLines", {v.where, v.what, v.handed, v.held});
+                LangFormat("Interface", "GivenOnSeveralLines", {shownWhere(v.where), v.what, v.handed, v.held});
     for (const TMomentNotHeld& v : unused.forces)
         text += (text.empty() ? "" : "\r\n") +
-                LangFormat("Interface", "ForceNotUsed", {v.what + " (" + v.where + ")", v.handed, v.held});
+                LangFormat("Interface", "ForceNotUsed", {v.what + " (" + shownWhere(v.where) + ")", v.handed, v.held});
     if (!unused.forces.empty()) {
         // What the form takes in their place, in the words of its Loading page: none,
         // as the library; or, where the file says forces are given, those of the sign it

@@ -339,7 +339,9 @@ TEST(Reader, FileThatEndsBeforeItsRecordsIsIncomplete)
         const char* expected;   // the level-1 line, or none for a file the reader takes
     } cases[] = {
         {"cut after the height", "UK", 1,
-         " 1   The data file is incomplete: it ends before records the joint needs: 21, 22, 23, 30, 31, 32, 33"},
+         " 1   The data file is incomplete: it ends before records the joint needs: 21 (beam flange 1 width), 22 (beam "
+         "flange 1 thickness), 23 (beam web thickness), 30 (beam web fy), 31 (beam web fu), 32 (beam flange 1 fy), 33 "
+         "(beam flange 1 fu)"},
         {"cut after the height, German screen", "DE", 1,
          " 1   Die Datendatei ist unvollst\xE4ndig: Es fehlen S\xE4tze, die der Anschluss braucht: 21, 22, 23, "
          "30, 31, 32, 33"},

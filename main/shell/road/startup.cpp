@@ -384,11 +384,13 @@ std::string TStartUp::handoverRefusal() const
         if (!GivesFlangeCleats(file))
             return {};
         std::string records;
+        int count = 0;
         for (int n : {6, 7})
             if (file.Code(n) != 0)
-                records += (records.empty() ? "" : ", ") + std::to_string(n);
+                records += (records.empty() ? "" : ", ") + std::to_string(n), ++count;
         return LangFormat("Interface", "FlangeCleats",
-                          {zub::PathAsText(CallerFile), (records.size() > 1 ? "records " : "record ") + records});
+                          {zub::PathAsText(CallerFile),
+                           LangFormat("Interface", count > 1 ? "RecordNumbers" : "RecordNumber", {records})});
     }
     if (const std::string why = SimpleFileRefusal(CallerFile, HandedFile().Text()); !why.empty())
         return LangFormat("Interface", "SimpleRefused", {zub::PathAsText(CallerFile), why});

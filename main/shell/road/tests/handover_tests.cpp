@@ -222,6 +222,9 @@ TEST(HandOverRefused, TheMomentLibrarysReasonsAreInTheScreensLanguage)
          "lies below"},
         {"text where a number stands", replaced(endPlate, plate, "  51    twenty"),
          "Zeile 62 der Datendatei kann nicht gelesen werden:   51    twenty", "cannot be read"},
+        // Not the library's refusal, the program's: the records named in German too.
+        {"flange cleats", example("moment/flange_cleats_ec3.dat"), "enth\xE4lt Flanschwinkel (S\xE4tze 6, 7)",
+         "records 6, 7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
