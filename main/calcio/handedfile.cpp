@@ -18,6 +18,7 @@ void THandedFile::HandOver(const std::string& path)
     jointId_.clear();
     takenAs_.clear();
     keptFor_.clear();
+    callersOwn_.clear();
     if (!zub::readFileBytes(path, text_))
         text_.clear();
     taken_ = false;
@@ -32,6 +33,7 @@ void THandedFile::Clear()
     jointId_.clear();
     takenAs_.clear();
     keptFor_.clear();
+    callersOwn_.clear();
     taken_ = false;
 }
 

@@ -32,11 +32,17 @@ public:
     /// The simple file's joint is held whole: `baseline` is the file the program writes
     /// of the joint `jointId` as it was taken in; what the joint changes from it goes into
     /// the handed file.
-    void Hold(const std::string& baseline, const std::string& jointId)
+    /// `callersOwn`: where the file gives a value that the program holds otherwise and
+    /// the library calculates the same with either (a header plate's place in its
+    /// element's line): the caller's value stays in the file.
+    void Hold(const std::string& baseline, const std::string& jointId, std::vector<std::string> callersOwn = {})
     {
         baseline_ = baseline;
         jointId_ = jointId;
+        callersOwn_ = std::move(callersOwn);
     }
+    /// The paths of the values that stay as the caller gave them (zub::simplefile::Entry).
+    const std::vector<std::string>& CallersOwn() const { return callersOwn_; }
     bool Held() const { return taken_ && !baseline_.empty(); }
     const std::string& Baseline() const { return baseline_; }
     const std::string& JointId() const { return jointId_; }
@@ -59,6 +65,7 @@ private:
     std::string jointId_;
     std::string takenAs_;
     std::vector<std::string> keptFor_;
+    std::vector<std::string> callersOwn_;
     bool taken_ = false;
 };
 

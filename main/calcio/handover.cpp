@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -137,7 +138,7 @@ std::vector<std::string> changedByBoth(TTable& table, TJointData& joint, const T
     const std::string mine = SimpleInterfaceText(table, joint);
     const sf::View then = sf::ViewOf(handed.Text(), 1), meanwhile = sf::ViewOf(now, 1);
     const sf::View before = sf::ViewOf(handed.Baseline()), after = sf::ViewOf(mine);
-    for (const sf::Entry* e : sf::Changes(then, before, after)) {
+    for (const sf::Entry* e : sf::Changes(then, before, after, handed.CallersOwn())) {
         const sf::Entry* a = then.find(e->path);
         const sf::Entry* b = meanwhile.find(e->path);
         const bool givenThen = a && a->given, givenNow = b && b->given;
@@ -223,7 +224,7 @@ std::vector<std::string> placesMoved(TTable& table, TJointData& joint, const THa
         return moved;
     const sf::View then = sf::ViewOf(base, 1);
     const sf::View before = sf::ViewOf(handed.Baseline()), after = sf::ViewOf(SimpleInterfaceText(table, joint));
-    for (const sf::Entry* e : sf::Changes(then, before, after)) {
+    for (const sf::Entry* e : sf::Changes(then, before, after, handed.CallersOwn())) {
         // A value of its own is typed in the form; a line's name and kind, and the joint's
         // entry (configuration, connection), are chosen there.
         if (e->item < 2 || e->node == "Joints")
@@ -245,6 +246,41 @@ std::string shownWhere(const std::string& where)
     return where;
 }
 
+/// The simple library's calculation of a copy of `bytes` in a folder of its own (the
+/// copy names the screen's language): `read(folder, copy, calculated)` takes what it
+/// needs before the folder goes. False when the library could not be asked.
+bool inLibraryFolder(const std::string& bytes,
+                     const std::function<void(const std::string&, const std::string&, bool)>& read)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    const std::string dir = folder.path().toStdString() + "/";
+    const std::string copy = dir + "Input.ini";
+    if (!zub::writeFileBytes(copy, sf::SetValue(bytes, "Settings", "ScreenLanguage", ProgramLanguageCode())))
+        return false;
+    const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, copy);
+    if (!calculated)
+        return false;
+    read(dir, copy, *calculated);
+    return true;
+}
+
+/// What the simple library writes of `bytes`: its protocol, first results, results and
+/// note, one after the other; none where it could not be asked.
+std::optional<std::string> simpleLibraryOutputs(const std::string& bytes)
+{
+    std::string outputs;
+    const bool asked = inLibraryFolder(bytes, [&outputs](const std::string& dir, const std::string&, bool) {
+        for (const char* name : {"protocol.out", "firstresults1.out", "results1.out", "calcnote1.out"}) {
+            std::string text;
+            zub::readFileBytes(zub::findFileNoCase(dir, name), text);
+            outputs += std::string(name) + "\n" + text + "\n";
+        }
+    });
+    return asked ? std::optional<std::string>(outputs) : std::nullopt;
+}
+
 /// The caller's file `base` with the joint as it goes back into it.
 std::string writtenBack(TTable& table, TJointData& joint, const THandedFile& handed, const std::string& base)
 {
@@ -260,12 +296,13 @@ std::string writtenBack(TTable& table, TJointData& joint, const THandedFile& han
 
 }  // namespace
 
-std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
+TSimpleHold HoldSimpleFile(TTable& table, TJointData& joint)
 {
     THandedFile& handed = HandedFile();
     const std::string baseline = SimpleInterfaceText(table, joint);
     const sf::View theirs = sf::ViewOf(handed.Text(), 1), mine = sf::ViewOf(baseline);
-    std::vector<std::string> lines;
+    TSimpleHold hold;
+    std::vector<std::string>& lines = hold.notHeld;
     const sf::View all = sf::ViewOf(handed.Text());
     if (all.jointCount > 1) {
         std::string others;
@@ -283,6 +320,30 @@ std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
         if (e.lastTaken && std::none_of(differences.begin(), differences.end(),
                                         [&e](const sf::Difference& d) { return d.handed == &e; }))
             lines.push_back(LangFormat("Interface", "ValueNotHeld", {where(e), e.text, e.value}));
+    // An element placed otherwise than the program places it (a header plate's centre
+    // that is not half its thickness before the beam's end) blocks nothing where the
+    // library calculates the same with the program's place: the caller's place stays in
+    // the file, and what the user changes goes back. So the library is asked, on the
+    // caller's file and on the same with the program's places.
+    std::vector<const sf::Entry*> places;
+    for (const sf::Difference& d : differences)
+        if (d.handed && d.mine && sf::IsElementPosition(*d.handed))
+            places.push_back(d.mine);
+    if (!places.empty() && places.size() == differences.size() && lines.empty()) {
+        const std::string placed = sf::WithValues(handed.Text(), theirs, mine, places);
+        const std::optional<std::string> asHanded = simpleLibraryOutputs(handed.Text());
+        if (asHanded && asHanded == simpleLibraryOutputs(placed)) {
+            std::vector<std::string> paths;
+            for (const sf::Difference& d : differences) {
+                paths.push_back(d.handed->path);
+                const std::string theirs = d.handed->given ? d.handed->text : shown(*d.handed);
+                hold.callersOwn.push_back(
+                    LangFormat("Interface", "ValueNotHeld", {where(*d.handed), theirs, shown(*d.mine)}));
+            }
+            handed.Hold(baseline, joint.Joint_ID, std::move(paths));
+            return hold;
+        }
+    }
     constexpr std::size_t kShown = 12;
     for (std::size_t i = 0; i < differences.size() && i < kShown; ++i) {
         const sf::Difference& d = differences[i];
@@ -299,7 +360,7 @@ std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
         lines.push_back(LangFormat("Interface", "MoreNotHeld", {std::to_string(differences.size() - kShown)}));
     if (lines.empty())
         handed.Hold(baseline, joint.Joint_ID);
-    return lines;
+    return hold;
 }
 
 std::string SimpleFileRefusal(const std::string& path, const std::string& bytes)
@@ -307,26 +368,20 @@ std::string SimpleFileRefusal(const std::string& path, const std::string& bytes)
     // The library itself reads a copy of the caller's file and calculates into a folder
     // of its own: what it refuses, the program refuses with its words, in the screen's
     // language (the copy names it; the caller's file stays as it is), naming that file.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return {};
-    const std::string dir = folder.path().toStdString() + "/";
-    const std::string copy = dir + "Input.ini";
-    if (!zub::writeFileBytes(copy, sf::SetValue(bytes, "Settings", "ScreenLanguage", ProgramLanguageCode())))
-        return {};
-    const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, copy);
-    if (!calculated || *calculated)
-        return {};
-    // The library's lines are texts of the code page: the caller's path as it shows there.
-    const std::string shown = zub::PathAsText(path);
     std::string reasons;
-    for (std::string reason : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
-        if (reason.empty())
-            continue;
-        for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + shown.size()))
-            reason.replace(at, copy.size(), shown);
-        reasons += "\r\n" + reason;
-    }
+    inLibraryFolder(bytes, [&](const std::string& dir, const std::string& copy, bool calculated) {
+        if (calculated)
+            return;
+        // The library's lines are texts of the code page: the caller's path as it shows there.
+        const std::string shown = zub::PathAsText(path);
+        for (std::string reason : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
+            if (reason.empty())
+                continue;
+            for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + shown.size()))
+                reason.replace(at, copy.size(), shown);
+            reasons += "\r\n" + reason;
+        }
+    });
     return reasons;
 }
 

@@ -25,9 +25,16 @@ std::string SimpleFileRefusal(const std::string& path, const std::string& bytes)
 std::string MomentFileRefusalText(const std::string& path, const std::string& bytes);
 
 /// What the simple file handed over gives that the program does not hold of `joint`
-/// (taken in from it; `table` positioned on its record), each in a line for the user;
-/// none when the joint is held whole, which the handed file then remembers.
-std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint);
+/// (taken in from it; `table` positioned on its record), each in a line for the user
+/// (`notHeld`); none when the joint is held whole, which the handed file then remembers.
+/// Places of the file's elements that the program holds otherwise, where the library
+/// calculates the same with either, block nothing: the caller's places stay in the file
+/// and are said (`callersOwn`).
+struct TSimpleHold {
+    std::vector<std::string> notHeld;
+    std::vector<std::string> callersOwn;
+};
+TSimpleHold HoldSimpleFile(TTable& table, TJointData& joint);
 
 struct TMomentNotHeld;
 

@@ -425,7 +425,15 @@ void TStartUp::keepSimpleFileWhereNotHeld()
 {
     // The joint as the program writes it, read as the library reads it, against the
     // caller's file: what differs is what the program could not hold.
-    const std::vector<std::string> lost = HoldSimpleFile(DM().Joint, *current_);
+    const TSimpleHold hold = HoldSimpleFile(DM().Joint, *current_);
+    if (!hold.callersOwn.empty()) {
+        std::string list;
+        for (const std::string& item : hold.callersOwn)
+            list += "\r\n" + item;
+        LangMessageDlg(ProgramTitle, LangFormat("Interface", "CallersPlacesKept", {list, CallerName}),
+                       TMsgDlgType::mtInformation, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+    }
+    const std::vector<std::string>& lost = hold.notHeld;
     if (lost.empty())
         return;
     std::string list;
