@@ -55,6 +55,19 @@ public:
     const std::string& Path() const { return path_; }
     /// The bytes of the file as handed over (empty when it could not be read).
     const std::string& Text() const { return text_; }
+    /// What the start said of the file in its boxes, each finding in a line of its own,
+    /// of the joint `jointId` taken in from it: the input check says it again while the
+    /// joint is the one handed over, so that the check and the start say the same.
+    void Said(const std::string& jointId, std::vector<std::string> findings)
+    {
+        saidOf_ = jointId;
+        said_.insert(said_.end(), findings.begin(), findings.end());
+    }
+    /// What the start said of the joint `jointId`; none of another joint.
+    std::vector<std::string> SaidOf(const std::string& jointId) const
+    {
+        return jointId == saidOf_ ? said_ : std::vector<std::string>{};
+    }
     void Clear();
 
 private:
@@ -65,7 +78,9 @@ private:
     std::string jointId_;
     std::string takenAs_;
     std::vector<std::string> keptFor_;
+    std::vector<std::string> said_;
     std::vector<std::string> callersOwn_;
+    std::string saidOf_;
     bool taken_ = false;
 };
 

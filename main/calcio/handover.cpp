@@ -246,6 +246,15 @@ std::string shownWhere(const std::string& where)
     return where;
 }
 
+/// Lines, each after a line break.
+std::string joinedLines(const std::vector<std::string>& lines)
+{
+    std::string list;
+    for (const std::string& line : lines)
+        list += "\r\n" + line;
+    return list;
+}
+
 /// The simple library's calculation of a copy of `bytes` in a folder of its own (the
 /// copy names the screen's language): `read(folder, copy, calculated)` takes what it
 /// needs before the folder goes. False when the library could not be asked.
@@ -393,17 +402,16 @@ std::string MomentFileRefusalText(const std::string& path, const std::string& by
     return why;
 }
 
-std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std::string& written)
+std::vector<std::string> MomentNotHeldLines(const std::vector<TMomentNotHeld>& lost, const std::string& written)
 {
     const THandedFile& handed = HandedFile();
     constexpr std::size_t kShown = 12;
-    std::string list;
+    std::vector<std::string> lines;
     for (std::size_t i = 0; i < lost.size() && i < kShown; ++i)
-        list += "\r\n" + LangFormat("Interface", "ValueCalculated",
-                                     {lost[i].what + " (" + shownWhere(lost[i].where) + ")", lost[i].handed,
-                                      lost[i].held});
+        lines.push_back(LangFormat("Interface", "ValueCalculated",
+                                   {lost[i].what + " (" + shownWhere(lost[i].where) + ")", lost[i].handed, lost[i].held}));
     if (lost.size() > kShown)
-        list += "\r\n" + LangFormat("Interface", "MoreNotHeld", {std::to_string(lost.size() - kShown)});
+        lines.push_back(LangFormat("Interface", "MoreNotHeld", {std::to_string(lost.size() - kShown)}));
     // And what that makes of the joint: the library on the caller's file and on the file
     // the form calculates, where it calculates both, as they are now.
     if (!written.empty()) {
@@ -427,23 +435,27 @@ std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std
                     continue;
                 const std::string a = zub::formatFixed(*r.theirs, r.decimals), b = zub::formatFixed(*r.ours, r.decimals);
                 if (a != b)
-                    list += "\r\n" + LangFormat("Interface", r.key, {a, b});
+                    lines.push_back(LangFormat("Interface", r.key, {a, b}));
             }
         }
     }
-    return LangFormat("Interface", "NotHeld", {list});
+    return lines;
 }
 
-std::string MomentUnusedText(const std::string& bytes, bool forcesKnown)
+std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std::string& written)
+{
+    return LangFormat("Interface", "NotHeld", {joinedLines(MomentNotHeldLines(lost, written))});
+}
+
+std::vector<std::string> MomentUnusedLines(const std::string& bytes, bool forcesKnown)
 {
     const TMomentUnused unused = MomentValuesUnused(bytes);
-    std::string text;
+    std::vector<std::string> lines;
     for (const TMomentNotHeld& v : unused.repeated)
-        text += (text.empty() ? "" : "\r\n") +
-                LangFormat("Interface", "GivenOnSeveralLines", {shownWhere(v.where), v.what, v.handed, v.held});
+        lines.push_back(LangFormat("Interface", "GivenOnSeveralLines", {shownWhere(v.where), v.what, v.handed, v.held}));
     for (const TMomentNotHeld& v : unused.forces)
-        text += (text.empty() ? "" : "\r\n") +
-                LangFormat("Interface", "ForceNotUsed", {v.what + " (" + shownWhere(v.where) + ")", v.handed, v.held});
+        lines.push_back(
+            LangFormat("Interface", "ForceNotUsed", {v.what + " (" + shownWhere(v.where) + ")", v.handed, v.held}));
     if (!unused.forces.empty()) {
         // What the form takes in their place, in the words of its Loading page: none,
         // as the library; or, where the file says forces are given, those of the sign it
@@ -457,11 +469,24 @@ std::string MomentUnusedText(const std::string& bytes, bool forcesKnown)
         const std::string known = label("Loading", "LoadingKnown"), page = label("MainInput", "Loading");
         const std::string tab = label("Loading", zub::momentfile::momentSign(file) == 2 ? "LoadingMomentNeg"
                                                                                           : "LoadingMomentPos");
-        text += "\r\n" + LangFormat("Interface", forcesKnown ? "FormAsksForForces" : "FormTakesNoForces",
-                                      {known, page, tab});
+        lines.push_back(LangFormat("Interface", forcesKnown ? "FormAsksForForces" : "FormTakesNoForces",
+                                   {known, page, tab}));
     }
     for (const TMomentNotHeld& v : unused.cut)
-        text += (text.empty() ? "" : "\r\n") + LangFormat("Interface", "TextCut", {v.where, v.handed, v.held, v.what});
+        lines.push_back(LangFormat("Interface", "TextCut", {v.where, v.handed, v.held, v.what}));
+    for (const TMomentNotHeld& v : unused.misplaced)
+        lines.push_back(LangFormat("Interface", "LineOutOfColumns",
+                                   {v.where, v.what,
+                                    v.handed.empty() ? LangText("Interface", "ReadAsNone")
+                                                     : LangFormat("Interface", "ReadAsRecord", {v.handed, v.held})}));
+    return lines;
+}
+
+std::string MomentUnusedText(const std::string& bytes, bool forcesKnown)
+{
+    std::string text;
+    for (const std::string& line : MomentUnusedLines(bytes, forcesKnown))
+        text += (text.empty() ? "" : "\r\n") + line;
     return text;
 }
 

@@ -1332,7 +1332,9 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         caller.write("H1N.dat", handed);
         const auto theirs = mjRd(libraryResults(caller.file("H1N.dat")), "RESULTS2.OUT");
         ASSERT_TRUE(theirs);
-        const bool checked = row.tick || row.known;  // the check's window shows a warning
+        // The check's window shows: it repeats as a warning what the start said of the
+        // forces left out.
+        const bool checked = true;
         bool known = !row.known;
         std::string mb1, report;
         std::deque<roadtest::ModalAnswers::Action> actions{[&](QWidget* w) {
@@ -1374,7 +1376,11 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         EXPECT_NE(said.find(row.said), std::string::npos) << said;
         EXPECT_EQ(known, row.known);
         EXPECT_EQ(mb1, "0.0");
-        if (checked) {
+        EXPECT_NE(report.find("The data file handed over: Mb1 (record 156): the file gives 150 kNm, which the library "
+                              "does not calculate with under moment sign 2, nor does the form."),
+                  std::string::npos)
+            << report;
+        if (row.tick || row.known) {
             EXPECT_NE(report.find("negative moment: M"), std::string::npos) << report;
             EXPECT_NE(report.find(row.check), std::string::npos) << report;
             EXPECT_EQ(report.find("Input not complete"), std::string::npos) << report;
@@ -1414,7 +1420,13 @@ TEST(InterfaceMode, BackToCadNamesTheResultsAsTheyAreNow)
         ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
         ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, "15"));
         ASSERT_TRUE(userinput::Click(form->BtnCalc));
-    }});
+    },
+                                    // The check repeats what the start said: gone on from.
+                                    [](QWidget* w) {
+                                        auto* check = dynamic_cast<TFrmChkData*>(w);
+                                        ASSERT_NE(check, nullptr) << typeid(*w).name();
+                                        ASSERT_TRUE(userinput::Click(check->BtnIgnore));
+                                    }});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1.dat")});
     ASSERT_TRUE(start.Run());
     ASSERT_TRUE(ResultsAvailable);
