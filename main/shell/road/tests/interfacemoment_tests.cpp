@@ -1401,6 +1401,67 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
     }
 }
 
+// A moment file of the negative moment that gives the positive moment's forces too,
+// handed over, calculated and stopped at the check, whose window is closed; then Cancel.
+// The form holds no change of the user's: the positive moment's forces that the commit
+// for the calculation dropped (the form hides them under moment sign 2) are none, and
+// Cancel asks nothing. A thickness typed is a change, and Cancel asks. Before, Cancel
+// asked "The joint holds changes that are not stored yet. Discard them?" of an untouched
+// joint; moment sign 1 did not.
+TEST(InterfaceMode, CancelAfterAStoppedCalculationAsksOnlyOfAnEdit)
+{
+    const struct {
+        const char* name;
+        const char* thickness;  //!< typed before Calculate; none for no edit
+        bool asked;
+    } rows[] = {{"no edit", nullptr, false}, {"the plate made 25 thick", "25", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        roadtest::Environment env;
+        env.settings();
+        const std::string handed =
+            replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MOMENTSIGN=1\n", "*MOMENTSIGN=2\n");
+        shelltest::TempFolder caller;
+        caller.write("H1N.dat", handed);
+        bool asked = false;
+        roadtest::ModalAnswers answers({[&row](QWidget* w) {
+                                            auto* form = dynamic_cast<TFrmInput1*>(w);
+                                            ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                            if (row.thickness) {
+                                                ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+                                                ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+                                                ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, row.thickness));
+                                            }
+                                            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                        },
+                                        // The check's window, warning of the forces left out: closed.
+                                        [](QWidget* w) {
+                                            ASSERT_NE(dynamic_cast<TFrmChkData*>(w), nullptr) << typeid(*w).name();
+                                            w->close();
+                                        },
+                                        [&asked](QWidget* w) {
+                                            const TMessageSink before = SetMessageSink([&asked](const TMessageDialog& m) {
+                                                asked = asked || m.message.find("not stored yet") != std::string::npos;
+                                                return mrYes;
+                                            });
+                                            cancelForm(w);
+                                            SetMessageSink(before);
+                                        }});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1N.dat")});
+        ASSERT_TRUE(start.Run());
+        EXPECT_EQ(answers.Seen().size(), 3u) << ::testing::PrintToString(answers.Seen());
+        EXPECT_FALSE(ResultsAvailable);
+        EXPECT_EQ(asked, row.asked);
+        // Cancel gives back the joint as it came: the positive moment's forces too.
+        EXPECT_DOUBLE_EQ(start.CurrentJoint().Mb1, 150.0);
+        EXPECT_DOUBLE_EQ(start.CurrentJoint().ep->t, 20.0);
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+        EXPECT_EQ(fileBytes(caller.file("H1N.dat")), handed);
+        HandedFile().Clear();
+    }
+}
+
 // A value the form cannot hold (gamma Mb of DIN 18800 where the file gives Eurocode 3's),
 // and the plate then made thicker in the form and calculated: "Back to CAD" names the
 // results as the form calculates them now. Before, it repeated the start's M_j,Rd.
