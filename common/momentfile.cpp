@@ -135,6 +135,16 @@ std::optional<ValueLine> valueLine(std::string_view line)
     return ValueLine{*n, *first, *second};
 }
 
+bool inItsColumns(std::string_view line)
+{
+    const auto at = [&line](std::size_t column) { return column <= line.size() ? line[column - 1] : ' '; };
+    const auto inNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+    if (at(5) != ' ' || at(15) != ' ' || (inNumber(at(24)) && inNumber(at(25))))
+        return false;
+    const auto blank = [](std::string_view field) { return field.find_first_not_of(' ') == std::string_view::npos; };
+    return !blank(columns(line, 1, 4)) || (blank(columns(line, 6, 14)) && blank(columns(line, 16, 24)));
+}
+
 std::int32_t codeOf(double first)
 {
     const double v = std::trunc(first);
@@ -589,6 +599,24 @@ bool beamForcesGiven(const Source& f)
                 return true;
     }
     return false;
+}
+
+std::vector<int> designMomentsNeeded(int givenForces, int momentSign, bool interaction, bool iterative)
+{
+    std::vector<int> needed;
+    if (givenForces != 2 || momentSign < 1 || momentSign > 4)
+        return needed;
+    if (iterative || interaction || momentSign != 2)
+        needed.push_back(156);
+    if (!iterative && (momentSign == 2 || momentSign == 3))
+        needed.push_back(256);
+    return needed;
+}
+
+std::vector<int> designMomentsNeeded(const Source& f)
+{
+    return designMomentsNeeded(f.code(14), f.switchValue(Switch::MomentSign), f.switchValue(Switch::MnInter) == 1,
+                               f.code(16) == 1);
 }
 
 std::vector<int> codeFaults(const Source& f)

@@ -64,6 +64,21 @@ std::string shownLine(std::string_view line);
 /// line as `shownLine` shows it: "Line 62 of the data file cannot be read:   51  twenty".
 inline constexpr int kTextUnreadable = 686;
 
+/// True when a value line keeps to the columns the reader reads it in: nothing in
+/// column 5 or 15, which the reader skips; no second value that runs on into column 25;
+/// and a record number where values are given. A line a column out ("   19   6000.00",
+/// the number written a column too far right) reads as another record (1 = 6000) or as
+/// none, and the record meant is missed without a word: such a line is named, and read
+/// as before.
+bool inItsColumns(std::string_view line);
+
+/// The protocol texts of a value line out of its columns: its number and the line as
+/// `shownLine` shows it (890, 891), then what the reader makes of it: the record and its
+/// value, or no record it reads.
+inline constexpr int kTextOutOfColumns = 890;
+inline constexpr int kTextReadAsRecord = 892;
+inline constexpr int kTextReadAsNone = 893;
+
 /// The one-column switches of the star lines: a digit, or a blank for 0, in the column
 /// of its key.
 enum class Switch { AlTStub, DesignProc, WeldDesign, CorrEnv, MomentSign, MnInter };
@@ -322,6 +337,21 @@ inline constexpr int kTextRowsEnd = 747;
 inline constexpr double kForceResidual = 1.0;
 inline constexpr double kMomentResidual = 0.1;
 
+/// The design moments that a file of all forces given at the node (record 14 = 2) must
+/// give other than 0, as the records that hold them, rising: M_b1 of the positive moment
+/// (156) where a pass calculates the positive moment (moment sign 1, 3 or 4, the
+/// interaction asked for, whose pass is of the positive moment, or the iterative method,
+/// which calculates the positive moment alone), and M_b1 of the negative moment (256)
+/// where the negative moment's pass runs (moment sign 2 or 3, without the iterative
+/// method). A pass whose design moment is 0 has no joint to calculate: the library
+/// refuses such a file, and the program's form refuses such a joint alike. None for a
+/// moment sign out of range, which is refused as such.
+std::vector<int> designMomentsNeeded(int givenForces, int momentSign, bool interaction, bool iterative);
+/// The same of the records and switches of a file.
+std::vector<int> designMomentsNeeded(const Source& file);
+/// The protocol texts of a design moment needed that the file gives as 0: the record.
+inline constexpr int kTextMomentNeeded = 901;  // 901, 902
+
 /// The protocol text of a file whose lines give no record: nothing to calculate.
 inline constexpr int kTextNoJoint = 680;
 /// The protocol text that follows a refused code: what to do about it.
@@ -377,6 +407,14 @@ struct Unreadable {
     std::string shown;  //!< as `shownLine` shows it
 };
 
+/// A value line out of its columns (`inItsColumns`): where it stands, and what the
+/// reader reads of it.
+struct OutOfColumns {
+    long line = 0;      //!< numbered from 1
+    std::string shown;  //!< as `shownLine` shows it
+    ValueLine read;     //!< the number and values as the reader takes them
+};
+
 /// A moment data file as the library reads it.
 class DataFile : public Source {
 public:
@@ -391,6 +429,8 @@ public:
     const std::optional<Unreadable>& StoppedAt() const { return stoppedAt_; }
     /// True when a line gives a record of 1..300: a file without one holds no joint.
     bool HoldsRecords() const { return holdsRecords_; }
+    /// The value lines read that are out of their columns, in the file's order.
+    const std::vector<OutOfColumns>& LinesOutOfColumns() const { return outOfColumns_; }
 
     /// A line gives the number `n` (records 1..300 and the program's own beyond, 999).
     bool Has(int n) const;
@@ -452,6 +492,7 @@ private:
     bool namesFormat_ = false;
     bool holdsRecords_ = false;
     std::optional<Unreadable> stoppedAt_;
+    std::vector<OutOfColumns> outOfColumns_;
     std::vector<std::pair<int, Values>> records_;  // rising numbers
     // Where number n stands in records_, counted from 1 (0: not given), for the numbers
     // below kNear.

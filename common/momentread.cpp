@@ -171,6 +171,8 @@ DataFile::DataFile(std::string_view bytes)
                 stoppedAt_ = Unreadable{number, shownLine(asRead)};
                 break;
             }
+            if (!inItsColumns(asRead))
+                outOfColumns_.push_back({number, shownLine(asRead), *v});
             if (v->number >= 1.0 && v->number < 1.0e6) {
                 records.push_back({static_cast<int>(v->number), Values{v->first, v->second}});
                 holdsRecords_ = holdsRecords_ || isRecord(v->number);

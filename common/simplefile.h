@@ -291,12 +291,17 @@ struct Difference {
 };
 std::vector<Difference> Differences(const View& handed, const View& mine);
 
+/// True for a position in an element's line ("name, kind, x, y, z"): the program places
+/// the element from its own dimensions, and the form has no field for it.
+bool IsElementPosition(const Entry& e);
+
 /// The values of the joint that changed from `before` to `after` (two views of files the
 /// program wrote of it) and go back into the handed file: the program's own keys only
 /// where the handed file holds them, and a text the program makes of a part's values
 /// only where the handed file gave the text the program made of it then (a caller's own
-/// caption stays).
-std::vector<const Entry*> Changes(const View& handed, const View& before, const View& after);
+/// caption stays). The values at `callersOwn` (their paths) stay as the caller gave them.
+std::vector<const Entry*> Changes(const View& handed, const View& before, const View& after,
+                                  const std::vector<std::string>& callersOwn = {});
 
 /// The handed file's text with the `Changes` put in where the handed file holds them:
 /// every other byte stays, comments and sections of the caller's own included, and every
@@ -306,7 +311,13 @@ std::vector<const Entry*> Changes(const View& handed, const View& before, const 
 /// values change alone. Then a value that the library would read otherwise than `after`
 /// gives it, as a default taken from another key that changed (a notch's l_Op from its
 /// l), is written as `after` gives it: the file says what the program showed.
-std::string ApplyChanges(std::string_view handedText, const View& handed, const View& before, const View& after);
+std::string ApplyChanges(std::string_view handedText, const View& handed, const View& before, const View& after,
+                         const std::vector<std::string>& callersOwn = {});
+
+/// The handed file's text with the values `values` of `from` put in where the handed
+/// file holds them, as `ApplyChanges` puts them in; every other byte stays.
+std::string WithValues(std::string_view handedText, const View& handed, const View& from,
+                       const std::vector<const Entry*>& values);
 
 /// The lines of the file as every writer of it writes them: a section's header
 /// ("[name]"), a key's line ("key=value"), and a key's line with a comment: "key=value",

@@ -373,11 +373,19 @@ std::string CommentedLine(std::string_view key, std::string_view value, std::str
     return line.append(" ! ").append(comment);
 }
 
-std::vector<const Entry*> Changes(const View& handed, const View& before, const View& after)
+bool IsElementPosition(const Entry& e)
+{
+    // Items 2 to 4 of a numbered line of a joint's section; [Joints] lists joints.
+    return !e.spec && e.item >= 2 && e.node != "Joints" && !e.key.empty() &&
+           std::all_of(e.key.begin(), e.key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<const Entry*> Changes(const View& handed, const View& before, const View& after,
+                                  const std::vector<std::string>& callersOwn)
 {
     std::vector<const Entry*> changes;
     for (const Entry& a : after.entries) {
-        if (!a.writable)
+        if (!a.writable || std::find(callersOwn.begin(), callersOwn.end(), a.path) != callersOwn.end())
             continue;
         const Entry* h = handed.find(a.path);
         const bool handedGives = h && h->given;
@@ -397,9 +405,18 @@ std::vector<const Entry*> Changes(const View& handed, const View& before, const 
     return changes;
 }
 
-std::string ApplyChanges(std::string_view handedText, const View& handed, const View& before, const View& after)
+std::string WithValues(std::string_view handedText, const View& handed, const View& from,
+                       const std::vector<const Entry*>& values)
 {
-    const std::vector<const Entry*> changes = Changes(handed, before, after);
+    Applier applier(handedText, handed, from);
+    applier.apply(values);
+    return applier.text();
+}
+
+std::string ApplyChanges(std::string_view handedText, const View& handed, const View& before, const View& after,
+                         const std::vector<std::string>& callersOwn)
+{
+    const std::vector<const Entry*> changes = Changes(handed, before, after, callersOwn);
     if (changes.empty())
         return std::string(handedText);
     Applier applier(handedText, handed, after);

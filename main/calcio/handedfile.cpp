@@ -18,6 +18,9 @@ void THandedFile::HandOver(const std::string& path)
     jointId_.clear();
     takenAs_.clear();
     keptFor_.clear();
+    said_.clear();
+    callersOwn_.clear();
+    saidOf_.clear();
     if (!zub::readFileBytes(path, text_))
         text_.clear();
     taken_ = false;
@@ -32,6 +35,9 @@ void THandedFile::Clear()
     jointId_.clear();
     takenAs_.clear();
     keptFor_.clear();
+    said_.clear();
+    callersOwn_.clear();
+    saidOf_.clear();
     taken_ = false;
 }
 

@@ -32,11 +32,17 @@ public:
     /// The simple file's joint is held whole: `baseline` is the file the program writes
     /// of the joint `jointId` as it was taken in; what the joint changes from it goes into
     /// the handed file.
-    void Hold(const std::string& baseline, const std::string& jointId)
+    /// `callersOwn`: where the file gives a value that the program holds otherwise and
+    /// the library calculates the same with either (a header plate's place in its
+    /// element's line): the caller's value stays in the file.
+    void Hold(const std::string& baseline, const std::string& jointId, std::vector<std::string> callersOwn = {})
     {
         baseline_ = baseline;
         jointId_ = jointId;
+        callersOwn_ = std::move(callersOwn);
     }
+    /// The paths of the values that stay as the caller gave them (zub::simplefile::Entry).
+    const std::vector<std::string>& CallersOwn() const { return callersOwn_; }
     bool Held() const { return taken_ && !baseline_.empty(); }
     const std::string& Baseline() const { return baseline_; }
     const std::string& JointId() const { return jointId_; }
@@ -49,6 +55,19 @@ public:
     const std::string& Path() const { return path_; }
     /// The bytes of the file as handed over (empty when it could not be read).
     const std::string& Text() const { return text_; }
+    /// What the start said of the file in its boxes, each finding in a line of its own,
+    /// of the joint `jointId` taken in from it: the input check says it again while the
+    /// joint is the one handed over, so that the check and the start say the same.
+    void Said(const std::string& jointId, std::vector<std::string> findings)
+    {
+        saidOf_ = jointId;
+        said_.insert(said_.end(), findings.begin(), findings.end());
+    }
+    /// What the start said of the joint `jointId`; none of another joint.
+    std::vector<std::string> SaidOf(const std::string& jointId) const
+    {
+        return jointId == saidOf_ ? said_ : std::vector<std::string>{};
+    }
     void Clear();
 
 private:
@@ -59,6 +78,9 @@ private:
     std::string jointId_;
     std::string takenAs_;
     std::vector<std::string> keptFor_;
+    std::vector<std::string> said_;
+    std::vector<std::string> callersOwn_;
+    std::string saidOf_;
     bool taken_ = false;
 };
 

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -137,7 +138,7 @@ std::vector<std::string> changedByBoth(TTable& table, TJointData& joint, const T
     const std::string mine = SimpleInterfaceText(table, joint);
     const sf::View then = sf::ViewOf(handed.Text(), 1), meanwhile = sf::ViewOf(now, 1);
     const sf::View before = sf::ViewOf(handed.Baseline()), after = sf::ViewOf(mine);
-    for (const sf::Entry* e : sf::Changes(then, before, after)) {
+    for (const sf::Entry* e : sf::Changes(then, before, after, handed.CallersOwn())) {
         const sf::Entry* a = then.find(e->path);
         const sf::Entry* b = meanwhile.find(e->path);
         const bool givenThen = a && a->given, givenNow = b && b->given;
@@ -223,7 +224,7 @@ std::vector<std::string> placesMoved(TTable& table, TJointData& joint, const THa
         return moved;
     const sf::View then = sf::ViewOf(base, 1);
     const sf::View before = sf::ViewOf(handed.Baseline()), after = sf::ViewOf(SimpleInterfaceText(table, joint));
-    for (const sf::Entry* e : sf::Changes(then, before, after)) {
+    for (const sf::Entry* e : sf::Changes(then, before, after, handed.CallersOwn())) {
         // A value of its own is typed in the form; a line's name and kind, and the joint's
         // entry (configuration, connection), are chosen there.
         if (e->item < 2 || e->node == "Joints")
@@ -233,6 +234,60 @@ std::vector<std::string> placesMoved(TTable& table, TJointData& joint, const THa
                                    {where(a ? *a : *e), shown(*e), a && a->given ? a->text : "none"}));
     }
     return moved;
+}
+
+/// Where a value stands, as the user reads it: a record in the words of the screen's
+/// language ("record 170" kept as the program names the place).
+std::string shownWhere(const std::string& where)
+{
+    constexpr std::string_view record = "record ";
+    if (where.starts_with(record))
+        return LangFormat("Interface", "RecordNumber", {where.substr(record.size())});
+    return where;
+}
+
+/// Lines, each after a line break.
+std::string joinedLines(const std::vector<std::string>& lines)
+{
+    std::string list;
+    for (const std::string& line : lines)
+        list += "\r\n" + line;
+    return list;
+}
+
+/// The simple library's calculation of a copy of `bytes` in a folder of its own (the
+/// copy names the screen's language): `read(folder, copy, calculated)` takes what it
+/// needs before the folder goes. False when the library could not be asked.
+bool inLibraryFolder(const std::string& bytes,
+                     const std::function<void(const std::string&, const std::string&, bool)>& read)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    const std::string dir = folder.path().toStdString() + "/";
+    const std::string copy = dir + "Input.ini";
+    if (!zub::writeFileBytes(copy, sf::SetValue(bytes, "Settings", "ScreenLanguage", ProgramLanguageCode())))
+        return false;
+    const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, copy);
+    if (!calculated)
+        return false;
+    read(dir, copy, *calculated);
+    return true;
+}
+
+/// What the simple library writes of `bytes`: its protocol, first results, results and
+/// note, one after the other; none where it could not be asked.
+std::optional<std::string> simpleLibraryOutputs(const std::string& bytes)
+{
+    std::string outputs;
+    const bool asked = inLibraryFolder(bytes, [&outputs](const std::string& dir, const std::string&, bool) {
+        for (const char* name : {"protocol.out", "firstresults1.out", "results1.out", "calcnote1.out"}) {
+            std::string text;
+            zub::readFileBytes(zub::findFileNoCase(dir, name), text);
+            outputs += std::string(name) + "\n" + text + "\n";
+        }
+    });
+    return asked ? std::optional<std::string>(outputs) : std::nullopt;
 }
 
 /// The caller's file `base` with the joint as it goes back into it.
@@ -250,12 +305,13 @@ std::string writtenBack(TTable& table, TJointData& joint, const THandedFile& han
 
 }  // namespace
 
-std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
+TSimpleHold HoldSimpleFile(TTable& table, TJointData& joint)
 {
     THandedFile& handed = HandedFile();
     const std::string baseline = SimpleInterfaceText(table, joint);
     const sf::View theirs = sf::ViewOf(handed.Text(), 1), mine = sf::ViewOf(baseline);
-    std::vector<std::string> lines;
+    TSimpleHold hold;
+    std::vector<std::string>& lines = hold.notHeld;
     const sf::View all = sf::ViewOf(handed.Text());
     if (all.jointCount > 1) {
         std::string others;
@@ -273,6 +329,30 @@ std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
         if (e.lastTaken && std::none_of(differences.begin(), differences.end(),
                                         [&e](const sf::Difference& d) { return d.handed == &e; }))
             lines.push_back(LangFormat("Interface", "ValueNotHeld", {where(e), e.text, e.value}));
+    // An element placed otherwise than the program places it (a header plate's centre
+    // that is not half its thickness before the beam's end) blocks nothing where the
+    // library calculates the same with the program's place: the caller's place stays in
+    // the file, and what the user changes goes back. So the library is asked, on the
+    // caller's file and on the same with the program's places.
+    std::vector<const sf::Entry*> places;
+    for (const sf::Difference& d : differences)
+        if (d.handed && d.mine && sf::IsElementPosition(*d.handed))
+            places.push_back(d.mine);
+    if (!places.empty() && places.size() == differences.size() && lines.empty()) {
+        const std::string placed = sf::WithValues(handed.Text(), theirs, mine, places);
+        const std::optional<std::string> asHanded = simpleLibraryOutputs(handed.Text());
+        if (asHanded && asHanded == simpleLibraryOutputs(placed)) {
+            std::vector<std::string> paths;
+            for (const sf::Difference& d : differences) {
+                paths.push_back(d.handed->path);
+                const std::string theirs = d.handed->given ? d.handed->text : shown(*d.handed);
+                hold.callersOwn.push_back(
+                    LangFormat("Interface", "ValueNotHeld", {where(*d.handed), theirs, shown(*d.mine)}));
+            }
+            handed.Hold(baseline, joint.Joint_ID, std::move(paths));
+            return hold;
+        }
+    }
     constexpr std::size_t kShown = 12;
     for (std::size_t i = 0; i < differences.size() && i < kShown; ++i) {
         const sf::Difference& d = differences[i];
@@ -289,7 +369,7 @@ std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint)
         lines.push_back(LangFormat("Interface", "MoreNotHeld", {std::to_string(differences.size() - kShown)}));
     if (lines.empty())
         handed.Hold(baseline, joint.Joint_ID);
-    return lines;
+    return hold;
 }
 
 std::string SimpleFileRefusal(const std::string& path, const std::string& bytes)
@@ -297,26 +377,20 @@ std::string SimpleFileRefusal(const std::string& path, const std::string& bytes)
     // The library itself reads a copy of the caller's file and calculates into a folder
     // of its own: what it refuses, the program refuses with its words, in the screen's
     // language (the copy names it; the caller's file stays as it is), naming that file.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return {};
-    const std::string dir = folder.path().toStdString() + "/";
-    const std::string copy = dir + "Input.ini";
-    if (!zub::writeFileBytes(copy, sf::SetValue(bytes, "Settings", "ScreenLanguage", ProgramLanguageCode())))
-        return {};
-    const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, copy);
-    if (!calculated || *calculated)
-        return {};
-    // The library's lines are texts of the code page: the caller's path as it shows there.
-    const std::string shown = zub::PathAsText(path);
     std::string reasons;
-    for (std::string reason : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
-        if (reason.empty())
-            continue;
-        for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + shown.size()))
-            reason.replace(at, copy.size(), shown);
-        reasons += "\r\n" + reason;
-    }
+    inLibraryFolder(bytes, [&](const std::string& dir, const std::string& copy, bool calculated) {
+        if (calculated)
+            return;
+        // The library's lines are texts of the code page: the caller's path as it shows there.
+        const std::string shown = zub::PathAsText(path);
+        for (std::string reason : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
+            if (reason.empty())
+                continue;
+            for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + shown.size()))
+                reason.replace(at, copy.size(), shown);
+            reasons += "\r\n" + reason;
+        }
+    });
     return reasons;
 }
 
@@ -328,16 +402,16 @@ std::string MomentFileRefusalText(const std::string& path, const std::string& by
     return why;
 }
 
-std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std::string& written)
+std::vector<std::string> MomentNotHeldLines(const std::vector<TMomentNotHeld>& lost, const std::string& written)
 {
     const THandedFile& handed = HandedFile();
     constexpr std::size_t kShown = 12;
-    std::string list;
+    std::vector<std::string> lines;
     for (std::size_t i = 0; i < lost.size() && i < kShown; ++i)
-        list += "\r\n" + LangFormat("Interface", "ValueCalculated",
-                                     {lost[i].what + " (" + lost[i].where + ")", lost[i].handed, lost[i].held});
+        lines.push_back(LangFormat("Interface", "ValueCalculated",
+                                   {lost[i].what + " (" + shownWhere(lost[i].where) + ")", lost[i].handed, lost[i].held}));
     if (lost.size() > kShown)
-        list += "\r\n" + LangFormat("Interface", "MoreNotHeld", {std::to_string(lost.size() - kShown)});
+        lines.push_back(LangFormat("Interface", "MoreNotHeld", {std::to_string(lost.size() - kShown)}));
     // And what that makes of the joint: the library on the caller's file and on the file
     // the form calculates, where it calculates both, as they are now.
     if (!written.empty()) {
@@ -361,23 +435,27 @@ std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std
                     continue;
                 const std::string a = zub::formatFixed(*r.theirs, r.decimals), b = zub::formatFixed(*r.ours, r.decimals);
                 if (a != b)
-                    list += "\r\n" + LangFormat("Interface", r.key, {a, b});
+                    lines.push_back(LangFormat("Interface", r.key, {a, b}));
             }
         }
     }
-    return LangFormat("Interface", "NotHeld", {list});
+    return lines;
 }
 
-std::string MomentUnusedText(const std::string& bytes, bool forcesKnown)
+std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std::string& written)
+{
+    return LangFormat("Interface", "NotHeld", {joinedLines(MomentNotHeldLines(lost, written))});
+}
+
+std::vector<std::string> MomentUnusedLines(const std::string& bytes, bool forcesKnown)
 {
     const TMomentUnused unused = MomentValuesUnused(bytes);
-    std::string text;
+    std::vector<std::string> lines;
     for (const TMomentNotHeld& v : unused.repeated)
-        text += (text.empty() ? "" : "\r\n") +
-                LangFormat("Interface", "GivenOnSeveralLines", {v.where, v.what, v.handed, v.held});
+        lines.push_back(LangFormat("Interface", "GivenOnSeveralLines", {shownWhere(v.where), v.what, v.handed, v.held}));
     for (const TMomentNotHeld& v : unused.forces)
-        text += (text.empty() ? "" : "\r\n") +
-                LangFormat("Interface", "ForceNotUsed", {v.what + " (" + v.where + ")", v.handed, v.held});
+        lines.push_back(
+            LangFormat("Interface", "ForceNotUsed", {v.what + " (" + shownWhere(v.where) + ")", v.handed, v.held}));
     if (!unused.forces.empty()) {
         // What the form takes in their place, in the words of its Loading page: none,
         // as the library; or, where the file says forces are given, those of the sign it
@@ -391,11 +469,24 @@ std::string MomentUnusedText(const std::string& bytes, bool forcesKnown)
         const std::string known = label("Loading", "LoadingKnown"), page = label("MainInput", "Loading");
         const std::string tab = label("Loading", zub::momentfile::momentSign(file) == 2 ? "LoadingMomentNeg"
                                                                                           : "LoadingMomentPos");
-        text += "\r\n" + LangFormat("Interface", forcesKnown ? "FormAsksForForces" : "FormTakesNoForces",
-                                      {known, page, tab});
+        lines.push_back(LangFormat("Interface", forcesKnown ? "FormAsksForForces" : "FormTakesNoForces",
+                                   {known, page, tab}));
     }
     for (const TMomentNotHeld& v : unused.cut)
-        text += (text.empty() ? "" : "\r\n") + LangFormat("Interface", "TextCut", {v.where, v.handed, v.held, v.what});
+        lines.push_back(LangFormat("Interface", "TextCut", {v.where, v.handed, v.held, v.what}));
+    for (const TMomentNotHeld& v : unused.misplaced)
+        lines.push_back(LangFormat("Interface", "LineOutOfColumns",
+                                   {v.where, v.what,
+                                    v.handed.empty() ? LangText("Interface", "ReadAsNone")
+                                                     : LangFormat("Interface", "ReadAsRecord", {v.handed, v.held})}));
+    return lines;
+}
+
+std::string MomentUnusedText(const std::string& bytes, bool forcesKnown)
+{
+    std::string text;
+    for (const std::string& line : MomentUnusedLines(bytes, forcesKnown))
+        text += (text.empty() ? "" : "\r\n") + line;
     return text;
 }
 

@@ -25,9 +25,16 @@ std::string SimpleFileRefusal(const std::string& path, const std::string& bytes)
 std::string MomentFileRefusalText(const std::string& path, const std::string& bytes);
 
 /// What the simple file handed over gives that the program does not hold of `joint`
-/// (taken in from it; `table` positioned on its record), each in a line for the user;
-/// none when the joint is held whole, which the handed file then remembers.
-std::vector<std::string> HoldSimpleFile(TTable& table, TJointData& joint);
+/// (taken in from it; `table` positioned on its record), each in a line for the user
+/// (`notHeld`); none when the joint is held whole, which the handed file then remembers.
+/// Places of the file's elements that the program holds otherwise, where the library
+/// calculates the same with either, block nothing: the caller's places stay in the file
+/// and are said (`callersOwn`).
+struct TSimpleHold {
+    std::vector<std::string> notHeld;
+    std::vector<std::string> callersOwn;
+};
+TSimpleHold HoldSimpleFile(TTable& table, TJointData& joint);
 
 struct TMomentNotHeld;
 
@@ -37,6 +44,8 @@ struct TMomentNotHeld;
 /// `written`, the file of the joint as the form calculates it (M_j,Rd and V_j,Rd of each
 /// moment sign), with both figures. No results where `written` is empty.
 std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std::string& written);
+/// The same, each value and each result in a line of its own, without the heading.
+std::vector<std::string> MomentNotHeldLines(const std::vector<TMomentNotHeld>& lost, const std::string& written);
 
 /// What the start says of values of the moment file handed over that the library reads
 /// and calculates nothing with (a key given on several lines, forces of a moment sign the
@@ -45,6 +54,9 @@ std::string MomentNotHeldText(const std::vector<TMomentNotHeld>& lost, const std
 /// the form takes instead (`forcesKnown`: "Design forces known" as the joint was taken
 /// in) and how to go on.
 std::string MomentUnusedText(const std::string& bytes, bool forcesKnown);
+/// The same, each in a line of its own. A value line out of the columns of a record is
+/// named too, with what the library reads of it.
+std::vector<std::string> MomentUnusedLines(const std::string& bytes, bool forcesKnown);
 
 /// Why "Back to" the caller `callerName` will not write the handed file `path` although
 /// its joint was taken in (a link, a file its owner made read-only), said when the joint

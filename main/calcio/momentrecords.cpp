@@ -232,6 +232,18 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
             unused.forces.push_back({r->what, "record " + std::to_string(n), mf::valueText(*r, file.Value(n)),
                                      std::to_string(sign)});
     }
+    // A line out of its columns: read as another record, or as none, and the record
+    // meant is missed.
+    for (const mf::OutOfColumns& o : file.LinesOutOfColumns()) {
+        const mf::Record* r = mf::isRecord(o.read.number) ? mf::recordOf(static_cast<int>(o.read.number)) : nullptr;
+        TMomentNotHeld line{o.shown, std::to_string(o.line), {}, {}};
+        if (r) {
+            line.handed = std::to_string(r->number) + " (" + r->what + ")";
+            line.held = mf::valueText(*r, r->group == mf::Group::Code ? mf::codeOf(o.read.first)
+                                                                      : mf::valueOf(o.read.first, o.read.second));
+        }
+        unused.misplaced.push_back(std::move(line));
+    }
     // A name or title longer than its field: the library reads its first characters and
     // the form holds what the library read; the rest is lost unless it is said.
     const struct {

@@ -88,6 +88,11 @@ struct TMomentUnused {
     /// A name or title longer than the library reads it: `where` the key ("*JOINT="),
     /// `handed` its length in characters, `held` the part read ("60" characters of it).
     std::vector<TMomentNotHeld> cut;
+    /// A value line out of the columns of a record (zub::momentfile::inItsColumns):
+    /// `what` the line as the protocol shows it, `where` its number, `handed` the record
+    /// it is read as, in words ("17 (spring-law variant)"), `held` its value; `handed`
+    /// empty where it gives no record the library reads.
+    std::vector<TMomentNotHeld> misplaced;
 };
 TMomentUnused MomentValuesUnused(std::string_view handed);
 

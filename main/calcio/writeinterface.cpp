@@ -391,7 +391,7 @@ std::optional<std::string> SimpleFileWithChanges(TTable& table, const TJointData
     if (joint.Framing == 2 || !handed.Held() || joint.Joint_ID != handed.JointId())
         return std::nullopt;
     return sf::ApplyChanges(into, sf::ViewOf(into, 1), sf::ViewOf(handed.Baseline()),
-                            sf::ViewOf(simpleText(table, joint)));
+                            sf::ViewOf(simpleText(table, joint)), handed.CallersOwn());
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "common/files.h"
 #include "common/jointbounds.h"
 #include "common/numtext.h"
+#include "common/rtftext.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
         data.AddWarning(data.CheckText("MomentJointToEC3"));
     if (inputs.DesignCodeAssumed && filter == "all")
         data.AddWarning(data.CheckText("DesignCodeAssumed"));
+    if (filter == "all")
+        for (const std::string& finding : inputs.HandedOver)
+            data.AddWarning(LangFormat("CheckData", "HandedOver", {zub::markupEscaped(finding)}));
     // What the project gives the calculation: a code, and factors that a project has
     // (never a default put in place of one the project file did not hold).
     if (filter == "all") {

@@ -26,6 +26,10 @@ struct TCheckInputs {
     /// The project's partial safety factors that the calculation takes
     /// (`CalculationFactors`): one that no project has stops the calculation, named.
     std::vector<TProjectFactor> Factors{};
+    /// What the start said of the data file that another program handed over with the
+    /// joint, each finding in a line: the check says it again, as warnings, so that the
+    /// start and the check say the same of the joint.
+    std::vector<std::string> HandedOver{};
 };
 
 /// The two columns of the table's current record (false when the table lacks one).

@@ -16,6 +16,7 @@
 #include "common/boltholes.h"
 #include "common/stiffenerholes.h"
 #include "common/jointbounds.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
 #include "common/simpledetailing.h"
 
@@ -1230,30 +1231,45 @@ private:
             return;
         const int sign = j_.MomentSign;
         const std::string mb = ": M" + Sub("b1"), vb = ": V" + Sub("b1") + " " + NotGiven;
-        // A moment of 0 with the forces known is no fault of the input: the moment library
-        // calculates the joint's resistance with it (as a data file handed over can give
-        // it), and so does the form; the warning says that nothing is checked against it
-        // and where a moment is typed. A moment of the wrong sign the library refuses.
+        // Where all forces are given at the node (record 14 = 2), the moment library
+        // calculates each moment sign's pass for its design moment and refuses a moment
+        // of 0: by its own rule, the form refuses it alike, naming the moment to type.
+        // The form's moment sign 4 is both signs with the interaction.
+        const std::vector<int> needed = zub::momentfile::designMomentsNeeded(
+            j_.Cod_forces, sign == 4 ? 3 : sign, sign == 4, /*iterative=*/false);
+        const auto needs = [&needed](int record) {
+            return std::find(needed.begin(), needed.end(), record) != needed.end();
+        };
+        // Otherwise a moment of 0 with the forces known is no fault of the input: the
+        // library calculates the joint's resistance with it (as a data file handed over
+        // can give it), and so does the form; the warning says that nothing is checked
+        // against it and where a moment is typed. A moment of the wrong sign the library
+        // refuses.
         std::string loading = LangText("MainInput", "Loading");
         std::erase(loading, '&');
-        const auto noMoment = [&loading](const std::string& which) {
-            return LangFormat("CheckData", "MomentOfNone", {which, "M" + Sub("b1"), loading});
+        const auto noMoment = [&](const std::string& which, bool refused) {
+            if (!refused) {
+                warning(LangFormat("CheckData", "MomentOfNone", {which, "M" + Sub("b1"), loading}));
+                return;
+            }
+            error(LangFormat("CheckData", "MomentNeeded", {which, "M" + Sub("b1"), loading}));
+            required("M" + Sub("b1") + (which == LangText("Results", "PosMoment") ? " > 0" : " < 0"));
         };
-        if (sign == 1 || sign == 3) {
+        if (sign == 1 || sign == 3 || needs(156)) {
             const std::string pos = LangText("Results", "PosMoment");
             if (j_.Mb1 < 0)
                 missing(pos + mb);
             else if (j_.Mb1 == 0)
-                warning(noMoment(pos));
+                noMoment(pos, needs(156));
             if (std::abs(j_.Vb1) < 0.01)
                 warning(pos + vb);
         }
-        if (sign == 2 || sign == 3) {
+        if (sign == 2 || sign == 3 || needs(256)) {
             const std::string neg = LangText("Results", "NegMoment");
             if (j_.Mb1neg > 0)
                 missing(neg + mb, true);
             else if (j_.Mb1neg == 0)
-                warning(noMoment(neg));
+                noMoment(neg, needs(256));
             if (std::abs(j_.Vb1neg) < 0.01)
                 warning(neg + vb);
         }

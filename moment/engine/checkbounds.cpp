@@ -82,9 +82,11 @@ bool checkcomplete(std::int32_t& flag)
     const std::vector<int> missing = momentfile::missingRecords(recordsRead());
     if (missing.empty())
         return true;
+    // Each by its number and, on an English screen, by what it is: a list of numbers
+    // alone tells no one which parts the file lacks.
     std::string numbers;
     for (int n : missing)
-        numbers += (numbers.empty() ? " " : ", ") + std::to_string(n);
+        numbers += (numbers.empty() ? " " : ", ") + recordNamed(n);
     protocol::lineText(kLevelError, momentfile::kTextIncomplete, numbers);
     protocol::lineA(kLevelInfo, momentfile::kTextHowToMend);
     flag = 1;

@@ -484,11 +484,43 @@ bool cleatColumnEnd(std::int32_t& flag)
     return false;
 }
 
+// A line a column out reads as another record, or as none, and the record meant is
+// missed: named with what it is read as, so that a joint calculated without it does not
+// pass unseen. The file is read as before.
+void noteLinesOutOfColumns(const momentfile::DataFile& read)
+{
+    using momentfile::kTextOutOfColumns;
+    for (const momentfile::OutOfColumns& o : read.LinesOutOfColumns()) {
+        const std::string line = std::to_string(o.line);
+        const momentfile::Record* r =
+            momentfile::isRecord(o.read.number) ? momentfile::recordOf(static_cast<int>(o.read.number)) : nullptr;
+        if (!r) {
+            protocol::lineFilled(kLevelWarning, {kTextOutOfColumns, kTextOutOfColumns + 1, momentfile::kTextReadAsNone},
+                                 {line, o.shown});
+            continue;
+        }
+        const double value = r->group == momentfile::Group::Code ? momentfile::codeOf(o.read.first)
+                                                                  : momentfile::valueOf(o.read.first, o.read.second);
+        protocol::lineFilled(kLevelWarning,
+                             {kTextOutOfColumns, kTextOutOfColumns + 1, momentfile::kTextReadAsRecord},
+                             {line, o.shown, recordNamed(r->number), momentfile::valueText(*r, value)});
+    }
+}
+
 }  // namespace
+
+namespace {
+bool mirroredRead = false;
+bool callersRead = false;
+}  // namespace
+
+bool readingMirroredData() { return mirroredRead; }
+bool readingCallersFile() { return callersRead; }
 
 void donnees(const std::string& path, std::string& appdir, std::string& workdir, std::int32_t& flag)
 {
     resetForRead();
+    mirroredRead = upper(std::filesystem::path(path).filename().string()) == "NEGM.DAT";
 
     // The data file, found without regard to the case of its name.
     const std::string dataFolder = parentDir(path).empty() ? std::string(".") : parentDir(path);
@@ -554,12 +586,14 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     programDirectory = appdir;
     trace::setFolder(workdir);
     const bool firstRead = !protocol::isOpen();
+    callersRead = firstRead;
     if (!openProtocol(workdir, dataFolder)) {
         flag = 1;
         return;
     }
     if (!namedWorkdir.empty())
         protocol::lineFilled(kLevelInfo, {protocol::text::kWorkdirMissing}, {namedWorkdir});
+    noteLinesOutOfColumns(read);
     if (!interfaceLine) {
         protocol::lineFilled(kLevelError, {protocol::text::kNotInterfaceFile}, {path});
         flag = 1;

@@ -23,6 +23,14 @@ namespace zub::moment {
 /// any failure, after writing a level-1 protocol line where one can be written.
 void donnees(const std::string& path, std::string& appdir, std::string& workdir, std::int32_t& flag);
 
+/// True while the reader reads the negative moment's mirrored data file ("negM.dat"),
+/// whose forces are the caller's of the negative moment, mirrored.
+bool readingMirroredData();
+
+/// True while the reader reads the caller's data file, the first read of a call (the
+/// later ones read the files of the passes, "negM.dat" and "MN.dat").
+bool readingCallersFile();
+
 /// The data file `path` as the reader finds it: the file of exactly that name, else the
 /// one of its folder whose name matches without regard to case (the path as given when
 /// there is none).

@@ -102,14 +102,25 @@ const Refused kRefused[] = {
     {"column web too slender", [](JointFile& j) { j.set(37, 2); },
      {{1, 531}, {1, 532}, {1, 8}, {3, 601}}},
     {"negative beam moment", [](JointFile& j) { j.set(156, -150); }, {{1, 670}, {1, 671}}},
+    // All forces given at the node: the design moment of each pass is needed, named by
+    // its record; the negative moment's pass and the interaction's (of the positive
+    // moment) ask for theirs in the caller's file at once.
     {"no moment with all forces given", [](JointFile& j) { j.set(14, 2).set(156, 0).set(157, 0); },
-     {{1, 676}, {1, 677}}},
-    // Configuration 1, beam forces given, Nb1 = 20 kN: R_V = Vc2 = 10 kN.
-    {"forces out of equilibrium", [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20); },
-     {{1, 602}, {1, 626}}},
-    {"forces out of equilibrium, negative moment",
-     [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20).key("*MOMENTSIGN=", "2"); },
-     {{1, 602}, {1, 627}}},
+     {{1, 0, "Data error: record 156 (Mb1) = 0 with all forces given at the node (record 14 = 2): the joint is "
+             "calculated for this moment; enter one other than 0."}}},
+    {"no moment of either sign",
+     [](JointFile& j) { j.set(14, 2).set(156, 0).set(157, 0).key("*MOMENTSIGN=", "3"); },
+     {{1, 0, "Data error: record 156 (Mb1) = 0 with all forces given at the node (record 14 = 2): the joint is "
+             "calculated for this moment; enter one other than 0."},
+      {1, 0, "Data error: record 256 (Mb1 of the negative moment) = 0 with all forces given at the node (record 14 "
+             "= 2): the joint is calculated for this moment; enter one other than 0."}}},
+    {"no positive moment for the interaction of a negative one",
+     [](JointFile& j) {
+         j.set(14, 2).set(156, 0).set(157, 0).key("*MOMENTSIGN=", "2").key("*MNINTER=", "1");
+         j.set(250, -50).set(253, 50).set(255, 50).set(256, -100).set(257, -50);
+     },
+     {{1, 0, "Data error: record 156 (Mb1) = 0 with all forces given at the node (record 14 = 2): the joint is "
+             "calculated for this moment; enter one other than 0."}}},
     // A welded web panel needs a welded column.
     {"welded web panel on a rolled column",
      [](JointFile& j) { j.set(11, 5).set(127, 347.3).set(128, 140).set(129, 5).set(130, 10).set(221, 1); },
@@ -185,6 +196,80 @@ TEST_F(RefusedDataFiles, ReasonsOnAGermanScreen)
     }
 }
 
+// Forces given at the node that are not in equilibrium: each sum out of balance is
+// named with its terms as the caller gave them, its records and the residual it must
+// lie below, then the moment whose forces they are. Before, the protocol said only
+// "The given forces are not in equilibrium at the node."
+TEST_F(RefusedDataFiles, ForcesOutOfEquilibriumAreNamedWithTheirSums)
+{
+    const std::string balanced = " the node is in equilibrium when this lies below ";
+    const struct {
+        const char* what;
+        void (*change)(JointFile&);
+        std::vector<std::string> lines;  // in this order, each whole
+        const char* notSaid = nullptr;
+    } cases[] = {
+        // All forces given, M_c1 = M_b1 = 150 kNm: N_c2 + V_b1 + V_b2 - N_c1 = 0 + 100 + 0
+        // - 90 = 10 kN.
+        {"vertical forces",
+         [](JointFile& j) { j.set(14, 2).set(150, 150).set(152, 90); },
+         {" 1   The given forces are not in equilibrium at the node.",
+          " 1   Vertical forces: N_c2 + V_b1 + V_b2 - N_c1 = 0 + 100 + 0 - 90 = 10 kN (records 155, 157, 160, 152);" +
+              balanced + "1 kN either way.",
+          " 1   Check the forces of the positive moment."}},
+        // Beam forces given, configuration 1, N_b1 = 20 kN: M_b2 = -0.5 M_b1 and
+        // V_c2 = -0.5 (-N_b1) = 10 kN by the configuration, V_c1 = N_b2 + N_b1 = 20 kN
+        // by the node: V_c1 + N_b2 + V_c2 - N_b1 = 20 + 0 + 10 - 20 = 10 kN.
+        {"horizontal forces, the beam's given",
+         [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20); },
+         {" 1   The given forces are not in equilibrium at the node.",
+          " 1   Horizontal forces: V_c1 + N_b2 + V_c2 - N_b1 = 20 + 0 + 10 - 20 = 10 kN (records 151, 161, 154, 158);" +
+              balanced + "1 kN either way.",
+          " 1   Record 14 = 1: M_b2 and V_c2 are set by the configuration (record 2), and M_c1, V_c1 and N_c1 by the "
+          "node's equilibrium.",
+          " 1   Check the forces of the positive moment."}},
+        // The same forces in a file of moment sign 2: they are the positive moment's
+        // records that are out of balance, and so it says (it said the negative's).
+        {"horizontal forces of the positive moment, moment sign 2",
+         [](JointFile& j) { j.set(14, 1).set(156, 100).set(158, 20).key("*MOMENTSIGN=", "2"); },
+         {" 1   Horizontal forces: V_c1 + N_b2 + V_c2 - N_b1 = 20 + 0 + 10 - 20 = 10 kN (records 151, 161, 154, 158);" +
+              balanced + "1 kN either way.",
+          " 1   Record 14 = 1: M_b2 and V_c2 are set by the configuration (record 2), and M_c1, V_c1 and N_c1 by the "
+          "node's equilibrium.",
+          " 1   Check the forces of the positive moment."},
+         "negative moment"},
+        // The negative moment's forces, read by the mirrored pass: M_b1 = -100, M_c1 = -50,
+        // M_c2 = 40 kNm: M_b1 - M_c1 - M_b2 + M_c2 = -100 + 50 - 0 + 40 = -10 kNm; its
+        // other sums balance (N_c2 = 50 = -V_b1 = 50, N_c1 = 0).
+        {"moments of the negative moment",
+         [](JointFile& j) {
+             j.set(14, 2).set(156, 0).set(157, 0).key("*MOMENTSIGN=", "2");
+             j.set(250, -50).set(253, 40).set(255, 50).set(256, -100).set(257, -50);
+         },
+         {" 1   Moments: M_b1 - M_c1 - M_b2 + M_c2 = (-100) - (-50) - 0 + 40 = -10 kNm (records 256, 250, 259, 253);" +
+              balanced + "0.1 kNm either way.",
+          " 1   Check the forces of the negative moment."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir work("equilibrium");
+        JointFile j;
+        c.change(j);
+        const std::string path = j.write(work);
+        EXPECT_EQ(joint(path.data(), static_cast<std::int32_t>(path.size())), 0);
+        std::string got;
+        for (const std::string& l : readLinesOf(work.file("PROTOCOL.OUT")))
+            got += rtrim(l) + "\n";
+        std::string expected;
+        for (const std::string& l : c.lines)
+            expected += l + "\n";
+        EXPECT_NE(got.find(expected), std::string::npos) << got;
+        if (c.notSaid) {
+            EXPECT_EQ(got.find(c.notSaid), std::string::npos) << got;
+        }
+    }
+}
+
 TEST_F(RefusedDataFiles, TheSameJointWithoutTheFaultIsRead)
 {
     // The plain joint, a welded web panel on a stiffened welded column, and a single-sided
@@ -196,6 +281,12 @@ TEST_F(RefusedDataFiles, TheSameJointWithoutTheFaultIsRead)
             j.set(127, 347.3).set(128, 140).set(129, 5).set(130, 10);
         },
         [](JointFile& j) { j.set(14, 1).set(156, 100); },
+        // All forces given, negative moment alone: the positive moment's M_b1 of 0 is
+        // calculated with by no pass. M_b1 - M_c1 - M_b2 + M_c2 = -100 + 50 - 0 + 50 = 0.
+        [](JointFile& j) {
+            j.set(14, 2).set(156, 0).set(157, 0).key("*MOMENTSIGN=", "2");
+            j.set(250, -50).set(253, 50).set(255, 50).set(256, -100).set(257, -50);
+        },
     };
     for (const auto& change : accepted) {
         ScratchDir work("accepted");

@@ -105,7 +105,7 @@ TEST(CleatShearThroughEntry, MissingShearDataStopsTheRunWithAProtocolLine)
 
     const std::pair<std::map<int, double>, const char*> cases[] = {
         {{{118, -1}}, " 1   Flange cleats: no end distance or fu of the cleat for shear"},
-        {{{105, -1}}, " 1   The data file is incomplete: it ends before records the joint needs: 105"},
+        {{{105, -1}}, " 1   The data file is incomplete: it ends before records the joint needs: 105 (bottom cleat fu 1)"},
         {{{271, -1}}, " 1   Vertical shear: no shear plane (1 or 2) or strength of bolts"},
         // The bottom cleat's leg on the column (96) thinner than the top cleat's (70).
         {{{96, 12}}, " 1   Flange cleats: bottom cleat thinner than the top cleat."},

@@ -339,7 +339,9 @@ TEST(Reader, FileThatEndsBeforeItsRecordsIsIncomplete)
         const char* expected;   // the level-1 line, or none for a file the reader takes
     } cases[] = {
         {"cut after the height", "UK", 1,
-         " 1   The data file is incomplete: it ends before records the joint needs: 21, 22, 23, 30, 31, 32, 33"},
+         " 1   The data file is incomplete: it ends before records the joint needs: 21 (beam flange 1 width), 22 (beam "
+         "flange 1 thickness), 23 (beam web thickness), 30 (beam web fy), 31 (beam web fu), 32 (beam flange 1 fy), 33 "
+         "(beam flange 1 fu)"},
         {"cut after the height, German screen", "DE", 1,
          " 1   Die Datendatei ist unvollst\xE4ndig: Es fehlen S\xE4tze, die der Anschluss braucht: 21, 22, 23, "
          "30, 31, 32, 33"},
@@ -378,6 +380,49 @@ TEST(Reader, FileThatEndsBeforeItsRecordsIsIncomplete)
     EXPECT_NE(protocol.find("record 21 (beam flange 1 width) = 0 must be greater than 0"), std::string::npos)
         << protocol;
     EXPECT_EQ(protocol.find("incomplete"), std::string::npos) << protocol;
+}
+
+// A value line a column out of its place reads as another record, or as none: the
+// record meant was missed without a word (a beam length of 0, gamma M0 left at 1.1 where
+// the line gave 1.0). Each such line is named as a warning, with what it is read as; it
+// is read as before, and lines in their columns are not named.
+TEST(Reader, LinesOutOfTheirColumnsAreNamedAndReadAsBefore)
+{
+    ScratchDir work("columns");
+    std::vector<std::string> lines = endPlateJoint(work);
+    const int first = static_cast<int>(lines.size()) + 1;  // the number of the first line added
+    const std::vector<std::string> added = {
+        "   19   6000.00           beam length",  // the number one column too far right: record 1
+        "  171      1.00",                        // likewise: record 17 = 1
+        "  58    100.001",                        // the first value into column 15: 100 read
+        "  52    100.00     20.0005",             // the second value into column 25: 20.000 read
+        "       6000.00",                         // a value without a number
+        "                          a comment where the program writes its comments",
+        " 999      2.00",
+        "",
+    };
+    lines.insert(lines.end(), added.begin(), added.end());
+    writeLines(work.file("Input.dat"), lines);
+    ASSERT_EQ(readFile(work.file("Input.dat")).flag, 0);
+    const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+    const auto named = [first](int k, const char* shown, const std::string& read) {
+        return " 2   Line " + std::to_string(first + k) +
+               " of the data file is out of the columns of a record: number in columns 1-4, values in 6-14 and "
+               "16-24: \"" + shown + "\". " + read + "\n";
+    };
+    const std::string expected = named(0, "   19   6000.00           beam length",
+                                       "It gives no record the library reads.") +
+                                 named(1, "  171      1.00", "It is read as record 17 (spring-law variant) = 1.") +
+                                 named(2, "  58    100.001", "It is read as record 58 (end plate pitch 1) = 100 mm.") +
+                                 named(3, "  52    100.00     20.0005",
+                                       "It is read as record 52 (end plate projection ep) = 20 mm.") +
+                                 named(4, "       6000.00", "It gives no record the library reads.");
+    EXPECT_NE(protocol.find(expected + " 3   Data file read."), std::string::npos) << protocol;
+    // Read as before: gamma M0 of record 171 = 1.0, record 17 = 1, pitch 1 of 100 mm.
+    EXPECT_EQ(gamma(1), 1.0);
+    EXPECT_EQ(general[gen::springVariant], 1);
+    EXPECT_EQ(general(103), 100.0);
+    EXPECT_EQ(pdabout(8), 20.0);
 }
 
 TEST(Reader, DataFileThatCannotBeOpenedLeavesAProtocolBesideIt)

@@ -378,6 +378,23 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          LangFormat("CheckData", "MomentOfNone", {LangText("Results", "PosMoment"), "M#Db1#d", LoadingPage()}), ""},
         {"negative moment of 0", [](TJointData& j) { j.Mb1neg = 0; }, 0, 1,
          LangFormat("CheckData", "MomentOfNone", {LangText("Results", "NegMoment"), "M#Db1#d", LoadingPage()}), ""},
+        // With all forces given at the node (record 14 = 2) the library refuses a moment
+        // of 0 of a sign it calculates, and so does the form, by the library's rule:
+        // before, it said the joint was calculated, and the library then refused it.
+        {"positive moment of 0, all forces given", [](TJointData& j) { j.Mb1 = 0, j.Cod_forces = 2; }, 1, 0,
+         LangFormat("CheckData", "MomentNeeded", {LangText("Results", "PosMoment"), "M#Db1#d", LoadingPage()}),
+         "M#Db1#d > 0"},
+        {"negative moment of 0, all forces given", [](TJointData& j) { j.Mb1neg = 0, j.Cod_forces = 2; }, 1, 0,
+         LangFormat("CheckData", "MomentNeeded", {LangText("Results", "NegMoment"), "M#Db1#d", LoadingPage()}),
+         "M#Db1#d < 0"},
+        // The interaction (the form's moment sign 4) calculates both signs.
+        {"negative moment of 0 with the interaction, all forces given",
+         [](TJointData& j) { j.Mb1neg = 0, j.Cod_forces = 2, j.MomentSign = 4; }, 1, 0,
+         LangFormat("CheckData", "MomentNeeded", {LangText("Results", "NegMoment"), "M#Db1#d", LoadingPage()}),
+         "M#Db1#d < 0"},
+        // The positive moment's forces of a joint of the negative moment alone enter no pass.
+        {"positive moment of 0, negative moment alone, all forces given",
+         [](TJointData& j) { j.Mb1 = 0, j.Cod_forces = 2, j.MomentSign = 2; }, 0, 0, "", ""},
         {"negative shear missing", [](TJointData& j) { j.Vb1neg = 0; }, 0, 1,
          LangText("Results", "NegMoment") + ": V#Db1#d " + Check("NotGiven"), ""},
         {"negative moment not negative", [](TJointData& j) { j.Mb1neg = 5; }, 1, 0,

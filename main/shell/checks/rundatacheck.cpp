@@ -1,6 +1,7 @@
 #include "rundatacheck.h"
 
 #include "chkdataplan.h"
+#include "calcio/handedfile.h"
 #include "frmchkdata.h"
 #include "ui/globals.h"
 #include "model/jointdata.h"
@@ -19,6 +20,9 @@ int RunDataCheck(const TProject& project, TJointData& joint, const std::string& 
     TCheckInputs checked = inputs;
     checked.DesignCodeAssumed = project.DesignCodeAssumed();
     checked.Factors = CalculationFactors(project, joint.Framing == 2);
+    // The joint another program handed over: what the start said of its file.
+    if (!CallerName.empty())
+        checked.HandedOver = HandedFile().SaidOf(joint.Joint_ID);
     const TCheckReport report =
         WriteCheckReport(joint, project.DesignCode(), filter, checked, folder);
     if (!report.Written) {

@@ -1292,13 +1292,26 @@ void TFrmInput1::WriteFormColumns(TTable& record) const
     record.FieldByName("Cod_fp").SetAsFloat(joint_.fp->cod);
 }
 
+TTable::TBuffer TFrmInput1::storedImage()
+{
+    // What the form greys out or hides is never stored (a commit drops it): the
+    // positive moment's forces of a joint of the negative moment that a calculation's
+    // commit dropped are no change of the user's.
+    const TJointKindRules rules = JointKindRules(TJointKind::Of(joint_, context_.designCode, ResearchMode));
+    std::optional<TTable::TBuffer> image;
+    WithHiddenValuesDropped(joint_, rules, [&] {
+        image = JointRecordImage(table_, joint_, [this](TTable& record) { WriteFormColumns(record); });
+    });
+    return *image;
+}
+
 void TFrmInput1::takeUnchanged()
 {
     unchanged_.reset();
     if (!table_.Active() || table_.State() == TTableState::Browse)
         return;
     try {
-        unchanged_ = JointRecordImage(table_, joint_, [this](TTable& record) { WriteFormColumns(record); });
+        unchanged_ = storedImage();
     } catch (const EDatabaseError&) {
         // A joint that cannot be imaged counts as changed: nothing is left unasked.
     }
@@ -1311,8 +1324,7 @@ bool TFrmInput1::HoldsChanges()
     if (!unchanged_)
         return true;
     try {
-        return !JointRecordImage(table_, joint_, [this](TTable& record) { WriteFormColumns(record); })
-                    .SameValues(*unchanged_);
+        return !storedImage().SameValues(*unchanged_);
     } catch (const EDatabaseError&) {
         return true;
     }

@@ -258,6 +258,8 @@ private:
     void loadPages();
     /// The joint as shown now becomes the one that holds no changes.
     void takeUnchanged();
+    /// What a commit would store now, the values the form hides dropped.
+    TTable::TBuffer storedImage();
     /// Runs a page's set-up: a joint that held no changes before still holds none.
     void pageLook(const std::function<void()>& setUp);
     /// The status line emptied, every page scrolled to its top, no cell of a grid chosen.

@@ -202,17 +202,18 @@ bool dropValue(double& value)
 
 }  // namespace
 
-bool DropHiddenValues(TJointData& joint, const TJointKindRules& r)
+namespace {
+
+/// The values the form greys out or hides for the joint's kind (see DropHiddenValues).
+std::vector<double*> hiddenValues(TJointData& joint, const TJointKindRules& r)
 {
-    bool changed = false;
-    if (!r.positionEnabled) {
-        changed |= dropValue(joint.c->e);
-        joint.c->flag_e = false;
-    }
+    std::vector<double*> hidden;
+    if (!r.positionEnabled)
+        hidden.push_back(&joint.c->e);
     if (!r.gapEnabled)
-        changed |= dropValue(joint.b->gap);
+        hidden.push_back(&joint.b->gap);
     if (joint.Framing != 2)
-        return changed;
+        return hidden;
     const TForceGroups groups = ForceGroupsShown(joint.Cod_Cfg);
     const bool cases[2] = {PositiveCaseShown(joint.MomentSign), NegativeCaseShown(joint.MomentSign)};
     for (int negative = 0; negative < 2; ++negative) {
@@ -226,16 +227,50 @@ bool DropHiddenValues(TJointData& joint, const TJointKindRules& r)
                          negative ? &j.Nc2neg : &j.Nc2};
         for (double* v : beam1)
             if (!shown || !groups.beam1)
-                changed |= dropValue(*v);
+                hidden.push_back(v);
         // A splice derives beam 2 and never reads what is stored for it.
         for (double* v : beam2)
             if ((!shown || !groups.beam2) && joint.Cod_Cfg != 5)
-                changed |= dropValue(*v);
+                hidden.push_back(v);
         for (double* v : top)
             if (!shown || !groups.columnTop)
-                changed |= dropValue(*v);
+                hidden.push_back(v);
     }
+    return hidden;
+}
+
+}  // namespace
+
+bool DropHiddenValues(TJointData& joint, const TJointKindRules& r)
+{
+    bool changed = false;
+    if (!r.positionEnabled)
+        joint.c->flag_e = false;
+    for (double* v : hiddenValues(joint, r))
+        changed |= dropValue(*v);
     return changed;
+}
+
+void WithHiddenValuesDropped(TJointData& joint, const TJointKindRules& rules, const std::function<void()>& look)
+{
+    const std::vector<double*> hidden = hiddenValues(joint, rules);
+    std::vector<double> stood;
+    for (double* v : hidden)
+        stood.push_back(*v);
+    const bool flag = joint.c->flag_e;
+    const auto putBack = [&] {
+        for (std::size_t i = 0; i < hidden.size(); ++i)
+            *hidden[i] = stood[i];
+        joint.c->flag_e = flag;
+    };
+    DropHiddenValues(joint, rules);
+    try {
+        look();
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
 }
 
 namespace {

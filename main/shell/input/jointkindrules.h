@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -120,6 +121,10 @@ void ApplyJointKindRules(TJointData& joint, const TJointKindRules& rules);
 /// stay: the column's axial forces derived from them are written all the same. True
 /// when a value changed.
 bool DropHiddenValues(TJointData& joint, const TJointKindRules& rules);
+
+/// Calls `look` on the joint as a commit stores it, the values `DropHiddenValues` drops
+/// set to 0, and puts them back as they stood afterwards (also when `look` throws).
+void WithHiddenValuesDropped(TJointData& joint, const TJointKindRules& rules, const std::function<void()>& look);
 
 /// The components that the joint has now, with data entered (a member with its section,
 /// a plate with a size, cleats with their angle, the notch), and would lose by taking

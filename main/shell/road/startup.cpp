@@ -365,8 +365,10 @@ void TStartUp::openInterfaceJoint()
         keepSimpleFileWhereNotHeld();
     // A file that will not be written back is said now, before the user edits the joint.
     if (HandedFile().Taken())
-        if (const std::string notice = CallerFileNotice(CallerFile, CallerName); !notice.empty())
+        if (const std::string notice = CallerFileNotice(CallerFile, CallerName); !notice.empty()) {
             LangMessageDlg(ProgramTitle, notice, TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+            HandedFile().Said(current_->Joint_ID, {notice});
+        }
     main_->ClearResultDisplay();
     main_->DoView3Execute();
     main_->ShowInputForm();
@@ -384,11 +386,13 @@ std::string TStartUp::handoverRefusal() const
         if (!GivesFlangeCleats(file))
             return {};
         std::string records;
+        int count = 0;
         for (int n : {6, 7})
             if (file.Code(n) != 0)
-                records += (records.empty() ? "" : ", ") + std::to_string(n);
+                records += (records.empty() ? "" : ", ") + std::to_string(n), ++count;
         return LangFormat("Interface", "FlangeCleats",
-                          {zub::PathAsText(CallerFile), (records.size() > 1 ? "records " : "record ") + records});
+                          {zub::PathAsText(CallerFile),
+                           LangFormat("Interface", count > 1 ? "RecordNumbers" : "RecordNumber", {records})});
     }
     if (const std::string why = SimpleFileRefusal(CallerFile, HandedFile().Text()); !why.empty())
         return LangFormat("Interface", "SimpleRefused", {zub::PathAsText(CallerFile), why});
@@ -423,7 +427,16 @@ void TStartUp::keepSimpleFileWhereNotHeld()
 {
     // The joint as the program writes it, read as the library reads it, against the
     // caller's file: what differs is what the program could not hold.
-    const std::vector<std::string> lost = HoldSimpleFile(DM().Joint, *current_);
+    const TSimpleHold hold = HoldSimpleFile(DM().Joint, *current_);
+    if (!hold.callersOwn.empty()) {
+        std::string list;
+        for (const std::string& item : hold.callersOwn)
+            list += "\r\n" + item;
+        LangMessageDlg(ProgramTitle, LangFormat("Interface", "CallersPlacesKept", {list, CallerName}),
+                       TMsgDlgType::mtInformation, Buttons({mbOK}), 0, ProgramLanguageFilePath());
+        HandedFile().Said(current_->Joint_ID, hold.callersOwn);
+    }
+    const std::vector<std::string>& lost = hold.notHeld;
     if (lost.empty())
         return;
     std::string list;
@@ -431,6 +444,7 @@ void TStartUp::keepSimpleFileWhereNotHeld()
         list += "\r\n" + item;
     const std::string why = LangFormat("Interface", "NotHeldSimple", {list});
     HandedFile().Keep(why);
+    HandedFile().Said(current_->Joint_ID, lost);
     LangMessageDlg(ProgramTitle, why + "\r\n" + LangFormat("Interface", "CallerFileKept", {CallerName}),
                    TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
@@ -439,8 +453,11 @@ void TStartUp::keepCallerFileWhereNotHeld()
 {
     // What the file gives that the library calculates nothing with (a key given twice,
     // forces of a moment sign the file leaves out): said, the file goes back all the same.
-    const std::string unused =
-        MomentUnusedText(HandedFile().Text(), DM().Joint.Active() && DM().Joint.FieldByName("flag_force").AsBoolean());
+    const std::vector<std::string> unusedLines =
+        MomentUnusedLines(HandedFile().Text(), DM().Joint.Active() && DM().Joint.FieldByName("flag_force").AsBoolean());
+    std::string unused;
+    for (const std::string& line : unusedLines)
+        unused += (unused.empty() ? "" : "\r\n") + line;
     // The joint as it would go back: what it gives differently from the caller's file
     // is what the program could not hold, and the file is then never written over.
     std::string problem, written;
@@ -449,6 +466,7 @@ void TStartUp::keepCallerFileWhereNotHeld()
     if (problem.empty() && lost.empty()) {
         // What goes back is what the joint changes from here on.
         HandedFile().TakenAs(written);
+        HandedFile().Said(current_->Joint_ID, unusedLines);
         if (!unused.empty())
             LangMessageDlg(ProgramTitle, LangFormat("Interface", "NotUsed", {zub::PathAsText(CallerFile), unused}),
                            TMsgDlgType::mtWarning, Buttons({mbOK}), 0, ProgramLanguageFilePath());
@@ -456,11 +474,18 @@ void TStartUp::keepCallerFileWhereNotHeld()
     }
     // Each value in words, where it stands, and what the form calculates with instead;
     // and the results the library gives otherwise from the caller's file.
-    const std::string why = problem.empty() ? MomentNotHeldText(lost, written) : problem;
+    const std::vector<std::string> notHeld = problem.empty() ? MomentNotHeldLines(lost, written)
+                                                             : std::vector<std::string>{problem};
+    std::string list;
+    for (const std::string& line : notHeld)
+        list += "\r\n" + line;
+    const std::string why = problem.empty() ? LangFormat("Interface", "NotHeld", {list}) : problem;
     std::vector<std::string> where;
     for (const TMomentNotHeld& v : lost)
         where.push_back(v.where);
     HandedFile().Keep(why, std::move(where));
+    HandedFile().Said(current_->Joint_ID, notHeld);
+    HandedFile().Said(current_->Joint_ID, unusedLines);
     std::string text = why;
     if (!unused.empty())
         text += "\r\n" + LangFormat("Interface", "NotUsed", {zub::PathAsText(CallerFile), unused});

@@ -12,6 +12,7 @@
 #include "calcio/handedfile.h"
 #include "calcio/runcalculation.h"
 #include "model/userpaths.h"
+#include "shell/checks/frmchkdata.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/plateframe.h"
 #include "shell/input/frminput1.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,9 @@ TEST(HandOverRefused, TheMomentLibrarysReasonsAreInTheScreensLanguage)
          "lies below"},
         {"text where a number stands", replaced(endPlate, plate, "  51    twenty"),
          "Zeile 62 der Datendatei kann nicht gelesen werden:   51    twenty", "cannot be read"},
+        // Not the library's refusal, the program's: the records named in German too.
+        {"flange cleats", example("moment/flange_cleats_ec3.dat"), "enth\xE4lt Flanschwinkel (S\xE4tze 6, 7)",
+         "records 6, 7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -336,6 +341,77 @@ TEST(HandOverRefused, AFlangeCleatJointMakesNothing)
     EXPECT_EQ(treeOf(env.work), documents);
     EXPECT_EQ(treeOf(DefaultWorkDir()), defaults);
     HandedFile().Clear();
+}
+
+// What the start says of a file handed over, the check says again: "Check all data"
+// in the form lists each finding of the start as a warning. Before, the start named a
+// key given twice and the partial factors the form calculates with otherwise, a name
+// cut to 60 characters, a list's last distance left out; the check listed none of them.
+TEST(HandOver, TheCheckSaysWhatTheStartSaid)
+{
+    const std::string endPlate = example("moment/extended_endplate_ec3.dat");
+    std::string name;
+    for (int i = 0; i < 9; ++i)
+        name += "Knee 4-B ";  // 9 characters
+    name += "Knee 4-BC";      // 90 in all
+    const struct {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        std::vector<std::string> findings;  // each in the start's messages and in the check
+    } cases[] = {
+        {"a key given twice, the later of another code", "joint.dat",
+         replaced(endPlate, "*MODEL=EC3\r\n", "*MODEL=EC3\r\n*MODEL=DIN\r\n"),
+         {"*MODEL= is given on 2 lines (line 16: EC3, line 17: DIN): the library and the form calculate with DIN.",
+          "gamma M0 (record 171): the file gives 1.1, the form calculates with 1.",
+          "gamma Mb (record 172): the file gives 1.25, the form calculates with 1.1.",
+          "gamma Mw (record 173): the file gives 1.25, the form calculates with 1.1."}},
+        {"a joint name of 90 characters", "joint.dat", replaced(endPlate, "*JOINT=Joint 1\r\n", "*JOINT=" + name + "\r\n"),
+         {"*JOINT= gives a text of 90 characters: the library and the form take its first 60, \"" + name.substr(0, 60) +
+          "\"."}},
+        // The record number a column too far right: record 1, which the library does
+        // not read; the beam's length missed.
+        {"a record out of its columns", "joint.dat", replaced(endPlate, "\n  19   6000.00", "\n   19   6000.00"),
+         {"Line 40 of the file is out of the columns of a record (number in columns 1-4, values in 6-14 and 16-24): "
+          "\"   19   6000.00           beam length\". The library and the form take no record from it."}},
+        {"a list's last distance left out", "joint.ini",
+         replaced(example("simple/cleats-din.ini"), "pl2=40,50", "pl2=40"),
+         {"[Cleats] pl2: the file gives 40, Zub holds 40,50."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write(c.file, c.bytes);
+        std::string report;
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+                                            auto* form = dynamic_cast<TFrmInput1*>(w);
+                                            ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                            ASSERT_TRUE(userinput::Click(form->BtnCheckAllData));
+                                        },
+                                        [&report](QWidget* w) {
+                                            auto* check = dynamic_cast<TFrmChkData*>(w);
+                                            ASSERT_NE(check, nullptr) << typeid(*w).name();
+                                            report = check->TX->toPlainText().toStdString();
+                                            w->close();
+                                        },
+                                        [](QWidget* w) {
+                                            auto* form = dynamic_cast<TFrmInput1*>(w);
+                                            ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                            ASSERT_TRUE(userinput::Click(form->BtnCancel));
+                                        }});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file(c.file)});
+        ASSERT_TRUE(start.Run());
+        std::string said;
+        for (const std::string& m : env.messageTexts())
+            said += m + "\n";
+        for (const std::string& f : c.findings) {
+            EXPECT_NE(said.find(f), std::string::npos) << f << "\n" << said;
+            EXPECT_NE(report.find("The data file handed over: " + f), std::string::npos) << f << "\n" << report;
+        }
+        HandedFile().Clear();
+    }
 }
 
 namespace {

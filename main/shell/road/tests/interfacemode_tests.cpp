@@ -431,13 +431,23 @@ TEST(InterfaceMode, SimpleFileWithoutALastDistanceCalculatesAsTheLibrary)
         ASSERT_NE(fromFile.find(" kN"), std::string::npos) << fromFile;
         EXPECT_EQ(fromFile, libraryVerdict(whole.file("c.ini")));
 
+        // The check repeats what the start said, as a warning, and is gone on from.
         std::string report;
-        roadtest::ModalAnswers answers({calculateInForm, closeKeepingReport(report)});
+        roadtest::ModalAnswers answers({calculateInForm, [&report](QWidget* w) {
+                                            auto* check = dynamic_cast<TFrmChkData*>(w);
+                                            ASSERT_NE(check, nullptr) << typeid(*w).name();
+                                            report = check->TX->toPlainText().toStdString();
+                                            ASSERT_TRUE(userinput::Click(check->BtnIgnore));
+                                        }});
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("c.ini")});
         ASSERT_TRUE(start.Run());
         ASSERT_EQ(env.messageTexts().size(), 1u);
         EXPECT_NE(env.messageTexts().front().find(c.said), std::string::npos) << env.messageTexts().front();
-        EXPECT_EQ(answers.Seen().size(), 1u) << answers.Seen().back() << " " << report;
+        EXPECT_EQ(std::count_if(answers.Seen().begin(), answers.Seen().end(),
+                                [](const std::string& seen) { return seen.find("TFrmChkData") != std::string::npos; }),
+                  1)
+            << ::testing::PrintToString(answers.Seen()) << " " << report;
+        EXPECT_NE(report.find("The data file handed over: " + std::string(c.said)), std::string::npos) << report;
         ASSERT_TRUE(ResultsAvailable);
         EXPECT_EQ(simpleVerdict(WorkDir), fromFile);
         HandedFile().Clear();

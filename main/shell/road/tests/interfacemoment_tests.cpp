@@ -1281,9 +1281,11 @@ TEST(InterfaceMode, AWeldedHaunchsWeldsOfNoSizeAreSaidByTheCheck)
 // 14 = 0 the library calculates it without design forces, and so does the form: "Design
 // forces known" is off on the Loading page, Calculate gives the library's M_j,Rd, and
 // the start says what the form takes and how to go on. Before, the box was ticked over
-// forces of 0 and the check stopped for M_b1. Ticked as the start says, the check says
-// that the negative moment is 0 and where it is typed; Cancel then leaves the caller's
-// file as it was. With record 14 = 1 the file says forces are given, all of them 0 for
+// forces of 0 and the check stopped for M_b1. Ticked as the start says, all forces are
+// given at the node (record 14 = 2): the check refuses the negative moment of 0, as the
+// library refuses it, and says where it is typed (it said the joint would be calculated,
+// and the library then refused it); Cancel then leaves the caller's file as it was.
+// With record 14 = 1 the file says forces are given, all of them 0 for
 // the negative moment: the library calculates the joint's resistance with them, and so
 // does the form (the box stays ticked, the start and the check say so): gone on from the
 // check's warning, Calculate gives the library's M_j,Rd of that file. Before, the form
@@ -1303,6 +1305,9 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
     const std::string checkSays = "1 = 0: the joint's resistance is calculated with the design forces as given, as "
                                   "the moment library calculates it, and no moment of this sign is checked against "
                                   "it. To check one, type it on the \"Loading\" page.";
+    const std::string checkRefuses = "1 = 0: with all forces given at the node the moment library calculates the "
+                                     "joint for this moment and refuses a moment of 0. Type it on the \"Loading\" "
+                                     "page.";
     const struct {
         const char* name;
         int record14;
@@ -1310,10 +1315,11 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         bool known;   //!< ticked as the joint is taken in
         bool goesOn;  //!< the check's warning is gone on from (Ignore), else Cancel
         const std::string& said;
+        const std::string& check;  //!< what the check says of the negative moment's M_b1
     } rows[] = {
-        {"record 14 = 0, Calculate", 0, false, false, true, takesNone},
-        {"record 14 = 0, ticked, Calculate, Cancel", 0, true, false, false, takesNone},
-        {"record 14 = 1, Calculate, Ignore", 1, false, true, true, takesNought},
+        {"record 14 = 0, Calculate", 0, false, false, true, takesNone, checkSays},
+        {"record 14 = 0, ticked, Calculate, Cancel", 0, true, false, false, takesNone, checkRefuses},
+        {"record 14 = 1, Calculate, Ignore", 1, false, true, true, takesNought, checkSays},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1326,7 +1332,9 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         caller.write("H1N.dat", handed);
         const auto theirs = mjRd(libraryResults(caller.file("H1N.dat")), "RESULTS2.OUT");
         ASSERT_TRUE(theirs);
-        const bool checked = row.tick || row.known;  // the check's window shows a warning
+        // The check's window shows: it repeats as a warning what the start said of the
+        // forces left out.
+        const bool checked = true;
         bool known = !row.known;
         std::string mb1, report;
         std::deque<roadtest::ModalAnswers::Action> actions{[&](QWidget* w) {
@@ -1368,9 +1376,13 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         EXPECT_NE(said.find(row.said), std::string::npos) << said;
         EXPECT_EQ(known, row.known);
         EXPECT_EQ(mb1, "0.0");
-        if (checked) {
+        EXPECT_NE(report.find("The data file handed over: Mb1 (record 156): the file gives 150 kNm, which the library "
+                              "does not calculate with under moment sign 2, nor does the form."),
+                  std::string::npos)
+            << report;
+        if (row.tick || row.known) {
             EXPECT_NE(report.find("negative moment: M"), std::string::npos) << report;
-            EXPECT_NE(report.find(checkSays), std::string::npos) << report;
+            EXPECT_NE(report.find(row.check), std::string::npos) << report;
             EXPECT_EQ(report.find("Input not complete"), std::string::npos) << report;
         }
         if (!row.goesOn) {
@@ -1384,6 +1396,67 @@ TEST(InterfaceMode, ForcesOfTheMomentSignLeftOutAreNotTakenAsDesignForces)
         start.Main()->show();
         ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
         EXPECT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
+        EXPECT_EQ(fileBytes(caller.file("H1N.dat")), handed);
+        HandedFile().Clear();
+    }
+}
+
+// A moment file of the negative moment that gives the positive moment's forces too,
+// handed over, calculated and stopped at the check, whose window is closed; then Cancel.
+// The form holds no change of the user's: the positive moment's forces that the commit
+// for the calculation dropped (the form hides them under moment sign 2) are none, and
+// Cancel asks nothing. A thickness typed is a change, and Cancel asks. Before, Cancel
+// asked "The joint holds changes that are not stored yet. Discard them?" of an untouched
+// joint; moment sign 1 did not.
+TEST(InterfaceMode, CancelAfterAStoppedCalculationAsksOnlyOfAnEdit)
+{
+    const struct {
+        const char* name;
+        const char* thickness;  //!< typed before Calculate; none for no edit
+        bool asked;
+    } rows[] = {{"no edit", nullptr, false}, {"the plate made 25 thick", "25", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        roadtest::Environment env;
+        env.settings();
+        const std::string handed =
+            replacedOnce(libraryForm("extended_endplate_ec3.dat"), "*MOMENTSIGN=1\n", "*MOMENTSIGN=2\n");
+        shelltest::TempFolder caller;
+        caller.write("H1N.dat", handed);
+        bool asked = false;
+        roadtest::ModalAnswers answers({[&row](QWidget* w) {
+                                            auto* form = dynamic_cast<TFrmInput1*>(w);
+                                            ASSERT_NE(form, nullptr) << typeid(*w).name();
+                                            if (row.thickness) {
+                                                ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+                                                ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+                                                ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, row.thickness));
+                                            }
+                                            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+                                        },
+                                        // The check's window, warning of the forces left out: closed.
+                                        [](QWidget* w) {
+                                            ASSERT_NE(dynamic_cast<TFrmChkData*>(w), nullptr) << typeid(*w).name();
+                                            w->close();
+                                        },
+                                        [&asked](QWidget* w) {
+                                            const TMessageSink before = SetMessageSink([&asked](const TMessageDialog& m) {
+                                                asked = asked || m.message.find("not stored yet") != std::string::npos;
+                                                return mrYes;
+                                            });
+                                            cancelForm(w);
+                                            SetMessageSink(before);
+                                        }});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1N.dat")});
+        ASSERT_TRUE(start.Run());
+        EXPECT_EQ(answers.Seen().size(), 3u) << ::testing::PrintToString(answers.Seen());
+        EXPECT_FALSE(ResultsAvailable);
+        EXPECT_EQ(asked, row.asked);
+        // Cancel gives back the joint as it came: the positive moment's forces too.
+        EXPECT_DOUBLE_EQ(start.CurrentJoint().Mb1, 150.0);
+        EXPECT_DOUBLE_EQ(start.CurrentJoint().ep->t, 20.0);
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
         EXPECT_EQ(fileBytes(caller.file("H1N.dat")), handed);
         HandedFile().Clear();
     }
@@ -1408,7 +1481,13 @@ TEST(InterfaceMode, BackToCadNamesTheResultsAsTheyAreNow)
         ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
         ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditT, "15"));
         ASSERT_TRUE(userinput::Click(form->BtnCalc));
-    }});
+    },
+                                    // The check repeats what the start said: gone on from.
+                                    [](QWidget* w) {
+                                        auto* check = dynamic_cast<TFrmChkData*>(w);
+                                        ASSERT_NE(check, nullptr) << typeid(*w).name();
+                                        ASSERT_TRUE(userinput::Click(check->BtnIgnore));
+                                    }});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("H1.dat")});
     ASSERT_TRUE(start.Run());
     ASSERT_TRUE(ResultsAvailable);

@@ -537,6 +537,8 @@ TEST(SimpleHandOverNotHeld, TheFileIsNamedAtTheStartAndLeftAsItWas)
         bool taken;                     // the joint was taken in (the form shows it)
     } cases[] = {
         {"two joints", two, {"The file holds 2 joints; Zub holds one: the first, J1 (not taken in: J2)."}, true},
+        // The EC3 fin plate's place enters its calculation: its gap below the beam's
+        // flange, and the web's shear area with it.
         {"an element at two heights", replaced(ec3, "1=FinPlate,1,40,0,0", "1=FinPlate,1,40,0,-20"),
          {"The data file gives what Zub cannot hold in the joint:", "[Joint1] 1 (position z relative to the supported member): the file gives -20, Zub holds 0."},
          true},
@@ -857,6 +859,79 @@ TEST(SimpleHandOverHeld, APlaceThatFollowsATypedValueIsSaidAtBack)
             // Nothing else of the line was said: the typed thickness is the user's own.
             EXPECT_EQ(said.find("thickness"), std::string::npos) << said;
         }
+        HandedFile().Clear();
+    }
+}
+
+namespace {
+
+/// The input form, seen modal: the header plate (else the fin plate) made `t` thick, the
+/// form left with Close.
+roadtest::ModalAnswers::Action plateMadeThicker(bool header, const char* t)
+{
+    return [header, t](QWidget* w) {
+        auto* form = dynamic_cast<TFrmInput1*>(w);
+        ASSERT_NE(form, nullptr) << typeid(*w).name();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, header ? form->SheetEndPlate : form->SheetFinPlate));
+        ASSERT_TRUE(userinput::Type((header ? form->FrameEndPlate : form->FrameFinPlate)->EditT, t));
+        ASSERT_TRUE(userinput::Click(form->BtnClose));
+    };
+}
+
+}  // namespace
+
+// An element's place that the library calculates nothing different with blocks no edit:
+// a header plate file handed over and back, the caller then makes the plate 14 thick and
+// leaves its element line at x = -5 (the centre of the plate of 10; Zub places the plate
+// of 14 at -7, and the library reads no x of a header plate); a notched BS 5950-1 fin
+// plate whose element line gives z = 0 where its section's e = 60 places it at
+// -402.6 / 2 + 60 + 250 / 2 = -16.3 (BS 5950-1 places the plate by e alone). The start
+// says which places stay as the file gives them; an edit in the form then goes back, and the
+// caller's place stays. Before, the start said "Back to CAD" would leave the file as it
+// was, and it did: the edit was lost.
+TEST(SimpleHandOverHeld, APlaceTheLibraryCalculatesNothingWithBlocksNoEdit)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        bool header;
+        const char* said;  //!< the place, as the start names it
+        std::string typed, before, after;  //!< the thickness typed, its line before and after
+    } cases[] = {
+        {"header plate made 14 thick by the caller", replaced(exampleFile("headerplate-ec3.ini"), "\nt=10\n", "\nt=14\n"),
+         true, "[Joint1] 1 (position x relative to the supported member): the file gives -5, Zub holds -7.", "15",
+         "\nt=14\n", "\nt=15\n"},
+        {"notched BS fin plate at z = 0",
+         replaced(exampleFile("finplate-bs5950.ini"), "1=Fin,1,40,0,-16.3", "1=Fin,1,40,0,0"), false,
+         "[JointB] 1 (position z relative to the supported member): the file gives 0, Zub holds -16.3.", "12",
+         "\nt=10\n", "\nt=12\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write("joint.ini", c.file);
+        ASSERT_NE(c.file.find(c.before), std::string::npos);
+        roadtest::ModalAnswers answers({plateMadeThicker(c.header, c.typed.c_str())});
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.ini")});
+        ASSERT_TRUE(start.Run());
+        ASSERT_TRUE(answers.Saw("TFrmInput1"));
+        ASSERT_EQ(env.messageTexts().size(), 1u) << ::testing::PrintToString(env.messageTexts());
+        const std::string said = env.messageTexts().front();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(said.find("\"Back to CAD\" keeps the file's places and writes what you change in the joint."),
+                  std::string::npos)
+            << said;
+        start.Main()->show();
+        ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
+        // The edit goes back; the caller's place and every other line stay.
+        std::string expected = c.file;
+        expected.replace(expected.find(c.before), c.before.size(), c.after);
+        const std::string back = fileBytes(caller.file("joint.ini"));
+        EXPECT_EQ(back, expected);
+        EXPECT_EQ(env.messageTexts().size(), 1u) << ::testing::PrintToString(env.messageTexts());
         HandedFile().Clear();
     }
 }
