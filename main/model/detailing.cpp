@@ -1058,7 +1058,7 @@ private:
     void stiffenerSheet()
     {
         const int code = j_.Cod_s;
-        const bool agrees = !((haunch() && code >= 1 && code <= 14) || (!haunch() && code > 15));
+        const bool agrees = zub::stiffeners::fitsHaunch(code, haunch());
         if (code == 0) {
             error(form_.StiffenerCaption + " " + NoCod);
         } else {

@@ -14,6 +14,7 @@
 #include "model/spacinggiveway.h"
 
 #include "common/momentfile.h"
+#include "common/stiffenerlayout.h"
 
 #include "detailingsamples.h"
 #include "jointsamples.h"
@@ -588,6 +589,28 @@ TEST_F(Detailing, RowsInAColumnStiffenersWeldAreErrorsOfTheStiffenerSheet)
     }
 }
 
+// A stiffener layout belongs to a joint with a haunch or to one without, as the one table
+// of layouts says (codes 15 to 27 with a haunch): any other is the stiffener sheet's
+// error, layout 15 on a joint without a haunch among them.
+TEST_F(Detailing, StiffenerLayoutsAgreeWithTheHaunchAsTheTableSays)
+{
+    for (const bool haunch : {false, true}) {
+        for (int code = 1; code <= 27; ++code) {
+            SCOPED_TRACE(std::to_string(code) + (haunch ? " with a haunch" : " without a haunch"));
+            TJointData j;
+            StiffenedExample(j, 347.3, 13);
+            j.hb->SetPresent(haunch);
+            j.Cod_s = code;
+            j.l_s = 150;
+            EXPECT_EQ(Detail(j).has(Check("Est2")), zub::stiffeners::layoutOf(code).withHaunch != haunch);
+        }
+    }
+    TJointData j;
+    StiffenedExample(j, 347.3, 13);
+    j.Cod_s = 15;
+    EXPECT_TRUE(Detail(j).has(Check("Est2")));
+}
+
 namespace {
 
 // What a requirement line asks, as the engineer reads it: alternatives ("or"), each a
@@ -888,7 +911,7 @@ TEST_F(Detailing, StiffenerDistanceIsAskedWhereTheCalculationNeedsIt)
         SCOPED_TRACE(code);
         TJointData j;
         Clean(j);
-        j.hb->SetPresent(code >= 15);
+        j.hb->SetPresent(zub::stiffeners::layoutOf(code).withHaunch);
         j.Cod_s = code;
         j.d_s = 0;
         const bool reader = zub::momentfile::needed(ds, StiffenerCodeOnly(code));
