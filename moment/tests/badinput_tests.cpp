@@ -763,6 +763,54 @@ TEST_F(BadInputFile, CleatRowsInAColumnStiffenersWeldAreRefused)
     }
 }
 
+// A stiffener layout belongs to a joint with a haunch (codes 15 to 27 in the one layout
+// table) or to one without (1 to 14): of the other joint it describes stiffeners that are
+// not there. The welded example with stiffeners (d_s = 347.3 opposite the tension flange,
+// b 140, a 5, t 13) calculates with layout 1 and is refused with 15 and 16, naming both
+// records and the codes that fit; the extended end plate on a haunch (200 deep, 600 long,
+// the plate 690 deep) calculates with layout 20 and is refused with 5.
+TEST_F(BadInputFile, StiffenerLayoutsOnlyWithTheHaunchTheyBelongTo)
+{
+    const std::map<int, double> stiffeners{{127, 347.3}, {128, 140}, {129, 5}, {130, 13}};
+    const auto layout = [&stiffeners](int code, bool haunch) {
+        std::map<int, double> m = stiffeners;
+        m[11] = code;
+        if (haunch)
+            m.insert({{15, 1}, {162, 200}, {163, 600}, {164, 8}, {165, 12.7}, {166, 170}, {167, 235}, {49, 690}});
+        return m;
+    };
+    const std::string withHaunch = "11 (stiffeners) = %s is a stiffener layout of a joint with a haunch, and record "
+                                   "15 (haunch) = 0 gives none: record 11 from 1 to 14, or a haunch.";
+    const auto said = [](std::string text, const char* code) { return text.replace(text.find("%s"), 2, code); };
+    const struct Case {
+        const char* name;
+        const char* example;
+        std::map<int, double> records;
+        std::string said;  // after "record "; "" calculated
+    } cases[] = {
+        {"compression stiffener without a haunch", "welded_ec3.dat", layout(1, false), ""},
+        {"layout 15 without a haunch", "welded_ec3.dat", layout(15, false), said(withHaunch, "15")},
+        {"layout 16 without a haunch", "welded_ec3.dat", layout(16, false), said(withHaunch, "16")},
+        {"layout 20 on a haunch", "extended_endplate_ec3.dat", layout(20, true), ""},
+        {"layout 5 on a haunch", "extended_endplate_ec3.dat", layout(5, true),
+         "11 (stiffeners) = 5 is a stiffener layout of a joint without a haunch, and record 15 (haunch) = 1 "
+         "gives one: record 11 from 15 to 27, or record 15 = 0."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders s;
+        std::filesystem::create_directories(s.work);
+        const int result = calculateChanged(s, c.example, c.records);
+        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
+        if (c.said.empty()) {
+            EXPECT_EQ(result, 1) << protocol;
+            continue;
+        }
+        expectRefused(s, result, protocol, c.said);
+        EXPECT_NE(protocol.find(" 3   Calculation stopped: correct the input data."), std::string::npos) << protocol;
+    }
+}
+
 // The additional column stiffeners of the list (record 181 = 1) keep the same distance
 // from the end plate's rows; the list gives no width, so each reaches the bolts. The
 // extended end plate of the test above (rows at 403.65, 303.65 and 213.65 mm), t = 10

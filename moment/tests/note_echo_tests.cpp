@@ -118,11 +118,11 @@ std::vector<double> rowValues(const std::string& raw)
 /// A joint with every optional part: welded beam with flanges and web-to-flange welds
 /// of different sizes, rolled column, extended end plate with a stiffened extension and
 /// three bolt rows, top and bottom flange cleats of different sizes, bolts in tension
-/// and in shear, backing plates, web plates, stiffeners, haunch; values as in the data
-/// file [mm, N/mm2], each cleat's holes where a bolt can be put in.
+/// and in shear, backing plates, web plates, stiffeners of a haunched joint, haunch; values
+/// as in the data file [mm, N/mm2], each cleat's holes where a bolt can be put in.
 const std::map<int, double> kCleatedJoint = {
     {2, 1},     {3, 2},     {4, 1},     {5, 1},     {6, 1},     {7, 1},     {8, 1},
-    {9, 1},     {10, 3},    {11, 5},    {12, 1},    {13, 1},    {14, 0},    {15, 2},
+    {9, 1},     {10, 3},    {11, 20},   {12, 1},    {13, 1},    {14, 0},    {15, 2},
     {174, 1},   {220, 1},
     // beam
     {19, 5000}, {20, 400},  {21, 200},  {204, 180}, {22, 16},   {205, 12},  {23, 8.6},
@@ -183,7 +183,8 @@ protected:
         donnees((dir / "Input.dat").string(), appdir, workdir, flag);
         EXPECT_EQ(flag, 0);
 
-        // Bolt rows of the end plate and of the cleats, stiffener flags of code 5.
+        // Bolt rows of the end plate and of the cleats, stiffener flags of code 5 (both
+        // flanges and the frame of the column flanges).
         param(2) = 3;
         param(6) = 2;
         param(7) = 2;
