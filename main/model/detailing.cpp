@@ -1135,6 +1135,22 @@ private:
         stiffenerRows(code);
     }
 
+    /// The stiffeners' thickness the report asks for: the thickness given, or the least
+    /// the finding on the beam's flange asks (the whole millimetre it names). What the
+    /// report asks of d depends on it, and is worked out with it so that the values
+    /// typed together clear every finding.
+    double thicknessAsked() const
+    {
+        const double tfb = tfB();
+        return j_.t_s < tfb ? std::ceil(tfb) : j_.t_s;
+    }
+    /// Said after a requirement worked out with a thickness the report asks and the
+    /// joint does not have: "  (t = 13)".
+    std::string withThickness() const
+    {
+        return thicknessAsked() != j_.t_s ? "  (t = " + Up(thicknessAsked()) + ")" : "";
+    }
+
     // The rows of a bolted plate beside the column's stiffeners: the wrench's washer (and
     // with it the hole the calculation holds to the same rule) clear of a stiffener's
     // weld, where the stiffener reaches the bolts across the flange. The tension
@@ -1151,16 +1167,22 @@ private:
         if (!zub::holes::stiffenerReaches(w_, width, j_.c->GetTw(), j_.b_s))
             return;
         const std::vector<double> levers = rowLevers();
-        const double least = zub::holes::leastFromStiffener(width, j_.t_s, j_.a_s);
+        const double ts = thicknessAsked();
+        const double least = zub::holes::leastFromStiffener(width, ts, j_.a_s);
+        // Rows are named as the end plate's grid counts them, from the plate's top.
+        const auto row = [](size_t k, const char* key) {
+            return LangFormat("CheckData", key, {static_cast<long long>(k) + 1});
+        };
         if (layout.tension && j_.d_s > 0)
             for (size_t k = 0; k < levers.size(); ++k) {
-                if (!zub::holes::inStiffenerWeld(levers[k], j_.d_s, width, j_.t_s, j_.a_s))
+                if (!zub::holes::inStiffenerWeld(levers[k], j_.d_s, width, ts, j_.a_s))
                     continue;
-                error(Int(static_cast<int>(k) + 1) + ". " + text("Est6"));
+                error(row(k, "Est6"));
                 const zub::holes::ClearLevels clear = zub::holes::clearLevels(levers, j_.d_s, least);
                 const std::string above = "d " + GE + " " + Up(clear.above - 1e-9);
-                required(clear.below > 0 ? "d " + LE + " " + Down(clear.below + 1e-9) + "  " + Or + "  " + above
-                                         : above);
+                required((clear.below > 0 ? "d " + LE + " " + Down(clear.below + 1e-9) + "  " + Or + "  " + above
+                                          : above) +
+                         withThickness());
                 break;
             }
         // A row that the end plate's finding already names at the beam's lower flange,
@@ -1173,17 +1195,17 @@ private:
         };
         if (layout.compression)
             for (size_t k = 0; k < levers.size(); ++k) {
-                if (!zub::holes::inStiffenerWeld(levers[k], 0.0, width, j_.t_s, j_.a_s) ||
+                if (!zub::holes::inStiffenerWeld(levers[k], 0.0, width, ts, j_.a_s) ||
                     atLowerFlange(static_cast<int>(k) + 1))
                     continue;
                 // A greater entry above the row lowers it.
                 const zub::holes::ClearingValue v =
                     zub::holes::clearOfCompression(levers[k], j_.ep->Bolts->p1[k], -1.0, least);
-                error(Int(static_cast<int>(k) + 1) + ". " + text("Est7"));
+                error(row(k, "Est7"));
                 if (v.atLeast)
-                    required(vertical(static_cast<int>(k)) + " " + GE + " " + Up(v.value - 1e-9));
+                    required(vertical(static_cast<int>(k)) + " " + GE + " " + Up(v.value - 1e-9) + withThickness());
                 else
-                    required(vertical(static_cast<int>(k)) + " " + LE + " " + Down(v.value + 1e-9));
+                    required(vertical(static_cast<int>(k)) + " " + LE + " " + Down(v.value + 1e-9) + withThickness());
             }
     }
 

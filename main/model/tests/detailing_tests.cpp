@@ -531,12 +531,15 @@ void StiffenedExample(TJointData& j, double ds, double ts = 10, double p2 = 90)
 
 // A bolted plate's row whose washer lies in the weld of a column stiffener is an error
 // of the stiffener sheet, as the calculation refuses the hole in it; the form asks the
-// washer's 37 in place of d0 = 22. The example, by hand:
+// washer's 37 in place of d0 = 22, and names the row as the plate's grid counts it, from
+// its top. The example, by hand:
 //   lever arms 360 - 12.7/2 + 100 - 50 = 403.65, then 303.65 and 213.65 mm;
-//   t/2 + a sqrt2 + s/2 = 5 + 7.0711 + 18.5 = 30.5711 (the calculation's hole: 23.0711);
-//   the tension stiffener off row 2 asks d <= 303.65 - 30.5711 = 273.08 or d >= 334.22,
-//   in whole millimetres d <= 273 or d >= 335 (the calculation: 280.57, 326.73); row 1
-//   lies 56.35 above d = 347.3.
+//   t = 10 is thinner than the beam's flange, and the report asks t >= 13: the distance
+//   is worked out with that, t/2 + a sqrt2 + s/2 = 6.5 + 7.0711 + 18.5 = 32.0711 (the
+//   calculation's hole at t = 10: 23.0711); the tension stiffener off row 2 asks d <=
+//   303.65 - 32.0711 = 271.58 or d >= 335.72, in whole millimetres d <= 271 or d >= 336
+//   with t = 13, said so (the calculation: 280.57, 326.73); row 1 lies 56.35 above d =
+//   347.3.
 //   The washer's inner edge 100/2 - 18.5 = 31.5 from the web's centre, the stiffener's
 //   end 11/2 + 140 = 145.5: it reaches the bolts.
 // With t = 30 the compression stiffener at the lower flange's centre (level 0) asks 15 +
@@ -547,7 +550,7 @@ void StiffenedExample(TJointData& j, double ds, double ts = 10, double p2 = 90)
 TEST_F(Detailing, RowsInAColumnStiffenersWeldAreErrorsOfTheStiffenerSheet)
 {
     const std::string Or = "  " + Check("Or") + "  ";
-    const std::string tensionNeed = "d " + LE + " 273" + Or + "d " + GE + " 335";
+    const std::string tensionNeed = "d " + LE + " 271" + Or + "d " + GE + " 336  (t = 13)";
     const std::string p2Need = GridEntryName(gridVertical, 2, 3) + " " + LE + " 263";
     const struct {
         const char* name;
@@ -561,8 +564,9 @@ TEST_F(Detailing, RowsInAColumnStiffenersWeldAreErrorsOfTheStiffenerSheet)
         {"through the hole of row 2", 300, 10, 90, "Est6", tensionNeed, true},
         {"through the hole of row 2, above its centre", 305, 10, 90, "Est6", tensionNeed, true},
         {"the washer in the weld, the hole clear of it", 276, 10, 90, "Est6", tensionNeed, false},
-        {"at the washer's bound below", 273, 10, 90, "", "", false},
-        {"at the washer's bound above", 335, 10, 90, "", "", false},
+        {"at the washer's bound below, with the thickness asked", 271, 10, 90, "", "", false},
+        {"0.01 mm past it", 271.59, 10, 90, "Est6", tensionNeed, false},
+        {"at the washer's bound above, with the thickness asked", 336, 10, 90, "", "", false},
         {"row 3 in the compression stiffener's weld", 347.3, 30, 265, "Est7", p2Need, false},
         {"row 3 at the compression stiffener's bound", 347.3, 30, 263, "", "", false},
         {"row 3 at the flange, named there", 347.3, 30, 272, "", "", true},
@@ -572,11 +576,14 @@ TEST_F(Detailing, RowsInAColumnStiffenersWeldAreErrorsOfTheStiffenerSheet)
         TJointData j;
         StiffenedExample(j, c.ds, c.ts, c.p2);
         const Outcome o = Detail(j);
-        for (const char* key : {"Est6", "Est7"})
-            EXPECT_EQ(o.has(Check(key)), std::string(c.finding) == key) << o.r.Text;
+        // The finding of either stiffener, whichever row it names.
+        for (const char* key : {"Est6", "Est7"}) {
+            const std::string words = Check(key).substr(Check(key).find("%d") + 2);
+            EXPECT_EQ(o.has(words), std::string(c.finding) == key) << o.r.Text;
+        }
         if (*c.finding != '\0') {
-            const std::string row = std::string(c.finding) == "Est6" ? "2. " : "3. ";
-            EXPECT_TRUE(o.has(row + Check(c.finding))) << o.r.Text;
+            const long long row = std::string(c.finding) == "Est6" ? 2 : 3;
+            EXPECT_TRUE(o.has(LangFormat("CheckData", c.finding, {row}))) << o.r.Text;
             EXPECT_TRUE(o.has("\\b " + c.required)) << o.r.Text;
         }
         // Where the calculation refuses the hole, the form refuses the washer around it,
