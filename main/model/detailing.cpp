@@ -1132,6 +1132,16 @@ private:
                 required("d = " + Near(target));
             }
         }
+        // The tension stiffener beside the compression one: both plates are welded to the
+        // web and the flanges, and nearer than their welds allow the second cannot be put
+        // in (the calculation refuses the same distance).
+        const TStiffenerLayout layout = StiffenerLayout(code);
+        const double tsAsked = thicknessAsked();
+        if (layout.compression && layout.tension && zub::holes::stiffenersMeet(j_.d_s, tsAsked, j_.a_s)) {
+            error(text("Est8"));
+            required("d " + GE + " " + Up(zub::holes::leastBetweenStiffeners(tsAsked, j_.a_s) - 1e-9) +
+                     withThickness());
+        }
         stiffenerRows(code);
     }
 

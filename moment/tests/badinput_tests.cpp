@@ -811,6 +811,27 @@ TEST_F(BadInputFile, StiffenerLayoutsOnlyWithTheHaunchTheyBelongTo)
     }
 }
 
+// The tension stiffener beside the compression stiffener of the same layout: both plates
+// welded to the web and the flanges, their mid-planes at least t_s + 2 a_s*sqrt(2) apart
+// (the welds' toes meeting). The extended end plate with layout 5, t_s = 13, a_s = 5:
+// 13 + 14.1421 = 27.1421, at least 27.15 mm (its rows at 403.65, 303.65, 213.65 lie far
+// above); layout 2 has no compression stiffener to meet.
+TEST_F(BadInputFile, TensionStiffenerKeepsClearOfTheCompressionStiffener)
+{
+    const auto stiffeners = [](int code, double ds) {
+        return std::map<int, double>{{11, code}, {127, ds}, {128, 140}, {129, 5}, {130, 13}};
+    };
+    const std::string said = "127 (stiffener distance ds) = 27.14 mm places the column's tension stiffener with its "
+                             "weld on the weld of the column's compression stiffener: at least 27.15 mm; mid-planes "
+                             "t_s + 2 a_s*sqrt(2) = 27.14 mm apart (t_s, a_s = 13 mm, 5 mm).";
+    expectStiffenerVerdict("extended_endplate_ec3.dat", stiffeners(5, 27.14), nullptr, said);
+    expectStiffenerVerdict("extended_endplate_ec3.dat", stiffeners(5, 20), nullptr,
+                           "127 (stiffener distance ds) = 20 mm places the column's tension stiffener with its weld "
+                           "on the weld of the column's compression stiffener: at least 27.15 mm;");
+    expectStiffenerVerdict("extended_endplate_ec3.dat", stiffeners(5, 27.15), nullptr, "");
+    expectStiffenerVerdict("extended_endplate_ec3.dat", stiffeners(2, 20), nullptr, "");
+}
+
 // The additional column stiffeners of the list (record 181 = 1) keep the same distance
 // from the end plate's rows; the list gives no width, so each reaches the bolts. The
 // extended end plate of the test above (rows at 403.65, 303.65 and 213.65 mm), t = 10

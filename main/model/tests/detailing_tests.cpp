@@ -618,6 +618,41 @@ TEST_F(Detailing, StiffenerLayoutsAgreeWithTheHaunchAsTheTableSays)
     EXPECT_TRUE(Detail(j).has(Check("Est2")));
 }
 
+// The tension stiffener beside the compression stiffener of the same layout: their
+// mid-planes t_s + 2 a_s sqrt2 apart at least, as the calculation asks (t 13, a 5: 13 +
+// 14.1421 = 27.1421, d >= 28 in whole millimetres). A thickness the report asks (t >= 13
+// of a stiffener of 10 beside the flange of 12.7) is the one the distance is worked out
+// with, and said.
+TEST_F(Detailing, TensionStiffenerKeepsClearOfTheCompressionStiffener)
+{
+    const struct {
+        const char* name;
+        int code;
+        double ds, ts;
+        std::string required;  // "" no finding
+    } cases[] = {
+        {"50 mm apart", 5, 50, 13, ""},
+        {"welds in each other", 5, 20, 13, "d " + GE + " 28"},
+        {"at the bound", 5, 28, 13, ""},
+        {"0.9 mm short of it", 5, 27.1, 13, "d " + GE + " 28"},
+        {"thickness asked", 5, 20, 10, "d " + GE + " 28  (t = 13)"},
+        {"no compression stiffener (layout 2)", 2, 20, 13, ""},
+        {"both stiffeners of their own length (layout 14)", 14, 20, 13, "d " + GE + " 28"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData j;
+        StiffenedExample(j, c.ds, c.ts);
+        j.Cod_s = c.code;
+        j.l_s = 150;
+        const Outcome o = Detail(j);
+        EXPECT_EQ(o.has(Check("Est8")), !c.required.empty()) << o.r.Text;
+        if (!c.required.empty()) {
+            EXPECT_TRUE(o.has("\\b " + c.required)) << o.r.Text;
+        }
+    }
+}
+
 namespace {
 
 // What a requirement line asks, as the engineer reads it: alternatives ("or"), each a
