@@ -17,6 +17,7 @@
 #include "common/stiffenerholes.h"
 #include "common/jointbounds.h"
 #include "common/numtext.h"
+#include "common/rowlevers.h"
 #include "common/simpledetailing.h"
 
 #include <algorithm>
@@ -1220,22 +1221,20 @@ private:
     }
 
     // The rows' lever arms up from the centre of compression, as the calculation takes
-    // them for the column flange: from the middle of the beam's lower flange, or of the
-    // haunch's flange, its slope that of the haunch with the beam's inclination.
+    // them for the column flange (common/rowlevers.h): from the middle of the beam's lower
+    // flange, or of the haunch's flange, its slope that of the haunch with the beam's
+    // inclination.
     std::vector<double> rowLevers() const
     {
-        const double pe = -j_.ep->e;
-        double top = (hB() - tfB() / 2) / cosB_ + pe;
+        zub::levers::Haunch h;
         if (haunch()) {
-            const THaunch& h = *j_.hb;
             const double alpha = j_.b ? j_.b->al_deg * std::numbers::pi / 180.0 : 0.0;
-            const double theta = std::atan2(h.h + h.l * std::sin(alpha), h.l * std::cos(alpha));
-            top = hB() / cosB_ + h.h - h.tf / (2 * std::cos(theta)) + pe;
+            h = {j_.hb->h, j_.hb->tf, zub::levers::haunchAngle(j_.hb->h, j_.hb->l, alpha)};
         }
-        std::vector<double> levers;
-        for (int i = 1; i <= n_; ++i)
-            levers.push_back(top - Z_[static_cast<size_t>(i)]);
-        return levers;
+        const TBoltData& g = *j_.ep->Bolts;
+        const double first =
+            zub::levers::firstRow(hB() / cosB_, tfB() / cosB_, haunch() ? &h : nullptr, -j_.ep->e, g.p1[0]);
+        return zub::levers::rowsBelow(first, &g.p1[1], n_);
     }
 
     void forces()

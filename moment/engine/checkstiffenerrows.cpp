@@ -12,6 +12,7 @@
 #include "engine/stifflists.h"
 
 #include "common/momentfile.h"
+#include "common/rowlevers.h"
 #include "common/stiffenerholes.h"
 #include "common/stiffenerlayout.h"
 
@@ -99,14 +100,10 @@ holes::ClearingValue clearOfCompression(double lever, double value, double sense
 // flange's T-stubs take them: the first at D, each further one its pitch below.
 std::vector<double> rowLevers()
 {
-    double h = firstRowLever();
-    const int rows = std::clamp<int>(general[gen::boltRows], 0, 10);
-    std::vector<double> levers;
-    for (int i = 1; i <= rows; ++i) {
-        levers.push_back(h);
-        if (i <= 9) h -= general(102 + i);
-    }
-    return levers;
+    double pitches[9];
+    for (int k = 1; k <= 9; ++k)
+        pitches[k - 1] = general(102 + k);
+    return levers::rowsBelow(firstRowLever(), pitches, std::clamp<int>(general[gen::boltRows], 0, 10));
 }
 
 // The record that places row i (e1 or the pitch above it) and its value.
