@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr double Root2 = 1.4142;
+using zub::holes::kRoot2;
 
 std::string Sub(const std::string& x) { return "#D" + x + "#d"; }
 std::string Italic(const std::string& x) { return "\\i " + x + "\\i0 "; }
@@ -251,13 +251,13 @@ private:
                 mc_ = j_.c->GetTw() + 2 * j_.c->GetR1();
                 mcGauge_ = j_.c->GetTw() + 1.6 * j_.c->GetR1();
             } else if (j_.c->proftyp == TMember::kWelded) {
-                mc_ = j_.c->GetTw() + 2.8284 * j_.c->GetA1();
-                mcGauge_ = j_.c->GetTw() + 1.6 * 1.4142 * j_.c->GetA1();
+                mc_ = j_.c->GetTw() + 2 * kRoot2 * j_.c->GetA1();
+                mcGauge_ = j_.c->GetTw() + 1.6 * kRoot2 * j_.c->GetA1();
             }
         }
         if (j_.b && j_.ep) {
-            mb_ = j_.b->GetTw() + 2.8284 * j_.ep->awb_w;
-            mbGauge_ = j_.b->GetTw() + 1.6 * 1.4142 * j_.ep->awb_w;
+            mb_ = j_.b->GetTw() + 2 * kRoot2 * j_.ep->awb_w;
+            mbGauge_ = j_.b->GetTw() + 1.6 * kRoot2 * j_.ep->awb_w;
         }
         Z_.assign(1, 0.0);
         if (j_.ep && j_.ep->Bolts) {
@@ -370,7 +370,7 @@ private:
             broken |= HolesOverlap;
         // m = (w - t_w) / 2 - 0.8 a_w sqrt2 at the beam, (w - t_wc) / 2 - 0.8 r_c at the
         // column where the plate is bolted to its flange.
-        if (j_.b && (w - j_.b->GetTw()) / 2 - 0.8 * std::sqrt(2.0) * j_.ep->awb_w <= 0)
+        if (j_.b && (w - j_.b->GetTw()) / 2 - 0.8 * kRoot2 * j_.ep->awb_w <= 0)
             broken |= InBeamWeb;
         if (ColumnFlangeBolted(j_) && (w - j_.c->GetTw()) / 2 - 0.8 * j_.c->GetR1() <= 0)
             broken |= InColumnWeb;
@@ -553,7 +553,7 @@ public:
                 r.broken |= FlushRowAbove;
                 return r;
             }
-            if (pe >= 0 && pe < Root2 * af)
+            if (pe >= 0 && pe < kRoot2 * af)
                 r.broken |= FlushTopNear;
             if (pe < 0 && (l.e > v || l.e < 1))
                 r.broken |= FlushTopInFlange;
@@ -587,7 +587,7 @@ public:
             // Below the flange by a_f sqrt2 at least, or the plate's lower edge within the
             // flange, 1 mm to v above its underside.
             const double eLow = l.h - pe - hb - hh;
-            if ((eLow >= 0 && eLow < Root2 * af) || (eLow < 0 && (-eLow > v || -eLow < 1)))
+            if ((eLow >= 0 && eLow < kRoot2 * af) || (eLow < 0 && (-eLow > v || -eLow < 1)))
                 r.broken |= LowerEdgeAtFlange;
         }
         return r;
@@ -1035,9 +1035,9 @@ private:
             hint(text("Twp1") + ", " + See + Italic(" J.3.4(5)"));
             required("t = " + Up(twc));
         }
-        if ((j_.Cod_wp == 1 || j_.Cod_wp == 2) && j_.a_wp < t / Root2) {
+        if ((j_.Cod_wp == 1 || j_.Cod_wp == 2) && j_.a_wp < t / kRoot2) {
             error(text("Ewp2") + " t/" + ROOT + "2, " + See + Italic(" J.3.4(6)"));
-            required("a " + GE + " " + Up(t / Root2));
+            required("a " + GE + " " + Up(t / kRoot2));
         }
         if ((j_.Cod_wp == 3 || j_.Cod_wp == 4) && j_.a_wp < t) {
             error(text("Ewp2") + ", " + See + Italic(" J.3.4(6)"));
