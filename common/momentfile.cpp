@@ -5,6 +5,7 @@
 
 #include "boltholes.h"
 #include "numtext.h"
+#include "simpledetailing.h"
 #include "stiffenerlayout.h"
 
 #include <algorithm>
@@ -727,7 +728,8 @@ std::vector<HoleFault> holeFaults(const Source& f)
         if (holes::overlap(w, d0))
             faults.push_back(HoleFault{Why::Gauge, 0, "", "50, 55", millimetres(w), millimetres(holes::leastPitch(d0)),
                                        kEndPlateHole});
-        const double below = f.value(49) - lastRow;
+        // The file stores no distance below the last row: what the plate's depth leaves.
+        const double below = simpledetailing::LastDistance(0.0, lastRow, f.value(49));
         if (holes::pastEdge(below, d0))
             faults.push_back(HoleFault{Why::LastEdge, 0, "", "49, " + recordRange(kFirstRow, lastRecord),
                                        millimetres(below), millimetres(holes::leastEdge(d0)), kEndPlateHole});
