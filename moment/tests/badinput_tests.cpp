@@ -798,16 +798,7 @@ TEST_F(BadInputFile, StiffenerLayoutsOnlyWithTheHaunchTheyBelongTo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Folders s;
-        std::filesystem::create_directories(s.work);
-        const int result = calculateChanged(s, c.example, c.records);
-        const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
-        if (c.said.empty()) {
-            EXPECT_EQ(result, 1) << protocol;
-            continue;
-        }
-        expectRefused(s, result, protocol, c.said);
-        EXPECT_NE(protocol.find(" 3   Calculation stopped: correct the input data."), std::string::npos) << protocol;
+        expectStiffenerVerdict(c.example, c.records, nullptr, c.said);
     }
 }
 
