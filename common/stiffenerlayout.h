@@ -1,7 +1,7 @@
 // The stiffener arrangements of a moment joint's column (codes 1 to 27, those of a joint
-// with a haunch apart from the others): one table, read by the moment library's reader, the program's input form and
-// checks, its data file writer and the joint drawing, so that no two of them can come to
-// ask for or draw a stiffener differently.
+// with a haunch apart from the others): one table, read by the moment library's reader,
+// the program's input form and checks, its data file writer and the joint drawing, so
+// that no two of them can come to ask for or draw a stiffener differently.
 #pragma once
 
 namespace zub::stiffeners {
