@@ -8,8 +8,13 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace zub::holes {
+
+/// √2: the leg of a fillet weld per unit of its throat, and the one value of it that
+/// every rule of the program and the libraries takes.
+inline constexpr double kRoot2 = std::numbers::sqrt2;
 
 /// The least distance between the centres of two holes of diameter `d0` [mm].
 inline double leastPitch(double d0) { return d0; }
@@ -31,7 +36,7 @@ inline bool pastEdge(double edge, double d0) { return edge < leastEdge(d0) - 1e-
 /// lies in the weld). Of the washer the wrench turns (`width` its diameter, never below
 /// d0) it is the detailing rule beside the flanges, which therefore keeps every hole
 /// clear of the weld too.
-inline double leastFromWeldedFace(double width, double a) { return std::sqrt(2.0) * a + width / 2.0; }
+inline double leastFromWeldedFace(double width, double a) { return kRoot2 * a + width / 2.0; }
 /// A part of diameter `width` whose centre lies `clear` from the face of a flange welded
 /// with throat `a` reaches into the weld (one that touches its toe does not).
 inline bool inWeld(double clear, double width, double a) { return clear < leastFromWeldedFace(width, a) - 1e-9; }

@@ -5,6 +5,7 @@
 
 #include "boltholes.h"
 #include "numtext.h"
+#include "simpledetailing.h"
 #include "stiffenerlayout.h"
 
 #include <algorithm>
@@ -368,11 +369,11 @@ constexpr Record kRecords[] = {
 
     // Flange cleats.
     value(68, TopCleat, S, "top cleat leg on the column", P), value(69, TopCleat, S, "top cleat leg on the beam", P),
-    value(70, TopCleat, T, "top cleat thickness", P), value(71, TopCleat, T, "top cleat thickness on the beam", P),
-    value(72, TopCleat, S, "top cleat dimension"), value(73, TopCleat, S, "top cleat width on the column", P),
-    value(74, TopCleat, S, "top cleat width on the beam", P), value(75, TopCleat, S, "top cleat dimension"),
-    value(76, TopCleat, S, "top cleat dimension"), value(77, TopCleat, S, "top cleat dimension"),
-    value(78, TopCleat, S, "top cleat dimension"), value(79, TopCleat, F, "top cleat fy 1", P),
+    value(70, TopCleat, T, "top cleat thickness on the column", P), value(71, TopCleat, T, "top cleat thickness on the beam", P),
+    value(72, TopCleat, S, "top cleat root radius"), value(73, TopCleat, S, "top cleat width on the column", P),
+    value(74, TopCleat, S, "top cleat width on the beam", P), value(75, TopCleat, S, "top cleat gauge on the column"),
+    value(76, TopCleat, S, "top cleat gauge on the beam"), value(77, TopCleat, S, "top cleat end distance on the column"),
+    value(78, TopCleat, S, "top cleat gap"), value(79, TopCleat, F, "top cleat fy 1", P),
     value(80, TopCleat, F, "top cleat fy 2", P), value(81, TopCleat, F, "top cleat fu 1", P),
     value(82, TopCleat, F, "top cleat fu 2", P), value(83, TopCleat, S, "top cleat pitch"),
     value(84, TopCleat, S, "top cleat pitch"), value(85, TopCleat, S, "top cleat pitch"),
@@ -384,9 +385,9 @@ constexpr Record kRecords[] = {
     value(95, BottomCleat, S, "bottom cleat leg on the beam", P),
     value(96, BottomCleat, T, "bottom cleat thickness on the column", P),
     value(97, BottomCleat, T, "bottom cleat thickness on the beam", P),
-    value(98, BottomCleat, S, "bottom cleat dimension"), value(99, BottomCleat, S, "bottom cleat width on the column", P),
-    value(100, BottomCleat, S, "bottom cleat width on the beam", P), value(101, BottomCleat, S, "bottom cleat dimension"),
-    value(102, BottomCleat, S, "bottom cleat dimension"), value(103, BottomCleat, F, "bottom cleat fy 1", P),
+    value(98, BottomCleat, S, "bottom cleat root radius"), value(99, BottomCleat, S, "bottom cleat width on the column", P),
+    value(100, BottomCleat, S, "bottom cleat width on the beam", P), value(101, BottomCleat, S, "bottom cleat end distance on the column"),
+    value(102, BottomCleat, S, "bottom cleat gap"), value(103, BottomCleat, F, "bottom cleat fy 1", P),
     value(104, BottomCleat, F, "bottom cleat fy 2", P), value(105, BottomCleat, F, "bottom cleat fu 1", P),
     value(106, BottomCleat, F, "bottom cleat fu 2", P), value(107, BottomCleat, S, "bottom cleat pitch"),
     value(108, BottomCleat, S, "bottom cleat pitch"), value(109, BottomCleat, S, "bottom cleat pitch"),
@@ -712,7 +713,6 @@ std::vector<RecordFault> positiveFaults(const Source& f)
 namespace {
 
 constexpr int kEndPlateHole = 132;
-constexpr int kCleatHole = 147;
 constexpr int kFirstRow = 57;  // e1: the end plate's first row below its top
 constexpr int kLastPitch = 66;
 
@@ -756,34 +756,11 @@ std::vector<HoleFault> holeFaults(const Source& f)
         if (holes::overlap(w, d0))
             faults.push_back(HoleFault{Why::Gauge, 0, "", "50, 55", millimetres(w), millimetres(holes::leastPitch(d0)),
                                        kEndPlateHole});
-        const double below = f.value(49) - lastRow;
+        // The file stores no distance below the last row: what the plate's depth leaves.
+        const double below = simpledetailing::LastDistance(0.0, lastRow, f.value(49));
         if (holes::pastEdge(below, d0))
             faults.push_back(HoleFault{Why::LastEdge, 0, "", "49, " + recordRange(kFirstRow, lastRecord),
                                        millimetres(below), millimetres(holes::leastEdge(d0)), kEndPlateHole});
-    }
-    // The rows of each flange cleat, where its bolts in shear are given.
-    const double d0c = f.value(kCleatHole);
-    if (groupRead(Group::BoltsShear, f) && d0c > 0.0) {
-        // Only the top cleat's end distance is taken (the bearing of its last row towards
-        // the free end of the leg), and only where that cleat's bolts are in shear
-        // (record 13: 1 both cleats, 2 the top one); the bottom cleat's (116) is never
-        // used, not even by the pass of the negative moment, which has no cleats.
-        const int topEnd = f.value(13) == 1.0 || f.value(13) == 2.0 ? 92 : 0;
-        const struct {
-            Group group;
-            int first, last, end;
-        } cleats[] = {{Group::TopCleat, 83, 91, topEnd}, {Group::BottomCleat, 107, 115, 0}};
-        for (const auto& c : cleats) {
-            if (!groupRead(c.group, f))
-                continue;
-            for (int n = c.first; n <= c.last && f.value(n) > 0.0; ++n)
-                if (holes::overlap(f.value(n), d0c))
-                    given(Why::Pitch, n, f.value(n), holes::leastPitch(d0c), kCleatHole);
-            // The last row's distance to the end of the leg: the bearing of that row
-            // takes it, and a hole that reaches the end has no end to bear on.
-            if (c.end != 0 && holes::pastEdge(f.value(c.end), d0c))
-                given(Why::Edge, c.end, f.value(c.end), holes::leastEdge(d0c), kCleatHole);
-        }
     }
     return faults;
 }

@@ -306,13 +306,12 @@ inline constexpr int kTextHolePastEdgeEnd = 744;
 inline constexpr int kTextGauge = 745;           // 742 follows
 inline constexpr int kTextLastRowEdge = 746;     // 744 follows
 
-/// Each hole, of the bolt rows of the end plate (hole record 132) and of the flange
-/// cleats' rows (hole record 147), that overlaps the one before it or reaches past the
-/// plate's edge: each pitch given above 0, the end plate's first distance e1 (57), the
-/// distance e of its bolt columns from its side edges (55), their gauge (50 - 2 x 55)
-/// and the distance its last row leaves to its lower edge (49 less e1 and the pitches).
-/// A file whose hole diameter is not given or not above 0 has none (that is the record
-/// checks' finding).
+/// Each hole of the bolt rows of the end plate (hole record 132) that overlaps the one
+/// before it or reaches past the plate's edge: each pitch given above 0, the first
+/// distance e1 (57), the distance e of its bolt columns from its side edges (55), their
+/// gauge (50 - 2 x 55) and the distance its last row leaves to its lower edge (49 less
+/// e1 and the pitches). A file whose hole diameter is not given or not above 0 has none
+/// (that is the record checks' finding). The flange cleats' holes: cleatholes.h.
 std::vector<HoleFault> holeFaults(const Source& file);
 
 /// A distance as a reason names it, as the file gives distances: two decimals and "mm"

@@ -42,6 +42,19 @@ inline bool inStiffenerWeld(double lever, double level, double width, double ts,
     return inWeld(std::abs(lever - level) - ts / 2.0, width, as);
 }
 
+/// The least distance between the mid-planes of two stiffeners of thickness `ts`, each
+/// fillet-welded with throat `as` to the same web and flanges: either plate's half and
+/// the leg a·√2 of its weld, t_s + 2·a_s·√2. Nearer, the welds run into each other and
+/// the second plate cannot be welded in.
+inline double leastBetweenStiffeners(double ts, double as) { return 2.0 * leastFromWeldedFace(ts, as); }
+
+/// Two such stiffeners `apart` (between their mid-planes) have their welds in each other
+/// (welds whose toes meet do not).
+inline bool stiffenersMeet(double apart, double ts, double as)
+{
+    return std::abs(apart) < leastBetweenStiffeners(ts, as) - 1e-9;
+}
+
 /// A row at `lever` that a record's value places, a greater value raising it (`sense`
 /// +1) or lowering it (−1): the value that takes it `least` clear of a stiffener at the
 /// centre of compression (level 0), unrounded, and whether it is a least value (else a

@@ -1,7 +1,7 @@
-// The stiffener arrangements of a moment joint's column (codes 1 to 27; 15 to 27 with a
-// haunch): one table, read by the moment library's reader, the program's input form and
-// checks, its data file writer and the joint drawing, so that no two of them can come to
-// ask for or draw a stiffener differently.
+// The stiffener arrangements of a moment joint's column (codes 1 to 27, those of a joint
+// with a haunch apart from the others): one table, read by the moment library's reader,
+// the program's input form and checks, its data file writer and the joint drawing, so
+// that no two of them can come to ask for or draw a stiffener differently.
 #pragma once
 
 namespace zub::stiffeners {
@@ -21,6 +21,10 @@ struct Layout {
     bool haunch = false;
     int diagonal = 0;
     bool ownLength = false;
+    /// The layout belongs to a joint with a haunch (its levels count from the haunch's
+    /// flange, and its compression stiffener is no column flange's for the effective
+    /// lengths); every other layout to a joint without one.
+    bool withHaunch = false;
 
     /// The layout has a level at d_s above the compressed flange: its tension stiffener,
     /// or the upper end of its diagonal. The calculation places the tension stiffener
@@ -34,6 +38,21 @@ struct Layout {
 
 /// The layout of code `code` (1..27); nothing for 0 and any code out of range.
 Layout layoutOf(int code);
+
+/// The codes of the layouts of a joint without a haunch, or of one with a haunch: the
+/// first and the last (each state's codes follow one another in the table).
+struct Codes {
+    int first = 0;
+    int last = 0;
+};
+Codes codesOf(bool haunch);
+
+/// The layout of `code` belongs to a joint of this haunch state (0, no layout, to none).
+inline bool fitsHaunch(int code, bool haunch)
+{
+    const Codes c = codesOf(haunch);
+    return code >= c.first && code <= c.last;
+}
 
 /// d_s is part of the layout of `code` (`Layout::hasDistance`).
 inline bool distanceNeeded(int code) { return layoutOf(code).hasDistance(); }

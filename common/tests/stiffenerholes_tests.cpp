@@ -33,6 +33,19 @@ TEST(StiffenerHoles, RowKeepsTheStiffenersHalfThicknessWeldAndHalfHole)
         EXPECT_EQ(inStiffenerWeld(c.lever, c.level, 22, 10, 5), c.inWeld) << c.lever << " " << c.level;
 }
 
+// Two stiffeners welded to the same web, t_s = 13, a_s = 5: each half plate and its weld's
+// leg, 2 x (6.5 + 5 x 1.4142136) = 27.1421 mm between their mid-planes; either way up.
+TEST(StiffenerHoles, TwoStiffenersKeepTheirWeldsApart)
+{
+    EXPECT_NEAR(leastBetweenStiffeners(13, 5), 27.1421356, 1e-6);
+    const struct {
+        double apart;
+        bool meet;
+    } cases[] = {{50, false}, {27.15, false}, {27.14, true}, {13, true}, {-20, true}, {-30, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(stiffenersMeet(c.apart, 13, 5), c.meet) << c.apart;
+}
+
 // Across the flange: web 11 thick, gauge 100, hole 22: its inner edge 39 from the web's
 // centre; a stiffener 33.5 wide ends there (touching), one 33.6 wide reaches it.
 TEST(StiffenerHoles, StiffenerReachesTheBoltsAcrossTheFlangeOnlyBeyondTheHolesEdge)

@@ -153,7 +153,7 @@ double ColumnLength(const TJointData& joint, double& above)
         if (endPlate)
             above = std::max(above, h_c / 2 - g.e_ep);
         if (joint.flag_st && joint.d_s > 0.0 && StiffenerLayout(joint.Cod_s).hasDistance()) {
-            if (joint.Cod_s <= 14)
+            if (!StiffenerLayout(joint.Cod_s).withHaunch)
                 above = std::max(above, joint.d_s - g.hv);
             else if (haunch)
                 above = std::max(above, joint.d_s - g.hv - h_hb);

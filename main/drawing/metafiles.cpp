@@ -74,7 +74,7 @@ TDrawingExtents DrawingExtents(const TJointData& joint)
     if (joint.flag_st && joint.d_s > 0) {
         const int s = joint.Cod_s;
         if (StiffenerLayout(s).hasDistance()) {
-            if (s <= 14)
+            if (!StiffenerLayout(s).withHaunch)
                 above = std::max(above, joint.d_s + joint.t_s - hv);
             else if (haunch)
                 above = std::max(above, joint.d_s + joint.t_s - hv - h_hb);

@@ -18,6 +18,7 @@
 #include "common/jointbounds.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
+#include "common/rowlevers.h"
 #include "common/simpledetailing.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr double Root2 = 1.4142;
+using zub::holes::kRoot2;
 
 std::string Sub(const std::string& x) { return "#D" + x + "#d"; }
 std::string Italic(const std::string& x) { return "\\i " + x + "\\i0 "; }
@@ -251,13 +252,13 @@ private:
                 mc_ = j_.c->GetTw() + 2 * j_.c->GetR1();
                 mcGauge_ = j_.c->GetTw() + 1.6 * j_.c->GetR1();
             } else if (j_.c->proftyp == TMember::kWelded) {
-                mc_ = j_.c->GetTw() + 2.8284 * j_.c->GetA1();
-                mcGauge_ = j_.c->GetTw() + 1.6 * 1.4142 * j_.c->GetA1();
+                mc_ = j_.c->GetTw() + 2 * kRoot2 * j_.c->GetA1();
+                mcGauge_ = j_.c->GetTw() + 1.6 * kRoot2 * j_.c->GetA1();
             }
         }
         if (j_.b && j_.ep) {
-            mb_ = j_.b->GetTw() + 2.8284 * j_.ep->awb_w;
-            mbGauge_ = j_.b->GetTw() + 1.6 * 1.4142 * j_.ep->awb_w;
+            mb_ = j_.b->GetTw() + 2 * kRoot2 * j_.ep->awb_w;
+            mbGauge_ = j_.b->GetTw() + 1.6 * kRoot2 * j_.ep->awb_w;
         }
         Z_.assign(1, 0.0);
         if (j_.ep && j_.ep->Bolts) {
@@ -370,7 +371,7 @@ private:
             broken |= HolesOverlap;
         // m = (w - t_w) / 2 - 0.8 a_w sqrt2 at the beam, (w - t_wc) / 2 - 0.8 r_c at the
         // column where the plate is bolted to its flange.
-        if (j_.b && (w - j_.b->GetTw()) / 2 - 0.8 * std::sqrt(2.0) * j_.ep->awb_w <= 0)
+        if (j_.b && (w - j_.b->GetTw()) / 2 - 0.8 * kRoot2 * j_.ep->awb_w <= 0)
             broken |= InBeamWeb;
         if (ColumnFlangeBolted(j_) && (w - j_.c->GetTw()) / 2 - 0.8 * j_.c->GetR1() <= 0)
             broken |= InColumnWeb;
@@ -553,7 +554,7 @@ public:
                 r.broken |= FlushRowAbove;
                 return r;
             }
-            if (pe >= 0 && pe < Root2 * af)
+            if (pe >= 0 && pe < kRoot2 * af)
                 r.broken |= FlushTopNear;
             if (pe < 0 && (l.e > v || l.e < 1))
                 r.broken |= FlushTopInFlange;
@@ -587,7 +588,7 @@ public:
             // Below the flange by a_f sqrt2 at least, or the plate's lower edge within the
             // flange, 1 mm to v above its underside.
             const double eLow = l.h - pe - hb - hh;
-            if ((eLow >= 0 && eLow < Root2 * af) || (eLow < 0 && (-eLow > v || -eLow < 1)))
+            if ((eLow >= 0 && eLow < kRoot2 * af) || (eLow < 0 && (-eLow > v || -eLow < 1)))
                 r.broken |= LowerEdgeAtFlange;
         }
         return r;
@@ -1035,9 +1036,9 @@ private:
             hint(text("Twp1") + ", " + See + Italic(" J.3.4(5)"));
             required("t = " + Up(twc));
         }
-        if ((j_.Cod_wp == 1 || j_.Cod_wp == 2) && j_.a_wp < t / Root2) {
+        if ((j_.Cod_wp == 1 || j_.Cod_wp == 2) && j_.a_wp < t / kRoot2) {
             error(text("Ewp2") + " t/" + ROOT + "2, " + See + Italic(" J.3.4(6)"));
-            required("a " + GE + " " + Up(t / Root2));
+            required("a " + GE + " " + Up(t / kRoot2));
         }
         if ((j_.Cod_wp == 3 || j_.Cod_wp == 4) && j_.a_wp < t) {
             error(text("Ewp2") + ", " + See + Italic(" J.3.4(6)"));
@@ -1059,7 +1060,7 @@ private:
     void stiffenerSheet()
     {
         const int code = j_.Cod_s;
-        const bool agrees = !((haunch() && code >= 1 && code <= 14) || (!haunch() && code > 15));
+        const bool agrees = zub::stiffeners::fitsHaunch(code, haunch());
         if (code == 0) {
             error(form_.StiffenerCaption + " " + NoCod);
         } else {
@@ -1133,7 +1134,33 @@ private:
                 required("d = " + Near(target));
             }
         }
+        // The tension stiffener beside the compression one: both plates are welded to the
+        // web and the flanges, and nearer than their welds allow the second cannot be put
+        // in (the calculation refuses the same distance).
+        const TStiffenerLayout layout = StiffenerLayout(code);
+        const double tsAsked = thicknessAsked();
+        if (layout.compression && layout.tension && zub::holes::stiffenersMeet(j_.d_s, tsAsked, j_.a_s)) {
+            error(text("Est8"));
+            required("d " + GE + " " + Up(zub::holes::leastBetweenStiffeners(tsAsked, j_.a_s) - 1e-9) +
+                     withThickness());
+        }
         stiffenerRows(code);
+    }
+
+    /// The stiffeners' thickness the report asks for: the thickness given, or the least
+    /// the finding on the beam's flange asks (the whole millimetre it names). What the
+    /// report asks of d depends on it, and is worked out with it so that the values
+    /// typed together clear every finding.
+    double thicknessAsked() const
+    {
+        const double tfb = tfB();
+        return j_.t_s < tfb ? std::ceil(tfb) : j_.t_s;
+    }
+    /// Said after a requirement worked out with a thickness the report asks and the
+    /// joint does not have: "  (t = 13)".
+    std::string withThickness() const
+    {
+        return thicknessAsked() != j_.t_s ? "  (t = " + Up(thicknessAsked()) + ")" : "";
     }
 
     // The rows of a bolted plate beside the column's stiffeners: the wrench's washer (and
@@ -1152,16 +1179,22 @@ private:
         if (!zub::holes::stiffenerReaches(w_, width, j_.c->GetTw(), j_.b_s))
             return;
         const std::vector<double> levers = rowLevers();
-        const double least = zub::holes::leastFromStiffener(width, j_.t_s, j_.a_s);
+        const double ts = thicknessAsked();
+        const double least = zub::holes::leastFromStiffener(width, ts, j_.a_s);
+        // Rows are named as the end plate's grid counts them, from the plate's top.
+        const auto row = [](size_t k, const char* key) {
+            return LangFormat("CheckData", key, {static_cast<long long>(k) + 1});
+        };
         if (layout.tension && j_.d_s > 0)
             for (size_t k = 0; k < levers.size(); ++k) {
-                if (!zub::holes::inStiffenerWeld(levers[k], j_.d_s, width, j_.t_s, j_.a_s))
+                if (!zub::holes::inStiffenerWeld(levers[k], j_.d_s, width, ts, j_.a_s))
                     continue;
-                error(Int(static_cast<int>(k) + 1) + ". " + text("Est6"));
+                error(row(k, "Est6"));
                 const zub::holes::ClearLevels clear = zub::holes::clearLevels(levers, j_.d_s, least);
                 const std::string above = "d " + GE + " " + Up(clear.above - 1e-9);
-                required(clear.below > 0 ? "d " + LE + " " + Down(clear.below + 1e-9) + "  " + Or + "  " + above
-                                         : above);
+                required((clear.below > 0 ? "d " + LE + " " + Down(clear.below + 1e-9) + "  " + Or + "  " + above
+                                          : above) +
+                         withThickness());
                 break;
             }
         // A row that the end plate's finding already names at the beam's lower flange,
@@ -1174,37 +1207,35 @@ private:
         };
         if (layout.compression)
             for (size_t k = 0; k < levers.size(); ++k) {
-                if (!zub::holes::inStiffenerWeld(levers[k], 0.0, width, j_.t_s, j_.a_s) ||
+                if (!zub::holes::inStiffenerWeld(levers[k], 0.0, width, ts, j_.a_s) ||
                     atLowerFlange(static_cast<int>(k) + 1))
                     continue;
                 // A greater entry above the row lowers it.
                 const zub::holes::ClearingValue v =
                     zub::holes::clearOfCompression(levers[k], j_.ep->Bolts->p1[k], -1.0, least);
-                error(Int(static_cast<int>(k) + 1) + ". " + text("Est7"));
+                error(row(k, "Est7"));
                 if (v.atLeast)
-                    required(vertical(static_cast<int>(k)) + " " + GE + " " + Up(v.value - 1e-9));
+                    required(vertical(static_cast<int>(k)) + " " + GE + " " + Up(v.value - 1e-9) + withThickness());
                 else
-                    required(vertical(static_cast<int>(k)) + " " + LE + " " + Down(v.value + 1e-9));
+                    required(vertical(static_cast<int>(k)) + " " + LE + " " + Down(v.value + 1e-9) + withThickness());
             }
     }
 
     // The rows' lever arms up from the centre of compression, as the calculation takes
-    // them for the column flange: from the middle of the beam's lower flange, or of the
-    // haunch's flange, its slope that of the haunch with the beam's inclination.
+    // them for the column flange (common/rowlevers.h): from the middle of the beam's lower
+    // flange, or of the haunch's flange, its slope that of the haunch with the beam's
+    // inclination.
     std::vector<double> rowLevers() const
     {
-        const double pe = -j_.ep->e;
-        double top = (hB() - tfB() / 2) / cosB_ + pe;
+        zub::levers::Haunch h;
         if (haunch()) {
-            const THaunch& h = *j_.hb;
             const double alpha = j_.b ? j_.b->al_deg * std::numbers::pi / 180.0 : 0.0;
-            const double theta = std::atan2(h.h + h.l * std::sin(alpha), h.l * std::cos(alpha));
-            top = hB() / cosB_ + h.h - h.tf / (2 * std::cos(theta)) + pe;
+            h = {j_.hb->h, j_.hb->tf, zub::levers::haunchAngle(j_.hb->h, j_.hb->l, alpha)};
         }
-        std::vector<double> levers;
-        for (int i = 1; i <= n_; ++i)
-            levers.push_back(top - Z_[static_cast<size_t>(i)]);
-        return levers;
+        const TBoltData& g = *j_.ep->Bolts;
+        const double first =
+            zub::levers::firstRow(hB() / cosB_, tfB() / cosB_, haunch() ? &h : nullptr, -j_.ep->e, g.p1[0]);
+        return zub::levers::rowsBelow(first, &g.p1[1], n_);
     }
 
     void forces()

@@ -17,6 +17,7 @@
 #include "pitchlabels.h"
 #include "plate.h"
 
+#include "common/boltholes.h"
 #include "common/rounding.h"
 #include "common/simpledetailing.h"
 #include "common/rtftext.h"
@@ -205,9 +206,9 @@ bool TJointData::Check(TCheckData& data)
     // A flange weld at the column end must fit above the column: e_c >= a_f sqrt(2).
     if (data.BeginSheet("TabSheetMembers")) {
         if (c && c->Present && ep && ep->afb_w > 0 && !ep->Present && (Cod_Cfg == 3 || Cod_Cfg == 4) &&
-            ep->afb_w * 1.4142 > c->e) {
+            ep->afb_w * zub::holes::kRoot2 > c->e) {
             data.AddError("e" + Sub("c") + " < a" + Sub("f") + Symbol(SquareRoot) + "2");
-            data.AddRequired("e" + Sub("c") + " #S" + GreaterEqual + " " + Ceil(ep->afb_w * 1.4142) + " mm");
+            data.AddRequired("e" + Sub("c") + " #S" + GreaterEqual + " " + Ceil(ep->afb_w * zub::holes::kRoot2) + " mm");
         }
         data.EndSheet(LangText("MainInput", "Joint"));
     }
@@ -534,7 +535,7 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
         data.AddError(LangText("Plate", key) + " (m = " + Dec1(m) + " mm)");
         clear = false;
     };
-    const double weld = 0.8 * std::sqrt(2.0) * plate.awb_w;
+    const double weld = 0.8 * zub::holes::kRoot2 * plate.awb_w;
     inWeb("BoltColumnInBeamWeb", (w - joint.b->GetTw()) / 2 - weld);
     if (ColumnFlangeBolted(joint))
         inWeb("BoltColumnInColumnWeb", (w - joint.c->GetTw()) / 2 - 0.8 * joint.c->GetR1());

@@ -9,6 +9,7 @@
 #include "mylib.h"
 #include "notch.h"
 #include "plate.h"
+#include "stiffeners.h"
 #include "table.h"
 #include "table.h"
 
@@ -477,7 +478,7 @@ void TJointData::BuildCaptions()
     StCaption.clear();
     if (t_s > 0.0 && b_s > 0.0) {
         // Stiffeners of their own length, or fitted between the column's flanges.
-        const double length = (Cod_s == 12 || Cod_s == 13 || Cod_s == 14)
+        const double length = StiffenerLayout(Cod_s).hasLength()
                                   ? l_s
                                   : RoundToMultiple(c->GetH() - 2.0 * c->GetTf(), 0.01);
         StCaption = dimensions(length, b_s, t_s);

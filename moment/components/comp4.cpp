@@ -151,13 +151,9 @@ void geometry(Flange& f) {
   f.n = std::min(f.emin, 1.25 * f.m);
   f.eprime = (f.bc - w) / 2.0;
 
-  // Lever arms of the rows from the beam's compression flange.
-  const double hb = poutre(1), tfb = poutre(6), ep = pdabout(8);
-  double h1 = hb - tfb / 2.0 + ep - f.e1;
-  if (general[gen::haunchCode] != 0)
-    h1 = hb + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9))) + ep - f.e1;
+  // Lever arms of the rows from the beam's compression flange (common/rowlevers.h).
   for (int k = 1; k <= 9; ++k) f.p[k] = general(102 + k);
-  f.h[1] = h1;
+  f.h[1] = firstRowLever();
   for (int i = 2; i <= kRows; ++i) f.h[i] = f.h[i - 1] - (i - 1 <= 9 ? f.p[i - 1] : 0.0);
 
   sorties(7) = f.ew;

@@ -132,9 +132,7 @@ void geometry(Plate& P) {
   P.kc = std::clamp<int>(param(2), 0, 10);
   P.nr = std::clamp<int>(param(3), 0, 10);
 
-  P.z1 = P.h - P.tf / 2.0 + P.ep - P.ex;
-  if (general[gen::haunchCode] != 0)
-    P.z1 = P.h + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9))) + P.ep - P.ex;
+  P.z1 = firstRowLever();
   P.ec = P.column ? (colonne(2) - P.bp) / 2.0 + P.e : P.e;
   P.m = (P.w - P.tw) / 2.0 - weld * P.aw;
   P.mx = P.ep - P.ex - weld * P.at;

@@ -47,6 +47,11 @@ bool checkpositive(std::int32_t& flag);
 /// such holes would be calculated negative or of no material.
 bool checkholes(std::int32_t& flag);
 
+/// Writes each hole of the flange cleats' bolts that a bolt cannot be put in as the file
+/// places it (common/cleatholes.h) to the protocol, with the records that place it and
+/// the values that clear it, and sets the error flag; false when there was one.
+bool checkcleats(std::int32_t& flag);
+
 /// Writes a warning that names the pitch of 0 that ends the end plate's bolt rows and
 /// the rows the file gives, where a pitch of 0 follows its last row.
 void noteRowsEnd();

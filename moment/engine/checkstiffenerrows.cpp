@@ -12,7 +12,9 @@
 #include "engine/stifflists.h"
 
 #include "common/momentfile.h"
+#include "common/rowlevers.h"
 #include "common/stiffenerholes.h"
+#include "common/stiffenerlayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,8 @@ constexpr int kTextBottomCleatRow = 759;       // record, value; as 758
 constexpr int kTextCleatRowInWeld = 762;
 constexpr int kTextListedStiffener = 763;      // record, value, stiffener; 750, 751 or 764, then 752
 constexpr int kTextListedClearBelow = 764;     // row, greatest value
+constexpr int kTextOnCompressionStiffener = 884;  // after 749; least value; then 885
+constexpr int kTextStiffenersApart = 885;         // least distance, thickness and throat
 
 constexpr int kRecordDs = 127;
 constexpr int kRecordFirstRow = 57;        // e1, then the pitches 58 onward
@@ -96,14 +100,10 @@ holes::ClearingValue clearOfCompression(double lever, double value, double sense
 // flange's T-stubs take them: the first at D, each further one its pitch below.
 std::vector<double> rowLevers()
 {
-    double h = firstRowLever();
-    const int rows = std::clamp<int>(general[gen::boltRows], 0, 10);
-    std::vector<double> levers;
-    for (int i = 1; i <= rows; ++i) {
-        levers.push_back(h);
-        if (i <= 9) h -= general(102 + i);
-    }
-    return levers;
+    double pitches[9];
+    for (int k = 1; k <= 9; ++k)
+        pitches[k - 1] = general(102 + k);
+    return levers::rowsBelow(firstRowLever(), pitches, std::clamp<int>(general[gen::boltRows], 0, 10));
 }
 
 // The record that places row i (e1 or the pitch above it) and its value.
@@ -233,10 +233,30 @@ bool checkListedStiffeners(const std::vector<double>& levers, double d0, std::in
     return !refused;
 }
 
+// The tension stiffener beside the compression stiffener of the same layout: both are
+// welded to the web and the flanges, and nearer than their welds allow the second cannot
+// be put in. Its distance d_s moves it clear.
+bool checkStiffenersApart(std::int32_t& flag)
+{
+    const stiffeners::Layout layout = stiffeners::layoutOf(codes(9));
+    const double ds = raid1(5), ts = raid1(6), as = raid1(3);
+    if (!(layout.compression && layout.tension) || !holes::stiffenersMeet(ds, ts, as))
+        return true;
+    const double least = holes::leastBetweenStiffeners(ts, as);
+    protocol::lineFilled(kLevelError, {kTextTensionStiffener, kTextOnCompressionStiffener, kTextStiffenersApart},
+                         {recordNamed(kRecordDs), momentfile::millimetres(ds), momentfile::millimetres(up(least)),
+                          momentfile::millimetres(least),
+                          momentfile::millimetres(ts) + ", " + momentfile::millimetres(as)});
+    flag = 1;
+    return false;
+}
+
 }  // namespace
 
 bool checkstiffenerrows(std::int32_t& flag)
 {
+    if (codes(9) != 0 && !checkStiffenersApart(flag))
+        return false;
     if (codes(3) == 0 && codes(2) != 0 && codes(9) != 0 && general[gen::columnAxis] != 2)
         return checkCleatRows(flag);
     // (A column on its weak axis takes the bolts in its web, away from the stiffeners.)

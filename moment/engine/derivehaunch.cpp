@@ -1,7 +1,7 @@
 // Angle of the haunch flange.
 #include "engine/steps.h"
 
-#include <cmath>
+#include "common/rowlevers.h"
 
 namespace zub::moment {
 
@@ -9,8 +9,7 @@ namespace zub::moment {
 // α the beam's inclination (0 without a beam).
 void derivehaunch()
 {
-    const double dh = jaret(1), lh = jaret(2), alpha = general(91);
-    jaret(9) = std::atan2(dh + lh * std::sin(alpha), lh * std::cos(alpha));
+    jaret(9) = levers::haunchAngle(jaret(1), jaret(2), general(91));
 }
 
 }  // namespace zub::moment

@@ -632,8 +632,10 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     const bool positive = checkpositive(flag);
     if (!checkbounds(flag) || !positive)
         return;
-    // Holes that overlap or reach past their plate's edge are no bolt group to calculate.
-    if (!checkholes(flag))
+    // Holes that overlap or reach past their plate's edge are no bolt group to calculate,
+    // nor are a flange cleat's holes that no bolt can be put in.
+    const bool cleatsBolted = checkcleats(flag);
+    if (!checkholes(flag) || !cleatsBolted)
         return;
     noteRowsEnd();
 

@@ -62,9 +62,7 @@ void endPlateLeverArm(double& Hp)
     const double k6 = ec3(6);
     double keff[kSpringRows + 1] = {};
     double h[kSpringRows + 1] = {};
-    double h1 = poutre(1) - poutre(6) / 2.0 + pdabout(8) - general(102);
-    if (general[gen::haunchCode] != 0)
-        h1 = poutre(1) + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9))) + pdabout(8) - general(102);
+    const double h1 = firstRowLever();
     double sumKh2 = 0.0, sumKh = 0.0;
     for (int i = 1; i <= rows; ++i) {
         const double k3 = biece(i), k4 = biece(19 + i), k5 = biece(38 + i);

@@ -20,7 +20,8 @@ namespace zub::moment {
 // this order, each under the reader's condition). A routine that returns bool answers
 // whether the read goes on; false means the reader returns at once.
 
-/// Code checks after the codes are converted; false when any code is out of range.
+/// Code checks after the codes are converted; false when any code is out of range, or
+/// the stiffener layout is not one of a joint of the file's haunch state.
 bool checkcodes(std::int32_t& flag);
 /// Weld throats of the beam to the end plate, defaults and minimum (record 8 = 1).
 void derivewelds();

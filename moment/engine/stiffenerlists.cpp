@@ -4,6 +4,8 @@
 #include "engine/stifflists.h"
 #include "engine/steps.h"
 
+#include "common/rowlevers.h"
+
 #include <cmath>
 #include <vector>
 
@@ -59,10 +61,9 @@ std::vector<Separator> separators(const StiffenerList<NI>& list, int n, double D
 
 double firstRowLever()
 {
-    const double top = general[gen::haunchCode] != 0
-                           ? poutre(1) + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9)))
-                           : poutre(1) - 0.5 * poutre(6);
-    return top + pdabout(8) - general(102);
+    const levers::Haunch haunch{jaret(1), jaret(4), jaret(9)};
+    return levers::firstRow(poutre(1), poutre(6), general[gen::haunchCode] != 0 ? &haunch : nullptr, pdabout(8),
+                            general(102));
 }
 
 void stiffenerlists()
@@ -119,10 +120,9 @@ void stiffenerlists()
         const std::int32_t first = codes(3) == 1 ? 1 : 0;  // the extension's row
         ist_b[istpos::firstCount] = first;
 
-        const double P = general[gen::haunchCode] != 0
-                             ? poutre(1) + jaret(1) - jaret(4) / (2.0 * std::cos(jaret(9))) -
-                                   0.5 * poutre(7)
-                             : poutre(1) - 0.5 * poutre(6) - 0.5 * poutre(7);
+        const levers::Haunch haunch{jaret(1), jaret(4), jaret(9)};
+        const double P = levers::beamTop(poutre(1), poutre(6), general[gen::haunchCode] != 0 ? &haunch : nullptr) -
+                         0.5 * poutre(7);
         general[gen::mergedRowsBeam] = first;
         for (int j = 1; j <= n; ++j) general[gen::mergedRowsBeam + j] = own[j - 1].rows;
         general(gen::mergedDistBeam) = P - ist_b(3);

@@ -12,6 +12,8 @@
 #include "note/linegen.h"
 #include "note/notetexts.h"
 
+#include "common/stiffenerlayout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -183,8 +185,8 @@ void stiffeners(OutFile& note)
     if (ds > 0.0)
         echoSubValue(note, 171, 172, ds, kUnitMm);
     echoValue(note, 174, ts, kUnitMm);
-    // Codes 12 to 14 place stiffeners of their own length, not the column's clear depth.
-    if (codes(9) >= 12 && codes(9) <= 14)
+    // Stiffeners of their own length (the layout table's), not the column's clear depth.
+    if (stiffeners::layoutOf(codes(9)).hasLength())
         echoValue(note, 173, stiffenerlength(1), kUnitMm);
     echoSubValue(note, 175, 176, as, kUnitMm);
     echoSpacer(note);

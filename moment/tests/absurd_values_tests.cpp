@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         Absurd{"extended_endplate_ec3.dat", 131, "1e9", "record 131 (bolt stress area) = 1e+09 mm2 lies beyond 10000 mm2"},
         Absurd{"flush_endplate_ec3.dat", 56, "89", "record 56 (beam inclination) = 89 degrees lies beyond 80 degrees"},
         Absurd{"welded_ec3.dat", 171, "1e308", "record 171 (gamma M0) = 1e+308 lies beyond 10:"},
-        Absurd{"flange_cleats_ec3.dat", 70, "1e308", "record 70 (top cleat thickness) = 1e+308 mm lies beyond 500 mm"},
+        Absurd{"flange_cleats_ec3.dat", 70, "1e308", "record 70 (top cleat thickness on the column) = 1e+308 mm lies beyond 500 mm"},
         // Below the least a part of a real joint has (thickness 1 mm, size 1 mm, strength
         // 100 N/mm2, bolt area 1 mm2): f_y = 1e-308 was calculated to "0.0 kNm".
         Absurd{"extended_endplate_ec3.dat", 53, "1e-308", "record 53 (end plate fy) = 1e-308 N/mm2 lies below 100 N/mm2"},

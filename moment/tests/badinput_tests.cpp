@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -715,9 +716,13 @@ TEST_F(BadInputFile, RowsInAColumnStiffenersWeldAreRefused)
 //   t_s/2 + a_s·√2 + d0/2 = 5 + 7.0711 + 11 = 23.0711: the tension stiffener clear at
 //   d_s <= 409.4289 (409.42) or d_s >= 455.5711 (455.58); across the flange 50 - 11 = 39
 //   from the web's centre, reached by 11/2 + 100 = 105.5, not by 11/2 + 30 = 35.5.
-//   e_b = 100 puts the bottom row at -12.5, in the compression stiffener's weld: it
-//   moves down 23.0711 - 12.5 = 10.5711, e_b <= 89.4289 (89.42); e_b = 55 (the
-//   example's own) lies at -57.5.
+//   e_b = 55 (the example's own) puts the bottom row at -57.5. Clear of its own leg's
+//   root (t + r + d0/2 = 15 + 16 + 11 = 42 from the heel) it lies 34.5 below the beam at
+//   least, clear of the compression stiffener's weld; a bottom cleat of legs 5 thick and
+//   root 5 keeps its row only 5 + 5 + 11 = 21 from the heel, and its centre of
+//   compression lies (12.7 + 5)/2 = 8.85 below the flange's centre: e_b = 99 puts the row
+//   at 2.5 - 120 + 99 = -18.5, in the stiffener's weld: it moves down 23.0711 - 18.5 =
+//   4.5711, e_b <= 94.4289 (94.42).
 TEST_F(BadInputFile, CleatRowsInAColumnStiffenersWeldAreRefused)
 {
     const std::string tension = "127 (stiffener distance ds) = %s mm places the column's tension stiffener with its "
@@ -731,8 +736,11 @@ TEST_F(BadInputFile, CleatRowsInAColumnStiffenersWeldAreRefused)
     const auto stiffeners = [](int code, double ds, double bs = 100) {
         return std::map<int, double>{{11, code}, {127, ds}, {128, bs}, {129, 5}, {130, 10}};
     };
-    const auto with = [](std::map<int, double> m, int n, double v) {
-        m[n] = v;
+    // The bottom cleat's legs 5 thick, its root 5, its row e_b from its leg's end.
+    const auto thin = [](std::map<int, double> m, double eb) {
+        m[97] = 5;
+        m[98] = 5;
+        m[101] = eb;
         return m;
     };
     const struct Case {
@@ -750,19 +758,79 @@ TEST_F(BadInputFile, CleatRowsInAColumnStiffenersWeldAreRefused)
         {"0.01 short of the bound above", stiffeners(5, 455.57), tensionSaid("455.57")},
         {"at the bound above", stiffeners(5, 455.58), ""},
         {"a narrow stiffener beside the gauge", stiffeners(5, 432.5, 30), ""},
-        {"bottom cleat's row in the compression stiffener's weld", with(stiffeners(5, 380), 101, 100),
-         "101 (bottom cleat dimension) = 100 mm places the bottom flange cleat's bolt row on the column with its "
-         "hole in the weld of the column's compression stiffener: at most 89.42 mm; hole centre t_s/2 + "
-         "a_s*sqrt(2) + d0/2 = 23.07 mm off its mid-plane (t_s, a_s = 10 mm, 5 mm)."},
-        {"bottom cleat's row at the compression stiffener's bound", with(stiffeners(1, 0), 101, 89.42), ""},
-        {"bottom cleat's row 0.01 beyond the bound", with(stiffeners(1, 0), 101, 89.43),
-         "101 (bottom cleat dimension) = 89.43 mm places the bottom flange cleat's bolt row on the column with its "
-         "hole in the weld of the column's compression stiffener: at most 89.42 mm;"},
+        {"bottom cleat's row in the compression stiffener's weld", thin(stiffeners(5, 380), 99),
+         "101 (bottom cleat end distance on the column) = 99 mm places the bottom flange cleat's bolt row on the "
+         "column with its hole in the weld of the column's compression stiffener: at most 94.42 mm; hole centre "
+         "t_s/2 + a_s*sqrt(2) + d0/2 = 23.07 mm off its mid-plane (t_s, a_s = 10 mm, 5 mm)."},
+        {"bottom cleat's row at the compression stiffener's bound", thin(stiffeners(1, 0), 94.42), ""},
+        {"bottom cleat's row 0.01 beyond the bound", thin(stiffeners(1, 0), 94.43),
+         "101 (bottom cleat end distance on the column) = 94.43 mm places the bottom flange cleat's bolt row on the "
+         "column with its hole in the weld of the column's compression stiffener: at most 94.42 mm;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         expectStiffenerVerdict("flange_cleats_ec3.dat", c.records, c.sign, c.said);
     }
+}
+
+// A stiffener layout belongs to a joint with a haunch (codes 15 to 27 in the one layout
+// table) or to one without (1 to 14): of the other joint it describes stiffeners that are
+// not there. The welded example with stiffeners (d_s = 347.3 opposite the tension flange,
+// b 140, a 5, t 13) calculates with layout 1 and is refused with 15 and 16, naming both
+// records and the codes that fit; the extended end plate on a haunch (200 deep, 600 long,
+// the plate 690 deep) calculates with layout 20 and is refused with 5.
+TEST_F(BadInputFile, StiffenerLayoutsOnlyWithTheHaunchTheyBelongTo)
+{
+    const std::map<int, double> stiffeners{{127, 347.3}, {128, 140}, {129, 5}, {130, 13}};
+    const auto layout = [&stiffeners](int code, bool haunch) {
+        std::map<int, double> m = stiffeners;
+        m[11] = code;
+        if (haunch)
+            m.insert({{15, 1}, {162, 200}, {163, 600}, {164, 8}, {165, 12.7}, {166, 170}, {167, 235}, {49, 690}});
+        return m;
+    };
+    const std::string withHaunch = "11 (stiffeners) = %s is a stiffener layout of a joint with a haunch, and record "
+                                   "15 (haunch) = 0 gives none: record 11 from 1 to 14, or a haunch.";
+    const auto said = [](std::string text, const char* code) { return text.replace(text.find("%s"), 2, code); };
+    const struct Case {
+        const char* name;
+        const char* example;
+        std::map<int, double> records;
+        std::string said;  // after "record "; "" calculated
+    } cases[] = {
+        {"compression stiffener without a haunch", "welded_ec3.dat", layout(1, false), ""},
+        {"layout 15 without a haunch", "welded_ec3.dat", layout(15, false), said(withHaunch, "15")},
+        {"layout 16 without a haunch", "welded_ec3.dat", layout(16, false), said(withHaunch, "16")},
+        {"layout 20 on a haunch", "extended_endplate_ec3.dat", layout(20, true), ""},
+        {"layout 5 on a haunch", "extended_endplate_ec3.dat", layout(5, true),
+         "11 (stiffeners) = 5 is a stiffener layout of a joint without a haunch, and record 15 (haunch) = 1 "
+         "gives one: record 11 from 15 to 27, or record 15 = 0."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectStiffenerVerdict(c.example, c.records, nullptr, c.said);
+    }
+}
+
+// The tension stiffener beside the compression stiffener of the same layout: both plates
+// welded to the web and the flanges, their mid-planes at least t_s + 2 a_s*sqrt(2) apart
+// (the welds' toes meeting). The extended end plate with layout 5, t_s = 13, a_s = 5:
+// 13 + 14.1421 = 27.1421, at least 27.15 mm (its rows at 403.65, 303.65, 213.65 lie far
+// above); layout 2 has no compression stiffener to meet.
+TEST_F(BadInputFile, TensionStiffenerKeepsClearOfTheCompressionStiffener)
+{
+    const auto stiffeners = [](int code, double ds) {
+        return std::map<int, double>{{11, code}, {127, ds}, {128, 140}, {129, 5}, {130, 13}};
+    };
+    const std::string said = "127 (stiffener distance ds) = 27.14 mm places the column's tension stiffener with its "
+                             "weld on the weld of the column's compression stiffener: at least 27.15 mm; mid-planes "
+                             "t_s + 2 a_s*sqrt(2) = 27.14 mm apart (t_s, a_s = 13 mm, 5 mm).";
+    expectStiffenerVerdict("extended_endplate_ec3.dat", stiffeners(5, 27.14), nullptr, said);
+    expectStiffenerVerdict("extended_endplate_ec3.dat", stiffeners(5, 20), nullptr,
+                           "127 (stiffener distance ds) = 20 mm places the column's tension stiffener with its weld "
+                           "on the weld of the column's compression stiffener: at least 27.15 mm;");
+    expectStiffenerVerdict("extended_endplate_ec3.dat", stiffeners(5, 27.15), nullptr, "");
+    expectStiffenerVerdict("extended_endplate_ec3.dat", stiffeners(2, 20), nullptr, "");
 }
 
 // The additional column stiffeners of the list (record 181 = 1) keep the same distance
@@ -900,47 +968,76 @@ TEST_F(BadInputFile, HollowMembersAreRefused)
     EXPECT_EQ(readAll(s.work + "PROTOCOL.OUT").find("hollow section"), std::string::npos);
 }
 
-// The end distance of the top flange cleat's last bolt row to the end of its leg (record
-// 92; the delivered flange-cleat joint gives 40 mm with holes d0 = 22 mm, record 147,
-// bolts in shear at both cleats): a hole reaches past the end when the distance is below
-// d0/2 = 11 mm. Short of it by 0.1 mm, the read refuses naming the record and the hole;
-// met, the joint calculates. The bottom cleat's end distance (116) is taken by no step
-// of the calculation, and 0 there stays a joint that calculates.
-TEST_F(BadInputFile, FlangeCleatEndDistanceHoldsItsHole)
+// The flange cleats' holes (common/cleatholes.h), on the delivered flange-cleat joint as
+// a calling program hands it over, changed as the faults were found: each refused naming
+// the records and values that clear it, each value typed calculates (M_j,Rd above 0),
+// 0.01 mm past it is refused again. By hand (holes d0 = 22 on both legs, 1.2 d0 = 26.4):
+//   gauge on the column 400 on the leg of 250 and the column of 300: at most 250 - 2 x
+//   26.4 = 197.2;
+//   column 75 wide under the gauge of 100: at least 100 + 52.8 = 152.8 (a gauge of 22.2
+//   would lie in the column's web);
+//   leg on the beam 37.5, or pitch 240 on the leg of 150: the first row clear of the
+//   heel's root, t + r + d0/2 = 15 + 16 + 11 = 42, asks a leg of 42 + 60 + 40 = 142, or
+//   42 + 240 + 40 = 322;
+//   the last row's end distance (record 92) 26.4. The bottom cleat's end distance (116)
+//   is taken by no step of the calculation: 0 there places none of its rows.
+TEST_F(BadInputFile, FlangeCleatHolesAreRefusedWithValuesThatClearThem)
 {
+    const std::string gauge = "records 73, 75 place the holes of the top flange cleat's bolts on the column (b - g)/2 "
+                              "= -75 mm from the edges of the leg, less than 1.2 d0 = 26.4 mm (d0 of record 132): "
+                              "record 75 (top cleat gauge on the column) at most 197.2 mm, or record 73 (top cleat "
+                              "width on the column) at least 452.8 mm.";
+    const std::string column = "records 35, 75 place the holes of the top flange cleat's bolts on the column (b_c - "
+                               "g)/2 = -12.5 mm from the edges of the column flange, less than 1.2 d0 = 26.4 mm (d0 "
+                               "of record 132): record 35 (column width) at least 152.8 mm.";
+    const auto heel = [](const char* distance, const char* leg) {
+        return std::string("records 69, 83, 92 place the hole of the top flange cleat's first bolt row on the beam ") +
+               "L2 - pitches - e_b = " + distance + " mm from the heel of the cleat, less than t + r + d0/2 = 42 mm " +
+               "(records 70, 72, 147), in the other leg's root: record 69 (top cleat leg on the beam) at least " + leg +
+               " mm.";
+    };
+    const std::string end = "record 92 (top cleat end distance) = 26.39 mm places the hole of the top flange "
+                            "cleat's last bolt row on the beam 26.39 mm from the end of its leg, less than 1.2 d0 = "
+                            "26.4 mm (d0 of record 147): at least 26.4 mm.";
     const struct Case {
-        int record;
-        double value;
-        const char* said;  // "" for a joint that calculates
+        const char* name;
+        std::map<int, double> records;
+        std::string said;  // after "Data error: "; "" calculated
     } cases[] = {
-        {92, 10.9, "record 92 (top cleat end distance) = 10.9 mm lies below half the hole diameter, d0/2 = 11 mm"},
-        {92, 11.0, ""},
-        {116, 0.0, ""},
+        {"gauge on the column 400", {{75, 400}}, gauge},
+        {"gauge at its bound", {{75, 197.2}}, ""},
+        {"gauge 0.01 past it", {{75, 197.21}}, "records 73, 75 place"},
+        {"column 75 wide", {{35, 75}}, column},
+        {"column at its bound", {{35, 152.8}}, ""},
+        {"column 0.01 narrower", {{35, 152.79}}, "records 35, 75 place"},
+        {"leg on the beam 37.5", {{69, 37.5}}, heel("-62.5", "142")},
+        {"leg at its bound", {{69, 142}}, ""},
+        {"leg 0.01 short", {{69, 141.99}}, heel("41.99", "142")},
+        {"pitch 240", {{83, 240}}, heel("-130", "322")},
+        {"pitch 240 on the leg it asks", {{83, 240}, {69, 322}}, ""},
+        {"end distance 0.01 short", {{92, 26.39}}, end},
+        {"end distance at its bound", {{92, 26.4}}, ""},
+        {"bottom cleat's end distance 0", {{116, 0}}, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.record) + " = " + std::to_string(c.value));
+        SCOPED_TRACE(c.name);
         Folders s;
         std::filesystem::create_directories(s.work);
-        std::vector<std::string> lines;
-        for (const std::string& l : example(s, "flange_cleats_ec3.dat")) {
-            int n = 0;
-            if (l.starts_with("*") || std::sscanf(l.c_str(), "%d", &n) != 1 || n != c.record)
-                lines.push_back(l);
-        }
-        lines.push_back(record(c.record, c.value));
-        writeLines(s.path, lines);
-        const int result = joint(s.path.c_str(), static_cast<std::int32_t>(s.path.size()));
+        const int result = calculateChanged(s, "flange_cleats_ec3.dat", c.records);
         const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
-        if (*c.said != '\0') {
+        if (!c.said.empty()) {
             EXPECT_EQ(result, 0);
-            EXPECT_NE(protocol.find(std::string(" 1   Data error: ") + c.said +
-                                    " (record 147): the hole reaches past the edge of the plate."),
-                      std::string::npos)
-                << protocol;
+            EXPECT_NE(protocol.find(" 1   Data error: " + c.said), std::string::npos) << protocol;
             EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
-        } else {
-            EXPECT_EQ(result, 1) << protocol;
-            EXPECT_EQ(protocol.find("hole diameter"), std::string::npos) << protocol;
+            continue;
+        }
+        EXPECT_EQ(result, 1) << protocol;
+        EXPECT_EQ(protocol.find("Data error"), std::string::npos) << protocol;
+        // M_j,Rd of the results file ("5  <M> kNm ...") above 0.
+        for (const std::string& l : readLinesOf(s.work + "RESULTS1.OUT")) {
+            if (l.starts_with("5 ")) {
+                EXPECT_GT(std::strtod(l.c_str() + 1, nullptr), 0.0) << l;
+            }
         }
     }
 }

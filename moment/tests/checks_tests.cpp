@@ -6,6 +6,8 @@
 #include "engine/stifflists.h"
 #include "jointfile.h"
 
+#include "common/stiffenerlayout.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -339,6 +341,9 @@ TEST(ComponentSwitches, StiffenerFlags)
         SCOPED_TRACE(c.code);
         JointFile j;
         j.set(11, c.code).set(127, 347.3).set(128, 140).set(129, 5).set(130, 10);
+        // A layout of a haunched joint, on a haunch the plate reaches.
+        if (zub::stiffeners::layoutOf(c.code).withHaunch)
+            j.set(15, 1).set(162, 300).set(163, 1200).set(164, 8).set(165, 12.7).set(166, 170).set(49, 790);
         ASSERT_EQ(readJoint(j), 0);
         std::set<int> on;
         for (int n = 1; n <= 4; ++n)

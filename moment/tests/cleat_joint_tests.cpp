@@ -125,7 +125,7 @@ TEST(CleatJoint, ColumnEndsThatCannotBeCalculatedAreRefused)
         {"inclined beam", {{2, 3}, {48, 80}, {56, 5}},
          " 1   Flange cleats at a column end: the data do not give the distance"},
         {"no bolt row distance", {{2, 3}, {48, 80}, {77, -1}},
-         " 1   Flange cleats at a column end: the data do not give the distance"},
+         " 1   Data error: record 77 (top cleat end distance on the column) = 0 mm places the hole"},
     };
     for (const auto& c : cases) {
         ScratchDir work("cleat-end-refused");

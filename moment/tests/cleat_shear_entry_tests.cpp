@@ -57,8 +57,8 @@ double shearOfResults(const std::string& path)
 //   cleat                 αcl = min(e/(3·d0), fub/fu, 1) = min(55/66, 2.78, 1) = 0.8333
 //                         Fb,cl = 5·αcl·fu·d·t/γMb = 5·0.8333·360·20·15/1.25  = 360000 N
 //   VjRd = min(Fb,c, Fv, Fb,cl) = 196000 N (bolt shear governs)
-// End distance 25:  αcl = 25/66 = 0.37879, Fb,cl = 5·0.37879·360·20·15/1.25 = 163636 N
-//   governs:  VjRd = 163636 N.
+// End distance 27 (at least 1.2·d0 = 26.4):  αcl = 27/66 = 0.40909,
+//   Fb,cl = 5·0.40909·360·20·15/1.25 = 176727 N governs:  VjRd = 176727 N.
 // Two rows 70 apart (record 119):  pitch term 70/66 − 1/4 = 0.81061 bounds both α:
 //   Fb,c = 5·0.81061·360·20·19/1.25 = 443564 N, Fb,cl = 5·0.81061·360·20·15/1.25 = 350182 N,
 //   each row min(443564, 196000, 350182) = 196000:  VjRd = 2·196000 = 392000 N.
@@ -69,14 +69,14 @@ TEST(CleatShearThroughEntry, BoltShearOrBearingOfTheCleatRowsOnTheColumn)
     auto joint = reinterpret_cast<JointFn>(dlsym(handle, "CalcMomentJoint"));
     ASSERT_NE(joint, nullptr);
 
-    const double aCl25 = 25.0 / 66.0;
+    const double aCl27 = 27.0 / 66.0;
     const struct {
         const char* name;
         std::map<int, double> records;
         double VjRd;  // [N]
     } cases[] = {
         {"as delivered", {}, 2 * 0.5 * 1000 * 245 / 1.25},
-        {"short end distance", {{118, 25}}, 5 * aCl25 * 360 * 20 * 15 / 1.25},
+        {"short end distance", {{118, 27}}, 5 * aCl27 * 360 * 20 * 15 / 1.25},
         {"two rows", {{119, 70}}, 2 * (2 * 0.5 * 1000 * 245 / 1.25)},
         // The gap of the top cleat (record 78) has no part in the shear of the bottom one.
         {"gap 20 mm", {{78, 20}}, 2 * 0.5 * 1000 * 245 / 1.25},

@@ -226,13 +226,15 @@ TEST(FlangeCleat, ABoltOfNoDiameterOrACleatWithoutLeverFailsInOrder)
 }
 
 // A joint with bolted flange cleats and no end plate, as a data file; the bottom cleat's
-// leg on the column (96) is as thick as the top cleat's (70), as the shear check asks.
+// leg on the column (96) is as thick as the top cleat's (70), as the shear check asks, and
+// the top cleat's leg on the beam (69) keeps its first row 140 - 60 - 40 - 10 = 30 from
+// the beam's end (at least 1.2 d0 = 26.4).
 JointFile cleatJoint()
 {
     JointFile j;
     j.set(5, 0).set(6, 1).set(7, 1).set(8, 0).set(13, 1);
     const std::pair<int, double> cleats[] = {
-        {68, 120}, {69, 120}, {72, 13}, {70, 12}, {71, 12}, {73, 200}, {74, 200}, {77, 50}, {78, 10},
+        {68, 120}, {69, 140}, {72, 13}, {70, 12}, {71, 12}, {73, 200}, {74, 200}, {77, 50}, {78, 10},
         {75, 120}, {79, 235}, {80, 235}, {81, 360}, {82, 360}, {83, 60}, {92, 40},
         {94, 120}, {95, 120}, {98, 13}, {96, 12}, {97, 10}, {99, 200}, {100, 200}, {101, 50}, {102, 10},
         {103, 235}, {104, 235}, {105, 360}, {106, 360}, {118, 50},

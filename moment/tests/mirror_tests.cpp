@@ -112,14 +112,19 @@ const MirrorCase kCases[] = {
          {"d_s", [] { return raid1(5); }, 347.3, 1e-9},
      }},
     {"stiffeners as additional column stiffeners",
-     [](JointFile& j) { j.set(11, 16).set(127, 300).set(128, 90).set(129, 5).set(130, 10); },
+     [](JointFile& j) {
+         // Code 16 belongs to a joint with a haunch (200 deep, 600 long; the plate reaches it).
+         j.set(11, 16).set(127, 300).set(128, 90).set(129, 5).set(130, 10);
+         j.set(15, 1).set(162, 200).set(163, 600).set(164, 8).set(165, 12.7).set(166, 170).set(167, 235).set(49, 690);
+     },
      {
-         // code 16 -> 2, record 181 = 1, t_s = 10, a_s = 5, first distance = h_b = 360
+         // code 16 -> 2, record 181 = 1, t_s = 10, a_s = 5, first distance = the beam with
+         // the haunch as its part, h_b + h_h = 360 + 200 = 560
          {"stiffeners", [] { return double(codes(9)); }, 2.0, 0.0},
          {"record 181", [] { return double(general[gen::extraStiffeners]); }, 1.0, 0.0},
          {"t", [] { return ist_c(1); }, 10.0, 0.0},
          {"a", [] { return ist_c(2); }, 5.0, 0.0},
-         {"first distance", [] { return ist_c(3); }, 360.0, 0.0},
+         {"first distance", [] { return ist_c(3); }, 560.0, 0.0},
      }},
     {"forces of the negative load case",
      [](JointFile& j) {

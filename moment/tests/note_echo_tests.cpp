@@ -118,11 +118,11 @@ std::vector<double> rowValues(const std::string& raw)
 /// A joint with every optional part: welded beam with flanges and web-to-flange welds
 /// of different sizes, rolled column, extended end plate with a stiffened extension and
 /// three bolt rows, top and bottom flange cleats of different sizes, bolts in tension
-/// and in shear, backing plates, web plates, stiffeners, haunch; values as in the data
-/// file [mm, N/mm2].
+/// and in shear, backing plates, web plates, stiffeners of a haunched joint, haunch; values
+/// as in the data file [mm, N/mm2], each cleat's holes where a bolt can be put in.
 const std::map<int, double> kCleatedJoint = {
     {2, 1},     {3, 2},     {4, 1},     {5, 1},     {6, 1},     {7, 1},     {8, 1},
-    {9, 1},     {10, 3},    {11, 5},    {12, 1},    {13, 1},    {14, 0},    {15, 2},
+    {9, 1},     {10, 3},    {11, 20},   {12, 1},    {13, 1},    {14, 0},    {15, 2},
     {174, 1},   {220, 1},
     // beam
     {19, 5000}, {20, 400},  {21, 200},  {204, 180}, {22, 16},   {205, 12},  {23, 8.6},
@@ -135,12 +135,12 @@ const std::map<int, double> kCleatedJoint = {
     {49, 560},  {50, 220},  {51, 20},   {52, 80},   {53, 275},  {54, 430},  {55, 55},
     {57, 50},   {58, 100},  {59, 90},
     // top cleat
-    {68, 100},  {69, 120},  {70, 12},   {71, 10},   {72, 12},   {73, 200},  {74, 190},
+    {68, 100},  {69, 140},  {70, 12},   {71, 10},   {72, 12},   {73, 200},  {74, 190},
     {75, 110},  {76, 105},  {77, 40},   {78, 10},   {79, 235},  {80, 235},  {81, 360},
     {82, 360},  {83, 70},   {92, 35},
     // bottom cleat
-    {94, 90},   {95, 125},  {96, 11},   {97, 9},    {98, 11},   {99, 210},  {100, 180},
-    {101, 100}, {102, 95},  {103, 235}, {104, 235}, {105, 360}, {106, 360}, {107, 75},
+    {94, 90},   {95, 140},  {96, 11},   {97, 9},    {98, 11},   {99, 210},  {100, 180},
+    {101, 40},  {102, 10},  {103, 235}, {104, 235}, {105, 360}, {106, 360}, {107, 75},
     {116, 30},  {118, 45},
     // backing plates, web plates, stiffeners
     {122, 10},  {123, 235}, {178, 400}, {268, 60},  {124, 8},   {125, 180}, {127, 350},
@@ -183,7 +183,8 @@ protected:
         donnees((dir / "Input.dat").string(), appdir, workdir, flag);
         EXPECT_EQ(flag, 0);
 
-        // Bolt rows of the end plate and of the cleats, stiffener flags of code 5.
+        // Bolt rows of the end plate and of the cleats, stiffener flags of code 5 (both
+        // flanges and the frame of the column flanges).
         param(2) = 3;
         param(6) = 2;
         param(7) = 2;
@@ -250,8 +251,8 @@ TEST_F(EchoFixture, EveryPartOnceWithTheValuesOfTheDataFile)
     EXPECT_TRUE(hasLine(lines, "3" + textdot("T121 1 T122 2", 62, 3)));
 
     // Cleats of different sizes: one block each, named by legs, thickness and steel.
-    EXPECT_TRUE(hasLine(lines, "3#h3 T49 100 X 120 X 10 , S 235"));
-    EXPECT_TRUE(hasLine(lines, "3#h3 T50  90 X 125 X  9 , S 235"));
+    EXPECT_TRUE(hasLine(lines, "3#h3 T49 100 X 140 X 10 , S 235"));
+    EXPECT_TRUE(hasLine(lines, "3#h3 T50  90 X 140 X  9 , S 235"));
     const Entry topPitch = {{139, 122}, r(83), "mm"}, bottomPitch = {{139, 122}, r(107), "mm"};
     EXPECT_EQ(block(lines, "3#h3 T49"),
               (std::vector<Entry>{value(130, r(68)), value(141, r(69)), value(131, r(70)), value(142, r(71)),

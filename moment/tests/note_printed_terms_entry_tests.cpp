@@ -267,9 +267,10 @@ TEST(PrintedTermsThroughEntry, BottomFlangeCleatEchoNamesWhatEachRecordIs)
     // The bottom cleat made different from the top one, so it has a block of its own:
     // its bolts 50 from the end of the leg on the column (record 101), a gap of 7
     // (record 102), the shear check's end distance 45 (record 118), the legs 130 and
-    // 140, 12 thick (records 94, 95, 96, 97).
+    // 145, 12 thick (records 94, 95, 96, 97); its first row on the beam 145 - 60 - 40 =
+    // 45 from the heel, clear of the root at 15 + 16 + 11 = 42.
     const auto note = noteOf("flange_cleats_ec3.dat",
-                             {{94, 130}, {95, 140}, {96, 15}, {97, 12}, {101, 50}, {102, 7}, {118, 45}});
+                             {{94, 130}, {95, 145}, {96, 15}, {97, 12}, {101, 50}, {102, 7}, {118, 45}});
     std::vector<std::pair<std::string, double>> bottom;
     bool inside = false;
     std::string head;  // a label line without a value, continued by the next line
@@ -291,7 +292,7 @@ TEST(PrintedTermsThroughEntry, BottomFlangeCleatEchoNamesWhatEachRecordIs)
     }
     const std::vector<std::pair<std::string, double>> expected = {
         {"Leg length on the column L_1", 130},
-        {"Leg length on the beam L_2", 140},
+        {"Leg length on the beam L_2", 145},
         {"Thickness of the leg on the column t_1", 15},
         {"Thickness of the leg on the beam t_2", 12},
         {"Length of the cleat b_a", 250},

@@ -164,9 +164,9 @@ TEST(WeldedJoint, StiffenersLeaveTheFlexibleComponents)
         {1, 1 / k1 + 1 / k2},   // compression:                86 005 kNm/rad
         {3, 2 / k2},            // web panel:                 124 396
         {5, 1 / k1},            // both flanges (frame action) 131 443
+        {2, 1 / k1 + 1 / k2},   // tension
         {13, 1 / k1 + 1 / k2},  // tension
         {14, 1 / k1},           // both flanges
-        {17, 1 / k1 + 1 / k2},  // tension
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stiffener code " + std::to_string(c.code));

@@ -563,7 +563,7 @@ TEST(MomentImport, RowInAStiffenersWeldIsRefusedByTheFormAndTheLibraryAlike)
         ASSERT_DOUBLE_EQ(joint.d_s, c.ds);
         const TDetailingResult checked =
             CheckDetailingRules(joint, detailingsheet::Stiffener, TDetailingForm::FromLanguage());
-        EXPECT_EQ(checked.Text.find("2. " + LangText("CheckData", "Est6")) != std::string::npos, c.form)
+        EXPECT_EQ(checked.Text.find(LangFormat("CheckData", "Est6", {2LL})) != std::string::npos, c.form)
             << checked.Text;
 
         const std::string work = env.work.path() + "/momentcalc-" + std::to_string(&c - cases);

@@ -19,6 +19,9 @@ TEST(MomentFileRead, LibraryReadsTheModelsValues)
     jointsamples::fill(j, jointsamples::Kind::MomentEndPlate);
     j.WeldOptim = false;
     j.Cod_bt = 1;  // the only code of bolts in tension that the library takes
+    // The sample's tension stiffener of its own length (13) is a layout of a joint without a
+    // haunch; on its haunch the tension stiffener is layout 17, as the form asks.
+    j.Cod_s = 17;
     env.store(j);
     WriteInterfaceFile(env.table, j, env.path());
 

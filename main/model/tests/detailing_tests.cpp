@@ -14,6 +14,7 @@
 #include "model/spacinggiveway.h"
 
 #include "common/momentfile.h"
+#include "common/stiffenerlayout.h"
 
 #include "detailingsamples.h"
 #include "jointsamples.h"
@@ -547,12 +548,15 @@ void StiffenedExample(TJointData& j, double ds, double ts = 10, double p2 = 90)
 
 // A bolted plate's row whose washer lies in the weld of a column stiffener is an error
 // of the stiffener sheet, as the calculation refuses the hole in it; the form asks the
-// washer's 37 in place of d0 = 22. The example, by hand:
+// washer's 37 in place of d0 = 22, and names the row as the plate's grid counts it, from
+// its top. The example, by hand:
 //   lever arms 360 - 12.7/2 + 100 - 50 = 403.65, then 303.65 and 213.65 mm;
-//   t/2 + a sqrt2 + s/2 = 5 + 7.0711 + 18.5 = 30.5711 (the calculation's hole: 23.0711);
-//   the tension stiffener off row 2 asks d <= 303.65 - 30.5711 = 273.08 or d >= 334.22,
-//   in whole millimetres d <= 273 or d >= 335 (the calculation: 280.57, 326.73); row 1
-//   lies 56.35 above d = 347.3.
+//   t = 10 is thinner than the beam's flange, and the report asks t >= 13: the distance
+//   is worked out with that, t/2 + a sqrt2 + s/2 = 6.5 + 7.0711 + 18.5 = 32.0711 (the
+//   calculation's hole at t = 10: 23.0711); the tension stiffener off row 2 asks d <=
+//   303.65 - 32.0711 = 271.58 or d >= 335.72, in whole millimetres d <= 271 or d >= 336
+//   with t = 13, said so (the calculation: 280.57, 326.73); row 1 lies 56.35 above d =
+//   347.3.
 //   The washer's inner edge 100/2 - 18.5 = 31.5 from the web's centre, the stiffener's
 //   end 11/2 + 140 = 145.5: it reaches the bolts.
 // With t = 30 the compression stiffener at the lower flange's centre (level 0) asks 15 +
@@ -563,7 +567,7 @@ void StiffenedExample(TJointData& j, double ds, double ts = 10, double p2 = 90)
 TEST_F(Detailing, RowsInAColumnStiffenersWeldAreErrorsOfTheStiffenerSheet)
 {
     const std::string Or = "  " + Check("Or") + "  ";
-    const std::string tensionNeed = "d " + LE + " 273" + Or + "d " + GE + " 335";
+    const std::string tensionNeed = "d " + LE + " 271" + Or + "d " + GE + " 336  (t = 13)";
     const std::string p2Need = GridEntryName(gridVertical, 2, 3) + " " + LE + " 263";
     const struct {
         const char* name;
@@ -577,8 +581,9 @@ TEST_F(Detailing, RowsInAColumnStiffenersWeldAreErrorsOfTheStiffenerSheet)
         {"through the hole of row 2", 300, 10, 90, "Est6", tensionNeed, true},
         {"through the hole of row 2, above its centre", 305, 10, 90, "Est6", tensionNeed, true},
         {"the washer in the weld, the hole clear of it", 276, 10, 90, "Est6", tensionNeed, false},
-        {"at the washer's bound below", 273, 10, 90, "", "", false},
-        {"at the washer's bound above", 335, 10, 90, "", "", false},
+        {"at the washer's bound below, with the thickness asked", 271, 10, 90, "", "", false},
+        {"0.01 mm past it", 271.59, 10, 90, "Est6", tensionNeed, false},
+        {"at the washer's bound above, with the thickness asked", 336, 10, 90, "", "", false},
         {"row 3 in the compression stiffener's weld", 347.3, 30, 265, "Est7", p2Need, false},
         {"row 3 at the compression stiffener's bound", 347.3, 30, 263, "", "", false},
         {"row 3 at the flange, named there", 347.3, 30, 272, "", "", true},
@@ -588,11 +593,14 @@ TEST_F(Detailing, RowsInAColumnStiffenersWeldAreErrorsOfTheStiffenerSheet)
         TJointData j;
         StiffenedExample(j, c.ds, c.ts, c.p2);
         const Outcome o = Detail(j);
-        for (const char* key : {"Est6", "Est7"})
-            EXPECT_EQ(o.has(Check(key)), std::string(c.finding) == key) << o.r.Text;
+        // The finding of either stiffener, whichever row it names.
+        for (const char* key : {"Est6", "Est7"}) {
+            const std::string words = Check(key).substr(Check(key).find("%d") + 2);
+            EXPECT_EQ(o.has(words), std::string(c.finding) == key) << o.r.Text;
+        }
         if (*c.finding != '\0') {
-            const std::string row = std::string(c.finding) == "Est6" ? "2. " : "3. ";
-            EXPECT_TRUE(o.has(row + Check(c.finding))) << o.r.Text;
+            const long long row = std::string(c.finding) == "Est6" ? 2 : 3;
+            EXPECT_TRUE(o.has(LangFormat("CheckData", c.finding, {row}))) << o.r.Text;
             EXPECT_TRUE(o.has("\\b " + c.required)) << o.r.Text;
         }
         // Where the calculation refuses the hole, the form refuses the washer around it,
@@ -601,6 +609,63 @@ TEST_F(Detailing, RowsInAColumnStiffenersWeldAreErrorsOfTheStiffenerSheet)
         EXPECT_EQ(atFlange, c.p2 == 272) << o.r.Text;
         if (c.library) {
             EXPECT_TRUE(*c.finding != '\0' || atFlange);
+        }
+    }
+}
+
+// A stiffener layout belongs to a joint with a haunch or to one without, as the one table
+// of layouts says (codes 15 to 27 with a haunch): any other is the stiffener sheet's
+// error, layout 15 on a joint without a haunch among them.
+TEST_F(Detailing, StiffenerLayoutsAgreeWithTheHaunchAsTheTableSays)
+{
+    for (const bool haunch : {false, true}) {
+        for (int code = 1; code <= 27; ++code) {
+            SCOPED_TRACE(std::to_string(code) + (haunch ? " with a haunch" : " without a haunch"));
+            TJointData j;
+            StiffenedExample(j, 347.3, 13);
+            j.hb->SetPresent(haunch);
+            j.Cod_s = code;
+            j.l_s = 150;
+            EXPECT_EQ(Detail(j).has(Check("Est2")), zub::stiffeners::layoutOf(code).withHaunch != haunch);
+        }
+    }
+    TJointData j;
+    StiffenedExample(j, 347.3, 13);
+    j.Cod_s = 15;
+    EXPECT_TRUE(Detail(j).has(Check("Est2")));
+}
+
+// The tension stiffener beside the compression stiffener of the same layout: their
+// mid-planes t_s + 2 a_s sqrt2 apart at least, as the calculation asks (t 13, a 5: 13 +
+// 14.1421 = 27.1421, d >= 28 in whole millimetres). A thickness the report asks (t >= 13
+// of a stiffener of 10 beside the flange of 12.7) is the one the distance is worked out
+// with, and said.
+TEST_F(Detailing, TensionStiffenerKeepsClearOfTheCompressionStiffener)
+{
+    const struct {
+        const char* name;
+        int code;
+        double ds, ts;
+        std::string required;  // "" no finding
+    } cases[] = {
+        {"50 mm apart", 5, 50, 13, ""},
+        {"welds in each other", 5, 20, 13, "d " + GE + " 28"},
+        {"at the bound", 5, 28, 13, ""},
+        {"0.9 mm short of it", 5, 27.1, 13, "d " + GE + " 28"},
+        {"thickness asked", 5, 20, 10, "d " + GE + " 28  (t = 13)"},
+        {"no compression stiffener (layout 2)", 2, 20, 13, ""},
+        {"both stiffeners of their own length (layout 14)", 14, 20, 13, "d " + GE + " 28"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData j;
+        StiffenedExample(j, c.ds, c.ts);
+        j.Cod_s = c.code;
+        j.l_s = 150;
+        const Outcome o = Detail(j);
+        EXPECT_EQ(o.has(Check("Est8")), !c.required.empty()) << o.r.Text;
+        if (!c.required.empty()) {
+            EXPECT_TRUE(o.has("\\b " + c.required)) << o.r.Text;
         }
     }
 }
@@ -905,7 +970,7 @@ TEST_F(Detailing, StiffenerDistanceIsAskedWhereTheCalculationNeedsIt)
         SCOPED_TRACE(code);
         TJointData j;
         Clean(j);
-        j.hb->SetPresent(code >= 15);
+        j.hb->SetPresent(zub::stiffeners::layoutOf(code).withHaunch);
         j.Cod_s = code;
         j.d_s = 0;
         const bool reader = zub::momentfile::needed(ds, StiffenerCodeOnly(code));

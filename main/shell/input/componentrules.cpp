@@ -18,17 +18,17 @@
 
 int FirstStiffenerButton(bool haunch)
 {
-    return haunch ? kFirstHaunchStiffenerCode : kFirstStiffenerCode;
+    return zub::stiffeners::codesOf(haunch).first;
 }
 
 int LastStiffenerButton(bool haunch)
 {
-    return haunch ? kLastHaunchStiffenerCode : kLastStiffenerCode;
+    return zub::stiffeners::codesOf(haunch).last;
 }
 
 bool StiffenerCodeFits(int codS, bool haunch)
 {
-    return codS >= FirstStiffenerButton(haunch) && codS <= LastStiffenerButton(haunch);
+    return zub::stiffeners::fitsHaunch(codS, haunch);
 }
 
 bool StiffenerLengthShown(int codS)

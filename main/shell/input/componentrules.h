@@ -12,10 +12,8 @@ class TJointData;
 class TTable;
 
 // ---------------------------------------------------------------------------------
-// Stiffeners: codes 1-14 without a haunch, 15-27 with one.
-
-inline constexpr int kFirstStiffenerCode = 1, kLastStiffenerCode = 14;
-inline constexpr int kFirstHaunchStiffenerCode = 15, kLastHaunchStiffenerCode = 27;
+// Stiffeners: the codes of a joint without a haunch and those of one with a haunch, as
+// the one table of layouts has them (common/stiffenerlayout.h).
 
 /// The first and last code of the buttons offered for the haunch state.
 int FirstStiffenerButton(bool haunch);

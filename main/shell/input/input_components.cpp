@@ -296,11 +296,11 @@ TSheetStiffener::TSheetStiffener(TInputContext& context, QWidget* parent)
     PanCodStNoHb = new QWidget(GBoxCodSt);
     PanCodStNoHb->setObjectName("PanCodStNoHb");
     buttonsNoHb_ = std::make_unique<TCodeButtons>(PanCodStNoHb, "SpBtnStif", TCodePictureKind::Stiffener,
-                                                  kFirstStiffenerCode, kLastStiffenerCode);
+                                                  FirstStiffenerButton(false), LastStiffenerButton(false));
     PanCodStHb = new QWidget(GBoxCodSt);
     PanCodStHb->setObjectName("PanCodStHb");
     buttonsHb_ = std::make_unique<TCodeButtons>(PanCodStHb, "SpBtnStif", TCodePictureKind::Stiffener,
-                                                kFirstHaunchStiffenerCode, kLastHaunchStiffenerCode);
+                                                FirstStiffenerButton(true), LastStiffenerButton(true));
     boxes.panels->addWidget(PanCodStNoHb);
     boxes.panels->addWidget(PanCodStHb);
     layout->addWidget(GBoxCodSt);

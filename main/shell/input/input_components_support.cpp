@@ -197,7 +197,7 @@ void DrawCodePicture(QPainter& painter, const QRect& area, TCodePictureKind kind
             painter.drawText(QRectF(from - 13, yl - 6, 10, 12), Qt::AlignRight | Qt::AlignVCenter,
                              PageText("Stiffener", "PictureL"));
         }
-        if (code >= 15) {
+        if (l.withHaunch) {
             painter.setPen(QPen(Qt::darkRed, 2));
             painter.drawLine(QPointF(x1, y1 - 6), QPointF(area.right() - 1, y1));
         }

@@ -11,39 +11,36 @@
 #include "model/table.h"
 #include "testsupport.h"
 
+#include "common/stiffenerlayout.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
 
+// The stiffener page offers the buttons of the joint's haunch state and shows the size
+// edits a code asks, each as the one table of layouts says: no code and a code of the
+// other state show the buttons, a code of the state its data and the button pressed.
 TEST(ComponentsRules, StiffenerCodesFollowTheHaunch)
 {
-    struct Case {
-        int code;
-        bool haunch;
-        bool data, codes, ok;
-        int pressed;
-    };
-    const Case cases[] = {
-        {0, false, false, true, false, 0},  {5, false, true, false, true, 5},
-        {14, false, true, false, true, 14}, {15, false, true, true, false, 0},
-        {15, true, true, false, true, 15},  {27, true, true, false, true, 27},
-        {3, true, true, true, false, 0},    {0, true, false, true, false, 0},
-    };
-    for (const Case& c : cases) {
-        const TStiffenerView v = StiffenerView(c.code, c.haunch);
-        EXPECT_EQ(v.dataShown, c.data) << c.code << " " << c.haunch;
-        EXPECT_EQ(v.codesShown, c.codes) << c.code << " " << c.haunch;
-        EXPECT_EQ(v.okEnabled, c.ok) << c.code << " " << c.haunch;
-        EXPECT_EQ(v.releaseAll, !c.ok) << c.code << " " << c.haunch;
-        EXPECT_EQ(v.pressed, c.pressed) << c.code << " " << c.haunch;
-    }
-    for (int code = 0; code <= 28; ++code) {
-        EXPECT_EQ(StiffenerLengthShown(code), code >= 12 && code <= 14) << code;
-        const bool d = (code >= 2 && code <= 11) || code == 13 || code == 14 ||
-                       (code >= 17 && code <= 27);
-        EXPECT_EQ(StiffenerDistanceShown(code), d) << code;
+    for (const bool haunch : {false, true}) {
+        for (int code = 0; code <= 28; ++code) {
+            SCOPED_TRACE(std::to_string(code) + (haunch ? " with a haunch" : " without a haunch"));
+            const zub::stiffeners::Layout l = zub::stiffeners::layoutOf(code);
+            const bool fits = code >= 1 && code <= 27 && l.withHaunch == haunch;
+            const TStiffenerView v = StiffenerView(code, haunch);
+            EXPECT_EQ(v.dataShown, code > 0);
+            EXPECT_EQ(v.codesShown, !fits);
+            EXPECT_EQ(v.okEnabled, fits);
+            EXPECT_EQ(v.releaseAll, !fits);
+            EXPECT_EQ(v.pressed, fits ? code : 0);
+            EXPECT_EQ(v.lengthShown, l.ownLength);
+            EXPECT_EQ(v.distanceShown, l.tension || l.diagonal != 0);
+        }
+        // The buttons of a state run from its first code to its last.
+        EXPECT_EQ(FirstStiffenerButton(haunch), zub::stiffeners::codesOf(haunch).first);
+        EXPECT_EQ(LastStiffenerButton(haunch), zub::stiffeners::codesOf(haunch).last);
     }
 }
 
