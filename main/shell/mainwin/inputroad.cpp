@@ -36,6 +36,8 @@ TInputRoad::TInputRoad(TFrmInput1& form, TTable& table, TJointData& working,
     : form_(form), table_(table), working_(working), current_(current), window_(std::move(window))
 {
     ShowProtocol = [this](int level) { ShowProtocolWindow(level, &form_); };
+    resultsAtOpen_ = ResultsAvailable;
+    viewAtOpen_ = MomentView;
     try {
         opened_.Take(table_);
     } catch (const EDatabaseError& error) {
@@ -97,10 +99,16 @@ bool TInputRoad::cancel()
             table_.Cancel();
             // Cancel gives back the joint as the form opened on it, also when the form
             // committed it meanwhile for a calculation that was refused.
+            const bool restored = committed_;
             if (committed_)
                 opened_.Restore(table_);
             committed_ = false;
             LoadJointFromTable(table_, current_);
+            // The joint stored is the one calculated again, and the files of its
+            // calculation are untouched where no calculation began since: its results
+            // are shown as before the form opened.
+            if (restored && resultsAtOpen_ && !filesReplaced_)
+                showResultsAgain();
         }
     } catch (const EDatabaseError& error) {
         // The form closes all the same: the record was not changed.
@@ -169,6 +177,9 @@ bool TInputRoad::calculate()
         RunDataCheck(Project(), current_, "all", /*interactive=*/false, CheckInputsFromRecord(table_));
     if (LastCheckResult != 1 && LastCheckResult != 5)
         return false;  // the check window said why
+    // From here on the folder's files are this joint's (or none): the results of the
+    // joint as it was stored are not shown again.
+    filesReplaced_ = true;
     // A data file that was not written is never calculated: an older one would give
     // results that are not this joint's.
     if (!WriteInterfaceFileReported(table_, current_))
@@ -192,6 +203,13 @@ bool TInputRoad::calculate()
         ReadFailureMode(current_);
     }
     return true;
+}
+
+void TInputRoad::showResultsAgain()
+{
+    ResultsAvailable = true;
+    if (current_.Framing == 2 && window_.SelectResultView)
+        window_.SelectResultView(viewAtOpen_);
 }
 
 bool TInputRoad::stayOpen()
