@@ -147,10 +147,18 @@ bool TInputRoad::commit()
         table_.Edit();
     flushEdits();
     const bool unchanged = InputCloseMode == 1 && table_.Active() && !form_.HoldsChanges();
+    bool restored = false;
     if (unchanged) {
         // Closed without an edit: the record stays as it was stored, byte for byte; what
         // the form set up for its pages (derived values, defaults) is not written.
         table_.Cancel();
+        // A change posted for a refused calculation and then typed back: the record goes
+        // back to what the form opened on, which is what the form holds again.
+        if (committed_) {
+            opened_.Restore(table_);
+            committed_ = false;
+            restored = true;
+        }
     } else {
         // What the form greys out for the joint is not stored and not calculated.
         form_.DropHiddenValues();
@@ -160,9 +168,13 @@ bool TInputRoad::commit()
     }
     LoadJointFromTable(table_, current_);
     // Results are of the joint as it was calculated: a joint closed unchanged keeps them
-    // (a change committed earlier for a refused calculation has cleared them already).
-    if (unchanged && !committed_)
+    // (a change committed earlier for a refused calculation cleared them: they come back
+    // with the record where their files are still the joint's).
+    if (unchanged) {
+        if (restored && resultsAtOpen_ && !filesReplaced_)
+            showResultsAgain();
         return true;
+    }
     ResultsAvailable = false;
     if (window_.ReleaseResultView)
         window_.ReleaseResultView();

@@ -7,7 +7,8 @@
 // meanwhile (its files are still those of the joint stored). Closing writes the
 // working joint into the record, posts it, reloads the current joint and clears the
 // results shown; a close with nothing changed leaves the record and the results as
-// they were.
+// they were, also where a change posted for a refused calculation was typed back (the
+// record is then put back as the form opened on it).
 // Calculating closes as above, then checks the current joint, writes its data file,
 // runs its calculation library and hands the results to the main window; a check that
 // stops or a calculation that fails keeps the form open on the committed joint.

@@ -766,3 +766,51 @@ TEST_F(InputRoad, DiscardAfterARefusedCalculationKeepsTheResultsOfTheStoredJoint
 }
 
 }  // namespace
+
+namespace {
+
+// A change the check refuses is posted for the calculation; typed back to the stored
+// value and closed, the form holds the joint as stored, and so does the record now:
+// the refused plate of 0 mm stayed stored while the form showed 20. Typed to another
+// value, that value is stored and the results go.
+TEST_F(InputRoad, CloseAfterARefusedCalculationStoresWhatTheFormHolds)
+{
+    const struct {
+        const char* typedBack;
+        double stored;  // t of the end plate afterwards [mm]
+        bool resultsKept;
+    } cases[] = {{"20", 20.0, true}, {"25", 25.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typedBack);
+        TearDown();
+        SetUp();
+        StoreMomentExample();
+        Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCalc)); }});
+        ASSERT_TRUE(ResultsAvailable);
+        const auto stored = recordOf(record(), 1);
+        driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(userinput::Click(w.BtnClose)); };
+        Input({[](TFrmInput1& f) {
+                   ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+                   ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, "0"));
+                   ASSERT_TRUE(userinput::Click(f.BtnCalc));
+               },
+               [&c](TFrmInput1& f) {
+                   // The form in front again, as the check window leaves it for a user.
+                   QApplication::setActiveWindow(&f);
+                   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+                   ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, c.typedBack));
+                   ASSERT_TRUE(userinput::Click(f.BtnClose));
+               }});
+        EXPECT_DOUBLE_EQ(DM().Joint.FieldByName("t_ep").AsFloat(), c.stored);
+        EXPECT_DOUBLE_EQ(current.ep->t, c.stored);
+        if (c.resultsKept) {
+            EXPECT_EQ(recordOf(record(), 1), stored);
+        }
+        EXPECT_EQ(ResultsAvailable, c.resultsKept);
+        EXPECT_EQ(window->BtnResults->isEnabled(), c.resultsKept);
+        EXPECT_EQ(window->TBtnMpos->isChecked(), c.resultsKept);
+        EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
+    }
+}
+
+}  // namespace
