@@ -44,6 +44,24 @@ TCurveStore numberedStore()
     return store;
 }
 
+/// The texts the chart shows, drawn from `plan`: among them the axes' numbers.
+QStringList ChartAxisLabels(const TChartPlan& plan)
+{
+    QWidget parent;
+    parent.resize(640, 420);
+    QChartView* view = CreateResultChart(&parent);
+    view->resize(640, 420);
+    parent.show();
+    QApplication::processEvents();
+    ApplyChartPlan(view->chart(), plan);
+    QApplication::processEvents();
+    QStringList labels;
+    for (const QGraphicsItem* item : view->scene()->items())
+        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item); t && t->isVisible())
+            labels << t->toPlainText();
+    return labels;
+}
+
 }  // namespace
 
 // Moment views: the joint's curve of the curve kind, and the stiffness boundaries
@@ -243,46 +261,13 @@ TEST_F(ResultChart, GermanScreenShowsTheAxesWithTheDecimalComma)
     TCurveStore store;
     store.Add(1, {0.0, 0.0});
     store.Add(1, {0.004, 2.4});
-    QWidget parent;
-    parent.resize(640, 420);
-    QChartView* view = CreateResultChart(&parent);
-    view->resize(640, 420);
-    parent.show();
-    QApplication::processEvents();
-    ApplyChartPlan(view->chart(), BuildChartPlan(kPositiveMoment, 1, store, ""));
-    QApplication::processEvents();
-    QStringList labels;
-    for (const QGraphicsItem* item : view->scene()->items())
-        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item); t && t->isVisible())
-            labels << t->toPlainText();
+    const QStringList labels = ChartAxisLabels(BuildChartPlan(kPositiveMoment, 1, store, ""));
     QLocale::setDefault(before);
     const QString all = labels.join(QLatin1Char('|'));
     EXPECT_TRUE(labels.contains(QStringLiteral("0,001"))) << all.toStdString();
     EXPECT_TRUE(labels.contains(QStringLiteral("0,5"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << all.toStdString();
 }
-
-namespace {
-
-/// The texts the chart shows, drawn from `plan`: among them the axes' numbers.
-QStringList ChartAxisLabels(const TChartPlan& plan)
-{
-    QWidget parent;
-    parent.resize(640, 420);
-    QChartView* view = CreateResultChart(&parent);
-    view->resize(640, 420);
-    parent.show();
-    QApplication::processEvents();
-    ApplyChartPlan(view->chart(), plan);
-    QApplication::processEvents();
-    QStringList labels;
-    for (const QGraphicsItem* item : view->scene()->items())
-        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item); t && t->isVisible())
-            labels << t->toPlainText();
-    return labels;
-}
-
-}  // namespace
 
 // The main window's curve pane labels each tick to the decimals its interval needs: a
 // moment of 1000 kNm read "1e+03" and 1250 "1.25e+03", the rotations "0 0.005 0.01".

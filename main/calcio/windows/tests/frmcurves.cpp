@@ -794,8 +794,8 @@ bool ShowsDecimalPoint(const QString& text)
     return point.match(text).hasMatch();
 }
 
-/// The texts that the painted box shows, as an SVG file keeps them.
-QStringList PaintedTexts(QWidget* box)
+/// What the painted box shows, as an SVG file keeps it.
+QString PaintedSvg(QWidget* box)
 {
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
@@ -807,9 +807,15 @@ QStringList PaintedTexts(QWidget* box)
         QPainter painter(&generator);
         box->render(&painter);
     }
+    return QString::fromUtf8(svg.data());
+}
+
+/// The texts that the painted box shows, as an SVG file keeps them.
+QStringList PaintedTexts(QWidget* box)
+{
     QStringList texts;
     static const QRegularExpression text(QStringLiteral(R"(<text[^>]*>([^<]*)</text>)"));
-    for (auto m = text.globalMatch(QString::fromUtf8(svg.data())); m.hasNext();)
+    for (auto m = text.globalMatch(PaintedSvg(box)); m.hasNext();)
         texts << m.next().captured(1).trimmed();
     return texts;
 }
@@ -902,16 +908,6 @@ struct PaintedAxes {
 };
 PaintedAxes PaintedAxisLabels(QWidget* box)
 {
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    generator.setSize(box->size());
-    generator.setViewBox(QRect(QPoint(0, 0), box->size()));
-    {
-        QPainter painter(&generator);
-        box->render(&painter);
-    }
     struct Label {
         QString text;
         double x, y;
@@ -919,7 +915,7 @@ PaintedAxes PaintedAxisLabels(QWidget* box)
     std::vector<Label> numbers;
     static const QRegularExpression text(QStringLiteral(R"re(<text[^>]*\bx="([-0-9.]+)"[^>]*\by="([-0-9.]+)"[^>]*>([^<]*)</text>)re"));
     static const QRegularExpression number(QStringLiteral(R"(^-?\d+([.,]\d+)?$)"));
-    for (auto m = text.globalMatch(QString::fromUtf8(svg.data())); m.hasNext();) {
+    for (auto m = text.globalMatch(PaintedSvg(box)); m.hasNext();) {
         const auto found = m.next();
         const QString t = found.captured(3).trimmed();
         if (number.match(t).hasMatch())
