@@ -139,8 +139,8 @@ protected:
     }
     /// A moment joint with an extended end plate and nothing else that asks its own rules
     /// (no haunch, no inclination, no equal pitches, no stiffeners or plates), opened on
-    /// its end plate page.
-    void OpenPlainEndPlate()
+    /// its end plate page; `adapt` changes it further before it is stored.
+    void OpenPlainEndPlate(const std::function<void(TJointData&)>& adapt = {})
     {
         Fresh();
         TJointData sample;
@@ -151,6 +151,8 @@ protected:
         sample.b->al_deg = 0;
         sample.ep->SetEqualPitches(false);
         sample.flag_st = sample.flag_wp = sample.flag_bp = false;
+        if (adapt)
+            adapt(sample);
         SaveJointToTable(table, sample, /*append=*/true);
         Project().SetCurrentJoint(sample.Joint_ID);
         Open();
@@ -466,20 +468,10 @@ QString AskedValue(const QString& required)
 // words: it said "Stiffeners no code chosen".
 TEST_F(CheckWords, ValuesNotGivenAskWhatClearsThemAndWhereToChoose)
 {
-    Fresh();
-    TJointData sample;
-    jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
-    detailingsamples::Clean(sample);
-    sample.hb->SetPresent(false);
-    sample.Cod_hb = 0;
-    sample.b->al_deg = 0;
-    sample.ep->SetEqualPitches(false);
-    sample.flag_st = sample.flag_wp = sample.flag_bp = false;
-    sample.Cod_s = sample.Cod_wp = sample.Cod_bp = 0;
-    sample.h_bp = sample.b_bp = sample.t_bp = sample.e1_bp = sample.e2_bp = 0;
-    SaveJointToTable(table, sample, /*append=*/true);
-    Project().SetCurrentJoint(sample.Joint_ID);
-    Open();
+    OpenPlainEndPlate([](TJointData& j) {
+        j.Cod_s = j.Cod_wp = j.Cod_bp = 0;
+        j.h_bp = j.b_bp = j.t_bp = j.e1_bp = j.e2_bp = 0;
+    });
     ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetConnection));
     ASSERT_TRUE(userinput::Click(F().ChBoxBp));
     ASSERT_TRUE(userinput::Click(F().ChBoxSt));
