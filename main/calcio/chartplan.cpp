@@ -45,6 +45,9 @@ TChartAxisPlan axisAround(double smallest, double largest)
     a.TickInterval = NiceAxisRange(a.Min, a.Max).AxisStep;
     if (span < 5.0 && span >= 0.5)
         a.TickInterval = std::max(a.TickInterval, 0.1);
+    // Labelled to the last digit of the interval, no further: "%.3g" gave "1e+03" for a
+    // moment of 1000 kNm, and rounding to fewer would label two ticks alike.
+    a.LabelDecimals = StepDecimals(a.TickInterval);
     if (a.Min < 0.0 && a.Max > 0.0)
         a.ZeroPercent = static_cast<int>(-a.Min * 100.0 / span);
     return a;

@@ -31,6 +31,7 @@ struct TChartLabelPlan {
 struct TChartAxisPlan {
     double Min = 0.0, Max = 1.0;
     double TickInterval = 0.1;  //!< distance of the labelled ticks
+    int LabelDecimals = 1;      //!< those the interval needs: each label names its tick
     bool LineVisible = true;
     /// Where the other axis crosses this one, in percent of this axis from its minimum,
     /// when this axis spans 0; -1 when it does not.

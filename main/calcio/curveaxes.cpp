@@ -82,13 +82,64 @@ void ComputeAxisTicks(TAxisRange& axis)
         axis.TickCount = 0;
         return;
     }
+    // A range worked out from the step (5 x 0.0005 = 0.0025) may come back a hair short
+    // of the multiple at its end (4.9999999 steps): that tick is the axis' end, and its
+    // label must not go missing for the rounding.
+    constexpr double kHair = 1e-9;  // [steps]
     axis.MinInSteps = axis.AxisMin / axis.AxisStep;
     const double t = (axis.AxisMax - axis.AxisMin) / axis.AxisStep;
-    axis.FirstTick = ceilInt(axis.MinInSteps);
-    const int F = floorInt(t);
-    axis.TickCount = (axis.FirstTick - axis.MinInSteps <= t - F) ? F + 1 : F;
+    axis.FirstTick = ceilInt(axis.MinInSteps - kHair);
+    const int F = floorInt(t + kHair);
+    axis.TickCount = (axis.FirstTick - axis.MinInSteps <= t - F + kHair) ? F + 1 : F;
     if (axis.TickCount < 0)
         axis.TickCount = 0;
+}
+
+int StepDecimals(double step, int least)
+{
+    constexpr int kMost = 9;
+    least = std::clamp(least, 0, kMost);
+    if (!(step > 0.0) || !std::isfinite(step))
+        return least;
+    // The steps of the ranges are 1, 2, 2.5 and 5 times a power of ten, the 2 held a
+    // millionth above it (2.000001); typed steps are short decimals.
+    for (int d = least; d < kMost; ++d) {
+        const double units = step * std::pow(10.0, d);
+        if (units >= 1.0 && std::fabs(units - std::round(units)) <= 1e-6 * units)
+            return d;
+    }
+    return kMost;
+}
+
+std::string AxisTickText(const TAxisRange& axis, int i, int decimals)
+{
+    return WithScreenSeparator(zub::formatFixed((axis.FirstTick + i) * axis.AxisStep, decimals));
+}
+
+std::vector<TAxisLabel> AxisLabels(const TAxisRange& axis, double pixelsPerStep, double spacing,
+                                   int leastDecimals)
+{
+    std::vector<TAxisLabel> labels;
+    if (axis.TickCount <= 0 || !(pixelsPerStep > 0.0) || !std::isfinite(pixelsPerStep))
+        return labels;
+    const int decimals = StepDecimals(axis.AxisStep, leastDecimals);
+    // k steps keep the labels apart: N(x + 1) >= x for x = spacing / pixels per step.
+    const int k = std::max(1, NearestPixel(std::max(0.0, spacing) / pixelsPerStep + 1.0));
+    const int last = axis.TickCount - 1;
+    std::vector<int> ticks;
+    for (int i = 0; i <= last; i += k)
+        ticks.push_back(i);
+    // The last tick names where the axis ends: it is labelled, and where it stands too
+    // close to the label before it, that one gives way (not the first, the origin).
+    if (ticks.back() != last) {
+        if ((last - ticks.back()) * pixelsPerStep >= spacing)
+            ticks.push_back(last);
+        else if (ticks.size() > 1)
+            ticks.back() = last;
+    }
+    for (int i : ticks)
+        labels.push_back({i, (axis.FirstTick + i) * axis.AxisStep, AxisTickText(axis, i, decimals)});
+    return labels;
 }
 
 void PrepareCurveRanges(TCurveAxes& axes)
@@ -169,21 +220,44 @@ bool ZoomCurveAxes(TCurveAxes& axes, int x0, int y0, int x1, int y1, int width, 
 
 namespace {
 
-/// What the scale window takes for one axis: the range the labels can show ("0.000"
-/// rad, "0.0" kNm) and the smallest step whose labels still differ.
+/// What the scale window takes for one axis: the range the labels can show, and the
+/// last digit a label shows, which the step may not go below.
 struct TScaleBounds {
     double Least, Most;  //!< range of the minimum and maximum [rad] / [kNm]
-    double LeastStep;    //!< [rad] / [kNm]
+    int LeastDecimals;   //!< of the labels
+    int MostDecimals;    //!< the last digit shown: the least step is one of its units
     const char* Unit;
 };
-// A joint turns through hundredths of a radian and carries up to some thousand kNm: the
-// bounds leave room for far more, and keep every label a few digits long.
-constexpr TScaleBounds kScaleBounds[2] = {{-10.0, 10.0, 0.001, "rad"}, {-100000.0, 100000.0, 0.1, "kNm"}};
+// A joint turns through hundredths of a radian (a stiff one through a few ten
+// thousandths) and carries up to some thousand kNm: the bounds leave room for far more,
+// and keep every label a few digits long.
+constexpr TScaleBounds kScaleBounds[2] = {{-10.0, 10.0, kRotationLabelDecimals, 6, "rad"},
+                                          {-100000.0, 100000.0, kMomentLabelDecimals, 3, "kNm"}};
 
-/// A number of the scale window as the screen shows it.
-std::string ScaleNumber(double value)
+double LeastStep(const TScaleBounds& b)
 {
-    return WithScreenSeparator(FloatToDotStr(value));
+    return std::pow(10.0, -b.MostDecimals);
+}
+
+/// A bound of the scale window as the screen shows it: to the axis' last digit, a lower
+/// bound rounded up there so that the bound typed is taken, without trailing zeros.
+std::string ScaleBound(double value, const TScaleBounds& b, bool lower)
+{
+    const double unit = LeastStep(b);
+    const double units = value / unit;
+    // (A bound that is a whole number of units but for the division's last bit stays.)
+    const double whole = std::round(units);
+    const double rounded = std::fabs(units - whole) <= 1e-9 * std::max(1.0, std::fabs(units))
+                               ? whole
+                               : (lower ? std::ceil(units) : std::floor(units));
+    std::string text = zub::formatFixed(rounded * unit, b.MostDecimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return WithScreenSeparator(text);
 }
 
 /// The entry `field` (0..5) as the window labels it: "Rotation [rad], Step".
@@ -222,19 +296,20 @@ TScaleResult ApplyCurveScale(TCurveAxes& axes, const TScaleInput& input)
         for (int i = first; i < first + 2; ++i)
             if (v[i] < b.Least || v[i] > b.Most)
                 return ScaleRefusal(i, LangFormat("Curves", "ScaleOutside",
-                                                  {ScaleNumber(b.Least), ScaleNumber(b.Most), std::string(b.Unit)}));
+                                                  {ScaleBound(b.Least, b, true), ScaleBound(b.Most, b, false),
+                                                   std::string(b.Unit)}));
         const double min = v[first], max = v[first + 1], step = v[first + 2];
         if (!(max > min))
             return ScaleRefusal(first + 1, LangText("Curves", "ScaleMaxAboveMin"));
         // A finer step than the labels show would label several lines alike.
-        if (step < b.LeastStep)
+        if (step < LeastStep(b) * (1.0 - 1e-9))
             return ScaleRefusal(first + 2, LangFormat("Curves", "ScaleLeastStep",
-                                                      {ScaleNumber(b.LeastStep), std::string(b.Unit)}));
+                                                      {ScaleBound(LeastStep(b), b, true), std::string(b.Unit)}));
         if ((max - min) / step > kMaxScaleTicks)
             return ScaleRefusal(first + 2,
                                 LangFormat("Curves", "ScaleTooManySteps",
                                            {static_cast<long long>(kMaxScaleTicks),
-                                            ScaleNumber((max - min) / kMaxScaleTicks), std::string(b.Unit)}));
+                                            ScaleBound((max - min) / kMaxScaleTicks, b, true), std::string(b.Unit)}));
     }
     for (int a = 0; a < 2; ++a) {
         TAxisRange& axis = axes(a + 1);
@@ -251,10 +326,19 @@ TScaleResult ApplyCurveScale(TCurveAxes& axes, const TScaleInput& input)
 TScaleInput CurveScaleTexts(const TCurveAxes& axes)
 {
     TScaleInput in;
-    for (int i = 0; i < 6; ++i) {
-        const TAxisRange& axis = axes(i < 3 ? 1 : 2);
+    for (int a = 0; a < 2; ++a) {
+        const TScaleBounds& b = kScaleBounds[a];
+        const TAxisRange& axis = axes(a + 1);
         const double value[3] = {axis.AxisMin, axis.AxisMax, axis.AxisStep};
-        in.Text[static_cast<size_t>(i)] = WithScreenSeparator(zub::formatFixed(value[i % 3], i < 3 ? 3 : 1));
+        // One number of decimals for the row: the labels' and what the ends need (a
+        // zoomed range ends anywhere), up to the last digit the window takes.
+        int decimals = StepDecimals(axis.AxisStep, b.LeastDecimals);
+        for (double v : {axis.AxisMin, axis.AxisMax})
+            if (v != 0.0)
+                decimals = std::max(decimals, StepDecimals(std::fabs(v), b.LeastDecimals));
+        decimals = std::min(decimals, std::max(b.MostDecimals, StepDecimals(axis.AxisStep, b.LeastDecimals)));
+        for (int i = 0; i < 3; ++i)
+            in.Text[static_cast<size_t>(3 * a + i)] = WithScreenSeparator(zub::formatFixed(value[i], decimals));
     }
     return in;
 }

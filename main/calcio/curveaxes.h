@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 /// One axis: its range and step, and the ticks on the step's multiples in the range.
 struct TAxisRange {
@@ -37,8 +38,38 @@ TCurveAxes& CurveAxes();
 /// in about five steps. Equal ends give the integers around them with step 1.
 TAxisRange NiceAxisRange(double min, double max);
 
-/// `MinInSteps`, `FirstTick` and `TickCount` from the axis' range and step.
+/// `MinInSteps`, `FirstTick` and `TickCount` from the axis' range and step. A multiple
+/// that lies at an end but for the rounding of the range's arithmetic counts as inside.
 void ComputeAxisTicks(TAxisRange& axis);
+
+/// The least decimals of the axis labels: the rotation to "0.000" rad, the moment to
+/// "0.0" kNm, more where the step asks for them.
+inline constexpr int kRotationLabelDecimals = 3;
+inline constexpr int kMomentLabelDecimals = 1;
+
+/// The fewest decimals, `least` or more, at which `step` is a whole number of units of
+/// the last digit (0.0005 needs 4, 2.5 needs 1, 25 none): every multiple of the step
+/// then prints as itself, and no two of them alike.
+int StepDecimals(double step, int least = 0);
+
+/// The text of tick `i` (0 the first in range) of `axis`: its value to `decimals`
+/// decimals, with the screen's decimal sign.
+std::string AxisTickText(const TAxisRange& axis, int i, int decimals);
+
+/// One labelled tick: its number from the first tick in range, its value and its text.
+struct TAxisLabel {
+    int Tick = 0;
+    double Value = 0.0;
+    std::string Text;
+};
+
+/// The ticks of `axis` that carry a label, the ticks `pixelsPerStep` apart and the
+/// labels kept `spacing` pixels apart: every k-th tick from the first, k the least that
+/// keeps them so, and the last tick (the axis' end where it is a multiple) in place of
+/// the label before it where the two would crowd. Each names its tick to
+/// `StepDecimals`(step, `leastDecimals`) decimals.
+std::vector<TAxisLabel> AxisLabels(const TAxisRange& axis, double pixelsPerStep, double spacing,
+                                   int leastDecimals);
 
 /// Both axes from every point of the curve store (an empty store reads as the single
 /// point 0, 0), with their ticks.
@@ -61,10 +92,10 @@ bool ZoomCurveAxes(TCurveAxes& axes, int x0, int y0, int x1, int y1, int width, 
 /// The six texts of the scale window: minimum, maximum and step of the rotation, then of
 /// the moment, with "," or "." as decimal sign. Nothing changes on a text that is not a
 /// number, a value beyond what the labels show (rotation -10..10 rad, moment
-/// -100000..100000 kNm), a maximum not above its minimum, a step below 0.001 rad /
-/// 0.1 kNm (the labels' last digit) or one that would need more than `kMaxScaleTicks`
-/// steps: `Error` then names the entry as the window labels it and says why, in the
-/// program language, and `Field` is that entry (0..5).
+/// -100000..100000 kNm), a maximum not above its minimum, a step below 0.000001 rad /
+/// 0.001 kNm (the last digit a label shows) or one that would need more than
+/// `kMaxScaleTicks` steps: `Error` then names the entry as the window labels it and says
+/// why, in the program language, and `Field` is that entry (0..5).
 struct TScaleInput {
     std::array<std::string, 6> Text;
 };
@@ -76,6 +107,8 @@ struct TScaleResult {
 constexpr int kMaxScaleTicks = 1000;
 TScaleResult ApplyCurveScale(TCurveAxes& axes, const TScaleInput& input);
 
-/// The scale window's texts for the current axes: rotation "0.000", moment "0.0", with
-/// the screen's decimal sign.
+/// The scale window's texts for the current axes, each axis' three to the decimals its
+/// labels have, more where an end needs them (up to the last digit the window takes), so
+/// that the texts taken as they stand give the axes drawn; with the screen's decimal
+/// sign.
 TScaleInput CurveScaleTexts(const TCurveAxes& axes);

@@ -15,6 +15,7 @@
 #include <QPainterPathStroker>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -275,25 +276,26 @@ void DrawCurveAxes(QPainter& p, QRect inner, const TCurveAxes& axes)
     textAt(p, inner.left() + inner.width() - fm.horizontalAdvance(phi),
            inner.top() + inner.height() + 2 * h, phi);
     if (sx > 0.0 && r.TickCount > 0) {
-        // Every k-th tick, so that the labels keep about 1.5 label widths apart.
-        const int k = std::max(1, NearestPixel(3.0 * w / (2.0 * sx) + 1.0));
-        for (int j = 0; j <= (r.TickCount - 1) / k; ++j) {
-            const double value = (r.FirstTick + k * j) * r.AxisStep;
-            const int x = inner.left() +
-                          NearestPixel((r.FirstTick - r.MinInSteps + k * j) * sx - w / 2.0);
-            textAt(p, x, inner.top() + inner.height() + NearestPixel(h / 2.0),
-                   QString::fromStdString(WithScreenSeparator(zub::formatFixed(value, 3))));
+        // About 1.5 label widths apart, and never closer than the widest label (the
+        // one of the largest value, at an end) with a gap.
+        const int decimals = StepDecimals(r.AxisStep, kRotationLabelDecimals);
+        const int widest = std::max(fm.horizontalAdvance(QString::fromStdString(AxisTickText(r, 0, decimals))),
+                                    fm.horizontalAdvance(
+                                        QString::fromStdString(AxisTickText(r, r.TickCount - 1, decimals))));
+        const double spacing = std::max(1.5 * w, widest + w / 4.0);
+        for (const TAxisLabel& l : AxisLabels(r, sx, spacing, kRotationLabelDecimals)) {
+            const QString text = QString::fromStdString(l.Text);
+            // Centred under its grid line.
+            const int x = inner.left() + NearestPixel((r.FirstTick - r.MinInSteps + l.Tick) * sx -
+                                                      fm.horizontalAdvance(text) / 2.0);
+            textAt(p, x, inner.top() + inner.height() + NearestPixel(h / 2.0), text);
         }
     }
     textAt(p, inner.left(), inner.top() - 2 * h, QString::fromLatin1(MomentAxisTitle));
     if (sy > 0.0 && m.TickCount > 0) {
-        const int k = std::max(1, NearestPixel(3.0 * h / (2.0 * sy) + 1.0));
-        for (int j = 0; j <= (m.TickCount - 1) / k; ++j) {
-            const double value = (m.FirstTick + k * j) * m.AxisStep;
-            const int y = inner.top() + inner.height() -
-                          NearestPixel((m.FirstTick - m.MinInSteps + k * j) * sy);
-            textAt(p, NearestPixel(w / 4.0), y - NearestPixel(h / 2.0),
-                   QString::fromStdString(WithScreenSeparator(zub::formatFixed(value, 1))));
+        for (const TAxisLabel& l : AxisLabels(m, sy, 1.5 * h, kMomentLabelDecimals)) {
+            const int y = inner.top() + inner.height() - NearestPixel((m.FirstTick - m.MinInSteps + l.Tick) * sy);
+            textAt(p, NearestPixel(w / 4.0), y - NearestPixel(h / 2.0), QString::fromStdString(l.Text));
         }
     }
     p.restore();

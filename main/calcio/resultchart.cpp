@@ -102,7 +102,7 @@ void applyAxis(QValueAxis* axis, const TChartAxisPlan& a)
     axis->setLineVisible(a.LineVisible);
     axis->setLabelsFont(titleFont());
     axis->setGridLineColor(QColor(224, 224, 224));
-    axis->setLabelFormat(a.TickInterval < 0.01 ? QStringLiteral("%.4g") : QStringLiteral("%.3g"));
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(a.LabelDecimals));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void TElementBuilder::ConnectionWelds()
         bottom = (j.WeldFlags & TJointData::WeldLFl) != 0;
     }
     const int typ = DrawnNotch(*j.b);
-    const bool notchTop = typ >= 1 && typ <= 4, notchBottom = typ >= 3 && typ <= 6;
+    const bool notchTop = TNotch::CutsTop(typ), notchBottom = TNotch::CutsBottom(typ);
     if (notchTop)
         top = false;
     if (notchBottom)

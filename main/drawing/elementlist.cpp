@@ -28,9 +28,6 @@ bool InSet(int code, std::initializer_list<int> set)
     return std::find(set.begin(), set.end(), code) != set.end();
 }
 
-bool NotchCutsTop(int typ) { return typ >= 1 && typ <= 4; }
-bool NotchCutsBottom(int typ) { return typ >= 3 && typ <= 6; }
-
 }  // namespace
 
 int DrawnNotch(const TMember& beam)
@@ -324,7 +321,7 @@ void NotchedBeam(TElementBuilder& g, double length, int typ)
             StBeschR* s = g.Add("IStum", j.b->Caption);
             if (!s)
                 return;
-            const bool cut = top ? NotchCutsTop(typ) : NotchCutsBottom(typ);
+            const bool cut = top ? TNotch::CutsTop(typ) : TNotch::CutsBottom(typ);
             s->SectionKind = b.kind;
             s->d = {0, b.t1 + b.r, b.b1, b.tw, b.t1, b.r, top ? -g.a : g.a, 0, b.h, 0};
             s->Roll = top ? 180.0 : 0.0;

@@ -27,6 +27,7 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,7 +69,6 @@ public:
         NotComplete = text("NotComplete");
         NotSelected = text("NotSelected");
         NotGiven = text("NotGiven");
-        NoCod = text("NoCod");
         See = text("See");
         Or = text("Or");
         Required = text("Required");
@@ -116,7 +116,7 @@ private:
     std::string filter_;
     const TDetailingForm& form_;
     TDetailingResult result_;
-    std::string Error, Warning, Errors, Warnings, NotComplete, NotSelected, NotGiven, NoCod,
+    std::string Error, Warning, Errors, Warnings, NotComplete, NotSelected, NotGiven,
         See, Or, Required, Tip;
 
     // Sheet state.
@@ -897,15 +897,67 @@ private:
         return m && !m->GetMaterialName(0).empty();
     }
 
+    /// The least and the most width of a backing plate at the edge distance `e2`: from
+    /// the column web's root to its edge, e2 beyond the bolt, 3 mm less to 2 mm more.
+    std::pair<double, double> backingPlateWidth(double e2) const
+    {
+        return {(w_ - mc_) / 2 + e2 - 3, (w_ - mc_) / 2 + e2 + 2};
+    }
+
+    /// The value of the backing plates' page that meets the rules below where it is not
+    /// given, worked out with the others as given, or as required where they are not
+    /// given either: "l >= 269", "75 <= b <= 79"; the least any plate has (1 mm) where the
+    /// bolts the rules count from are not given yet.
+    std::string backingPlateAsked(const char* field) const
+    {
+        const std::string name = field[1] ? std::string(1, field[0]) + Sub(field + 1) : std::string(field);
+        const TBoltData* g = j_.ep ? j_.ep->Bolts.get() : nullptr;
+        const bool rows = n_ > 0 && Z_[n_] > 0 && g && g->Bolt.d > 0 && g->Bolt.d0 > 0;
+        const double bc = j_.c ? j_.c->GetB() : 0.0;
+        const bool across = rows && bc > w_ && w_ > 0;
+        const std::string fallback = name + " " + GE + " 1";
+        const std::string f(field);
+        if (f == "t" || (!rows && f != "e2") || (f == "e2" && !across))
+            return fallback;
+        const double d = g->Bolt.d, d0 = g->Bolt.d0;
+        const double e1Least = std::ceil(2 * d0);
+        const double e1 = j_.e1_bp > 0 && j_.e1_bp >= 2 * d ? j_.e1_bp : e1Least;
+        const double e2Least = across ? std::ceil((bc - w_) / 2) : 0.0;
+        if (f == "e1")
+            return name + " " + GE + " " + Whole(e1Least);
+        if (f == "e2")
+            return name + " " + GE + " " + Whole(e2Least);
+        if (f == "b") {
+            if (!across)
+                return fallback;
+            const double e2 = j_.e2_bp > 0 && j_.e2_bp >= (bc - w_) / 2 ? j_.e2_bp : e2Least;
+            const auto [least, most] = backingPlateWidth(e2);
+            return Up(least) + " " + LE + " b " + LE + " " + Down(most);
+        }
+        // The shortest plate that keeps every row 2 d0 clear of its lower edge.
+        double length = std::ceil(e1 + 2 * d0);
+        for (int tries = 0; tries < 100000 && rowAtEdge(e1, length, d0) != 0; ++tries)
+            length += 1.0;
+        return name + " " + GE + " " + Whole(length);
+    }
+
     void backingPlateSheet()
     {
         if (!chosen(j_.MatBp))
             error(form_.MatBpLabel + " " + NotSelected);
-        const std::pair<const char*, double> values[] = {
-            {"l", j_.h_bp}, {"b", j_.b_bp}, {"t", j_.t_bp}, {"e1", j_.e1_bp}, {"e2", j_.e2_bp}};
-        for (const auto& [name, value] : values)
-            if (value <= 0)
-                missing(name[1] ? std::string(1, name[0]) + Sub(name + 1) : std::string(name));
+        // A value not given is named as the page names it, with the value it asks.
+        const struct {
+            const char* field;
+            const char* word;
+            double value;
+        } values[] = {{"l", "BpLength", j_.h_bp}, {"b", "BpWidth", j_.b_bp}, {"t", "BpThickness", j_.t_bp},
+                      {"e1", "BpEndDistance", j_.e1_bp}, {"e2", "BpEdgeDistance", j_.e2_bp}};
+        for (const auto& v : values)
+            if (v.value <= 0) {
+                const std::string name = v.field[1] ? std::string(1, v.field[0]) + Sub(v.field + 1) : v.field;
+                error(LangFormat("CheckData", "ValueNotGiven", {text(v.word), name}));
+                required(backingPlateAsked(v.field));
+            }
         using Q = zub::bounds::Quantity;
         if (!bounded({{"l", Q::Size, j_.h_bp, true}, {"b", Q::Size, j_.b_bp, true}, {"t", Q::Thickness, j_.t_bp, true},
                       {"e" + Sub("1"), Q::Size, j_.e1_bp}, {"e" + Sub("2"), Q::Size, j_.e2_bp}}))
@@ -923,12 +975,8 @@ private:
         const double e2Least = std::ceil((bc - w_) / 2);
         const bool e2Short = (bc - w_) / 2 > j_.e2_bp;
         const double e2 = e2Short ? e2Least : j_.e2_bp;
-        const auto widthFits = [&](double e2bp) {
-            const double c1 = (w_ - mc_) / 2 + e2bp - 3, c2 = (w_ - mc_) / 2 + e2bp + 2;
-            return std::pair{c1, c2};
-        };
-        const auto [c1, c2] = widthFits(j_.e2_bp);
-        const auto [c1Need, c2Need] = widthFits(e2);
+        const auto [c1, c2] = backingPlateWidth(j_.e2_bp);
+        const auto [c1Need, c2Need] = backingPlateWidth(e2);
         const bool widthOff = j_.b_bp < c1 || j_.b_bp > c2;
         const bool widthOffAfter = j_.b_bp < c1Need || j_.b_bp > c2Need;
         if (e2Short)
@@ -1006,7 +1054,7 @@ private:
     void webPlateSheet()
     {
         if (j_.Cod_wp == 0) {
-            error(form_.WebPlateCaption + " " + NoCod);
+            error(noConfiguration(form_.WebPlateCaption));
         } else {
             if (!chosen(j_.MatWp))
                 error(form_.MatWpLabel + " " + NotSelected);
@@ -1057,12 +1105,18 @@ private:
     /// or the upper end of a diagonal, as the calculation's reader asks for it too.
     static bool needsDistance(int code) { return StiffenerLayout(code).hasDistance(); }
 
+    /// No layout chosen on a component's page: where it is chosen, in the page's words.
+    std::string noConfiguration(const std::string& component) const
+    {
+        return component + ": " + LangFormat("CheckData", "NoConfiguration", {LangText("ComponentInput", "CompCodes")});
+    }
+
     void stiffenerSheet()
     {
         const int code = j_.Cod_s;
         const bool agrees = zub::stiffeners::fitsHaunch(code, haunch());
         if (code == 0) {
-            error(form_.StiffenerCaption + " " + NoCod);
+            error(noConfiguration(form_.StiffenerCaption));
         } else {
             if (!agrees)
                 error(text("Est2"));

@@ -343,8 +343,8 @@ bool TNotch::Check(TCheckData& data)
     const TMember* c = joint ? joint->c.get() : nullptr;
     if (data.SheetErrorCount == 0 && joint && joint->Framing == 1 && b && c) {
         const double base = c->GetTf() + c->GetR1();  // flange and root of the supporting member
-        const bool top = typ >= 1 && typ <= 4;        // the top flange is cut
-        const bool bottom = typ >= 3 && typ <= 6;     // the bottom flange is cut
+        const bool top = TNotch::CutsTop(typ);
+        const bool bottom = TNotch::CutsBottom(typ);
         // A notch need not clear what the beam's end clears, nor flanges that a beam on a
         // column's flange or web does not run into.
         const bool clear = EndClearsTheSupportingFlanges(*joint);

@@ -21,6 +21,10 @@ public:
     double Lopp = 0.0;     //!< notch length at the beam's other end [mm]
     double Hopp = 0.0;     //!< notch depth at the beam's other end [mm]
 
+    /// Types 1 to 4 cut the top flange, types 3 to 6 the bottom one (3 and 4 both).
+    static bool CutsTop(int type) { return type >= 1 && type <= 4; }
+    static bool CutsBottom(int type) { return type >= 3 && type <= 6; }
+
     /// Types 2, 4 and 6 end in a round hole of radius r at the corner, which needs a
     /// radius; the types 1, 3 and 5 have a corner that may be square (r = 0).
     bool HasCornerHole() const { return typ == 2 || typ == 4 || typ == 6; }

@@ -89,7 +89,9 @@ void rotationCapacity(OutFile& note)
     } else if (std::abs(phiCd - kUnlimited) < crsss(1)) {
         lgen(note, kLevel, {ltext(outtext(377), outtextLength(377), 3)});
     } else {
-        lgen(note, kLevel, {textdot(outtext(379), 53, 3), textequ("PHIcd", 8), realtotext(phiCd, 11, 2), "Rad"});
+        // To the results file's four decimals, as the result box shows it: a rotation of
+        // hundredths of a radian keeps nothing to two.
+        lgen(note, kLevel, {textdot(outtext(379), 53, 3), textequ("PHIcd", 8), realtotext(phiCd, 11, 4), "Rad"});
     }
     lgen(note, kLevel, {outtext(1)});
 }

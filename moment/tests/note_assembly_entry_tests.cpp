@@ -185,6 +185,28 @@ TEST(AssemblyThroughEntry, FailureModeLinesOfTheNote)
     EXPECT_EQ(section(web.str())[2], "1Failure mode : Column web in transverse compression");
 }
 
+// The rotation capacity the note prints is the one the results file gives (and the
+// result box shows): a welded joint under design procedure 3 with its welds designed
+// has phi_Cd = 0.015 rad, "P   0.0150" in the results file; the note said "0.01".
+TEST(AssemblyThroughEntry, RotationCapacityOfTheNoteIsTheResultsFiles)
+{
+    Library lib;
+    ASSERT_TRUE(lib.loaded());
+    ScratchDir work("rotation-capacity");
+    ASSERT_EQ(lib.calc(welded().key("*DESIGNPROC=", "3").key("*WELDDESIGN=", "2").write(work)), 1)
+        << readAll(work.file("PROTOCOL.OUT"));
+    std::string record;
+    for (const auto& l : lines(work.file("RESULTS1.OUT")))
+        if (!l.empty() && l[0] == 'P')
+            record = l;
+    ASSERT_EQ(record, "P   0.0150");
+    std::string printed;
+    for (const auto& l : lines(work.file("CALCNOTE1.OUT")))
+        if (has(l, "PHIcd"))
+            printed = l;
+    EXPECT_TRUE(has(printed, "PHIcd  =      0.0150 Rad")) << printed;
+}
+
 /// The assembly's design moment resistances of each pass: the summary's MRd, the
 /// "( J.3.6 )" line and the elastic moment "( J.2.1.2 )".
 struct PassMoments {

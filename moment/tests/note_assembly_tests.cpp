@@ -130,7 +130,9 @@ TEST_F(AssemblyNote, RotationCapacityLinesOfDesignProcedure3)
         {0.0, 1.0, "1   T374"},
         {0.0, 0.0, "1   T378"},
         {1000.0, 0.0, "1   T377"},
-        {0.0214, 0.0, "1   T379 ...............................................: PHIcd  =        0.02 Rad"},
+        // To the results file's four decimals: two gave "0.01" for 0.0150.
+        {0.015, 0.0, "1   T379 ...............................................: PHIcd  =      0.0150 Rad"},
+        {0.0214, 0.0, "1   T379 ...............................................: PHIcd  =      0.0214 Rad"},
     };
     general[gen::designProc] = 3;
     codes(3) = 0;

@@ -5,6 +5,8 @@
 
 #include "calcio/curveaxes.h"
 
+#include "common/numtext.h"
+
 #include <cmath>
 
 using namespace resulttest;
@@ -66,6 +68,125 @@ TEST(ComputeAxisTicks, MultiplesOfTheStepInTheRange)
         EXPECT_EQ(a.FirstTick, c.firstTick);
         EXPECT_EQ(a.TickCount, c.tickCount);
     }
+}
+
+// The decimals a step's labels need: the step is a whole number of the last digit's
+// units, never fewer than the axis' own (3 for rad, 1 for kNm).
+TEST(StepDecimals, TheFewestThatPrintEveryMultipleAsItself)
+{
+    const struct Case {
+        double step;
+        int least, decimals;
+    } cases[] = {
+        {0.0005, 3, 4},      // 5 x 0.0001
+        {0.001, 3, 3},       // 1 x 0.001
+        {0.005, 3, 3},
+        {0.02000001, 3, 3},  // the 2 a millionth above it: 2 x 0.01, shown to rad's 3
+        {0.0002000001, 3, 4},
+        {0.00025, 3, 5},     // 25 x 0.00001
+        {25.0, 1, 1},
+        {2.5, 0, 1},
+        {100.0, 0, 0},
+        {0.1, 1, 1},
+        {0.05, 1, 2},
+        {0.0, 3, 3},         // no step: the axis' own
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StepDecimals(c.step, c.least), c.decimals) << c.step;
+}
+
+// The labels of the axes from the ranges of the curves: NiceAxisRange by hand (see the
+// top of the file), the ticks `pixels` apart and the labels kept `spacing` apart
+// (k = N(spacing / pixels + 1)). Every label names its own tick to the decimals the
+// step needs, no two alike, and the last names the axis' end. Before, the rotation was
+// labelled to three decimals whatever the step: 0.0005 rad steps read "0.000 0.001
+// 0.001 0.002 0.002 0.003", the end 0.0025 labelled 0.003.
+TEST(AxisLabels, EachNamesItsTickAndTheLastTheEnd)
+{
+    const struct Case {
+        const char* name;
+        double max;            // of the data, from 0
+        int least;             // the axis' own decimals
+        double pixels, spacing;
+        double axisMax, step;  // worked by hand
+        std::vector<std::string> labels;
+    } cases[] = {
+        // c = 0.00246 / 5.1 = 0.000482, scale 10^4, c = 4.82, e = 0.683 < log 5: factor 5,
+        // step 0.0005, end Ceil(4.92) x 0.0005 = 0.0025. k = N(0.54 + 1) = 2: 0, 2, 4 and
+        // the end's tick 5, 100 px beyond 4.
+        {"rotation to 0.00246 rad", 0.00246, 3, 100.0, 54.0, 0.0025, 0.0005,
+         {"0.0000", "0.0010", "0.0020", "0.0025"}},
+        // The same range on a wide window: every tick, k = N(0.27 + 1) = 1.
+        {"rotation to 0.00246 rad, wide", 0.00246, 3, 200.0, 54.0, 0.0025, 0.0005,
+         {"0.0000", "0.0005", "0.0010", "0.0015", "0.0020", "0.0025"}},
+        // c = 0.000569, scale 10^4, c = 5.69, e = 0.755 >= log 5: factor 10, step 0.001.
+        {"rotation to 0.0029 rad", 0.0029, 3, 160.0, 54.0, 0.003, 0.001,
+         {"0.000", "0.001", "0.002", "0.003"}},
+        // c = 0.003627, scale 1000, c = 3.627, e = 0.560: factor 5, step 0.005.
+        {"rotation to 0.0185 rad", 0.0185, 3, 100.0, 54.0, 0.02, 0.005,
+         {"0.000", "0.010", "0.020"}},
+        // c = 0.011373, scale 100, c = 1.137, e = 0.056 < log 2: factor 2.000001, step
+        // 0.02000001, end 3 steps = 0.06000003, labelled to rad's 3 decimals.
+        {"rotation to 0.058 rad", 0.058, 3, 130.0, 54.0, 0.06000003, 0.02000001,
+         {"0.000", "0.020", "0.040", "0.060"}},
+        // c = 24.18, e = 0.383 < log 2.5: factor 2.5, step 25, end 125. k = N(22.5 / 41.7
+        // + 1) = 2: 0, 50, 100 and the end, 41.7 px beyond 100.
+        {"moment to 123.3 kNm", 123.3, 1, 41.7, 22.5, 125.0, 25.0, {"0.0", "50.0", "100.0", "125.0"}},
+        // c = 94.12, e = 0.974: factor 10, step 100, end 500; k = 1.
+        {"moment to 480 kNm", 480.0, 1, 50.0, 22.5, 500.0, 100.0,
+         {"0.0", "100.0", "200.0", "300.0", "400.0", "500.0"}},
+        // k = N(22.5 / 12 + 1) = 3: 0, 300 and the end's tick 5, 24 px beyond 300, in
+        // place of nothing closer.
+        {"moment to 480 kNm, low window", 480.0, 1, 12.0, 22.5, 500.0, 100.0, {"0.0", "300.0", "500.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAxisRange a = NiceAxisRange(0.0, c.max);
+        ComputeAxisTicks(a);
+        EXPECT_NEAR(a.AxisStep, c.step, 1e-12);
+        EXPECT_NEAR(a.AxisMax, c.axisMax, 1e-9);
+        const std::vector<TAxisLabel> labels = AxisLabels(a, c.pixels, c.spacing, c.least);
+        std::vector<std::string> texts;
+        for (const TAxisLabel& l : labels)
+            texts.push_back(l.Text);
+        EXPECT_EQ(texts, c.labels);
+        const int decimals = StepDecimals(a.AxisStep, c.least);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(labels[i].Text, zub::formatFixed((a.FirstTick + labels[i].Tick) * a.AxisStep, decimals));
+            if (i > 0) {
+                EXPECT_NE(labels[i].Text, labels[i - 1].Text);
+                EXPECT_GE((labels[i].Tick - labels[i - 1].Tick) * c.pixels, c.spacing) << labels[i].Text;
+            }
+        }
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels.back().Tick, a.TickCount - 1);
+        EXPECT_NEAR(labels.back().Value, a.AxisMax, 1e-12);
+        EXPECT_EQ(labels.back().Text, zub::formatFixed(a.AxisMax, decimals));
+    }
+
+    // A zoomed range ends between ticks: the last tick inside is labelled, for what it
+    // is. 0.0003..0.0021 by 0.0005: the ticks 0.0005 to 0.0020.
+    TAxisRange z;
+    z.AxisMin = 0.0003;
+    z.AxisMax = 0.0021;
+    z.AxisStep = 0.0005;
+    ComputeAxisTicks(z);
+    ASSERT_EQ(z.TickCount, 4);
+    std::vector<std::string> texts;
+    for (const TAxisLabel& l : AxisLabels(z, 100.0, 54.0, 3))
+        texts.push_back(l.Text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"0.0005", "0.0015", "0.0020"}));
+    // Negative moments, step 100 (c = 58.8): from -300 up to the end at 0.
+    TAxisRange n = NiceAxisRange(-300.0, 0.0);
+    ComputeAxisTicks(n);
+    texts.clear();
+    for (const TAxisLabel& l : AxisLabels(n, 50.0, 22.5, 1))
+        texts.push_back(l.Text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"-300.0", "-200.0", "-100.0", "0.0"}));
+    // A German screen labels with its decimal comma.
+    DecimalSeparator = ',';
+    EXPECT_EQ(AxisLabels(n, 50.0, 22.5, 1).front().Text, "-300,0");
+    DecimalSeparator = '.';
 }
 
 TEST(PrepareCurveRanges, MomentsFromEveryPointRotationsFromTheCurves)
@@ -151,7 +272,10 @@ TEST_F(ResultFixture, ScaleWindowTakesSoundRangesAndSaysWhyItRefusesOthers)
     } cases[] = {
         {"as typed", {{"0", "0.03", "0.005", "0", "300", "50"}}, -1, 0.005, 50.0, ""},
         {"comma decimals", {{"0", "0,03", "0,005", "0", "300", "50"}}, -1, 0.005, 50.0, ""},
-        {"least steps", {{"-0.01", "0.03", "0.001", "-20", "30", "0.1"}}, -1, 0.001, 0.1, ""},
+        {"coarse steps", {{"-0.01", "0.03", "0.001", "-20", "30", "0.1"}}, -1, 0.001, 0.1, ""},
+        // The grid of a stiff joint's curve, as drawn: half a thousandth of a radian.
+        {"half a thousandth", {{"0", "0.0025", "0.0005", "0", "125", "25"}}, -1, 0.0005, 25.0, ""},
+        {"least steps", {{"0", "0.0005", "0.000001", "0", "0.5", "0.001"}}, -1, 0.000001, 0.001, ""},
         {"not a number", {{"0", "0.03", "0.005", "0", "3OO", "50"}}, 4, 0, 0,
          "Moment [kNm], Maximum: '3OO' is not a number."},
         {"empty entry", {{"", "0.03", "0.005", "0", "300", "50"}}, 0, 0, 0,
@@ -161,17 +285,23 @@ TEST_F(ResultFixture, ScaleWindowTakesSoundRangesAndSaysWhyItRefusesOthers)
         {"maximum below minimum", {{"0.03", "0.01", "0.005", "0", "300", "50"}}, 1, 0, 0,
          "Rotation [rad], Maximum: the maximum must be greater than the minimum."},
         {"rotation step 0", {{"0", "0.03", "0", "0", "30", "5"}}, 2, 0, 0,
-         "Rotation [rad], Step: the step must be at least 0.001 rad: the labels show no finer one."},
+         "Rotation [rad], Step: the step must be at least 0.000001 rad: the labels show no finer one."},
         {"rotation step negative", {{"0", "0.03", "-0.01", "0", "30", "5"}}, 2, 0, 0,
-         "Rotation [rad], Step: the step must be at least 0.001 rad"},
-        {"rotation step too fine", {{"0", "0.03", "0.00001", "0", "30", "5"}}, 2, 0, 0,
-         "Rotation [rad], Step: the step must be at least 0.001 rad"},
+         "Rotation [rad], Step: the step must be at least 0.000001 rad"},
+        {"rotation step too fine", {{"0", "0.0003", "0.0000005", "0", "30", "5"}}, 2, 0, 0,
+         "Rotation [rad], Step: the step must be at least 0.000001 rad"},
         {"moment step 0", {{"0", "0.03", "0.005", "0", "30", "0"}}, 5, 0, 0,
-         "Moment [kNm], Step: the step must be at least 0.1 kNm"},
+         "Moment [kNm], Step: the step must be at least 0.001 kNm"},
+        {"moment step too fine", {{"0", "0.03", "0.005", "0", "0.3", "0.0005"}}, 5, 0, 0,
+         "Moment [kNm], Step: the step must be at least 0.001 kNm"},
         {"moment step negative", {{"0", "0.03", "0.005", "0", "30", "-5"}}, 5, 0, 0,
-         "Moment [kNm], Step: the step must be at least 0.1 kNm"},
+         "Moment [kNm], Step: the step must be at least 0.001 kNm"},
         {"too many steps", {{"0", "0.03", "0.005", "0", "3000", "1"}}, 5, 0, 0,
          "Moment [kNm], Step: at most 1000 steps are drawn: for this range the step must be at least 3 kNm."},
+        // 0.0301 / 1000 = 0.0000301, rounded up at the last digit shown: 0.000031 (which,
+        // typed, is taken: 0.0301 / 0.000031 = 971 steps).
+        {"too many fine steps", {{"0", "0.0301", "0.00003", "0", "300", "50"}}, 2, 0, 0,
+         "Rotation [rad], Step: at most 1000 steps are drawn: for this range the step must be at least 0.000031 rad."},
         {"huge moment", {{"0", "0.03", "0.005", "0", "1e300", "1e299"}}, 4, 0, 0,
          "Moment [kNm], Maximum: the value must lie between -100000 and 100000 kNm."},
         {"huge rotation", {{"-20", "0.03", "0.005", "0", "300", "50"}}, 0, 0, 0,
@@ -206,5 +336,45 @@ TEST_F(ResultFixture, ScaleWindowTakesSoundRangesAndSaysWhyItRefusesOthers)
     EXPECT_EQ(CurveScaleTexts(axes).Text[1], "0,025");
     const TScaleResult r = ApplyCurveScale(axes, {{"0", "0,03", "0", "0", "300", "50"}});
     DecimalSeparator = '.';
-    EXPECT_NE(r.Error.find("at least 0,001 rad"), std::string::npos) << r.Error;
+    EXPECT_NE(r.Error.find("at least 0,000001 rad"), std::string::npos) << r.Error;
+}
+
+// The scale window shows the grid drawn, and its texts taken as they stand give that
+// grid back: the range of a stiff joint (0..0.0025 by 0.0005 rad, 0..125 by 25 kNm)
+// was shown "0.003" by "0.001" and its step refused; a zoomed range ends between the
+// ticks and is shown to the last digit the window takes.
+TEST(CurveScaleTexts, TheGridDrawnTakenBackAsItStands)
+{
+    const struct Case {
+        const char* name;
+        TAxisRange rotation, moment;
+        std::array<std::string, 6> texts;
+    } cases[] = {
+        {"a stiff joint's grid", {0.0, 0.0025, 0.0005}, {0.0, 125.0, 25.0},
+         {"0.0000", "0.0025", "0.0005", "0.0", "125.0", "25.0"}},
+        {"zoomed", {0.000123456, 0.00187342, 0.0005}, {12.3456, 98.7654, 25.0},
+         {"0.000123", "0.001873", "0.000500", "12.346", "98.765", "25.000"}},
+        {"the 2 a millionth above it", {0.0, 0.06000003, 0.02000001}, {0.0, 10.000005, 2.000001},
+         {"0.000", "0.060", "0.020", "0.0", "10.0", "2.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCurveAxes axes;
+        axes(1) = c.rotation;
+        axes(2) = c.moment;
+        ComputeAxisTicks(axes(1));
+        ComputeAxisTicks(axes(2));
+        const TScaleInput texts = CurveScaleTexts(axes);
+        EXPECT_EQ(texts.Text, c.texts);
+        TCurveAxes back = axes;
+        const TScaleResult r = ApplyCurveScale(back, texts);
+        ASSERT_TRUE(r.Ok) << r.Error;
+        for (int a : {1, 2}) {
+            const double unit = a == 1 ? 1e-6 : 1e-3;  // the last digit shown
+            EXPECT_NEAR(back(a).AxisMin, axes(a).AxisMin, unit / 2) << a;
+            EXPECT_NEAR(back(a).AxisMax, axes(a).AxisMax, unit / 2) << a;
+            EXPECT_NEAR(back(a).AxisStep, axes(a).AxisStep, unit / 2) << a;
+            EXPECT_EQ(back(a).TickCount, axes(a).TickCount) << a;
+        }
+    }
 }

@@ -44,6 +44,24 @@ TCurveStore numberedStore()
     return store;
 }
 
+/// The texts the chart shows, drawn from `plan`: among them the axes' numbers.
+QStringList ChartAxisLabels(const TChartPlan& plan)
+{
+    QWidget parent;
+    parent.resize(640, 420);
+    QChartView* view = CreateResultChart(&parent);
+    view->resize(640, 420);
+    parent.show();
+    QApplication::processEvents();
+    ApplyChartPlan(view->chart(), plan);
+    QApplication::processEvents();
+    QStringList labels;
+    for (const QGraphicsItem* item : view->scene()->items())
+        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item); t && t->isVisible())
+            labels << t->toPlainText();
+    return labels;
+}
+
 }  // namespace
 
 // Moment views: the joint's curve of the curve kind, and the stiffness boundaries
@@ -243,23 +261,50 @@ TEST_F(ResultChart, GermanScreenShowsTheAxesWithTheDecimalComma)
     TCurveStore store;
     store.Add(1, {0.0, 0.0});
     store.Add(1, {0.004, 2.4});
-    QWidget parent;
-    parent.resize(640, 420);
-    QChartView* view = CreateResultChart(&parent);
-    view->resize(640, 420);
-    parent.show();
-    QApplication::processEvents();
-    ApplyChartPlan(view->chart(), BuildChartPlan(kPositiveMoment, 1, store, ""));
-    QApplication::processEvents();
-    QStringList labels;
-    for (const QGraphicsItem* item : view->scene()->items())
-        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item); t && t->isVisible())
-            labels << t->toPlainText();
+    const QStringList labels = ChartAxisLabels(BuildChartPlan(kPositiveMoment, 1, store, ""));
     QLocale::setDefault(before);
     const QString all = labels.join(QLatin1Char('|'));
     EXPECT_TRUE(labels.contains(QStringLiteral("0,001"))) << all.toStdString();
     EXPECT_TRUE(labels.contains(QStringLiteral("0,5"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << all.toStdString();
+}
+
+// The main window's curve pane labels each tick to the decimals its interval needs: a
+// moment of 1000 kNm read "1e+03" and 1250 "1.25e+03", the rotations "0 0.005 0.01".
+// Axes 5 % beyond the data, steps by hand: 0.0024 rad -> 0..0.00252, c = 0.000494,
+// x 10^4 = 4.94, e = 0.694: factor 5, 0.0005; 123.3 kNm -> 0..129.5, c = 25.4, e =
+// 0.405: factor 5, 50; 0.03 rad -> 0..0.0315, c = 0.00618 x 1000, e = 0.791: 0.01;
+// 1200 kNm -> 0..1260, c = 247, e = 0.393: factor 2.5, 250; interaction ratios
+// -1.05..1.05: c = 0.412 x 10, e = 0.615: factor 5, 0.5.
+TEST_F(ResultChart, AxisLabelsNameTheirTicks)
+{
+    const struct Case {
+        const char* name;
+        int view;
+        double x0, x1, y0, y1;
+        int bottomDecimals, leftDecimals;
+        std::vector<const char*> shown;
+    } cases[] = {
+        {"a stiff joint", kPositiveMoment, 0.0, 0.0024, 0.0, 123.3, 4, 0,
+         {"0.0000", "0.0005", "0.0010", "0.0015", "0.0020", "0.0025", "0", "50", "100"}},
+        {"a strong joint", kPositiveMoment, 0.0, 0.03, 0.0, 1200.0, 2, 0,
+         {"0.00", "0.01", "0.02", "0.03", "250", "750", "1000", "1250"}},
+        {"interaction", kInteraction, -1.0, 1.0, -1.0, 1.0, 1, 1, {"-1.0", "-0.5", "0.0", "0.5", "1.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCurveStore store;
+        store.Add(c.view == kInteraction ? 2 : 1, {c.x0, c.y0});
+        store.Add(c.view == kInteraction ? 2 : 1, {c.x1, c.y1});
+        const TChartPlan plan = BuildChartPlan(c.view, 1, store, "");
+        EXPECT_EQ(plan.Bottom.LabelDecimals, c.bottomDecimals);
+        EXPECT_EQ(plan.Left.LabelDecimals, c.leftDecimals);
+        const QStringList labels = ChartAxisLabels(plan);
+        const std::string all = labels.join(QLatin1Char('|')).toStdString();
+        for (const char* label : c.shown)
+            EXPECT_TRUE(labels.contains(QString::fromLatin1(label))) << label << " in " << all;
+        EXPECT_FALSE(labels.join(QLatin1Char('|')).contains(QRegularExpression(QStringLiteral("\\de[-+]")))) << all;
+    }
 }
 
 // A chart that is not shown is saved at a default size.

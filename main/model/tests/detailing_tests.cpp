@@ -337,8 +337,23 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          "l " + LE + " 181"},
         {"backing plate without material", [](TJointData& j) { j.MatBp->SetMaterialName(0, ""); }, 1, 0,
          LangText("Detailing", "MatBp") + " " + Check("NotSelected"), ""},
-        {"backing plate without height", [](TJointData& j) { j.h_bp = 0; }, 1, 0,
-         Check("NotComplete") + " (l " + LE + " 0)", ""},
+        // A value not given is named with the value it asks, which typed clears the rules:
+        // it said "Input not complete (l <= 0)". The length by hand: the first row 2 d0
+        // above the lower edge, 45 + 2 x 22 = 89, rows 2 and 3 at 135 and 225 further
+        // than 2 d0 below it; with the end distance not given either, at the 2 d0 = 44 it
+        // asks: 88.
+        {"backing plate without length", [](TJointData& j) { j.h_bp = 0; }, 1, 0,
+         LangFormat("CheckData", "ValueNotGiven", {Check("BpLength"), "l"}), "l " + GE + " 89"},
+        {"backing plate without width", [](TJointData& j) { j.b_bp = 0; }, 1, 0,
+         LangFormat("CheckData", "ValueNotGiven", {Check("BpWidth"), "b"}), "75 " + LE + " b " + LE + " 79"},
+        {"backing plate without thickness", [](TJointData& j) { j.t_bp = 0; }, 1, 0,
+         LangFormat("CheckData", "ValueNotGiven", {Check("BpThickness"), "t"}), "t " + GE + " 1"},
+        {"backing plate without end distance", [](TJointData& j) { j.e1_bp = 0; }, 1, 0,
+         LangFormat("CheckData", "ValueNotGiven", {Check("BpEndDistance"), e1}), e1 + " " + GE + " 44"},
+        {"backing plate without edge distance", [](TJointData& j) { j.e2_bp = 0; }, 1, 0,
+         LangFormat("CheckData", "ValueNotGiven", {Check("BpEdgeDistance"), e2}), e2 + " " + GE + " 45"},
+        {"backing plate without length and end distance", [](TJointData& j) { j.h_bp = j.e1_bp = 0; }, 2, 0,
+         LangFormat("CheckData", "ValueNotGiven", {Check("BpLength"), "l"}), "l " + GE + " 88"},
         // Web plates.
         {"web plate of another grade", [](TJointData& j) { j.MatWp->SetMaterialName(0, "S 355"); }, 1, 0,
          Check("Ewp3"), "fy = 235"},
@@ -351,8 +366,15 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
         {"butt weld of the web plate too thin", [](TJointData& j) { j.Cod_wp = 3; }, 1, 0, Check("Ewp2") + ", ",
          "a " + GE + " 9"},
         {"web plate too wide", [](TJointData& j) { j.b_wp = 400; }, 0, 1, Check("Ewp4"), Check("Twp2")},
-        {"web plate without a code", [](TJointData& j) { j.Cod_wp = 0; }, 1, 0,
-         LangText("Detailing", "WebPlate") + " " + Check("NoCod"), ""},
+        // Named where it is chosen, in English: it said "no code chosen".
+        {"web plate without a configuration", [](TJointData& j) { j.Cod_wp = 0; }, 1, 0,
+         LangText("Detailing", "WebPlate") + ": " +
+             LangFormat("CheckData", "NoConfiguration", {LangText("ComponentInput", "CompCodes")}),
+         ""},
+        {"stiffeners without a configuration", [](TJointData& j) { j.Cod_s = 0; }, 1, 0,
+         LangText("Detailing", "Stiffener") + ": no configuration chosen: choose one of the Configurations "
+                                              "on its page and confirm it with OK.",
+         ""},
         // Stiffeners.
         {"stiffener thinner than the beam flange", [](TJointData& j) { j.t_s = 10; }, 1, 0, Check("Est1"),
          "t " + GE + " 11"},

@@ -36,6 +36,7 @@ TFrameCleat::TFrameCleat(QWidget* parent) : QWidget(parent)
     LbSizeCl = new QLabel(GBoxCL);
     CoBoxSizeCl = new QComboBox(GBoxCL);
     CoBoxSizeCl->setObjectName("CoBoxSizeCl");
+    CoBoxSizeCl->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its hint follows the list
     LbSizeCl->setBuddy(CoBoxSizeCl);
     LbMatCl = new QLabel(GBoxCL);
     CBoxMatCl = new QComboBox(GBoxCL);
@@ -180,6 +181,9 @@ void TFrameCleat::Attach(TCleat* cleat, int designCode, TMember* beam)
         if (profiles.Active() && profiles.SetIndexName("Type") && profiles.FindKey("L"))
             for (; !profiles.Eof() && profiles.FieldText("Type") == "L"; profiles.Next())
                 CoBoxSizeCl->addItem(FromWin1252(profiles.FieldText("Size")));
+        // Never narrower than its longest size: the box keeps the least size it had
+        // when first laid out, empty, and squeezed to that cut "90x90x10" to "90x90x1".
+        CoBoxSizeCl->setMinimumWidth(CoBoxSizeCl->sizeHint().width());
     }
     if (!cleat_)
         return;

@@ -33,57 +33,16 @@ TNotchOffer NotchOffer(int framing, int designCode)
 
 namespace {
 
-// A sketch of the beam end with its notches: the odd types cut square corners, the
-// even ones show the corner radius.
-class TNotchPicture : public QWidget {
-public:
-    TNotchPicture(bool rounded, QWidget* parent) : QWidget(parent), rounded_(rounded)
-    {
-        setMinimumSize(120, 90);
-    }
+const QColor kBeamFill(200, 210, 230);
+const QColor kBeamLine(30, 40, 70);
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(10, 10, -10, -10);
-        const double l = r.width() * 0.35, h = r.height() * 0.25;
-        QPainterPath beam;
-        beam.moveTo(r.left() + l, r.top());
-        beam.lineTo(r.right(), r.top());
-        beam.lineTo(r.right(), r.bottom());
-        beam.lineTo(r.left() + l, r.bottom());
-        beam.lineTo(r.left() + l, r.bottom() - h);
-        beam.lineTo(r.left(), r.bottom() - h);
-        beam.lineTo(r.left(), r.top() + h);
-        if (rounded_)
-            beam.quadTo(r.left() + l, r.top() + h, r.left() + l, r.top());
-        else
-            beam.lineTo(r.left() + l, r.top() + h);
-        beam.closeSubpath();
-        p.fillPath(beam, QColor(200, 210, 230));
-        p.drawPath(beam);
-        p.drawText(QRectF(r.left(), r.top(), l, h), Qt::AlignCenter, QStringLiteral("L x H"));
-    }
-
-private:
-    bool rounded_;
-};
-
-// The picture of a notch type on its button: the beam end in elevation, the supporting
-// member's side on the left. Types 1 to 4 cut the top flange, 3 to 6 the bottom one;
-// the odd types cut square corners, the even ones rounded.
-QIcon NotchTypeIcon(int type)
+/// The beam end of notch type `type` in elevation within `r`, the supporting member's
+/// side on the left: types 1 to 4 cut the top flange, 3 to 6 the bottom one, each notch
+/// `l` long and `h` deep; the odd types cut square corners, the even ones rounded
+/// (radius `rad`). The flanges are drawn as lines inside the section.
+void paintNotchedEnd(QPainter& p, int type, const QRectF& r, double l, double h, double rad, double pen)
 {
-    const QSize size(44, 30);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(3.5, 4.5, size.width() - 7, size.height() - 9);
-    const double l = r.width() * 0.4, h = r.height() * 0.35, rad = h * 0.8;
-    const bool top = type >= 1 && type <= 4, bottom = type >= 3 && type <= 6;
+    const bool top = TNotch::CutsTop(type), bottom = TNotch::CutsBottom(type);
     const bool rounded = type % 2 == 0;
     QPainterPath beam;
     // Clockwise from the top left, each notch's inner corner square or rounded.
@@ -114,15 +73,59 @@ QIcon NotchTypeIcon(int type)
         beam.lineTo(r.left(), r.bottom());
     }
     beam.closeSubpath();
-    p.setPen(QPen(QColor(30, 40, 70), 1.2));
-    p.fillPath(beam, QColor(200, 210, 230));
+    p.setPen(QPen(kBeamLine, pen));
+    p.fillPath(beam, kBeamFill);
     p.drawPath(beam);
-    // The flanges as lines inside the section.
-    p.setPen(QPen(QColor(30, 40, 70), 0.8));
+    p.setPen(QPen(kBeamLine, 0.8));
     const double tf = r.height() * 0.12;
     p.drawLine(QPointF(top ? r.left() + l : r.left(), r.top() + tf), QPointF(r.right(), r.top() + tf));
-    p.drawLine(QPointF(bottom ? r.left() + l : r.left(), r.bottom() - tf),
-               QPointF(r.right(), r.bottom() - tf));
+    p.drawLine(QPointF(bottom ? r.left() + l : r.left(), r.bottom() - tf), QPointF(r.right(), r.bottom() - tf));
+}
+
+// The picture of the notch chosen: the beam end cut as its type cuts it (a top notch
+// only at the top), its length and depth named in the notch.
+class TNotchPicture : public QWidget {
+public:
+    explicit TNotchPicture(QWidget* parent) : QWidget(parent) { setMinimumSize(120, 90); }
+
+    void SetType(int type)
+    {
+        if (type != type_) {
+            type_ = type;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(10, 10, -10, -10);
+        const double l = r.width() * 0.35, h = r.height() * 0.25;
+        paintNotchedEnd(p, type_, r, l, h, 0.8 * h, 1.0);
+        p.setPen(Qt::black);
+        const QRectF notch = TNotch::CutsTop(type_) ? QRectF(r.left(), r.top(), l, h)
+                                            : QRectF(r.left(), r.bottom() - h, l, h);
+        if (TNotch::CutsTop(type_) || TNotch::CutsBottom(type_))
+            p.drawText(notch, Qt::AlignCenter, QStringLiteral("L x H"));
+    }
+
+private:
+    int type_ = 0;
+};
+
+// The picture of a notch type on its button.
+QIcon NotchTypeIcon(int type)
+{
+    const QSize size(44, 30);
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(3.5, 4.5, size.width() - 7, size.height() - 9);
+    const double h = r.height() * 0.35;
+    paintNotchedEnd(p, type, r, r.width() * 0.4, h, h * 0.8, 1.2);
     p.end();
     return QIcon(pixmap);
 }
@@ -155,9 +158,9 @@ TFrameNotch::TFrameNotch(QWidget* parent) : QWidget(parent)
                 SpeedButtons[i]->setChecked(false);
         });
     }
-    ImageNotch135 = new TNotchPicture(false, GBoxType);
+    ImageNotch135 = new TNotchPicture(GBoxType);
     ImageNotch135->setObjectName("ImageNotch135");
-    ImageNotch246 = new TNotchPicture(true, GBoxType);
+    ImageNotch246 = new TNotchPicture(GBoxType);
     ImageNotch246->setObjectName("ImageNotch246");
     types->addWidget(ImageNotch135, 2, 0, 1, 3);
     types->addWidget(ImageNotch246, 2, 0, 1, 3);
@@ -277,6 +280,8 @@ void TFrameNotch::Refresh()
         SpeedButtons[i]->setChecked(i + 1 == t);
     ImageNotch135->setVisible(t == 1 || t == 3 || t == 5);
     ImageNotch246->setVisible(t == 2 || t == 4 || t == 6);
+    for (QWidget* picture : {ImageNotch135, ImageNotch246})
+        static_cast<TNotchPicture*>(picture)->SetType(t);
     EditA->ShowNumber(n.l);
     EditE->ShowNumber(n.h);
     EditR->ShowNumber(n.r);

@@ -26,7 +26,23 @@ TSectionDisplay SectionDisplay(const TMember& m)
         d.upperCaption.clear();
     else
         d.upperCaption = LangText("Member", "Flanges");
+    d.webCaption = LangText("Member", "Web");
+    d.widthLabel = "b =";
     d.dHint = m.symm ? "= h - 2t" : "= h - t1 - t2";
+    // A tube has walls, not flanges and a web: all of one thickness, so one box for a
+    // circular one (its outside diameter and wall), and for a rectangular one the walls
+    // across (width, thickness, corner radius) and the side walls (height).
+    if (m.proftyp == TMember::kCHS || m.proftyp == TMember::kRHS) {
+        d.lowerFlangeShown = false;
+        d.dHint = "= h - 2t";
+    }
+    if (m.proftyp == TMember::kCHS) {
+        d.upperCaption = LangText("Member", "TubeWall");
+        d.widthLabel = "D =";
+    } else if (m.proftyp == TMember::kRHS) {
+        d.upperCaption = LangText("Member", "HollowTopBottom");
+        d.webCaption = LangText("Member", "HollowSides");
+    }
     return d;
 }
 
@@ -61,9 +77,9 @@ void TSectionBoxes::Build(QWidget* parent)
     GBoxLowerFlange = box("GBoxLowerFlange");
 
     auto flange = [this](QGroupBox* b, TFrameEdit*& eb, TFrameEdit*& et, TFrameEdit*& ea,
-                         QLabel*& la, int part) {
+                         QLabel*& la, QLabel** lb, int part) {
         auto* grid = new QGridLayout(b);
-        eb = addRow(grid, b, 0, QStringLiteral("b ="));
+        eb = addRow(grid, b, 0, QStringLiteral("b ="), lb);
         et = addRow(grid, b, 1, QStringLiteral("t ="));
         ea = addRow(grid, b, 2, QStringLiteral("a ="), &la);
         CBoxMat[part] = new QComboBox(b);
@@ -71,8 +87,8 @@ void TSectionBoxes::Build(QWidget* parent)
         grid->addWidget(CBoxMat[part], 3, 0, 1, 2);
         grid->addWidget(BtnMat[part], 3, 2);
     };
-    flange(GBoxUpperFlange, EditB1, EditT1, EditA1, LbA1, 0);
-    flange(GBoxLowerFlange, EditB2, EditT2, EditA2, LbA2, 2);
+    flange(GBoxUpperFlange, EditB1, EditT1, EditA1, LbA1, &LbB1, 0);
+    flange(GBoxLowerFlange, EditB2, EditT2, EditA2, LbA2, nullptr, 2);
     EditB1->setObjectName("EditB1"), EditT1->setObjectName("EditT1"), EditA1->setObjectName("EditA1");
     EditB2->setObjectName("EditB2"), EditT2->setObjectName("EditT2"), EditA2->setObjectName("EditA2");
 
@@ -110,6 +126,8 @@ void TSectionBoxes::Show(const TMember& m)
     GBoxLowerFlange->setVisible(d.lowerFlangeShown);
     GBoxWeb->setVisible(d.webShown);
     GBoxUpperFlange->setTitle(FromWin1252(d.upperCaption));
+    GBoxWeb->setTitle(FromWin1252(d.webCaption));
+    LbB1->setText(QString::fromStdString(d.widthLabel));
     EditD->setToolTip(QString::fromStdString(d.dHint));
     EditB1->ShowNumber(m.GetB1());
     EditT1->ShowNumber(m.GetT1());

@@ -1,6 +1,7 @@
 // The section dimensions of a member as the member frame and the user-section dialog
 // show them: upper flange, web and lower flange, each in its group box, with the rules
-// of which boxes show and how they are captioned.
+// of which boxes show and how they are captioned; a hollow section's walls are named
+// as walls.
 #pragma once
 
 #include <string>
@@ -20,7 +21,9 @@ struct TSectionDisplay {
     bool lowerFlangeShown = false;
     bool webShown = false;
     bool throatShown = false;    //!< a1 (r for rolled sections); not for a CHS
-    std::string upperCaption;    //!< [Member] UpperFlange, Flanges or empty
+    std::string upperCaption;    //!< [Member] UpperFlange, Flanges, or a hollow section's walls
+    std::string webCaption;      //!< [Member] Web, or a rectangular hollow section's side walls
+    std::string widthLabel;      //!< "b =", the outside diameter "D =" of a circular one
     std::string dHint;           //!< "= h - 2t" or "= h - t1 - t2"
     bool welded = false;         //!< the a/r labels read "a = ..." for welded sections
 };
@@ -40,6 +43,7 @@ struct TSectionBoxes {
     TFrameEdit *EditD = nullptr, *EditTw = nullptr, *EditH = nullptr;
     TFrameEdit *EditB2 = nullptr, *EditT2 = nullptr, *EditA2 = nullptr;
     QLabel *LbA1 = nullptr, *LbA2 = nullptr;
+    QLabel* LbB1 = nullptr;
     QComboBox* CBoxMat[3] = {};
     QPushButton* BtnMat[3] = {};
 

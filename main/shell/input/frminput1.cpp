@@ -693,8 +693,16 @@ QWidget* TFrmInput1::createMembersPage()
     }
     v->addWidget(GBoxMembers);
 
-    CBoxSection1->OnValueChanged = [this](QObject*) { SectionChange(CBoxSection1, CBoxSize1, *joint_.b); };
-    CBoxSection2->OnValueChanged = [this](QObject*) { SectionChange(CBoxSection2, CBoxSize2, *joint_.c); };
+    // Another series takes the section chosen away, and with it the note on the grades
+    // that section is offered in.
+    CBoxSection1->OnValueChanged = [this](QObject*) {
+        SectionChange(CBoxSection1, CBoxSize1, *joint_.b);
+        fillMaterials(true);
+    };
+    CBoxSection2->OnValueChanged = [this](QObject*) {
+        SectionChange(CBoxSection2, CBoxSize2, *joint_.c);
+        fillMaterials(false);
+    };
     CBoxSize1->OnValueChanged = [this](QObject*) { SizeChange(true); };
     CBoxSize2->OnValueChanged = [this](QObject*) { SizeChange(false); };
     CBoxMat1->OnValueChanged = [this](QObject*) { MaterialChange(true); };

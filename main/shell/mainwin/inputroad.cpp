@@ -36,6 +36,8 @@ TInputRoad::TInputRoad(TFrmInput1& form, TTable& table, TJointData& working,
     : form_(form), table_(table), working_(working), current_(current), window_(std::move(window))
 {
     ShowProtocol = [this](int level) { ShowProtocolWindow(level, &form_); };
+    resultsAtOpen_ = ResultsAvailable;
+    viewAtOpen_ = MomentView;
     try {
         opened_.Take(table_);
     } catch (const EDatabaseError& error) {
@@ -97,10 +99,16 @@ bool TInputRoad::cancel()
             table_.Cancel();
             // Cancel gives back the joint as the form opened on it, also when the form
             // committed it meanwhile for a calculation that was refused.
+            const bool restored = committed_;
             if (committed_)
                 opened_.Restore(table_);
             committed_ = false;
             LoadJointFromTable(table_, current_);
+            // The joint stored is the one calculated again, and the files of its
+            // calculation are untouched where no calculation began since: its results
+            // are shown as before the form opened.
+            if (restored && resultsAtOpen_ && !filesReplaced_)
+                showResultsAgain();
         }
     } catch (const EDatabaseError& error) {
         // The form closes all the same: the record was not changed.
@@ -139,10 +147,18 @@ bool TInputRoad::commit()
         table_.Edit();
     flushEdits();
     const bool unchanged = InputCloseMode == 1 && table_.Active() && !form_.HoldsChanges();
+    bool restored = false;
     if (unchanged) {
         // Closed without an edit: the record stays as it was stored, byte for byte; what
         // the form set up for its pages (derived values, defaults) is not written.
         table_.Cancel();
+        // A change posted for a refused calculation and then typed back: the record goes
+        // back to what the form opened on, which is what the form holds again.
+        if (committed_) {
+            opened_.Restore(table_);
+            committed_ = false;
+            restored = true;
+        }
     } else {
         // What the form greys out for the joint is not stored and not calculated.
         form_.DropHiddenValues();
@@ -152,9 +168,13 @@ bool TInputRoad::commit()
     }
     LoadJointFromTable(table_, current_);
     // Results are of the joint as it was calculated: a joint closed unchanged keeps them
-    // (a change committed earlier for a refused calculation has cleared them already).
-    if (unchanged && !committed_)
+    // (a change committed earlier for a refused calculation cleared them: they come back
+    // with the record where their files are still the joint's).
+    if (unchanged) {
+        if (restored && resultsAtOpen_ && !filesReplaced_)
+            showResultsAgain();
         return true;
+    }
     ResultsAvailable = false;
     if (window_.ReleaseResultView)
         window_.ReleaseResultView();
@@ -169,6 +189,9 @@ bool TInputRoad::calculate()
         RunDataCheck(Project(), current_, "all", /*interactive=*/false, CheckInputsFromRecord(table_));
     if (LastCheckResult != 1 && LastCheckResult != 5)
         return false;  // the check window said why
+    // From here on the folder's files are this joint's (or none): the results of the
+    // joint as it was stored are not shown again.
+    filesReplaced_ = true;
     // A data file that was not written is never calculated: an older one would give
     // results that are not this joint's.
     if (!WriteInterfaceFileReported(table_, current_))
@@ -192,6 +215,13 @@ bool TInputRoad::calculate()
         ReadFailureMode(current_);
     }
     return true;
+}
+
+void TInputRoad::showResultsAgain()
+{
+    ResultsAvailable = true;
+    if (current_.Framing == 2 && window_.SelectResultView)
+        window_.SelectResultView(viewAtOpen_);
 }
 
 bool TInputRoad::stayOpen()

@@ -3,9 +3,12 @@
 // Cancelling discards every change of the joint's record since the form was shown and
 // reloads the project's current joint from it; a record committed meanwhile (for a
 // calculation that the check or the library refused) is put back as it was when the
-// form opened. Closing writes the working joint into
-// the record, posts it, reloads the current joint and clears the results shown; a close
-// with nothing changed leaves the record and the results as they were.
+// form opened, and the results shown then come back where no calculation began
+// meanwhile (its files are still those of the joint stored). Closing writes the
+// working joint into the record, posts it, reloads the current joint and clears the
+// results shown; a close with nothing changed leaves the record and the results as
+// they were, also where a change posted for a refused calculation was typed back (the
+// record is then put back as the form opened on it).
 // Calculating closes as above, then checks the current joint, writes its data file,
 // runs its calculation library and hands the results to the main window; a check that
 // stops or a calculation that fails keeps the form open on the committed joint.
@@ -56,6 +59,7 @@ private:
     void flushEdits();
     bool calculate();
     bool stayOpen();
+    void showResultsAgain();
 
     TFrmInput1& form_;
     TTable& table_;
@@ -64,4 +68,7 @@ private:
     TInputRoadWindow window_;
     TRecordSnapshot opened_;  // the record as the form opened on it
     bool committed_ = false;  // the record was posted since
+    bool resultsAtOpen_ = false;  // the joint's results were shown when the form opened
+    int viewAtOpen_ = 0;          // in this result view
+    bool filesReplaced_ = false;  // a calculation began writing its files since
 };

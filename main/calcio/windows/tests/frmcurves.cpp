@@ -52,7 +52,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <filesystem>
 
 namespace {
@@ -444,12 +446,12 @@ TEST_F(CurvesFixture, ScaleWindowSetsTheAxes)
     EXPECT_EQ(CurveAxes()(2).AxisStep, given(2).AxisStep);
     EXPECT_EQ(told, 0);
 
-    // A rotation step of 0 is refused, not quietly made 0.001.
+    // A rotation step of 0 is refused, not quietly made the least.
     s.StepYEdit->setText("50");
     QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
     ASSERT_EQ(user.messages.size(), 2u);
     EXPECT_EQ(user.messages[1].message,
-              "Rotation [rad], Step: the step must be at least 0.001 rad: the labels show no finer one.");
+              "Rotation [rad], Step: the step must be at least 0.000001 rad: the labels show no finer one.");
     EXPECT_EQ(s.focusWidget(), s.StepXEdit);
     EXPECT_EQ(told, 0);
 
@@ -792,8 +794,8 @@ bool ShowsDecimalPoint(const QString& text)
     return point.match(text).hasMatch();
 }
 
-/// The texts that the painted box shows, as an SVG file keeps them.
-QStringList PaintedTexts(QWidget* box)
+/// What the painted box shows, as an SVG file keeps it.
+QString PaintedSvg(QWidget* box)
 {
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
@@ -805,9 +807,15 @@ QStringList PaintedTexts(QWidget* box)
         QPainter painter(&generator);
         box->render(&painter);
     }
+    return QString::fromUtf8(svg.data());
+}
+
+/// The texts that the painted box shows, as an SVG file keeps them.
+QStringList PaintedTexts(QWidget* box)
+{
     QStringList texts;
     static const QRegularExpression text(QStringLiteral(R"(<text[^>]*>([^<]*)</text>)"));
-    for (auto m = text.globalMatch(QString::fromUtf8(svg.data())); m.hasNext();)
+    for (auto m = text.globalMatch(PaintedSvg(box)); m.hasNext();)
         texts << m.next().captured(1).trimmed();
     return texts;
 }
@@ -863,7 +871,7 @@ TEST_F(CurvesFixture, GermanScreenReadsGermanWithDecimalCommas)
     for (QLineEdit* e : {s.MinValXEdit, s.MaxValXEdit, s.StepXEdit, s.MinValYEdit, s.MaxValYEdit, s.StepYEdit})
         EXPECT_FALSE(ShowsDecimalPoint(e->text())) << e->objectName().toStdString() << " " << e->text().toStdString();
     EXPECT_TRUE(s.StepXEdit->text().contains(QLatin1Char(','))) << s.StepXEdit->text().toStdString();
-    s.StepXEdit->setText(QStringLiteral("0,0001"));
+    s.StepXEdit->setText(QStringLiteral("0,0000001"));
     QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
     s.StepXEdit->setText(QStringLiteral("fünf"));
     QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
@@ -872,7 +880,7 @@ TEST_F(CurvesFixture, GermanScreenReadsGermanWithDecimalCommas)
     QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
     ASSERT_EQ(user.messages.size(), 3u);
     EXPECT_EQ(FromWin1252(user.messages[0].message).toStdString(),
-              "Rotation [rad], Schritt: der Schritt muss mindestens 0,001 rad betragen: feinere zeigen die "
+              "Rotation [rad], Schritt: der Schritt muss mindestens 0,000001 rad betragen: feinere zeigen die "
               "Beschriftungen nicht.");
     EXPECT_EQ(FromWin1252(user.messages[1].message).toStdString(), "Rotation [rad], Schritt: 'fünf' ist keine Zahl.");
     EXPECT_EQ(FromWin1252(user.messages[2].message).toStdString(),
@@ -882,4 +890,159 @@ TEST_F(CurvesFixture, GermanScreenReadsGermanWithDecimalCommas)
                             static_cast<QWidget*>(w.CurScale)})
         for (const std::string& found : germantexts::EnglishShown(window, english))
             ADD_FAILURE() << found;
+}
+
+namespace {
+
+/// A number as a label shows it, read with either decimal sign.
+double LabelValue(const QString& text)
+{
+    return QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+/// The labels of the two axes as the painted box shows them, as an SVG file keeps them
+/// with their places: the rotation's share one line under the diagram (left to right),
+/// the moment's one column left of it (bottom to top).
+struct PaintedAxes {
+    QStringList rotation, moment;
+};
+PaintedAxes PaintedAxisLabels(QWidget* box)
+{
+    struct Label {
+        QString text;
+        double x, y;
+    };
+    std::vector<Label> numbers;
+    static const QRegularExpression text(QStringLiteral(R"re(<text[^>]*\bx="([-0-9.]+)"[^>]*\by="([-0-9.]+)"[^>]*>([^<]*)</text>)re"));
+    static const QRegularExpression number(QStringLiteral(R"(^-?\d+([.,]\d+)?$)"));
+    for (auto m = text.globalMatch(PaintedSvg(box)); m.hasNext();) {
+        const auto found = m.next();
+        const QString t = found.captured(3).trimmed();
+        if (number.match(t).hasMatch())
+            numbers.push_back({t, found.captured(1).toDouble(), found.captured(2).toDouble()});
+    }
+    // The line that most numbers share is the rotation's, the column the moment's.
+    std::map<double, int> rows, columns;
+    for (const Label& l : numbers) {
+        ++rows[l.y];
+        ++columns[l.x];
+    }
+    const auto most = [](const std::map<double, int>& counts) {
+        double at = 0.0;
+        int n = 0;
+        for (const auto& [place, count] : counts)
+            if (count > n)
+                at = place, n = count;
+        return at;
+    };
+    const double row = most(rows), column = most(columns);
+    std::vector<Label> rotation, moment;
+    for (const Label& l : numbers) {
+        if (l.y == row)
+            rotation.push_back(l);
+        else if (l.x == column)
+            moment.push_back(l);
+    }
+    std::sort(rotation.begin(), rotation.end(), [](const Label& a, const Label& b) { return a.x < b.x; });
+    std::sort(moment.begin(), moment.end(), [](const Label& a, const Label& b) { return a.y > b.y; });
+    PaintedAxes axes;
+    for (const Label& l : rotation)
+        axes.rotation << l.text;
+    for (const Label& l : moment)
+        axes.moment << l.text;
+    return axes;
+}
+
+/// Every label names a tick of `step` to its decimals (half a unit of its last digit at
+/// most from a multiple), no two alike, the last `last`.
+void ExpectLabelsOfTicks(const QStringList& labels, double step, const QString& last)
+{
+    ASSERT_GE(labels.size(), 2) << labels.join(QLatin1Char('|')).toStdString();
+    for (int i = 0; i < labels.size(); ++i) {
+        const QString& l = labels[i];
+        const int decimals = static_cast<int>(l.size() - 1 - std::max(l.indexOf('.'), l.indexOf(',')));
+        const double value = LabelValue(l);
+        EXPECT_LE(std::fabs(value - std::round(value / step) * step), 0.5 * std::pow(10.0, -decimals) + 1e-12)
+            << l.toStdString();
+        if (i > 0) {
+            EXPECT_GT(value, LabelValue(labels[i - 1])) << labels.join(QLatin1Char('|')).toStdString();
+        }
+    }
+    EXPECT_EQ(labels.last().toStdString(), last.toStdString()) << labels.join(QLatin1Char('|')).toStdString();
+}
+
+}  // namespace
+
+// A stiff joint's curve (the extended end plate example, phi up to 0.00234 rad, M up to
+// 120.5 kNm), as an engineer reads it off the diagram, in English and German, in a small
+// and a large window. By hand: rotation c = 0.00234414 / 5.1 = 0.00045964, scale 10^4,
+// e = 0.662 < log 5: steps of 0.0005 rad to 0.0025; moment c = 23.63, e = 0.373 <
+// log 2.5: steps of 25 kNm to 125. The rotation read "0.000 0.001 0.001 0.002 0.002
+// 0.003", and the scale window offered "0.003" by "0.001" and refused the step drawn.
+// Now every label names its own tick, the scale window shows the grid drawn and takes
+// it back as it stands, and a finer step typed is labelled finer.
+TEST_F(CurvesFixture, AxisLabelsNameTheirTicksAndTheScaleWindowTheGridDrawn)
+{
+    joint.DesignProc = 1;
+    ASSERT_TRUE(calciotest::CalculateMomentExample(work.dir(), "extended_endplate_ec3.dat"));
+    ASSERT_TRUE(ReadResultCurves(kPositiveMoment, true));
+    struct Back {
+        ~Back() { ApplyScreenLanguage(AppDir + "UK.PLF"); }
+    } back;
+    const struct {
+        const char* language;
+        QSize size;
+        const char* rotationEnd;
+        const char* step;
+    } cases[] = {{"UK", {600, 400}, "0.0025", "0.0005"},
+                 {"UK", {1000, 700}, "0.0025", "0.0005"},
+                 {"DE", {600, 400}, "0,0025", "0,0005"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.size.width()));
+        ApplyScreenLanguage(AppDir + c.language + ".PLF");
+        user.messages.clear();
+        TfrmCurves w;
+        show(w);
+        w.resize(c.size);
+        QApplication::processEvents();
+        const PaintedAxes drawn = PaintedAxisLabels(w.PaintBox1);
+        ExpectLabelsOfTicks(drawn.rotation, 0.0005, QString::fromLatin1(c.rotationEnd));
+        ExpectLabelsOfTicks(drawn.moment, 25.0, QString::fromLatin1(c.language[0] == 'D' ? "125,0" : "125.0"));
+
+        w.Scale1->trigger();
+        TfrmCurScale& s = *w.CurScale;
+        ASSERT_TRUE(s.isVisible());
+        EXPECT_EQ(s.MaxValXEdit->text().toStdString(), c.rotationEnd);
+        EXPECT_EQ(s.StepXEdit->text().toStdString(), c.step);
+        ASSERT_TRUE(s.ButtonOk1->isEnabled());
+        QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
+        EXPECT_TRUE(user.messages.empty()) << user.messages.front().message;
+        EXPECT_FALSE(s.isVisible());
+        EXPECT_NEAR(CurveAxes()(1).AxisStep, 0.0005, 1e-15);
+        EXPECT_NEAR(CurveAxes()(1).AxisMax, 0.0025, 1e-15);
+        EXPECT_EQ(CurveAxes()(1).TickCount, 6);
+        EXPECT_EQ(PaintedAxisLabels(w.PaintBox1).rotation.join(QLatin1Char('|')).toStdString(),
+                  drawn.rotation.join(QLatin1Char('|')).toStdString());
+        w.close();
+    }
+
+    // A finer step typed is labelled to its own last digit; "back to given scale"
+    // brings the grid of the results back.
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+    TfrmCurves w;
+    show(w);
+    w.resize(1000, 700);
+    QApplication::processEvents();
+    const PaintedAxes given = PaintedAxisLabels(w.PaintBox1);
+    w.Scale1->trigger();
+    TfrmCurScale& s = *w.CurScale;
+    s.MaxValXEdit->setText(QStringLiteral("0.001"));
+    s.StepXEdit->setText(QStringLiteral("0.00025"));
+    QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
+    EXPECT_TRUE(user.messages.empty());
+    ExpectLabelsOfTicks(PaintedAxisLabels(w.PaintBox1).rotation, 0.00025, QStringLiteral("0.00100"));
+    w.Scale1->trigger();
+    QTest::mouseClick(s.ButtonOK2, Qt::LeftButton);
+    EXPECT_EQ(PaintedAxisLabels(w.PaintBox1).rotation.join(QLatin1Char('|')).toStdString(),
+              given.rotation.join(QLatin1Char('|')).toStdString());
 }

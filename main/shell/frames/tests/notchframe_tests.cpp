@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QToolButton>
 
+#include <cstdlib>
+
 namespace {
 
 using jointsamples::Kind;
@@ -73,6 +75,51 @@ TEST_F(NotchFixture, TypeButtonSetsTheType)
     EXPECT_TRUE(frame.SpeedButtons[3]->isChecked());
     EXPECT_FALSE(frame.SpeedButtons[0]->isChecked());
     EXPECT_FALSE(frame.ImageNotch246->isHidden());
+}
+
+// The picture beside the type buttons shows the notch chosen: a top notch (types 1 and
+// 2) cuts the top flange only, 5 and 6 the bottom one, 3 and 4 both. It showed notches
+// top and bottom whatever the type. Read off the picture's corners at the supporting
+// member's side: the beam's fill where the flange stays, the background where it is cut.
+TEST_F(NotchFixture, PictureCutsTheFlangesOfTheTypeChosen)
+{
+    frame.resize(600, 500);
+    // Pixels of the beam's fill (each channel within 8 of it; the background is grey).
+    const auto filled = [](const QImage& part) {
+        const QImage a = part.convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                n += std::abs(qRed(p) - 200) <= 8 && std::abs(qGreen(p) - 210) <= 8 && std::abs(qBlue(p) - 230) <= 8;
+            }
+        return n;
+    };
+    for (int type = 1; type <= 6; ++type) {
+        SCOPED_TRACE(type);
+        QToolButton* button = frame.SpeedButtons[static_cast<size_t>(type - 1)];
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(notch.typ, type);
+        QWidget* picture = type % 2 == 1 ? frame.ImageNotch135 : frame.ImageNotch246;
+        ASSERT_TRUE(picture->isVisible());
+        const QImage image = picture->grab().toImage();
+        // The beam end within a margin of 10 px; each notch is 35 % of it long and 25 %
+        // deep. A corner of the notch, clear of its label in the middle.
+        const QRectF r = QRectF(image.rect()).adjusted(10, 10, -10, -10);
+        const double l = 0.35 * r.width(), h = 0.25 * r.height();
+        const QRect topCorner(QPointF(r.left() + 3, r.top() + 3).toPoint(), QSizeF(l / 4, h / 4).toSize());
+        const QRect bottomCorner(QPointF(r.left() + 3, r.bottom() - 3 - h / 4).toPoint(), QSizeF(l / 4, h / 4).toSize());
+        const int corner = topCorner.width() * topCorner.height();
+        ASSERT_GT(corner, 50);
+        const int top = filled(image.copy(topCorner));
+        const int bottom = filled(image.copy(bottomCorner));
+        const bool cutTop = type <= 4, cutBottom = type >= 3;
+        EXPECT_EQ(top < corner / 10, cutTop) << top << " of " << corner;
+        EXPECT_EQ(bottom < corner / 10, cutBottom) << bottom << " of " << corner;
+        EXPECT_EQ(top > corner * 9 / 10, !cutTop) << top << " of " << corner;
+        EXPECT_EQ(bottom > corner * 9 / 10, !cutBottom) << bottom << " of " << corner;
+    }
 }
 
 TEST_F(NotchFixture, BsCheckDataAreStored)

@@ -20,8 +20,10 @@
 #include "model/plate.h"
 #include "model/wintext.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -31,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -136,8 +139,8 @@ protected:
     }
     /// A moment joint with an extended end plate and nothing else that asks its own rules
     /// (no haunch, no inclination, no equal pitches, no stiffeners or plates), opened on
-    /// its end plate page.
-    void OpenPlainEndPlate()
+    /// its end plate page; `adapt` changes it further before it is stored.
+    void OpenPlainEndPlate(const std::function<void(TJointData&)>& adapt = {})
     {
         Fresh();
         TJointData sample;
@@ -148,6 +151,8 @@ protected:
         sample.b->al_deg = 0;
         sample.ep->SetEqualPitches(false);
         sample.flag_st = sample.flag_wp = sample.flag_bp = false;
+        if (adapt)
+            adapt(sample);
         SaveJointToTable(table, sample, /*append=*/true);
         Project().SetCurrentJoint(sample.Joint_ID);
         Open();
@@ -436,6 +441,86 @@ TEST_F(CheckWords, FindingWithEveryRowTypedAsksForEntriesInTheOrderToType)
             EXPECT_TRUE(ReportFindings(after).empty()) << after.toStdString();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The value a requirement line asks, read off its words: the bound after the last "≥",
+/// else the first number (the lower end of a range "75 ≤ b ≤ 79").
+QString AskedValue(const QString& required)
+{
+    static const QRegularExpression number(QStringLiteral("-?\\d+([.,]\\d+)?"));
+    const int ge = required.lastIndexOf(QString::fromUtf8("\u2265"));
+    const auto m = number.match(required, ge >= 0 ? ge : 0);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+// Backing plates switched on with nothing given, on the plain end plate (rows 45, 135,
+// 225 of the plate's top from the first row's 45, bolts M20 in holes of d0 = 22, gauge
+// 110 on a column 200 wide, m_c = 45): each value not given is named as its page names
+// it with the value it asks; it said "Input not complete (l <= 0)". By hand: e1 >= 2 d0
+// = 44; e2 >= (200 - 110) / 2 = 45; b from (110 - 45) / 2 + 45 - 3 = 74.5 to + 2 = 79.5:
+// 75 <= b <= 79; l >= 44 + 2 d0 = 88, the rows below at 134 and 224 further than 2 d0;
+// t >= 1, the least a plate has. The values asked, typed on the page, clear it.
+// Stiffeners switched on without a configuration name where it is chosen, in the page's
+// words: it said "Stiffeners no code chosen".
+TEST_F(CheckWords, ValuesNotGivenAskWhatClearsThemAndWhereToChoose)
+{
+    OpenPlainEndPlate([](TJointData& j) {
+        j.Cod_s = j.Cod_wp = j.Cod_bp = 0;
+        j.h_bp = j.b_bp = j.t_bp = j.e1_bp = j.e2_bp = 0;
+    });
+    ASSERT_TRUE(userinput::ChooseTab(F().PageCtrl, F().TabSheetConnection));
+    ASSERT_TRUE(userinput::Click(F().ChBoxBp));
+    ASSERT_TRUE(userinput::Click(F().ChBoxSt));
+    ShowSheet(F().SheetBackingPlate);
+    ASSERT_TRUE(userinput::Choose(F().SheetBackingPlate->findChild<QComboBox*>("CoBoxMatBp"), "S 235"));
+    const std::set<QString> words = PageWords(F().SheetBackingPlate);
+
+    const QString report = CheckWindowText([this] { EXPECT_TRUE(userinput::Click(F().BtnCheckAllData)); });
+    F().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+    const std::vector<QString> lines = Findings(report);
+    const QString required = QString::fromStdString(LangText("CheckData", "Required"));
+    const struct {
+        const char* word;
+        const char* symbol;
+        const char* edit;
+        const char* asked;  // by hand, above
+    } fields[] = {{"BpLength", "l", "EditHbp", "88"},
+                  {"BpWidth", "b", "EditBbp", "75"},
+                  {"BpThickness", "t", "EditTbp", "1"},
+                  {"BpEndDistance", "e1", "EditE1bp", "44"},
+                  {"BpEdgeDistance", "e2", "EditE2bp", "45"}};
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.symbol);
+        EXPECT_TRUE(words.count(QString::fromLatin1(f.symbol))) << f.symbol << " is no label of the page";
+        const QString said = FromWin1252(LangFormat("CheckData", "ValueNotGiven", {LangText("CheckData", f.word), f.symbol}));
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(said); });
+        ASSERT_NE(at, lines.end()) << said.toStdString() << " not in\n" << report.toStdString();
+        ASSERT_NE(at + 1, lines.end());
+        ASSERT_TRUE((at + 1)->contains(required)) << (at + 1)->toStdString();
+        EXPECT_EQ(AskedValue(*(at + 1)).toStdString(), f.asked) << (at + 1)->toStdString();
+    }
+    EXPECT_FALSE(report.contains(QString::fromStdString(LangText("CheckData", "NotComplete")))) << report.toStdString();
+    const QString stiffeners = QStringLiteral("Stiffeners: no configuration chosen: choose one of the Configurations "
+                                              "on its page and confirm it with OK.");
+    EXPECT_TRUE(Says(lines, stiffeners)) << report.toStdString();
+
+    // The page's group of configurations is what the finding names.
+    ShowSheet(F().SheetStiffener);
+    const QList<QGroupBox*> boxes = F().SheetStiffener->findChildren<QGroupBox*>();
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                            [](const QGroupBox* b) { return b->isVisible() && Word(b->title()) == "Configurations"; }));
+
+    // The values asked, typed, clear the backing plates' page.
+    ShowSheet(F().SheetBackingPlate);
+    for (const auto& f : fields)
+        ASSERT_TRUE(userinput::Type(F().SheetBackingPlate->findChild<QLineEdit*>(f.edit), QString::fromLatin1(f.asked)));
+    const QString after = CheckThePageInFront();
+    EXPECT_TRUE(ReportFindings(after).empty()) << after.toStdString();
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTabBar>
 
@@ -563,6 +565,35 @@ TEST_F(KindDefaults, NewMomentJointHoldsItsWeldThroatsFromTheStart)
     ReadRecord(stored);
     EXPECT_DOUBLE_EQ(stored.ep->afb_w, 3.0);
     EXPECT_DOUBLE_EQ(stored.ep->awb_w, 3.0);
+}
+
+// The web cleat's size box shows the whole size chosen, in a BS 5950-1 project and in
+// a Eurocode 3 one: "90x90x10" read "90x90x1(", cut by the box sized before its list
+// was filled.
+TEST_F(KindDefaults, CleatSizeBoxShowsTheWholeSize)
+{
+    for (const int code : {3, 1}) {
+        SCOPED_TRACE(code);
+        Fresh();
+        Project().SetDesignCode(code);
+        NewRecord();
+        Open();
+        ChooseKind(1, 1, 12);
+        ShowSheet(F().SheetCleat2);
+        QComboBox* size = F().FrameCleat2->CoBoxSizeCl;
+        for (const char* angle : {"90x90x10", "120x120x12", "50x50x5"}) {
+            ASSERT_TRUE(userinput::Choose(size, QString::fromLatin1(angle)));
+            QApplication::processEvents();
+            QStyleOptionComboBox option;
+            option.initFrom(size);
+            option.currentText = size->currentText();
+            const QRect field =
+                size->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, size);
+            EXPECT_GE(field.width(), size->fontMetrics().horizontalAdvance(size->currentText()))
+                << angle << " in a box of " << size->width() << " px";
+        }
+    }
+    Project().SetDesignCode(1);
 }
 
 // A moment joint of a BS 5950-1 project is calculated to Eurocode 3: its beam, column,

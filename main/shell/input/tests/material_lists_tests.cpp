@@ -24,6 +24,8 @@
 #include "userinput.h"
 
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -412,6 +414,74 @@ TEST_F(MaterialLists, UserDefinedSteelNamedInTheScreenLanguage)
         const std::string summary = F().LbB2->text().toStdString();
         EXPECT_NE(summary.find(c.shown), std::string::npos) << summary;
         EXPECT_EQ(summary.find("User defined"), std::string::npos) << summary;
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+}
+
+// A hollow series on a moment joint's members page, as an engineer tries it before the
+// check refuses it: its dimensions are named as a tube's walls (a CHS showed "Upper
+// flange" and "Lower flange" with b and t), and the note on the grades the tube is
+// offered in goes with the tube when IPE is chosen again (it stayed, speaking of no
+// section chosen). In English and German.
+TEST_F(MaterialLists, HollowSeriesNamedByTheirWallsAndTheirNoteGoesWithThem)
+{
+    const struct {
+        const char* language;
+        const char* wall;
+        const char* topBottom;
+        const char* sides;
+        const char* flanges;
+        const char* web;
+    } cases[] = {{"UK.PLF", "Wall", "Top and bottom walls", "Side walls", "Flanges", "Web"},
+                 {"DE.PLF", "Wand", "Obere und untere Wand", "Seitenw\xe4nde", "Flansche", "Steg"}};
+    for (const auto& c : cases)
+        AppendNewJoint(table, std::string("J-") + c.language);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ApplyScreenLanguage(AppDir + c.language);
+        Show(std::string("J-") + c.language);
+        ASSERT_TRUE(userinput::Click(F().RBtnMoment));
+        const int single = ChoiceIndex(ConfigChoices(2), 1);
+        ASSERT_GE(single, 0);
+        ASSERT_TRUE(userinput::Choose(F().CoBoxConfig, F().CoBoxConfig->itemText(single)));
+        Page(F().TabSheetMembers);
+        const TSectionBoxes& boxes = F().FrameMember1->Boxes;
+        // A caption as read, without its accelerator.
+        const auto title = [](const QGroupBox* box) { return ToWin1252(QString(box->title()).remove('&')); };
+
+        ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSection1, "CHS"));
+        ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSize1, "219.1x10"));
+        QApplication::processEvents();
+        EXPECT_EQ(title(boxes.GBoxUpperFlange), c.wall);
+        EXPECT_EQ(boxes.LbB1->text().toStdString(), "D =");
+        EXPECT_EQ(boxes.EditB1->Number(), 219.1);
+        EXPECT_EQ(boxes.EditT1->Number(), 10.0);
+        EXPECT_FALSE(boxes.GBoxLowerFlange->isVisible());
+        EXPECT_FALSE(boxes.GBoxWeb->isVisible());
+        EXPECT_TRUE(F().LbNoteGradeBeam1->isVisible());
+
+        ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSection1, "RHS"));
+        ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSize1, "250x150x10"));
+        QApplication::processEvents();
+        EXPECT_EQ(title(boxes.GBoxUpperFlange), c.topBottom);
+        EXPECT_EQ(title(boxes.GBoxWeb), c.sides);
+        EXPECT_EQ(boxes.LbB1->text().toStdString(), "b =");
+        EXPECT_TRUE(boxes.GBoxWeb->isVisible());
+        EXPECT_FALSE(boxes.GBoxLowerFlange->isVisible());
+
+        // Back to IPE: no section chosen, no note on its grades; then a rolled I
+        // section's flanges, in one box as they are alike, and its web.
+        ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSection1, "IPE"));
+        QApplication::processEvents();
+        EXPECT_FALSE(F().LbNoteGradeBeam1->isVisible()) << F().LbNoteGradeBeam1->text().toStdString();
+        EXPECT_FALSE(F().LbNoteGradeBeam->isVisible());
+        ASSERT_TRUE(userinput::ChooseWithMouse(F().CBoxSize1, "360"));
+        QApplication::processEvents();
+        EXPECT_EQ(title(boxes.GBoxUpperFlange), c.flanges);
+        EXPECT_EQ(title(boxes.GBoxWeb), c.web);
+        EXPECT_EQ(boxes.LbB1->text().toStdString(), "b =");
+        EXPECT_TRUE(boxes.GBoxWeb->isVisible());
+        EXPECT_FALSE(F().LbNoteGradeBeam1->isVisible());
     }
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }

@@ -691,3 +691,126 @@ TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
         }
     }
 }
+
+namespace {
+
+// A calculated joint, opened again, changed to a value the check refuses and
+// calculated, then cancelled and the change discarded: the stored joint is the one
+// calculated, and its results stay, with their view and the Results command (they were
+// emptied and greyed). Where the library was called meanwhile (and failed on a full
+// disk) its files are gone, and so are the results shown.
+TEST_F(InputRoad, DiscardAfterARefusedCalculationKeepsTheResultsOfTheStoredJoint)
+{
+    const struct {
+        const char* name;
+        int sign;       // moment sign of the joint, 0 for the header plate
+        int view;       // the view its results open in
+        bool diskFull;  // the change a plate of 25 mm, calculated on a full disk; else
+                        // a plate of 0 mm, refused by the check
+        bool kept;
+    } cases[] = {{"moment joint, positive", 1, kPositiveMoment, false, true},
+                 {"moment joint, negative", 2, kNegativeMoment, false, true},
+                 {"header plate", 0, 0, false, true},
+                 {"the library called", 1, kPositiveMoment, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.sign > 0) {
+            StoreMomentExample(c.sign);
+        } else {
+            TJointData joint;
+            calciotest::exampleHeaderPlateJoint(joint);
+            jointsamples::boltLayout(*joint.ep->Bolts, "M20", "8.8", 2, {50, 100, 50}, 2, {35, 80, 35});
+            joint.ep->Bolts->Bolt.ShearInThread = true;
+            Store(joint);
+        }
+        Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCalc)); }});
+        ASSERT_TRUE(ResultsAvailable) << ::testing::PrintToString(driver.seen);
+        const std::string results = fileText(zub::findFileNoCase(WorkDir, "results1.out"));
+        const auto stored = recordOf(record(), 1);
+        const std::string failureMode = ResultTexts().FailureModeText;
+
+        driver.seen.clear();
+        driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(userinput::Click(w.BtnClose)); };
+        {
+            std::optional<DiskFullWhileCalculating> full;
+            if (c.diskFull)
+                full.emplace();
+            Input({[&c](TFrmInput1& f) {
+                       ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+                       ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, c.diskFull ? "25" : "0"));
+                       ASSERT_TRUE(userinput::Click(f.BtnCalc));
+                   },
+                   [](TFrmInput1& f) {
+                       EXPECT_TRUE(f.isVisible());
+                       ASSERT_TRUE(userinput::Click(f.BtnCancel));
+                   }});
+        }
+        EXPECT_EQ(driver.seen, std::vector<std::string>{c.diskFull ? "protocol" : "check"});
+        EXPECT_EQ(recordOf(record(), 1), stored);
+        EXPECT_EQ(ResultsAvailable, c.kept);
+        EXPECT_EQ(window->BtnResults->isEnabled(), c.kept);
+        EXPECT_EQ(window->Results1->isEnabled(), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(fileText(zub::findFileNoCase(WorkDir, "results1.out")), results);
+            EXPECT_EQ(ResultTexts().FailureModeText, failureMode);
+        }
+        if (c.sign > 0) {
+            EXPECT_EQ(MomentView, c.view);
+            QAction* down[] = {window->TBtnMpos, window->TBtnMneg, window->TBtnMN};
+            for (int v = 0; v < 3; ++v)
+                EXPECT_EQ(down[v]->isChecked(), c.kept && v == c.view) << v;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A change the check refuses is posted for the calculation; typed back to the stored
+// value and closed, the form holds the joint as stored, and so does the record now:
+// the refused plate of 0 mm stayed stored while the form showed 20. Typed to another
+// value, that value is stored and the results go.
+TEST_F(InputRoad, CloseAfterARefusedCalculationStoresWhatTheFormHolds)
+{
+    const struct {
+        const char* typedBack;
+        double stored;  // t of the end plate afterwards [mm]
+        bool resultsKept;
+    } cases[] = {{"20", 20.0, true}, {"25", 25.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typedBack);
+        TearDown();
+        SetUp();
+        StoreMomentExample();
+        Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCalc)); }});
+        ASSERT_TRUE(ResultsAvailable);
+        const auto stored = recordOf(record(), 1);
+        driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(userinput::Click(w.BtnClose)); };
+        Input({[](TFrmInput1& f) {
+                   ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+                   ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, "0"));
+                   ASSERT_TRUE(userinput::Click(f.BtnCalc));
+               },
+               [&c](TFrmInput1& f) {
+                   // The form in front again, as the check window leaves it for a user.
+                   QApplication::setActiveWindow(&f);
+                   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+                   ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, c.typedBack));
+                   ASSERT_TRUE(userinput::Click(f.BtnClose));
+               }});
+        EXPECT_DOUBLE_EQ(DM().Joint.FieldByName("t_ep").AsFloat(), c.stored);
+        EXPECT_DOUBLE_EQ(current.ep->t, c.stored);
+        if (c.resultsKept) {
+            EXPECT_EQ(recordOf(record(), 1), stored);
+        }
+        EXPECT_EQ(ResultsAvailable, c.resultsKept);
+        EXPECT_EQ(window->BtnResults->isEnabled(), c.resultsKept);
+        EXPECT_EQ(window->TBtnMpos->isChecked(), c.resultsKept);
+        EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
+    }
+}
+
+}  // namespace
