@@ -19,7 +19,10 @@
 #include "model/wintext.h"
 
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -331,6 +334,99 @@ TEST_F(BoltEntry, WidthTheTypedGaugeDoesNotFitIsRefused)
     EXPECT_EQ(F().StatusBar->currentMessage(), refusal);
     TypeNumber(plate->EditT, 20);
     EXPECT_NE(F().StatusBar->currentMessage(), refusal);
+}
+
+/// The page around `grid` turned to its top and then down by clicks on its scroll bar's
+/// arrows, as the user turns it, until the grid's cell (`row`, 1) comes up to the page's
+/// foot, in part in sight and the rest below. The points of the cell in sight highest
+/// and lowest up are returned through `top` and `foot`.
+bool CellAtThePagesFoot(QTableWidget* grid, int row, QPoint& top, QPoint& foot)
+{
+    QScrollArea* page = nullptr;
+    for (QWidget* w = grid->parentWidget(); w && !page; w = w->parentWidget())
+        page = qobject_cast<QScrollArea*>(w);
+    if (!page) {
+        ADD_FAILURE() << "the grid stands on no scrolled page";
+        return false;
+    }
+    QScrollBar* bar = page->verticalScrollBar();
+    if (!userinput::Reachable(bar))
+        return false;
+    const auto click = [bar](QStyle::SubControl arrowOf) {
+        QStyleOptionSlider arrow;
+        arrow.initFrom(bar);
+        arrow.orientation = Qt::Vertical;
+        arrow.minimum = bar->minimum(), arrow.maximum = bar->maximum();
+        arrow.sliderPosition = arrow.sliderValue = bar->value();
+        arrow.singleStep = bar->singleStep(), arrow.pageStep = bar->pageStep();
+        arrow.subControls = QStyle::SC_All;
+        const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &arrow, arrowOf, bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    };
+    for (int step = 0; step < 200 && bar->value() > bar->minimum(); ++step)
+        click(QStyle::SC_ScrollBarSubLine);
+    const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    const auto cellTop = [&] { return grid->viewport()->mapTo(page->viewport(), cell.topLeft()).y(); };
+    const int pageFoot = page->viewport()->height();
+    for (int step = 0; step < 200 && cellTop() >= pageFoot - 4; ++step) {
+        if (bar->value() == bar->maximum()) {
+            ADD_FAILURE() << "the page does not turn down to the cell";
+            return false;
+        }
+        click(QStyle::SC_ScrollBarAddLine);
+    }
+    if (cellTop() + cell.height() <= pageFoot) {
+        ADD_FAILURE() << "the cell stands wholly in sight";
+        return false;
+    }
+    top = QPoint(cell.center().x(), cell.top() + 1);
+    foot = QPoint(cell.center().x(), cell.top() + (pageFoot - cellTop()) - 2);
+    return true;
+}
+
+// A double click on the first entry of each grid of the extended end plate that the
+// page shows only in part (the rest below the page's foot), with the pointer on the part
+// in sight, high or low, as a user's: the cell under the pointer at the first click
+// takes what is typed, whatever the page does to bring it into sight. (The page moving
+// up under the second click put 45 for e2 into the cell below, and 40 for e1 into e1n,
+// e1 giving way to 260.)
+TEST_F(BoltEntry, DoubleClickedCellPartlyInSightTakesWhatIsTyped)
+{
+    TFramePlate* plate = NewEndPlatePage();
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    TypeNumber(plate->EditH, 490);
+    TypeNumber(plate->EditB, 240);
+    ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
+    TypeEntry(bolts, gridVertical, 2, 100);
+    TypeEntry(bolts, gridVertical, 3, 90);
+    TypeEntry(bolts, gridHorizontal, 2, 140);  // the edges (240 - 140) / 2 = 50
+    struct Case {
+        int grid;
+        bool low;  // the pointer on the lowest part of the cell in sight, else the highest
+        const char* typed;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {gridHorizontal, false, "45", {45, 150, 45}},  // the gauge 240 - 2 x 45
+        {gridHorizontal, true, "40", {40, 160, 40}},   // 240 - 2 x 40
+        {gridVertical, false, "40", {40, 100, 90, 260}},  // the last edge 490 - 40 - 100 - 90
+        {gridVertical, true, "45", {45, 100, 90, 255}},   // 490 - 45 - 100 - 90
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grid == gridHorizontal ? "across, e2" : "down, e1") +
+                     (c.low ? ", low" : ", high"));
+        QTableWidget* grid = bolts->Grid(c.grid);
+        QPoint high, low;
+        ASSERT_TRUE(CellAtThePagesFoot(grid, 1, high, low));
+        ASSERT_TRUE(userinput::DoubleClick(grid->viewport(), c.low ? low : high));
+        EXPECT_EQ(grid->currentRow(), 1);
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromLatin1(c.typed));
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(Entries(bolts, c.grid), c.expected);
+        EXPECT_EQ(Shown(bolts, c.grid), c.expected);
+    }
 }
 
 // A new extended end plate makes up no layout the check would refuse: its rows start
