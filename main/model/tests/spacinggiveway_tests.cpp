@@ -1,0 +1,93 @@
+// Which entry of a spacing list gives way when the list no longer adds up to its extent,
+// as a table of lists worked by hand: the entries of n bolts (the first edge distance,
+// the pitches, the last edge distance) add up to the extent E once one entry (with
+// paired bolts, one pair) has taken up the difference.
+#include "model/spacinggiveway.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+struct GiveWayCase {
+    const char* name;
+    int n;
+    double E;
+    bool paired;
+    std::vector<double> s;       // the list before (n + 1 entries)
+    std::vector<unsigned> typed; // the number of each entry's typing, 0 not typed
+    int typedIndex;              // the entry just typed, -1 none
+    bool countChanged;
+    // What it came to:
+    std::vector<double> after;   // the list after (as before where refused)
+    int gaveWay;                 // the typed entry that gave way, -1 none
+    double least;                // refused: what the entries that stay take, 0 taken
+};
+
+const GiveWayCase cases[] = {
+    // Free lists: the last edge distance, the first, then the pitches from the last.
+    {"the last edge without a value takes the rest: 200 - 40 - 60 - 60", 3, 200, false,
+     {40, 60, 60, 0}, {}, -1, false, {40, 60, 60, 40}, -1, 0},
+    {"an entry without a value goes first, a pitch too: 200 - 40 - 60 - 40", 3, 200, false,
+     {40, 0, 60, 40}, {}, -1, false, {40, 60, 60, 40}, -1, 0},
+    {"a typed pitch: the last edge, not typed, gives way: 200 - 40 - 70 - 60", 3, 200, false,
+     {40, 70, 60, 40}, {0, 1, 0, 0}, 1, false, {40, 70, 60, 30}, -1, 0},
+    {"the last edge typed: the first, not typed, gives way: 300 - 100 - 100 - 40", 3, 300, false,
+     {50, 100, 100, 40}, {0, 1, 2, 3}, 3, false, {60, 100, 100, 40}, -1, 0},
+    {"every other entry typed: the one typed longest ago gives way: 300 - 50 - 100 - 40", 3, 300, false,
+     {50, 100, 100, 40}, {2, 1, 3, 4}, 3, false, {50, 110, 100, 40}, 1, 0},
+    {"an entry that would be nothing passes to the next: the last edge 0, the first -10, p2 200 - 170", 3,
+     200, false, {20, 120, 60, 30}, {0, 1, 0, 0}, 1, false, {20, 120, 30, 30}, -1, 0},
+    // Paired lists (symmetric about an axis): the pair of edges, then the pitches from
+    // the middle out; the caller has mirrored the half typed.
+    {"paired: the gauge not typed follows the edges: 240 - 2 x 40", 2, 240, true,
+     {40, 170, 40}, {1, 0, 0}, 0, false, {40, 160, 40}, -1, 0},
+    {"paired: the gauge typed, the edges share the rest: (240 - 180) / 2", 2, 240, true,
+     {35, 180, 35}, {0, 1, 0}, 1, false, {30, 180, 30}, -1, 0},
+    {"paired, four bolts: the edges share what the pitches leave: (320 - 75 - 60 - 75) / 2", 4, 320, true,
+     {45, 75, 60, 75, 45}, {0, 1, 0, 0, 0}, 1, false, {55, 75, 60, 75, 55}, -1, 0},
+    {"paired, the edges typed: the middle pitch gives way: 320 - 2 x 45 - 2 x 75", 4, 320, true,
+     {45, 75, 60, 75, 45}, {1, 2, 0, 0, 0}, 1, false, {45, 75, 80, 75, 45}, -1, 0},
+    // A count changed: only the last edge distance of a free list takes up the rest.
+    {"a count raised: the last edge takes the rest: 300 - 40 - 3 x 60", 4, 300, false,
+     {40, 60, 60, 60, 40}, {}, -1, true, {40, 60, 60, 60, 80}, -1, 0},
+    // Refused: nothing changes, and the figure that decides is what stays when the entry
+    // that gives way most is taken to nothing.
+    {"a pitch no entry can make room for: 50 + 100 + 400 of the 490", 3, 490, false,
+     {50, 100, 400, 250}, {0, 0, 1, 0}, 2, false, {50, 100, 400, 250}, -1, 550},
+    {"a count the extent cannot hold: 50 + 3 x 100 of the 300", 4, 300, false,
+     {50, 100, 100, 100, 50}, {}, -1, true, {50, 100, 100, 100, 50}, -1, 350},
+    {"paired: edges of nothing still leave the gauge too wide: 300 of the 200", 2, 200, true,
+     {45, 300, 45}, {0, 1, 0}, 1, false, {45, 300, 45}, -1, 300},
+};
+
+TEST(SpacingGiveWay, OneEntryTakesUpTheDifference)
+{
+    for (const GiveWayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<double, 12> s{};
+        std::array<unsigned, 12> t{};
+        std::copy(c.s.begin(), c.s.end(), s.begin());
+        std::copy(c.typed.begin(), c.typed.end(), t.begin());
+        const TGiveWay g = GiveWay(s, t, c.n, c.E, c.paired, c.typedIndex, c.countChanged);
+        EXPECT_EQ(std::vector<double>(s.begin(), s.begin() + c.n + 1), c.after);
+        EXPECT_EQ(g.room, c.least == 0);
+        if (g.room) {
+            EXPECT_EQ(g.typedEntry, c.gaveWay);
+            // The entry that gave way (and its mirror) is no longer typed; the others keep
+            // their typing.
+            for (int k = 0; k <= c.n; ++k) {
+                const bool moved = s[static_cast<size_t>(k)] != c.s[static_cast<size_t>(k)];
+                const unsigned before = k < static_cast<int>(c.typed.size()) ? c.typed[static_cast<size_t>(k)] : 0;
+                EXPECT_EQ(t[static_cast<size_t>(k)], moved ? 0u : before) << "entry " << k;
+            }
+        } else {
+            EXPECT_EQ(g.least, c.least);
+            EXPECT_EQ(std::vector<unsigned>(t.begin(), t.begin() + static_cast<long>(c.typed.size())), c.typed);
+        }
+    }
+}
+
+}  // namespace
