@@ -507,7 +507,8 @@ TEST_F(BoltEntry, RequiredEdgeDistanceTypedClearsTheFinding)
 // 55; 0 in e2n, e2 and p1 gives each back to the grid, said with what it then takes; at
 // last a gauge of 300 is refused naming e2, which would have to give way and even at its
 // least (the hole's radius, 13) leaves 13 + 300 + 13 = 326 of the 240: the gauge at most
-// 300 - 86 = 214, or a width of at least 326.
+// 300 - 86 = 214, or a width of at least 326. The refusal leaves the status line once
+// the next entry is taken.
 TEST_F(BoltEntry, CopiedPlateGridGivesWayAsTyped)
 {
     TJointData sample;
@@ -555,6 +556,13 @@ TEST_F(BoltEntry, CopiedPlateGridGivesWayAsTyped)
                   " " + LangFormat("Endplate", "TypeAtMostOrExtent", {"214", across + "p1", width, "326"}));
     EXPECT_EQ(Shown(bolts, gridHorizontal), (std::vector<double>{40, 160, 40}));
     EXPECT_EQ(joint.ep->b, 240.0);
+    EXPECT_EQ(F().StatusBar->currentMessage(), FromWin1252(asked[0].message));
+    // The next entry taken, e2 40 as it stands (nothing gives way, nothing to say): the
+    // refusal no longer stands in the status line.
+    TypeEntry(bolts, gridHorizontal, 1, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(bolts, gridHorizontal), (std::vector<double>{40, 160, 40}));
+    EXPECT_EQ(F().StatusBar->currentMessage(), QString());
 }
 
 // What a finding across the end plate asks for ("Width = 146, Horizontal e2 = 27", or a
