@@ -162,7 +162,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             if (!(pitch > 0) || !zub::holes::overlap(pitch, Bolt.d0))
                 continue;
             const std::string name = GridEntryName(grid, i, n);
-            data.AddError(LangFormat("BoltGroup", "HolesOverlap", {name, pitch, Bolt.d0}));
+            data.AddError(LangFormat("BoltGroup", "HolesOverlap", {name, pitch, "d" + Sub("0"), Bolt.d0}));
             data.AddRequired(name + " " + Symbol(GreaterEqual) + " " + Ceil(zub::holes::leastPitch(Bolt.d0)) + " mm");
         }
     };

@@ -101,6 +101,10 @@ public:
     /// extent it derived; empty where the dimension is not the owner's to set (an angle's
     /// leg, which its size fixes).
     std::array<std::function<void(double)>, 2> SetOwnerExtent;
+    /// Per direction, the name of that dimension as the owner's field is captioned
+    /// ("Height", "Width", "Length"), in the program language, for what the editor says
+    /// of it; empty where the dimension is no field of the owner's (an angle's leg).
+    std::array<std::function<std::string()>, 2> OwnerExtentName;
 
     /// The direction (1 or 2) that a grid of the editor shows: the horizontal grid shows
     /// direction 2 when the axes are swapped, else direction 1.

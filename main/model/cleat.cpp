@@ -66,8 +66,10 @@ TCleat::TCleat(int cleatKind)
     Angle->OnChange = [this](TLProf*) { ProfileChanged(); };
     // The bolt grids may derive the cleat's length from the distances typed along it;
     // across, the leg is the angle's.
-    for (TBoltData* g : {BeamBolts.get(), ColumnBolts.get()})
+    for (TBoltData* g : {BeamBolts.get(), ColumnBolts.get()}) {
         g->SetOwnerExtent[1] = [this](double v) { SetLength(v); };
+        g->OwnerExtentName[1] = [] { return LangText("Cleat", "Length"); };
+    }
 }
 
 TCleat::~TCleat() = default;

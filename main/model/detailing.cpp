@@ -648,8 +648,9 @@ public:
             l.h = sum;
             return true;
         }
-        // The end plate's rows are never paired about an axis.
-        return GiveWay(l.s, typed.at, n_, l.h, false, typedIndex, false).room;
+        // The end plate's rows are never paired about an axis; no entry gives way
+        // below its least, as in the grid.
+        return GiveWay(l.s, typed.at, n_, l.h, false, typedIndex, false, SpacingLeast(g.Bolt.d0)).room;
     }
 
 public:

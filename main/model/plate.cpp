@@ -15,6 +15,8 @@ TPlate::TPlate(int plateKind)
     // before them.
     Bolts->SetOwnerExtent[0] = [this](double v) { Kind == kFinPlate ? SetB(v) : SetH(v); };
     Bolts->SetOwnerExtent[1] = [this](double v) { Kind == kFinPlate ? SetH(v) : SetB(v); };
+    Bolts->OwnerExtentName[0] = [this] { return LangText("Plate", Kind == kFinPlate ? "Width" : "Height"); };
+    Bolts->OwnerExtentName[1] = [this] { return LangText("Plate", Kind == kFinPlate ? "Height" : "Width"); };
 }
 
 TPlate::~TPlate() = default;

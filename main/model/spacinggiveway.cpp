@@ -1,5 +1,7 @@
 #include "spacinggiveway.h"
 
+#include "common/boltholes.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -17,8 +19,15 @@ struct TUnit {
 
 }  // namespace
 
+TSpacingLeast SpacingLeast(double d0)
+{
+    if (!(d0 > 0))
+        return {};
+    return {zub::holes::leastEdge(d0), zub::holes::leastPitch(d0)};
+}
+
 TGiveWay GiveWay(std::array<double, 12>& s, std::array<unsigned, 12>& t, int n, double E, bool paired,
-                 int typedIndex, bool countChanged)
+                 int typedIndex, bool countChanged, const TSpacingLeast& least)
 {
     const auto at = [&s](int k) -> double& { return s[static_cast<size_t>(k)]; };
     const auto stamp = [&t](int k) { return t[static_cast<size_t>(k)]; };
@@ -54,23 +63,31 @@ TGiveWay GiveWay(std::array<double, 12>& s, std::array<unsigned, 12>& t, int n, 
                      [&](const TUnit& a, const TUnit& b) { return typedAt(a) < typedAt(b); });
     order.insert(order.end(), typedUnits.begin(), typedUnits.end());
 
+    const auto leastOf = [&](const TUnit& u) { return least.Of(u.k, n); };
     for (const TUnit& u : order) {
         const double v = (E - (sum - u.mult * at(u.k))) / u.mult;
-        if (!(v > kSame))
+        if (!(v > kSame) || v < leastOf(u) - kSame)
             continue;
         TGiveWay done;
-        if (typedAt(u) > 0)
-            done.typedEntry = stamp(u.k) >= stamp(mirror(u)) ? u.k : mirror(u);
+        const bool typed = typedAt(u) > 0;
+        done.entry = typed && stamp(mirror(u)) > stamp(u.k) ? mirror(u) : u.k;
+        done.typedEntry = typed ? done.entry : -1;
+        done.before = at(u.k);
         at(u.k) = at(mirror(u)) = v;
         t[static_cast<size_t>(u.k)] = t[static_cast<size_t>(mirror(u))] = 0;
         return done;
     }
-    // The figure that decides: what stays when the entry that could give way most is
-    // taken to nothing (everything, where no entry may give way).
+    // The figures that decide: what the entries take with the one that leaves most room
+    // at its least (everything, where no entry may give way).
     TGiveWay refused;
     refused.room = false;
     refused.least = sum;
-    for (const TUnit& u : order)
-        refused.least = std::min(refused.least, sum - u.mult * at(u.k));
+    for (const TUnit& u : order) {
+        const double take = sum - u.mult * (at(u.k) - leastOf(u));
+        if (refused.wouldGiveWay < 0 || take < refused.least) {
+            refused.least = take;
+            refused.wouldGiveWay = u.k;
+        }
+    }
     return refused;
 }

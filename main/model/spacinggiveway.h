@@ -9,14 +9,33 @@
 
 #include <array>
 
+/// The least an entry may be given when it gives way [mm]: the holes it moves stay
+/// wholly on the plate (an edge distance at least the hole's radius) and apart (a pitch
+/// at least the hole's diameter), the geometry every road takes for a bolt group at all;
+/// 0 where the hole is not known. The codes' own spacing rules are the check's.
+struct TSpacingLeast {
+    double edge = 0.0;   //!< an edge distance, entries 0 and n [mm]
+    double pitch = 0.0;  //!< a pitch [mm]
+    /// The least of entry k of a list of n bolts.
+    double Of(int k, int n) const { return k == 0 || k == n ? edge : pitch; }
+};
+
+/// The least of the entries of a group whose holes have the diameter d0 [mm].
+TSpacingLeast SpacingLeast(double d0);
+
 /// What taking up a difference to the extent came to.
 struct TGiveWay {
     bool room = true;
-    /// With room: the typed entry that gave way (the one typed of a pair), -1 where one
-    /// not typed did.
+    /// With room: the entry that gave way (the one typed of a pair, else the first of
+    /// it), -1 where none did; `typedEntry` the same where it had been typed, else -1;
+    /// `before` its value before [mm] (0: it had none and only took up the rest).
+    int entry = -1;
     int typedEntry = -1;
-    /// Without room: what the entries that stay take, with the one that would give way
-    /// most at nothing [mm].
+    double before = 0.0;
+    /// Without room: the entry that would have to give way (the first of a pair), the one
+    /// that leaves most room, -1 where no entry may; and what the entries take with it at
+    /// its least (everything, where none may) [mm].
+    int wouldGiveWay = -1;
     double least = 0.0;
 };
 
@@ -27,7 +46,7 @@ struct TGiveWay {
 /// (paired: the pair of edge distances, then the pitches from the middle out). The entry
 /// `typedIndex` (just typed; -1 none) never gives way; after a count change only the
 /// last edge distance of a free list does. The entry that gives way is no longer typed.
-/// No entry is made zero or negative: where none can take the difference, nothing
-/// changes and the figure that decides is returned.
+/// No entry is made zero or negative, nor less than its least: where none can take the
+/// difference, nothing changes and the figures that decide are returned.
 TGiveWay GiveWay(std::array<double, 12>& s, std::array<unsigned, 12>& t, int n, double E, bool paired,
-                 int typedIndex, bool countChanged);
+                 int typedIndex, bool countChanged, const TSpacingLeast& least = {});

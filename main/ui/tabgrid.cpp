@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QScrollArea>
+#include <QStyleHints>
+
+#include <cmath>
 
 TTabGrid::TTabGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent)
 {
@@ -86,4 +90,51 @@ void TTabGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         const QPoint centre = viewport()->mapTo(area->widget(), cell.center());
         area->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 4, cell.height() / 2 + 4);
     }
+}
+
+bool TTabGrid::secondOfDoubleClick(const QMouseEvent* event) const
+{
+    // As the window system tells a double click: the same button again, soon, near.
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF moved = event->globalPosition() - firstPress_.global;
+    const int near = hints->mouseDoubleClickDistance();
+    return firstPress_.valid && event->button() == firstPress_.button &&
+           event->timestamp() - firstPress_.time < static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+           std::abs(moved.x()) <= near && std::abs(moved.y()) <= near;
+}
+
+QMouseEvent* TTabGrid::atFirstPress(QMouseEvent* event, std::optional<QMouseEvent>& moved) const
+{
+    // Where the cells stood on the screen when the window system placed each press (a
+    // page that scrolls as the first press gives the focus moves them after it was placed).
+    const QPointF shift = firstPress_.local - event->position();
+    const QPointF moves = (firstPress_.global - event->globalPosition()) - (firstPress_.local - event->position());
+    if (std::abs(moves.x()) < 0.5 && std::abs(moves.y()) < 0.5)
+        return event;
+    moved.emplace(event->type(), firstPress_.local, event->scenePosition() + shift, event->globalPosition(),
+                  event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    moved->setTimestamp(event->timestamp());
+    return &*moved;
+}
+
+void TTabGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (!secondOfDoubleClick(event)) {
+        firstPress_ = {true, event->timestamp(), event->button(), event->globalPosition(), event->position()};
+        QTableWidget::mousePressEvent(event);
+        return;
+    }
+    std::optional<QMouseEvent> moved;
+    QMouseEvent* press = atFirstPress(event, moved);
+    QTableWidget::mousePressEvent(press);
+    event->setAccepted(press->isAccepted());
+}
+
+void TTabGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    std::optional<QMouseEvent> moved;
+    QMouseEvent* click = secondOfDoubleClick(event) ? atFirstPress(event, moved) : event;
+    QTableWidget::mouseDoubleClickEvent(click);
+    event->setAccepted(click->isAccepted());
+    firstPress_.valid = false;  // a third press begins anew
 }

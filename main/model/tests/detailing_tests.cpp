@@ -1026,7 +1026,8 @@ void TypeAsTheGrid(TJointData& j, const std::string& field, double v)
         Type(j, field, v);
         return;
     }
-    ASSERT_TRUE(GiveWay(g.p1, typed, g.n1, ep.h, g.RowsPaired, index, false).room) << field << " = " << v;
+    ASSERT_TRUE(GiveWay(g.p1, typed, g.n1, ep.h, g.RowsPaired, index, false, SpacingLeast(g.Bolt.d0)).room)
+        << field << " = " << v;
 }
 
 }  // namespace
@@ -1080,24 +1081,24 @@ TEST_F(Detailing, WrenchFindingsAskForTheirEntrysValuesInEveryLanguage)
         {"row at the beam's upper flange", [&](TJointData& j) { alone(j), j.ep->Bolts->p1 = {40, 80, 90, 190}; },
          {}, [] { return "2. " + Check("Eep15"); }, [&] { return range(81, down("p1"), 209); }},
         // p2 typed longest ago gives way: row 3 stays at 210, p2 = 170 - p1 >= 48.4; from
-        // p1 = 170 on p2 would be nothing, and e1n, typed next, gives way: row 3 at 130 +
-        // p1, 130 + p1 + 18.5 <= 357.99.
+        // p1 = 149 on p2 would be under 22, its holes meeting those of row 2, and e1n,
+        // typed next, gives way: row 3 at 130 + p1, 130 + p1 + 18.5 <= 357.99.
         {"row at the beam's upper flange, the next pitch typed longest ago", [&](TJointData& j) {
              alone(j), j.ep->Bolts->p1 = {40, 80, 90, 190};
          }, {2, 3, 0, 1}, [] { return "2. " + Check("Eep15"); },
-         [&] { return range(81, down("p1"), 121) + "  " + Check("Or") + "  " + range(170, down("p1"), 209); }},
+         [&] { return range(81, down("p1"), 121) + "  " + Check("Or") + "  " + range(149, down("p1"), 209); }},
         // Row 1 at 70 > 50.19, every row typed, p2 longest ago, then e1n, p1, e1: no entry
         // alone serves, as the one that gives way keeps row 1 or pulls row 2 under 120.51
         // with it (e1 typed: p2 gives way, e1 <= 50.19 and e1 + 60 >= 120.51). So e1 first,
         // the nearest that keeps row 1 off the flange, 50 (p2 gives way, 110), then p1: p2
-        // gives way again, row 2 at 50 + p1 >= 120.51, p2 = 170 - p1 >= 48.4; from p1 = 170
-        // on p2 would be nothing and e1n, typed before, gives way: row 3 at 160 + p1, 160 +
-        // p1 + 18.5 <= 357.99.
+        // gives way again, row 2 at 50 + p1 >= 120.51, p2 = 170 - p1 >= 48.4; from p1 = 149
+        // on p2 would be under 22 (the holes meeting) and e1n, typed before, gives way: row
+        // 3 at 160 + p1, 160 + p1 + 18.5 <= 357.99.
         {"first row at the beam flange, no entry serving alone", [&](TJointData& j) {
              alone(j), j.ep->Bolts->p1 = {70, 60, 90, 180};
          }, {2, 3, 1, 0}, [] { return "1. " + Check("Eep4"); }, [&] {
              return down("e1") + " = 50, " + range(71, down("p1"), 121) + "  " + Check("Or") + "  " + down("e1") +
-                    " = 50, " + range(170, down("p1"), 179);
+                    " = 50, " + range(149, down("p1"), 179);
          }},
         // 130 + p2 + 18.5 <= 357.99, p2 >= 48.4.
         {"row at the beam's lower flange, every row typed", [&](TJointData& j) {

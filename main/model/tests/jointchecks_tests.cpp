@@ -1081,12 +1081,12 @@ TEST_F(JointChecks, HolesThatOverlapAreRefused)
         std::string required;
     } cases[] = {
         {"pitch 0.1 short of d0", {50, 100, 21.9, 228.1}, {50, 100, 50},
-         LangFormat("BoltGroup", "HolesOverlap", {GridEntryName(gridVertical, 2, 3), 21.9, 22.0}),
+         LangFormat("BoltGroup", "HolesOverlap", {GridEntryName(gridVertical, 2, 3), 21.9, "d#D0#d", 22.0}),
          GridEntryName(gridVertical, 2, 3) + " \\f3 \xB3\\f0  22 mm"},
         {"pitch d0", {50, 100, 22, 228}, {50, 100, 50}, "", ""},
         {"pitch 0.1 beyond d0", {50, 100, 22.1, 227.9}, {50, 100, 50}, "", ""},
         {"gauge 0.1 short of d0", {50, 100, 150, 100}, {50, 21.9, 128.1},
-         LangFormat("BoltGroup", "HolesOverlap", {GridEntryName(gridHorizontal, 1, 2), 21.9, 22.0}),
+         LangFormat("BoltGroup", "HolesOverlap", {GridEntryName(gridHorizontal, 1, 2), 21.9, "d#D0#d", 22.0}),
          GridEntryName(gridHorizontal, 1, 2) + " \\f3 \xB3\\f0  22 mm"},
         {"gauge d0", {50, 100, 150, 100}, {50, 22, 128}, "", ""},
         {"gauge 0.1 beyond d0", {50, 100, 150, 100}, {50, 22.1, 127.9}, "", ""},
@@ -1114,6 +1114,11 @@ TEST_F(JointChecks, HolesThatOverlapAreRefused)
             continue;
         }
         EXPECT_TRUE(r.has(c.finding)) << c.finding;
+        // The hole's diameter, subscript and figure, stands in the finding's line (a "#"
+        // of the language text would have cut the line after "< d").
+        if (c.finding.rfind(overlap, 0) == 0) {
+            EXPECT_TRUE(r.has(" mm < d#D0#d = 22.0 mm")) << c.finding;
+        }
         if (!c.required.empty()) {
             EXPECT_TRUE(r.has(c.required)) << c.required;
         }

@@ -312,9 +312,10 @@ void TFrameBoltData::Refresh()
     EditCols->setRange(grid_.MinCount(gridHorizontal), grid_.MaxCount(gridHorizontal));
     EditRows->setRange(grid_.MinCount(gridVertical), grid_.MaxCount(gridVertical));
     grid_.Complete();
-    // A typed entry that gave way to the plate's new size is named in the status line.
-    if (const auto note = grid_.GaveWay(); note && OnStatusText)
-        OnStatusText(*note);
+    // An entry that gave way to the plate's new size, or entries that stood, are said in
+    // the status line.
+    if (const auto note = grid_.GaveWay())
+        say(*note, false);
     EditNwash->setValue(g->Bolt.Washers);
     for (auto [edit, grid] : {std::pair{EditCols, gridHorizontal}, std::pair{EditRows, gridVertical}}) {
         const bool editable = grid_.CountEditable(grid);
@@ -404,18 +405,32 @@ void TFrameBoltData::cellTyped(int grid, int row, int column)
             QMetaObject::invokeMethod(this, [this, why = *refusal] { refuse(why); }, Qt::QueuedConnection);
         return;
     }
-    // A typed entry that gave way to this one is named in the status line.
+    // An entry that gave way to this one is named in the status line; a refusal said
+    // before no longer holds once an entry is taken.
     const std::optional<std::string> note = grid_.GaveWay();
     Refresh();
     redrawJoint();
-    if (note && OnStatusText)
-        OnStatusText(*note);
+    sayTaken(note);
+}
+
+void TFrameBoltData::say(const std::string& text, bool refusal)
+{
+    refusalSaid_ = refusal;
+    if (OnStatusText)
+        OnStatusText(text);
+}
+
+void TFrameBoltData::sayTaken(const std::optional<std::string>& note)
+{
+    if (note)
+        say(*note, false);
+    else if (refusalSaid_)
+        say(std::string(), false);
 }
 
 void TFrameBoltData::refuse(const std::string& why)
 {
-    if (OnStatusText)
-        OnStatusText(why);
+    say(why, true);
     Refresh();
     LangMessageDlg(ApplicationTitle, why, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
 }
@@ -436,11 +451,12 @@ bool TFrameBoltData::RefusesExtent(TBoltData* group, int direction, double exten
     probe.Attach(group);
     const int grid = probe.Direction(gridHorizontal) == direction ? gridHorizontal : gridVertical;
     const auto refused = probe.ExtentRefusal(grid, extent, field);
-    if (!refused)
+    if (!refused) {
+        sayTaken(std::nullopt);
         return false;
+    }
     const std::string why = part.empty() ? *refused : part + ": " + *refused;
-    if (OnStatusText)
-        OnStatusText(why);
+    say(why, true);
     LangMessageDlg(ApplicationTitle, why, TMsgDlgType::mtError, Buttons({mbOK}), 0, ProgramLanguageFilePath());
     return true;
 }
@@ -449,11 +465,9 @@ void TFrameBoltData::CountChanged(int grid, int count)
 {
     if (!Group())
         return;
-    if (OnStatusText)
-        OnStatusText(std::string());
+    say(std::string(), false);
     if (const auto refused = grid_.ChangeCount(grid, count)) {
-        if (OnStatusText)
-            OnStatusText(*refused);
+        say(*refused, true);
         Refresh();
         // A count the plate or leg cannot hold is told in a message as well, once the
         // count edit has its old count back.
@@ -470,8 +484,7 @@ void TFrameBoltData::CountChanged(int grid, int count)
     const std::optional<std::string> note = grid_.GaveWay();
     Refresh();
     redrawJoint();
-    if (note && OnStatusText)
-        OnStatusText(*note);
+    sayTaken(note);
 }
 
 void TFrameBoltData::CountRefused(int grid, int typed)

@@ -72,6 +72,12 @@ private:
     void cellTyped(int grid, int row, int column);
     /// A typed entry refused: the status text, the grid as it was, the message.
     void refuse(const std::string& why);
+    /// Puts `text` in the status line; `refusal`: it says what was not taken.
+    void say(const std::string& text, bool refusal);
+    /// After an entry, count or dimension was taken: says `note` (what gave way), or
+    /// takes a refusal said before off the status line, its cause gone.
+    void sayTaken(const std::optional<std::string>& note);
+    bool refusalSaid_ = false;  //!< the status line holds a refusal of this frame's
     void redrawJoint();
 
     TBoltGrid grid_;

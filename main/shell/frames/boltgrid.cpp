@@ -20,6 +20,7 @@ void TBoltGrid::Attach(TBoltData* group)
     group_ = group;
     ClearEdited();
     saved_ = {};
+    stoodAt_ = {};
     refusal_.reset();
     gaveWay_.reset();
 }
@@ -132,16 +133,14 @@ TBoltGrid::TCompletion TBoltGrid::completeDirection(int grid, int typedIndex, bo
     if (follows) {
         // The extent follows the entries once each has a value.
         if (given && std::fabs(sum - E) > kSame)
-            return {true, sum, 0.0, -1};
+            return {true, sum, {}};
         return {};
     }
     if (!(E > 0) || std::fabs(sum - E) <= kSame)
         return {};
 
-    const TGiveWay g = GiveWay(s, t, n, E, paired, typedIndex, countChanged);
-    if (g.room)
-        return {true, std::nullopt, 0.0, g.typedEntry};
-    return {false, std::nullopt, g.least, -1};
+    const TGiveWay g = GiveWay(s, t, n, E, paired, typedIndex, countChanged, least());
+    return {g.room, std::nullopt, g};
 }
 
 void TBoltGrid::deriveExtent(int grid, const TCompletion& c)
@@ -155,13 +154,90 @@ void TBoltGrid::deriveExtent(int grid, const TCompletion& c)
     group_->ExtentDerived[d] = true;
 }
 
+TSpacingLeast TBoltGrid::least() const { return SpacingLeast(group_->Bolt.d0); }
+
+std::string TBoltGrid::extentName(int grid) const
+{
+    const auto& name = group_->OwnerExtentName[static_cast<size_t>(Direction(grid) - 1)];
+    return name ? name() : std::string();
+}
+
+void TBoltGrid::note(const std::string& text)
+{
+    gaveWay_ = gaveWay_ ? *gaveWay_ + " " + text : text;
+}
+
 void TBoltGrid::noteGaveWay(int grid, const TCompletion& c)
 {
-    if (c.gaveWay < 0)
-        return;
     const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
-    gaveWay_ = LangFormat("Endplate", "TypedGaveWay",
-                          {GridEntryName(grid, c.gaveWay, n), FrameNumberText(Entry(grid, c.gaveWay))});
+    const TGiveWay& g = c.giveWay;
+    double& said = stoodAt_[grid == gridVertical];
+    if (c.room) {
+        said = 0.0;
+        // An entry that only took up the rest had nothing the engineer saw to give.
+        if (g.entry < 0 || !(g.before > 0))
+            return;
+        note(LangFormat("Endplate", g.typedEntry >= 0 ? "TypedGaveWay" : "GaveWay",
+                        {GridEntryName(grid, g.entry, n), FrameNumberText(Entry(grid, g.entry))}));
+        return;
+    }
+    // The entries stand as they were: said once for the extent they do not fit.
+    double take = 0.0;
+    for (int k = 0; k <= n; ++k)
+        take += Entry(grid, k);
+    const double E = Extent(grid);
+    if (said == E)
+        return;
+    said = E;
+    const std::string dimension = extentName(grid);
+    note(dimension.empty()
+             ? LangFormat("Endplate", "StoodHere", {GridHeading(grid), FrameNumberText(E), FrameNumberText(take)})
+             : LangFormat("Endplate", "Stood",
+                          {GridHeading(grid), dimension, FrameNumberText(E), FrameNumberText(take)}));
+}
+
+std::string TBoltGrid::noRoom(int grid, const std::string& what, const TCompletion& c, int entry,
+                              std::optional<double> atMost) const
+{
+    const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
+    const TGiveWay& g = c.giveWay;
+    const std::string dimension = extentName(grid);
+    const double E = Extent(grid);
+    const double giverLeast = g.wouldGiveWay >= 0 ? least().Of(g.wouldGiveWay, n) : 0.0;
+    // An entry of no least must stay above nothing: the bounds keep a millimetre clear.
+    const double strict = giverLeast > 0 ? 1e-6 : -1e-6;
+    std::string why;
+    if (g.wouldGiveWay < 0) {
+        why = LangFormat("Endplate", "NotTakenNoEntry", {what, FrameNumberText(g.least), FrameNumberText(E)});
+    } else {
+        // The entry that would give way at its least (at nothing, where the holes are not
+        // known yet), and what the entries then take of the owner's dimension.
+        std::vector<TFormatArg> args{what, GridEntryName(grid, g.wouldGiveWay, n)};
+        if (giverLeast > 0)
+            args.emplace_back(FrameNumberText(giverLeast));
+        args.emplace_back(FrameNumberText(g.least));
+        if (!dimension.empty())
+            args.emplace_back(dimension);
+        args.emplace_back(FrameNumberText(E));
+        why = LangFormat("Endplate",
+                         giverLeast > 0 ? (dimension.empty() ? "NotTakenHere" : "NotTaken")
+                                        : (dimension.empty() ? "NotTakenAtNothingHere" : "NotTakenAtNothing"),
+                         args);
+    }
+    // What to type instead, in whole millimetres rounded the safe way.
+    const std::optional<double> most =
+        atMost && std::floor(*atMost + strict) >= std::max(1.0, std::ceil(least().Of(entry, n) - 1e-6))
+            ? std::optional<double>(std::floor(*atMost + strict))
+            : std::nullopt;
+    const std::string atLeast = FrameNumberText(std::ceil(g.least - strict));
+    const std::string name = entry >= 0 ? GridEntryName(grid, entry, n) : std::string();
+    if (most && !dimension.empty())
+        return why + " " + LangFormat("Endplate", "TypeAtMostOrExtent", {FrameNumberText(*most), name, dimension, atLeast});
+    if (most)
+        return why + " " + LangFormat("Endplate", "TypeAtMost", {FrameNumberText(*most), name});
+    if (!dimension.empty())
+        return why + " " + LangFormat("Endplate", "TypeExtentAtLeast", {dimension, atLeast});
+    return why;
 }
 
 void TBoltGrid::Complete()
@@ -218,11 +294,14 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
         s[k] = s[mirror] = 0.0;
         t[k] = t[mirror] = 0;
         TCompletion c = completeDirection(grid, -1, false);
-        if (!c.room) {
+        const bool kept = !c.room;
+        if (kept) {
             s[k] = before[k];
             s[mirror] = before[mirror];
             c = {};
         }
+        note(LangFormat("Endplate", kept ? "GivenBackKept" : "GivenBack",
+                        {GridEntryName(grid, row - 1, n), FrameNumberText(s[k])}));
         finishEntry(grid, row, c);
         return true;
     }
@@ -230,9 +309,10 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
     t[k] = ++group_->Typings;
     const TCompletion c = completeDirection(grid, row - 1, false);
     if (!c.room) {
-        refusal_ = LangFormat("Endplate", "EntryDoesNotFit",
-                              {GridEntryName(grid, row - 1, n), FrameNumberText(value), FrameNumberText(c.least),
-                               FrameNumberText(Extent(grid))});
+        // The entry typed, and its mirror where the bolts are paired, make the room.
+        const int mirrors = Paired(grid) && 2 * (row - 1) != n ? 2 : 1;
+        refusal_ = noRoom(grid, GridEntryName(grid, row - 1, n) + " = " + FrameNumberText(value) + " mm", c, row - 1,
+                          value - (c.giveWay.least - Extent(grid)) / mirrors);
         s = before;
         t = typedBefore;
         --group_->Typings;
@@ -282,13 +362,8 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
         t[static_cast<size_t>(k)] = 0;
     const TCompletion c = completeDirection(grid, -1, true);
     if (!c.room) {
-        double take = 0.0;  // from the edge to the last bolt
-        for (int k = 0; k < n; ++k)
-            take += s[static_cast<size_t>(k)];
         const std::string refused =
-            LangFormat("Endplate", "CountDoesNotFit",
-                       {GridCountLabel(grid), static_cast<long long>(n), FrameNumberText(take),
-                        FrameNumberText(Extent(grid))});
+            noRoom(grid, GridCountLabel(grid) + " " + std::to_string(n), c, -1, std::nullopt);
         s = before;
         saved = savedBefore;
         t = typedBefore;
@@ -315,22 +390,33 @@ std::optional<std::string> TBoltGrid::ExtentRefusal(int grid, double extent, con
         sum += s[static_cast<size_t>(k)];
     if (std::fabs(sum - extent) <= kSame || (Paired(grid) && n == 1))
         return std::nullopt;
-    if (GiveWay(s, t, n, extent, Paired(grid), -1, false).room)
+    if (GiveWay(s, t, n, extent, Paired(grid), -1, false, least()).room)
         return std::nullopt;
-    // No entry can give way: where the entries kept as typed (a pair whole) take the
-    // extent, it is refused naming them; otherwise the entries stand as they are (the
-    // check then finds the bolts outside), as for an extent changed another way.
+    // No entry can give way: where the entries kept as typed (a pair whole), with the
+    // others at their least, take the extent, it is refused naming them; otherwise the
+    // entries stand as they are (the check then finds the bolts outside), as for an
+    // extent changed another way.
+    const TSpacingLeast at = least();
     std::vector<int> kept;
     double take = 0.0;
-    for (int k = 0; k <= n; ++k)
+    bool anyLeast = false;
+    for (int k = 0; k <= n; ++k) {
         if (Typed(grid, k) && s[static_cast<size_t>(k)] > 0) {
             kept.push_back(k);
             take += s[static_cast<size_t>(k)];
+        } else {
+            take += at.Of(k, n);
+            anyLeast = anyLeast || at.Of(k, n) > 0;
         }
-    if (kept.empty() || take < extent - kSame)
+    }
+    // Entries of no least must stay above nothing: then the extent must exceed the take.
+    const bool strict = !anyLeast && static_cast<int>(kept.size()) <= n;
+    if (kept.empty() || (strict ? take < extent - kSame : take <= extent + kSame))
         return std::nullopt;
-    return LangFormat("Endplate", "ExtentDoesNotFit",
-                      {field, FrameNumberText(extent), typedEntries(grid, kept, n), FrameNumberText(take)});
+    const double atLeast = strict ? std::floor(take) + 1 : std::ceil(take - kSame);
+    return LangFormat("Endplate", "ExtentNotTaken",
+                      {field, FrameNumberText(extent), typedEntries(grid, kept, n), FrameNumberText(take)}) +
+           " " + LangFormat("Endplate", "TypeExtentAtLeast", {field, FrameNumberText(atLeast)});
 }
 
 std::string TBoltGrid::typedEntries(int grid, const std::vector<int>& indices, int n) const

@@ -8,20 +8,22 @@
 //
 // What the engineer typed stays; what follows from it is what was not typed. While the
 // owner's dimension behind E is not given (0, or derived here before), E follows the
-// entries once every entry has a value. Otherwise one entry takes up the difference: an
-// entry without a value first, then one that was not typed; among them the last edge
-// distance, the first, then the pitches from the last (with paired bolts either side of
-// an axis, the pair of edge distances, then the pitches from the middle out). Where
-// every other entry was typed (or none not typed can take it), the one typed longest
-// ago gives way, and `GaveWay` says so. An entry typed as 0 is given back: it takes up
-// the rest. No entry is made zero or negative: where no entry can take the difference,
-// the entry or count typed is refused with what the others would take, and the owner's
-// dimension where the entries kept as typed take it (see `ExtentRefusal`); otherwise an
-// extent no entry can give way to leaves the entries as they stand (the check then
-// finds the bolts outside).
+// entries once every entry has a value. Otherwise one entry takes up the difference (the
+// model's give-way rule): an entry without a value first, then one that was not typed,
+// then the one typed longest ago; no entry goes below its least (its holes on the plate
+// and apart). An entry with a value that gives way is said, with its new value, every
+// time (`GaveWay`). An entry typed as 0 is given back: it takes up the rest, and that is
+// said too. Where no entry can take the difference, the entry or count typed is refused
+// naming the entry that would have to give way, what the entries take with it at its
+// least, and what to type instead (at most so much for the entry, or the owner's
+// dimension at least so much); the owner's dimension typed is refused where the entries
+// kept as typed, with the others at their least, take it (see `ExtentRefusal`);
+// otherwise an extent no entry can give way to leaves the entries as they stand, and
+// that is said (the check then finds the bolts outside).
 #pragma once
 
 #include "model/pitchlabels.h"
+#include "model/spacinggiveway.h"
 
 #include <array>
 #include <optional>
@@ -78,8 +80,10 @@ public:
     std::optional<std::string> ExtentRefusal(int grid, double extent, const std::string& field) const;
     /// Why the last entry or count was refused for want of room; none when it was taken.
     const std::optional<std::string>& Refusal() const { return refusal_; }
-    /// The typed entry that gave way in the last typing, count or completion, with its
-    /// new value, for the status line; none when no typed entry gave way.
+    /// What the last typing, count or completion did beyond what was typed, for the
+    /// status line: each entry with a value that gave way with its new value, an entry
+    /// given back by a 0, entries that stood where none could give way; none when it did
+    /// nothing more.
     const std::optional<std::string>& GaveWay() const { return gaveWay_; }
     /// Ends the typing (after every refresh).
     void ClearEdited() { editedRow_ = 0; editedGrid_ = gridNone; }
@@ -100,11 +104,9 @@ private:
     struct TCompletion {
         bool room = true;
         std::optional<double> extent;
-        /// Without room: what the entries that stay take at the least, with the one that
-        /// would give way most at nothing [mm].
-        double least = 0.0;
-        /// With room: the typed entry that gave way (index), -1 none.
-        int gaveWay = -1;
+        /// What the give-way rule came to, where it ran (with room: the entry that gave
+        /// way; without: the entry that would have to and what the entries then take).
+        TGiveWay giveWay;
     };
     int& countOf(int grid) const;
     std::array<double, 12>& list(int grid) const;
@@ -115,10 +117,22 @@ private:
     TCompletion completeDirection(int grid, int typedIndex, bool countChanged);
     /// The entries `indices` of the grid as a refusal names them ("Horizontal e2 = 35, ...").
     std::string typedEntries(int grid, const std::vector<int>& indices, int n) const;
+    /// The least of each entry of the grid's direction, from the group's holes.
+    TSpacingLeast least() const;
+    /// The name of the owner's dimension behind the grid's direction; empty where the
+    /// owner has no field for it.
+    std::string extentName(int grid) const;
+    /// Why `what` ("Vertical e1n = 440 mm", "Rows 4") was not taken, the completion `c`
+    /// having found no room, and what to type instead: at most `atMost` mm for entry
+    /// `entry` (none where no such value serves), or the owner's dimension at least what
+    /// the entries take.
+    std::string noRoom(int grid, const std::string& what, const TCompletion& c, int entry,
+                       std::optional<double> atMost) const;
     /// Gives the owner the extents derived.
     void deriveExtent(int grid, const TCompletion& c);
-    /// Keeps the status text naming a typed entry that gave way.
+    /// Adds to the status text what the completion did beyond what was typed.
     void noteGaveWay(int grid, const TCompletion& c);
+    void note(const std::string& text);
     /// After an entry of the grid's row `row` was typed (or given back) and its direction
     /// completed as `c`: marks the entry edited, completes the other direction, and notes
     /// what gave way and the extents derived, the typed direction first.
@@ -130,4 +144,7 @@ private:
     std::array<std::array<double, 12>, 2> saved_{};
     std::optional<std::string> refusal_;
     std::optional<std::string> gaveWay_;
+    /// Per grid, the extent at which the entries were last said to stand as they were
+    /// (said once for each extent, not at every refresh).
+    std::array<double, 2> stoodAt_{};
 };

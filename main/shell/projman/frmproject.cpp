@@ -1006,8 +1006,13 @@ void TFrmProject::sayWhatIsNotKept(QLineEdit* edit)
     QString text = edit->text();
     const QString unkept = UnkeptCharacters(text);
     const qsizetype over = edit == DBEditJointName ? text.size() - kJointNameCharacters : 0;
-    if (unkept.isEmpty() && over <= 0)
+    if (unkept.isEmpty() && over <= 0) {
+        // Mended: what was said of the field is no longer true (what was said since stays).
+        if (edit == unkeptField_ && StatusBar->currentMessage() == unkeptSaid_)
+            StatusBar->showMessage(status_ ? status_() : QString());
+        unkeptField_ = nullptr;
         return;
+    }
     text = FromWin1252(ToWin1252(over > 0 ? text.left(kJointNameCharacters) : text));
     {
         const QSignalBlocker quiet(edit);
@@ -1024,7 +1029,9 @@ void TFrmProject::sayWhatIsNotKept(QLineEdit* edit)
                                         static_cast<long long>(over)}))
                     .replace(QChar(1), FieldCaptionShown(edit));
     QApplication::beep();
-    StatusBar->showMessage(said.join(QLatin1Char(' ')).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    unkeptField_ = edit;
+    unkeptSaid_ = said.join(QLatin1Char(' ')).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    StatusBar->showMessage(unkeptSaid_);
 }
 
 void TFrmProject::saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&))

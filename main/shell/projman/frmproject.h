@@ -217,8 +217,11 @@ private:
     void showJointCommands();
     void saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&));
     /// Says what the project cannot keep of the text typed into `edit` (characters its
-    /// code page lacks, a joint's name past its length), once, and shows what it keeps.
+    /// code page lacks, a joint's name past its length), once, and shows what it keeps;
+    /// once the field is left mended, what was said of it leaves the status line.
     void sayWhatIsNotKept(QLineEdit* edit);
+    QLineEdit* unkeptField_ = nullptr;  //!< the field the status line said cannot be kept
+    QString unkeptSaid_;                //!< what it said
     void saveFactorEdit(QLineEdit* edit, void (TProject::*setter)(double));
 
     TJointPtr ownJoint_;

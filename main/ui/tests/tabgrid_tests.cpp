@@ -3,6 +3,7 @@
 #include "ui/tabgrid.h"
 
 #include "keywalk.h"
+#include "userinput.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -147,4 +148,43 @@ TEST(TabGrid, LetterOfItsLabelEntersTheGridOnAValueCell)
     keywalk::Press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(page.grid->currentRow(), 3);
     EXPECT_EQ(page.grid->currentColumn(), 1);
+}
+
+// A double click on a value cell that the page shows only in part (its lower half below
+// the page's foot), with the pointer as the user moves it: the page does not move the
+// cell away under the second click, and where the page moves all the same between the
+// clicks (the wheel brushed), the cell the first click pressed is the one opened. What
+// is typed next stands in that cell and nowhere else.
+TEST(TabGrid, DoubleClickOpensTheCellUnderTheFirstClick)
+{
+    gridApp();
+    const int row = 2;
+    for (const bool wheel : {false, true}) {
+        SCOPED_TRACE(wheel ? "the page turned between the clicks" : "half in sight");
+        ScrolledGrid page;
+        page.grid->setEditTriggers(QAbstractItemView::AllEditTriggers);  // as the bolt grids
+        page.area.show();
+        QApplication::setActiveWindow(&page.area);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page.area));
+        // The page's foot through the middle of the cell: the area made as high as that.
+        const QRect cell = page.grid->visualRect(page.grid->model()->index(row, 1));
+        const QPoint middle = page.grid->viewport()->mapTo(page.area.widget(), cell.center());
+        page.area.resize(page.area.width(), middle.y() + 2 * page.area.frameWidth());
+        QApplication::processEvents();
+        // The pointer on the lowest part in sight, where a page brought up under it puts
+        // the next row.
+        const QPoint pointer(cell.center().x(), cell.center().y() - 2);
+        ASSERT_LT(page.grid->viewport()->mapTo(page.area.viewport(), pointer).y(), page.area.viewport()->height());
+        ASSERT_FALSE(page.CurrentCellInSight() && page.grid->currentRow() == row);
+        ASSERT_TRUE(userinput::DoubleClick(page.grid->viewport(), pointer, [&] {
+            if (wheel)
+                userinput::Wheel(page.area.viewport(), -1);  // the page goes up by rows
+        }));
+        EXPECT_EQ(page.grid->currentRow(), row);
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("42"));
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        QApplication::processEvents();
+        for (int r = 0; r < page.grid->rowCount(); ++r)
+            EXPECT_EQ(page.grid->item(r, 1)->text(), r == row ? QStringLiteral("42") : QStringLiteral("0")) << r;
+    }
 }

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 // The window system's own entry for a turn of the mouse wheel (exported by QtGui; its
 // header is not installed): the event then takes the road a real wheel takes, with the
@@ -89,6 +90,39 @@ inline bool Wheel(QWidget* w, int notches, QPoint at = QPoint(-1, -1))
                                              Qt::MouseEventNotSynthesized);
     QApplication::processEvents();
     QApplication::processEvents();
+    return true;
+}
+
+/// A double click with the pointer at `at` of `w`, through the window system as the
+/// user's: each press falls on what lies under the pointer when it comes, and the window
+/// system tells the double click by the time and place of the two presses. `between`
+/// runs after the first click (a wheel brushed by the finger, say).
+inline bool DoubleClick(QWidget* w, QPoint at, const std::function<void()>& between = {})
+{
+    if (!Reachable(w))
+        return false;
+    QWindow* window = w->window()->windowHandle();
+    if (!window) {
+        ADD_FAILURE() << Name(w).toStdString() << " has no window on the screen";
+        return false;
+    }
+    const QPointF global = w->mapToGlobal(QPointF(at));
+    const QPointF local = window->mapFromGlobal(global);
+    int& time = QTest::lastMouseTimestamp;
+    const int interval = QApplication::doubleClickInterval();
+    time += interval + 1;  // no double click with a click before
+    const auto click = [&] {
+        qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, ++time);
+        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                            Qt::NoModifier, ++time);
+        QApplication::processEvents();
+    };
+    click();
+    if (between)
+        between();
+    click();
+    time += interval + 1;  // nor with the next one
     return true;
 }
 

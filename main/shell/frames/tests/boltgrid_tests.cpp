@@ -5,8 +5,11 @@
 #include "shell/frames/boltgrid.h"
 #include "shell/frames/frameedit.h"
 
+#include "framestest.h"
+
 #include "model/boltdata.h"
 #include "model/mylib.h"
+#include "model/plate.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,7 @@ namespace {
 // gets the pair, and the gauge typed between them sets both edges.
 TEST(BoltGrid, PairedColumnsBelowTheirLeastBecomeAPair)
 {
+    const framestest::Environment texts;  // the messages as the program words them
     TBoltData g;
     g.AxesSwapped = true;  // columns are direction 2, shown across
     g.ColumnsPaired = true;
@@ -311,30 +315,108 @@ TEST(BoltGrid, TypedValuesStayWhatFollowsIsDerived)
 
 TEST(BoltGrid, RefusalGivesTheFigureThatDecides)
 {
-    // Three bolts on 490: e1 50, p1 100, p2 90, e1n 250, nothing typed. p2 = 400 could
-    // only be taken by an entry that gives way; the last edge gives way most (250), and
-    // even without it the others take 50 + 100 + 400 = 550 of the 490: refused with 550
-    // (not with the 800 that counts the old e1n). p2 = 300 leaves 490 - 450 = 40.
+    const framestest::Environment texts;  // the messages as the program words them
+    // Three bolts on 490, holes not known yet: e1 50, p1 100, p2 90, e1n 250, nothing
+    // typed. p2 = 400 could only be taken by an entry that gives way; the last edge
+    // gives way most (250), and even at nothing the others take 50 + 100 + 400 = 550 of
+    // the 490: refused with 550 (not with the 800 that counts the old e1n), naming e1n;
+    // p2 may be at most 400 - (550 - 490) = 340, less a millimetre that leaves e1n
+    // something: 339. p2 = 300 leaves e1n 490 - 450 = 40, said.
     TBoltData g;
     LayOut(g, 490, 3, false);
     g.p1 = {50, 100, 90, 250};
     TBoltGrid rules;
     rules.Attach(&g);
     EXPECT_FALSE(rules.TypeEntry(gridHorizontal, 3, 400));
+    const std::string p2 = GridEntryName(gridHorizontal, 2, 3), e2n = GridEntryName(gridHorizontal, 3, 3);
     ASSERT_TRUE(rules.Refusal());
-    EXPECT_EQ(*rules.Refusal(),
-              LangFormat("Endplate", "EntryDoesNotFit", {GridEntryName(gridHorizontal, 2, 3), "400", "550", "490"}));
+    EXPECT_EQ(*rules.Refusal(), LangFormat("Endplate", "NotTakenAtNothingHere", {p2 + " = 400 mm", e2n, "550", "490"}) +
+                                    " " + LangFormat("Endplate", "TypeAtMost", {"339", p2}));
     EXPECT_EQ(entries(g, 3), (std::vector<double>{50, 100, 90, 250}));
     EXPECT_TRUE(rules.TypeEntry(gridHorizontal, 3, 300));
     EXPECT_EQ(entries(g, 3), (std::vector<double>{50, 100, 300, 40}));
+    EXPECT_EQ(rules.GaveWay().value_or(""), LangFormat("Endplate", "GaveWay", {e2n, "40"}));
+}
+
+// An extended end plate 460 high with three rows of M20 bolts (holes of 22: an edge
+// distance at least 11, a pitch at least 22, the holes on the plate and apart). The
+// engineer typed e1 40 and then e1n 440; p1 100 and p2 90 were not typed. No entry can
+// give way: p2 would be 460 - 40 - 100 - 440 = -120, p1 -110, e1 -170. The entry that
+// leaves most room at its least is p1: 40 + 22 + 90 + 440 = 592 (p2 at 22 takes 602,
+// e1 at 11 takes 641). The refusal names p1 and the plate's Height, and what clears it:
+// e1n at most 440 - (592 - 460) = 308, or a Height of at least 592. Either typed is
+// taken: e1n 308 leaves p1 460 - 40 - 90 - 308 = 22 (p2 could give way only to 12);
+// a Height of 592 then e1n 440 again leaves p1 592 - 40 - 90 - 440 = 22.
+TEST(BoltGrid, RefusalNamesTheEntryThatWouldGiveWayAndWhatClearsIt)
+{
+    const framestest::Environment texts;  // the messages as the program words them
+    for (const bool higher : {false, true}) {
+        SCOPED_TRACE(higher ? "the Height typed" : "e1n typed smaller");
+        TPlate plate;
+        TBoltData& g = *plate.Bolts;
+        g.AxesSwapped = true;  // the rows run down the plate, as a joint's end plate has them
+        g.Bolt.name = "M20", g.Bolt.d = 20, g.Bolt.d0 = 22;
+        plate.SetH(460);
+        g.n1 = 3;
+        g.p1 = {40, 100, 90, 230};
+        TBoltGrid rules;
+        rules.Attach(&g);
+        ASSERT_TRUE(rules.TypeEntry(gridVertical, 1, 40));
+        EXPECT_FALSE(rules.TypeEntry(gridVertical, 4, 440));
+        const auto down = [](int k) { return GridEntryName(gridVertical, k, 3); };
+        const std::string height = LangText("Plate", "Height");
+        ASSERT_TRUE(rules.Refusal());
+        EXPECT_EQ(*rules.Refusal(),
+                  LangFormat("Endplate", "NotTaken", {down(3) + " = 440 mm", down(1), "22", "592", height, "460"}) + " " +
+                      LangFormat("Endplate", "TypeAtMostOrExtent", {"308", down(3), height, "592"}));
+        EXPECT_EQ(entries(g, 3), (std::vector<double>{40, 100, 90, 230}));
+        if (higher) {
+            plate.SetH(592);
+            rules.Complete();  // e1n, not typed, takes the rest: 592 - 230 = 362
+            ASSERT_TRUE(rules.TypeEntry(gridVertical, 4, 440));
+            EXPECT_EQ(entries(g, 3), (std::vector<double>{40, 22, 90, 440}));
+        } else {
+            ASSERT_TRUE(rules.TypeEntry(gridVertical, 4, 308));
+            EXPECT_EQ(entries(g, 3), (std::vector<double>{40, 22, 90, 308}));
+        }
+        EXPECT_EQ(rules.GaveWay().value_or(""), LangFormat("Endplate", "GaveWay", {down(1), "22"}));
+    }
+}
+
+// A count the plate cannot hold: four rows of M20 at the pitches typed, 40 + 3 x 85 =
+// 295 to the last row, and e1n at least 11: 306 of the 300. The refusal names e1n and
+// the Height of at least 306.
+TEST(BoltGrid, RefusedCountNamesTheLastEdgeAndTheHeightThatHoldsIt)
+{
+    const framestest::Environment texts;  // the messages as the program words them
+    TPlate plate;
+    TBoltData& g = *plate.Bolts;
+    g.AxesSwapped = true;
+    g.Bolt.name = "M20", g.Bolt.d = 20, g.Bolt.d0 = 22;
+    plate.SetH(300);
+    g.n1 = 3;
+    g.p1 = {40, 85, 85, 90};
+    TBoltGrid rules;
+    rules.Attach(&g);
+    const auto refused = rules.ChangeCount(gridVertical, 4);
+    ASSERT_TRUE(refused);
+    const std::string height = LangText("Plate", "Height");
+    EXPECT_EQ(*refused, LangFormat("Endplate", "NotTaken",
+                                   {GridCountLabel(gridVertical) + " 4", GridEntryName(gridVertical, 4, 4), "11",
+                                    "306", height, "300"}) +
+                            " " + LangFormat("Endplate", "TypeExtentAtLeast", {height, "306"}));
+    EXPECT_EQ(g.n1, 3);
+    EXPECT_EQ(entries(g, 3), (std::vector<double>{40, 85, 85, 90}));
 }
 
 TEST(BoltGrid, AnExtentNoEntryCanTakeIsRefused)
 {
+    const framestest::Environment texts;  // the messages as the program words them
     // A pair of columns 170 apart typed on a plate 240 wide (edges (240 - 170) / 2 = 35,
-    // not typed). A narrower plate: the edges cannot give way to 150 or 170, the gauge
-    // typed can (150 - 70 = 80, 170 - 70 = 100). Below 70 nothing can, and the gauge
-    // kept as typed takes 170 of it. Nothing changes while the grid is asked.
+    // not typed), the holes not known yet. A narrower plate: the edges cannot give way to
+    // 150 or 170, the gauge typed can (150 - 70 = 80, 170 - 70 = 100). Below 70 nothing
+    // can, and the gauge kept as typed takes 170 of it, the edges something more: a width
+    // of at least 171 clears it. Nothing changes while the grid is asked.
     TBoltData g;
     LayOut(g, 240, 2, true);
     g.p1 = {50, 140, 50};
@@ -348,8 +430,8 @@ TEST(BoltGrid, AnExtentNoEntryCanTakeIsRefused)
     for (const double narrow : {60.0, 70.0}) {
         const auto refused = rules.ExtentRefusal(gridHorizontal, narrow, "Width");
         ASSERT_TRUE(refused) << narrow;
-        EXPECT_EQ(*refused, LangFormat("Endplate", "ExtentDoesNotFit",
-                                       {"Width", narrow == 60.0 ? "60" : "70", gauge, "170"}));
+        EXPECT_EQ(*refused, LangFormat("Endplate", "ExtentNotTaken", {"Width", narrow == 60.0 ? "60" : "70", gauge, "170"}) +
+                                " " + LangFormat("Endplate", "TypeExtentAtLeast", {"Width", "171"}));
     }
     EXPECT_EQ(entries(g, 2), (std::vector<double>{35, 170, 35}));
     EXPECT_TRUE(rules.Typed(gridHorizontal, 1));
@@ -363,22 +445,66 @@ TEST(BoltGrid, AnExtentNoEntryCanTakeIsRefused)
     EXPECT_FALSE(asRead.ExtentRefusal(gridHorizontal, 60, "Width"));
 }
 
+// An end plate 240 wide as read, e2 50 and a gauge of 140, its M20 holes of 22. Made
+// 120 wide, no entry can give way without its holes meeting or leaving the plate (the
+// edges (120 - 140) / 2 < 0, the gauge 120 - 100 = 20 < 22): the entries stand, and that
+// is said once for that width. Made 130 wide, the gauge can: 130 - 100 = 30, said.
+TEST(BoltGrid, NarrowerPlateMovesNoHoleOntoAnotherAndSaysWhatStood)
+{
+    const framestest::Environment texts;  // the messages as the program words them
+    TPlate plate;
+    TBoltData& g = *plate.Bolts;
+    g.AxesSwapped = true;
+    g.ColumnsPaired = true;
+    g.Bolt.name = "M20", g.Bolt.d = 20, g.Bolt.d0 = 22;
+    plate.SetH(300), plate.SetB(240);
+    g.n1 = 2, g.n2 = 2;
+    g.p1 = {50, 200, 50};
+    g.p2 = {50, 140, 50};
+    g.ListAsRead = {true, true};
+    TBoltGrid rules;
+    rules.Attach(&g);
+    const std::string width = LangText("Plate", "Width");
+    EXPECT_FALSE(rules.ExtentRefusal(gridHorizontal, 120, width));
+    plate.SetB(120);
+    rules.Complete();
+    EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{50, 140, 50}));
+    EXPECT_EQ(rules.GaveWay().value_or(""),
+              LangFormat("Endplate", "Stood", {GridHeading(gridHorizontal), width, "120", "240"}));
+    rules.Complete();
+    EXPECT_FALSE(rules.GaveWay());
+    plate.SetB(130);
+    rules.Complete();
+    EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{50, 30, 50}));
+    EXPECT_EQ(rules.GaveWay().value_or(""),
+              LangFormat("Endplate", "GaveWay", {GridEntryName(gridHorizontal, 1, 2), "30"}));
+}
+
 }  // namespace
 
 namespace {
 
 // An end plate's grids as the engineer types them: the pair of columns across (e2, p1,
-// e2n on the width, the edges equal), four rows down (e1, p1 .. p3, e1n on the height).
-// Each step types an entry (or the plate's width or height) and gives what the grid then
-// shows, the typed entry that gave way (the status line names it with its new value),
-// and for a refusal the figure it gives. The entries of a grid add up to the plate.
+// e2n on the width, the edges equal), four rows down (e1, p1 .. p3, e1n on the height),
+// the holes not known yet (an entry may give way to anything above nothing). Each step
+// types an entry (or the plate's width or height) and gives what the grid then shows,
+// what the status line then says beyond the typing (an entry with a value that gave way,
+// with its new value; an entry given back by a 0), and for a refusal the figures it
+// gives. The entries of a grid add up to the plate.
+struct Said {
+    const char* key = nullptr;  // nullptr: nothing
+    int entry = -1;             // the entry named, with its value as the grid shows it
+};
+
 struct GridStep {
     int grid;
     int row;  // 1 the first edge distance; 0 the plate's dimension behind the grid
     double value;
     std::vector<double> shows;
-    int gaveWay;              // the typed entry that gave way, -1 none
-    double refused;           // the figure of the refusal, 0 taken
+    Said said{};
+    double refused = 0;       // refused: what the entries take; 0 taken
+    int giver = -1;           // an entry refused: the entry that would have to give way
+    double bound = 0;         // refused: the most to type for the entry (0 none), or the least plate
     std::vector<int> rest{};  // a dimension refused: the entries kept as typed
 };
 
@@ -390,42 +516,48 @@ struct SequenceCase {
 };
 
 constexpr int H = gridHorizontal, V = gridVertical;
+const Said typedGaveWay0{"TypedGaveWay", 0}, typedGaveWay1{"TypedGaveWay", 1};
 
 const SequenceCase sequenceCases[] = {
     {"a copy of a plate 240 wide, 50 + 140 + 50: no typing locks the grid", 240, 490, {50, 140, 50},
      {50, 100, 100, 100, 140},
      {
-         {H, 1, 35, {35, 170, 35}, -1, 0},  // the gauge, not typed, follows: 240 - 2 x 35
-         {H, 2, 130, {55, 130, 55}, 0, 0},  // every other entry typed: e2 gives way, (240 - 130) / 2
-         {H, 3, 45, {45, 150, 45}, 1, 0},   // the gauge typed before gives way: 240 - 90
-         {H, 2, 0, {45, 150, 45}, -1, 0},   // the gauge given back: it takes the rest, 240 - 90
-         {H, 0, 200, {45, 110, 45}, -1, 0}, // a narrower plate: the gauge, no longer typed, 200 - 90
-         {H, 2, 300, {45, 110, 45}, -1, 300},  // even with the edges at nothing: 300 of the 200
-         {H, 3, 0, {45, 110, 45}, -1, 0},   // the edges given back: (200 - 110) / 2
-         {H, 0, 100, {45, 10, 45}, -1, 0},  // edges first, (100 - 110) / 2 < 0; the gauge 100 - 90
-         {H, 2, 10, {45, 10, 45}, -1, 0},   // the gauge typed as it stands
-         {H, 0, 8, {45, 10, 45}, -1, 10, {1}},  // nothing can give way; the gauge kept takes 10
+         {H, 1, 35, {35, 170, 35}, {"GaveWay", 1}},  // the gauge, not typed, follows: 240 - 2 x 35
+         {H, 2, 130, {55, 130, 55}, typedGaveWay0},  // every other entry typed: e2 gives way, (240 - 130) / 2
+         {H, 3, 45, {45, 150, 45}, typedGaveWay1},   // the gauge typed before gives way: 240 - 90
+         {H, 2, 0, {45, 150, 45}, {"GivenBack", 1}},  // the gauge given back: it takes the rest, 240 - 90
+         {H, 0, 200, {45, 110, 45}, {"GaveWay", 1}},  // a narrower plate: the gauge, no longer typed, 200 - 90
+         // Even with the edges at nothing, 300 of the 200; the gauge at most 200 less a
+         // millimetre for the edges.
+         {H, 2, 300, {45, 110, 45}, {}, 300, 0, 199},
+         {H, 3, 0, {45, 110, 45}, {"GivenBack", 2}},  // the edges given back: (200 - 110) / 2
+         {H, 0, 100, {45, 10, 45}, {"GaveWay", 1}},   // edges first, (100 - 110) / 2 < 0; the gauge 100 - 90
+         {H, 2, 10, {45, 10, 45}},                    // the gauge typed as it stands
+         // Nothing can give way; the gauge kept takes 10, the edges more than nothing.
+         {H, 0, 8, {45, 10, 45}, {}, 10, -1, 11, {1}},
      }},
     {"a finding's values typed in its order: width 146, then e2 27", 0, 490, {0, 0, 0}, {50, 100, 100, 100, 140},
      {
-         {H, 0, 100, {50, 0, 50}, -1, 0},
-         {H, 1, 20, {20, 60, 20}, -1, 0},   // 100 - 2 x 20
-         {H, 2, 60, {20, 60, 20}, -1, 0},
-         {H, 0, 146, {43, 60, 43}, 0, 0},   // e2 typed longest ago: (146 - 60) / 2
-         {H, 1, 27, {27, 92, 27}, 1, 0},    // the gauge: 146 - 2 x 27
+         {H, 0, 100, {50, 0, 50}},  // entries without a value only take up the rest: nothing said
+         {H, 1, 20, {20, 60, 20}},  // 100 - 2 x 20
+         {H, 2, 60, {20, 60, 20}},
+         {H, 0, 146, {43, 60, 43}, typedGaveWay0},  // e2 typed longest ago: (146 - 60) / 2
+         {H, 1, 27, {27, 92, 27}, typedGaveWay1},   // the gauge: 146 - 2 x 27
      }},
     {"four rows on a plate 400 high", 240, 400, {50, 140, 50}, {0, 0, 0, 0, 0},
      {
-         {V, 1, 50, {50, 0, 0, 0, 350}, -1, 0},     // the last edge takes the rest
-         {V, 2, 100, {50, 100, 0, 0, 250}, -1, 0},  // no pitch of nothing can: the last edge, 400 - 150
-         {V, 3, 100, {50, 100, 100, 0, 150}, -1, 0},
-         {V, 4, 100, {50, 100, 100, 100, 50}, -1, 0},
-         {V, 5, 60, {40, 100, 100, 100, 60}, 0, 0},      // all typed: e1 gave way, 400 - 360
-         {V, 0, 450, {90, 100, 100, 100, 60}, -1, 0},    // e1, no longer typed: 450 - 360
-         {V, 3, 0, {90, 100, 100, 100, 60}, -1, 0},      // p2 given back: 450 - 350
-         {V, 1, 70, {70, 100, 120, 100, 60}, -1, 0},     // p2, not typed: 450 - 330
-         {V, 4, 300, {70, 100, 120, 100, 60}, -1, 530},  // p2 at nothing: 70 + 100 + 300 + 60
-         {V, 0, 200, {70, 100, 120, 100, 60}, -1, 330, {0, 1, 3, 4}},  // kept as typed: 450 - 120
+         {V, 1, 50, {50, 0, 0, 0, 350}},                    // the last edge takes the rest
+         {V, 2, 100, {50, 100, 0, 0, 250}, {"GaveWay", 4}},  // no pitch of nothing can: e1n, 400 - 150
+         {V, 3, 100, {50, 100, 100, 0, 150}, {"GaveWay", 4}},
+         {V, 4, 100, {50, 100, 100, 100, 50}, {"GaveWay", 4}},
+         {V, 5, 60, {40, 100, 100, 100, 60}, typedGaveWay0},         // all typed: e1 gave way, 400 - 360
+         {V, 0, 450, {90, 100, 100, 100, 60}, {"GaveWay", 0}},       // e1, no longer typed: 450 - 360
+         {V, 3, 0, {90, 100, 100, 100, 60}, {"GivenBack", 2}},       // p2 given back: 450 - 350
+         {V, 1, 70, {70, 100, 120, 100, 60}, {"GaveWay", 2}},        // p2, not typed: 450 - 330
+         // p2 at nothing: 70 + 100 + 300 + 60 = 530; p3 at most 300 - 80, less a millimetre.
+         {V, 4, 300, {70, 100, 120, 100, 60}, {}, 530, 2, 219},
+         // Kept as typed: 450 - 120 = 330, p2 more than nothing.
+         {V, 0, 200, {70, 100, 120, 100, 60}, {}, 330, -1, 331, {0, 1, 3, 4}},
      }},
 };
 
@@ -439,6 +571,7 @@ std::vector<double> Shown(const TBoltGrid& rules, int grid)
 
 TEST(BoltGrid, TypingSequencesNeverLockAGrid)
 {
+    const framestest::Environment texts;  // the messages as the program words them
     for (const SequenceCase& c : sequenceCases) {
         SCOPED_TRACE(c.name);
         TBoltData g;
@@ -458,6 +591,7 @@ TEST(BoltGrid, TypingSequencesNeverLockAGrid)
             const std::vector<double> before = Shown(rules, step.grid);
             const int n = rules.Count(step.grid);
             const std::string value = FrameNumberText(step.value);
+            const auto name = [&](int k) { return GridEntryName(step.grid, k, n); };
             std::optional<std::string> refusal;
             if (step.row == 0) {
                 const std::string field = step.grid == H ? "Width" : "Height";
@@ -465,10 +599,11 @@ TEST(BoltGrid, TypingSequencesNeverLockAGrid)
                 if (refusal) {
                     std::string rest;
                     for (int k : step.rest)
-                        rest += (rest.empty() ? "" : ", ") + GridEntryName(step.grid, k, n) + " = " +
+                        rest += (rest.empty() ? "" : ", ") + name(k) + " = " +
                                 FrameNumberText(before[static_cast<size_t>(k)]);
-                    EXPECT_EQ(*refusal, LangFormat("Endplate", "ExtentDoesNotFit",
-                                                   {field, value, rest, FrameNumberText(step.refused)}));
+                    EXPECT_EQ(*refusal,
+                              LangFormat("Endplate", "ExtentNotTaken", {field, value, rest, FrameNumberText(step.refused)}) +
+                                  " " + LangFormat("Endplate", "TypeExtentAtLeast", {field, FrameNumberText(step.bound)}));
                 } else {
                     step.grid == H ? g.SetExtent2(step.value) : g.SetExtent1(step.value);
                     rules.Complete();
@@ -478,9 +613,11 @@ TEST(BoltGrid, TypingSequencesNeverLockAGrid)
                 if (!rules.TypeEntry(step.grid, step.row, step.value)) {
                     refusal = rules.Refusal();
                     ASSERT_TRUE(refusal);
-                    EXPECT_EQ(*refusal, LangFormat("Endplate", "EntryDoesNotFit",
-                                                   {GridEntryName(step.grid, step.row - 1, n), value,
-                                                    FrameNumberText(step.refused), FrameNumberText(extent)}));
+                    EXPECT_EQ(*refusal, LangFormat("Endplate", "NotTakenAtNothingHere",
+                                                   {name(step.row - 1) + " = " + value + " mm", name(step.giver),
+                                                    FrameNumberText(step.refused), FrameNumberText(extent)}) +
+                                            " " + LangFormat("Endplate", "TypeAtMost",
+                                                             {FrameNumberText(step.bound), name(step.row - 1)}));
                 }
                 rules.ClearEdited();
             }
@@ -492,11 +629,11 @@ TEST(BoltGrid, TypingSequencesNeverLockAGrid)
             if (!refusal && step.shows.front() > 0 && step.shows.back() > 0 && step.shows[1] > 0) {
                 EXPECT_EQ(sum, rules.Extent(step.grid));
             }
-            if (step.gaveWay >= 0)
+            if (step.said.key)
                 EXPECT_EQ(rules.GaveWay().value_or(""),
-                          LangFormat("Endplate", "TypedGaveWay",
-                                     {GridEntryName(step.grid, step.gaveWay, n),
-                                      FrameNumberText(step.shows[static_cast<size_t>(step.gaveWay)])}));
+                          LangFormat("Endplate", step.said.key,
+                                     {name(step.said.entry),
+                                      FrameNumberText(step.shows[static_cast<size_t>(step.said.entry)])}));
             else
                 EXPECT_FALSE(rules.GaveWay()) << *rules.GaveWay();
         }

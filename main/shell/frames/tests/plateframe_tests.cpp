@@ -220,15 +220,21 @@ TEST_F(PlateFixture, CountChangeRepeatsThePitch)
     EXPECT_DOUBLE_EQ(plate.Bolts->p1[4], 30.0);
     EXPECT_EQ(bolts.StringGrid2->rowCount(), 6);
     EXPECT_EQ(redraws(), before + 1);
-    EXPECT_EQ(status, "");
-    // A fifth row at 60 would end 40 + 4 x 60 = 280 mm from the edge of the 250 mm:
-    // refused, said in the status line and a message.
+    // The last edge distance gave way from 90 to 30: said.
+    EXPECT_EQ(status, LangFormat("Endplate", "GaveWay", {GridEntryName(gridVertical, 4, 4), "30"}));
+    // A fifth row at 60 would end 40 + 4 x 60 = 280 mm from the edge of the 250 mm, and
+    // the last edge needs the M16's hole radius, 18 / 2 = 9 more: 289. Refused, said in
+    // the status line and a message naming the last edge and the Height that holds it.
     bolts.EditRows->stepUp();
     QCoreApplication::processEvents();
     EXPECT_EQ(plate.Bolts->n1, 4);
     EXPECT_EQ(bolts.EditRows->value(), 4);
     EXPECT_DOUBLE_EQ(plate.Bolts->p1[4], 30.0);
-    EXPECT_EQ(status, LangFormat("Endplate", "CountDoesNotFit", {LangText("Endplate", "Rows"), 5LL, "280", "250"}));
+    const std::string height = LangText("Plate", "Height");
+    EXPECT_EQ(status, LangFormat("Endplate", "NotTaken",
+                                 {LangText("Endplate", "Rows") + " 5", GridEntryName(gridVertical, 5, 5), "9", "289",
+                                  height, "250"}) +
+                          " " + LangFormat("Endplate", "TypeExtentAtLeast", {height, "289"}));
     ASSERT_EQ(env.messages.size(), 1u);
     EXPECT_EQ(env.messages[0].message, status);
     // A count beyond the limits is refused with the status text.

@@ -19,7 +19,10 @@
 #include "model/wintext.h"
 
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -32,9 +35,10 @@ using inputtest::InputForm;
 
 class BoltEntry : public inputtest::KindEntry {
 protected:
-    static void TypeNumber(QLineEdit* edit, double v)
+    /// The number typed, then Tab to the next field (or Return, staying in this one).
+    static void TypeNumber(QLineEdit* edit, double v, bool leaveWithTab = true)
     {
-        ASSERT_TRUE(userinput::Type(edit, QString::number(v)));
+        ASSERT_TRUE(userinput::Type(edit, QString::number(v), leaveWithTab));
     }
     /// The entry typed in row `row` of a grid (1 the first edge distance).
     static void TypeEntry(TFrameBoltData* bolts, int grid, int row, double v)
@@ -285,8 +289,9 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
 // A narrower plate than the gauge typed with its edges: the edges, not typed, cannot
 // give way to it, the gauge can and does, named in the status line. A width no entry
 // can give way to, which the gauge kept as typed takes, is refused as an entry is,
-// naming the gauge: the plate keeps its width. A refusal stands in the status line while its field has the focus, and no
-// longer once another field has it.
+// naming the gauge and the width that clears it: the plate keeps its width. A refusal
+// stands in the status line while its field has the focus, and no longer once another
+// field has it.
 TEST_F(BoltEntry, WidthTheTypedGaugeDoesNotFitIsRefused)
 {
     Fresh();
@@ -307,20 +312,25 @@ TEST_F(BoltEntry, WidthTheTypedGaugeDoesNotFitIsRefused)
     EXPECT_EQ(F().StatusBar->currentMessage(),
               FromWin1252(LangFormat("Endplate", "TypedGaveWay", {across + " p1", "80"})));
     // The gauge typed again as it stands; 60: the edges cannot give way ((60 - 80) / 2),
-    // nor the gauge (60 - 70), which takes 80 of it.
+    // nor the gauge (60 - 70), which takes 80 of it; the edges something more (the
+    // bolts not chosen, their holes not known): a width of at least 81.
     TypeEntry(bolts, gridHorizontal, 2, 80);
-    TypeNumber(plate->EditB, 60);
+    const std::string width = LangText("Plate", "Width");
+    TypeNumber(plate->EditB, 60, false);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].message, LangFormat("Endplate", "ExtentDoesNotFit",
-                                           {LangText("Plate", "Width"), "60", across + " p1 = 80", "80"}));
+    EXPECT_EQ(asked[0].message, LangFormat("Endplate", "ExtentNotTaken", {width, "60", across + " p1 = 80", "80"}) + " " +
+                                    LangFormat("Endplate", "TypeExtentAtLeast", {width, "81"}));
+    EXPECT_EQ(F().StatusBar->currentMessage(), FromWin1252(asked[0].message));
     EXPECT_EQ(joint.ep->b, 150.0);
     EXPECT_EQ(plate->EditB->text(), "150");
     EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{35, 80, 35}));
-    // A wider plate is taken: the edges come first of the entries no longer typed.
-    TypeNumber(plate->EditB, 300);
+    // A wider plate typed in the same field is taken: the edges come first of the
+    // entries no longer typed, said in place of the refusal.
+    TypeNumber(plate->EditB, 300, false);
     EXPECT_EQ(joint.ep->b, 300.0);
     EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{110, 80, 110}));
     EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(F().StatusBar->currentMessage(), FromWin1252(LangFormat("Endplate", "GaveWay", {across + " e2", "110"})));
 
     // A row's edge distance beyond the plate's height: refused, said in the status line.
     ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
@@ -331,6 +341,99 @@ TEST_F(BoltEntry, WidthTheTypedGaugeDoesNotFitIsRefused)
     EXPECT_EQ(F().StatusBar->currentMessage(), refusal);
     TypeNumber(plate->EditT, 20);
     EXPECT_NE(F().StatusBar->currentMessage(), refusal);
+}
+
+/// The page around `grid` turned to its top and then down by clicks on its scroll bar's
+/// arrows, as the user turns it, until the grid's cell (`row`, 1) comes up to the page's
+/// foot, in part in sight and the rest below. The points of the cell in sight highest
+/// and lowest up are returned through `top` and `foot`.
+bool CellAtThePagesFoot(QTableWidget* grid, int row, QPoint& top, QPoint& foot)
+{
+    QScrollArea* page = nullptr;
+    for (QWidget* w = grid->parentWidget(); w && !page; w = w->parentWidget())
+        page = qobject_cast<QScrollArea*>(w);
+    if (!page) {
+        ADD_FAILURE() << "the grid stands on no scrolled page";
+        return false;
+    }
+    QScrollBar* bar = page->verticalScrollBar();
+    if (!userinput::Reachable(bar))
+        return false;
+    const auto click = [bar](QStyle::SubControl arrowOf) {
+        QStyleOptionSlider arrow;
+        arrow.initFrom(bar);
+        arrow.orientation = Qt::Vertical;
+        arrow.minimum = bar->minimum(), arrow.maximum = bar->maximum();
+        arrow.sliderPosition = arrow.sliderValue = bar->value();
+        arrow.singleStep = bar->singleStep(), arrow.pageStep = bar->pageStep();
+        arrow.subControls = QStyle::SC_All;
+        const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &arrow, arrowOf, bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    };
+    for (int step = 0; step < 200 && bar->value() > bar->minimum(); ++step)
+        click(QStyle::SC_ScrollBarSubLine);
+    const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    const auto cellTop = [&] { return grid->viewport()->mapTo(page->viewport(), cell.topLeft()).y(); };
+    const int pageFoot = page->viewport()->height();
+    for (int step = 0; step < 200 && cellTop() >= pageFoot - 4; ++step) {
+        if (bar->value() == bar->maximum()) {
+            ADD_FAILURE() << "the page does not turn down to the cell";
+            return false;
+        }
+        click(QStyle::SC_ScrollBarAddLine);
+    }
+    if (cellTop() + cell.height() <= pageFoot) {
+        ADD_FAILURE() << "the cell stands wholly in sight";
+        return false;
+    }
+    top = QPoint(cell.center().x(), cell.top() + 1);
+    foot = QPoint(cell.center().x(), cell.top() + (pageFoot - cellTop()) - 2);
+    return true;
+}
+
+// A double click on the first entry of each grid of the extended end plate that the
+// page shows only in part (the rest below the page's foot), with the pointer on the part
+// in sight, high or low, as a user's: the cell under the pointer at the first click
+// takes what is typed, whatever the page does to bring it into sight. (The page moving
+// up under the second click put 45 for e2 into the cell below, and 40 for e1 into e1n,
+// e1 giving way to 260.)
+TEST_F(BoltEntry, DoubleClickedCellPartlyInSightTakesWhatIsTyped)
+{
+    TFramePlate* plate = NewEndPlatePage();
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    TypeNumber(plate->EditH, 490);
+    TypeNumber(plate->EditB, 240);
+    ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
+    TypeEntry(bolts, gridVertical, 2, 100);
+    TypeEntry(bolts, gridVertical, 3, 90);
+    TypeEntry(bolts, gridHorizontal, 2, 140);  // the edges (240 - 140) / 2 = 50
+    struct Case {
+        int grid;
+        bool low;  // the pointer on the lowest part of the cell in sight, else the highest
+        const char* typed;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {gridHorizontal, false, "45", {45, 150, 45}},  // the gauge 240 - 2 x 45
+        {gridHorizontal, true, "40", {40, 160, 40}},   // 240 - 2 x 40
+        {gridVertical, false, "40", {40, 100, 90, 260}},  // the last edge 490 - 40 - 100 - 90
+        {gridVertical, true, "45", {45, 100, 90, 255}},   // 490 - 45 - 100 - 90
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grid == gridHorizontal ? "across, e2" : "down, e1") +
+                     (c.low ? ", low" : ", high"));
+        QTableWidget* grid = bolts->Grid(c.grid);
+        QPoint high, low;
+        ASSERT_TRUE(CellAtThePagesFoot(grid, 1, high, low));
+        ASSERT_TRUE(userinput::DoubleClick(grid->viewport(), c.low ? low : high));
+        EXPECT_EQ(grid->currentRow(), 1);
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromLatin1(c.typed));
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(Entries(bolts, c.grid), c.expected);
+        EXPECT_EQ(Shown(bolts, c.grid), c.expected);
+    }
 }
 
 // A new extended end plate makes up no layout the check would refuse: its rows start
@@ -398,11 +501,14 @@ TEST_F(BoltEntry, RequiredEdgeDistanceTypedClearsTheFinding)
 }
 
 // A copy of a stored joint whose end plate is 240 wide with its columns 50 + 140 + 50
-// (nothing typed yet), typed through the visible grid: no sequence locks it. e2 35: the
-// gauge follows (170); p1 130: e2 is all else there is and was typed, it gives way,
-// (240 - 130) / 2 = 55, named in the status line; 0 in e2n, e2 and p1 gives each back
-// to the grid without a word; at last a gauge of 300 is refused with what it would
-// take with the edges at nothing, 40 + 300 + 40 - 80 = 300 of the 240.
+// (nothing typed yet, M24 bolts in holes of 26), typed through the visible grid: no
+// sequence locks it, and what gives way is said each time. e2 35: the gauge follows
+// (170); p1 130: e2 is all else there is and was typed, it gives way, (240 - 130) / 2 =
+// 55; 0 in e2n, e2 and p1 gives each back to the grid, said with what it then takes; at
+// last a gauge of 300 is refused naming e2, which would have to give way and even at its
+// least (the hole's radius, 13) leaves 13 + 300 + 13 = 326 of the 240: the gauge at most
+// 300 - 86 = 214, or a width of at least 326. The refusal leaves the status line once
+// the next entry is taken.
 TEST_F(BoltEntry, CopiedPlateGridGivesWayAsTyped)
 {
     TJointData sample;
@@ -423,12 +529,12 @@ TEST_F(BoltEntry, CopiedPlateGridGivesWayAsTyped)
         std::string status;  // the status line after it
     };
     const Typing typings[] = {
-        {1, 35, {35, 170, 35}, ""},
+        {1, 35, {35, 170, 35}, LangFormat("Endplate", "GaveWay", {across + "p1", "170"})},
         {2, 130, {55, 130, 55}, LangFormat("Endplate", "TypedGaveWay", {across + "e2", "55"})},
-        {3, 0, {55, 130, 55}, ""},
-        {1, 0, {55, 130, 55}, ""},
-        {2, 0, {55, 130, 55}, ""},
-        {3, 45, {45, 150, 45}, ""},  // the gauge given back gives way, not named
+        {3, 0, {55, 130, 55}, LangFormat("Endplate", "GivenBack", {across + "e2n", "55"})},
+        {1, 0, {55, 130, 55}, LangFormat("Endplate", "GivenBack", {across + "e2", "55"})},
+        {2, 0, {55, 130, 55}, LangFormat("Endplate", "GivenBack", {across + "p1", "130"})},
+        {3, 45, {45, 150, 45}, LangFormat("Endplate", "GaveWay", {across + "p1", "150"})},  // given back
         {2, 160, {40, 160, 40}, LangFormat("Endplate", "TypedGaveWay", {across + "e2n", "40"})},
     };
     for (const Typing& t : typings) {
@@ -444,10 +550,19 @@ TEST_F(BoltEntry, CopiedPlateGridGivesWayAsTyped)
     TypeEntry(bolts, gridHorizontal, 2, 300);
     QApplication::processEvents();
     ASSERT_EQ(asked.size(), 1u);
+    const std::string width = LangText("Plate", "Width");
     EXPECT_EQ(asked[0].message,
-              LangFormat("Endplate", "EntryDoesNotFit", {across + "p1", "300", "300", "240"}));
+              LangFormat("Endplate", "NotTaken", {across + "p1 = 300 mm", across + "e2", "13", "326", width, "240"}) +
+                  " " + LangFormat("Endplate", "TypeAtMostOrExtent", {"214", across + "p1", width, "326"}));
     EXPECT_EQ(Shown(bolts, gridHorizontal), (std::vector<double>{40, 160, 40}));
     EXPECT_EQ(joint.ep->b, 240.0);
+    EXPECT_EQ(F().StatusBar->currentMessage(), FromWin1252(asked[0].message));
+    // The next entry taken, e2 40 as it stands (nothing gives way, nothing to say): the
+    // refusal no longer stands in the status line.
+    TypeEntry(bolts, gridHorizontal, 1, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(bolts, gridHorizontal), (std::vector<double>{40, 160, 40}));
+    EXPECT_EQ(F().StatusBar->currentMessage(), QString());
 }
 
 // What a finding across the end plate asks for ("Width = 146, Horizontal e2 = 27", or a

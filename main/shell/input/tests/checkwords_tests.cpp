@@ -406,7 +406,8 @@ TEST_F(CheckWords, RequiredRowEntryTypedInTheGridClearsThePage)
 // entry alone moves it: typed, e1 takes from p2 (typed longest ago), and with e1 <=
 // 50.19 row 2 falls under 10.7 + 11.31 + 80 + 18.5 = 120.51; any other keeps e1. So e1
 // first, 50 (p2 gives way, 110), then p1 with p2 giving way: 50 + p1 >= 120.51 and p2 =
-// 170 - p1 >= 2.2 x 22, or from p1 170 on, e1n giving way, 160 + p1 + 18.5 <= 357.99.
+// 170 - p1 >= 2.2 x 22, or from p1 149 on (p2 would be under 22, the holes of rows 2
+// and 3 meeting) e1n giving way, 160 + p1 + 18.5 <= 357.99.
 // Typed in that order, e1 50 and p1 71 clear the page; p1 121 after them too (p2, not
 // typed, gives way: 400 - 50 - 121 - 180 = 49). In either language.
 TEST_F(CheckWords, FindingWithEveryRowTypedAsksForEntriesInTheOrderToType)
@@ -430,7 +431,7 @@ TEST_F(CheckWords, FindingWithEveryRowTypedAsksForEntriesInTheOrderToType)
         const std::vector<QString> findings = ReportFindings(broken);
         ASSERT_EQ(findings.size(), 1u) << broken.toStdString();
         EXPECT_TRUE(Says(findings, FromWin1252("1. " + LangText("CheckData", "Eep4")))) << broken.toStdString();
-        const QString required = e1 + " = 50, 71" + le + p1 + le + "121" + either + e1 + " = 50, 170" + le + p1 + le + "179";
+        const QString required = e1 + " = 50, 71" + le + p1 + le + "121" + either + e1 + " = 50, 149" + le + p1 + le + "179";
         EXPECT_TRUE(broken.simplified().contains(required)) << broken.toStdString();
         for (const auto& [row, value] : {std::pair{1, "50"}, {2, "71"}, {2, "121"}}) {
             SCOPED_TRACE(value);

@@ -1467,6 +1467,12 @@ TEST(FrmProject, CharactersAndLengthTheFilesCannotKeepAreSaidOnce)
     EXPECT_NE(w.StatusBar->currentMessage().toStdString().find("\u2713 cannot be kept"), std::string::npos)
         << w.StatusBar->currentMessage().toStdString();
     EXPECT_EQ(w.DBEditJointName->text(), "Rahmen ?");
+    // Mended, the name no longer stands in the status line as one that cannot be kept.
+    w.DBEditJointName->selectAll();
+    QTest::keyClicks(w.DBEditJointName, QStringLiteral("Rahmen 1"));
+    QTest::keyClick(w.DBEditJointName, Qt::Key_Return);
+    EXPECT_EQ(w.StatusBar->currentMessage().toStdString().find("cannot be kept"), std::string::npos)
+        << w.StatusBar->currentMessage().toStdString();
 
     const QString longName = QString(78, QLatin1Char('x')) + QStringLiteral("yz end");
     w.DBEditJointName->selectAll();
