@@ -150,7 +150,8 @@ TEST_F(RefusedDataFiles, EachCheckWithItsTextsAndLevels)
 }
 
 // The same refusals on a German screen: the reasons are the language file's German texts,
-// a record named by its number, a section's value named in words in German.
+// a record named by its number, a section's value named in words in German, its figure
+// with the German decimal sign.
 TEST_F(RefusedDataFiles, ReasonsOnAGermanScreen)
 {
     const struct {
@@ -160,17 +161,23 @@ TEST_F(RefusedDataFiles, ReasonsOnAGermanScreen)
     } cases[] = {
         {"beam without web", [](JointFile& j) { j.set(23, 0); },
          " 1   Datenfehler: Satz 23 = 0 muss gr\xF6\xDF" "er als 0 sein."},
+        // Row 2 at 50 + 65 = 115 below the plate's top, in the weld of the upper flange
+        // (its face 100 + 12.7 below the top): at least 112.7 + 8 sqrt2 + 11 - 50 =
+        // 85.0137, up 85.02, written "85,02 mm" on a German screen.
+        {"a row in a flange's weld", [](JointFile& j) { j.set(58, 65); },
+         " 1   Datenfehler: Satz 58 = 65 mm legt Schraubenreihe 2 mit ihrem Loch in die Naht des oberen "
+         "Flanschs: mind. 85,02 mm; Lochmitte a*sqrt(2) + d0/2 = 22,31 mm darunter (a = 8 mm)."},
         // As above: zpl = -456.67.
         {"plastic neutral axis in a flange",
          [](JointFile& j) {
              j.set(3, 2).set(20, 400).set(270, 400).set(21, 300).set(22, 30).set(204, 100);
              j.set(205, 10).set(23, 6).set(25, 4).set(24, 0);
          },
-         " 1   Querschnitt kann nicht berechnet werden: plastische Nulllinie im Flansch, zpl = -456.67"},
+         " 1   Querschnitt kann nicht berechnet werden: plastische Nulllinie im Flansch, zpl = -456,67"},
         // A rolled beam 40 mm deep with 12.7 mm flanges and an 18 mm root radius has no
         // clear web: d = 40 - 2 * 12.7 - 2 * 18 = -21.40.
         {"no clear web", [](JointFile& j) { j.set(20, 40).set(270, 40); },
-         " 1   Querschnitt kann nicht berechnet werden: lichte Stegh\xF6he d = -21.40"},
+         " 1   Querschnitt kann nicht berechnet werden: lichte Stegh\xF6he d = -21,40"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
