@@ -554,6 +554,8 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     programDirectory = appdir;
     trace::setFolder(workdir);
     const bool firstRead = !protocol::isOpen();
+    if (firstRead)
+        keepRecordsAsGiven();
     if (!openProtocol(workdir, dataFolder)) {
         flag = 1;
         return;
@@ -598,8 +600,12 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     const bool positive = checkpositive(flag);
     if (!checkbounds(flag) || !positive)
         return;
-    // Holes that overlap or reach past their plate's edge are no bolt group to calculate.
+    // Holes that overlap or reach past their plate's edge are no bolt group to calculate;
+    // nor is a joint that lacks a part its configuration needs, or whose bolts sit where
+    // no shop can put them (the joint as given: the negative moment's copy is turned).
     if (!checkholes(flag))
+        return;
+    if (firstRead && !checkgeometry(flag))
         return;
     noteRowsEnd();
 

@@ -136,6 +136,15 @@ std::string filled(std::initializer_list<int> texts, std::initializer_list<std::
     return filledFrom(texts, values);
 }
 
+std::string filled(std::span<const int> texts, std::span<const std::string> values)
+{
+    return filledFrom(texts, values);
+}
+
+void lineFilled(int level, std::span<const int> texts, std::span<const std::string> values)
+{
+    lineOwn(level, filled(texts, values));
+}
 
 void lineFilled(int level, std::initializer_list<int> texts, std::initializer_list<std::string_view> values)
 {

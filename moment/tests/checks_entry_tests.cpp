@@ -174,10 +174,11 @@ TEST_F(RefusedDataFiles, ReasonsOnAGermanScreen)
              j.set(205, 10).set(23, 6).set(25, 4).set(24, 0);
          },
          " 1   Querschnitt kann nicht berechnet werden: plastische Nulllinie im Flansch, zpl = -456,67"},
-        // A rolled beam 40 mm deep with 12.7 mm flanges and an 18 mm root radius has no
-        // clear web: d = 40 - 2 * 12.7 - 2 * 18 = -21.40.
-        {"no clear web", [](JointFile& j) { j.set(20, 40).set(270, 40); },
-         " 1   Querschnitt kann nicht berechnet werden: lichte Stegh\xF6he d = -21,40"},
+        // A rolled column 80 mm deep with 19 mm flanges and a 27 mm root radius has no
+        // clear web: d = 80 - 2 * 19 - 2 * 27 = -12.00 (the end plate's rows on its flange
+        // do not depend on its depth).
+        {"no clear web", [](JointFile& j) { j.set(34, 80); },
+         " 1   Querschnitt kann nicht berechnet werden: lichte Stegh\xF6he d = -12,00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

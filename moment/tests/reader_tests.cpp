@@ -321,6 +321,14 @@ TEST(Reader, DataErrorsSpeakTheScreensLanguage)
     }
 }
 
+// The smallest joint the reader takes whole: a beam splice (no column) of a rolled beam,
+// neither bolted nor welded.
+std::vector<std::string> beamSplice()
+{
+    return {record(2, 5),    record(3, 1),   record(20, 360), record(21, 170), record(22, 12.7),
+            record(23, 8),   record(30, 235), record(31, 360), record(32, 235), record(33, 360)};
+}
+
 // A file that ends before the records its codes call for (cut short, or written by a
 // program that stopped) is said to be incomplete, with the records it lacks, in the
 // screen language; not taken for a joint of parts without size (before, the section of
@@ -329,7 +337,7 @@ TEST(Reader, DataErrorsSpeakTheScreensLanguage)
 TEST(Reader, FileThatEndsBeforeItsRecordsIsIncomplete)
 {
     const std::vector<std::string> head = {"*Zub Interface1", app, "*DESIGNPROC=1", "*WELDDESIGN=1",
-                                           "*MOMENTSIGN=1", record(2, 1), record(3, 1)};
+                                           "*MOMENTSIGN=1", record(2, 5), record(3, 1)};
     const std::vector<std::string> beam = {record(20, 360), record(21, 170), record(22, 12.7), record(23, 8),
                                            record(30, 235), record(31, 360), record(32, 235), record(33, 360)};
     const struct {
@@ -397,7 +405,11 @@ TEST(Reader, FixedNamesAreFoundWithoutRegardToCase)
     ScratchDir work("case");
     // A protocol of any spelling is replaced by the one new "PROTOCOL.OUT".
     writeLines(work.file("protocol.out"), {"old"});
-    writeLines(work.file("input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + work.dir(), "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 0)});
+    std::vector<std::string> lines = {"*Zub Interface1", app, "*WORKDIR=" + work.dir(), "*DESIGNPROC=1",
+                                      "*WELDDESIGN=1", "*MOMENTSIGN=1"};
+    for (const auto& l : beamSplice())
+        lines.push_back(l);
+    writeLines(work.file("input.dat"), lines);
     const Read r = readFile(work.file("INPUT.DAT"));
     EXPECT_EQ(r.flag, 0);
     EXPECT_FALSE(std::filesystem::exists(work.file("protocol.out")));
@@ -415,7 +427,11 @@ TEST(Reader, LongMixedCaseWorkingDirectoryIsKeptWhole)
     for (char& ch : written)
         if (ch == '/')
             ch = '\\';
-    writeLines(base.file("Input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + written, "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 0)});
+    std::vector<std::string> lines = {"*Zub Interface1", app, "*WORKDIR=" + written, "*DESIGNPROC=1",
+                                      "*WELDDESIGN=1", "*MOMENTSIGN=1"};
+    for (const auto& l : beamSplice())
+        lines.push_back(l);
+    writeLines(base.file("Input.dat"), lines);
     const Read r = readFile(base.file("Input.dat"));
     EXPECT_EQ(r.flag, 0);
     EXPECT_EQ(r.workdir, base.file(sub));
