@@ -203,6 +203,8 @@ std::string inputsOf(std::span<const int> records)
     return list;
 }
 
+int rootRecordOfColumn() { return recordsAsGiven().value(38) != 0.0 ? 38 : 39; }
+
 void lineInputs(std::span<const int> records)
 {
     if (!records.empty())

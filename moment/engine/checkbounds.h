@@ -68,6 +68,9 @@ bool checkgeometry(std::int32_t& flag);
 /// takes it with; a record of 0 that says nothing (one that then takes another's
 /// value, a partial factor's own, a part the file has not) is left out.
 std::string inputsOf(std::span<const int> records);
+/// The record of the column's fillet at its web: its root radius (38), or where it has
+/// none the throat of its welds (39).
+int rootRecordOfColumn();
 /// Writes the line "Inputs: ..." of a refusal.
 void lineInputs(std::span<const int> records);
 inline void lineInputs(std::initializer_list<int> records) { lineInputs(std::span(records.begin(), records.size())); }

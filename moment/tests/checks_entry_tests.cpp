@@ -98,9 +98,16 @@ const Refused kRefused[] = {
     {"three codes",
      [](JointFile& j) { j.set(3, 7).set(13, 9).key("*WELDDESIGN=", "0"); },
      {{1, 604}, {3, 601}, {1, 614}, {3, 601}, {1, 623}, {3, 601}}},
-    // Column web 300 − 2(19 + 27) = 208 mm over 2 mm: 104 > 69.
+    // Column web 300 − 2(19 + 27) = 208 mm over 2 mm: 104 > 69 (ε = 1 at 235 N/mm²). The
+    // values that clear it: t_w ≥ 208 / 69 = 3.0145, up 3.02; h ≤ 69 · 2 + 92 = 230.
     {"column web too slender", [](JointFile& j) { j.set(37, 2); },
-     {{1, 531}, {1, 532}, {1, 8}, {3, 601}}},
+     {{1, 531}, {1, 532}, {1, 8},
+      {1, 0, "Typed, any of these calculates: record 37 (column web thickness) at least 3.02 mm; "
+             "record 34 (column height) at most 230 mm."},
+      {1, 0, "Inputs: record 4 (column) = 1, record 34 (column height) = 300 mm, record 36 (column flange "
+             "thickness) = 19 mm, record 37 (column web thickness) = 2 mm, record 38 (column root radius) = "
+             "27 mm, record 44 (column web fy) = 235 N/mm2."},
+      {3, 601}}},
     {"negative beam moment", [](JointFile& j) { j.set(156, -150); }, {{1, 670}, {1, 671}}},
     {"no moment with all forces given", [](JointFile& j) { j.set(14, 2).set(156, 0).set(157, 0); },
      {{1, 676}, {1, 677}}},
