@@ -258,7 +258,10 @@ PassEnd passBody(Call& c)
                 return PassEnd::Restart;
             }
         }
-        // 10.11 final steps
+        // 10.11 final steps, after the last guard: no resistance of 0 or below is
+        // written as a result.
+        if (!guardresistances(c.flag))
+            return PassEnd::Failed;
         c.classResult = 0;
         classification(c.classResult, c.flag);
         if (c.flag)
