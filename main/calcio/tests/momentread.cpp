@@ -19,6 +19,9 @@ TEST(MomentFileRead, LibraryReadsTheModelsValues)
     jointsamples::fill(j, jointsamples::Kind::MomentEndPlate);
     j.WeldOptim = false;
     j.Cod_bt = 1;  // the only code of bolts in tension that the library takes
+    // Row 1 out of the tension flange's weld, which the library refuses: its hole's centre
+    // at least 8 x 1.4142 + 26 / 2 = 24.31 above the flange, 60 - 35 = 25 (row 2 stays).
+    j.ep->Bolts->p1[0] = 35, j.ep->Bolts->p1[1] = 115;
     env.store(j);
     WriteInterfaceFile(env.table, j, env.path());
 
