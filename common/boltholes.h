@@ -7,6 +7,7 @@
 // beyond it.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,5 +41,42 @@ inline double leastFromWeldedFace(double width, double a) { return kRoot2 * a + 
 /// A part of diameter `width` whose centre lies `clear` from the face of a flange welded
 /// with throat `a` reaches into the weld (one that touches its toe does not).
 inline bool inWeld(double clear, double width, double a) { return clear < leastFromWeldedFace(width, a) - 1e-9; }
+
+/// The least distance from a hole's centre (`width` d0) to the face of a rolled
+/// section's web whose root radius is `r`: the hole clear of the root, where the flange
+/// is no longer plane under the nut.
+inline double leastFromRootedFace(double width, double r) { return r + width / 2.0; }
+
+/// How far above the compression flange's outer face an end plate may end, the flange
+/// of thickness `tf` bearing on it over 2 mm at least: tf − 2 [mm]. A plate that ends
+/// higher leaves the flange nothing to bear on, and the joint's centre of compression
+/// is not where it is calculated.
+inline double leastBearingOfFlange(double tf) { return tf - 2.0; }
+
+// ------------------------------------------------------------------ the design code's least distances
+//
+// Beyond the holes' own geometry above, the design code sets how far a bolt keeps from
+// the edges of its plate or flange and from the next row, so that the bearing and
+// tearing rules it calculates with hold: 1.2 d0 from an edge and 2.2 d0 between rows in
+// Eurocode 3 (ENV 1993-1-1 6.5.1, EN 1993-1-8 table 3.3) and in DIN 18800-1 (table 7:
+// e1 and e2 not below 1.2 dL, e not below 2.2 dL). Two rows are never closer than the
+// washers (or nuts) that their wrench turns: their size `wrench` bounds the pitch too.
+// The moment library's reader and the program's checks of an end plate take these;
+// the program's detailing rules (room for the wrench) lie beyond them.
+
+enum class DesignCode { Eurocode3, Din18800 };
+
+/// The least distance from a bolt's centre to an edge of its plate or flange [mm].
+inline double leastEdgeDistance(DesignCode, double d0) { return 1.2 * d0; }
+/// The least pitch of two rows of bolts: the code's, and the size of their washers.
+inline double leastRowPitch(DesignCode, double d0, double wrench) { return std::max(2.2 * d0, wrench); }
+/// The factor of d0 of the code's least edge distance and least pitch, as their rules
+/// are quoted ("1.2 d0").
+inline constexpr double kEdgeFactor = 1.2;
+inline constexpr double kPitchFactor = 2.2;
+
+/// A distance `edge` from an edge, or a pitch, that falls short of its `least` by more
+/// than a rounding of the file's two decimals.
+inline bool shortOf(double distance, double least) { return distance < least - 1e-9; }
 
 }  // namespace zub::holes

@@ -415,7 +415,7 @@ constexpr Record kRecords[] = {
     value(133, BoltsTension, S, "bolt diameter", P), value(134, BoltsTension, S, "nut thickness"),
     value(135, BoltsTension, S, "bolt head across points"), value(136, BoltsTension, S, "bolt head thickness"),
     value(140, BoltsTension, S, "washer thickness"), value(141, BoltsTension, S, "washer diameter"),
-    value(142, BoltsTension, F, "bolt fy"), value(143, BoltsTension, F, "bolt fu"),
+    value(142, BoltsTension, F, "bolt fy"), value(143, BoltsTension, F, "bolt fu", P),
     Record{.number = 271, .group = BoltsTension, .what = "shear plane"},
     // Bolts in shear at the flange cleats.
     value(145, BoltsShear, A, "cleat bolt stress area", P), value(146, BoltsShear, S, "cleat bolt diameter", P),
@@ -716,14 +716,6 @@ constexpr int kEndPlateHole = 132;
 constexpr int kFirstRow = 57;  // e1: the end plate's first row below its top
 constexpr int kLastPitch = 66;
 
-/// "57", "57, 58" or "57 to 59": the records first..last.
-std::string recordRange(int first, int last)
-{
-    if (first == last)
-        return std::to_string(first);
-    return std::to_string(first) + (last == first + 1 ? ", " : " to ") + std::to_string(last);
-}
-
 }  // namespace
 
 std::string millimetres(double v) { return formatShortest(std::round(v * 100.0) / 100.0) + " mm"; }
@@ -732,35 +724,15 @@ std::vector<HoleFault> holeFaults(const Source& f)
 {
     using Why = HoleFault::Why;
     std::vector<HoleFault> faults;
-    const auto given = [&](Why why, int n, double v, double least, int hole) {
-        faults.push_back(HoleFault{why, n, recordOf(n)->what, {}, millimetres(v), millimetres(least), hole});
-    };
-    // The rows of the end plate, where its bolts are given.
+    // The end plate's two bolt columns apart, where its bolts are given. Its holes' own
+    // distances, from its edges and from the next row, are the design code's
+    // (common/momentgeometry.h).
     const double d0 = f.value(kEndPlateHole);
     if (groupRead(Group::EndPlate, f) && groupRead(Group::BoltsTension, f) && d0 > 0.0) {
-        const double e1 = f.value(kFirstRow);
-        if (holes::pastEdge(e1, d0))
-            given(Why::Edge, kFirstRow, e1, holes::leastEdge(d0), kEndPlateHole);
-        double lastRow = e1;  // below the plate's top
-        int lastRecord = kFirstRow;
-        for (int n = kFirstRow + 1; n <= kLastPitch && f.value(n) > 0.0; ++n) {
-            if (holes::overlap(f.value(n), d0))
-                given(Why::Pitch, n, f.value(n), holes::leastPitch(d0), kEndPlateHole);
-            lastRow += f.value(n);
-            lastRecord = n;
-        }
-        const double e = f.value(55);
-        if (holes::pastEdge(e, d0))
-            given(Why::Edge, 55, e, holes::leastEdge(d0), kEndPlateHole);
-        const double w = f.value(50) - 2.0 * e;
+        const double w = f.value(50) - 2.0 * f.value(55);
         if (holes::overlap(w, d0))
             faults.push_back(HoleFault{Why::Gauge, 0, "", "50, 55", millimetres(w), millimetres(holes::leastPitch(d0)),
                                        kEndPlateHole});
-        // The file stores no distance below the last row: what the plate's depth leaves.
-        const double below = simpledetailing::LastDistance(0.0, lastRow, f.value(49));
-        if (holes::pastEdge(below, d0))
-            faults.push_back(HoleFault{Why::LastEdge, 0, "", "49, " + recordRange(kFirstRow, lastRecord),
-                                       millimetres(below), millimetres(holes::leastEdge(d0)), kEndPlateHole});
     }
     return faults;
 }

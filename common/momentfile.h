@@ -278,20 +278,19 @@ std::vector<RecordFault> boundFaults(const Source& file);
 
 /// A bolt hole that overlaps another or reaches past the edge of its plate
 /// (common/boltholes.h), as the protocol words it (each in its keyed text,
-/// `kTextHolesOverlap` .. `kTextLastRowEdge`): "Data error: record 59 (end plate pitch
-/// 2) = 5 mm lies below the hole diameter d0 = 22 mm (record 132): the holes of two
-/// bolts overlap."
+/// `kTextHolesOverlap` .. `kTextGauge`): "Data error: record 84 (top cleat pitch) =
+/// 5 mm lies below the hole diameter d0 = 22 mm (record 147): the holes of two bolts
+/// overlap."
 struct HoleFault {
     enum class Why {
         Pitch,     //!< a pitch between rows below d0
         Edge,      //!< a distance from the plate's edge below d0/2
         Gauge,     //!< the gauge of the two bolt columns (records 50 - 2 x 55) below d0
-        LastEdge,  //!< the last row's distance from the plate's lower edge below d0/2
     };
     Why why = Why::Pitch;
     int number = 0;         //!< the record given (Pitch, Edge)
     const char* what = "";  //!< its name in the table (English)
-    std::string records;    //!< the records a distance comes from (Gauge, LastEdge): "49, 57 to 59"
+    std::string records;    //!< the records a distance comes from (Gauge): "50, 55"
     std::string value;      //!< the distance, with its unit: "5 mm"
     std::string least;      //!< d0 or d0/2, with its unit: "22 mm"
     int hole = 0;           //!< the record of the hole diameter
@@ -304,14 +303,12 @@ inline constexpr int kTextHolesOverlapEnd = 742;
 inline constexpr int kTextHolePastEdge = 743;    // an edge distance; 744 follows
 inline constexpr int kTextHolePastEdgeEnd = 744;
 inline constexpr int kTextGauge = 745;           // 742 follows
-inline constexpr int kTextLastRowEdge = 746;     // 744 follows
 
-/// Each hole of the bolt rows of the end plate (hole record 132) that overlaps the one
-/// before it or reaches past the plate's edge: each pitch given above 0, the first
-/// distance e1 (57), the distance e of its bolt columns from its side edges (55), their
-/// gauge (50 - 2 x 55) and the distance its last row leaves to its lower edge (49 less
-/// e1 and the pitches). A file whose hole diameter is not given or not above 0 has none
-/// (that is the record checks' finding). The flange cleats' holes: cleatholes.h.
+/// The end plate's two bolt columns (hole record 132) where their gauge (50 - 2 x 55)
+/// makes their holes overlap. The end plate's holes keep the design code's distances
+/// from its edges and from each other (common/momentgeometry.h); the flange cleats'
+/// holes are cleatholes.h's. A file whose hole diameter is not given or not above 0 has
+/// none (that is the record checks' finding).
 std::vector<HoleFault> holeFaults(const Source& file);
 
 /// A distance as a reason names it, as the file gives distances: two decimals and "mm"

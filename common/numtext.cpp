@@ -244,6 +244,49 @@ std::string toLowerAscii(std::string_view text)
     return s;
 }
 
+std::string withDecimalSign(std::string_view text, char sign)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ')
+        ++at;  // right-aligned in a field
+    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+        ++at;
+    const std::size_t digitsFrom = at;
+    while (at < text.size() && digit(text[at]))
+        ++at;
+    std::size_t point = std::string_view::npos;
+    if (at < text.size() && text[at] == '.') {
+        point = at++;
+        while (at < text.size() && digit(text[at]))
+            ++at;
+    }
+    if (at == digitsFrom || (point != std::string_view::npos && at == point + 1 && point == digitsFrom))
+        return std::string(text);  // no digits: no number
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+'))
+            ++exponent;
+        if (exponent < text.size() && digit(text[exponent])) {
+            at = exponent;
+            while (at < text.size() && digit(text[at]))
+                ++at;
+        }
+    }
+    if (at < text.size()) {
+        // Only its unit may follow: a blank, then one word that does not begin as a
+        // number does ("mm", "N/mm2", "kNm").
+        const std::string_view unit = text.substr(at);
+        if (unit.size() < 2 || unit[0] != ' ' || digit(unit[1]) || unit[1] == '-' || unit[1] == '+' ||
+            unit[1] == '.' || unit.substr(1).find_first_of(" ,") != std::string_view::npos)
+            return std::string(text);
+    }
+    std::string figure(text);
+    if (point != std::string_view::npos)
+        figure[point] = sign;
+    return figure;
+}
+
 std::string withValues(std::string_view text, const std::vector<std::string>& values)
 {
     std::string out;

@@ -51,6 +51,14 @@ std::string formatIntField(long long value, int width);
 /// placeholders; a placeholder without a value stays empty.
 std::string withValues(std::string_view text, const std::vector<std::string>& values);
 
+/// A figure of a message in the decimal sign `sign` of its reader's language: "85.02
+/// mm" with "," gives "85,02 mm". A figure is a number (a sign, digits, one decimal
+/// point, an exponent), blanks before it (right-aligned in a field), alone or followed
+/// by a blank and its unit (one word that does not
+/// begin as a number does: "mm", "N/mm2", "kNm"); any other text, a path, a list of
+/// records or a line quoted, is returned as it stands. The files' own numbers keep their ".".
+std::string withDecimalSign(std::string_view text, char sign);
+
 /// Text with blanks (space, tab, CR, LF) removed at both ends.
 std::string_view trim(std::string_view text);
 

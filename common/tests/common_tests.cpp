@@ -168,6 +168,37 @@ TEST(NumberText, WritesDotAndFixedFields)
     EXPECT_EQ(formatIntField(12345, 3), "***");
 }
 
+// A figure of a message in the reader's decimal sign: a number alone or with its unit,
+// right-aligned or not; whatever else a message quotes stays as it is.
+TEST(NumberText, FiguresTakeTheDecimalSignOfTheirLanguage)
+{
+    const struct {
+        const char* text;
+        const char* german;
+    } cases[] = {
+        {"85.02 mm", "85,02 mm"},
+        {"-10.71 mm", "-10,71 mm"},
+        {"  6.50", "  6,50"},
+        {"235 N/mm2", "235 N/mm2"},
+        {"1.5e+07 mm", "1,5e+07 mm"},
+        {"0.25", "0,25"},
+        {"nan", "nan"},
+        {"negM.dat", "negM.dat"},                       // a file
+        {"/work/a.b/negM.dat", "/work/a.b/negM.dat"},   // a path
+        {"49, 57 to 59", "49, 57 to 59"},               // records
+        {"51 (end plate thickness)", "51 (end plate thickness)"},
+        {"  156     1E999", "  156     1E999"},         // a line quoted
+        {"12.5 mm 3", "12.5 mm 3"},
+        {"2.2 d0", "2,2 d0"},                           // a factor of a symbol
+        {".5", ",5"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withDecimalSign(c.text, ','), c.german) << c.text;
+        EXPECT_EQ(withDecimalSign(c.text, '.'), c.text) << c.text;
+    }
+}
+
 TEST(Files, FindsNamesWithoutRegardToCaseAndReplacesVariants)
 {
     TempDir d;

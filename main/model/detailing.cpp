@@ -53,6 +53,8 @@ std::string Up(double x) { return Whole(std::ceil(x)); }
 std::string Down(double x) { return Whole(std::trunc(x)); }
 std::string Near(double x) { return Whole(std::round(x)); }
 std::string Int(int i) { return std::to_string(i); }
+// A length with one decimal, in the screen language's decimal sign.
+std::string figure(double x) { return zub::withDecimalSign(zub::formatFixed(x, 1), LangText("CheckData", "DecimalSign")[0]); }
 
 const char* const Body = "\\pard\\plain\\cf";
 const char* const Indent = "\\fs20\\fi-1500\\li1500\\ri400\\tx300\\tab";
@@ -353,6 +355,15 @@ private:
     static constexpr unsigned DetailingRules = ~(HoleOutside | InBeamWeb | InColumnWeb | HolesOverlap);
 
     bool columnNarrower(double bp) const { return column_ && j_.c->GetB() < bp; }
+    /// The design code's least distance from a bolt to the edge of its plate or flange,
+    /// the one rule the moment library's reader takes too (the same in Eurocode 3 and
+    /// DIN 18800-1).
+    double leastEdge() const
+    {
+        return zub::holes::leastEdgeDistance(zub::holes::DesignCode::Eurocode3, j_.ep->Bolts->Bolt.d0);
+    }
+    /// The bolts `w` apart on a plate or flange `width` wide lie closer to its edges.
+    bool shortOfEdge(double width, double w) const { return zub::holes::shortOf((width - w) / 2, leastEdge()); }
     /// The edge distance that the largest-edge rule measures: from the column flange's
     /// edge where the column is the narrower.
     double measuredEdge(double bp, double e2) const
@@ -399,11 +410,11 @@ private:
             else if (!c && bp < w + s_)
                 broken |= PlateNarrow;
         } else if (c && c->strong) {
-            if (bc >= bp && bp - w < 2.4 * d0)
+            if (bc >= bp && shortOfEdge(bp, w))
                 broken |= EdgeShort;
-            else if (bc < bp && bc - w < 2.4 * d0)
+            else if (bc < bp && shortOfEdge(bc, w))
                 broken |= FlangeEdgeShort;
-        } else if (bp - w < 2.4 * d0) {
+        } else if (shortOfEdge(bp, w)) {
             broken |= EdgeShort;
         }
         return broken;
@@ -886,11 +897,21 @@ private:
             error(text("Eep14"));
         if (broken & EdgeShort)
             error(horizontal(0) + e2Short);
+        // The bolts beside the column flange's edges: the finding gives the distance the
+        // gauge leaves them. Where no e2 and plate width clear it (the gauge has no room
+        // on the flange beside the column web), the column wide enough for the gauge.
+        const double bc = c ? c->GetB() : 0.0;
         if (broken & FlangeEdgeShort)
-            error(text("Eep11") + ARROW + text("Eep12") + e2Short);
-        if (broken != 0)
-            if (const std::string need = AcrossRequirement(); !need.empty())
+            error(text("Eep11") + ARROW + text("Eep12") + " (b" + Sub("c") + " - " + horizontal(1) + ")/2 = " +
+                  figure((bc - w_) / 2) + " < 1" + text("DecimalSign") + "2d" + Sub("0") + " = " +
+                  figure(leastEdge()) + " mm, " + See + Italic(" 6.5.1.3(1)"));
+        if (broken != 0) {
+            std::string need = AcrossRequirement();
+            if (need.empty() && (broken & FlangeEdgeShort))
+                need = "b" + Sub("c") + " " + GE + " " + Up(w_ + 2 * leastEdge()) + " " + ARROW + " " + text("Eep21");
+            if (!need.empty())
                 required(need);
+        }
     }
 
     static bool chosen(const std::unique_ptr<TMetal>& m)

@@ -25,6 +25,7 @@
 
 #include "common/files.h"
 #include "common/numtext.h"
+#include "engine/checkbounds.h"
 #include "engine/donnees.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -115,7 +116,9 @@ void comp20(std::int32_t& flag)
     if (logique(23) == 1) {
         const auto joint = jointNumber(general.text(gen::jointId, gen::jointId + 2));
         if (!joint) {
+            // The table is looked up by the joint's number, for a column on its weak axis.
             protocol::lineA(kLevelError, kTextBadId);
+            lineInputs({220});
             flag = 1;
             return;
         }
@@ -162,6 +165,7 @@ void comp20(std::int32_t& flag)
             const WeakAxisMechanisms m = weakAxisMechanisms(w, b1[pass], c1[pass], param.pi);
             if (!m.valid) {
                 protocol::lineA(kLevelError, kTextTooWide);
+                lineInputs({34, 36, 37, rootRecordOfColumn(), 49, 50, 55, 57, 135, 220});
                 flag = 1;
                 return;
             }

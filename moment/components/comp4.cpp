@@ -23,6 +23,7 @@
 #include "components/alf.h"
 #include "components/moderuine.h"
 #include "components/contraintesnormales.h"
+#include "engine/checkbounds.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
 #include "engine/steps.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zub::moment {
 namespace {
@@ -425,39 +427,53 @@ void groupLengths(Flange& f) {
 
 // --- Refusal of lengths without meaning ---------------------------------------------------
 
-bool refuse(int text, int valueText, double value, std::int32_t& flag) {
+// The records that the T-stub of the column flange is drawn from: the column, and the
+// bolts' gauge (the end plate's, or the top flange cleat's) and their hole.
+std::vector<int> flangeInputs(const Flange& f) {
+  std::vector<int> records = {35, 36, 37, rootRecordOfColumn()};
+  if (general(97) < kContinuousColumn)
+    records.insert(records.end(), {2, 48});  // the column ends near the joint
+  if (f.kind == Kind::Cleats)
+    records.insert(records.end(), {68, 73, 75, 77, 147});
+  else
+    records.insert(records.end(), {50, 52, 55, 57, 127, 130, 129, 132});
+  return records;
+}
+
+bool refuse(const Flange& f, int text, int valueText, double value, std::int32_t& flag) {
   protocol::lineA(kLevelError, text);
   protocol::lineG(kLevelError, valueText, value);
+  lineInputs(flangeInputs(f));
   flag = 1;
   return false;
 }
 
 bool lengthsHaveMeaning(const Flange& f, std::int32_t& flag) {
-  if (!(f.m > 0.0)) return refuse(kTextBadM, kTextBadMValue, f.m, flag);
+  if (!(f.m > 0.0)) return refuse(f, kTextBadM, kTextBadMValue, f.m, flag);
   // The hole of the first row of an end plate or of the top cleat must lie within the
   // column.
   const bool firstRow = f.kind == Kind::Cleats || (f.kind == Kind::EndPlate && f.P >= 1);
   if (firstRow && !(f.e1c > boulons(2) / 2.0))
-    return refuse(kTextBeyondEnd, kTextBeyondEndValue, f.e1c, flag);
-  if (f.twoTStubs && !(f.m2 > 0.0)) return refuse(kTextBadM, kTextBadMValue, f.m2, flag);
+    return refuse(f, kTextBeyondEnd, kTextBeyondEndValue, f.e1c, flag);
+  if (f.twoTStubs && !(f.m2 > 0.0)) return refuse(f, kTextBadM, kTextBadMValue, f.m2, flag);
   auto bad = [](double leff) { return !(leff > 0.0); };
   if (f.kind == Kind::Cleats) {
-    if (bad(f.cp[1])) return refuse(kTextBadLength, kTextBadLengthValue, f.cp[1], flag);
-    if (bad(f.nc[1])) return refuse(kTextBadLength, kTextBadLengthValue, f.nc[1], flag);
+    if (bad(f.cp[1])) return refuse(f, kTextBadLength, kTextBadLengthValue, f.cp[1], flag);
+    if (bad(f.nc[1])) return refuse(f, kTextBadLength, kTextBadLengthValue, f.nc[1], flag);
     return true;
   }
   for (int i = 1; i <= f.P; ++i) {
-    if (bad(f.cp[i])) return refuse(kTextBadLength, kTextBadLengthValue, f.cp[i], flag);
-    if (bad(f.nc[i])) return refuse(kTextBadLength, kTextBadLengthValue, f.nc[i], flag);
+    if (bad(f.cp[i])) return refuse(f, kTextBadLength, kTextBadLengthValue, f.cp[i], flag);
+    if (bad(f.nc[i])) return refuse(f, kTextBadLength, kTextBadLengthValue, f.nc[i], flag);
   }
   if (f.twoTStubs)
     for (double leff : {f.cp1, f.nc1, f.cp2, f.nc2})
-      if (bad(leff)) return refuse(kTextBadLength, kTextBadLengthValue, leff, flag);
+      if (bad(leff)) return refuse(f, kTextBadLength, kTextBadLengthValue, leff, flag);
   for (int i = 1; i <= f.P; ++i)
     for (int j = i + 1; j <= f.P; ++j) {
       if (!f.formed[i][j]) continue;
-      if (bad(sumA(i, j))) return refuse(kTextBadLength, kTextBadLengthValue, sumA(i, j), flag);
-      if (bad(sumB(i, j))) return refuse(kTextBadLength, kTextBadLengthValue, sumB(i, j), flag);
+      if (bad(sumA(i, j))) return refuse(f, kTextBadLength, kTextBadLengthValue, sumA(i, j), flag);
+      if (bad(sumB(i, j))) return refuse(f, kTextBadLength, kTextBadLengthValue, sumB(i, j), flag);
     }
   return true;
 }

@@ -318,9 +318,15 @@ void reportLengths(const Plate& P) {
 
 // --- Refusal of distances without meaning -------------------------------------------------
 
+// The records that the end plate's T-stubs and the rows beside the flanges are drawn
+// from: the beam and its welds, the plate, its rows and bolts.
+constexpr int kPlateInputs[] = {20, 22, 205, 23, 49, 50, 52, 55, 57, 58, 59, 60, 61, 62,
+                                63, 64, 65, 66, 120, 209, 121, 132, 175, 176};
+
 bool refuse(double value, std::int32_t& flag) {
   protocol::lineA(kLevelError, kTextBadM);
   protocol::lineG(kLevelError, kTextBadMValue, value);
+  lineInputs(kPlateInputs);
   flag = 1;
   return false;
 }
@@ -351,6 +357,7 @@ bool refuseHoleInWeld(const Plate& P, int r, double c, double a, bool flangeAbov
   protocol::lineFilled(kLevelError, {kTextHoleInWeld, flangeAbove ? kTextUpperFlangeWeld : kTextLowerFlangeWeld},
                        {recordNamed(record), momentfile::millimetres(value), std::to_string(row),
                         momentfile::millimetres(bound), momentfile::millimetres(least), momentfile::millimetres(a)});
+  lineInputs(kPlateInputs);
   flag = 1;
   return false;
 }

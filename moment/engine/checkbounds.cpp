@@ -9,9 +9,12 @@
 #include "engine/protocol.h"
 #include "engine/records.h"
 
+#include "common/boltholes.h"
 #include "common/momentfile.h"
+#include "common/momentgeometry.h"
 #include "common/numtext.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,45 @@ const momentfile::Source& recordsRead()
     static const ReadRecords records;
     return records;
 }
+
+namespace {
+
+/// The records of the first read of the call, kept: the joint as its file gives it.
+class KeptRecords final : public momentfile::Source {
+public:
+    bool given(int n) const override { return n >= 1 && n <= 300 && given_[static_cast<std::size_t>(n)]; }
+    double value(int n) const override { return given(n) ? value_[static_cast<std::size_t>(n)] : 0.0; }
+    double first(int n) const override { return given(n) ? first_[static_cast<std::size_t>(n)] : 0.0; }
+    int switchValue(momentfile::Switch s) const override { return switches_[static_cast<std::size_t>(s)]; }
+    void keep(const momentfile::Source& f)
+    {
+        for (int n = 1; n <= 300; ++n) {
+            const auto k = static_cast<std::size_t>(n);
+            given_[k] = f.given(n);
+            value_[k] = f.value(n);
+            first_[k] = f.first(n);
+        }
+        for (std::size_t s = 0; s < switches_.size(); ++s)
+            switches_[s] = f.switchValue(static_cast<momentfile::Switch>(s));
+    }
+
+private:
+    std::array<bool, 301> given_{};
+    std::array<double, 301> value_{}, first_{};
+    std::array<int, 6> switches_{};  // every momentfile::Switch
+};
+
+KeptRecords& kept()
+{
+    static KeptRecords records;
+    return records;
+}
+
+}  // namespace
+
+void keepRecordsAsGiven() { kept().keep(recordsRead()); }
+
+const momentfile::Source& recordsAsGiven() { return kept(); }
 
 namespace {
 
@@ -139,11 +181,66 @@ bool checkholes(std::int32_t& flag)
                 protocol::lineFilled(kLevelError, {momentfile::kTextGauge, momentfile::kTextHolesOverlapEnd},
                                      {f.records, f.value, f.least, hole});
                 break;
-            case Why::LastEdge:
-                protocol::lineFilled(kLevelError, {momentfile::kTextLastRowEdge, momentfile::kTextHolePastEdgeEnd},
-                                     {f.records, f.value, f.least, hole});
-                break;
         }
+    }
+    if (!faults.empty())
+        flag = 1;
+    return faults.empty();
+}
+
+std::string inputsOf(std::span<const int> records)
+{
+    const momentfile::Source& f = recordsAsGiven();
+    std::string list;
+    for (int n : records) {
+        const momentfile::Record* r = momentfile::recordOf(n);
+        const double v = f.value(n);
+        // A record of 0 that takes another's value (flange 2 takes flange 1's), or a
+        // partial factor's own, or one of a part the file does not have, says nothing.
+        if (r && v == 0.0 && (r->zeroTakes != 0 || r->standard > 0.0 || !momentfile::groupRead(r->group, f)))
+            continue;
+        const std::string value = r ? momentfile::valueText(*r, v) : formatShortest(v);
+        list += (list.empty() ? "" : ", ") + protocol::filled({momentfile::geometrytext::kInput}, {recordNamed(n), value});
+    }
+    return list;
+}
+
+int rootRecordOfColumn() { return recordsAsGiven().value(38) != 0.0 ? 38 : 39; }
+
+void lineInputs(std::span<const int> records)
+{
+    if (!records.empty())
+        protocol::lineFilled(kLevelError, {momentfile::geometrytext::kInputs}, {inputsOf(records)});
+}
+
+void lineBounds(const std::vector<ClearingBound>& bounds)
+{
+    namespace gt = momentfile::geometrytext;
+    std::string list;
+    for (const ClearingBound& b : bounds)
+        list += (list.empty() ? "" : "; ") +
+                protocol::filled({b.atLeast ? gt::kAtLeast : gt::kAtMost},
+                                 {recordNamed(b.record), momentfile::millimetres(b.value)});
+    if (!list.empty())
+        protocol::lineFilled(kLevelError, {gt::kBounds}, {list});
+}
+
+bool checkgeometry(std::int32_t& flag)
+{
+    const holes::DesignCode code = param(5) == 3 ? holes::DesignCode::Din18800 : holes::DesignCode::Eurocode3;
+    const std::vector<momentfile::GeometryFault> faults = momentfile::geometryFaults(recordsRead(), code);
+    for (const momentfile::GeometryFault& f : faults) {
+        std::vector<std::string> values;
+        for (const momentfile::Said& v : f.values)
+            values.push_back(v.record   ? recordNamed(v.record)
+                             : v.wording ? protocol::filled({v.wording})
+                                         : v.text);
+        protocol::lineFilled(kLevelError, f.texts, values);
+        std::vector<ClearingBound> bounds;
+        for (const momentfile::Bound& b : f.bounds)
+            bounds.push_back({b.record, b.atLeast, b.value});
+        lineBounds(bounds);
+        lineInputs(f.inputs);
     }
     if (!faults.empty())
         flag = 1;

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace zub::momentfile {
 class Source;
@@ -19,6 +22,12 @@ bool recordGiven(int n);
 /// The records and switches of the data file last read, for the checks of the table of
 /// records that the program's import reads too.
 const momentfile::Source& recordsRead();
+
+/// Keeps the records of the data file just read as the joint as its file gives it
+/// (the first read of a call): the inputs a refusal names are these, also in the pass
+/// of the negative moment, which reads the joint turned.
+void keepRecordsAsGiven();
+const momentfile::Source& recordsAsGiven();
 
 /// A record as a reason names it: its number, and on an English screen the record
 /// table's name after it ("58 (end plate pitch 1)").
@@ -51,6 +60,35 @@ bool checkholes(std::int32_t& flag);
 /// places it (common/cleatholes.h) to the protocol, with the records that place it and
 /// the values that clear it, and sets the error flag; false when there was one.
 bool checkcleats(std::int32_t& flag);
+
+/// Writes each part the joint's configuration needs and the file does not give, and
+/// each bolt of the end plate that no shop can place where the file puts it
+/// (common/momentgeometry.h), with the records it comes from and the value of a record
+/// that clears it, and sets the error flag; false when there was one. The joint as the
+/// file gives it is checked, not the turned copy of the negative moment's pass.
+bool checkgeometry(std::int32_t& flag);
+
+/// The inputs of a refusal as its line lists them: "record 35 (column width) = 75 mm,
+/// record 50 (end plate width) = 200 mm", each record the file gives with the value it
+/// takes it with; a record of 0 that says nothing (one that then takes another's
+/// value, a partial factor's own, a part the file has not) is left out.
+std::string inputsOf(std::span<const int> records);
+/// The record of the column's fillet at its web: its root radius (38), or where it has
+/// none the throat of its welds (39).
+int rootRecordOfColumn();
+/// Writes the line "Inputs: ..." of a refusal.
+void lineInputs(std::span<const int> records);
+inline void lineInputs(std::initializer_list<int> records) { lineInputs(std::span(records.begin(), records.size())); }
+
+/// Writes the line that gives the values of records that clear a refusal, rounded the
+/// safe way: "Typed, any of these calculates: record 37 (column web thickness) at
+/// least 4.26 mm; record 34 (column height) at most 631.93 mm."
+struct ClearingBound {
+    int record;
+    bool atLeast;
+    double value;  //!< a length [mm]
+};
+void lineBounds(const std::vector<ClearingBound>& bounds);
 
 /// Writes a warning that names the pitch of 0 that ends the end plate's bolt rows and
 /// the rows the file gives, where a pitch of 0 follows its last row.

@@ -1,8 +1,11 @@
 // Slenderness of the column web: the component method needs a web that does not
 // buckle in shear before it yields (d/tw ≤ 69ε, ENV 1993-1-1 J.3.5).
+#include "engine/checkbounds.h"
 #include "engine/protocol.h"
 #include "engine/section.h"
 #include "engine/steps.h"
+
+#include "common/momentgeometry.h"
 
 #include <cmath>
 #include <numbers>
@@ -28,6 +31,11 @@ bool checkcolumn(std::int32_t& flag)
         protocol::lineA(kLevelError, 531);
         protocol::lineA(kLevelError, 532);
         protocol::lineA(kLevelError, 8);
+        // A web thick enough, t_w >= d / (69 eps), or a column low enough, h <= 69 eps t_w
+        // + (h - d), rounded the safe way.
+        lineBounds({{37, true, momentfile::roundedBound(d / (69.0 * eps), true)},
+                    {34, false, momentfile::roundedBound(69.0 * eps * tw + (h - d), false)}});
+        lineInputs({4, 34, 36, 37, rootRecordOfColumn(), 44});
         protocol::lineA(kLevelInfo, kTextHowToMend);
         flag = 1;
         return false;

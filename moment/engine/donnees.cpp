@@ -587,6 +587,8 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     trace::setFolder(workdir);
     const bool firstRead = !protocol::isOpen();
     callersRead = firstRead;
+    if (firstRead)
+        keepRecordsAsGiven();
     if (!openProtocol(workdir, dataFolder)) {
         flag = 1;
         return;
@@ -633,9 +635,13 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     if (!checkbounds(flag) || !positive)
         return;
     // Holes that overlap or reach past their plate's edge are no bolt group to calculate,
-    // nor are a flange cleat's holes that no bolt can be put in.
+    // nor are a flange cleat's holes that no bolt can be put in; nor is a joint that lacks
+    // a part its configuration needs, or whose bolts sit where no shop can put them (the
+    // joint as given: the negative moment's copy is turned).
     const bool cleatsBolted = checkcleats(flag);
     if (!checkholes(flag) || !cleatsBolted)
+        return;
+    if (firstRead && !checkgeometry(flag))
         return;
     noteRowsEnd();
 

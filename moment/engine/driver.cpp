@@ -5,6 +5,7 @@
 #include "engine/driver.h"
 
 #include "common/files.h"
+#include "engine/checkbounds.h"
 #include "engine/donnees.h"
 #include "engine/outfiles.h"
 #include "engine/protocol.h"
@@ -58,6 +59,8 @@ void beamSection(Call& c)
     double MRd = 0.0, I = 0.0, A = 0.0;
     profil(h, poutre(3), poutre(4), t1, t2, poutre(8), general(82), general(83), general(79),
            poutre(9), general(89), general(90), codes(1), gamma(1), c.flag, MRd, I, A);
+    if (c.flag)
+        lineInputs({3, 20, 270, 21, 204, 22, 205, 23, codes(1) == 2 ? 25 : 24, 206, 30, 32, 207});
     poutre(10) = A;
     axres(h, poutre(3), poutre(4), t1, t2, poutre(8), general(82), general(83), general(79),
           poutre(9), general(89), general(90), codes(1), gamma(1), profileresults(1),
@@ -75,8 +78,10 @@ void columnSection(Call& c)
     profil(colonne(1), colonne(2), colonne(2), colonne(3), colonne(3), colonne(4), general(95),
            general(95), general(93), colonne(5), colonne(6), colonne(6), codes(2), gamma(1),
            c.flag, MRd, I, A);
-    if (c.flag)
+    if (c.flag) {
+        lineInputs({4, 34, 35, 36, 37, rootRecordOfColumn(), 44, 46});
         return;
+    }
     sorties(2282) = A;
     sorties(2284) = I;
 
@@ -253,7 +258,10 @@ PassEnd passBody(Call& c)
                 return PassEnd::Restart;
             }
         }
-        // 10.11 final steps
+        // 10.11 final steps, after the last guard: no resistance of 0 or below is
+        // written as a result.
+        if (!guardresistances(c.flag))
+            return PassEnd::Failed;
         c.classResult = 0;
         classification(c.classResult, c.flag);
         if (c.flag)

@@ -207,6 +207,9 @@ void profil(double& h, double& b1, double& b2, double& t1, double& t2, double& t
                 why = protocol::filled({name.text}) + why.substr(name.english.size());
                 break;
             }
+        // Its figure as the screen writes figures.
+        if (const auto at = why.rfind(" = "); at != std::string::npos)
+            why = why.substr(0, at + 3) + protocol::onScreen(why.substr(at + 3));
         protocol::lineFilled(kLevelError, {protocol::text::kSection}, {why});
         flag = 1;
         return;

@@ -67,7 +67,7 @@ std::string format(char layout, int level, int text, double value)
     case 'E': return std::string(1, L) + textOf(text, 60);
     case 'F': return std::string(" ") + L + "   " + textOf(text, 80);
     case 'G':
-        return std::string(" ") + L + "   " + textOf(text, 15) + formatField(value, 6, 2) + " mm";
+        return std::string(" ") + L + "   " + textOf(text, 15) + onScreen(formatField(value, 6, 2)) + " mm";
     case 'H':
         return std::string(" ") + L + "   " + textOf(text, 25)
                + formatIntField(static_cast<long long>(value), 3);
@@ -98,7 +98,16 @@ void lineText(int level, int text, std::string_view tail)
     lineOwn(level, rtrim(textOf(text, 80)) + std::string(tail));
 }
 
-std::string filled(std::initializer_list<int> texts, std::initializer_list<std::string_view> values)
+std::string onScreen(std::string_view figure)
+{
+    const std::string sign = rtrim(textOf(kTextDecimalSign, 1));
+    return zub::withDecimalSign(figure, sign == "," ? ',' : '.');
+}
+
+namespace {
+
+template <class Texts, class Values>
+std::string filledFrom(const Texts& texts, const Values& values)
 {
     std::string wording;
     for (int n : texts) {
@@ -113,7 +122,28 @@ std::string filled(std::initializer_list<int> texts, std::initializer_list<std::
         for (std::size_t k = 0; k < values.size(); ++k)
             wording += k == 0 ? ": %s" : ", %s";
     }
-    return zub::withValues(wording, std::vector<std::string>(values.begin(), values.end()));
+    // The values' figures as the screen writes them.
+    std::vector<std::string> shown;
+    for (const auto& v : values)
+        shown.push_back(onScreen(v));
+    return zub::withValues(wording, shown);
+}
+
+}  // namespace
+
+std::string filled(std::initializer_list<int> texts, std::initializer_list<std::string_view> values)
+{
+    return filledFrom(texts, values);
+}
+
+std::string filled(std::span<const int> texts, std::span<const std::string> values)
+{
+    return filledFrom(texts, values);
+}
+
+void lineFilled(int level, std::span<const int> texts, std::span<const std::string> values)
+{
+    lineOwn(level, filled(texts, values));
 }
 
 void lineFilled(int level, std::initializer_list<int> texts, std::initializer_list<std::string_view> values)

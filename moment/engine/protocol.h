@@ -18,6 +18,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -103,6 +104,16 @@ std::string filled(std::initializer_list<int> texts, std::initializer_list<std::
 
 /// A line as `lineOwn` writes it whose wording is `filled(texts, values)`.
 void lineFilled(int level, std::initializer_list<int> texts, std::initializer_list<std::string_view> values = {});
+/// The same of texts and values that a call gathers.
+std::string filled(std::span<const int> texts, std::span<const std::string> values);
+void lineFilled(int level, std::span<const int> texts, std::span<const std::string> values);
+
+/// The protocol text of the screen language's decimal sign ("." or ","): the figures of
+/// the library's reasons are written with it, as every other figure on the screen is.
+inline constexpr int kTextDecimalSign = 846;
+/// `figure` ("85.02 mm") with the screen language's decimal sign; any value that is no
+/// figure (a path, a record, a line quoted) as it stands (zub::withDecimalSign).
+std::string onScreen(std::string_view figure);
 
 /// The line a layout gives, without writing it (for tests and for callers that
 /// need the text).

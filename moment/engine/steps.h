@@ -129,4 +129,11 @@ void rec_mode(std::int32_t& m);
 // --- Load-case checks of the interaction ("MN.OUT").
 void check(const std::string& workdir, std::int32_t& flag);
 
+/// The last guard of a pass before its results are written: each resistance the joint's
+/// result rests on (each component's of the rows in tension, the bolts', the moment
+/// resistance, the welds', the shear resistance and its parts) is a number above 0.
+/// Where one is not, writes the check as the note labels it, its value and the records
+/// it comes from, sets the error flag and gives false.
+bool guardresistances(std::int32_t& flag);
+
 }  // namespace zub::moment

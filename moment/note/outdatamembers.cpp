@@ -6,6 +6,7 @@
 // after the column's data, with a protocol line.
 #include "note/notesections.h"
 
+#include "engine/checkbounds.h"
 #include "engine/outfiles.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -99,6 +100,7 @@ bool columnBlock(OutFile& note)
     const double Avc = sorties(1);  // shear area of the column web [mm2]
     if (!(Avc > 0.0)) {
         protocol::lineD(kLevelError, kProtNoShearArea);
+        lineInputs({34, 35, 36, 37, rootRecordOfColumn(), 124, 125});
         return false;
     }
     echoSpacer(note);

@@ -433,52 +433,57 @@ TEST_F(BadInputFile, EmptyPartsAndPitchesAreRefused)
     }
 }
 
-// Bolt holes that overlap, or reach past the edge of their plate, are no bolt group: the
-// extended end plate (490 x 200, holes d0 = 22 mm of record 132; rows at e1 = 50 and
-// pitches 100 and 90, the columns e = 50 from the side edges) with each least distance
-// 0.1 mm short, met and passed: a pitch of d0 = 22 (record 59), the first row d0/2 = 11
-// below the plate's top (57), the columns 11 from its sides (55), the gauge 200 - 2 e
-// of d0 (e = 89.1 gives 21.8, 89 gives 22, 88.9 gives 22.2) and the last row 11 above
-// its lower edge (pitch 2 of 329.1 puts it at 50 + 100 + 329.1 = 479.1, 10.9 from 490).
-// Short of it, the read refuses the file naming the records and the hole; met, the
-// distance is the hole's own (a gauge of 22 leaves the column flange's m below 0, which
-// the column flange refuses for itself). A pitch of d0 gives the bearing factor
-// p1 / (3 d0) - 1/4 = 22 / 66 - 0.25 = 0.083, its least: no factor below 0 is printed.
-TEST_F(BadInputFile, HolesThatOverlapAreRefused)
+// The end plate's bolts keep the design code's least distances (EN 1993-1-8 and ENV
+// 1993-1-1, as DIN 18800-1: 1.2 d0 from an edge, 2.2 d0 between rows), and two rows are
+// never closer than their washers. The extended end plate (490 x 200, holes d0 = 22 mm
+// of record 132, washers of 37 mm of record 141; rows at e1 = 50 and pitches 100 and 90,
+// the columns e = 50 from the side edges). By hand:
+//   1.2 d0 = 26.4 mm; 2.2 d0 = 48.4 mm, above the washers' 37 mm (with washers of 50 mm,
+//   record 141 = 50, their 50 mm governs).
+// Each least 0.01 mm short, met and passed: a pitch (record 59; the reported 24 mm, where
+// two nuts of 30 mm cannot sit, and 22, holes touching), the first row below the plate's
+// top (57, the second row kept at 150), the columns from the sides (55), the last row
+// above the lower edge: a fourth row 260 below the third (record 60) lies at 500, clear
+// below the beam's lower flange (460 + 8 sqrt2 + 11 = 482.31), and the plate reaches
+// 500 + 26.4 = 526.4 (record 49). The gauge of two holes that overlap (200 - 2 x 89.1 =
+// 21.8 < 22) stays refused as such. Met, the bearing factor of the pitch 48.4 is
+// 48.4 / 66 - 0.25 = 0.4833: no factor below 0 is printed.
+TEST_F(BadInputFile, BoltsKeepTheCodesLeastDistances)
 {
-    const char* overlap = "(record 132): the holes of two bolts overlap.";
-    const char* past = "(record 132): the hole reaches past the edge of the plate.";
+    const std::string pitch = " lies below the least pitch of two bolt rows, 2.2 d0 = 48.4 mm: their holes, "
+                              "or the washers the wrench turns, come too close.";
+    const std::string edge = " lies below 1.2 d0 = 26.4 mm (d0: record 132): the hole lies too near the edge of "
+                             "the end plate.";
     // The first row moved up to e1, the second kept where it is (e1 + p1 = 150).
     const auto firstRow = [](double e1) { return std::map<int, double>{{57, e1}, {58, 150 - e1}}; };
+    const auto lastRow = [](double depth) { return std::map<int, double>{{60, 260}, {49, depth}}; };
     const struct Case {
         const char* name;
         std::map<int, double> records;  // each in place of the example's line
-        const char* said;               // "" for a joint the holes do not refuse
-        const char* end;
+        std::string said;               // "" for a joint the bolts do not refuse
     } cases[] = {
-        {"pitch 0.1 short of d0", {{59, 21.9}},
-         "Data error: record 59 (end plate pitch 2) = 21.9 mm lies below the hole diameter d0 = 22 mm", overlap},
-        {"pitch d0", {{59, 22}}, "", ""},
-        {"pitch 0.1 beyond d0", {{59, 22.1}}, "", ""},
-        {"pitch of the report, 15", {{59, 15}},
-         "Data error: record 59 (end plate pitch 2) = 15 mm lies below the hole diameter d0 = 22 mm", overlap},
-        {"first row 0.1 short of d0/2", firstRow(10.9),
-         "Data error: record 57 (end plate e1) = 10.9 mm lies below half the hole diameter, d0/2 = 11 mm", past},
-        {"first row d0/2", firstRow(11), "", ""},
-        {"first row 0.1 beyond d0/2", firstRow(11.1), "", ""},
-        {"columns 0.1 short of d0/2", {{55, 10.9}},
-         "Data error: record 55 (end plate edge distance e) = 10.9 mm lies below half the hole diameter, "
-         "d0/2 = 11 mm", past},
-        {"columns d0/2", {{55, 11}}, "", ""},
-        {"columns 0.1 beyond d0/2", {{55, 11.1}}, "", ""},
+        {"pitch of the report, 24", {{59, 24}}, "Data error: record 59 (end plate pitch 2) = 24 mm" + pitch},
+        {"holes touching, 22", {{59, 22}}, "Data error: record 59 (end plate pitch 2) = 22 mm" + pitch},
+        {"pitch 0.01 short of 2.2 d0", {{59, 48.39}}, "Data error: record 59 (end plate pitch 2) = 48.39 mm" + pitch},
+        {"pitch 2.2 d0", {{59, 48.4}}, ""},
+        {"pitch 0.1 beyond 2.2 d0", {{59, 48.5}}, ""},
+        {"pitch 0.01 short of washers of 50", {{141, 50}, {59, 49.99}},
+         "Data error: record 59 (end plate pitch 2) = 49.99 mm lies below the least pitch of two bolt rows, the "
+         "washers' diameter = 50 mm:"},
+        {"pitch of washers of 50", {{141, 50}, {59, 50}}, ""},
+        {"first row 0.01 short of 1.2 d0", firstRow(26.39), "Data error: record 57 (end plate e1) = 26.39 mm" + edge},
+        {"first row 1.2 d0", firstRow(26.4), ""},
+        {"columns 0.01 short of 1.2 d0", {{55, 26.39}},
+         "Data error: record 55 (end plate edge distance e) = 26.39 mm" + edge},
+        {"columns 1.2 d0", {{55, 26.4}}, ""},
+        {"last row 0.01 short of 1.2 d0", lastRow(526.39),
+         "Data error: records 49, 57 to 60 leave 26.39 mm below the last bolt row, below 1.2 d0 = 26.4 mm (d0: "
+         "record 132): the hole lies too near the edge of the end plate.\n 1   Typed, any of these calculates: "
+         "record 49 (end plate depth) at least 526.4 mm."},
+        {"last row 1.2 d0", lastRow(526.4), ""},
         {"gauge 0.2 short of d0", {{55, 89.1}},
-         "Data error: records 50, 55 give the bolt columns a gauge w = 21.8 mm, below d0 = 22 mm", overlap},
-        {"gauge d0", {{55, 89}}, "", ""},
-        {"gauge 0.2 beyond d0", {{55, 88.9}}, "", ""},
-        {"last row 0.1 short of d0/2", {{59, 329.1}},
-         "Data error: records 49, 57 to 59 leave 10.9 mm below the last bolt row, less than d0/2 = 11 mm", past},
-        {"last row d0/2", {{59, 329}}, "", ""},
-        {"last row 0.1 beyond d0/2", {{59, 328.9}}, "", ""},
+         "Data error: records 50, 55 give the bolt columns a gauge w = 21.8 mm, below d0 = 22 mm (record 132): the "
+         "holes of two bolts overlap."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -486,16 +491,12 @@ TEST_F(BadInputFile, HolesThatOverlapAreRefused)
         std::filesystem::create_directories(s.work);
         const int result = calculateChanged(s, "extended_endplate_ec3.dat", c.records);
         const std::string protocol = readAll(s.work + "PROTOCOL.OUT");
-        if (*c.said != '\0') {
+        if (!c.said.empty()) {
             EXPECT_EQ(result, 0);
-            EXPECT_NE(protocol.find(std::string(" 1   ") + c.said + " " + c.end), std::string::npos) << protocol;
+            EXPECT_NE(protocol.find(" 1   " + c.said), std::string::npos) << protocol;
             EXPECT_FALSE(std::filesystem::exists(s.work + "RESULTS1.OUT"));
             continue;
         }
-        EXPECT_EQ(protocol.find("the hole diameter"), std::string::npos) << protocol;
-        EXPECT_EQ(protocol.find("bolt columns a gauge"), std::string::npos) << protocol;
-        if (c.records.contains(55) && c.records.at(55) > 80)
-            continue;  // the column flange refuses its m <= 0
         EXPECT_EQ(result, 1) << protocol;
         // Every bearing factor of the note is at least 0.
         for (const std::string& l : readLinesOf(s.work + "CALCNOTE1.OUT")) {
@@ -503,8 +504,8 @@ TEST_F(BadInputFile, HolesThatOverlapAreRefused)
                 continue;
             EXPECT_EQ(l.find('-', l.find('=')), std::string::npos) << l;
         }
-        if (c.records.contains(59) && c.records.at(59) == 22) {
-            EXPECT_NE(readAll(s.work + "CALCNOTE1.OUT").find("p1/(3d0)-0.25 =        0.08"), std::string::npos);
+        if (c.records.contains(59) && c.records.at(59) == 48.4) {
+            EXPECT_NE(readAll(s.work + "CALCNOTE1.OUT").find("p1/(3d0)-0.25 =        0.48"), std::string::npos);
         }
     }
 }
@@ -530,8 +531,13 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
                               "its centre a*sqrt(2) + d0/2 = 22.31 mm below it (a = 8 mm).";
     const std::string lower = "places bolt row 3 with its hole in the weld of the lower flange: at most 274.98 mm; "
                               "its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).";
+    // The reader refuses these, with the values that clear them: the flush plate's row 1
+    // moved down (e1 >= 40.19), or the plate up (ep <= 40.09 - 10.7 - 19.4853 = 9.9047,
+    // down 9.9).
     const std::string flush = "places bolt row 1 with its hole in the weld of the upper flange: at least 40.19 mm; "
-                              "its centre a*sqrt(2) + d0/2 = 19.49 mm below it (a = 6 mm).";
+                              "its centre a*sqrt(2) + d0/2 = 19.49 mm below it (a = 6 mm).\n 1   Typed, any of "
+                              "these calculates: record 57 (end plate e1) at least 40.19 mm; record 52 (end plate "
+                              "projection ep) at most 9.9 mm.";
     // Row 2 moved, row 3 kept at 240; row 1 of the flush plate moved, row 2 kept at 130.
     const auto row2 = [](double p1) { return std::map<int, double>{{58, p1}, {59, 190 - p1}}; };
     const auto row3 = [](double p2) { return std::map<int, double>{{59, p2}}; };
@@ -564,7 +570,7 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
         {"flush row 1 0.1 short", "flush_endplate_ec3.dat", "1", flushRow1(40.09),
          "57 (end plate e1) = 40.09 mm " + flush},
         {"flush row 1 0.01 short", "flush_endplate_ec3.dat", "1", flushRow1(40.18),
-         "57 (end plate e1) = 40.18 mm " + flush},
+         "57 (end plate e1) = 40.18 mm " + flush.substr(0, flush.find("9.9 mm.")) + "9.99 mm."},
         {"flush row 1 at the least", "flush_endplate_ec3.dat", "1", flushRow1(40.19), ""},
         {"flush row 1 0.1 beyond", "flush_endplate_ec3.dat", "1", flushRow1(40.29), ""},
     };

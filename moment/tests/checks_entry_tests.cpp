@@ -98,9 +98,16 @@ const Refused kRefused[] = {
     {"three codes",
      [](JointFile& j) { j.set(3, 7).set(13, 9).key("*WELDDESIGN=", "0"); },
      {{1, 604}, {3, 601}, {1, 614}, {3, 601}, {1, 623}, {3, 601}}},
-    // Column web 300 − 2(19 + 27) = 208 mm over 2 mm: 104 > 69.
+    // Column web 300 − 2(19 + 27) = 208 mm over 2 mm: 104 > 69 (ε = 1 at 235 N/mm²). The
+    // values that clear it: t_w ≥ 208 / 69 = 3.0145, up 3.02; h ≤ 69 · 2 + 92 = 230.
     {"column web too slender", [](JointFile& j) { j.set(37, 2); },
-     {{1, 531}, {1, 532}, {1, 8}, {3, 601}}},
+     {{1, 531}, {1, 532}, {1, 8},
+      {1, 0, "Typed, any of these calculates: record 37 (column web thickness) at least 3.02 mm; "
+             "record 34 (column height) at most 230 mm."},
+      {1, 0, "Inputs: record 4 (column) = 1, record 34 (column height) = 300 mm, record 36 (column flange "
+             "thickness) = 19 mm, record 37 (column web thickness) = 2 mm, record 38 (column root radius) = "
+             "27 mm, record 44 (column web fy) = 235 N/mm2."},
+      {3, 601}}},
     {"negative beam moment", [](JointFile& j) { j.set(156, -150); }, {{1, 670}, {1, 671}}},
     // All forces given at the node: the design moment of each pass is needed, named by
     // its record; the negative moment's pass and the interaction's (of the positive
@@ -161,7 +168,8 @@ TEST_F(RefusedDataFiles, EachCheckWithItsTextsAndLevels)
 }
 
 // The same refusals on a German screen: the reasons are the language file's German texts,
-// a record named by its number, a section's value named in words in German.
+// a record named by its number, a section's value named in words in German, its figure
+// with the German decimal sign.
 TEST_F(RefusedDataFiles, ReasonsOnAGermanScreen)
 {
     const struct {
@@ -171,17 +179,24 @@ TEST_F(RefusedDataFiles, ReasonsOnAGermanScreen)
     } cases[] = {
         {"beam without web", [](JointFile& j) { j.set(23, 0); },
          " 1   Datenfehler: Satz 23 = 0 muss gr\xF6\xDF" "er als 0 sein."},
+        // Row 2 at 50 + 65 = 115 below the plate's top, in the weld of the upper flange
+        // (its face 100 + 12.7 below the top): at least 112.7 + 8 sqrt2 + 11 - 50 =
+        // 85.0137, up 85.02, written "85,02 mm" on a German screen.
+        {"a row in a flange's weld", [](JointFile& j) { j.set(58, 65); },
+         " 1   Datenfehler: Satz 58 = 65 mm legt Schraubenreihe 2 mit ihrem Loch in die Naht des oberen "
+         "Flanschs: mind. 85,02 mm; Lochmitte a*sqrt(2) + d0/2 = 22,31 mm darunter (a = 8 mm)."},
         // As above: zpl = -456.67.
         {"plastic neutral axis in a flange",
          [](JointFile& j) {
              j.set(3, 2).set(20, 400).set(270, 400).set(21, 300).set(22, 30).set(204, 100);
              j.set(205, 10).set(23, 6).set(25, 4).set(24, 0);
          },
-         " 1   Querschnitt kann nicht berechnet werden: plastische Nulllinie im Flansch, zpl = -456.67"},
-        // A rolled beam 40 mm deep with 12.7 mm flanges and an 18 mm root radius has no
-        // clear web: d = 40 - 2 * 12.7 - 2 * 18 = -21.40.
-        {"no clear web", [](JointFile& j) { j.set(20, 40).set(270, 40); },
-         " 1   Querschnitt kann nicht berechnet werden: lichte Stegh\xF6he d = -21.40"},
+         " 1   Querschnitt kann nicht berechnet werden: plastische Nulllinie im Flansch, zpl = -456,67"},
+        // A rolled column 80 mm deep with 19 mm flanges and a 27 mm root radius has no
+        // clear web: d = 80 - 2 * 19 - 2 * 27 = -12.00 (the end plate's rows on its flange
+        // do not depend on its depth).
+        {"no clear web", [](JointFile& j) { j.set(34, 80); },
+         " 1   Querschnitt kann nicht berechnet werden: lichte Stegh\xF6he d = -12,00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -123,9 +123,10 @@ TEST(ReaderDerivations, EndPlateRowsAndKind)
         int codes3, given;
     };
     const Kind kinds[] = {
-        // Flush plate reaching exactly the beam's lower edge: 460 − 100 − 360 = 0.
-        {"flush, to the lower edge", 2, 460, 3, 3},
-        {"flush, short", 2, 400, 2, 2},
+        // Flush plate, its top at the beam's (record 52 = 0), reaching exactly the beam's
+        // lower edge: 360 − 0 − 360 = 0; short, it ends 5 mm within the flange of 12.7.
+        {"flush, to the lower edge", 2, 360, 3, 3},
+        {"flush, short", 2, 355, 2, 2},
         {"extended variant", 4, 490, 1, 4},
         {"flush variant, deep", 5, 490, 2, 5},
     };
@@ -133,6 +134,8 @@ TEST(ReaderDerivations, EndPlateRowsAndKind)
         SCOPED_TRACE(k.what);
         JointFile f;
         f.set(5, k.code).set(49, k.depth);
+        if (k.code == 2 || k.code == 5)
+            f.set(52, 0);  // a flush plate's rows lie below the beam's top flange
         ASSERT_EQ(readJoint(f), 0);
         EXPECT_EQ(codes(3), k.codes3);
         EXPECT_EQ(general[gen::endPlateGiven], k.given);
@@ -287,7 +290,7 @@ TEST(ComponentSwitches, JointKinds)
     };
     const Case cases[] = {
         {"extended end plate", [](JointFile&) {}, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"flush end plate", [](JointFile& j) { j.set(5, 2).set(49, 400); }, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"flush end plate", [](JointFile& j) { j.set(5, 2).set(49, 360).set(52, 0); }, {1, 2, 3, 4, 5, 6, 7, 8}},
         {"extended end plate, simplified model",
          [](JointFile& j) { j.key("*MODEL=", "SIM"); }, {1, 2, 3, 4, 5, 6, 7}},
         {"welded", [](JointFile& j) { j.set(5, 0).set(12, 0); }, {1, 2, 3, 4, 7}},
@@ -304,21 +307,24 @@ TEST(ComponentSwitches, JointKinds)
         {"iterative method", [](JointFile& j) { j.set(16, 1); }, {1, 2, 3, 4, 5, 6, 7, 8, 18, 19}},
         {"column on its weak axis", [](JointFile& j) { j.set(220, 2); }, {5, 6, 7, 8, 20}},
         {"no column axis", [](JointFile& j) { j.set(220, 0); }, {5, 6, 7, 8}},
+        // Flange cleats, bolted to the column (record 12 = 1) and to the beam (record 13).
         {"flange cleats",
-         [](JointFile& j) { j.set(5, 0).set(8, 0).set(12, 0).set(6, 1).set(7, 1).set(13, 1); },
-         {1, 2, 3, 4, 7, 9, 10, 11, 12, 13, 14, 15}},
-        {"bottom cleat, bolts in shear at the top only",
-         [](JointFile& j) { j.set(5, 0).set(12, 0).set(7, 2).set(13, 2); },
-         {1, 2, 3, 4, 7, 11, 13, 15}},
+         [](JointFile& j) { j.set(5, 0).set(8, 0).set(6, 1).set(7, 1).set(13, 1); },
+         {1, 2, 3, 4, 6, 7, 9, 10, 11, 12, 13, 14, 15}},
+        // A joint of flange cleats has both: the top one of kind 3, not in bending.
+        {"top cleat of kind 3, bolts in shear at the top only",
+         [](JointFile& j) { j.set(5, 0).set(6, 3).set(7, 2).set(13, 2); },
+         {1, 2, 3, 4, 6, 7, 10, 11, 12, 13, 15}},
         {"beam splice", [](JointFile& j) { j.set(2, 5).set(4, 0); }, {5, 6, 7, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         JointFile j;
         // Cleats and their bolts in shear sized, for the joints that have them (the top
-        // cleat's last row 40 mm from the end of its leg).
+        // cleat's last row 40 mm from the end of its leg; on the column, holes 100 mm
+        // apart and 40 mm from the legs' ends).
         for (const auto& [n, v] : std::map<int, double>{
-                 {68, 100}, {69, 100}, {70, 10}, {71, 10}, {73, 200}, {74, 200}, {79, 235}, {80, 235}, {81, 360},
+                 {68, 100}, {69, 100}, {75, 100}, {77, 40}, {101, 40}, {70, 10}, {71, 10}, {73, 200}, {74, 200}, {79, 235}, {80, 235}, {81, 360},
                  {82, 360}, {92, 40}, {94, 100}, {95, 100}, {96, 10}, {97, 10}, {99, 200}, {100, 200}, {103, 235},
                  {104, 235}, {105, 360}, {106, 360}})
             j.set(n, v);

@@ -91,10 +91,10 @@ TEST(CleatShearThroughEntry, BoltShearOrBearingOfTheCleatRowsOnTheColumn)
     dlclose(handle);
 }
 
-// Without the end distance of the bolts (record 118) or the shear plane of the bolts
-// (record 271), or with a bottom cleat thinner than the top one, the joint's shear
-// resistance would come out as 0: the run ends as a failure with a protocol line instead
-// of reporting it. A file without the cleat's strength (record 105) lacks a record its
+// Without the end distance of the bolts (record 118), or with a bottom cleat thinner
+// than the top one, the joint's shear resistance would come out as 0: the run ends as a
+// failure with a protocol line instead of reporting it. Without the shear plane of the
+// bolts (record 271) the reader refuses the file, naming it. A file without the cleat's strength (record 105) lacks a record its
 // codes call for: the reader already says it is incomplete.
 TEST(CleatShearThroughEntry, MissingShearDataStopsTheRunWithAProtocolLine)
 {
@@ -106,7 +106,7 @@ TEST(CleatShearThroughEntry, MissingShearDataStopsTheRunWithAProtocolLine)
     const std::pair<std::map<int, double>, const char*> cases[] = {
         {{{118, -1}}, " 1   Flange cleats: no end distance or fu of the cleat for shear"},
         {{{105, -1}}, " 1   The data file is incomplete: it ends before records the joint needs: 105 (bottom cleat fu 1)"},
-        {{{271, -1}}, " 1   Vertical shear: no shear plane (1 or 2) or strength of bolts"},
+        {{{271, -1}}, " 1   Data error: record 271 (shear plane) = 0: give 1 (shank) or 2 (thread)."},
         // The bottom cleat's leg on the column (96) thinner than the top cleat's (70).
         {{{96, 12}}, " 1   Flange cleats: bottom cleat thinner than the top cleat."},
     };

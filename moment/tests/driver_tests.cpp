@@ -12,11 +12,14 @@
 namespace zub::moment::test {
 namespace {
 
+// A beam splice of a rolled beam, neither bolted nor welded: the reader takes it whole.
 std::vector<std::string> joint(const ScratchDir& work, std::vector<std::string> extra)
 {
     std::vector<std::string> lines = {"*Zub Interface1", "*APPDIR=" ZUB_PROGRAM_DIR "/",
                                       "*WORKDIR=" + work.dir(), "*DESIGNPROC=1", "*WELDDESIGN=1",
-                                      "*MOMENTSIGN=1", record(3, 0), record(4, 0)};
+                                      "*MOMENTSIGN=1", record(2, 5), record(3, 1), record(4, 0),
+                                      record(20, 360), record(21, 170), record(22, 12.7), record(23, 8),
+                                      record(30, 235), record(31, 360), record(32, 235), record(33, 360)};
     lines.insert(lines.end(), extra.begin(), extra.end());
     return lines;
 }

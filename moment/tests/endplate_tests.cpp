@@ -182,8 +182,13 @@ TEST(EndPlate, FlushPlateGroupOfTheTwoFlangeRows) {
 TEST(EndPlate, NoPlateBetweenBoltAndWeldIsRefused) {
   ScratchDir work("endplate-badm");
   // The holes just clear each other (w = 200 − 2·89 = 22 = d0), and the web welds
-  // leave no plate between bolt and weld: m = (22 − 8)/2 − 0.8√2·10 = −4.3 mm.
-  load(JointFile{}.set(55, 89).set(121, 10), work);
+  // leave no plate between bolt and weld: m = (22 − 8)/2 − 0.8√2·10 = −4.3 mm. The
+  // reader refuses such a file (its holes lie in the web's welds); the component still
+  // refuses what reaches it.
+  load(JointFile{}, work);
+  pdabout(6) = 89;
+  pdabout(7) = 22;
+  soudure(4) = 10;
   stage(1);
   std::int32_t flag = 0;
   comp5(flag);

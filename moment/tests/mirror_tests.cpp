@@ -102,7 +102,7 @@ const MirrorCase kCases[] = {
          {"e_p", [] { return pdabout(8); }, 24.45, 1e-9},
      }},
     {"column end and stiffeners",
-     [](JointFile& j) { j.set(2, 3).set(48, 50).set(11, 1).set(127, 300).set(128, 90).set(129, 5).set(130, 10); },
+     [](JointFile& j) { j.set(2, 3).set(48, 80).set(11, 1).set(127, 300).set(128, 90).set(129, 5).set(130, 10); },
      {
          // configuration 3 -> 1: the column continues; code 1 -> 2 with
          // d_s = X - (t1 + t2)/2 = 360 - (12.7 + 12.7)/2 = 347.3

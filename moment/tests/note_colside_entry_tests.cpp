@@ -349,12 +349,18 @@ TEST(ColumnSideThroughEntry, WeldedJointAndItsTooWeakColumnFlange)
     EXPECT_NEAR(equalsValue(last[n - 3].raw).value_or(-1), least, kPrinted);
     EXPECT_NEAR(valueOf(last, "FtfcRd").value_or(-1), FtfcRd(8.0), kPrinted);
     EXPECT_EQ(find(last, "3#h3 T13"), n);
-    // The delivered protocol texts, each cut to 60 characters.
-    ASSERT_GE(weak.protocol.size(), 3u);
-    const std::vector<std::string> reasons(weak.protocol.end() - 3, weak.protocol.end());
+    // The delivered protocol texts, each cut to 60 characters, then the records they come
+    // from with the file's values.
+    ASSERT_GE(weak.protocol.size(), 4u);
+    const std::vector<std::string> reasons(weak.protocol.end() - 4, weak.protocol.end() - 1);
     EXPECT_EQ(reasons, (std::vector<std::string>{"1Welded joint: the unstiffened column flange is too weak.",
                                                   "1Its resistance is below 0.7 times that of the beam flange.",
                                                   "1Stiffen the column web at the beam flanges."}));
+    EXPECT_EQ(weak.protocol.back(),
+              "1   Inputs: record 21 (beam flange 1 width) = 170 mm, record 22 (beam flange 1 thickness) = 12.7 mm, "
+              "record 32 (beam flange 1 fy) = 235 N/mm2, record 35 (column width) = 300 mm, "
+              "record 36 (column flange thickness) = 8 mm, record 37 (column web thickness) = 11 mm, "
+              "record 38 (column root radius) = 27 mm, record 46 (column flange fy) = 235 N/mm2.");
 }
 
 TEST(ColumnSideThroughEntry, FlangeCleatsOnTheColumnFlange)

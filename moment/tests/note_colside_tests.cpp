@@ -379,7 +379,8 @@ TEST_F(ColumnSideFixture, WeakWeldedColumnFlangeStopsTheNote)
         std::vector<std::string> protocolLines;
         for (const auto& l : splitLines(protocolText))
             protocolLines.emplace_back(trim(l));
-        EXPECT_EQ(protocolLines, (std::vector<std::string>{"1P302", "1P303", "1P304"}));
+        // The reasons, then the line of the inputs they come from.
+        EXPECT_EQ(protocolLines, (std::vector<std::string>{"1P302", "1P303", "1P304", "1   P842"}));
     }
 }
 

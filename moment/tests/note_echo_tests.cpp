@@ -589,9 +589,10 @@ TEST_F(EchoFixture, ColumnWithoutShearAreaStopsTheNote)
         protocol::close();
         std::string bytes;
         ASSERT_TRUE(readFileBytes(findFileNoCase(dir.string(), "PROTOCOL.OUT"), bytes));
+        // The reason, then the line of the inputs it comes from.
         std::string expected = "1P440";
         expected.resize(81, ' ');
-        EXPECT_EQ(bytes, expected + "\n") << Avc;
+        EXPECT_EQ(bytes, expected + "\n 1   P842\n") << Avc;
         TearDown();
     }
 }

@@ -29,6 +29,7 @@ class ProtocolLayout : public ::testing::TestWithParam<Layout> {};
 TEST_P(ProtocolLayout, PutsLevelTextAndValueInTheirColumns)
 {
     texte.setProt(700, text80);
+    texte.setProt(protocol::kTextDecimalSign, ".");  // an English screen's figures
     const Layout& c = GetParam();
     EXPECT_EQ(protocol::format(c.layout, c.level, 700, c.value), c.line);
 }
@@ -57,6 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
         // I: level, 3 blanks, 52 characters (5-56), integer 4 in columns 57-59
         Layout{'I', 1, 4, "1   " + text80.substr(0, 52) + "  4"}),
     [](const auto& info) { return std::string(1, info.param.layout) + std::to_string(info.index); });
+
+// A German screen reads the library's figures with its own decimal sign: the value of
+// layout G and each figure that fills a reason, while what is no figure (a record, a
+// file's name) stays as it is.
+TEST(ProtocolFigures, TakeTheScreensDecimalSign)
+{
+    texte.setProt(700, text80);
+    texte.setProt(999, "Record %s = %s, file %s");  // a number no text has
+    texte.setProt(protocol::kTextDecimalSign, ",");
+    EXPECT_EQ(protocol::format('G', 2, 700, -9.05), " 2   " + text80.substr(0, 15) + " -9,05 mm");
+    EXPECT_EQ(protocol::filled({999}, {"51 (end plate thickness)", "85.02 mm", "negM.dat"}),
+              "Record 51 (end plate thickness) = 85,02 mm, file negM.dat");
+    texte.setProt(protocol::kTextDecimalSign, ".");
+    EXPECT_EQ(protocol::filled({999}, {"51", "85.02 mm", "negM.dat"}), "Record 51 = 85.02 mm, file negM.dat");
+}
 
 TEST(ProtocolFile, LinesFollowEachOtherAndOwnWordingIsKeptWhole)
 {

@@ -321,6 +321,14 @@ TEST(Reader, DataErrorsSpeakTheScreensLanguage)
     }
 }
 
+// The smallest joint the reader takes whole: a beam splice (no column) of a rolled beam,
+// neither bolted nor welded.
+std::vector<std::string> beamSplice()
+{
+    return {record(2, 5),    record(3, 1),   record(20, 360), record(21, 170), record(22, 12.7),
+            record(23, 8),   record(30, 235), record(31, 360), record(32, 235), record(33, 360)};
+}
+
 // A file that ends before the records its codes call for (cut short, or written by a
 // program that stopped) is said to be incomplete, with the records it lacks, in the
 // screen language; not taken for a joint of parts without size (before, the section of
@@ -329,7 +337,7 @@ TEST(Reader, DataErrorsSpeakTheScreensLanguage)
 TEST(Reader, FileThatEndsBeforeItsRecordsIsIncomplete)
 {
     const std::vector<std::string> head = {"*Zub Interface1", app, "*DESIGNPROC=1", "*WELDDESIGN=1",
-                                           "*MOMENTSIGN=1", record(2, 1), record(3, 1)};
+                                           "*MOMENTSIGN=1", record(2, 5), record(3, 1)};
     const std::vector<std::string> beam = {record(20, 360), record(21, 170), record(22, 12.7), record(23, 8),
                                            record(30, 235), record(31, 360), record(32, 235), record(33, 360)};
     const struct {
@@ -395,7 +403,7 @@ TEST(Reader, LinesOutOfTheirColumnsAreNamedAndReadAsBefore)
         "   19   6000.00           beam length",  // the number one column too far right: record 1
         "  171      1.00",                        // likewise: record 17 = 1
         "  58    100.001",                        // the first value into column 15: 100 read
-        "  52    100.00     20.0005",             // the second value into column 25: 20.000 read
+        "  52    100.00     80.0005",             // the second value into column 25: 80.000 read
         "       6000.00",                         // a value without a number
         "                          a comment where the program writes its comments",
         " 999      2.00",
@@ -414,15 +422,15 @@ TEST(Reader, LinesOutOfTheirColumnsAreNamedAndReadAsBefore)
                                        "It gives no record the library reads.") +
                                  named(1, "  171      1.00", "It is read as record 17 (spring-law variant) = 1.") +
                                  named(2, "  58    100.001", "It is read as record 58 (end plate pitch 1) = 100 mm.") +
-                                 named(3, "  52    100.00     20.0005",
-                                       "It is read as record 52 (end plate projection ep) = 20 mm.") +
+                                 named(3, "  52    100.00     80.0005",
+                                       "It is read as record 52 (end plate projection ep) = 80 mm.") +
                                  named(4, "       6000.00", "It gives no record the library reads.");
     EXPECT_NE(protocol.find(expected + " 3   Data file read."), std::string::npos) << protocol;
     // Read as before: gamma M0 of record 171 = 1.0, record 17 = 1, pitch 1 of 100 mm.
     EXPECT_EQ(gamma(1), 1.0);
     EXPECT_EQ(general[gen::springVariant], 1);
     EXPECT_EQ(general(103), 100.0);
-    EXPECT_EQ(pdabout(8), 20.0);
+    EXPECT_EQ(pdabout(8), 80.0);
 }
 
 TEST(Reader, DataFileThatCannotBeOpenedLeavesAProtocolBesideIt)
@@ -442,7 +450,11 @@ TEST(Reader, FixedNamesAreFoundWithoutRegardToCase)
     ScratchDir work("case");
     // A protocol of any spelling is replaced by the one new "PROTOCOL.OUT".
     writeLines(work.file("protocol.out"), {"old"});
-    writeLines(work.file("input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + work.dir(), "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 0)});
+    std::vector<std::string> lines = {"*Zub Interface1", app, "*WORKDIR=" + work.dir(), "*DESIGNPROC=1",
+                                      "*WELDDESIGN=1", "*MOMENTSIGN=1"};
+    for (const auto& l : beamSplice())
+        lines.push_back(l);
+    writeLines(work.file("input.dat"), lines);
     const Read r = readFile(work.file("INPUT.DAT"));
     EXPECT_EQ(r.flag, 0);
     EXPECT_FALSE(std::filesystem::exists(work.file("protocol.out")));
@@ -460,7 +472,11 @@ TEST(Reader, LongMixedCaseWorkingDirectoryIsKeptWhole)
     for (char& ch : written)
         if (ch == '/')
             ch = '\\';
-    writeLines(base.file("Input.dat"), {"*Zub Interface1", app, "*WORKDIR=" + written, "*DESIGNPROC=1", "*WELDDESIGN=1", "*MOMENTSIGN=1", record(3, 0)});
+    std::vector<std::string> lines = {"*Zub Interface1", app, "*WORKDIR=" + written, "*DESIGNPROC=1",
+                                      "*WELDDESIGN=1", "*MOMENTSIGN=1"};
+    for (const auto& l : beamSplice())
+        lines.push_back(l);
+    writeLines(base.file("Input.dat"), lines);
     const Read r = readFile(base.file("Input.dat"));
     EXPECT_EQ(r.flag, 0);
     EXPECT_EQ(r.workdir, base.file(sub));

@@ -83,5 +83,36 @@ TEST_F(WeldDesign, DesignedThroatsTypedBackGiveTheSameJoint)
     }
 }
 
+// A designed throat is ordered in whole tenths of a millimetre, never below what the
+// weld must carry: the exact throat just above a tenth takes the next one. The welded
+// example with its beam's forces given (record 14 = 1) and its throats designed under
+// design procedure 1, which sizes the flange welds for the design moment M_b1 (record
+// 156): a = M / (Mw,Rd per mm) with the hand figure above,
+//   2 x 347.3 x 170 x 360 / 0.8 / (sqrt3 x 1.25) = 24 542 882.8 N mm per mm, so
+//   M =  50.00 kNm -> a = 2.037, the least 3 mm;
+//   M =  73.63 kNm -> a = 3.00006 -> 3.1;
+//   M =  98.17 kNm -> a = 3.99994 -> 4.0;
+//   M =  98.18 kNm -> a = 4.00035 -> 4.1 (rounded to the nearest tenth: 4.0, too thin);
+//   M =  98.42 kNm -> a = 4.01012 -> 4.1;
+//   M = 100.38 kNm -> a = 4.08998 -> 4.1;
+//   M = 100.64 kNm -> a = 4.10058 -> 4.2.
+TEST_F(WeldDesign, ADesignedThroatJustAboveATenthTakesTheNextTenth)
+{
+    const struct {
+        double M;       // record 156 [kNm]
+        double throat;  // the flange weld's throat ordered [mm]
+    } cases[] = {{50.0, 3.0}, {73.63, 3.1}, {98.17, 4.0}, {98.18, 4.1}, {98.42, 4.1}, {100.38, 4.1}, {100.64, 4.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.M);
+        ScratchDir work("welds-tenths");
+        ASSERT_EQ(calculate(preparedExample("welded_ec3.dat", work, {{"*DESIGNPROC=", "1"}, {"*WELDDESIGN=", "2"}},
+                                            {{14, 1}, {156, c.M}})),
+                  1)
+            << readAll(work.file("PROTOCOL.OUT"));
+        const auto results = readLinesOf(work.file("RESULTS1.OUT"));
+        EXPECT_NEAR(resultsValue(resultsRecord(results, 'W')), c.throat, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace zub::moment::test

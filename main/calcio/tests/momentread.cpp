@@ -22,6 +22,9 @@ TEST(MomentFileRead, LibraryReadsTheModelsValues)
     // The sample's tension stiffener of its own length (13) is a layout of a joint without a
     // haunch; on its haunch the tension stiffener is layout 17, as the form asks.
     j.Cod_s = 17;
+    // Row 1 out of the tension flange's weld, which the library refuses: its hole's centre
+    // at least 8 x 1.4142 + 26 / 2 = 24.31 above the flange, 60 - 35 = 25 (row 2 stays).
+    j.ep->Bolts->p1[0] = 35, j.ep->Bolts->p1[1] = 115;
     env.store(j);
     WriteInterfaceFile(env.table, j, env.path());
 

@@ -27,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <tuple>
 
 using namespace modeltest;
 using detailingsamples::Clean;
@@ -302,7 +303,8 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 62"},
         {"column flange's edge distance under 1.2 d0", [](TJointData& j) {  // 200 - 150 < 52.8
              j.ep->SetB(240), j.ep->Bolts->p2 = {45, 150, 45}, j.b_bp = 97;
-         }, 1, 0, Check("Eep11") + "\\f3 \xAE\\f0 " + Check("Eep12") + " < 1.2d#D0#d",
+         // (200 - 150) / 2 = 25.0 beside the flange's edges, 1.2 x 22 = 26.4 asked.
+         }, 1, 0, Check("Eep11") + "\\f3 \xAE\\f0 " + Check("Eep12") + " (b#Dc#d - " + across + "p1)/2 = 25.0 < 1.2d#D0#d = 26.4 mm",
          "47 " + LE + " " + e2h + " " + LE + " 82"},  // w <= 200 - 52.8, w >= 74.8
         {"edge distance under 1.2 d0 on the column's weak axis", [](TJointData& j) {
              j.c->strong = false, j.ep->Bolts->p2 = {25, 150, 25}, j.b_bp = 97;
@@ -1175,5 +1177,37 @@ TEST_F(Detailing, WrenchFindingsAskForTheirEntrysValuesInEveryLanguage)
                     EXPECT_EQ(after.Errors + after.Warnings, 0) << (high ? "high end\n" : "low end\n") << after.Text;
                 }
         }
+    }
+}
+
+TEST_F(Detailing, ColumnFlangeNarrowerThanTheGaugeAsksForAColumnThatTakesIt)
+{
+    // M24 (d0 = 26) 140 apart on a plate 200 wide, on an HEB 120 (b_c = 120): the holes
+    // lie (120 - 140) / 2 = -10.0 mm from the flange's edges, off the flange, where the
+    // code asks 1.2 x 26 = 31.2 mm. No gauge fits the flange: beside the column web the
+    // washer of 44 asks w >= 44 + 6.5 + 1.6 x 12 = 69.7, the edges w <= 120 - 62.4 =
+    // 57.6. The column is what to change: b_c >= 140 + 62.4 = 202.4, whole 203; an HEB
+    // 220 (b_c 220) takes the gauge. The figures in the screen language's decimal sign.
+    for (const auto& [screen, minus10, least] : {std::tuple{"UK", "-10.0", "31.2"}, std::tuple{"DE", "-10,0", "31,2"}}) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(SetProgramLanguage(screen));
+        const std::string across = LangText("Endplate", "Horiz") + " ";
+        const std::string finding = Check("Eep11") + "\\f3 \xAE\\f0 " + Check("Eep12") + " (b#Dc#d - " + across +
+                                    "p1)/2 = " + minus10 + " < 1" + Check("DecimalSign") + "2d#D0#d = " + least + " mm";
+        const auto onColumn = [](const char* size) {
+            TJointData j;
+            Clean(j);
+            jointsamples::catalogueMember(*j.c, "HEB", size, "S 235");
+            j.flag_bp = false, j.flag_st = false, j.flag_wp = false;
+            EXPECT_TRUE(jointsamples::boltLayout(*j.ep->Bolts, "M24", "8.8", 3, {40, 90, 90, 180}, 2, {30, 140, 30}));
+            j.ep->Bolts->Bolt.Washers = 2;
+            j.ep->Bolts->Bolt.WasherDiameter = 44;
+            return Detail(j);
+        };
+        const Outcome narrow = onColumn("120");
+        EXPECT_TRUE(narrow.has(finding)) << narrow.r.Text;
+        EXPECT_TRUE(narrow.has("b#Dc#d \\f3 \xB3\\f0  203 \\f3 \xAE\\f0  " + Check("Eep21"))) << narrow.r.Text;
+        const Outcome wide = onColumn("220");
+        EXPECT_FALSE(wide.has(Check("Eep12"))) << wide.r.Text;
     }
 }

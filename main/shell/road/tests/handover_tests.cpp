@@ -190,7 +190,7 @@ TEST(HandOverRefused, ACutFileIsIncompleteInTheScreensLanguage)
               std::string::npos)
         << said;
     EXPECT_NE(said.find("Die Datendatei ist unvollst\xE4" "ndig: Es fehlen S\xE4" "tze, die der Anschluss braucht: 37, 44, "
-                        "45, 46, 47, 49, 50, 51, 53, 54, 55, 57, 131, 132, 133\r\n"),
+                        "45, 46, 47, 49, 50, 51, 53, 54, 55, 57, 131, 132, 133, 143\r\n"),
               std::string::npos)
         << said;
     EXPECT_EQ(said.find("section cannot be computed"), std::string::npos) << said;
@@ -220,7 +220,7 @@ TEST(HandOverRefused, TheMomentLibrarysReasonsAreInTheScreensLanguage)
          "Datenfehler: Satz 51 = 1e+308 mm \xFC" "berschreitet 500 mm: Kein Stahlanschluss hat einen solchen Wert.",
          "no steel joint has such a value"},
         {"a thickness of 0.5 mm", replaced(endPlate, plate, "  51      0.50           end plate thickness"),
-         "Datenfehler: Satz 51 = 0.5 mm unterschreitet 1 mm: Kein Stahlanschluss hat einen solchen Wert.",
+         "Datenfehler: Satz 51 = 0,5 mm unterschreitet 1 mm: Kein Stahlanschluss hat einen solchen Wert.",
          "lies below"},
         {"text where a number stands", replaced(endPlate, plate, "  51    twenty"),
          "Zeile 62 der Datendatei kann nicht gelesen werden:   51    twenty", "cannot be read"},

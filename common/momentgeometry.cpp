@@ -1,0 +1,366 @@
+#include "momentgeometry.h"
+#include "simpledetailing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <utility>
+
+namespace zub::momentfile {
+
+namespace gt = geometrytext;
+
+Throats weldThroats(const Source& f)
+{
+    Throats t;
+    t.a1 = f.value(120);
+    t.a2 = f.value(209) != 0.0 ? f.value(209) : t.a1;
+    t.a3 = f.value(121);
+    if (t.a1 == 0.0 && t.a2 == 0.0 && t.a3 == 0.0) {
+        const double tf1 = f.value(22);
+        const double tf2 = f.value(205) != 0.0 ? f.value(205) : tf1;
+        t.a1 = 0.5 * tf1;
+        t.a2 = 0.5 * tf2;
+        t.a3 = 0.5 * f.value(23);
+        t.defaults = true;
+    }
+    t.a1 = std::max(t.a1, kLeastThroat);
+    t.a2 = std::max(t.a2, kLeastThroat);
+    t.a3 = std::max(t.a3, kLeastThroat);
+    return t;
+}
+
+double roundedBound(double v, bool up)
+{
+    // A figure worked out from the file's values carries a binary fraction: 26.4 may be
+    // 26.400000000000002, which is no reason to ask for 26.41.
+    const double hundredths = v * 100.0;
+    return (up ? std::ceil(hundredths - 1e-6) : std::floor(hundredths + 1e-6)) / 100.0;
+}
+
+namespace {
+
+constexpr int kHole = 132;
+constexpr int kFirstRow = 57;
+constexpr int kLastPitch = 66;
+
+/// A file with one record typed anew: what a bound is tried with.
+class Typed final : public Source {
+public:
+    Typed(const Source& file, int record, double value) : file_(file), record_(record), value_(value) {}
+    bool given(int n) const override { return n == record_ || file_.given(n); }
+    double value(int n) const override { return n == record_ ? value_ : file_.value(n); }
+    double first(int n) const override { return n == record_ ? value_ : file_.first(n); }
+    int switchValue(Switch s) const override { return file_.switchValue(s); }
+
+private:
+    const Source& file_;
+    int record_;
+    double value_;
+};
+
+/// A fault as a rule finds it, with the bounds that would clear it, not yet tried.
+struct Found {
+    GeometryFault fault;
+    std::vector<Bound> candidates;
+    /// What tells it from the file's other faults: its reason and the records it names.
+    std::pair<int, std::string> key() const
+    {
+        std::string named;
+        for (const Said& s : fault.values)
+            named += s.record ? std::to_string(s.record) + ";" : s.figure ? "" : s.text + std::to_string(s.wording) + ";";
+        return {fault.texts.front(), named};
+    }
+};
+
+std::string recordList(const std::vector<int>& records)
+{
+    std::string list;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        // Consecutive records run together: "57 to 59".
+        std::size_t last = k;
+        while (last + 1 < records.size() && records[last + 1] == records[last] + 1)
+            ++last;
+        list += (list.empty() ? "" : ", ") + std::to_string(records[k]);
+        if (last >= k + 2)
+            list += " to " + std::to_string(records[last]);
+        else if (last == k + 1)
+            list += ", " + std::to_string(records[last]);
+        k = last;
+    }
+    return list;
+}
+
+double cosineOfInclination(const Source& f)
+{
+    const double alpha = f.value(56) * std::numbers::pi / 180.0;
+    return std::abs(alpha) > 1e-5 ? std::cos(alpha) : 1.0;
+}
+
+// --- The parts the configuration needs --------------------------------------------------
+
+void partFaults(const Source& f, std::vector<Found>& found)
+{
+    const auto add = [&](std::vector<int> texts, std::vector<Said> values, std::vector<int> inputs) {
+        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs)}, {}});
+    };
+    const auto code = [&](int n) { return saidText(std::to_string(f.code(n))); };
+    if (f.code(3) == 0)
+        add({gt::kNoBeam}, {code(3)}, {});
+    const int configuration = std::abs(f.code(2));
+    if (f.code(4) == 0 && configuration >= 1 && configuration <= 4)
+        add({gt::kNoColumn, gt::kNoColumn + 1}, {code(4), code(2)}, {});
+    const bool plate = f.code(5) != 0, top = f.code(6) != 0, bottom = f.code(7) != 0;
+    if (f.code(12) != 1 && (plate || top))
+        add({gt::kUnbolted, gt::kUnbolted + 1}, {code(12)}, {});
+    if (f.code(12) == 1 && !plate && !top && !bottom)
+        add({gt::kNothingBolted, gt::kNothingBolted + 1}, {code(12)}, {});
+    if (!plate && top != bottom)
+        add({gt::kOneCleat, gt::kOneCleat + 1}, {code(6), code(7)}, {});
+    if (f.code(12) == 1 && f.code(271) != 1 && f.code(271) != 2)
+        add({gt::kShearPlane}, {code(271)}, {});
+}
+
+// --- The end plate's bolts ------------------------------------------------------------
+
+/// The end plate and its bolts as the file places them, measured down from the plate's
+/// top and across from its centre.
+struct EndPlate {
+    double d0 = 0.0, wrench = 0.0;
+    int wrenchRecord = 0;
+    double hp = 0.0, bp = 0.0, e = 0.0, w = 0.0, ep = 0.0;
+    std::vector<std::pair<int, double>> rows;  // the record that places each row, its depth
+    bool extended = false;
+    int code = 0;
+    // The beam, along the plate: its depth, flange 1 (compression) and 2 (tension).
+    double hb = 0.0, tf1 = 0.0, tf2 = 0.0, tw = 0.0;
+    Throats welds;
+    int tf2Record = 22, a2Record = 120;
+};
+
+EndPlate endPlateOf(const Source& f)
+{
+    EndPlate p;
+    p.d0 = f.value(kHole);
+    // The washer the wrench turns, else the nut (the across-points size of head and nut).
+    p.wrenchRecord = f.value(141) > 0.0 ? 141 : 135;
+    p.wrench = f.value(p.wrenchRecord);
+    p.hp = f.value(49);
+    p.bp = f.value(50);
+    p.e = f.value(55);
+    p.w = p.bp - 2.0 * p.e;
+    p.ep = f.value(52);
+    double y = f.value(kFirstRow);
+    p.rows.emplace_back(kFirstRow, y);
+    for (int n = kFirstRow + 1; n <= kLastPitch && f.value(n) > 0.0; ++n)
+        p.rows.emplace_back(n, y += f.value(n));
+    p.code = f.code(5);
+    p.extended = p.code == 1 || p.code == 4;
+    const double c = cosineOfInclination(f);
+    p.hb = f.value(20) / c;
+    p.tf1 = f.value(22) / c;
+    p.tf2Record = f.value(205) != 0.0 ? 205 : 22;
+    p.tf2 = f.value(p.tf2Record) / c;
+    p.tw = f.value(23);
+    p.welds = weldThroats(f);
+    p.a2Record = f.value(209) != 0.0 ? 209 : 120;
+    return p;
+}
+
+void endPlateFaults(const Source& f, holes::DesignCode designCode, std::vector<Found>& found)
+{
+    const EndPlate p = endPlateOf(f);
+    const double d0 = p.d0;
+    const double edge = holes::leastEdgeDistance(designCode, d0);
+    const auto add = [&](std::vector<int> texts, std::vector<Said> values, std::vector<Bound> candidates,
+                         std::vector<int> inputs) {
+        std::sort(inputs.begin(), inputs.end());
+        inputs.erase(std::unique(inputs.begin(), inputs.end()), inputs.end());
+        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs)},
+                              std::move(candidates)});
+    };
+    const auto up = [](double v) { return roundedBound(v, true); };
+    const auto down = [](double v) { return roundedBound(v, false); };
+
+    // Each hole the code's least distance from the plate's edges.
+    for (int n : {55, kFirstRow})
+        if (holes::shortOf(f.value(n), edge))
+            add({gt::kEdge, gt::kEdgeEnd},
+                {saidRecord(n), saidLength(f.value(n)), saidLength(edge), saidText(std::to_string(kHole))},
+                {{n, true, up(edge)}}, {n, kHole});
+    // The file stores no distance below the last row: what the plate's depth leaves.
+    const double lastRow = p.rows.back().second;
+    const double below = simpledetailing::LastDistance(0.0, lastRow, p.hp);
+    if (holes::shortOf(below, edge)) {
+        std::vector<int> records = {49};
+        for (const auto& r : p.rows)
+            records.push_back(r.first);
+        std::vector<int> inputs = records;
+        inputs.push_back(kHole);
+        add({gt::kLastEdge, gt::kEdgeEnd},
+            {saidText(recordList(records)), saidLength(below), saidLength(edge), saidText(std::to_string(kHole))},
+            {{49, true, up(lastRow + edge)}}, inputs);
+    }
+    // Two rows the code's least pitch apart, and their washers (or nuts) clear of each
+    // other.
+    const double pitch = holes::leastRowPitch(designCode, d0, p.wrench);
+    const bool washers = p.wrench > holes::kPitchFactor * d0;
+    for (std::size_t k = 1; k < p.rows.size(); ++k) {
+        const int n = p.rows[k].first;
+        const double value = f.value(n);
+        if (!holes::shortOf(value, pitch))
+            continue;
+        const int rule = !washers ? gt::kCodePitch : p.wrenchRecord == 141 ? gt::kWasherPitch : gt::kNutPitch;
+        add({gt::kPitch, gt::kPitch + 1}, {saidRecord(n), saidLength(value), saidWording(rule),
+                                          saidLength(pitch)},
+            {{n, true, up(pitch)}}, {n, kHole, p.wrenchRecord});
+    }
+
+    // The column flange the plate is bolted to: the holes inside it, the code's least
+    // distance from its edges, and clear of its web's root (or weld).
+    const int configuration = std::abs(f.code(2));
+    const bool column = f.code(4) != 0 && f.code(220) == 1 && configuration >= 1 && configuration <= 4;
+    if (column) {
+        const double bc = f.value(35);
+        const double fromEdge = (bc - p.w) / 2.0;
+        if (holes::shortOf(fromEdge, edge))
+            add({gt::kColumnEdge, gt::kColumnEdge + 1},
+                {saidText(recordList({35, 50, 55})), saidLength(fromEdge), saidLength(bc), saidLength(p.w), saidLength(edge)},
+                {{35, true, up(p.w + 2.0 * edge)}, {50, false, down(bc - 2.0 * edge + 2.0 * p.e)}}, {35, 50, 55, kHole});
+        const double twc = f.value(37), r = f.value(38), a = f.value(39);
+        const double fromWeb = (p.w - twc) / 2.0;
+        // The root radius of a rolled column, else the throat of a welded one's welds.
+        const bool rolled = r != 0.0;
+        const double least = rolled ? holes::leastFromRootedFace(d0, r) : holes::leastFromWeldedFace(d0, a);
+        if (holes::shortOf(fromWeb, least)) {
+            const double room = fromWeb - d0 / 2.0;
+            std::vector<Bound> bounds;
+            if (room > 0.0)
+                bounds.push_back(rolled ? Bound{38, false, down(room)} : Bound{39, false, down(room / std::numbers::sqrt2)});
+            add({gt::kColumnRoot, gt::kColumnRoot + 1},
+                {saidText(recordList({37, rolled ? 38 : 39, 50, 55})), saidLength(fromWeb),
+                 saidWording(rolled ? gt::kRootRule : gt::kWeldRule), saidLength(least)},
+                bounds, {37, rolled ? 38 : 39, 50, 55, kHole});
+        }
+        // The first row within the column where it ends near the joint.
+        const double toEnd = f.value(48);
+        if (toEnd > 0.0 || configuration >= 3) {
+            const double e1c = toEnd - p.ep + f.value(kFirstRow);
+            if (holes::shortOf(e1c, edge))
+                add({gt::kColumnEnd, gt::kColumnEnd + 1},
+                    {saidText(recordList({48, 52, 57})), saidLength(e1c), saidText(std::to_string(f.code(2))),
+                     saidLength(edge)},
+                    {{48, true, up(p.ep - f.value(kFirstRow) + edge)}}, {2, 48, 52, kFirstRow, kHole});
+        }
+    }
+
+    // Across the plate: the holes clear of the beam web's welds.
+    const double fromBeamWeb = (p.w - p.tw) / 2.0;
+    const double leastWeb = holes::leastFromWeldedFace(d0, p.welds.a3);
+    if (holes::shortOf(fromBeamWeb, leastWeb)) {
+        std::vector<Bound> bounds;
+        const double throat = (fromBeamWeb - d0 / 2.0) / std::numbers::sqrt2;
+        if (!p.welds.defaults && throat >= kLeastThroat)
+            bounds.push_back({121, false, down(throat)});
+        bounds.push_back({50, true, up(p.tw + 2.0 * leastWeb + 2.0 * p.e)});
+        add({gt::kBeamWebWeld, gt::kBeamWebWeld + 1}, {saidText(recordList({23, 50, 55, 121})), saidLength(fromBeamWeb), saidLength(leastWeb)},
+            bounds, {23, 50, 55, 121, kHole});
+    }
+
+    // Down the plate: every row's hole clear of both flanges and of their welds, on
+    // either face. The tension flange (flange 2 under the positive moment) lies ep below
+    // the plate's top: row 1 of an extended plate lies above it, every other row below
+    // it. Without a haunch the compression flange lies at the beam's lower edge, with
+    // rows above it or below it (a haunch's flange is the haunch's rules' to place).
+    struct Flange {
+        double outer, inner;  // its faces' depths below the plate's top
+        double a;             // the throat of its welds
+        bool upper;
+        std::vector<int> inputs;
+    };
+    std::vector<Flange> flanges = {{p.ep, p.ep + p.tf2, p.welds.a2, true, {52, p.tf2Record, p.a2Record}}};
+    if (f.code(15) == 0)
+        flanges.push_back({p.ep + p.hb, p.ep + p.hb - p.tf1, p.welds.a1, false, {20, 22, 52, 120}});
+    double above = 0.0;  // the row before's depth, 0 for the plate's top
+    for (std::size_t k = 0; k < p.rows.size(); ++k) {
+        const auto [record, depth] = p.rows[k];
+        for (const Flange& fl : flanges) {
+            const double least = holes::leastFromWeldedFace(d0, fl.a);
+            const double top = std::min(fl.outer, fl.inner), bottom = std::max(fl.outer, fl.inner);
+            const bool clearAbove = !holes::shortOf(top - least, depth);
+            const bool clearBelow = !holes::shortOf(depth, bottom + least);
+            // The side the row belongs on: of the tension flange as the plate's kind
+            // says, of the compression flange the side of its middle the row lies on.
+            const bool goesUp = fl.upper ? p.extended && k == 0 : depth <= (top + bottom) / 2.0;
+            if (goesUp ? clearAbove : clearBelow)
+                continue;
+            const double value = f.value(record);
+            // Rows are placed one below the other: moving this one moves those below.
+            const double clearing = goesUp ? down(top - least - above) : up(bottom + least - above);
+            // The wording of the side: below the upper flange or above the lower one, as
+            // the components say it, else above the upper or below the lower.
+            const int side = fl.upper ? (goesUp ? gt::kAboveUpperFlange : gt::kBelowUpperFlange)
+                                      : (goesUp ? gt::kAboveLowerFlange : gt::kBelowLowerFlange);
+            std::vector<Bound> candidates = {{record, !goesUp, clearing}};
+            // Or the plate moved along the beam (its top ep above the tension flange).
+            if (fl.upper)
+                candidates.push_back(goesUp ? Bound{52, true, up(depth + least)}
+                                            : Bound{52, false, down(depth - p.tf2 - least)});
+            std::vector<int> inputs = fl.inputs;
+            inputs.insert(inputs.end(), {5, record, kHole});
+            add({gt::kRowInFlangeWeld, side},
+                {saidRecord(record), saidLength(value), saidText(std::to_string(k + 1)), saidLength(clearing),
+                 saidLength(least), saidLength(fl.a)},
+                candidates, inputs);
+        }
+        above = depth;
+    }
+    // The plate's lower edge at least 2 mm into the compression flange, which bears on
+    // it, without a haunch (whose flange the plate then reaches).
+    if (f.code(15) == 0) {
+        const double below = p.hp - p.ep - p.hb;  // the plate's lower edge below the beam's
+        const double reach = -holes::leastBearingOfFlange(p.tf1);
+        if (holes::shortOf(below, reach))
+            add({gt::kPlateEnd, gt::kPlateEnd + 1, gt::kPlateEnd + 2}, {saidLength(below), saidLength(-reach)},
+                {{49, true, up(p.ep + p.hb + reach)}}, {20, 22, 49, 52});
+    }
+}
+
+std::vector<Found> found(const Source& f, holes::DesignCode code)
+{
+    std::vector<Found> all;
+    partFaults(f, all);
+    if (!all.empty())
+        return all;
+    if (f.code(5) != 0 && f.code(12) == 1 && f.value(kHole) > 0.0)
+        endPlateFaults(f, code, all);
+    return all;
+}
+
+}  // namespace
+
+std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode code)
+{
+    std::vector<Found> all = found(f, code);
+    std::set<std::pair<int, std::string>> keys;
+    for (const Found& x : all)
+        keys.insert(x.key());
+    std::vector<GeometryFault> faults;
+    for (Found& x : all) {
+        // A bound is offered where, typed, it clears the fault and brings no other (the
+        // reason's own words give the record's own bound in any case).
+        for (const Bound& b : x.candidates) {
+            const Typed typed(f, b.record, b.value);
+            bool clears = true;
+            for (const Found& after : found(typed, code))
+                clears = clears && after.key() != x.key() && keys.count(after.key()) > 0;
+            if (clears)
+                x.fault.bounds.push_back(b);
+        }
+        faults.push_back(std::move(x.fault));
+    }
+    return faults;
+}
+
+}  // namespace zub::momentfile

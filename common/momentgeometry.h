@@ -1,0 +1,119 @@
+// The parts a moment data file describes, checked as the moment library's reader takes
+// them, before any component calculates with them: every part the joint's
+// configuration needs is there, and the end plate's bolts sit where a shop can put
+// them. Each rule is one of common/boltholes.h, which the program's checks of the input
+// form call too: every hole inside its plate or column flange and the design code's
+// least distance from its edges (1.2 d0), two rows the code's least pitch apart (2.2 d0,
+// never less than their washers), the holes clear of the webs' roots and welds and of
+// both flanges and their welds (a row of an extended plate above its tension flange,
+// the others between the flanges or below them), the plate's lower edge reaching into
+// the compression flange. A geometry that breaks one is refused with the records it comes from and
+// the value of a record that clears it, rounded the safe way (a least value up, a
+// largest down, to the file's two decimals), offered only where, typed, it breaks no
+// other rule. Lengths in mm.
+#pragma once
+
+#include "boltholes.h"
+#include "momentfile.h"
+
+#include <string>
+#include <vector>
+
+namespace zub::momentfile {
+
+/// The throats of the beam's welds to the end plate (or the column) as the library
+/// takes them from a file that gives the welds (record 8 = 1): a1 of flange 1 (record
+/// 120), a2 of flange 2 (209, else a1), a3 of the web (121); where none is given, half
+/// the plates they join as read (records 22, 205 or 22, 23); each at least 3 mm.
+struct Throats {
+    double a1 = 0.0, a2 = 0.0, a3 = 0.0;
+    bool defaults = false;  //!< none given: half the plates taken
+};
+inline constexpr double kLeastThroat = 3.0;
+Throats weldThroats(const Source& file);
+
+/// A value a refusal names: a record (the protocol shows its number, and its name on an
+/// English screen), a figure (a length with its unit; its decimal sign is the screen
+/// language's), a protocol text (a word of the screen language) or a text as it stands
+/// (a list of records, a code).
+struct Said {
+    int record = 0;
+    std::string text;
+    bool figure = false;
+    int wording = 0;
+};
+inline Said saidRecord(int n) { return Said{n, {}, false, 0}; }
+inline Said saidLength(double mm) { return Said{0, millimetres(mm), true, 0}; }
+inline Said saidText(std::string t) { return Said{0, std::move(t), false, 0}; }
+inline Said saidWording(int text) { return Said{0, {}, false, text}; }
+
+/// The value of a record that clears a fault: at least or at most `value`, rounded the
+/// safe way at two decimals.
+struct Bound {
+    int record = 0;
+    bool atLeast = true;
+    double value = 0.0;
+};
+
+/// A part the joint lacks or a bolt no shop can place: the protocol texts of its reason
+/// with their values in order, the bounds that clear it (each checked to break no other
+/// rule when typed; none where the reason says what to give) and the records the rule
+/// takes (the inputs the protocol lists with their values).
+struct GeometryFault {
+    std::vector<int> texts;
+    std::vector<Said> values;
+    std::vector<Bound> bounds;
+    std::vector<int> inputs;
+};
+
+/// The protocol texts of the reasons (each reason runs on in the texts after it) and
+/// of what the library says with them.
+namespace geometrytext {
+inline constexpr int kEdge = 800;          // 801: record, value, 1.2 d0, hole record
+inline constexpr int kEdgeEnd = 801;
+inline constexpr int kLastEdge = 802;      // 801: records, distance, 1.2 d0, hole record
+inline constexpr int kPitch = 803;         // 804: record, value, rule, least
+inline constexpr int kColumnEdge = 805;    // 806: records, distance, b_c, w, 1.2 d0
+inline constexpr int kColumnRoot = 807;    // 808: records, distance, rule, least
+inline constexpr int kBeamWebWeld = 809;   // 810: records, distance, least
+inline constexpr int kColumnEnd = 811;     // 812: records, distance, record 2, 1.2 d0
+// A row in a flange or its weld: text 738, then the side (739, 740 as the components
+// word them for a row below the upper flange and above the lower one; 813, 814 for a row
+// above the upper flange and below the lower one): record, value, row, the value that
+// clears it, the least distance, the throat.
+inline constexpr int kRowInFlangeWeld = 738;
+inline constexpr int kBelowUpperFlange = 739;
+inline constexpr int kAboveLowerFlange = 740;
+inline constexpr int kAboveUpperFlange = 813;
+inline constexpr int kBelowLowerFlange = 814;
+inline constexpr int kPlateEnd = 819;      // 820, 821: distance, t_f - 2
+inline constexpr int kNoBeam = 822;        // record 3
+inline constexpr int kNoColumn = 823;      // 824: record 4, record 2
+inline constexpr int kUnbolted = 825;      // 826: record 12
+inline constexpr int kNothingBolted = 827; // 828: record 12
+inline constexpr int kOneCleat = 829;      // 830: records 6, 7
+inline constexpr int kShearPlane = 831;    // record 271
+inline constexpr int kRootRule = 832;      // the rules' names
+inline constexpr int kWeldRule = 833;
+inline constexpr int kCodePitch = 834;
+inline constexpr int kWasherPitch = 835;
+inline constexpr int kNutPitch = 836;
+inline constexpr int kNoWeb = 837;         // records, d
+inline constexpr int kBounds = 839;        // the bounds, each 840 or 841, joined by "; "
+inline constexpr int kAtLeast = 840;       // record, value
+inline constexpr int kAtMost = 841;        // record, value
+inline constexpr int kInputs = 842;        // the inputs, each 843, joined by ", "
+inline constexpr int kInput = 843;         // record, value
+}  // namespace geometrytext
+
+/// Every such fault of `file`, to design code `code`: first the parts the joint lacks
+/// (then nothing else), then each bolt of the end plate placed where no shop can put
+/// it.
+std::vector<GeometryFault> geometryFaults(const Source& file, holes::DesignCode code);
+
+/// `v` rounded up (`up`) or down at the file's two decimals: the value a refusal gives
+/// as the one that clears it. A value a rounding of the last digit above a hundredth
+/// stays that hundredth.
+double roundedBound(double v, bool up);
+
+}  // namespace zub::momentfile

@@ -1,0 +1,249 @@
+// Every number of every delivered moment example, each scaled by 0, 1/4, 1/2, 2 and 4
+// alone, through the exported entry point: the library either refuses the file with a
+// level-1 protocol line that names the record changed, or calculates it with a moment
+// and a shear resistance above 0 in every results file and no negative figure in the
+// note (a factor, a distance or a resistance), nothing that is not a number. A joint of
+// bad geometry that slips past the reader's checks shows here as a resistance of 0 or
+// below, or as a refusal in a component's words that names nothing the user typed.
+#include "exampleruns.h"
+
+#include "common/momentfile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace zub::moment::test {
+namespace {
+
+// The variants another change mends: the flange-cleat joint's cleats (their legs,
+// gauges, pitches and end distances, the column they bolt to) and the equilibrium of
+// the given forces, whose refusal names no force yet. Each is calculated as before and
+// said in the test's output; empty these lists as that work lands.
+struct Known {
+    const char* example;
+    int record;
+    double scale;  //!< below 0: every scale
+};
+constexpr double kEveryScale = -1.0;
+constexpr Known kLeftForCleats[] = {
+    {"flange_cleats_ec3.dat", 35, 0.25},  // the cleat's gauge on a column flange narrower than it
+    {"flange_cleats_ec3.dat", 68, 0.25},  {"flange_cleats_ec3.dat", 68, 0.5},
+    {"flange_cleats_ec3.dat", 69, 0.25},  {"flange_cleats_ec3.dat", 69, 0.5},
+    {"flange_cleats_ec3.dat", 70, 2},     {"flange_cleats_ec3.dat", 70, 4},
+    {"flange_cleats_ec3.dat", 71, 4},     {"flange_cleats_ec3.dat", 72, 4},
+    {"flange_cleats_ec3.dat", 73, 0.25},  {"flange_cleats_ec3.dat", 75, 4},
+    {"flange_cleats_ec3.dat", 77, 2},     {"flange_cleats_ec3.dat", 77, 4},
+    {"flange_cleats_ec3.dat", 83, 2},     {"flange_cleats_ec3.dat", 83, 4},
+    {"flange_cleats_ec3.dat", 92, 4},     {"flange_cleats_ec3.dat", 96, 0.25},
+    {"flange_cleats_ec3.dat", 96, 0.5},   {"flange_cleats_ec3.dat", 118, 0},
+};
+constexpr Known kLeftForForces[] = {
+    {"interaction_ec3.dat", 14, kEveryScale},  {"interaction_ec3.dat", 150, kEveryScale},
+    {"interaction_ec3.dat", 151, kEveryScale}, {"interaction_ec3.dat", 152, kEveryScale},
+    {"interaction_ec3.dat", 153, kEveryScale}, {"interaction_ec3.dat", 154, kEveryScale},
+    {"interaction_ec3.dat", 156, kEveryScale}, {"interaction_ec3.dat", 157, kEveryScale},
+    {"interaction_ec3.dat", 158, kEveryScale}, {"interaction_ec3.dat", 250, kEveryScale},
+    {"interaction_ec3.dat", 251, kEveryScale}, {"interaction_ec3.dat", 253, kEveryScale},
+    {"interaction_ec3.dat", 254, kEveryScale}, {"interaction_ec3.dat", 255, kEveryScale},
+    {"interaction_ec3.dat", 256, kEveryScale}, {"interaction_ec3.dat", 257, kEveryScale},
+    {"interaction_ec3.dat", 258, kEveryScale},
+};
+
+template <std::size_t N>
+bool listed(const Known (&list)[N], const std::string& example, int record, double scale)
+{
+    return std::any_of(std::begin(list), std::end(list), [&](const Known& k) {
+        return example == k.example && record == k.record && (k.scale < 0 || k.scale == scale);
+    });
+}
+
+std::vector<std::string> examples()
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(ZUB_SOURCE_DIR "/data/examples/moment"))
+        if (e.path().extension() == ".dat")
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The records a protocol's level-1 lines name: "record 57", "records 50, 55",
+// "records 49, 57 to 59". (Read by hand: the sweep reads some thousand protocols.)
+std::set<int> namedRecords(const std::string& protocol)
+{
+    std::set<int> named;
+    std::istringstream in(protocol);
+    for (std::string l; std::getline(in, l);) {
+        const auto digit = l.find_first_not_of(' ');
+        if (digit == std::string::npos || l[digit] != '1')
+            continue;
+        for (std::size_t at = l.find("ecord"); at != std::string::npos; at = l.find("ecord", at + 1)) {
+            std::size_t k = at + 5;
+            if (k < l.size() && l[k] == 's')
+                ++k;
+            int last = -1;
+            bool range = false;
+            while (k < l.size()) {
+                if (l[k] == ' ' || l[k] == ',') {
+                    ++k;
+                } else if (std::isdigit(static_cast<unsigned char>(l[k]))) {
+                    std::size_t used = 0;
+                    const int n = std::stoi(l.substr(k), &used);
+                    for (int m = range ? last + 1 : n; m <= n; ++m)
+                        named.insert(m);
+                    last = n;
+                    range = false;
+                    k += used;
+                } else if (last >= 0 && l.compare(k, 3, "to ") == 0) {
+                    range = true;
+                    k += 3;
+                } else if (last >= 0 && l.compare(k, 4, "and ") == 0) {
+                    k += 4;
+                } else {
+                    break;
+                }
+            }
+        }
+    }
+    return named;
+}
+
+// True when `line` holds `word` not as part of a longer word.
+bool holdsWord(const std::string& line, std::string_view word)
+{
+    for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+        const bool before = at > 0 && std::isalpha(static_cast<unsigned char>(line[at - 1]));
+        const std::size_t end = at + word.size();
+        const bool after = end < line.size() && std::isalpha(static_cast<unsigned char>(line[end]));
+        if (!before && !after)
+            return true;
+    }
+    return false;
+}
+
+// A figure below 0 in `line`: a minus sign after a blank, "=", ":" or "(" (or at the
+// start), followed by a digit.
+bool holdsNegative(const std::string& line)
+{
+    for (std::size_t at = line.find('-'); at != std::string::npos; at = line.find('-', at + 1)) {
+        const bool opens = at == 0 || line[at - 1] == ' ' || line[at - 1] == '=' || line[at - 1] == ':' ||
+                           line[at - 1] == '(';
+        if (opens && at + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[at + 1])))
+            return true;
+    }
+    return false;
+}
+
+// What a calculated variant shows that no joint may show: a moment or shear resistance
+// of 0 or below (or none) in a results file, a figure that is not a number, or a
+// negative figure in the note other than a stress, a force or a moment of the load.
+std::vector<std::string> faultsOfCalculated(const ScratchDir& work)
+{
+    std::vector<std::string> faults;
+    for (const char* name : {"RESULTS1.OUT", "RESULTS2.OUT"}) {
+        if (!std::filesystem::exists(work.file(name)))
+            continue;
+        for (const auto& l : readLinesOf(work.file(name)))
+            if (!l.empty() && (l[0] == '5' || l[0] == '6')) {
+                const double R = std::strtod(l.c_str() + 1, nullptr);
+                if (!(R > 0.0) || !std::isfinite(R))
+                    faults.push_back(std::string(name) + ": " + l);
+            }
+    }
+    constexpr std::string_view kSigned[] = {"Sigma", "Bending moment", "Shear force", "Axial force", "Normal force",
+                                            "MSd", "VSd", "NSd"};
+    for (const auto& raw : readLinesOf(work.file("CALCNOTE1.OUT"))) {
+        std::string l = raw.empty() ? raw : raw.substr(1);
+        if (l.starts_with("#SetTabs"))
+            l.erase(0, l.find(' '));
+        const bool notANumber = holdsWord(l, "nan") || holdsWord(l, "inf") || l.find("***") != std::string::npos;
+        const bool signedQuantity = std::any_of(std::begin(kSigned), std::end(kSigned),
+                                                [&](std::string_view w) { return l.find(w) != std::string::npos; });
+        if (notANumber || (holdsNegative(l) && !signedQuantity))
+            faults.push_back("CALCNOTE1.OUT: " + l);
+    }
+    return faults;
+}
+
+// The value line of record `n` with its first value `value` in columns 6-14, the
+// rest of the line as it stood.
+std::string withValue(const std::string& line, int n, double value)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%4d %9.3f", n, value);
+    if (std::string(buf).size() > 14)
+        std::snprintf(buf, sizeof buf, "%4d %9.3g", n, value);
+    return std::string(buf) + (line.size() > 14 ? line.substr(14) : std::string());
+}
+
+using Sweep = std::tuple<std::string, double>;
+
+class ExampleSweep : public MomentLibrary, public ::testing::WithParamInterface<Sweep> {};
+
+TEST_P(ExampleSweep, EachRecordScaledIsRefusedNamingItOrCalculatedSoundly)
+{
+    const auto& [example, scale] = GetParam();
+    ScratchDir work("sweep");
+    const std::vector<std::string> lines = exampleLines(example, work.dir());
+    int variants = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        if (l.empty() || l[0] == '*')
+            continue;
+        const auto read = momentfile::valueLine(l);
+        if (!read || !momentfile::isRecord(read->number))
+            continue;
+        const int n = static_cast<int>(read->number);
+        std::vector<std::string> variant = lines;
+        variant[i] = withValue(l, n, read->first * scale);
+        for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"})
+            std::filesystem::remove(work.file(name));
+        writeLines(work.file("Input.dat"), variant);
+        const std::int32_t result = calculate(work.file("Input.dat"));
+        ++variants;
+        const std::string which = example + ": record " + std::to_string(n) + " = " + variant[i].substr(5, 9);
+        std::vector<std::string> faults;
+        if (result == 0) {
+            const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+            if (!namedRecords(protocol).count(n))
+                faults.push_back("refused without naming record " + std::to_string(n) + ":\n" + protocol);
+        } else {
+            faults = faultsOfCalculated(work);
+        }
+        if (faults.empty())
+            continue;
+        if (listed(kLeftForCleats, example, n, scale) || listed(kLeftForForces, example, n, scale)) {
+            std::printf("known, left to its own change: %s\n", which.c_str());
+            continue;
+        }
+        std::string said;
+        for (const auto& f : faults)
+            said += f + "\n";
+        ADD_FAILURE() << which << "\n" << said;
+    }
+    EXPECT_GT(variants, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleSweep,
+                         ::testing::Combine(::testing::ValuesIn(examples()),
+                                            ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)),
+                         [](const ::testing::TestParamInfo<Sweep>& info) {
+                             std::string name = std::get<0>(info.param);
+                             name = name.substr(0, name.find('.'));
+                             const double s = std::get<1>(info.param);
+                             return name + "_x" + (s == 0.25 ? "quarter" : s == 0.5 ? "half" : std::to_string(int(s)));
+                         });
+
+}  // namespace
+}  // namespace zub::moment::test

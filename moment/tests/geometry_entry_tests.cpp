@@ -1,0 +1,182 @@
+// Joints no shop can build, through the exported entry point: a part the configuration
+// needs and the file leaves out, and each bolt of the end plate where it cannot sit, is
+// refused by the reader with the records it comes from and the value of a record that
+// clears it; that value, typed, calculates. The extended end plate example: IPE 360 (h
+// 360, t_f 12.7, t_w 8) to HEB 300 (b 300, t_f 19, t_w 11, r 27), plate 490 x 200 x 20
+// whose top lies ep = 100 above the beam, bolt columns e = 50 from its sides (gauge w =
+// 100), rows 50, 150, 240 below its top, M20 in holes d0 = 22 with washers of 37,
+// flange welds a = 8, web welds a = 5.
+#include "exampleruns.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace zub::moment::test {
+namespace {
+
+struct Case {
+    const char* name;
+    const char* example;
+    std::map<int, double> records;  // each in place of the example's line, or added
+    std::string said;               // the refusal's lines in order; "" for a joint calculated
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class ReaderGeometry : public MomentLibrary, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ReaderGeometry, RefusedNamingRecordsAndBoundsOrCalculated)
+{
+    const Case& c = GetParam();
+    ScratchDir work("geometry");
+    const std::string path = preparedExample(c.example, work, {}, c.records);
+    const std::int32_t result = calculate(path);
+    const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+    if (c.said.empty()) {
+        // Calculated, with a moment and a shear resistance above 0.
+        ASSERT_EQ(result, 1) << protocol;
+        const auto results = readLinesOf(work.file("RESULTS1.OUT"));
+        EXPECT_GT(resultsValue(resultsRecord(results, '5')), 0.0);
+        EXPECT_GT(resultsValue(resultsRecord(results, '6')), 0.0);
+        return;
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(protocol.find(c.said), std::string::npos) << protocol;
+    // Refused as the file is read: no component took the joint.
+    EXPECT_EQ(protocol.find("Data file read."), std::string::npos) << protocol;
+    EXPECT_FALSE(std::filesystem::exists(work.file("RESULTS1.OUT")));
+}
+
+// Parts the configuration needs. Before, record 3 = 0 gave "profil: section cannot be
+// computed, section code = 0"; a beam-to-column joint without its column (record 4 = 0)
+// 0.0 kNm welded and 135.0 kNm instead of 120.5 with an end plate; an end plate given up
+// (record 5 = 0) with its bolts kept a shear resistance of 0.0 kN.
+INSTANTIATE_TEST_SUITE_P(
+    Parts, ReaderGeometry,
+    ::testing::Values(
+        Case{"no beam", "extended_endplate_ec3.dat", {{3, 0}},
+             " 1   Data error: record 3 (beam) = 0: the joint has no beam; give 1 or 2.\n"},
+        Case{"welded beam without its column", "welded_ec3.dat", {{4, 0}},
+             " 1   Data error: record 4 (column) = 0, yet record 2 = 1 joins the beam to a column: give 1 (rolled) or "
+             "2 (welded) with the column's records.\n"},
+        Case{"end plate without its column", "extended_endplate_ec3.dat", {{4, 0}},
+             "record 4 (column) = 0, yet record 2 = 1 joins the beam to a column"},
+        Case{"beam splice without a column", "extended_endplate_ec3.dat", {{2, 5}, {4, 0}}, ""},
+        Case{"bolts without end plate", "extended_endplate_ec3.dat", {{5, 0}},
+             " 1   Data error: record 12 (bolts in tension) = 1, yet no end plate or flange cleat (records 5, 6, 7 = 0) "
+             "takes the bolts: give it, or 0 when welded.\n"},
+        Case{"end plate without bolts", "extended_endplate_ec3.dat", {{12, 0}},
+             " 1   Data error: record 12 (bolts in tension) = 0: the end plate or flange cleats are bolted; give 1 with "
+             "the bolts' records (131 to 143, 271).\n"},
+        Case{"flange cleats without the top one", "flange_cleats_ec3.dat", {{6, 0}},
+             " 1   Data error: records 6, 7 (flange cleats) = 0, 1: a joint of flange cleats has a top and a bottom "
+             "cleat; give both, or an end plate (record 5).\n"},
+        Case{"shear plane 3", "extended_endplate_ec3.dat", {{271, 3}},
+             " 1   Data error: record 271 (shear plane) = 3: give 1 (shank) or 2 (thread).\n"},
+        Case{"shear plane 1", "extended_endplate_ec3.dat", {{271, 1}}, ""}),
+    [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+
+// The column flange the plate is bolted to. By hand:
+//   its edges: (b_c - w)/2 >= 1.2 d0 = 26.4, so b_c >= 100 + 52.8 = 152.8 (record 35), or
+//   the plate narrower, w <= b_c - 52.8: b_p = w + 2e <= b_c - 52.8 + 100 (record 50);
+//   record 35 = 75 (the report: M_j,Rd 0.0): -12.5 from the edges; a plate of 122.2 would
+//   put its holes into the beam web's welds (w = 22.2), so only the column is offered;
+//   record 50 = 800 (w = 700 on the 300 column): -200, b_c >= 752.8 or b_p <= 347.2;
+//   its root: (w - t_wc)/2 = (100 - 11)/2 = 44.5 >= r + d0/2, so r <= 33.5 (record 38);
+//   its end, at the column's end (record 2 = 3, single-sided): the first row 48 - ep + e1
+//   = 48 - 100 + 50 from it, at least 26.4: record 48 >= 76.4; record 2 = 4 with record
+//   48 = 0 (the report: "first bolt row not within the column end") -50.
+INSTANTIATE_TEST_SUITE_P(
+    ColumnFlange, ReaderGeometry,
+    ::testing::Values(
+        Case{"column of the report, 75 wide", "extended_endplate_ec3.dat", {{35, 75}},
+             " 1   Data error: records 35, 50, 55 leave the bolts -12.5 mm from the column flange's edges (b_c = 75 mm, "
+             "gauge w = 100 mm), below the least edge distance 1.2 d0 = 26.4 mm.\n"
+             " 1   Typed, any of these calculates: record 35 (column width) at least 152.8 mm.\n"
+             " 1   Inputs: record 35 (column width) = 75 mm, record 50 (end plate width) = 200 mm, record 55 (end "
+             "plate edge distance e) = 50 mm, record 132 (bolt hole diameter) = 22 mm.\n"},
+        Case{"column 0.01 short", "extended_endplate_ec3.dat", {{35, 152.79}}, "leave the bolts 26.39 mm from"},
+        Case{"column at the least", "extended_endplate_ec3.dat", {{35, 152.8}}, ""},
+        Case{"plate of the report, 800 wide", "extended_endplate_ec3.dat", {{50, 800}},
+             " 1   Typed, any of these calculates: record 35 (column width) at least 752.8 mm; record 50 (end plate "
+             "width) at most 347.2 mm.\n"},
+        Case{"plate 0.01 too wide", "extended_endplate_ec3.dat", {{50, 800}, {55, 276.39}},
+             "leave the bolts 26.39 mm from the column flange's edges (b_c = 300 mm, gauge w = 247.22 mm)"},
+        Case{"plate at the most", "extended_endplate_ec3.dat", {{50, 347.2}}, ""},
+        Case{"root 0.01 too large", "extended_endplate_ec3.dat", {{38, 33.51}},
+             " 1   Data error: records 37, 38, 50, 55 leave the holes 44.5 mm from the column web's face, below r + "
+             "d0/2 = 44.51 mm: they reach into the root or weld of the column's web.\n"
+             " 1   Typed, any of these calculates: record 38 (column root radius) at most 33.5 mm.\n"},
+        Case{"root at the most", "extended_endplate_ec3.dat", {{38, 33.5}}, ""},
+        Case{"column end of the report", "extended_endplate_ec3.dat", {{2, 4}},
+             " 1   Data error: records 48, 52, 57 place the first bolt row -50 mm from the column's end (record 2 = "
+             "4), below the least edge distance 1.2 d0 = 26.4 mm.\n"
+             " 1   Typed, any of these calculates: record 48 (distance to the column end) at least 76.4 mm.\n"},
+        Case{"column end 0.01 short", "extended_endplate_ec3.dat", {{2, 3}, {48, 76.39}},
+             "place the first bolt row 26.39 mm from the column's end (record 2 = 3)"},
+        Case{"column end at the least", "extended_endplate_ec3.dat", {{2, 3}, {48, 76.4}}, ""}),
+    [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+
+// The plate and its rows. By hand:
+//   the code's least distances, 1.2 d0 = 26.4 from an edge and 2.2 d0 = 48.4 between rows
+//   (the report: record 59 = 24, where two nuts of 30 mm cannot sit, gave 120.5 kNm and
+//   V_j,Rd 174.2 kN from alpha = 0.11); record 55 = 12.5 (the report: V_j,Rd 0.0):
+//   record 55 >= 26.4;
+//   row 1 of the extended plate above the tension flange's weld, its centre a sqrt2 +
+//   d0/2 = 8 x 1.41421 + 11 = 22.3137 above the flange's face ep = 100 below the plate's
+//   top: e1 <= 77.6863, down 77.68 (record 57; the report's 80, 85 and 90 were
+//   calculated, 95 refused naming no record), or the plate's top higher, ep >= e1 +
+//   22.3137 (record 52, 102.3137, up 102.32 for e1 = 80);
+//   the holes clear of the beam web's welds: (w - t_w)/2 = 46 >= a_w sqrt2 + 11, a_w <=
+//   24.7487, down 24.74 (record 121 = 25: 25 x 1.41421 + 11 = 46.36);
+//   the plate's lower edge at least 2 mm into the compression flange: 490 is 30 below
+//   the beam's face; it may end 12.7 - 2 = 10.7 above it: record 49 >= 100 + 360 - 10.7 =
+//   449.3.
+INSTANTIATE_TEST_SUITE_P(
+    EndPlate, ReaderGeometry,
+    ::testing::Values(
+        Case{"pitch of the report, 24", "extended_endplate_ec3.dat", {{59, 24}},
+             " 1   Data error: record 59 (end plate pitch 2) = 24 mm lies below the least pitch of two bolt rows, 2.2 "
+             "d0 = 48.4 mm: their holes, or the washers the wrench turns, come too close.\n"
+             " 1   Typed, any of these calculates: record 59 (end plate pitch 2) at least 48.4 mm.\n"
+             " 1   Inputs: record 59 (end plate pitch 2) = 24 mm, record 132 (bolt hole diameter) = 22 mm, record "
+             "141 (washer diameter) = 37 mm.\n"},
+        Case{"edge of the report, 12.5", "extended_endplate_ec3.dat", {{55, 12.5}},
+             " 1   Data error: record 55 (end plate edge distance e) = 12.5 mm lies below 1.2 d0 = 26.4 mm (d0: record "
+             "132): the hole lies too near the edge of the end plate.\n"},
+        Case{"row 1 of the report, 80", "extended_endplate_ec3.dat", {{57, 80}, {58, 70}},
+             " 1   Data error: record 57 (end plate e1) = 80 mm places bolt row 1 with its hole in the weld of the upper "
+             "flange: at most 77.68 mm; its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).\n"
+             " 1   Typed, any of these calculates: record 57 (end plate e1) at most 77.68 mm; record 52 (end plate "
+             "projection ep) at least 102.32 mm.\n"
+             " 1   Inputs: record 5 (end plate) = 1, record 22 (beam flange 1 thickness) = 12.7 mm, record 52 (end "
+             "plate projection ep) = 100 mm, record 57 (end plate e1) = 80 mm, record 120 (flange 1 weld throat) = 8 "
+             "mm, record 132 (bolt hole diameter) = 22 mm.\n"},
+        Case{"row 1 of the report, 95", "extended_endplate_ec3.dat", {{57, 95}, {58, 55}},
+             "record 57 (end plate e1) = 95 mm places bolt row 1 with its hole in the weld of the upper flange: at "
+             "most 77.68 mm;"},
+        Case{"row 1 0.01 too low", "extended_endplate_ec3.dat", {{57, 77.69}, {58, 72.31}},
+             "record 57 (end plate e1) = 77.69 mm places bolt row 1"},
+        Case{"row 1 at the most", "extended_endplate_ec3.dat", {{57, 77.68}, {58, 72.32}}, ""},
+        Case{"row 2 of the report, 60 below row 1", "extended_endplate_ec3.dat", {{58, 60}},
+             "record 58 (end plate pitch 1) = 60 mm places bolt row 2 with its hole in the weld of the upper flange: "
+             "at least 85.02 mm;"},
+        Case{"web weld too thick", "extended_endplate_ec3.dat", {{121, 25}},
+             " 1   Data error: records 23, 50, 55, 121 leave the holes 46 mm from the beam web's face, below "
+             "a*sqrt(2) + d0/2 = 46.36 mm: they reach into the weld of the beam's web.\n"
+             " 1   Typed, any of these calculates: record 121 (web weld throat) at most 24.74 mm;"},
+        Case{"web weld at the most", "extended_endplate_ec3.dat", {{121, 24.74}}, ""},
+        Case{"plate 0.01 short of the compression flange", "extended_endplate_ec3.dat", {{49, 449.29}},
+             " 1   Data error: records 20, 49, 52 end the end plate -10.71 mm below the beam's face, above the "
+             "compression flange: the plate reaches at least 2 mm into that flange, to t_f - 2 = 10.7 mm above its "
+             "face, for the flange to bear on it.\n"
+             " 1   Typed, any of these calculates: record 49 (end plate depth) at least 449.3 mm.\n"},
+        Case{"plate reaching 2 mm into the compression flange", "extended_endplate_ec3.dat", {{49, 449.3}}, ""}),
+    [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace zub::moment::test
