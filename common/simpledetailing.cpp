@@ -1,5 +1,7 @@
 #include "simpledetailing.h"
 
+#include "boltholes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -60,7 +62,8 @@ bool TooNear(double distance, double least) { return distance < least - Toleranc
 
 double LeastPitch(int designCode, double d, double d0)
 {
-    return std::max(designCode == CodeBS5950 ? 2.5 * d : 2.2 * d0, d0);
+    // Never below the pitch at which the holes overlap, the rule every road refuses by.
+    return std::max(designCode == CodeBS5950 ? 2.5 * d : 2.2 * d0, holes::leastPitch(d0));
 }
 
 std::string_view LeastPitchFormula(int designCode)

@@ -658,6 +658,12 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "[Plate] p1 = 40,48.39,71.61,40; [M20] d0 = 22: pitch 1 of the fin plate's bolts is 48.3 mm, less than 2.2 d0 = 48.4 mm, "
          "the least between two bolts; p1 at least 48.4 mm"},
         {"EC3 bolts at the least pitch", withValue(finPlateJoint("1"), "Plate", "p1", "40,48.4,71.6,40"), ""},
+        // The header plate 200 high with its two rows 21.9 apart: holes of 22 that overlap,
+        // refused by the code's least pitch 2.2 x 22 = 48.4 (never less than the hole).
+        {"EC3 header plate's holes overlapping", withValue(ec3Header, "Plate", "p1", "50,21.9,128.1"),
+         "[Plate] p1 = 50,21.9,128.1; [M20] d0 = 22: pitch 1 of the end plate's bolts is 21.9 mm, less than 2.2 d0 = "
+         "48.4 mm, the least between two bolts; p1 at least 48.4 mm"},
+        {"EC3 header plate's rows at the least pitch", withValue(ec3Header, "Plate", "p1", "50,48.4,101.6"), ""},
         // Welds of throat 8 either side of the web, legs 8 sqrt 2 = 11.31: the holes touch
         // their toes at 7.1 + 2 x 11.31 + 22 = 51.73, the gauge clears them from 51.8 on.
         {"EC3 header plate's holes in the web's welds",
