@@ -472,6 +472,12 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         // Bolt groups, BS 5950-1
         {"BS fin plate bolt grade", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->Grade().SetMaterialName(0, "10.9"); }, true,
          Text("BoltGroup", "Chk_BS_Simple6"), ""},
+        // Rows at 60, 130, 200 with 90 below: 290 of the plate's 300. The last distance
+        // that fills it: 300 - 60 - 70 - 70 = 100.
+        {"BS fin plate rows short of its height", FinPlateBS, 3,
+         [](TJointData& j) { j.fp->Bolts->p2 = {60, 70, 70, 90}; }, true,
+         LangFormat("BoltGroup", "ListNotExtent", {Text("Endplate", "Verti"), 290.0, 300.0}),
+         Down("e1n") + " = 100.0 mm"},
         {"BS fin plate end distance below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2 = {35, 70, 95, 100}; }, true,
          Text("BoltGroup", "Chk_BS_Simple9"), AtLeastText(Down("e1"), "40.0")},
         // The line 45 from the weld (e2n, the list runs from the free edge), 35 from the
@@ -1369,5 +1375,49 @@ TEST_F(JointChecks, ADinProjectCitesNoEurocodeClause)
         EXPECT_EQ(r.errors, 2) << code;
         EXPECT_EQ(r.has("6.5.1.2(1)"), code == 1) << code;
         EXPECT_EQ(r.has("6.5.1.5(1)"), code == 1) << code;
+    }
+}
+
+// A simple joint's header plate to BS 5950-1 (M20 in holes of D = 22, tying 75 kN)
+// across its width, by the rules the simple library refuses a data file by. The gauge w
+// between the two bolt columns must be at least 2.5 d = 50; clear of the welds on the
+// beam's web beyond t_w + 2 s + D = 8.5 + 2 x 6 / 0.7 + 22 = 47.6; clear of the UC's
+// root beyond t_wc + 2 r_c + D = 8.6 + 2 x 12.7 + 22 = 56.0. Each refused gauge asks the
+// one e2 that meets them all on the plate 180 wide: e2 = (180 - w) / 2 <= 61 (w >= 56.1
+// rounded to the whole mm, safe), e2 >= 1.25 D = 27.5, up to 28. Holes that overlap are
+// told alone, and ask the same e2, not the hole's 22 that the next finding would
+// overrule. Every gauge below 90 keeps the code's cross-centres warning.
+TEST_F(JointChecks, ASimpleHeaderPlatesGaugeAnswersToTheLibrarysRules)
+{
+    const std::string LE = std::string("\\f3 ") + '\xA3' + "\\f0 ";
+    const std::string need = "28 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 61";
+    const struct {
+        double w;
+        std::vector<std::string> findings;  // empty: no error
+    } cases[] = {
+        {20.0, {"The holes overlap: "}},
+        {22.0,
+         {"The bolt columns stand too close: ", "2.5 d = 50.0 mm", "The holes reach into the welds on the beam's web: ",
+          "+ D = 47.6 mm", "The holes reach into the root of the column's web: ", "+ D = 56.0 mm"}},
+        {50.0, {"The holes reach into the root of the column's web: ", "+ D = 56.0 mm"}},
+        {56.0, {"The holes reach into the root of the column's web: "}},
+        {56.1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.w);
+        TJointData j;
+        HeaderPlateBS(j);
+        j.IsStrucInt = true;
+        j.F_Tie = 75;
+        j.ep->Bolts->p2 = {(180 - c.w) / 2, c.w, (180 - c.w) / 2};
+        const Report r = RunCheck(j, 3);
+        EXPECT_EQ(r.warnings, c.w < 22 ? 0 : 1);  // the overlap stops the group's other rules
+        EXPECT_TRUE(r.has(Text("BoltGroup", "Chk_BS_Simple12")) || c.w < 22);
+        EXPECT_EQ(r.has(need), !c.findings.empty());
+        for (const std::string& finding : c.findings)
+            EXPECT_TRUE(r.has(finding)) << finding;
+        if (c.findings.empty()) {
+            EXPECT_EQ(r.errors, 0);
+        }
     }
 }
