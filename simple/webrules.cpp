@@ -176,17 +176,23 @@ std::string onWebRefusal(const TElement& el)
     const double webTop = std::max(flangeTop, cutTop);
     const double webBottom = B.h - std::max(flangeBottom, cutBottom);
     const bool tooLong = el.length > webBottom - webTop;
-    if (sd::TooNear(el.top - webTop, 0.0)) {
-        TKeys keys;
-        el.place(keys);
-        const bool byCut = cutTop >= flangeTop;
+    // The keys of what bounds the web at a side: the notch's cut, or the flange and its root.
+    const auto boundKeys = [&](TKeys& keys, bool byCut, bool bottomSide) {
         if (byCut) {
             keys.number(notch.Section, "h", notch.h);
             if (holeCorner)
                 keys.number(notch.Section, "r", notch.r);
+        } else if (bottomSide) {
+            keys.number(beam, "t2", B.t2).number(beam, welded ? "a2" : "r", welded ? B.a2 : B.r2);
         } else {
             keys.number(beam, "t1", B.t1).number(beam, welded ? "a1" : "r", welded ? B.a1 : B.r);
         }
+    };
+    if (sd::TooNear(el.top - webTop, 0.0)) {
+        TKeys keys;
+        el.place(keys);
+        const bool byCut = cutTop >= flangeTop;
+        boundKeys(keys, byCut, false);
         const std::string why = ScreenReason(byCut ? reason::PartInTopCut : reason::PartInTopFlange,
                                              {part, ScreenAtLeast(webTop - el.top)});
         if (tooLong) {
@@ -201,13 +207,7 @@ std::string onWebRefusal(const TElement& el)
         el.place(keys);
         keys.number(el.c.Name, el.lengthKey(), el.length).number(beam, "h", B.h);
         const bool byCut = cutBottom >= flangeBottom;
-        if (byCut) {
-            keys.number(notch.Section, "h", notch.h);
-            if (holeCorner)
-                keys.number(notch.Section, "r", notch.r);
-        } else {
-            keys.number(beam, "t2", B.t2).number(beam, welded ? "a2" : "r", welded ? B.a2 : B.r2);
-        }
+        boundKeys(keys, byCut, true);
         const std::string why = ScreenReason(byCut ? reason::PartInBottomCut : reason::PartInBottomFlange,
                                              {part, ScreenAtLeast(bottom - webBottom)});
         if (tooLong)
