@@ -2,9 +2,9 @@
 // closer than d0 overlap, and a hole whose centre lies closer than d0/2 to the edge of
 // its plate reaches past it. Neither is geometry that a resistance can be calculated
 // for (a bearing factor p1/(3 d0) - 1/4 turns negative, a row's tension area has no
-// material left). One rule, read by the moment library's reader and the program's
-// checks of a bolt group alike; the codes' own spacing rules (2.2 d0, 1.2 d0, ...) lie
-// beyond it.
+// material left). One rule, read by the moment library's reader, the simple library's
+// least pitch (simpledetailing.h) and the program's checks of a bolt group alike; the
+// codes' own spacing rules (2.2 d0, 1.2 d0, ...) lie beyond it.
 #pragma once
 
 #include <algorithm>

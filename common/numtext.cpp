@@ -244,7 +244,7 @@ std::string toLowerAscii(std::string_view text)
     return s;
 }
 
-std::string withDecimalSign(std::string_view text, char sign)
+std::string figureWithDecimalSign(std::string_view text, char sign)
 {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     std::size_t at = 0;
@@ -318,6 +318,41 @@ std::string withValues(std::string_view text, const std::vector<std::string>& va
         }
     }
     return out;
+}
+
+// ------------------------------------------------------------------ figures a user reads
+
+std::string withDecimalSign(std::string_view text, char sign)
+{
+    std::string out(text);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < out.size(); ++i)
+        if (out[i] == '.' && digit(out[i - 1]) && digit(out[i + 1]))
+            out[i] = sign;
+    return out;
+}
+
+namespace {
+
+/// `value` rounded up (`up`) or down to `decimals` decimals; a millionth of the last
+/// decimal is taken for the rounding error of the product it was worked out as.
+double roundedTo(double value, int decimals, bool up)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    return (up ? std::ceil(scaled - 1e-6) : std::floor(scaled + 1e-6)) / scale;
+}
+
+}  // namespace
+
+std::string formatAtLeast(double value, int decimals)
+{
+    return formatFixed(roundedTo(value, decimals, true), decimals);
+}
+
+std::string formatAtMost(double value, int decimals)
+{
+    return formatFixed(roundedTo(value, decimals, false), decimals);
 }
 
 }  // namespace zub

@@ -46,6 +46,22 @@ std::string formatField(double value, int width, int decimals);
 /// A whole number right-aligned in `width` characters, asterisks when it does not fit.
 std::string formatIntField(long long value, int width);
 
+// ------------------------------------------------------------------ figures a user reads
+// The texts of a finding or a refusal are read beside the fields a value is typed into:
+// their figures carry the screen's decimal sign, and a bound is rounded so that, typed
+// as it stands, it clears what it bounds.
+
+/// `text` with the decimal sign `sign` in place of each "." that stands between two
+/// digits ("41.3 mm" with ',' gives "41,3 mm"); every other character stays.
+std::string withDecimalSign(std::string_view text, char sign);
+
+/// A least value written with `decimals` decimals, rounded up ("." as separator): 1.25 x
+/// 33 = 41.25 gives 41.3 with one decimal. A value that a product leaves a hair above a
+/// figure (2.2 x 22 = 48.400000000000006) stays at that figure.
+std::string formatAtLeast(double value, int decimals);
+/// A greatest value written with `decimals` decimals, rounded down.
+std::string formatAtMost(double value, int decimals);
+
 /// A language file's text with `values` in its placeholders: "%s" takes the next value,
 /// "%1:s" the value of that index (from 0), "%%" is a "%". A value is never searched for
 /// placeholders; a placeholder without a value stays empty.
@@ -57,7 +73,7 @@ std::string withValues(std::string_view text, const std::vector<std::string>& va
 /// by a blank and its unit (one word that does not
 /// begin as a number does: "mm", "N/mm2", "kNm"); any other text, a path, a list of
 /// records or a line quoted, is returned as it stands. The files' own numbers keep their ".".
-std::string withDecimalSign(std::string_view text, char sign);
+std::string figureWithDecimalSign(std::string_view text, char sign);
 
 /// Text with blanks (space, tab, CR, LF) removed at both ends.
 std::string_view trim(std::string_view text);

@@ -1,5 +1,7 @@
 #include "simpledetailing.h"
 
+#include "boltholes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -57,6 +59,52 @@ double LeastEndDistance(int designCode, bool finPlate, double d, double d0)
 }
 
 bool TooNear(double distance, double least) { return distance < least - Tolerance; }
+
+double LeastPitch(int designCode, double d, double d0)
+{
+    // Never below the pitch at which the holes overlap, the rule every road refuses by.
+    return std::max(designCode == CodeBS5950 ? 2.5 * d : 2.2 * d0, holes::leastPitch(d0));
+}
+
+std::string_view LeastPitchFormula(int designCode)
+{
+    return designCode == CodeBS5950 ? "2.5 d" : "2.2 d0";
+}
+
+bool PitchTooShort(double pitch, double least) { return pitch < least - Tolerance; }
+
+std::optional<double> LeastBeamGap(int designCode, bool finPlate, double beamDepth)
+{
+    if (designCode == CodeBS5950)
+        return finPlate && beamDepth > 610.0 ? 20.0 : 10.0;
+    if (finPlate)
+        return 0.0;
+    return std::nullopt;
+}
+
+bool CheckedFromTheSmallerShear(bool twoSided, bool forcesGiven, double alpha)
+{
+    return twoSided && forcesGiven && alpha > 1.0;
+}
+
+double WeldLeg(int designCode, double a)
+{
+    return designCode == CodeBS5950 ? a / 0.7 : a * std::sqrt(2.0);
+}
+
+double GaugeAtWeldToes(int designCode, double tw, double a, double D)
+{
+    return tw + 2.0 * WeldLeg(designCode, a) + D;
+}
+
+double GaugeAtRoots(double tw, double r, double D) { return tw + 2.0 * r + D; }
+
+bool GaugeClears(double gauge, double touching) { return gauge > touching + Tolerance; }
+
+double LeastClearingGauge(double touching)
+{
+    return (std::floor(touching * 10.0 + Tolerance) + 1.0) / 10.0;
+}
 
 double CutDepth(int type, double depth, double radius, bool bottom)
 {
@@ -152,6 +200,21 @@ double LastDistance(double stored, double others, double extent)
     return !(stored > 0) && extent > 0 ? extent - others : stored;
 }
 
+double ListSum(std::span<const double> list)
+{
+    double sum = 0.0;
+    for (double x : list)
+        sum += x;
+    return sum;
+}
+
+bool ListFits(std::span<const double> list, double extent)
+{
+    if (list.size() < 2 || !(list.back() > 0.0) || !(extent > 0.0))
+        return true;
+    return std::abs(ListSum(list) - extent) <= kListRounding;
+}
+
 bool AcrossFromOuter(BoltPart part, ListedIn where)
 {
     switch (part) {
@@ -176,7 +239,7 @@ int AcrossIndex(BoltPart part, ListedIn where, TEdgeFinding::Edge edge, int line
     return outer == AcrossFromOuter(part, where) ? 0 : std::max(lines, 0);
 }
 
-std::string_view FileEdgeSymbol(BoltPart part, TEdgeFinding::Edge edge)
+std::string_view EdgeSymbol(BoltPart part, TEdgeFinding::Edge edge)
 {
     using Edge = TEdgeFinding::Edge;
     if (edge == Edge::Top)
@@ -184,7 +247,7 @@ std::string_view FileEdgeSymbol(BoltPart part, TEdgeFinding::Edge edge)
     if (edge == Edge::Bottom)
         return "e1n";
     // Of a list of one line and more, 1 stands for its last entry.
-    return AcrossIndex(part, ListedIn::DataFile, edge, 1) == 0 ? "e2" : "e2n";
+    return AcrossIndex(part, ListedIn::Grid, edge, 1) == 0 ? "e2" : "e2n";
 }
 
 TBoltEdges BoltEdgesOf(TBoltEdges base, const TBoltLists& lists)

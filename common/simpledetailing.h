@@ -9,6 +9,7 @@
 // Lengths in mm, strengths in N/mm².
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,45 @@ double LeastEndDistance(int designCode, bool finPlate, double d, double d0);
 /// True when a bolt `distance` from a cut or edge stands nearer than `least`: by more
 /// than a rounding of the last digit of the figures it was worked out from.
 bool TooNear(double distance, double least);
+
+/// The least pitch between two bolts of a group, in either direction: 2.2 d0 (Eurocode 3,
+/// DIN 18800), 2.5 d (BS 5950-1), and never less than the hole d0, where two holes would
+/// overlap. Nearer, no two nuts sit side by side and the bearing factors of the codes
+/// (p1 / 3 d0 - 1/4) fall towards zero.
+double LeastPitch(int designCode, double d, double d0);
+/// That pitch as a finding writes it: "2.2 d0", "2.5 d".
+std::string_view LeastPitchFormula(int designCode);
+/// True when `pitch` is shorter than `least` by more than a rounding of its last digit.
+bool PitchTooShort(double pitch, double least);
+
+/// The least gap from the supporting member's face to the supported beam's end at a fin
+/// plate (`finPlate`) or web cleats: BS 5950-1 asks 10 mm, 20 mm at a fin plate of a beam
+/// deeper than 610 mm; under the other codes a fin plate keeps the beam's end out of the
+/// supporting member (0 mm), and the cleats have no least gap. Nothing where there is none.
+std::optional<double> LeastBeamGap(int designCode, bool finPlate, double beamDepth);
+
+/// A joint with a beam on each side of its supporting web describes one side's connection;
+/// the other side carries `alpha` times its shear. Checked from the side with the smaller
+/// shear, a connection would pass what the other side's fails: with design forces given,
+/// such a joint is refused (alpha > 1) until described from the side with the larger.
+bool CheckedFromTheSmallerShear(bool twoSided, bool forcesGiven, double alpha);
+
+/// The leg of a fillet weld of throat `a` as the design code takes it: a / 0.7 (BS 5950-1),
+/// a sqrt 2 otherwise.
+double WeldLeg(int designCode, double a);
+
+/// The gauge between two bolt lines either side of a web of thickness `tw` at which the
+/// holes `D` just touch what stands beside the web: the toes of the fillet welds of
+/// throat `a` that join the web to the plate (GaugeAtWeldToes), or the root fillets of
+/// radius `r` of a rolled section (GaugeAtRoots). A gauge no larger has a hole in the weld
+/// or the root: no nut sits on it, and the plate's lever arm from the hole to the weld
+/// (c - D / 2) is no length. A gauge clears them only beyond it.
+double GaugeAtWeldToes(int designCode, double tw, double a, double D);
+double GaugeAtRoots(double tw, double r, double D);
+/// True when `gauge` lies beyond `touching` by more than a rounding of its last digit.
+bool GaugeClears(double gauge, double touching);
+/// The least gauge of one decimal that clears `touching`: the next tenth beyond it.
+double LeastClearingGauge(double touching);
 
 /// The depth of the supported beam's web that notch type `type` cuts away at the top
 /// (`bottom` false) or at the bottom, from that flange's outer face: types 1 to 4 cut the
@@ -154,6 +194,19 @@ std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& bolts);
 /// extent leaves after the others (their sum `others`), as the form's grid shows it.
 double LastDistance(double stored, double others, double extent);
 
+/// How far the distances of a list given whole may add up away from their part's extent:
+/// the rounding of figures written with the two decimals of the program's own files.
+inline constexpr double kListRounding = 0.005;  // [mm]
+
+/// The sum of a list's distances (edge distance, pitches, edge distance).
+double ListSum(std::span<const double> list);
+/// True when a list given whole (its last distance above 0) runs over its part as the
+/// part is: its distances add up to `extent` within kListRounding. Nearer or farther, its
+/// bolts stand elsewhere than its last edge distance says (a plate 100 wide with 50 and
+/// 40 across). A list whose last is left out (0 or less), or a part without an extent, is
+/// taken as it stands (LastDistance).
+bool ListFits(std::span<const double> list, double extent);
+
 /// Where a list of a bolt group's distances is held: in the simple data file or in the
 /// form's grid (the lists the user types).
 enum class ListedIn { DataFile, Grid };
@@ -173,9 +226,11 @@ bool FileTurnsAcross(BoltPart part);
 /// outer or inner edge (a root finding's distance is the heel's, the inner one's).
 int AcrossIndex(BoltPart part, ListedIn where, TEdgeFinding::Edge edge, int lines);
 
-/// The data file's symbol of the distance to an edge: e1 to the top, e1n to the bottom,
-/// e2 the first and e2n the last of the list across (a root finding's the heel's).
-std::string_view FileEdgeSymbol(BoltPart part, TEdgeFinding::Edge edge);
+/// The symbol of the distance to an edge, one name on both roads: e1 to the top, e1n to
+/// the bottom, e2 and e2n the first and the last of the list across as the form's grid
+/// shows it (a fin plate's e2 to its free edge, a leg's to its heel, which a root
+/// finding's distance is), whatever order the data file lists them in.
+std::string_view EdgeSymbol(BoltPart part, TEdgeFinding::Edge edge);
 
 /// A bolt group's two lists (edge distance, pitches, edge distance): `down` from the
 /// part's top over its `length` with `rows` rows, `across` over its `width` with `lines`

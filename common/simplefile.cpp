@@ -41,16 +41,29 @@ std::string_view EnglishText(int text)
         "Data error: member section [%s] named by [%s] is missing",
         "Data error: element section [%s] named by [%s] is missing",
         "Data error: [%s] %s: its ends lie %s mm apart, beyond %s: no steel joint has such a member",
-        "Data error: [%s] has no entry %s",
+        "Data error: [%0:s] Count asks for entry %1:s, which [%0:s] does not have",
         "Data error: the data file %s lists no joint ([Joints] Count)",
         "Data error: [%s] %s = %s: pitch %s between two bolts is not greater than 0",
-        "Data error: [%s] %s = %s gives %s of the %s distances that %s = %s asks for",
-        "Data error: [%s] %s = %s: of the %s distances that %s = %s asks for, the last would be what "
-        "%s = %s mm leaves after the others, %s mm",
+        "Data error: [%0:s] %1:s = %2:s gives %3:s of the %4:s distances that [%0:s] %5:s = %6:s asks for",
+        "Data error: [%0:s] %1:s = %2:s: of the %3:s distances that [%0:s] %4:s = %5:s asks for, the last would be "
+        "what [%0:s] %6:s = %7:s mm leaves after the others, %8:s mm",
         "[%s] %s: the file gives %s, the library takes %s: the last distance, left out, is what %s = %s mm "
         "leaves after the others",
     };
     static_assert(std::size(texts) == reason::Last + 1);
+    static constexpr std::string_view shape[] = {
+        "Data error: [%0:s] %1:s = %2:s: the %3:s distances that [%0:s] %4:s = %5:s asks for add up to %6:s mm, "
+        "not to [%0:s] %7:s = %8:s mm: the last one %9:s mm, or %7:s = %6:s mm",
+        "Data error: [%0:s] %1:s = %2:s: the %3:s distances that [%0:s] %4:s = %5:s asks for add up to %6:s mm, "
+        "more than [%0:s] %7:s = %8:s mm: %7:s = %6:s mm",
+        "Data error: [%s] %s names no welds",
+        "Data error: [%s] %s = %s: configuration %s is not 1 to 4 (with a minus sign for a beam on each side)",
+        "Data error: [%s] Count = 0: the joint has no connecting element",
+        "Data error: [%s] %s = %s: element kind %s, where connection type %s takes %s (1 a plate, 2 cleats)",
+    };
+    static_assert(std::size(shape) == reason::LastShape - reason::FirstShape + 1);
+    if (text >= reason::FirstShape && text <= reason::LastShape)
+        return shape[text - reason::FirstShape];
     return text >= 1 && text <= reason::Last ? texts[text] : std::string_view();
 }
 
@@ -283,6 +296,23 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
     if (!k.extent)
         return list;
     const double extent = silent().Number(section, part, k.extent);
+    if (present == list.size() && list.back() > 0.0) {
+        // All given: they add up to the part, by the rule the form's check takes too.
+        if (!simpledetailing::ListFits(list, extent)) {
+            const double sum = simpledetailing::ListSum(list);
+            // Worked out of figures with a few decimals: written to a millionth.
+            const auto figure = [](double x) { return formatShortest(std::round(x * 1e6) / 1e6 + 0.0); };
+            const std::string sumText = figure(sum);
+            const double last = extent - (sum - list.back());
+            std::vector<std::string> values{std::string(section), std::string(key), visibleText(text),
+                                            std::to_string(list.size()), k.count, std::to_string(count), sumText,
+                                            k.extent, figure(extent)};
+            if (last > 0.0)
+                values.push_back(figure(last));
+            DataError(last > 0.0 ? reason::ListNotExtent : reason::ListPastExtent, std::move(values));
+        }
+        return list;
+    }
     if (const auto last = takenLast(list, present, extent)) {
         if (!(*last > 0.0)) {
             DataError(reason::LastNotAbove0,
@@ -317,7 +347,9 @@ std::string Values::Reference(std::string_view section, Part part, std::string_v
     if (name.empty()) {
         // A part without material or bolts has no strength to check.
         if (k.required)
-            DataError(k.target == Part::Bolts ? reason::NamesNoBolts : reason::NamesNoMaterial,
+            DataError(k.target == Part::Bolts   ? reason::NamesNoBolts
+                      : k.target == Part::Welds ? reason::NamesNoWelds
+                                                : reason::NamesNoMaterial,
                       {std::string(section), std::string(key)});
         return {};
     }

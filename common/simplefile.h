@@ -158,7 +158,7 @@ inline constexpr int JointMissing = 13;     //!< section named, section naming i
 inline constexpr int MemberMissing = 14;    //!< section named, section naming it
 inline constexpr int ElementMissing = 15;   //!< section named, section naming it
 inline constexpr int MemberTooLong = 16;    //!< section, key, distance, bound
-inline constexpr int NoEntry = 17;          //!< section, key
+inline constexpr int NoEntry = 17;          //!< section, the entry its Count asks for
 inline constexpr int NoJoint = 18;          //!< file
 inline constexpr int PitchNotAbove0 = 19;   //!< section, key, list as written, the pitch's number
 inline constexpr int ListShort = 20;        //!< section, key, list as written, distances given,
@@ -169,6 +169,16 @@ inline constexpr int LastNotAbove0 = 21;    //!< section, key, list as written, 
 /// it. Section, key, list as written, list taken, extent key, extent.
 inline constexpr int LastDistanceTaken = 22;
 inline constexpr int Last = LastDistanceTaken;
+// Numbers beyond the library's own reasons: what the reader refuses of a part's shape.
+inline constexpr int FirstShape = 140;
+inline constexpr int ListNotExtent = 140;   //!< section, key, list, distances, count key, count, sum,
+                                            //!< extent key, extent, last that fits
+inline constexpr int ListPastExtent = 141;  //!< the same without the last
+inline constexpr int NamesNoWelds = 142;    //!< section, key
+inline constexpr int ConfigOutside = 143;   //!< section, key, entry as written, configuration
+inline constexpr int NoElement = 144;       //!< section
+inline constexpr int ElementKind = 145;     //!< section, key, entry as written, kind, type, kind it takes
+inline constexpr int LastShape = ElementKind;
 }  // namespace reason
 
 /// The English text of reason `text` as the language file "UK" holds it: the words of
@@ -207,7 +217,9 @@ public:
     /// list that leaves out its last distance (or gives it as 0 or less) takes what the
     /// part's extent leaves after the others (simpledetailing::LastDistance), told to
     /// `note`; one that leaves out more, or whose part leaves nothing for the last, is a
-    /// data error naming how many distances its count asks for.
+    /// data error naming how many distances its count asks for. A list whose distances,
+    /// all given, add up to more or less than the part's extent is a data error naming
+    /// both keys: its bolts would stand elsewhere than its edge distances say.
     std::vector<double> List(std::string_view section, Part part, std::string_view key) const;
     /// How many entries the section lists: 0 up to the keys the section has, else a data
     /// error and 0.

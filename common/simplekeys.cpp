@@ -191,7 +191,7 @@ constexpr Key kKeys[] = {
     list(Part::Plate, "p2", "n2", "b"),
     reference(Part::Plate, "Mat", Part::Material, true),
     reference(Part::Plate, "Bolts", Part::Bolts, true),
-    reference(Part::Plate, "Welds", Part::Welds),
+    reference(Part::Plate, "Welds", Part::Welds, true),
     derived(own(Part::Plate, "Name")),
 
     text(Part::Cleat, "Caption"),
@@ -231,7 +231,7 @@ constexpr Key kKeys[] = {
 
     text(Part::Welds, "Caption"),
     used(integer(Part::Welds, "WeldType"), Use::Never),
-    number(Part::Welds, "aw", Quantity::Thickness),
+    positive(Part::Welds, "aw", Quantity::Thickness),
     within(used(integer(Part::Welds, "ElClass"), Use::HeaderPlateBS), 0, 999),
     used(number(Part::Welds, "pw_BS", Quantity::Strength), Use::HeaderPlateBS),
 

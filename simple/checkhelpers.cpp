@@ -7,7 +7,6 @@
 #include "olftext.h"
 #include "reasons.h"
 #include "units.h"
-#include "webrules.h"
 
 #include <algorithm>
 
@@ -31,12 +30,6 @@ const TConnection* FirstConnection(const TJoint& Joint, int kind)
     if (rows < 1 || columns < 1) {
         NotCheckedReason = ScreenReason(reason::NoBoltLine, {});
         return nullptr;
-    }
-    for (std::string why : {WebRefusal(Joint, c), EdgeRefusal(Joint)}) {
-        if (!why.empty()) {
-            NotCheckedReason = std::move(why);
-            return nullptr;
-        }
     }
     return &c;
 }

@@ -1,5 +1,6 @@
 #include "checkrecord.h"
 
+#include "guard.h"
 #include "variables.h"
 
 #include "common/numtext.h"
@@ -225,6 +226,9 @@ void WriteCheckValue(std::string_view Key, std::string_view Formula, std::string
     NumberText number;
     const RecordValue value{Formula, " = ", checkNumber(Value, number), " ", Unit};
     Ini.setValue(CurrentSection, Key, value.text());
+    // Forces and moments the checks record are resistances.
+    if (Unit == "kN" || Unit == "kNm")
+        GuardResistance(Formula, Value, Unit);
 }
 
 void WriteCheckInt(std::string_view Key, std::string_view Formula, long long Value,
@@ -245,6 +249,7 @@ void WriteCheckString(std::string_view Key, std::string_view Formula, std::strin
 
 void KeepGoverningCheck(double Value)
 {
+    GuardResistance("F#DRd#d", Value / 1000.0, "kN");
     if (Value < GoverningResistance) {
         GoverningCheck = CurrentSection;
         GoverningResistance = Value;

@@ -152,11 +152,10 @@ void WriteHeaderplNote(const TJoint& Joint)
         WriteCheckHeading("NotchedSection", "NotchInBendingAndShear");
         WriteNotchedSectionDetails(Ini);
     }
-    CurrentSection = "SupportingMemberBearing";
     static const char* const keys[] = {"OppositeHeaderInBearing", "BeamWebInBearing",
                                        "FlangeColInBearing", "WebColInBearing"};
-    if (Joint.Config >= 1 && Joint.Config <= 4)
-        WriteHeldHeading(2, HeadingBase + 1, keys[Joint.Config - 1]);
+    WriteCheckHeading("SupportingMemberBearing",
+                      Joint.Config >= 1 && Joint.Config <= 4 ? keys[Joint.Config - 1] : nullptr);
     WriteBearingDetails(P.n1, P.n2, Ini);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <utility>
 
 namespace simple {
@@ -104,12 +105,33 @@ void WriteHeldHeading(int level, int n, std::string_view key)
     HeldHeading(level, n, {HeadingMark(n), OlfText(CurrentSection, key)});
 }
 
+namespace {
+// The heading of each section the note has reached, and the one written last.
+std::map<std::string, std::string, std::less<>> checkHeadings;
+std::string lastCheckHeading;
+}  // namespace
+
 void WriteCheckHeading(const char* section, const char* key)
 {
     CurrentSection = section;
     // A check prints its heading with its figures, at the level they show at.
-    if (key)
+    if (key) {
         WriteHeldHeading(2, HeadingBase + 1, key);
+        lastCheckHeading = OlfText(CurrentSection, key);
+    }
+    checkHeadings[section] = lastCheckHeading;
+}
+
+std::string CheckHeadingOf(std::string_view section)
+{
+    const auto at = checkHeadings.find(section);
+    return at != checkHeadings.end() ? at->second : std::string();
+}
+
+void ForgetCheckHeadings()
+{
+    checkHeadings.clear();
+    lastCheckHeading.clear();
 }
 
 void WriteValueLine(int level, std::string_view key, std::string_view symbol,

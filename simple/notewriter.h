@@ -40,6 +40,11 @@ void WriteHeldHeading(int level, int n, std::string_view key);
 /// Makes a check's section current for the lines that follow and, unless `key` is null,
 /// writes the check's heading (caption `key` of that section) one below HeadingBase.
 void WriteCheckHeading(const char* section, const char* key);
+/// The heading the note has written a check's section under: its own, or the heading
+/// its figures stand beneath (a bearing check's vertical and horizontal parts); empty
+/// for a section the note has not reached since `ForgetCheckHeadings`.
+std::string CheckHeadingOf(std::string_view section);
+void ForgetCheckHeadings();
 /// level "#t" caption "#t" symbol, and unless value is exactly -1: "#t=#t" number "#t" unit.
 void WriteValueLine(int level, std::string_view key, std::string_view symbol,
                     std::string_view unit, double value);

@@ -251,6 +251,36 @@ const std::string& OlfScreenText(std::string_view Section, std::string_view Key)
     return lookup(Section, Key, "OlfScreenErrorText");
 }
 
+char ScreenDecimalSign()
+{
+    if (ScreenTexts)
+        if (const auto sign = ScreenTexts->value("CheckData", "DecimalSign"); sign && !zub::trim(*sign).empty())
+            return zub::trim(*sign).front();
+    return '.';
+}
+
+std::string ScreenFigure(std::string_view text)
+{
+    if (text.find(',') != std::string_view::npos)
+        return std::string(text);
+    return zub::withDecimalSign(text, ScreenDecimalSign());
+}
+
+std::string ScreenMm(double mm)
+{
+    return ScreenFigure(zub::formatFixed(mm, 1));
+}
+
+std::string ScreenAtLeast(double mm)
+{
+    return ScreenFigure(zub::formatAtLeast(mm, 1));
+}
+
+std::string ScreenAtMost(double mm)
+{
+    return ScreenFigure(zub::formatAtMost(mm, 1));
+}
+
 std::string ScreenReason(int text, const std::vector<std::string>& values)
 {
     // A reason the reader gives before any joint is written: the caller's language file

@@ -37,4 +37,18 @@ const std::string& OlfScreenText(std::string_view Section, std::string_view Key)
 /// the screen's language when `ScreenTexts` holds it, else in English.
 std::string ScreenReason(int text, const std::vector<std::string>& values);
 
+/// The decimal sign of the screen's language ([CheckData] DecimalSign of `ScreenTexts`),
+/// "." without one.
+char ScreenDecimalSign();
+
+/// A figure of a refusal as the screen shows figures: `text` with the screen's decimal
+/// sign. A list of the data file (its items apart by ",") stays as the file writes it.
+std::string ScreenFigure(std::string_view text);
+/// A length with one decimal, the screen's decimal sign.
+std::string ScreenMm(double mm);
+/// A bound with one decimal that clears what it bounds when typed: a least value rounded
+/// up, a greatest value rounded down.
+std::string ScreenAtLeast(double mm);
+std::string ScreenAtMost(double mm);
+
 }  // namespace simple

@@ -8,6 +8,7 @@
 #include "common/simplefile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -60,10 +61,34 @@ std::optional<std::string> EnterReference(Part part, std::string_view key)
     return saved;
 }
 
+/// True when `text` is a figure, with or without its unit ("-12.5", "1e+308 mm",
+/// "2000 N/mm2"): a number the screen writes with its decimal sign. A name (a section,
+/// a grade) or a list of the file is none.
+bool IsFigure(std::string_view text)
+{
+    const std::size_t blank = text.find(' ');
+    const std::string_view number = text.substr(0, blank);
+    if (number.empty() || number.find(',') != std::string_view::npos)
+        return false;
+    double value = 0.0;
+    const char* end = number.data() + number.size();
+    const auto [at, error] = std::from_chars(number.data(), end, value);
+    return error == std::errc() && at == end;
+}
+
+/// The values of a reason of the reader with the screen's decimal sign in its figures.
+std::vector<std::string> OnScreen(std::vector<std::string> values)
+{
+    for (std::string& v : values)
+        if (IsFigure(v))
+            v = ScreenFigure(v);
+    return values;
+}
+
 /// A reason of the reader, in the screen's language.
 void Refused(int text, std::vector<std::string> values)
 {
-    DataError(ScreenReason(text, values));
+    DataError(ScreenReason(text, OnScreen(std::move(values))));
 }
 
 /// Switches to a section named by a list item; a missing one is a data error (`missing`
@@ -87,6 +112,7 @@ TMetalRec ReadMetal(Part part, std::string_view key)
     if (!saved)
         return m;
     const sf::Need need = sf::Find(part, key)->required ? sf::Need::Positive : sf::Need::Any;
+    m.Section = CurrentSection;
     m.Caption = ReadText(Part::Material, "Caption");
     m.fy = values->Number(CurrentSection, Part::Material, "fy", need);
     m.fu = values->Number(CurrentSection, Part::Material, "fu", need);
@@ -100,6 +126,7 @@ TBolts ReadBolts(Part part, std::string_view key)
     auto saved = EnterReference(part, key);
     if (!saved)
         return b;
+    b.Section = CurrentSection;
     b.Caption = ReadText(Part::Bolts, "Caption");
     b.Ab = Read(Part::Bolts, "Ab");
     b.Asb = Read(Part::Bolts, "Asb");
@@ -117,6 +144,7 @@ TWelds ReadWelds(Part part, std::string_view key)
     auto saved = EnterReference(part, key);
     if (!saved)
         return w;
+    w.Section = CurrentSection;
     w.Caption = ReadText(Part::Welds, "Caption");
     w.WeldType = ReadInt(Part::Welds, "WeldType") == 0;
     w.aw = Read(Part::Welds, "aw");
@@ -132,6 +160,7 @@ void ReadNotch(TNotchRec& n)
     auto saved = EnterReference(Part::Member, "Notch");
     if (!saved)
         return;
+    n.Section = CurrentSection;
     n.NotchType = static_cast<int>(ReadInt(Part::Notch, "NotchType"));
     n.l = Read(Part::Notch, "l");
     n.h = Read(Part::Notch, "h");
@@ -253,6 +282,8 @@ void ReadConnection(TJoint& joint, int j)
         return;
     }
     const auto items = values->Items(CurrentSection, key, 5);
+    c.Key = key;
+    c.Line = zub::trim(sf::RawValue(values->Ini(), CurrentSection, key).value_or(""));
     c.Name = items[0];
     c.Kind = static_cast<int>(values->IntegerItem(CurrentSection, key, items[1]));
     double* coords[3] = {&c.x, &c.y, &c.z};
@@ -261,6 +292,15 @@ void ReadConnection(TJoint& joint, int j)
         if (!x)
             ShowReadError(CurrentSection, key);
         *coords[i] = values->WithinBound(CurrentSection, key, Quantity::Length, x.value_or(0.0));
+    }
+    // A header plate and a fin plate are plates, the web cleats cleats: an element of
+    // another kind is not read as one, whatever its section holds.
+    const int wanted = joint.Kind == 2 ? 2 : 1;
+    if (c.Kind != wanted && joint.Kind >= 1 && joint.Kind <= 3) {
+        if (sf::IntegerRule(items[1]))
+            Refused(sf::reason::ElementKind, {CurrentSection, key, c.Line, std::to_string(c.Kind),
+                                              std::to_string(joint.Kind + 10), std::to_string(wanted)});
+        return;
     }
     if (c.Kind != 1 && c.Kind != 2)
         return;  // an element of another kind is not read
@@ -285,14 +325,21 @@ void ReadJoint(TJoint& joint, int i)
         return;
     }
     const auto items = values->Items(CurrentSection, key, 3);
+    joint.Key = key;
+    joint.Line = zub::trim(sf::RawValue(values->Ini(), CurrentSection, key).value_or(""));
     // Codes far outside their ranges are kept outside them, without overflow.
     const long long c = std::clamp<long long>(values->IntegerItem(CurrentSection, key, items[1]), -1000, 1000);
     const long long k = std::clamp<long long>(values->IntegerItem(CurrentSection, key, items[2]), -1000, 1000);
     joint.DoubleSided = c < 0;
     joint.Config = static_cast<int>(c < 0 ? -c : c);
+    // A beam splice, a beam on a beam's web, on a column's flange or web: no other
+    // configuration has a supporting member the checks know.
+    if ((joint.Config < 1 || joint.Config > 4) && sf::IntegerRule(items[1]))
+        Refused(sf::reason::ConfigOutside, {CurrentSection, key, joint.Line, std::to_string(c)});
     joint.Kind = static_cast<int>(k - 10);
     if (!EnterListedSection(items[0], sf::reason::JointMissing))
         return;
+    joint.Section = CurrentSection;
 
     joint.Caption = ReadText(Part::Joint, "Caption");
     joint.Name = ReadText(Part::Joint, "Name");
@@ -313,6 +360,11 @@ void ReadJoint(TJoint& joint, int i)
     ReadMember(joint.Members[1]);
 
     joint.ConnectionCount = values->Entries(CurrentSection, Part::Joint, "Count");
+    // A joint of a known type without a connecting element has nothing to calculate (a
+    // count that could not be taken was reported).
+    const auto given = sf::RawValue(values->Ini(), CurrentSection, "Count");
+    if (joint.ConnectionCount == 0 && joint.Kind >= 1 && joint.Kind <= 3 && (!given || sf::IntegerRule(*given) == 0))
+        Refused(sf::reason::NoElement, {CurrentSection});
     joint.Connections.assign(static_cast<size_t>(joint.ConnectionCount), TConnection{});
     for (int j = 0; j < joint.ConnectionCount; ++j)
         ReadConnection(joint, j);
@@ -370,7 +422,7 @@ bool ReadDataFile(const std::string& DataFile, const std::string& languageFolder
     // joint is calculated with it, and whoever reads the protocol sees what was taken.
     const sf::Values read(
         ini, DataFile, [](const sf::Refusal& r) { Refused(r.text, r.values); },
-        [](const sf::Refusal& r) { ProtocolLine(2, ScreenReason(r.text, r.values)); });
+        [](const sf::Refusal& r) { ProtocolLine(2, ScreenReason(r.text, OnScreen(r.values))); });
     values = &read;
 
     // The languages first: every later reason speaks the screen's.

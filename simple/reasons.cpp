@@ -17,8 +17,8 @@ std::string_view EnglishReason(int text)
         "Joint %s (%s): check %s could not be calculated: %s",
         "Joint %s (%s): check %s could not be calculated",
         "The data file %s was not calculated",
-        "the design code is not Eurocode 3, DIN 18800 or BS 5950-1",
-        "connection type %s is not a header plate, double web cleats or a fin plate",
+        "[Project] DesignCode: the design code is not 1 (Eurocode 3), 2 (DIN 18800) or 3 (BS 5950-1)",
+        "[Joints] %s = %s: connection type %s is not 11 (header plate), 12 (double web cleats) or 13 (fin plate)",
         "a part has no BS 5950-1 strength",
         "its BS 5950-1 elements cannot be built: %s",
         "no BS 5950-1 check applies to it",
@@ -27,9 +27,9 @@ std::string_view EnglishReason(int text)
         "its connecting element is not a cleat",
         "its connecting element has no bolt row or no bolt column",
         "a fin plate in a beam splice is not checked",
-        "steel grade \"%s\" of %s has no BS 5950-1 design strength (S 275 or S 355 only)",
-        "%s is thicker than the BS 5950-1 design strength table (150 mm)",
-        "bolt grade \"%s\" of %s has no BS 5950-1 shear strength (4.6, 8.8 or 10.9 only)",
+        "[%s] Caption = %s: the steel grade of %s has no BS 5950-1 design strength (S 275 or S 355 only)",
+        "%s: %s is thicker than the BS 5950-1 design strength table (150 mm)",
+        "[%s] Caption = %s: the bolt grade of %s has no BS 5950-1 shear strength (4.6, 8.8 or 10.9 only)",
         "%s reaches %s mm into the cut of the top notch",
         "%s reaches %s mm into the cut of the bottom notch",
         "the supporting member's top flange",
@@ -94,8 +94,37 @@ std::string_view EnglishReason(int text)
         "the shear resistance at the notch",
     };
     static_assert(std::size(texts) == reason::Last - reason::First + 1);
+    static constexpr std::string_view geometry[] = {
+        "%s: %s",
+        "%s; %s",
+        "%s at least %s mm",
+        "%s at most %s mm",
+        "pitch %s of %s is %s mm, less than %s = %s mm, the least between two bolts",
+        "%s reaches %s mm into the top flange or its root",
+        "%s reaches %s mm into the bottom flange or its root",
+        "a bolt column of %s stands on the axis of the beam's web",
+        "the holes of %s reach into the welds on the beam's web: the gauge %s mm is no more than "
+        "t_w + 2 s + D = %s mm",
+        "the holes of %s reach into the root of the supporting column's web: the gauge %s mm is no more "
+        "than t_wc + 2 r_c + D = %s mm",
+        "the supported beam's end stands %s mm from the supporting member, less than %s mm",
+        "the beam on the other side carries alpha V_Sd = %s kN, more than V_Sd = %s kN of this one: the "
+        "joint is calculated from the side with the larger shear",
+        "the end plate's welds have no BS 5950-1 design strength: ElClass 35, 42 or 50 with parts of S 275 "
+        "or S 355, or pw_BS above 0",
+        "the header plate has no weld on the beam's web between its flanges (l_w = %s mm)",
+        "%s gives %s",
+        "%s gives %s, from %s",
+        "%s are a single bolt, which has no lever arm for the moment of the shear's eccentricity",
+        "%s at least %s",
+        "%s reaches %s mm beyond the beam's depth",
+        "the holes of %s stand %s mm from the edge of the supporting column's flange, less than %s mm",
+    };
+    static_assert(std::size(geometry) == reason::LastGeometry - reason::FirstGeometry + 1);
     if (text >= reason::First && text <= reason::Last)
         return texts[text - reason::First];
+    if (text >= reason::FirstGeometry && text <= reason::LastGeometry)
+        return geometry[text - reason::FirstGeometry];
     return zub::simplefile::EnglishText(text);
 }
 

@@ -14,7 +14,7 @@ inline constexpr int CheckFailedBecause = 32;   //!< joint number, name, check, 
 inline constexpr int CheckFailed = 33;          //!< joint number, name, check
 inline constexpr int FileNotCalculated = 34;    //!< data file
 inline constexpr int NoDesignCode = 35;
-inline constexpr int NoConnectionType = 36;     //!< type code
+inline constexpr int NoConnectionType = 36;     //!< [Joints] key, entry, type code
 inline constexpr int NoBSStrength = 37;
 inline constexpr int NoBSElements = 38;         //!< why
 inline constexpr int NoBSCheck = 39;
@@ -23,9 +23,9 @@ inline constexpr int ElementNotPlate = 41;
 inline constexpr int ElementNotCleat = 42;
 inline constexpr int NoBoltLine = 43;
 inline constexpr int FinPlateSplice = 44;
-inline constexpr int SteelGradeNoBS = 45;       //!< grade, part
-inline constexpr int ThickerThanBSTable = 46;   //!< part
-inline constexpr int BoltGradeNoBS = 47;        //!< grade, bolts
+inline constexpr int SteelGradeNoBS = 45;       //!< material section, grade, part
+inline constexpr int ThickerThanBSTable = 46;   //!< thickness keys, part
+inline constexpr int BoltGradeNoBS = 47;        //!< material section, grade, bolts
 inline constexpr int PartInTopCut = 48;         //!< part, depth
 inline constexpr int PartInBottomCut = 49;      //!< part, depth
 // The parts and bolts that those name.
@@ -68,6 +68,32 @@ inline constexpr int BoltsInCleatRoot = 79;     //!< bolts, edge distance symbol
 inline constexpr int FirstQuantity = 80;
 inline constexpr int LastQuantity = 108;
 inline constexpr int Last = LastQuantity;
+
+// The joint's geometry as the data file gives it, refused before any check takes it
+// (webrules.h): the keys that give a refusal, then why, then the bound that clears it.
+inline constexpr int FirstGeometry = 120;
+inline constexpr int Keyed = 120;               //!< keys, why
+inline constexpr int WithBound = 121;           //!< refusal, bound
+inline constexpr int AtLeast = 122;             //!< what, least [mm]
+inline constexpr int AtMost = 123;              //!< what, greatest [mm]
+inline constexpr int PitchShort = 124;          //!< pitch number, bolts, pitch, formula, least
+inline constexpr int PartInTopFlange = 125;     //!< part, depth
+inline constexpr int PartInBottomFlange = 126;  //!< part, depth
+inline constexpr int ColumnOnAxis = 127;        //!< bolts
+inline constexpr int HolesInWebWelds = 128;     //!< bolts, gauge, touching
+inline constexpr int HolesInColumnRoot = 129;   //!< bolts, gauge, touching
+inline constexpr int GapShort = 130;            //!< gap, least
+inline constexpr int OtherSideLarger = 131;     //!< other side's shear, this side's
+inline constexpr int WeldNoStrength = 132;
+inline constexpr int HeaderOffWeb = 133;        //!< weld length
+// A resistance at or below zero, or none at all: the last guard before a result.
+inline constexpr int ResistanceNotAbove0 = 134;      //!< check, resistance
+inline constexpr int ResistanceNotAbove0From = 135;  //!< check, resistance, figures
+inline constexpr int SingleBolt = 136;          //!< bolts
+inline constexpr int AtLeastCount = 137;        //!< what, least
+inline constexpr int BeyondBeamDepth = 138;     //!< part, how far
+inline constexpr int HolesNearFlangeEdge = 139; //!< bolts, distance, least
+inline constexpr int LastGeometry = 139;
 
 }  // namespace simple::reason
 

@@ -4,6 +4,7 @@
 #include "checkhelpers.h"
 #include "dbcleat.h"
 #include "finpl.h"
+#include "guard.h"
 #include "headerpl.h"
 #include "notefile.h"
 #include "olftext.h"
@@ -118,7 +119,7 @@ std::string reasonNotCalculated(const TJoint& joint)
     if (DesignCode < CodeEurocode3 || DesignCode > CodeBS5950)
         return ScreenReason(reason::NoDesignCode, {});
     if (joint.Kind < KindHeaderPlate || joint.Kind > KindFinPlate)
-        return ScreenReason(reason::NoConnectionType, {std::to_string(joint.Kind + 10)});
+        return ScreenReason(reason::NoConnectionType, {joint.Key, joint.Line, std::to_string(joint.Kind + 10)});
     return {};
 }
 
@@ -206,6 +207,7 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
     // Nothing of the joint before may show in this one.
     GoverningResistance = NoResistance;
     GoverningCheck.clear();
+    ResetGuard();
 
     const std::string firstResultsName = "firstresults" + n + ".out";
     zub::IniFile firstResults;
@@ -232,10 +234,7 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
         // placeholder strength (-999, 0 or -1000): the joint is not calculated at all.
         const std::string dataError =
             container->Joint ? JointDataError(*container->Joint) : std::string();
-        std::string geometryError =
-            container->Joint && dataError.empty() ? JointGeometryError(*container->Joint) : std::string();
-        if (dataError.empty() && geometryError.empty())
-            geometryError = EdgeRefusal(joint);
+        const std::string geometryError = dataError.empty() ? GeometryRefusal(joint) : std::string();
         if (!dataError.empty()) {
             ProtocolLine(1, ScreenReason(reason::JointDataError, {n, joint.Name, dataError}));
             reason = ScreenReason(reason::NoBSStrength, {});
@@ -245,21 +244,35 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
             RResFail governing;
             container->Run(governing);
             calculated = !container->ShearFail.Key.empty();
+            // Each check named as the note and the result box label it.
             for (const TBStCheckError& err : container->Errors())
-                ProtocolLine(1, ScreenReason(reason::CheckFailedBecause, {n, joint.Name, err.Code, err.Reason}));
-            if (!container->BuildError.empty())
+                ProtocolLine(1, ScreenReason(reason::CheckFailedBecause,
+                                             {n, joint.Name, OlfScreenText("Bst_Results", err.Code), err.Reason}));
+            if (!container->BuildError.empty()) {
                 reason = ScreenReason(reason::NoBSElements, {container->BuildError});
-            else if (!calculated)
+            } else if (!calculated) {
                 reason = ScreenReason(reason::NoBSCheck, {});
+            } else if (!container->NoResistance.Key.empty()) {
+                calculated = false;
+                reason = BSNoResistance(joint, container->NoResistance);
+            }
         }
     } else if (reason.empty()) {
-        switch (joint.Kind) {
-        case KindHeaderPlate: calculated = CheckHeaderPlate(joint); break;
-        case KindDoubleCleat: calculated = CheckDoubleCleat(joint); break;
-        case KindFinPlate: calculated = CheckFinPlate(joint); break;
+        // A joint that cannot be built is not calculated.
+        reason = GeometryRefusal(joint);
+        if (reason.empty()) {
+            switch (joint.Kind) {
+            case KindHeaderPlate: calculated = CheckHeaderPlate(joint); break;
+            case KindDoubleCleat: calculated = CheckDoubleCleat(joint); break;
+            case KindFinPlate: calculated = CheckFinPlate(joint); break;
+            }
+            if (!calculated) {
+                reason = NotCheckedReason;
+            } else if (NoResistanceFound()) {
+                calculated = false;
+                reason = EurocodeNoResistance(joint);
+            }
         }
-        if (!calculated)
-            reason = NotCheckedReason;
     }
 
     results.eraseSection("Results");

@@ -22,11 +22,13 @@ struct TMetalRec {
     std::string Caption;  //!< steel grade text
     double fy = 0.0;      //!< f_y, yield strength [N/mm²]
     double fu = 0.0;      //!< f_u, ultimate strength [N/mm²]
+    std::string Section;  //!< its section in the interface file
 };
 
 /// Notch of the supported beam.
 struct TNotchRec {
     std::string Caption;  //!< not filled by the reader
+    std::string Section;  //!< its section in the interface file
     int NotchType = 0;    //!< 0 none, 1 upper, 2 upper with hole, 3 both, 4 both with hole,
                           //!< 5 lower, 6 lower with hole (1-4 cut the upper flange, 3-6 the lower)
     double l = 0.0;       //!< notch length [mm]
@@ -75,6 +77,7 @@ struct TMemberRec {
 /// One bolt set.
 struct TBolts {
     std::string Caption;         //!< bolt designation
+    std::string Section;         //!< its section in the interface file
     double Ab = 0.0;             //!< A_b, shank area [mm²]
     double Asb = 0.0;            //!< A_sb, stress area [mm²]
     double d0 = 0.0;             //!< d_0, hole diameter [mm]
@@ -86,6 +89,7 @@ struct TBolts {
 /// The weld of a plate.
 struct TWelds {
     std::string Caption;
+    std::string Section;   //!< its section in the interface file
     bool WeldType = true;  //!< true when the file's WeldType is 0 (its default)
     double aw = 0.0;       //!< a_w, throat thickness of the weld to the web [mm]
     double lw = 0.0;       //!< l_w, effective weld length, derived for plates [mm]
@@ -143,6 +147,8 @@ struct TCleatRec {
 /// One connecting element.
 struct TConnection {
     std::string Name;  //!< its section in the interface file
+    std::string Key;   //!< its entry in the joint's section ("1")
+    std::string Line;  //!< that entry as written ("Fin,1,40,0,-16.3")
     double x = 0.0;    //!< position relative to the supported beam [mm]
     double y = 0.0;    //!< [mm]
     double z = 0.0;    //!< offset of the centre from the beam's mid-depth, downwards [mm]
@@ -158,6 +164,9 @@ enum : int { KindHeaderPlate = 1, KindDoubleCleat = 2, KindFinPlate = 3 };
 struct TJoint {
     std::string Caption;
     std::string Name;
+    std::string Section;       //!< its section in the interface file
+    std::string Key;           //!< its entry in [Joints] ("1")
+    std::string Line;          //!< that entry as written ("Joint1,3,11")
     int Kind = 0;              //!< 1 header plate, 2 double web cleats, 3 fin plate
     int Config = 0;            //!< 1 BeamSBeamS, 2 BeamSBeamW, 3 BeamSColumnS, 4 BeamSColumnW
     bool DoubleSided = false;  //!< the configuration code was negative

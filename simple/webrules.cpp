@@ -7,117 +7,601 @@
 #include "variables.h"
 
 #include "common/numtext.h"
+#include "common/simpledetailing.h"
 
-#include <vector>
+#include <algorithm>
+#include <optional>
 
 namespace simple {
 
-std::string WebRefusal(const zub::simpledetailing::TWebConnection& web, const TBeamEnd& end,
-                       int part, int bolts)
+namespace sd = zub::simpledetailing;
+
+namespace {
+
+std::string listText(const std::vector<double>& values)
 {
-    using zub::simpledetailing::TWebFinding;
-    const auto mm = [](double v) { return zub::formatFixed(v, 1); };
-    for (const TWebFinding& f : zub::simpledetailing::WebFindings(web)) {
-        if (f.kind == TWebFinding::Kind::PartInCut)
-            return ScreenReason(f.bottom ? reason::PartInBottomCut : reason::PartInTopCut,
-                                {ScreenReason(part, {}), mm(-f.distance)});
-        return ScreenReason(f.bottom ? reason::RowNearBottomCut : reason::RowNearTopCut,
-                            {std::to_string(f.row), ScreenReason(bolts, {}), mm(f.distance), mm(f.least)});
+    std::string text;
+    for (double v : values)
+        text += (text.empty() ? "" : ",") + zub::formatShortest(v + 0.0);
+    return text;
+}
+
+std::string boltsName(int what) { return ScreenReason(what, {}); }
+
+/// The hole of a bolt as the design code takes it: D = d + 2 (d + 3 above M24) under
+/// BS 5950-1, the data file's d0 otherwise.
+double holeOf(const TBolts& bolts)
+{
+    return DesignCode == CodeBS5950 ? sd::BSHoleDiameter(bolts.d) : bolts.d0;
+}
+
+/// The key of a bolt set that a least distance is worked out of: d under BS 5950-1 (the
+/// hole D = d + 2 or d + 3, 2 d, 2.5 d), the hole d0 otherwise.
+void boltKey(TKeys& keys, const TBolts& bolts)
+{
+    if (DesignCode == CodeBS5950)
+        keys.number(bolts.Section, "d", bolts.d);
+    else
+        keys.number(bolts.Section, "d0", bolts.d0);
+}
+
+/// The connecting element on the supported beam's web as the checks of the design code
+/// see it: where it stands, and the keys that say so.
+struct TElement {
+    const TJoint& joint;
+    const TConnection& c;
+    bool cleat = false, fin = false, header = false;
+    double length = 0.0;  //!< the plate's depth or the cleat's length [mm]
+    double top = 0.0;     //!< its top below the beam's top [mm]
+
+    TElement(const TJoint& j, const TConnection& conn) : joint(j), c(conn)
+    {
+        cleat = c.Kind == 2;
+        fin = !cleat && j.Kind == KindFinPlate;
+        header = !cleat && j.Kind == KindHeaderPlate;
+        length = cleat ? c.Cleat.l : c.Plate.h;
+        // BS 5950-1 places it by its e below the beam's top, the other codes by its
+        // centre z below the beam's middle.
+        const TProfile& B = j.Members[1].Profile;
+        top = DesignCode == CodeBS5950 ? (cleat ? c.Cleat.e : c.Plate.e) : B.h / 2 + c.z - length / 2;
     }
-    if (end.least > 0.0 && zub::simpledetailing::TooNear(end.distance, end.least))
-        return ScreenReason(reason::BoltsNearBeamEnd, {ScreenReason(bolts, {}), mm(end.distance), mm(end.least)});
+    const TBolts& webBolts() const { return cleat ? c.Cleat.Boltsr : c.Plate.Bolts; }
+    /// The rows through the beam's web: the list down the plate or the leg on the beam.
+    const std::vector<double>& down() const { return cleat ? c.Cleat.pr1 : c.Plate.p1; }
+    int rows() const { return cleat ? c.Cleat.nr1 : c.Plate.n1; }
+    const char* downKey() const { return cleat ? "pr1" : "p1"; }
+    int webBoltsName() const
+    {
+        return header ? reason::EndPlateBolts : fin ? reason::FinPlateBolts : reason::BoltsInBeamWeb;
+    }
+    /// The key that places it, and what a bound of that place names.
+    void place(TKeys& keys) const
+    {
+        if (DesignCode == CodeBS5950)
+            keys.number(c.Name, "e", cleat ? c.Cleat.e : c.Plate.e);
+        else
+            keys.line(joint.Section, c.Key, c.Line);
+    }
+    std::string placeName() const { return DesignCode == CodeBS5950 ? "e" : "z"; }
+    /// The bound of its place that puts its top at `top` [mm] below the beam's top.
+    double placeFor(double wantedTop) const
+    {
+        const TProfile& B = joint.Members[1].Profile;
+        return DesignCode == CodeBS5950 ? wantedTop : wantedTop + length / 2 - B.h / 2;
+    }
+    std::string lengthKey() const { return cleat ? "l" : "h"; }
+};
+
+/// The joint's two sides: a beam on each side of a supporting web is checked from the
+/// side with the larger shear. The data file describes one side's connection; the other
+/// carries alpha times its shear (the ratio the supporting web's checks share it by), and
+/// a connection checked against the smaller of two shears would pass what fails.
+std::string twoSidesRefusal(const TJoint& joint)
+{
+    if (!sd::CheckedFromTheSmallerShear(joint.DoubleSided, joint.IsForces != 0, joint.Alpha_BS))
+        return {};
+    TKeys keys;
+    keys.number(joint.Section, "Alpha_BS", joint.Alpha_BS).number("Forces", "VSd1", joint.VSd1);
+    const std::string why = ScreenReason(reason::OtherSideLarger, {ScreenFigure(zub::formatFixed(joint.Alpha_BS * joint.VSd1, 1)),
+                                                                  ScreenFigure(zub::formatFixed(joint.VSd1, 1))});
+    return KeyedRefusal(keys, why);
+}
+
+/// The supported beam's end keeps its gap from the supporting member: a fin plate's
+/// gap is b / 2 - x, the cleats' -x (x the element's place from the beam's end).
+std::string gapRefusal(const TElement& el)
+{
+    if (el.header)
+        return {};
+    const TProfile& B = el.joint.Members[1].Profile;
+    const auto least = sd::LeastBeamGap(DesignCode, el.fin, B.h);
+    if (!least)
+        return {};
+    const double half = el.fin ? el.c.Plate.b / 2 : 0.0;
+    const double gap = half - el.c.x;
+    if (!sd::TooNear(gap, *least))
+        return {};
+    TKeys keys;
+    keys.line(el.joint.Section, el.c.Key, el.c.Line);
+    if (el.fin)
+        keys.number(el.c.Name, "b", el.c.Plate.b);
+    // BS 5950-1 asks more of a deep beam's fin plate.
+    if (*least > 10.0)
+        keys.number(el.joint.Members[1].Name, "h", B.h);
+    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenAtMost(gap), ScreenAtLeast(*least)}),
+                        AtMostBound("x", half - *least));
+}
+
+/// The plate or cleat stands on the web that the beam's flanges, their roots and the
+/// notches leave; a header plate has its weld on that web.
+std::string onWebRefusal(const TElement& el)
+{
+    const TJoint& joint = el.joint;
+    const TProfile& B = joint.Members[1].Profile;
+    const TNotchRec& notch = B.Notch;
+    const std::string part = ScreenReason(reason::ConnectingElement, {});
+    if (el.header) {
+        // Across the beam's end the plate stands within the beam's depth; its weld runs
+        // along the web between the flanges and the cuts (the reader's l_w), and a plate
+        // beside none of it is welded to nothing.
+        const double beyond = std::max(-el.top, el.top + el.length - B.h);
+        if (sd::TooNear(-beyond, 0.0)) {
+            TKeys keys;
+            el.place(keys);
+            keys.number(el.c.Name, "h", el.length).number(joint.Members[1].Name, "h", B.h);
+            const std::string why = ScreenReason(reason::BeyondBeamDepth, {part, ScreenAtLeast(beyond)});
+            if (el.length > B.h)
+                return KeyedRefusal(keys, why, AtMostBound("h", B.h));
+            return KeyedRefusal(keys, why,
+                                el.top < 0.0 ? AtLeastBound(el.placeName(), el.placeFor(0.0))
+                                             : AtMostBound(el.placeName(), el.placeFor(B.h - el.length)));
+        }
+        if (el.c.Plate.Welds.lw > 0.0)
+            return {};
+        TKeys keys;
+        el.place(keys);
+        keys.number(el.c.Name, "h", el.c.Plate.h).number(joint.Members[1].Name, "h", B.h);
+        return KeyedRefusal(keys, ScreenReason(reason::HeaderOffWeb, {ScreenMm(el.c.Plate.Welds.lw)}));
+    }
+    const bool welded = B.ProfileType == 2;
+    const double flangeTop = B.t1 + (welded ? B.a1 : B.r);
+    const double flangeBottom = B.t2 + (welded ? B.a2 : B.r2);
+    const double cutTop = sd::CutDepth(notch.NotchType, notch.h, notch.r, false);
+    const double cutBottom = sd::CutDepth(notch.NotchType, notch.h, notch.r, true);
+    const bool holeCorner = notch.NotchType == 2 || notch.NotchType == 4 || notch.NotchType == 6;
+    const std::string& beam = joint.Members[1].Name;
+    // Above: the top flange with its root, or the cut of a top notch where it is deeper;
+    // below: the bottom flange with its root, or the cut of a bottom notch. A part longer
+    // than the web between them is bound by its length, any other by its place.
+    const double webTop = std::max(flangeTop, cutTop);
+    const double webBottom = B.h - std::max(flangeBottom, cutBottom);
+    const bool tooLong = el.length > webBottom - webTop;
+    // The keys of what bounds the web at a side: the notch's cut, or the flange and its root.
+    const auto boundKeys = [&](TKeys& keys, bool byCut, bool bottomSide) {
+        if (byCut) {
+            keys.number(notch.Section, "h", notch.h);
+            if (holeCorner)
+                keys.number(notch.Section, "r", notch.r);
+        } else if (bottomSide) {
+            keys.number(beam, "t2", B.t2).number(beam, welded ? "a2" : "r", welded ? B.a2 : B.r2);
+        } else {
+            keys.number(beam, "t1", B.t1).number(beam, welded ? "a1" : "r", welded ? B.a1 : B.r);
+        }
+    };
+    if (sd::TooNear(el.top - webTop, 0.0)) {
+        TKeys keys;
+        el.place(keys);
+        const bool byCut = cutTop >= flangeTop;
+        boundKeys(keys, byCut, false);
+        const std::string why = ScreenReason(byCut ? reason::PartInTopCut : reason::PartInTopFlange,
+                                             {part, ScreenAtLeast(webTop - el.top)});
+        if (tooLong) {
+            keys.number(el.c.Name, el.lengthKey(), el.length).number(beam, "h", B.h);
+            return KeyedRefusal(keys, why, AtMostBound(el.lengthKey(), webBottom - webTop));
+        }
+        return KeyedRefusal(keys, why, AtLeastBound(el.placeName(), el.placeFor(webTop)));
+    }
+    const double bottom = el.top + el.length;
+    if (sd::TooNear(webBottom - bottom, 0.0)) {
+        TKeys keys;
+        el.place(keys);
+        keys.number(el.c.Name, el.lengthKey(), el.length).number(beam, "h", B.h);
+        const bool byCut = cutBottom >= flangeBottom;
+        boundKeys(keys, byCut, true);
+        const std::string why = ScreenReason(byCut ? reason::PartInBottomCut : reason::PartInBottomFlange,
+                                             {part, ScreenAtLeast(bottom - webBottom)});
+        if (tooLong)
+            return KeyedRefusal(keys, why, AtMostBound(el.lengthKey(), webBottom - webTop));
+        return KeyedRefusal(keys, why, AtMostBound(el.placeName(), el.placeFor(webBottom - el.length)));
+    }
     return {};
 }
 
-std::string WebRefusal(const TJoint& Joint, const TConnection& c)
+/// Each bolt row through the beam's web keeps its least edge distance from a cut of the
+/// notches, and the bolt line nearest the support its least distance from the beam's end.
+std::string cutAndEndRefusal(const TElement& el)
 {
-    namespace sd = zub::simpledetailing;
-    const TProfile& B = Joint.Members[1].Profile;
-    const bool cleat = c.Kind == 2, fin = Joint.Kind == KindFinPlate;
-    const double length = cleat ? c.Cleat.l : c.Plate.h;
-    const TBolts& bolts = cleat ? c.Cleat.Boltsr : c.Plate.Bolts;
+    if (el.header)
+        return {};
+    const TJoint& joint = el.joint;
+    const TProfile& B = joint.Members[1].Profile;
+    const TNotchRec& notch = B.Notch;
+    const TBolts& bolts = el.webBolts();
     sd::TWebConnection web;
     web.designCode = DesignCode;
     web.beamDepth = B.h;
-    web.notchType = B.Notch.NotchType;
-    web.notchDepth = B.Notch.h;
-    web.notchRadius = B.Notch.r;
-    web.top = B.h / 2 + c.z - length / 2;
-    web.length = length;
+    web.notchType = notch.NotchType;
+    web.notchDepth = notch.h;
+    web.notchRadius = notch.r;
+    web.top = el.top;
+    web.length = el.length;
     web.d = bolts.d;
-    web.d0 = bolts.d0;
-    TBeamEnd end;
-    // A header plate is welded to the web; its bolts stand in the supporting member.
-    if (Joint.Kind != KindHeaderPlate) {
-        web.rows = sd::RowsDown(web.top, cleat ? c.Cleat.pr1 : c.Plate.p1, cleat ? c.Cleat.nr1 : c.Plate.n1);
-        end.distance = cleat ? Entry(c.Cleat.pr2, 0) + c.x : Entry(c.Plate.p2, 0) + c.x - c.Plate.b / 2;
-        end.least = sd::LeastEndDistance(DesignCode, fin, bolts.d, bolts.d0);
+    web.d0 = holeOf(bolts);
+    web.rows = sd::RowsDown(web.top, el.down(), el.rows());
+    for (const sd::TWebFinding& f : sd::WebFindings(web)) {
+        if (f.kind != sd::TWebFinding::Kind::RowInCut)
+            continue;  // the part in a cut is told by the rule of the web left
+        TKeys keys;
+        keys.number(notch.Section, "h", notch.h);
+        if (notch.NotchType == 2 || notch.NotchType == 4 || notch.NotchType == 6)
+            keys.number(notch.Section, "r", notch.r);
+        el.place(keys);
+        keys.list(el.c.Name, el.downKey(), el.down());
+        boltKey(keys, bolts);
+        const double row = web.rows[static_cast<std::size_t>(f.row - 1)];
+        const double fromFace = f.bottom ? B.h - row : row;
+        const std::string why =
+            ScreenReason(f.bottom ? reason::RowNearBottomCut : reason::RowNearTopCut,
+                         {std::to_string(f.row), boltsName(el.webBoltsName()), ScreenAtMost(f.distance), ScreenAtLeast(f.least)});
+        const double deepest = sd::DeepestNotch(notch.NotchType, notch.r, fromFace, f.least);
+        return KeyedRefusal(keys, why, deepest > 0 ? AtMostBound("h", deepest) : std::string());
     }
-    return WebRefusal(web, end, reason::ConnectingElement, fin ? reason::FinPlateBolts : reason::BoltsInBeamWeb);
+    // The bolt line nearest the support, from the beam's end: a fin plate's first line
+    // lies p2[0] from its weld, the plate's weld x - b / 2 from the beam's end; a leg's
+    // pr2[0] from the heel, which stands x from it.
+    const std::vector<double>& across = el.cleat ? el.c.Cleat.pr2 : el.c.Plate.p2;
+    const double offset = el.cleat ? el.c.x : el.c.x - el.c.Plate.b / 2;
+    const double distance = Entry(across, 0) + offset;
+    const double least = sd::LeastEndDistance(DesignCode, el.fin, bolts.d, holeOf(bolts));
+    if (!sd::TooNear(distance, least))
+        return {};
+    TKeys keys;
+    keys.line(joint.Section, el.c.Key, el.c.Line);
+    keys.list(el.c.Name, el.cleat ? "pr2" : "p2", across);
+    if (el.fin)
+        keys.number(el.c.Name, "b", el.c.Plate.b);
+    boltKey(keys, bolts);
+    const std::string why = ScreenReason(reason::BoltsNearBeamEnd,
+                                         {boltsName(el.webBoltsName()), ScreenAtMost(distance), ScreenAtLeast(least)});
+    return KeyedRefusal(keys, why, AtLeastBound("x", least - Entry(across, 0) + (el.cleat ? 0.0 : el.c.Plate.b / 2)));
 }
 
-std::string EdgeRefusal(const zub::simpledetailing::TBoltEdges& edges, int bolts)
+/// What a header plate's bolt lines either side of the webs touch: the toes of the welds
+/// on the beam's web, and on a column's flange the root of the column's web (its welds'
+/// toes where the column is welded).
+struct TBesideWebs {
+    double welds = 0.0;  //!< the gauge at which the holes touch the welds' toes [mm]
+    double roots = 0.0;  //!< the same of the column's roots, 0 where there are none
+};
+TBesideWebs besideWebs(const TJoint& joint, const TBolts& bolts, double weldThroat)
 {
-    namespace sd = zub::simpledetailing;
+    const TProfile& B = joint.Members[1].Profile;
+    const TProfile& S = joint.Members[0].Profile;
+    const double D = holeOf(bolts);
+    TBesideWebs at;
+    at.welds = weldThroat > 0.0 ? sd::GaugeAtWeldToes(DesignCode, B.tw, weldThroat, D) : 0.0;
+    if (joint.Config == 3)
+        at.roots = S.ProfileType == 2 ? sd::GaugeAtWeldToes(DesignCode, S.tw, S.a1, D) : sd::GaugeAtRoots(S.tw, S.r, D);
+    return at;
+}
+
+/// The least gauge of a header plate that meets every rule across its webs: the code's
+/// pitch and clear of the welds and roots beside them, so that typed it calculates.
+double leastHeaderGauge(const TJoint& joint, const TPlateRec& P)
+{
+    const TBesideWebs at = besideWebs(joint, P.Bolts, P.Welds.aw);
+    double least = sd::LeastPitch(DesignCode, P.Bolts.d, holeOf(P.Bolts));
+    for (const double touching : {at.welds, at.roots})
+        if (touching > 0.0)
+            least = std::max(least, sd::LeastClearingGauge(touching));
+    return least;
+}
+
+/// One bolt group on its plate or cleat leg, with its lists as the data file gives them.
+struct TGroup {
+    const std::string& section;
+    sd::BoltPart part;
+    const char* downKey;
+    const std::vector<double>& down;
+    int rows;
+    double length;
+    const char* acrossKey;
+    std::vector<double> across;  //!< in the file's order
+    int lines;
+    double width;
+    const TBolts& bolts;
+    int name;  //!< the reason naming the bolts
+    int gauge = -1;             //!< the pitch across that a header plate's webs stand in, -1 none
+    double leastGauge = 0.0;    //!< its least (leastHeaderGauge)
+};
+
+/// Two bolts of a group, down or across it, keep the code's least pitch.
+std::string pitchRefusal(const TGroup& g)
+{
+    const double least = sd::LeastPitch(DesignCode, g.bolts.d, holeOf(g.bolts));
+    const auto check = [&](const char* key, const std::vector<double>& list, int n) -> std::string {
+        for (int i = 1; i < n; ++i) {
+            const double p = Entry(list, i);
+            if (!sd::PitchTooShort(p, least))
+                continue;
+            TKeys keys;
+            keys.list(g.section, key, list);
+            boltKey(keys, g.bolts);
+            const std::string why = ScreenReason(reason::PitchShort, {std::to_string(i), boltsName(g.name), ScreenAtMost(p),
+                                                                      std::string(sd::LeastPitchFormula(DesignCode)),
+                                                                      ScreenAtLeast(least)});
+            const bool gauge = &list == &g.across && i == g.gauge;
+            return KeyedRefusal(keys, why, AtLeastBound("p" + std::to_string(i), gauge ? g.leastGauge : least));
+        }
+        return {};
+    };
+    if (std::string why = check(g.downKey, g.down, g.rows); !why.empty())
+        return why;
+    return check(g.acrossKey, g.across, g.lines);
+}
+
+/// The bolts through the beam's web of a fin plate or of the cleats carry the shear at a
+/// lever arm from the support: one bolt alone has no lever arm to carry its moment with.
+std::string singleBoltRefusal(const TElement& el)
+{
+    if (el.header)
+        return {};
+    const int rows = el.rows();
+    const int lines = el.cleat ? el.c.Cleat.nr2 : el.c.Plate.n2;
+    if (rows * lines != 1)
+        return {};
+    TKeys keys;
+    keys.number(el.c.Name, el.cleat ? "nr1" : "n1", rows).number(el.c.Name, el.cleat ? "nr2" : "n2", lines);
+    return KeyedRefusal(keys, ScreenReason(reason::SingleBolt, {boltsName(el.webBoltsName())}),
+                        ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", "2"}));
+}
+
+/// Each bolt keeps its least distance from the edges of its own plate or leg, and a leg's
+/// holes keep clear of the other leg and its root.
+std::string ownEdgeRefusal(const TGroup& g, double legThickness, double rootRadius)
+{
+    sd::TBoltEdges e;
+    e.designCode = DesignCode;
+    e.part = g.part;
+    e.d = g.bolts.d;
+    e.d0 = holeOf(g.bolts);
+    e.legThickness = legThickness;
+    e.rootRadius = rootRadius;
+    e = sd::BoltEdgesOf(e, {sd::ListedIn::DataFile, g.down, g.rows, g.length, g.across, g.lines, g.width});
     using Edge = sd::TEdgeFinding::Edge;
-    const auto mm = [](double v) { return zub::formatFixed(v, 1); };
-    for (const auto& f : sd::OwnEdgeFindings(edges)) {
-        // Each distance named as the data file lists it.
-        const std::string symbol(sd::FileEdgeSymbol(edges.part, f.edge));
-        if (f.edge == Edge::Root)
-            return ScreenReason(reason::BoltsInCleatRoot,
-                                {ScreenReason(bolts, {}), symbol, mm(f.distance),
-                                 mm(edges.legThickness + edges.rootRadius), mm(f.least)});
-        return ScreenReason(reason::RowNearOwnEdge,
-                            {std::to_string(f.row), ScreenReason(bolts, {}), symbol, mm(f.distance), mm(f.least)});
+    for (const sd::TEdgeFinding& f : sd::OwnEdgeFindings(e)) {
+        const std::string symbol(sd::EdgeSymbol(g.part, f.edge));
+        const bool along = f.edge == Edge::Top || f.edge == Edge::Bottom;
+        TKeys keys;
+        if (along)
+            keys.list(g.section, g.downKey, g.down);
+        else
+            keys.list(g.section, g.acrossKey, g.across);
+        boltKey(keys, g.bolts);
+        if (f.edge == Edge::Root) {
+            keys.number(g.section, "t", legThickness).number(g.section, "r", rootRadius);
+            const std::string why = ScreenReason(reason::BoltsInCleatRoot,
+                                                 {boltsName(g.name), symbol, ScreenAtMost(f.distance),
+                                                  ScreenMm(legThickness + rootRadius), ScreenAtLeast(f.least)});
+            return KeyedRefusal(keys, why, AtLeastBound(symbol, f.least));
+        }
+        const std::string why = ScreenReason(reason::RowNearOwnEdge, {std::to_string(f.row), boltsName(g.name), symbol,
+                                                                      ScreenAtMost(f.distance), ScreenAtLeast(f.least)});
+        return KeyedRefusal(keys, why, AtLeastBound(symbol, f.least));
     }
     return {};
 }
 
-std::string EdgeRefusal(const TJoint& Joint)
+/// The bolts in a column's flange keep their least edge distance from its edges: a
+/// header plate stands centred on the flange, its outer lines (b_c - b) / 2 + e2 from
+/// the flange's edges; the cleats' lines the gauge g apart about the column's web.
+std::string flangeEdgeRefusal(const TJoint& joint, const TElement& el, double gauge, const TKeys& gaugeKeys)
 {
-    namespace sd = zub::simpledetailing;
-    if (Joint.Connections.empty())
-        return {};
-    const TConnection& c = Joint.Connections.front();
-    const bool cleats = Joint.Kind == KindDoubleCleat;
-    if (c.Kind != (cleats ? 2 : 1))
-        return {};
-    sd::TBoltEdges e;
-    e.designCode = DesignCode;
-    const auto bolts = [&](const TBolts& b) {
-        e.d = b.d;
-        e.d0 = DesignCode == CodeBS5950 ? sd::BSHoleDiameter(b.d) : b.d0;
-    };
-    // The lists in the data file's order, as the reader took them (a last distance the
-    // file leaves out already what the part leaves after the others).
-    const auto lists = [](const std::vector<double>& down, int rows, double length, const std::vector<double>& across,
-                          int lines, double width) {
-        return sd::TBoltLists{sd::ListedIn::DataFile, down, rows, length, across, lines, width};
-    };
-    if (!cleats) {
-        const TPlateRec& p = c.Plate;
-        const bool fin = Joint.Kind == KindFinPlate;
-        e.part = fin ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate;
-        bolts(p.Bolts);
-        e = sd::BoltEdgesOf(e, lists(p.p1, p.n1, p.h, p.p2, p.n2, p.b));
-        return EdgeRefusal(e, fin ? reason::FinPlateBolts : reason::EndPlateBolts);
+    const TProfile& S = joint.Members[0].Profile;
+    const TBolts& bolts = el.cleat ? el.c.Cleat.Boltsl : el.c.Plate.Bolts;
+    const double least = sd::LeastEdgeDistance(DesignCode, bolts.d, holeOf(bolts));
+    double edge = 0.0;     // from the outer bolt line to the flange's edge [mm]
+    double inside = 0.0;   // what the flange's width must hold besides the two edges [mm]
+    TKeys keys;
+    keys.number(joint.Members[0].Name, "b2", S.b2);
+    if (el.header) {
+        const TPlateRec& P = el.c.Plate;
+        const double e2 = std::min(Entry(P.p2, 0), Entry(P.p2, P.n2));
+        edge = (S.b2 - P.b) / 2 + e2;
+        inside = P.b - 2 * e2;
+        keys.number(el.c.Name, "b", P.b).list(el.c.Name, "p2", P.p2);
+    } else {
+        edge = (S.b2 - gauge) / 2;
+        inside = gauge;
+        keys.add(gaugeKeys);
     }
-    const TCleatRec& l = c.Cleat;
-    e.part = sd::BoltPart::CleatLeg;
-    e.legThickness = l.t;
-    e.rootRadius = l.r;
-    bolts(l.Boltsr);
-    e = sd::BoltEdgesOf(e, lists(l.pr1, l.nr1, l.l, l.pr2, l.nr2, l.br2));
-    if (std::string why = EdgeRefusal(e, reason::BoltsInBeamWeb); !why.empty())
+    if (!sd::TooNear(edge, least))
+        return {};
+    boltKey(keys, bolts);
+    const std::string why = ScreenReason(reason::HolesNearFlangeEdge,
+                                         {boltsName(el.cleat ? reason::BoltsInSupporting : reason::EndPlateBolts),
+                                          ScreenAtMost(edge), ScreenAtLeast(least)});
+    return KeyedRefusal(keys, why, AtLeastBound("b2", inside + 2 * least));
+}
+
+/// The holes either side of a web keep clear of what stands beside it: the bolts of a
+/// header plate clear of the welds on the beam's web (one column on the web's axis stands
+/// in the web itself), and the bolts in a column's flange, of a header plate or of the
+/// cleats' legs on it, clear of the root of the column's web.
+std::string besideWebRefusal(const TJoint& joint, const TElement& el)
+{
+    const TProfile& B = joint.Members[1].Profile;
+    const TProfile& S = joint.Members[0].Profile;
+    const std::string& beam = joint.Members[1].Name;
+    const std::string& column = joint.Members[0].Name;
+    double gauge = 0.0;  // between the two bolt lines either side of the webs [mm]
+    double least = 0.0;  // the least that clears every rule across them [mm]
+    TKeys gaugeKeys;
+    std::string gaugeName;
+    const TBolts* bolts = nullptr;
+    int name = 0;
+    if (el.header) {
+        const TPlateRec& P = el.c.Plate;
+        bolts = &P.Bolts;
+        name = reason::EndPlateBolts;
+        if (P.n2 % 2 != 0) {
+            TKeys keys;
+            keys.number(el.c.Name, "n2", P.n2);
+            return KeyedRefusal(keys, ScreenReason(reason::ColumnOnAxis, {boltsName(name)}));
+        }
+        const int middle = P.n2 / 2;
+        gauge = Entry(P.p2, middle);
+        gaugeKeys.list(el.c.Name, "p2", P.p2);
+        gaugeName = "p" + std::to_string(middle);
+        least = leastHeaderGauge(joint, P);
+        const double touching = besideWebs(joint, P.Bolts, P.Welds.aw).welds;
+        if (!sd::GaugeClears(gauge, touching)) {
+            TKeys keys = gaugeKeys;
+            keys.number(beam, "tw", B.tw).number(P.Welds.Section, "aw", P.Welds.aw);
+            boltKey(keys, P.Bolts);
+            const std::string why =
+                ScreenReason(reason::HolesInWebWelds, {boltsName(name), ScreenAtMost(gauge), ScreenAtLeast(touching)});
+            return KeyedRefusal(keys, why, AtLeastBound(gaugeName, least));
+        }
+    } else if (el.cleat) {
+        // The legs on the supporting member stand either side of the beam's web, each
+        // line a from the heel: the cross-centres g = 2 a + t_w. The reader turned the
+        // list round; its last entry is the heel's.
+        const TCleatRec& C = el.c.Cleat;
+        bolts = &C.Boltsl;
+        name = reason::BoltsInSupporting;
+        std::vector<double> fromHeel = C.pl2;
+        ReverseList(fromHeel, C.nl2);
+        gauge = 2 * Entry(fromHeel, 0) + B.tw;
+        gaugeKeys.list(el.c.Name, "pl2", fromHeel).number(beam, "tw", B.tw);
+        gaugeName = "e2";
+    } else {
+        return {};
+    }
+    if (joint.Config != 3)
+        return {};
+    const bool welded = S.ProfileType == 2;
+    const double touching = besideWebs(joint, *bolts, 0.0).roots;
+    if (sd::GaugeClears(gauge, touching))
+        return flangeEdgeRefusal(joint, el, gauge, gaugeKeys);
+    TKeys keys = gaugeKeys;
+    keys.number(column, "tw", S.tw).number(column, welded ? "a1" : "r", welded ? S.a1 : S.r);
+    boltKey(keys, *bolts);
+    const std::string why =
+        ScreenReason(reason::HolesInColumnRoot, {boltsName(name), ScreenAtMost(gauge), ScreenAtLeast(touching)});
+    if (el.cleat) {
+        // Of the cleats the heel's distance a sets the gauge: g = 2 a + t_w.
+        return KeyedRefusal(keys, why, AtLeastBound(gaugeName, (sd::LeastClearingGauge(touching) - B.tw) / 2));
+    }
+    return KeyedRefusal(keys, why, AtLeastBound(gaugeName, least));
+}
+
+}  // namespace
+
+TKeys& TKeys::number(std::string_view section, std::string_view key, double value)
+{
+    items_.push_back("[" + std::string(section) + "] " + std::string(key) + " = " +
+                     ScreenFigure(zub::formatShortest(value + 0.0)));
+    return *this;
+}
+
+TKeys& TKeys::list(std::string_view section, std::string_view key, const std::vector<double>& values)
+{
+    items_.push_back("[" + std::string(section) + "] " + std::string(key) + " = " + listText(values));
+    return *this;
+}
+
+TKeys& TKeys::line(std::string_view section, std::string_view key, std::string_view text)
+{
+    items_.push_back("[" + std::string(section) + "] " + std::string(key) + " = " + std::string(text));
+    return *this;
+}
+
+TKeys& TKeys::add(const TKeys& other)
+{
+    items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+    return *this;
+}
+
+std::string TKeys::text() const
+{
+    std::string joined;
+    for (const std::string& item : items_)
+        joined += (joined.empty() ? "" : "; ") + item;
+    return joined;
+}
+
+std::string KeyedRefusal(const TKeys& keys, const std::string& why, const std::string& bound)
+{
+    const std::string refusal = ScreenReason(reason::Keyed, {keys.text(), why});
+    return bound.empty() ? refusal : ScreenReason(reason::WithBound, {refusal, bound});
+}
+
+std::string AtLeastBound(const std::string& what, double mm)
+{
+    return ScreenReason(reason::AtLeast, {what, ScreenAtLeast(mm)});
+}
+
+std::string AtMostBound(const std::string& what, double mm)
+{
+    return ScreenReason(reason::AtMost, {what, ScreenAtMost(mm)});
+}
+
+std::string GeometryRefusal(const TJoint& joint)
+{
+    if (joint.Connections.empty())
+        return {};
+    const TConnection& c = joint.Connections.front();
+    const bool cleats = joint.Kind == KindDoubleCleat;
+    if (c.Kind != (cleats ? 2 : 1) || joint.Kind < KindHeaderPlate || joint.Kind > KindFinPlate)
+        return {};  // the checks name what is missing
+    if (std::string why = twoSidesRefusal(joint); !why.empty())
         return why;
-    // The reader turned the supporting leg's list across round for the bolt-group
-    // geometry (its first entry the toe's): back in the file's order, from the heel.
-    std::vector<double> fromHeel = l.pl2;
-    ReverseList(fromHeel, l.nl2);
-    bolts(l.Boltsl);
-    e = sd::BoltEdgesOf(e, lists(l.pl1, l.nl1, l.l, fromHeel, l.nl2, l.bl2));
-    return EdgeRefusal(e, reason::BoltsInSupporting);
+    const TElement el(joint, c);
+    for (auto rule : {singleBoltRefusal, gapRefusal, onWebRefusal, cutAndEndRefusal})
+        if (std::string why = rule(el); !why.empty())
+            return why;
+
+    // The groups of the connection: the plate's, or each leg's.
+    std::vector<TGroup> groups;
+    if (!cleats) {
+        const TPlateRec& P = c.Plate;
+        groups.push_back({c.Name, joint.Kind == KindFinPlate ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate, "p1",
+                          P.p1, P.n1, P.h, "p2", P.p2, P.n2, P.b, P.Bolts, el.webBoltsName()});
+        if (el.header && P.n2 % 2 == 0) {
+            groups.back().gauge = P.n2 / 2;
+            groups.back().leastGauge = leastHeaderGauge(joint, P);
+        }
+    } else {
+        const TCleatRec& C = c.Cleat;
+        groups.push_back({c.Name, sd::BoltPart::CleatLeg, "pr1", C.pr1, C.nr1, C.l, "pr2", C.pr2, C.nr2, C.br2,
+                          C.Boltsr, reason::BoltsInBeamWeb});
+        // The reader turned the supporting leg's list across round: back in the file's
+        // order, from the heel.
+        std::vector<double> fromHeel = C.pl2;
+        ReverseList(fromHeel, C.nl2);
+        groups.push_back({c.Name, sd::BoltPart::CleatLeg, "pl1", C.pl1, C.nl1, C.l, "pl2", fromHeel, C.nl2, C.bl2,
+                          C.Boltsl, reason::BoltsInSupporting});
+    }
+    for (const TGroup& g : groups) {
+        const bool leg = g.part == sd::BoltPart::CleatLeg;
+        if (std::string why = ownEdgeRefusal(g, leg ? c.Cleat.t : 0.0, leg ? c.Cleat.r : 0.0); !why.empty())
+            return why;
+    }
+    for (const TGroup& g : groups)
+        if (std::string why = pitchRefusal(g); !why.empty())
+            return why;
+    return besideWebRefusal(joint, el);
 }
 
 }  // namespace simple

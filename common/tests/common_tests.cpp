@@ -194,9 +194,38 @@ TEST(NumberText, FiguresTakeTheDecimalSignOfTheirLanguage)
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(withDecimalSign(c.text, ','), c.german) << c.text;
-        EXPECT_EQ(withDecimalSign(c.text, '.'), c.text) << c.text;
+        EXPECT_EQ(figureWithDecimalSign(c.text, ','), c.german) << c.text;
+        EXPECT_EQ(figureWithDecimalSign(c.text, '.'), c.text) << c.text;
     }
+}
+
+// A bound as a finding writes it: rounded away from what it bounds at the figure's
+// decimals, so that typed as it stands it clears the finding; and the screen's decimal
+// sign only where a dot stands between two digits.
+TEST(NumberText, BoundsRoundTheSafeWayAndTakeTheScreensDecimalSign)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* atLeast;
+        const char* atMost;
+    };
+    const Case cases[] = {
+        {1.25 * 33, 1, "41.3", "41.2"},      // M30 in a hole of 33: 41.25
+        {2.2 * 22, 1, "48.4", "48.4"},       // 48.400000000000006: the product's hair
+        {2.5 * 20, 1, "50.0", "50.0"},       // exact
+        {41.128, 1, "41.2", "41.1"},
+        {-7.95, 1, "-7.9", "-8.0"},
+        {85.015, 2, "85.02", "85.01"},
+        {12.0, 0, "12", "12"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatAtLeast(c.value, c.decimals), c.atLeast) << c.value;
+        EXPECT_EQ(formatAtMost(c.value, c.decimals), c.atMost) << c.value;
+    }
+    EXPECT_EQ(withDecimalSign("e1 = 41.2 mm, less than 41.3 mm", ','), "e1 = 41,2 mm, less than 41,3 mm");
+    EXPECT_EQ(withDecimalSign("Input.dat: [Fin] p1 = .5, 5. and 8.8", ','), "Input.dat: [Fin] p1 = .5, 5. and 8,8");
+    EXPECT_EQ(withDecimalSign("41.2", '.'), "41.2");
 }
 
 TEST(Files, FindsNamesWithoutRegardToCaseAndReplacesVariants)

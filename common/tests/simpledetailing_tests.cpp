@@ -156,18 +156,19 @@ TEST(SimpleDetailing, TheGridAndTheDataFileGiveTheSameEdges)
         EXPECT_DOUBLE_EQ(e.outer, c.outer);
         EXPECT_DOUBLE_EQ(e.inner, c.inner);
     }
-    // Only the fin plate's list is turned round by the writer; the names the data file
-    // gives: a fin plate's free edge is its list's last, a leg's heel its first.
+    // Only the fin plate's list is turned round by the writer; a distance has one name
+    // on both roads, the grid's: a fin plate's free edge is e2 (its data file list's
+    // last), a leg's heel e2 (its first).
     EXPECT_TRUE(sd::FileTurnsAcross(sd::BoltPart::FinPlate));
     EXPECT_FALSE(sd::FileTurnsAcross(sd::BoltPart::CleatLeg));
     EXPECT_FALSE(sd::FileTurnsAcross(sd::BoltPart::HeaderPlate));
-    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::FinPlate, Edge::Outer), "e2n");
-    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::FinPlate, Edge::Inner), "e2");
-    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::CleatLeg, Edge::Inner), "e2");
-    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::CleatLeg, Edge::Outer), "e2n");
-    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::CleatLeg, Edge::Root), "e2");
-    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::HeaderPlate, Edge::Outer), "e2");
-    EXPECT_EQ(sd::FileEdgeSymbol(sd::BoltPart::HeaderPlate, Edge::Bottom), "e1n");
+    EXPECT_EQ(sd::EdgeSymbol(sd::BoltPart::FinPlate, Edge::Outer), "e2");
+    EXPECT_EQ(sd::EdgeSymbol(sd::BoltPart::FinPlate, Edge::Inner), "e2n");
+    EXPECT_EQ(sd::EdgeSymbol(sd::BoltPart::CleatLeg, Edge::Inner), "e2");
+    EXPECT_EQ(sd::EdgeSymbol(sd::BoltPart::CleatLeg, Edge::Outer), "e2n");
+    EXPECT_EQ(sd::EdgeSymbol(sd::BoltPart::CleatLeg, Edge::Root), "e2");
+    EXPECT_EQ(sd::EdgeSymbol(sd::BoltPart::HeaderPlate, Edge::Outer), "e2");
+    EXPECT_EQ(sd::EdgeSymbol(sd::BoltPart::HeaderPlate, Edge::Bottom), "e1n");
     EXPECT_EQ(sd::AcrossIndex(sd::BoltPart::FinPlate, sd::ListedIn::Grid, Edge::Inner, 2), 2);
     EXPECT_EQ(sd::AcrossIndex(sd::BoltPart::CleatLeg, sd::ListedIn::Grid, Edge::Inner, 2), 0);
 }

@@ -125,7 +125,8 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         // this one (the webs, the wrench, the edge distances): one requirement meets them.
         const TJointData* joint = data.Joint;
         if (joint && joint->ep && joint->ep->Bolts.get() == this && grid == gridHorizontal) {
-            if (const std::string need = EndPlateAcrossRequirement(*joint, data.Corrosive); !need.empty())
+            if (const std::string need = EndPlateAcrossRequirement(*joint, data.Corrosive, data.DesignCode);
+                !need.empty())
                 data.AddRequired(need);
             return;
         }
@@ -156,6 +157,10 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     };
     // Holes that overlap are no bolt group, whatever the code's spacing rules (the
     // libraries refuse them alike): each pitch at least the hole's diameter.
+    // A simple joint's header plate asks more of its gauge than the holes apart: the
+    // requirement is the one that meets every rule across the plate, the first typed.
+    const TJointData* owner0 = data.Joint;
+    const bool headerAcross = owner0 && owner0->Framing == 1 && owner0->ep && owner0->ep->Bolts.get() == this;
     const auto holesApart = [&](const std::array<double, 12>& p, int n, int grid) {
         for (int i = 1; i <= n - 1; ++i) {
             const double pitch = at(p, i);
@@ -163,14 +168,41 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
                 continue;
             const std::string name = GridEntryName(grid, i, n);
             data.AddError(LangFormat("BoltGroup", "HolesOverlap", {name, pitch, "d" + Sub("0"), Bolt.d0}));
+            if (headerAcross && grid == gridHorizontal) {
+                if (const std::string need = EndPlateAcrossRequirement(*owner0, data.Corrosive, data.DesignCode);
+                    !need.empty()) {
+                    data.AddRequired(need);
+                    continue;
+                }
+            }
             data.AddRequired(name + " " + Symbol(GreaterEqual) + " " + Ceil(zub::holes::leastPitch(Bolt.d0)) + " mm");
         }
+    };
+    // A simple joint's list given whole runs over its part as the part is, by the rule the
+    // simple library reads its data file by: a list that adds up otherwise has its bolts
+    // elsewhere than its last distance says (and the data file written of it would say
+    // the last distance the part leaves). The finding asks the last distance that fits.
+    const auto listFits = [&](const std::array<double, 12>& p, int n, double extent, int direction) {
+        if (n <= 0)
+            return;
+        const std::span<const double> list(p.data(), static_cast<std::size_t>(n) + 1);
+        if (zub::simpledetailing::ListFits(list, extent))
+            return;
+        const int grid = DirectionShown(gridHorizontal) == direction ? gridHorizontal : gridVertical;
+        data.AddError(LangFormat("BoltGroup", "ListNotExtent", {GridHeading(grid), zub::simpledetailing::ListSum(list), extent}));
+        const double last = extent - (zub::simpledetailing::ListSum(list) - list.back());
+        if (last > 0)
+            data.AddRequired(GridEntryName(grid, n, n) + " = " + Dec1(last) + " mm");
     };
     if (data.ErrorCount == errorsBeforeBounds) {
         holesApart(pA, nA, gridVertical);
         holesApart(pB, nB, gridHorizontal);
         holesInside(spacing1, c1, Extent1, 1);
         holesInside(spacing2, c2, Extent2, 2);
+        if (data.Joint && data.Joint->Framing == 1) {
+            listFits(spacing1, c1, Extent1, 1);
+            listFits(spacing2, c2, Extent2, 2);
+        }
     }
 
     // The rules below need the group whole and its owner's data given.
@@ -205,6 +237,23 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     const auto name1 = [&](int k) { return GridEntryName(AxesSwapped ? gridVertical : gridHorizontal, k, c1); };
     const auto name2 = [&](int k) { return GridEntryName(AxesSwapped ? gridHorizontal : gridVertical, k, c2); };
     const std::string atLeast = " " + Symbol(GreaterEqual) + " ", atMost = " " + Symbol(LessEqual) + " ";
+    // The pitches of a simple joint's group that the code's own rules leave unasked keep
+    // the least pitch the simple library refuses a data file by (a header plate's gauge
+    // answers to its plate's rules across).
+    const auto leastPitchOf = [&](const std::array<double, 12>& p, int n, const auto& name) {
+        if (!(joint && joint->Framing == 1) || Kind == 3)
+            return;
+        namespace sd = zub::simpledetailing;
+        const double hole = data.DesignCode == sd::CodeBS5950 ? sd::BSHoleDiameter(Bolt.d) : Bolt.d0;
+        const double least = sd::LeastPitch(data.DesignCode, Bolt.d, hole);
+        for (int i = 1; i <= n - 1; ++i) {
+            if (!sd::PitchTooShort(at(p, i), least))
+                continue;
+            data.AddError(LangFormat("BoltGroup", "PitchBelowLeast",
+                                     {name(i), at(p, i), std::string(sd::LeastPitchFormula(data.DesignCode)), least}));
+            data.AddRequired(name(i) + atLeast + AtLeastTenth(least) + " mm");
+        }
+    };
     const auto checkBeamEnd = [&](const std::string& finding) {
         const double gapOfBeam = joint && joint->b ? joint->b->gap : 0.0;
         const double least =
@@ -288,6 +337,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         // The bolts through a simple joint's beam web keep their distance from its end.
         if (joint && joint->Framing == 1 && beamEndGroup)
             checkBeamEnd(BoltText("BeamEnd"));
+        leastPitchOf(pB, nB, nameB);
         return data.Clean();
     }
 
@@ -441,6 +491,10 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     } else if (Kind == 3) {
         ownEdgesBS();
     }
+
+    // Across a cleat leg, and a fin plate's lines where they are more than two.
+    if (Kind == 1 || (Kind == 2 && c1 != 2))
+        leastPitchOf(p1, c1, name1);
 
     // 7. Pitches between 2.5 d and 14 t (corrosive: min(200, 16 t)).
     const int m = Kind == 3 ? c1 : c2;

@@ -45,9 +45,15 @@ inline std::string Dec1(double x)
 /// A required least value as its field takes it, rounded up to the tenth (1.25 x 33 =
 /// 41.25 gives 41.3): typed in, it clears the finding. The tolerance keeps a value that a
 /// product leaves a hair above its tenth (2.2 x 22 = 48.400000000000006) at that tenth.
-inline std::string AtLeastTenth(double x) { return Dec1(std::ceil(x * 10 - 1e-6) / 10); }
+inline std::string AtLeastTenth(double x)
+{
+    return std::abs(x) < ReadableLimit ? WithScreenSeparator(zub::formatAtLeast(x, 1)) : Dec1(x);
+}
 /// A required greatest value, rounded down to the tenth.
-inline std::string AtMostTenth(double x) { return Dec1(std::floor(x * 10 + 1e-6) / 10); }
+inline std::string AtMostTenth(double x)
+{
+    return std::abs(x) < ReadableLimit ? WithScreenSeparator(zub::formatAtMost(x, 1)) : Dec1(x);
+}
 /// No decimal ("%0.0f").
 inline std::string Dec0(double x) { return std::abs(x) < ReadableLimit ? zub::formatFixed(x, 0) : zub::formatShortest(x); }
 

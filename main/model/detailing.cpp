@@ -351,6 +351,7 @@ private:
         EdgeShort = 1u << 9,
         FlangeEdgeShort = 1u << 10,
         HolesOverlap = 1u << 11,
+        SimpleRules = 1u << 12,  // a simple joint's rules across (SimpleHeaderAcross)
     };
     static constexpr unsigned DetailingRules = ~(HoleOutside | InBeamWeb | InColumnWeb | HolesOverlap);
 
@@ -386,7 +387,13 @@ private:
             broken |= InBeamWeb;
         if (ColumnFlangeBolted(j_) && (w - j_.c->GetTw()) / 2 - 0.8 * j_.c->GetR1() <= 0)
             broken |= InColumnWeb;
-        if (j_.Framing == 1 || !plateRules_)
+        if (j_.Framing == 1) {
+            const TSimpleAcross a = SimpleHeaderAcross(j_, form_.DesignCode, bp, e2, w);
+            if (a.pitchShort || a.inWelds || a.inRoots || a.edgeShort)
+                broken |= SimpleRules;
+            return broken;
+        }
+        if (!plateRules_)
             return broken;
         const TMember* c = column_ ? j_.c.get() : nullptr;
         // The washer (or the nut) within the distance m from the bolt to the web that the
@@ -1414,10 +1421,12 @@ bool ColumnFlangeBolted(const TJointData& joint)
 namespace {
 
 // A requirement asked outside a check run, of the rules worked out as a run works them.
-std::string PlateRequirement(const TJointData& joint, bool corrosive, std::string (Rules::*ask)() const)
+std::string PlateRequirement(const TJointData& joint, bool corrosive, std::string (Rules::*ask)() const,
+                             int designCode = 1)
 {
     TDetailingForm form;
     form.Corrosive = corrosive;
+    form.DesignCode = designCode;
     Rules rules(joint, "all", form);
     rules.Prepare();
     return (rules.*ask)();
@@ -1425,9 +1434,35 @@ std::string PlateRequirement(const TJointData& joint, bool corrosive, std::strin
 
 }  // namespace
 
-std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive)
+std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive, int designCode)
 {
-    return PlateRequirement(joint, corrosive, &Rules::AcrossRequirement);
+    return PlateRequirement(joint, corrosive, &Rules::AcrossRequirement, designCode);
+}
+
+TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double bp, double e2, double w)
+{
+    namespace sd = zub::simpledetailing;
+    TSimpleAcross a;
+    if (!(joint.ep && joint.ep->Bolts))
+        return a;
+    const TBoltData& g = *joint.ep->Bolts;
+    // The hole as the code takes it: D = d + 2 (d + 3 above M24) under BS 5950-1.
+    const double D = designCode == sd::CodeBS5950 ? sd::BSHoleDiameter(g.Bolt.d) : g.Bolt.d0;
+    a.leastPitch = sd::LeastPitch(designCode, g.Bolt.d, D);
+    a.pitchShort = sd::PitchTooShort(w, a.leastPitch);
+    if (joint.b) {
+        a.atWeldToes = sd::GaugeAtWeldToes(designCode, joint.b->GetTw(), joint.ep->awb_w, D);
+        a.inWelds = !sd::GaugeClears(w, a.atWeldToes);
+    }
+    if (ColumnFlangeBolted(joint)) {
+        const TMember& c = *joint.c;
+        a.atColumnRoots = c.proftyp == TMember::kWelded ? sd::GaugeAtWeldToes(designCode, c.GetTw(), c.GetA1(), D)
+                                                        : sd::GaugeAtRoots(c.GetTw(), c.GetR1(), D);
+        a.inRoots = !sd::GaugeClears(w, a.atColumnRoots);
+    }
+    a.leastEdge = sd::LeastOwnEdgeDistance(designCode, sd::BoltPart::HeaderPlate, g.Bolt.d, D);
+    a.edgeShort = sd::TooNear(e2, a.leastEdge) || sd::TooNear(bp - e2 - w, a.leastEdge);
+    return a;
 }
 
 std::string EndPlateDownRequirement(const TJointData& joint, bool corrosive)

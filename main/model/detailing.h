@@ -14,6 +14,7 @@ class TJointData;
 /// captions, the corrosive-environment box and the joint record's "forces given" flag.
 struct TDetailingForm {
     bool Corrosive = false;
+    int DesignCode = 1;        //!< the project's: a simple joint's rules across its plate are its
     bool ForcesGiven = false;  //!< joint-table column flag_force
     std::string EndPlateCaption, BackingPlateCaption, WebPlateCaption, StiffenerCaption,
         ForcesCaption;
@@ -52,9 +53,24 @@ bool ColumnFlangeBolted(const TJointData& joint);
 
 /// The one requirement that meets every rule on the end plate across its width: the
 /// holes on the plate, the bolt columns clear of the webs and, on a moment joint, the
-/// detailing rules; named as the plate's page names its fields. Empty where no width
-/// holds the bolts.
-std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive);
+/// detailing rules, on a simple joint's header plate those of its design code
+/// (SimpleHeaderAcross); named as the plate's page names its fields. Empty where no
+/// width holds the bolts.
+std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive, int designCode = 1);
+
+/// A simple joint's header plate across its width, by the rules the simple library
+/// refuses a data file by (common/simpledetailing.h): the two bolt columns the code's
+/// least pitch apart, their holes clear of the welds on the beam's web and, on a
+/// column's flange, of the root of the column's web, each hole its least distance from
+/// the plate's sides. The gauge w between the columns, e2 from the side.
+struct TSimpleAcross {
+    double leastPitch = 0.0;     //!< the code's least pitch [mm]
+    double atWeldToes = 0.0;     //!< the gauge at which the holes touch the welds' toes [mm]
+    double atColumnRoots = 0.0;  //!< the same of the column's roots; 0 where the plate is on none
+    double leastEdge = 0.0;      //!< from a hole to the plate's side [mm]
+    bool pitchShort = false, inWelds = false, inRoots = false, edgeShort = false;
+};
+TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double bp, double e2, double w);
 
 /// The one requirement that meets every rule on the end plate down its height: the
 /// rows' own spacing (the end distances and pitches of the bolt group), the room for the

@@ -153,6 +153,11 @@ bool TJointData::Check(TCheckData& data)
                                            {LangText("Loading", "TieForce"), F_Tie}})
             if (std::string problem = BoundProblem(field, Quantity::Force, value); !problem.empty())
                 refused.push_back(std::move(problem));
+        // A beam on each side: the joint is checked from the side with the larger shear,
+        // as the simple library refuses it otherwise.
+        const bool twoSided = Cod_Cfg == 2 || Cod_Cfg == 4 || Cod_Cfg == 7;
+        if (refused.empty() && zub::simpledetailing::CheckedFromTheSmallerShear(twoSided, Cod_forces == 2, Alpha_BS))
+            refused.push_back(LangFormat("Loading", "OtherSideLarger", {Alpha_BS * VB1, VB1}));
         if (!refused.empty() && data.BeginSheet("TabSheetForces")) {
             for (const std::string& problem : refused)
                 data.AddError(problem);
@@ -292,6 +297,12 @@ bool TMember::Check(TCheckData& data)
     }
 
     // BS 5950-1: the beam of a simple joint without end plate.
+    // The least gap from the supporting member to the beam's end is the simple library's
+    // (BS 5950-1: 10 mm, 20 mm at a deep beam's fin plate; a fin plate keeps the end out
+    // of the supporting member under every code).
+    namespace sd = zub::simpledetailing;
+    const std::optional<double> leastGap =
+        joint ? sd::LeastBeamGap(data.DesignCode, IsUsed(joint->fp), GetH()) : std::nullopt;
     if (IsBeam && data.SheetErrorCount == 0 && SimpleBS(data) && !IsUsed(joint->ep)) {
         const double H = GetH();
         if (H > 610 && IsUsed(joint->fp)) {
@@ -299,17 +310,21 @@ bool TMember::Check(TCheckData& data)
                 data.AddError(LangText("Member", "Chk_BS_Simple2"));
                 data.AddRequired("h " + Symbol(GreaterEqual) + " " + Dec0(zub::RoundHalfEven(L / 20)) + " mm");
             }
-            if (gap < 20) {
+            if (sd::TooNear(gap, *leastGap)) {
                 data.AddError(LangText("Member", "Chk_BS_Simple3"));
-                data.AddRequired("gap >= 20 mm");
+                data.AddRequired("gap >= " + Dec0(*leastGap) + " mm");
             }
             const TBoltData& g = *joint->fp->Bolts;
             if (zub::RoundHalfEven(g.p2[1] * (g.n2 - 1)) > 530)
                 data.AddError(LangText("Member", "Chk_BS_Simple4"));
-        } else if (gap < 10) {
+        } else if (sd::TooNear(gap, *leastGap)) {
             data.AddError(LangText("Member", "Chk_BS_Simple1"));
-            data.AddRequired("gap >=  10 mm");
+            data.AddRequired("gap >=  " + Dec0(*leastGap) + " mm");
         }
+    } else if (IsBeam && data.SheetErrorCount == 0 && joint && joint->Framing == 1 && IsUsed(joint->fp) &&
+               leastGap && sd::TooNear(gap, *leastGap)) {
+        data.AddError(LangFormat("Member", "GapBelowLeast", {gap, *leastGap}));
+        data.AddRequired("gap " + Symbol(GreaterEqual) + " " + AtLeastTenth(*leastGap) + " mm");
     }
 
     if (Notch)
@@ -528,6 +543,26 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
 {
     const TBoltData& g = *plate.Bolts;
     const double w = g.n2 >= 2 ? plate.b - 2 * g.p2[0] : 0.0;
+    if (joint.Framing == 1 && g.n2 == 2) {
+        // A simple joint's header plate: the rules of its design code across the plate,
+        // as the simple library refuses a data file by. Each finding names the gauge
+        // (the grid's pitch across) and what it must clear; the one requirement meets
+        // them all, so that typed it is not followed by the next.
+        const TSimpleAcross a = SimpleHeaderAcross(joint, data.DesignCode, plate.b, g.p2[0], w);
+        const std::string gauge = GridEntryName(gridHorizontal, 1, 2);
+        if (a.pitchShort)
+            data.AddError(LangFormat("Plate", "GaugeBelowLeastPitch",
+                                     {gauge, w, std::string(zub::simpledetailing::LeastPitchFormula(data.DesignCode)),
+                                      a.leastPitch}));
+        if (a.inWelds)
+            data.AddError(LangFormat("Plate", "HolesInWebWelds", {gauge, w, a.atWeldToes}));
+        if (a.inRoots)
+            data.AddError(LangFormat("Plate", "HolesInColumnRoot", {gauge, w, a.atColumnRoots}));
+        if (a.pitchShort || a.inWelds || a.inRoots)
+            if (const std::string need = EndPlateAcrossRequirement(joint, data.Corrosive, data.DesignCode); !need.empty())
+                data.AddRequired(need);
+        return;
+    }
     bool clear = true;
     const auto inWeb = [&](const char* key, double m) {
         if (m > 0)
@@ -565,8 +600,13 @@ bool TPlate::Check(TCheckData& data)
         data.AddBounded(width, Quantity::Size, b, true);
         data.AddBounded(thickness, Quantity::Thickness, t, true);
         data.AddBounded("e", Quantity::Length, e);
-        if (fin)
-            data.AddBounded("a#Dw#d", Quantity::Thickness, awb_w);
+        // A fin plate's welds to the supporting member are its only hold: a throat of
+        // nothing is a weld of nothing, which the simple library refuses as well.
+        if (fin) {
+            if (!(awb_w > 0))
+                data.AddNotComplete("a#Dw#d");
+            data.AddBounded("a#Dw#d", Quantity::Thickness, awb_w, true);
+        }
         if (Material)
             Material->Check(data);
         if (Bolts)

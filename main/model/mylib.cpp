@@ -508,13 +508,7 @@ int StrToIntSafe(std::string_view text)
 
 std::string WithScreenSeparator(std::string_view text)
 {
-    std::string out(text);
-    if (DecimalSeparator == '.')
-        return out;
-    for (size_t i = 1; i + 1 < out.size(); ++i)
-        if (out[i] == '.' && isDigit(out[i - 1]) && isDigit(out[i + 1]))
-            out[i] = DecimalSeparator;
-    return out;
+    return zub::withDecimalSign(text, DecimalSeparator);
 }
 
 std::string FloatToDotStr(double value)

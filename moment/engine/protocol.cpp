@@ -101,7 +101,7 @@ void lineText(int level, int text, std::string_view tail)
 std::string onScreen(std::string_view figure)
 {
     const std::string sign = rtrim(textOf(kTextDecimalSign, 1));
-    return zub::withDecimalSign(figure, sign == "," ? ',' : '.');
+    return zub::figureWithDecimalSign(figure, sign == "," ? ',' : '.');
 }
 
 namespace {

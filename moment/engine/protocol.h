@@ -112,7 +112,7 @@ void lineFilled(int level, std::span<const int> texts, std::span<const std::stri
 /// the library's reasons are written with it, as every other figure on the screen is.
 inline constexpr int kTextDecimalSign = 846;
 /// `figure` ("85.02 mm") with the screen language's decimal sign; any value that is no
-/// figure (a path, a record, a line quoted) as it stands (zub::withDecimalSign).
+/// figure (a path, a record, a line quoted) as it stands (zub::figureWithDecimalSign).
 std::string onScreen(std::string_view figure);
 
 /// The line a layout gives, without writing it (for tests and for callers that

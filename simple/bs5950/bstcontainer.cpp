@@ -1,5 +1,6 @@
 #include "bs5950/bstcontainer.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -207,6 +208,10 @@ void TBStContainer::KeepGoverningMode(RResFail& governing, TFailureMode& check)
     const double r = check.Calculate();
     if (check.Failed)
         errors_.push_back({check.Code, check.FailReason});
+    // A tying check whose result the joint does not ask for guards nothing.
+    const bool asked = &governing != &TieFail || (Joint && Joint->IsStructuralIntegrity);
+    if (asked && !check.Failed && NoResistance.Key.empty() && !(std::isfinite(r) && r > 0.0))
+        NoResistance = {r, check.Code};
     if (r < governing.Value) {
         governing.Value = r;
         governing.Key = check.Code;
@@ -242,6 +247,7 @@ std::string BstComparison(double resistanceN, double actionkN, std::string_view 
 void TBStContainer::Run(RResFail& governing)
 {
     errors_.clear();
+    NoResistance = {};
     ShearFail.Value = 1e20;
     TieFail.Value = 1e20;
     for (int i = 0; i < FirstGeneral; ++i)

@@ -58,6 +58,10 @@ public:
     std::unique_ptr<TBStJoint> Joint;
     RResFail ShearFail;
     RResFail TieFail;
+    /// The first check of the last Run that gave a resistance at or below zero, or not
+    /// finite, without a calculation error (a tying check only where tying is asked
+    /// for); no key when every one gave a resistance.
+    RResFail NoResistance;
     std::string NumberFormat = "%8.1f";
 
     /// Runs `check` and keeps its result when it is strictly below the governing one,

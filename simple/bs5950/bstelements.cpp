@@ -391,78 +391,76 @@ TBStJoint::TBStJoint(const TJoint& rec) : Data(rec)
 
 std::string JointDataError(const TBStJoint& J)
 {
+    // Each part with the record it was read from: its material's section names the grade,
+    // its own keys the thickness its strength is taken for.
+    const TJoint& D = J.Data;
+    const TConnection* conn = D.Connections.empty() ? nullptr : &D.Connections.front();
     struct Part {
         const TBStMaterial* mat;
-        int what;  //!< the text naming it
+        int what;                   //!< the text naming it
+        const TMetalRec* record;    //!< the material as read
+        TKeys thickness;            //!< the keys of its thickness
+    };
+    const auto member = [&](int m, const char* t) {
+        TKeys k;
+        const TProfile& P = D.Members[static_cast<std::size_t>(m)].Profile;
+        const std::string& section = D.Members[static_cast<std::size_t>(m)].Name;
+        // A rolled section's parts take the strength of its thickest.
+        if (P.ProfileType == 1)
+            k.number(section, "t1", P.t1).number(section, "tw", P.tw).number(section, "t2", P.t2);
+        else
+            k.number(section, t, std::string_view(t) == "t1" ? P.t1 : std::string_view(t) == "tw" ? P.tw : P.t2);
+        return k;
     };
     const TBStMaterial* element = J.EndPlate   ? &J.EndPlate->Mat
                                   : J.Cleat    ? &J.Cleat->Mat
                                   : J.FinPlate ? &J.FinPlate->Mat
                                                : nullptr;
+    const TMetalRec* elementRecord = !conn ? nullptr : J.Cleat ? &conn->Cleat.Mat : &conn->Plate.Mat;
+    TKeys elementThickness;
+    if (conn)
+        elementThickness.number(conn->Name, "t", J.Cleat ? conn->Cleat.t : conn->Plate.t);
     const Part parts[] = {
-        {&J.Supporting.Mat1, reason::SupportingTopFlange},
-        {&J.Supporting.Matw, reason::SupportingWeb},
-        {&J.Supporting.Mat2, reason::SupportingBottomFlange},
-        {&J.Supported.Mat1, reason::SupportedTopFlange},
-        {&J.Supported.Matw, reason::SupportedWeb},
-        {&J.Supported.Mat2, reason::SupportedBottomFlange},
-        {element, reason::ConnectingElement},
+        {&J.Supporting.Mat1, reason::SupportingTopFlange, &D.Members[0].Profile.Mat1, member(0, "t1")},
+        {&J.Supporting.Matw, reason::SupportingWeb, &D.Members[0].Profile.Matw, member(0, "tw")},
+        {&J.Supporting.Mat2, reason::SupportingBottomFlange, &D.Members[0].Profile.Mat2, member(0, "t2")},
+        {&J.Supported.Mat1, reason::SupportedTopFlange, &D.Members[1].Profile.Mat1, member(1, "t1")},
+        {&J.Supported.Matw, reason::SupportedWeb, &D.Members[1].Profile.Matw, member(1, "tw")},
+        {&J.Supported.Mat2, reason::SupportedBottomFlange, &D.Members[1].Profile.Mat2, member(1, "t2")},
+        {element, reason::ConnectingElement, elementRecord, elementThickness},
     };
     for (const Part& part : parts)
         if (part.mat && part.mat->Grade == 0)
-            return ScreenReason(reason::SteelGradeNoBS, {part.mat->Name, ScreenReason(part.what, {})});
+            return ScreenReason(reason::SteelGradeNoBS,
+                                {part.record ? part.record->Section : std::string(), part.mat->Name, ScreenReason(part.what, {})});
     // The strength table ends at 150 mm: a thicker part has no design strength (p_y = 0).
     for (const Part& part : parts)
         if (part.mat && part.mat->py == 0.0)
-            return ScreenReason(reason::ThickerThanBSTable, {ScreenReason(part.what, {})});
+            return ScreenReason(reason::ThickerThanBSTable, {part.thickness.text(), ScreenReason(part.what, {})});
     struct Group {
         const TBStPlateWithBoltGroup* group;
         int what;  //!< the text naming them
+        const TBolts* record;
     };
     const Group groups[] = {
-        {J.EndPlate ? &J.EndPlate->BoltGroup : nullptr, reason::EndPlateBolts},
-        {J.Cleat ? &J.Cleat->Leg1 : nullptr, reason::BoltsInBeamWeb},
-        {J.Cleat ? &J.Cleat->Leg2 : nullptr, reason::BoltsInSupporting},
-        {J.FinPlate ? &J.FinPlate->BoltGroup : nullptr, reason::FinPlateBolts},
+        {J.EndPlate ? &J.EndPlate->BoltGroup : nullptr, reason::EndPlateBolts, conn ? &conn->Plate.Bolts : nullptr},
+        {J.Cleat ? &J.Cleat->Leg1 : nullptr, reason::BoltsInBeamWeb, conn ? &conn->Cleat.Boltsr : nullptr},
+        {J.Cleat ? &J.Cleat->Leg2 : nullptr, reason::BoltsInSupporting, conn ? &conn->Cleat.Boltsl : nullptr},
+        {J.FinPlate ? &J.FinPlate->BoltGroup : nullptr, reason::FinPlateBolts, conn ? &conn->Plate.Bolts : nullptr},
     };
     for (const Group& g : groups)
         if (g.group && !(g.group->ps > 0.0))
-            return ScreenReason(reason::BoltGradeNoBS, {g.group->BoltGrade, ScreenReason(g.what, {})});
+            return ScreenReason(reason::BoltGradeNoBS, {g.record ? g.record->Mat.Section : std::string(), g.group->BoltGrade,
+                                                        ScreenReason(g.what, {})});
+    // An end plate's welds take their design strength from the electrode class and the
+    // grades, or as given where the class is 0; without one they resist nothing.
+    if (J.EndPlate && !(J.EndPlate->pw > 0.0) && !J.Data.Connections.empty()) {
+        const TWelds& w = J.Data.Connections.front().Plate.Welds;
+        TKeys keys;
+        keys.number(w.Section, "ElClass", w.ElClass).number(w.Section, "pw_BS", w.pw_BS);
+        return KeyedRefusal(keys, ScreenReason(reason::WeldNoStrength, {}));
+    }
     return {};
-}
-
-std::string JointGeometryError(const TBStJoint& J)
-{
-    namespace sd = zub::simpledetailing;
-    const TBStMember& S = J.Supported;
-    // The end plate is welded to the web; the fin plate and the cleats' first leg are
-    // bolted through it.
-    const TBStPlateWithBoltGroup* g = J.EndPlate  ? &J.EndPlate->BoltGroup
-                                      : J.FinPlate ? &J.FinPlate->BoltGroup
-                                      : J.Cleat    ? &J.Cleat->Leg1
-                                                   : nullptr;
-    if (!g)
-        return {};
-    sd::TWebConnection web;
-    web.designCode = sd::CodeBS5950;
-    web.beamDepth = S.h;
-    if (S.Notch) {
-        web.notchType = S.Notch->NotchType;
-        web.notchDepth = S.Notch->h;
-        web.notchRadius = S.Notch->r;
-    }
-    web.top = g->e;
-    web.length = g->l;
-    web.d = g->d;
-    web.d0 = sd::BSHoleDiameter(g->d);
-    TBeamEnd end;
-    if (!J.EndPlate) {
-        web.rows = sd::RowsDown(g->e + g->e1t, g->Pitches, g->n1);  // Pitches[0] = 0: row 1 at e1t
-        end.distance = g->e3;
-        end.least = sd::LeastEndDistance(sd::CodeBS5950, J.FinPlate != nullptr, g->d, web.d0);
-    }
-    return WebRefusal(web, end, reason::ConnectingElement,
-                      J.FinPlate ? reason::FinPlateBolts : reason::BoltsInBeamWeb);
 }
 
 double NotchedTeeModulus(const TBStMember& M, double x)

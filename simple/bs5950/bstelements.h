@@ -269,11 +269,6 @@ public:
 /// joint has every strength its checks need.
 std::string JointDataError(const TBStJoint& J);
 
-/// Why the connection cannot stand on the supported beam's web (a part reaching into a
-/// cut of the notch, a bolt row too near a cut or the beam's end, by the detailing
-/// rules the input checks use), as a sentence without its full stop; empty when it can.
-std::string JointGeometryError(const TBStJoint& J);
-
 /// Section modulus of the tee left when depth x is cut from M at its notched flange:
 /// the top flange is left by a bottom notch, the bottom flange by any other [mm³].
 double NotchedTeeModulus(const TBStMember& M, double x);

@@ -128,40 +128,6 @@ TEST(BStEntry, TheShippedFinPlateHasItsBeamsLengthAndItsPlatesSize)
         EXPECT_NE(note.find(line), std::string::npos) << line;
 }
 
-TEST(BStEntry, ACheckThatCannotBeCalculatedIsReportedAsAFailure)
-{
-    // One bolt in one line, 50 mm from the support: no lever arm for the eccentricity.
-    Library lib;
-    ASSERT_NE(lib.calc, nullptr) << dlerror();
-    std::string text = withValue(exampleFile(), "Fin", "n1", "1");
-    text = withValue(text, "Fin", "p1", "115,115");
-    TempDir dir;
-    EXPECT_FALSE(run(lib, dir, text));  // the joint failed: the caller shows the protocol
-    const std::string protocol = dir.read("protocol.out");
-    EXPECT_NE(protocol.find("1Joint 1 (B1): check FM11 could not be calculated"),
-              std::string::npos) << protocol;
-    zub::IniFile results;
-    ASSERT_TRUE(results.load(dir.file("results1.out")));
-    EXPECT_EQ(results.readString("Results", "Vrd"),
-              "F#Tv#t: calculation failed (see the protocol)  NOT OK");
-}
-
-// The same on a German screen: why the check could not be calculated, and the quantity
-// it names, in German.
-TEST(BStEntry, ACheckThatCannotBeCalculatedSaysWhyInTheScreensLanguage)
-{
-    Library lib;
-    ASSERT_NE(lib.calc, nullptr) << dlerror();
-    std::string text = withValue(exampleFile(), "Settings", "ScreenLanguage", "DE");
-    text = withValue(text, "Fin", "n1", "1");
-    text = withValue(text, "Fin", "p1", "115,115");
-    TempDir dir;
-    EXPECT_FALSE(run(lib, dir, text));
-    EXPECT_EQ(dir.read("protocol.out"),
-              "1Anschluss 1 (B1): Nachweis FM11 konnte nicht berechnet werden: Division durch null: "
-              "a / Zbg einer Schraubengruppe mit einer Reihe\n");
-}
-
 TEST(BStEntry, APartWithoutStrengthIsADataError)
 {
     // Design strengths exist for S 275 and S 355 up to 150 mm, shear strengths for the
@@ -177,13 +143,13 @@ TEST(BStEntry, APartWithoutStrengthIsADataError)
     } cases[] = {
         {"S 235 web",
          withValue(example, "Beam", "Matw", "S235") + "[S235]\nCaption=S 235\nfy=235\nfu=360\n",
-         "1Data error: joint 1 (B1): steel grade \"S 235\" of the supported beam's web has no "
+         "1Data error: joint 1 (B1): [S235] Caption = S 235: the steel grade of the supported beam's web has no "
          "BS 5950-1 design strength (S 275 or S 355 only)"},
         {"fin plate 160 mm thick", withValue(example, "Fin", "t", "160"),
-         "1Data error: joint 1 (B1): the connecting element is thicker than the BS 5950-1 "
+         "1Data error: joint 1 (B1): [Fin] t = 160: the connecting element is thicker than the BS 5950-1 "
          "design strength table (150 mm)"},
         {"bolt grade 5.6", withValue(example, "Grade88", "Caption", "5.6"),
-         "1Data error: joint 1 (B1): bolt grade \"5.6\" of the fin plate's bolts has no "
+         "1Data error: joint 1 (B1): [Grade88] Caption = 5.6: the bolt grade of the fin plate's bolts has no "
          "BS 5950-1 shear strength (4.6, 8.8 or 10.9 only)"},
     };
     for (const auto& c : cases) {
@@ -216,14 +182,14 @@ TEST(BStEntry, APartWithoutStrengthIsADataErrorInTheScreensLanguage)
     } cases[] = {
         {"S 235 web",
          withValue(example, "Beam", "Matw", "S235") + "[S235]\nCaption=S 235\nfy=235\nfu=360\n",
-         "1Datenfehler: Anschluss 1 (B1): die Stahlsorte \"S 235\" des Stegs des gest\xFCtzten Tr\xE4gers hat keine "
-         "Bemessungsfestigkeit nach BS 5950-1 (nur S 275 oder S 355)\n"},
+         "1Datenfehler: Anschluss 1 (B1): [S235] Caption = S 235: die Stahlsorte des Stegs des gest\xFCtzten "
+         "Tr\xE4gers hat keine Bemessungsfestigkeit nach BS 5950-1 (nur S 275 oder S 355)\n"},
         {"fin plate 160 mm thick", withValue(example, "Fin", "t", "160"),
-         "1Datenfehler: Anschluss 1 (B1): die Dicke des Verbindungselements \xFC" "berschreitet die "
+         "1Datenfehler: Anschluss 1 (B1): [Fin] t = 160: die Dicke des Verbindungselements \xFC" "berschreitet die "
          "Festigkeitstabelle nach BS 5950-1 (150 mm)\n"},
         {"bolt grade 5.6", withValue(example, "Grade88", "Caption", "5.6"),
-         "1Datenfehler: Anschluss 1 (B1): die Schraubenfestigkeitsklasse \"5.6\" der Schrauben des Fahnenblechs hat "
-         "keine Abscherfestigkeit nach BS 5950-1 (nur 4.6, 8.8 oder 10.9)\n"},
+         "1Datenfehler: Anschluss 1 (B1): [Grade88] Caption = 5.6: die Schraubenfestigkeitsklasse der Schrauben des "
+         "Fahnenblechs hat keine Abscherfestigkeit nach BS 5950-1 (nur 4.6, 8.8 oder 10.9)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,16 +217,16 @@ TEST(BStEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
 TEST(BStEntry, TheRatioOfTheTwoBeamsShearsHasNoBound)
 {
     // Two beams on the column's web (configuration -4), the other beam's shear 150 times
-    // this one's (1 kN here, 150 kN there), or its plate 150 times as long: a ratio of two
-    // forces or lengths, each of them bounded, is any number. The web is shared:
+    // this one's, or its plate 150 times as long: a ratio of two forces or lengths, each
+    // of them bounded, is any number. The web is shared:
     //   P_v = 0.6 p_y 0.9 l t_w = 0.6 x 275 x 0.9 x 250 x 8.6 = 319.3 kN (the plate 250 deep)
     //   beta <= 1:  F_v,Pv = 2 P_v / (alpha + beta) = 638.6 / 151 = 4.2 kN
     //   beta > 1:   F_v,Pv = 2 P_v beta / (alpha + beta) = 638.6 x 150 / 151 = 634.3 kN
+    // Without design forces there is no verdict to hold against either side's shear.
     Library lib;
     ASSERT_NE(lib.calc, nullptr) << dlerror();
     std::string twoSided = exampleFile();
     twoSided = withValue(twoSided, "Joints", "1", "JointB,-4,13");
-    twoSided = withValue(twoSided, "Forces", "VSd1", "1");
     const struct {
         const char* alpha;
         const char* beta;
@@ -273,6 +239,7 @@ TEST(BStEntry, TheRatioOfTheTwoBeamsShearsHasNoBound)
         SCOPED_TRACE(std::string("alpha ") + c.alpha + ", beta " + c.beta);
         std::string text = withValue(twoSided, "JointB", "Alpha_BS", c.alpha);
         text = withValue(text, "JointB", "Beta_BS", c.beta);
+        text = withValue(text, "Forces", "IsForces", "0");
         TempDir dir;
         ASSERT_TRUE(run(lib, dir, text)) << dir.read("protocol.out");
         EXPECT_EQ(dir.read("protocol.out"), "");
@@ -281,12 +248,35 @@ TEST(BStEntry, TheRatioOfTheTwoBeamsShearsHasNoBound)
         EXPECT_EQ(first.readString("FM16", "FvPv"), c.share);
         EXPECT_EQ(first.readString("FM16", "Pv"), "P#Dv#d= 0.6* p#Dy#d* A#Dv#d = 319.3 kN");
     }
-    // The other beam's 150 kN governs this side's share of the web.
+}
+
+// A connection checked against the smaller of the two beams' shears passes what fails:
+// 1 kN on this side, 150 kN on the other (alpha 150), is refused naming the other's,
+// whatever this side's figure would have been. From the side of the larger shear (150
+// kN, alpha 1/150) the web shares 638.6 / (1/150 + 1) = 634.4 kN and the fin plate's
+// bolts give 145.0 kN (the shipped example's governing check): 145.0 < 150.0, NOT OK.
+TEST(BStEntry, ATwoSidedJointIsCheckedFromTheSideWithTheLargerShear)
+{
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    const std::string twoSided = withValue(exampleFile(), "Joints", "1", "JointB,-4,13");
+    {
+        std::string text = withValue(twoSided, "Forces", "VSd1", "1");
+        text = withValue(text, "JointB", "Alpha_BS", "150");
+        TempDir dir;
+        EXPECT_FALSE(run(lib, dir, text));
+        EXPECT_EQ(dir.read("protocol.out"),
+                  "1Joint 1 (B1) was not calculated: [JointB] Alpha_BS = 150; [Forces] VSd1 = 1: the beam on the "
+                  "other side carries alpha V_Sd = 150.0 kN, more than V_Sd = 1.0 kN of this one: the joint is "
+                  "calculated from the side with the larger shear\n");
+    }
+    std::string text = withValue(twoSided, "Forces", "VSd1", "150");
+    text = withValue(text, "JointB", "Alpha_BS", "0.00666667");
     TempDir dir;
-    ASSERT_TRUE(run(lib, dir, withValue(twoSided, "JointB", "Alpha_BS", "150")));
+    ASSERT_TRUE(run(lib, dir, text)) << dir.read("protocol.out");
     zub::IniFile results;
     ASSERT_TRUE(results.load(dir.file("results1.out")));
-    EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = 4.2 kN  >=   F#Tv,Sd#t = 1.0 kN  OK");
+    EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = 145.0 kN  <   F#Tv,Sd#t = 150.0 kN  NOT OK");
 }
 
 TEST(BStEntry, GradeNamesAreMatchedWithoutBlanksAndCase)

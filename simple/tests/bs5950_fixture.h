@@ -29,7 +29,7 @@ namespace bstest {
 
 using namespace simple;
 
-inline TMetalRec S275() { return TMetalRec{"S 275", 275.0, 410.0}; }
+inline TMetalRec S275() { return TMetalRec{"S 275", 275.0, 410.0, ""}; }
 
 inline TMemberRec Beam()
 {
@@ -71,7 +71,7 @@ inline TBolts M20()
     b.d0 = 22.0;
     b.Asb = 245.0;
     b.Ab = 314.0;
-    b.Mat = TMetalRec{"8.8", 640.0, 800.0};
+    b.Mat = TMetalRec{"8.8", 640.0, 800.0, ""};
     return b;
 }
 

@@ -361,7 +361,7 @@ TEST(BStModes, FinPlateBoltsTakeTheBoltsOwnBearingWhereItIsSmaller)
     //   P_bs = min(36 x 10 ; 36 x 7.7) x 550 = 152.46 kN
     //   F_v  = P_bb / K
     TJoint j = JointB();
-    const TMetalRec S355{"S 355", 355.0, 490.0};
+    const TMetalRec S355{"S 355", 355.0, 490.0, ""};
     j.Connections[0].Plate.Mat = S355;
     j.Members[1].Profile.Mat1 = j.Members[1].Profile.Matw = j.Members[1].Profile.Mat2 = S355;
     TBolts& b = j.Connections[0].Plate.Bolts;
@@ -370,7 +370,7 @@ TEST(BStModes, FinPlateBoltsTakeTheBoltsOwnBearingWhereItIsSmaller)
     b.d0 = 39.0;
     b.Asb = 817.0;
     b.Ab = 1018.0;
-    b.Mat = TMetalRec{"4.6", 240.0, 400.0};
+    b.Mat = TMetalRec{"4.6", 240.0, 400.0, ""};
     RunCheck fm(j, "FM11");
     EXPECT_EQ(fm.check->Failed, 0) << fm.check->FailReason;
     EXPECT_NEAR(fm.r, 36 * 7.7 * 460 / K3(50), 1e-6);
@@ -457,9 +457,9 @@ TEST(BStModes, BearingTakesTheBoltsOwnBearingWhereItIsSmaller)
     // Grade 4.6 bolts (p_bb = 460 N/mm²) in S 355 plies (p_bs = 550 N/mm²): the bolt's own
     // bearing is the smaller on every ply and governs.
     TJoint j = JointC();
-    const TMetalRec S355{"S 355", 355.0, 490.0};
+    const TMetalRec S355{"S 355", 355.0, 490.0, ""};
     j.Connections[0].Plate.Mat = S355;
-    j.Connections[0].Plate.Bolts.Mat = TMetalRec{"4.6", 240.0, 400.0};
+    j.Connections[0].Plate.Bolts.Mat = TMetalRec{"4.6", 240.0, 400.0, ""};
     TProfile& col = j.Members[0].Profile;
     col.Mat1 = col.Matw = col.Mat2 = S355;
 

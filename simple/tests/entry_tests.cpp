@@ -94,7 +94,7 @@ TEST(SimpleEntry, BadInputFailsWithAReasonAndNeverCrashes)
         {"Joints", "Count", "99999999999", "is larger than the entries listed"},
         {"Joints", "1", "NoSuchJoint,3,11", "joint section [NoSuchJoint]"},
         {"Joints", "1", ",,", "joint section []"},
-        {"Joint1", "Count", "3", "[Joint1] has no entry 2"},
+        {"Joint1", "Count", "3", "[Joint1] Count asks for entry 2, which [Joint1] does not have"},
         {"Plate", "n1", "-2", "n1 = -2 is outside"},
         {"Plate", "n2", "2147483648", "n2 = 2147483648 is outside"},
         {"Plate", "p2", "a,b,c", "Section=Plate, Key=p2"},
@@ -129,8 +129,8 @@ TEST(SimpleEntry, AJointNotCalculatedShowsNoResistanceOfAnother)
     EXPECT_EQ(results.readString("Results", "Vrd"), "V#Tj,Rd#t = -");
     EXPECT_EQ(results.readString("Results", "FailureMode"), "Joint not calculated (see the protocol)");
     EXPECT_NE(dir.read("protocol.out")
-                  .find("1Joint 2 (J1) was not calculated: connection type 15 is not a header "
-                        "plate, double web cleats or a fin plate"),
+                  .find("1Joint 2 (J1) was not calculated: [Joints] 2 = Joint1,3,15: connection type 15 is not 11 "
+                        "(header plate), 12 (double web cleats) or 13 (fin plate)"),
               std::string::npos);
     const auto note = zub::splitLines(dir.read("calcnote2.out"));
     ASSERT_EQ(note.size(), 3u);
@@ -396,16 +396,17 @@ TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
         {"cleats-din.ini", "Cleats", "pr1", "50,-0,150", "[Cleats] pr1 = 50,-0,150: pitch 1 between two bolts"},
         {"finplate-bs5950.ini", "Fin", "p1", "55,70,0,125", "[Fin] p1 = 55,70,0,125: pitch 2 between two bolts"},
         // More than the last distance left out: no rule says where the bolts stand.
-        {"cleats-din.ini", "Cleats", "pl1", "50", "[Cleats] pl1 = 50 gives 1 of the 3 distances that nl1 = 2 asks for"},
+        {"cleats-din.ini", "Cleats", "pl1", "50",
+         "[Cleats] pl1 = 50 gives 1 of the 3 distances that [Cleats] nl1 = 2 asks for"},
         {"finplate-ec3.ini", "FinPlate", "p1", "40,60",
-         "[FinPlate] p1 = 40,60 gives 2 of the 4 distances that n1 = 3 asks for"},
+         "[FinPlate] p1 = 40,60 gives 2 of the 4 distances that [FinPlate] n1 = 3 asks for"},
         // The last left out, but the part leaves none for it: 200 - 150 - 60 = -10 mm, 100 - 100 = 0.
         {"cleats-din.ini", "Cleats", "pr1", "150,60",
-         "[Cleats] pr1 = 150,60: of the 3 distances that nr1 = 2 asks for, the last would be what l = 200 mm "
-         "leaves after the others, -10 mm"},
+         "[Cleats] pr1 = 150,60: of the 3 distances that [Cleats] nr1 = 2 asks for, the last would be what "
+         "[Cleats] l = 200 mm leaves after the others, -10 mm"},
         {"finplate-ec3.ini", "FinPlate", "p2", "100,0",
-         "[FinPlate] p2 = 100,0: of the 2 distances that n2 = 1 asks for, the last would be what b = 100 mm "
-         "leaves after the others, 0 mm"},
+         "[FinPlate] p2 = 100,0: of the 2 distances that [FinPlate] n2 = 1 asks for, the last would be what "
+         "[FinPlate] b = 100 mm leaves after the others, 0 mm"},
     };
     for (const Absurd& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " [" + c.section + "] " + c.key + "=" + c.value);
@@ -495,9 +496,22 @@ TEST(SimpleEntry, DataErrorsSpeakTheScreensLanguage)
         {"Plate", "t", "1e308",
          "1Datenfehler: [Plate] t = 1e+308 mm \xFC" "berschreitet 500 mm: kein Stahlanschluss hat einen solchen Wert",
          "1Data error: [Plate] t = 1e+308 mm lies beyond 500 mm: no steel joint has such a value"},
+        // Every figure with the screen's decimal sign; a list as the file writes lists.
         {"Plate", "t", "0.001",
-         "1Datenfehler: [Plate] t = 0.001 mm unterschreitet 1 mm: kein Stahlanschluss hat einen solchen Wert",
+         "1Datenfehler: [Plate] t = 0,001 mm unterschreitet 1 mm: kein Stahlanschluss hat einen solchen Wert",
          "1Data error: [Plate] t = 0.001 mm lies below 1 mm: no steel joint has such a value"},
+        {"Plate", "p1", "50,100,49.5",
+         "1Datenfehler: [Plate] p1 = 50,100,49.5: die 3 Abst\xE4nde, die [Plate] n1 = 2 verlangt, ergeben zusammen "
+         "199,5 mm, nicht [Plate] h = 200 mm: der letzte 50 mm, oder h = 199,5 mm",
+         "1Data error: [Plate] p1 = 50,100,49.5: the 3 distances that [Plate] n1 = 2 asks for add up to 199.5 mm, not "
+         "to [Plate] h = 200 mm: the last one 50 mm, or h = 199.5 mm"},
+        // M20 in holes of 22: 1.2 x 22 = 26.4 mm from the plate's top edge.
+        {"Plate", "p1", "26.35,100,73.65",
+         "1Anschluss 1 (J1) wurde nicht berechnet: [Plate] p1 = 26.35,100,73.65; [M20] d0 = 22: Schraubenreihe 1 der "
+         "Schrauben der Stirnplatte: e1 = 26,3 mm bis zum Rand ihres Blechs oder Winkels, weniger als 26,4 mm; e1 "
+         "mind. 26,4 mm",
+         "1Joint 1 (J1) was not calculated: [Plate] p1 = 26.35,100,73.65; [M20] d0 = 22: bolt row 1 of the end plate's "
+         "bolts: e1 = 26.3 mm to the edge of its plate or cleat, less than 26.4 mm; e1 at least 26.4 mm"},
         {"Beam", "h", "3OO",
          "1Fehler beim Lesen der Datei " + dir.file("Input.dat") + ": Abschnitt=Beam, Schl\xFC" "ssel=h",
          "1Error reading file " + dir.file("Input.dat") + ": Section=Beam, Key=h"},
@@ -529,12 +543,13 @@ TEST(SimpleEntry, AJointNotCalculatedSaysWhyInTheScreensLanguage)
         std::string protocol;
     } cases[] = {
         {"no such connection type", withValue(german, "Joints", "1", "Joint1,3,15"),
-         "1Anschluss 1 (J1) wurde nicht berechnet: der Anschlusstyp 15 ist weder Stirnplatte noch Doppelwinkel "
-         "noch Fahnenblech\n"},
+         "1Anschluss 1 (J1) wurde nicht berechnet: [Joints] 1 = Joint1,3,15: der Anschlusstyp 15 ist weder 11 "
+         "(Stirnplatte) noch 12 (Doppelwinkel) noch 13 (Fahnenblech)\n"},
         {"no connecting element", withValue(german, "Joint1", "Count", "0"),
-         "1Anschluss 1 (J1) wurde nicht berechnet: er hat kein Verbindungselement\n"},
+         "1Datenfehler: [Joint1] Count = 0: der Anschluss hat kein Verbindungselement\n"},
         {"no such design code", withValue(german, "Project", "DesignCode", "9"),
-         "1Anschluss 1 (J1) wurde nicht berechnet: die Norm ist weder Eurocode 3 noch DIN 18800 noch BS 5950-1\n"},
+         "1Anschluss 1 (J1) wurde nicht berechnet: [Project] DesignCode: die Norm ist weder 1 (Eurocode 3) noch 2 "
+         "(DIN 18800) noch 3 (BS 5950-1)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

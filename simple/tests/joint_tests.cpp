@@ -303,35 +303,51 @@ TEST(SimpleJoints, DinNoteHasOneSafetyFactorAndNoBlockShearHeading)
     EXPECT_NE(note.find("3#T#T#T#TBolt row: 1  -  Bolt column: 1\n"), std::string::npos);
 }
 
-TEST(SimpleJoints, AFailingCheckIsReportedAsAFailure)
+TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
 {
-    // A fin plate with a single bolt cannot carry the eccentric shear's moment: the bolt
-    // group's coefficient fails, and so does the joint, with a reason.
-    std::string t = withValue(finPlateJoint("1"), "Plate", "n1", "1");
-    t = withValue(t, "Plate", "p1", "100,100");
-    TempDir dir;
-    EXPECT_FALSE(library().run(dir, t));
-    zub::IniFile results;
-    ASSERT_TRUE(results.load(dir.file("results1.out")));
-    EXPECT_EQ(results.readString("Results", "Vrd"), "V#Tj,Rd#t: calculation failed (see the protocol)  NOT OK");
-    EXPECT_EQ(dir.read("protocol.out"), "1Joint 1 (J1): check BoltsShear could not be calculated\n");
+    // A fin plate with one bolt carries the eccentric shear's moment with no lever arm:
+    // refused before any check, naming the counts, under every code.
+    std::string bs;
+    zub::readFileBytes(programDir() + "examples/simple/finplate-bs5950.ini", bs);
+    ASSERT_FALSE(bs.empty());
+    const struct {
+        const char* what;
+        std::string text;
+        const char* protocol;
+    } cases[] = {
+        {"Eurocode 3", withValue(withValue(finPlateJoint("1"), "Plate", "n1", "1"), "Plate", "p1", "100,100"),
+         "1Joint 1 (J1) was not calculated: [Plate] n1 = 1; [Plate] n2 = 1: the fin plate's bolts are a single bolt, "
+         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2\n"},
+        {"BS 5950-1", withValue(withValue(bs, "Fin", "n1", "1"), "Fin", "p1", "125,125"),
+         "1Joint 1 (B1) was not calculated: [Fin] n1 = 1; [Fin] n2 = 1: the fin plate's bolts are a single bolt, "
+         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2\n"},
+        {"BS 5950-1 on a German screen",
+         withValue(withValue(withValue(bs, "Settings", "ScreenLanguage", "DE"), "Fin", "n1", "1"), "Fin", "p1",
+                   "125,125"),
+         "1Anschluss 1 (B1) wurde nicht berechnet: [Fin] n1 = 1; [Fin] n2 = 1: die Gruppe der Schrauben des "
+         "Fahnenblechs ist eine einzige Schraube, die keinen Hebelarm f\xFCr das Moment aus der Ausmitte der Querkraft "
+         "hat; n1 mind. 2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        EXPECT_FALSE(library().run(dir, c.text));
+        EXPECT_EQ(dir.read("protocol.out"), c.protocol);
+        zub::IniFile results;
+        ASSERT_TRUE(results.load(dir.file("results1.out")));
+        EXPECT_NE(results.readString("Results", "Vrd").find(" = -"), std::string::npos);
+    }
 }
 
-TEST(SimpleJoints, AConfigurationOutsideTheKnownOnesStillEndsEveryNoteLine)
+TEST(SimpleJoints, AConfigurationOutsideTheKnownOnesIsRefused)
 {
-    // Configuration 7: the supporting member's bearing is undefined (-1) and governs.
+    // Configuration 7 has no supporting member the checks know: a data error naming the
+    // entry, and no joint file.
     TempDir dir;
     EXPECT_FALSE(library().run(dir, withValue(headerPlateJoint("1"), "Joints", "1", "Joint1,7,11")));
-    const auto note = zub::splitLines(dir.read("calcnote1.out"));
-    bool configurationLine = false;
-    for (const auto& line : note) {
-        ASSERT_FALSE(line.empty());
-        EXPECT_TRUE(line[0] >= '0' && line[0] <= '5') << line;
-        configurationLine = configurationLine || line == "1#TConfiguration: #t-";
-    }
-    EXPECT_TRUE(configurationLine);
-    EXPECT_NE(dir.read("protocol.out").find("check SupportingMemberBearing could not be calculated"),
-              std::string::npos);
+    EXPECT_EQ(dir.read("protocol.out"), "1Data error: [Joints] 1 = Joint1,7,11: configuration 7 is not 1 to 4 (with a "
+                                        "minus sign for a beam on each side)\n");
+    EXPECT_FALSE(dir.exists("calcnote1.out"));
 }
 
 TEST(SimpleJoints, NoteDescribesMembersAndTheConnectingElement)
@@ -583,50 +599,147 @@ TEST(SimpleJoints, ACleatLegsHolesStayClearOfTheRoot)
 }
 
 // The library's own refusals of a joint whose bolts or part stand where no formula holds,
-// each told in the protocol with the distance and the least: the part in a notch's cut,
-// bolts too near the beam's end, a bolt too near its own plate's edge. The fin plate
-// 200 high stands centred on the IPE 300, its top 50 mm below the beam's top; its bolt
-// line x + 50 - 100 / 2 = x from the beam's end; the least 1.2 x 22 = 26.4 mm. BS 5950-1:
-// the shipped fin plate 250 high, its top 60 mm below the beam's, the bolt line 40 mm
-// from the beam's end, the least of a fin plate 2 d = 40 mm.
+// each told in the protocol with the keys that give it, the distance and the least, and
+// the bound that clears it: rounded the safe way, typed in it calculates (the rows at the
+// bound). The fin plate 200 high stands centred on the IPE 300 (t_f 10.7, r 15), its top
+// 150 - 100 = 50 mm below the beam's top; its bolt line x + 50 - 100 / 2 = x from the
+// beam's end, the beam's end 100 / 2 - x from the support; the least edge distance 1.2 x
+// 22 = 26.4 mm, the least pitch 2.2 x 22 = 48.4 mm. The header plate 150 wide, M20 in
+// holes of 22, on the HEB 200's flange (t_w 9, r 18) with the IPE 300 (t_w 7.1). BS 5950-1:
+// the shipped fin plate 250 high, its top 60 mm below the beam's (notched 40 deep at the
+// top; t_f 10.9, r 10.2, h 402.6), the bolt line 40 mm from the beam's end, the least of a
+// fin plate 2 d = 40 mm, the least gap 10 mm.
 TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
 {
     std::string bs;
     zub::readFileBytes(programDir() + "examples/simple/finplate-bs5950.ini", bs);
     ASSERT_FALSE(bs.empty());
+    const std::string notchedEc3 =
+        withValue(withValue(withValue(finPlateJoint("1"), "Beam", "Notch", "N"), "N", "NotchType", "1"), "N", "l", "100");
+    const std::string ec3Header = headerPlateJoint("1");
+    // BS 5950-1 web cleats on the column's flange, S 275, placed by their top 50 below the
+    // beam's; the leg's heel stands -x from the beam's end.
+    std::string bsCleats = withValue(withValue(cleatJoint("1"), "Project", "DesignCode", "3"), "Cleats", "e", "50");
+    bsCleats = withValue(withValue(bsCleats, "S235", "Caption", "S 275"), "S235", "fy", "275");
+    bsCleats = withValue(bsCleats, "S235", "fu", "410");
     const struct {
         const char* what;
         std::string text;
-        const char* why;  // empty: calculated
+        std::string protocol;  // empty: calculated
     } cases[] = {
         {"EC3 as it stands", finPlateJoint("1"), ""},
-        {"EC3 plate in the top cut", withValue(withValue(withValue(finPlateJoint("1"), "Beam", "Notch", "N"), "N", "NotchType", "1"),
-                                             "N", "h", "60"),
-         "the connecting element reaches 10.0 mm into the cut of the top notch"},
+        {"EC3 plate in the top cut", withValue(notchedEc3, "N", "h", "60"),
+         "[Joint1] 1 = Plate,1,40,0,0; [N] h = 60: the connecting element reaches 10.0 mm into the cut of the top "
+         "notch; z at least 10.0 mm"},
+        // z = 10 puts the plate's top at 150 + 10 - 100 = 60, the cut's depth.
+        {"EC3 plate at the cut", withValue(withValue(notchedEc3, "N", "h", "60"), "Joint1", "1", "Plate,1,40,0,10"),
+         ""},
+        // z = -25: the top at 150 - 25 - 100 = 25, 10.7 + 15 = 25.7 the flange and its root.
+        {"EC3 plate in the top flange's root", withValue(finPlateJoint("1"), "Joint1", "1", "Plate,1,40,0,-25"),
+         "[Joint1] 1 = Plate,1,40,0,-25; [Beam] t1 = 10.7; [Beam] r = 15: the connecting element reaches 0.7 mm into "
+         "the top flange or its root; z at least -24.3 mm"},
+        {"EC3 plate at the root", withValue(finPlateJoint("1"), "Joint1", "1", "Plate,1,40,0,-24.3"), ""},
         {"EC3 bolts near the beam's end", withValue(finPlateJoint("1"), "Joint1", "1", "Plate,1,20,0,0"),
-         "the fin plate's bolts stand 20.0 mm from the supported beam's end, less than 26.4 mm"},
-        {"DIN bolts near the beam's end", withValue(finPlateJoint("2"), "Joint1", "1", "Plate,1,26.3,0,0"),
-         "the fin plate's bolts stand 26.3 mm from the supported beam's end, less than 26.4 mm"},
-        {"EC3 bolt near its plate's top", withValue(finPlateJoint("1"), "Plate", "p1", "26.3,60,60,53.7"),
-         "bolt row 1 of the fin plate's bolts: e1 = 26.3 mm to the edge of its plate or cleat, less than 26.4 mm"},
+         "[Joint1] 1 = Plate,1,20,0,0; [Plate] p2 = 50,50; [Plate] b = 100; [M20] d0 = 22: the fin plate's bolts stand 20.0 mm from "
+         "the supported beam's end, less than 26.4 mm; x at least 26.4 mm"},
+        {"DIN bolts near the beam's end", withValue(finPlateJoint("2"), "Joint1", "1", "Plate,1,26.39,0,0"),
+         "[Joint1] 1 = Plate,1,26.39,0,0; [Plate] p2 = 50,50; [Plate] b = 100; [M20] d0 = 22: the fin plate's bolts "
+         "stand 26.3 mm "
+         "from the supported beam's end, less than 26.4 mm; x at least 26.4 mm"},
+        {"DIN bolts at the least", withValue(finPlateJoint("2"), "Joint1", "1", "Plate,1,26.4,0,0"), ""},
+        // x = 51: the beam's end 50 - 51 = -1 mm in the supporting member.
+        {"EC3 beam's end in the support", withValue(finPlateJoint("1"), "Joint1", "1", "Plate,1,51,0,0"),
+         "[Joint1] 1 = Plate,1,51,0,0; [Plate] b = 100: the supported beam's end stands -1.0 mm from the supporting "
+         "member, less than 0.0 mm; x at most 50.0 mm"},
+        {"EC3 bolt near its plate's top", withValue(finPlateJoint("1"), "Plate", "p1", "26.39,60,60,53.61"),
+         "[Plate] p1 = 26.39,60,60,53.61; [M20] d0 = 22: bolt row 1 of the fin plate's bolts: e1 = 26.3 mm to the edge of its plate "
+         "or cleat, less than 26.4 mm; e1 at least 26.4 mm"},
+        {"EC3 bolts nearer than the least pitch", withValue(finPlateJoint("1"), "Plate", "p1", "40,48.39,71.61,40"),
+         "[Plate] p1 = 40,48.39,71.61,40; [M20] d0 = 22: pitch 1 of the fin plate's bolts is 48.3 mm, less than 2.2 d0 = 48.4 mm, "
+         "the least between two bolts; p1 at least 48.4 mm"},
+        {"EC3 bolts at the least pitch", withValue(finPlateJoint("1"), "Plate", "p1", "40,48.4,71.6,40"), ""},
+        // The header plate 200 high with its two rows 21.9 apart: holes of 22 that overlap,
+        // refused by the code's least pitch 2.2 x 22 = 48.4 (never less than the hole).
+        {"EC3 header plate's holes overlapping", withValue(ec3Header, "Plate", "p1", "50,21.9,128.1"),
+         "[Plate] p1 = 50,21.9,128.1; [M20] d0 = 22: pitch 1 of the end plate's bolts is 21.9 mm, less than 2.2 d0 = "
+         "48.4 mm, the least between two bolts; p1 at least 48.4 mm"},
+        {"EC3 header plate's rows at the least pitch", withValue(ec3Header, "Plate", "p1", "50,48.4,101.6"), ""},
+        // Welds of throat 8 either side of the web, legs 8 sqrt 2 = 11.31: the holes touch
+        // their toes at 7.1 + 2 x 11.31 + 22 = 51.73, the gauge clears them from 51.8 on.
+        {"EC3 header plate's holes in the web's welds",
+         withValue(withValue(ec3Header, "Weld", "aw", "8"), "Plate", "p2", "50,50,50"),
+         "[Plate] p2 = 50,50,50; [Beam] tw = 7.1; [Weld] aw = 8; [M20] d0 = 22: the holes of the end plate's bolts reach into the "
+         "welds on the beam's web: the gauge 50.0 mm is no more than t_w + 2 s + D = 51.8 mm; p1 at least 67.1 mm"},
+        // The column's web 9 thick, its roots 18: the holes touch them at 9 + 36 + 22 = 67.
+        {"EC3 header plate's holes in the column's root", withValue(ec3Header, "Plate", "p2", "45,60,45"),
+         "[Plate] p2 = 45,60,45; [Column] tw = 9; [Column] r = 18; [M20] d0 = 22: the holes of the end plate's bolts reach into the "
+         "root of the supporting column's web: the gauge 60.0 mm is no more than t_wc + 2 r_c + D = 67.0 mm; p1 at "
+         "least 67.1 mm"},
+        {"EC3 header plate's gauge at the bound", withValue(ec3Header, "Plate", "p2", "41.45,67.1,41.45"), ""},
+        {"EC3 header plate with a column on the web's axis",
+         withValue(withValue(ec3Header, "Plate", "n2", "3"), "Plate", "p2", "26.5,48.5,48.5,26.5"),
+         "[Plate] n2 = 3: a bolt column of the end plate's bolts stands on the axis of the beam's web"},
         {"BS as shipped", bs, ""},
         {"BS plate in the top cut", withValue(bs, "NotchB", "h", "60.1"),
-         "the connecting element reaches 0.1 mm into the cut of the top notch"},
+         "[Fin] e = 60; [NotchB] h = 60.1: the connecting element reaches 0.1 mm into the cut of the top notch; e at "
+         "least 60.1 mm"},
+        // e = 132: the plate's bottom at 382, the web's at 402.6 - 10.9 - 10.2 = 381.5.
+        {"BS plate in the bottom flange's root", withValue(bs, "Fin", "e", "132"),
+         "[Fin] e = 132; [Fin] h = 250; [Beam] h = 402.6; [Beam] t2 = 10.9; [Beam] r = 10.2: the connecting element "
+         "reaches 0.5 mm into the bottom flange or its root; e at most 131.5 mm"},
+        {"BS plate at the bottom root", withValue(bs, "Fin", "e", "131.5"), ""},
         {"BS bolts near the beam's end", withValue(bs, "JointB", "1", "Fin,1,39.9,0,-16.3"),
-         "the fin plate's bolts stand 39.9 mm from the supported beam's end, less than 40.0 mm"},
-        {"BS bolt near its plate's top", withValue(bs, "Fin", "p1", "39.9,70,70,70.1"),
-         "bolt row 1 of the fin plate's bolts: e1 = 39.9 mm to the edge of its plate or cleat, less than 40.0 mm"},
+         "[JointB] 1 = Fin,1,39.9,0,-16.3; [Fin] p2 = 50,50; [Fin] b = 100; [M20] d = 20: the fin plate's bolts stand "
+         "39.9 mm from "
+         "the supported beam's end, less than 40.0 mm; x at least 40.0 mm"},
+        // x = 40.01: the beam's end 50 - 40.01 = 9.99 mm from the column.
+        {"BS beam's end near the support", withValue(bs, "JointB", "1", "Fin,1,40.01,0,-16.3"),
+         "[JointB] 1 = Fin,1,40.01,0,-16.3; [Fin] b = 100: the supported beam's end stands 9.9 mm from the "
+         "supporting member, less than 10.0 mm; x at most 40.0 mm"},
+        {"BS bolt near its plate's top", withValue(bs, "Fin", "p1", "39.99,70,70,70.01"),
+         "[Fin] p1 = 39.99,70,70,70.01; [M20] d = 20: bolt row 1 of the fin plate's bolts: e1 = 39.9 mm to the edge of its plate or "
+         "cleat, less than 40.0 mm; e1 at least 40.0 mm"},
+        // The BS web cleats' heel -x from the beam's end: x = 0 leaves no gap (the note
+        // printed t_1 = -0.0 mm), x = -10 the least.
+        {"BS web cleats without a gap", withValue(bsCleats, "Joint1", "1", "Cleats,2,0,0,0"),
+         "[Joint1] 1 = Cleats,2,0,0,0: the supported beam's end stands 0.0 mm from the supporting member, less than "
+         "10.0 mm; x at most -10.0 mm"},
+        {"BS web cleats at the least gap", withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0"), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         const bool calculated = library().run(dir, c.text);
         const std::string protocol = dir.read("protocol.out");
-        if (*c.why == '\0') {
+        if (c.protocol.empty()) {
             EXPECT_TRUE(calculated) << protocol;
             continue;
         }
         EXPECT_FALSE(calculated);
-        EXPECT_NE(protocol.find(std::string("was not calculated: ") + c.why), std::string::npos) << protocol;
+        EXPECT_NE(protocol.find("was not calculated: " + c.protocol + "\n"), std::string::npos) << protocol;
     }
+}
+
+// A tying check whose limits are not met gives no tying resistance (0): with tying asked
+// for, the joint stops there, the check named as the note heads it and its own account
+// of why. BS 5950-1 web cleats 7 thick on the column's flange: thinner than the 8 mm the
+// cleats' tying check takes. At 8 mm the check holds its limits and the joint calculates.
+TEST(SimpleJoints, ATyingCheckOutsideItsLimitsStopsTheJoint)
+{
+    std::string t = withValue(withValue(cleatJoint("1"), "Project", "DesignCode", "3"), "Cleats", "e", "50");
+    t = withValue(withValue(t, "S235", "Caption", "S 275"), "S235", "fy", "275");
+    t = withValue(withValue(t, "S235", "fu", "410"), "Joint1", "1", "Cleats,2,-10,0,0");
+    t = withValue(withValue(t, "Forces", "IsStructuralIntegrity", "1"), "Forces", "F_Tie_Sd", "75");
+    {
+        TempDir dir;
+        EXPECT_FALSE(library().run(dir, withValue(t, "Cleats", "t", "7")));
+        EXPECT_EQ(dir.read("protocol.out"),
+                  "1Joint 1 (J1) was not calculated: Tying: web cleats in tension gives F_Tie = 0.00 kN, from The "
+                  "limits of this check are not met (gauge at most 140 mm, cleat at least 8 mm thick)\n");
+        zub::IniFile results;
+        ASSERT_TRUE(results.load(dir.file("results1.out")));
+        EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = -");
+    }
+    TempDir dir;
+    EXPECT_TRUE(library().run(dir, t)) << dir.read("protocol.out");
 }

@@ -368,12 +368,12 @@ std::vector<NoteCase> noteCases()
                          notched(cleats(code, "Joint1,2,12"), "3")});
         cases.push_back({"fin plate, two bolt columns, beam notched at the top", notched(finPlate(code), "1")});
         // S 235 to DIN 18800 with f_y = 240: a plate 230 deep, the rows 40 from its top
-        // and 50 from its bottom, one column.
+        // and 70 from its bottom, one column.
         cases.push_back({"fin plate 230 x 100 x 10, S 235 with f_y 240",
                          withValues(fixture(code),
                                     {{"Joints", "1", "Joint1,3,13"}, {"Joint1", "1", "Plate,1,40,0,0"},
                                      {"Plate", "h", "230"}, {"Plate", "b", "100"}, {"Plate", "n1", "3"},
-                                     {"Plate", "p1", "40,60,60,50"}, {"Plate", "n2", "1"},
+                                     {"Plate", "p1", "40,60,60,70"}, {"Plate", "n2", "1"},
                                      {"Plate", "p2", "50,50"}, {"S235", "fy", "240"}})});
         for (std::size_t i = cases.size() - 6; i < cases.size(); ++i)
             cases[i].what = c + cases[i].what;

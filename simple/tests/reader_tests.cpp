@@ -81,14 +81,14 @@ TEST(Reader, ValueRulesDefaultsAndDerivedValues)
              EXPECT_DOUBLE_EQ(joint0().Alpha_BS, 1.0);
              EXPECT_DOUBLE_EQ(joint0().Beta_BS, 1.0);
          }},
-        {"double-sided beam-to-beam web cleats; fourth item ignored",
-         {{"Joints", "1", "Joint1,-2,12,0"}},
+        {"double-sided beam-to-beam fin plate; fourth item ignored",
+         {{"Joints", "1", "Joint1,-2,13,0"}},
          [] {
              EXPECT_TRUE(joint0().DoubleSided);
              EXPECT_EQ(joint0().Config, 2);
-             EXPECT_EQ(joint0().Kind, KindDoubleCleat);
+             EXPECT_EQ(joint0().Kind, KindFinPlate);
          }},
-        {"all items of a distance list", {{"Plate", "p1", "40,70,40"}},
+        {"all items of a distance list", {{"Plate", "p1", "40,70,40"}, {"Plate", "h", "150"}},
          [] { EXPECT_EQ(plate0().p1, (std::vector<double>{40, 70, 40})); }},
         // The last distance left out: what the plate 200 deep leaves, 200 - 40 - 70 = 90,
         // said in a warning line.
@@ -97,7 +97,7 @@ TEST(Reader, ValueRulesDefaultsAndDerivedValues)
          "2[Plate] p1: the file gives 40,70, the library takes 40,70,90: the last distance, left out, is what "
          "h = 200 mm leaves after the others\n"},
         {"items beyond the count are ignored; number items may have blanks",
-         {{"Plate", "p1", "40, 70 ,40,99"}},
+         {{"Plate", "p1", "40, 70 ,40,99"}, {"Plate", "h", "150"}},
          [] { EXPECT_EQ(plate0().p1, (std::vector<double>{40, 70, 40})); }},
         {"keys match without regard to case", {{"Beam", "Profiletype", nullptr}, {"Beam", "PROFILETYPE", "2"}},
          [] { EXPECT_EQ(joint0().Members[1].Profile.ProfileType, 2); }},
@@ -170,11 +170,11 @@ TEST(Reader, ForcesAreTheSameForEveryJoint)
 
 TEST(Reader, CleatDistancesAcrossTheSupportingLegAreTurned)
 {
-    std::string text = withValue(OneJointFile, "Joint1", "1", "Cleats,2,0,0,0");
+    std::string text = withValue(withValue(OneJointFile, "Joints", "1", "Joint1,3,12"), "Joint1", "1", "Cleats,2,0,0,0");
     for (auto [k, v] : {std::pair{"nl1", "2"}, {"pl1", "40,70,40"}, {"nl2", "1"}, {"pl2", "30,60"},
                         {"nr1", "2"}, {"pr1", "40,70,40"}, {"nr2", "1"}, {"pr2", "35,45"},
                         {"Mat", "S235"}, {"Boltsl", "M20"}, {"Boltsr", "M20"}, {"t", "8"},
-                        {"l", "150"}, {"bl2", "90"}, {"br2", "90"}})
+                        {"l", "150"}, {"bl2", "90"}, {"br2", "80"}})
         text = withValue(text, "Cleats", k, v);
     TempDir dir;
     dir.write("in.ini", text);
@@ -215,7 +215,7 @@ TEST(Reader, BadInputGivesProtocolLinesAndFailure)
         {"joint count beyond the entries", {{"Joints", "Count", "2000000000"}},
          {"1Data error: [Joints] Count = 2000000000 is larger than the entries listed"}},
         {"joint entry missing", {{"Joints", "Count", "2"}, {"Joints", "Extra", "x"}},
-         {"1Data error: [Joints] has no entry 2"}},
+         {"1Data error: [Joints] Count asks for entry 2, which [Joints] does not have"}},
         {"joint section missing", {{"Joints", "1", "Joint9,3,11"}},
          {"1Data error: joint section [Joint9] named by [Joints] is missing"}},
         {"member section missing", {{"Joint1", "SupportedMember", "Girder,0,0,0,0,0,0"}},
@@ -230,6 +230,25 @@ TEST(Reader, BadInputGivesProtocolLinesAndFailure)
          {"1Data error: [Plate] n2 = 1000000 is outside 1 to 100"}},
         {"negative element count", {{"Joint1", "Count", "-3"}},
          {"1Data error: [Joint1] Count = -3 is negative"}},
+        // The fixture's plate is 200 deep, its rows 50 + 100 + 50 = 200: a list given
+        // whole adds up to its part, else its bolts stand elsewhere than its last
+        // distance says. 0.01 mm past: 50 + 100 + 50.01 = 200.01; 0.01 short: 199.99,
+        // whose last distance would be 200 - 150 = 50 (200 - 149.99 = 50.01).
+        {"a list 0.01 mm longer than its part", {{"Plate", "p1", "50,100,50.01"}},
+         {"1Data error: [Plate] p1 = 50,100,50.01: the 3 distances that [Plate] n1 = 2 asks for add up to 200.01 mm, "
+          "not to [Plate] h = 200 mm: the last one 50 mm, or h = 200.01 mm"}},
+        {"a list 0.01 mm shorter than its part", {{"Plate", "p1", "49.99,100,50"}},
+         {"1Data error: [Plate] p1 = 49.99,100,50: the 3 distances that [Plate] n1 = 2 asks for add up to 199.99 mm, "
+          "not to [Plate] h = 200 mm: the last one 50.01 mm, or h = 199.99 mm"}},
+        // 50 + 100 = 150 of a plate 120 deep leave no last distance: only the depth helps.
+        {"a list that runs past its part", {{"Plate", "h", "120"}},
+         {"1Data error: [Plate] p1 = 50,100,50: the 3 distances that [Plate] n1 = 2 asks for add up to 200 mm, more "
+          "than [Plate] h = 120 mm: h = 200 mm"}},
+        {"a plate without welds", {{"Plate", "Welds", nullptr}}, {"1Data error: [Plate] Welds names no welds"}},
+        {"a weld without a throat", {{"Weld", "aw", "0"}}, {"1Data error: [Weld] aw = 0 must be greater than 0"}},
+        {"a configuration the checks do not know", {{"Joints", "1", "Joint1,-5,11"}},
+         {"1Data error: [Joints] 1 = Joint1,-5,11: configuration -5 is not 1 to 4 (with a minus sign for a beam on "
+          "each side)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

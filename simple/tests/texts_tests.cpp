@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace simple;
 using namespace simpletest;
 
@@ -93,7 +95,7 @@ TEST(ScreenReasons, TheEnglishWordsAreTheEnglishLanguageFilesAndEveryReasonIsThe
     ASSERT_TRUE(uk.load(programDir() + "UK.PLF"));
     ASSERT_TRUE(de.load(programDir() + "DE.PLF"));
     std::size_t reasons = 0;
-    for (int n = 1; n <= reason::Last; ++n) {
+    for (int n = 1; n <= std::max(reason::LastGeometry, zub::simplefile::reason::LastShape); ++n) {
         SCOPED_TRACE(n);
         const std::string_view english = EnglishReason(n);
         if (english.empty())

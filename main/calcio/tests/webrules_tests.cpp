@@ -70,6 +70,9 @@ void dinCleats(TJointData& j)
 {
     jointsamples::fill(j, jointsamples::Kind::DoubleCleatsNotched);
     jointsamples::catalogueMember(*j.c, "IPE", "450", "S 275");
+    // The beam on the other side carries no more shear than this one: the joint is
+    // calculated from this side.
+    j.Alpha_BS = 1.0;
     j.c->e = 0.0;
     j.b->gap = 10.0;
     TCleat& cl = *j.cl2;
@@ -189,15 +192,22 @@ TEST(WebRules, BeamEndDistancesOfTyingCleatsAreRefusedAlike)
 
 // A bolt's distance to an edge of its own plate or cleat leg, just below, at and just
 // above the least the code asks: the check and the library refuse below it, both calculate
-// from it on, and the library names the bolts, the row and both distances.
+// from it on. The check names the grid's entry (and, under Eurocode 3, the clause); the
+// library names the bolts, the row and the distance as the grid names it, whichever order
+// its data file lists it in (a fin plate's line from the weld, a leg's from the heel, the
+// supporting leg's turned round by the reader), with the least.
 // - Eurocode 3 fin plate (the sample's, IPE 300 to HEB 300's web, M20, d0 22): 1.2 d0 =
-//   26.4 mm to the top edge (rows at 75 mm, the plate 230 deep) and to the free edge (the
-//   plate 110 wide, the line's other distance to the weld the rest).
-// - DIN 18800 double web cleats (above): 1.2 d0 = 26.4 mm from the line on the beam to
-//   the leg's toe (the leg 90 wide, the heel distance the rest).
+//   26.4 mm to the top edge (rows at 75 mm, the plate 230 deep), to the bottom edge
+//   (the top then 230 - 150 - e), and to the free edge (the plate 110 wide, the weld the
+//   rest, the beam's end 95.7 - 15 = 80.7 from the line).
+// - DIN 18800 double web cleats (above), legs 90 wide: 1.2 d0 = 26.4 mm from the line on
+//   the beam to the leg's toe (the heel distance the rest), from the beam's leg's bottom
+//   row (two rows 120 apart, the top 90 - e), from the supporting leg's bottom row (three
+//   rows 60 apart, the top 90 - e) and from its toe (the heel 90 - e).
 // - BS 5950-1 fin plate, M20: 2 d = 40 mm to the top edge (rows at 70 mm).
 // - BS 5950-1 header plate (the sample's, M16, D = 18): 1.25 D = 22.5 mm from the second
-//   bolt line to the plate's side (150 wide, the lines 80 apart).
+//   bolt line to the plate's side (150 wide, the lines 90 apart: their holes clear the
+//   root of the column's web, t_wc + 2 r_c + D = 11 + 2 x 27 + 18 = 83 mm).
 TEST(WebRules, BoltsNearTheirOwnPartsEdgeAreRefusedAlike)
 {
     CalcEnv env;
@@ -210,8 +220,8 @@ TEST(WebRules, BoltsNearTheirOwnPartsEdgeAreRefusedAlike)
         int code;
         double least;
         std::function<void(TJointData&, double)> make;
-        std::string finding;  // a line of the check's finding
-        std::string refusal;  // the library's, up to the distance
+        std::vector<std::string> finding;  // in the check's lines
+        std::string refusal;               // the library's, up to the distance
     };
     const Case cases[] = {
         {"Eurocode 3 fin plate, top edge", 1, 26.4,
@@ -219,34 +229,58 @@ TEST(WebRules, BoltsNearTheirOwnPartsEdgeAreRefusedAlike)
              jointsamples::fill(j, jointsamples::Kind::FinPlate);
              jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {50, 60}, 3, {e, 75, 75, 80 - e});
          },
-         "6.5.1.2(1)", "bolt row 1 of the fin plate's bolts: e1 = "},
+         {"6.5.1.2(1)"}, "bolt row 1 of the fin plate's bolts: e1 = "},
+        {"Eurocode 3 fin plate, bottom edge", 1, 26.4,
+         [](TJointData& j, double e) {
+             jointsamples::fill(j, jointsamples::Kind::FinPlate);
+             jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {50, 60}, 3, {80 - e, 75, 75, e});
+         },
+         {GridEntryName(gridVertical, 3, 3) + " < 1"}, "bolt row 3 of the fin plate's bolts: e1n = "},
         {"Eurocode 3 fin plate, free edge", 1, 26.4,
          [](TJointData& j, double e) {
              jointsamples::fill(j, jointsamples::Kind::FinPlate);
              jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {e, 110 - e}, 3, {40, 75, 75, 40});
          },
-         "6.5.1.3(1)", "bolt row 1 of the fin plate's bolts: e2n = "},
+         {"6.5.1.3(1)", GridEntryName(gridHorizontal, 0, 1) + " < 1"}, "bolt row 1 of the fin plate's bolts: e2 = "},
         {"DIN 18800 web cleats, toe of the leg on the beam", 2, 26.4,
          [](TJointData& j, double e) {
              dinCleats(j);
              jointsamples::boltLayout(*j.cl2->BeamBolts, "M20", "8.8", 1, {90 - e, e}, 2, {26.4, 120, 63.6});
          },
          // A DIN 18800 project's finding cites no clause of Eurocode 3.
-         LangText("Endplate", "Horiz") + " e2n < 1", "bolt row 1 of the bolts in the supported beam's web: e2n = "},
+         {LangText("Endplate", "Horiz") + " e2n < 1"}, "bolt row 1 of the bolts in the supported beam's web: e2n = "},
+        {"DIN 18800 web cleats, bottom of the leg on the beam", 2, 26.4,
+         [](TJointData& j, double e) {
+             dinCleats(j);
+             jointsamples::boltLayout(*j.cl2->BeamBolts, "M20", "8.8", 1, {40, 50}, 2, {90 - e, 120, e});
+         },
+         {GridEntryName(gridVertical, 2, 2) + " < 1"}, "bolt row 2 of the bolts in the supported beam's web: e1n = "},
+        {"DIN 18800 web cleats, bottom of the leg on the supporting member", 2, 26.4,
+         [](TJointData& j, double e) {
+             dinCleats(j);
+             jointsamples::boltLayout(*j.cl2->ColumnBolts, "M20", "8.8", 1, {40, 50}, 3, {90 - e, 60, 60, e});
+         },
+         {GridEntryName(gridVertical, 3, 3) + " < 1"}, "bolt row 3 of the bolts in the supporting member: e1n = "},
+        {"DIN 18800 web cleats, toe of the leg on the supporting member", 2, 26.4,
+         [](TJointData& j, double e) {
+             dinCleats(j);
+             jointsamples::boltLayout(*j.cl2->ColumnBolts, "M20", "8.8", 1, {90 - e, e}, 3, {45, 60, 60, 45});
+         },
+         {GridEntryName(gridHorizontal, 1, 1) + " < 1"}, "bolt row 1 of the bolts in the supporting member: e2n = "},
         {"BS 5950-1 fin plate, top edge", 3, 40.0,
          [&](TJointData& j, double e) {
              jointsamples::fill(j, jointsamples::Kind::FinPlate);
              bsSteel(j);
              jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {50, 60}, 3, {e, 70, 70, 90 - e});
          },
-         LangText("BoltGroup", "Chk_BS_Simple9"), "bolt row 1 of the fin plate's bolts: e1 = "},
+         {LangText("BoltGroup", "Chk_BS_Simple9")}, "bolt row 1 of the fin plate's bolts: e1 = "},
         {"BS 5950-1 header plate, second side", 3, 22.5,
          [&](TJointData& j, double e) {
              jointsamples::fill(j, jointsamples::Kind::HeaderPlate);
              bsSteel(j);
-             jointsamples::boltLayout(*j.ep->Bolts, "M16", "8.8", 3, {40, 60, 60, 40}, 2, {70 - e, 80, e});
+             jointsamples::boltLayout(*j.ep->Bolts, "M16", "8.8", 3, {40, 60, 60, 40}, 2, {60 - e, 90, e});
          },
-         LangText("BoltGroup", "Chk_BS_Simple22"), "bolt row 1 of the end plate's bolts: e2n = "},
+         {LangText("BoltGroup", "Chk_BS_Simple22")}, "bolt row 1 of the end plate's bolts: e2n = "},
     };
     for (const Case& c : cases) {
         ProjectOfCode project(c.code);
@@ -256,7 +290,8 @@ TEST(WebRules, BoltsNearTheirOwnPartsEdgeAreRefusedAlike)
             TJointData j;
             c.make(j, e);
             const auto lines = checkLines(j, c.code);
-            EXPECT_EQ(hasLine(lines, c.finding), refused) << ::testing::PrintToString(lines);
+            for (const std::string& finding : c.finding)
+                EXPECT_EQ(hasLine(lines, finding), refused) << finding << "\n" << ::testing::PrintToString(lines);
             std::vector<std::string> protocol;
             EXPECT_EQ(calculated(env, j, protocol), !refused) << ::testing::PrintToString(protocol);
             if (refused) {
@@ -295,79 +330,6 @@ TEST(WebRules, CleatHolesInTheRootAreRefusedAlike)
                 EXPECT_TRUE(hasLine(protocol, "the bolts in the supported beam's web: e2 = " + zub::formatFixed(z, 1) +
                                                   " mm from the cleat's heel, the holes reach into the other leg or "
                                                   "its root (t + r = 21.0 mm); at least 32.0 mm"))
-                    << ::testing::PrintToString(protocol);
-            }
-        }
-    }
-}
-
-// A bolt group whose end distances differ, top from bottom, one of its distances 0.1 mm
-// short of 1.2 d0 = 26.4 mm (M20, d0 22), the others ample: the check names that one entry
-// of the grid, the library the same distance as the data file lists it, with the
-// distance worked out by hand; at 26.4 mm both calculate. The data file lists a fin
-// plate's line from the weld (the grid from its free edge), a leg's from the heel, and
-// the reader turns the supporting leg's round: each road must still find the same edge.
-// - Eurocode 3 fin plate 230 deep, 110 wide: rows 75 apart, the top 230 - 150 - e; the
-//   free edge e, the weld 110 - e (the beam's end 95.7 - 15 = 80.7 from the line).
-// - DIN 18800 double web cleats 210 long, legs 90 wide: the beam's leg two rows 120
-//   apart, the top 90 - e; the supporting leg three rows 60 apart, the top 90 - e, and
-//   its toe e with the heel 90 - e.
-TEST(WebRules, UnequalEndDistancesNameTheSameEdgeOnBothRoads)
-{
-    CalcEnv env;
-    struct Case {
-        const char* name;
-        int code;
-        std::function<void(TJointData&, double)> make;
-        int grid, entry, count;  // the grid entry the check names
-        std::string refusal;     // the library's, up to the distance
-    };
-    const Case cases[] = {
-        {"fin plate, bottom", 1,
-         [](TJointData& j, double e) {
-             jointsamples::fill(j, jointsamples::Kind::FinPlate);
-             jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {50, 60}, 3, {80 - e, 75, 75, e});
-         },
-         gridVertical, 3, 3, "bolt row 3 of the fin plate's bolts: e1n = "},
-        {"fin plate, free edge", 1,
-         [](TJointData& j, double e) {
-             jointsamples::fill(j, jointsamples::Kind::FinPlate);
-             jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {e, 110 - e}, 3, {40, 75, 75, 40});
-         },
-         gridHorizontal, 0, 1, "bolt row 1 of the fin plate's bolts: e2n = "},
-        {"leg on the beam, bottom", 2,
-         [](TJointData& j, double e) {
-             dinCleats(j);
-             jointsamples::boltLayout(*j.cl2->BeamBolts, "M20", "8.8", 1, {40, 50}, 2, {90 - e, 120, e});
-         },
-         gridVertical, 2, 2, "bolt row 2 of the bolts in the supported beam's web: e1n = "},
-        {"leg on the supporting member, bottom", 2,
-         [](TJointData& j, double e) {
-             dinCleats(j);
-             jointsamples::boltLayout(*j.cl2->ColumnBolts, "M20", "8.8", 1, {40, 50}, 3, {90 - e, 60, 60, e});
-         },
-         gridVertical, 3, 3, "bolt row 3 of the bolts in the supporting member: e1n = "},
-        {"leg on the supporting member, toe", 2,
-         [](TJointData& j, double e) {
-             dinCleats(j);
-             jointsamples::boltLayout(*j.cl2->ColumnBolts, "M20", "8.8", 1, {90 - e, e}, 3, {45, 60, 60, 45});
-         },
-         gridHorizontal, 1, 1, "bolt row 1 of the bolts in the supporting member: e2n = "},
-    };
-    for (const Case& c : cases) {
-        ProjectOfCode project(c.code);
-        for (const double e : {26.3, 26.4}) {
-            SCOPED_TRACE(std::string(c.name) + ", " + zub::formatFixed(e, 1) + " mm");
-            const bool refused = e < 26.4;
-            TJointData j;
-            c.make(j, e);
-            const auto lines = checkLines(j, c.code);
-            EXPECT_EQ(hasLine(lines, GridEntryName(c.grid, c.entry, c.count) + " < 1"), refused)
-                << ::testing::PrintToString(lines);
-            std::vector<std::string> protocol;
-            EXPECT_EQ(calculated(env, j, protocol), !refused) << ::testing::PrintToString(protocol);
-            if (refused) {
-                EXPECT_TRUE(hasLine(protocol, c.refusal + "26.3 mm to the edge of its plate or cleat, less than 26.4 mm"))
                     << ::testing::PrintToString(protocol);
             }
         }

@@ -374,7 +374,12 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         // Plates
         {"plate without thickness", FinPlateBS, 3, [](TJointData& j) { j.fp->SetT(0); }, true,
          "(" + Text("Plate", "Thickness") + lessEq, ""},
-        {"BS fin plate too short", FinPlateBS, 3, [](TJointData& j) { j.fp->SetH(250); }, false,
+        {"BS fin plate too short", FinPlateBS, 3,
+         [](TJointData& j) {
+             j.fp->SetH(250);
+             j.fp->Bolts->p2 = {60, 70, 70, 50};  // the rows' list over the 250
+         },
+         false,
          Text("Plate", "Chk_BS_Simple1"), Text("Plate", "Height") + " \\f3 " + '\xB3' + "\\f0  0.6 h#Db#d = 272.1 mm"},  // 0.6 x 453.4 = 272.04, up
         {"BS fin plate weld too small", FinPlateBS, 3, [](TJointData& j) { j.fp->awb_w = 5; }, true,
          Text("Plate", "Chk_BS_Simple3"), "5.7 mm"},
@@ -415,16 +420,22 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"BS header plate cross-centres below 90", HeaderPlateBS, 3,
          [](TJointData& j) { j.ep->Bolts->p2 = {50, 80, 50}; }, false, Text("BoltGroup", "Chk_BS_Simple12"),
          Text("Endplate", "Horiz") + " p1 \\f3 " + '\xB3' + "\\f0  90 mm"},
-        {"BS cleat too thick", WebCleatsBS, 3, [](TJointData& j) { j.cl2->Angle->SetSize("100x100x12"); }, false,
+        {"BS cleat too thick", WebCleatsBS, 3,
+         [](TJointData& j) {
+             j.cl2->Angle->SetSize("100x100x12");
+             // The lines across the legs now 100 wide.
+             j.cl2->ColumnBolts->p1 = j.cl2->BeamBolts->p1 = {45, 55};
+         },
+         false,
          Text("Cleat", "Chk_BS_Simple1"), ""},
-        // Two lines that find room on the leg (M16, holes of 18 at 41 and 59 of its 90,
-        // 41 x 2 + 8.5 = 90.5 >= 90 apart across the web, 31 >= 1.25 x 18 from the toe):
-        // the rule, not the room, refuses them.
+        // Two lines that find room on the leg (M12, holes of 14 at 41 and 71 of its 90,
+        // 2.5 x 12 = 30 apart, 41 x 2 + 8.5 = 90.5 >= 90 apart across the web, 19 >=
+        // 1.25 x 14 = 17.5 from the toe): the rule, not the room, refuses them.
         {"BS two bolt lines in the column leg", WebCleatsBS, 3,
-         [](TJointData& j) { Bolts(*j.cl2->ColumnBolts, "M16", "8.8", 2, {41, 18, 31}, 3, {50, 90, 90, 50}); },
+         [](TJointData& j) { Bolts(*j.cl2->ColumnBolts, "M12", "8.8", 2, {41, 30, 19}, 3, {50, 90, 90, 50}); },
          true,
          Text("Cleat", "Chk_BS_Simple3"), ""},
-        {"BS cross-centres below 90", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p1 = {35, 45}; }, false,
+        {"BS cross-centres below 90", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p1 = {35, 55}; }, false,
          Text("Cleat", "Chk_BS_Simple7"), std::string("g \\f3 ") + '\xB3' + "\\f0  90 mm"},
         {"cleat without length", WebCleatsBS, 3, [](TJointData& j) { j.cl2->Angle->SetL(0); }, true,
          "(" + Text("Cleat", "Length") + lessEq, ""},
@@ -461,7 +472,13 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         // Bolt groups, BS 5950-1
         {"BS fin plate bolt grade", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->Grade().SetMaterialName(0, "10.9"); }, true,
          Text("BoltGroup", "Chk_BS_Simple6"), ""},
-        {"BS fin plate end distance below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2[0] = 35; }, true,
+        // Rows at 60, 130, 200 with 90 below: 290 of the plate's 300. The last distance
+        // that fills it: 300 - 60 - 70 - 70 = 100.
+        {"BS fin plate rows short of its height", FinPlateBS, 3,
+         [](TJointData& j) { j.fp->Bolts->p2 = {60, 70, 70, 90}; }, true,
+         LangFormat("BoltGroup", "ListNotExtent", {Text("Endplate", "Verti"), 290.0, 300.0}),
+         Down("e1n") + " = 100.0 mm"},
+        {"BS fin plate end distance below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2 = {35, 70, 95, 100}; }, true,
          Text("BoltGroup", "Chk_BS_Simple9"), AtLeastText(Down("e1"), "40.0")},
         // The line 45 from the weld (e2n, the list runs from the free edge), 35 from the
         // beam's end (gap 10), less than 2d = 40: named by the grid's distance, which
@@ -474,18 +491,23 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("Endplate", "Horiz") + " e2 \\f3 " + '\xB3' + "\\f0  48 mm"},
         {"BS fin plate pitch below 2.5d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2 = {60, 45, 95, 100}; }, true,
          "Beam side: pitch p1 between bolts 1 and 2 less than 2.5 d", AtLeastText(Down("p1"), "50.0")},
-        {"BS fin plate single bolt", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->n2 = 1; j.fp->Bolts->p2 = {60, 100}; }, true,
+        {"BS fin plate single bolt", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->n2 = 1; j.fp->Bolts->p2 = {60, 0}; }, true,
          Text("BoltGroup", "Chk_BS_Simple34"), ""},
         {"BS integrity bolt grade", WebCleatsBS, 3,
          [](TJointData& j) { j.IsStrucInt = true; j.cl2->ColumnBolts->Grade().SetMaterialName(0, "10.9"); }, true,
          Text("BoltGroup", "Chk_BS_Simple33"), ""},
-        {"BS cleat edge below 1.25 D", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p2[0] = 27; }, true,
+        {"BS cleat edge below 1.25 D", WebCleatsBS, 3, [](TJointData& j) { j.cl2->ColumnBolts->p2 = {27, 90, 90, 73}; }, true,
          Text("BoltGroup", "Chk_BS_Simple23"), AtLeastText(Down("e1"), "27.5")},
         {"BS cleat pitch above 14 t", WebCleatsBS, 3,
          [](TJointData& j) { j.cl2->ColumnBolts->p2 = {30, 121, 90, 39}; }, true,
          "Pitch p1 between bolts 1 and 2 greater than the largest pitch", AtMostText(Down("p1"), "120.4")},
         {"BS cleat edge beyond the largest", WebCleatsBS, 3,
-         [](TJointData& j) { j.cl2->Angle->SetL(400); j.cl2->ColumnBolts->p2 = {50, 90, 90, 170}; }, false,
+         [](TJointData& j) {
+             j.cl2->Angle->SetL(400);
+             j.cl2->ColumnBolts->p2 = {50, 90, 90, 170};
+             j.cl2->BeamBolts->p2 = {110, 90, 90, 110};  // at the largest, over the 400
+         },
+         false,
          Text("BoltGroup", "Chk_BS_Simple39"), AtMostText(Down("e1n"), "110.0")},
     };
     for (const auto& c : cases) {
@@ -495,7 +517,12 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         const Report r = RunCheck(j, c.designCode);
         EXPECT_EQ(r.errors, c.error ? 1 : 0) << c.name;
         EXPECT_EQ(r.warnings, c.error ? 0 : 1) << c.name;
-        EXPECT_TRUE(r.has(c.text)) << c.name << ": " << c.text;
+        EXPECT_TRUE(r.has(c.text)) << c.name << ": " << c.text << "\n" << [&r] {
+            std::string all;
+            for (const auto& l : r.lines)
+                all += l + "\n";
+            return all;
+        }();
         if (!c.required.empty()) {
             EXPECT_TRUE(r.has(c.required)) << c.name << ": " << c.required << "\n" << [&r] {
                 std::string all;
@@ -622,6 +649,7 @@ TEST_F(JointChecks, CodeDependentRules)
     Member(*deep.b, true, "UB", "686x254x125", "S 275");
     deep.b->gap = 20;
     deep.fp->SetH(420);  // >= 0.6 x 677.9 = 406.7
+    deep.fp->SetB(110);  // the line 60 from the weld, 40 = 2 d beyond the gap of 20
     Bolts(*deep.fp->Bolts, "M20", "8.8", 1, {50, 60}, 5, {60, 70, 70, 70, 70, 80});
     deep.b->L = 12000;
     EXPECT_EQ(RunCheck(deep, 3).errors, 0);
@@ -641,7 +669,7 @@ TEST_F(JointChecks, CodeDependentRules)
     const Report corrosive = RunCheck(cleats, 3, "all", true);
     EXPECT_EQ(corrosive.errors, 0);                      // 125 <= 137.6
     EXPECT_EQ(corrosive.warnings, 0);
-    cleats.cl2->ColumnBolts->p2 = {50, 90, 90, 85};
+    cleats.cl2->ColumnBolts->p2 = {50, 90, 55, 85};
     const Report edge = RunCheck(cleats, 3, "all", true);
     EXPECT_EQ(edge.warnings, 1);                         // 85 > 80
     EXPECT_TRUE(edge.has(AtMostText(Down("e1n"), "80.0")));
@@ -1347,5 +1375,49 @@ TEST_F(JointChecks, ADinProjectCitesNoEurocodeClause)
         EXPECT_EQ(r.errors, 2) << code;
         EXPECT_EQ(r.has("6.5.1.2(1)"), code == 1) << code;
         EXPECT_EQ(r.has("6.5.1.5(1)"), code == 1) << code;
+    }
+}
+
+// A simple joint's header plate to BS 5950-1 (M20 in holes of D = 22, tying 75 kN)
+// across its width, by the rules the simple library refuses a data file by. The gauge w
+// between the two bolt columns must be at least 2.5 d = 50; clear of the welds on the
+// beam's web beyond t_w + 2 s + D = 8.5 + 2 x 6 / 0.7 + 22 = 47.6; clear of the UC's
+// root beyond t_wc + 2 r_c + D = 8.6 + 2 x 12.7 + 22 = 56.0. Each refused gauge asks the
+// one e2 that meets them all on the plate 180 wide: e2 = (180 - w) / 2 <= 61 (w >= 56.1
+// rounded to the whole mm, safe), e2 >= 1.25 D = 27.5, up to 28. Holes that overlap are
+// told alone, and ask the same e2, not the hole's 22 that the next finding would
+// overrule. Every gauge below 90 keeps the code's cross-centres warning.
+TEST_F(JointChecks, ASimpleHeaderPlatesGaugeAnswersToTheLibrarysRules)
+{
+    const std::string LE = std::string("\\f3 ") + '\xA3' + "\\f0 ";
+    const std::string need = "28 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 61";
+    const struct {
+        double w;
+        std::vector<std::string> findings;  // empty: no error
+    } cases[] = {
+        {20.0, {"The holes overlap: "}},
+        {22.0,
+         {"The bolt columns stand too close: ", "2.5 d = 50.0 mm", "The holes reach into the welds on the beam's web: ",
+          "+ D = 47.6 mm", "The holes reach into the root of the column's web: ", "+ D = 56.0 mm"}},
+        {50.0, {"The holes reach into the root of the column's web: ", "+ D = 56.0 mm"}},
+        {56.0, {"The holes reach into the root of the column's web: "}},
+        {56.1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.w);
+        TJointData j;
+        HeaderPlateBS(j);
+        j.IsStrucInt = true;
+        j.F_Tie = 75;
+        j.ep->Bolts->p2 = {(180 - c.w) / 2, c.w, (180 - c.w) / 2};
+        const Report r = RunCheck(j, 3);
+        EXPECT_EQ(r.warnings, c.w < 22 ? 0 : 1);  // the overlap stops the group's other rules
+        EXPECT_TRUE(r.has(Text("BoltGroup", "Chk_BS_Simple12")) || c.w < 22);
+        EXPECT_EQ(r.has(need), !c.findings.empty());
+        for (const std::string& finding : c.findings)
+            EXPECT_TRUE(r.has(finding)) << finding;
+        if (c.findings.empty()) {
+            EXPECT_EQ(r.errors, 0);
+        }
     }
 }
