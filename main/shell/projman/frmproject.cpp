@@ -21,7 +21,6 @@
 #include "ui/winplace.h"
 
 #include "model/datmodul.h"
-#include "drawing/drawjoint.h"
 #include "drawing/drawslots.h"
 #include "model/jointtable.h"
 #include "model/mylib.h"
@@ -47,7 +46,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
@@ -149,28 +147,6 @@ QLineEdit* lineEdit(const char* name)
 }
 
 }  // namespace
-
-// ------------------------------------------------------------------ preview
-
-TPreviewBox::TPreviewBox(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("PBoxDraw"));
-    setMinimumSize(200, 150);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void TPreviewBox::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    TDrawSurface surface;
-    surface.painter = &painter;
-    surface.width = width();
-    surface.height = height();
-    surface.background = ProfileBackground();
-    painter.fillRect(rect(), surface.background);
-    if (DrawingEnabled && Joint)
-        DrawJoint(2, *Joint, surface);
-}
 
 // ------------------------------------------------------------------ the window
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "previewbox.h"
 #include "projectjoint.h"
 #include "projecttree.h"
 
@@ -33,16 +34,6 @@ class TJointData;
 class TProject;
 class TStrEditQon;
 class TWinPlace;
-
-/// The preview of the chosen joint: drawing slot 2 painted through `DrawJoint`.
-class TPreviewBox : public QWidget {
-public:
-    explicit TPreviewBox(QWidget* parent = nullptr);
-    const TJointData* Joint = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 class TFrmProject : public QDialog {
 public:
