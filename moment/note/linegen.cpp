@@ -204,22 +204,7 @@ public:
     void append(std::size_t count, char c)
     {
         const std::size_t k = std::min(count, kMax - size_);
-        char* const to = text_ + size_;
-        // Leaders and fills run to some tens of characters: word by word, the last word
-        // overlapping, as the copies below.
-        const std::uint64_t word = 0x0101010101010101ULL * static_cast<unsigned char>(c);
-        if (k >= 8) {
-            for (std::size_t i = 0; i + 8 <= k; i += 8)
-                std::memcpy(to + i, &word, 8);
-            std::memcpy(to + k - 8, &word, 8);
-        } else if (size_ + 8 <= kMax) {
-            // A short fill, the most common: one word, its rest beyond the text in the
-            // line's room, to be written over or left out.
-            std::memcpy(to, &word, 8);
-        } else {
-            for (std::size_t i = 0; i < k; ++i)
-                to[i] = c;
-        }
+        std::memset(text_ + size_, c, k);
         size_ += k;
     }
 
@@ -229,46 +214,10 @@ private:
     void add(const char* s, std::size_t count)
     {
         const std::size_t k = std::min(count, kMax - size_);
-        copyShort(text_ + size_, s, k);
+        if (k > 0)
+            std::memcpy(text_ + size_, s, k);
         size_ += k;
     }
-    // GCC, inlining the copies below with a short text of known length, warns about the
-    // branches for longer ones that never run.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
-#endif
-    // k characters, k from one to two words: the first and the last word, which overlap.
-    template <class Word>
-    static void copyTwoWords(char* to, const char* from, std::size_t k)
-    {
-        Word head, tail;
-        std::memcpy(&head, from, sizeof(Word));
-        std::memcpy(&tail, from + k - sizeof(Word), sizeof(Word));
-        std::memcpy(to, &head, sizeof(Word));
-        std::memcpy(to + k - sizeof(Word), &tail, sizeof(Word));
-    }
-    // Most pieces are a few characters long, a line has several and a note hundreds of
-    // lines: these are copied in place, as two overlapping words where they are short,
-    // instead of through a call into the C library each.
-    static void copyShort(char* to, const char* from, std::size_t k)
-    {
-        if (k >= 8 && k <= 16) {
-            copyTwoWords<std::uint64_t>(to, from, k);
-        } else if (k >= 4 && k < 8) {
-            copyTwoWords<std::uint32_t>(to, from, k);
-        } else if (k > 0 && k < 4) {
-            to[0] = from[0];
-            to[k / 2] = from[k / 2];
-            to[k - 1] = from[k - 1];
-        } else if (k > 16) {
-            std::memcpy(to, from, k);
-        }
-    }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
     void trim() { size_ = trimRight(std::string_view(text_, size_)).size(); }
     // Every field-end mark from the first one (at `mark`) on goes; the text closes up.
     void dropMarks(char* mark)
