@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 namespace zub::moment {
@@ -302,68 +301,31 @@ NotePiece ctext(std::string_view text, int w, int indent)
 }
 
 
-NumberField realtotext(double value, int w, int d)
+std::string realtotext(double value, int w, int d)
 {
-    NumberField field;
-    if (w < 1)
+    // The field, blanks first; the number right-aligned in it.
+    std::string field(static_cast<std::size_t>(std::max(w, 0)), ' ');
+    if (field.empty())
         return field;
-    if (!std::isfinite(value)) {
-        noteLineOverflow(value, w);
-        field.fill('*', w);
-        return field;
-    }
     // Rounded to d decimals (as zub::formatFixed: "." and no sign for a value that
-    // rounds to zero). Most values are written where the field ends, behind the blanks
-    // already there: such a field is complete as it is formatted.
-    std::memset(field.room_, ' ', NumberField::kRoomField);
-    std::string_view s = zub::formatFixedInto(value, d, field.room_);
-    if (static_cast<int>(s.size()) > w) {
-        // A magnitude below 1 may give up its leading "0" to fit: ".50", "-.50".
-        const bool minus = s.front() == '-';
-        if (s.substr(minus ? 1 : 0, 2) == "0." && static_cast<int>(s.size()) - 1 <= w) {
-            char* const text = field.room_ + (s.data() - field.room_);
-            if (minus)
-                text[1] = '-';
-            s = std::string_view(text + 1, s.size() - 1);
-        } else {
-            noteLineOverflow(value, w);
-            field.fill('*', w);
-            return field;
-        }
+    // rounds to zero).
+    char room[zub::kFixedRoom];
+    std::string_view digits = std::isfinite(value) ? zub::formatFixedInto(value, d, room) : std::string_view();
+    const std::size_t sign = digits.starts_with('-') ? 1 : 0;
+    digits.remove_prefix(sign);
+    // A magnitude below 1 may give up its leading "0" to fit: ".50", "-.50".
+    if (sign + digits.size() > field.size() && digits.starts_with("0."))
+        digits.remove_prefix(1);
+    if (digits.empty() || sign + digits.size() > field.size()) {
+        noteLineOverflow(value, w);
+        field.assign(field.size(), '*');
+        return field;
     }
-    field.rightAligned(s, w);
+    auto at = field.end() - static_cast<std::ptrdiff_t>(sign + digits.size());
+    if (sign)
+        *at++ = '-';
+    std::copy(digits.begin(), digits.end(), at);
     return field;
-}
-
-void NumberField::rightAligned(std::string_view digits, int w)
-{
-    const auto width = static_cast<std::size_t>(w);
-    if (w > kRoomField) {
-        wide_.assign(width - digits.size(), ' ');
-        wide_.append(digits);
-        return;
-    }
-    char* const end = room_ + kRoomField;
-    if (digits.data() != end - digits.size()) {
-        // Not where the field ends (a value rounded exactly, or wider than most): moved
-        // there, the blanks before it laid anew.
-        std::memmove(end - digits.size(), digits.data(), digits.size());
-        std::memset(end - width, ' ', width - digits.size());
-    }
-    begin_ = static_cast<std::uint16_t>(kRoomField - w);
-    size_ = static_cast<std::uint16_t>(w);
-}
-
-void NumberField::fill(char c, int w)
-{
-    const auto width = static_cast<std::size_t>(w);
-    if (w > kRoomField) {
-        wide_.assign(width, c);
-        return;
-    }
-    std::memset(room_ + kRoomField - w, c, width);
-    begin_ = static_cast<std::uint16_t>(kRoomField - w);
-    size_ = static_cast<std::uint16_t>(w);
 }
 
 std::string inttotext(long long value, int w)
