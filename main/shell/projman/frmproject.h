@@ -168,6 +168,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;  // Enter on a joint
 
 private:
+    /// Makes the window's groups, fields and buttons and lays them out.
+    void buildWindow();
     void applyTexts();
     void ShowProjectData();
     void TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previous);
