@@ -6,97 +6,25 @@
 #include "textlines.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace zub {
 
 namespace {
 
-// Below this many names a plain search (of the hashes first) is as quick as the index
-// and needs no memory: a data file's sections and a results file's hold fewer.
-constexpr std::size_t IndexFrom = 32;
-
 // Position of the first entry named `name`, or -1. `nameOf` gives an entry's name, or
-// nothing for one that is not found by name (a comment line).
-template <class Index, class Entry, class NameOf>
-std::ptrdiff_t findIn(const Index& index, const std::vector<Entry>& entries, std::string_view name,
-                      std::uint32_t hash, const NameOf& nameOf)
+// nothing for one that is not found by name (a comment line); the hashes are compared
+// first.
+template <class Entry, class NameOf>
+std::ptrdiff_t findIn(const std::vector<Entry>& entries, std::string_view name, std::uint32_t hash,
+                      const NameOf& nameOf)
 {
-    if (index.cells.empty()) {
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].hash != hash)
-                continue;
-            const std::optional<std::string_view> n = nameOf(entries[i]);
-            if (n && equalsNoCase(*n, name))
-                return static_cast<std::ptrdiff_t>(i);
-        }
-        return -1;
-    }
-    const std::size_t mask = index.cells.size() - 1;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-        const std::uint32_t slot = index.cells[at];
-        if (slot == 0)
-            return -1;
-        const Entry& e = entries[slot - 1];
-        if (e.hash == hash && equalsNoCase(*nameOf(e), name))
-            return static_cast<std::ptrdiff_t>(slot - 1);
-    }
-}
-
-// Enters entry `pos`, whose name the index does not hold yet.
-template <class Index>
-void enter(Index& index, std::uint32_t hash, std::size_t pos)
-{
-    const std::size_t mask = index.cells.size() - 1;
-    std::size_t at = hash & mask;
-    while (index.cells[at] != 0)
-        at = (at + 1) & mask;
-    index.cells[at] = static_cast<std::uint32_t>(pos + 1);
-    ++index.used;
-}
-
-// Builds the index of `entries` anew, `named` of them having a name (none when few).
-template <class Index, class Entry, class NameOf>
-void rebuild(Index& index, const std::vector<Entry>& entries, std::size_t named, const NameOf& nameOf)
-{
-    index.cells.clear();
-    index.used = 0;
-    if (named < IndexFrom)
-        return;
-    index.cells.assign(std::bit_ceil(named * 2), 0);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::optional<std::string_view> n = nameOf(entries[i]);
-        if (n && findIn(index, entries, *n, entries[i].hash, nameOf) < 0)
-            enter(index, entries[i].hash, i);
-    }
-}
-
-// Keeps the index current after entry `pos` was appended (`named` entries with a name
-// now); a name held already keeps its first entry. `fresh`: the caller knows that no
-// earlier entry has the name.
-template <class Index, class Entry, class NameOf>
-void appended(Index& index, const std::vector<Entry>& entries, std::size_t pos, std::size_t named,
-              bool fresh, const NameOf& nameOf)
-{
-    const Entry& e = entries[pos];
-    const std::optional<std::string_view> n = nameOf(e);
-    if (!n || (index.cells.empty() && named < IndexFrom))
-        return;
-    if (index.cells.empty()) {
-        rebuild(index, entries, named, nameOf);
-        return;
-    }
-    if ((index.used + 1) * 2 > index.cells.size()) {
-        // Twice the room: the names held are entered again by their hashes alone.
-        const std::vector<std::uint32_t> held = std::move(index.cells);
-        index.cells.assign(held.size() * 2, 0);
-        index.used = 0;
-        for (const std::uint32_t slot : held)
-            if (slot != 0)
-                enter(index, entries[slot - 1].hash, slot - 1);
-    }
-    if (fresh || findIn(index, entries, *n, e.hash, nameOf) < 0)
-        enter(index, e.hash, pos);
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+        if (e.hash != hash)
+            return false;
+        const std::optional<std::string_view> n = nameOf(e);
+        return n && equalsNoCase(*n, name);
+    });
+    return found == entries.end() ? -1 : found - entries.begin();
 }
 
 // Whether `part` lies inside `whole` (and so moves or changes with it).
@@ -129,7 +57,6 @@ void IniFile::clear()
 {
     header_.clear();
     sections_.clear();
-    sectionIndex_ = {};
     lastSet_ = NoSection;
     text_.clear();
     unused_ = 0;
@@ -215,18 +142,13 @@ void IniFile::parseOwnText()
         const std::string_view tail = value.empty() ? value : raw.substr(static_cast<std::size_t>(value.data() - raw.data()));
         pushLine(*current, Line{noCaseHash(key), false, span(key), span(value), span(tail)});
     });
-    // Each section's keys are indexed once all are read; the first line of a key is the one.
-    for (Section& s : sections_)
-        rebuild(s.keys, s.lines, s.keyLines, keyNames(text_));
 }
 
 IniFile::Section& IniFile::addSection(std::string_view name, std::uint32_t hash)
 {
     if (sections_.capacity() == sections_.size())
         sections_.reserve(std::max<std::size_t>(16, sections_.size() * 2));
-    sections_.push_back(Section{hash, std::string(name), {}, {}, 0});
-    // Only a name not held yet is added.
-    appended(sectionIndex_, sections_, sections_.size() - 1, sections_.size(), true, sectionName<Section>);
+    sections_.push_back(Section{hash, std::string(name), {}, 0});
     return sections_.back();
 }
 
@@ -234,16 +156,7 @@ void IniFile::pushLine(Section& s, const Line& line)
 {
     if (!line.comment)
         ++s.keyLines;
-    if (s.lines.capacity() == s.lines.size())
-        s.lines.reserve(std::max<std::size_t>(IndexFrom, s.lines.size() * 2));
     s.lines.push_back(line);
-}
-
-void IniFile::addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail,
-                      bool fresh)
-{
-    pushLine(s, Line{hash, comment, key, value, tail});
-    appended(s.keys, s.lines, s.lines.size() - 1, s.keyLines, fresh, keyNames(text_));
 }
 
 IniFile::Span IniFile::keep(std::string_view text)
@@ -268,7 +181,7 @@ std::ptrdiff_t IniFile::sectionAt(std::string_view name) const
     const std::size_t last = lastFound_.at.load(std::memory_order_relaxed);
     if (last < sections_.size() && sections_[last].name == name)
         return static_cast<std::ptrdiff_t>(last);
-    const auto at = findIn(sectionIndex_, sections_, name, noCaseHash(name), sectionName<Section>);
+    const auto at = findIn(sections_, name, noCaseHash(name), sectionName<Section>);
     if (at >= 0)
         lastFound_.at.store(static_cast<std::size_t>(at), std::memory_order_relaxed);
     return at;
@@ -288,7 +201,7 @@ const IniFile::Section* IniFile::findSection(std::string_view name) const
 
 const IniFile::Line* IniFile::findKey(const Section& s, std::string_view key) const
 {
-    const auto at = findIn(s.keys, s.lines, key, noCaseHash(key), keyNames(text_));
+    const auto at = findIn(s.lines, key, noCaseHash(key), keyNames(text_));
     return at < 0 ? nullptr : &s.lines[static_cast<std::size_t>(at)];
 }
 
@@ -359,7 +272,7 @@ std::vector<std::string> IniFile::sections() const
 bool IniFile::firstOfItsKey(const Section& s, std::size_t i) const
 {
     const Line& l = s.lines[i];
-    return !l.comment && findIn(s.keys, s.lines, keyOf(l), l.hash, keyNames(text_)) == static_cast<std::ptrdiff_t>(i);
+    return !l.comment && findIn(s.lines, keyOf(l), l.hash, keyNames(text_)) == static_cast<std::ptrdiff_t>(i);
 }
 
 std::vector<std::string> IniFile::keys(std::string_view section) const
@@ -391,18 +304,18 @@ IniFile::Line& IniFile::lineToSet(std::string_view section, std::string_view key
     // Values are mostly set section by section: the section of the last one comes first.
     if (lastSet_ >= sections_.size() || sections_[lastSet_].name != section) {
         const std::uint32_t sectionHash = noCaseHash(section);
-        const auto at = findIn(sectionIndex_, sections_, section, sectionHash, sectionName<Section>);
+        const auto at = findIn(sections_, section, sectionHash, sectionName<Section>);
         if (at < 0)
             addSection(section, sectionHash);
         lastSet_ = at < 0 ? sections_.size() - 1 : static_cast<std::size_t>(at);
     }
     Section& s = sections_[lastSet_];
     const std::uint32_t keyHash = noCaseHash(key);
-    const auto line = findIn(s.keys, s.lines, key, keyHash, keyNames(text_));
+    const auto line = findIn(s.lines, key, keyHash, keyNames(text_));
     if (line >= 0)
         return s.lines[static_cast<std::size_t>(line)];
     const Span k = keep(key);
-    addLine(s, false, keyHash, k, {k.at + k.size, 0}, {}, true);
+    pushLine(s, Line{keyHash, false, k, {k.at + k.size, 0}, {}});
     return s.lines.back();
 }
 
@@ -496,19 +409,17 @@ void IniFile::eraseKey(std::string_view section, std::string_view key)
     });
     s->keyLines = static_cast<std::size_t>(
         std::count_if(s->lines.begin(), s->lines.end(), [](const Line& l) { return !l.comment; }));
-    rebuild(s->keys, s->lines, s->keyLines, keyNames(text_));
 }
 
 void IniFile::eraseSection(std::string_view section)
 {
     // Sections are held once each (a repeated one is merged when read).
-    const auto at = findIn(sectionIndex_, sections_, section, noCaseHash(section), sectionName<Section>);
+    const auto at = findIn(sections_, section, noCaseHash(section), sectionName<Section>);
     if (at < 0)
         return;
     for (const Line& l : sections_[static_cast<std::size_t>(at)].lines)
         dropped(l);
     sections_.erase(sections_.begin() + at);
-    rebuild(sectionIndex_, sections_, sections_.size(), sectionName<Section>);
     lastSet_ = NoSection;
 }
 

@@ -78,14 +78,6 @@ public:
     bool save(const std::string& path, Links links = Links::WriteThrough) const;
 
 private:
-    // Where the lines or sections of a name stand, found by a hash of the name in capitals:
-    // a look-up costs the same in a language file's section of hundreds of keys as in a
-    // short one. Holds positions (plus one, 0 is a free slot) into the owner's vector;
-    // a small owner is searched without it.
-    struct NameIndex {
-        std::vector<std::uint32_t> cells;
-        std::uint32_t used = 0;
-    };
     // A piece of `text_`: positions, not pointers, so that a copy or a move of the whole
     // needs nothing mended.
     struct Span {
@@ -103,7 +95,6 @@ private:
         std::uint32_t hash = 0;  // of the name in capitals
         std::string name;
         std::vector<Line> lines;
-        NameIndex keys;          // first line of each key
         std::size_t keyLines = 0;  // lines that are not comments
     };
 
@@ -117,10 +108,7 @@ private:
     /// Line i of `s` is a key's first line (the one its value is read from).
     bool firstOfItsKey(const Section& s, std::size_t i) const;
     Section& addSection(std::string_view name, std::uint32_t hash);
-    /// Appends a line, leaving the section's index of keys as it is.
     void pushLine(Section& s, const Line& line);
-    void addLine(Section& s, bool comment, std::uint32_t hash, Span key, Span value, Span tail,
-                 bool fresh);
     Line& lineToSet(std::string_view section, std::string_view key);
     Span keep(std::string_view text);
     void compact();
@@ -145,7 +133,6 @@ private:
     LastFound lastFound_;
 
     std::vector<Section> sections_;
-    NameIndex sectionIndex_;
     std::size_t lastSet_ = NoSection;  // section of the last value set
     // Every key, value and comment line: the parsed text itself, with what is set later
     // after it. Text that an edit no longer uses is counted and, once it outweighs the

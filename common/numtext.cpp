@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 namespace zub {
 
@@ -98,54 +97,11 @@ std::optional<long long> parseInteger(std::string_view text)
 
 namespace {
 
-/// "00" to "99": the digits of a number are written two at a time.
-struct DigitPairs {
-    char text[200];
-    constexpr DigitPairs() : text()
-    {
-        for (int i = 0; i < 100; ++i) {
-            text[2 * i] = static_cast<char>('0' + i / 10);
-            text[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-    }
-};
-constexpr DigitPairs kDigitPairs;
-
-/// The last two digits of n written before `at`; the new start.
-char* pairBefore(char* at, std::uint64_t n)
-{
-    at -= 2;
-    std::memcpy(at, kDigitPairs.text + 2 * (n % 100), 2);
-    return at;
-}
-
-/// The last `count` digits of n (zeros in front where n is shorter) written before `at`;
-/// the new start.
-char* digitsBefore(char* at, std::uint64_t n, int count)
-{
-    for (; count >= 2; count -= 2, n /= 100)
-        at = pairBefore(at, n);
-    if (count == 1)
-        *--at = static_cast<char>('0' + n % 10);
-    return at;
-}
-
-/// The digits of n ("0" for none) written before `at`; the new start.
-char* digitsBefore(char* at, std::uint64_t n)
-{
-    for (; n >= 100; n /= 100)
-        at = pairBefore(at, n);
-    if (n >= 10)
-        return pairBefore(at, n);
-    *--at = static_cast<char>('0' + n);
-    return at;
-}
-
 /// The value rounded to d decimals, written in `buf` as "%.*f" writes it, where that is
 /// plain from the value scaled by 10^d: its fraction lies clearly off a half, beyond the
 /// error of the scaling (a relative 2^-53), so rounding the scaled value rounds the exact
 /// one alike. Empty where the scaled value is large or lies at a half: exact rounding
-/// decides those (std::to_chars).
+/// decides those (std::to_chars of the value, several times slower).
 std::string_view fixedOffHalf(double value, int d, char* buf)
 {
     static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
@@ -158,20 +114,22 @@ std::string_view fixedOffHalf(double value, int d, char* buf)
     const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300)
         return {};
-    const std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
-    // Written from the end of a room of kFixedTextEnd = 40 (n has at most 16 digits, d
-    // at most 9): the d decimals of n, the point, its whole part (at least "0"), the
-    // sign where it does not round to zero. The text is the view of its end.
-    static constexpr std::uint64_t kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
-                                               1000000000};
-    char* const end = buf + kFixedTextEnd;
+    std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
+    const bool minus = value < 0.0 && n != 0;  // a value that rounds to zero has no sign
+    // Written from the end of the first 24 characters of `buf` (n has at most 16 digits
+    // and d is at most 9: 18 characters with the point and the sign): the d decimals of
+    // n, the point, its whole part (at least "0"), the sign.
+    char* const end = buf + 24;
     char* at = end;
-    if (d > 0) {
-        at = digitsBefore(at, n % kPower[d], d);
+    for (int i = 0; i < d; ++i, n /= 10)
+        *--at = static_cast<char>('0' + n % 10);
+    if (d > 0)
         *--at = '.';
-    }
-    at = digitsBefore(at, n / kPower[d]);
-    if (value < 0.0 && n != 0)
+    do {
+        *--at = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (minus)
         *--at = '-';
     return {at, static_cast<std::size_t>(end - at)};
 }

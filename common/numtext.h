@@ -26,14 +26,9 @@ std::string formatFixed(double value, int decimals);
 /// Room that `formatFixedInto` needs [characters].
 inline constexpr std::size_t kFixedRoom = 512;
 
-/// Where in the room of `formatFixedInto` the text of most values ends: all but the very
-/// large and those whose exact value lies at a half of the last decimal.
-inline constexpr std::size_t kFixedTextEnd = 40;
-
 /// `formatFixed` written into `room` (kFixedRoom characters), for the writers that put
-/// hundreds of numbers into one file. Most values end at room + kFixedTextEnd, so that a
-/// writer may right-align them there without a copy; nothing else of the room is written
-/// for them.
+/// hundreds of numbers into one file: a view of the text, which stands anywhere in the
+/// room.
 std::string_view formatFixedInto(double value, int decimals, char* room);
 
 /// The shortest text that reads back to the same value, "." as separator.

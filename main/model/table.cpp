@@ -1,6 +1,6 @@
 #include "table.h"
 
-#include "ownfiles.h"
+#include "filenotwritten.h"
 
 #include "common/codepage.h"
 #include "common/files.h"

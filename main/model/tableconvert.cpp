@@ -4,7 +4,7 @@
 #include "jointtable.h"
 #include "mylib.h"
 #include "oldtable.h"
-#include "ownfiles.h"
+#include "filenotwritten.h"
 
 #include "common/files.h"
 #include "common/numtext.h"

@@ -26,7 +26,7 @@ constexpr int kLevelAll = 1;
 constexpr int kLevelDetail = 2;
 constexpr double Nmm_to_kNm = 1.0e-6;
 
-NumberField F(double value) { return realtotext(value, 11, 2); }
+std::string F(double value) { return realtotext(value, 11, 2); }
 
 /// Row number without blanks.
 std::string rowNumber(int i) { return std::string(trimRight(inttotext(i, 0))); }

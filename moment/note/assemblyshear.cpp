@@ -35,7 +35,7 @@ constexpr double kBoltsPerRow = 2.0;
 
 double oneBolt(double rowValue) { return rowValue / kBoltsPerRow; }
 
-NumberField F(double value) { return realtotext(value, 11, 2); }
+std::string F(double value) { return realtotext(value, 11, 2); }
 std::string rowNumber(int i) { return inttotext(i, 0); }
 
 enum class ShearCase { EndPlate = 0, Welded = 1, CleatsWithColumn = 2, OtherCleats = 3 };

@@ -26,7 +26,7 @@ constexpr int kLevelAll = 1;
 constexpr int kLevelDetail = 2;
 constexpr int kLevelSecant = 4;
 
-NumberField F(double value) { return realtotext(value, 11, 2); }
+std::string F(double value) { return realtotext(value, 11, 2); }
 std::string rowNumber(int i) { return inttotext(i, 0); }
 
 // A row's share and the share of each of its tension components, which make up the

@@ -15,7 +15,7 @@ namespace zub::moment {
 
 namespace {
 
-NumberField F(double value) { return realtotext(value, 11, 2); }
+std::string F(double value) { return realtotext(value, 11, 2); }
 
 constexpr const char* kStress = "N/mm\xB2";
 

@@ -25,7 +25,7 @@ bool flangeNotHeldInCompression(int stiffenerCode)
 
 }  // namespace
 
-NumberField value(double v)
+std::string value(double v)
 {
     return realtotext(v, 11, 2);
 }

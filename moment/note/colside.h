@@ -22,7 +22,7 @@ inline constexpr const char* kForce = "kN";
 inline constexpr const char* kPlasticMoment = "Nm";
 
 /// A value in the note's number field: 11 characters, 2 decimals.
-NumberField value(double v);
+std::string value(double v);
 
 /// The spacer line (text 1) at the given level.
 void spacer(OutFile& note, int level);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 namespace zub::moment {
@@ -204,22 +203,7 @@ public:
     void append(std::size_t count, char c)
     {
         const std::size_t k = std::min(count, kMax - size_);
-        char* const to = text_ + size_;
-        // Leaders and fills run to some tens of characters: word by word, the last word
-        // overlapping, as the copies below.
-        const std::uint64_t word = 0x0101010101010101ULL * static_cast<unsigned char>(c);
-        if (k >= 8) {
-            for (std::size_t i = 0; i + 8 <= k; i += 8)
-                std::memcpy(to + i, &word, 8);
-            std::memcpy(to + k - 8, &word, 8);
-        } else if (size_ + 8 <= kMax) {
-            // A short fill, the most common: one word, its rest beyond the text in the
-            // line's room, to be written over or left out.
-            std::memcpy(to, &word, 8);
-        } else {
-            for (std::size_t i = 0; i < k; ++i)
-                to[i] = c;
-        }
+        std::memset(text_ + size_, c, k);
         size_ += k;
     }
 
@@ -229,46 +213,10 @@ private:
     void add(const char* s, std::size_t count)
     {
         const std::size_t k = std::min(count, kMax - size_);
-        copyShort(text_ + size_, s, k);
+        if (k > 0)
+            std::memcpy(text_ + size_, s, k);
         size_ += k;
     }
-    // GCC, inlining the copies below with a short text of known length, warns about the
-    // branches for longer ones that never run.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
-#endif
-    // k characters, k from one to two words: the first and the last word, which overlap.
-    template <class Word>
-    static void copyTwoWords(char* to, const char* from, std::size_t k)
-    {
-        Word head, tail;
-        std::memcpy(&head, from, sizeof(Word));
-        std::memcpy(&tail, from + k - sizeof(Word), sizeof(Word));
-        std::memcpy(to, &head, sizeof(Word));
-        std::memcpy(to + k - sizeof(Word), &tail, sizeof(Word));
-    }
-    // Most pieces are a few characters long, a line has several and a note hundreds of
-    // lines: these are copied in place, as two overlapping words where they are short,
-    // instead of through a call into the C library each.
-    static void copyShort(char* to, const char* from, std::size_t k)
-    {
-        if (k >= 8 && k <= 16) {
-            copyTwoWords<std::uint64_t>(to, from, k);
-        } else if (k >= 4 && k < 8) {
-            copyTwoWords<std::uint32_t>(to, from, k);
-        } else if (k > 0 && k < 4) {
-            to[0] = from[0];
-            to[k / 2] = from[k / 2];
-            to[k - 1] = from[k - 1];
-        } else if (k > 16) {
-            std::memcpy(to, from, k);
-        }
-    }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
     void trim() { size_ = trimRight(std::string_view(text_, size_)).size(); }
     // Every field-end mark from the first one (at `mark`) on goes; the text closes up.
     void dropMarks(char* mark)
@@ -353,68 +301,31 @@ NotePiece ctext(std::string_view text, int w, int indent)
 }
 
 
-NumberField realtotext(double value, int w, int d)
+std::string realtotext(double value, int w, int d)
 {
-    NumberField field;
-    if (w < 1)
+    // The field, blanks first; the number right-aligned in it.
+    std::string field(static_cast<std::size_t>(std::max(w, 0)), ' ');
+    if (field.empty())
         return field;
-    if (!std::isfinite(value)) {
-        noteLineOverflow(value, w);
-        field.fill('*', w);
-        return field;
-    }
     // Rounded to d decimals (as zub::formatFixed: "." and no sign for a value that
-    // rounds to zero). Most values are written where the field ends, behind the blanks
-    // already there: such a field is complete as it is formatted.
-    std::memset(field.room_, ' ', NumberField::kRoomField);
-    std::string_view s = zub::formatFixedInto(value, d, field.room_);
-    if (static_cast<int>(s.size()) > w) {
-        // A magnitude below 1 may give up its leading "0" to fit: ".50", "-.50".
-        const bool minus = s.front() == '-';
-        if (s.substr(minus ? 1 : 0, 2) == "0." && static_cast<int>(s.size()) - 1 <= w) {
-            char* const text = field.room_ + (s.data() - field.room_);
-            if (minus)
-                text[1] = '-';
-            s = std::string_view(text + 1, s.size() - 1);
-        } else {
-            noteLineOverflow(value, w);
-            field.fill('*', w);
-            return field;
-        }
+    // rounds to zero).
+    char room[zub::kFixedRoom];
+    std::string_view digits = std::isfinite(value) ? zub::formatFixedInto(value, d, room) : std::string_view();
+    const std::size_t sign = digits.starts_with('-') ? 1 : 0;
+    digits.remove_prefix(sign);
+    // A magnitude below 1 may give up its leading "0" to fit: ".50", "-.50".
+    if (sign + digits.size() > field.size() && digits.starts_with("0."))
+        digits.remove_prefix(1);
+    if (digits.empty() || sign + digits.size() > field.size()) {
+        noteLineOverflow(value, w);
+        field.assign(field.size(), '*');
+        return field;
     }
-    field.rightAligned(s, w);
+    auto at = field.end() - static_cast<std::ptrdiff_t>(sign + digits.size());
+    if (sign)
+        *at++ = '-';
+    std::copy(digits.begin(), digits.end(), at);
     return field;
-}
-
-void NumberField::rightAligned(std::string_view digits, int w)
-{
-    const auto width = static_cast<std::size_t>(w);
-    if (w > kRoomField) {
-        wide_.assign(width - digits.size(), ' ');
-        wide_.append(digits);
-        return;
-    }
-    char* const end = room_ + kRoomField;
-    if (digits.data() != end - digits.size()) {
-        // Not where the field ends (a value rounded exactly, or wider than most): moved
-        // there, the blanks before it laid anew.
-        std::memmove(end - digits.size(), digits.data(), digits.size());
-        std::memset(end - width, ' ', width - digits.size());
-    }
-    begin_ = static_cast<std::uint16_t>(kRoomField - w);
-    size_ = static_cast<std::uint16_t>(w);
-}
-
-void NumberField::fill(char c, int w)
-{
-    const auto width = static_cast<std::size_t>(w);
-    if (w > kRoomField) {
-        wide_.assign(width, c);
-        return;
-    }
-    std::memset(room_ + kRoomField - w, c, width);
-    begin_ = static_cast<std::uint16_t>(kRoomField - w);
-    size_ = static_cast<std::uint16_t>(w);
 }
 
 std::string inttotext(long long value, int w)

@@ -18,7 +18,6 @@
 #include "common/numtext.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -52,12 +51,9 @@ inline std::string_view trimRight(std::string_view text)
 /// no text of its own in between). Where a text is wanted it converts to the built text.
 /// It refers to the texts it was given, so it is used within the expression that makes
 /// it, as a temporary text would be.
-class NumberField;
-
 class NotePiece {
 public:
     NotePiece(std::string_view text) : a_(text) {}
-    NotePiece(const NumberField& number);
     NotePiece(const std::string& text) : a_(text) {}
     NotePiece(const char* text) : a_(text) {}
 
@@ -137,52 +133,10 @@ NotePiece rtext(std::string_view text, int w, int indent = 0);
 /// Text centred in w characters, the odd blank to the left, the fill kept by a "$".
 NotePiece ctext(std::string_view text, int w, int indent = 0);
 
-/// The text of a number field (`realtotext`), held in the field itself: a note has
-/// hundreds of them, each a piece of a line for the moment it is written, so none
-/// needs a string of its own. It reads as the text it holds (and converts to one).
-class NumberField {
-public:
-    std::string_view view() const
-    {
-        return wide_.empty() ? std::string_view(room_ + begin_, size_) : std::string_view(wide_);
-    }
-    operator std::string_view() const { return view(); }
-    operator std::string() const { return std::string(view()); }
-
-    friend bool operator==(const NumberField& field, std::string_view text) { return field.view() == text; }
-    friend std::string operator+(std::string text, const NumberField& field)
-    {
-        text.append(field.view());
-        return text;
-    }
-    friend std::string operator+(const NumberField& field, std::string_view text)
-    {
-        std::string s(field.view());
-        s.append(text);
-        return s;
-    }
-
-private:
-    friend NumberField realtotext(double value, int w, int d);
-    NumberField() = default;
-    void rightAligned(std::string_view digits, int w);  // blanks, then the digits
-    void fill(char c, int w);                            // w times c
-
-    // Fields up to this width are built in the room, ending where zub::formatFixedInto
-    // ends the text of most values; wider ones (none of the note's) in `wide_`.
-    static constexpr int kRoomField = static_cast<int>(zub::kFixedTextEnd);
-
-    char room_[zub::kFixedRoom];  // the field (and the digits as formatted)
-    std::uint16_t begin_ = 0, size_ = 0;
-    std::string wide_;
-};
-
 /// The value as a fixed-point field of exactly w characters with d decimals, "." as
 /// the decimal point; w asterisks when it does not fit, which is a fault that ends the
 /// call (engine/outfiles.h). Empty for w < 1.
-NumberField realtotext(double value, int w, int d);
-
-inline NotePiece::NotePiece(const NumberField& number) : a_(number.view()) {}
+std::string realtotext(double value, int w, int d);
 
 /// The integer right-aligned in w characters, w asterisks when it does not fit (a fault
 /// of the call, as above); a width of 0 gives the sign and digits alone.

@@ -29,7 +29,7 @@ constexpr int kLevelSecant = 4;
 
 constexpr double Nmm_to_kNm = 1.0e-6;
 
-NumberField F(double value) { return realtotext(value, 11, 2); }
+std::string F(double value) { return realtotext(value, 11, 2); }
 
 // Resistances of the engine stand at most some 1e7 kN (its 1e10 N "not set" value);
 // 1e15 N, converted to kN, is its "no limit". Anything from 1e11 kN on is taken as that.

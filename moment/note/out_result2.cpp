@@ -18,7 +18,7 @@ namespace zub::moment {
 
 namespace beamside {
 
-NumberField F(double value)
+std::string F(double value)
 {
     return realtotext(value, 11, 2);
 }

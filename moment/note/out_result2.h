@@ -38,7 +38,7 @@ inline constexpr std::string_view kKNm = "kNm";
 inline constexpr std::string_view kNm = "Nm";
 
 /// A value as most lines print it: 11 characters, 2 decimals.
-NumberField F(double value);
+std::string F(double value);
 
 /// A whole number without blanks: "[n]".
 std::string num(int n);

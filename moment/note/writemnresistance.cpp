@@ -41,7 +41,7 @@ constexpr const char* kTabsA = "#SetTabs,FI=-7,LI=7,TL=7 #t";
 constexpr const char* kTabsB = "#SetTabs,FI=-12,LI=12,TL=7,TL=12 #t";
 constexpr const char* kTabsC = "#SetTabs,FI=-7,LI=7,TL=7,TL=15 #t";
 
-NumberField F(double value) { return realtotext(value, 11, 2); }
+std::string F(double value) { return realtotext(value, 11, 2); }
 
 /// "[n]" for a document of the bibliography; nothing for one that it does not list.
 std::string citation(int entry)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "previewbox.h"
 #include "projectjoint.h"
 #include "projecttree.h"
 
@@ -33,16 +34,6 @@ class TJointData;
 class TProject;
 class TStrEditQon;
 class TWinPlace;
-
-/// The preview of the chosen joint: drawing slot 2 painted through `DrawJoint`.
-class TPreviewBox : public QWidget {
-public:
-    explicit TPreviewBox(QWidget* parent = nullptr);
-    const TJointData* Joint = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 class TFrmProject : public QDialog {
 public:
@@ -177,6 +168,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;  // Enter on a joint
 
 private:
+    /// Makes the window's groups, fields and buttons and lays them out.
+    void buildWindow();
     void applyTexts();
     void ShowProjectData();
     void TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previous);

@@ -12,7 +12,7 @@
 // Operations report a failure as the text to show (empty on success).
 #pragma once
 
-#include "model/ownfiles.h"
+#include "model/filenotwritten.h"
 
 #include <string>
 #include <vector>

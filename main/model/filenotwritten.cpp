@@ -1,4 +1,4 @@
-#include "ownfiles.h"
+#include "filenotwritten.h"
 
 #include "mylib.h"
 

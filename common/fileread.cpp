@@ -1,0 +1,134 @@
+#include "fileread.h"
+#include "filesinternal.h"
+#include "regularfile.h"
+
+#include "folderlisting.h"
+#include "textlines.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zub {
+
+using namespace filesinternal;
+
+namespace {
+
+// Reads the plain file open on fd to its end (a short read ends it) and closes it; what
+// is read is kept by the live scope as `readFileBytes` keeps it.
+bool readPlainFile(int fd, const std::string& path, std::string& bytes)
+{
+    const bool ok = readToEnd(fd, bytes);
+    ::close(fd);
+    if (ok && keptFromReads(path))
+        scope->contents[path] = bytes;
+    return ok;
+}
+
+}  // namespace
+
+bool readToEnd(int fd, std::string& bytes)
+{
+    bytes.clear();
+    char chunk[32768];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) < sizeof chunk)
+            return true;  // a plain file gives all it has in one read
+    }
+}
+
+FileRead readRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
+{
+    bytes.clear();
+    // Not blocking: opening a FIFO for reading would wait for a writer without end.
+    const int fd = openInFolder(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
+    struct stat st{};
+    FileRead result = FileRead::Read;
+    if (::fstat(fd, &st) != 0)
+        result = FileRead::Failed;
+    else if (!S_ISREG(st.st_mode))
+        result = FileRead::NotAFile;
+    else if (static_cast<std::uintmax_t>(st.st_size) > limit)
+        result = FileRead::TooLarge;
+    // At most one byte past the bound is read: it tells a file that grew past it.
+    std::size_t done = 0;
+    if (result == FileRead::Read)
+        bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    while (result == FileRead::Read) {
+        if (done == bytes.size()) {
+            if (done > limit) {
+                result = FileRead::TooLarge;
+                break;
+            }
+            bytes.resize(std::min(done + 65536, limit + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            result = FileRead::Failed;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (result == FileRead::Read && done > limit)
+        result = FileRead::TooLarge;
+    bytes.resize(result == FileRead::Read ? done : 0);
+    return result;
+}
+
+std::string fileReadProblem(const std::string& path, FileRead result, std::size_t limit)
+{
+    switch (result) {
+        case FileRead::Read: return {};
+        case FileRead::Missing: return "The file '" + path + "' does not exist.";
+        case FileRead::NotAFile: return "'" + path + "' is not a regular file and is not read.";
+        case FileRead::TooLarge:
+            return "The file '" + path + "' is larger than " + std::to_string(limit >> 20) +
+                   " MB and is not read.";
+        case FileRead::Failed: return "The file '" + path + "' cannot be read.";
+    }
+    return {};
+}
+
+bool readFileBytes(const std::string& path, std::string& bytes)
+{
+    if (scope) {
+        if (const auto kept = scope->contents.find(path); kept != scope->contents.end()) {
+            bytes = kept->second;
+            return true;
+        }
+    }
+    if (listedAsPlainFile(path)) {
+        const int fd = openInFolder(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        return fd >= 0 && readPlainFile(fd, path, bytes);
+    }
+    if (readRegularFile(path, kReadFileLimit, bytes) != FileRead::Read)
+        return false;
+    if (scope && keptFromReads(path))
+        scope->contents[path] = bytes;
+    return true;
+}
+
+std::vector<std::string> splitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    forEachLine(bytes, [&lines](std::string_view text, std::string_view) { lines.emplace_back(text); });
+    return lines;
+}
+
+}  // namespace zub

@@ -1,0 +1,77 @@
+// What the file helpers share among their own files (paths, folder listings, names,
+// own files, reading, writing): the live scope of `FolderListingScope` and the
+// questions asked of an entry. Not for their callers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct stat;
+
+namespace zub::filesinternal {
+
+// What the live scope knows of a folder: its entries by name, as listed once and kept
+// current by the helpers.
+struct Entry {
+    enum Kind : unsigned char {
+        File,      // a regular file
+        LinkFile,  // a link to a regular file: found like one, replaced when written
+        Other,     // a folder, a link to nothing or to a non-file, a device
+        Prepared,  // a name that `pathForNewFile` prepared and nothing wrote yet
+        Shared,    // a regular file found to have another name as well: never written
+    };
+    std::string name;
+    Kind kind = File;
+    // A regular file of one name that this process opened for writing and judged by its
+    // descriptor, kept so in a listing of a folder unchanged since (`KeptListings`).
+    bool own = false;
+    bool found() const { return kind == File || kind == LinkFile || kind == Prepared || kind == Shared; }
+};
+using Listing = std::vector<Entry>;
+
+// The state of the live scope: the folders' listings, and the files read or written
+// through these helpers meanwhile (by path), so that a file read twice in one call
+// comes from the disk once. A name once prepared for writing or removed is no longer
+// kept from a read: it may be written by other means than these helpers.
+struct Scope {
+    std::map<std::string, Listing, std::less<>> listings;
+    // The listed folders kept open: their files are opened relative to them, which
+    // spares the system walking the whole path at every open (-1: not open).
+    std::map<std::string, int, std::less<>> folderFds;
+    std::map<std::string, std::string> contents;
+    std::vector<std::string> changedNames;  // lower case
+    std::uint64_t serial = 0;
+};
+// A plain pointer, nothing to destroy at thread exit: the libraries that open scopes
+// are loaded and unloaded at run time.
+extern thread_local Scope* scope;
+
+// folderlisting.cpp
+std::string folderKey(std::string_view dir);
+std::string_view folderKeyView(std::string_view dir, std::string& made);
+std::string_view parentView(std::string_view path, std::string& made);
+std::string_view baseName(std::string_view path);
+Listing* listingOf(std::string_view dir);
+int listedFolderOf(std::string_view path, std::array<char, 256>& name);
+void unlinkInFolder(const std::string& path);
+Listing* knownListing(std::string_view dir);
+Listing* knownListingOfFile(std::string_view path);
+void nameChanges(std::string_view name);
+bool keptFromReads(std::string_view path);
+int lstatInFolder(const std::string& path, struct stat& st);
+/// The file `name` of the listing kept of the folder `key` from one scope to the next
+/// was opened for writing and found, by its descriptor, to be (`own`) or not to be a
+/// regular file of one name.
+void markKeptOwn(std::string_view key, std::string_view name, bool own);
+
+// ownfiles.cpp
+int refusalOf(const struct stat& st);
+int ownRefusalOf(const struct stat& st);
+int ownEntryAt(const std::string& path, struct stat& st);
+bool regularAsItStands(const std::string& path);
+
+}  // namespace zub::filesinternal
