@@ -1251,12 +1251,14 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
             p.SetName(SelectedProject);
         }
         openJointTable();
-        LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.ProjectFile())));
-        LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.JointTableFile())));
         QApplication::restoreOverrideCursor();
     } else if (std::filesystem::exists(p.ProjectFile())) {
         saveProject(/*always=*/false);
     }
+    // The chosen project's files, also where it was open already when the tree was
+    // filled (shown again after Escape, the project page had them empty).
+    LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.ProjectFile())));
+    LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.JointTableFile())));
 
     JointCount = DM().Joint.Active() ? DM().Joint.RecordCount() : 0;
     BtnExportProject->setToolTip(ProjectCount("ExportProject", "ExportProjectOne", JointCount));

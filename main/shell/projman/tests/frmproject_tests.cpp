@@ -1402,6 +1402,49 @@ TEST(FrmProject, ProjectOpenedBeforeTheWindowShowsItsData)
     EXPECT_TRUE(desk.messages.shown.empty());
 }
 
+// Another joint looked at and the window left with Escape: shown again, the project's
+// page had empty project-file and joint-table fields. Its files are named at every show
+// and after every way through the tree.
+TEST(FrmProject, ProjectPageNamesItsFilesAtEveryShow)
+{
+    Desk desk;
+    desk.project("Hall", {"J1", "J2"});
+    desk.project("Annex", {"A1"});
+    Project().SetName("Hall");
+    DM().Joint.SetFileName(JointTablePath(desk.dir(), "Hall"));
+    DM().Joint.Open();
+    ASSERT_TRUE(DM().Joint.Locate("Joint_ID", "J1"));
+    Project().SetCurrentJoint("J1");
+    TFrmProject w;
+    const auto filesShown = [&w](const std::string& name) {
+        SCOPED_TRACE(name);
+        QTreeWidgetItem* project = w.ProjectItem(name);
+        ASSERT_NE(project, nullptr);
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, project));
+        ASSERT_TRUE(w.GBoxProjectManager->isVisible());
+        EXPECT_EQ(w.EditProjectName->text().toStdString(), name);
+        EXPECT_EQ(ToWin1252(w.LbZPF->text()), zub::PathAsText(Project().ProjectFile()));
+        EXPECT_EQ(ToWin1252(w.LbZDB->text()), zub::PathAsText(Project().JointTableFile()));
+        EXPECT_TRUE(w.LbZPF->text().endsWith(QString::fromStdString(name + ".zpf")));
+        EXPECT_TRUE(w.LbZDB->text().endsWith(QString::fromStdString(name + ".zdf")));
+    };
+    for (const char* visit : {"first", "after Escape", "after another project"}) {
+        SCOPED_TRACE(visit);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        filesShown("Hall");
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, shownJoint(w, "Hall", "J2")));
+        filesShown("Hall");
+        if (std::string(visit) == "after Escape")
+            filesShown("Annex");
+        QTest::keyClick(w.TreeView, Qt::Key_Escape);
+        ASSERT_FALSE(w.isVisible());
+        EXPECT_EQ(Project().Name(), "Hall");
+        EXPECT_EQ(Project().CurrentJoint(), "J1");
+    }
+    EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+}
+
 // "Łódź Żółć ✓" pasted as the subtitle became "?ód? ?ó?? ?" without a word; typed, a
 // box naming "EditTitle2" and the codes "U+0141" came at the first key and took the
 // keys typed after it; then a box at Tab took "Müller" typed on into the client field
