@@ -122,9 +122,15 @@ struct Desk {
         Project().SetName("");
     }
     std::string dir() const { return work.dir(); }
+    /// The project `name` with the joints `ids`, its design code Eurocode 3 as the
+    /// program makes a new project (without one, no joint of it is stored).
     void project(const std::string& name, const std::vector<std::string>& ids)
     {
         ASSERT_TRUE(CreateProjectFile(dir(), name));
+        {
+            std::ofstream file(ProjectFileOf(dir(), name, ".zpf"), std::ios::app | std::ios::binary);
+            file << "[Project]\nDesignCode=1\n";
+        }
         CreateJointTable(dir(), name + ".zdf");
         TTable t;
         t.SetFileName(JointTablePath(dir(), name));
@@ -1287,7 +1293,7 @@ TEST(FrmProject, NewJointWithAFolderInPlaceOfTheTableSaysWhatToDo)
 {
     Desk desk;
     desk.project("Hall", {"J1"});
-    ASSERT_TRUE(CreateProjectFile(desk.dir(), "Shed"));
+    desk.work.write("Shed.zpf", ProjectFileHeader() + "\n[Project]\nDesignCode=1\n");
     ASSERT_TRUE(fs::create_directory(desk.work.file("Shed.zdf")));
     TFrmProject w;
     w.show();
@@ -1443,6 +1449,45 @@ TEST(FrmProject, ProjectPageNamesItsFilesAtEveryShow)
         EXPECT_EQ(Project().CurrentJoint(), "J1");
     }
     EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+}
+
+// A project file of random bytes keeps its joints as they are stored, here as in the
+// form, until the project names a design code again: chosen on its data page, the ID
+// refused before is taken.
+TEST(FrmProject, JointOfAProjectWithoutDesignCodeIsStoredOnceOneIsChosen)
+{
+    Desk desk;
+    desk.project("P", {"J1", "J2"});
+    std::string noise(200, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 97 + 13) & 0xFF);
+    desk.work.write("P.zpf", noise);
+    TFrmProject w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    desk.messages.shown.clear();
+    const auto renameJ1 = [&w] {
+        QTreeWidgetItem* j1 = shownJoint(w, "P", "J1");
+        ASSERT_NE(j1, nullptr);
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, j1));
+        ASSERT_TRUE(userinput::Type(w.EdJointID, QStringLiteral("K9"), /*leaveWithTab=*/false));
+        QTest::keyClick(w.EdJointID, Qt::Key_Return);
+    };
+    renameJ1();
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_NE(desk.messages.last().find("The joint cannot be stored"), std::string::npos) << desk.messages.last();
+    EXPECT_EQ(desk.ids("P"), (std::vector<std::string>{"J1", "J2"}));
+    EXPECT_EQ(w.EdJointID->text(), QStringLiteral("J1"));
+
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("P")->child(0)));
+    ASSERT_TRUE(userinput::Choose(w.CBoxDesignCode, QStringLiteral("Eurocode 3")));
+    desk.messages.shown.clear();
+    renameJ1();
+    EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+    EXPECT_EQ(desk.ids("P"), (std::vector<std::string>{"K9", "J2"}));
+    zub::IniFile file;
+    ASSERT_TRUE(file.load(desk.work.file("P.zpf")));
+    EXPECT_EQ(file.readString("Project", "DesignCode"), "1");
 }
 
 // "Łódź Żółć ✓" pasted as the subtitle became "?ód? ?ó?? ?" without a word; typed, a
