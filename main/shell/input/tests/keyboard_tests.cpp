@@ -10,6 +10,7 @@
 #include "ui/numberfield.h"
 #include "ui/qonedits.h"
 #include "ui/screenlanguage.h"
+#include "model/wintext.h"
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/memberframe.h"
@@ -345,6 +346,38 @@ bool FocusIn(QWidget* field)
 {
     QWidget* f = QApplication::focusWidget();
     return f && (f == field || field->isAncestorOf(f));
+}
+
+// The question asked when a changed joint is cancelled showed "Verwerfen" and "Weiter
+// bearbeiten" without letters: its answers are keys too, each its own letter, in either
+// language; keeping the edits leaves the form open on them.
+TEST_F(KeyboardWalk, DiscardQuestionAnswersCarryLetters)
+{
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        SetProgramLanguage(language);
+        OpenSample();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditH, QStringLiteral("432")));
+        asked.clear();
+        answer = mrNo;
+        ASSERT_TRUE(userinput::Click(form->BtnCancel));
+        ASSERT_EQ(asked.size(), 1u);
+        std::set<QChar> letters;
+        for (const TMessageDialog::Button& b : asked[0].buttons) {
+            const QChar letter = keywalk::Letter(FromWin1252(b.caption));
+            EXPECT_TRUE(keywalk::Typable(letter)) << b.caption;
+            EXPECT_TRUE(letters.insert(letter).second) << b.caption;
+        }
+        EXPECT_EQ(letters.size(), 2u);
+        EXPECT_TRUE(form->isVisible());
+        form.reset();
+        table.Close();
+        table.Open();
+    }
+    answer = mrYes;
+    SetProgramLanguage("UK");
 }
 
 // In a large window the bolt grids' headings stood far above their grids, in the room
