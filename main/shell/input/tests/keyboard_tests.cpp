@@ -29,6 +29,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -378,6 +379,68 @@ TEST_F(KeyboardWalk, DiscardQuestionAnswersCarryLetters)
     }
     answer = mrYes;
     SetProgramLanguage("UK");
+}
+
+// Choosing a connection showed further fields and moved the letters of those that
+// stood there: Alt+R led to the web stiffeners before and to the connection's type
+// after, and a box was ticked by mistake. What shows before and after keeps its
+// letter, through every connection in turn; none is used twice.
+TEST_F(KeyboardWalk, LettersStayWhereTheyWereWhenTheConnectionChanges)
+{
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        const ScreenLanguageFor screen(language);
+        OpenSample();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetConnection));
+        QApplication::processEvents();
+        // Each caption shown (a control's, or a tab's: its bar and place): its letter.
+        std::map<std::pair<const QWidget*, int>, QString> met;
+        auto compare = [&](const QString& after) {
+            std::vector<std::pair<std::pair<const QWidget*, int>, QString>> shown;
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->window() != form.get())
+                    continue;
+                if (auto* b = qobject_cast<QAbstractButton*>(w))
+                    shown.push_back({{w, -1}, b->text()});
+                else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy() && l->buddy()->isVisible())
+                    shown.push_back({{w, -1}, l->text()});
+                else if (auto* g = qobject_cast<QGroupBox*>(w))
+                    shown.push_back({{w, -1}, g->title()});
+                else if (auto* bar = qobject_cast<QTabBar*>(w))
+                    for (int i = 0; i < bar->count(); ++i)
+                        if (bar->isTabVisible(i))
+                            shown.push_back({{w, i}, bar->tabText(i)});
+            }
+            for (const auto& [where, caption] : shown) {
+                if (const auto it = met.find(where); it != met.end() &&
+                                                     screenwalk::Plain(it->second) == screenwalk::Plain(caption)) {
+                    EXPECT_EQ(keywalk::Letter(caption), keywalk::Letter(it->second))
+                        << "\"" << it->second.toStdString() << "\" is \"" << caption.toStdString() << "\" after "
+                        << after.toStdString();
+                }
+                met[where] = caption;
+            }
+            for (const std::string& twice : keywalk::LettersTwice(form.get()))
+                ADD_FAILURE() << "after " << after.toStdString() << ": " << twice;
+        };
+        compare(QStringLiteral("the page shown"));
+        QStringList connections;
+        for (int i = 0; i < form->CoBoxConnec->count(); ++i)
+            connections << form->CoBoxConnec->itemText(i);
+        ASSERT_GE(connections.size(), 2);
+        for (int round = 0; round < 2; ++round)
+            for (const QString& connection : connections) {
+                if (form->CoBoxConnec->currentText() == connection)
+                    continue;
+                ASSERT_TRUE(userinput::Choose(form->CoBoxConnec, connection));
+                QApplication::processEvents();
+                QApplication::processEvents();
+                compare(connection);
+            }
+        form.reset();
+        table.Close();
+        table.Open();
+    }
 }
 
 // In a large window the bolt grids' headings stood far above their grids, in the room
