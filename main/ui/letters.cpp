@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QAction>
@@ -515,6 +516,27 @@ TLetterKeeper* KeeperOf(QWidget* window)
     return window->findChild<TLetterKeeper*>(QStringLiteral("LetterKeeper"), Qt::FindDirectChildrenOnly);
 }
 
+/// A group's letter leads to its first control, always the same one: Qt's own goes to
+/// the control of the group used last (Alt+L went to whichever bolt grid was typed in
+/// last). A group with a check box of its own keeps Qt's handling.
+bool EnterGroup(QObject* watched, QShortcutEvent* shortcut)
+{
+    auto* group = qobject_cast<QGroupBox*>(watched);
+    if (!group || group->isCheckable() || shortcut->key() != QKeySequence::mnemonic(group->title()))
+        return false;
+    for (QWidget* w = group->nextInFocusChain(); w && w != group; w = w->nextInFocusChain())
+        if (group->isAncestorOf(w) && TakesFocus(w) && w->isVisibleTo(group) && w->isEnabled()) {
+            // A checked choice of a group of choices, as Qt enters it.
+            if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->autoExclusive())
+                for (QRadioButton* r : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                    if (r->isChecked() && r->isVisibleTo(group) && r->isEnabled())
+                        w = r;
+            w->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    return false;
+}
+
 /// The application's one look at the showing and hiding of widgets, for every window
 /// that keeps letters.
 class TLetterWatch : public QObject {
@@ -525,6 +547,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Shortcut)
+            return EnterGroup(watched, static_cast<QShortcutEvent*>(event));
         if ((type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::HideToParent) ||
             !watched->isWidgetType())
             return false;

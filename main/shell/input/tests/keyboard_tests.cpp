@@ -381,6 +381,38 @@ TEST_F(KeyboardWalk, DiscardQuestionAnswersCarryLetters)
     SetProgramLanguage("UK");
 }
 
+// A group's letter went to whichever of its controls was used last: Alt+O of the edge
+// distances and pitches led into the vertical grid once a value was typed there. It
+// leads to the group's first control, the horizontal grid, each time.
+TEST_F(KeyboardWalk, GroupLetterLeadsToItsFirstControlWhateverWasUsedLast)
+{
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        const ScreenLanguageFor screen(language);
+        OpenSample();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        TFrameBoltData* bolts = form->FrameEndPlate->FrameBoltData1;
+        auto* horizontal = bolts->findChild<QTableWidget*>("StringGrid1");
+        auto* vertical = bolts->findChild<QTableWidget*>("StringGrid2");
+        ASSERT_TRUE(horizontal && vertical);
+        // An English page has more captions than letters: the group goes without.
+        const QChar letter = keywalk::Letter(bolts->GBoxCoord->title());
+        EXPECT_TRUE(!letter.isNull() || std::string(language) == "UK");
+        for (QTableWidget* used : {vertical, horizontal, vertical}) {
+            if (letter.isNull())
+                break;
+            ASSERT_TRUE(userinput::TypeInCell(used, 1, 1, used->item(1, 1)->text()));
+            keywalk::PressLetter(letter);
+            EXPECT_TRUE(FocusIn(horizontal)) << "after " << used->objectName().toStdString()
+                                             << ", the focus on " << keywalk::Focused();
+        }
+        form.reset();
+        table.Close();
+        table.Open();
+    }
+}
+
 // Choosing a connection showed further fields and moved the letters of those that
 // stood there: Alt+R led to the web stiffeners before and to the connection's type
 // after, and a box was ticked by mistake. What shows before and after keeps its
