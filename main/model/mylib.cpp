@@ -141,6 +141,11 @@ std::string LangText(std::string_view section, std::string_view key)
     return LangTextToPlain(programText(section, key));
 }
 
+std::string LangCaption(std::string_view section, std::string_view key)
+{
+    return programText(section, key);
+}
+
 std::string LangFormat(std::string_view section, std::string_view key,
                        const std::vector<TFormatArg>& args)
 {

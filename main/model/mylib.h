@@ -58,6 +58,9 @@ const zub::IniFile* ProgramLanguageFile();
 /// Text of key in section of the program language file (the default text when
 /// missing), with every "#" turned into a line break and every "&" dropped.
 std::string LangText(std::string_view section, std::string_view key);
+/// A caption of the program language file as it stands, its letter ("&") kept: for a
+/// button or field that the caller labels itself. The default text when missing.
+std::string LangCaption(std::string_view section, std::string_view key);
 
 /// One argument of `LangFormat`.
 using TFormatArg = std::variant<long long, double, std::string>;

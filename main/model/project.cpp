@@ -52,14 +52,14 @@ void TProject::changed(bool notify)
         OnChange();
 }
 
-void TProject::SetName(const std::string& name)
+void TProject::SetName(const std::string& name, bool sayProblems)
 {
     if (name == name_)
         return;
     name_ = name;
     currentJoint_ = "<Joint not specified>";
     projectFile_ = ProjectFileOf(WorkDir, name, ".zpf");
-    Load();
+    Load(sayProblems);
     jointTableFile_ = ProjectFileOf(WorkDir, name, ".zdf");
     JointTableName = jointTableFile_.substr(WorkDir.size());
 }

@@ -68,7 +68,8 @@ public:
 
     /// Switches to the project `name` of the working directory and loads it; the same
     /// name does nothing (unsaved changes stay). An empty name forgets the project.
-    void SetName(const std::string& name);
+    /// `sayProblems` as for `Load`: a project looked at, not opened, is read without a word.
+    void SetName(const std::string& name, bool sayProblems = true);
     /// Reads the project file; a missing file gives empty texts, design code 0 and the
     /// default factors of the settings file. Clears `Modified` after `OnChange`.
     /// A file that is there but holds no project (empty, no text, no [Project] section,

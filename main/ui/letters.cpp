@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QAction>
@@ -90,7 +91,8 @@ static QString WithoutUntypableLetter(const QString& caption)
     return plain;
 }
 
-std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<QChar>& taken)
+std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<QChar>& taken,
+                                 const std::vector<QString>& kept)
 {
     // The letters the captions bring count first: a later caption must not take one.
     // A letter no key gives (an umlaut: no key on most keyboards gives it with Alt) is
@@ -105,16 +107,32 @@ std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<
             brought.insert(l);
             taken.insert(l);
         }
-    // Each caption without one, in turn, the first free letter of a word, else any.
     const std::size_t n = captions.size();
     std::vector<QString> base(n);
     std::vector<qsizetype> place(n, -1);  //!< where the letter given here stands
     std::map<QChar, std::size_t> owner;   //!< the caption each letter given here went to
     for (std::size_t i = 0; i < n; ++i) {
-        QString c = WithoutUntypableLetter(captions[i]);
+        base[i] = WithoutUntypableLetter(captions[i]);
         if (twice[i])
-            c.remove(LetterAt(c) - 1, 1);
-        if (CaptionLetter(c).isNull() && !c.trimmed().isEmpty())
+            base[i].remove(LetterAt(base[i]) - 1, 1);
+    }
+    // A caption that stands as it was lettered before takes that letter again while it
+    // is free: a control shown or hidden beside it moves no other's letter. Kept out of
+    // `owner`, it is not moved on for another either.
+    for (std::size_t i = 0; i < std::min(n, kept.size()); ++i) {
+        const qsizetype at = LetterAt(kept[i]);
+        if (at < 0 || !CaptionLetter(base[i]).isNull() || QString(kept[i]).remove(at - 1, 1) != base[i])
+            continue;
+        const QChar l = kept[i][at].toLower();
+        if (Typable(l) && !taken.contains(l)) {
+            taken.insert(l);
+            place[i] = at - 1;
+        }
+    }
+    // Each caption without one, in turn, the first free letter of a word, else any.
+    for (std::size_t i = 0; i < n; ++i) {
+        QString c = base[i];
+        if (place[i] < 0 && CaptionLetter(c).isNull() && !c.trimmed().isEmpty())
             if (const std::optional<qsizetype> at = FreePlace(c, taken)) {
                 taken.insert(c[*at].toLower());
                 owner[c[*at].toLower()] = i;
@@ -188,6 +206,9 @@ namespace {
 const char* const kBefore = "zubLetterBefore";
 const char* const kSeldom = "zubLetterSeldomUsed";
 const char* const kAfter = "zubLetterAfter";
+// The caption as lettered the last time, kept while the control is hidden too: given
+// back its letter when it shows again as it stood.
+const char* const kKept = "zubLetterKept";
 
 /// One caption that can carry a letter: a widget's, or one tab of a tab bar.
 struct Captioned {
@@ -228,8 +249,10 @@ void TakeBack(const Captioned& c)
     const QVariant after = c.widget->property(c.key(kAfter));
     if (!after.isValid())
         return;
-    if (after.toString() == c.text())
+    if (after.toString() == c.text()) {
         c.setText(c.widget->property(c.key(kBefore)).toString());
+        c.widget->setProperty(c.key(kKept), after);
+    }
     c.widget->setProperty(c.key(kAfter), QVariant());
     c.widget->setProperty(c.key(kBefore), QVariant());
 }
@@ -315,10 +338,12 @@ private:
     /// `items` with letters not in `busy`; each letter given goes into `taken` too.
     static void Letter(const std::vector<Captioned>& items, std::set<QChar> busy, std::set<QChar>& taken)
     {
-        std::vector<QString> captions;
-        for (const Captioned& c : items)
+        std::vector<QString> captions, kept;
+        for (const Captioned& c : items) {
             captions.push_back(c.text());
-        const std::vector<QString> lettered = WithLetters(captions, busy);
+            kept.push_back(c.widget->property(c.key(kKept)).toString());
+        }
+        const std::vector<QString> lettered = WithLetters(captions, busy, kept);
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (lettered[i] != captions[i]) {
                 items[i].setText(lettered[i]);
@@ -491,6 +516,27 @@ TLetterKeeper* KeeperOf(QWidget* window)
     return window->findChild<TLetterKeeper*>(QStringLiteral("LetterKeeper"), Qt::FindDirectChildrenOnly);
 }
 
+/// A group's letter leads to its first control, always the same one: Qt's own goes to
+/// the control of the group used last (Alt+L went to whichever bolt grid was typed in
+/// last). A group with a check box of its own keeps Qt's handling.
+bool EnterGroup(QObject* watched, QShortcutEvent* shortcut)
+{
+    auto* group = qobject_cast<QGroupBox*>(watched);
+    if (!group || group->isCheckable() || shortcut->key() != QKeySequence::mnemonic(group->title()))
+        return false;
+    for (QWidget* w = group->nextInFocusChain(); w && w != group; w = w->nextInFocusChain())
+        if (group->isAncestorOf(w) && TakesFocus(w) && w->isVisibleTo(group) && w->isEnabled()) {
+            // A checked choice of a group of choices, as Qt enters it.
+            if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->autoExclusive())
+                for (QRadioButton* r : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                    if (r->isChecked() && r->isVisibleTo(group) && r->isEnabled())
+                        w = r;
+            w->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    return false;
+}
+
 /// The application's one look at the showing and hiding of widgets, for every window
 /// that keeps letters.
 class TLetterWatch : public QObject {
@@ -501,6 +547,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Shortcut)
+            return EnterGroup(watched, static_cast<QShortcutEvent*>(event));
         if ((type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::HideToParent) ||
             !watched->isWidgetType())
             return false;

@@ -27,7 +27,11 @@ QChar CaptionLetter(const QString& caption);
 /// is not taken, else any letter or digit of it that is not, else stays as it is.
 /// Letters are a to z and 0 to 9, as every keyboard types them; `taken` holds them in
 /// lower case and gains each letter given.
-std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<QChar>& taken);
+/// `kept`, where given, holds for each caption how it was lettered before (or an empty
+/// text): a caption that stands as it did takes its former letter again while it is
+/// free, before any other is given one, so that letters stay where the user met them.
+std::vector<QString> WithLetters(const std::vector<QString>& captions, std::set<QChar>& taken,
+                                 const std::vector<QString>& kept = {});
 
 /// Marks `control` (a field, or the label of one; a button) as one the user seldom
 /// goes to: where a page has more captions than letters, the others take theirs first.

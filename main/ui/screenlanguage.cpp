@@ -86,10 +86,7 @@ void RegisterScreenLanguage(QObject* window, std::function<void()> apply)
 
 std::string ScreenValue(std::string_view section, std::string_view key)
 {
-    if (const zub::IniFile* file = ProgramLanguageFile())
-        if (auto v = file->value(section, key))
-            return *v;
-    return ProgramLanguageDefaultText();
+    return LangCaption(section, key);
 }
 
 void ApplyScreenLanguage(const std::string& path)

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -609,21 +610,25 @@ TEST(PrintJob, CopiesCollatedOrPageByPage)
     }
 }
 
-// The printed header read "15/12/2026", a German project's date "15.12.26": one form
-// for each language, the year whole.
+// The printed header read "15/12/2026", a German project's date "15.12.26", the about
+// box "16.12.26 13:06": one form for each language, the year whole, with or without
+// the time.
 TEST(DateText, OneFormForEachLanguageWithTheWholeYear)
 {
     const QLocale before;
     const struct {
         QLocale locale;
-        const char* text;
+        const char* date;
+        const char* dateAndTime;
     } cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), "05/01/2026"},
-        {QLocale(QLocale::German, QLocale::Germany), "05.01.2026"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "05/01/2026", "05/01/2026 09:07"},
+        {QLocale(QLocale::German, QLocale::Germany), "05.01.2026", "05.01.2026 09:07"},
     };
     for (const auto& c : cases) {
         QLocale::setDefault(c.locale);
-        EXPECT_EQ(zubprint::ShortDateText(QDate(2026, 1, 5)).toStdString(), c.text);
+        EXPECT_EQ(zubprint::ShortDateText(QDate(2026, 1, 5)).toStdString(), c.date);
+        EXPECT_EQ(zubprint::ShortDateTimeText(QDateTime(QDate(2026, 1, 5), QTime(9, 7, 31))).toStdString(),
+                  c.dateAndTime);
     }
     QLocale::setDefault(before);
 }

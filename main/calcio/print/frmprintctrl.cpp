@@ -151,15 +151,23 @@ TFrmPrintCtrl::~TFrmPrintCtrl()
     FirstHeadingNumber = firstNumberBefore_;
 }
 
+void TFrmPrintCtrl::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        // The content is the report the caller prints: the note, or the check report.
+        ChkBoxCalcnote->setText(Lang(ReportSection, ReportKey));
+        // The levels are the printed report's own: the note's, or the check report's.
+        // Set before the dialog is laid out for the show: the box is as wide as they are.
+        for (int level = 1; level <= 4; ++level)
+            CBoxOutputLevel->setItemText(level - 1, QStringLiteral("%1 - ").arg(level) +
+                                                        Lang(LevelSection, ("Level" + std::to_string(level)).c_str()));
+    }
+    QDialog::setVisible(visible);
+}
+
 void TFrmPrintCtrl::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The content is the report the caller prints: the note, or the check report.
-    ChkBoxCalcnote->setText(Lang(ReportSection, ReportKey));
-    // The levels are the printed report's own: the note's, or the check report's.
-    for (int level = 1; level <= 4; ++level)
-        CBoxOutputLevel->setItemText(level - 1, QStringLiteral("%1 - ").arg(level) +
-                                                    Lang(LevelSection, ("Level" + std::to_string(level)).c_str()));
     EnablePrintBtns();
     CBoxOutputLevel->setCurrentIndex(std::clamp(OutputLevel, 1, 4) - 1);
 }

@@ -89,6 +89,9 @@ public:
     /// the joint's ID and the output level ("Calculation note E1 - Short note").
     QString JobTitle() const;
 
+    /// Shown: the report's texts are set first, so that the dialog is laid out on them.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

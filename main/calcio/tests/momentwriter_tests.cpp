@@ -2,6 +2,11 @@
 // lays it out, and the writer's edge cases.
 #include "calciotest.h"
 
+#include "calcio/writercommon.h"
+
+#include <QDate>
+#include <QLocale>
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -14,6 +19,33 @@ using calciotest::rec;
 using jointsamples::Kind;
 
 namespace {
+
+// The title line dated the file "16.12.26" on a German screen where every other date
+// reads "16.12.2026": the year whole, in the short forms of the screen's locale.
+TEST(MomentWriter, TitleLineDatesAsEveryOtherDate)
+{
+    const QLocale before;
+    const struct {
+        QLocale locale;
+        const char* dateFormat;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "dd.MM.yyyy"},
+                 {QLocale(QLocale::English, QLocale::UnitedKingdom), "dd/MM/yyyy"}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        // The second of the stamp may pass: written again until the day read before and
+        // after it is one.
+        std::string stamp;
+        QDate day;
+        do {
+            day = QDate::currentDate();
+            stamp = CurrentDateTimeText();
+        } while (day != QDate::currentDate());
+        const std::string date = day.toString(QString::fromLatin1(c.dateFormat)).toStdString();
+        EXPECT_EQ(stamp.substr(0, date.size() + 2), date + "  ") << stamp;
+        EXPECT_EQ(stamp.size(), date.size() + 2 + 5) << stamp;  // the time: hh:mm
+    }
+    QLocale::setDefault(before);
+}
 
 TEST(MomentWriter, SampleJointLineByLine)
 {

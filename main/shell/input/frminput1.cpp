@@ -1344,7 +1344,7 @@ bool TFrmInput1::ConfirmDiscard() const
                                                LangText("MainInput", "DiscardChanges"),
                                                TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo}));
     for (TMessageDialog::Button& b : d.buttons)
-        b.caption = LangText("Button", b.button == mbYes ? "Discard" : "KeepEditing");
+        b.caption = LangCaption("Button", b.button == mbYes ? "Discard" : "KeepEditing");
     // Keeping is what Enter and Escape answer: no work is lost by a key pressed twice.
     d.defaultResult = d.cancelResult = mrNo;
     return MessageDialog(d) == mrYes;

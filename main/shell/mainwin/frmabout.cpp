@@ -14,13 +14,14 @@
 #include "common/calclibs.h"
 #include "common/files.h"
 
+#include "core/datetext.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
@@ -46,9 +47,8 @@ std::string VersionLine(const std::string& versionLabel, const std::string& vers
                         const std::string& file, const std::string& gap)
 {
     const QFileInfo info(QString::fromStdString(file));
-    const QString when = info.exists()
-                             ? QLocale().toString(info.lastModified(), QLocale::ShortFormat)
-                             : QString();
+    // In the one date form of every other date the program shows, the year whole.
+    const QString when = info.exists() ? zubprint::ShortDateTimeText(info.lastModified()) : QString();
     return versionLabel + ":  " + version + gap + "(" + when.toStdString() + ")";
 }
 

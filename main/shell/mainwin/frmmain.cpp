@@ -263,10 +263,10 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     panes_ = TPaneLayout(s.panLeftTop, s.panLeftBottom, s.panRight);
     relWidthLeft_ = std::clamp(s.relWidthLeft, 0.05, 0.95);
     relHeightLeftTop_ = std::clamp(s.relHeightLeftTop, 0.05, 0.95);
-    {
-        QSignalBlocker block(TBtnIF);
-        TBtnIF->setChecked(s.ifMode);
-    }
+    // The data-file window stands in for the form only in development mode, whose
+    // switch it is: a normal start shows no way back to the form, so it opens the form
+    // and leaves the setting to the next start in development mode.
+    followInputMode();
 
     SetPanelBoxes();
     RegisterScreenLanguage(this, [this] {
@@ -370,6 +370,7 @@ void TFrmMain::buildActions()
     connect(Configuration1, &QAction::triggered, this, [this] {
         TFrmConfig config(this);
         config.exec();
+        followInputMode();
         RefreshMainWindow();
     });
     connect(DoProjectControl, &QAction::triggered, this, &TFrmMain::showProjectManager);
@@ -416,6 +417,15 @@ void TFrmMain::buildActions()
         Settings().ifMode = down;
         WriteSetting("Program", "IF-Mode", down ? "1" : "0");
     });
+}
+
+void TFrmMain::followInputMode()
+{
+    // The data-file window stands in for the form only in development mode, whose
+    // switch it is: a normal start shows no way back to the form, so it opens the form
+    // and leaves the setting to the next start in development mode.
+    QSignalBlocker block(TBtnIF);
+    TBtnIF->setChecked(Settings().ifMode && DevelopmentMode);
 }
 
 void TFrmMain::buildMenus()

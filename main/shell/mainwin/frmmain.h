@@ -203,6 +203,8 @@ protected:
 private:
     void buildActions();
     void buildMenus();
+    /// The IF button down as the settings and the configuration say, in development mode.
+    void followInputMode();
     void buildPanes();
     void applyTexts();
     void layoutSplitters();

@@ -166,6 +166,7 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
                                                           ToWin1252(EdJointID->text())}));
     };
     connect(DBEditJointName, &QLineEdit::textEdited, this, [this] { DBEditJointNameChange(); });
+    connect(DBEditJointName, &QLineEdit::editingFinished, this, [this] { refuseNameNotStored(); });
     for (QLineEdit* edit : {EditTitle1, EditTitle2, EditClient, EditEngineer, EditDate, DBEditJointName})
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { sayWhatIsNotKept(edit); });
 
@@ -927,12 +928,14 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
             p.SetName(SelectedProject);
         }
         openJointTable();
-        LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.ProjectFile())));
-        LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.JointTableFile())));
         QApplication::restoreOverrideCursor();
     } else if (std::filesystem::exists(p.ProjectFile())) {
         saveProject(/*always=*/false);
     }
+    // The chosen project's files, also where it was open already when the tree was
+    // filled (shown again after Escape, the project page had them empty).
+    LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.ProjectFile())));
+    LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.JointTableFile())));
 
     JointCount = DM().Joint.Active() ? DM().Joint.RecordCount() : 0;
     BtnExportProject->setToolTip(ProjectCount("ExportProject", "ExportProjectOne", JointCount));
@@ -1034,8 +1037,9 @@ void TFrmProject::UpdateJointID()
     // One ID, one joint: the ID of another joint of the project is refused too.
     else if (id != stored)
         problem = JointIdProblem(table.FileName(), Project().Name(), id, SelectedJointIndex + 1);
-    if (!problem.empty()) {
-        showError(problem);
+    if (!problem.empty() || (id != stored && refuseStoring(Project()))) {
+        if (!problem.empty())
+            showError(problem);
         EdJointID->SetAsString(FromWin1252(stored));
         changedNode_->setText(0, FromWin1252(TProjectTree::JointCaption(stored, ToWin1252(noname_))));
         return;
@@ -1066,7 +1070,7 @@ void TFrmProject::DBEditJointNameChange()
     TTable& table = DM().Joint;
     const QString text = DBEditJointName->text();
     if (SelectedLevel != 2 || text.endsWith(QLatin1Char(' ')) || !table.Active() ||
-        !table.MoveTo(SelectedJointIndex + 1))
+        !DesignCodeProblem(Project()).empty() || !table.MoveTo(SelectedJointIndex + 1))
         return;
     try {
         table.Edit();
@@ -1078,6 +1082,27 @@ void TFrmProject::DBEditJointNameChange()
         table.Cancel();
         showError(e.what());
     }
+}
+
+bool TFrmProject::refuseStoring(const TProject& project)
+{
+    const std::string problem = DesignCodeProblem(project, "JointNotStored");
+    if (!problem.empty())
+        showError(problem);
+    return !problem.empty();
+}
+
+void TFrmProject::refuseNameNotStored()
+{
+    TTable& table = DM().Joint;
+    if (SelectedLevel != 2 || !isVisible() || DesignCodeProblem(Project()).empty() || !table.Active() ||
+        !table.MoveTo(SelectedJointIndex + 1))
+        return;
+    const QString stored = FromWin1252(table.FieldByName("Joint_Nam").AsString());
+    if (DBEditJointName->text() == stored)
+        return;
+    DBEditJointName->setText(stored);
+    refuseStoring(Project());
 }
 
 // ------------------------------------------------------------------ commands
@@ -1186,7 +1211,7 @@ void TFrmProject::BtnDeleteProjectClick()
 
 void TFrmProject::BtnNewJointClick()
 {
-    if (CheckJointID() || !projectNode_)
+    if (CheckJointID() || !projectNode_ || refuseStoring(Project()))
         return;
     TTable& table = DM().Joint;
     if (!table.Active()) {
@@ -1292,6 +1317,16 @@ void TFrmProject::CopyOrMoveJoint(bool move)
     TFrmCopyJoint dialog(this);
     dialog.CopyJointMode = move ? EditModeRename : EditModeCopy;
     if (dialog.exec() != QDialog::Accepted) {
+        WorkDir = before;
+        LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
+        return;
+    }
+    // The joint is stored into the project chosen, the open one or another.
+    TProject other;
+    const bool open = SameWorkDir(WorkDir, before) && dialog.TargetProject() == Project().Name();
+    if (!open)
+        other.SetName(dialog.TargetProject(), /*sayProblems=*/false);
+    if (refuseStoring(open ? Project() : other)) {
         WorkDir = before;
         LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
         return;

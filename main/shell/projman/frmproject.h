@@ -200,6 +200,12 @@ private:
     int openedRecNo_ = 0;  //!< the record of the opened joint (IDs may repeat in old tables)
     bool openJointTable();
     void showError(const std::string& message);
+    /// True (and said) when no joint of `project` may be stored: its design code cannot
+    /// be read, the rule of every road that stores a joint, the input form's too.
+    bool refuseStoring(const TProject& project);
+    /// Says, once the joint's name is left, that it cannot be stored, and shows the
+    /// stored name again; the name is not stored key by key meanwhile.
+    void refuseNameNotStored();
     /// The status line tells how many projects the working directory holds.
     void sayProjectsFound();
     void setStatus(std::function<QString()> text);

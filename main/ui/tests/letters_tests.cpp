@@ -22,6 +22,7 @@ struct Case {
     std::vector<QString> captions;
     QString taken;  //!< letters already used around them
     std::vector<QString> lettered;
+    std::vector<QString> kept = {};  //!< each caption as lettered before, if it was
 };
 
 TEST(Letters, EachCaptionGetsAFreeLetterOfItsOwn)
@@ -47,12 +48,18 @@ TEST(Letters, EachCaptionGetsAFreeLetterOfItsOwn)
         {"a caption left without: another given here moves on to a letter of its own", {"Width", "Rows"}, "ros",
          {"W&idth", "Ro&ws"}},
         {"brought letters never move", {"&Width", "Rows"}, "ros", {"&Width", "Rows"}},
+        // A field shown beside another moved its letter: Alt+T led to the next one.
+        {"a letter met before comes back first", {"Type", "Stiffeners"}, "", {"T&ype", "S&tiffeners"},
+         {"", "S&tiffeners"}},
+        {"a letter met before, now taken around, is given anew", {"Rows"}, "r", {"R&ows"}, {"&Rows"}},
+        {"a letter brought beats one met before", {"&Width", "Web"}, "", {"&Width", "W&eb"}, {"", "&Web"}},
+        {"a caption changed since takes no former letter", {"Rows"}, "", {"&Rows"}, {"Reihe&n"}},
     };
     for (const Case& c : cases) {
         std::set<QChar> taken;
         for (QChar l : c.taken)
             taken.insert(l);
-        const std::vector<QString> got = WithLetters(c.captions, taken);
+        const std::vector<QString> got = WithLetters(c.captions, taken, c.kept);
         ASSERT_EQ(got.size(), c.lettered.size()) << c.name;
         for (std::size_t i = 0; i < got.size(); ++i)
             EXPECT_EQ(got[i].toStdString(), c.lettered[i].toStdString()) << c.name;

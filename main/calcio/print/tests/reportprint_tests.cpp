@@ -28,6 +28,8 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QImage>
 #include <QLabel>
@@ -597,6 +599,37 @@ TEST(PrintCtrl, EachButtonHasALetterOfItsOwnInEachLanguage)
         keywalk::Press(Qt::Key_A + (close.unicode() - 'a'), Qt::AltModifier);
         // A button's letter clicks it as the mouse does, a moment later.
         EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 1000));
+    }
+    SetProgramLanguage("UK");
+}
+
+// The level box read "3 - Standardberechnu": its width was taken while it was empty.
+// Each level's text fits the box in either language, also chosen after the dialog was
+// shown once before.
+TEST(PrintCtrl, EachLevelFitsItsBox)
+{
+    UserFolders user;
+    for (const char* language : {"DE", "UK"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(SetProgramLanguage(language));
+        TFrmPrintCtrl dialog;
+        for (int show = 0; show < 2; ++show) {
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            QComboBox* box = dialog.CBoxOutputLevel;
+            ASSERT_EQ(box->count(), 4);
+            for (int level = 0; level < box->count(); ++level) {
+                box->setCurrentIndex(level);
+                QStyleOptionComboBox option;
+                option.initFrom(box);
+                option.currentText = box->currentText();
+                const QRect field =
+                    box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->currentText()), field.width())
+                    << box->currentText().toStdString();
+            }
+            dialog.hide();
+        }
     }
     SetProgramLanguage("UK");
 }

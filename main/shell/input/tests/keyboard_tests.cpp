@@ -10,6 +10,7 @@
 #include "ui/numberfield.h"
 #include "ui/qonedits.h"
 #include "ui/screenlanguage.h"
+#include "model/wintext.h"
 #include "shell/frames/boltdataframe.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/memberframe.h"
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -345,6 +347,132 @@ bool FocusIn(QWidget* field)
 {
     QWidget* f = QApplication::focusWidget();
     return f && (f == field || field->isAncestorOf(f));
+}
+
+// The question asked when a changed joint is cancelled showed "Verwerfen" and "Weiter
+// bearbeiten" without letters: its answers are keys too, each its own letter, in either
+// language; keeping the edits leaves the form open on them.
+TEST_F(KeyboardWalk, DiscardQuestionAnswersCarryLetters)
+{
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        SetProgramLanguage(language);
+        OpenSample();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditH, QStringLiteral("432")));
+        asked.clear();
+        answer = mrNo;
+        ASSERT_TRUE(userinput::Click(form->BtnCancel));
+        ASSERT_EQ(asked.size(), 1u);
+        std::set<QChar> letters;
+        for (const TMessageDialog::Button& b : asked[0].buttons) {
+            const QChar letter = keywalk::Letter(FromWin1252(b.caption));
+            EXPECT_TRUE(keywalk::Typable(letter)) << b.caption;
+            EXPECT_TRUE(letters.insert(letter).second) << b.caption;
+        }
+        EXPECT_EQ(letters.size(), 2u);
+        EXPECT_TRUE(form->isVisible());
+        form.reset();
+        table.Close();
+        table.Open();
+    }
+    answer = mrYes;
+    SetProgramLanguage("UK");
+}
+
+// A group's letter went to whichever of its controls was used last: Alt+O of the edge
+// distances and pitches led into the vertical grid once a value was typed there. It
+// leads to the group's first control, the horizontal grid, each time.
+TEST_F(KeyboardWalk, GroupLetterLeadsToItsFirstControlWhateverWasUsedLast)
+{
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        const ScreenLanguageFor screen(language);
+        OpenSample();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        TFrameBoltData* bolts = form->FrameEndPlate->FrameBoltData1;
+        auto* horizontal = bolts->findChild<QTableWidget*>("StringGrid1");
+        auto* vertical = bolts->findChild<QTableWidget*>("StringGrid2");
+        ASSERT_TRUE(horizontal && vertical);
+        // An English page has more captions than letters: the group goes without.
+        const QChar letter = keywalk::Letter(bolts->GBoxCoord->title());
+        EXPECT_TRUE(!letter.isNull() || std::string(language) == "UK");
+        for (QTableWidget* used : {vertical, horizontal, vertical}) {
+            if (letter.isNull())
+                break;
+            ASSERT_TRUE(userinput::TypeInCell(used, 1, 1, used->item(1, 1)->text()));
+            keywalk::PressLetter(letter);
+            EXPECT_TRUE(FocusIn(horizontal)) << "after " << used->objectName().toStdString()
+                                             << ", the focus on " << keywalk::Focused();
+        }
+        form.reset();
+        table.Close();
+        table.Open();
+    }
+}
+
+// Choosing a connection showed further fields and moved the letters of those that
+// stood there: Alt+R led to the web stiffeners before and to the connection's type
+// after, and a box was ticked by mistake. What shows before and after keeps its
+// letter, through every connection in turn; none is used twice.
+TEST_F(KeyboardWalk, LettersStayWhereTheyWereWhenTheConnectionChanges)
+{
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        const ScreenLanguageFor screen(language);
+        OpenSample();
+        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetConnection));
+        QApplication::processEvents();
+        // Each caption shown (a control's, or a tab's: its bar and place): its letter.
+        std::map<std::pair<const QWidget*, int>, QString> met;
+        auto compare = [&](const QString& after) {
+            std::vector<std::pair<std::pair<const QWidget*, int>, QString>> shown;
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->window() != form.get())
+                    continue;
+                if (auto* b = qobject_cast<QAbstractButton*>(w))
+                    shown.push_back({{w, -1}, b->text()});
+                else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy() && l->buddy()->isVisible())
+                    shown.push_back({{w, -1}, l->text()});
+                else if (auto* g = qobject_cast<QGroupBox*>(w))
+                    shown.push_back({{w, -1}, g->title()});
+                else if (auto* bar = qobject_cast<QTabBar*>(w))
+                    for (int i = 0; i < bar->count(); ++i)
+                        if (bar->isTabVisible(i))
+                            shown.push_back({{w, i}, bar->tabText(i)});
+            }
+            for (const auto& [where, caption] : shown) {
+                if (const auto it = met.find(where); it != met.end() &&
+                                                     screenwalk::Plain(it->second) == screenwalk::Plain(caption)) {
+                    EXPECT_EQ(keywalk::Letter(caption), keywalk::Letter(it->second))
+                        << "\"" << it->second.toStdString() << "\" is \"" << caption.toStdString() << "\" after "
+                        << after.toStdString();
+                }
+                met[where] = caption;
+            }
+            for (const std::string& twice : keywalk::LettersTwice(form.get()))
+                ADD_FAILURE() << "after " << after.toStdString() << ": " << twice;
+        };
+        compare(QStringLiteral("the page shown"));
+        QStringList connections;
+        for (int i = 0; i < form->CoBoxConnec->count(); ++i)
+            connections << form->CoBoxConnec->itemText(i);
+        ASSERT_GE(connections.size(), 2);
+        for (int round = 0; round < 2; ++round)
+            for (const QString& connection : connections) {
+                if (form->CoBoxConnec->currentText() == connection)
+                    continue;
+                ASSERT_TRUE(userinput::Choose(form->CoBoxConnec, connection));
+                QApplication::processEvents();
+                QApplication::processEvents();
+                compare(connection);
+            }
+        form.reset();
+        table.Close();
+        table.Open();
+    }
 }
 
 // In a large window the bolt grids' headings stood far above their grids, in the room

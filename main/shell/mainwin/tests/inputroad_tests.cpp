@@ -9,6 +9,9 @@
 #include "common/tests/foreignentry.h"
 #include "shell/frames/frameedit.h"
 #include "shell/frames/plateframe.h"
+#include "shell/projman/frmcopyjoint.h"
+#include "shell/projman/frmproject.h"
+#include "model/tableconvert.h"
 
 #include <optional>
 #include <random>
@@ -590,6 +593,27 @@ std::string storedRows(const std::string& path)
     return rows;
 }
 
+/// The modal dialog of type D answered by `answer` once it is the one in front.
+template <class D>
+void answerWhenInFront(std::function<void(D&)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, tries] {
+        if (auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+        } else if (++*tries > 2000) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "the dialog did not show";
+        }
+    });
+    timer->start();
+}
+
 }  // namespace
 
 // The project file replaced by random bytes (or emptied, or naming design code 0): the
@@ -599,7 +623,10 @@ std::string storedRows(const std::string& path)
 // stored the edited joint without a word meanwhile (t_ep 21 in the table): it says
 // that the joint cannot be stored and asks, and either stays open or closes on the
 // joint as it is stored, as Calculate's message says. All three files are said at the
-// start, design code 0 too (before, only when a joint was calculated).
+// start, design code 0 too (before, only when a joint was calculated). The project
+// manager stored a joint's name (with OK, or as another joint was chosen), its ID, a
+// joint moved or copied onto a new ID and a new joint without a word: every road that
+// stores a joint says the same, and the table stays as it was.
 TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
 {
     std::string noise(268, '\0');
@@ -618,7 +645,11 @@ TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
          "GammaMb=1.25\nGammaMw=1.25\n",
          "DesignCode = 0 names no design code"},
     };
-    enum class Leave { Calculate, CloseAnsweredNo, CloseAnsweredYes, CloseUnchanged };
+    enum class Leave {
+        Calculate, CloseAnsweredNo, CloseAnsweredYes, CloseUnchanged,
+        // The project manager's roads, on the joint J1 beside K2.
+        NameThenOk, NameThenOtherJoint, IdThenEnter, MoveOntoNewId, CopyOntoNewId, NewJoint
+    };
     const struct {
         const char* name;
         Leave leave;
@@ -629,9 +660,74 @@ TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
         {"Close, answered No", Leave::CloseAnsweredNo, "The joint cannot be stored", true},
         {"Close, answered Yes", Leave::CloseAnsweredYes, "The joint cannot be stored", false},
         {"Close without a change", Leave::CloseUnchanged, "", false},
+        {"project manager: name, OK", Leave::NameThenOk, "The joint cannot be stored", false},
+        {"project manager: name, another joint", Leave::NameThenOtherJoint, "The joint cannot be stored", false},
+        {"project manager: ID, Enter", Leave::IdThenEnter, "The joint cannot be stored", false},
+        {"project manager: moved onto K9", Leave::MoveOntoNewId, "The joint cannot be stored", false},
+        {"project manager: copied onto K9", Leave::CopyOntoNewId, "The joint cannot be stored", false},
+        {"project manager: new joint", Leave::NewJoint, "The joint cannot be stored", false},
+    };
+    const auto byProjectManager = [](Leave leave) { return leave >= Leave::NameThenOk; };
+    // The project manager on the project, J1 chosen in its tree, then the road taken.
+    const auto projectManagerRoad = [&](Leave leave) {
+        // The project manager (a modal window, shown here) and its copy dialog are the
+        // test's own to answer.
+        driver.answeredByTest = [](const QWidget& w) {
+            return dynamic_cast<const TFrmProject*>(&w) || dynamic_cast<const TFrmCopyJoint*>(&w);
+        };
+        TFrmProject pm(nullptr, &working);
+        pm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pm));
+        QTreeWidgetItem* project = pm.ProjectItem("P");
+        ASSERT_NE(project, nullptr);
+        project->setExpanded(true);
+        QTreeWidgetItem* joints = pm.JointsItem(project);
+        ASSERT_NE(joints, nullptr);
+        joints->setExpanded(true);
+        ASSERT_EQ(joints->childCount(), 2);
+        ASSERT_TRUE(userinput::ClickItem(pm.TreeView, joints->child(1)));
+        ASSERT_EQ(pm.EdJointID->text(), QStringLiteral("J1"));
+        env.messages.clear();
+        const auto copyOrMove = [&](QPushButton* command) {
+            answerWhenInFront<TFrmCopyJoint>([](TFrmCopyJoint& d) {
+                EXPECT_TRUE(userinput::Choose(d.CBoxProjects, QStringLiteral("P")));
+                EXPECT_TRUE(userinput::Type(d.EditJointNewName, QStringLiteral("K9")));
+                EXPECT_TRUE(userinput::Click(d.BtnOK));
+            });
+            ASSERT_TRUE(userinput::Click(command));
+        };
+        switch (leave) {
+        case Leave::NameThenOk:
+            ASSERT_TRUE(userinput::Type(pm.DBEditJointName, QStringLiteral("Renamed"), /*leaveWithTab=*/false));
+            ASSERT_TRUE(userinput::Click(pm.BtnOK));
+            break;
+        case Leave::NameThenOtherJoint:
+            ASSERT_TRUE(userinput::Type(pm.DBEditJointName, QStringLiteral("Renamed"), /*leaveWithTab=*/false));
+            ASSERT_TRUE(userinput::ClickItem(pm.TreeView, joints->child(0)));
+            break;
+        case Leave::IdThenEnter:
+            ASSERT_TRUE(userinput::Type(pm.EdJointID, QStringLiteral("K9"), /*leaveWithTab=*/false));
+            QTest::keyClick(pm.EdJointID, Qt::Key_Return);
+            break;
+        case Leave::MoveOntoNewId:
+            copyOrMove(pm.BtnMoveJoint);
+            break;
+        case Leave::CopyOntoNewId:
+            copyOrMove(pm.BtnCopyJoint);
+            break;
+        default:
+            ASSERT_TRUE(userinput::Click(pm.BtnNewJoint));
+            break;
+        }
+        QApplication::processEvents();
+        if (pm.isVisible())
+            QTest::keyClick(pm.TreeView, Qt::Key_Escape);
     };
     for (const auto& c : files) {
         for (const auto& way : ways) {
+            // The project manager asks the rule the form asks: on the file of the report.
+            if (byProjectManager(way.leave) && &c != &files[0])
+                continue;
             SCOPED_TRACE(std::string(c.name) + ", " + way.name);
             TearDown();
             SetUp();
@@ -654,24 +750,42 @@ TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
             // Said when the project opens.
             ASSERT_EQ(env.messages.size(), 1u);
             EXPECT_NE(env.messages[0].message.find(c.said), std::string::npos) << env.messages[0].message;
+            if (byProjectManager(way.leave)) {
+                TJointData other;
+                calciotest::exampleEndPlateJoint(other);
+                other.Joint_ID = "K2";
+                SaveJointToTable(DM().Joint, other, /*append=*/true);
+            }
             StoreMomentExample();
             ASSERT_FALSE(current.ep->Material->GetMaterialName(0).empty());
+            // Stamped as every joint this version stores: the project manager takes the
+            // table as it is, without converting it.
+            for (int rec = 1; DM().Joint.MoveTo(rec); ++rec) {
+                DM().Joint.Edit();
+                DM().Joint.FieldByName("Version").SetAsString(ProgramVersionText());
+                DM().Joint.Post();
+            }
+            DM().Joint.Last();
             const std::string before = storedRows(record());
             env.messages.clear();
-            std::deque<std::function<void(TFrmInput1&)>> steps{[&](TFrmInput1& f) {
-                ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
-                if (way.leave != Leave::CloseUnchanged) {
-                    ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, "21"));
-                }
-                ASSERT_TRUE(userinput::Click(way.leave == Leave::Calculate ? f.BtnCalc : f.BtnClose));
-            }};
-            // Where the form stays open, it is left with Cancel, which discards the edit.
-            if (way.staysOpen)
-                steps.push_back([](TFrmInput1& f) {
-                    EXPECT_TRUE(f.isVisible());
-                    ASSERT_TRUE(userinput::Click(f.BtnCancel));
-                });
-            Input(std::move(steps));
+            if (byProjectManager(way.leave)) {
+                projectManagerRoad(way.leave);
+            } else {
+                std::deque<std::function<void(TFrmInput1&)>> steps{[&](TFrmInput1& f) {
+                    ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+                    if (way.leave != Leave::CloseUnchanged) {
+                        ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, "21"));
+                    }
+                    ASSERT_TRUE(userinput::Click(way.leave == Leave::Calculate ? f.BtnCalc : f.BtnClose));
+                }};
+                // Where the form stays open, it is left with Cancel, which discards the edit.
+                if (way.staysOpen)
+                    steps.push_back([](TFrmInput1& f) {
+                        EXPECT_TRUE(f.isVisible());
+                        ASSERT_TRUE(userinput::Click(f.BtnCancel));
+                    });
+                Input(std::move(steps));
+            }
             EXPECT_TRUE(driver.seen.empty());
             if (*way.said) {
                 ASSERT_FALSE(env.messages.empty());

@@ -71,6 +71,8 @@ public:
     int protocolLevel = 0;
     QString protocolText;
     bool ranOut = false;  //!< the form came up again with no step left (it was cancelled)
+    /// Windows the test answers itself: left alone here.
+    std::function<bool(const QWidget&)> answeredByTest;
 
     ModalDriver()
     {
@@ -96,6 +98,8 @@ private:
     }
     void handle(QWidget& w)
     {
+        if (answeredByTest && answeredByTest(w))
+            return;
         if (auto* form = dynamic_cast<TFrmInput1*>(&w)) {
             // A step runs to its end first: the form is in front again while its close
             // query still runs (between the check and the calculation).

@@ -17,8 +17,13 @@
 #include "model/datmodul.h"
 #include "common/ini.h"
 #include "calcio/runcalculation.h"
+#include "common/files.h"
+#include "ui/screenlanguage.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QListView>
 #include <QTest>
@@ -200,6 +205,39 @@ TEST(StartWindows, AboutShowsTheLibrariesVersions)
     EXPECT_EQ(about.LbMomentJoints->text(), QStringLiteral("Moment joints:"));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Zub"));
     EXPECT_FALSE(about.ImageLogo->pixmap().isNull());
+}
+
+// The about box dated its files "16.12.26 13:06" on a German screen where every other
+// date reads "16.12.2026": its dates take the year whole too, in either language, each
+// the last change of its file.
+TEST(StartWindows, AboutDatesItsFilesAsEveryOtherDate)
+{
+    mainwintest::Environment env;
+    std::string error;
+    ASSERT_TRUE(LoadCalculationLibraries(AppDir, error)) << error;
+    const struct {
+        const char* language;
+        const char* dateFormat;  // the short date of the screen's locale, the year whole
+    } cases[] = {{"DE", "dd.MM.yyyy"}, {"UK", "dd/MM/yyyy"}};
+    for (const auto& c : cases) {
+        ApplyScreenLanguage(AppDir + c.language + ".PLF");
+        TFrmAbout about;
+        about.FormShow();
+        const struct {
+            QLabel* line;
+            std::string file;
+        } lines[] = {{about.LbProgVersion, QCoreApplication::applicationFilePath().toStdString()},
+                     {about.LbDLLVersion, zub::findFileNoCase(AppDir, zub::MomentLibrary::FileName)},
+                     {about.LbSimpleVersion, zub::findFileNoCase(AppDir, zub::SimpleLibrary::FileName)}};
+        for (const auto& l : lines) {
+            const QString text = l.line->text();
+            const QDateTime changed = QFileInfo(QString::fromStdString(l.file)).lastModified();
+            const QString expected = changed.date().toString(QString::fromLatin1(c.dateFormat)) + QLatin1Char(' ') +
+                                     changed.time().toString(QStringLiteral("HH:mm")) + QLatin1Char(')');
+            EXPECT_TRUE(text.endsWith(QLatin1Char('(') + expected)) << c.language << ": " << text.toStdString();
+        }
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
 }
 
 // F1 opens the help in the about box, at its contents, and in the disclaimer, at what

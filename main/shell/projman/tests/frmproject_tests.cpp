@@ -122,9 +122,15 @@ struct Desk {
         Project().SetName("");
     }
     std::string dir() const { return work.dir(); }
+    /// The project `name` with the joints `ids`, its design code Eurocode 3 as the
+    /// program makes a new project (without one, no joint of it is stored).
     void project(const std::string& name, const std::vector<std::string>& ids)
     {
         ASSERT_TRUE(CreateProjectFile(dir(), name));
+        {
+            std::ofstream file(ProjectFileOf(dir(), name, ".zpf"), std::ios::app | std::ios::binary);
+            file << "[Project]\nDesignCode=1\n";
+        }
         CreateJointTable(dir(), name + ".zdf");
         TTable t;
         t.SetFileName(JointTablePath(dir(), name));
@@ -1287,7 +1293,7 @@ TEST(FrmProject, NewJointWithAFolderInPlaceOfTheTableSaysWhatToDo)
 {
     Desk desk;
     desk.project("Hall", {"J1"});
-    ASSERT_TRUE(CreateProjectFile(desk.dir(), "Shed"));
+    desk.work.write("Shed.zpf", ProjectFileHeader() + "\n[Project]\nDesignCode=1\n");
     ASSERT_TRUE(fs::create_directory(desk.work.file("Shed.zdf")));
     TFrmProject w;
     w.show();
@@ -1400,6 +1406,88 @@ TEST(FrmProject, ProjectOpenedBeforeTheWindowShowsItsData)
     EXPECT_EQ(w.LbSubTitle1Value->text(), "Roof frame");
     EXPECT_FALSE(Project().Modified());
     EXPECT_TRUE(desk.messages.shown.empty());
+}
+
+// Another joint looked at and the window left with Escape: shown again, the project's
+// page had empty project-file and joint-table fields. Its files are named at every show
+// and after every way through the tree.
+TEST(FrmProject, ProjectPageNamesItsFilesAtEveryShow)
+{
+    Desk desk;
+    desk.project("Hall", {"J1", "J2"});
+    desk.project("Annex", {"A1"});
+    Project().SetName("Hall");
+    DM().Joint.SetFileName(JointTablePath(desk.dir(), "Hall"));
+    DM().Joint.Open();
+    ASSERT_TRUE(DM().Joint.Locate("Joint_ID", "J1"));
+    Project().SetCurrentJoint("J1");
+    TFrmProject w;
+    const auto filesShown = [&w](const std::string& name) {
+        SCOPED_TRACE(name);
+        QTreeWidgetItem* project = w.ProjectItem(name);
+        ASSERT_NE(project, nullptr);
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, project));
+        ASSERT_TRUE(w.GBoxProjectManager->isVisible());
+        EXPECT_EQ(w.EditProjectName->text().toStdString(), name);
+        EXPECT_EQ(ToWin1252(w.LbZPF->text()), zub::PathAsText(Project().ProjectFile()));
+        EXPECT_EQ(ToWin1252(w.LbZDB->text()), zub::PathAsText(Project().JointTableFile()));
+        EXPECT_TRUE(w.LbZPF->text().endsWith(QString::fromStdString(name + ".zpf")));
+        EXPECT_TRUE(w.LbZDB->text().endsWith(QString::fromStdString(name + ".zdf")));
+    };
+    for (const char* visit : {"first", "after Escape", "after another project"}) {
+        SCOPED_TRACE(visit);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        filesShown("Hall");
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, shownJoint(w, "Hall", "J2")));
+        filesShown("Hall");
+        if (std::string(visit) == "after Escape")
+            filesShown("Annex");
+        QTest::keyClick(w.TreeView, Qt::Key_Escape);
+        ASSERT_FALSE(w.isVisible());
+        EXPECT_EQ(Project().Name(), "Hall");
+        EXPECT_EQ(Project().CurrentJoint(), "J1");
+    }
+    EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+}
+
+// A project file of random bytes keeps its joints as they are stored, here as in the
+// form, until the project names a design code again: chosen on its data page, the ID
+// refused before is taken.
+TEST(FrmProject, JointOfAProjectWithoutDesignCodeIsStoredOnceOneIsChosen)
+{
+    Desk desk;
+    desk.project("P", {"J1", "J2"});
+    std::string noise(200, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 97 + 13) & 0xFF);
+    desk.work.write("P.zpf", noise);
+    TFrmProject w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    desk.messages.shown.clear();
+    const auto renameJ1 = [&w] {
+        QTreeWidgetItem* j1 = shownJoint(w, "P", "J1");
+        ASSERT_NE(j1, nullptr);
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, j1));
+        ASSERT_TRUE(userinput::Type(w.EdJointID, QStringLiteral("K9"), /*leaveWithTab=*/false));
+        QTest::keyClick(w.EdJointID, Qt::Key_Return);
+    };
+    renameJ1();
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_NE(desk.messages.last().find("The joint cannot be stored"), std::string::npos) << desk.messages.last();
+    EXPECT_EQ(desk.ids("P"), (std::vector<std::string>{"J1", "J2"}));
+    EXPECT_EQ(w.EdJointID->text(), QStringLiteral("J1"));
+
+    ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("P")->child(0)));
+    ASSERT_TRUE(userinput::Choose(w.CBoxDesignCode, QStringLiteral("Eurocode 3")));
+    desk.messages.shown.clear();
+    renameJ1();
+    EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+    EXPECT_EQ(desk.ids("P"), (std::vector<std::string>{"K9", "J2"}));
+    zub::IniFile file;
+    ASSERT_TRUE(file.load(desk.work.file("P.zpf")));
+    EXPECT_EQ(file.readString("Project", "DesignCode"), "1");
 }
 
 // "Łódź Żółć ✓" pasted as the subtitle became "?ód? ?ó?? ?" without a word; typed, a

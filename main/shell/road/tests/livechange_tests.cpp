@@ -216,7 +216,8 @@ TFrmResults* OpenResults()
 // German chosen in the configuration with the results window open relabelled the
 // dialog and the window without any letters ("Program", "Calculation", "Page view",
 // "Close"); a window opened afresh had them. Every open window has the letters a fresh
-// one has, after the switch and after English is chosen again. (The dialog's letters
+// one has, after the switch, after English is chosen again and after German once more
+// (the results window's tool bar lost its underlines there). (The dialog's letters
 // were given again, then taken back by the main window's round, the dialog being a
 // child of the main window.)
 TEST(LiveChange, LettersFollowTheLanguageInEveryOpenWindow)
@@ -233,14 +234,14 @@ TEST(LiveChange, LettersFollowTheLanguageInEveryOpenWindow)
 
     // Each time: the language chosen, what the dialog and the results window show
     // then, and the dialog as it opens afresh in that language.
-    std::vector<std::string> liveConfig[2], liveResults[2], freshConfig[2];
-    const char* const languages[] = {"DE", "UK"};
-    for (int i = 0; i < 2; ++i) {
+    std::vector<std::string> liveConfig[3], liveResults[3], freshConfig[3];
+    const char* const languages[] = {"DE", "UK", "DE"};
+    for (int i = 0; i < 3; ++i) {
         roadtest::ModalAnswers answers({[&, i](QWidget* w) {
             auto* config = dynamic_cast<TFrmConfig*>(w);
             ASSERT_NE(config, nullptr) << typeid(*w).name();
-            if (i == 1)
-                freshConfig[0] = Lettered(config);
+            if (i > 0)
+                freshConfig[i - 1] = Lettered(config);
             const int at = shelltest::ItemOfCode(config->CoBoxProgLang, languages[i]);
             ASSERT_GE(at, 0);
             userinput::Choose(config->CoBoxProgLang, config->CoBoxProgLang->itemText(at));
@@ -262,13 +263,15 @@ TEST(LiveChange, LettersFollowTheLanguageInEveryOpenWindow)
             fresh.close();
         }
     }
-    EXPECT_EQ(liveConfig[0], freshConfig[0]) << "German";
     EXPECT_EQ(liveResults[1], englishResults) << "English again";
+    // The tool bar lost its underlines with the second German.
+    EXPECT_EQ(liveResults[2], liveResults[0]) << "German again";
     roadtest::ModalAnswers answers({[&](QWidget* w) {
-        freshConfig[1] = Lettered(w);
+        freshConfig[2] = Lettered(w);
         userinput::Click(dynamic_cast<TFrmConfig*>(w)->ButtonCancel);
     }});
     ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.Configuration1));
-    EXPECT_EQ(liveConfig[1], freshConfig[1]) << "English again";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(liveConfig[i], freshConfig[i]) << languages[i] << ", switch " << i + 1;
     results->close();
 }

@@ -3,6 +3,7 @@
 // the splash's progress, the last project and joint opened, the modes in the title.
 #include "shell/road/commandline.h"
 #include "shell/road/startup.h"
+#include "shell/config/frmconfig.h"
 
 #include "roadtest.h"
 
@@ -431,6 +432,76 @@ TEST(StartUp, BadParameterReportedModesInTitle)
     // No interface file: the caller's name is in the title, but nothing goes back.
     EXPECT_TRUE(CallerFile.empty());
     EXPECT_EQ(start.Main()->DoExit->text(), QStringLiteral("E&xit"));
+}
+
+// Input in interface mode, switched on in development mode, stayed on at a normal start:
+// Input opened an empty data-file window and no menu offered the switch back. The
+// setting is development mode's own: a normal start opens the form and leaves the
+// setting as it is for the next start in development mode, which opens the data file.
+TEST(StartUp, InterfaceInputOfDevelopmentModeStaysThere)
+{
+    roadtest::Environment env;
+    project(env.work, "P", {"A"});
+    env.settings("P", "A");
+    const auto ifMode = [&env] {
+        zub::IniFile ini;
+        ini.load(env.settingsFile());
+        return ini.readString("Program", "IF-Mode", "0");
+    };
+    const auto input = [](TFrmMain& main) {
+        roadtest::ModalAnswers answers;
+        EXPECT_TRUE(userinput::Click(main.BtnInput));
+        return answers.Seen();
+    };
+    const auto seen = [](const std::vector<std::string>& windows, const char* name) {
+        return std::any_of(windows.begin(), windows.end(),
+                           [name](const std::string& w) { return w.find(name) != std::string::npos; });
+    };
+    {
+        TStartUp start({"/AGREE_DISCLAIMER", "/DEV"});
+        ASSERT_TRUE(start.Run());
+        TFrmMain& main = *start.Main();
+        main.show();
+        ASSERT_FALSE(main.TBtnIF->isChecked());
+        ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.TBtnIF));
+        EXPECT_TRUE(main.TBtnIF->isChecked());
+        EXPECT_EQ(ifMode(), "1");
+        EXPECT_TRUE(seen(input(main), "TFrmDatFile"));
+        main.close();
+    }
+    {
+        TStartUp start({"/AGREE_DISCLAIMER"});
+        ASSERT_TRUE(start.Run());
+        TFrmMain& main = *start.Main();
+        main.show();
+        EXPECT_FALSE(main.TBtnIF->isVisible());
+        EXPECT_FALSE(main.TBtnIF->isChecked());
+        const std::vector<std::string> windows = input(main);
+        EXPECT_TRUE(seen(windows, "TFrmInput1"));
+        EXPECT_FALSE(seen(windows, "TFrmDatFile"));
+        main.close();
+        EXPECT_EQ(ifMode(), "1");
+    }
+    TStartUp start({"/AGREE_DISCLAIMER", "/DEV"});
+    ASSERT_TRUE(start.Run());
+    TFrmMain& main = *start.Main();
+    main.show();
+    EXPECT_TRUE(main.TBtnIF->isChecked());
+    EXPECT_TRUE(seen(input(main), "TFrmDatFile"));
+    // Standard input chosen in the configuration takes the button back at once.
+    {
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+            auto* config = dynamic_cast<TFrmConfig*>(w);
+            ASSERT_NE(config, nullptr) << typeid(*w).name();
+            ASSERT_TRUE(userinput::Click(config->RbInputStandard));
+            ASSERT_TRUE(userinput::Click(config->ButtonOk));
+        }});
+        ASSERT_TRUE(userinput::ChooseMenu(main.menuBar(), main.File1, main.Configuration1));
+        ASSERT_TRUE(answers.Saw("TFrmConfig"));
+    }
+    EXPECT_FALSE(main.TBtnIF->isChecked());
+    EXPECT_EQ(ifMode(), "0");
+    EXPECT_TRUE(seen(input(main), "TFrmInput1"));
 }
 
 // A German user's unknown switch is said in German, and the switch list follows in
