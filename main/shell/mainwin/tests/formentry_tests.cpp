@@ -597,27 +597,32 @@ void EnterFinPlateOnAMainBeam(TFrmInput1& f, double gap, double lowered, double 
 }
 
 // A two-sided fin plate on a main beam whose other beam carries 150 times the shear of
-// this one (V_Sd 1 kN, V1_Sd 150 kN): the form shows alpha = 150 and the library shares
-// the main beam's web by it. The beam is lowered 25 mm (>= 12.7 + 10.2 = 22.9 below the
-// main beam's top; its bottom at 427.6 <= 453.4 - 22.9 = 430.5) and stops 10 mm from
-// the web. The web's shear on the plate's length, shared by the two beams:
-//   P_v = 0.6 p_y 0.9 l t_w = 0.6 x 275 x 0.9 x 250 x 8.5 = 315.6 kN
-//   F_v = 2 P_v / (alpha + beta) = 631.1 / (150 + 1) = 4.2 kN >= 1 kN
-TEST_F(FormEntry, TwoSidedFinPlateWithAShearRatioOf150Calculates)
+// this one (V_Sd 1 kN, V1_Sd 150 kN): the form shows alpha = 150. Calculated from this
+// side, only this side's bolts and plate would be checked, against 1 kN, and the other
+// side's 150 kN would meet no check at all: the form's check stops it on the Forces
+// page, naming the other beam's shear, and nothing is calculated. (The beam is lowered
+// 25 mm, >= 12.7 + 10.2 = 22.9 below the main beam's top, and stops 10 mm from the web:
+// nothing else is found.)
+TEST_F(FormEntry, TwoSidedFinPlateWhoseOtherBeamCarriesMoreIsStoppedNamingItsShear)
 {
     Project().SetDesignCode(3);
     NewJoint(1, 7, 13);
+    driver.checkAnswer = [](TFrmChkData& w) { w.BtnClose->click(); };
     Input({[](TFrmInput1& f) {
-        EnterFinPlateOnAMainBeam(f, 10, 25, 100);
-        EnterShear(f, 1);
-        TypeNumber(f.PageForcesSimple->EdV1SdSimple, 150);
-        EXPECT_EQ(f.PageForcesSimple->AlphaBS->text(), "150.000");
-        ASSERT_TRUE(ui::Click(f.BtnCalc));
-    }});
-    EXPECT_FALSE(driver.ranOut) << "the form stayed open";
-    EXPECT_TRUE(driver.seen.empty()) << (driver.reports.empty() ? "" : driver.reports[0]);
-    ASSERT_TRUE(ResultsAvailable) << fileText(zub::findFileNoCase(WorkDir, "protocol.out"));
-    EXPECT_EQ(shearResult(), "F#Tv#t = 4.2 kN  >=   F#Tv,Sd#t = 1.0 kN  OK");
+               EnterFinPlateOnAMainBeam(f, 10, 25, 100);
+               EnterShear(f, 1);
+               TypeNumber(f.PageForcesSimple->EdV1SdSimple, 150);
+               EXPECT_EQ(f.PageForcesSimple->AlphaBS->text(), "150.000");
+               ASSERT_TRUE(ui::Click(f.BtnCalc));
+           },
+           [](TFrmInput1& f) { ASSERT_TRUE(ui::Click(f.BtnCancel)); }});
+    ASSERT_EQ(driver.seen, std::vector<std::string>{"check"});
+    const std::string& report = driver.reports[0];
+    const auto forces = report.find("Forces...");
+    ASSERT_NE(forces, std::string::npos) << report;
+    EXPECT_NE(report.find("= 150.0 kN", forces), std::string::npos) << report;
+    EXPECT_NE(report.find("1 error(s)", forces), std::string::npos) << report;
+    EXPECT_FALSE(ResultsAvailable);
 }
 
 // A long fin plate: the beam, its top level with the main beam's, stops 100 mm from the

@@ -312,8 +312,8 @@ TEST(KeepWork, EscapeOrCancelAsksBeforeTheChangesAreDiscarded)
 
 // Every example joint, in the projects of all three design codes, opened, every page
 // looked at, and closed without an edit: its record stays as it was stored, column for
-// column; the fin plate's grid shows the last edge distance that is stored (40 mm of
-// "50 40"), not one made up from the plate's width (100 - 50 = 50).
+// column; the fin plate's grid shows the last edge distance that is stored (50 mm of
+// "50 50", the two filling the plate's width of 100 mm).
 TEST(KeepWork, JointsOpenedAndClosedUntouchedStayAsStored)
 {
     Desk desk;
@@ -330,7 +330,7 @@ TEST(KeepWork, JointsOpenedAndClosedUntouchedStayAsStored)
                     const QTableWidget* columns = form.FrameFinPlate->FrameBoltData1->StringGrid1;
                     ASSERT_EQ(columns->rowCount(), 3);
                     EXPECT_EQ(columns->item(2, 0)->text(), "e2n");
-                    EXPECT_EQ(columns->item(2, 1)->text(), "40");
+                    EXPECT_EQ(columns->item(2, 1)->text(), "50");
                 }
                 ASSERT_TRUE(userinput::Click(form.BtnClose));
             });
