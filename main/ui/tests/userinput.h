@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 // The window system's own entry for a turn of the mouse wheel (exported by QtGui; its
 // header is not installed): the event then takes the road a real wheel takes, with the
@@ -423,6 +425,29 @@ inline bool ClickTool(QToolBar* bar, QAction* action)
         return false;
     }
     return Click(button);
+}
+
+/// Runs `answer` on the modal dialog of type D once it is the one in front: waited for,
+/// since the click that opens it lets pending events run first. A dialog that does not
+/// show within about ten seconds fails the test.
+template <class D>
+void WhenInFront(std::function<void(D&)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, tries] {
+        if (auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+        } else if (++*tries > 2000) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "the dialog did not show";
+        }
+    });
+    timer->start();
 }
 
 }  // namespace userinput

@@ -593,27 +593,6 @@ std::string storedRows(const std::string& path)
     return rows;
 }
 
-/// The modal dialog of type D answered by `answer` once it is the one in front.
-template <class D>
-void answerWhenInFront(std::function<void(D&)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, tries] {
-        if (auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        } else if (++*tries > 2000) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "the dialog did not show";
-        }
-    });
-    timer->start();
-}
-
 }  // namespace
 
 // The project file replaced by random bytes (or emptied, or naming design code 0): the
@@ -689,7 +668,7 @@ TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
         ASSERT_EQ(pm.EdJointID->text(), QStringLiteral("J1"));
         env.messages.clear();
         const auto copyOrMove = [&](QPushButton* command) {
-            answerWhenInFront<TFrmCopyJoint>([](TFrmCopyJoint& d) {
+            userinput::WhenInFront<TFrmCopyJoint>([](TFrmCopyJoint& d) {
                 EXPECT_TRUE(userinput::Choose(d.CBoxProjects, QStringLiteral("P")));
                 EXPECT_TRUE(userinput::Type(d.EditJointNewName, QStringLiteral("K9")));
                 EXPECT_TRUE(userinput::Click(d.BtnOK));

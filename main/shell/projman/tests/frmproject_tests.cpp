@@ -159,28 +159,6 @@ void whenShown(std::function<void(D&)> answer)
     });
 }
 
-/// Runs `answer` on the modal dialog of type D once it is the one in front: waited for,
-/// since the click that opens it lets pending events run first.
-template <class D>
-void whenInFront(std::function<void(D&)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, tries] {
-        if (auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        } else if (++*tries > 2000) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "the dialog did not show";
-        }
-    });
-    timer->start();
-}
-
 void clickOk(QDialog& d)
 {
     d.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
@@ -592,7 +570,7 @@ void copyOrMove(TFrmProject& w, QPushButton* command, const QString& project, co
                 bool* okOpen)
 {
     *okOpen = false;
-    whenInFront<TFrmCopyJoint>([project, id, okOpen](TFrmCopyJoint& d) {
+    userinput::WhenInFront<TFrmCopyJoint>([project, id, okOpen](TFrmCopyJoint& d) {
         userinput::Choose(d.CBoxProjects, project);
         userinput::Type(d.EditJointNewName, id);
         *okOpen = d.BtnOK->isEnabled();
@@ -1095,7 +1073,7 @@ TEST(FrmProject, RenamedProjectKeepsItsOpenJointAndALongNameItsWidth)
     // The project's node chosen, as the rename is offered there.
     ASSERT_TRUE(userinput::ClickItem(w.TreeView, w.ProjectItem("A")));
     ASSERT_EQ(Project().CurrentJoint(), "J2");
-    whenInFront<TFrmEditProject>([](TFrmEditProject& d) {
+    userinput::WhenInFront<TFrmEditProject>([](TFrmEditProject& d) {
         d.EditProjectName1->selectAll();
         QTest::keyClicks(d.EditProjectName1, QStringLiteral("C"));
         clickOk(d);
@@ -1230,7 +1208,7 @@ TEST(FrmProject, ProjectWhoseTableWasRefusedIsNotCopiedOrMoved)
     for (QPushButton* button : {w.BtnCopyProject, w.BtnRenameProject}) {
         SCOPED_TRACE(button->objectName().toStdString());
         desk.messages.shown.clear();
-        whenInFront<TFrmEditProject>([](TFrmEditProject& d) {
+        userinput::WhenInFront<TFrmEditProject>([](TFrmEditProject& d) {
             d.EditProjectName1->selectAll();
             QTest::keyClicks(d.EditProjectName1, "Old2");
             clickOk(d);
@@ -1262,7 +1240,7 @@ TEST(FrmProject, NewProjectOnAFullDiskLeavesNothingAndSaysWhy)
     w.show();
     desk.messages.shown.clear();
     const auto newProject = [&w] {
-        whenInFront<TFrmEditProject>([](TFrmEditProject& d) {
+        userinput::WhenInFront<TFrmEditProject>([](TFrmEditProject& d) {
             QTest::keyClicks(d.EditProjectName1, "NewP");
             clickOk(d);
         });
