@@ -3,6 +3,7 @@
 // directions and per direction the list of edge distances and pitches.
 #pragma once
 
+#include "common/boltholes.h"
 #include "jointcomponent.h"
 #include "material.h"
 
@@ -50,9 +51,10 @@ bool SetOwnBoltDimensions(TBolt& bolt, std::string_view text);
 std::string BoltSizeOfDiameter(double d);
 
 /// The Eurocode's least spacing in the load direction [mm]: an end distance e1 of 1.2 d0
-/// and a pitch p1 of 2.2 d0, d0 the hole.
-inline bool EndDistanceTooShort(double e1, double d0) { return e1 < 1.2 * d0; }
-inline bool PitchTooShort(double p1, double d0) { return p1 < 2.2 * d0; }
+/// and a pitch p1 of 2.2 d0, d0 the hole; the moment library's reader takes the same
+/// factors and the same rounding, so that a bound the finding asks clears both.
+inline bool EndDistanceTooShort(double e1, double d0) { return zub::holes::shortOf(e1, zub::holes::kEdgeFactor * d0); }
+inline bool PitchTooShort(double p1, double d0) { return zub::holes::shortOf(p1, zub::holes::kPitchFactor * d0); }
 
 class TBoltData : public TJointComponent {
 public:

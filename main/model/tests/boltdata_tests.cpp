@@ -222,3 +222,20 @@ TEST_F(BoltDataTest, OwnDimensionsOfAnotherStandardAreKept)
     EXPECT_FALSE(SetOwnBoltDimensions(back.Bolt, "245;22;20"));
     EXPECT_DOUBLE_EQ(back.Bolt.As, 353);
 }
+
+// The least end distance and pitch at their bounds, as a finding asks them and a user
+// types them: M20 in holes of 22, 1.2 x 22 = 26.4 and 2.2 x 22 = 48.4 (the product
+// 48.400000000000006 in floating point); M16 in 18, 21.6 and 39.6. The bound typed
+// clears the rule, a hundredth below does not.
+TEST(BoltSpacing, BoundsTypedAsAskedClearTheCodesLeastDistances)
+{
+    const struct {
+        double d0, e1, p1;
+    } cases[] = {{22, 26.4, 48.4}, {18, 21.6, 39.6}, {26, 31.2, 57.2}, {33, 39.6, 72.6}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(EndDistanceTooShort(c.e1, c.d0)) << c.d0;
+        EXPECT_TRUE(EndDistanceTooShort(c.e1 - 0.01, c.d0)) << c.d0;
+        EXPECT_FALSE(PitchTooShort(c.p1, c.d0)) << c.d0;
+        EXPECT_TRUE(PitchTooShort(c.p1 - 0.01, c.d0)) << c.d0;
+    }
+}
