@@ -15,6 +15,7 @@
 //   designed: aw = VjRd/(Vw,Rd per mm of throat) ≥ 3 mm, raised to the next 0.1 mm
 #include "components/weldsflange.h"
 
+#include "engine/checkbounds.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
 #include "engine/steps.h"
@@ -192,6 +193,7 @@ double cleatRows(double Fvrow, double A[], std::int32_t& flag) {
   if (corn_i(4) < corn_s(4)) {
     sorties(1797) = 1.0;
     protocol::lineA(kLevelError, kTextCleatShear);
+    lineInputs({96, 70});
     flag = 1;
     return 0.0;
   }
@@ -200,6 +202,7 @@ double cleatRows(double Fvrow, double A[], std::int32_t& flag) {
   // would come out as 0 and pass for the joint's shear resistance: the run stops instead.
   if (!(end > 0.0) || !(fucl > 0.0)) {
     protocol::lineA(kLevelError, kTextCleatShearData);
+    lineInputs({118});
     flag = 1;
     return 0.0;
   }

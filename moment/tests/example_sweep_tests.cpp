@@ -26,48 +26,6 @@
 namespace zub::moment::test {
 namespace {
 
-// The variants another change mends: the flange-cleat joint's cleats (their legs,
-// gauges, pitches and end distances, the column they bolt to) and the equilibrium of
-// the given forces, whose refusal names no force yet. Each is calculated as before and
-// said in the test's output; empty these lists as that work lands.
-struct Known {
-    const char* example;
-    int record;
-    double scale;  //!< below 0: every scale
-};
-constexpr double kEveryScale = -1.0;
-constexpr Known kLeftForCleats[] = {
-    {"flange_cleats_ec3.dat", 35, 0.25},  // the cleat's gauge on a column flange narrower than it
-    {"flange_cleats_ec3.dat", 68, 0.25},  {"flange_cleats_ec3.dat", 68, 0.5},
-    {"flange_cleats_ec3.dat", 69, 0.25},  {"flange_cleats_ec3.dat", 69, 0.5},
-    {"flange_cleats_ec3.dat", 70, 2},     {"flange_cleats_ec3.dat", 70, 4},
-    {"flange_cleats_ec3.dat", 71, 4},     {"flange_cleats_ec3.dat", 72, 4},
-    {"flange_cleats_ec3.dat", 73, 0.25},  {"flange_cleats_ec3.dat", 75, 4},
-    {"flange_cleats_ec3.dat", 77, 2},     {"flange_cleats_ec3.dat", 77, 4},
-    {"flange_cleats_ec3.dat", 83, 2},     {"flange_cleats_ec3.dat", 83, 4},
-    {"flange_cleats_ec3.dat", 92, 4},     {"flange_cleats_ec3.dat", 96, 0.25},
-    {"flange_cleats_ec3.dat", 96, 0.5},   {"flange_cleats_ec3.dat", 118, 0},
-};
-constexpr Known kLeftForForces[] = {
-    {"interaction_ec3.dat", 14, kEveryScale},  {"interaction_ec3.dat", 150, kEveryScale},
-    {"interaction_ec3.dat", 151, kEveryScale}, {"interaction_ec3.dat", 152, kEveryScale},
-    {"interaction_ec3.dat", 153, kEveryScale}, {"interaction_ec3.dat", 154, kEveryScale},
-    {"interaction_ec3.dat", 156, kEveryScale}, {"interaction_ec3.dat", 157, kEveryScale},
-    {"interaction_ec3.dat", 158, kEveryScale}, {"interaction_ec3.dat", 250, kEveryScale},
-    {"interaction_ec3.dat", 251, kEveryScale}, {"interaction_ec3.dat", 253, kEveryScale},
-    {"interaction_ec3.dat", 254, kEveryScale}, {"interaction_ec3.dat", 255, kEveryScale},
-    {"interaction_ec3.dat", 256, kEveryScale}, {"interaction_ec3.dat", 257, kEveryScale},
-    {"interaction_ec3.dat", 258, kEveryScale},
-};
-
-template <std::size_t N>
-bool listed(const Known (&list)[N], const std::string& example, int record, double scale)
-{
-    return std::any_of(std::begin(list), std::end(list), [&](const Known& k) {
-        return example == k.example && record == k.record && (k.scale < 0 || k.scale == scale);
-    });
-}
-
 std::vector<std::string> examples()
 {
     std::vector<std::string> names;
@@ -223,10 +181,6 @@ TEST_P(ExampleSweep, EachRecordScaledIsRefusedNamingItOrCalculatedSoundly)
         }
         if (faults.empty())
             continue;
-        if (listed(kLeftForCleats, example, n, scale) || listed(kLeftForForces, example, n, scale)) {
-            std::printf("known, left to its own change: %s\n", which.c_str());
-            continue;
-        }
         std::string said;
         for (const auto& f : faults)
             said += f + "\n";
