@@ -289,7 +289,10 @@ TEST(FormSequence, WheelOverThePagesChangesNothingWithoutTheFocus)
         form.CBoxSize1->setFocus(Qt::TabFocusReason);
         userinput::Wheel(form.CBoxSize1, -1);
         EXPECT_EQ(form.CBoxSize1->currentText().toStdString(), "400");
+        // Cancel asks before the new size goes: "Discard".
+        const TMessageSink sink = SetMessageSink([](const TMessageDialog&) { return mrYes; });
         userinput::Click(form.BtnCancel);
+        SetMessageSink(sink);
     });
     EXPECT_EQ(desk.start->CurrentJoint().b->SectionSize, "360");
     EXPECT_EQ(desk.start->CurrentJoint().ep->Bolts->n1, 3);
@@ -350,7 +353,10 @@ TEST(FormSequence, HandedOverJointsLoadingEditsFollowTheForcesBox)
                     EXPECT_EQ(shear->isEnabled(), box->isChecked()) << "after " << click << " clicks";
                     userinput::Click(box);
                 }
+                // The box left changed, Cancel asks before the change goes: "Discard".
+                const TMessageSink before = SetMessageSink([](const TMessageDialog&) { return mrYes; });
                 userinput::Click(form->BtnCancel);
+                SetMessageSink(before);
             }});
             TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
             ASSERT_TRUE(start.Run());
@@ -412,7 +418,10 @@ TEST(FormSequence, ForeignFilesLoadingEditsFollowTheForcesBox)
                 EXPECT_EQ(shear->isEnabled(), box->isChecked()) << "after " << click << " clicks";
                 userinput::Click(box);
             }
+            // The box left changed, Cancel asks before the change goes: "Discard".
+            const TMessageSink before = SetMessageSink([](const TMessageDialog&) { return mrYes; });
             userinput::Click(form->BtnCancel);
+            SetMessageSink(before);
         }});
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
         ASSERT_TRUE(start.Run());

@@ -128,8 +128,8 @@ inline bool AddRoadProject(TJointData& current)
 
 /// Answers the modal windows of a test as they show, one action each in order, and
 /// notes the class of every one it saw; a modal window beyond the actions is closed
-/// (and noted), and one that stays for ten seconds is hidden (and noted as stuck), so no
-/// test waits on a window it did not expect.
+/// (and noted), and one that stays for ten seconds is hidden (and noted as stuck, a
+/// failure), so no test waits on a window it did not expect.
 class ModalAnswers {
 public:
     using Action = std::function<void(QWidget*)>;
@@ -154,9 +154,12 @@ private:
     {
         QWidget* w = QApplication::activeModalWidget();
         if (w && w == last_.data()) {
-            // A window that does not go (a refused close) is hidden, so no test hangs.
+            // A window that does not go (a refused close, a question answered "keep
+            // editing") is hidden, so no test hangs, and fails the test: what the test
+            // did left it on the screen, and ten seconds went on waiting for it.
             if (++stuck_ == 2000) {
                 seen_.push_back(std::string("stuck ") + typeid(*w).name());
+                ADD_FAILURE() << "A " << typeid(*w).name() << " stayed open ten seconds after its answer";
                 w->hide();
             }
             return;
