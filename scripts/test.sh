@@ -11,7 +11,11 @@ cmake --build "$build" -j "$(nproc)"
 # loaded at run time) for an old glibc layout and reads past them, so LeakSanitizer's
 # tracer crashes at the end of a run that passed; without its __tls_get_addr interceptor
 # those blocks are still found as the heap blocks they are.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0}
+# A quarantine of 32 MB (not 256) still holds the blocks a test frees for many thousands
+# of allocations, so a use after free is caught as before; a program that allocated less
+# than 256 MB in all never used a page twice, and the page faults and the leak scan of
+# that memory were a sixth of the whole run's processor time.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:quarantine_size_mb=32}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 # Tests never touch the user's own settings, cache or documents, nor leave anything in
