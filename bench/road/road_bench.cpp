@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -71,8 +72,11 @@ void CalculateToResults(benchmark::State& state)
         QTimer poll;
         poll.setInterval(1);
         QObject::connect(&poll, &QTimer::timeout, [&] {
+            // A user clicks once the form is on the screen: on a display the form's
+            // first paint (its views' OpenGL set up) comes with its expose, which would
+            // otherwise be timed as part of Calculate.
             auto* form = dynamic_cast<TFrmInput1*>(QApplication::activeModalWidget());
-            if (!form || !form->BtnCalc->isVisible())
+            if (!form || !form->BtnCalc->isVisible() || !form->windowHandle() || !form->windowHandle()->isExposed())
                 return;
             poll.stop();
             clicked = Clock::now();
