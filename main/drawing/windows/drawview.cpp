@@ -258,7 +258,8 @@ void ShowSlotViewKind(int slot)
 void RepaintDrawSlot(int slot)
 {
     const TSlotWidgets w = DrawSlotWidgets(slot);
-    if (w.view3D && w.view3D->isVisible())
+    // A hidden 3D view too: it builds its scene anew when it shows.
+    if (w.view3D)
         RedrawView(w.view3D);
     if (w.view2D && w.view2D->isVisible())
         w.view2D->update();

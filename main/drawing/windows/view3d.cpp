@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QShowEvent>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -120,6 +121,15 @@ void TView3D::Redraw()
 {
     compiled_ = false;
     repaint();
+}
+
+void TView3D::showEvent(QShowEvent* event)
+{
+    QOpenGLWidget::showEvent(event);
+    // A view shown again (the input form opened on the next joint) would put up the
+    // picture it rendered when it was last on the screen: what changed while it was
+    // hidden is drawn now.
+    update();
 }
 
 void TView3D::initializeGL()

@@ -21,7 +21,7 @@ public:
     const TJointData* Joint() const { return joint_; }
     void SetSlot(int slot);
     int Slot() const { return slot_; }
-    /// Renders now, rebuilding the scene.
+    /// Renders now, rebuilding the scene; a hidden view rebuilds it when it shows.
     void Redraw();
 
     /// Length of the coordinate cross [mm].
@@ -35,6 +35,7 @@ signals:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1546,9 +1546,10 @@ void TFrmInput1::RedrawJoint()
     }
     const TSlotWidgets member = DrawSlotWidgets(6);
     if (member.container && !flatKind(6)) {
-        if (member.view3D && member.view3D->isVisible())
+        // A hidden view too: it builds its scene anew when it shows.
+        if (member.view3D)
             RedrawView(member.view3D);
-        else if (member.container->isVisible())
+        if ((!member.view3D || !member.view3D->isVisible()) && member.container->isVisible())
             member.container->update();
     }
 }
