@@ -86,23 +86,7 @@ struct Desk {
             ASSERT_NE(form, nullptr) << typeid(*w).name();
             inForm(*form);
         });
-        more.push_front([project, id](QWidget* w) {
-            auto* pm = dynamic_cast<TFrmProject*>(w);
-            ASSERT_NE(pm, nullptr) << typeid(*w).name();
-            QTreeWidgetItem* projectNode = pm->ProjectItem(project);
-            ASSERT_NE(projectNode, nullptr) << project;
-            projectNode->setExpanded(true);
-            QTreeWidgetItem* joints = pm->JointsItem(projectNode);
-            ASSERT_NE(joints, nullptr);
-            joints->setExpanded(true);
-            QTreeWidgetItem* node = nullptr;
-            for (int i = 0; i < joints->childCount(); ++i)
-                if (joints->child(i)->text(0) == id)
-                    node = joints->child(i);
-            ASSERT_NE(node, nullptr) << id.toStdString();
-            ASSERT_TRUE(userinput::ClickItem(pm->TreeView, node));
-            userinput::Click(pm->BtnEditJoint);
-        });
+        more.push_front([project, id](QWidget* w) { roadtest::EditInManager(w, project, id); });
         act(std::move(more), qobject_cast<QToolButton*>(
                                  main->ToolBar->widgetForAction(main->DoProjectControl)));
     }

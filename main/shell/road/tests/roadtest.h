@@ -8,7 +8,9 @@
 #include "ui/globals.h"
 #include "calcio/calclibraries.h"
 #include "calcio/interfacewriter.h"
+#include "shell/projman/frmproject.h"
 #include "shell/projman/projectops.h"
+#include "userinput.h"
 
 #include "jointsamples.h"
 
@@ -19,6 +21,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 #include <QTimer>
 
@@ -124,6 +129,37 @@ inline bool AddRoadProject(TJointData& current)
     Project().SetCurrentJoint("K1");
     LoadJointFromTable(table, current);
     return true;
+}
+
+/// The main window placed as the tests on a display photograph it (at the top left,
+/// 1000 x 700) and shown; false where the window system never exposed it.
+inline bool ShowOnDisplay(QWidget& main)
+{
+    main.move(0, 0);
+    main.resize(1000, 700);
+    main.show();
+    return QTest::qWaitForWindowExposed(&main);
+}
+
+/// In the project manager `w`: the joint `id` of project `project` chosen in the tree,
+/// then Edit..., as the engineer opens a joint in the form from there.
+inline void EditInManager(QWidget* w, const std::string& project, const QString& id)
+{
+    auto* pm = dynamic_cast<TFrmProject*>(w);
+    ASSERT_NE(pm, nullptr) << typeid(*w).name();
+    QTreeWidgetItem* projectNode = pm->ProjectItem(project);
+    ASSERT_NE(projectNode, nullptr) << project;
+    projectNode->setExpanded(true);
+    QTreeWidgetItem* joints = pm->JointsItem(projectNode);
+    ASSERT_NE(joints, nullptr);
+    joints->setExpanded(true);
+    QTreeWidgetItem* node = nullptr;
+    for (int i = 0; i < joints->childCount(); ++i)
+        if (joints->child(i)->text(0) == id)
+            node = joints->child(i);
+    ASSERT_NE(node, nullptr) << id.toStdString();
+    ASSERT_TRUE(userinput::ClickItem(pm->TreeView, node));
+    userinput::Click(pm->BtnEditJoint);
 }
 
 /// Answers the modal windows of a test as they show, one action each in order, and

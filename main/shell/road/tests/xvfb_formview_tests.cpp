@@ -81,10 +81,7 @@ TEST(FormViewOnADisplay, ShowsTheJointTheFormIsOpenOn)
     TStartUp start({"/AGREE_DISCLAIMER"});
     ASSERT_TRUE(start.Run());
     TFrmMain& main = *start.Main();
-    main.move(0, 0);
-    main.resize(1000, 700);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(roadtest::ShowOnDisplay(main));
 
     ViewPictures e1, w1;
     {
@@ -100,23 +97,7 @@ TEST(FormViewOnADisplay, ShowsTheJointTheFormIsOpenOn)
     }
     {
         roadtest::ModalAnswers answers({
-            [](QWidget* w) {
-                auto* pm = dynamic_cast<TFrmProject*>(w);
-                ASSERT_NE(pm, nullptr) << typeid(*w).name();
-                QTreeWidgetItem* project = pm->ProjectItem(ExampleProjectName);
-                ASSERT_NE(project, nullptr);
-                project->setExpanded(true);
-                QTreeWidgetItem* joints = pm->JointsItem(project);
-                ASSERT_NE(joints, nullptr);
-                joints->setExpanded(true);
-                QTreeWidgetItem* node = nullptr;
-                for (int i = 0; i < joints->childCount(); ++i)
-                    if (joints->child(i)->text(0) == QLatin1String("W1"))
-                        node = joints->child(i);
-                ASSERT_NE(node, nullptr);
-                ASSERT_TRUE(userinput::ClickItem(pm->TreeView, node));
-                userinput::Click(pm->BtnEditJoint);
-            },
+            [](QWidget* w) { roadtest::EditInManager(w, ExampleProjectName, QStringLiteral("W1")); },
             [&](QWidget* w) {
                 auto* form = dynamic_cast<TFrmInput1*>(w);
                 ASSERT_NE(form, nullptr) << typeid(*w).name();

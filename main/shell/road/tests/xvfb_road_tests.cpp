@@ -54,10 +54,7 @@ TEST(RoadOnADisplay, EveryWindowOfTheRoad)
     TStartUp start({"/AGREE_DISCLAIMER"});
     ASSERT_TRUE(start.Run());
     TFrmMain& main = *start.Main();
-    main.move(0, 0);
-    main.resize(1000, 700);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(roadtest::ShowOnDisplay(main));
     ASSERT_TRUE(roadtest::AddRoadProject(start.CurrentJoint()));
     main.ClearResultDisplay();
     main.RefreshMainWindow();

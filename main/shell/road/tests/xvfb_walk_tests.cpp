@@ -144,10 +144,7 @@ TEST(WalkOnADisplay, EveryCommandOfTheMainWindow)
     TStartUp start({"/AGREE_DISCLAIMER"});
     ASSERT_TRUE(start.Run());
     TFrmMain& main = *start.Main();
-    main.move(0, 0);
-    main.resize(1000, 700);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(roadtest::ShowOnDisplay(main));
     const QString id = QStringLiteral("E1");
     Camera camera;
     camera.shoot("main-window");
