@@ -71,6 +71,26 @@ inline bool Reachable(QWidget* w)
     return true;
 }
 
+/// Where the point `at` of `w` lies for the window system: its window and the point in
+/// that window's and in global coordinates. No window (the test fails) where `w` is not
+/// on the screen.
+struct ScreenPoint {
+    QWindow* window = nullptr;
+    QPointF local, global;
+};
+inline ScreenPoint OnScreen(QWidget* w, QPoint at)
+{
+    ScreenPoint p;
+    p.window = w->window()->windowHandle();
+    if (!p.window) {
+        ADD_FAILURE() << Name(w).toStdString() << " has no window on the screen";
+        return p;
+    }
+    p.global = w->mapToGlobal(QPointF(at));
+    p.local = p.window->mapFromGlobal(p.global);
+    return p;
+}
+
 /// Turns the mouse wheel by `notches` (positive: away from the user, up a list) with the
 /// pointer over `w` at `at` (its middle when not given). The control keeps or lacks the
 /// focus as it had it: a wheel reaches what lies under the pointer.
@@ -80,14 +100,10 @@ inline bool Wheel(QWidget* w, int notches, QPoint at = QPoint(-1, -1))
         return false;
     if (at == QPoint(-1, -1))
         at = w->rect().center();
-    QWindow* window = w->window()->windowHandle();
-    if (!window) {
-        ADD_FAILURE() << Name(w).toStdString() << " has no window on the screen";
+    const ScreenPoint p = OnScreen(w, at);
+    if (!p.window)
         return false;
-    }
-    const QPointF global = w->mapToGlobal(QPointF(at));
-    const QPointF local = window->mapFromGlobal(global);
-    QWindowSystemInterface::handleWheelEvent(window, local, global, QPoint(), QPoint(0, 120 * notches),
+    QWindowSystemInterface::handleWheelEvent(p.window, p.local, p.global, QPoint(), QPoint(0, 120 * notches),
                                              Qt::NoModifier, Qt::NoScrollPhase,
                                              Qt::MouseEventNotSynthesized);
     QApplication::processEvents();
@@ -103,21 +119,17 @@ inline bool DoubleClick(QWidget* w, QPoint at, const std::function<void()>& betw
 {
     if (!Reachable(w))
         return false;
-    QWindow* window = w->window()->windowHandle();
-    if (!window) {
-        ADD_FAILURE() << Name(w).toStdString() << " has no window on the screen";
+    const ScreenPoint p = OnScreen(w, at);
+    if (!p.window)
         return false;
-    }
-    const QPointF global = w->mapToGlobal(QPointF(at));
-    const QPointF local = window->mapFromGlobal(global);
     int& time = QTest::lastMouseTimestamp;
     const int interval = QApplication::doubleClickInterval();
     time += interval + 1;  // no double click with a click before
     const auto click = [&] {
-        qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                            Qt::NoModifier, ++time);
-        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                            Qt::NoModifier, ++time);
+        qt_handleMouseEvent(p.window, p.local, p.global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, Qt::NoModifier, ++time);
+        qt_handleMouseEvent(p.window, p.local, p.global, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, Qt::NoModifier, ++time);
         QApplication::processEvents();
     };
     click();

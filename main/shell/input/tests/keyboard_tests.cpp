@@ -86,6 +86,13 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
+    /// The sample opened, its end plate's page brought to the front by its tabs.
+    bool OpenSampleEndPlate()
+    {
+        OpenSample();
+        return !HasFatalFailure() && userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents)
+            && userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate);
+    }
     /// Presses each step's key; the focus must stand on a shown control that is no
     /// mere container, named as the step says.
     void Walk(const std::vector<Step>& steps)
@@ -357,9 +364,7 @@ TEST_F(KeyboardWalk, DiscardQuestionAnswersCarryLetters)
     for (const char* language : {"UK", "DE"}) {
         SCOPED_TRACE(language);
         SetProgramLanguage(language);
-        OpenSample();
-        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
-        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        ASSERT_TRUE(OpenSampleEndPlate());
         ASSERT_TRUE(userinput::Type(form->FrameEndPlate->EditH, QStringLiteral("432")));
         asked.clear();
         answer = mrNo;
@@ -389,9 +394,7 @@ TEST_F(KeyboardWalk, GroupLetterLeadsToItsFirstControlWhateverWasUsedLast)
     for (const char* language : {"UK", "DE"}) {
         SCOPED_TRACE(language);
         const ScreenLanguageFor screen(language);
-        OpenSample();
-        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
-        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        ASSERT_TRUE(OpenSampleEndPlate());
         TFrameBoltData* bolts = form->FrameEndPlate->FrameBoltData1;
         auto* horizontal = bolts->findChild<QTableWidget*>("StringGrid1");
         auto* vertical = bolts->findChild<QTableWidget*>("StringGrid2");
@@ -856,9 +859,7 @@ TEST_F(KeyboardWalk, EndPlatePageFieldsAndSubTabsHaveKeys)
     for (const char* language : {"UK", "DE"}) {
         SCOPED_TRACE(language);
         const ScreenLanguageFor screen(language);
-        OpenSample();
-        ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetComponents));
-        ASSERT_TRUE(userinput::ChooseTab(form->PgCtrlComp, form->SheetEndPlate));
+        ASSERT_TRUE(OpenSampleEndPlate());
         QApplication::processEvents();
         EXPECT_TRUE(keywalk::LettersTwice(form.get()).empty());
         TFramePlate* plate = form->FrameEndPlate;
