@@ -66,14 +66,14 @@ inline double leastBearingOfFlange(double tf) { return tf - 2.0; }
 
 enum class DesignCode { Eurocode3, Din18800 };
 
-/// The least distance from a bolt's centre to an edge of its plate or flange [mm].
-inline double leastEdgeDistance(DesignCode, double d0) { return 1.2 * d0; }
-/// The least pitch of two rows of bolts: the code's, and the size of their washers.
-inline double leastRowPitch(DesignCode, double d0, double wrench) { return std::max(2.2 * d0, wrench); }
 /// The factor of d0 of the code's least edge distance and least pitch, as their rules
 /// are quoted ("1.2 d0").
 inline constexpr double kEdgeFactor = 1.2;
 inline constexpr double kPitchFactor = 2.2;
+/// The least distance from a bolt's centre to an edge of its plate or flange [mm].
+inline double leastEdgeDistance(DesignCode, double d0) { return kEdgeFactor * d0; }
+/// The least pitch of two rows of bolts: the code's, and the size of their washers.
+inline double leastRowPitch(DesignCode, double d0, double wrench) { return std::max(kPitchFactor * d0, wrench); }
 
 /// A distance `edge` from an edge, or a pitch, that falls short of its `least` by more
 /// than a rounding of the file's two decimals.

@@ -71,7 +71,6 @@ std::string_view LeastPitchFormula(int designCode)
     return designCode == CodeBS5950 ? "2.5 d" : "2.2 d0";
 }
 
-bool PitchTooShort(double pitch, double least) { return pitch < least - Tolerance; }
 
 std::optional<double> LeastBeamGap(int designCode, bool finPlate, double beamDepth)
 {

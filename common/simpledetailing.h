@@ -46,8 +46,9 @@ double LeastEdgeDistance(int designCode, double d, double d0);
 /// BS 5950-1 fin plate, the least edge distance otherwise.
 double LeastEndDistance(int designCode, bool finPlate, double d, double d0);
 
-/// True when a bolt `distance` from a cut or edge stands nearer than `least`: by more
-/// than a rounding of the last digit of the figures it was worked out from.
+/// True when a bolt `distance` from a cut or edge, or a pitch, stands nearer than
+/// `least`: by more than a rounding of the last digit of the figures it was worked out
+/// from.
 bool TooNear(double distance, double least);
 
 /// The least pitch between two bolts of a group, in either direction: 2.2 d0 (Eurocode 3,
@@ -57,8 +58,6 @@ bool TooNear(double distance, double least);
 double LeastPitch(int designCode, double d, double d0);
 /// That pitch as a finding writes it: "2.2 d0", "2.5 d".
 std::string_view LeastPitchFormula(int designCode);
-/// True when `pitch` is shorter than `least` by more than a rounding of its last digit.
-bool PitchTooShort(double pitch, double least);
 
 /// The least gap from the supporting member's face to the supported beam's end at a fin
 /// plate (`finPlate`) or web cleats: BS 5950-1 asks 10 mm, 20 mm at a fin plate of a beam

@@ -332,7 +332,7 @@ std::string pitchRefusal(const TGroup& g)
     const auto check = [&](const char* key, const std::vector<double>& list, int n) -> std::string {
         for (int i = 1; i < n; ++i) {
             const double p = Entry(list, i);
-            if (!sd::PitchTooShort(p, least))
+            if (!sd::TooNear(p, least))
                 continue;
             TKeys keys;
             keys.list(g.section, key, list);

@@ -247,7 +247,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const double hole = data.DesignCode == sd::CodeBS5950 ? sd::BSHoleDiameter(Bolt.d) : Bolt.d0;
         const double least = sd::LeastPitch(data.DesignCode, Bolt.d, hole);
         for (int i = 1; i <= n - 1; ++i) {
-            if (!sd::PitchTooShort(at(p, i), least))
+            if (!sd::TooNear(at(p, i), least))
                 continue;
             data.AddError(LangFormat("BoltGroup", "PitchBelowLeast",
                                      {name(i), at(p, i), std::string(sd::LeastPitchFormula(data.DesignCode)), least}));

@@ -552,7 +552,7 @@ public:
                 ++r.kRows;
         }
         const int jRows = r.jRows, kRows = r.kRows, lRows = n - jRows - kRows;
-        const double v = tfb - 2;  // the deepest a flush plate's top lies within the flange
+        const double v = zub::holes::leastBearingOfFlange(tfb);  // the deepest a flush plate's top lies within the flange
         const int type = j_.ep->cod;
         if (type == 1) {
             if (jRows == 0) {
@@ -1449,7 +1449,7 @@ TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double
     // The hole as the code takes it: D = d + 2 (d + 3 above M24) under BS 5950-1.
     const double D = designCode == sd::CodeBS5950 ? sd::BSHoleDiameter(g.Bolt.d) : g.Bolt.d0;
     a.leastPitch = sd::LeastPitch(designCode, g.Bolt.d, D);
-    a.pitchShort = sd::PitchTooShort(w, a.leastPitch);
+    a.pitchShort = sd::TooNear(w, a.leastPitch);
     if (joint.b) {
         a.atWeldToes = sd::GaugeAtWeldToes(designCode, joint.b->GetTw(), joint.ep->awb_w, D);
         a.inWelds = !sd::GaugeClears(w, a.atWeldToes);

@@ -46,13 +46,13 @@ std::vector<int> componentInputs(int candidate)
     switch (candidate) {
         case 1: return {34, 36, 37, root, 44, 124, 125};
         case 2: return {22, 34, 36, 37, root, 44, 51, 120};
-        case 3: return {34, 36, 37, root, 44, 50, 55};
         case 4: return {35, 36, 37, root, 46, 50, 55, 131, 143};
         case 5: return {23, 49, 50, 51, 52, 53, 55, 57, 58, 59, 120, 121, 131, 143, 209};
         case 6: return {20, 21, 22, 23, 24, 30, 32};
         case 7: return {23, 30, 50, 55};
         case 8:
         case 9: return {162, 163, 164, 165, 166, 167};
+        case 3:
         default: return {34, 36, 37, root, 44, 50, 55};
     }
 }
