@@ -49,7 +49,9 @@ int openToWrite(const std::string& path, int access, bool mayCreate, bool create
     made = false;
     for (int round = 0; round < 2; ++round) {
         bool create = createFirst && round == 0;
-        if (!create && askFirst) {
+        // After a creation refused because a name stands there, that entry is looked at
+        // before it is opened: what was put there meanwhile may be no file of ours.
+        if (!create && (askFirst || round > 0)) {
             struct stat st{};
             if (lstatInFolder(path, st) == 0) {
                 // A file of other names that is to be refused is never opened for writing
@@ -290,8 +292,8 @@ int probeWrite(const std::string& dir, std::size_t bytes)
         failure = errno != 0 ? errno : ENOSPC;
     if (::close(fd) != 0 && failure == 0)
         failure = errno;
-    if (!removeOwnFile(probe, made))
-        ::unlink(probe.c_str());
+    // Only the probe made here goes: what stands at its name since is left as it is.
+    removeOwnFile(probe, made);
     return failure;
 }
 
