@@ -148,14 +148,12 @@ IniFile::Section& IniFile::addSection(std::string_view name, std::uint32_t hash)
 {
     if (sections_.capacity() == sections_.size())
         sections_.reserve(std::max<std::size_t>(16, sections_.size() * 2));
-    sections_.push_back(Section{hash, std::string(name), {}, 0});
+    sections_.push_back(Section{hash, std::string(name), {}});
     return sections_.back();
 }
 
 void IniFile::pushLine(Section& s, const Line& line)
 {
-    if (!line.comment)
-        ++s.keyLines;
     s.lines.push_back(line);
 }
 
@@ -407,8 +405,6 @@ void IniFile::eraseKey(std::string_view section, std::string_view key)
         dropped(l);
         return true;
     });
-    s->keyLines = static_cast<std::size_t>(
-        std::count_if(s->lines.begin(), s->lines.end(), [](const Line& l) { return !l.comment; }));
 }
 
 void IniFile::eraseSection(std::string_view section)

@@ -95,7 +95,6 @@ private:
         std::uint32_t hash = 0;  // of the name in capitals
         std::string name;
         std::vector<Line> lines;
-        std::size_t keyLines = 0;  // lines that are not comments
     };
 
     std::string_view piece(Span s) const { return std::string_view(text_.data() + s.at, s.size); }
