@@ -2,8 +2,8 @@
 // working fast through the example project finds it: nothing typed is discarded
 // without a question, a joint opened and closed untouched stays as it was stored, each
 // page's check speaks of that page, each joint opens clean at the top of its pages, a
-// handed-over ratio of shears is shown with the shear it stands for, and a deleted joint
-// leaves nothing to edit.
+// handed-over ratio of shears is shown with the shear it stands for, a deleted joint
+// leaves nothing to edit, and a plate height the bolts cannot take is refused, not kept.
 #include "shell/road/exampleproject.h"
 #include "shell/road/startup.h"
 
@@ -24,6 +24,8 @@
 #include "userinput.h"
 
 #include "drawing/drawslots.h"
+#include "model/pitchlabels.h"
+#include "model/plate.h"
 #include "model/wintext.h"
 
 #include "common/files.h"
@@ -569,4 +571,35 @@ TEST(KeepWork, DeletedLastJointLeavesNothingToEdit)
     EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), "E1");
     ASSERT_EQ(desk.env.messages.size(), 1u) << desk.env.messageTexts().back();
     EXPECT_EQ(desk.env.messages[0].type, TMsgDlgType::mtConfirmation);
+}
+
+// E1's end plate typed 200 high: its rows, 50 / 100 / 90 below its top, leave no edge
+// distance or pitch that could give way without a hole past the plate's edge. The height
+// is refused, in a box and in the status line, as a pitch or count the plate cannot hold
+// is: the field back at 490, the entry that would give way named with the least height,
+// 240 + 11 for the hole below the last row. The plate is stored as it was.
+TEST(KeepWork, APlateHeightTheRowsCannotTakeIsRefused)
+{
+    Desk desk;
+    const std::vector<std::string> stored = storedRecord(desk.table("Examples"), "E1");
+    Answers answers;
+    std::string height = LangText("Plate", "Height");
+    std::erase(height, '&');
+    const std::string refusal =
+        LangFormat("Endplate", "NotTaken",
+                   {height + " = 200 mm", GridEntryName(gridVertical, 3, 3), "11", "251", height, "200"}) +
+        " " + LangFormat("Endplate", "TypeExtentAtLeast", {height, "251"});
+    desk.input([&](TFrmInput1& form) {
+        ASSERT_TRUE(userinput::ChooseTab(form.PageCtrl, form.TabSheetComponents));
+        ASSERT_TRUE(userinput::Type(form.FrameEndPlate->EditH, "200"));
+        QApplication::processEvents();
+        EXPECT_EQ(form.FrameEndPlate->EditH->text(), "490");
+        EXPECT_EQ(form.StatusBar->currentMessage(), FromWin1252(refusal));
+        EXPECT_EQ(form.FrameEndPlate->Plate()->h, 490.0);
+        ASSERT_TRUE(userinput::Click(form.BtnClose));
+    });
+    ASSERT_EQ(answers.shown.size(), 1u) << answers.texts();
+    EXPECT_EQ(answers.shown[0].message, refusal);
+    EXPECT_EQ(answers.shown[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(storedRecord(desk.table("Examples"), "E1"), stored);
 }
