@@ -42,11 +42,11 @@ constexpr double Tolerance = 1e-6;  // [mm]
 
 }  // namespace
 
-bool TBoltData::Check(TCheckData& data) { return CheckGroup(data, data.SheetErrorCount); }
+bool TBoltData::Check(TCheckData& data) { return CheckGroup(data, data.SheetIncompleteCount); }
 
 bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
 {
-    const int errorsBefore = data.SheetErrorCount;
+    const int incompleteBefore = data.SheetIncompleteCount;
     // A count beyond the spacing lists cannot index them.
     const int c1 = std::clamp(n1, -1, MaxBolts);
     const int c2 = std::clamp(n2, -1, MaxBolts);
@@ -119,7 +119,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             return;
         const int grid = DirectionShown(gridHorizontal) == direction ? gridHorizontal : gridVertical;
         // An angle's group stands on a leg (the cleat names which), any other on a plate.
-        data.AddError(LangFormat("BoltGroup", Kind == 1 ? "BoltsOutsideLeg" : "BoltsOutside",
+        data.AddFinding(LangFormat("BoltGroup", Kind == 1 ? "BoltsOutsideLeg" : "BoltsOutside",
                                  {GridHeading(grid), at(p, 0) - r, last + r, extent}));
         // The end plate's pair of columns across its width answers to more rules than
         // this one (the webs, the wrench, the edge distances): one requirement meets them.
@@ -167,7 +167,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             if (!(pitch > 0) || !zub::holes::overlap(pitch, Bolt.d0))
                 continue;
             const std::string name = GridEntryName(grid, i, n);
-            data.AddError(LangFormat("BoltGroup", "HolesOverlap", {name, pitch, "d" + Sub("0"), Bolt.d0}));
+            data.AddFinding(LangFormat("BoltGroup", "HolesOverlap", {name, pitch, "d" + Sub("0"), Bolt.d0}));
             if (headerAcross && grid == gridHorizontal) {
                 if (const std::string need = EndPlateAcrossRequirement(*owner0, data.Corrosive, data.DesignCode);
                     !need.empty()) {
@@ -189,7 +189,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         if (zub::simpledetailing::ListFits(list, extent))
             return;
         const int grid = DirectionShown(gridHorizontal) == direction ? gridHorizontal : gridVertical;
-        data.AddError(LangFormat("BoltGroup", "ListNotExtent", {GridHeading(grid), zub::simpledetailing::ListSum(list), extent}));
+        data.AddFinding(LangFormat("BoltGroup", "ListNotExtent", {GridHeading(grid), zub::simpledetailing::ListSum(list), extent}));
         const double last = extent - (zub::simpledetailing::ListSum(list) - list.back());
         if (last > 0)
             data.AddRequired(GridEntryName(grid, n, n) + " = " + Dec1(last) + " mm");
@@ -205,8 +205,9 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     }
 
-    // The rules below need the group whole and its owner's data given.
-    if (ownerErrors != 0 || data.SheetErrorCount != errorsBefore)
+    // The rules below need the group whole and its owner's data given; a rule broken
+    // above leaves them to judge the rest.
+    if (ownerErrors != 0 || data.SheetIncompleteCount != incompleteBefore)
         return data.Clean();
 
     const TJointData* joint = data.Joint;
@@ -249,7 +250,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         for (int i = 1; i <= n - 1; ++i) {
             if (!sd::TooNear(at(p, i), least))
                 continue;
-            data.AddError(LangFormat("BoltGroup", "PitchBelowLeast",
+            data.AddFinding(LangFormat("BoltGroup", "PitchBelowLeast",
                                      {name(i), at(p, i), std::string(sd::LeastPitchFormula(data.DesignCode)), least}));
             data.AddRequired(name(i) + atLeast + AtLeastTenth(least) + " mm");
         }
@@ -261,7 +262,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const int k = innerAt;
         const double distance = at(p1, k) - gapOfBeam;
         if (zub::simpledetailing::TooNear(distance, least)) {
-            data.AddError(finding + " (" + Dec1(distance) + " mm < " + Dec1(least) + " mm)");
+            data.AddFinding(finding + " (" + Dec1(distance) + " mm < " + Dec1(least) + " mm)");
             data.AddRequired(name1(k) + " " + Symbol(GreaterEqual) + " " + Ceil(least + gapOfBeam) + " mm");
         }
     };
@@ -280,7 +281,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     // it as the grid names it and the value that clears it, whole millimetres up.
     const auto inRoot = [&](const sd::TEdgeFinding& f) {
         const std::string name = nameB(acrossAt(Edge::Inner));
-        data.AddError(LangFormat("BoltGroup", "BoltsInCleatRoot",
+        data.AddFinding(LangFormat("BoltGroup", "BoltsInCleatRoot",
                                  {name, f.distance, edges.legThickness + edges.rootRadius, f.least}));
         data.AddRequired(name + " " + Symbol(GreaterEqual) + " " + Ceil(f.least) + " mm");
     };
@@ -316,13 +317,13 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             const std::string name = f.edge == Edge::Top      ? nameA(0)
                                      : f.edge == Edge::Bottom ? nameA(nA)
                                                               : nameB(acrossAt(f.edge));
-            data.AddError(name + " < " + times12 + Sub("0") + clause(along ? " 6.5.1.2(1)" : " 6.5.1.3(1)"));
+            data.AddFinding(name + " < " + times12 + Sub("0") + clause(along ? " 6.5.1.2(1)" : " 6.5.1.3(1)"));
             require(name + " " + Symbol(GreaterEqual) + " " + Ceil(f.least) + " mm");
         }
         for (int i = 1; i <= nA - 1; ++i) {
             if (PitchTooShort(at(pA, i), d0)) {
                 const std::string p = nameA(i);
-                data.AddError(p + " < " + times22 + Sub("0") + clause(" 6.5.1.5(1)"));
+                data.AddFinding(p + " < " + times22 + Sub("0") + clause(" 6.5.1.5(1)"));
                 require(p + " " + Symbol(GreaterEqual) + " " + Ceil(2.2 * d0) + " mm");
             }
         }
@@ -372,25 +373,25 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             const std::string name = f.edge == Edge::Top      ? nameA(0)
                                      : f.edge == Edge::Bottom ? nameA(nA)
                                                               : nameB(acrossAt(f.edge));
-            data.AddError(BoltText(key));
+            data.AddFinding(BoltText(key));
             data.AddRequired(name + " " + Symbol(GreaterEqual) + " " + AtLeastTenth(f.least) + " mm");
         }
     };
 
     if ((Kind == 2 || (Kind == 1 && Side)) && c2 == 1)
-        data.AddError(BoltText("Chk_BS_Simple34"));
+        data.AddFinding(BoltText("Chk_BS_Simple34"));
 
     // 1. Bolt grade.
     const std::string g = RemoveBlanks(Grade().PartNames[0]);
     if (Kind == 1 || Kind == 3) {
         if (joint->IsStrucInt) {
             if (g != "4.6" && g != "8.8")
-                data.AddError(BoltText("Chk_BS_Simple33"));
+                data.AddFinding(BoltText("Chk_BS_Simple33"));
         } else if (!zub::simpledetailing::FindBSBoltGrade(g)) {
-            data.AddError(BoltText("Chk_BS_Simple5"));
+            data.AddFinding(BoltText("Chk_BS_Simple5"));
         }
     } else if (Kind == 2 && g != "8.8") {
-        data.AddError(BoltText("Chk_BS_Simple6"));
+        data.AddFinding(BoltText("Chk_BS_Simple6"));
     }
 
     // 2. The connected parts: thickness tc and strength fyc of the plate or angle,
@@ -412,7 +413,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         checkBeamEnd(BoltText("Chk_BS_Simple7"));
         ownEdgesBS();
         if (c1 == 2 && 2.5 * d > p1[1]) {
-            data.AddError(BoltText("Chk_BS_Simple10"));
+            data.AddFinding(BoltText("Chk_BS_Simple10"));
             data.AddRequired(name1(1) + atLeast + AtLeastTenth(2.5 * d) + " mm");
         }
         if (joint->fp) {
@@ -505,7 +506,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const char* smallKey = (Side && Kind != 3) ? "Chk_BS_Simple27" : "Chk_BS_Simple28";
         for (int i = 1; i <= m - 1; ++i) {
             if (at(pm, i) < M - Tolerance) {
-                data.AddError(LangFormat("BoltGroup", smallKey, {i * 1LL, i * 1LL, i + 1LL}));
+                data.AddFinding(LangFormat("BoltGroup", smallKey, {i * 1LL, i * 1LL, i + 1LL}));
                 data.AddRequired(nameM(i) + atLeast + AtLeastTenth(M) + " mm");
             }
         }
@@ -521,7 +522,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const char* largeKey = (Side && Kind != 3) ? "Chk_BS_Simple29" : "Chk_BS_Simple31";
         for (int i = 1; i <= m - 1; ++i) {
             if (at(pm, i) > Mx + Tolerance) {
-                data.AddError(LangFormat("BoltGroup", largeKey, {i * 1LL, i * 1LL, i + 1LL}));
+                data.AddFinding(LangFormat("BoltGroup", largeKey, {i * 1LL, i * 1LL, i + 1LL}));
                 data.AddRequired(nameM(i) + atMost + AtMostTenth(Mx) + " mm");
             }
         }

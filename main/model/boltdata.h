@@ -140,8 +140,9 @@ public:
     bool Check(TCheckData& data) override;
     /// The check, with the rules that need the group whole run when neither the group
     /// nor its owner's sheet (`ownerErrors`, its errors that are no other group's) has
-    /// an error: a cleat checks each leg whatever the other leg's faults. `Check` takes
-    /// every error of the sheet so far as the owner's.
+    /// found its data incomplete (a rule broken leaves the others to judge): a cleat
+    /// checks each leg whatever the other leg's faults. `Check` takes every such error of
+    /// the sheet so far as the owner's.
     bool CheckGroup(TCheckData& data, int ownerErrors);
     void Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data) override;
 

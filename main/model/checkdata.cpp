@@ -2,6 +2,8 @@
 
 #include "mylib.h"
 
+#include <algorithm>
+
 namespace {
 const char* const Tabs = "#SetTabs,TL=10,TL=35,TL=50,TL=60&";
 }
@@ -59,14 +61,20 @@ std::string TCheckData::subjectOf(const std::string& text) const
     return Subject.empty() ? text : Subject + ": " + text;
 }
 
-void TCheckData::AddError(const std::string& text)
+void TCheckData::addError(const std::string& text, bool incomplete)
 {
     if (!takesFinding())
         return;
     ++ErrorCount;
     ++SheetErrorCount;
+    if (incomplete)
+        ++SheetIncompleteCount;
     addToSheetOrLines(2, std::string(Tabs) + "#t#red&" + Error + "#black&#t" + subjectOf(text));
 }
+
+void TCheckData::AddError(const std::string& text) { addError(text, true); }
+
+void TCheckData::AddFinding(const std::string& text) { addError(text, false); }
 
 void TCheckData::AddNotComplete(const std::string& name)
 {
@@ -102,7 +110,14 @@ void TCheckData::AddRequired(const std::string& text)
 {
     if (!takesFinding())
         return;
-    addToSheetOrLines(2, std::string(Tabs) + "#t#t#green&" + Required + "#black&#t#b1&" + text + "#b0&");
+    const std::string line = std::string(Tabs) + "#t#t#green&" + Required + "#black&#t#b1&" + text + "#b0&";
+    const std::vector<std::string>* sheet = SheetLines  ? &*SheetLines
+                                            : closed_ && Lines.size() == closed_->end ? &closed_->lines
+                                                                                      : nullptr;
+    if (sheet && std::find(sheet->begin(), sheet->end(), "2" + line) != sheet->end())
+        return;
+    RequiredTexts.insert(text);
+    addToSheetOrLines(2, line);
 }
 
 bool TCheckData::BeginSheet(const std::string& name)
@@ -115,6 +130,7 @@ bool TCheckData::BeginSheet(const std::string& name)
     sheetName_ = name;
     SheetErrorCount = 0;
     SheetWarningCount = 0;
+    SheetIncompleteCount = 0;
     return true;
 }
 
@@ -126,7 +142,7 @@ void TCheckData::EndSheet(const std::string& title)
     SheetLines.reset();
     TClosedSheet closed{sheetName_, title, sheet, Lines.size(), 0};
     TSheetVerdict& verdict = Verdicts[sheetName_];
-    verdict = {SheetErrorCount, std::nullopt};
+    verdict = {SheetErrorCount, SheetIncompleteCount, std::nullopt};
     if (!sheet.empty()) {
         AddLine(1, "#h2&" + title + "...");
         Lines.insert(Lines.end(), sheet.begin(), sheet.end());

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     int WarningCount = 0;
     int SheetErrorCount = 0;
     int SheetWarningCount = 0;
+    /// The open sheet's errors that leave its data incomplete (every error but the
+    /// findings of `AddFinding`): the rules that need the sheet's data whole wait for them.
+    int SheetIncompleteCount = 0;
 
     void AddLine(int level, const std::string& text);
     /// Into the open sheet; nothing when no sheet is open.
@@ -53,12 +57,17 @@ public:
     /// sheet's heading and counts in its totals; after a sheet the filter left out, it
     /// is not written and not counted, as that page is not being checked.
     void AddError(const std::string& text);
+    /// An error of a rule broken by data given whole (a hole past the plate's edge, a
+    /// pitch short of the code's least): counted as any error, yet the rules after it
+    /// still judge the sheet, so that every finding of it is told at once.
+    void AddFinding(const std::string& text);
     /// An error "not complete (name <= 0)".
     void AddNotComplete(const std::string& name);
     void AddWarning(const std::string& text);
     /// An error of `BoundProblem`, when there is one.
     void AddBounded(const std::string& field, zub::bounds::Quantity kind, double value, bool part = false);
-    /// A hint; counts nothing.
+    /// A hint; counts nothing. A hint the sheet gives already (two findings that one
+    /// value clears) is not given again.
     void AddRequired(const std::string& text);
     /// Opens a sheet unless the filter excludes it.
     bool BeginSheet(const std::string& name);
@@ -69,13 +78,17 @@ public:
 
     bool SheetOpen() const { return SheetLines.has_value(); }
 
-    /// The verdict each closed sheet got, by sheet name: its error count, and where its
-    /// "... OK." lines begin in `Lines` (none when it found something).
+    /// The verdict each closed sheet got, by sheet name: its error count, those of them
+    /// that leave its data incomplete, and where its "... OK." lines begin in `Lines`
+    /// (none when it found something).
     struct TSheetVerdict {
         int errors = 0;
+        int incomplete = 0;
         std::optional<std::size_t> okLine;
     };
     std::map<std::string, TSheetVerdict> Verdicts;
+    /// The text of every hint given, whichever sheet it stands in.
+    std::set<std::string> RequiredTexts;
     /// Takes a sheet's "... OK." lines out of `Lines`: another check gives that part's
     /// verdict. Nothing when the sheet found something or was not closed.
     void DropOkVerdict(const std::string& name);
@@ -95,6 +108,7 @@ private:
     /// False for a finding of a sheet that the filter left out.
     bool takesFinding() const { return SheetLines.has_value() || examined_; }
     void addToSheetOrLines(int level, const std::string& text);
+    void addError(const std::string& text, bool incomplete);
     /// A finding's text, begun with the subject when there is one.
     std::string subjectOf(const std::string& text) const;
 };

@@ -59,14 +59,16 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
     }
     joint.Check(data);
 
-    // One verdict per part: a part whose own checks failed is not judged again by the
-    // detailing rules, and one the rules judge loses its "... OK." of the first pass.
+    // A part whose data its own checks found incomplete is not judged by the detailing
+    // rules; a part whose rules they found broken is, so that every finding of it is told
+    // at once; one the rules judge loses its "... OK." of the first pass.
     TDetailingForm form = TDetailingForm::FromLanguage();
     form.Corrosive = inputs.Corrosive;
     form.ForcesGiven = inputs.ForcesGiven;
     for (const auto& [sheet, verdict] : data.Verdicts)
-        if (verdict.errors > 0)
+        if (verdict.incomplete > 0)
             form.IncompleteSheets.insert(sheet);
+    form.Asked = data.RequiredTexts;
     const TDetailingResult detailing = CheckDetailingRules(joint, filter, form);
     for (const std::string& sheet : detailing.Sheets)
         data.DropOkVerdict(sheet);

@@ -186,6 +186,10 @@ private:
     }
     void required(const std::string& t)
     {
+        // The one requirement of a plate that its own check asked already is not asked
+        // twice.
+        if (form_.Asked.count(t))
+            return;
         line("2" + std::string(Body) + "3" + Indent + "\\tab " + Required + ":" + "\\tab\\cf0\\b " + t);
     }
     void missing(const std::string& name, bool mustBeNegative = false)

@@ -19,9 +19,13 @@ struct TDetailingForm {
     std::string EndPlateCaption, BackingPlateCaption, WebPlateCaption, StiffenerCaption,
         ForcesCaption;
     std::string MatBpLabel, MatWpLabel, MatStLabel;
-    /// Sheets whose components' own checks found errors: their data are not complete,
-    /// so the rules leave them out rather than give the part a second verdict.
+    /// Sheets whose components' own checks found their data incomplete (a value not
+    /// given, or beyond what the libraries take): the rules leave them out, as they
+    /// cannot be worked out with such data.
     std::set<std::string> IncompleteSheets;
+    /// What the components' own checks asked already to be typed ("Required"): a
+    /// requirement of the rules that is one of them is not asked again.
+    std::set<std::string> Asked;
 
     /// Captions from the screen-language file.
     static TDetailingForm FromLanguage();

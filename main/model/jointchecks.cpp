@@ -551,13 +551,13 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
         const TSimpleAcross a = SimpleHeaderAcross(joint, data.DesignCode, plate.b, g.p2[0], w);
         const std::string gauge = GridEntryName(gridHorizontal, 1, 2);
         if (a.pitchShort)
-            data.AddError(LangFormat("Plate", "GaugeBelowLeastPitch",
+            data.AddFinding(LangFormat("Plate", "GaugeBelowLeastPitch",
                                      {gauge, w, std::string(zub::simpledetailing::LeastPitchFormula(data.DesignCode)),
                                       a.leastPitch}));
         if (a.inWelds)
-            data.AddError(LangFormat("Plate", "HolesInWebWelds", {gauge, w, a.atWeldToes}));
+            data.AddFinding(LangFormat("Plate", "HolesInWebWelds", {gauge, w, a.atWeldToes}));
         if (a.inRoots)
-            data.AddError(LangFormat("Plate", "HolesInColumnRoot", {gauge, w, a.atColumnRoots}));
+            data.AddFinding(LangFormat("Plate", "HolesInColumnRoot", {gauge, w, a.atColumnRoots}));
         if (a.pitchShort || a.inWelds || a.inRoots)
             if (const std::string need = EndPlateAcrossRequirement(joint, data.Corrosive, data.DesignCode); !need.empty())
                 data.AddRequired(need);
@@ -567,7 +567,7 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
     const auto inWeb = [&](const char* key, double m) {
         if (m > 0)
             return;
-        data.AddError(LangText("Plate", key) + " (m = " + Dec1(m) + " mm)");
+        data.AddFinding(LangText("Plate", key) + " (m = " + Dec1(m) + " mm)");
         clear = false;
     };
     const double weld = 0.8 * zub::holes::kRoot2 * plate.awb_w;
@@ -616,7 +616,7 @@ bool TPlate::Check(TCheckData& data)
             data.AddError(LangText("Plate", "BoltColumns"));
     }
 
-    if (!fin && data.SheetErrorCount == 0 && joint && joint->b && Bolts)
+    if (!fin && data.SheetIncompleteCount == 0 && joint && joint->b && Bolts)
         CheckBoltColumnsClearTheWebs(*this, *joint, data);
 
     if (data.SheetErrorCount == 0 && SimpleBS(data) && joint->b) {
@@ -663,7 +663,7 @@ bool TCleat::Check(TCheckData& data)
             Angle->Material->Check(data);
         // Each leg's findings begin with the leg's name, as the page's tabs call it, and
         // each leg is checked whole whatever the other's faults.
-        const int ownerErrors = data.SheetErrorCount;
+        const int ownerErrors = data.SheetIncompleteCount;
         for (const auto& [group, leg] : {std::pair{ColumnBolts.get(), "Leg1"}, std::pair{BeamBolts.get(), "Leg2"}})
             if (group) {
                 data.Subject = LangText("Cleat", leg);

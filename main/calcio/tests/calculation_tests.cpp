@@ -3,12 +3,14 @@
 // protocol, the refused connections, and what the calculation window is told.
 #include "calciotest.h"
 #include "examplejoints.h"
+#include "calcio/keptresults.h"
 #include "calcio/runcalculation.h"
 
 #include "model/checkreport.h"
 #include "model/detailing.h"
 
 #include "common/calclibs.h"
+#include "common/callfiles.h"
 #include "common/ini.h"
 #include "common/tests/filesizelimit.h"
 #include "common/tests/smalldisk.h"
@@ -336,6 +338,69 @@ TEST(Calculation, FailingMomentCalculationLeavesItsProtocolAndNoOldResults)
     EXPECT_THAT(display.log.calls,
                 ::testing::ElementsAre("begin", "file " + InterfaceFilePath(),
                                        "Zub Calculation module V5.1.2", "end"));
+}
+
+/// The entries of `dir` at a name a calculation writes, and the engineer's own notes,
+/// by name: a regular file's bytes, "link" for a link (the joint table beside them
+/// changes as joints are stored).
+std::map<std::string, std::string> folderContents(const std::string& dir)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (!zub::writtenByCalculation(name) && name != "notes.txt")
+            continue;
+        std::string bytes = "link";
+        if (!entry.is_symlink())
+            zub::readFileBytes(entry.path().string(), bytes);
+        contents[name] = bytes;
+    }
+    return contents;
+}
+
+// The files of a calculation, kept when the next one begins, stand again after that one
+// is refused (the library stops at a plate of no thickness and removed them): byte for
+// byte, the data file among them, and the user's own file left alone. A second take
+// keeps the first calculation's. A link put at one of the names meanwhile is no file of
+// the program's: nothing is put back, and the link and its file stay.
+TEST(Calculation, FilesKeptBeforeARefusedCalculationStandAgain)
+{
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a link at results1.out" : "put back");
+        CalcEnv env;
+        DisplayInstalled display;
+        TJointData j;
+        exampleEndPlateJoint(j);
+        env.store(j);
+        WriteInterfaceFile(env.table, j, InterfaceFilePath());
+        ASSERT_TRUE(RunCalculation(j)) << ::testing::PrintToString(fileLines(env.work.file("PROTOCOL.OUT")));
+        modeltest::writeText(env.work.file("notes.txt"), "the engineer's own\n");
+        const auto calculated = folderContents(WorkDir);
+        ASSERT_GT(calculated.at("RESULTS1.OUT").size(), 0u);
+
+        TKeptResults kept;
+        kept.Take(WorkDir);
+        j.ep->SetT(0.0);
+        env.store(j);
+        WriteInterfaceFile(env.table, j, InterfaceFilePath());
+        ASSERT_FALSE(RunCalculation(j));
+        kept.Take(WorkDir);
+        ASSERT_NE(folderContents(WorkDir), calculated);
+        if (!linked) {
+            EXPECT_TRUE(kept.Restore());
+            EXPECT_EQ(folderContents(WorkDir), calculated);
+            continue;
+        }
+        const std::string elsewhere = env.work.file("elsewhere") + ".txt";
+        modeltest::writeText(elsewhere, "another program's file\n");
+        std::filesystem::create_symlink(elsewhere, WorkDir + "results1.out");
+        const auto refused = folderContents(WorkDir);
+        EXPECT_FALSE(kept.Restore());
+        EXPECT_EQ(folderContents(WorkDir), refused);
+        std::string untouched;
+        ASSERT_TRUE(zub::readFileBytes(elsewhere, untouched));
+        EXPECT_EQ(untouched, "another program's file\n");
+    }
 }
 
 TEST(Calculation, FlangeCleatConnectionsAreRefusedWithOneProtocolLine)

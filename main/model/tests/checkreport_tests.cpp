@@ -3,8 +3,12 @@
 // report that cannot be written is a failed one; the joint stays as it was.
 #include "model/checkreport.h"
 
+#include "model/boltdata.h"
+#include "model/detailing.h"
 #include "model/jointdata.h"
 #include "model/mylib.h"
+#include "model/pitchlabels.h"
+#include "model/plate.h"
 
 #include "common/files.h"
 
@@ -18,8 +22,11 @@
 
 #include <sstream>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 using namespace modeltest;
 
@@ -261,5 +268,46 @@ TEST_F(CheckReport, WhatTheLibrariesWouldRefuseStopsTheCalculationNamed)
         EXPECT_GE(r.Errors, 1);
         EXPECT_TRUE(Has(r, c.said)) << r.Text;
         EXPECT_FALSE(Has(r, "0000000000")) << r.Text;
+    }
+}
+
+// A rule broken by the plate's own data given whole does not hide the other rules of the
+// plate: every finding of its page is told at once, the one requirement across the plate
+// once. The sound plate (200 wide, rows 40 / 90 / 90 below its top, 80 above the beam,
+// columns 45 from its sides and 110 apart, holes of 22) with its first column 10 from
+// the side (its holes past it); then its second row 50 below the
+// first as well (9.3 mm into the beam's upper flange of 10.7: no room for the wrench), or
+// its first row 20 below its top (closer than 1.2 d0).
+TEST_F(CheckReport, EveryFindingOfAPlateIsToldAtOnce)
+{
+    const std::string outside =
+        LangFormat("BoltGroup", "BoltsOutside", {GridHeading(gridHorizontal), -1.0, 131.0, 200.0});
+    const std::string wrench = "2. " + Text("CheckData", "Eep15");
+    const std::string endDistance = GridEntryName(gridVertical, 0, 3) + " < 1" + Text("CheckData", "DecimalSign") + "2d";
+    const struct {
+        const char* name;
+        std::array<double, 3> across;
+        std::array<double, 4> down;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"a column past the side", {10, 110, 80}, {40, 90, 90, 180}, {outside}},
+        {"and the second row in the flange", {10, 110, 80}, {40, 50, 90, 220}, {outside, wrench}},
+        {"and the first row near the top", {10, 110, 80}, {20, 110, 90, 180}, {outside, endDistance}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData j;
+        detailingsamples::Clean(j);
+        std::copy(c.across.begin(), c.across.end(), j.ep->Bolts->p2.begin());
+        std::copy(c.down.begin(), c.down.end(), j.ep->Bolts->p1.begin());
+        const TCheckReport r = CheckJoint(j, 1, "all", {false, true});
+        for (const std::string& finding : c.findings)
+            EXPECT_TRUE(Has(r, finding)) << finding << "\n" << r.Text;
+        EXPECT_EQ(r.Errors, static_cast<int>(c.findings.size())) << r.Text;
+        const std::string across = EndPlateAcrossRequirement(j, false);
+        ASSERT_FALSE(across.empty());
+        const auto first = r.Text.find(across);
+        EXPECT_NE(first, std::string::npos) << across << "\n" << r.Text;
+        EXPECT_EQ(r.Text.find(across, first + 1), std::string::npos) << across << "\n" << r.Text;
     }
 }

@@ -605,7 +605,8 @@ TEST_F(JointChecks, RequiredFiguresComeWithTheScreensDecimalSign)
 
 // Rows raised to ten on the 400 mm plate, the pitch of 100 copied down: the holes of
 // the last rows stand below the plate (50 + 100 + 150 + 7 x 100 + 11 = 1011 mm), and the
-// check says so, beside the end distance that the code direction reads.
+// check says so, beside the end distance that the code direction reads and the row that
+// comes near the haunch's flange: every finding at once.
 TEST_F(JointChecks, BoltsBelowThePlateAreAnError)
 {
     TJointData j;
@@ -615,7 +616,9 @@ TEST_F(JointChecks, BoltsBelowThePlateAreAnError)
     g.p1 = {50, 100, 150, 100, 100, 100, 100, 100, 100, 100, -600, 0};
     const Report r = RunCheck(j, 1);
     EXPECT_TRUE(r.has(LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Verti"), 39.0, 1011.0, 400.0})));
-    EXPECT_EQ(r.errors, 2);  // and e1n < 1,2 d0
+    EXPECT_TRUE(r.has(GridEntryName(gridVertical, 10, 10) + " < 1.2d"));
+    EXPECT_TRUE(r.has(LangFormat("Checkdata", "Haunch2", {5LL})));
+    EXPECT_EQ(r.errors, 3) << ::testing::PrintToString(r.lines);
 }
 
 TEST_F(JointChecks, CodeDependentRules)
@@ -1385,8 +1388,9 @@ TEST_F(JointChecks, ADinProjectCitesNoEurocodeClause)
 // root beyond t_wc + 2 r_c + D = 8.6 + 2 x 12.7 + 22 = 56.0. Each refused gauge asks the
 // one e2 that meets them all on the plate 180 wide: e2 = (180 - w) / 2 <= 61 (w >= 56.1
 // rounded to the whole mm, safe), e2 >= 1.25 D = 27.5, up to 28. Holes that overlap are
-// told alone, and ask the same e2, not the hole's 22 that the next finding would
-// overrule. Every gauge below 90 keeps the code's cross-centres warning.
+// told with every other finding, and ask the same e2 once, not the hole's 22 that the
+// next finding would overrule. Every gauge below 90 keeps the code's cross-centres
+// warning.
 TEST_F(JointChecks, ASimpleHeaderPlatesGaugeAnswersToTheLibrarysRules)
 {
     const std::string LE = std::string("\\f3 ") + '\xA3' + "\\f0 ";
@@ -1395,7 +1399,9 @@ TEST_F(JointChecks, ASimpleHeaderPlatesGaugeAnswersToTheLibrarysRules)
         double w;
         std::vector<std::string> findings;  // empty: no error
     } cases[] = {
-        {20.0, {"The holes overlap: "}},
+        {20.0,
+         {"The holes overlap: ", "The bolt columns stand too close: ", "The holes reach into the welds on the beam's web: ",
+          "The holes reach into the root of the column's web: "}},
         {22.0,
          {"The bolt columns stand too close: ", "2.5 d = 50.0 mm", "The holes reach into the welds on the beam's web: ",
           "+ D = 47.6 mm", "The holes reach into the root of the column's web: ", "+ D = 56.0 mm"}},
@@ -1411,9 +1417,11 @@ TEST_F(JointChecks, ASimpleHeaderPlatesGaugeAnswersToTheLibrarysRules)
         j.F_Tie = 75;
         j.ep->Bolts->p2 = {(180 - c.w) / 2, c.w, (180 - c.w) / 2};
         const Report r = RunCheck(j, 3);
-        EXPECT_EQ(r.warnings, c.w < 22 ? 0 : 1);  // the overlap stops the group's other rules
-        EXPECT_TRUE(r.has(Text("BoltGroup", "Chk_BS_Simple12")) || c.w < 22);
-        EXPECT_EQ(r.has(need), !c.findings.empty());
+        EXPECT_EQ(r.warnings, 1);
+        EXPECT_TRUE(r.has(Text("BoltGroup", "Chk_BS_Simple12")));
+        EXPECT_EQ(std::count_if(r.lines.begin(), r.lines.end(),
+                                [&need](const std::string& l) { return l.find(need) != std::string::npos; }),
+                  c.findings.empty() ? 0 : 1);
         for (const std::string& finding : c.findings)
             EXPECT_TRUE(r.has(finding)) << finding;
         if (c.findings.empty()) {

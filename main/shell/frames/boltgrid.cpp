@@ -197,12 +197,10 @@ void TBoltGrid::noteGaveWay(int grid, const TCompletion& c)
 }
 
 std::string TBoltGrid::noRoom(int grid, const std::string& what, const TCompletion& c, int entry,
-                              std::optional<double> atMost) const
+                              std::optional<double> atMost, double E, const std::string& dimension) const
 {
     const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
     const TGiveWay& g = c.giveWay;
-    const std::string dimension = extentName(grid);
-    const double E = Extent(grid);
     const double giverLeast = g.wouldGiveWay >= 0 ? least().Of(g.wouldGiveWay, n) : 0.0;
     // An entry of no least must stay above nothing: the bounds keep a millimetre clear.
     const double strict = giverLeast > 0 ? 1e-6 : -1e-6;
@@ -312,7 +310,7 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
         // The entry typed, and its mirror where the bolts are paired, make the room.
         const int mirrors = Paired(grid) && 2 * (row - 1) != n ? 2 : 1;
         refusal_ = noRoom(grid, GridEntryName(grid, row - 1, n) + " = " + FrameNumberText(value) + " mm", c, row - 1,
-                          value - (c.giveWay.least - Extent(grid)) / mirrors);
+                          value - (c.giveWay.least - Extent(grid)) / mirrors, Extent(grid), extentName(grid));
         s = before;
         t = typedBefore;
         --group_->Typings;
@@ -363,7 +361,8 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
     const TCompletion c = completeDirection(grid, -1, true);
     if (!c.room) {
         const std::string refused =
-            noRoom(grid, GridCountLabel(grid) + " " + std::to_string(n), c, -1, std::nullopt);
+            noRoom(grid, GridCountLabel(grid) + " " + std::to_string(n), c, -1, std::nullopt, Extent(grid),
+                   extentName(grid));
         s = before;
         saved = savedBefore;
         t = typedBefore;
@@ -390,12 +389,13 @@ std::optional<std::string> TBoltGrid::ExtentRefusal(int grid, double extent, con
         sum += s[static_cast<size_t>(k)];
     if (std::fabs(sum - extent) <= kSame || (Paired(grid) && n == 1))
         return std::nullopt;
-    if (GiveWay(s, t, n, extent, Paired(grid), -1, false, least()).room)
+    const TGiveWay g = GiveWay(s, t, n, extent, Paired(grid), -1, false, least());
+    if (g.room)
         return std::nullopt;
-    // No entry can give way: where the entries kept as typed (a pair whole), with the
-    // others at their least, take the extent, it is refused naming them; otherwise the
-    // entries stand as they are (the check then finds the bolts outside), as for an
-    // extent changed another way.
+    // No entry can give way, and the extent is refused: where the entries kept as typed
+    // (a pair whole), with the others at their least, take it, naming them; otherwise
+    // naming the entry that would have to give way and the least extent it gives way to.
+    // Taken, the plate would be drawn and stored with its holes past its edge.
     const TSpacingLeast at = least();
     std::vector<int> kept;
     double take = 0.0;
@@ -412,7 +412,8 @@ std::optional<std::string> TBoltGrid::ExtentRefusal(int grid, double extent, con
     // Entries of no least must stay above nothing: then the extent must exceed the take.
     const bool strict = !anyLeast && static_cast<int>(kept.size()) <= n;
     if (kept.empty() || (strict ? take < extent - kSame : take <= extent + kSame))
-        return std::nullopt;
+        return noRoom(grid, field + " = " + FrameNumberText(extent) + " mm", {false, std::nullopt, g}, -1,
+                      std::nullopt, extent, field);
     const double atLeast = strict ? std::floor(take) + 1 : std::ceil(take - kSame);
     return LangFormat("Endplate", "ExtentNotTaken",
                       {field, FrameNumberText(extent), typedEntries(grid, kept, n), FrameNumberText(take)}) +

@@ -16,10 +16,10 @@
 // said too. Where no entry can take the difference, the entry or count typed is refused
 // naming the entry that would have to give way, what the entries take with it at its
 // least, and what to type instead (at most so much for the entry, or the owner's
-// dimension at least so much); the owner's dimension typed is refused where the entries
-// kept as typed, with the others at their least, take it (see `ExtentRefusal`);
-// otherwise an extent no entry can give way to leaves the entries as they stand, and
-// that is said (the check then finds the bolts outside).
+// dimension at least so much); the owner's dimension typed is refused alike, naming the
+// entries kept as typed where they alone take it (see `ExtentRefusal`). An extent that
+// changed another way and that no entry can give way to leaves the entries as they
+// stand, and that is said (the check then finds the bolts outside).
 #pragma once
 
 #include "model/pitchlabels.h"
@@ -74,9 +74,11 @@ public:
     /// returned, nothing changed).
     std::optional<std::string> ChangeCount(int grid, int count);
     /// A new extent of the grid's direction (the owner's dimension `field` typed): an
-    /// entry gives way to it as to a typed entry. Refused, with the text returned naming
-    /// the entries kept as typed and what they take, where no entry can give way and
-    /// those alone take the extent; nothing changes here either way.
+    /// entry gives way to it as to a typed entry. Refused where no entry can give way,
+    /// with the text returned naming the entries kept as typed and what they take where
+    /// those alone take the extent, else the entry that would have to give way and what
+    /// the entries take with it at its least, and the least extent to type; nothing
+    /// changes here either way.
     std::optional<std::string> ExtentRefusal(int grid, double extent, const std::string& field) const;
     /// Why the last entry or count was refused for want of room; none when it was taken.
     const std::optional<std::string>& Refusal() const { return refusal_; }
@@ -123,11 +125,12 @@ private:
     /// owner has no field for it.
     std::string extentName(int grid) const;
     /// Why `what` ("Vertical e1n = 440 mm", "Rows 4") was not taken, the completion `c`
-    /// having found no room, and what to type instead: at most `atMost` mm for entry
-    /// `entry` (none where no such value serves), or the owner's dimension at least what
+    /// having found no room in the extent `E` of the owner's dimension `dimension` (none:
+    /// the owner has no field for it), and what to type instead: at most `atMost` mm for
+    /// entry `entry` (none where no such value serves), or the dimension at least what
     /// the entries take.
     std::string noRoom(int grid, const std::string& what, const TCompletion& c, int entry,
-                       std::optional<double> atMost) const;
+                       std::optional<double> atMost, double E, const std::string& dimension) const;
     /// Gives the owner the extents derived.
     void deriveExtent(int grid, const TCompletion& c);
     /// Adds to the status text what the completion did beyond what was typed.

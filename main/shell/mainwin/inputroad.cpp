@@ -104,10 +104,9 @@ bool TInputRoad::cancel()
                 opened_.Restore(table_);
             committed_ = false;
             LoadJointFromTable(table_, current_);
-            // The joint stored is the one calculated again, and the files of its
-            // calculation are untouched where no calculation began since: its results
-            // are shown as before the form opened.
-            if (restored && resultsAtOpen_ && !filesReplaced_)
+            // The joint stored is the one calculated: its results are shown as before the
+            // form opened.
+            if (restored && resultsAtOpen_)
                 showResultsAgain();
         }
     } catch (const EDatabaseError& error) {
@@ -169,9 +168,9 @@ bool TInputRoad::commit()
     LoadJointFromTable(table_, current_);
     // Results are of the joint as it was calculated: a joint closed unchanged keeps them
     // (a change committed earlier for a refused calculation cleared them: they come back
-    // with the record where their files are still the joint's).
+    // with the record).
     if (unchanged) {
-        if (restored && resultsAtOpen_ && !filesReplaced_)
+        if (restored && resultsAtOpen_)
             showResultsAgain();
         return true;
     }
@@ -189,8 +188,11 @@ bool TInputRoad::calculate()
         RunDataCheck(Project(), current_, "all", /*interactive=*/false, CheckInputsFromRecord(table_));
     if (LastCheckResult != 1 && LastCheckResult != 5)
         return false;  // the check window said why
-    // From here on the folder's files are this joint's (or none): the results of the
-    // joint as it was stored are not shown again.
+    // From here on the folder's files are this joint's (or none). Those of the joint as
+    // the form opened on it are kept until the form closes: a calculation refused and
+    // then discarded gives them back.
+    if (resultsAtOpen_ && !filesReplaced_)
+        keptFiles_.Take(WorkDir);
     filesReplaced_ = true;
     // A data file that was not written is never calculated: an older one would give
     // results that are not this joint's.
@@ -219,6 +221,12 @@ bool TInputRoad::calculate()
 
 void TInputRoad::showResultsAgain()
 {
+    if (filesReplaced_) {
+        if (!keptFiles_.Restore())
+            return;
+        filesReplaced_ = false;
+        keptFiles_.Clear();
+    }
     ResultsAvailable = true;
     if (current_.Framing == 2 && window_.SelectResultView)
         window_.SelectResultView(viewAtOpen_);

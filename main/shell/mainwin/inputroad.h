@@ -3,8 +3,9 @@
 // Cancelling discards every change of the joint's record since the form was shown and
 // reloads the project's current joint from it; a record committed meanwhile (for a
 // calculation that the check or the library refused) is put back as it was when the
-// form opened, and the results shown then come back where no calculation began
-// meanwhile (its files are still those of the joint stored). Closing writes the
+// form opened, and the results shown then come back: their files are still those of
+// the joint stored, or, where a calculation began meanwhile and was refused, the files
+// kept when it began are put back. Closing writes the
 // working joint into the record, posts it, reloads the current joint and clears the
 // results shown; a close with nothing changed leaves the record and the results as
 // they were, also where a change posted for a refused calculation was typed back (the
@@ -14,6 +15,7 @@
 // stops or a calculation that fails keeps the form open on the committed joint.
 #pragma once
 
+#include "calcio/keptresults.h"
 #include "model/recordsnapshot.h"
 
 #include <functional>
@@ -59,6 +61,8 @@ private:
     void flushEdits();
     bool calculate();
     bool stayOpen();
+    /// The results of the joint as the form opened on it shown again, their files put
+    /// back where a calculation began since; nothing where they are gone.
     void showResultsAgain();
 
     TFrmInput1& form_;
@@ -71,4 +75,5 @@ private:
     bool resultsAtOpen_ = false;  // the joint's results were shown when the form opened
     int viewAtOpen_ = 0;          // in this result view
     bool filesReplaced_ = false;  // a calculation began writing its files since
+    TKeptResults keptFiles_;      // the files of the results shown at opening, from then
 };

@@ -436,19 +436,27 @@ TEST(BoltGrid, AnExtentNoEntryCanTakeIsRefused)
     EXPECT_EQ(entries(g, 2), (std::vector<double>{35, 170, 35}));
     EXPECT_TRUE(rules.Typed(gridHorizontal, 1));
     // Nothing typed, as read: no entry can give way to 60 either, and none is kept as
-    // typed: the entries stand as they are (the check finds the bolts outside).
+    // typed: refused all the same, naming the entry that would give way (the gauge,
+    // which leaves most room) and what the others take, 70 mm: a width of at least 71.
+    // It was taken, the entries standing past the plate's edges.
     TBoltData read;
     LayOut(read, 240, 2, true);
     read.p1 = {35, 170, 35};
     TBoltGrid asRead;
     asRead.Attach(&read);
-    EXPECT_FALSE(asRead.ExtentRefusal(gridHorizontal, 60, "Width"));
+    EXPECT_EQ(asRead.ExtentRefusal(gridHorizontal, 60, "Width").value_or("taken"),
+              LangFormat("Endplate", "NotTakenAtNothing",
+                         {"Width = 60 mm", GridEntryName(gridHorizontal, 1, 2), "70", "Width", "60"}) +
+                  " " + LangFormat("Endplate", "TypeExtentAtLeast", {"Width", "71"}));
+    EXPECT_EQ(entries(read, 2), (std::vector<double>{35, 170, 35}));
 }
 
-// An end plate 240 wide as read, e2 50 and a gauge of 140, its M20 holes of 22. Made
+// An end plate 240 wide as read, e2 50 and a gauge of 140, its M20 holes of 22. Typed
 // 120 wide, no entry can give way without its holes meeting or leaving the plate (the
-// edges (120 - 140) / 2 < 0, the gauge 120 - 100 = 20 < 22): the entries stand, and that
-// is said once for that width. Made 130 wide, the gauge can: 130 - 100 = 30, said.
+// edges (120 - 140) / 2 < 0, the gauge 120 - 100 = 20 < 22): refused, naming the gauge
+// at its least and the width that holds it, 100 + 22. Made 120 wide another way, the
+// entries stand, and that is said once for that width. Made 130 wide, the gauge can give
+// way: 130 - 100 = 30, said.
 TEST(BoltGrid, NarrowerPlateMovesNoHoleOntoAnotherAndSaysWhatStood)
 {
     const framestest::Environment texts;  // the messages as the program words them
@@ -465,7 +473,10 @@ TEST(BoltGrid, NarrowerPlateMovesNoHoleOntoAnotherAndSaysWhatStood)
     TBoltGrid rules;
     rules.Attach(&g);
     const std::string width = LangText("Plate", "Width");
-    EXPECT_FALSE(rules.ExtentRefusal(gridHorizontal, 120, width));
+    EXPECT_EQ(rules.ExtentRefusal(gridHorizontal, 120, width).value_or("taken"),
+              LangFormat("Endplate", "NotTaken",
+                         {width + " = 120 mm", GridEntryName(gridHorizontal, 1, 2), "22", "122", width, "120"}) +
+                  " " + LangFormat("Endplate", "TypeExtentAtLeast", {width, "122"}));
     plate.SetB(120);
     rules.Complete();
     EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{50, 140, 50}));

@@ -15,6 +15,7 @@
 #include "model/checkdata.h"
 #include "model/checkreport.h"
 #include "model/cleat.h"
+#include "model/pitchlabels.h"
 #include "model/plate.h"
 #include "model/wintext.h"
 
@@ -241,9 +242,10 @@ TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
 // Counts typed as whole numbers: "10" rows on the extended end plate 1000 mm high are
 // ten rows at once, the typed pitches of 85 kept and the last copied down (the last edge
 // 1000 - 50 - 9 x 85 = 185); "20" is more than a spacing list holds and is refused with
-// a message naming the most (11), the ten rows left as they were. The plate then made
-// 660 high leaves the rows as they stand, no edge distance taking the 340 mm that the
-// rows run past it: they are an error of the check.
+// a message naming the most (11), the ten rows left as they were. The plate then typed
+// 660 high is refused as well, the field back at 1000: no edge distance or pitch can
+// give way to it, the last edge distance at its least of 13 leaving 828 mm (the rows
+// stood past the plate's edge, taken, and only the check found them).
 TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
 {
     NewRecord();
@@ -273,17 +275,18 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
     EXPECT_EQ(joint.ep->Bolts->n1, 10);
     EXPECT_EQ(bolts->EditRows->value(), 10);
 
+    asked.clear();
     TypeNumber(plate->EditH, 660);
     EXPECT_EQ(Entries(bolts, gridVertical),
               (std::vector<double>{50, 85, 85, 85, 85, 85, 85, 85, 85, 85, 185}));
-    TCheckData data(&joint, 1);
-    joint.Check(data);
-    // The holes from 50 - 13 = 37 to 815 + 13 = 828 mm.
-    const std::string outside =
-        LangFormat("BoltGroup", "BoltsOutside", {LangText("Endplate", "Verti"), 37.0, 828.0, 660.0});
-    EXPECT_TRUE(std::any_of(data.Lines.begin(), data.Lines.end(),
-                            [&](const std::string& l) { return l.find(outside) != std::string::npos; }))
-        << outside;
+    EXPECT_EQ(plate->EditH->text(), "1000");
+    EXPECT_EQ(joint.ep->h, 1000.0);
+    const std::string height = LangText("Plate", "Height");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].message, LangFormat("Endplate", "NotTaken",
+                                           {height + " = 660 mm", GridEntryName(gridVertical, 10, 10), "13", "828",
+                                            height, "660"}) +
+                                    " " + LangFormat("Endplate", "TypeExtentAtLeast", {height, "828"}));
 }
 
 // A narrower plate than the gauge typed with its edges: the edges, not typed, cannot

@@ -278,7 +278,7 @@ TEST_F(CheckWords, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
 {
     struct Case {
         const char* name;
-        int grid, row;  // the entry typed (0: the width typed instead)
+        int grid, row;  // the entry typed (0: the plate stored that wide instead)
         double value;
         std::vector<QString> said;   // pieces of the findings
         std::vector<QString> labels;  // the page's labels they quote
@@ -294,7 +294,7 @@ TEST_F(CheckWords, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
          {"Vertical e1n"}},
         {"horizontal e2 25: the pair 25, 150, 25", gridHorizontal, 1, 25,
          {"Horizontal e2 < 1.2d0", "32 " + le + " Horizontal e2"}, {"Horizontal e2"}},
-        {"a width of 100 for the gauge of 100: the holes from 50 - 13 to 150 + 13", 0, 0, 100,
+        {"a plate 100 wide for the gauge of 100: the holes from 50 - 13 to 150 + 13", 0, 0, 100,
          {"Bolts outside the plate (Horizontal): the holes reach from 37.0 to 163.0 mm of its 100.0 mm"},
          {"Horizontal"}},
     };
@@ -307,15 +307,17 @@ TEST_F(CheckWords, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
         sample.hb->SetPresent(false);
         sample.Cod_hb = 0;
         sample.flag_st = sample.flag_wp = sample.flag_bp = false;
+        // A width the gauge does not fit is refused when typed: the plate comes so from
+        // a file handed over.
+        if (c.grid == 0)
+            sample.ep->SetB(c.value);
         SaveJointToTable(table, sample, /*append=*/true);
         Project().SetCurrentJoint(sample.Joint_ID);
         Open();
         ShowSheet(F().SheetEndPlate);
         TFramePlate* plate = F().FrameEndPlate;
         TFrameBoltData* bolts = plate->FrameBoltData1;
-        if (c.grid == 0)
-            ASSERT_TRUE(userinput::Type(plate->EditB, QString::number(c.value)));
-        else
+        if (c.grid != 0)
             ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(c.grid), c.row, 1, QString::number(c.value)));
         const std::set<QString> words = PageWords(F().SheetEndPlate);
         for (const QString& label : c.labels)

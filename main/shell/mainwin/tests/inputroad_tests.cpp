@@ -790,8 +790,8 @@ namespace {
 // A calculated joint, opened again, changed to a value the check refuses and
 // calculated, then cancelled and the change discarded: the stored joint is the one
 // calculated, and its results stay, with their view and the Results command (they were
-// emptied and greyed). Where the library was called meanwhile (and failed on a full
-// disk) its files are gone, and so are the results shown.
+// emptied and greyed). Where the library was called meanwhile and failed (on a full
+// disk), the files it removed are put back: the results stay all the same.
 TEST_F(InputRoad, DiscardAfterARefusedCalculationKeepsTheResultsOfTheStoredJoint)
 {
     const struct {
@@ -800,11 +800,10 @@ TEST_F(InputRoad, DiscardAfterARefusedCalculationKeepsTheResultsOfTheStoredJoint
         int view;       // the view its results open in
         bool diskFull;  // the change a plate of 25 mm, calculated on a full disk; else
                         // a plate of 0 mm, refused by the check
-        bool kept;
-    } cases[] = {{"moment joint, positive", 1, kPositiveMoment, false, true},
-                 {"moment joint, negative", 2, kNegativeMoment, false, true},
-                 {"header plate", 0, 0, false, true},
-                 {"the library called", 1, kPositiveMoment, true, false}};
+    } cases[] = {{"moment joint, positive", 1, kPositiveMoment, false},
+                 {"moment joint, negative", 2, kNegativeMoment, false},
+                 {"header plate", 0, 0, false},
+                 {"the library called", 1, kPositiveMoment, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -842,18 +841,16 @@ TEST_F(InputRoad, DiscardAfterARefusedCalculationKeepsTheResultsOfTheStoredJoint
         }
         EXPECT_EQ(driver.seen, std::vector<std::string>{c.diskFull ? "protocol" : "check"});
         EXPECT_EQ(recordOf(record(), 1), stored);
-        EXPECT_EQ(ResultsAvailable, c.kept);
-        EXPECT_EQ(window->BtnResults->isEnabled(), c.kept);
-        EXPECT_EQ(window->Results1->isEnabled(), c.kept);
-        if (c.kept) {
-            EXPECT_EQ(fileText(zub::findFileNoCase(WorkDir, "results1.out")), results);
-            EXPECT_EQ(ResultTexts().FailureModeText, failureMode);
-        }
+        EXPECT_TRUE(ResultsAvailable);
+        EXPECT_TRUE(window->BtnResults->isEnabled());
+        EXPECT_TRUE(window->Results1->isEnabled());
+        EXPECT_EQ(fileText(zub::findFileNoCase(WorkDir, "results1.out")), results);
+        EXPECT_EQ(ResultTexts().FailureModeText, failureMode);
         if (c.sign > 0) {
             EXPECT_EQ(MomentView, c.view);
             QAction* down[] = {window->TBtnMpos, window->TBtnMneg, window->TBtnMN};
             for (int v = 0; v < 3; ++v)
-                EXPECT_EQ(down[v]->isChecked(), c.kept && v == c.view) << v;
+                EXPECT_EQ(down[v]->isChecked(), v == c.view) << v;
         }
     }
 }

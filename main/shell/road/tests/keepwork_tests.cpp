@@ -2,8 +2,9 @@
 // working fast through the example project finds it: nothing typed is discarded
 // without a question, a joint opened and closed untouched stays as it was stored, each
 // page's check speaks of that page, each joint opens clean at the top of its pages, a
-// handed-over ratio of shears is shown with the shear it stands for, and a deleted joint
-// leaves nothing to edit.
+// handed-over ratio of shears is shown with the shear it stands for, a deleted joint
+// leaves nothing to edit, a plate height the bolts cannot take is refused, not kept, and
+// a joint's results outlast a refused calculation that is discarded.
 #include "shell/road/exampleproject.h"
 #include "shell/road/startup.h"
 
@@ -23,7 +24,11 @@
 #include "ui/qonedits.h"
 #include "userinput.h"
 
+#include "calcio/resultstate.h"
+#include "calcio/windows/frmprotocol.h"
 #include "drawing/drawslots.h"
+#include "model/pitchlabels.h"
+#include "model/plate.h"
 #include "model/wintext.h"
 
 #include "common/files.h"
@@ -569,4 +574,79 @@ TEST(KeepWork, DeletedLastJointLeavesNothingToEdit)
     EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), "E1");
     ASSERT_EQ(desk.env.messages.size(), 1u) << desk.env.messageTexts().back();
     EXPECT_EQ(desk.env.messages[0].type, TMsgDlgType::mtConfirmation);
+}
+
+// E1's end plate typed 200 high: its rows, 50 / 100 / 90 below its top, leave no edge
+// distance or pitch that could give way without a hole past the plate's edge. The height
+// is refused, in a box and in the status line, as a pitch or count the plate cannot hold
+// is: the field back at 490, the entry that would give way named with the least height,
+// 240 + 11 for the hole below the last row. The plate is stored as it was.
+TEST(KeepWork, APlateHeightTheRowsCannotTakeIsRefused)
+{
+    Desk desk;
+    const std::vector<std::string> stored = storedRecord(desk.table("Examples"), "E1");
+    Answers answers;
+    std::string height = LangText("Plate", "Height");
+    std::erase(height, '&');
+    const std::string refusal =
+        LangFormat("Endplate", "NotTaken",
+                   {height + " = 200 mm", GridEntryName(gridVertical, 3, 3), "11", "251", height, "200"}) +
+        " " + LangFormat("Endplate", "TypeExtentAtLeast", {height, "251"});
+    desk.input([&](TFrmInput1& form) {
+        ASSERT_TRUE(userinput::ChooseTab(form.PageCtrl, form.TabSheetComponents));
+        ASSERT_TRUE(userinput::Type(form.FrameEndPlate->EditH, "200"));
+        QApplication::processEvents();
+        EXPECT_EQ(form.FrameEndPlate->EditH->text(), "490");
+        EXPECT_EQ(form.StatusBar->currentMessage(), FromWin1252(refusal));
+        EXPECT_EQ(form.FrameEndPlate->Plate()->h, 490.0);
+        ASSERT_TRUE(userinput::Click(form.BtnClose));
+    });
+    ASSERT_EQ(answers.shown.size(), 1u) << answers.texts();
+    EXPECT_EQ(answers.shown[0].message, refusal);
+    EXPECT_EQ(answers.shown[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(storedRecord(desk.table("Examples"), "E1"), stored);
+}
+
+// W1 calculated; opened again, its design procedure 3 calculated: the library refuses
+// it, and the form stays. The protocol closed, Cancel and Discard: the stored joint is
+// W1 as it was calculated, and so are the results the main window shows, Results...
+// with them, and RESULTS1.OUT byte for byte. The files were gone (RESULTS1.OUT of no
+// bytes) and the result box empty while the joint stood unchanged.
+TEST(KeepWork, DiscardAfterARefusedCalculationKeepsTheStoredJointsResults)
+{
+    Desk desk;
+    desk.open(ExampleProjectName, "W1", [](TFrmInput1& form) { ASSERT_TRUE(userinput::Click(form.BtnCalc)); });
+    ASSERT_TRUE(ResultsAvailable) << desk.env.messageTexts().size();
+    const std::string results = fileText(zub::findFileNoCase(WorkDir, "RESULTS1.OUT"));
+    ASSERT_FALSE(results.empty());
+    const std::vector<std::string> stored = storedRecord(desk.table("Examples"), "W1");
+    Answers answers;
+    answers.answers = {mrYes};  // Discard
+    bool refused = false;
+    desk.input(
+        [](TFrmInput1& form) {
+            ASSERT_TRUE(userinput::ChooseTab(form.PageCtrl, form.TabSheetGeneral));
+            ASSERT_TRUE(userinput::Choose(form.CBoxDesignProc, FromWin1252(LangText("MainInput", "DesignProc3"))));
+            ASSERT_TRUE(userinput::Click(form.BtnCalc));
+        },
+        {[&refused](QWidget* w) {
+             auto* protocol = dynamic_cast<TFrmProtocol*>(w);
+             ASSERT_NE(protocol, nullptr) << typeid(*w).name();
+             refused = !ResultsAvailable;
+             ASSERT_TRUE(userinput::Click(protocol->BtnClose));
+         },
+         [](QWidget* w) {
+             auto* form = dynamic_cast<TFrmInput1*>(w);
+             ASSERT_NE(form, nullptr) << typeid(*w).name();
+             ASSERT_TRUE(userinput::Click(form->BtnCancel));
+         }});
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(answers.shown.size(), 1u) << answers.texts();
+    EXPECT_EQ(answers.shown[0].message, LangText("MainInput", "DiscardChanges"));
+    EXPECT_EQ(storedRecord(desk.table("Examples"), "W1"), stored);
+    EXPECT_EQ(Project().CurrentJoint(), "W1");
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(desk.main->BtnResults->isEnabled());
+    EXPECT_TRUE(desk.main->Results1->isEnabled());
+    EXPECT_EQ(fileText(zub::findFileNoCase(WorkDir, "RESULTS1.OUT")), results);
 }
