@@ -80,6 +80,7 @@ bool TStoreConflict::operator==(const TStoreConflict& other) const
 
 void TRecordAsRead::Take(TTable& table)
 {
+    id_ = table.Active() ? table.RecordId() : 0;
     read_ = table.Active() ? table.StoredRecord() : std::nullopt;
 }
 
@@ -88,7 +89,7 @@ TStoreConflict TRecordAsRead::Changes(TTable& table, const TTable::TBuffer& mine
     TStoreConflict conflict;
     if (!read_)
         return conflict;
-    const std::optional<TTable::TBuffer> now = table.StoredRecord();
+    const std::optional<TTable::TBuffer> now = table.StoredRecord(id_);
     if (!now) {
         conflict.deleted = true;
         return conflict;
@@ -102,6 +103,21 @@ TStoreConflict TRecordAsRead::Changes(TTable& table, const TTable::TBuffer& mine
                                     shown(*now, i, def), shown(mine, i, def)});
     }
     return conflict;
+}
+
+std::string TRecordAsRead::Refusal(TTable& table, const std::string& jointName) const
+{
+    if (!read_)
+        return {};
+    const TStoreConflict conflict = Changes(table, *read_);
+    if (conflict.deleted || !table.MoveToRecord(id_))
+        return LangFormat("JointStore", "DeletedNotDone", {jointName});
+    if (conflict.changed.empty())
+        return {};
+    std::string list;
+    for (const TColumnChange& c : conflict.changed)
+        list += "\r\n" + LangFormat("JointStore", "ChangeSeen", {c.words, c.read, c.now});
+    return LangFormat("JointStore", "ChangedNotDone", {jointName, list});
 }
 
 bool AskStoreOverChanges(const std::string& jointName, const TStoreConflict& conflict)

@@ -33,14 +33,23 @@ public:
     /// Takes the current record as the file holds it now (nothing without one).
     void Take(TTable& table);
     bool Taken() const { return read_.has_value(); }
-    void Forget() { read_.reset(); }
+    void Forget() { read_.reset(), id_ = 0; }
+    /// The record taken (`TTable::RecordId`), 0 when none.
+    long long RecordId() const { return id_; }
     /// What changed in the file since the record was taken: the record as it stands now
     /// compared with the one read; `mine` is the record as the store would write it.
     /// Nothing when none was taken.
     TStoreConflict Changes(TTable& table, const TTable::TBuffer& mine) const;
+    /// Before the joint `jointName` of the record taken is renamed, moved or deleted:
+    /// empty, with the table moved onto that record, when the file holds it as it was
+    /// taken; else why nothing is to be done to it (what changed in it since, each
+    /// value in words with its value then and now, or that it was deleted). Nothing is
+    /// refused when none was taken.
+    std::string Refusal(TTable& table, const std::string& jointName) const;
 
 private:
     std::optional<TTable::TBuffer> read_;
+    long long id_ = 0;  // the record's `RecordId`
 };
 
 /// Asked when the table changed the record since it was read: true stores the reader's

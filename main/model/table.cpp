@@ -763,16 +763,25 @@ std::optional<std::string> TTable::TBuffer::Text(int index) const
     return std::nullopt;
 }
 
-std::optional<TTable::TBuffer> TTable::StoredRecord()
+bool TTable::MoveToRecord(long long recordId)
+{
+    requireBrowse("MoveToRecord");
+    if (recordId <= 0 || !loadByRowid(recordId))
+        return false;  // a miss leaves the current record as it was
+    bof_ = eof_ = false;
+    return true;
+}
+
+std::optional<TTable::TBuffer> TTable::StoredRecord(long long recordId)
 {
     requireActive();
-    if (rowid_ == 0 || state_ == TTableState::Insert)
+    if (recordId <= 0 || (recordId == rowid_ && state_ == TTableState::Insert))
         return std::nullopt;
     const TBuffer held = CopyBuffer();
     const long long rowid = rowid_;
     std::optional<TBuffer> stored;
     try {
-        if (loadByRowid(rowid))
+        if (loadByRowid(recordId))
             stored = CopyBuffer();
     } catch (...) {
         RestoreBuffer(held);

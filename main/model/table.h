@@ -216,7 +216,14 @@ public:
     /// The current record as the file holds it now, read without touching the edit
     /// buffer or the position; nothing when the record is gone (deleted meanwhile) or
     /// there is none.
-    std::optional<TBuffer> StoredRecord();
+    std::optional<TBuffer> StoredRecord() { return StoredRecord(rowid_); }
+    /// The same for the record `recordId` (`RecordId`), wherever the table stands.
+    std::optional<TBuffer> StoredRecord(long long recordId);
+    /// What tells the current record from every other of the file for as long as it
+    /// lives (its position changes when records before it go); 0 when there is none.
+    long long RecordId() const { return rowid_; }
+    /// Moves to the record `recordId`; false, and no move, when it is gone.
+    bool MoveToRecord(long long recordId);
     /// Puts back a copy taken of this table's buffer.
     void RestoreBuffer(const TBuffer& copy);
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using jointsamples::Kind;
@@ -162,6 +164,29 @@ TEST_F(TwoStores, AJointDeletedMeanwhileIsSaidAndStoredAnewOnlyWhenChosen)
             EXPECT_DOUBLE_EQ(back.ep->t, 25.0);
         }
     }
+}
+
+// A table another program keeps locked while it writes is waited on for a while, then
+// said in words; nothing is written and the form goes on editing.
+TEST_F(TwoStores, ATableLockedElsewhereIsSaidAfterAWhile)
+{
+    Program a, b;
+    start(a);
+    start(b);
+    a.table.StartTransaction();  // A writes and does not finish
+    Asked askB;
+    b.joint.ep->SetH(500.0);
+    const auto began = std::chrono::steady_clock::now();
+    try {
+        SaveJointOverRead(b.table, b.joint, b.read, std::ref(askB));
+        ADD_FAILURE() << "stored into a locked table";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Cause(), EDatabaseError::TCause::Locked);
+        EXPECT_NE(std::string(e.what()).find("is in use: another program"), std::string::npos) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+    a.table.Rollback();
+    EXPECT_DOUBLE_EQ(stored("h_ep"), 520.0);
 }
 
 // The question through the message sink names the joint and each change in the form's
