@@ -166,6 +166,40 @@ TEST_F(TwoStores, AJointDeletedMeanwhileIsSaidAndStoredAnewOnlyWhenChosen)
     }
 }
 
+// What the other program stores while the user is asked is not written over on the
+// first answer: the user is asked again, with that change named too.
+TEST_F(TwoStores, AChangeMadeWhileAskedIsAskedAgain)
+{
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "stored over both" : "kept after the second question");
+        TearDown();
+        SetUp();
+        Program a, b;
+        start(a);
+        start(b);
+        a.joint.ep->SetT(12.0);
+        ASSERT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, [](auto&&...) { return false; }));
+        std::vector<TStoreConflict> seen;
+        const auto ask = [&](const std::string&, const TStoreConflict& c) {
+            seen.push_back(c);
+            if (seen.size() == 1) {  // A stores once more while B's user reads the question
+                a.joint.ep->SetB(210.0);
+                EXPECT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, [](auto&&...) { return false; }));
+                return true;
+            }
+            return second;
+        };
+        b.joint.ep->SetH(500.0);
+        EXPECT_EQ(SaveJointOverRead(b.table, b.joint, b.read, ask), second);
+        ASSERT_EQ(seen.size(), 2u);
+        ASSERT_EQ(seen[1].changed.size(), 2u);
+        EXPECT_EQ(seen[1].changed[1].words, "End plate: thickness");
+        EXPECT_EQ(seen[1].changed[0].words, "End plate: width");
+        EXPECT_DOUBLE_EQ(stored("b_ep"), second ? 200.0 : 210.0);
+        EXPECT_DOUBLE_EQ(stored("h_ep"), second ? 500.0 : 520.0);
+    }
+}
+
 // A table another program keeps locked while it writes is waited on for a while, then
 // said in words; nothing is written and the form goes on editing.
 TEST_F(TwoStores, ATableLockedElsewhereIsSaidAfterAWhile)
