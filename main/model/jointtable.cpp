@@ -6,10 +6,13 @@
 #include "notch.h"
 #include "plate.h"
 #include "redrawswitch.h"
+#include "storeguard.h"
 
 #include "common/files.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
+
+#include <optional>
 
 namespace {
 
@@ -309,12 +312,23 @@ TTable::TBuffer JointRecordImage(TTable& table, TJointData& joint,
     return image;
 }
 
-void SaveJointToTable(TTable& table, TJointData& joint, bool append,
-                      const std::function<void(TTable&)>& beforePost)
+namespace {
+
+// Inside the step, with the table locked: false when nothing is to be written.
+using TInLock = std::function<bool(TTable&)>;
+
+void saveJoint(TTable& table, TJointData& joint, bool append,
+               const std::function<void(TTable&)>& beforePost, const TInLock& inLock = {})
 {
     const bool modified = joint.Modified;
     table.StartTransaction();
     try {
+        if (inLock && !inLock(table)) {
+            // Nothing was written in the step: ending it gives back the lock and leaves
+            // the record's edit as it stood.
+            table.Commit();
+            return;
+        }
         if (append)
             table.Append();
         else
@@ -330,4 +344,48 @@ void SaveJointToTable(TTable& table, TJointData& joint, bool append,
         undoFailedWrite(table);
         throw;
     }
+}
+
+}  // namespace
+
+void SaveJointToTable(TTable& table, TJointData& joint, bool append,
+                      const std::function<void(TTable&)>& beforePost)
+{
+    saveJoint(table, joint, append, beforePost);
+}
+
+bool SaveJointOverRead(TTable& table, TJointData& joint, TRecordAsRead& read,
+                       const std::function<bool(const std::string&, const TStoreConflict&)>& ask,
+                       const std::function<void(TTable&)>& beforePost)
+{
+    if (table.State() == TTableState::Browse)
+        table.Edit();
+    const TTable::TBuffer mine = JointRecordImage(table, joint, beforePost);
+    // Asked before the table is locked: the user may take his time, and another program
+    // storing meanwhile is not kept waiting.
+    std::optional<TStoreConflict> agreed;
+    if (TStoreConflict conflict = read.Changes(table, mine); conflict.Any()) {
+        if (!ask(joint.Joint_Nam, conflict))
+            return false;
+        agreed = std::move(conflict);
+    }
+    bool stored = false;
+    saveJoint(table, joint, /*append=*/false, beforePost, [&](TTable& locked) {
+        // What the user agreed to store over is still what the table holds, or he is asked
+        // again: what changed since he was asked is never written over unseen.
+        const TStoreConflict now = read.Changes(locked, mine);
+        if (now.Any() && !(agreed && now == *agreed) && !ask(joint.Joint_Nam, now))
+            return false;
+        if (now.deleted) {
+            // Stored anew: the record the form edited, with the joint's values, appended.
+            locked.Cancel();
+            locked.Append();
+            locked.RestoreBuffer(mine);
+        }
+        stored = true;
+        return true;
+    });
+    if (stored)
+        read.Take(table);
+    return stored;
 }

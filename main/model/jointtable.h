@@ -10,6 +10,8 @@
 #include <vector>
 
 class TJointData;
+class TRecordAsRead;
+struct TStoreConflict;
 
 /// The columns of a joint table, in order, with their types and sizes.
 const std::vector<TFieldDef>& JointTableFields();
@@ -51,3 +53,14 @@ void SaveJointToTable(TTable& table, TJointData& joint, bool append,
 /// whether a save would now store anything other than it would have stored before.
 TTable::TBuffer JointRecordImage(TTable& table, TJointData& joint,
                                  const std::function<void(TTable&)>& columns = {});
+
+/// Saves the joint into the current record as `SaveJointToTable` does, but only over the
+/// record as `read` holds it: where the table changed the record or deleted it since
+/// (another program or window), `ask` decides (asked before the table is locked, and
+/// again inside the step when it changed once more meanwhile). Refused, nothing is
+/// written, the table goes on editing the record and false is returned. A record deleted
+/// meanwhile is stored anew, appended, when so chosen. Stored, `read` holds the record
+/// as it was stored.
+bool SaveJointOverRead(TTable& table, TJointData& joint, TRecordAsRead& read,
+                       const std::function<bool(const std::string&, const TStoreConflict&)>& ask,
+                       const std::function<void(TTable&)>& beforePost = {});

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -48,6 +49,8 @@ EDatabaseError::TCause causeOf(sqlite3* db, const std::string& path)
     if (!db)
         return EDatabaseError::TCause::Other;
     const int extendedCode = sqlite3_extended_errcode(db);
+    if ((extendedCode & 0xFF) == SQLITE_BUSY || (extendedCode & 0xFF) == SQLITE_LOCKED)
+        return EDatabaseError::TCause::Locked;
     if ((extendedCode & 0xFF) == SQLITE_FULL ||
         ((extendedCode & 0xFF) == SQLITE_IOERR && zub::diskFullError(sqlite3_system_errno(db))))
         return EDatabaseError::TCause::DiskFull;
@@ -69,6 +72,9 @@ std::string reasonText(EDatabaseError::TCause cause, const std::string& engineTe
         case EDatabaseError::TCause::FolderGone:
             return "its folder " + std::filesystem::path(path).parent_path().string() +
                    " is gone (removed or moved while the program ran)";
+        case EDatabaseError::TCause::Locked:
+            return "another program (or window) is writing the table and kept it locked for " +
+                   std::to_string(kBusyTimeoutMs / 1000) + " s";
         case EDatabaseError::TCause::Other: break;
     }
     return engineText;
@@ -658,6 +664,11 @@ void TTable::fail(const std::string& what) const
                                  " could not be written. Free some space on the disk and save again; until then "
                                  "the file keeps what was saved before.",
                              cause);
+    if (cause == EDatabaseError::TCause::Locked)
+        throw EDatabaseError("The joint table " + path_ + " is in use: " +
+                                 reasonText(cause, {}, path_) +
+                                 ". Nothing was stored; try again when the other program has finished.",
+                             cause);
     throw EDatabaseError(what + ": " + reasonText(cause, db_ ? sqlite3_errmsg(db_) : "table closed", path_) +
                              " (" + path_ + ")",
                          cause);
@@ -717,16 +728,69 @@ TField& TTable::FieldByName(std::string_view name)
 
 bool TTable::TBuffer::SameValues(const TBuffer& other) const
 {
-    if (values_.size() != other.values_.size())
-        return false;
-    for (std::size_t i = 0; i < values_.size(); ++i) {
+    return DifferentFields(other).empty();
+}
+
+std::vector<int> TTable::TBuffer::DifferentFields(const TBuffer& other) const
+{
+    std::vector<int> fields;
+    const std::size_t n = std::max(values_.size(), other.values_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i >= values_.size() || i >= other.values_.size()) {
+            fields.push_back(static_cast<int>(i));
+            continue;
+        }
         const Value& a = values_[i];
         const Value& b = other.values_[i];
         if (a.kind != b.kind || a.integer != b.integer || a.text != b.text ||
             std::memcmp(&a.real, &b.real, sizeof a.real) != 0)
-            return false;
+            fields.push_back(static_cast<int>(i));
     }
+    return fields;
+}
+
+std::optional<std::string> TTable::TBuffer::Text(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= values_.size())
+        return std::nullopt;
+    const Value& v = values_[index];
+    switch (static_cast<TField::Kind>(v.kind)) {
+        case TField::Kind::Null: return std::nullopt;
+        case TField::Kind::Integer: return std::to_string(v.integer);
+        case TField::Kind::Real: return zub::formatShortest(v.real);
+        case TField::Kind::Text: return v.text;
+    }
+    return std::nullopt;
+}
+
+bool TTable::MoveToRecord(long long recordId)
+{
+    requireBrowse("MoveToRecord");
+    if (recordId <= 0 || !loadByRowid(recordId))
+        return false;  // a miss leaves the current record as it was
+    bof_ = eof_ = false;
     return true;
+}
+
+std::optional<TTable::TBuffer> TTable::StoredRecord(long long recordId)
+{
+    requireActive();
+    if (recordId <= 0 || (recordId == rowid_ && state_ == TTableState::Insert))
+        return std::nullopt;
+    const TBuffer held = CopyBuffer();
+    const long long rowid = rowid_;
+    std::optional<TBuffer> stored;
+    try {
+        if (loadByRowid(recordId))
+            stored = CopyBuffer();
+    } catch (...) {
+        RestoreBuffer(held);
+        rowid_ = rowid;
+        throw;
+    }
+    RestoreBuffer(held);
+    rowid_ = rowid;
+    return stored;
 }
 
 TTable::TBuffer TTable::CopyBuffer() const

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ struct sqlite3_stmt;
 class EDatabaseError : public std::runtime_error {
 public:
     /// What the user can do something about, where the system told it.
-    enum class TCause { Other, DiskFull, FolderGone };
+    enum class TCause { Other, DiskFull, FolderGone, Locked };
 
     using std::runtime_error::runtime_error;
     EDatabaseError(const std::string& what, TCause cause) : std::runtime_error(what), cause_(cause) {}
@@ -194,6 +195,11 @@ public:
     public:
         /// The same value in every field (whether a field was written aside).
         bool SameValues(const TBuffer& other) const;
+        /// The fields (by index) whose values differ from those of `other`, a buffer of
+        /// the same table.
+        std::vector<int> DifferentFields(const TBuffer& other) const;
+        /// The value of field `index` as `TField::AsString` gives it; nothing when null.
+        std::optional<std::string> Text(int index) const;
 
     private:
         friend class TTable;
@@ -207,6 +213,17 @@ public:
         std::vector<Value> values_;
     };
     TBuffer CopyBuffer() const;
+    /// The current record as the file holds it now, read without touching the edit
+    /// buffer or the position; nothing when the record is gone (deleted meanwhile) or
+    /// there is none.
+    std::optional<TBuffer> StoredRecord() { return StoredRecord(rowid_); }
+    /// The same for the record `recordId` (`RecordId`), wherever the table stands.
+    std::optional<TBuffer> StoredRecord(long long recordId);
+    /// What tells the current record from every other of the file for as long as it
+    /// lives (its position changes when records before it go); 0 when there is none.
+    long long RecordId() const { return rowid_; }
+    /// Moves to the record `recordId`; false, and no move, when it is gone.
+    bool MoveToRecord(long long recordId);
     /// Puts back a copy taken of this table's buffer.
     void RestoreBuffer(const TBuffer& copy);
 

@@ -39,7 +39,11 @@ TInputRoad::TInputRoad(TFrmInput1& form, TTable& table, TJointData& working,
     resultsAtOpen_ = ResultsAvailable;
     viewAtOpen_ = MomentView;
     try {
+        // Another program may have written the record since the table last moved.
+        if (table_.Active() && table_.State() == TTableState::Browse)
+            table_.Refresh();
         opened_.Take(table_);
+        read_.Take(table_);
     } catch (const EDatabaseError& error) {
         ShowPlainMessage(error.what());
     }
@@ -99,9 +103,7 @@ bool TInputRoad::cancel()
             table_.Cancel();
             // Cancel gives back the joint as the form opened on it, also when the form
             // committed it meanwhile for a calculation that was refused.
-            const bool restored = committed_;
-            if (committed_)
-                opened_.Restore(table_);
+            const bool restored = committed_ && putBackOpened();
             committed_ = false;
             LoadJointFromTable(table_, current_);
             // The joint stored is the one calculated: its results are shown as before the
@@ -154,16 +156,18 @@ bool TInputRoad::commit()
         // A change posted for a refused calculation and then typed back: the record goes
         // back to what the form opened on, which is what the form holds again.
         if (committed_) {
-            opened_.Restore(table_);
+            restored = putBackOpened();
             committed_ = false;
-            restored = true;
         }
     } else {
         // What the form greys out for the joint is not stored and not calculated.
         form_.DropHiddenValues();
+        // Over a record another program changed or deleted meanwhile only when the user
+        // chooses it; else the form stays open on what it holds.
+        if (!SaveJointOverRead(table_, working_, read_, AskStoreOverChanges,
+                               [this](TTable& record) { form_.WriteFormColumns(record); }))
+            return false;
         committed_ = true;
-        SaveJointToTable(table_, working_, /*append=*/false,
-                         [this](TTable& record) { form_.WriteFormColumns(record); });
     }
     LoadJointFromTable(table_, current_);
     // Results are of the joint as it was calculated: a joint closed unchanged keeps them
@@ -177,6 +181,21 @@ bool TInputRoad::commit()
     ResultsAvailable = false;
     if (window_.ReleaseResultView)
         window_.ReleaseResultView();
+    return true;
+}
+
+// The record as the form opened on it, put back after a change posted for a refused
+// calculation; not over what another program or window stored since: that stays, and
+// is said.
+bool TInputRoad::putBackOpened()
+{
+    const TStoreConflict meanwhile = read_.Changes(table_, table_.CopyBuffer());
+    if (meanwhile.Any()) {
+        ShowFixedMessage(LangFormat("JointStore", "NotPutBack", {working_.Joint_Nam}), TMsgDlgType::mtWarning);
+        return false;
+    }
+    opened_.Restore(table_);
+    read_.Take(table_);
     return true;
 }
 

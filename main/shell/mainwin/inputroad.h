@@ -10,6 +10,9 @@
 // results shown; a close with nothing changed leaves the record and the results as
 // they were, also where a change posted for a refused calculation was typed back (the
 // record is then put back as the form opened on it).
+// A store over a record that another program or window changed or deleted since the
+// form read it is asked first, and leaves the form open when refused; a change posted
+// for a refused calculation is not put back over such a change either.
 // Calculating closes as above, then checks the current joint, writes its data file,
 // runs its calculation library and hands the results to the main window; a check that
 // stops or a calculation that fails keeps the form open on the committed joint.
@@ -17,6 +20,7 @@
 
 #include "calcio/keptresults.h"
 #include "model/recordsnapshot.h"
+#include "model/storeguard.h"
 
 #include <functional>
 
@@ -58,6 +62,7 @@ public:
 private:
     bool cancel();
     bool commit();
+    bool putBackOpened();
     void flushEdits();
     bool calculate();
     bool stayOpen();
@@ -71,6 +76,7 @@ private:
     TJointData& current_;
     TInputRoadWindow window_;
     TRecordSnapshot opened_;  // the record as the form opened on it
+    TRecordAsRead read_;      // the record as the file held it when last read or stored
     bool committed_ = false;  // the record was posted since
     bool resultsAtOpen_ = false;  // the joint's results were shown when the form opened
     int viewAtOpen_ = 0;          // in this result view

@@ -967,9 +967,11 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
 void TFrmProject::loadChosenJoint()
 {
     TTable& table = DM().Joint;
+    chosenRead_.Forget();
     if (!table.Active() || !table.MoveTo(SelectedJointIndex + 1))
         return;
     try {
+        chosenRead_.Take(table);
         LoadJointFromTable(table, *working_);
     } catch (const std::exception& e) {
         // Said each time it is chosen; the joint can be renamed or deleted, nothing
@@ -983,6 +985,28 @@ void TFrmProject::loadChosenJoint()
     const QString name = FromWin1252(table.FieldByName("Joint_Nam").AsString());
     if (DBEditJointName->text() != name)
         DBEditJointName->setText(name);
+}
+
+bool TFrmProject::chosenAsRead()
+{
+    TTable& table = DM().Joint;
+    try {
+        if (!chosenRead_.Taken())
+            return table.MoveTo(SelectedJointIndex + 1);
+        const std::string why =
+            chosenRead_.Refusal(table, ToWin1252(changedNode_ ? changedNode_->text(0) : QString()));
+        if (why.empty())
+            return true;
+        showError(why);
+        // A joint changed meanwhile is shown as it is stored now, where it still stands at
+        // its place in the tree; one deleted, or moved in the table, is left to be chosen
+        // again.
+        if (table.MoveToRecord(chosenRead_.RecordId()) && table.RecNo() == SelectedJointIndex + 1)
+            loadChosenJoint();
+    } catch (const EDatabaseError& e) {
+        showError(e.what());
+    }
+    return false;
 }
 
 void TFrmProject::showJointCommands()
@@ -1016,8 +1040,18 @@ void TFrmProject::EdJointIDChange()
 void TFrmProject::UpdateJointID()
 {
     TTable& table = DM().Joint;
-    if (!table.Active() || SelectedLevel != 2 || !changedNode_ || !table.MoveTo(SelectedJointIndex + 1))
+    if (!table.Active() || SelectedLevel != 2 || !changedNode_)
         return;
+    if (!chosenAsRead()) {
+        const std::string shown = ToWin1252(EdJointID->AsString().trimmed());
+        // The ID typed stays unstored: the tree and the field show the one read.
+        const std::string read = JointIdOf(*working_);
+        if (shown != read) {
+            EdJointID->SetAsString(FromWin1252(read));
+            changedNode_->setText(0, FromWin1252(TProjectTree::JointCaption(read, ToWin1252(noname_))));
+        }
+        return;
+    }
     const std::string stored = table.FieldByName("Joint_ID").AsString();
     const std::string id = ToWin1252(EdJointID->AsString().trimmed());
     // The ID names the joint's files: a name that cannot be one is refused, also when
@@ -1048,6 +1082,7 @@ void TFrmProject::UpdateJointID()
         table.Edit();
         table.FieldByName("Joint_ID").SetAsString(id);
         table.Post();
+        chosenRead_.Take(table);
     } catch (const EDatabaseError& e) {
         table.Cancel();
         showError(e.what());
@@ -1070,13 +1105,14 @@ void TFrmProject::DBEditJointNameChange()
     TTable& table = DM().Joint;
     const QString text = DBEditJointName->text();
     if (SelectedLevel != 2 || text.endsWith(QLatin1Char(' ')) || !table.Active() ||
-        !DesignCodeProblem(Project()).empty() || !table.MoveTo(SelectedJointIndex + 1))
+        !DesignCodeProblem(Project()).empty() || !chosenAsRead())
         return;
     try {
         table.Edit();
         const std::string kept = ToWin1252(text.left(kJointNameCharacters));
         table.FieldByName("Joint_Nam").SetAsString(kept);
         table.Post();
+        chosenRead_.Take(table);
         SetJointName(*working_, kept);
     } catch (const EDatabaseError& e) {
         table.Cancel();
@@ -1265,7 +1301,7 @@ void TFrmProject::BtnDeleteJointClick()
         return;
     TTable& table = DM().Joint;
     try {
-        if (!table.MoveTo(SelectedJointIndex + 1))
+        if (!chosenAsRead())
             return;
         table.Delete();
     } catch (const EDatabaseError& e) {
@@ -1331,9 +1367,26 @@ void TFrmProject::CopyOrMoveJoint(bool move)
         LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
         return;
     }
+    // Moved only as it was read: the record it stands at now, where records before it
+    // went meanwhile.
+    int recNo = SelectedJointIndex + 1;
+    if (move) {
+        try {
+            if (!chosenAsRead()) {
+                WorkDir = before;
+                LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
+                return;
+            }
+            recNo = DM().Joint.RecNo();
+        } catch (const EDatabaseError& e) {
+            WorkDir = before;
+            LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
+            showError(e.what());
+            return;
+        }
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string source = Project().JointTableFile();
-    const int recNo = SelectedJointIndex + 1;
     DM().Joint.Close();
     int newRecNo = 0;
     const std::string problem = CopyJointToProject(source, recNo, WorkDir, dialog.TargetProject(),

@@ -21,6 +21,8 @@
 #include "projectjoint.h"
 #include "projecttree.h"
 
+#include "model/storeguard.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -213,6 +215,12 @@ private:
     void selectItem(QTreeWidgetItem* item);
     QTreeWidgetItem* projectNodeOf(QTreeWidgetItem* node) const;
     void loadChosenJoint();
+    /// The chosen joint's record as this window read it: renamed, moved or deleted only
+    /// as it was read. Another program (or window) may have changed or deleted it since.
+    TRecordAsRead chosenRead_;
+    /// The joint table on the chosen joint's record, true, when the record is as this
+    /// window read it; else it is said why nothing is done to the joint.
+    bool chosenAsRead();
     void showJointCommands();
     void saveTextEdit(QLineEdit* edit, void (TProject::*setter)(const std::string&));
     /// Says what the project cannot keep of the text typed into `edit` (characters its

@@ -904,3 +904,113 @@ TEST_F(InputRoad, CloseAfterARefusedCalculationStoresWhatTheFormHolds)
 }
 
 }  // namespace
+
+namespace {
+
+// Two programs on one joint: the test's own connection to the joint table is the other
+// program, which stores a plate thickness of 12 mm (or deletes the joint) while the form
+// is open on it; the form's Close of a plate height of 500 mm asks first, naming the
+// joint and the thickness with its three values, and stores only what the user chose.
+TEST_F(InputRoad, CloseOverAJointChangedElsewhereAsksFirst)
+{
+    const struct {
+        const char* name;
+        bool deleted;  // the other program deletes the joint, else stores its thickness
+        int answer;
+    } cases[] = {{"changed, keep editing", false, mrNo},
+                 {"changed, store over it", false, mrYes},
+                 {"deleted, store anew", true, mrYes}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StoreMomentExample();
+        const double height = DM().Joint.FieldByName("h_ep").AsFloat();
+        ASSERT_NE(height, 500.0);
+        std::vector<TMessageDialog> asked;
+        SetMessageSink([&](const TMessageDialog& d) {
+            if (d.caption == LangText("JointStore", "Caption")) {
+                asked.push_back(d);
+                return c.answer;
+            }
+            return d.message == LangText("MainInput", "DiscardChanges") ? mrYes : d.defaultResult;
+        });
+        const auto otherProgram = [&] {
+            TTable other;
+            other.SetFileName(record());
+            other.Open();
+            if (c.deleted) {
+                other.Delete();
+                return;
+            }
+            other.Edit();
+            other.FieldByName("t_ep").SetAsFloat(12.0);
+            other.Post();
+        };
+        std::deque<std::function<void(TFrmInput1&)>> steps{[&](TFrmInput1& f) {
+            otherProgram();
+            ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+            ASSERT_TRUE(userinput::ChooseTab(f.PgCtrlComp, f.SheetEndPlate));
+            ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditH, "500"));
+            ASSERT_TRUE(userinput::Click(f.BtnClose));
+        }};
+        if (c.answer == mrNo)
+            steps.push_back([&](TFrmInput1& f) {
+                // Nothing of the form was stored: the other program's thickness stands.
+                EXPECT_TRUE(f.isVisible());
+                TTable look;
+                look.SetFileName(record());
+                look.Open();
+                EXPECT_DOUBLE_EQ(look.FieldByName("t_ep").AsFloat(), 12.0);
+                EXPECT_DOUBLE_EQ(look.FieldByName("h_ep").AsFloat(), height);
+                ASSERT_TRUE(userinput::Click(f.BtnCancel));
+            });
+        Input(std::move(steps));
+        ASSERT_EQ(asked.size(), 1u);
+        const std::string& message = asked[0].message;
+        EXPECT_NE(message.find(current.Joint_Nam), std::string::npos) << message;
+        if (c.deleted)
+            EXPECT_NE(message.find("deleted"), std::string::npos) << message;
+        else
+            EXPECT_NE(message.find("End plate: thickness: 20 when the form read it, 12 in the table now, 20 in the form"),
+                      std::string::npos)
+                << message;
+        TTable look;
+        look.SetFileName(record());
+        look.Open();
+        ASSERT_EQ(look.RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(look.FieldByName("t_ep").AsFloat(), c.answer == mrNo ? 12.0 : 20.0);
+        EXPECT_DOUBLE_EQ(look.FieldByName("h_ep").AsFloat(), c.answer == mrNo ? height : 500.0);
+        EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
+    }
+}
+
+// A change posted for a refused calculation is not put back by Cancel over what another
+// program stored since: the record stays as that program left it, and that is said.
+TEST_F(InputRoad, CancelAfterARefusedCalculationLeavesAChangeMadeElsewhere)
+{
+    StoreMomentExample();
+    driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(userinput::Click(w.BtnClose)); };
+    Input({[](TFrmInput1& f) {
+               ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+               ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditT, "1"));
+               ASSERT_TRUE(userinput::Click(f.BtnCalc));
+           },
+           [&](TFrmInput1& f) {
+               TTable other;
+               other.SetFileName(record());
+               other.Open();
+               other.Edit();
+               other.FieldByName("h_ep").SetAsFloat(500.0);
+               other.Post();
+               ASSERT_TRUE(userinput::Click(f.BtnCancel));
+           }});
+    EXPECT_EQ(driver.seen, std::vector<std::string>{"check"});
+    EXPECT_DOUBLE_EQ(DM().Joint.FieldByName("t_ep").AsFloat(), 1.0);
+    EXPECT_DOUBLE_EQ(DM().Joint.FieldByName("h_ep").AsFloat(), 500.0);
+    const std::string said = LangFormat("JointStore", "NotPutBack", {current.Joint_Nam});
+    EXPECT_TRUE(std::any_of(env.messages.begin(), env.messages.end(),
+                            [&](const TMessageDialog& d) { return d.message == said; }));
+}
+
+}  // namespace

@@ -1754,3 +1754,80 @@ TEST(FrmProject, NoToSavingLeavesTheProjectAsStored)
         EXPECT_EQ(desk.messages.shown.size(), before + 1) << desk.messages.last();
     }
 }
+
+namespace {
+
+// Another program on the same project (the test's own connection to its joint table)
+// changes or deletes records while the project manager shows joint J2: deleting,
+// renaming or moving J2 then acts on J2 only as it was read; a change made meanwhile is
+// said, naming the joint and the value, and nothing is done; a joint gone is said; a
+// joint deleted before J2 moves J2's place in the table, and J2, not its neighbour, goes.
+TEST(FrmProject, DeleteRenameAndMoveActOnlyOnTheJointAsRead)
+{
+    enum class Command { Delete, Rename, Move };
+    const struct {
+        const char* name;
+        const char* elsewhere;  // what the other program does
+        Command command;
+        std::vector<std::string> ids;  // of project A afterwards
+        std::vector<std::string> moved;  // of project B afterwards
+        const char* said;  // in the message, none when empty
+    } cases[] = {
+        {"changed, delete", "change J2", Command::Delete, {"J1", "J2", "J3"}, {}, "Bracing: none when read, 2 in the table now"},
+        {"changed, rename", "change J2", Command::Rename, {"J1", "J2", "J3"}, {}, "Bracing: none when read, 2 in the table now"},
+        {"changed, move", "change J2", Command::Move, {"J1", "J2", "J3"}, {}, "Bracing: none when read, 2 in the table now"},
+        {"deleted, delete", "delete J2", Command::Delete, {"J1", "J3"}, {}, "was deleted"},
+        {"one before deleted, delete", "delete J1", Command::Delete, {"J3"}, {}, ""},
+        {"one before deleted, move", "delete J1", Command::Move, {"J3"}, {"J2"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk desk;
+        desk.project("A", {"J1", "J2", "J3"});
+        desk.project("B", {});
+        TFrmProject w;
+        w.show();
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, shownJoint(w, "A", "J2")));
+        {
+            TTable other;
+            other.SetFileName(JointTablePath(desk.dir(), "A"));
+            other.Open();
+            const std::string elsewhere = c.elsewhere;
+            ASSERT_TRUE(other.Locate("Joint_ID", elsewhere.substr(elsewhere.size() - 2)));
+            if (elsewhere.starts_with("delete")) {
+                other.Delete();
+            } else {
+                other.Edit();
+                other.FieldByName("Braced").SetAsInteger(2);
+                other.Post();
+            }
+        }
+        desk.messages.shown.clear();
+        desk.messages.answer = mrYes;
+        bool okOpen = false;
+        switch (c.command) {
+            case Command::Delete: ASSERT_TRUE(userinput::Click(w.BtnDeleteJoint)); break;
+            case Command::Rename: QTest::keyClick(w.DBEditJointName, Qt::Key_R); break;
+            case Command::Move:
+                copyOrMove(w, w.BtnMoveJoint, "B", "J2", &okOpen);
+                EXPECT_TRUE(okOpen);
+                break;
+        }
+        EXPECT_EQ(desk.ids("A"), c.ids);
+        EXPECT_EQ(desk.ids("B"), c.moved);
+        if (*c.said) {
+            ASSERT_FALSE(desk.messages.shown.empty());
+            const std::string& message = desk.messages.shown.back().message;
+            EXPECT_NE(message.find("J2"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.said), std::string::npos) << message;
+        }
+        TTable look;
+        look.SetFileName(JointTablePath(desk.dir(), "A"));
+        look.Open();
+        if (look.Locate("Joint_ID", "J2")) {
+            EXPECT_EQ(look.FieldByName("Joint_Nam").AsString(), "");
+        }
+    }
+}
+
+}  // namespace
