@@ -843,7 +843,8 @@ void TFrmMain::applyTexts()
     caption(mmAbout, "Menu", "About", true);
     // In interface mode leaving goes back to the calling program, by its name.
     if (interfaceMode())
-        DoExit->setText(screenText("Menu", "BackTo") + QLatin1Char(' ') + FromWin1252(CallerName));
+        DoExit->setText(screenText("Menu", "BackTo") + QLatin1Char(' ') +
+                        FromWin1252(CallerName).replace(QLatin1Char('&'), QLatin1String("&&")));
     else
         caption(DoExit, "Menu", "Exit");
     BtnBackTo->setText(DoExit->text());
