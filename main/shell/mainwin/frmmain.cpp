@@ -1144,8 +1144,15 @@ void TFrmMain::printSummarySheet()
         ShowFixedMessage(empty, TMsgDlgType::mtInformation);
         return;
     }
+    const bool hadResults = ResultsAvailable;
     if (!PrintSummary(*current_, DM().Joint))
         ShowFixedMessage(NotPrintedMessage(), TMsgDlgType::mtError);
+    // Results the sheet could no longer read are gone: so are the view buttons' states
+    // kept for them.
+    if (hadResults && !ResultsAvailable) {
+        releaseResults();
+        RefreshMainWindow();
+    }
 }
 
 void TFrmMain::DoExitExecute()
