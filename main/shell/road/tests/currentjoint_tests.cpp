@@ -83,6 +83,23 @@ struct Desk {
         seen = answers.Seen();
     }
     std::vector<std::string> seen;
+    /// The joint the input form opens on when Input... is clicked; the form is left with
+    /// Cancel. Empty when no form showed.
+    std::string jointOfTheForm()
+    {
+        std::string formJoint;
+        roadtest::ModalAnswers answers({[&](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            EXPECT_NE(form, nullptr) << typeid(*w).name();
+            if (!form)
+                return;
+            formJoint = start->WorkingJoint().Joint_ID;
+            userinput::Click(form->BtnCancel);
+        }});
+        EXPECT_TRUE(userinput::Click(main->BtnInput));
+        EXPECT_TRUE(answers.Saw("TFrmInput1"));
+        return formJoint;
+    }
     bool saw(const std::string& name) const
     {
         for (const std::string& s : seen)
@@ -229,18 +246,7 @@ TEST(CurrentJoint, EscapeInTheProjectManagerLeavesTheCurrentJointAsItWas)
     EXPECT_TRUE(main.Results1->isEnabled());
     ASSERT_TRUE(DM().Joint.Active());
     EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), "E1");
-    std::string formJoint;
-    {
-        roadtest::ModalAnswers answers({[&](QWidget* w) {
-            auto* form = dynamic_cast<TFrmInput1*>(w);
-            ASSERT_NE(form, nullptr) << typeid(*w).name();
-            formJoint = desk.start->WorkingJoint().Joint_ID;
-            userinput::Click(form->BtnCancel);
-        }});
-        ASSERT_TRUE(userinput::Click(main.BtnInput));
-        EXPECT_TRUE(answers.Saw("TFrmInput1"));
-    }
-    EXPECT_EQ(formJoint, "E1");
+    EXPECT_EQ(desk.jointOfTheForm(), "E1");
     // Shown again and left at once, the manager leaves E1 current too.
     desk.projectManager({[](QWidget* w) { QTest::keyClick(manager(w).TreeView, Qt::Key_Escape); }});
     EXPECT_EQ(Project().CurrentJoint(), "E1");
@@ -451,16 +457,7 @@ TEST(CurrentJoint, RenamedProjectKeepsTheOpenJoint)
     EXPECT_TRUE(desk.main->windowTitle().endsWith("[F1]")) << desk.main->windowTitle().toStdString();
     EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, "F1");
 
-    std::string formJoint;
-    roadtest::ModalAnswers answers({[&](QWidget* w) {
-        auto* form = dynamic_cast<TFrmInput1*>(w);
-        ASSERT_NE(form, nullptr) << typeid(*w).name();
-        formJoint = desk.start->WorkingJoint().Joint_ID;
-        userinput::Click(form->BtnCancel);
-    }});
-    ASSERT_TRUE(userinput::Click(desk.main->BtnInput));
-    EXPECT_TRUE(answers.Saw("TFrmInput1"));
-    EXPECT_EQ(formJoint, "F1");
+    EXPECT_EQ(desk.jointOfTheForm(), "F1");
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }
 
@@ -568,18 +565,7 @@ TEST(CurrentJoint, RenamedOpenJointStaysOpenUnderItsNewId)
     ASSERT_TRUE(DM().Joint.Active());
     EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), "E9");
 
-    std::string formJoint;
-    {
-        roadtest::ModalAnswers answers({[&](QWidget* w) {
-            auto* form = dynamic_cast<TFrmInput1*>(w);
-            ASSERT_NE(form, nullptr) << typeid(*w).name();
-            formJoint = desk.start->WorkingJoint().Joint_ID;
-            userinput::Click(form->BtnCancel);
-        }});
-        ASSERT_TRUE(userinput::Click(main.BtnInput));
-        EXPECT_TRUE(answers.Saw("TFrmInput1"));
-    }
-    EXPECT_EQ(formJoint, "E9");
+    EXPECT_EQ(desk.jointOfTheForm(), "E9");
     // The settings name it when the program ends.
     main.close();
     EXPECT_EQ(LoadSettings().readString("Program", "Joint", ""), "E9");
