@@ -45,11 +45,18 @@ TChartAxisPlan axisAround(double smallest, double largest)
     a.TickInterval = NiceAxisRange(a.Min, a.Max).AxisStep;
     if (span < 5.0 && span >= 0.5)
         a.TickInterval = std::max(a.TickInterval, 0.1);
+    // The axis ends at a labelled tick: an end between two labels (a curve to 123.3 kNm
+    // drawn on an axis to 129.5 labelled to 100) leaves the reader to guess the top
+    // value. The ends go out to the next multiples of the interval that are not inside
+    // the range already (but for the rounding of its arithmetic).
+    const double hair = 1e-9 * a.TickInterval;
+    a.Min = std::floor((a.Min + hair) / a.TickInterval) * a.TickInterval;
+    a.Max = std::ceil((a.Max - hair) / a.TickInterval) * a.TickInterval;
     // Labelled to the last digit of the interval, no further: "%.3g" gave "1e+03" for a
     // moment of 1000 kNm, and rounding to fewer would label two ticks alike.
     a.LabelDecimals = StepDecimals(a.TickInterval);
     if (a.Min < 0.0 && a.Max > 0.0)
-        a.ZeroPercent = static_cast<int>(-a.Min * 100.0 / span);
+        a.ZeroPercent = static_cast<int>(-a.Min * 100.0 / (a.Max - a.Min));
     return a;
 }
 

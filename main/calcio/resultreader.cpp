@@ -190,6 +190,18 @@ void showMissing(const std::string& path)
                      TMsgDlgType::mtError);
 }
 
+/// Says what stands at the name of a results file in place of the file the library
+/// wrote (`error` as `entryNotAFile` gives it); none of it is read.
+void showNotAFile(const std::string& path, int error)
+{
+    const std::string what = error == zub::kLinkNotFollowed ? "is a link, not a regular file"
+                             : error == zub::kOtherName     ? "is a file with another name as well (a hard link)"
+                                                            : "is not a regular file";
+    ShowFixedMessage("Error (143) - Results file '" + path + "' " + what +
+                         ": it is none of the calculation's files, and no results are read from it.",
+                     TMsgDlgType::mtError);
+}
+
 // "results1.out" / "results2.out": one result a line, the tag first.
 void readMomentResults(const std::vector<std::string>& lines, TReadReport& report)
 {
@@ -423,9 +435,17 @@ bool ReadResultCurves(int mode, bool repaint)
     ResultTexts().ClearForRead();
     CurveStore().ClearAll();
 
-    static const char* const kFiles[] = {"results1.out", "results2.out", "MN.out"};
+    // Named as the moment library writes them, also where none is found.
+    static const char* const kFiles[] = {"RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"};
     if (mode < 0 || mode > 2)
         return false;
+    // What was put at the name since the calculation (a link to a file elsewhere, a
+    // second name of one) holds no results of this joint's.
+    int error = 0;
+    if (const std::string entry = zub::entryNotAFile(WorkDir, kFiles[mode], error); !entry.empty()) {
+        showNotAFile(entry, error);
+        return false;
+    }
     const std::string path = zub::findFileNoCase(WorkDir, kFiles[mode]);
     std::vector<std::string> lines;
     if (!readLines(path, lines)) {

@@ -21,12 +21,13 @@ class TJointData;
 /// rest (TABs read as blanks). Nothing when either number is missing or not a number.
 std::optional<TCurvePoint> ParseCurvePoint(std::string_view line);
 
-/// Reads the result file of view `mode` (0 "results1.out", 1 "results2.out",
-/// 2 "MN.out") of the working directory into the curve store and the result texts,
+/// Reads the result file of view `mode` (0 "RESULTS1.OUT", 1 "RESULTS2.OUT",
+/// 2 "MN.OUT") of the working directory into the curve store and the result texts,
 /// then the test curves in research mode. Works on `ResultSource()`. With `repaint`
 /// the curve colours are set and every registered repaint handler runs. False when
-/// the file is missing (the store then stays cleared, the error box is shown and
-/// nothing is repainted).
+/// the file is missing, or what stands at its name is no regular file of one name (a
+/// link, a hard link, a folder): the store then stays cleared, the error box names it,
+/// and nothing is repainted.
 bool ReadResultCurves(int mode, bool repaint);
 
 /// A simple joint's failure mode from "results1.out" [Results] `FailureMode` into

@@ -235,9 +235,16 @@ std::vector<std::string> NotCalculatedMarkup()
 
 std::vector<std::string> WriteSummaryFiles(const std::string& folder, const TJointData& joint,
                                            TTable& table, int designCode,
-                                           bool resultsAvailable, bool& ok)
+                                           bool resultsAvailable, bool& ok, bool* resultsRead)
 {
     ok = true;
+    // A result page of what could not be read would print the results' words without
+    // their values; once one could not be read, the other is not tried (one message).
+    bool allRead = true;
+    const auto read = [&allRead](int mode) {
+        allRead = allRead && ReadResultCurves(mode, false);
+        return allRead;
+    };
     std::vector<std::string> written;
     const auto write = [&](const char* name, const std::vector<std::string>& markup) {
         if (zub::writeFileBytes(zub::pathForNewFile(folder, name), SummaryRtf(markup)))
@@ -254,19 +261,17 @@ std::vector<std::string> WriteSummaryFiles(const std::string& folder, const TJoi
     zub::removeFileNoCase(folder, SummaryFileNames[2]);
     zub::removeFileNoCase(folder, SummaryFileNames[3]);
     if (resultsAvailable) {
-        if (joint.MomentSign == 1 || joint.MomentSign == 3) {
-            ReadResultCurves(0, false);
+        if ((joint.MomentSign == 1 || joint.MomentSign == 3) && read(0))
             write(SummaryFileNames[2], ResultsMarkup(joint, false));
-        }
-        if (joint.MomentSign == 2 || joint.MomentSign == 3) {
-            ReadResultCurves(1, false);
+        if ((joint.MomentSign == 2 || joint.MomentSign == 3) && read(1))
             write(SummaryFileNames[3], ResultsMarkup(joint, true));
-        }
     } else {
         write(SummaryFileNames[2], NotCalculatedMarkup());
     }
     CloseOutputLanguageFile();
     HeadingNumbering = numbering;
+    if (resultsRead)
+        *resultsRead = allRead;
     return written;
 }
 

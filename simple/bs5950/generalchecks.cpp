@@ -129,9 +129,9 @@ double TCheck_G2::Calculate()
             Passed = false;
             TextEntry("Check2", "d#Dc1#d/D #GE 0.20 => not sufficient");
         }
-        Entry("c", "c= max( c#DJoint#d ; c#DOposite#d )", " max ( %0.1f ; %0.1f ) =  %0.1f mm",
+        Entry("c", "c= max( c#DJoint#d ; c#DOpposite#d )", " max ( %0.1f ; %0.1f ) =  %0.1f mm",
               {lN, lN_Op, cm});
-        Entry("dc1", "d#Dc1#d= max( d#Dc1,Joint#d ; d#Dc1,Oposite#d )",
+        Entry("dc1", "d#Dc1#d= max( d#Dc1,Joint#d ; d#Dc1,Opposite#d )",
               " max ( %0.1f ; %0.1f ) =  %0.1f mm", {dc1, dcOp, dm});
         Entry("Lb", "L#Db#d", "%0.0f mm", {Lb});
         Entry("D", "D", "%0.1f mm", {D});

@@ -976,8 +976,8 @@ const std::map<std::string, HandFormula>& bs5950Formulas()
             };
 
         // Notch stability of an unrestrained beam (the ends' values printed in the line).
-        t["c= max( c#DJoint#d ; c#DOposite#d )"] = [](Values& V) { return std::max(V.inlined(0), V.inlined(1)); };
-        t["d#Dc1#d= max( d#Dc1,Joint#d ; d#Dc1,Oposite#d )"] = [](Values& V) {
+        t["c= max( c#DJoint#d ; c#DOpposite#d )"] = [](Values& V) { return std::max(V.inlined(0), V.inlined(1)); };
+        t["d#Dc1#d= max( d#Dc1,Joint#d ; d#Dc1,Opposite#d )"] = [](Values& V) {
             return std::max(V.inlined(0), V.inlined(1));
         };
         // u = 0.9, v = 1.0 and r_y as the line prints them.

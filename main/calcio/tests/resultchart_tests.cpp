@@ -131,9 +131,11 @@ TEST_F(ResultChart, InteractionAxesAreRatiosAndEachSetIsNamed)
     EXPECT_EQ(plan.Series[1].Title, "simplified interaction");
 }
 
-// Axes 5 % beyond the data: curves from the origin start at 0; a range below 5 is
-// labelled every 0.1 while that gives labels, a rotation range of a few mrad gets
-// steps of its own; an axis that spans 0 in the interaction view is crossed there.
+// Axes 5 % beyond the data, out to the next labelled tick at either end (E1's curve to
+// 123.3 kNm ended at 129.5 kNm, above its last label 100): curves from the origin start
+// at 0; a range below 5 is labelled every 0.1 while that gives labels, a rotation range
+// of a few mrad gets steps of its own; an axis that spans 0 in the interaction view is
+// crossed there.
 TEST_F(ResultChart, AxesAroundTheData)
 {
     TCurveStore store;
@@ -141,9 +143,10 @@ TEST_F(ResultChart, AxesAroundTheData)
     store.Add(1, {0.004, 120.0});
     TChartPlan plan = BuildChartPlan(kPositiveMoment, 1, store, "");
     EXPECT_EQ(plan.Bottom.Min, 0.0);
-    EXPECT_DOUBLE_EQ(plan.Bottom.Max, 1.05 * 0.004);
+    EXPECT_DOUBLE_EQ(plan.Bottom.Max, 0.005);
     EXPECT_EQ(plan.Left.Min, 0.0);
-    EXPECT_DOUBLE_EQ(plan.Left.Max, 126.0);
+    EXPECT_DOUBLE_EQ(plan.Left.Max, 150.0);  // 126 in steps of 25
+    EXPECT_DOUBLE_EQ(plan.Left.TickInterval, 25.0);
     EXPECT_DOUBLE_EQ(plan.Bottom.TickInterval, 0.001);  // 0..0.0042 in even steps
     EXPECT_EQ(plan.Bottom.ZeroPercent, -1);
     EXPECT_TRUE(plan.Bottom.LineVisible);
@@ -153,10 +156,21 @@ TEST_F(ResultChart, AxesAroundTheData)
     store.Add(1, {0.5, 100.0});
     store.Add(1, {2.0, 200.0});
     plan = BuildChartPlan(kPositiveMoment, 1, store, "");
-    EXPECT_DOUBLE_EQ(plan.Bottom.Min, 0.475);
-    // Range 1.625: about five steps of 0.5 (c = 1.625 / 5.1 = 0.319, x 10 = 3.19, factor 5).
+    // Range 0.475..2.1: about five steps of 0.5 (c = 1.625 / 5.1 = 0.319, x 10 = 3.19,
+    // factor 5), from the step below 0.475 to the one above 2.1.
     EXPECT_DOUBLE_EQ(plan.Bottom.TickInterval, 0.5);
-    EXPECT_DOUBLE_EQ(plan.Left.Min, 95.0);
+    EXPECT_DOUBLE_EQ(plan.Bottom.Min, 0.0);
+    EXPECT_DOUBLE_EQ(plan.Bottom.Max, 2.5);
+    EXPECT_DOUBLE_EQ(plan.Left.Min, 75.0);  // 95..210 in steps of 25
+    EXPECT_DOUBLE_EQ(plan.Left.Max, 225.0);
+
+    // E1's curve to 123.3 kNm: labelled 0, 50, 100 and 150 at the axis' end.
+    store.ClearAll();
+    store.Add(1, {0.0, 0.0});
+    store.Add(1, {0.0023, 123.3});
+    plan = BuildChartPlan(kPositiveMoment, 1, store, "");
+    EXPECT_DOUBLE_EQ(plan.Left.TickInterval, 50.0);
+    EXPECT_DOUBLE_EQ(plan.Left.Max, 150.0);
 
     // Interaction: moments -300..300 put the left axis through the middle (50 %).
     store.ClearAll();
@@ -165,8 +179,10 @@ TEST_F(ResultChart, AxesAroundTheData)
     plan = BuildChartPlan(kInteraction, 0, store, "");
     EXPECT_EQ(plan.Bottom.ZeroPercent, 50);
     EXPECT_FALSE(plan.Bottom.LineVisible);
-    // N from -1.05 to 0.525: 0 at 1.05 / 1.575 = 66 %.
-    EXPECT_EQ(plan.Left.ZeroPercent, 66);
+    // N from -1.05 to 0.525 in steps of 0.5: -1.5..1, 0 at 1.5 / 2.5 = 60 %.
+    EXPECT_DOUBLE_EQ(plan.Left.Min, -1.5);
+    EXPECT_DOUBLE_EQ(plan.Left.Max, 1.0);
+    EXPECT_EQ(plan.Left.ZeroPercent, 60);
     ASSERT_EQ(plan.Series.size(), 6u);
     EXPECT_FALSE(plan.Series[4].InLegend);
     EXPECT_EQ(plan.Series[4].Data.front().X, plan.Bottom.Min);
@@ -180,10 +196,10 @@ TEST_F(ResultChart, AxesAroundTheData)
     EXPECT_DOUBLE_EQ(plan.Labels[1].Y, -0.9);
     EXPECT_DOUBLE_EQ(plan.Labels[1].X, 60.0);
 
-    // Nothing to show: a plain 0..1 range instead of +-1e10.
+    // Nothing to show: a plain 0..1 range instead of +-1e10 (1.05 to its tick 1.25).
     plan = BuildChartPlan(kPositiveMoment, 1, TCurveStore(), "");
     EXPECT_EQ(plan.Bottom.Min, 0.0);
-    EXPECT_DOUBLE_EQ(plan.Bottom.Max, 1.05);
+    EXPECT_DOUBLE_EQ(plan.Bottom.Max, 1.25);
 }
 
 // The interaction of the example joint in a chart: its series, colours, legend and

@@ -12,6 +12,8 @@
 #include "model/table.h"
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 
 using namespace resulttest;
 
@@ -344,6 +346,46 @@ TEST_F(ResultReader, MalformedFilesGiveAClearMessage)
             EXPECT_NE(messages.shown[0].message.find(c.message), std::string::npos) << messages.shown[0].message;
         }
     }
+}
+
+// What stands at a results file's name in place of the file the library wrote is named
+// for what it is, and nothing is read through it, though the file it names holds results;
+// a missing file is named as the moment library writes it.
+TEST_F(ResultReader, WhatIsNoFileOfTheCalculationIsNamedAndNotRead)
+{
+    const std::string results = "1    0.00000000     0.0000\n1    0.00100000    12.0000\n5  123.3 kNm\n";
+    writeText(work.file("elsewhere.out"), results);
+    std::filesystem::create_directory(work.file("a folder"));
+    const struct Case {
+        const char* name;
+        int mode;
+        std::function<void(const std::string& path)> put;  // empty: nothing stands there
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"a link", 0, [&](const std::string& p) { std::filesystem::create_symlink(work.file("elsewhere.out"), p); },
+         "RESULTS1.OUT", "' is a link, not a regular file"},
+        {"a hard link", 1, [&](const std::string& p) { std::filesystem::create_hard_link(work.file("elsewhere.out"), p); },
+         "RESULTS2.OUT", "' is a file with another name as well (a hard link)"},
+        {"a folder", 2, [](const std::string& p) { std::filesystem::create_directory(p); }, "MN.OUT",
+         "' is not a regular file"},
+        {"missing", 0, nullptr, "RESULTS1.OUT", "' not found."},
+        {"missing MN.OUT", 2, nullptr, "MN.OUT", "' not found."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = work.file(c.file);
+        if (c.put)
+            c.put(path);
+        messages.shown.clear();
+        EXPECT_FALSE(ReadResultCurves(c.mode, false));
+        EXPECT_EQ(CurveStore().Count(1), 0);
+        EXPECT_EQ(ResultTexts().MjRdText, "");
+        ASSERT_EQ(messages.shown.size(), 1u) << messages.all();
+        EXPECT_NE(messages.shown[0].message.find(path + c.message), std::string::npos) << messages.shown[0].message;
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(readText(work.file("elsewhere.out")), results);
 }
 
 // A read with repaint sets the curve colours and runs the windows' handlers; a missing

@@ -125,6 +125,10 @@ TEST(SummarySheet, ResultPagesFollowTheMomentSign)
         {4, false, notCalculated},
     };
     CalcEnv env;
+    // Each sign's results as the library leaves them: a page is written only of results
+    // that can be read.
+    for (const char* name : {"RESULTS1.OUT", "RESULTS2.OUT"})
+        zub::writeFileBytes(env.work.file(name), "5  123.3 kNm\n6  308.0 kN\n");
     for (const Case& c : cases) {
         TJointData j;
         calciotest::exampleEndPlateJoint(j);

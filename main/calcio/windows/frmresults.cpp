@@ -260,12 +260,19 @@ bool PrintSummary(const TJointData& joint, TTable& table)
     // Never into the program directory: the per-user cache folder.
     const std::string folder = UserCacheDir();
     bool ok = WriteDrawingMetafiles(joint);
-    bool filesOk = false;
-    WriteSummaryFiles(folder, joint, table, Project().DesignCode(), ResultsAvailable, filesOk);
+    bool filesOk = false, resultsRead = true;
+    WriteSummaryFiles(folder, joint, table, Project().DesignCode(), ResultsAvailable, filesOk, &resultsRead);
     ok = ok && filesOk;
-    // The sheet read the curves of each moment sign; the views get those of the view
-    // chosen back.
-    if (ResultsAvailable && joint.Framing == 2) {
+    if (!resultsRead) {
+        // The results file went, or something else stands at its name, since the joint
+        // was calculated: the reader said what is wrong, and the joint's results are
+        // gone from every view, so that no sheet is offered with their words and no
+        // values.
+        ResultsAvailable = false;
+        CurrentJointChanged();
+    } else if (ResultsAvailable && joint.Framing == 2) {
+        // The sheet read the curves of each moment sign; the views get those of the
+        // view chosen back.
         ReadResultCurves(MomentView, true);
         CurrentJointChanged();
     }
@@ -290,7 +297,7 @@ bool PrintSummary(const TJointData& joint, TTable& table)
                                 OutLangText("Results", "Results")};
     CloseOutputLanguageFile();
 
-    if (ok) {
+    if (ok && resultsRead) {
         zubprint::SetPdfStartFolder(QString::fromStdString(WorkDir));
         if (TPrintLibrary* lib = PrintLib())
             ok = lib->DoPrint(folder, t, labels, DevelopmentMode).value_or(false);
@@ -301,5 +308,5 @@ bool PrintSummary(const TJointData& joint, TTable& table)
         RemoveSummaryFiles(folder);
         RemoveDrawingMetafiles();
     }
-    return ok;
+    return ok || !resultsRead;
 }

@@ -59,7 +59,9 @@ class TTable;
 /// record): its drawings and text files are written into the per-user cache folder and
 /// handed to the printing library, which previews the sheet in development mode and
 /// prints it otherwise. The files are deleted afterwards, except in development mode.
-/// False when the files could not be written or the sheet not printed.
+/// False when the files could not be written or the sheet not printed. Results that
+/// can no longer be read (the reader said why) are the joint's no more: nothing is
+/// printed, and true, as no printer failed.
 bool PrintSummary(const TJointData& joint, TTable& table);
 
 /// The program's results window, made on first use; shown and raised.

@@ -843,7 +843,8 @@ void TFrmMain::applyTexts()
     caption(mmAbout, "Menu", "About", true);
     // In interface mode leaving goes back to the calling program, by its name.
     if (interfaceMode())
-        DoExit->setText(screenText("Menu", "BackTo") + QLatin1Char(' ') + FromWin1252(CallerName));
+        DoExit->setText(screenText("Menu", "BackTo") + QLatin1Char(' ') +
+                        FromWin1252(CallerName).replace(QLatin1Char('&'), QLatin1String("&&")));
     else
         caption(DoExit, "Menu", "Exit");
     BtnBackTo->setText(DoExit->text());
@@ -1143,8 +1144,15 @@ void TFrmMain::printSummarySheet()
         ShowFixedMessage(empty, TMsgDlgType::mtInformation);
         return;
     }
+    const bool hadResults = ResultsAvailable;
     if (!PrintSummary(*current_, DM().Joint))
         ShowFixedMessage(NotPrintedMessage(), TMsgDlgType::mtError);
+    // Results the sheet could no longer read are gone: so are the view buttons' states
+    // kept for them.
+    if (hadResults && !ResultsAvailable) {
+        releaseResults();
+        RefreshMainWindow();
+    }
 }
 
 void TFrmMain::DoExitExecute()

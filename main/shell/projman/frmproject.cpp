@@ -558,6 +558,16 @@ bool TFrmProject::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TFrmProject::followOpenedJoint(const TJointPlace& from, const TJointPlace& to)
+{
+    const TJointPlace opened =
+        FollowMovedJoint({openedWorkDir_, openedProject_, openedJoint_, openedRecNo_}, from, to);
+    openedWorkDir_ = opened.workDir;
+    openedProject_ = opened.project;
+    openedJoint_ = opened.joint;
+    openedRecNo_ = opened.recNo;
+}
+
 bool TFrmProject::restoreOpenedJoint()
 {
     TProject& p = Project();
@@ -1089,9 +1099,8 @@ void TFrmProject::UpdateJointID()
         return;
     }
     // The joint current when the window opened keeps being it under its new ID.
-    if (SameWorkDir(WorkDir, openedWorkDir_) && Project().Name() == openedProject_ && stored == openedJoint_ &&
-        (openedRecNo_ <= 0 || openedRecNo_ == SelectedJointIndex + 1))
-        openedJoint_ = id;
+    followOpenedJoint({WorkDir, Project().Name(), stored, SelectedJointIndex + 1},
+                      {WorkDir, Project().Name(), id, SelectedJointIndex + 1});
     SetJointId(*working_, id);
     Project().SetCurrentJoint(id);
     SelectedJoint = id;
@@ -1387,6 +1396,7 @@ void TFrmProject::CopyOrMoveJoint(bool move)
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string source = Project().JointTableFile();
+    const TJointPlace from{before, Project().Name(), ToWin1252(changedNode_ ? changedNode_->text(0) : QString()), recNo};
     DM().Joint.Close();
     int newRecNo = 0;
     const std::string problem = CopyJointToProject(source, recNo, WorkDir, dialog.TargetProject(),
@@ -1395,6 +1405,10 @@ void TFrmProject::CopyOrMoveJoint(bool move)
     Project().SetName("");
     Project().SetCurrentJoint("");
     if (problem.empty()) {
+        // The joint open in the main window, moved or renamed here, stays open there
+        // under its new ID, project and folder.
+        if (move)
+            followOpenedJoint(from, {WorkDir, dialog.TargetProject(), dialog.NewJointId(), newRecNo});
         SelectedProject = dialog.TargetProject();
         SelectedJoint = dialog.NewJointId();
         SelectedJointRecNo = newRecNo;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "openedjoint.h"
 #include "previewbox.h"
 #include "projectjoint.h"
 #include "projecttree.h"
@@ -198,6 +199,8 @@ private:
     /// Chooses the current project's current joint in the tree (the project where the
     /// joint is none or not there).
     void selectCurrentJoint();
+    /// The joint current at the show, moved from `from` to `to` here, followed there.
+    void followOpenedJoint(const TJointPlace& from, const TJointPlace& to);
     std::string openedWorkDir_, openedProject_, openedJoint_;
     int openedRecNo_ = 0;  //!< the record of the opened joint (IDs may repeat in old tables)
     bool openJointTable();

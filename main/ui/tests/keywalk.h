@@ -105,44 +105,64 @@ inline std::vector<QString> ShownCaptions(QWidget* window, QList<QMenu*>* menus 
     return captions;
 }
 
+namespace detail {
+
+/// One line for each letter that `letters` holds for more than one caption, in `scope`.
+inline void AddLettersTwice(const std::multimap<QChar, QString>& letters, const std::string& scope,
+                            std::vector<std::string>& found)
+{
+    for (auto it = letters.begin(); it != letters.end();) {
+        auto range = letters.equal_range(it->first);
+        if (std::distance(range.first, range.second) > 1) {
+            std::string line = scope + ": Alt+" + QString(it->first).toStdString() + " for";
+            for (auto r = range.first; r != range.second; ++r)
+                line += " \"" + r->second.toStdString() + "\"";
+            found.push_back(line);
+        }
+        it = range.second;
+    }
+}
+
+inline void AddLetter(std::multimap<QChar, QString>& into, const QString& text)
+{
+    const QChar c = Letter(text);
+    if (!c.isNull())
+        into.emplace(c, text);
+}
+
+}  // namespace detail
+
+/// Letters used twice among the shown entries of each of `menus` and of their submenus
+/// (each menu a scope of its own): one line each, the letter and the captions.
+inline std::vector<std::string> MenuLettersTwice(QList<QMenu*> menus)
+{
+    std::vector<std::string> found;
+    for (int m = 0; m < menus.size(); ++m) {
+        std::multimap<QChar, QString> entries;
+        for (QAction* a : menus[m]->actions())
+            if (a->isVisible() && !a->isSeparator()) {
+                detail::AddLetter(entries, a->text());
+                if (a->menu())
+                    menus << a->menu();
+            }
+        detail::AddLettersTwice(entries, "menu \"" + menus[m]->title().toStdString() + "\"", found);
+    }
+    return found;
+}
+
 /// Letters used twice in one scope of `window`: among its shown controls (see
 /// `ShownCaptions`), and among the entries of each of its menus. One line each: the
 /// letter and the captions.
 inline std::vector<std::string> LettersTwice(QWidget* window)
 {
     std::vector<std::string> found;
-    auto check = [&](const std::multimap<QChar, QString>& letters, const std::string& scope) {
-        for (auto it = letters.begin(); it != letters.end();) {
-            auto range = letters.equal_range(it->first);
-            if (std::distance(range.first, range.second) > 1) {
-                std::string line = scope + ": Alt+" + QString(it->first).toStdString() + " for";
-                for (auto r = range.first; r != range.second; ++r)
-                    line += " \"" + r->second.toStdString() + "\"";
-                found.push_back(line);
-            }
-            it = range.second;
-        }
-    };
-    auto add = [&](std::multimap<QChar, QString>& into, const QString& text) {
-        const QChar c = Letter(text);
-        if (!c.isNull())
-            into.emplace(c, text);
-    };
     QList<QMenu*> menus;
     std::multimap<QChar, QString> own;
     for (const QString& caption : ShownCaptions(window, &menus))
-        add(own, caption);
-    check(own, "window");
-    for (int m = 0; m < menus.size(); ++m) {
-        std::multimap<QChar, QString> entries;
-        for (QAction* a : menus[m]->actions())
-            if (a->isVisible() && !a->isSeparator()) {
-                add(entries, a->text());
-                if (a->menu())
-                    menus << a->menu();
-            }
-        check(entries, "menu \"" + menus[m]->title().toStdString() + "\"");
-    }
+        detail::AddLetter(own, caption);
+    detail::AddLettersTwice(own, "window", found);
+    for (const std::string& line : MenuLettersTwice(menus))
+        found.push_back(line);
     return found;
 }
 

@@ -429,6 +429,59 @@ TEST(FrmResults, SummarySheetOfEachMomentSignPrintedFromTheCacheFolder)
     Project().SetTitle1("");
 }
 
+// A results file replaced by a link after the calculation, or removed: Print says once
+// what is wrong, naming the file as the moment library writes it, prints nothing, and
+// the joint's results are gone from the views (the sheet offered its result words with
+// no values before).
+TEST(FrmResults, SummarySheetOfResultsNoLongerReadableIsNotPrinted)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    const struct Case {
+        const char* name;
+        int sign;
+        bool link;  // else removed
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"positive results made a link", 1, true, "RESULTS1.OUT", "' is a link, not a regular file"},
+        {"negative results removed, both signs", 3, false, "RESULTS2.OUT", "' not found."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculatedJoint calculated(c.sign);
+        ASSERT_TRUE(ResultsAvailable);
+        const std::string path = zub::findFileNoCase(WorkDir, c.file);
+        ASSERT_TRUE(std::filesystem::exists(path));
+        if (c.link) {
+            std::filesystem::rename(path, user.home.file("elsewhere.out"));
+            std::filesystem::create_symlink(user.home.file("elsewhere.out"), path);
+        } else {
+            std::filesystem::remove(path);
+        }
+        bool changed = false;
+        QObject owner;
+        FollowCurrentJoint(&owner, [&changed] { changed = true; });
+        const std::string pdf = user.home.file("sheet.pdf");
+        std::filesystem::remove(pdf);
+        setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+        std::vector<TMessageDialog>& messages = calculated.env.messages.shown;
+        messages.clear();
+        EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+        unsetenv("ZUB_PRINT_FILE");
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].message.find(WorkDir + c.file + c.message), std::string::npos)
+            << messages[0].message;
+        EXPECT_FALSE(ResultsAvailable);
+        EXPECT_TRUE(changed);
+        for (const char* name : SummaryFileNames)
+            EXPECT_FALSE(zub::fileExistsNoCase(UserCacheDir(), name)) << name;
+        if (c.link)
+            std::filesystem::remove(path);
+    }
+}
+
 TEST(FrmResults, SummarySheetInDevelopmentModeIsPreviewedAndItsFilesKept)
 {
     shelltest::UserFolders user;

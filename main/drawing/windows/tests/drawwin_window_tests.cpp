@@ -16,6 +16,7 @@
 #include "common/ini.h"
 
 #include "drawingfixtures.h"
+#include "keywalk.h"
 #include "shelltest.h"
 #include "viewpictures.h"
 
@@ -264,6 +265,35 @@ TEST_F(DrawWindowTest, ThePopupActsOnTheSlotOfTheViewItWasOpenedOn)
     w.PmScale->trigger();
     EXPECT_EQ(ViewSettings[3].Mouse3D, 1);
     EXPECT_EQ(ViewSettings[3].Mouse2D, 1);
+}
+
+// The drawing's popup gave Alt+V to "Vorderansicht" and "Verschieben" and Alt+Z to
+// "Zoomen" and "Zwischenablage" in German. Its entries, on a flat and on a 3D view,
+// and the window's menus each have a letter of their own, in each language.
+TEST_F(DrawWindowTest, EachEntryOfTheMenusHasALetterOfItsOwn)
+{
+    TFrmJointDrw w;
+    w.show();
+    for (const char* language : {"UK", "DE"}) {
+        ApplyScreenLanguage(AppDir + language + ".PLF");
+        for (int viewKind : {1, 3}) {
+            w.SetViewKind(3, viewKind);
+            QWidget* view = viewKind == 3 ? static_cast<QWidget*>(w.PV3DBox) : w.PBoxDraw;
+            QContextMenuEvent click(QContextMenuEvent::Mouse, {20, 20}, view->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(view, &click);
+            w.PMDrawJoint->hide();
+            ASSERT_EQ(w.PopupSlot(), 3);
+            int withLetter = 0;
+            for (QAction* a : w.PMDrawJoint->actions())
+                withLetter += a->isVisible() && !keywalk::Letter(a->text()).isNull();
+            EXPECT_GE(withLetter, 7) << language << ", view " << viewKind;
+            for (const std::string& twice : keywalk::MenuLettersTwice({w.PMDrawJoint}))
+                ADD_FAILURE() << language << ", view " << viewKind << ": " << twice;
+        }
+        for (const std::string& twice : keywalk::LettersTwice(&w))
+            ADD_FAILURE() << language << ": " << twice;
+    }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
 }
 
 TEST_F(DrawWindowTest, ColourPanelChangesShowAtOnceAndCancelRestoresThem)

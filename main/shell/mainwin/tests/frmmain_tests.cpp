@@ -225,6 +225,40 @@ TEST(FrmMain, ShowsTheCalculatedJointDrawnWithItsResults)
     EXPECT_TRUE(env.messages.empty()) << env.messages.front().message;
 }
 
+// The results file made a link after the calculation, then Print (Ctrl+P): one message
+// names the link, no sheet is printed, and the window shows the joint without results
+// (no result box, Results... greyed, +M no longer pressed), as a joint not calculated.
+TEST(FrmMain, PrintAfterTheResultsFileWasReplacedDropsTheResults)
+{
+    mainwintest::Environment env;
+    mainwintest::CalculatedJoint joint;
+    ASSERT_EQ(joint.error, "");
+    TFrmMain w;
+    w.SetJoints(&joint.current, &joint.working);
+    ResultsAvailable = true;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.TBtnMposClick();
+    ASSERT_TRUE(w.TBtnMpos->isChecked());
+    ASSERT_TRUE(w.BtnResults->isEnabled());
+    const std::string results = zub::findFileNoCase(WorkDir, "RESULTS1.OUT");
+    std::filesystem::rename(results, joint.work.file("elsewhere.out"));
+    std::filesystem::create_symlink(joint.work.file("elsewhere.out"), results);
+    const std::string pdf = env.home.file("sheet.pdf");
+    setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+    unsetenv("ZUB_PRINT_FILE");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_NE(env.messages[0].message.find("RESULTS1.OUT' is a link"), std::string::npos) << env.messages[0].message;
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_FALSE(w.BtnResults->isEnabled());
+    EXPECT_FALSE(w.TBtnMpos->isChecked());
+    EXPECT_EQ(w.PBoxCurves->findChild<QChartView*>(), nullptr);
+    std::filesystem::remove(results);
+}
+
 // In interface mode the exit command writes the current joint back into the caller's
 // file; closing the window by other means writes nothing. Closing outside development
 // mode removes the printed result files of the cache folder and nothing of the working

@@ -11,6 +11,7 @@
 #include "model/wintext.h"
 
 #include "model/mylib.h"
+#include "ui/globals.h"
 #include "ui/screenlanguage.h"
 
 #include <QLabel>
@@ -47,6 +48,37 @@ TEST(MainLetters, UniqueInEachLanguage)
                 EXPECT_TRUE(keywalk::Typable(l)) << language << ": " << caption.toStdString();
             }
     }
+    ApplyScreenLanguage(AppDir + "UK.PLF");
+}
+
+// Started by another program, the main window leaves by "Back to <caller>", in the
+// File menu and on its button: "Zurück zu CAD" had no letter. It has one of its own, in
+// each language, and a caller's name with "&" in it gives no second one.
+TEST(MainLetters, BackToTheCallerHasALetterOfItsOwn)
+{
+    mainwintest::Environment env;
+    const std::string savedFile = CallerFile, savedName = CallerName;
+    CallerFile = env.home.file("joint.dat");
+    for (const char* caller : {"CAD", "R&D CAD"}) {
+        CallerName = caller;
+        for (const char* language : {"UK", "DE"}) {
+            ApplyScreenLanguage(AppDir + language + ".PLF");
+            TFrmMain w;
+            w.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+            const std::string name = std::string(language) + ", " + caller;
+            ASSERT_TRUE(w.BtnBackTo->isVisible()) << name;
+            EXPECT_TRUE(keywalk::Typable(keywalk::Letter(w.BtnBackTo->text()))) << name;
+            EXPECT_TRUE(keywalk::Typable(keywalk::Letter(w.DoExit->text()))) << name;
+            // The caller's "&" shown as it is, not taken for a letter.
+            const QString shownName = QString::fromLatin1(caller).replace(QLatin1Char('&'), QLatin1String("&&"));
+            EXPECT_TRUE(w.DoExit->text().endsWith(QLatin1Char(' ') + shownName)) << w.DoExit->text().toStdString();
+            for (const std::string& twice : keywalk::LettersTwice(&w))
+                ADD_FAILURE() << name << ": " << twice;
+        }
+    }
+    CallerFile = savedFile;
+    CallerName = savedName;
     ApplyScreenLanguage(AppDir + "UK.PLF");
 }
 

@@ -12,6 +12,7 @@
 #include "calcio/windows/frmcurves.h"
 #include "shell/input/frminput1.h"
 #include "shell/mainwin/frmmain.h"
+#include "shell/projman/frmcopyjoint.h"
 #include "shell/projman/frmeditproject.h"
 #include "shell/projman/frmproject.h"
 #include "calcio/windows/frmresults.h"
@@ -23,6 +24,7 @@
 #include "calcio/resultstate.h"
 #include "model/datmodul.h"
 #include "model/project.h"
+#include "model/settingsfile.h"
 
 #include "drawing/windows/frmjointdrw.h"
 #include "model/wintext.h"
@@ -81,6 +83,23 @@ struct Desk {
         seen = answers.Seen();
     }
     std::vector<std::string> seen;
+    /// The joint the input form opens on when Input... is clicked; the form is left with
+    /// Cancel. Empty when no form showed.
+    std::string jointOfTheForm()
+    {
+        std::string formJoint;
+        roadtest::ModalAnswers answers({[&](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            EXPECT_NE(form, nullptr) << typeid(*w).name();
+            if (!form)
+                return;
+            formJoint = start->WorkingJoint().Joint_ID;
+            userinput::Click(form->BtnCancel);
+        }});
+        EXPECT_TRUE(userinput::Click(main->BtnInput));
+        EXPECT_TRUE(answers.Saw("TFrmInput1"));
+        return formJoint;
+    }
     bool saw(const std::string& name) const
     {
         for (const std::string& s : seen)
@@ -227,18 +246,7 @@ TEST(CurrentJoint, EscapeInTheProjectManagerLeavesTheCurrentJointAsItWas)
     EXPECT_TRUE(main.Results1->isEnabled());
     ASSERT_TRUE(DM().Joint.Active());
     EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), "E1");
-    std::string formJoint;
-    {
-        roadtest::ModalAnswers answers({[&](QWidget* w) {
-            auto* form = dynamic_cast<TFrmInput1*>(w);
-            ASSERT_NE(form, nullptr) << typeid(*w).name();
-            formJoint = desk.start->WorkingJoint().Joint_ID;
-            userinput::Click(form->BtnCancel);
-        }});
-        ASSERT_TRUE(userinput::Click(main.BtnInput));
-        EXPECT_TRUE(answers.Saw("TFrmInput1"));
-    }
-    EXPECT_EQ(formJoint, "E1");
+    EXPECT_EQ(desk.jointOfTheForm(), "E1");
     // Shown again and left at once, the manager leaves E1 current too.
     desk.projectManager({[](QWidget* w) { QTest::keyClick(manager(w).TreeView, Qt::Key_Escape); }});
     EXPECT_EQ(Project().CurrentJoint(), "E1");
@@ -449,16 +457,7 @@ TEST(CurrentJoint, RenamedProjectKeepsTheOpenJoint)
     EXPECT_TRUE(desk.main->windowTitle().endsWith("[F1]")) << desk.main->windowTitle().toStdString();
     EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, "F1");
 
-    std::string formJoint;
-    roadtest::ModalAnswers answers({[&](QWidget* w) {
-        auto* form = dynamic_cast<TFrmInput1*>(w);
-        ASSERT_NE(form, nullptr) << typeid(*w).name();
-        formJoint = desk.start->WorkingJoint().Joint_ID;
-        userinput::Click(form->BtnCancel);
-    }});
-    ASSERT_TRUE(userinput::Click(desk.main->BtnInput));
-    EXPECT_TRUE(answers.Saw("TFrmInput1"));
-    EXPECT_EQ(formJoint, "F1");
+    EXPECT_EQ(desk.jointOfTheForm(), "F1");
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }
 
@@ -531,5 +530,44 @@ TEST(CurrentJoint, ANewJointOpenedFromTheManagerIsCurrentAfterTheForm)
         EXPECT_EQ(again, id);
         EXPECT_EQ(Project().CurrentJoint(), id);
     }
+    EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+}
+
+// The joint open in the main window renamed in the manager (Rename/move... to a new ID),
+// then the manager left with Cancel: the main window was left titled "Zub" with empty
+// panes, Input and Print greyed. It follows the joint under its new ID: the title, the
+// commands, the settings' joint and the form opened by Input all name it.
+TEST(CurrentJoint, RenamedOpenJointStaysOpenUnderItsNewId)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+    TFrmMain& main = *desk.main;
+    desk.projectManager({[](QWidget* w) {
+                             TFrmProject& pm = manager(w);
+                             ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "E1")));
+                             EXPECT_TRUE(userinput::Click(pm.BtnMoveJoint));
+                         },
+                         [](QWidget* w) {
+                             auto* d = dynamic_cast<TFrmCopyJoint*>(w);
+                             ASSERT_NE(d, nullptr) << typeid(*w).name();
+                             d->EditJointNewName->selectAll();
+                             QTest::keyClicks(d->EditJointNewName, "E9");
+                             EXPECT_TRUE(userinput::Click(d->BtnOK));
+                         },
+                         [](QWidget* w) { EXPECT_TRUE(userinput::Click(manager(w).BtnCancel)); }});
+    EXPECT_TRUE(desk.saw("TFrmCopyJoint"));
+    EXPECT_EQ(Project().CurrentJoint(), "E9");
+    EXPECT_EQ(desk.start->CurrentJoint().Joint_ID, "E9");
+    EXPECT_TRUE(main.windowTitle().endsWith("[E9]")) << main.windowTitle().toStdString();
+    EXPECT_TRUE(main.BtnInput->isEnabled());
+    EXPECT_TRUE(main.DoPrint->isEnabled());
+    ASSERT_TRUE(DM().Joint.Active());
+    EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), "E9");
+
+    EXPECT_EQ(desk.jointOfTheForm(), "E9");
+    // The settings name it when the program ends.
+    main.close();
+    EXPECT_EQ(LoadSettings().readString("Program", "Joint", ""), "E9");
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }

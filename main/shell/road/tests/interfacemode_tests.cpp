@@ -230,7 +230,7 @@ TEST_P(InterfaceModeForms, JointOfTheProjectGoesBackToTheCaller)
     EXPECT_EQ(WorkDir, caller.dir());
     EXPECT_EQ(CallerFile, caller.file("joint.dat"));
     EXPECT_EQ(ProgramTitle, "CAD-Zub");
-    EXPECT_EQ(start.Main()->DoExit->text(), QStringLiteral("Back to CAD"));
+    EXPECT_EQ(start.Main()->DoExit->text(), QStringLiteral("&Back to CAD"));
     EXPECT_EQ(Project().Name(), "Hall");
     EXPECT_EQ(Project().CurrentJoint(), "J1");
     EXPECT_EQ(JointIds(caller.file("Hall.zdf")), std::vector<std::string>{"J1"});
