@@ -115,7 +115,7 @@ TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
         std::string shown = {};  //!< how the message quotes the line or value
     } cases[] = {
         {"a tab inside a number", replaced(ec3, "\nt=10\n", "\nt=10\tmm\n"), false},
-        {"a thickness of 0 and a tab", replaced(ec3, "\nt=10\n", "\nt=0\t! plate\n"), false, "t = 0<tab> must"},
+        {"a thickness of 0 and a tab", replaced(ec3, "\nt=10\n", "\nt=0\t! plate\n"), false, "t = 0<tab> mm lies below"},
         {"a thickness of 1e308 mm", replaced(ec3, "\nt=10\n", "\nt=1e308\n"), false},
         {"nan", replaced(ec3, "\nt=10\n", "\nt=nan\n"), false},
         {"inf", replaced(ec3, "\nt=10\n", "\nt=inf\n"), false},
@@ -266,7 +266,8 @@ TEST(HandOverRefused, TheSimpleLibrarysReasonsAreInTheScreensLanguage)
         std::string english;  //!< the library's English reason, not to be seen
     } cases[] = {
         {"a thickness of 0", replaced(ec3, "\nt=10\n", "\nt=0\n"),
-         "Datenfehler: [FinPlate] t = 0 muss gr\xF6\xDF" "er als 0 sein", "must be greater than 0"},
+         "Datenfehler: [FinPlate] t = 0 mm unterschreitet 1 mm: kein Stahlanschluss hat einen solchen Wert",
+         "lies below 1 mm"},
         {"a thickness of 1e308 mm", replaced(ec3, "\nt=10\n", "\nt=1e308\n"),
          "Datenfehler: [FinPlate] t = 1e+308 mm \xFC" "berschreitet 500 mm: kein Stahlanschluss hat einen solchen Wert",
          "no steel joint has such a value"},
