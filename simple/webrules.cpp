@@ -10,6 +10,7 @@
 #include "common/simpledetailing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace simple {
@@ -295,16 +296,49 @@ TBesideWebs besideWebs(const TJoint& joint, const TBolts& bolts, double weldThro
     return at;
 }
 
+/// The least gauge of a header plate across the load that the code asks (3.0 d0 under
+/// Eurocode 3), rounded up to the tenth a bound gives.
+double codeHeaderGauge(const TPlateRec& P)
+{
+    return std::ceil(sd::LeastGauge(DesignCode, P.Bolts.d, holeOf(P.Bolts)) * 10.0 - 1e-6) / 10.0;
+}
+
 /// The least gauge of a header plate that meets every rule across its webs: the code's
-/// pitch and clear of the welds and roots beside them, so that typed it calculates.
+/// gauge and clear of the welds and roots beside them, so that typed it calculates.
 double leastHeaderGauge(const TJoint& joint, const TPlateRec& P)
 {
     const TBesideWebs at = besideWebs(joint, P.Bolts, P.Welds.aw);
-    double least = sd::LeastPitch(DesignCode, P.Bolts.d, holeOf(P.Bolts));
+    double least = codeHeaderGauge(P);
     for (const double touching : {at.welds, at.roots})
         if (touching > 0.0)
             least = std::max(least, sd::LeastClearingGauge(touching));
     return least;
+}
+
+/// The header plate's list across as the bound of a gauge refusal gives it: the gauge at
+/// `gauge`, the other pitches as they are, the two edge distances sharing what the
+/// plate's width leaves, so that the list still adds up to b and, typed in, calculates.
+/// Where the width leaves them less than the least edge distance, the plate widens too.
+std::string headerGaugeBound(const TPlateRec& P, double gauge)
+{
+    std::vector<double> list = P.p2;
+    const std::size_t middle = static_cast<std::size_t>(P.n2 / 2);
+    if (list.size() < static_cast<std::size_t>(P.n2) + 1)
+        return {};
+    list[middle] = gauge;
+    double inner = 0.0;
+    for (std::size_t i = 1; i + 1 < list.size(); ++i)
+        inner += list[i];
+    const double leastEdge = std::ceil(
+        sd::LeastOwnEdgeDistance(DesignCode, sd::BoltPart::HeaderPlate, P.Bolts.d, holeOf(P.Bolts)) * 10.0 - 1e-6) / 10.0;
+    // Written to a millionth: what the width leaves carries a binary fraction.
+    const double shared = std::round((P.b - inner) / 2 * 1e6) / 1e6;
+    const bool widen = sd::TooNear(shared, leastEdge);
+    list.front() = list.back() = widen ? leastEdge : shared;
+    std::string bound = "p2 = " + listText(list);
+    if (widen)
+        bound += "; b = " + ScreenFigure(zub::formatShortest(inner + 2 * leastEdge));
+    return bound;
 }
 
 /// One bolt group on its plate or cleat leg, with its lists as the data file gives them.
@@ -322,26 +356,38 @@ struct TGroup {
     const TBolts& bolts;
     int name;  //!< the reason naming the bolts
     int gauge = -1;             //!< the pitch across that a header plate's webs stand in, -1 none
-    double leastGauge = 0.0;    //!< its least (leastHeaderGauge)
+    bool gaugeByCode = false;   //!< its least is the code's, not the webs' beside it
+    std::string gaugeBound;     //!< the list that clears it (headerGaugeBound)
 };
 
-/// Two bolts of a group, down or across it, keep the code's least pitch.
+/// Two bolts of a group, down or across it, keep the code's least pitch; a header
+/// plate's gauge the code's least across the load, told here where that governs (the
+/// rules beside the webs tell it where they ask more).
 std::string pitchRefusal(const TGroup& g)
 {
     const double least = sd::LeastPitch(DesignCode, g.bolts.d, holeOf(g.bolts));
     const auto check = [&](const char* key, const std::vector<double>& list, int n) -> std::string {
         for (int i = 1; i < n; ++i) {
             const double p = Entry(list, i);
-            if (!sd::TooNear(p, least))
-                continue;
             TKeys keys;
             keys.list(g.section, key, list);
             boltKey(keys, g.bolts);
+            if (&list == &g.across && i == g.gauge) {
+                const double code = sd::LeastGauge(DesignCode, g.bolts.d, holeOf(g.bolts));
+                if (!sd::TooNear(p, code) || !g.gaugeByCode)
+                    continue;
+                const std::string why = ScreenReason(
+                    reason::GaugeShort, {boltsName(g.name), ScreenAtMost(p), std::string(sd::LeastGaugeFormula(DesignCode)),
+                                         ScreenAtLeast(code), std::string(sd::LeastSpacingClause(DesignCode, true))});
+                return KeyedRefusal(keys, why, g.gaugeBound);
+            }
+            if (!sd::TooNear(p, least))
+                continue;
             const std::string why = ScreenReason(reason::PitchShort, {std::to_string(i), boltsName(g.name), ScreenAtMost(p),
                                                                       std::string(sd::LeastPitchFormula(DesignCode)),
-                                                                      ScreenAtLeast(least)});
-            const bool gauge = &list == &g.across && i == g.gauge;
-            return KeyedRefusal(keys, why, AtLeastBound("p" + std::to_string(i), gauge ? g.leastGauge : least));
+                                                                      ScreenAtLeast(least),
+                                                                      std::string(sd::LeastSpacingClause(DesignCode, false))});
+            return KeyedRefusal(keys, why, AtLeastBound("p" + std::to_string(i), least));
         }
         return {};
     };
@@ -447,7 +493,7 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
     double gauge = 0.0;  // between the two bolt lines either side of the webs [mm]
     double least = 0.0;  // the least that clears every rule across them [mm]
     TKeys gaugeKeys;
-    std::string gaugeName;
+    std::string headerBound;  // a header plate's list across that clears every rule
     const TBolts* bolts = nullptr;
     int name = 0;
     if (el.header) {
@@ -462,16 +508,19 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
         const int middle = P.n2 / 2;
         gauge = Entry(P.p2, middle);
         gaugeKeys.list(el.c.Name, "p2", P.p2);
-        gaugeName = "p" + std::to_string(middle);
         least = leastHeaderGauge(joint, P);
-        const double touching = besideWebs(joint, P.Bolts, P.Welds.aw).welds;
-        if (!sd::GaugeClears(gauge, touching)) {
+        headerBound = headerGaugeBound(P, least);
+        const TBesideWebs at = besideWebs(joint, P.Bolts, P.Welds.aw);
+        const double touching = at.welds;
+        // Where the holes reach into both, the column's root is told when it asks more.
+        const bool rootsGovern = joint.Config == 3 && !sd::GaugeClears(gauge, at.roots) && at.roots >= touching;
+        if (!rootsGovern && !sd::GaugeClears(gauge, touching)) {
             TKeys keys = gaugeKeys;
             keys.number(beam, "tw", B.tw).number(P.Welds.Section, "aw", P.Welds.aw);
             boltKey(keys, P.Bolts);
             const std::string why =
                 ScreenReason(reason::HolesInWebWelds, {boltsName(name), ScreenAtMost(gauge), ScreenAtLeast(touching)});
-            return KeyedRefusal(keys, why, AtLeastBound(gaugeName, least));
+            return KeyedRefusal(keys, why, headerBound);
         }
     } else if (el.cleat) {
         // The legs on the supporting member stand either side of the beam's web, each
@@ -484,7 +533,6 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
         ReverseList(fromHeel, C.nl2);
         gauge = 2 * Entry(fromHeel, 0) + B.tw;
         gaugeKeys.list(el.c.Name, "pl2", fromHeel).number(beam, "tw", B.tw);
-        gaugeName = "e2";
     } else {
         return {};
     }
@@ -501,9 +549,9 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
         ScreenReason(reason::HolesInColumnRoot, {boltsName(name), ScreenAtMost(gauge), ScreenAtLeast(touching)});
     if (el.cleat) {
         // Of the cleats the heel's distance a sets the gauge: g = 2 a + t_w.
-        return KeyedRefusal(keys, why, AtLeastBound(gaugeName, (sd::LeastClearingGauge(touching) - B.tw) / 2));
+        return KeyedRefusal(keys, why, AtLeastBound("e2", (sd::LeastClearingGauge(touching) - B.tw) / 2));
     }
-    return KeyedRefusal(keys, why, AtLeastBound(gaugeName, least));
+    return KeyedRefusal(keys, why, headerBound);
 }
 
 }  // namespace
@@ -579,8 +627,10 @@ std::string GeometryRefusal(const TJoint& joint)
         groups.push_back({c.Name, joint.Kind == KindFinPlate ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate, "p1",
                           P.p1, P.n1, P.h, "p2", P.p2, P.n2, P.b, P.Bolts, el.webBoltsName()});
         if (el.header && P.n2 % 2 == 0) {
+            const double least = leastHeaderGauge(joint, P);
             groups.back().gauge = P.n2 / 2;
-            groups.back().leastGauge = leastHeaderGauge(joint, P);
+            groups.back().gaugeByCode = least <= codeHeaderGauge(P);
+            groups.back().gaugeBound = headerGaugeBound(P, least);
         }
     } else {
         const TCleatRec& C = c.Cleat;
