@@ -93,6 +93,53 @@ struct TElement {
     std::string lengthKey() const { return cleat ? "l" : "h"; }
 };
 
+/// The bolt line nearest the support and the beam's end, both set by the element's place
+/// x: the line keeps its least distance from the beam's end (x at least `xLeast`), the
+/// end its least gap from the supporting member (x at most `xMost`, where the code asks
+/// one). A fin plate's first line lies p2[0] from its weld, the weld x - b / 2 from the
+/// beam's end, the gap b / 2 - x; a leg's pr2[0] from its heel, which stands x from the
+/// beam's end, the gap -x.
+struct TEndRoom {
+    const std::vector<double>& across;  //!< the list across the web's bolt lines, from the support
+    double half = 0.0;                  //!< b / 2 of a fin plate, 0 of the cleats
+    double least = 0.0;                 //!< from the first line to the beam's end
+    double xLeast = 0.0;
+    std::optional<double> xMost;
+
+    explicit TEndRoom(const TElement& el)
+        : across(el.cleat ? el.c.Cleat.pr2 : el.c.Plate.p2), half(el.fin ? el.c.Plate.b / 2 : 0.0)
+    {
+        const TBolts& bolts = el.webBolts();
+        least = sd::LeastEndDistance(DesignCode, el.fin, bolts.d, holeOf(bolts));
+        xLeast = least - Entry(across, 0) + half;
+        const TProfile& B = el.joint.Members[1].Profile;
+        if (const auto gap = sd::LeastBeamGap(DesignCode, el.fin, B.h))
+            xMost = half - *gap;
+    }
+    /// True when no place x keeps both.
+    bool noPlace() const { return xMost && sd::TooNear(*xMost, xLeast); }
+};
+
+/// Where no place keeps both the bolt line's distance and the gap, the list across with
+/// room for them at place `x`: its first distance the least from the beam's end and
+/// never nearer a leg's heel than its root allows, rounded up to the tenth, the last what
+/// the part's width leaves after the others, as the file lists it.
+std::string acrossRoomBound(const TElement& el, const TEndRoom& room, double x)
+{
+    const TBolts& bolts = el.webBolts();
+    double first = room.least - x + room.half;
+    if (el.cleat)
+        first = std::max(first, sd::LeastHeelDistance(el.c.Cleat.t, el.c.Cleat.r, holeOf(bolts)));
+    first = std::ceil(first * 10.0 - 1e-6) / 10.0;
+    std::vector<double> list = room.across;
+    if (list.empty())
+        return {};
+    if (list.size() > 1)
+        list.back() = std::round((list.back() + list.front() - first) * 1e6) / 1e6;
+    list.front() = first;
+    return std::string(el.cleat ? "pr2" : "p2") + " = " + listText(list);
+}
+
 /// The joint's two sides: a beam on each side of a supporting web is checked from the
 /// side with the larger shear. The data file describes one side's connection; the other
 /// carries alpha times its shear (the ratio the supporting web's checks share it by), and
@@ -129,8 +176,11 @@ std::string gapRefusal(const TElement& el)
     // BS 5950-1 asks more of a deep beam's fin plate.
     if (*least > 10.0)
         keys.number(el.joint.Members[1].Name, "h", B.h);
-    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenAtMost(gap), ScreenAtLeast(*least)}),
-                        AtMostBound("x", half - *least));
+    std::string bound = AtMostBound("x", half - *least);
+    // At that place the bolt line must still keep its distance from the beam's end.
+    if (const TEndRoom room(el); sd::TooNear(*room.xMost, room.xLeast))
+        bound = ScreenReason(reason::WithBound, {bound, acrossRoomBound(el, room, *room.xMost)});
+    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenAtMost(gap), ScreenAtLeast(*least)}), bound);
 }
 
 /// The plate or cleat stands on the web that the beam's flanges, their roots and the
@@ -274,6 +324,10 @@ std::string cutAndEndRefusal(const TElement& el)
     boltKey(keys, bolts);
     const std::string why = ScreenReason(reason::BoltsNearBeamEnd,
                                          {boltsName(el.webBoltsName()), ScreenAtMost(distance), ScreenAtLeast(least)});
+    // Moved away from the support as far as its gap lets it, the line would still stand
+    // too near the beam's end: the list across makes the room, the place stays.
+    if (const TEndRoom room(el); room.noPlace())
+        return KeyedRefusal(keys, why, acrossRoomBound(el, room, el.c.x));
     return KeyedRefusal(keys, why, AtLeastBound("x", least - Entry(across, 0) + (el.cleat ? 0.0 : el.c.Plate.b / 2)));
 }
 
@@ -425,7 +479,16 @@ std::string ownEdgeRefusal(const TGroup& g, double legThickness, double rootRadi
     e.rootRadius = rootRadius;
     e = sd::BoltEdgesOf(e, {sd::ListedIn::DataFile, g.down, g.rows, g.length, g.across, g.lines, g.width});
     using Edge = sd::TEdgeFinding::Edge;
-    for (const sd::TEdgeFinding& f : sd::OwnEdgeFindings(e)) {
+    const std::vector<sd::TEdgeFinding> findings = sd::OwnEdgeFindings(e);
+    // A leg's heel: its edge distance and its root both bound the same distance; the one
+    // that asks more is told, so that its bound clears both.
+    const auto rootAsksMore = [&](const sd::TEdgeFinding& inner) {
+        return std::any_of(findings.begin(), findings.end(),
+                           [&](const sd::TEdgeFinding& f) { return f.edge == Edge::Root && f.least >= inner.least; });
+    };
+    for (const sd::TEdgeFinding& f : findings) {
+        if (f.edge == Edge::Inner && rootAsksMore(f))
+            continue;
         const std::string symbol(sd::EdgeSymbol(g.part, f.edge));
         const bool along = f.edge == Edge::Top || f.edge == Edge::Bottom;
         TKeys keys;
