@@ -131,6 +131,12 @@ TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
         {"moment: a thickness of 1e308 mm", replaced(endPlate, plate, "  51 1e308               end plate thickness"), true},
         {"moment: text where a number stands", replaced(endPlate, plate, "  51    twenty"), true},
         {"moment: a file cut in record 49", endPlate.substr(0, endPlate.find("  49    490.00") + 5), true},
+        // Record 51 a column out: read as record 5, an end-plate code of 20. The library's
+        // line that says so goes with its refusal (it said only "End-plate code out of
+        // range (record 5)").
+        {"moment: a record line a column out", replaced(endPlate, plate, " " + plate), true,
+         "Line 62 of the data file is out of the columns of a record: number in columns 1-4, values in 6-14 and "
+         "16-24: \"   51     20.00           end plate thic\". It is read as record 5 (end plate) = 20."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
