@@ -819,6 +819,32 @@ TEST(SimpleJoints, AHeaderPlatesGaugeIsRefusedByTheRuleThatGoverns)
     }
 }
 
+// BS 5950-1 tying of a header plate on a column's web (configuration 4): the web's yield
+// lines span its clear depth d_c = D - 2 (t_f + r) beside the gauge g = 80. The HEB
+// 200's flanges (15) and roots (18) on a column 120 deep leave d_c = 120 - 66 = 54, no
+// more than g: refused naming the column's keys and its least depth, 80 + 66 = 146, the
+// next tenth beyond 146.1 (it gave "square root of a negative number"). Typed, the joint
+// calculates.
+TEST(SimpleJoints, ATyingWebNarrowerThanTheGaugeIsRefusedByItsDepth)
+{
+    std::string t = withValue(withValue(headerPlateJoint("3"), "Joints", "1", "Joint1,4,11"), "Weld", "ElClass", "42");
+    t = withValue(withValue(t, "S235", "Caption", "S 275"), "S235", "fy", "275");
+    t = withValue(withValue(t, "S235", "fu", "410"), "Forces", "IsStructuralIntegrity", "1");
+    t = withValue(t, "Forces", "F_Tie_Sd", "75");
+    {
+        TempDir dir;
+        EXPECT_FALSE(library().run(dir, withValue(t, "Column", "h", "120")));
+        const std::string protocol = dir.read("protocol.out");
+        EXPECT_NE(protocol.find("could not be calculated: [Column] h = 120; [Column] t1 = 15; [Column] r = 18: the "
+                                "supporting web's clear depth d_c = D - 2 (t_f + r) = 54.0 mm is no more than g = 80.0 "
+                                "mm, which its yield lines must span; h at least 146.1 mm\n"),
+                  std::string::npos)
+            << protocol;
+    }
+    TempDir dir;
+    EXPECT_TRUE(library().run(dir, withValue(t, "Column", "h", "146.1"))) << dir.read("protocol.out");
+}
+
 // A tying check whose limits are not met gives no tying resistance (0): with tying asked
 // for, the joint stops there, the check named as the note heads it and its own account
 // of why. BS 5950-1 web cleats 7 thick on the column's flange: thinner than the 8 mm the
