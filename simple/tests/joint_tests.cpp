@@ -622,6 +622,7 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
     std::string bsCleats = withValue(withValue(cleatJoint("1"), "Project", "DesignCode", "3"), "Cleats", "e", "50");
     bsCleats = withValue(withValue(bsCleats, "S235", "Caption", "S 275"), "S235", "fy", "275");
     bsCleats = withValue(bsCleats, "S235", "fu", "410");
+    const std::string bsCleatsAtGap = withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0");
     const struct {
         const char* what;
         std::string text;
@@ -709,13 +710,13 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
         {"BS web cleats without a gap", withValue(bsCleats, "Joint1", "1", "Cleats,2,0,0,0"),
          "[Joint1] 1 = Cleats,2,0,0,0: the supported beam's end stands 0.0 mm from the supporting member, less than "
          "10.0 mm; x at most -10.0 mm"},
-        {"BS web cleats at the least gap", withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0"), ""},
+        {"BS web cleats at the least gap", bsCleatsAtGap, ""},
         // The beam's leg lists its bolt line 19 from the heel: at x = -10 it stands 19 - 10
         // = 9 from the beam's end, less than 1.25 D = 27.5, and no x keeps both that and the
         // gap (x at least 8.5, at most -10): the list makes the room, 27.5 + 10 = 37.5 from
         // the heel (its root asks 8 + 11 + 22 / 2 = 30), 90 - 37.5 = 52.5 to the toe.
         {"BS web cleats' bolts near the beam's end at the least gap",
-         withValue(withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0"), "Cleats", "pr2", "19,71"),
+         withValue(bsCleatsAtGap, "Cleats", "pr2", "19,71"),
          "[Joint1] 1 = Cleats,2,-10,0,0; [Cleats] pr2 = 19,71; [M20] d = 20: the bolts in the supported beam's web stand "
          "9.0 mm from the supported beam's end, less than 27.5 mm; pr2 = 37.5,52.5"},
         {"BS web cleats without a gap, their bolts near the beam's end",
@@ -723,16 +724,16 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "[Joint1] 1 = Cleats,2,0,0,0: the supported beam's end stands 0.0 mm from the supporting member, less than "
          "10.0 mm; x at most -10.0 mm; pr2 = 37.5,52.5"},
         {"BS web cleats with both bounds typed",
-         withValue(withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0"), "Cleats", "pr2", "37.5,52.5"), ""},
+         withValue(bsCleatsAtGap, "Cleats", "pr2", "37.5,52.5"), ""},
         // The supporting leg's line 25 from the heel: nearer than 1.25 D = 27.5 and than its
         // root asks, 30: the root is told, its bound clearing both.
         {"BS supporting leg's bolts near the heel and in the root",
-         withValue(withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0"), "Cleats", "pl2", "25,65"),
+         withValue(bsCleatsAtGap, "Cleats", "pl2", "25,65"),
          "[Cleats] pl2 = 25,65; [M20] d = 20; [Cleats] t = 8; [Cleats] r = 11: the bolts in the supporting member: e2 = "
          "25.0 mm from the cleat's heel, the holes reach into the other leg or its root (t + r = 19.0 mm); at least 30.0 "
          "mm; e2 at least 30.0 mm"},
         {"BS supporting leg's bolts at the bound",
-         withValue(withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0"), "Cleats", "pl2", "30,60"), ""},
+         withValue(bsCleatsAtGap, "Cleats", "pl2", "30,60"), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
