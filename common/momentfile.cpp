@@ -720,6 +720,14 @@ constexpr int kLastPitch = 66;
 
 std::string millimetres(double v) { return formatShortest(std::round(v * 100.0) / 100.0) + " mm"; }
 
+std::string millimetresShortOf(double v, double least)
+{
+    for (double scale = 100.0; scale <= 1e9; scale *= 10.0)
+        if (std::round(v * scale) < std::round(least * scale))
+            return formatShortest(std::round(v * scale) / scale) + " mm";
+    return formatShortest(v) + " mm";
+}
+
 std::vector<HoleFault> holeFaults(const Source& f)
 {
     using Why = HoleFault::Why;

@@ -315,6 +315,10 @@ std::vector<HoleFault> holeFaults(const Source& file);
 /// (a sum or difference of the file's values is not written with the binary fraction it
 /// carries).
 std::string millimetres(double v);
+/// A distance `v` that falls short of `least`, named beside it: as `millimetres` where
+/// its two decimals show it short of the least's, else with the decimals that do
+/// ("26.395 mm" beside 26.4 mm, not "26.4 mm" twice).
+std::string millimetresShortOf(double v, double least);
 
 /// The end plate's bolt rows of a file that gives a pitch of 0 after its last row (none
 /// above 0 follows): the rows end there, and the protocol says so. A pitch of 0 before a

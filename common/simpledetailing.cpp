@@ -1,6 +1,7 @@
 #include "simpledetailing.h"
 
 #include "boltholes.h"
+#include "boltspacing.h"
 
 #include <algorithm>
 #include <array>
@@ -69,6 +70,32 @@ double LeastPitch(int designCode, double d, double d0)
 std::string_view LeastPitchFormula(int designCode)
 {
     return designCode == CodeBS5950 ? "2.5 d" : "2.2 d0";
+}
+
+double LeastGauge(int designCode, double d, double d0)
+{
+    if (designCode == CodeBS5950)
+        return LeastPitch(designCode, d, d0);
+    const auto code = designCode == CodeDIN18800 ? spacing::Code::DIN : spacing::Code::EC3;
+    return std::max(spacing::leastGauge(code, d0), holes::leastPitch(d0));
+}
+
+std::string_view LeastGaugeFormula(int designCode)
+{
+    switch (designCode) {
+    case CodeBS5950: return "2.5 d";
+    case CodeDIN18800: return "2.4 d0";
+    default: return "3.0 d0";
+    }
+}
+
+std::string_view LeastSpacingClause(int designCode, bool across)
+{
+    switch (designCode) {
+    case CodeBS5950: return "BS 5950-1, 6.2.1.1";
+    case CodeDIN18800: return "DIN 18800-1, Table 7";
+    default: return across ? "ENV 1993-1-1, 6.5.1.5(2)" : "ENV 1993-1-1, 6.5.1.5(1)";
+    }
 }
 
 

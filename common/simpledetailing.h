@@ -58,6 +58,16 @@ bool TooNear(double distance, double least);
 double LeastPitch(int designCode, double d, double d0);
 /// That pitch as a finding writes it: "2.2 d0", "2.5 d".
 std::string_view LeastPitchFormula(int designCode);
+/// The least gauge between two bolt lines across the load, the code's own: 3.0 d0
+/// (Eurocode 3), 2.4 d0 (DIN 18800), 2.5 d (BS 5950-1); never less than the hole d0. A
+/// header plate's gauge stands across the shear it carries, so the pitch along the load
+/// (2.2 d0) is not its least.
+double LeastGauge(int designCode, double d, double d0);
+/// That gauge as a finding writes it: "3.0 d0", "2.4 d0", "2.5 d".
+std::string_view LeastGaugeFormula(int designCode);
+/// Where the code asks the least pitch along the load (`across` false) or the least
+/// gauge across it: "ENV 1993-1-1, 6.5.1.5(1)", "DIN 18800-1, Table 7", "BS 5950-1, 6.2.1.1".
+std::string_view LeastSpacingClause(int designCode, bool across);
 
 /// The least gap from the supporting member's face to the supported beam's end at a fin
 /// plate (`finPlate`) or web cleats: BS 5950-1 asks 10 mm, 20 mm at a fin plate of a beam

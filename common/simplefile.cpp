@@ -49,6 +49,7 @@ std::string_view EnglishText(int text)
         "what [%0:s] %6:s = %7:s mm leaves after the others, %8:s mm",
         "[%s] %s: the file gives %s, the library takes %s: the last distance, left out, is what %s = %s mm "
         "leaves after the others",
+        "Data error: [%s] %s, the partial factor, is missing",
     };
     static_assert(std::size(texts) == reason::Last + 1);
     static constexpr std::string_view shape[] = {
@@ -206,8 +207,11 @@ double Values::number(std::string_view section, const Key& k, std::string_view k
         Unreadable(section, key);
     }
     if (need == Need::Factor) {
-        // A factor that the file lacks or that cannot be read is as wrong as one of 0.
-        if (value <= 0.0)
+        // A factor that the file lacks or that cannot be read is as wrong as one of 0; a
+        // lacking one is named as the key to give.
+        if (!text && value <= 0.0)
+            DataError(reason::FactorMissing, {std::string(section), std::string(key)});
+        else if (value <= 0.0)
             DataError(reason::FactorNotAbove0, {std::string(key)});
         else if (!bounds::notBelowLeast(k.bound, value))
             DataError(reason::Below, {std::string(section), std::string(key), withUnit(k.bound, value),
@@ -220,7 +224,9 @@ double Values::number(std::string_view section, const Key& k, std::string_view k
 // part's size: 0, below 0 or left empty is a data error naming the section, the key and
 // the value, never a resistance of 0 reported as a result; and so is a value below the
 // least that a part of a real joint has of its kind (a plate of 0.001 mm, a steel of
-// 1e-308 N/mm2), which would give a resistance of about 0 instead.
+// 1e-308 N/mm2), which would give a resistance of about 0 instead. A value of 0 or below
+// of a kind that has such a least is told as below it, so that the one refusal gives the
+// bound that clears it (a weld of 0 mm, then of 0.01 mm, is refused the same).
 double Values::positive(std::string_view section, std::string_view key, Quantity kind) const
 {
     const auto text = RawValue(ini_, section, key);
@@ -232,8 +238,14 @@ double Values::positive(std::string_view section, std::string_view key, Quantity
     const double value = *number;
     if (!bounds::within(kind, value))
         WithinBound(section, key, kind, value);  // reported as beyond its bound only
-    else if (!(value > 0.0))
+    else if (!(value > 0.0) && !(text && bounds::leastOf(kind) > 0.0))
         DataError(reason::NotAbove0, {std::string(section), std::string(key), visibleText(text.value_or(""))});
+    else if (!(value > 0.0))
+        // Quoted as written, with the unit of its kind: what the file holds, a tab included.
+        DataError(reason::Below, {std::string(section), std::string(key),
+                                  std::string(trim(visibleText(*text))) + (*bounds::boundOf(kind).unit ? " " : "") +
+                                      bounds::boundOf(kind).unit,
+                                  bounds::leastText(kind)});
     else if (!bounds::notBelowLeast(kind, value))
         DataError(reason::Below, {std::string(section), std::string(key), withUnit(kind, value), bounds::leastText(kind)});
     return value;

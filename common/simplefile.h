@@ -168,7 +168,8 @@ inline constexpr int LastNotAbove0 = 21;    //!< section, key, list as written, 
 /// Not a refusal: a list whose last distance the file leaves out, taken as the part leaves
 /// it. Section, key, list as written, list taken, extent key, extent.
 inline constexpr int LastDistanceTaken = 22;
-inline constexpr int Last = LastDistanceTaken;
+inline constexpr int FactorMissing = 23;     //!< section, key
+inline constexpr int Last = FactorMissing;
 // Numbers beyond the library's own reasons: what the reader refuses of a part's shape.
 inline constexpr int FirstShape = 140;
 inline constexpr int ListNotExtent = 140;   //!< section, key, list, distances, count key, count, sum,

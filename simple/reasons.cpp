@@ -99,7 +99,7 @@ std::string_view EnglishReason(int text)
         "%s; %s",
         "%s at least %s mm",
         "%s at most %s mm",
-        "pitch %s of %s is %s mm, less than %s = %s mm, the least between two bolts",
+        "pitch %s of %s is %s mm, less than %s = %s mm, the least between two bolts along the load (%s)",
         "%s reaches %s mm into the top flange or its root",
         "%s reaches %s mm into the bottom flange or its root",
         "a bolt column of %s stands on the axis of the beam's web",
@@ -121,10 +121,18 @@ std::string_view EnglishReason(int text)
         "the holes of %s stand %s mm from the edge of the supporting column's flange, less than %s mm",
     };
     static_assert(std::size(geometry) == reason::LastGeometry - reason::FirstGeometry + 1);
+    static constexpr std::string_view geometryMore[] = {
+        "the gauge of %s is %s mm, less than %s = %s mm, the least between two bolt lines across the load (%s)",
+        "the supporting web's clear depth d_c = D - 2 (t_f + r) = %s mm is no more than %s = %s mm, which its yield "
+        "lines must span",
+    };
+    static_assert(std::size(geometryMore) == reason::LastGeometryMore - reason::FirstGeometryMore + 1);
     if (text >= reason::First && text <= reason::Last)
         return texts[text - reason::First];
     if (text >= reason::FirstGeometry && text <= reason::LastGeometry)
         return geometry[text - reason::FirstGeometry];
+    if (text >= reason::FirstGeometryMore && text <= reason::LastGeometryMore)
+        return geometryMore[text - reason::FirstGeometryMore];
     return zub::simplefile::EnglishText(text);
 }
 

@@ -76,7 +76,7 @@ inline constexpr int Keyed = 120;               //!< keys, why
 inline constexpr int WithBound = 121;           //!< refusal, bound
 inline constexpr int AtLeast = 122;             //!< what, least [mm]
 inline constexpr int AtMost = 123;              //!< what, greatest [mm]
-inline constexpr int PitchShort = 124;          //!< pitch number, bolts, pitch, formula, least
+inline constexpr int PitchShort = 124;          //!< pitch number, bolts, pitch, formula, least, clause
 inline constexpr int PartInTopFlange = 125;     //!< part, depth
 inline constexpr int PartInBottomFlange = 126;  //!< part, depth
 inline constexpr int ColumnOnAxis = 127;        //!< bolts
@@ -94,6 +94,11 @@ inline constexpr int AtLeastCount = 137;        //!< what, least
 inline constexpr int BeyondBeamDepth = 138;     //!< part, how far
 inline constexpr int HolesNearFlangeEdge = 139; //!< bolts, distance, least
 inline constexpr int LastGeometry = 139;
+// Refusals of the joint's shape, after the reader's (common/simplefile.h).
+inline constexpr int FirstGeometryMore = 150;
+inline constexpr int GaugeShort = 150;          //!< bolts, gauge, formula, least, clause
+inline constexpr int WebTooShallow = 151;       //!< d_c, what spans it, its width
+inline constexpr int LastGeometryMore = 151;
 
 }  // namespace simple::reason
 

@@ -10,6 +10,7 @@
 #include "common/simpledetailing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace simple {
@@ -92,6 +93,53 @@ struct TElement {
     std::string lengthKey() const { return cleat ? "l" : "h"; }
 };
 
+/// The bolt line nearest the support and the beam's end, both set by the element's place
+/// x: the line keeps its least distance from the beam's end (x at least `xLeast`), the
+/// end its least gap from the supporting member (x at most `xMost`, where the code asks
+/// one). A fin plate's first line lies p2[0] from its weld, the weld x - b / 2 from the
+/// beam's end, the gap b / 2 - x; a leg's pr2[0] from its heel, which stands x from the
+/// beam's end, the gap -x.
+struct TEndRoom {
+    const std::vector<double>& across;  //!< the list across the web's bolt lines, from the support
+    double half = 0.0;                  //!< b / 2 of a fin plate, 0 of the cleats
+    double least = 0.0;                 //!< from the first line to the beam's end
+    double xLeast = 0.0;
+    std::optional<double> xMost;
+
+    explicit TEndRoom(const TElement& el)
+        : across(el.cleat ? el.c.Cleat.pr2 : el.c.Plate.p2), half(el.fin ? el.c.Plate.b / 2 : 0.0)
+    {
+        const TBolts& bolts = el.webBolts();
+        least = sd::LeastEndDistance(DesignCode, el.fin, bolts.d, holeOf(bolts));
+        xLeast = least - Entry(across, 0) + half;
+        const TProfile& B = el.joint.Members[1].Profile;
+        if (const auto gap = sd::LeastBeamGap(DesignCode, el.fin, B.h))
+            xMost = half - *gap;
+    }
+    /// True when no place x keeps both.
+    bool noPlace() const { return xMost && sd::TooNear(*xMost, xLeast); }
+};
+
+/// Where no place keeps both the bolt line's distance and the gap, the list across with
+/// room for them at place `x`: its first distance the least from the beam's end and
+/// never nearer a leg's heel than its root allows, rounded up to the tenth, the last what
+/// the part's width leaves after the others, as the file lists it.
+std::string acrossRoomBound(const TElement& el, const TEndRoom& room, double x)
+{
+    const TBolts& bolts = el.webBolts();
+    double first = room.least - x + room.half;
+    if (el.cleat)
+        first = std::max(first, sd::LeastHeelDistance(el.c.Cleat.t, el.c.Cleat.r, holeOf(bolts)));
+    first = std::ceil(first * 10.0 - 1e-6) / 10.0;
+    std::vector<double> list = room.across;
+    if (list.empty())
+        return {};
+    if (list.size() > 1)
+        list.back() = std::round((list.back() + list.front() - first) * 1e6) / 1e6;
+    list.front() = first;
+    return std::string(el.cleat ? "pr2" : "p2") + " = " + listText(list);
+}
+
 /// The joint's two sides: a beam on each side of a supporting web is checked from the
 /// side with the larger shear. The data file describes one side's connection; the other
 /// carries alpha times its shear (the ratio the supporting web's checks share it by), and
@@ -128,8 +176,11 @@ std::string gapRefusal(const TElement& el)
     // BS 5950-1 asks more of a deep beam's fin plate.
     if (*least > 10.0)
         keys.number(el.joint.Members[1].Name, "h", B.h);
-    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenAtMost(gap), ScreenAtLeast(*least)}),
-                        AtMostBound("x", half - *least));
+    std::string bound = AtMostBound("x", half - *least);
+    // At that place the bolt line must still keep its distance from the beam's end.
+    if (const TEndRoom room(el); sd::TooNear(*room.xMost, room.xLeast))
+        bound = ScreenReason(reason::WithBound, {bound, acrossRoomBound(el, room, *room.xMost)});
+    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenAtMost(gap), ScreenAtLeast(*least)}), bound);
 }
 
 /// The plate or cleat stands on the web that the beam's flanges, their roots and the
@@ -273,6 +324,10 @@ std::string cutAndEndRefusal(const TElement& el)
     boltKey(keys, bolts);
     const std::string why = ScreenReason(reason::BoltsNearBeamEnd,
                                          {boltsName(el.webBoltsName()), ScreenAtMost(distance), ScreenAtLeast(least)});
+    // Moved away from the support as far as its gap lets it, the line would still stand
+    // too near the beam's end: the list across makes the room, the place stays.
+    if (const TEndRoom room(el); room.noPlace())
+        return KeyedRefusal(keys, why, acrossRoomBound(el, room, el.c.x));
     return KeyedRefusal(keys, why, AtLeastBound("x", least - Entry(across, 0) + (el.cleat ? 0.0 : el.c.Plate.b / 2)));
 }
 
@@ -295,16 +350,49 @@ TBesideWebs besideWebs(const TJoint& joint, const TBolts& bolts, double weldThro
     return at;
 }
 
+/// The least gauge of a header plate across the load that the code asks (3.0 d0 under
+/// Eurocode 3), rounded up to the tenth a bound gives.
+double codeHeaderGauge(const TPlateRec& P)
+{
+    return std::ceil(sd::LeastGauge(DesignCode, P.Bolts.d, holeOf(P.Bolts)) * 10.0 - 1e-6) / 10.0;
+}
+
 /// The least gauge of a header plate that meets every rule across its webs: the code's
-/// pitch and clear of the welds and roots beside them, so that typed it calculates.
+/// gauge and clear of the welds and roots beside them, so that typed it calculates.
 double leastHeaderGauge(const TJoint& joint, const TPlateRec& P)
 {
     const TBesideWebs at = besideWebs(joint, P.Bolts, P.Welds.aw);
-    double least = sd::LeastPitch(DesignCode, P.Bolts.d, holeOf(P.Bolts));
+    double least = codeHeaderGauge(P);
     for (const double touching : {at.welds, at.roots})
         if (touching > 0.0)
             least = std::max(least, sd::LeastClearingGauge(touching));
     return least;
+}
+
+/// The header plate's list across as the bound of a gauge refusal gives it: the gauge at
+/// `gauge`, the other pitches as they are, the two edge distances sharing what the
+/// plate's width leaves, so that the list still adds up to b and, typed in, calculates.
+/// Where the width leaves them less than the least edge distance, the plate widens too.
+std::string headerGaugeBound(const TPlateRec& P, double gauge)
+{
+    std::vector<double> list = P.p2;
+    const std::size_t middle = static_cast<std::size_t>(P.n2 / 2);
+    if (list.size() < static_cast<std::size_t>(P.n2) + 1)
+        return {};
+    list[middle] = gauge;
+    double inner = 0.0;
+    for (std::size_t i = 1; i + 1 < list.size(); ++i)
+        inner += list[i];
+    const double leastEdge = std::ceil(
+        sd::LeastOwnEdgeDistance(DesignCode, sd::BoltPart::HeaderPlate, P.Bolts.d, holeOf(P.Bolts)) * 10.0 - 1e-6) / 10.0;
+    // Written to a millionth: what the width leaves carries a binary fraction.
+    const double shared = std::round((P.b - inner) / 2 * 1e6) / 1e6;
+    const bool widen = sd::TooNear(shared, leastEdge);
+    list.front() = list.back() = widen ? leastEdge : shared;
+    std::string bound = "p2 = " + listText(list);
+    if (widen)
+        bound += "; b = " + ScreenFigure(zub::formatShortest(inner + 2 * leastEdge));
+    return bound;
 }
 
 /// One bolt group on its plate or cleat leg, with its lists as the data file gives them.
@@ -322,26 +410,38 @@ struct TGroup {
     const TBolts& bolts;
     int name;  //!< the reason naming the bolts
     int gauge = -1;             //!< the pitch across that a header plate's webs stand in, -1 none
-    double leastGauge = 0.0;    //!< its least (leastHeaderGauge)
+    bool gaugeByCode = false;   //!< its least is the code's, not the webs' beside it
+    std::string gaugeBound;     //!< the list that clears it (headerGaugeBound)
 };
 
-/// Two bolts of a group, down or across it, keep the code's least pitch.
+/// Two bolts of a group, down or across it, keep the code's least pitch; a header
+/// plate's gauge the code's least across the load, told here where that governs (the
+/// rules beside the webs tell it where they ask more).
 std::string pitchRefusal(const TGroup& g)
 {
     const double least = sd::LeastPitch(DesignCode, g.bolts.d, holeOf(g.bolts));
     const auto check = [&](const char* key, const std::vector<double>& list, int n) -> std::string {
         for (int i = 1; i < n; ++i) {
             const double p = Entry(list, i);
-            if (!sd::TooNear(p, least))
-                continue;
             TKeys keys;
             keys.list(g.section, key, list);
             boltKey(keys, g.bolts);
+            if (&list == &g.across && i == g.gauge) {
+                const double code = sd::LeastGauge(DesignCode, g.bolts.d, holeOf(g.bolts));
+                if (!sd::TooNear(p, code) || !g.gaugeByCode)
+                    continue;
+                const std::string why = ScreenReason(
+                    reason::GaugeShort, {boltsName(g.name), ScreenAtMost(p), std::string(sd::LeastGaugeFormula(DesignCode)),
+                                         ScreenAtLeast(code), std::string(sd::LeastSpacingClause(DesignCode, true))});
+                return KeyedRefusal(keys, why, g.gaugeBound);
+            }
+            if (!sd::TooNear(p, least))
+                continue;
             const std::string why = ScreenReason(reason::PitchShort, {std::to_string(i), boltsName(g.name), ScreenAtMost(p),
                                                                       std::string(sd::LeastPitchFormula(DesignCode)),
-                                                                      ScreenAtLeast(least)});
-            const bool gauge = &list == &g.across && i == g.gauge;
-            return KeyedRefusal(keys, why, AtLeastBound("p" + std::to_string(i), gauge ? g.leastGauge : least));
+                                                                      ScreenAtLeast(least),
+                                                                      std::string(sd::LeastSpacingClause(DesignCode, false))});
+            return KeyedRefusal(keys, why, AtLeastBound("p" + std::to_string(i), least));
         }
         return {};
     };
@@ -379,7 +479,16 @@ std::string ownEdgeRefusal(const TGroup& g, double legThickness, double rootRadi
     e.rootRadius = rootRadius;
     e = sd::BoltEdgesOf(e, {sd::ListedIn::DataFile, g.down, g.rows, g.length, g.across, g.lines, g.width});
     using Edge = sd::TEdgeFinding::Edge;
-    for (const sd::TEdgeFinding& f : sd::OwnEdgeFindings(e)) {
+    const std::vector<sd::TEdgeFinding> findings = sd::OwnEdgeFindings(e);
+    // A leg's heel: its edge distance and its root both bound the same distance; the one
+    // that asks more is told, so that its bound clears both.
+    const auto rootAsksMore = [&](const sd::TEdgeFinding& inner) {
+        return std::any_of(findings.begin(), findings.end(),
+                           [&](const sd::TEdgeFinding& f) { return f.edge == Edge::Root && f.least >= inner.least; });
+    };
+    for (const sd::TEdgeFinding& f : findings) {
+        if (f.edge == Edge::Inner && rootAsksMore(f))
+            continue;
         const std::string symbol(sd::EdgeSymbol(g.part, f.edge));
         const bool along = f.edge == Edge::Top || f.edge == Edge::Bottom;
         TKeys keys;
@@ -447,7 +556,7 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
     double gauge = 0.0;  // between the two bolt lines either side of the webs [mm]
     double least = 0.0;  // the least that clears every rule across them [mm]
     TKeys gaugeKeys;
-    std::string gaugeName;
+    std::string headerBound;  // a header plate's list across that clears every rule
     const TBolts* bolts = nullptr;
     int name = 0;
     if (el.header) {
@@ -462,16 +571,19 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
         const int middle = P.n2 / 2;
         gauge = Entry(P.p2, middle);
         gaugeKeys.list(el.c.Name, "p2", P.p2);
-        gaugeName = "p" + std::to_string(middle);
         least = leastHeaderGauge(joint, P);
-        const double touching = besideWebs(joint, P.Bolts, P.Welds.aw).welds;
-        if (!sd::GaugeClears(gauge, touching)) {
+        headerBound = headerGaugeBound(P, least);
+        const TBesideWebs at = besideWebs(joint, P.Bolts, P.Welds.aw);
+        const double touching = at.welds;
+        // Where the holes reach into both, the column's root is told when it asks more.
+        const bool rootsGovern = joint.Config == 3 && !sd::GaugeClears(gauge, at.roots) && at.roots >= touching;
+        if (!rootsGovern && !sd::GaugeClears(gauge, touching)) {
             TKeys keys = gaugeKeys;
             keys.number(beam, "tw", B.tw).number(P.Welds.Section, "aw", P.Welds.aw);
             boltKey(keys, P.Bolts);
             const std::string why =
                 ScreenReason(reason::HolesInWebWelds, {boltsName(name), ScreenAtMost(gauge), ScreenAtLeast(touching)});
-            return KeyedRefusal(keys, why, AtLeastBound(gaugeName, least));
+            return KeyedRefusal(keys, why, headerBound);
         }
     } else if (el.cleat) {
         // The legs on the supporting member stand either side of the beam's web, each
@@ -484,7 +596,6 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
         ReverseList(fromHeel, C.nl2);
         gauge = 2 * Entry(fromHeel, 0) + B.tw;
         gaugeKeys.list(el.c.Name, "pl2", fromHeel).number(beam, "tw", B.tw);
-        gaugeName = "e2";
     } else {
         return {};
     }
@@ -501,9 +612,9 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
         ScreenReason(reason::HolesInColumnRoot, {boltsName(name), ScreenAtMost(gauge), ScreenAtLeast(touching)});
     if (el.cleat) {
         // Of the cleats the heel's distance a sets the gauge: g = 2 a + t_w.
-        return KeyedRefusal(keys, why, AtLeastBound(gaugeName, (sd::LeastClearingGauge(touching) - B.tw) / 2));
+        return KeyedRefusal(keys, why, AtLeastBound("e2", (sd::LeastClearingGauge(touching) - B.tw) / 2));
     }
-    return KeyedRefusal(keys, why, AtLeastBound(gaugeName, least));
+    return KeyedRefusal(keys, why, headerBound);
 }
 
 }  // namespace
@@ -579,8 +690,10 @@ std::string GeometryRefusal(const TJoint& joint)
         groups.push_back({c.Name, joint.Kind == KindFinPlate ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate, "p1",
                           P.p1, P.n1, P.h, "p2", P.p2, P.n2, P.b, P.Bolts, el.webBoltsName()});
         if (el.header && P.n2 % 2 == 0) {
+            const double least = leastHeaderGauge(joint, P);
             groups.back().gauge = P.n2 / 2;
-            groups.back().leastGauge = leastHeaderGauge(joint, P);
+            groups.back().gaugeByCode = least <= codeHeaderGauge(P);
+            groups.back().gaugeBound = headerGaugeBound(P, least);
         }
     } else {
         const TCleatRec& C = c.Cleat;

@@ -306,7 +306,13 @@ TEST(SimpleFile, EveryKeyTakesItsRowsDefaultAndBound)
             // A default that the library refuses (no dimension, no strength) it refuses
             // alike, naming the key; it quotes the value as written (none, or 0).
             const Outcome a = libraryOutcome(without), b = libraryOutcome(withDefault);
-            if (!a.calculated && a.protocol().find("[" + e.section + "] " + e.key + " = ") != std::string::npos) {
+            if (k.need == sf::Need::Factor && !a.calculated) {
+                // A partial factor left out is named as the key to give, one of 0 as a
+                // factor not above 0: both refused.
+                EXPECT_NE(a.protocol().find("[" + e.section + "] " + e.key + ", "), std::string::npos) << a.protocol();
+                EXPECT_FALSE(b.calculated);
+                EXPECT_NE(b.protocol().find(e.key + " <= 0"), std::string::npos) << b.protocol();
+            } else if (!a.calculated && a.protocol().find("[" + e.section + "] " + e.key + " = ") != std::string::npos) {
                 EXPECT_FALSE(b.calculated);
                 EXPECT_NE(b.protocol().find("[" + e.section + "] " + e.key + " = " + fallback), std::string::npos)
                     << b.protocol();

@@ -74,6 +74,17 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
             reason.replace(at, copy.size(), shown);
         run.refusal.push_back(std::move(reason));
     }
+    // A line a column out is read as another record, or as none: the library says so as a
+    // warning, and it is often why the file is refused (a value read as a code), so its
+    // words go with the refusal.
+    const std::string outOfColumns = LangText("OutputProtocol", std::to_string(mf::kTextOutOfColumns));
+    const mf::DataFile read(bytes);
+    for (const mf::OutOfColumns& o : read.LinesOutOfColumns()) {
+        const std::string said = zub::withValues(zub::trim(outOfColumns), {std::to_string(o.line)});
+        for (const std::string& message : zub::protocolMessagesIn(dir, 2).value_or(std::vector<std::string>{}))
+            if (const std::string_view warning = zub::trim(message); !said.empty() && warning.starts_with(said))
+                run.refusal.emplace_back(warning);
+    }
     if (run.refusal.empty())
         run.refusal.push_back("The moment library refused the data file without giving a reason.");
     return run;

@@ -1452,7 +1452,7 @@ TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double
     const TBoltData& g = *joint.ep->Bolts;
     // The hole as the code takes it: D = d + 2 (d + 3 above M24) under BS 5950-1.
     const double D = designCode == sd::CodeBS5950 ? sd::BSHoleDiameter(g.Bolt.d) : g.Bolt.d0;
-    a.leastPitch = sd::LeastPitch(designCode, g.Bolt.d, D);
+    a.leastPitch = sd::LeastGauge(designCode, g.Bolt.d, D);
     a.pitchShort = sd::TooNear(w, a.leastPitch);
     if (joint.b) {
         a.atWeldToes = sd::GaugeAtWeldToes(designCode, joint.b->GetTw(), joint.ep->awb_w, D);

@@ -64,11 +64,11 @@ std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive, i
 
 /// A simple joint's header plate across its width, by the rules the simple library
 /// refuses a data file by (common/simpledetailing.h): the two bolt columns the code's
-/// least pitch apart, their holes clear of the welds on the beam's web and, on a
+/// least gauge apart, their holes clear of the welds on the beam's web and, on a
 /// column's flange, of the root of the column's web, each hole its least distance from
 /// the plate's sides. The gauge w between the columns, e2 from the side.
 struct TSimpleAcross {
-    double leastPitch = 0.0;     //!< the code's least pitch [mm]
+    double leastPitch = 0.0;     //!< the code's least gauge across the load [mm]
     double atWeldToes = 0.0;     //!< the gauge at which the holes touch the welds' toes [mm]
     double atColumnRoots = 0.0;  //!< the same of the column's roots; 0 where the plate is on none
     double leastEdge = 0.0;      //!< from a hole to the plate's side [mm]

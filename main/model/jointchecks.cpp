@@ -552,7 +552,7 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
         const std::string gauge = GridEntryName(gridHorizontal, 1, 2);
         if (a.pitchShort)
             data.AddFinding(LangFormat("Plate", "GaugeBelowLeastPitch",
-                                     {gauge, w, std::string(zub::simpledetailing::LeastPitchFormula(data.DesignCode)),
+                                     {gauge, w, std::string(zub::simpledetailing::LeastGaugeFormula(data.DesignCode)),
                                       a.leastPitch}));
         if (a.inWelds)
             data.AddFinding(LangFormat("Plate", "HolesInWebWelds", {gauge, w, a.atWeldToes}));

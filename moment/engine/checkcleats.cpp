@@ -59,6 +59,13 @@ std::string recordList(std::vector<int> records)
 
 std::string mm(double v) { return momentfile::millimetres(v); }
 
+/// A record's value beside the distance it places `distance` short of `least`: where the
+/// record is that distance, with the decimals that show it short.
+std::string shortOf(double value, double distance, double least)
+{
+    return value == distance ? momentfile::millimetresShortOf(value, least) : mm(value);
+}
+
 std::string boundsText(const Fault& f)
 {
     const Fault::Bound& b = f.bounds.front();
@@ -99,12 +106,14 @@ bool checkcleats(std::int32_t& flag)
     for (const Fault& f : faults) {
         const std::string opening =
             f.records.size() == 1
-                ? protocol::filled({kTextRecordPlaces}, {recordNamed(f.records.front()),
-                                                         mm(recordsRead().value(f.records.front()))})
+                ? protocol::filled({kTextRecordPlaces},
+                                   {recordNamed(f.records.front()),
+                                    shortOf(recordsRead().value(f.records.front()), f.distance, f.leastValue)})
                 : protocol::filled({kTextRecordsPlace}, {recordList(f.records)});
         const std::string cleat = protocol::filled({f.top ? kTextTopCleat : kTextBottomCleat});
         const std::string hole = protocol::filled({kTextHoles + static_cast<int>(f.hole)}, {cleat});
-        const std::string from = protocol::filled({kTextFrom + static_cast<int>(f.from)}, {mm(f.distance)});
+        const std::string from =
+            protocol::filled({kTextFrom + static_cast<int>(f.from)}, {momentfile::millimetresShortOf(f.distance, f.leastValue)});
         protocol::lineOwn(kLevelError, opening + " " + hole + " " + from + " " + leastText(f) + " " + boundsText(f));
     }
     if (!faults.empty())

@@ -1013,6 +1013,11 @@ TEST_F(BadInputFile, FlangeCleatHolesAreRefusedWithValuesThatClearThem)
         {"gauge on the column 400", {{75, 400}}, gauge},
         {"gauge at its bound", {{75, 197.2}}, ""},
         {"gauge 0.01 past it", {{75, 197.21}}, "records 73, 75 place"},
+        // (250.02 - 197.23) / 2 = 26.395, which two decimals showed as its bound, 26.4.
+        {"leg and gauge 0.005 short", {{73, 250.02}, {75, 197.23}},
+         "records 73, 75 place the holes of the top flange cleat's bolts on the column (b - g)/2 = 26.395 mm from the "
+         "edges of the leg, less than 1.2 d0 = 26.4 mm (d0 of record 132): record 75 (top cleat gauge on the column) at "
+         "most 197.22 mm, or record 73 (top cleat width on the column) at least 250.03 mm."},
         {"column 75 wide", {{35, 75}}, column},
         {"column at its bound", {{35, 152.8}}, ""},
         {"column 0.01 narrower", {{35, 152.79}}, "records 35, 75 place"},

@@ -238,6 +238,7 @@ void BuildMember(TBStMember& M, const TMemberRec& rec)
 {
     const TProfile& P = rec.Profile;
     M.Caption = P.Caption;
+    M.Section = rec.Name;
     M.ProfileType = P.ProfileType;
     M.b1 = P.b1;
     M.t1 = P.t1;

@@ -67,6 +67,7 @@ public:
 class TBStMember {
 public:
     std::string Caption;  //!< section designation
+    std::string Section;  //!< its section in the data file
     int ProfileType = 0;  //!< 1 rolled, 2 welded
     int Series = 0;       //!< 1 "UB", 2 "UC", 0 other
     double b1 = 0.0;      //!< top flange width [mm]

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "common/simpledetailing.h"
 #include "simple/olftext.h"
 #include "simple/reasons.h"
+#include "simple/webrules.h"
 
 namespace simple {
 
@@ -265,6 +267,22 @@ WebYield SupportingWeb(const TBStMember& S)
     return w;
 }
 
+/// The yield lines run across the web's clear depth d_c beside what pulls on it, of
+/// `width` (`what`: the gauge g, or the fin plate with its welds): beta_1 = width / d_c
+/// below 1. A web no deeper has no such lines, and 1 - beta_1 no root: refused naming the
+/// member's keys and the least depth D that leaves room, the next tenth beyond.
+void RequireWebRoom(const TBStMember& S, const WebYield& w, double width, const std::string& what)
+{
+    if (w.dc > width)
+        return;
+    const bool rolled = S.ProfileType == 1;
+    TKeys keys;
+    keys.number(S.Section, "h", S.h).number(S.Section, "t1", S.t1).number(S.Section, rolled ? "r" : "a1", rolled ? S.r : S.a1);
+    const std::string why = ScreenReason(reason::WebTooShallow, {ScreenAtMost(w.dc), what, ScreenAtLeast(width)});
+    const double least = zub::simpledetailing::LeastClearingGauge(width + 2.0 * (S.t1 + w.b));
+    throw TBStCalcError(KeyedRefusal(keys, why, AtLeastBound("h", least)));
+}
+
 }  // namespace
 
 TStructInteg4::TStructInteg4(TBStJoint* joint, zub::IniFile* results)
@@ -285,6 +303,7 @@ double TStructInteg4::Calculate()
         //   beta_1 = g / d_c, gamma_1 = D_h / d_c, eta_1 = ((l - e_1t - e_1b) - n/2 D_h) / d_c
         //   F_Tie = 8 M_u / (1 - beta_1) (eta_1 + 1.5 (1 - beta_1)^0.5 (1 - gamma_1)^0.5)
         const WebYield w = SupportingWeb(Joint->Supporting);
+        RequireWebRoom(Joint->Supporting, w, g, "g");
         const double beta1 = Quot(g, w.dc, "d_c of the supporting web");
         const double gamma1 = Dh / w.dc;
         const double eta1 = ((l - e1t - e1b) - n / 2.0 * Dh) / w.dc;
@@ -327,6 +346,7 @@ double TStructInteg10::Calculate()
         //   F_Tie = 8 M_u / (1 - beta_1) (eta_1 + 1.5 (1 - beta_1)^0.5)
         const WebYield w = SupportingWeb(Joint->Supporting);
         const double awFin = Joint->FinPlate->aw;
+        RequireWebRoom(Joint->Supporting, w, tp + 2.0 * awFin / 0.7, "t_p + 2 a_w / 0.7");
         const double beta1 = Quot(tp + 2.0 * awFin / 0.7, w.dc, "d_c of the supporting web");
         const double eta1 = l / w.dc;
         FTie = Quot(8.0 * w.Mu, 1.0 - beta1, "1 - beta_1 of the supporting web") *

@@ -491,8 +491,8 @@ TEST(SimpleEntry, DataErrorsSpeakTheScreensLanguage)
     };
     TempDir dir;
     const Case cases[] = {
-        {"Plate", "t", "0", "1Datenfehler: [Plate] t = 0 muss gr\xF6\xDF" "er als 0 sein",
-         "1Data error: [Plate] t = 0 must be greater than 0"},
+        {"Plate", "t", "0", "1Datenfehler: [Plate] t = 0 mm unterschreitet 1 mm: kein Stahlanschluss hat einen solchen Wert",
+         "1Data error: [Plate] t = 0 mm lies below 1 mm: no steel joint has such a value"},
         {"Plate", "t", "1e308",
          "1Datenfehler: [Plate] t = 1e+308 mm \xFC" "berschreitet 500 mm: kein Stahlanschluss hat einen solchen Wert",
          "1Data error: [Plate] t = 1e+308 mm lies beyond 500 mm: no steel joint has such a value"},

@@ -622,6 +622,7 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
     std::string bsCleats = withValue(withValue(cleatJoint("1"), "Project", "DesignCode", "3"), "Cleats", "e", "50");
     bsCleats = withValue(withValue(bsCleats, "S235", "Caption", "S 275"), "S235", "fy", "275");
     bsCleats = withValue(bsCleats, "S235", "fu", "410");
+    const std::string bsCleatsAtGap = withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0");
     const struct {
         const char* what;
         std::string text;
@@ -656,25 +657,30 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "or cleat, less than 26.4 mm; e1 at least 26.4 mm"},
         {"EC3 bolts nearer than the least pitch", withValue(finPlateJoint("1"), "Plate", "p1", "40,48.39,71.61,40"),
          "[Plate] p1 = 40,48.39,71.61,40; [M20] d0 = 22: pitch 1 of the fin plate's bolts is 48.3 mm, less than 2.2 d0 = 48.4 mm, "
-         "the least between two bolts; p1 at least 48.4 mm"},
+         "the least between two bolts along the load (ENV 1993-1-1, 6.5.1.5(1)); p1 at least 48.4 mm"},
         {"EC3 bolts at the least pitch", withValue(finPlateJoint("1"), "Plate", "p1", "40,48.4,71.6,40"), ""},
         // The header plate 200 high with its two rows 21.9 apart: holes of 22 that overlap,
         // refused by the code's least pitch 2.2 x 22 = 48.4 (never less than the hole).
         {"EC3 header plate's holes overlapping", withValue(ec3Header, "Plate", "p1", "50,21.9,128.1"),
          "[Plate] p1 = 50,21.9,128.1; [M20] d0 = 22: pitch 1 of the end plate's bolts is 21.9 mm, less than 2.2 d0 = "
-         "48.4 mm, the least between two bolts; p1 at least 48.4 mm"},
+         "48.4 mm, the least between two bolts along the load (ENV 1993-1-1, 6.5.1.5(1)); p1 at least 48.4 mm"},
         {"EC3 header plate's rows at the least pitch", withValue(ec3Header, "Plate", "p1", "50,48.4,101.6"), ""},
-        // Welds of throat 8 either side of the web, legs 8 sqrt 2 = 11.31: the holes touch
-        // their toes at 7.1 + 2 x 11.31 + 22 = 51.73, the gauge clears them from 51.8 on.
+        // Welds of throat 14 either side of the web, legs 14 sqrt 2 = 19.80: the holes touch
+        // their toes at 7.1 + 2 x 19.80 + 22 = 68.70, more than the column's root asks (67)
+        // and the code's gauge (66); the gauge clears them from 68.7 on, the edges then
+        // (150 - 68.7) / 2 = 40.65.
         {"EC3 header plate's holes in the web's welds",
-         withValue(withValue(ec3Header, "Weld", "aw", "8"), "Plate", "p2", "50,50,50"),
-         "[Plate] p2 = 50,50,50; [Beam] tw = 7.1; [Weld] aw = 8; [M20] d0 = 22: the holes of the end plate's bolts reach into the "
-         "welds on the beam's web: the gauge 50.0 mm is no more than t_w + 2 s + D = 51.8 mm; p1 at least 67.1 mm"},
-        // The column's web 9 thick, its roots 18: the holes touch them at 9 + 36 + 22 = 67.
+         withValue(withValue(ec3Header, "Weld", "aw", "14"), "Plate", "p2", "50,50,50"),
+         "[Plate] p2 = 50,50,50; [Beam] tw = 7.1; [Weld] aw = 14; [M20] d0 = 22: the holes of the end plate's bolts reach into "
+         "the welds on the beam's web: the gauge 50.0 mm is no more than t_w + 2 s + D = 68.7 mm; p2 = 40.65,68.7,40.65"},
+        {"EC3 header plate's gauge clear of the welds",
+         withValue(withValue(ec3Header, "Weld", "aw", "14"), "Plate", "p2", "40.65,68.7,40.65"), ""},
+        // The column's web 9 thick, its roots 18: the holes touch them at 9 + 36 + 22 = 67,
+        // more than the code's gauge 3.0 x 22 = 66; the edges (150 - 67.1) / 2 = 41.45.
         {"EC3 header plate's holes in the column's root", withValue(ec3Header, "Plate", "p2", "45,60,45"),
          "[Plate] p2 = 45,60,45; [Column] tw = 9; [Column] r = 18; [M20] d0 = 22: the holes of the end plate's bolts reach into the "
-         "root of the supporting column's web: the gauge 60.0 mm is no more than t_wc + 2 r_c + D = 67.0 mm; p1 at "
-         "least 67.1 mm"},
+         "root of the supporting column's web: the gauge 60.0 mm is no more than t_wc + 2 r_c + D = 67.0 mm; p2 = "
+         "41.45,67.1,41.45"},
         {"EC3 header plate's gauge at the bound", withValue(ec3Header, "Plate", "p2", "41.45,67.1,41.45"), ""},
         {"EC3 header plate with a column on the web's axis",
          withValue(withValue(ec3Header, "Plate", "n2", "3"), "Plate", "p2", "26.5,48.5,48.5,26.5"),
@@ -704,7 +710,30 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
         {"BS web cleats without a gap", withValue(bsCleats, "Joint1", "1", "Cleats,2,0,0,0"),
          "[Joint1] 1 = Cleats,2,0,0,0: the supported beam's end stands 0.0 mm from the supporting member, less than "
          "10.0 mm; x at most -10.0 mm"},
-        {"BS web cleats at the least gap", withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0"), ""},
+        {"BS web cleats at the least gap", bsCleatsAtGap, ""},
+        // The beam's leg lists its bolt line 19 from the heel: at x = -10 it stands 19 - 10
+        // = 9 from the beam's end, less than 1.25 D = 27.5, and no x keeps both that and the
+        // gap (x at least 8.5, at most -10): the list makes the room, 27.5 + 10 = 37.5 from
+        // the heel (its root asks 8 + 11 + 22 / 2 = 30), 90 - 37.5 = 52.5 to the toe.
+        {"BS web cleats' bolts near the beam's end at the least gap",
+         withValue(bsCleatsAtGap, "Cleats", "pr2", "19,71"),
+         "[Joint1] 1 = Cleats,2,-10,0,0; [Cleats] pr2 = 19,71; [M20] d = 20: the bolts in the supported beam's web stand "
+         "9.0 mm from the supported beam's end, less than 27.5 mm; pr2 = 37.5,52.5"},
+        {"BS web cleats without a gap, their bolts near the beam's end",
+         withValue(withValue(bsCleats, "Joint1", "1", "Cleats,2,0,0,0"), "Cleats", "pr2", "19,71"),
+         "[Joint1] 1 = Cleats,2,0,0,0: the supported beam's end stands 0.0 mm from the supporting member, less than "
+         "10.0 mm; x at most -10.0 mm; pr2 = 37.5,52.5"},
+        {"BS web cleats with both bounds typed",
+         withValue(bsCleatsAtGap, "Cleats", "pr2", "37.5,52.5"), ""},
+        // The supporting leg's line 25 from the heel: nearer than 1.25 D = 27.5 and than its
+        // root asks, 30: the root is told, its bound clearing both.
+        {"BS supporting leg's bolts near the heel and in the root",
+         withValue(bsCleatsAtGap, "Cleats", "pl2", "25,65"),
+         "[Cleats] pl2 = 25,65; [M20] d = 20; [Cleats] t = 8; [Cleats] r = 11: the bolts in the supporting member: e2 = "
+         "25.0 mm from the cleat's heel, the holes reach into the other leg or its root (t + r = 19.0 mm); at least 30.0 "
+         "mm; e2 at least 30.0 mm"},
+        {"BS supporting leg's bolts at the bound",
+         withValue(bsCleatsAtGap, "Cleats", "pl2", "30,60"), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -718,6 +747,103 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
         EXPECT_FALSE(calculated);
         EXPECT_NE(protocol.find("was not calculated: " + c.protocol + "\n"), std::string::npos) << protocol;
     }
+}
+
+// A header plate's gauge is refused by the rule across its webs that asks most, naming
+// the list across (p2) and the whole list to type in it: the gauge at that least, the
+// edges sharing what the plate's width b leaves. The code's own least across the load:
+// 3.0 d0 = 66 (Eurocode 3), 2.4 d0 = 52.8 (DIN 18800), 2.5 d = 50 (BS 5950-1), M20 in
+// holes of 22 (D = 22 under BS 5950-1). On the HEB 200's flange (t_w 9, r 18) the root
+// asks more: 9 + 2 x 18 + 22 = 67, cleared from 67.1, edges (150 - 67.1) / 2 = 41.45.
+// With roots of 10 the root asks 9 + 20 + 22 = 51 (cleared from 51.1) and the code
+// governs: edges (150 - 66) / 2 = 42, (150 - 52.8) / 2 = 48.6; with roots of 5 (41) under
+// BS 5950-1, edges (150 - 50) / 2 = 50 (its welds, legs 4 / 0.7 = 5.71, at 7.1 + 11.43
+// + 22 = 40.5). A plate 100 wide leaves (100 - 66) / 2 = 17, less than 1.2 d0 = 26.4: it
+// widens to 66 + 2 x 26.4 = 118.8. Each list typed in calculates.
+TEST(SimpleJoints, AHeaderPlatesGaugeIsRefusedByTheRuleThatGoverns)
+{
+    std::string shipped;
+    zub::readFileBytes(programDir() + "examples/simple/headerplate-ec3.ini", shipped);
+    ASSERT_FALSE(shipped.empty());
+    const auto shallowRoots = [](const char* code, const char* r) {
+        return withValue(headerPlateJoint(code), "Column", "r", r);
+    };
+    std::string bs = withValue(shallowRoots("3", "5"), "S235", "Caption", "S 275");
+    bs = withValue(withValue(bs, "S235", "fy", "275"), "S235", "fu", "410");
+    bs = withValue(bs, "Weld", "ElClass", "42");
+    const std::string narrow = withValue(shallowRoots("1", "10"), "Plate", "b", "100");
+    const struct {
+        const char* what;
+        std::string text;
+        const char* section;
+        const char* p2;
+        std::string protocol;
+        std::string typed;  // the text with the bound typed in
+    } cases[] = {
+        {"EC3 example, the column's root governs", shipped, "HeaderPlate", "65,20,65",
+         "[HeaderPlate] p2 = 65,20,65; [Column] tw = 9; [Column] r = 18; [M20] d0 = 22: the holes of the end plate's "
+         "bolts reach into the root of the supporting column's web: the gauge 20.0 mm is no more than t_wc + 2 r_c + D "
+         "= 67.0 mm; p2 = 41.45,67.1,41.45",
+         withValue(shipped, "HeaderPlate", "p2", "41.45,67.1,41.45")},
+        {"EC3, the code's gauge governs", shallowRoots("1", "10"), "Plate", "65,20,65",
+         "[Plate] p2 = 65,20,65; [M20] d0 = 22: the gauge of the end plate's bolts is 20.0 mm, less than 3.0 d0 = "
+         "66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 42,66,42",
+         withValue(shallowRoots("1", "10"), "Plate", "p2", "42,66,42")},
+        {"EC3, a gauge at the pitch along the load", shallowRoots("1", "10"), "Plate", "50.8,48.4,50.8",
+         "[Plate] p2 = 50.8,48.4,50.8; [M20] d0 = 22: the gauge of the end plate's bolts is 48.4 mm, less than 3.0 d0 = "
+         "66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 42,66,42",
+         withValue(shallowRoots("1", "10"), "Plate", "p2", "42,66,42")},
+        {"DIN, the code's gauge governs", shallowRoots("2", "10"), "Plate", "65,20,65",
+         "[Plate] p2 = 65,20,65; [M20] d0 = 22: the gauge of the end plate's bolts is 20.0 mm, less than 2.4 d0 = "
+         "52.8 mm, the least between two bolt lines across the load (DIN 18800-1, Table 7); p2 = 48.6,52.8,48.6",
+         withValue(shallowRoots("2", "10"), "Plate", "p2", "48.6,52.8,48.6")},
+        {"BS 5950-1, the code's gauge governs", bs, "Plate", "65,20,65",
+         "[Plate] p2 = 65,20,65; [M20] d = 20: the gauge of the end plate's bolts is 20.0 mm, less than 2.5 d = 50.0 mm, "
+         "the least between two bolt lines across the load (BS 5950-1, 6.2.1.1); p2 = 50,50,50",
+         withValue(bs, "Plate", "p2", "50,50,50")},
+        {"EC3, a plate too narrow for the gauge", narrow, "Plate", "30,40,30",
+         "[Plate] p2 = 30,40,30; [M20] d0 = 22: the gauge of the end plate's bolts is 40.0 mm, less than 3.0 d0 = "
+         "66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 26.4,66,26.4; "
+         "b = 118.8",
+         withValue(withValue(narrow, "Plate", "p2", "26.4,66,26.4"), "Plate", "b", "118.8")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            TempDir dir;
+            EXPECT_FALSE(library().run(dir, withValue(c.text, c.section, "p2", c.p2)));
+            const std::string protocol = dir.read("protocol.out");
+            EXPECT_NE(protocol.find("was not calculated: " + c.protocol + "\n"), std::string::npos) << protocol;
+        }
+        TempDir dir;
+        EXPECT_TRUE(library().run(dir, c.typed)) << dir.read("protocol.out");
+    }
+}
+
+// BS 5950-1 tying of a header plate on a column's web (configuration 4): the web's yield
+// lines span its clear depth d_c = D - 2 (t_f + r) beside the gauge g = 80. The HEB
+// 200's flanges (15) and roots (18) on a column 120 deep leave d_c = 120 - 66 = 54, no
+// more than g: refused naming the column's keys and its least depth, 80 + 66 = 146, the
+// next tenth beyond 146.1 (it gave "square root of a negative number"). Typed, the joint
+// calculates.
+TEST(SimpleJoints, ATyingWebNarrowerThanTheGaugeIsRefusedByItsDepth)
+{
+    std::string t = withValue(withValue(headerPlateJoint("3"), "Joints", "1", "Joint1,4,11"), "Weld", "ElClass", "42");
+    t = withValue(withValue(t, "S235", "Caption", "S 275"), "S235", "fy", "275");
+    t = withValue(withValue(t, "S235", "fu", "410"), "Forces", "IsStructuralIntegrity", "1");
+    t = withValue(t, "Forces", "F_Tie_Sd", "75");
+    {
+        TempDir dir;
+        EXPECT_FALSE(library().run(dir, withValue(t, "Column", "h", "120")));
+        const std::string protocol = dir.read("protocol.out");
+        EXPECT_NE(protocol.find("could not be calculated: [Column] h = 120; [Column] t1 = 15; [Column] r = 18: the "
+                                "supporting web's clear depth d_c = D - 2 (t_f + r) = 54.0 mm is no more than g = 80.0 "
+                                "mm, which its yield lines must span; h at least 146.1 mm\n"),
+                  std::string::npos)
+            << protocol;
+    }
+    TempDir dir;
+    EXPECT_TRUE(library().run(dir, withValue(t, "Column", "h", "146.1"))) << dir.read("protocol.out");
 }
 
 // A tying check whose limits are not met gives no tying resistance (0): with tying asked

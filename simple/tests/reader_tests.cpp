@@ -203,7 +203,9 @@ TEST(Reader, BadInputGivesProtocolLinesAndFailure)
         {"partial factors not above 0, in reading order",
          {{"Project", "GammaM0", "0"}, {"Project", "GammaMw", "-1"}},
          {"1Data error: GammaM0 <= 0", "1Data error: GammaMw <= 0"}},
-        {"DIN factor missing", {{"Project", "DesignCode", "2"}}, {"1Data error: GammaMDIN <= 0"}},
+        // The key a DIN 18800 joint takes its factor from, named as the one to give.
+        {"DIN factor missing", {{"Project", "DesignCode", "2"}},
+         {"1Data error: [Project] GammaMDIN, the partial factor, is missing"}},
         {"unreadable values are all reported",
          {{"Plate", "n2", "2.5"}, {"Beam", "h", "3OO"}, {"Plate", "p1", "50,1OO,50"}},
          {": Section=Beam, Key=h", ": Section=Plate, Key=p1", ": Section=Plate, Key=n2"}},
@@ -245,7 +247,11 @@ TEST(Reader, BadInputGivesProtocolLinesAndFailure)
          {"1Data error: [Plate] p1 = 50,100,50: the 3 distances that [Plate] n1 = 2 asks for add up to 200 mm, more "
           "than [Plate] h = 120 mm: h = 200 mm"}},
         {"a plate without welds", {{"Plate", "Welds", nullptr}}, {"1Data error: [Plate] Welds names no welds"}},
-        {"a weld without a throat", {{"Weld", "aw", "0"}}, {"1Data error: [Weld] aw = 0 must be greater than 0"}},
+        // A throat of 0 and one of 0.01 mm are refused by the one bound that clears both.
+        {"a weld without a throat", {{"Weld", "aw", "0"}},
+         {"1Data error: [Weld] aw = 0 mm lies below 1 mm: no steel joint has such a value"}},
+        {"a weld of a hundredth", {{"Weld", "aw", "0.01"}},
+         {"1Data error: [Weld] aw = 0.01 mm lies below 1 mm: no steel joint has such a value"}},
         {"a configuration the checks do not know", {{"Joints", "1", "Joint1,-5,11"}},
          {"1Data error: [Joints] 1 = Joint1,-5,11: configuration -5 is not 1 to 4 (with a minus sign for a beam on "
           "each side)"}},
@@ -265,6 +271,13 @@ TEST(Reader, BadInputGivesProtocolLinesAndFailure)
             }
         }
     }
+}
+
+// The least a weld's throat is refused by, typed in, is read.
+TEST(Reader, AThroatAtItsLeastIsRead)
+{
+    std::string protocol;
+    EXPECT_TRUE(readWith({{"Weld", "aw", "1"}}, protocol)) << protocol;
 }
 
 TEST(Reader, MissingDataFileIsReported)

@@ -236,7 +236,7 @@ TEST(Calculation, SimpleJointsReasonsAreInTheScreensLanguage)
     EXPECT_FALSE(RunCalculation(j));
     const auto protocol = fileLines(zub::findFileNoCase(WorkDir, "protocol.out"));
     ASSERT_FALSE(protocol.empty());
-    EXPECT_THAT(protocol.front(), ::testing::MatchesRegex("1Datenfehler: \\[Plate1\\] t = 0 *muss gr\xF6\xDF" "er als 0 sein"))
+    EXPECT_THAT(protocol.front(), ::testing::MatchesRegex("1Datenfehler: \\[Plate1\\] t = 0 mm unterschreitet 1 mm: .*"))
         << ::testing::PrintToString(protocol);
     for (const std::string& line : protocol)
         EXPECT_EQ(line.find("Data error"), std::string::npos) << line;

@@ -115,7 +115,7 @@ TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
         std::string shown = {};  //!< how the message quotes the line or value
     } cases[] = {
         {"a tab inside a number", replaced(ec3, "\nt=10\n", "\nt=10\tmm\n"), false},
-        {"a thickness of 0 and a tab", replaced(ec3, "\nt=10\n", "\nt=0\t! plate\n"), false, "t = 0<tab> must"},
+        {"a thickness of 0 and a tab", replaced(ec3, "\nt=10\n", "\nt=0\t! plate\n"), false, "t = 0<tab> mm lies below"},
         {"a thickness of 1e308 mm", replaced(ec3, "\nt=10\n", "\nt=1e308\n"), false},
         {"nan", replaced(ec3, "\nt=10\n", "\nt=nan\n"), false},
         {"inf", replaced(ec3, "\nt=10\n", "\nt=inf\n"), false},
@@ -131,6 +131,12 @@ TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
         {"moment: a thickness of 1e308 mm", replaced(endPlate, plate, "  51 1e308               end plate thickness"), true},
         {"moment: text where a number stands", replaced(endPlate, plate, "  51    twenty"), true},
         {"moment: a file cut in record 49", endPlate.substr(0, endPlate.find("  49    490.00") + 5), true},
+        // Record 51 a column out: read as record 5, an end-plate code of 20. The library's
+        // line that says so goes with its refusal (it said only "End-plate code out of
+        // range (record 5)").
+        {"moment: a record line a column out", replaced(endPlate, plate, " " + plate), true,
+         "Line 62 of the data file is out of the columns of a record: number in columns 1-4, values in 6-14 and "
+         "16-24: \"   51     20.00           end plate thic\". It is read as record 5 (end plate) = 20."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +272,8 @@ TEST(HandOverRefused, TheSimpleLibrarysReasonsAreInTheScreensLanguage)
         std::string english;  //!< the library's English reason, not to be seen
     } cases[] = {
         {"a thickness of 0", replaced(ec3, "\nt=10\n", "\nt=0\n"),
-         "Datenfehler: [FinPlate] t = 0 muss gr\xF6\xDF" "er als 0 sein", "must be greater than 0"},
+         "Datenfehler: [FinPlate] t = 0 mm unterschreitet 1 mm: kein Stahlanschluss hat einen solchen Wert",
+         "lies below 1 mm"},
         {"a thickness of 1e308 mm", replaced(ec3, "\nt=10\n", "\nt=1e308\n"),
          "Datenfehler: [FinPlate] t = 1e+308 mm \xFC" "berschreitet 500 mm: kein Stahlanschluss hat einen solchen Wert",
          "no steel joint has such a value"},
