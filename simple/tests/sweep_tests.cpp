@@ -108,14 +108,12 @@ std::optional<double> resultFigure(const std::string& result)
 }
 
 /// The note's lines that print a figure below zero. The bolts' places about their centroid
-/// (r_x, r_y) have a sign by nature; so has the web cleats' place on the beam (g_h), which
-/// the shipped example under DIN 18800 gives at -10 mm.
+/// (r_x, r_y) have a sign by nature; a gap (g_h) below zero is a beam inside its support.
 std::vector<std::string> negativeFigures(const std::string& note)
 {
     std::vector<std::string> found;
     for (const std::string& line : zub::splitLines(note)) {
-        if (line.find("r#Dx") != std::string::npos || line.find("r#Dy") != std::string::npos ||
-            line.find("#tg#Dh#d#t") != std::string::npos)
+        if (line.find("r#Dx") != std::string::npos || line.find("r#Dy") != std::string::npos)
             continue;
         for (std::size_t at = line.find('='); at != std::string::npos; at = line.find('=', at + 1)) {
             std::size_t k = at + 1;
