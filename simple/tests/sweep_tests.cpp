@@ -118,13 +118,14 @@ std::optional<double> resultFigure(const std::string& result)
 /// "Fv_All=F#Dv#d = 145.0 kN #GE F#Dv,Sd#d = 100.0 kN  OK"); a design force stands after
 /// it. A force that is a share of the load is no resistance: the shear F_vBC that the
 /// line B-C of a long fin plate's web block takes, max(0; F_v - (P_v - P_vBC)), is 0 where
-/// the rest of the web carries it all.
+/// the rest of the web carries it all; the shears of a two-sided joint's share alpha =
+/// F_v' / F_v are loads.
 std::vector<std::string> noResistances(const std::string& results)
 {
     std::vector<std::string> found;
     for (const std::string& line : zub::splitLines(results)) {
         const std::size_t kN = line.find(" kN");
-        if (kN == std::string::npos || line.starts_with("FvBC="))
+        if (kN == std::string::npos || line.starts_with("FvBC=") || line.starts_with("alpha="))
             continue;
         const std::size_t from = line.find_last_of(' ', kN - 1);
         const auto figure = zub::parseReal(std::string_view(line).substr(from + 1, kN - from - 1));
