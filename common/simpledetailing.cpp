@@ -99,13 +99,11 @@ std::string_view LeastSpacingClause(int designCode, bool across)
 }
 
 
-std::optional<double> LeastBeamGap(int designCode, bool finPlate, double beamDepth)
+double LeastBeamGap(int designCode, bool finPlate, double beamDepth)
 {
     if (designCode == CodeBS5950)
         return finPlate && beamDepth > 610.0 ? 20.0 : 10.0;
-    if (finPlate)
-        return 0.0;
-    return std::nullopt;
+    return 0.0;  // the beam's end at the supporting face
 }
 
 bool CheckedFromTheSmallerShear(bool twoSided, bool forcesGiven, double alpha)

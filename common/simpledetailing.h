@@ -9,7 +9,6 @@
 // Lengths in mm, strengths in N/mm².
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -71,9 +70,11 @@ std::string_view LeastSpacingClause(int designCode, bool across);
 
 /// The least gap from the supporting member's face to the supported beam's end at a fin
 /// plate (`finPlate`) or web cleats: BS 5950-1 asks 10 mm, 20 mm at a fin plate of a beam
-/// deeper than 610 mm; under the other codes a fin plate keeps the beam's end out of the
-/// supporting member (0 mm), and the cleats have no least gap. Nothing where there is none.
-std::optional<double> LeastBeamGap(int designCode, bool finPlate, double beamDepth);
+/// deeper than 610 mm. The other codes ask no gap, but the beam's end cannot stand inside
+/// the member it is fixed to: 0 mm, the end touching the face, is the least that can be
+/// built. A beam pushed into the face would move the bolts away from its end (e_3 = a -
+/// gap) and gain the resistance of a web that is not there.
+double LeastBeamGap(int designCode, bool finPlate, double beamDepth);
 
 /// A joint with a beam on each side of its supporting web describes one side's connection;
 /// the other side carries `alpha` times its shear. Checked from the side with the smaller

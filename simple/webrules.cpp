@@ -155,32 +155,31 @@ std::string twoSidesRefusal(const TJoint& joint)
     return KeyedRefusal(keys, why);
 }
 
-/// The supported beam's end keeps its gap from the supporting member: a fin plate's
-/// gap is b / 2 - x, the cleats' -x (x the element's place from the beam's end).
+/// The supported beam's end keeps its gap from the supporting member, and never stands
+/// inside it: a fin plate's gap is b / 2 - x, the cleats' -x (x the element's place from
+/// the beam's end).
 std::string gapRefusal(const TElement& el)
 {
     if (el.header)
         return {};
     const TProfile& B = el.joint.Members[1].Profile;
-    const auto least = sd::LeastBeamGap(DesignCode, el.fin, B.h);
-    if (!least)
-        return {};
+    const double least = sd::LeastBeamGap(DesignCode, el.fin, B.h);
     const double half = el.fin ? el.c.Plate.b / 2 : 0.0;
     const double gap = half - el.c.x;
-    if (!sd::TooNear(gap, *least))
+    if (!sd::TooNear(gap, least))
         return {};
     TKeys keys;
     keys.line(el.joint.Section, el.c.Key, el.c.Line);
     if (el.fin)
         keys.number(el.c.Name, "b", el.c.Plate.b);
     // BS 5950-1 asks more of a deep beam's fin plate.
-    if (*least > 10.0)
+    if (least > 10.0)
         keys.number(el.joint.Members[1].Name, "h", B.h);
-    std::string bound = AtMostBound("x", half - *least);
+    std::string bound = AtMostBound("x", half - least);
     // At that place the bolt line must still keep its distance from the beam's end.
     if (const TEndRoom room(el); sd::TooNear(*room.xMost, room.xLeast))
         bound = ScreenReason(reason::WithBound, {bound, acrossRoomBound(el, room, *room.xMost)});
-    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenAtMost(gap), ScreenAtLeast(*least)}), bound);
+    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenAtMost(gap), ScreenAtLeast(least)}), bound);
 }
 
 /// The plate or cleat stands on the web that the beam's flanges, their roots and the

@@ -61,6 +61,15 @@ void jointData(const TJoint& joint, const std::string labels[2])
     const std::string config = configurationKey(joint);
     NoteLine(1, "#T" + OlfText("MainJointData", "Configuration") + " #t" +
                     (config.empty() ? std::string("-") : OlfText("MainJointData", config)));
+    // The beam on the other side carries alpha times this side's shear: V_1Sd = alpha V_Sd.
+    if (joint.DoubleSided) {
+        const std::string alpha = "#Sa = " + zub::formatFixed(joint.Alpha_BS, 2);
+        NoteLine(1, "#T" + OlfText("MainJointData", "OtherSide") + " #t" +
+                        (joint.IsForces ? "V#D1Sd#d = #Sa V#DSd#d = " + zub::formatFixed(joint.Alpha_BS, 2) + " * " +
+                                              zub::formatFixed(joint.VSd1, 1) + " kN = " +
+                                              zub::formatFixed(joint.Alpha_BS * joint.VSd1, 1) + " kN"
+                                        : alpha));
+    }
     for (int k = 0; k < 2; ++k)
         WriteValueLine(1, labels[k], memberText(joint.Members[static_cast<size_t>(k)].Profile), "", -1.0);
     static const char* const kindKeys[] = {"HeaderPlateConnection", "DoubleWebCleatedConnection",

@@ -298,11 +298,10 @@ bool TMember::Check(TCheckData& data)
 
     // BS 5950-1: the beam of a simple joint without end plate.
     // The least gap from the supporting member to the beam's end is the simple library's
-    // (BS 5950-1: 10 mm, 20 mm at a deep beam's fin plate; a fin plate keeps the end out
-    // of the supporting member under every code).
+    // (BS 5950-1: 10 mm, 20 mm at a deep beam's fin plate; a fin plate's or the cleats'
+    // beam never stands inside the supporting member under any code).
     namespace sd = zub::simpledetailing;
-    const std::optional<double> leastGap =
-        joint ? sd::LeastBeamGap(data.DesignCode, IsUsed(joint->fp), GetH()) : std::nullopt;
+    const double leastGap = joint ? sd::LeastBeamGap(data.DesignCode, IsUsed(joint->fp), GetH()) : 0.0;
     if (IsBeam && data.SheetErrorCount == 0 && SimpleBS(data) && !IsUsed(joint->ep)) {
         const double H = GetH();
         if (H > 610 && IsUsed(joint->fp)) {
@@ -310,21 +309,23 @@ bool TMember::Check(TCheckData& data)
                 data.AddError(LangText("Member", "Chk_BS_Simple2"));
                 data.AddRequired("h " + Symbol(GreaterEqual) + " " + Dec0(zub::RoundHalfEven(L / 20)) + " mm");
             }
-            if (sd::TooNear(gap, *leastGap)) {
+            if (sd::TooNear(gap, leastGap)) {
                 data.AddError(LangText("Member", "Chk_BS_Simple3"));
-                data.AddRequired("gap >= " + Dec0(*leastGap) + " mm");
+                data.AddRequired("gap >= " + Dec0(leastGap) + " mm");
             }
             const TBoltData& g = *joint->fp->Bolts;
             if (zub::RoundHalfEven(g.p2[1] * (g.n2 - 1)) > 530)
                 data.AddError(LangText("Member", "Chk_BS_Simple4"));
-        } else if (sd::TooNear(gap, *leastGap)) {
+        } else if (sd::TooNear(gap, leastGap)) {
             data.AddError(LangText("Member", "Chk_BS_Simple1"));
-            data.AddRequired("gap >=  " + Dec0(*leastGap) + " mm");
+            data.AddRequired("gap >=  " + Dec0(leastGap) + " mm");
         }
-    } else if (IsBeam && data.SheetErrorCount == 0 && joint && joint->Framing == 1 && IsUsed(joint->fp) &&
-               leastGap && sd::TooNear(gap, *leastGap)) {
-        data.AddError(LangFormat("Member", "GapBelowLeast", {gap, *leastGap}));
-        data.AddRequired("gap " + Symbol(GreaterEqual) + " " + AtLeastTenth(*leastGap) + " mm");
+    } else if (IsBeam && data.SheetErrorCount == 0 && joint && joint->Framing == 1 &&
+               (IsUsed(joint->fp) || IsUsed(joint->cl2)) && sd::TooNear(gap, leastGap)) {
+        // Named as the connection page labels the field.
+        const std::string field = LangText("Connection", "Gap");
+        data.AddError(LangFormat("Member", "GapBelowLeast", {field, gap, leastGap}));
+        data.AddRequired(field + " " + Symbol(GreaterEqual) + " " + AtLeastTenth(leastGap) + " mm");
     }
 
     if (Notch)

@@ -1,11 +1,14 @@
-// Every number of every delivered moment example, each scaled by 0, 1/4, 1/2, 2 and 4
-// alone, through the exported entry point: the library either refuses the file with a
-// level-1 protocol line that names the record changed, or calculates it with a moment
-// and a shear resistance above 0 in every results file and no negative figure in the
-// note (a factor, a distance or a resistance), nothing that is not a number. A joint of
-// bad geometry that slips past the reader's checks shows here as a resistance of 0 or
-// below, or as a refusal in a component's words that names nothing the user typed.
+// Every number of every delivered moment example, each value of a record line scaled by
+// 0, 1/4, 1/2, 2 and 4 alone, through the exported entry point: the library either
+// refuses the file with a level-1 protocol line that names the record changed, or
+// calculates it with every results file the example writes, a moment and a shear
+// resistance above 0 in each, the interaction's resistances in MN.OUT non-zero, finite
+// and of their sign, and no negative figure (a factor, a distance or a resistance), no
+// resistance of 0.00 and nothing that is not a number in the note. A joint of bad
+// geometry that slips past the reader's checks shows here as a resistance of 0 or below,
+// or as a refusal in a component's words that names nothing the user typed.
 #include "exampleruns.h"
+#include "mnfile.h"
 
 #include "common/momentfile.h"
 
@@ -103,12 +106,39 @@ bool holdsNegative(const std::string& line)
     return false;
 }
 
-// What a calculated variant shows that no joint may show: a moment or shear resistance
-// of 0 or below (or none) in a results file, a figure that is not a number, or a
-// negative figure in the note other than a stress, a force or a moment of the load.
-std::vector<std::string> faultsOfCalculated(const ScratchDir& work)
+// The results files a calculation of the example writes: the first, the second for the
+// negative moment, MN.OUT for the interaction.
+constexpr const char* kResultsFiles[] = {"RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"};
+
+// A resistance of 0.00 in a note line: "FcwcRd =        0.00 kN". The effective
+// resistance of a bolt row (FRd(r)) is no fault at 0: the rows are taken from the top
+// until the compression side or the group is used up, and a row below that carries
+// nothing (the shipped interaction example's third row).
+bool zeroResistance(const std::string& line)
+{
+    const std::size_t equals = line.find("= ");
+    if (equals == std::string::npos)
+        return false;
+    const std::size_t colon = line.rfind(':', equals);
+    const std::size_t from = colon == std::string::npos ? 0 : colon + 1;
+    const std::string symbol = line.substr(from, equals - from);
+    if (symbol.find("Rd") == std::string::npos || symbol.find("FRd(") != std::string::npos)
+        return false;
+    const std::size_t value = line.find_first_not_of(' ', equals + 1);
+    return value != std::string::npos && line.compare(value, 7, "0.00 kN") == 0;
+}
+
+// What a calculated variant shows that no joint may show: a results file the example
+// writes missing, a moment or shear resistance of 0 or below (or none) in a results
+// file, an interaction resistance of 0, of the wrong sign or not finite in MN.OUT, a
+// figure that is not a number, a resistance of 0.00, or a negative figure in the note
+// other than a stress, a force or a moment of the load.
+std::vector<std::string> faultsOfCalculated(const ScratchDir& work, const std::set<std::string>& written)
 {
     std::vector<std::string> faults;
+    for (const std::string& name : written)
+        if (!std::filesystem::exists(work.file(name)))
+            faults.push_back(name + " not written");
     for (const char* name : {"RESULTS1.OUT", "RESULTS2.OUT"}) {
         if (!std::filesystem::exists(work.file(name)))
             continue;
@@ -119,6 +149,19 @@ std::vector<std::string> faultsOfCalculated(const ScratchDir& work)
                     faults.push_back(std::string(name) + ": " + l);
             }
     }
+    if (std::filesystem::exists(work.file("MN.OUT"))) {
+        const MnFile mn = readMnFile(work.file("MN.OUT"));
+        for (const auto& e : mn.errors)
+            faults.push_back("MN.OUT: " + e);
+        // Tension and the negative moment are written below 0.
+        for (const auto& [key, R] : mn.resistances) {
+            const double sign = key.find("Tens") != std::string::npos || key.ends_with("neg") ? -1.0 : 1.0;
+            if (!(sign * R > 0.0) || !std::isfinite(R))
+                faults.push_back("MN.OUT: " + key + " = " + std::to_string(R));
+        }
+        if (mn.resistances.empty())
+            faults.push_back("MN.OUT: no resistance");
+    }
     constexpr std::string_view kSigned[] = {"Sigma", "Bending moment", "Shear force", "Axial force", "Normal force",
                                             "MSd", "VSd", "NSd"};
     for (const auto& raw : readLinesOf(work.file("CALCNOTE1.OUT"))) {
@@ -128,22 +171,29 @@ std::vector<std::string> faultsOfCalculated(const ScratchDir& work)
         const bool notANumber = holdsWord(l, "nan") || holdsWord(l, "inf") || l.find("***") != std::string::npos;
         const bool signedQuantity = std::any_of(std::begin(kSigned), std::end(kSigned),
                                                 [&](std::string_view w) { return l.find(w) != std::string::npos; });
-        if (notANumber || (holdsNegative(l) && !signedQuantity))
+        if (notANumber || (holdsNegative(l) && !signedQuantity) || zeroResistance(l))
             faults.push_back("CALCNOTE1.OUT: " + l);
     }
     return faults;
 }
 
-// The value line of record `n` with its first value `value` in columns 6-14, the
-// rest of the line as it stood.
-std::string withValue(const std::string& line, int n, double value)
+// The value line with `value` in its value field `field` (0: columns 6-14, 1: columns
+// 16-24), the rest of the line as it stood.
+std::string withValue(std::string line, int field, double value)
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%4d %9.3f", n, value);
-    if (std::string(buf).size() > 14)
-        std::snprintf(buf, sizeof buf, "%4d %9.3g", n, value);
-    return std::string(buf) + (line.size() > 14 ? line.substr(14) : std::string());
+    std::snprintf(buf, sizeof buf, "%9.3f", value);
+    if (std::string(buf).size() > 9)
+        std::snprintf(buf, sizeof buf, "%9.3g", value);
+    const std::size_t at = field == 0 ? 5 : 15;
+    if (line.size() < at + 9)
+        line.resize(at + 9, ' ');
+    line.replace(at, 9, buf);
+    return line;
 }
+
+// The factors each value is scaled by, one at a time.
+constexpr double kFactors[] = {0.0, 0.25, 0.5, 2.0, 4.0};
 
 using Sweep = std::tuple<std::string, double>;
 
@@ -154,6 +204,20 @@ TEST_P(ExampleSweep, EachRecordScaledIsRefusedNamingItOrCalculatedSoundly)
     const auto& [example, scale] = GetParam();
     ScratchDir work("sweep");
     const std::vector<std::string> lines = exampleLines(example, work.dir());
+    const auto calculateLines = [&](const std::vector<std::string>& text) {
+        for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"})
+            std::filesystem::remove(work.file(name));
+        writeLines(work.file("Input.dat"), text);
+        return calculate(work.file("Input.dat"));
+    };
+    // The results files of the example as delivered: each calculated variant writes them.
+    ASSERT_NE(calculateLines(lines), 0) << readAll(work.file("PROTOCOL.OUT"));
+    std::set<std::string> written;
+    for (const char* name : kResultsFiles)
+        if (std::filesystem::exists(work.file(name)))
+            written.insert(name);
+    ASSERT_TRUE(written.count("RESULTS1.OUT") || written.count("RESULTS2.OUT"));
+
     int variants = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& l = lines[i];
@@ -163,35 +227,54 @@ TEST_P(ExampleSweep, EachRecordScaledIsRefusedNamingItOrCalculatedSoundly)
         if (!read || !momentfile::isRecord(read->number))
             continue;
         const int n = static_cast<int>(read->number);
-        std::vector<std::string> variant = lines;
-        variant[i] = withValue(l, n, read->first * scale);
-        for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"})
-            std::filesystem::remove(work.file(name));
-        writeLines(work.file("Input.dat"), variant);
-        const std::int32_t result = calculate(work.file("Input.dat"));
-        ++variants;
-        const std::string which = example + ": record " + std::to_string(n) + " = " + variant[i].substr(5, 9);
-        std::vector<std::string> faults;
-        if (result == 0) {
-            const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
-            if (!namedRecords(protocol).count(n))
-                faults.push_back("refused without naming record " + std::to_string(n) + ":\n" + protocol);
-        } else {
-            faults = faultsOfCalculated(work);
+        for (const int field : {0, 1}) {
+            const double value = field == 0 ? read->first : read->second;
+            if (value == 0.0)
+                continue;  // a value not given, or one that no factor changes
+            std::vector<std::string> variant = lines;
+            variant[i] = withValue(l, field, value * scale);
+            const std::int32_t result = calculateLines(variant);
+            ++variants;
+            const std::string which = example + ": record " + std::to_string(n) + " = " + variant[i].substr(5, 19);
+            std::vector<std::string> faults;
+            if (result == 0) {
+                const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+                if (!namedRecords(protocol).count(n))
+                    faults.push_back("refused without naming record " + std::to_string(n) + ":\n" + protocol);
+            } else {
+                faults = faultsOfCalculated(work, written);
+            }
+            if (faults.empty())
+                continue;
+            std::string said;
+            for (const auto& f : faults)
+                said += f + "\n";
+            ADD_FAILURE() << which << "\n" << said;
         }
-        if (faults.empty())
-            continue;
-        std::string said;
-        for (const auto& f : faults)
-            said += f + "\n";
-        ADD_FAILURE() << which << "\n" << said;
     }
-    EXPECT_GT(variants, 40);
+    // Every value given swept: the values other than 0 of the record lines (1 to 300, the
+    // records the library reads), counted from their columns, and some of them. A sweep
+    // that skipped lines swept less than it says.
+    int given = 0;
+    for (const std::string& l : lines)
+        if (const int n = l.empty() || l[0] == '*' ? 0 : std::atoi(l.substr(0, 4).c_str()); n >= 1 && n <= 300)
+            for (const std::size_t at : {std::size_t{5}, std::size_t{15}})
+                given += l.size() > at && std::strtod(l.substr(at, 9).c_str(), nullptr) != 0.0;
+    EXPECT_EQ(variants, given);
+    EXPECT_GT(variants, 30);
+}
+
+// The sweep scales by the factors it says, each example by each: a list cut short would
+// sweep less and still pass.
+TEST(ExampleSweepFactors, AreTheFiveItSays)
+{
+    EXPECT_EQ(std::vector<double>(std::begin(kFactors), std::end(kFactors)),
+              (std::vector<double>{0.0, 0.25, 0.5, 2.0, 4.0}));
+    EXPECT_EQ(examples().size(), 7u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleSweep,
-                         ::testing::Combine(::testing::ValuesIn(examples()),
-                                            ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)),
+                         ::testing::Combine(::testing::ValuesIn(examples()), ::testing::ValuesIn(kFactors)),
                          [](const ::testing::TestParamInfo<Sweep>& info) {
                              std::string name = std::get<0>(info.param);
                              name = name.substr(0, name.find('.'));

@@ -536,6 +536,15 @@ void TFailureMode::WriteNoteHeading(TBStNote& note) const
                 {HeadingMark(note.Depth + 1), OlfText("Bst_Results", Code)});
 }
 
+void TFailureMode::OtherSideShareEntry(double alpha)
+{
+    constexpr const char* formula = "#Sa = F#Dv#d' / F#Dv#d";
+    if (Joint && Joint->IsForces)
+        Entry("alpha", formula, "%0.1f kN / %0.1f kN = %0.3f", {alpha * Joint->VSd, Joint->VSd, alpha});
+    else
+        Entry("alpha", formula, "%0.3f", {alpha});
+}
+
 void TFailureMode::WriteStoredLines(TBStNote& note,
                                     std::initializer_list<TBStNoteLine> lines) const
 {

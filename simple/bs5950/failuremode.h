@@ -130,6 +130,9 @@ protected:
     void Entry(std::string_view key, std::string_view formula, std::string_view pattern,
                std::initializer_list<double> values);
     void TextEntry(std::string_view key, std::string_view text);
+    /// The share alpha = F_v' / F_v of the beam on the other side of a supporting web,
+    /// with both shears in kN where the design forces are given.
+    void OtherSideShareEntry(double alpha);
     std::string BstText(std::string_view key) const;
 
     void WriteNoteHeading(TBStNote& note) const;

@@ -102,7 +102,7 @@ double TFailureMode7::Calculate()
                   beta >= 1.0 ? "F#Dv,Pv#d= 2* P#Dv#d * #Sb / ( #Sa + #Sb )"
                               : "F#Dv,Pv#d= 2* P#Dv#d  / ( #Sa + #Sb )",
                   "%0.1f kN", {FvPv / kN});
-            Entry("alpha", "#Sa = F#Dv#d' / F#Dv#d", "%0.3f", {alpha});
+            OtherSideShareEntry(alpha);
             TextEntry("ComFv1", "F#Dv#d' :#t" + BstText("ShearForceOnTheAdjacentBeamSide"));
             TextEntry("ComFv", "F#Dv#d :#t" + BstText("ShearForceOnTheActualBeamSide"));
             Entry("beta", "#Sb = n' / n", "%0.3f", {beta});
@@ -238,7 +238,7 @@ double TFailureMode16::Calculate()
                   beta > 1.0 ? "F#Dv,Pv#d= 2* P#Dv#d * #Sb / ( #Sa + #Sb )"
                              : "F#Dv,Pv#d= 2* P#Dv#d / ( #Sa + #Sb )",
                   "%0.1f kN", {FvPv / kN});
-            Entry("alpha", "#Sa = F#Dv#d' / F#Dv#d", "%0.3f", {alpha});
+            OtherSideShareEntry(alpha);
             TextEntry("ComFv1", "F#Dv#d' :#t" + BstText("ShearForceOnTheAdjacentBeamSide"));
             TextEntry("ComFv", "F#Dv #d :#t" + BstText("ShearForceOnTheActualBeamSide"));
             Entry("beta", "#Sb = l' / l", "%0.3f", {beta});

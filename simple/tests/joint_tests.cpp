@@ -33,11 +33,12 @@ std::string finPlateJoint(const char* code)
 }
 
 /// The fixture joint with double web cleats 8 mm thick, 200 long: 2 rows at 100 mm and
-/// one column on each leg, legs 90 wide.
+/// one column on each leg, legs 90 wide; the beam's end at the column's face (the heel
+/// at x = 0), so that the line on the beam stands as far from its end as from the heel.
 std::string cleatJoint(const char* code)
 {
     std::string t = withValue(OneJointFile, "Joints", "1", "Joint1,3,12");
-    t = withValue(t, "Joint1", "1", "Cleats,2,10,0,0");
+    t = withValue(t, "Joint1", "1", "Cleats,2,0,0,0");
     for (auto [k, v] : {std::pair{"Caption", "L 90 x 8"}, {"t", "8"}, {"r", "11"}, {"l", "200"},
                         {"nl1", "2"}, {"pl1", "50,100,50"}, {"bl2", "90"}, {"nl2", "1"},
                         {"pl2", "40,50"}, {"nr1", "2"}, {"pr1", "50,100,50"}, {"br2", "90"},
@@ -568,7 +569,9 @@ TEST(SimpleJoints, BucklingChecksPrintTheYieldStrengthAndTheBucklingStressApart)
 // = 19 mm from the heel, its centre 19 + 11 = 30 mm. Either leg's list across begins at
 // its heel in the file (pr2, pl2). 0.1 mm nearer the joint is refused naming the leg and
 // the least; at and beyond it the joint is calculated, its buckling stress finite. The
-// input check refuses the same (the program's tests).
+// input check refuses the same (the program's tests). The beam's end stands at the heel:
+// a line on the beam's leg 19 mm from the heel is 19 mm from the beam's end as well, less
+// than 1.2 d0 = 26.4 mm, which is refused first.
 TEST(SimpleJoints, ACleatLegsHolesStayClearOfTheRoot)
 {
     const struct {
@@ -588,10 +591,14 @@ TEST(SimpleJoints, ACleatLegsHolesStayClearOfTheRoot)
                 EXPECT_EQ(library().run(dir, withValue(cleatJoint(code), "Cleats", leg.key, list)), !refused);
                 const std::string protocol = dir.read("protocol.out");
                 char why[256];
-                std::snprintf(why, sizeof why,
-                              "%s: e2 = %.1f mm from the cleat's heel, the holes reach into the other leg or its "
-                              "root (t + r = 19.0 mm); at least 30.0 mm",
-                              leg.bolts, z);
+                if (std::string(leg.key) == "pr2" && z < 26.4)
+                    std::snprintf(why, sizeof why, "%s stand %.1f mm from the supported beam's end, less than 26.4 mm",
+                                  leg.bolts, z);
+                else
+                    std::snprintf(why, sizeof why,
+                                  "%s: e2 = %.1f mm from the cleat's heel, the holes reach into the other leg or its "
+                                  "root (t + r = 19.0 mm); at least 30.0 mm",
+                                  leg.bolts, z);
                 EXPECT_EQ(protocol.find(why) != std::string::npos, refused) << protocol;
                 for (const char* file : {"firstresults1.out", "results1.out", "calcnote1.out"})
                     EXPECT_FALSE(printsNoNumber(dir.read(file))) << file;
@@ -734,6 +741,16 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "mm; e2 at least 30.0 mm"},
         {"BS supporting leg's bolts at the bound",
          withValue(bsCleatsAtGap, "Cleats", "pl2", "30,60"), ""},
+        // Under the other codes the cleats ask no gap, but x = 10 puts the heel 10 mm
+        // beyond the beam's end: the beam 10 mm inside the column. x = 0, the end at the
+        // column's face, can be built.
+        {"DIN web cleats inside the support", withValue(cleatJoint("2"), "Joint1", "1", "Cleats,2,10,0,0"),
+         "[Joint1] 1 = Cleats,2,10,0,0: the supported beam's end stands -10.0 mm from the supporting member, less "
+         "than 0.0 mm; x at most 0.0 mm"},
+        {"EC3 web cleats 0.1 mm inside the support", withValue(cleatJoint("1"), "Joint1", "1", "Cleats,2,0.1,0,0"),
+         "[Joint1] 1 = Cleats,2,0.1,0,0: the supported beam's end stands -0.1 mm from the supporting member, less "
+         "than 0.0 mm; x at most 0.0 mm"},
+        {"EC3 web cleats at the support's face", withValue(cleatJoint("1"), "Joint1", "1", "Cleats,2,0,0,0"), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -868,4 +885,41 @@ TEST(SimpleJoints, ATyingCheckOutsideItsLimitsStopsTheJoint)
     }
     TempDir dir;
     EXPECT_TRUE(library().run(dir, t)) << dir.read("protocol.out");
+}
+
+// The shipped DIN 18800 web cleats (IPE 300, t_w 7.1, S 235, on the flange of HEB 200;
+// two M20 (d0 22) 100 apart, their line a = 50 mm from the heel) with the beam's end 10 mm
+// clear of the column (x = -10). Its bearing on the beam's web along the beam runs to the
+// beam's end: e_1 = e_3 = a - gap = 50 - 10 = 40 mm,
+//   alpha = min(1.1 e_1 / d0 - 0.3; 3) = 1.1 x 40 / 22 - 0.3 = 1.70,
+//   B_Rd,H = alpha d t f_y / gamma_M = 1.70 x 20 x 7.1 x 235 / 1.1 = 51.57 kN;
+// across it the line stands 40 mm from the end too (>= 1.5 d0: alpha 3), B_Rd,V = 3 x 20
+// x 7.1 x 235 / 1.1 = 91.01 kN. The eccentric group (z = 50, r_y = +-50, I_r = 2 x 50² =
+// 5000) at its end bolts:
+//   F_b,Rd = 1 / sqrt(((1/2) / B_Rd,V)² + ((50 x 50 / 5000) / B_Rd,H)²) = 89.74 kN,
+// less than V_Sd = 100 kN. With the beam 10 mm inside the column (e_1 = 60, alpha 2.70)
+// the same formula gave 121.76 kN: the deeper the beam, the more it carried.
+TEST(SimpleJoints, ShippedDinCleatsBearOnTheBeamsWebFromItsRealEnd)
+{
+    std::string example;
+    ASSERT_TRUE(zub::readFileBytes(ZUB_SOURCE_DIR "/data/examples/simple/cleats-din.ini", example));
+    TempDir dir;
+    ASSERT_TRUE(library().run(dir, example)) << dir.read("protocol.out");
+    zub::IniFile first;
+    ASSERT_TRUE(first.load(dir.file("firstresults1.out")));
+    const double gammaM = 1.1, d = 20, d0 = 22, tw = 7.1, fy = 235, e1 = 50.0 - 10.0;  // [mm, N/mm²]
+    const double alphaH = 1.1 * e1 / d0 - 0.3;
+    const double BRdH = alphaH * d * tw * fy / gammaM / 1000, BRdV = 3 * d * tw * fy / gammaM / 1000;  // [kN]
+    const double FbRd = 1 / std::sqrt(std::pow(0.5 / BRdV, 2) + std::pow(50.0 * 50 / 5000 / BRdH, 2));  // [kN]
+    const auto figure = [&](const char* section, const char* key) {
+        const std::string text = first.readString(section, key);
+        return std::strtod(text.c_str() + text.rfind("= ") + 2, nullptr);
+    };
+    EXPECT_EQ(first.readString("SupportedBeamHorizontalBearing 1 1", "e1"), "e#D1#d = 40.00 mm");
+    EXPECT_NEAR(figure("SupportedBeamHorizontalBearing", "FbRdtotal"), BRdH, 0.005);
+    EXPECT_NEAR(figure("SupportedBeamVerticalBearing", "FbRdtotal"), BRdV, 0.005);
+    EXPECT_NEAR(figure("SupportedBeamBearing", "FbRd"), FbRd, 0.005);
+    zub::IniFile results;
+    ASSERT_TRUE(results.load(dir.file("results1.out")));
+    EXPECT_EQ(results.readString("Results", "Vrd"), "V#Tj,Rd#t = 89.7 kN  <   V#TSd#t = 100.0 kN  NOT OK");
 }

@@ -1204,6 +1204,41 @@ TEST(SimpleNoteFormulas, ATwoSidedFinPlateSaysWhereTheOtherBeamIsChecked)
     }
 }
 
+// A joint with a beam on each side of the supporting web names both beams' shears: the
+// other side carries alpha = 0.8 of this side's 100 kN, 0.8 x 100 = 80 kN. The Eurocode 3
+// and DIN 18800 notes say it under the configuration, the BS 5950-1 note in its share
+// alpha = F_v' / F_v; a one-sided joint's note names no other beam.
+TEST(SimpleNoteFormulas, ATwoSidedJointsNoteNamesBothShears)
+{
+    const std::string ec3Line = "1#TBeam on the other side: #tV#D1Sd#d = #Sa V#DSd#d = 0.80 * 100.0 kN = 80.0 kN\n";
+    const std::string bsLine = "#Sa = F#Dv#d' / F#Dv#d = 80.0 kN / 100.0 kN = 0.800\n";
+    const std::string bs = bs5950Cases().front().file;
+    const struct {
+        const char* what;
+        std::string oneSided, twoSided;
+        const std::string& line;
+    } cases[] = {
+        {"Eurocode 3 fin plate", withValue(finPlate("1"), "Joints", "1", "Joint1,4,13"),
+         withValues(finPlate("1"), {{"Joints", "1", "Joint1,-4,13"}, {"Joint1", "Alpha_BS", "0.8"}}), ec3Line},
+        {"DIN 18800 web cleats", cleats("2", "Joint1,4,12"),
+         withValue(cleats("2", "Joint1,-4,12"), "Joint1", "Alpha_BS", "0.8"), ec3Line},
+        {"BS 5950-1 fin plate", bs, withValues(bs, {{"Joints", "1", "JointB,-4,13"}, {"JointB", "Alpha_BS", "0.8"}}),
+         bsLine},
+    };
+    for (const auto& c : cases)
+        for (const bool twoSided : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (twoSided ? ", two-sided" : ", one-sided"));
+            TempDir dir;
+            const std::string file = withValues(twoSided ? c.twoSided : c.oneSided,
+                                                {{"Forces", "IsForces", "1"}, {"Forces", "VSd1", "100"}});
+            ASSERT_TRUE(library().run(dir, file)) << dir.read("protocol.out");
+            const std::string note = dir.read("calcnote1.out");
+            EXPECT_EQ(note.find(c.line) != std::string::npos, twoSided) << note;
+            EXPECT_EQ(note.find("other side: #t") != std::string::npos || note.find("F#Dv#d' / F#Dv#d =") != std::string::npos,
+                      twoSided);
+        }
+}
+
 namespace {
 
 /// Whether a note line shows more than markup: tab settings, tabs and switches alone

@@ -1,8 +1,9 @@
 // Every number of every shipped simple example, and of a header plate to BS 5950-1 with
 // the tying check, scaled one at a time by 0, 1/4, 1/2, 2 and 4 (each key, and each item
 // of a list or a line alone): the library either refuses the variant, naming the key in
-// its protocol, or calculates it with every resistance above zero and finite and no
-// negative figure in its note. A joint that no shop can build, or a resistance of
+// its protocol, or calculates it with every resistance of its results (each check's in
+// the first results, the joint's in the results) above zero and finite and no negative
+// figure in its note. A joint that no shop can build, or a resistance of
 // nothing, must never pass for a result.
 #include "simple_fixture.h"
 
@@ -14,6 +15,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +37,13 @@ std::string bsHeaderPlate(std::string text)
     return withValue(text, "Forces", "F_Tie_Sd", "75");
 }
 
+/// The factors each number is scaled by, one at a time.
+constexpr double kFactors[] = {0.0, 0.25, 0.5, 2.0, 4.0};
+
 /// One number of a file changed: the line it stands in, the item of its value.
 struct Variant {
     std::string section, key;
+    std::size_t item = 0;
     std::string was, now;
     std::string text;
 };
@@ -66,7 +72,7 @@ std::vector<Variant> variantsOf(const std::string& text)
             const auto x = zub::parseReal(items[i]);
             if (!x)
                 continue;
-            for (const double factor : {0.0, 0.25, 0.5, 2.0, 4.0}) {
+            for (const double factor : kFactors) {
                 const std::string now = zub::formatShortest(*x * factor + 0.0);
                 if (now == zub::trim(items[i]))
                     continue;
@@ -76,7 +82,7 @@ std::vector<Variant> variantsOf(const std::string& text)
                 std::string changed;
                 for (std::size_t k = 0; k < lines.size(); ++k)
                     changed += (k == n ? key + "=" + value : lines[k]) + "\n";
-                out.push_back({section, key, std::string(zub::trim(items[i])), now, changed});
+                out.push_back({section, key, i, std::string(zub::trim(items[i])), now, changed});
             }
         }
     }
@@ -107,15 +113,35 @@ std::optional<double> resultFigure(const std::string& result)
     return zub::parseReal(rest.substr(0, rest.find(' ')));
 }
 
+/// The resistances of a results file that are 0 or below or no number: on each line that
+/// gives a force, the figure before its first "kN" ("FbRd=F#Db,Rd#d = ... = 121.76 kN",
+/// "Fv_All=F#Dv#d = 145.0 kN #GE F#Dv,Sd#d = 100.0 kN  OK"); a design force stands after
+/// it. A force that is a share of the load is no resistance: the shear F_vBC that the
+/// line B-C of a long fin plate's web block takes, max(0; F_v - (P_v - P_vBC)), is 0 where
+/// the rest of the web carries it all; the shears of a two-sided joint's share alpha =
+/// F_v' / F_v are loads.
+std::vector<std::string> noResistances(const std::string& results)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : zub::splitLines(results)) {
+        const std::size_t kN = line.find(" kN");
+        if (kN == std::string::npos || line.starts_with("FvBC=") || line.starts_with("alpha="))
+            continue;
+        const std::size_t from = line.find_last_of(' ', kN - 1);
+        const auto figure = zub::parseReal(std::string_view(line).substr(from + 1, kN - from - 1));
+        if (!figure || !std::isfinite(*figure) || !(*figure > 0.0))
+            found.push_back(line);
+    }
+    return found;
+}
+
 /// The note's lines that print a figure below zero. The bolts' places about their centroid
-/// (r_x, r_y) have a sign by nature; so has the web cleats' place on the beam (g_h), which
-/// the shipped example under DIN 18800 gives at -10 mm.
+/// (r_x, r_y) have a sign by nature; a gap (g_h) below zero is a beam inside its support.
 std::vector<std::string> negativeFigures(const std::string& note)
 {
     std::vector<std::string> found;
     for (const std::string& line : zub::splitLines(note)) {
-        if (line.find("r#Dx") != std::string::npos || line.find("r#Dy") != std::string::npos ||
-            line.find("#tg#Dh#d#t") != std::string::npos)
+        if (line.find("r#Dx") != std::string::npos || line.find("r#Dy") != std::string::npos)
             continue;
         for (std::size_t at = line.find('='); at != std::string::npos; at = line.find('=', at + 1)) {
             std::size_t k = at + 1;
@@ -160,17 +186,41 @@ TEST(SimpleSweep, EveryNumberOfTheExamplesScaledIsRefusedByItsKeyOrCalculatedSou
             }
             zub::IniFile results;
             ASSERT_TRUE(results.load(dir.file("results1.out")));
-            for (const char* key : {"Vrd", "F_Tie"}) {
-                const std::string result = results.readString("Results", key);
-                if (const auto figure = resultFigure(result))
-                    EXPECT_TRUE(std::isfinite(*figure) && *figure > 0.0) << key << ": " << result;
-                else
-                    EXPECT_TRUE(std::string(key) == "F_Tie") << key << ": " << result;
-            }
+            const std::optional<double> joint = resultFigure(results.readString("Results", "Vrd"));
+            EXPECT_TRUE(joint && std::isfinite(*joint) && *joint > 0.0) << results.readString("Results", "Vrd");
+            for (const char* file : {"firstresults1.out", "results1.out"})
+                EXPECT_EQ(noResistances(dir.read(file)), std::vector<std::string>()) << file;
             EXPECT_EQ(negativeFigures(dir.read("calcnote1.out")), std::vector<std::string>());
         }
     }
     // Some of each kind: a sweep that refused everything, or nothing, swept nothing.
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, variants);
+}
+
+// The sweep scales each number by the five factors it says: every number other than 0
+// of the files gives five variants, each its number times 0, 1/4, 1/2, 2 and 4. A factor
+// list cut short, or numbers left out, would sweep less and still pass.
+TEST(SimpleSweep, EachNumberGivesTheFiveVariantsItSays)
+{
+    EXPECT_EQ(std::vector<double>(std::begin(kFactors), std::end(kFactors)),
+              (std::vector<double>{0.0, 0.25, 0.5, 2.0, 4.0}));
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(programDir() + "examples/simple/finplate-ec3.ini", text));
+    std::map<std::string, std::vector<double>> scaled;  // "[section] key item" -> now / was
+    for (const Variant& v : variantsOf(text)) {
+        const double was = *zub::parseReal(v.was), now = *zub::parseReal(v.now);
+        scaled["[" + v.section + "] " + v.key + " " + std::to_string(v.item)].push_back(now / was);
+    }
+    // The file's numbers other than 0, counted from its lines: "b=100" is one, "1=FinPlate,
+    // 1,40,0,0" three, a name none.
+    std::size_t numbers = 0;
+    for (const std::string& line : zub::splitLines(text))
+        if (const std::size_t equals = line.find('='); equals != std::string::npos && line[0] != ';')
+            for (const std::string_view item : zub::splitItems(std::string_view(line).substr(equals + 1), ','))
+                numbers += zub::parseReal(item).value_or(0.0) != 0.0;
+    EXPECT_EQ(scaled.size(), numbers);
+    EXPECT_GT(numbers, 60u);
+    for (const auto& [number, factors] : scaled)
+        EXPECT_EQ(factors, (std::vector<double>{0.0, 0.25, 0.5, 2.0, 4.0})) << number;
 }

@@ -376,3 +376,68 @@ TEST(WebRules, TheLargestBeamEndDistanceIsTakenFromTheHeel)
             << ::testing::PrintToString(lines);
     }
 }
+
+// The beam's end from 30 mm inside the supporting member's face to 30 mm clear of it, for
+// double web cleats and a fin plate under each code. Inside the face is no joint: the
+// bolts would stand the further from the beam's end (e_3 = a - gap) the deeper it is
+// pushed in, and its resistance rise. Touching the face (gap 0) can be built; BS 5950-1
+// asks 10 mm. The check and the library refuse the same positions, the library naming the
+// element's line and the x that clears. The layouts keep every other rule from 0 to 30 mm:
+// - fin plate (the sample's, 110 wide, welded to the web of HEB 300): its line 70 from
+//   the weld, 40 from the free edge (2 d, BS 5950-1); 70 - 30 = 40 mm from the beam's
+//   end at the widest gap;
+// - cleats (the DIN sample's, L 90 x 90 x 10): the line on the beam 60 from the heel (the
+//   toe 30 >= 1.25 D = 27.5), 30 mm from the beam's end at the widest gap, its rows 30 and
+//   60 from the leg's ends; the line on the supporting web 50 from the heel, cross-centres
+//   9.4 + 2 x 50 = 109.4 mm.
+TEST(WebRules, ABeamEndInsideItsSupportIsRefusedAlike)
+{
+    CalcEnv env;
+    const struct Connection {
+        const char* name;
+        bool fin;
+        std::function<void(TJointData&)> make;
+    } connections[] = {
+        {"fin plate", true,
+         [](TJointData& j) {
+             jointsamples::fill(j, jointsamples::Kind::FinPlate);
+             jointsamples::material(*j.c->Material, 3, "S 275");
+             jointsamples::boltLayout(*j.fp->Bolts, "M20", "8.8", 1, {40, 70}, 3, {40, 75, 75, 40});
+         }},
+        {"web cleats", false,
+         [](TJointData& j) {
+             dinCleats(j);
+             jointsamples::boltLayout(*j.cl2->BeamBolts, "M20", "8.8", 1, {60, 30}, 2, {30, 120, 60});
+             jointsamples::boltLayout(*j.cl2->ColumnBolts, "M20", "8.8", 1, {50, 40}, 3, {45, 60, 60, 45});
+         }},
+    };
+    for (const Connection& c : connections)
+        for (const int code : {1, 2, 3}) {
+            ProjectOfCode project(code);
+            const double least = code == 3 ? 10.0 : 0.0;
+            for (double gap = -30.0; gap <= 30.0; gap += 5.0) {
+                SCOPED_TRACE(testing::Message() << c.name << ", code " << code << ", gap " << gap << " mm");
+                const bool refused = gap < least;
+                TJointData j;
+                c.make(j);
+                j.b->gap = gap;
+                j.IsStrucInt = false;  // BS 5950-1 checks no tying of a beam on a beam's web
+                const auto lines = checkLines(j, code);
+                const std::string finding =
+                    code == 3 ? LangText("Member", "Chk_BS_Simple1")
+                              : LangFormat("Member", "GapBelowLeast", {LangText("Connection", "Gap"), gap, least});
+                EXPECT_EQ(hasLine(lines, finding), refused) << ::testing::PrintToString(lines);
+                std::vector<std::string> protocol;
+                EXPECT_EQ(calculated(env, j, protocol), !refused) << ::testing::PrintToString(protocol);
+                if (refused) {
+                    // x is the cleats' heel, the fin plate's centre, from the beam's end.
+                    const double half = c.fin ? j.fp->b / 2 : 0.0;
+                    EXPECT_TRUE(hasLine(protocol, "the supported beam's end stands " + zub::formatFixed(gap, 1) +
+                                                      " mm from the supporting member, less than " +
+                                                      zub::formatFixed(least, 1) + " mm; x at most " +
+                                                      zub::formatFixed(half - least, 1)))
+                        << ::testing::PrintToString(protocol);
+                }
+            }
+        }
+}

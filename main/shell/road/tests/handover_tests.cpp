@@ -126,6 +126,10 @@ TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
         {"no bolt section", replaced(ec3, "[M20]\n", "[M24]\n"), false},
         {"no beam section", replaced(ec3, "[Beam]\n", "[Girder]\n"), false},
         {"no thickness", replaced(ec3, "t=10\ne=50", "e=50"), false},
+        // The cleats' heel 10 mm beyond the beam's end: the beam 10 mm inside the column.
+        {"a beam's end inside the column", replaced(example("simple/cleats-din.ini"), "1=Cleats,2,-10,", "1=Cleats,2,10,"),
+         false, "[Joint1] 1 = Cleats,2,10,0,0: the supported beam's end stands -10.0 mm from the supporting member, "
+                "less than 0.0 mm; x at most 0.0 mm"},
         {"moment: a tab in a record", replaced(endPlate, plate, "  51\t20.00           end plate thickness"), true,
          "  51<tab>20.00"},
         {"moment: a thickness of 1e308 mm", replaced(endPlate, plate, "  51 1e308               end plate thickness"), true},
