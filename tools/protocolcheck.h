@@ -56,22 +56,13 @@ inline bool clearWorkFolder(std::string_view tool, const std::string& workdir, s
 inline bool refuseFolderOwnFile(std::string_view tool, const std::string& data, const std::string& workdir,
                                 std::ostream& err)
 {
-    struct stat given{};
-    if (::stat(data.c_str(), &given) != 0)
+    const std::string name = zub::writtenAnewAs(data, workdir, zub::WrittenBy::Calculation);
+    if (name.empty())
         return true;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(workdir, ec)) {
-        const std::string name = entry.path().filename().string();
-        struct stat st{};
-        if (!zub::writtenByCalculation(name) || ::stat(entry.path().c_str(), &st) != 0 || st.st_dev != given.st_dev ||
-            st.st_ino != given.st_ino)
-            continue;
-        err << tool << ": '" << data << "' is the file \"" << name << "\" that a calculation in " << workdir
-            << " writes anew: nothing is calculated, and the file is left as it is. Calculate a copy of it kept "
-               "elsewhere, or give another working folder.\n";
-        return false;
-    }
-    return true;
+    err << tool << ": '" << data << "' is the file \"" << name << "\" that a calculation in " << workdir
+        << " writes anew: nothing is calculated, and the file is left as it is. Calculate a copy of it kept "
+           "elsewhere, or give another working folder.\n";
+    return false;
 }
 
 /// "" when `dir` holds the protocol `name` with something in it, or at all where

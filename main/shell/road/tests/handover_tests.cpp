@@ -343,6 +343,59 @@ TEST(HandOverRefused, AFlangeCleatJointMakesNothing)
     HandedFile().Clear();
 }
 
+// A caller's file at a name that a calculation writes into the caller's folder (the
+// working folder), in any spelling, or a second name of it there: the first Calculate
+// would replace it ("Input.dat" went from the caller's 3 533 bytes to the program's
+// 4 732, its title, comments and star lines gone, and "Back to CAD" then blamed the
+// caller), and an older spelling of "Input.dat" would be removed. The start refuses it
+// naming the name and what to do, opens no form, makes nothing in the folder and leaves
+// the file byte for byte.
+TEST(HandOverRefused, AFileAtANameTheCalculationWritesIsRefused)
+{
+    const std::string moment = example("moment/extended_endplate_ec3.dat");
+    const std::string simple = example("simple/finplate-ec3.ini");
+    const struct {
+        const char* name;  //!< the caller's file
+        const char* link;  //!< a second name of it in the folder, or none
+        const std::string& file;
+    } cases[] = {
+        {"Input.dat", nullptr, moment},      {"input.dat", nullptr, moment},      {"INPUT.DAT", nullptr, simple},
+        {"negM.DAT", nullptr, moment},       {"negm.dat", nullptr, moment},       {"MN.DAT", nullptr, moment},
+        {"chkdata.out", nullptr, moment},    {"CHKDATA.OUT", nullptr, simple},    {"PROTOCOL.OUT", nullptr, moment},
+        {"protocol.out", nullptr, simple},   {"RESULTS1.OUT", nullptr, moment},   {"Results2.out", nullptr, moment},
+        {"MN.OUT", nullptr, moment},         {"CALCNOTE1.OUT", nullptr, moment},  {"calcnote2.out", nullptr, simple},
+        {"firstresults1.out", nullptr, simple}, {"joint.dat", "Input.dat", moment}, {"joint.ini", "chkdata.out", simple},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write(c.name, c.file);
+        std::set<std::string> names{c.name};
+        if (c.link) {
+            fs::create_hard_link(caller.file(c.name), caller.file(c.link));
+            names.insert(c.link);
+        }
+
+        roadtest::ModalAnswers answers;
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file(c.name)});
+        ASSERT_TRUE(start.Run());
+        EXPECT_FALSE(answers.Saw("TFrmInput1"));
+        EXPECT_FALSE(start.State().InterfaceMode());
+        ASSERT_EQ(env.messageTexts().size(), 1u) << ::testing::PrintToString(env.messageTexts());
+        const std::string said = env.messageTexts().front();
+        EXPECT_NE(said.find("The file " + caller.file(c.name) + " stands in its folder as \"" +
+                            (c.link ? c.link : c.name) + "\", a file that a calculation there writes anew"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("Give the file another name"), std::string::npos) << said;
+        EXPECT_EQ(namesIn(caller.dir()), names);
+        EXPECT_EQ(fileBytes(caller.file(c.name)), c.file);
+        HandedFile().Clear();
+    }
+}
+
 // What the start says of a file handed over, the check says again: "Check all data"
 // in the form lists each finding of the start as a warning. Before, the start named a
 // key given twice and the partial factors the form calculates with otherwise, a name
