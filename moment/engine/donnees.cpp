@@ -600,7 +600,18 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         protocol::lineFilled(kLevelError, {protocol::text::kNotInterfaceFile}, {path});
         flag = 1;
     }
-    if (bad) {
+    if (bad && bad->tooLong) {
+        const momentfile::TooLongNumber& n = *bad->tooLong;
+        const std::string columns = std::to_string(n.first) + "-" + std::to_string(n.last);
+        const std::string length = std::to_string(n.length), width = std::to_string(n.last - n.first + 1);
+        if (bad->record != 0)
+            protocol::lineFilled(kLevelError, {momentfile::kTextTooLong, momentfile::kTextTooLongColumns},
+                                 {std::to_string(bad->record), std::to_string(bad->line), length, columns, width});
+        else
+            protocol::lineFilled(kLevelError, {momentfile::kTextTooLongLine, momentfile::kTextTooLongColumns},
+                                 {std::to_string(bad->line), length, columns, width});
+        flag = 1;
+    } else if (bad) {
         protocol::lineFilled(kLevelError, {momentfile::kTextUnreadable}, {std::to_string(bad->line), bad->shown});
         flag = 1;
     }

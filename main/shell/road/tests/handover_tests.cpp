@@ -131,6 +131,8 @@ TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
         {"moment: a thickness of 1e308 mm", replaced(endPlate, plate, "  51 1e308               end plate thickness"), true},
         {"moment: text where a number stands", replaced(endPlate, plate, "  51    twenty"), true},
         {"moment: a file cut in record 49", endPlate.substr(0, endPlate.find("  49    490.00") + 5), true},
+        {"moment: a thickness of 9 998 zeros then 20", replaced(endPlate, plate, "  51 " + std::string(9998, '0') + "20"),
+         true, "Record 51 (line 62 of the data file) gives a number of 10000 characters in columns 6-14"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
