@@ -280,6 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"*Zub Interface1", app, "*WORKDIR={W}", record(3, 1), "00000051 " + std::string(10000, '1')},
                 " 1   Line 5 of the data file gives a number of 8 characters in columns 1-4, which hold 4: it is too "
                 "long to be read whole.\n"},
+        // A file beyond the bound of a data file (a joint's file and megabytes of
+        // comment lines) is not read line by line.
+        Refusal{"AFileBeyondTheBoundOfADataFile",
+                {"*Zub Interface1", app, "*WORKDIR={W}", record(3, 1), "*" + std::string(std::size_t(1) << 20, 'x')},
+                "Input.dat' is larger than 1 MB and is not read.\n"},
         // On a German screen the reasons are the language file's German texts, with
         // what only the file knows filled in; a record is named by its number (the
         // record table's names are English).

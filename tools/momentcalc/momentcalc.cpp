@@ -49,8 +49,8 @@ int main(int argc, char** argv)
 
     // A missing file or a folder is named as what it is.
     std::string bytes;
-    if (const zub::FileRead read = zub::readRegularFile(data, zub::kReadFileLimit, bytes); read != zub::FileRead::Read) {
-        std::cerr << "momentcalc: " << zub::fileReadProblem(data, read, zub::kReadFileLimit) << "\n";
+    if (const zub::FileRead read = zub::readRegularFile(data, zub::kDataFileLimit, bytes); read != zub::FileRead::Read) {
+        std::cerr << "momentcalc: " << zub::fileReadProblem(data, read, zub::kDataFileLimit) << "\n";
         return 2;
     }
     if (!zubtools::refuseFolderOwnFile("momentcalc", data, workdir, std::cerr) ||

@@ -33,8 +33,8 @@ int main(int argc, char** argv)
     // The file to calculate is checked before anything is written: a missing file or a
     // folder is named as what it is, not as a working file that could not be written.
     std::string bytes;
-    if (const zub::FileRead read = zub::readRegularFile(argv[1], zub::kReadFileLimit, bytes); read != zub::FileRead::Read) {
-        std::cerr << "simplecalc: " << zub::fileReadProblem(argv[1], read, zub::kReadFileLimit) << "\n";
+    if (const zub::FileRead read = zub::readRegularFile(argv[1], zub::kDataFileLimit, bytes); read != zub::FileRead::Read) {
+        std::cerr << "simplecalc: " << zub::fileReadProblem(argv[1], read, zub::kDataFileLimit) << "\n";
         return 2;
     }
     const fs::path programDir = zub::runningProgramDir();

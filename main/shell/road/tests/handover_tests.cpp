@@ -345,6 +345,42 @@ TEST(HandOverRefused, AFlangeCleatJointMakesNothing)
     HandedFile().Clear();
 }
 
+// A data file beyond the bound of one (1 MiB: a valid joint and a megabyte of comment
+// lines) is refused at the start, naming it, before it is read line by line, as the
+// libraries and the tools refuse it: nothing is made in the caller's folder, no form
+// opens and the file stays byte for byte.
+TEST(HandOverRefused, AFileBeyondTheBoundOfADataFileIsNotRead)
+{
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"joint.dat", example("moment/extended_endplate_ec3.dat") + "*" + std::string(1 << 20, 'c') + "\r\n"},
+        {"joint.ini", example("simple/finplate-ec3.ini") + ";" + std::string(1 << 20, 'c') + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write(c.name, c.file);
+
+        roadtest::ModalAnswers answers;
+        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file(c.name)});
+        ASSERT_TRUE(start.Run());
+        EXPECT_FALSE(answers.Saw("TFrmInput1"));
+        EXPECT_FALSE(start.State().InterfaceMode());
+        ASSERT_EQ(env.messageTexts().size(), 1u) << ::testing::PrintToString(env.messageTexts());
+        EXPECT_NE(env.messageTexts().front().find("The file '" + caller.file(c.name) +
+                                                  "' is larger than 1 MB and is not read."),
+                  std::string::npos)
+            << env.messageTexts().front();
+        EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{c.name});
+        EXPECT_EQ(fileBytes(caller.file(c.name)), c.file);
+        HandedFile().Clear();
+    }
+}
+
 // A caller's file at a name that a calculation writes into the caller's folder (the
 // working folder), in any spelling, or a second name of it there: the first Calculate
 // would replace it ("Input.dat" went from the caller's 3 533 bytes to the program's
