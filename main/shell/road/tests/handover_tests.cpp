@@ -93,6 +93,19 @@ std::vector<std::string> libraryRefusal(const std::string& path, bool moment)
     return reasons;
 }
 
+/// The start handed the caller's file `path` that it refuses at once: it opens no form,
+/// goes on as an ordinary start and says why in one message, returned.
+std::string refusedStart(const roadtest::Environment& env, const std::string& path)
+{
+    roadtest::ModalAnswers answers;
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + path});
+    EXPECT_TRUE(start.Run());
+    EXPECT_FALSE(answers.Saw("TFrmInput1"));
+    EXPECT_FALSE(start.State().InterfaceMode());
+    EXPECT_EQ(env.messageTexts().size(), 1u) << ::testing::PrintToString(env.messageTexts());
+    return env.messageTexts().empty() ? std::string() : env.messageTexts().front();
+}
+
 }  // namespace
 
 // Files other programs write that the library refuses: a tab inside a number, a value no
@@ -365,16 +378,10 @@ TEST(HandOverRefused, AFileBeyondTheBoundOfADataFileIsNotRead)
         shelltest::TempFolder caller;
         caller.write(c.name, c.file);
 
-        roadtest::ModalAnswers answers;
-        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file(c.name)});
-        ASSERT_TRUE(start.Run());
-        EXPECT_FALSE(answers.Saw("TFrmInput1"));
-        EXPECT_FALSE(start.State().InterfaceMode());
-        ASSERT_EQ(env.messageTexts().size(), 1u) << ::testing::PrintToString(env.messageTexts());
-        EXPECT_NE(env.messageTexts().front().find("The file '" + caller.file(c.name) +
-                                                  "' is larger than 1 MB and is not read."),
+        const std::string said = refusedStart(env, caller.file(c.name));
+        EXPECT_NE(said.find("The file '" + caller.file(c.name) + "' is larger than 1 MB and is not read."),
                   std::string::npos)
-            << env.messageTexts().front();
+            << said;
         EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{c.name});
         EXPECT_EQ(fileBytes(caller.file(c.name)), c.file);
         HandedFile().Clear();
@@ -416,13 +423,7 @@ TEST(HandOverRefused, AFileAtANameTheCalculationWritesIsRefused)
             names.insert(c.link);
         }
 
-        roadtest::ModalAnswers answers;
-        TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file(c.name)});
-        ASSERT_TRUE(start.Run());
-        EXPECT_FALSE(answers.Saw("TFrmInput1"));
-        EXPECT_FALSE(start.State().InterfaceMode());
-        ASSERT_EQ(env.messageTexts().size(), 1u) << ::testing::PrintToString(env.messageTexts());
-        const std::string said = env.messageTexts().front();
+        const std::string said = refusedStart(env, caller.file(c.name));
         EXPECT_NE(said.find("The file " + caller.file(c.name) + " stands in its folder as \"" +
                             (c.link ? c.link : c.name) + "\", a file that a calculation there writes anew"),
                   std::string::npos)
