@@ -4,6 +4,9 @@
 #include "numtext.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 namespace zub {
 
@@ -56,9 +59,9 @@ std::string calculationEntryRefused(const std::string& dir, int& error)
     return {};
 }
 
-bool writtenByCalculation(std::string_view name)
+bool writtenByCalculation(std::string_view name, WrittenBy by)
 {
-    if (equalsNoCase(name, "Input.dat"))
+    if (equalsNoCase(name, "Input.dat") || (by == WrittenBy::Program && equalsNoCase(name, kCheckReportName)))
         return true;
     for (const char* file : kCallFiles)
         if (equalsNoCase(name, file))
@@ -74,6 +77,22 @@ bool writtenByCalculation(std::string_view name)
             return true;
     }
     return false;
+}
+
+std::string writtenAnewAs(const std::string& path, const std::string& dir, WrittenBy by)
+{
+    struct stat given{};
+    if (::stat(path.c_str(), &given) != 0)
+        return {};
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        struct stat st{};
+        if (writtenByCalculation(name, by) && ::stat(entry.path().c_str(), &st) == 0 && st.st_dev == given.st_dev &&
+            st.st_ino == given.st_ino)
+            return name;
+    }
+    return {};
 }
 
 void removeCalculationOutputs(const std::string& dir)

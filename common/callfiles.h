@@ -31,10 +31,24 @@ std::optional<std::vector<std::string>> protocolMessagesIn(const std::string& di
 /// while one stands, for the library would refuse to write there.
 std::string calculationEntryRefused(const std::string& dir, int& error);
 
+/// The check report that the program's Calculate writes into the working folder before
+/// it calls the library.
+inline constexpr const char* kCheckReportName = "chkdata.out";
+
+/// Whose files of a working folder a question takes: a calculation's (what a library and
+/// a tool write there) or the program's Calculate's (the same and its check report).
+enum class WrittenBy { Calculation, Program };
+
 /// True when a calculation writes a file of the name `name` (in any spelling) into its
 /// working folder: its data file "Input.dat", or a name of `calculationEntryRefused`'s
-/// (results, notes, protocol and copies of the data file, for any joint).
-bool writtenByCalculation(std::string_view name);
+/// (results, notes, protocol and copies of the data file, for any joint); for the
+/// program's Calculate, its check report as well.
+bool writtenByCalculation(std::string_view name, WrittenBy by = WrittenBy::Calculation);
+
+/// The name under which the folder `dir` holds the file `path` (by any of its names, a
+/// link followed) where a calculation `by` there writes anew; "" when it holds none. A
+/// file handed to a calculation in `dir` under such a name would be replaced by it.
+std::string writtenAnewAs(const std::string& path, const std::string& dir, WrittenBy by);
 
 /// Removes what an earlier call of either library left in `dir` under those names, in
 /// any spelling and for every joint of a file of several: so that no call's results are

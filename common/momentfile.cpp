@@ -136,6 +136,33 @@ std::optional<ValueLine> valueLine(std::string_view line)
     return ValueLine{*n, *first, *second};
 }
 
+std::optional<TooLongNumber> numberTooLong(std::string_view line)
+{
+    const auto inNumber = [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '+' || c == '-' || c == 'e' || c == 'E';
+    };
+    static constexpr std::pair<int, int> kFields[] = {{1, 4}, {6, 14}, {16, 24}};
+    // Each run of number characters that begins within the fields' columns, whole, to
+    // where it ends in the line.
+    const std::size_t reach = std::min<std::size_t>(line.size(), 24);
+    for (std::size_t start = 0; start < reach;) {
+        if (!inNumber(line[start])) {
+            ++start;
+            continue;
+        }
+        std::size_t end = start;
+        while (end < line.size() && inNumber(line[end]))
+            ++end;
+        const std::size_t length = end - start;
+        for (const auto& [first, last] : kFields)
+            if (start < static_cast<std::size_t>(last) && end >= static_cast<std::size_t>(first) &&
+                length > static_cast<std::size_t>(last - first + 1))
+                return TooLongNumber{length, first, last};
+        start = end;
+    }
+    return std::nullopt;
+}
+
 bool inItsColumns(std::string_view line)
 {
     const auto at = [&line](std::size_t column) { return column <= line.size() ? line[column - 1] : ' '; };

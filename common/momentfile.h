@@ -64,6 +64,26 @@ std::string shownLine(std::string_view line);
 /// line as `shownLine` shows it: "Line 62 of the data file cannot be read:   51  twenty".
 inline constexpr int kTextUnreadable = 686;
 
+/// A number of a value line longer than the field it stands in: its length in
+/// characters and the field's columns (1-4, 6-14 or 16-24). The reader reads a field's
+/// columns alone, so such a number ("  51 0000...0020", 10 000 characters) would be read
+/// cut (as 0, or as "111111111"): the reader stops there instead, and the library refuses
+/// the file, naming the record (texts `kTextTooLong` and `kTextTooLongColumns`, or
+/// `kTextTooLongLine` and those columns where the record's number is the one too long).
+struct TooLongNumber {
+    std::size_t length = 0;  //!< characters: digits, signs, decimal points, exponents
+    int first = 0;           //!< the field's first column (1-based)
+    int last = 0;            //!< and its last
+};
+
+/// The first number of `line` (a value line, read in full) that runs on beyond the width
+/// of a field it stands in; none where every number fits its field.
+std::optional<TooLongNumber> numberTooLong(std::string_view line);
+
+inline constexpr int kTextTooLong = 903;
+inline constexpr int kTextTooLongColumns = 904;
+inline constexpr int kTextTooLongLine = 905;
+
 /// True when a value line keeps to the columns the reader reads it in: nothing in
 /// column 5 or 15, which the reader skips; no second value that runs on into column 25;
 /// and a record number where values are given. A line a column out ("   19   6000.00",
@@ -405,6 +425,10 @@ enum class Folder { App, Work };
 struct Unreadable {
     long line = 0;      //!< numbered from 1
     std::string shown;  //!< as `shownLine` shows it
+    /// A number longer than its field where that made the line unreadable; then the
+    /// record its number field gives (0 where that number is the one too long).
+    std::optional<TooLongNumber> tooLong;
+    int record = 0;
 };
 
 /// A value line out of its columns (`inItsColumns`): where it stands, and what the

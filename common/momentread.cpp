@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <map>
 
 namespace zub::momentfile {
@@ -166,9 +167,18 @@ DataFile::DataFile(std::string_view bytes)
         ++number;
         const std::string_view asRead = line.substr(0, kLineWidth);
         if (asRead.empty() || asRead.front() != '*') {
+            // A number longer than its field is never read cut: the whole line decides.
+            if (const auto tooLong = numberTooLong(line)) {
+                const auto record = tooLong->first == 1 ? std::nullopt : numberField(asRead.substr(0, 4));
+                stoppedAt_ = Unreadable{number, shownLine(asRead), tooLong,
+                                        record && isRecord(*record) && *record == std::trunc(*record)
+                                            ? static_cast<int>(*record)
+                                            : 0};
+                break;
+            }
             const auto v = valueLine(asRead);
             if (!v) {
-                stoppedAt_ = Unreadable{number, shownLine(asRead)};
+                stoppedAt_ = Unreadable{number, shownLine(asRead), std::nullopt, 0};
                 break;
             }
             if (!inItsColumns(asRead))
@@ -188,7 +198,7 @@ DataFile::DataFile(std::string_view bytes)
                 // A letter in the switch's column is no digit in capitals either.
                 const auto digit = switchDigit(asRead, switchKeys()[key->index].column);
                 if (!digit) {
-                    stoppedAt_ = Unreadable{number, shownLine(asRead)};
+                    stoppedAt_ = Unreadable{number, shownLine(asRead), std::nullopt, 0};
                     break;
                 }
                 switches_[key->index] = *digit;

@@ -26,6 +26,10 @@ enum class FileRead {
 inline constexpr std::size_t kReadFileLimit = std::size_t(256) << 20;
 /// The bound of a settings or project file: every INI text of the system is far smaller.
 inline constexpr std::size_t kIniFileLimit = std::size_t(4) << 20;
+/// The bound of a data file of either library: a joint's file takes a few kilobytes, so
+/// one beyond it (a joint with megabytes of comment lines, another file named by mistake)
+/// is refused at once, named, rather than read line by line for a minute.
+inline constexpr std::size_t kDataFileLimit = std::size_t(1) << 20;
 
 /// Reads the regular file `path` whole when it holds at most `limit` bytes; `bytes` is
 /// empty unless the result is Read.

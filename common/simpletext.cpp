@@ -4,6 +4,7 @@
 
 #include "files.h"
 #include "numtext.h"
+#include "regularfile.h"
 #include "textlines.h"
 
 #include <algorithm>
@@ -43,10 +44,12 @@ void Parse(std::string_view bytes, IniFile& ini)
     ini.parse(bytes);
 }
 
-bool Load(const std::string& path, IniFile& ini)
+bool Load(const std::string& path, IniFile& ini, std::string* problem)
 {
     std::string bytes;
-    if (!readFileBytes(path, bytes)) {
+    if (const FileRead got = readRegularFile(path, kDataFileLimit, bytes); got != FileRead::Read) {
+        if (problem)
+            *problem = fileReadProblem(path, got, kDataFileLimit);
         ini = IniFile();
         return false;
     }

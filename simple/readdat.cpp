@@ -416,8 +416,9 @@ bool ReadDataFile(const std::string& DataFile, const std::string& languageFolder
     JointCount = 0;
     zub::IniFile ini;
     // A file that cannot be read names no language: this reason stays in English.
-    if (!sf::Load(DataFile, ini))
-        DataError("Data error: the data file " + DataFile + " cannot be read");
+    // One beyond the bound of a data file is not read at all, and said so.
+    if (std::string problem; !sf::Load(DataFile, ini, &problem))
+        DataError("Data error: the data file " + DataFile + " cannot be read: " + problem);
     // What the reading takes otherwise than the file writes it is a warning line: the
     // joint is calculated with it, and whoever reads the protocol sees what was taken.
     const sf::Values read(

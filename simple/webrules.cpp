@@ -113,8 +113,7 @@ struct TEndRoom {
         least = sd::LeastEndDistance(DesignCode, el.fin, bolts.d, holeOf(bolts));
         xLeast = least - Entry(across, 0) + half;
         const TProfile& B = el.joint.Members[1].Profile;
-        if (const auto gap = sd::LeastBeamGap(DesignCode, el.fin, B.h))
-            xMost = half - *gap;
+        xMost = half - sd::LeastBeamGap(DesignCode, el.fin, B.h);
     }
     /// True when no place x keeps both.
     bool noPlace() const { return xMost && sd::TooNear(*xMost, xLeast); }

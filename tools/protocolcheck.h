@@ -19,15 +19,21 @@
 #include <QGuiApplication>
 #endif
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,22 +62,13 @@ inline bool clearWorkFolder(std::string_view tool, const std::string& workdir, s
 inline bool refuseFolderOwnFile(std::string_view tool, const std::string& data, const std::string& workdir,
                                 std::ostream& err)
 {
-    struct stat given{};
-    if (::stat(data.c_str(), &given) != 0)
+    const std::string name = zub::writtenAnewAs(data, workdir, zub::WrittenBy::Calculation);
+    if (name.empty())
         return true;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(workdir, ec)) {
-        const std::string name = entry.path().filename().string();
-        struct stat st{};
-        if (!zub::writtenByCalculation(name) || ::stat(entry.path().c_str(), &st) != 0 || st.st_dev != given.st_dev ||
-            st.st_ino != given.st_ino)
-            continue;
-        err << tool << ": '" << data << "' is the file \"" << name << "\" that a calculation in " << workdir
-            << " writes anew: nothing is calculated, and the file is left as it is. Calculate a copy of it kept "
-               "elsewhere, or give another working folder.\n";
-        return false;
-    }
-    return true;
+    err << tool << ": '" << data << "' is the file \"" << name << "\" that a calculation in " << workdir
+        << " writes anew: nothing is calculated, and the file is left as it is. Calculate a copy of it kept "
+           "elsewhere, or give another working folder.\n";
+    return false;
 }
 
 /// "" when `dir` holds the protocol `name` with something in it, or at all where
@@ -95,6 +92,127 @@ inline std::string missingProtocol(const std::string& dir, std::string_view name
     return "The protocol " + path + " was not written.";
 }
 
+/// The files a library call left in its working folder, read back as they stood when the
+/// call returned: each only while it is the very file it was a moment before, and only
+/// where it is the call's (a regular file of one name, made since the call began).
+/// Between the call's end and the read-back anything may come to stand at a name
+/// (nothing, a FIFO, a link, another file): what is gone or not the call's is named and
+/// never shown as the call's, and the tool does not say that the calculation finished.
+class CallOutputs {
+public:
+    CallOutputs(std::string_view tool, std::ostream& err) : tool_(tool), err_(err) {}
+
+    /// Before the call: a file older than this is none of the call's. Counted in whole
+    /// seconds, rounded down to an even one, as the coarsest file times of a file
+    /// system are.
+    void begin()
+    {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        begun_ = now.tv_sec & ~std::time_t{1};
+    }
+
+    /// Right after the call: the files at `names` in `dir` (in any spelling) read back.
+    void take(const std::string& dir, const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names) {
+            Taken t;
+            t.name = name;
+            t.path = zub::findFileNoCase(dir, name);
+            struct stat st{};
+            if (::lstat(t.path.c_str(), &st) != 0)
+                t.state = Taken::None;
+            else if (S_ISLNK(st.st_mode))
+                t.foreign = "a link";
+            else if (!S_ISREG(st.st_mode))
+                t.foreign = "not a regular file";
+            else if (st.st_nlink != 1)
+                t.foreign = "a file with another name as well";
+            else if (st.st_mtim.tv_sec < begun_)
+                t.foreign = "a file older than the calculation";
+            else
+                readSame(t, st);
+            if (!t.foreign.empty())
+                t.state = Taken::Foreign;
+            taken_.push_back(std::move(t));
+        }
+    }
+
+    /// True when something stood at `name` when the call's files were taken.
+    bool left(std::string_view name) const
+    {
+        const Taken* t = find(name);
+        return t && t->state != Taken::None;
+    }
+
+    /// Says on `err` what of the files taken is not the call's, and which of `needed`
+    /// (what the call writes when it finishes) is missing; true when there is nothing
+    /// to say.
+    bool whole(const std::vector<std::string>& needed)
+    {
+        bool ok = true;
+        for (const Taken& t : taken_) {
+            const bool wanted = std::find(needed.begin(), needed.end(), t.name) != needed.end();
+            if (t.state == Taken::Foreign)
+                err_ << tool_ << ": " << t.path << " is not the file the calculation wrote (" << t.foreign
+                     << "): it is not shown.\n";
+            else if (t.state == Taken::None && wanted)
+                err_ << tool_ << ": " << t.path
+                     << " is missing: the calculation wrote none, or it was removed before it was read back.\n";
+            else
+                continue;
+            ok = false;
+        }
+        return ok;
+    }
+
+    /// The bytes of the call's file `name`; none where it left none or it is not the
+    /// call's (`whole` says so).
+    const std::string* bytes(std::string_view name) const
+    {
+        const Taken* t = find(name);
+        return t && t->state == Taken::Ours ? &t->bytes : nullptr;
+    }
+
+private:
+    struct Taken {
+        std::string name;
+        std::string path;
+        enum { Ours, None, Foreign } state = Ours;
+        std::string foreign;  //!< what stands there instead of the call's file
+        std::string bytes;
+    };
+
+    /// Reads `t` through a descriptor of the very file `seen` (a link not followed, a
+    /// FIFO never waited on); what stands there by then is not the call's otherwise.
+    static void readSame(Taken& t, const struct stat& seen)
+    {
+        const int fd = ::open(t.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat st{};
+        const bool same = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == seen.st_dev &&
+                          st.st_ino == seen.st_ino;
+        if (!same)
+            t.foreign = fd < 0 && errno == ENOENT ? "removed as it was read back" : "another entry put in its place";
+        else if (!zub::readToEnd(fd, t.bytes))
+            t.foreign = "a file that cannot be read";
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    const Taken* find(std::string_view name) const
+    {
+        for (const Taken& t : taken_)
+            if (t.name == name)
+                return &t;
+        return nullptr;
+    }
+
+    std::string tool_;
+    std::ostream& err_;
+    std::time_t begun_ = 0;
+    std::vector<Taken> taken_;
+};
+
 /// `text` with the path of the tool's copy of the user's data file (the first of
 /// `copyAndGiven`) named as the file the user gave (the second).
 inline std::string namingGivenFile(std::string text, const std::pair<std::string, std::string>& copyAndGiven)
@@ -107,20 +225,18 @@ inline std::string namingGivenFile(std::string text, const std::pair<std::string
 }
 
 /// Says on `err` (standard error) what went wrong in the call, each line after the tool's
-/// name: the errors of its protocol `protocolName` in `dir` (a full disk among them), or
-/// where it left none, `missing`, the reason (`missingProtocol`).
-inline void reportErrors(std::string_view tool, const std::string& dir, std::string_view protocolName,
-                         const std::string& missing, std::ostream& err,
-                         const std::pair<std::string, std::string>& copyAndGiven = {})
+/// name: the errors of its protocol, read back (a full disk among them), or where it left
+/// none, `missing`, the reason (`missingProtocol`).
+inline void reportErrors(std::string_view tool, const std::string* protocol, const std::string& missing,
+                         std::ostream& err, const std::pair<std::string, std::string>& copyAndGiven = {})
 {
     if (!missing.empty()) {
         err << tool << ": " << missing << "\n";
         return;
     }
-    std::string bytes;
-    if (!zub::readFileBytes(zub::findFileNoCase(dir, protocolName), bytes))
+    if (!protocol)
         return;
-    for (const std::string& message : zub::protocolMessages(bytes, 1))
+    for (const std::string& message : zub::protocolMessages(*protocol, 1))
         err << tool << ": " << namingGivenFile(zub::Win1252AsUtf8(std::string(zub::trim(message))), copyAndGiven)
             << "\n";
 }
@@ -132,21 +248,19 @@ enum class Text {
                 //!< (the simple library's results and protocol)
 };
 
-/// Prints the file `name` of `dir` under a heading, when the library wrote it: a regular
-/// file of that name in any spelling, never what a link points to or a FIFO, which it
-/// refused. The library's Windows-1252 text is printed as UTF-8, with `form`'s markup
-/// read where the tool has the program's reading of it; `copy`, the path of the tool's
-/// copy of the user's data file, is named as `given`, the file the user gave.
-inline void showOutput(const std::string& dir, const std::string& name, std::ostream& out, Text form = Text::AsWritten,
+/// Prints the file `name` that the call left under a heading, read back (`CallOutputs`):
+/// never what a link points to, a FIFO or another file put in its place. The library's
+/// Windows-1252 text is printed as UTF-8, with `form`'s markup read where the tool has
+/// the program's reading of it; `copy`, the path of the tool's copy of the user's data
+/// file, is named as `given`, the file the user gave.
+inline void showOutput(const CallOutputs& outputs, const std::string& name, std::ostream& out, Text form = Text::AsWritten,
                        const std::pair<std::string, std::string>& copyAndGiven = {})
 {
-    const std::string path = zub::findFileNoCase(dir, name);
-    struct stat st{};
-    std::string bytes;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !zub::readFileBytes(path, bytes))
+    const std::string* bytes = outputs.bytes(name);
+    if (!bytes)
         return;
     out << "==== " << name << " ====\n";
-    for (std::string line : zub::splitLines(bytes)) {
+    for (std::string line : zub::splitLines(*bytes)) {
 #ifdef ZUB_NOTE_AS_TEXT
         line = form == Text::Results ? ResultTextPlain(line) : zub::Win1252AsUtf8(line);
 #else
@@ -170,14 +284,14 @@ public:
     {
     }
 
-    /// The note `name` of `dir`, of a joint of `framing` (1 simple, 2 moment). False when
-    /// the library wrote it but it could not be shown (said on `err`).
-    bool show(const std::string& dir, const std::string& name, int framing, std::ostream& out)
+    /// The note `name` that the call left (`CallOutputs`), of a joint of `framing` (1
+    /// simple, 2 moment). False when the library wrote it but it could not be shown
+    /// (said on `err`).
+    bool show(const CallOutputs& outputs, const std::string& dir, const std::string& name, int framing,
+              std::ostream& out)
     {
-        // Only a note the library wrote: a link, a FIFO or a device at its name is
-        // something it refused, and is never read.
-        int refused = 0;
-        if (!zub::fileExistsNoCase(dir, name) || !zub::entryNotAFile(dir, name, refused).empty())
+        const std::string* bytes = outputs.bytes(name);
+        if (!bytes)
             return true;
 #ifdef ZUB_NOTE_AS_TEXT
         // The conversion lays the note out in its fonts: the offscreen platform has them
@@ -201,20 +315,20 @@ public:
             said = true;
             return d.defaultResult;
         });
-        const auto lines = ReportPlainLines(WorkDir, name, 4, framing);
+        const std::vector<std::string> lines = ReportBytesPlainLines(*bytes, name, 4, framing);
         SetMessageSink(before);
-        if (lines) {
-            out << "==== " << name << " ====\n";
-            for (const std::string& line : *lines)
-                out << line << "\n";
-            return true;
-        }
-        if (!said)
-            err_ << tool_ << ": the calculation note " << zub::joinPath(dir, name) << " could not be read.\n";
-        return false;
+        if (said)
+            return false;
+        out << "==== " << name << " ====\n";
+        for (const std::string& line : lines)
+            out << line << "\n";
+        return true;
 #else
+        (void)dir;
         (void)framing;
-        showOutput(dir, name, out);
+        out << "==== " << name << " ====\n";
+        for (const std::string& line : zub::splitLines(*bytes))
+            out << zub::Win1252AsUtf8(line) << '\n';
         return true;
 #endif
     }
@@ -228,5 +342,81 @@ private:
     std::unique_ptr<QGuiApplication> app_;
 #endif
 };
+
+/// What `momentcalc` tells of a call that returned `result` (1: it ran to its end) in
+/// `workdir`, its files read back at once: whether it finished, with what went wrong on
+/// `err`, then its protocol, results and note as the engineer reads them. Its exit
+/// status: 0 when it finished and its note and all else it wrote were read back and
+/// shown, else 1.
+inline int showMomentCall(CallOutputs& outputs, const std::string& workdir, std::int32_t result, NotePrinter& notes,
+                          std::ostream& out, std::ostream& err)
+{
+    outputs.take(workdir, {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"});
+    // A calculation that ran to its end wrote its note.
+    const bool whole = outputs.whole(result == 1 ? std::vector<std::string>{"CALCNOTE1.OUT"} : std::vector<std::string>{});
+    // A call that stopped says why in its protocol; where not even that could be written,
+    // the reason is the missing protocol's own.
+    const std::string missing = missingProtocol(workdir, "PROTOCOL.OUT");
+    if (result == 1)
+        out << (whole ? "Calculation finished.\n" : "The calculation ran to its end, but what it wrote was not all "
+                                                     "there to read back.\n");
+    else if (missing.empty())
+        out << "Calculation stopped; see the protocol.\n";
+    else
+        out << "Calculation stopped.\n";
+    out.flush();
+    reportErrors("momentcalc", outputs.bytes("PROTOCOL.OUT"), missing, err);
+    for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"})
+        showOutput(outputs, name, out);
+    out.flush();
+    const bool shown = notes.show(outputs, workdir, "CALCNOTE1.OUT", 2, out);
+    return result == 1 && whole && shown ? 0 : 1;
+}
+
+/// What `simplecalc` tells of a call that returned `ok` (a joint calculated) in
+/// `workFolder`, its files read back at once: whether it calculated, with what went
+/// wrong on `err`, then its protocol and each joint's results and note, the tool's copy
+/// of the user's file named as the user gave it (`copyAndGiven`). Its exit status: 0
+/// when it calculated and each joint's results and note were read back and shown, else 1.
+inline int showSimpleCall(CallOutputs& outputs, const std::string& workFolder, bool ok,
+                          const std::pair<std::string, std::string>& copyAndGiven, NotePrinter& notes,
+                          std::ostream& out, std::ostream& err)
+{
+    const auto results = [](int n) { return "results" + std::to_string(n) + ".out"; };
+    const auto note = [](int n) { return "calcnote" + std::to_string(n) + ".out"; };
+    // Each joint's files, up to the first joint of which nothing stands.
+    std::vector<std::string> names{"protocol.out"}, needed;
+    int joints = 0;
+    for (int n = 1;; ++n) {
+        struct stat st{};
+        if (n > 1 && ::lstat(zub::findFileNoCase(workFolder, results(n)).c_str(), &st) != 0 &&
+            ::lstat(zub::findFileNoCase(workFolder, note(n)).c_str(), &st) != 0)
+            break;
+        names.insert(names.end(), {results(n), note(n)});
+        joints = n;
+    }
+    outputs.take(workFolder, names);
+    // Each joint calculated has its results and its note.
+    if (ok)
+        needed.assign(names.begin() + 1, names.end());
+    const bool whole = outputs.whole(needed);
+    // Without a protocol the call's reason is the missing protocol's own.
+    const std::string missing = missingProtocol(workFolder, "protocol.out", /*mayBeEmpty=*/true);
+    out << (!ok     ? "Calculation failed."
+            : whole ? "Calculated."
+                    : "Calculated, but what the calculation wrote was not all there to read back.")
+        << std::endl;
+    reportErrors("simplecalc", outputs.bytes("protocol.out"), missing, err, copyAndGiven);
+    showOutput(outputs, "protocol.out", out, Text::Results, copyAndGiven);
+    bool shown = true;
+    for (int n = 1; n <= joints; ++n) {
+        if (!outputs.bytes(results(n)))
+            continue;
+        showOutput(outputs, results(n), out, Text::Results);
+        out.flush();
+        shown = notes.show(outputs, workFolder, note(n), 1, out) && shown;
+    }
+    return ok && whole && shown ? 0 : 1;
+}
 
 }  // namespace zubtools

@@ -97,4 +97,53 @@ TEST(MomentFile, DirectoryLinesNameTheFoldersOfTheCalculation)
     }
 }
 
+// A number is read whole in its field's columns or not at all: one longer than its field
+// (1-4: 4 characters, 6-14 and 16-24: 9) is named with its length and columns, and the
+// reader stops at its line, naming the record. Before, "  51 " and 9 998 zeros then "20"
+// read as 51 = 0, and 10 000 ones as 111111111. A number that fits its field but stands
+// a column out is read as before (named elsewhere), and digits after the fields are a
+// comment's.
+TEST(MomentFile, ANumberLongerThanItsFieldIsNotReadCut)
+{
+    const std::string zeros = "  51 " + std::string(9998, '0') + "20";
+    const std::string ones = "  51 " + std::string(10000, '1');
+    const struct {
+        std::string line;
+        std::size_t length;  //!< of the number too long; 0: none
+        int first, last;     //!< its field
+        int record;          //!< the record named
+    } cases[] = {
+        {"  51     20.00           end plate thickness", 0, 0, 0, 0},
+        {"   19   6000.00           beam length", 0, 0, 0, 0},
+        {"  52    100.00     80.0005", 0, 0, 0, 0},
+        {"  51     20.00           1234567890123 written in a comment", 0, 0, 0, 0},
+        {zeros, 10000, 6, 14, 51},
+        {ones, 10000, 6, 14, 51},
+        {"  51 1234567891234567890", 19, 6, 14, 51},
+        {"  52    100.00     80.00000001", 11, 16, 24, 52},
+        {"00000051     20.00", 8, 1, 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 40));
+        const auto tooLong = mf::numberTooLong(c.line);
+        const mf::DataFile file("*Zub Interface1\n  3      1.00\n" + c.line + "\n  4      1.00\n");
+        if (c.length == 0) {
+            EXPECT_FALSE(tooLong);
+            EXPECT_FALSE(file.StoppedAt());
+            EXPECT_TRUE(file.Has(4));
+            continue;
+        }
+        ASSERT_TRUE(tooLong);
+        EXPECT_EQ(tooLong->length, c.length);
+        EXPECT_EQ(tooLong->first, c.first);
+        EXPECT_EQ(tooLong->last, c.last);
+        ASSERT_TRUE(file.StoppedAt());
+        EXPECT_EQ(file.StoppedAt()->line, 3);
+        ASSERT_TRUE(file.StoppedAt()->tooLong);
+        EXPECT_EQ(file.StoppedAt()->tooLong->length, c.length);
+        EXPECT_EQ(file.StoppedAt()->record, c.record);
+        EXPECT_FALSE(file.Has(4));
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 
 #include <map>
 #include <set>
@@ -21,7 +22,8 @@ void THandedFile::HandOver(const std::string& path)
     said_.clear();
     callersOwn_.clear();
     saidOf_.clear();
-    if (!zub::readFileBytes(path, text_))
+    // Read as the libraries read a data file, within its bound.
+    if (zub::readRegularFile(path, zub::kDataFileLimit, text_) != zub::FileRead::Read)
         text_.clear();
     taken_ = false;
 }

@@ -313,6 +313,11 @@ std::optional<std::string> ReportFileToRtf(const std::string& folder, const std:
         ShowPlainMessage("ERROR 205: File '" + fileName + "' not found !");
         return std::nullopt;
     }
+    return ReportBytesToRtf(bytes, fileName, level, framing);
+}
+
+std::string ReportBytesToRtf(const std::string& bytes, const std::string& fileName, int level, int framing)
+{
     const std::vector<std::string> lines = zub::splitLines(bytes);
 
     TabDefinitions.clear();

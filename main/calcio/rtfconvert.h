@@ -75,6 +75,8 @@ bool ConvertReportFile(const std::string& folder, const std::string& fileName, i
 /// nothing.
 std::optional<std::string> ReportFileToRtf(const std::string& folder, const std::string& fileName, int level,
                                            int framing);
+/// The same of the markup `bytes` of the report `fileName`, read already.
+std::string ReportBytesToRtf(const std::string& bytes, const std::string& fileName, int level, int framing);
 
 /// One line of the ampersand dialect as RTF (level digit included, "\par " at its end).
 std::string AmpMarkupToRtf(std::string_view line);

@@ -7,14 +7,17 @@
 
 #include "project.h"
 
+#include "common/callfiles.h"
+
 #include <string>
 #include <vector>
 
 class TJointData;
 class TTable;
 
-/// The report's file name in the working directory.
-inline constexpr const char* CheckReportFileName = "chkdata.out";
+/// The report's file name in the working directory, one of the names a calculation there
+/// writes anew.
+inline constexpr const char* CheckReportFileName = zub::kCheckReportName;
 
 /// What the check needs of the joint's record beside the joint itself.
 struct TCheckInputs {

@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 #include "engine/langtexts.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -529,13 +530,14 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     // A file that cannot be read or holds nothing names no screen language: these two
     // reasons, like a language file that is missing, keep the library's own words.
     std::string bytes;
-    if (!readFileBytes(file, bytes)) {
+    if (const FileRead got = readRegularFile(file, kDataFileLimit, bytes); got != FileRead::Read) {
         // Nothing could be read. A later read of the call reports into the open
         // protocol; the first one leaves a protocol beside the data file, so that an
         // older protocol is never taken for this call's.
         if (!protocol::isOpen())
             protocol::create(dataFolder);
-        protocol::lineOwn(kLevelError, "The data file cannot be opened: " + path);
+        protocol::lineOwn(kLevelError, got == FileRead::TooLarge ? fileReadProblem(path, got, kDataFileLimit)
+                                                                 : "The data file cannot be opened: " + path);
         flag = 1;
         return;
     }
@@ -600,7 +602,18 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
         protocol::lineFilled(kLevelError, {protocol::text::kNotInterfaceFile}, {path});
         flag = 1;
     }
-    if (bad) {
+    if (bad && bad->tooLong) {
+        const momentfile::TooLongNumber& n = *bad->tooLong;
+        const std::string columns = std::to_string(n.first) + "-" + std::to_string(n.last);
+        const std::string length = std::to_string(n.length), width = std::to_string(n.last - n.first + 1);
+        if (bad->record != 0)
+            protocol::lineFilled(kLevelError, {momentfile::kTextTooLong, momentfile::kTextTooLongColumns},
+                                 {std::to_string(bad->record), std::to_string(bad->line), length, columns, width});
+        else
+            protocol::lineFilled(kLevelError, {momentfile::kTextTooLongLine, momentfile::kTextTooLongColumns},
+                                 {std::to_string(bad->line), length, columns, width});
+        flag = 1;
+    } else if (bad) {
         protocol::lineFilled(kLevelError, {momentfile::kTextUnreadable}, {std::to_string(bad->line), bad->shown});
         flag = 1;
     }

@@ -270,6 +270,21 @@ INSTANTIATE_TEST_SUITE_P(
                 " 1   Language file missing: "},
         Refusal{"NoWorkingDirectory", {"*Zub Interface1", app, record(3, 1)},
                 " 1   The data file names no working directory (*WORKDIR=)."},
+        // A number is read whole or not at all: 9 998 zeros then "20" read as 0, 10 000
+        // ones as 111111111, the rest of the number cut off by the field's columns.
+        Refusal{"ANumberLongerThanItsColumns",
+                {"*Zub Interface1", app, "*WORKDIR={W}", record(3, 1), "  51 " + std::string(9998, '0') + "20"},
+                " 1   Record 51 (line 5 of the data file) gives a number of 10000 characters in columns 6-14, which "
+                "hold 9: it is too long to be read whole.\n"},
+        Refusal{"ARecordNumberLongerThanItsColumns",
+                {"*Zub Interface1", app, "*WORKDIR={W}", record(3, 1), "00000051 " + std::string(10000, '1')},
+                " 1   Line 5 of the data file gives a number of 8 characters in columns 1-4, which hold 4: it is too "
+                "long to be read whole.\n"},
+        // A file beyond the bound of a data file (a joint's file and megabytes of
+        // comment lines) is not read line by line.
+        Refusal{"AFileBeyondTheBoundOfADataFile",
+                {"*Zub Interface1", app, "*WORKDIR={W}", record(3, 1), "*" + std::string(std::size_t(1) << 20, 'x')},
+                "Input.dat' is larger than 1 MB and is not read.\n"},
         // On a German screen the reasons are the language file's German texts, with
         // what only the file knows filled in; a record is named by its number (the
         // record table's names are English).

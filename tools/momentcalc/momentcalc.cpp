@@ -9,11 +9,14 @@
 // its markup (as `jointsummary` gives it), also the part a stopped calculation wrote.
 // What an earlier calculation of either library left in the folder goes first, as the
 // program's Calculate removes it. What went wrong is said on standard error as well.
+// The files the call wrote are read back as soon as it returns, each only while it is
+// the very file the call wrote.
 // Exit status 0 when the calculation ran to its end, 1 when it stopped (see the
-// protocol) or its note could not be shown (the reason on standard error), 2 on usage
-// errors and when the data file cannot be read, is a file that a calculation in the
-// folder writes anew (its own "Input.dat"), or the folder holds something at a name the
-// library writes that is no file of its own. A key or a record the file gives on
+// protocol), its note could not be shown, or a file it wrote was gone or another by the
+// time it was read back (the reason on standard error), 2 on usage errors and when the
+// data file cannot be read or is larger than a data file can be, is a file that a
+// calculation in the folder writes anew (its own "Input.dat"), or the folder holds
+// something at a name the library writes that is no file of its own. A key or a record the file gives on
 // several lines is said before the calculation, with the value it calculates with.
 #include "common/calclibs.h"
 #include "common/callfiles.h"
@@ -49,8 +52,8 @@ int main(int argc, char** argv)
 
     // A missing file or a folder is named as what it is.
     std::string bytes;
-    if (const zub::FileRead read = zub::readRegularFile(data, zub::kReadFileLimit, bytes); read != zub::FileRead::Read) {
-        std::cerr << "momentcalc: " << zub::fileReadProblem(data, read, zub::kReadFileLimit) << "\n";
+    if (const zub::FileRead read = zub::readRegularFile(data, zub::kDataFileLimit, bytes); read != zub::FileRead::Read) {
+        std::cerr << "momentcalc: " << zub::fileReadProblem(data, read, zub::kDataFileLimit) << "\n";
         return 2;
     }
     if (!zubtools::refuseFolderOwnFile("momentcalc", data, workdir, std::cerr) ||
@@ -79,22 +82,9 @@ int main(int argc, char** argv)
         std::cout << g.where << " is given on " << g.lines << " lines (" << zub::Win1252AsUtf8(g.values)
                   << "): the library calculates with " << zub::Win1252AsUtf8(g.used) << ".\n";
 
+    zubtools::CallOutputs outputs("momentcalc", std::cerr);
+    outputs.begin();
     const std::int32_t result = lib.calcJoint(input).value_or(0);
-    // A call that stopped says why in its protocol; where not even that could be written,
-    // the reason is the missing protocol's own.
-    const std::string missing = zubtools::missingProtocol(workdir, "PROTOCOL.OUT");
-    if (result == 1)
-        std::cout << "Calculation finished.\n";
-    else if (missing.empty())
-        std::cout << "Calculation stopped; see the protocol.\n";
-    else
-        std::cout << "Calculation stopped.\n";
-    std::cout.flush();
-    zubtools::reportErrors("momentcalc", workdir, "PROTOCOL.OUT", missing, std::cerr);
-    for (const char* name : {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT"})
-        zubtools::showOutput(workdir, name, std::cout);
-    std::cout.flush();
     zubtools::NotePrinter notes("momentcalc", argc, argv, std::cerr);
-    const bool shown = notes.show(workdir, "CALCNOTE1.OUT", 2, std::cout);
-    return result == 1 && shown ? 0 : 1;
+    return zubtools::showMomentCall(outputs, workdir, result, notes, std::cout, std::cerr);
 }

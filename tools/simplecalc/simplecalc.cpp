@@ -6,9 +6,12 @@
 // calculation of either library left there is removed; the output-language files are
 // taken from the program directory. The protocol and each joint's results and
 // calculation note are printed as they read (as `momentcalc` prints its), naming the
-// file the user gave; what went wrong is said on standard error as well. Exit status 0
-// when a joint was calculated and shown, 1 when none was or a note could not be shown
-// (the reason on standard error), 2 when nothing could be calculated.
+// file the user gave; what went wrong is said on standard error as well. The files the
+// call wrote are read back as soon as it returns, each only while it is the very file
+// the call wrote. Exit status 0 when a joint was calculated and shown, 1 when none was,
+// a note could not be shown, or a joint's results or note were gone or another by the
+// time they were read back (the reason on standard error), 2 when nothing could be
+// calculated (a data file larger than a data file can be among them).
 #include "common/calclibs.h"
 #include "common/callfiles.h"
 #include "common/files.h"
@@ -33,8 +36,8 @@ int main(int argc, char** argv)
     // The file to calculate is checked before anything is written: a missing file or a
     // folder is named as what it is, not as a working file that could not be written.
     std::string bytes;
-    if (const zub::FileRead read = zub::readRegularFile(argv[1], zub::kReadFileLimit, bytes); read != zub::FileRead::Read) {
-        std::cerr << "simplecalc: " << zub::fileReadProblem(argv[1], read, zub::kReadFileLimit) << "\n";
+    if (const zub::FileRead read = zub::readRegularFile(argv[1], zub::kDataFileLimit, bytes); read != zub::FileRead::Read) {
+        std::cerr << "simplecalc: " << zub::fileReadProblem(argv[1], read, zub::kDataFileLimit) << "\n";
         return 2;
     }
     const fs::path programDir = zub::runningProgramDir();
@@ -62,21 +65,10 @@ int main(int argc, char** argv)
     std::cout << "Simple-joint library " << lib.version().value_or("") << ": " << argv[1] << "\n";
     const std::string languageFolder = programDir.string() + "/";
     const std::string workFolder = workDir.string() + "/";
+    zubtools::CallOutputs outputs("simplecalc", std::cerr);
+    outputs.begin();
     const bool ok = lib.calcJoint(languageFolder, workFolder, dataFile.string()).value_or(false);
-    // Without a protocol the call's reason is the missing protocol's own.
-    const std::string missing = zubtools::missingProtocol(workFolder, "protocol.out", /*mayBeEmpty=*/true);
-    std::cout << (ok ? "Calculated." : "Calculation failed.") << std::endl;
-    // The library names the data file it was handed, the tool's copy: the user gave another.
-    const std::pair<std::string, std::string> copyAndGiven{dataFile.string(), argv[1]};
-    zubtools::reportErrors("simplecalc", workFolder, "protocol.out", missing, std::cerr, copyAndGiven);
-
-    zubtools::showOutput(workFolder, "protocol.out", std::cout, zubtools::Text::Results, copyAndGiven);
     zubtools::NotePrinter notes("simplecalc", argc, argv, std::cerr);
-    bool shown = true;
-    for (int n = 1; zub::fileExistsNoCase(workFolder, "results" + std::to_string(n) + ".out"); ++n) {
-        zubtools::showOutput(workFolder, "results" + std::to_string(n) + ".out", std::cout, zubtools::Text::Results);
-        std::cout.flush();
-        shown = notes.show(workFolder, "calcnote" + std::to_string(n) + ".out", 1, std::cout) && shown;
-    }
-    return ok && shown ? 0 : 1;
+    // The library names the data file it was handed, the tool's copy: the user gave another.
+    return zubtools::showSimpleCall(outputs, workFolder, ok, {dataFile.string(), argv[1]}, notes, std::cout, std::cerr);
 }

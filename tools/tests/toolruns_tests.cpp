@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -119,10 +120,15 @@ TEST_F(ToolRuns, ACalculationNeverMixesWithTheOneBeforeInItsFolder)
 TEST_F(ToolRuns, MessagesNameWhatTheUserGaveAndSayWhy)
 {
     const fs::path work = root_ / "work";
-    // A missing file and a folder, to either tool: named as what they are.
+    // A missing file and a folder, to either tool: named as what they are. A valid
+    // example with comment lines past the bound of a data file (1 MiB): refused at once,
+    // named, nothing made (a file of 50 MB took 78 s in each tool).
     const fs::path missing = root_ / "missing.dat", folder = root_ / "adir";
     fs::create_directories(folder);
-    for (const char* tool : {"momentcalc", "simplecalc"}) {
+    const std::pair<const char*, std::string> tools[] = {
+        {"momentcalc", readAll(kExamples + "moment/extended_endplate_ec3.dat") + "*" + std::string(1 << 20, 'c') + "\r\n"},
+        {"simplecalc", readAll(kExamples + "simple/finplate-ec3.ini") + ";" + std::string(1 << 20, 'c') + "\n"}};
+    for (const auto& [tool, large] : tools) {
         SCOPED_TRACE(tool);
         const ToolRun none = run(tool, {missing.string(), work.string()});
         EXPECT_EQ(none.status, 2);
@@ -130,6 +136,14 @@ TEST_F(ToolRuns, MessagesNameWhatTheUserGaveAndSayWhy)
         const ToolRun dir = run(tool, {folder.string(), work.string()});
         EXPECT_EQ(dir.status, 2);
         EXPECT_NE(dir.err.find("'" + folder.string() + "' is not a regular file"), std::string::npos) << dir.err;
+        const fs::path big = root_ / "large.dat";
+        writeAll(big, large);
+        const ToolRun tooLarge = run(tool, {big.string(), (root_ / "large-work").string()});
+        EXPECT_EQ(tooLarge.status, 2);
+        EXPECT_NE(tooLarge.err.find("The file '" + big.string() + "' is larger than 1 MB and is not read."),
+                  std::string::npos)
+            << tooLarge.err;
+        EXPECT_TRUE(!fs::exists(root_ / "large-work") || fs::is_empty(root_ / "large-work"));
     }
 
     // A value the library cannot read: the user's file is named, not the tool's copy.

@@ -85,24 +85,47 @@ std::vector<std::string> DocumentPlainLines(const QTextDocument& document)
     return lines;
 }
 
-std::optional<std::vector<std::string>> ReportPlainLines(const std::string& folder,
-                                                         const std::string& fileName,
-                                                         int level, int framing)
+namespace {
+
+/// What `make` gives with the report's headings numbered from 1.
+template <class Make>
+auto numberedFromOne(Make make)
 {
     const bool numbering = HeadingNumbering;
     const int first = FirstHeadingNumber;
     HeadingNumbering = true;
     FirstHeadingNumber = 1;
-    // Made in memory, as the program's windows make it: reading a note needs no room on
-    // the disk, so a folder filled by the calculation still gives its note.
-    const std::optional<std::string> rtf = ReportFileToRtf(folder, fileName, level, framing);
+    auto made = make();
     HeadingNumbering = numbering;
     FirstHeadingNumber = first;
+    return made;
+}
+
+std::vector<std::string> rtfPlainLines(const std::string& rtf)
+{
+    QTextDocument document;
+    zub::LoadRtfIntoDocument(document, QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())));
+    return DocumentPlainLines(document);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReportPlainLines(const std::string& folder,
+                                                         const std::string& fileName,
+                                                         int level, int framing)
+{
+    // Made in memory, as the program's windows make it: reading a note needs no room on
+    // the disk, so a folder filled by the calculation still gives its note.
+    const std::optional<std::string> rtf =
+        numberedFromOne([&] { return ReportFileToRtf(folder, fileName, level, framing); });
     if (!rtf)
         return std::nullopt;
-    QTextDocument document;
-    zub::LoadRtfIntoDocument(document, QByteArrayView(rtf->data(), static_cast<qsizetype>(rtf->size())));
-    return DocumentPlainLines(document);
+    return rtfPlainLines(*rtf);
+}
+
+std::vector<std::string> ReportBytesPlainLines(const std::string& bytes, const std::string& fileName, int level, int framing)
+{
+    return rtfPlainLines(numberedFromOne([&] { return ReportBytesToRtf(bytes, fileName, level, framing); }));
 }
 
 void KeepToolkitNotesOff()

@@ -23,6 +23,8 @@ std::vector<std::string> DocumentPlainLines(const QTextDocument& document);
 std::optional<std::vector<std::string>> ReportPlainLines(const std::string& folder,
                                                          const std::string& fileName,
                                                          int level, int framing);
+/// The same of the report's markup `bytes`, read already (`fileName` tells its dialect).
+std::vector<std::string> ReportBytesPlainLines(const std::string& bytes, const std::string& fileName, int level, int framing);
 
 /// The messages of `folder`/"protocol.out" of the levels 1..`level`, one a line, without
 /// their level digit.

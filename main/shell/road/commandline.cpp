@@ -9,6 +9,7 @@
 #include "common/ini.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 #include "common/simplefile.h"
 
 #include <algorithm>
@@ -60,8 +61,13 @@ TInterfaceFileFacts SniffInterfaceFile(const std::string& path)
 {
     TInterfaceFileFacts facts;
     std::string bytes;
-    if (!isRegularFile(path) || !zub::readFileBytes(path, bytes))
+    if (!isRegularFile(path))
         return facts;
+    // Read as the libraries read a data file: one beyond its bound is no joint's.
+    if (const zub::FileRead read = zub::readRegularFile(path, zub::kDataFileLimit, bytes); read != zub::FileRead::Read) {
+        facts.unread = zub::fileReadProblem(zub::PathAsText(path), read, zub::kDataFileLimit);
+        return facts;
+    }
     const std::vector<std::string> lines = zub::splitLines(bytes);
     const std::string first = lines.empty() ? std::string() : lines.front();
     // A simple file as the simple library reads it (a byte order mark, a CR alone ending
@@ -212,7 +218,8 @@ void interfaceFile(const std::string& value, TStartState& s,
     }
     const TInterfaceFileFacts facts = SniffInterfaceFile(file);
     if (facts.form == TInterfaceForm::None) {
-        fail("COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" + zub::PathAsText(file) + "'");
+        fail("COMMAND LINE ERROR: Invalid input file:\r\n" +
+             (facts.unread.empty() ? "Format error in '" + zub::PathAsText(file) + "'" : facts.unread));
         return;
     }
     // A project or joint named as the file is, whose name its files cannot keep: said

@@ -35,6 +35,8 @@ struct TInterfaceFileFacts {
     /// Where the project or its joint takes the file's own name: the characters of that
     /// name the project's files cannot keep (UTF-8, "UnkeptInFileName"); else empty.
     std::string unkeptOfName;
+    /// Why the file was not read (one beyond the bound of a data file); else empty.
+    std::string unread;
 };
 
 /// Reads the first line of `path` and the names; form None for a file that cannot be

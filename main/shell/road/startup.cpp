@@ -33,6 +33,7 @@
 #include "model/userpaths.h"
 #include "model/wintext.h"
 
+#include "common/callfiles.h"
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/momentfile.h"
@@ -376,6 +377,11 @@ void TStartUp::openInterfaceJoint()
 
 std::string TStartUp::handoverRefusal() const
 {
+    // The caller's folder is the working folder: a file there under a name that a
+    // calculation writes anew (by any of its names) would be replaced by the first
+    // Calculate, and an older spelling of it removed.
+    if (const std::string name = zub::writtenAnewAs(CallerFile, WorkDir, zub::WrittenBy::Program); !name.empty())
+        return LangFormat("Interface", "CallerFileWrittenAnew", {zub::PathAsText(CallerFile), name});
     if (state_.form == TInterfaceForm::Moment) {
         const std::string why = MomentFileRefusalText(CallerFile, HandedFile().Text());
         if (!why.empty())

@@ -93,6 +93,19 @@ std::vector<std::string> libraryRefusal(const std::string& path, bool moment)
     return reasons;
 }
 
+/// The start handed the caller's file `path` that it refuses at once: it opens no form,
+/// goes on as an ordinary start and says why in one message, returned.
+std::string refusedStart(const roadtest::Environment& env, const std::string& path)
+{
+    roadtest::ModalAnswers answers;
+    TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + path});
+    EXPECT_TRUE(start.Run());
+    EXPECT_FALSE(answers.Saw("TFrmInput1"));
+    EXPECT_FALSE(start.State().InterfaceMode());
+    EXPECT_EQ(env.messageTexts().size(), 1u) << ::testing::PrintToString(env.messageTexts());
+    return env.messageTexts().empty() ? std::string() : env.messageTexts().front();
+}
+
 }  // namespace
 
 // Files other programs write that the library refuses: a tab inside a number, a value no
@@ -141,6 +154,8 @@ TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
         {"moment: a record line a column out", replaced(endPlate, plate, " " + plate), true,
          "Line 62 of the data file is out of the columns of a record: number in columns 1-4, values in 6-14 and "
          "16-24: \"   51     20.00           end plate thic\". It is read as record 5 (end plate) = 20."},
+        {"moment: a thickness of 9 998 zeros then 20", replaced(endPlate, plate, "  51 " + std::string(9998, '0') + "20"),
+         true, "Record 51 (line 62 of the data file) gives a number of 10000 characters in columns 6-14"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,6 +367,83 @@ TEST(HandOverRefused, AFlangeCleatJointMakesNothing)
     EXPECT_EQ(treeOf(env.work), documents);
     EXPECT_EQ(treeOf(DefaultWorkDir()), defaults);
     HandedFile().Clear();
+}
+
+// A data file beyond the bound of one (1 MiB: a valid joint and a megabyte of comment
+// lines) is refused at the start, naming it, before it is read line by line, as the
+// libraries and the tools refuse it: nothing is made in the caller's folder, no form
+// opens and the file stays byte for byte.
+TEST(HandOverRefused, AFileBeyondTheBoundOfADataFileIsNotRead)
+{
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"joint.dat", example("moment/extended_endplate_ec3.dat") + "*" + std::string(1 << 20, 'c') + "\r\n"},
+        {"joint.ini", example("simple/finplate-ec3.ini") + ";" + std::string(1 << 20, 'c') + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write(c.name, c.file);
+
+        const std::string said = refusedStart(env, caller.file(c.name));
+        EXPECT_NE(said.find("The file '" + caller.file(c.name) + "' is larger than 1 MB and is not read."),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{c.name});
+        EXPECT_EQ(fileBytes(caller.file(c.name)), c.file);
+        HandedFile().Clear();
+    }
+}
+
+// A caller's file at a name that a calculation writes into the caller's folder (the
+// working folder), in any spelling, or a second name of it there: the first Calculate
+// would replace it ("Input.dat" went from the caller's 3 533 bytes to the program's
+// 4 732, its title, comments and star lines gone, and "Back to CAD" then blamed the
+// caller), and an older spelling of "Input.dat" would be removed. The start refuses it
+// naming the name and what to do, opens no form, makes nothing in the folder and leaves
+// the file byte for byte.
+TEST(HandOverRefused, AFileAtANameTheCalculationWritesIsRefused)
+{
+    const std::string moment = example("moment/extended_endplate_ec3.dat");
+    const std::string simple = example("simple/finplate-ec3.ini");
+    const struct {
+        const char* name;  //!< the caller's file
+        const char* link;  //!< a second name of it in the folder, or none
+        const std::string& file;
+    } cases[] = {
+        {"Input.dat", nullptr, moment},      {"input.dat", nullptr, moment},      {"INPUT.DAT", nullptr, simple},
+        {"negM.DAT", nullptr, moment},       {"negm.dat", nullptr, moment},       {"MN.DAT", nullptr, moment},
+        {"chkdata.out", nullptr, moment},    {"CHKDATA.OUT", nullptr, simple},    {"PROTOCOL.OUT", nullptr, moment},
+        {"protocol.out", nullptr, simple},   {"RESULTS1.OUT", nullptr, moment},   {"Results2.out", nullptr, moment},
+        {"MN.OUT", nullptr, moment},         {"CALCNOTE1.OUT", nullptr, moment},  {"calcnote2.out", nullptr, simple},
+        {"firstresults1.out", nullptr, simple}, {"joint.dat", "Input.dat", moment}, {"joint.ini", "chkdata.out", simple},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write(c.name, c.file);
+        std::set<std::string> names{c.name};
+        if (c.link) {
+            fs::create_hard_link(caller.file(c.name), caller.file(c.link));
+            names.insert(c.link);
+        }
+
+        const std::string said = refusedStart(env, caller.file(c.name));
+        EXPECT_NE(said.find("The file " + caller.file(c.name) + " stands in its folder as \"" +
+                            (c.link ? c.link : c.name) + "\", a file that a calculation there writes anew"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("Give the file another name"), std::string::npos) << said;
+        EXPECT_EQ(namesIn(caller.dir()), names);
+        EXPECT_EQ(fileBytes(caller.file(c.name)), c.file);
+        HandedFile().Clear();
+    }
 }
 
 // What the start says of a file handed over, the check says again: "Check all data"
