@@ -1,0 +1,145 @@
+// The form's check and the library's verdict on one joint: every variant of the simple
+// sweep (each shipped example, each number scaled by 0, 1/4, 1/2, 2 and 4 alone) taken in
+// as the program takes a caller's file, checked as the form checks it, then written and
+// calculated as Calculate does. Whenever the library refuses, the check holds an error;
+// whenever the check is clean, the library calculates. A joint the check passes and the
+// library refuses is one the user learns of only after Calculate.
+#include "calciotest.h"
+#include "calcio/runcalculation.h"
+#include "model/checkdata.h"
+#include "model/interfaceread.h"
+#include "model/jointtable.h"
+
+#include "calcio/interfacefile.h"
+#include "calcio/interfacewriter.h"
+#include "common/fileread.h"
+#include "common/filewrite.h"
+#include "common/ini.h"
+#include "common/numtext.h"
+#include "simple/tests/sweepvariants.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+using calciotest::CalcEnv;
+using calciotest::fileLines;
+
+namespace {
+
+std::vector<std::string> simpleExamples()
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(ZUB_SOURCE_DIR "/data/examples/simple"))
+        if (e.path().extension() == ".ini")
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// Variants that the check passes and the library refuses, not yet mended ("file:
+/// [section] key = value" of the variant), each with its reason.
+const std::set<std::string> kKnownDifferences = {
+    // A bolt grade of no tensile strength: the form keeps the strengths a file gives its
+    // bolt grade and checks only the grade's name; the library refuses f_u = 0.
+    "cleats-din.ini: [Grade88] fu = 0",
+    "finplate-bs5950.ini: [Grade88] fu = 0",
+    "finplate-ec3.ini: [Grade88] fu = 0",
+    "headerplate-ec3.ini: [Grade88] fu = 0",
+    // A header plate reaching past the beam's depth (its top 200 below the beam's top,
+    // 200 deep on a beam 300 deep): the form has no rule of the plate's place on the
+    // beam's end yet.
+    "headerplate-ec3.ini: [HeaderPlate] e = 200",
+};
+
+class FormAndLibrary : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
+{
+    const std::string example = GetParam();
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/") + example, text));
+    CalcEnv env;
+    // A project of its own, with the factors a new project takes.
+    const std::string projectName = Project().Name(), tableName = JointTableName;
+    const int projectCode = Project().DesignCode();
+    Project().SetName("Differential hall");
+    const std::string caller = env.work.file("caller.ini");
+    int variants = 0, refusedByBoth = 0;
+    for (const simpletest::Variant& v : simpletest::variantsOf(text)) {
+        // The project's code and factors are the project's, which the start makes from
+        // the file and the project manager checks; the form's check is the joint's.
+        if (v.section == "Project")
+            continue;
+        const std::string which = "[" + v.section + "] " + v.key + " = " + v.now;
+        SCOPED_TRACE(example + ": " + which + " (was " + v.was + ")");
+        ASSERT_TRUE(zub::writeFileBytes(caller, v.text));
+        zub::IniFile ini;
+        ASSERT_TRUE(ini.load(caller));
+        const int code = static_cast<int>(zub::parseReal(ini.readString("Project", "DesignCode")).value_or(1));
+        Project().SetDesignCode(code);
+        // Taken in as the program takes a caller's file: a file its reader refuses is
+        // refused at the start, with the library's reasons, and never reaches the form.
+        TJointData joint;
+        joint.SetFraming(1);
+        env.table.Append();
+        bool taken = false;
+        try {
+            taken = ImportSimpleInterfaceFile(joint, caller, &env.table);
+        } catch (const EInterfaceReadError&) {
+        }
+        if (!taken) {
+            env.table.Cancel();
+            continue;
+        }
+        env.table.Post();
+        TJointData formJoint;
+        LoadJointFromTable(env.table, formJoint);
+        ++variants;
+
+        TCheckData data(&formJoint, code);
+        formJoint.Check(data);
+        const bool checkClean = data.ErrorCount == 0;
+
+        env.store(formJoint, /*forcesGiven=*/true);
+        bool calculated = false;
+        try {
+            WriteInterfaceFile(env.table, formJoint, InterfaceFilePath());
+            calculated = RunCalculation(formJoint);
+        } catch (const EInterfaceFileError&) {
+            // Not written: the program says why before any calculation.
+            EXPECT_FALSE(checkClean) << "the check passed a joint the writer refused";
+            continue;
+        }
+        if (calculated || !checkClean) {
+            refusedByBoth += !calculated;
+            continue;
+        }
+        if (kKnownDifferences.count(example + ": " + which))
+            continue;
+        ADD_FAILURE() << "the check passed it, the library refused it:\n"
+                      << ::testing::PrintToString(fileLines(zub::findFileNoCase(WorkDir, "protocol.out")));
+    }
+    Project().SetName(projectName), Project().SetDesignCode(projectCode), JointTableName = tableName;
+    EXPECT_GT(variants, 40);
+    EXPECT_GT(refusedByBoth, 0);
+}
+
+// One suite to an example, each a part of its own under CTest.
+INSTANTIATE_TEST_SUITE_P(CleatsDin, FormAndLibrary, ::testing::Values("cleats-din.ini"));
+INSTANTIATE_TEST_SUITE_P(FinPlateBS, FormAndLibrary, ::testing::Values("finplate-bs5950.ini"));
+INSTANTIATE_TEST_SUITE_P(FinPlateEC3, FormAndLibrary, ::testing::Values("finplate-ec3.ini"));
+INSTANTIATE_TEST_SUITE_P(HeaderPlateEC3, FormAndLibrary, ::testing::Values("headerplate-ec3.ini"));
+
+TEST(FormAndLibraryExamples, EveryShippedSimpleExampleIsSwept)
+{
+    EXPECT_EQ(simpleExamples(), (std::vector<std::string>{"cleats-din.ini", "finplate-bs5950.ini",
+                                                          "finplate-ec3.ini", "headerplate-ec3.ini"}));
+}
+
+}  // namespace
