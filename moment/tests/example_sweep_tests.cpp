@@ -6,6 +6,7 @@
 // bad geometry that slips past the reader's checks shows here as a resistance of 0 or
 // below, or as a refusal in a component's words that names nothing the user typed.
 #include "exampleruns.h"
+#include "sweepvariants.h"
 
 #include "common/momentfile.h"
 
@@ -132,17 +133,6 @@ std::vector<std::string> faultsOfCalculated(const ScratchDir& work)
             faults.push_back("CALCNOTE1.OUT: " + l);
     }
     return faults;
-}
-
-// The value line of record `n` with its first value `value` in columns 6-14, the
-// rest of the line as it stood.
-std::string withValue(const std::string& line, int n, double value)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%4d %9.3f", n, value);
-    if (std::string(buf).size() > 14)
-        std::snprintf(buf, sizeof buf, "%4d %9.3g", n, value);
-    return std::string(buf) + (line.size() > 14 ? line.substr(14) : std::string());
 }
 
 using Sweep = std::tuple<std::string, double>;

@@ -1,6 +1,6 @@
-// The form's check and the library's verdict on one joint: every variant of the simple
-// sweep (each shipped example, each number scaled by 0, 1/4, 1/2, 2 and 4 alone) taken in
-// as the program takes a caller's file, checked as the form checks it, then written and
+// The form's check and the library's verdict on one joint: every variant of the sweeps
+// (each shipped example, each number scaled by 0, 1/4, 1/2, 2 and 4 alone) taken in as
+// the program takes a caller's file, checked as the form checks it, then written and
 // calculated as Calculate does. Whenever the library refuses, the check holds an error;
 // whenever the check is clean, the library calculates. A joint the check passes and the
 // library refuses is one the user learns of only after Calculate.
@@ -16,6 +16,9 @@
 #include "common/filewrite.h"
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/momentfile.h"
+#include "common/textlines.h"
+#include "moment/tests/sweepvariants.h"
 #include "simple/tests/sweepvariants.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +26,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <initializer_list>
+#include <map>
 #include <set>
+#include <stdexcept>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -141,5 +148,118 @@ TEST(FormAndLibraryExamples, EveryShippedSimpleExampleIsSwept)
     EXPECT_EQ(simpleExamples(), (std::vector<std::string>{"cleats-din.ini", "finplate-bs5950.ini",
                                                           "finplate-ec3.ini", "headerplate-ec3.ini"}));
 }
+
+std::vector<std::string> momentExamples()
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(ZUB_SOURCE_DIR "/data/examples/moment"))
+        if (e.path().extension() == ".dat")
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// Moment variants that the check passes and the library refuses, not yet mended: the
+/// records whose scaling finds them (in some of the examples, 303 variants in all when
+/// this list was made), each group with its reason. A difference of another record fails.
+const std::map<int, const char*> kKnownMomentDifferences = [] {
+    std::map<int, const char*> known;
+    const auto add = [&known](std::initializer_list<int> records, const char* why) {
+        for (const int n : records)
+            known[n] = why;
+    };
+    add({2, 3, 4, 5, 8, 12, 14, 220},
+        "a code of the joint's make-up (configuration, beam, column, end plate, welds, bolts, "
+        "forces at the node, the column's axis): the form takes in a value the reader refuses "
+        "and its check does not yet hold which parts a configuration needs");
+    add({30, 31, 32, 44, 45, 53, 54, 131, 132, 142, 143},
+        "a strength, a bolt's area or hole that no steel joint has (0, below 100 N/mm2): the "
+        "form's check does not yet hold the values a file gives beside its grade tables");
+    add({20, 21, 22, 34, 35, 36, 37, 38},
+        "a section's dimension: the library's section rules (clear web depth, d/t_w of the "
+        "column web, the weak-axis joint's plate) and the rows against the flange welds "
+        "that a dimension moves are not yet the form's");
+    add({50, 52, 55, 57, 58, 60, 120, 141},
+        "the end plate's rows against the flanges' welds, the washers' pitch, the bolts at "
+        "the column flange's edges: the reader's rules of the rows' places "
+        "(common/momentgeometry.h) are not yet all called by the form's data check");
+    add({156, 256}, "a moment of 0 with all forces given at the node");
+    return known;
+}();
+
+using MomentSweep = std::tuple<std::string, double>;
+class FormAndMomentLibrary : public ::testing::TestWithParam<MomentSweep> {};
+
+TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
+{
+    const auto& [example, scale] = GetParam();
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
+    const std::vector<std::string> lines = zub::splitLines(text);
+    CalcEnv env;
+    const std::string caller = env.work.file("caller.dat");
+    int variants = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i][0] == '*')
+            continue;
+        const auto read = zub::momentfile::valueLine(lines[i]);
+        if (!read || !zub::momentfile::isRecord(read->number))
+            continue;
+        const int n = static_cast<int>(read->number);
+        std::string variant;
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            variant += (k == i ? zub::moment::test::withValue(lines[i], n, read->first * scale) : lines[k]) + "\n";
+        const std::string which = example + ": record " + std::to_string(n) + " = " +
+                                  zub::formatShortest(read->first * scale + 0.0);
+        SCOPED_TRACE(which);
+        ASSERT_TRUE(zub::writeFileBytes(caller, variant));
+        Project().SetDesignCode(1);
+        // Taken in as the program takes a caller's file: what the one reader refuses is
+        // refused at the start, with the library's reasons, and never reaches the form.
+        TJointData joint;
+        joint.SetFraming(2);
+        env.table.Append();
+        bool taken = false;
+        try {
+            taken = ImportMomentInterfaceFile(caller, joint, env.table);
+        } catch (const std::exception&) {
+        }
+        if (!taken) {
+            env.table.Cancel();
+            continue;
+        }
+        env.table.Post();
+        TJointData formJoint;
+        LoadJointFromTable(env.table, formJoint);
+        ++variants;
+
+        TCheckData data(&formJoint, 1);
+        formJoint.Check(data);
+        const bool checkClean = data.ErrorCount == 0;
+
+        env.store(formJoint, /*forcesGiven=*/true);
+        bool calculated = false;
+        try {
+            WriteInterfaceFile(env.table, formJoint, InterfaceFilePath());
+            calculated = RunCalculation(formJoint);
+        } catch (const EInterfaceFileError&) {
+            EXPECT_FALSE(checkClean) << "the check passed a joint the writer refused";
+            continue;
+        }
+        if (calculated || !checkClean)
+            continue;
+        if (kKnownMomentDifferences.count(n))
+            continue;
+        ADD_FAILURE() << "the check passed it, the library refused it:\n"
+                      << ::testing::PrintToString(fileLines(zub::findFileNoCase(WorkDir, "PROTOCOL.OUT")));
+    }
+    // A file refused whole at the start (a flange-cleat joint) has no variant to compare.
+    if (example != "flange_cleats_ec3.dat")
+        EXPECT_GT(variants, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(MomentExamples, FormAndMomentLibrary,
+                         ::testing::Combine(::testing::ValuesIn(momentExamples()),
+                                            ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
 
 }  // namespace
