@@ -258,8 +258,25 @@ TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         EXPECT_GT(variants, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(MomentExamples, FormAndMomentLibrary,
-                         ::testing::Combine(::testing::ValuesIn(momentExamples()),
-                                            ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
+// One suite to an example, each a part of its own under CTest.
+INSTANTIATE_TEST_SUITE_P(BothSignsEc3, FormAndMomentLibrary,
+                         ::testing::Combine(::testing::Values("both_signs_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
+INSTANTIATE_TEST_SUITE_P(ExtendedEndplateEc3, FormAndMomentLibrary,
+                         ::testing::Combine(::testing::Values("extended_endplate_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
+INSTANTIATE_TEST_SUITE_P(FlangeCleatsEc3, FormAndMomentLibrary,
+                         ::testing::Combine(::testing::Values("flange_cleats_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
+INSTANTIATE_TEST_SUITE_P(FlushEndplateEc3, FormAndMomentLibrary,
+                         ::testing::Combine(::testing::Values("flush_endplate_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
+INSTANTIATE_TEST_SUITE_P(InteractionEc3, FormAndMomentLibrary,
+                         ::testing::Combine(::testing::Values("interaction_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
+INSTANTIATE_TEST_SUITE_P(WeakAxisEc3, FormAndMomentLibrary,
+                         ::testing::Combine(::testing::Values("weak_axis_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
+INSTANTIATE_TEST_SUITE_P(WeldedEc3, FormAndMomentLibrary,
+                         ::testing::Combine(::testing::Values("welded_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
+
+TEST(FormAndMomentLibraryExamples, EveryShippedMomentExampleIsSwept)
+{
+    EXPECT_EQ(momentExamples(), (std::vector<std::string>{"both_signs_ec3.dat", "extended_endplate_ec3.dat", "flange_cleats_ec3.dat", "flush_endplate_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat", "welded_ec3.dat"}));
+}
 
 }  // namespace
