@@ -27,16 +27,6 @@
 namespace zub::moment::test {
 namespace {
 
-std::vector<std::string> examples()
-{
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(ZUB_SOURCE_DIR "/data/examples/moment"))
-        if (e.path().extension() == ".dat")
-            names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The records a protocol's level-1 lines name: "record 57", "records 50, 55",
 // "records 49, 57 to 59". (Read by hand: the sweep reads some thousand protocols.)
 std::set<int> namedRecords(const std::string& protocol)
@@ -180,7 +170,7 @@ TEST_P(ExampleSweep, EachRecordScaledIsRefusedNamingItOrCalculatedSoundly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleSweep,
-                         ::testing::Combine(::testing::ValuesIn(examples()),
+                         ::testing::Combine(::testing::ValuesIn(momentExamples()),
                                             ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)),
                          [](const ::testing::TestParamInfo<Sweep>& info) {
                              std::string name = std::get<0>(info.param);

@@ -1,12 +1,26 @@
 // The variants of a moment data file that the sweeps calculate: a record's value line
-// with its value changed. Shared by the library's sweep and the program's differential
+// with its value changed; the examples they start from. Shared by the library's sweep and the program's differential
 // test, which takes the same variants through the form's check.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zub::moment::test {
+
+/// The shipped moment examples' file names, in order.
+inline std::vector<std::string> momentExamples()
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(ZUB_SOURCE_DIR "/data/examples/moment"))
+        if (e.path().extension() == ".dat")
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // The value line of record `n` with its first value `value` in columns 6-14, the
 // rest of the line as it stood.

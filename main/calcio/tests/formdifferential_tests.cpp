@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -64,6 +65,50 @@ const std::set<std::string> kKnownDifferences = {
     "headerplate-ec3.ini: [HeaderPlate] e = 200",
 };
 
+/// The verdicts on one file: taken in as the program takes a caller's file (`takeIn`
+/// fills the joint and stores it into the table's new record; a file its reader refuses
+/// is refused at the start, with the library's reasons, and never reaches the form),
+/// checked as the form checks it, then written and calculated as Calculate does.
+struct Verdicts {
+    bool taken = false;
+    bool checkClean = false;
+    bool calculated = false;
+    std::vector<std::string> protocol;  //!< of a refused calculation
+};
+Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function<bool(TJointData&)>& takeIn)
+{
+    Verdicts v;
+    TJointData joint;
+    joint.SetFraming(framing);
+    env.table.Append();
+    try {
+        v.taken = takeIn(joint);
+    } catch (const std::exception&) {
+    }
+    if (!v.taken) {
+        env.table.Cancel();
+        return v;
+    }
+    env.table.Post();
+    TJointData formJoint;
+    LoadJointFromTable(env.table, formJoint);
+    TCheckData data(&formJoint, code);
+    formJoint.Check(data);
+    v.checkClean = data.ErrorCount == 0;
+    env.store(formJoint, /*forcesGiven=*/true);
+    try {
+        WriteInterfaceFile(env.table, formJoint, InterfaceFilePath());
+        v.calculated = RunCalculation(formJoint);
+    } catch (const EInterfaceFileError&) {
+        // Not written: the program says why before any calculation.
+        EXPECT_FALSE(v.checkClean) << "the check passed a joint the writer refused";
+        return v;
+    }
+    if (!v.calculated)
+        v.protocol = fileLines(zub::findFileNoCase(WorkDir, "protocol.out"));
+    return v;
+}
+
 class FormAndLibrary : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
@@ -90,47 +135,17 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         ASSERT_TRUE(ini.load(caller));
         const int code = static_cast<int>(zub::parseReal(ini.readString("Project", "DesignCode")).value_or(1));
         Project().SetDesignCode(code);
-        // Taken in as the program takes a caller's file: a file its reader refuses is
-        // refused at the start, with the library's reasons, and never reaches the form.
-        TJointData joint;
-        joint.SetFraming(1);
-        env.table.Append();
-        bool taken = false;
-        try {
-            taken = ImportSimpleInterfaceFile(joint, caller, &env.table);
-        } catch (const EInterfaceReadError&) {
-        }
-        if (!taken) {
-            env.table.Cancel();
-            continue;
-        }
-        env.table.Post();
-        TJointData formJoint;
-        LoadJointFromTable(env.table, formJoint);
-        ++variants;
-
-        TCheckData data(&formJoint, code);
-        formJoint.Check(data);
-        const bool checkClean = data.ErrorCount == 0;
-
-        env.store(formJoint, /*forcesGiven=*/true);
-        bool calculated = false;
-        try {
-            WriteInterfaceFile(env.table, formJoint, InterfaceFilePath());
-            calculated = RunCalculation(formJoint);
-        } catch (const EInterfaceFileError&) {
-            // Not written: the program says why before any calculation.
-            EXPECT_FALSE(checkClean) << "the check passed a joint the writer refused";
-            continue;
-        }
-        if (calculated || !checkClean) {
-            refusedByBoth += !calculated;
+        const Verdicts verdicts = formAndLibrary(env, 1, code, [&caller, &env](TJointData& joint) {
+            return ImportSimpleInterfaceFile(joint, caller, &env.table);
+        });
+        variants += verdicts.taken;
+        if (!verdicts.taken || verdicts.calculated || !verdicts.checkClean) {
+            refusedByBoth += verdicts.taken && !verdicts.calculated;
             continue;
         }
         if (kKnownDifferences.count(example + ": " + which))
             continue;
-        ADD_FAILURE() << "the check passed it, the library refused it:\n"
-                      << ::testing::PrintToString(fileLines(zub::findFileNoCase(WorkDir, "protocol.out")));
+        ADD_FAILURE() << "the check passed it, the library refused it:\n" << ::testing::PrintToString(verdicts.protocol);
     }
     Project().SetName(projectName), Project().SetDesignCode(projectCode), JointTableName = tableName;
     EXPECT_GT(variants, 40);
@@ -147,16 +162,6 @@ TEST(FormAndLibraryExamples, EveryShippedSimpleExampleIsSwept)
 {
     EXPECT_EQ(simpleExamples(), (std::vector<std::string>{"cleats-din.ini", "finplate-bs5950.ini",
                                                           "finplate-ec3.ini", "headerplate-ec3.ini"}));
-}
-
-std::vector<std::string> momentExamples()
-{
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(ZUB_SOURCE_DIR "/data/examples/moment"))
-        if (e.path().extension() == ".dat")
-            names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 /// Moment variants that the check passes and the library refuses, not yet mended: the
@@ -214,44 +219,15 @@ TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         SCOPED_TRACE(which);
         ASSERT_TRUE(zub::writeFileBytes(caller, variant));
         Project().SetDesignCode(1);
-        // Taken in as the program takes a caller's file: what the one reader refuses is
-        // refused at the start, with the library's reasons, and never reaches the form.
-        TJointData joint;
-        joint.SetFraming(2);
-        env.table.Append();
-        bool taken = false;
-        try {
-            taken = ImportMomentInterfaceFile(caller, joint, env.table);
-        } catch (const std::exception&) {
-        }
-        if (!taken) {
-            env.table.Cancel();
-            continue;
-        }
-        env.table.Post();
-        TJointData formJoint;
-        LoadJointFromTable(env.table, formJoint);
-        ++variants;
-
-        TCheckData data(&formJoint, 1);
-        formJoint.Check(data);
-        const bool checkClean = data.ErrorCount == 0;
-
-        env.store(formJoint, /*forcesGiven=*/true);
-        bool calculated = false;
-        try {
-            WriteInterfaceFile(env.table, formJoint, InterfaceFilePath());
-            calculated = RunCalculation(formJoint);
-        } catch (const EInterfaceFileError&) {
-            EXPECT_FALSE(checkClean) << "the check passed a joint the writer refused";
-            continue;
-        }
-        if (calculated || !checkClean)
+        const Verdicts verdicts = formAndLibrary(env, 2, 1, [&caller, &env](TJointData& joint) {
+            return ImportMomentInterfaceFile(caller, joint, env.table);
+        });
+        variants += verdicts.taken;
+        if (!verdicts.taken || verdicts.calculated || !verdicts.checkClean)
             continue;
         if (kKnownMomentDifferences.count(n))
             continue;
-        ADD_FAILURE() << "the check passed it, the library refused it:\n"
-                      << ::testing::PrintToString(fileLines(zub::findFileNoCase(WorkDir, "PROTOCOL.OUT")));
+        ADD_FAILURE() << "the check passed it, the library refused it:\n" << ::testing::PrintToString(verdicts.protocol);
     }
     // A file refused whole at the start (a flange-cleat joint) has no variant to compare.
     if (example != "flange_cleats_ec3.dat")
@@ -276,7 +252,10 @@ INSTANTIATE_TEST_SUITE_P(WeldedEc3, FormAndMomentLibrary,
 
 TEST(FormAndMomentLibraryExamples, EveryShippedMomentExampleIsSwept)
 {
-    EXPECT_EQ(momentExamples(), (std::vector<std::string>{"both_signs_ec3.dat", "extended_endplate_ec3.dat", "flange_cleats_ec3.dat", "flush_endplate_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat", "welded_ec3.dat"}));
+    EXPECT_EQ(zub::moment::test::momentExamples(),
+              (std::vector<std::string>{"both_signs_ec3.dat", "extended_endplate_ec3.dat", "flange_cleats_ec3.dat",
+                                        "flush_endplate_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat",
+                                        "welded_ec3.dat"}));
 }
 
 }  // namespace
