@@ -156,6 +156,8 @@ TPartOnWeb PartOnWeb(const TWebConnection& web)
     return on;
 }
 
+double BeyondBeamDepth(double top, double length, double depth) { return std::max(-top, top + length - depth); }
+
 std::vector<TWebFinding> WebFindings(const TWebConnection& web)
 {
     std::vector<TWebFinding> findings;

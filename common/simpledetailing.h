@@ -139,6 +139,12 @@ struct TPartOnWeb {
 };
 TPartOnWeb PartOnWeb(const TWebConnection& web);
 
+/// How far a header plate `length` deep, its top `top` below the beam's top, reaches past
+/// the beam's depth `depth` at either edge (above its top or below its bottom); at or
+/// below 0 it stands within it. Welded across the beam's end, a plate past the beam is a
+/// plate with nothing behind it.
+double BeyondBeamDepth(double top, double length, double depth);
+
 /// The bolt rows of a plate or cleat leg measured down from the beam's top: the part's
 /// top `top`, each row `spacing[k]` below the one before it (the first below the part's
 /// top); `rows` of them, at most as many as the list holds.

@@ -168,7 +168,7 @@ std::string onWebRefusal(const TElement& el)
         // Across the beam's end the plate stands within the beam's depth; its weld runs
         // along the web between the flanges and the cuts (the reader's l_w), and a plate
         // beside none of it is welded to nothing.
-        const double beyond = std::max(-el.top, el.top + el.length - B.h);
+        const double beyond = sd::BeyondBeamDepth(el.top, el.length, B.h);
         if (sd::TooNear(-beyond, 0.0)) {
             TKeys keys;
             el.place(keys);

@@ -145,6 +145,28 @@ zub::simpledetailing::TWebConnection WebRules(const TJointData& joint, const TWe
 /// notch's cut bounds the web there (the notch's page tells of a cut): the rule the
 /// simple library refuses by, told on the part's page with what clears it, its place e
 /// or its length as the page labels it.
+/// A header plate standing past the beam's depth: the rule the simple library refuses
+/// by, told on the plate's page with what clears it, its place e or its height.
+void CheckHeaderWithinBeam(const TJointData& joint, TCheckData& data, const std::string& heightLabel)
+{
+    namespace sd = zub::simpledetailing;
+    if (joint.Framing != 1 || !joint.b || !IsUsed(joint.ep))
+        return;
+    const TPlate& plate = *joint.ep;
+    const double depth = joint.b->GetH();
+    const double beyond = sd::BeyondBeamDepth(plate.e, plate.h, depth);
+    if (!sd::TooNear(-beyond, 0.0))
+        return;
+    data.AddError(LangFormat("Checkdata", "HeaderBeyondBeam", {beyond}));
+    const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
+    if (plate.h > depth)
+        data.AddRequired(heightLabel + le + AtMostTenth(depth) + " mm");
+    else if (plate.e < 0)
+        data.AddRequired("e" + ge + "0 mm");
+    else
+        data.AddRequired("e" + le + AtMostTenth(depth - plate.h) + " mm");
+}
+
 void CheckPartOnFlanges(const TJointData& joint, TCheckData& data, const std::string& lengthLabel)
 {
     namespace sd = zub::simpledetailing;
@@ -673,6 +695,8 @@ bool TPlate::Check(TCheckData& data)
             Bolts->Check(data);
         if (fin && data.SheetErrorCount == 0 && joint)
             CheckPartOnFlanges(*joint, data, height);
+        if (!fin && data.SheetErrorCount == 0 && joint)
+            CheckHeaderWithinBeam(*joint, data, height);
         data.EndSheet(title);
         if (!fin && Bolts && Bolts->n2 > 2)
             data.AddError(LangText("Plate", "BoltColumns"));

@@ -59,10 +59,6 @@ const std::set<std::string> kKnownDifferences = {
     "finplate-bs5950.ini: [Grade88] fu = 0",
     "finplate-ec3.ini: [Grade88] fu = 0",
     "headerplate-ec3.ini: [Grade88] fu = 0",
-    // A header plate reaching past the beam's depth (its top 200 below the beam's top,
-    // 200 deep on a beam 300 deep): the form has no rule of the plate's place on the
-    // beam's end yet.
-    "headerplate-ec3.ini: [HeaderPlate] e = 200",
 };
 
 /// The verdicts on one file: taken in as the program takes a caller's file (`takeIn`

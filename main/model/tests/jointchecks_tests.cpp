@@ -419,6 +419,10 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          [](TJointData& j) { j.ep->Bolts->p2 = {10, 150, 0}; }, true,
          LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), -1.0, 171.0, 200.0}),
          "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 80"},
+        // The header plate 200 deep from e = 110 on the IPE 300: its bottom at 310, 10 mm
+        // past the beam; e <= 300 - 200 = 100.
+        {"header plate past the beam's depth", NotchedEC3, 1, [](TJointData& j) { j.ep->SetE(110); }, true,
+         LangFormat("Checkdata", "HeaderBeyondBeam", {10.0}), AtMostText("e", "100.0")},
         {"three bolt columns in an end plate", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->n2 = 3; j.ep->Bolts->p2 = {50, 50, 50, 50}; }, true,
          Text("Plate", "BoltColumns"), ""},
