@@ -398,6 +398,9 @@ private:
             broken |= InColumnWeb;
         if (!plateRules_)
             return broken;
+        // Beyond here the program's own detailing rules, which the library does not
+        // refuse by (room for the wrench, the edge distances' largest): their findings
+        // say so.
         const TMember* c = column_ ? j_.c.get() : nullptr;
         // The washer (or the nut) within the distance m from the bolt to the web that the
         // column flange's and the end plate's T-stubs are calculated with (EN 1993-1-8,
